@@ -1,0 +1,100 @@
+#include "ScenarioPlayer.h"
+
+#include "host/HostIdentifiers.h"
+
+#include <utility>
+
+namespace VzHost {
+
+namespace {
+
+const std::pair<VWIID, const char*> kKnownGroups[] = {
+    {GROUPID_ExtensionMenu, "menu commands"},
+    {GROUPID_ExtensionTool, "tools"},
+    {GROUPID_ExtensionParametric, "parametric objects"},
+    {GROUPID_ExtensionVSFunctions, "script-function libraries"},
+    {GROUPID_ObjUpdateSupport, "object-update supports"},
+    {GROUPID_SystemTest, "system tests"},
+};
+
+std::optional<VWIID> GroupFromText(const std::string& text) {
+    for (const auto& [iid, name] : kKnownGroups)
+        if (text == name)
+            return iid;
+    return VWIIDFromText(text);
+}
+
+} // namespace
+
+std::string GroupName(const VWIID& group) {
+    for (const auto& [iid, name] : kKnownGroups)
+        if (iid == group)
+            return name;
+    return VWIIDToText(group, true);
+}
+
+ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
+    : fApp(app), fConsole(console) {
+    fSteps["list-registered"] = [this](const nlohmann::json& step) { return ListRegistered(step); };
+}
+
+nlohmann::json ScenarioPlayer::Play(const nlohmann::json& scenario) {
+    if (!scenario.is_object() || !scenario.contains("steps") || !scenario["steps"].is_array())
+        throw ScenarioError("the scenario must be an object with an array \"steps\"");
+    nlohmann::json reports = nlohmann::json::array();
+    size_t number = 0;
+    for (const auto& step : scenario["steps"]) {
+        ++number;
+        const std::string where = "step " + std::to_string(number);
+        if (!step.is_object() || !step.contains("step") || !step["step"].is_string())
+            throw ScenarioError(where + ": a step is an object with a text \"step\"");
+        const std::string name = step["step"];
+        const auto handler = fSteps.find(name);
+        if (handler == fSteps.end())
+            throw ScenarioError(where + ": unknown step \"" + name + "\"");
+        try {
+            nlohmann::json report = handler->second(step);
+            report["step"] = name;
+            reports.push_back(std::move(report));
+        } catch (const ScenarioError& error) {
+            throw ScenarioError(where + " (" + name + "): " + error.what());
+        } catch (const nlohmann::json::exception& error) {
+            throw ScenarioError(where + " (" + name + "): " + error.what());
+        }
+    }
+    return reports;
+}
+
+nlohmann::json ScenarioPlayer::ListRegistered(const nlohmann::json& step) {
+    std::optional<VWIID> wantedGroup;
+    bool aloneOnly = false;
+    if (step.contains("group")) {
+        const std::string text = step["group"].get<std::string>();
+        if (text == "alone")
+            aloneOnly = true;
+        else if (!(wantedGroup = GroupFromText(text)))
+            throw ScenarioError("unknown group \"" + text + "\"");
+    }
+
+    nlohmann::json list = nlohmann::json::array();
+    size_t position = 0;
+    for (const auto& registration : fApp.Registrations()) {
+        ++position;
+        if (aloneOnly && registration.group)
+            continue;
+        if (wantedGroup && registration.group != wantedGroup)
+            continue;
+        const std::string group = registration.group ? GroupName(*registration.group) : "alone";
+        const std::string iid = VWIIDToText(registration.iid, true);
+        fConsole << "  " << position << "\t" << iid << "\t" << group << "\t" << registration.module->name
+                 << "\n";
+        list.push_back({{"position", position},
+                        {"identifier", iid},
+                        {"group", group},
+                        {"module", registration.module->name}});
+    }
+    fConsole << "registered: " << list.size() << " of " << fApp.Registrations().size() << "\n";
+    return {{"registered", list}};
+}
+
+} // namespace VzHost

@@ -1,0 +1,42 @@
+#pragma once
+// Plays the steps of a scenario file in the stand-in host and collects what each step showed.
+
+#include "standin/Application.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace VzHost {
+
+// A fault in the scenario itself: the message names the step and what is wrong with it.
+class ScenarioError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ScenarioPlayer {
+public:
+    ScenarioPlayer(Standin::Application& app, std::ostream& console);
+
+    // Plays every step in order; returns the report of each step. Throws ScenarioError.
+    nlohmann::json Play(const nlohmann::json& scenario);
+
+private:
+    using Step = std::function<nlohmann::json(const nlohmann::json& step)>;
+
+    nlohmann::json ListRegistered(const nlohmann::json& step);
+
+    Standin::Application& fApp;
+    std::ostream& fConsole;
+    std::map<std::string, Step> fSteps;
+};
+
+// The name of a registration group the host knows, or the identifier's text.
+std::string GroupName(const VWIID& group);
+
+} // namespace VzHost

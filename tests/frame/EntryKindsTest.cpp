@@ -1,0 +1,131 @@
+// The four kinds of registration entry, each driven directly with a small class of the test's own, so that
+// the reply rules hold before the module's classes of that kind exist.
+
+#include "frame/ExtensionRegistration.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const VWIID kClassIID = MakeVWIID("AAAAAAAA-0000-0000-0000-000000000001");
+const VWIID kOtherIID = MakeVWIID("AAAAAAAA-0000-0000-0000-000000000002");
+const VWIID kGroup = MakeVWIID("AAAAAAAA-0000-0000-0000-0000000000FF");
+
+class Counted : public IVWUnknown {
+public:
+    ~Counted() override = default;
+    uint32_t AddRef() override { return 1; }
+    uint32_t Release() override { return 1; }
+};
+
+class ByCallback : public Counted {
+public:
+    explicit ByCallback(CallBackBlock* block) : madeWith(block) {}
+    static const VWIID& _GetIID() { return kClassIID; }
+    CallBackBlock* madeWith;
+};
+
+class ByDefault : public Counted {};
+class Stranger : public Counted {};
+
+enum class Kind { Extension, SystemTest, GroupMember, Service };
+enum class Held { Null, Own, Stranger };
+
+VCOMError RunEntry(Kind kind, int32_t action, const VWIID& iid, IVWUnknown*& pointer, VCOMError& reply) {
+    using namespace Zeruzid::Registration;
+    CallBackBlock* block = nullptr;
+    switch (kind) {
+    case Kind::Extension:
+        return ExtensionEntry<ByCallback>(kGroup, action, nullptr, iid, pointer, block, reply);
+    case Kind::SystemTest:
+        return SystemTestEntry<ByDefault>(kClassIID, action, nullptr, iid, pointer, block, reply);
+    case Kind::GroupMember:
+        return GroupMemberEntry<ByDefault, MadeWith::DefaultConstructor>(kGroup, kClassIID, action, nullptr,
+                                                                         iid, pointer, block, reply);
+    case Kind::Service:
+        return ServiceEntry<ByDefault, MadeWith::DefaultConstructor>(kClassIID, action, nullptr, iid, pointer,
+                                                                     block, reply);
+    }
+    return kVCOMError_NoError;
+}
+
+struct Case {
+    const char* what;
+    Kind kind;
+    int32_t action;
+    bool match;
+    Held held;
+    VCOMError replyBefore;
+    VCOMError replyAfter;
+    bool deleted; // the held instance is gone and the pointer cleared
+    bool made;    // a new instance is in the pointer
+};
+
+const Case kCases[] = {
+    {"extension -4 match", Kind::Extension, -4, true, Held::Null, 0, 0, false, true},
+    {"extension -4 match keeps 12", Kind::Extension, -4, true, Held::Null, 12, 12, false, true},
+    {"extension -4 other", Kind::Extension, -4, false, Held::Null, 0, 0, false, false},
+    {"extension -5 own", Kind::Extension, -5, true, Held::Own, 0, 12, true, false},
+    {"extension -5 null", Kind::Extension, -5, true, Held::Null, 0, 12, false, false},
+    {"extension -5 stranger", Kind::Extension, -5, true, Held::Stranger, 0, 12, false, false},
+    {"extension -5 other", Kind::Extension, -5, false, Held::Own, 0, 0, false, false},
+    {"system test -4 match", Kind::SystemTest, -4, true, Held::Null, 0, 0, false, true},
+    {"system test -5 own", Kind::SystemTest, -5, true, Held::Own, 0, 12, true, false},
+    {"member -4 match", Kind::GroupMember, -4, true, Held::Null, 0, 0, false, true},
+    {"member -4 other with empty pointer", Kind::GroupMember, -4, false, Held::Null, 0, 12, false, false},
+    {"member -4 other with a pointer", Kind::GroupMember, -4, false, Held::Stranger, 0, 0, false, false},
+    {"member -5 own", Kind::GroupMember, -5, true, Held::Own, 0, 0, true, false},
+    {"member -5 null", Kind::GroupMember, -5, true, Held::Null, 0, 12, false, false},
+    {"member -5 stranger", Kind::GroupMember, -5, true, Held::Stranger, 0, 12, false, false},
+    {"member -5 other", Kind::GroupMember, -5, false, Held::Null, 0, 0, false, false},
+    {"service -4 match", Kind::Service, -4, true, Held::Null, 0, 0, false, true},
+    {"service -4 match after a 12", Kind::Service, -4, true, Held::Null, 12, 12, false, true},
+    {"service -4 other with empty pointer", Kind::Service, -4, false, Held::Null, 0, 12, false, false},
+    {"service -4 other with a pointer", Kind::Service, -4, false, Held::Stranger, 0, 0, false, false},
+    {"service -5 own", Kind::Service, -5, true, Held::Own, 0, 12, true, false},
+    {"service -5 stranger", Kind::Service, -5, true, Held::Stranger, 0, 12, false, false},
+    {"service -5 other", Kind::Service, -5, false, Held::Own, 0, 0, false, false},
+};
+
+TEST(EntryKinds, RepliesAndInstancesFollowTheRulesOfEachKind) {
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Stranger stranger;
+        IVWUnknown* pointer = nullptr;
+        if (c.held == Held::Own)
+            pointer =
+                c.kind == Kind::Extension ? static_cast<IVWUnknown*>(new ByCallback(nullptr)) : new ByDefault;
+        else if (c.held == Held::Stranger)
+            pointer = &stranger;
+        IVWUnknown* const before = pointer;
+        VCOMError reply = c.replyBefore;
+
+        RunEntry(c.kind, c.action, c.match ? kClassIID : kOtherIID, pointer, reply);
+
+        EXPECT_EQ(reply, c.replyAfter);
+        if (c.made) {
+            ASSERT_NE(pointer, nullptr);
+            EXPECT_NE(pointer, before);
+            delete static_cast<Counted*>(pointer);
+        } else if (c.deleted) {
+            EXPECT_EQ(pointer, nullptr);
+        } else {
+            EXPECT_EQ(pointer, before);
+            if (c.held == Held::Own)
+                delete static_cast<Counted*>(pointer);
+        }
+    }
+}
+
+TEST(EntryKinds, ExtensionsAreMadeWithTheCallbackBlock) {
+    CallBackBlock block;
+    IVWUnknown* pointer = nullptr;
+    VCOMError reply = 0;
+    Zeruzid::Registration::ExtensionEntry<ByCallback>(kGroup, -4, nullptr, kClassIID, pointer, &block, reply);
+    auto* made = dynamic_cast<ByCallback*>(pointer);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->madeWith, &block);
+    delete made;
+}
+
+} // namespace

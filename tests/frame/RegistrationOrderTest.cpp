@@ -1,0 +1,356 @@
+// The full registration order of the module's classes. Each later subsystem flips `built` for its classes
+// as it lands; the module must register exactly the built rows, in this order, each in its group.
+
+#include "annotation/AnnotationIdentifiers.h"
+#include "components/ComponentsIdentifiers.h"
+#include "connectors/ConnectorsIdentifiers.h"
+#include "definitions/DefinitionsIdentifiers.h"
+#include "electrical/ElectricalIdentifiers.h"
+#include "equipment/EquipmentIdentifiers.h"
+#include "frame/FrameIdentifiers.h"
+#include "organisation/OrganisationIdentifiers.h"
+#include "placeholders/PlaceholdersIdentifiers.h"
+#include "services/ServicesIdentifiers.h"
+#include "settings_dialogs/SettingsDialogsIdentifiers.h"
+#include "support/HostFixture.h"
+#include "symbols/SymbolsIdentifiers.h"
+#include "voids/VoidsIdentifiers.h"
+
+#include <iostream>
+#include <set>
+
+namespace {
+
+enum class K {
+    Menu,
+    Tool,
+    Parametric,
+    Library,
+    SystemTest,
+    VoidType,
+    ObjUpdate,
+    Transfer,
+    CalculationMethod,
+    SizingMethod,
+    Service,
+    Marker,
+};
+
+struct Row {
+    int position;
+    const char* className;
+    K kind;
+    const char* universalName;
+    VWIID iid;
+    bool built;
+};
+
+const Row kOrder[] = {
+    {1, "Zeruzid::CMenu_PathManager", K::Menu, "QV_PathManager", Zeruzid::IID_CMenu_PathManager, false},
+    {2, "Zeruzid::CMenu_WorksheetManager", K::Menu, "QV_WorksheetManager",
+     Zeruzid::IID_CMenu_WorksheetManager, false},
+    {3, "Zeruzid::CMenu_Defaults", K::Menu, "QV_Defaults", Zeruzid::IID_CMenu_Defaults, false},
+    {4, "SystemTests::SystemTest_Zeruzid", K::SystemTest, "", Zeruzid::IID_SystemTest_Zeruzid, false},
+    {5, "VazavaZerev::Extension::IHvan_VoidTypeDefinition_Placeholders", K::VoidType, "",
+     Zeruzid::IID_IHvan_VoidTypeDefinition_Placeholders, false},
+    {6, "Zeruzid::CMenu_ProvisionForVoids", K::Menu, "ProvisionForVoids",
+     Zeruzid::IID_CMenu_ProvisionForVoids, false},
+    {7, "Zeruzid::Void", K::Parametric, "QV_Void", Zeruzid::IID_Void, false},
+    {8, "Zeruzid::CDuctPlaceholderToolDef", K::Tool, "qf_DuctPlaceholder Tool",
+     Zeruzid::IID_CDuctPlaceholderToolDef, false},
+    {9, "Zeruzid::CPipePlaceholderToolDef", K::Tool, "qf_PipePlaceholder Tool",
+     Zeruzid::IID_CPipePlaceholderToolDef, false},
+    {10, "Zeruzid::CCableCarrierPlaceholderToolDef", K::Tool, "qf_CableCarrierPlaceholder Tool",
+     Zeruzid::IID_CCableCarrierPlaceholderToolDef, false},
+    {11, "Zeruzid::DuctPlaceholder", K::Parametric, "QV_DuctPlaceholder", Zeruzid::IID_DuctPlaceholder,
+     false},
+    {12, "Zeruzid::PipePlaceholder", K::Parametric, "QV_PipePlaceholder", Zeruzid::IID_PipePlaceholder,
+     false},
+    {13, "Zeruzid::CableCarrierPlaceholder", K::Parametric, "QV_CablecarrierPlaceholder",
+     Zeruzid::IID_CableCarrierPlaceholder, false},
+    {14, "VazavaZerev::Extension::IObjUpdateSupport_MEPPlaceholder", K::ObjUpdate, "",
+     Zeruzid::IID_IObjUpdateSupport_MEPPlaceholder, false},
+    {15, "VazavaZerev::Objects::IMEPPlaceholderSupport", K::Service, "", Zeruzid::IID_IMEPPlaceholderSupport,
+     false},
+    {16, "Zeruzid::CMenu_OrganisationRecords", K::Menu, "Organisation - Records",
+     Zeruzid::IID_CMenu_OrganisationRecords, false},
+    {17, "VazavaZerev::Objects::IRecordAttachSupport", K::Service, "", Zeruzid::IID_IRecordAttachSupport,
+     false},
+    {18, "Zeruzid::CMenu_DuctSizing", K::Menu, "MEPSizing", Zeruzid::IID_CMenu_DuctSizing, false},
+    {19, "Zeruzid::CMenu_CreateWorkspace_Korvix", K::Menu, "QV_CW_Korvix",
+     Zeruzid::IID_CMenu_CreateWorkspace_Korvix, false},
+    {20, "Zeruzid::CMenu_SelectSimilar", K::Menu, "QV_SelectSimilar", Zeruzid::IID_CMenu_SelectSimilar,
+     false},
+    {21, "Zeruzid::CMenu_ManageInsulation", K::Menu, "qf_ManageInsulation",
+     Zeruzid::IID_CMenu_ManageInsulation, false},
+    {22, "Zeruzid::CMenu_CreateSystem", K::Menu, "CreateSystem", Zeruzid::IID_CMenu_CreateSystem, false},
+    {23, "Zeruzid::CMenu_InsertConnector", K::Menu, "InsertConnector", Zeruzid::IID_CMenu_InsertConnector,
+     false},
+    {24, "Zeruzid::CPipeSystemToolDef", K::Tool, "qf_PipeSystem Tool", Zeruzid::IID_CPipeSystemToolDef,
+     false},
+    {25, "Zeruzid::CDuctSystemToolDef", K::Tool, "qf_DuctSystem Tool", Zeruzid::IID_CDuctSystemToolDef,
+     false},
+    {26, "Zeruzid::CElectricalSystemToolDef", K::Tool, "qf_ElectricalSystem Tool",
+     Zeruzid::IID_CElectricalSystemToolDef, false},
+    {27, "VazavaZerev::Math::IMEPTransferSupport", K::Transfer, "", Zeruzid::IID_IMEPTransferSupport, false},
+    {28, "VazavaZerev::Extension::CObjUpdateSupport", K::ObjUpdate, "", Zeruzid::IID_CObjUpdateSupport,
+     false},
+    {29, "VazavaZerev::Extension::CRecordUpdateSupport", K::ObjUpdate, "", Zeruzid::IID_CRecordUpdateSupport,
+     false},
+    {30, "VazavaZerev::Extension::IObjUpdateSupport_Tools", K::ObjUpdate, "",
+     Zeruzid::IID_IObjUpdateSupport_Tools, false},
+    {31, "VazavaZerev::Extension::IObjUpdateSupport_Units", K::ObjUpdate, "",
+     Zeruzid::IID_IObjUpdateSupport_Units, false},
+    {32, "VazavaZerev::Extension::IObjUpdateSupport_UIDComponent", K::ObjUpdate, "",
+     Zeruzid::IID_IObjUpdateSupport_UIDComponent, false},
+    {33, "VazavaZerev::Extension::IObjUpdateSupport_Labels", K::ObjUpdate, "",
+     Zeruzid::IID_IObjUpdateSupport_Labels, false},
+    {34, "VazavaZerev::Extension::IObjUpdateSupport_ElectricalDevice", K::ObjUpdate, "",
+     Zeruzid::IID_IObjUpdateSupport_ElectricalDevice, false},
+    {35, "VazavaZerev::Extension::IObjUpdateSupport_MEPConnector", K::ObjUpdate, "",
+     Zeruzid::IID_IObjUpdateSupport_MEPConnector, false},
+    {36, "VazavaZerev::Extension::IObjUpdateSupport_ArrayObject", K::ObjUpdate, "",
+     Zeruzid::IID_IObjUpdateSupport_ArrayObject, false},
+    {37, "VazavaZerev::Objects::IMEPMaterialSupport", K::Service, "", Zeruzid::IID_IMEPMaterialSupport,
+     false},
+    {38, "VazavaZerev::Objects::IMEPSystemSupport", K::Service, "", Zeruzid::IID_IMEPSystemSupport, false},
+    {39, "VazavaZerev::Math::IDuctSizingSupport_AltshulTsal", K::CalculationMethod, "",
+     Zeruzid::IID_IDuctSizingSupport_AltshulTsal, false},
+    {40, "VazavaZerev::Math::IPipeSizingSupport_Zigrang", K::CalculationMethod, "",
+     Zeruzid::IID_IPipeSizingSupport_Zigrang, false},
+    {41, "VazavaZerev::Math::IPipeSizingSupport", K::CalculationMethod, "", Zeruzid::IID_IPipeSizingSupport,
+     false},
+    {42, "VazavaZerev::Math::IPipeSizingSupport_Haaland", K::CalculationMethod, "",
+     Zeruzid::IID_IPipeSizingSupport_Haaland, false},
+    {43, "VazavaZerev::Math::IPipeSizingSupport_Serghide", K::CalculationMethod, "",
+     Zeruzid::IID_IPipeSizingSupport_Serghide, false},
+    {44, "VazavaZerev::Extension::IHvan_Electrical_Base", K::Marker, "", Zeruzid::IID_IHvan_Electrical_Base,
+     true},
+    {45, "VazavaZerev::Extension::IHvan_Ducting_Base", K::Marker, "", Zeruzid::IID_IHvan_Ducting_Base, true},
+    {46, "VazavaZerev::Extension::IHvan_Piping_Base", K::Marker, "", Zeruzid::IID_IHvan_Piping_Base, true},
+    {47, "VazavaZerev::Extension::IHvan_Dimensioning_Velocity", K::SizingMethod, "",
+     Zeruzid::IID_IHvan_Dimensioning_Velocity, false},
+    {48, "VazavaZerev::Extension::IHvan_Dimensioning_Friction", K::SizingMethod, "",
+     Zeruzid::IID_IHvan_Dimensioning_Friction, false},
+    {49, "VazavaZerev::Objects::ICustomUnitsSupport", K::Service, "", Zeruzid::IID_ICustomUnitsSupport,
+     false},
+    {50, "VazavaZerev::Objects::IMEPCalculationSupport", K::Service, "", Zeruzid::IID_IMEPCalculationSupport,
+     false},
+    {51, "Zeruzid::VWExtensionVSFunctions_Zeruzid", K::Library, "QV_VSRoutines",
+     Zeruzid::IID_VWExtensionVSFunctions_Zeruzid, false},
+    {52, "Zeruzid::Guideline_DefTool", K::Tool, "qf_Guideline Tool", Zeruzid::IID_Guideline_DefTool, false},
+    {53, "Zeruzid::Guideline", K::Parametric, "QV_Guideline", Zeruzid::IID_Guideline, false},
+    {54, "Zeruzid::CRadiatorObj_DefTool", K::Tool, "qf_Radiator Tool", Zeruzid::IID_CRadiatorObj_DefTool,
+     false},
+    {55, "Zeruzid::CRadiatorObj", K::Parametric, "QV_Radiator", Zeruzid::IID_CRadiatorObj, false},
+    {56, "Zeruzid::SymbolObjectDefTool", K::Tool, "qf_SymbolObject Tool", Zeruzid::IID_SymbolObjectDefTool,
+     false},
+    {57, "Zeruzid::SymbolObject", K::Parametric, "QV_SymbolObject", Zeruzid::IID_SymbolObject, false},
+    {58, "Zeruzid::CMenu_ConvertToSymbolObject", K::Menu, "ConvertToSymbolObject",
+     Zeruzid::IID_CMenu_ConvertToSymbolObject, false},
+    {59, "Zeruzid::ArrayObject", K::Parametric, "VW_Array", Zeruzid::IID_ArrayObject, false},
+    {60, "Zeruzid::CMenu_ConvertToArrayObject", K::Menu, "ConvertToArrayObject",
+     Zeruzid::IID_CMenu_ConvertToArrayObject, false},
+    {61, "Zeruzid::CClassLegendObj_DefTool", K::Tool, "qf_ClassLegend Tool",
+     Zeruzid::IID_CClassLegendObj_DefTool, false},
+    {62, "Zeruzid::CClassLegendObj", K::Parametric, "QV_ClassLegend", Zeruzid::IID_CClassLegendObj, false},
+    {63, "Zeruzid::CMenu_AOE", K::Menu, "Organisation - Objects", Zeruzid::IID_CMenu_AOE, false},
+    {64, "Zeruzid::CMenu_ReplaceSymbol", K::Menu, "ReplaceSymbol", Zeruzid::IID_CMenu_ReplaceSymbol, false},
+    {65, "Zeruzid::DuctAccessoryDefTool", K::Tool, "qf_DuctAccessory TOOL", Zeruzid::IID_DuctAccessoryDefTool,
+     false},
+    {66, "Zeruzid::DuctAccessory", K::Parametric, "QV_DuctAccessory", Zeruzid::IID_DuctAccessory, false},
+    {67, "Zeruzid::PipeAccessoryDefTool", K::Tool, "qf_PipeAccessory TOOL", Zeruzid::IID_PipeAccessoryDefTool,
+     false},
+    {68, "Zeruzid::PipeAccessory", K::Parametric, "QV_PipeAccessory", Zeruzid::IID_PipeAccessory, false},
+    {69, "Zeruzid::PlumbingFixtureDefTool", K::Tool, "qf_PlumbingFixture TOOL",
+     Zeruzid::IID_PlumbingFixtureDefTool, false},
+    {70, "Zeruzid::PlumbingFixture", K::Parametric, "QV_PlumbingFixture", Zeruzid::IID_PlumbingFixture,
+     false},
+    {71, "Zeruzid::MechanicalEquipmentDefTool", K::Tool, "qf_MechanicalEquipment TOOL",
+     Zeruzid::IID_MechanicalEquipmentDefTool, false},
+    {72, "Zeruzid::MechanicalEquipment", K::Parametric, "QV_MechanicalEquipment",
+     Zeruzid::IID_MechanicalEquipment, false},
+    {73, "Zeruzid::DuctFlexSegment_DefTool", K::Tool, "qf_Duct Flexible Segment Tool",
+     Zeruzid::IID_DuctFlexSegment_DefTool, false},
+    {74, "Zeruzid::CMenu_DuctSettings", K::Menu, "DuctingSettings", Zeruzid::IID_CMenu_DuctSettings, false},
+    {75, "Zeruzid::CMenu_PipingSettings", K::Menu, "PipingSettings", Zeruzid::IID_CMenu_PipingSettings,
+     false},
+    {76, "Zeruzid::CMenu_ElectricalSettings", K::Menu, "ElectricalSettings",
+     Zeruzid::IID_CMenu_ElectricalSettings, false},
+    {77, "Zeruzid::PipeFlexibleSegment_DefTool", K::Tool, "qf_Pipe Flexible Segment Tool",
+     Zeruzid::IID_PipeFlexibleSegment_DefTool, false},
+    {78, "Zeruzid::CCableCarrierToolDef", K::Tool, "qf_Cable Carrier Tool", Zeruzid::IID_CCableCarrierToolDef,
+     false},
+    {79, "Zeruzid::CableCarrierComponent", K::Parametric, "QV_CablecarrierComponent",
+     Zeruzid::IID_CableCarrierComponent, false},
+    {80, "Zeruzid::CMEPLabelToolDef", K::Tool, "qf_MEP Segment Label Tool", Zeruzid::IID_CMEPLabelToolDef,
+     false},
+    {81, "Zeruzid::MEPSegmentLabel", K::Parametric, "QV_MEPLabel", Zeruzid::IID_MEPSegmentLabel, false},
+    {82, "Zeruzid::CMenu_ConvertToMEPComponent", K::Menu, "ConvertToMEPComponent",
+     Zeruzid::IID_CMenu_ConvertToMEPComponent, false},
+    {83, "Zeruzid::CMenu_ConvertToMEPComponentGroup", K::Menu, "ConvertToMEPComponentGroup",
+     Zeruzid::IID_CMenu_ConvertToMEPComponentGroup, false},
+    {84, "Zeruzid::DuctConnector_ToolDef", K::Tool, "qf_DuctConnector Tool",
+     Zeruzid::IID_DuctConnector_ToolDef, false},
+    {85, "Zeruzid::DuctConnector", K::Parametric, "QV_DuctConnector", Zeruzid::IID_DuctConnector, false},
+    {86, "Zeruzid::PipeConnector_ToolDef", K::Tool, "qf_PipeConnector Tool",
+     Zeruzid::IID_PipeConnector_ToolDef, false},
+    {87, "Zeruzid::PipeConnector", K::Parametric, "QV_PipeConnector", Zeruzid::IID_PipeConnector, false},
+    {88, "Zeruzid::ElectricalConnector_ToolDef", K::Tool, "qf_ElectricalConnector Tool",
+     Zeruzid::IID_ElectricalConnector_ToolDef, false},
+    {89, "Zeruzid::ElectricalConnector", K::Parametric, "QV_ElectricalConnector",
+     Zeruzid::IID_ElectricalConnector, false},
+    {90, "Zeruzid::CableCarrierConnector_ToolDef", K::Tool, "qf_CableCarrierConnector Tool",
+     Zeruzid::IID_CableCarrierConnector_ToolDef, false},
+    {91, "Zeruzid::CableCarrierConnector", K::Parametric, "QV_CableCarrierConnector",
+     Zeruzid::IID_CableCarrierConnector, false},
+    {92, "Zeruzid::CPipeComponentToolDef", K::Tool, "qf_PipeComponent Tool",
+     Zeruzid::IID_CPipeComponentToolDef, false},
+    {93, "Zeruzid::CDuctComponentToolDef", K::Tool, "qf_DuctComponent Tool",
+     Zeruzid::IID_CDuctComponentToolDef, false},
+    {94, "Zeruzid::InsulationObject", K::Parametric, "QV_Insulation", Zeruzid::IID_InsulationObject, false},
+    {95, "Zeruzid::LiningObject", K::Parametric, "QV_Lining", Zeruzid::IID_LiningObject, false},
+    {96, "Zeruzid::DuctComponent", K::Parametric, "QV_DuctComponent", Zeruzid::IID_DuctComponent, false},
+    {97, "Zeruzid::PipeComponent", K::Parametric, "QV_PipeComponent", Zeruzid::IID_PipeComponent, false},
+    {98, "Zeruzid::CMenu_ManageOA", K::Menu, "ManageOperationArea", Zeruzid::IID_CMenu_ManageOA, false},
+    {99, "Zeruzid::CMenu_OEP", K::Menu, "OEP", Zeruzid::IID_CMenu_OEP, false},
+    {100, "MEP::Electrical::ElectricalDevice_ToolDef", K::Tool, "qf_ElectricalDevice Tool",
+     Zeruzid::IID_ElectricalDevice_ToolDef, false},
+    {101, "MEP::Electrical::ElectricalDevice", K::Parametric, "QV_ElectricalDevice",
+     Zeruzid::IID_ElectricalDevice, false},
+    {102, "Zeruzid::ElectricalFixture_ToolDef", K::Tool, "qf_ElectricalFixture Tool",
+     Zeruzid::IID_ElectricalFixture_ToolDef, false},
+    {103, "Zeruzid::ElectricalFixture", K::Parametric, "QV_ElectricalFixture", Zeruzid::IID_ElectricalFixture,
+     false},
+    {104, "Zeruzid::ElectricalSwitch_ToolDef", K::Tool, "qf_ElectricalSwitch Tool",
+     Zeruzid::IID_ElectricalSwitch_ToolDef, false},
+    {105, "Zeruzid::ElectricalSwitch", K::Parametric, "QV_ElectricalSwitch", Zeruzid::IID_ElectricalSwitch,
+     false},
+    {106, "Zeruzid::LightingFixture_ToolDef", K::Tool, "qf_LightingFixture Tool",
+     Zeruzid::IID_LightingFixture_ToolDef, false},
+    {107, "Zeruzid::LightingFixture", K::Parametric, "QV_LightingFixture", Zeruzid::IID_LightingFixture,
+     false},
+    {108, "Zeruzid::CommunicationDevice_ToolDef", K::Tool, "qf_CommunicationDevice Tool",
+     Zeruzid::IID_CommunicationDevice_ToolDef, false},
+    {109, "Zeruzid::CommunicationDevice", K::Parametric, "QV_CommunicationDevice",
+     Zeruzid::IID_CommunicationDevice, false},
+    {110, "Zeruzid::DataDevice_ToolDef", K::Tool, "qf_DataDevice Tool", Zeruzid::IID_DataDevice_ToolDef,
+     false},
+    {111, "Zeruzid::DataDevice", K::Parametric, "QV_DataDevice", Zeruzid::IID_DataDevice, false},
+    {112, "Zeruzid::FireAlarmDevice_ToolDef", K::Tool, "qf_FireAlarmDevice Tool",
+     Zeruzid::IID_FireAlarmDevice_ToolDef, false},
+    {113, "Zeruzid::FireAlarmDevice", K::Parametric, "QV_FireAlarmDevice", Zeruzid::IID_FireAlarmDevice,
+     false},
+    {114, "Zeruzid::NurseCallDevice_ToolDef", K::Tool, "qf_NurseCallDevice Tool",
+     Zeruzid::IID_NurseCallDevice_ToolDef, false},
+    {115, "Zeruzid::NurseCallDevice", K::Parametric, "QV_NurseCallDevice", Zeruzid::IID_NurseCallDevice,
+     false},
+    {116, "Zeruzid::SecurityDevice_ToolDef", K::Tool, "qf_SecurityDevice Tool",
+     Zeruzid::IID_SecurityDevice_ToolDef, false},
+    {117, "Zeruzid::SecurityDevice", K::Parametric, "QV_SecurityDevice", Zeruzid::IID_SecurityDevice, false},
+    {118, "Zeruzid::TelephoneDevice_ToolDef", K::Tool, "qf_TelephoneDevice Tool",
+     Zeruzid::IID_TelephoneDevice_ToolDef, false},
+    {119, "Zeruzid::TelephoneDevice", K::Parametric, "QV_TelephoneDevice", Zeruzid::IID_TelephoneDevice,
+     false},
+    {120, "Zeruzid::OtherElectricalDevice_ToolDef", K::Tool, "qf_OtherElectricalDevice Tool",
+     Zeruzid::IID_OtherElectricalDevice_ToolDef, false},
+    {121, "Zeruzid::OtherElectricalDevice", K::Parametric, "QV_OtherElectricalDevice",
+     Zeruzid::IID_OtherElectricalDevice, false},
+    {122, "Zeruzid::BranchPanel_ToolDef", K::Tool, "qf_BranchPanel Tool", Zeruzid::IID_BranchPanel_ToolDef,
+     false},
+    {123, "Zeruzid::BranchPanel", K::Parametric, "QV_BranchPanel", Zeruzid::IID_BranchPanel, false},
+    {124, "Zeruzid::SwitchBoard_ToolDef", K::Tool, "qf_SwitchBoard Tool", Zeruzid::IID_SwitchBoard_ToolDef,
+     false},
+    {125, "Zeruzid::SwitchBoard", K::Parametric, "QV_SwitchBoard", Zeruzid::IID_SwitchBoard, false},
+    {126, "Zeruzid::DataPanel_ToolDef", K::Tool, "qf_DataPanel Tool", Zeruzid::IID_DataPanel_ToolDef, false},
+    {127, "Zeruzid::DataPanel", K::Parametric, "QV_DataPanel", Zeruzid::IID_DataPanel, false},
+    {128, "Zeruzid::JunctionBox_ToolDef", K::Tool, "qf_Junctionbox Tool", Zeruzid::IID_JunctionBox_ToolDef,
+     false},
+    {129, "Zeruzid::JunctionBox", K::Parametric, "QV_Junctionbox", Zeruzid::IID_JunctionBox, false},
+    {130, "Zeruzid::DataSwitch_ToolDef", K::Tool, "qf_DataSwitch Tool", Zeruzid::IID_DataSwitch_ToolDef,
+     false},
+    {131, "Zeruzid::DataSwitch", K::Parametric, "QV_DataSwitch", Zeruzid::IID_DataSwitch, false},
+    {132, "Zeruzid::PanelDiagram_ToolDef", K::Tool, "qf_PanelDiagram Tool", Zeruzid::IID_PanelDiagram_ToolDef,
+     false},
+    {133, "Zeruzid::PanelDiagram", K::Parametric, "QV_PanelDiagram", Zeruzid::IID_PanelDiagram, false},
+    {134, "Zeruzid::CircuitDiagram_ToolDef", K::Tool, "qf_CircuitDiagram Tool",
+     Zeruzid::IID_CircuitDiagram_ToolDef, false},
+    {135, "Zeruzid::CircuitDiagram", K::Parametric, "QV_CircuitDiagram", Zeruzid::IID_CircuitDiagram, false},
+    {136, "Zeruzid::DuctAirTerminalDefTool", K::Tool, "qf_Air Terminal Tool",
+     Zeruzid::IID_DuctAirTerminalDefTool, false},
+    {137, "Zeruzid::DuctAirTerminal", K::Parametric, "QV_AirTerminal", Zeruzid::IID_DuctAirTerminal, false},
+    {138, "Zeruzid::ElectricalCircuit", K::Parametric, "QV_ElectricalCircuit", Zeruzid::IID_ElectricalCircuit,
+     false},
+    {139, "VazavaZerev::Objects::IElectricalSystemSupport", K::Service, "",
+     Zeruzid::IID_IElectricalSystemSupport, false},
+};
+
+std::optional<VWIID> GroupOf(K kind) {
+    switch (kind) {
+    case K::Menu:
+        return GROUPID_ExtensionMenu;
+    case K::Tool:
+        return GROUPID_ExtensionTool;
+    case K::Parametric:
+        return GROUPID_ExtensionParametric;
+    case K::Library:
+        return GROUPID_ExtensionVSFunctions;
+    case K::SystemTest:
+        return GROUPID_SystemTest;
+    case K::VoidType:
+        return Zeruzid::GROUPID_VoidTypeDefinitions;
+    case K::ObjUpdate:
+        return GROUPID_ObjUpdateSupport;
+    case K::Transfer:
+        return Zeruzid::GROUPID_TransferSupport;
+    case K::CalculationMethod:
+        return Zeruzid::GROUPID_CalculationMethods;
+    case K::SizingMethod:
+        return Zeruzid::GROUPID_SizingMethods;
+    case K::Service:
+    case K::Marker:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+TEST(RegistrationOrderTable, HoldsEveryClassOnceWithDistinctIdentifiers) {
+    ASSERT_EQ(std::size(kOrder), 139u);
+    std::set<VWIID> identifiers;
+    std::map<K, int> kinds;
+    for (size_t i = 0; i < std::size(kOrder); ++i) {
+        EXPECT_EQ(kOrder[i].position, int(i + 1));
+        EXPECT_FALSE(kOrder[i].iid.IsNull()) << kOrder[i].className;
+        EXPECT_TRUE(identifiers.insert(kOrder[i].iid).second) << kOrder[i].className;
+        ++kinds[kOrder[i].kind];
+    }
+    EXPECT_EQ(kinds[K::Menu], 22);
+    EXPECT_EQ(kinds[K::Tool], 43);
+    EXPECT_EQ(kinds[K::Parametric], 43);
+    EXPECT_EQ(kinds[K::Library], 1);
+    EXPECT_EQ(kinds[K::SystemTest], 1);
+    EXPECT_EQ(kinds[K::ObjUpdate] + kinds[K::CalculationMethod] + kinds[K::SizingMethod] +
+                  kinds[K::VoidType] + kinds[K::Transfer],
+              19);
+    EXPECT_EQ(kinds[K::Service] + kinds[K::Marker], 10);
+}
+
+using RegistrationOrder = HostFixture;
+
+TEST_F(RegistrationOrder, ModuleRegistersExactlyTheBuiltClassesInOrderAndGroup) {
+    std::vector<const Row*> expected;
+    for (const auto& row : kOrder)
+        if (row.built)
+            expected.push_back(&row);
+
+    const auto& registered = app.Registrations();
+    ASSERT_EQ(registered.size(), expected.size());
+    for (size_t i = 0; i < registered.size(); ++i) {
+        SCOPED_TRACE(expected[i]->className);
+        EXPECT_EQ(registered[i].iid, expected[i]->iid);
+        EXPECT_EQ(registered[i].group, GroupOf(expected[i]->kind));
+    }
+    std::cout << "registered " << registered.size() << " of " << std::size(kOrder) << "\n";
+}
+
+} // namespace
