@@ -16,3 +16,5 @@ inline constexpr VWIID GROUPID_ExtensionParametric = MakeVWIID("E522A21B-4351-4E
 inline constexpr VWIID GROUPID_ExtensionVSFunctions = MakeVWIID("698FD687-E472-4ECE-9581-7ABB73E85A4A");
 inline constexpr VWIID GROUPID_ObjUpdateSupport = MakeVWIID("6340A3C4-F7A7-4A42-9050-E4964F41E6F9");
 inline constexpr VWIID GROUPID_SystemTest = MakeVWIID("32ACD895-4572-406E-B32F-F9325824A77C");
+
+inline constexpr VWIID IID_ProgressDialog = MakeVWIID("E4B16A2D-93C7-4F05-8D3A-61F2C0B9A874");

@@ -2,6 +2,20 @@
 // The host interface object behind gSDK. Its operations are grouped in theme interfaces that it inherits;
 // each theme has one header here and one implementation file in the stand-in host.
 
+#include "host/SDKLayersClasses.h"
+#include "host/SDKObjects.h"
+#include "host/SDKParametric.h"
+#include "host/SDKRecords.h"
+#include "host/SDKTaggedData.h"
+#include "host/SDKUndo.h"
+#include "host/SDKUserInterface.h"
 #include "host/VCOM.h"
 
-class ISDK : public IVWUnknown {};
+class ISDK : public IVWUnknown,
+             public ISDKObjects,
+             public ISDKLayersClasses,
+             public ISDKRecords,
+             public ISDKParametric,
+             public ISDKTaggedData,
+             public ISDKUndo,
+             public ISDKUserInterface {};

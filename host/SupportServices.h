@@ -4,6 +4,7 @@
 // service again on first use.
 
 #include "host/HostIdentifiers.h"
+#include "host/HostTypes.h"
 #include "host/VCOMImpl.h"
 
 template <class Interface> class TSupportAccessor {
@@ -25,7 +26,19 @@ private:
 };
 
 namespace VazavaZerev::IFCLib {
-class IIFCSupport : public IVWUnknown {};
+// IFC entities and property sets of objects.
+class IIFCSupport : public IVWUnknown {
+public:
+    virtual void PrepareObject(MCObjectHandle object, bool prepare) = 0;
+    virtual bool GetEntity(MCObjectHandle object, TXString& entity) = 0;
+    virtual bool SetEntity(MCObjectHandle object, const TXString& entity) = 0;
+    virtual bool SetEntityValue(MCObjectHandle object, const TXString& property, const TXString& value) = 0;
+    virtual int32_t GetNumPsets(MCObjectHandle object) = 0;
+    virtual TXString GetPsetName(MCObjectHandle object, int32_t index) = 0;
+    virtual bool AddPset(MCObjectHandle object, const TXString& pset) = 0;
+    virtual bool SetPsetValue(MCObjectHandle object, const TXString& pset, const TXString& property,
+                              const TXString& value) = 0;
+};
 using IIFCSupportAccessor = TSupportAccessor<IIFCSupport>;
 } // namespace VazavaZerev::IFCLib
 

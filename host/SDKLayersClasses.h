@@ -1,0 +1,48 @@
+#pragma once
+// Host operations on layers, the view of the active layer, and classes.
+
+#include "host/HostTypes.h"
+
+using InternalIndex = int32_t;
+
+// The arrow or other marker a class puts at line ends.
+struct SMarkerStyle {
+    int16_t style = 0;
+    double size = 0;
+    double angle = 0;
+    friend bool operator==(const SMarkerStyle&, const SMarkerStyle&) = default;
+};
+
+class ISDKLayersClasses {
+public:
+    virtual MCObjectHandle GetActiveLayer() = 0;
+    virtual void SetActiveLayer(MCObjectHandle layer) = 0;
+    virtual MCObjectHandle CreateLayer(const TXString& name) = 0; // null when the name is taken
+    virtual bool GetLayerElevation(MCObjectHandle layer, double& elevation, double& thickness) = 0;
+    virtual bool SetLayerElevation(MCObjectHandle layer, double elevation, double thickness) = 0;
+
+    // Projection 6 is the 2D plan projection.
+    virtual int16_t GetLayerProjection(MCObjectHandle layer) = 0;
+    virtual void SetLayerProjection(MCObjectHandle layer, int16_t projection, bool confirm, bool doProgress) = 0;
+    virtual int16_t GetLayerRenderMode(MCObjectHandle layer) = 0;
+    virtual void SetLayerRenderMode(MCObjectHandle layer, int16_t mode, bool immediate, bool getOptions) = 0;
+    virtual bool GetViewMatrix(MCObjectHandle layer, TransformMatrix& matrix) = 0;
+    virtual void SetViewMatrix(MCObjectHandle layer, const TransformMatrix& matrix) = 0;
+    virtual int16_t GetCurrentView() = 0;
+    virtual void SetCurrentView(int16_t view, bool redraw) = 0;
+
+    // Classes by index and name; a name is found without regard to letter case. The class "None" always
+    // exists. AddClass answers the index of an existing class of that name.
+    virtual InternalIndex ClassNameToIndex(const TXString& name) = 0; // 0 when there is none
+    virtual TXString ClassIndexToName(InternalIndex index) = 0;       // empty when there is none
+    virtual InternalIndex AddClass(const TXString& name) = 0;
+    virtual InternalIndex GetObjectClass(MCObjectHandle object) = 0;
+    virtual bool SetObjectClass(MCObjectHandle object, InternalIndex classIndex) = 0;
+
+    virtual bool GetClassMarker(InternalIndex classIndex, SMarkerStyle& marker) = 0;
+    virtual void SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) = 0;
+    virtual void SetObjectEndMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) = 0;
+
+protected:
+    ~ISDKLayersClasses() = default;
+};

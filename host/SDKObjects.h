@@ -1,0 +1,82 @@
+#pragma once
+// Host operations on the objects of the open document: kinds, names, the object tree, selection,
+// matrices, variables and traversal.
+
+#include "host/HostTypes.h"
+
+// Called once per visited object by ForEachObject, with the caller's environment.
+using ForEachObjectCallback = void (*)(MCObjectHandle object, void* environment);
+
+// Traversal options of ForEachObject: one of the index values plus one descent flag.
+namespace TraversalOptions {
+inline constexpr int16_t AllSelected = 0;          // selected objects, any layer
+inline constexpr int16_t SelectedOnActiveLayer = 1; // selected objects of the active layer
+inline constexpr int16_t AllEditable = 2;          // unlocked objects of visible layers
+inline constexpr int16_t AllLayers = 3;            // every object of every layer
+inline constexpr int16_t VisibleLayers = 4;        // every object of the visible layers
+inline constexpr int16_t ActiveLayer = 5;          // every object of the active layer
+inline constexpr int16_t AllObjects = 6;           // every object of the layers and of the symbol definitions
+inline constexpr int16_t DescendGroups = 32;       // also visit the members of groups
+inline constexpr int16_t DescendEverywhere = 64;   // also visit the contents of every container
+inline constexpr int16_t DescendViewports = 128;   // also visit the annotations of viewports
+inline constexpr int16_t DescendAuxLists = 256;    // also visit objects of auxiliary lists
+} // namespace TraversalOptions
+
+class ISDKObjects {
+public:
+    virtual ObjectKind GetObjectType(MCObjectHandle object) = 0;
+
+    // Names are unique in a document; a name held by another object is refused (false).
+    virtual TXString GetObjectName(MCObjectHandle object) = 0;
+    virtual bool SetObjectName(MCObjectHandle object, const TXString& name) = 0;
+    virtual MCObjectHandle GetNamedObject(const TXString& name) = 0;
+
+    // The object tree: a container's first member and a member's neighbours and container.
+    virtual MCObjectHandle FirstMemberObj(MCObjectHandle container) = 0;
+    virtual MCObjectHandle NextObject(MCObjectHandle object) = 0;
+    virtual MCObjectHandle PrevObject(MCObjectHandle object) = 0;
+    virtual MCObjectHandle ParentObject(MCObjectHandle object) = 0;
+    // The drawing header, whose definition list holds the document's record formats and symbol definitions.
+    virtual MCObjectHandle GetDrawingHeader() = 0;
+    virtual MCObjectHandle FirstDefinition() = 0;
+    virtual MCObjectHandle GetSymbolDefinition(MCObjectHandle symbolInstance) = 0;
+
+    virtual MCObjectHandle CreateGroup() = 0;
+    virtual bool AddObjectToContainer(MCObjectHandle object, MCObjectHandle container) = 0;
+    virtual MCObjectHandle DuplicateObject(MCObjectHandle object) = 0;
+    virtual void DeleteObject(MCObjectHandle object) = 0;
+    // Regenerates a parametric object; other objects are only marked as changed.
+    virtual void ResetObject(MCObjectHandle object) = 0;
+
+    virtual bool IsSelected(MCObjectHandle object) = 0;
+    virtual void SetSelected(MCObjectHandle object, bool selected) = 0;
+    virtual bool IsLocked(MCObjectHandle object) = 0;
+    virtual void SetLocked(MCObjectHandle object, bool locked) = 0;
+    virtual bool GetEntityMatrix(MCObjectHandle object, TransformMatrix& matrix) = 0;
+    virtual bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) = 0;
+    virtual WorldRect GetObjectBounds(MCObjectHandle object) = 0;
+
+    // Visits objects in drawing order; returns the number of objects visited.
+    virtual int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback, void* environment) = 0;
+
+    // Object variables (900: a record format's visibility; 17: a text's size ...) and program variables
+    // (1809: highlight colour; 250, 251, 260, 262, 263: pen settings ...). False for an unknown selector or
+    // a value of the wrong type.
+    virtual bool GetObjectVariable(MCObjectHandle object, int16_t selector, TVariableBlock& value) = 0;
+    virtual bool SetObjectVariable(MCObjectHandle object, int16_t selector, const TVariableBlock& value) = 0;
+    virtual bool GetProgramVariable(int16_t selector, TVariableBlock& value) = 0;
+    virtual bool SetProgramVariable(int16_t selector, const TVariableBlock& value) = 0;
+
+    // Text objects: horizontal justification and vertical alignment, as the host numbers them.
+    virtual void SetTextJustification(MCObjectHandle text, int16_t justification) = 0;
+    virtual void SetTextVerticalAlignment(MCObjectHandle text, int16_t alignment) = 0;
+
+    // The file of the open document; false for a document that was never saved.
+    virtual bool GetDocumentFile(TXString& path) = 0;
+
+    // 16 fresh bytes for a new identifier, from the host's seedable source.
+    virtual void MakeUUIDBytes(uint8_t bytes[16]) = 0;
+
+protected:
+    ~ISDKObjects() = default;
+};

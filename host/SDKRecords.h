@@ -1,0 +1,40 @@
+#pragma once
+// Host operations on record formats, their fields and the records attached to objects. A format keeps
+// its settings as the default values of its fields; a record holds one value per field of its format.
+// Field indexes count from 0; field names are found without regard to letter case.
+
+#include "host/HostTypes.h"
+#include "host/TXStringArray.h"
+
+class ISDKRecords {
+public:
+    // A new plain record format (wrap mode 1) or IFC-wrapped one; null when the name is empty or taken.
+    virtual MCObjectHandle CreateRecordFormat(const TXString& name, int16_t wrapMode) = 0;
+    // Adds a field with its style and default value as text; answers its index, -1 on failure.
+    virtual int16_t AddField(MCObjectHandle format, const TXString& name, EFieldStyle style,
+                             const TXString& defaultValue, bool flag) = 0;
+
+    // These take a record format or a record.
+    virtual int16_t GetNumFields(MCObjectHandle formatOrRecord) = 0;
+    virtual int16_t GetFieldIndex(MCObjectHandle formatOrRecord, const TXString& name) = 0; // -1 when absent
+    virtual TXString GetFieldName(MCObjectHandle formatOrRecord, int16_t index) = 0;
+    virtual EFieldStyle GetFieldStyle(MCObjectHandle formatOrRecord, int16_t index) = 0; // -1 when absent
+    virtual bool GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXString& value) = 0;
+    virtual bool SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) = 0;
+    // Choices of a pop-up field; the localized texts are those shown to the user.
+    virtual TXStringArray GetFieldChoices(MCObjectHandle formatOrRecord, int16_t index, bool localized) = 0;
+
+    // A format that holds the parameters of a parametric object type, and the name shown for it.
+    virtual bool IsParametricFormat(MCObjectHandle format) = 0;
+    virtual TXString GetFormatLocalizedName(MCObjectHandle format) = 0;
+
+    virtual MCObjectHandle AttachRecord(MCObjectHandle object, MCObjectHandle format) = 0; // the new record
+    virtual void DetachRecord(MCObjectHandle object, MCObjectHandle record) = 0;
+    virtual int16_t GetNumRecords(MCObjectHandle object) = 0;
+    virtual MCObjectHandle GetRecord(MCObjectHandle object, int16_t index) = 0;
+    virtual MCObjectHandle GetRecordByName(MCObjectHandle object, const TXString& formatName) = 0;
+    virtual MCObjectHandle GetRecordFormat(MCObjectHandle record) = 0;
+
+protected:
+    ~ISDKRecords() = default;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// What the host shows the user and remembers for the user: alerts, string resources and saved settings.
+
+#include "host/HostTypes.h"
+
+class ISDKUserInterface {
+public:
+    virtual void AlertCritical(const TXString& text, const TXString& advice) = 0;
+    virtual void AlertInform(const TXString& text, const TXString& advice, bool minorAlert) = 0;
+    // Answers 1 for the OK button, 0 for Cancel, 2 for the custom button; defaultButton is the one the
+    // user gets by pressing Return.
+    virtual int16_t AlertQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,
+                                  const TXString& okText, const TXString& cancelText,
+                                  const TXString& customButtonText, const TXString& customText) = 0;
+
+    // A text of a string table, by the table's path ("Zeruzid/Strings/Global.vwstrings") and key. False,
+    // and the miss recorded, when the table or key is missing.
+    virtual bool GetResourceString(const TXString& tablePath, const TXString& key, TXString& text) = 0;
+
+    // The user's saved settings, by category and key; false when nothing is saved.
+    virtual bool GetSavedSetting(const TXString& category, const TXString& key, TXString& value) = 0;
+    virtual void SetSavedSetting(const TXString& category, const TXString& key, const TXString& value) = 0;
+
+protected:
+    ~ISDKUserInterface() = default;
+};
