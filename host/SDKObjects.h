@@ -9,17 +9,18 @@ using ForEachObjectCallback = void (*)(MCObjectHandle object, void* environment)
 
 // Traversal options of ForEachObject: one of the index values plus one descent flag.
 namespace TraversalOptions {
-inline constexpr int16_t AllSelected = 0;          // selected objects, any layer
+inline constexpr int16_t AllSelected = 0;           // selected objects, any layer
 inline constexpr int16_t SelectedOnActiveLayer = 1; // selected objects of the active layer
-inline constexpr int16_t AllEditable = 2;          // unlocked objects of visible layers
-inline constexpr int16_t AllLayers = 3;            // every object of every layer
-inline constexpr int16_t VisibleLayers = 4;        // every object of the visible layers
-inline constexpr int16_t ActiveLayer = 5;          // every object of the active layer
-inline constexpr int16_t AllObjects = 6;           // every object of the layers and of the symbol definitions
-inline constexpr int16_t DescendGroups = 32;       // also visit the members of groups
-inline constexpr int16_t DescendEverywhere = 64;   // also visit the contents of every container
-inline constexpr int16_t DescendViewports = 128;   // also visit the annotations of viewports
-inline constexpr int16_t DescendAuxLists = 256;    // also visit objects of auxiliary lists
+inline constexpr int16_t AllEditable = 2;           // unlocked objects of visible layers
+inline constexpr int16_t AllLayers = 3;             // every object of every layer
+inline constexpr int16_t VisibleLayers = 4;         // every object of the visible layers
+inline constexpr int16_t ActiveLayer = 5;           // every object of the active layer
+inline constexpr int16_t AllObjects = 6;         // every object of the layers and of the symbol definitions
+inline constexpr int16_t DescendGroups = 32;     // also visit the members of groups
+inline constexpr int16_t DescendEverywhere = 64; // also visit the contents of every container
+inline constexpr int16_t DescendViewports = 128; // also visit the annotations of viewports
+inline constexpr int16_t DescendAuxLists = 256;  // also visit objects of auxiliary lists
+inline constexpr int16_t Everything = -1;        // every object of every layer and of every container
 } // namespace TraversalOptions
 
 class ISDKObjects {
@@ -57,7 +58,8 @@ public:
     virtual WorldRect GetObjectBounds(MCObjectHandle object) = 0;
 
     // Visits objects in drawing order; returns the number of objects visited.
-    virtual int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback, void* environment) = 0;
+    virtual int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,
+                                  void* environment) = 0;
 
     // Object variables (900: a record format's visibility; 17: a text's size ...) and program variables
     // (1809: highlight colour; 250, 251, 260, 262, 263: pen settings ...). False for an unknown selector or

@@ -67,6 +67,8 @@ Application::Application() {
     fRegistryTable.getContainerInterface = &GetContainerInterface;
     fRegistryTable.notifyDeleteInterface = &NotifyDeleteInterface;
     fRegistryTable.findMemoryPartition = &FindMemoryPartition;
+    SetResourceRoot(ZERUZID_RESOURCE_DIR);
+    fStrings.SetContainerFolder("Vazavazerev", STANDIN_RESOURCE_DIR "/Vazavazerev");
 }
 
 Application::~Application() {
@@ -163,6 +165,8 @@ VCOMError Application::QueryInterface(const VWIID& iid, IVWUnknown** outInterfac
         hostObject = &fSDK;
     else if (iid == IID_IFCSupport)
         hostObject = &fIFC;
+    else if (iid == IID_ProgressDialog)
+        hostObject = &fProgress;
     else if (iid == IID_DataTagSupport)
         hostObject = &fDataTags;
     else if (iid == IID_FormatHandlerSupport)
@@ -224,6 +228,33 @@ void Application::DeleteInstance(IVWUnknown* instance) {
     CallEntry(*live.module, kModuleAction_ReleaseInterface, live.iid, handedBack);
 }
 
+void Application::RecordAlert(AlertRecord alert) {
+    fAlerts.push_back(std::move(alert));
+}
+
+int16_t Application::TakeQuestionAnswer(int16_t defaultButton) {
+    if (fQuestionAnswers.empty())
+        return defaultButton;
+    const int16_t answer = fQuestionAnswers.front();
+    fQuestionAnswers.pop_front();
+    return answer;
+}
+
+void Application::SetResourceRoot(const std::string& folder) {
+    fStrings.SetContainerFolder("Zeruzid", folder);
+}
+
+// Sixteen random bytes with the version (4) and variant (10xx) bits of a random UUID.
+void Application::MakeUUIDBytes(uint8_t bytes[16]) {
+    for (int half = 0; half < 2; ++half) {
+        const uint64_t bits = fIdentifierSource();
+        for (int i = 0; i < 8; ++i)
+            bytes[half * 8 + i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
+    }
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+}
+
 std::vector<std::string> Application::Shutdown() {
     std::vector<std::string> leaks;
     if (fShutDown)
@@ -265,6 +296,7 @@ std::vector<std::string> Application::Shutdown() {
     };
     checkHostObject("host interface object", fSDK.ForeignReferences());
     checkHostObject("IFC support", fIFC.ForeignReferences());
+    checkHostObject("progress dialog", fProgress.ForeignReferences());
     checkHostObject("data-tag support", fDataTags.ForeignReferences());
     checkHostObject("format-handler support", fFormatHandlers.ForeignReferences());
 

@@ -3,13 +3,20 @@
 // the interface registry and the instances made from it, and reports at shutdown every reference that a
 // module still holds.
 
+#include "standin/Document.h"
 #include "standin/HostSDK.h"
+#include "standin/IFCSupport.h"
 #include "standin/LoadedModule.h"
+#include "standin/ProgressRecorder.h"
+#include "standin/StringTables.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace VWMM {
@@ -37,6 +44,16 @@ struct LiveInstance {
     VWIID iid;
     LoadedModule* module = nullptr;
     bool heldByHost = false; // singletons: the host keeps one reference until shutdown
+};
+
+// An alert the user saw, with the button that closed it: 1 (OK) for critical and inform alerts; for a
+// question the answer the test or scenario gave, or else the default button.
+struct AlertRecord {
+    enum class Kind { Critical, Inform, Question };
+    Kind kind = Kind::Critical;
+    TXString text;
+    TXString advice;
+    int16_t answer = 1;
 };
 
 class Application {
@@ -71,8 +88,46 @@ public:
 
     HostSDK& SDK() { return fSDK; }
     IFCSupport& IFC() { return fIFC; }
+    ProgressRecorder& Progress() { return fProgress; }
     DataTagSupport& DataTags() { return fDataTags; }
     FormatHandlerSupport& FormatHandlers() { return fFormatHandlers; }
+
+    // The open document; a fresh one for every application.
+    Document& Doc() { return fDocument; }
+
+    // What the user saw and answered.
+    const std::vector<AlertRecord>& Alerts() const { return fAlerts; }
+    void ClearAlerts() { fAlerts.clear(); }
+    // Answers for the next questions, first in first out (1 OK, 0 Cancel, 2 the custom button).
+    void PushQuestionAnswer(int16_t answer) { fQuestionAnswers.push_back(answer); }
+    void RecordAlert(AlertRecord alert);
+    // The next pushed answer, or the default button when none is left.
+    int16_t TakeQuestionAnswer(int16_t defaultButton);
+
+    // String tables: the module's container "Zeruzid" is read from the repository's resources folder
+    // (or the folder set here), the host's container "Vazavazerev" from the stand-in's own resources.
+    void SetResourceRoot(const std::string& folder);
+    StringTables& Strings() { return fStrings; }
+    // Every lookup of a missing table or key, as "<table path>: <key>".
+    const std::vector<std::string>& MissingStrings() const { return fStrings.Misses(); }
+
+    // The user's saved settings by (category, key), kept for the life of the application.
+    using SettingKey = std::pair<TXString, TXString>;
+    std::map<SettingKey, TXString>& SavedSettings() { return fSavedSettings; }
+
+    // The host calls that change host state, in order. One text per call: the operation's name, followed
+    // by its arguments in parentheses where it has some worth telling, objects by Document::Label:
+    //   "SupportUndoAndRemove", "SetUndoMethod(21)", "NameUndoEvent(Create MEP Component)", "EndUndoEvent",
+    //   "UndoAndRemove", "AddBothSwapObject(Pump-1)" and the other undo records, "SetProgramVariable(1809)",
+    //   "SetActiveLayer(Design Layer-1)", "SetLayerProjection(6)", "SetLayerRenderMode(2)", "SetViewMatrix",
+    //   "SetCurrentView(3)", "ResetObject(Pump-1)" or "ResetObject(kind 86)", "DeleteObject(kind 2)",
+    //   "SetSavedSetting(Zeruzid, DefaultProfile)".
+    const std::vector<std::string>& CallLog() const { return fCallLog; }
+    void LogCall(std::string call) { fCallLog.push_back(std::move(call)); }
+
+    // Identifiers the host makes come from one seedable source, so that runs repeat.
+    void SeedIdentifiers(uint64_t seed) { fIdentifierSource.seed(seed); }
+    void MakeUUIDBytes(uint8_t bytes[16]);
 
     // Releases what the host holds, asks the modules to delete their instances, lets them release their
     // support services and unloads them. Returns one line per reference still held; empty when clean.
@@ -87,12 +142,22 @@ private:
     VWMM::Partition fMainPartition{"VWMainPartition"};
     HostSDK fSDK{*this};
     IFCSupport fIFC;
+    ProgressRecorder fProgress;
     DataTagSupport fDataTags;
     FormatHandlerSupport fFormatHandlers;
     std::vector<std::unique_ptr<LoadedModule>> fModules;
     std::vector<Registration> fRegistrations;
     std::map<IVWUnknown*, LiveInstance> fInstances;
     bool fShutDown = false;
+
+    Document fDocument;
+    std::vector<AlertRecord> fAlerts;
+    std::deque<int16_t> fQuestionAnswers;
+    StringTables fStrings;
+    std::map<SettingKey, TXString> fSavedSettings;
+    std::vector<std::string> fCallLog;
+    static constexpr uint64_t kDefaultIdentifierSeed = 0x5A65727A;
+    std::mt19937_64 fIdentifierSource{kDefaultIdentifierSeed};
 };
 
 } // namespace Standin

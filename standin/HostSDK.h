@@ -1,24 +1,151 @@
 #pragma once
-// The stand-in's host interface object and support services, handed to modules through the registry.
+// The stand-in's host interface object, handed to modules through the registry. Each theme of ISDK is
+// implemented in its own file (SDKObjects.cpp, SDKLayersClasses.cpp, SDKRecords.cpp, SDKParametric.cpp,
+// SDKTaggedData.cpp, SDKUndo.cpp, SDKUserInterface.cpp), forwarding to the open document and the
+// application.
 
 #include "host/ISDK.h"
 #include "host/SupportServices.h"
 #include "standin/HostCounted.h"
+#include "standin/UndoJournal.h"
+
+#include <string>
 
 namespace Standin {
 
 class Application;
+class Document;
 
 class HostSDK : public HostCounted<ISDK> {
 public:
     explicit HostSDK(Application& app) : fApp(app) {}
     Application& App() const { return fApp; }
 
+    // --- ISDKObjects ---
+    ObjectKind GetObjectType(MCObjectHandle object) override;
+    TXString GetObjectName(MCObjectHandle object) override;
+    bool SetObjectName(MCObjectHandle object, const TXString& name) override;
+    MCObjectHandle GetNamedObject(const TXString& name) override;
+    MCObjectHandle FirstMemberObj(MCObjectHandle container) override;
+    MCObjectHandle NextObject(MCObjectHandle object) override;
+    MCObjectHandle PrevObject(MCObjectHandle object) override;
+    MCObjectHandle ParentObject(MCObjectHandle object) override;
+    MCObjectHandle GetDrawingHeader() override;
+    MCObjectHandle FirstDefinition() override;
+    MCObjectHandle GetSymbolDefinition(MCObjectHandle symbolInstance) override;
+    MCObjectHandle CreateGroup() override;
+    bool AddObjectToContainer(MCObjectHandle object, MCObjectHandle container) override;
+    MCObjectHandle DuplicateObject(MCObjectHandle object) override;
+    void DeleteObject(MCObjectHandle object) override;
+    void ResetObject(MCObjectHandle object) override;
+    bool IsSelected(MCObjectHandle object) override;
+    void SetSelected(MCObjectHandle object, bool selected) override;
+    bool IsLocked(MCObjectHandle object) override;
+    void SetLocked(MCObjectHandle object, bool locked) override;
+    bool GetEntityMatrix(MCObjectHandle object, TransformMatrix& matrix) override;
+    bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) override;
+    WorldRect GetObjectBounds(MCObjectHandle object) override;
+    int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,
+                          void* environment) override;
+    bool GetObjectVariable(MCObjectHandle object, int16_t selector, TVariableBlock& value) override;
+    bool SetObjectVariable(MCObjectHandle object, int16_t selector, const TVariableBlock& value) override;
+    bool GetProgramVariable(int16_t selector, TVariableBlock& value) override;
+    bool SetProgramVariable(int16_t selector, const TVariableBlock& value) override;
+    void SetTextJustification(MCObjectHandle text, int16_t justification) override;
+    void SetTextVerticalAlignment(MCObjectHandle text, int16_t alignment) override;
+    bool GetDocumentFile(TXString& path) override;
+    void MakeUUIDBytes(uint8_t bytes[16]) override;
+
+    // --- ISDKLayersClasses ---
+    MCObjectHandle GetActiveLayer() override;
+    void SetActiveLayer(MCObjectHandle layer) override;
+    MCObjectHandle CreateLayer(const TXString& name) override;
+    bool GetLayerElevation(MCObjectHandle layer, double& elevation, double& thickness) override;
+    bool SetLayerElevation(MCObjectHandle layer, double elevation, double thickness) override;
+    int16_t GetLayerProjection(MCObjectHandle layer) override;
+    void SetLayerProjection(MCObjectHandle layer, int16_t projection, bool confirm, bool doProgress) override;
+    int16_t GetLayerRenderMode(MCObjectHandle layer) override;
+    void SetLayerRenderMode(MCObjectHandle layer, int16_t mode, bool immediate, bool getOptions) override;
+    bool GetViewMatrix(MCObjectHandle layer, TransformMatrix& matrix) override;
+    void SetViewMatrix(MCObjectHandle layer, const TransformMatrix& matrix) override;
+    int16_t GetCurrentView() override;
+    void SetCurrentView(int16_t view, bool redraw) override;
+    InternalIndex ClassNameToIndex(const TXString& name) override;
+    TXString ClassIndexToName(InternalIndex index) override;
+    InternalIndex AddClass(const TXString& name) override;
+    InternalIndex GetObjectClass(MCObjectHandle object) override;
+    bool SetObjectClass(MCObjectHandle object, InternalIndex classIndex) override;
+    bool GetClassMarker(InternalIndex classIndex, SMarkerStyle& marker) override;
+    void SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) override;
+    void SetObjectEndMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) override;
+
+    // --- ISDKRecords ---
+    MCObjectHandle CreateRecordFormat(const TXString& name, int16_t wrapMode) override;
+    int16_t AddField(MCObjectHandle format, const TXString& name, EFieldStyle style,
+                     const TXString& defaultValue, bool flag) override;
+    int16_t GetNumFields(MCObjectHandle formatOrRecord) override;
+    int16_t GetFieldIndex(MCObjectHandle formatOrRecord, const TXString& name) override;
+    TXString GetFieldName(MCObjectHandle formatOrRecord, int16_t index) override;
+    EFieldStyle GetFieldStyle(MCObjectHandle formatOrRecord, int16_t index) override;
+    bool GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXString& value) override;
+    bool SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) override;
+    TXStringArray GetFieldChoices(MCObjectHandle formatOrRecord, int16_t index, bool localized) override;
+    bool IsParametricFormat(MCObjectHandle format) override;
+    TXString GetFormatLocalizedName(MCObjectHandle format) override;
+    MCObjectHandle AttachRecord(MCObjectHandle object, MCObjectHandle format) override;
+    void DetachRecord(MCObjectHandle object, MCObjectHandle record) override;
+    int16_t GetNumRecords(MCObjectHandle object) override;
+    MCObjectHandle GetRecord(MCObjectHandle object, int16_t index) override;
+    MCObjectHandle GetRecordByName(MCObjectHandle object, const TXString& formatName) override;
+    MCObjectHandle GetRecordFormat(MCObjectHandle record) override;
+
+    // --- ISDKParametric ---
+    TXString GetParametricName(MCObjectHandle object) override;
+    MCObjectHandle GetParametricRecord(MCObjectHandle object) override;
+    MCObjectHandle GetParametricFormat(const TXString& universalName) override;
+    MCObjectHandle CreateCustomObject(const TXString& universalName, const WorldPt3& location,
+                                      double rotationDegrees) override;
+
+    // --- ISDKTaggedData ---
+    bool GetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, int32_t index,
+                        TVariableBlock& value) override;
+    bool SetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, int32_t index,
+                        const TVariableBlock& value) override;
+    int32_t GetTaggedValueCount(MCObjectHandle object, OSType tag, int32_t group) override;
+    void RemoveTaggedData(MCObjectHandle object, OSType tag) override;
+
+    // --- ISDKUndo ---
+    void SupportUndoAndRemove() override;
+    void SetUndoMethod(int16_t undoMethod) override;
+    void NameUndoEvent(const TXString& name) override;
+    void EndUndoEvent() override;
+    void UndoAndRemove() override;
+    bool AddBeforeMoveObject(MCObjectHandle object) override;
+    bool AddAfterMoveObject(MCObjectHandle object) override;
+    bool AddBeforeSwapObject(MCObjectHandle object) override;
+    bool AddAfterSwapObject(MCObjectHandle object) override;
+    bool AddBothSwapObject(MCObjectHandle object) override;
+    bool AddUndoSelect(MCObjectHandle object) override;
+    bool AddUndoDeselect(MCObjectHandle object) override;
+
+    // --- ISDKUserInterface ---
+    void AlertCritical(const TXString& text, const TXString& advice) override;
+    void AlertInform(const TXString& text, const TXString& advice, bool minorAlert) override;
+    int16_t AlertQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,
+                          const TXString& okText, const TXString& cancelText,
+                          const TXString& customButtonText, const TXString& customText) override;
+    bool GetResourceString(const TXString& tablePath, const TXString& key, TXString& text) override;
+    bool GetSavedSetting(const TXString& category, const TXString& key, TXString& value) override;
+    void SetSavedSetting(const TXString& category, const TXString& key, const TXString& value) override;
+
 private:
+    Document& Doc() const;
+    void Log(std::string call) const;
+    bool RecordUndo(const char* call, UndoRecordKind kind, MCObjectHandle object);
+
     Application& fApp;
 };
 
-class IFCSupport : public HostCounted<VazavaZerev::IFCLib::IIFCSupport> {};
 class DataTagSupport : public HostCounted<VazavaZerev::Extension::IDataTagSupport> {};
 class FormatHandlerSupport : public HostCounted<IFormatHandlerSupport> {};
 

@@ -35,7 +35,18 @@ std::string GroupName(const VWIID& group) {
 
 ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
     : fApp(app), fConsole(console) {
-    fSteps["list-registered"] = [this](const nlohmann::json& step) { return ListRegistered(step); };
+    const std::pair<const char*, nlohmann::json (ScenarioPlayer::*)(const nlohmann::json&)> steps[] = {
+        {"list-registered", &ScenarioPlayer::ListRegistered},
+        {"answer-questions", &ScenarioPlayer::AnswerQuestions},
+        {"create-object", &ScenarioPlayer::CreateObject},
+        {"select", &ScenarioPlayer::Select},
+        {"create-record-format", &ScenarioPlayer::CreateRecordFormat},
+        {"attach-record", &ScenarioPlayer::AttachRecord},
+        {"define-parametric-type", &ScenarioPlayer::DefineParametricType},
+        {"set-parameters", &ScenarioPlayer::SetParameters},
+    };
+    for (const auto& [name, handler] : steps)
+        fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };
 }
 
 nlohmann::json ScenarioPlayer::Play(const nlohmann::json& scenario) {
@@ -95,6 +106,24 @@ nlohmann::json ScenarioPlayer::ListRegistered(const nlohmann::json& step) {
     }
     fConsole << "registered: " << list.size() << " of " << fApp.Registrations().size() << "\n";
     return {{"registered", list}};
+}
+
+nlohmann::json ScenarioPlayer::AnswerQuestions(const nlohmann::json& step) {
+    const auto answers = step.at("answers").get<std::vector<int16_t>>();
+    for (const int16_t answer : answers)
+        fApp.PushQuestionAnswer(answer);
+    return {{"queued", answers}};
+}
+
+HostObject* ScenarioPlayer::NamedObject(const nlohmann::json& step, const char* key) {
+    return ObjectNamed(step.at(key).get<std::string>(), key);
+}
+
+HostObject* ScenarioPlayer::ObjectNamed(const std::string& name, const char* field) {
+    HostObject* object = fApp.Doc().Find(TXString(name));
+    if (!object)
+        throw ScenarioError(std::string(field) + ": no object named \"" + name + "\"");
+    return object;
 }
 
 } // namespace VzHost

@@ -30,6 +30,19 @@ private:
     using Step = std::function<nlohmann::json(const nlohmann::json& step)>;
 
     nlohmann::json ListRegistered(const nlohmann::json& step);
+    nlohmann::json AnswerQuestions(const nlohmann::json& step);
+    // ObjectSteps.cpp
+    nlohmann::json CreateObject(const nlohmann::json& step);
+    nlohmann::json Select(const nlohmann::json& step);
+    // RecordSteps.cpp
+    nlohmann::json CreateRecordFormat(const nlohmann::json& step);
+    nlohmann::json AttachRecord(const nlohmann::json& step);
+    nlohmann::json DefineParametricType(const nlohmann::json& step);
+    nlohmann::json SetParameters(const nlohmann::json& step);
+
+    // The object of the drawing that the step names under key; throws ScenarioError when there is none.
+    HostObject* NamedObject(const nlohmann::json& step, const char* key);
+    HostObject* ObjectNamed(const std::string& name, const char* field);
 
     Standin::Application& fApp;
     std::ostream& fConsole;

@@ -2,6 +2,7 @@
 // what happened.
 
 #include "ScenarioPlayer.h"
+#include "UserReport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage = "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH]\n";
+constexpr const char* kUsage =
+    "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json]\n";
 
 fs::path DefaultModulePath() {
     std::error_code error;
@@ -19,7 +21,13 @@ fs::path DefaultModulePath() {
     return (error ? fs::current_path() : self.parent_path()) / "libZeruzid.so";
 }
 
-int Run(const fs::path& scenarioPath, const fs::path& outDir, const fs::path& modulePath) {
+struct Options {
+    fs::path outDir;
+    fs::path modulePath = DefaultModulePath();
+    fs::path drawing; // empty for a new drawing
+};
+
+int Run(const fs::path& scenarioPath, const Options& options) {
     std::ifstream file(scenarioPath);
     if (!file) {
         std::cerr << "vzhost: cannot read scenario " << scenarioPath << "\n";
@@ -36,13 +44,16 @@ int Run(const fs::path& scenarioPath, const fs::path& outDir, const fs::path& mo
     Standin::Application app;
     nlohmann::json report;
     try {
-        auto& module = app.LoadLibrary(modulePath.string());
+        if (!options.drawing.empty())
+            app.Doc().LoadFile(options.drawing.string());
+        auto& module = app.LoadLibrary(options.modulePath.string());
         app.Register(module);
         std::cout << "vzhost: loaded " << module.name << " (version " << module.version() << "), "
                   << app.Registrations().size() << " classes registered\n";
         VzHost::ScenarioPlayer player(app, std::cout);
         report["scenario"] = scenarioPath.filename().string();
         report["steps"] = player.Play(scenario);
+        report.update(VzHost::UserReport(app));
     } catch (const std::exception& error) {
         std::cerr << "vzhost: " << scenarioPath.string() << ": " << error.what() << "\n";
         return 1;
@@ -53,10 +64,12 @@ int Run(const fs::path& scenarioPath, const fs::path& outDir, const fs::path& mo
     for (const auto& leak : leaks)
         std::cerr << "vzhost: leaked reference: " << leak << "\n";
 
-    if (!outDir.empty()) {
-        fs::create_directories(outDir);
-        std::ofstream(outDir / "report.json") << report.dump(2) << "\n";
-        std::cout << "vzhost: wrote " << (outDir / "report.json").string() << "\n";
+    if (!options.outDir.empty()) {
+        fs::create_directories(options.outDir);
+        app.Doc().SaveFile((options.outDir / "drawing.json").string());
+        report["drawing"] = "drawing.json";
+        std::ofstream(options.outDir / "report.json") << report.dump(2) << "\n";
+        std::cout << "vzhost: wrote " << (options.outDir / "report.json").string() << " and drawing.json\n";
     }
     return leaks.empty() ? 0 : 3;
 }
@@ -68,16 +81,19 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    fs::path outDir;
-    fs::path modulePath = DefaultModulePath();
+    Options options;
     for (int i = 3; i < argc; ++i) {
         const std::string option = argv[i];
-        if ((option == "--out" || option == "--module") && i + 1 < argc)
-            (option == "--out" ? outDir : modulePath) = argv[++i];
+        if (option == "--out" && i + 1 < argc)
+            options.outDir = argv[++i];
+        else if (option == "--module" && i + 1 < argc)
+            options.modulePath = argv[++i];
+        else if (option == "--open" && i + 1 < argc)
+            options.drawing = argv[++i];
         else {
             std::cerr << "vzhost: unknown option " << option << "\n" << kUsage;
             return 2;
         }
     }
-    return Run(argv[2], outDir, modulePath);
+    return Run(argv[2], options);
 }

@@ -1,0 +1,91 @@
+// Steps that create and select objects.
+
+#include "ScenarioPlayer.h"
+#include "StepValues.h"
+
+namespace VzHost {
+
+namespace {
+
+const std::string kNone;
+
+// The layer a step names, made when the drawing has none of that name.
+HostObject* LayerFor(Standin::Document& document, const std::string& name) {
+    HostObject* layer = document.Find(TXString(name));
+    if (!layer)
+        layer = document.CreateLayer(TXString(name));
+    if (!layer || layer->kind != ObjectKinds::Layer)
+        throw ScenarioError("layer: \"" + name + "\" names an object that is not a layer");
+    return layer;
+}
+
+} // namespace
+
+nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
+    Standin::Document& document = fApp.Doc();
+    HostObject* container = nullptr;
+    if (step.contains("container"))
+        container = NamedObject(step, "container");
+    else if (step.contains("layer"))
+        container = LayerFor(document, step["layer"].get<std::string>());
+    const TXString name(step.value("name", kNone));
+
+    HostObject* object = nullptr;
+    if (step.contains("universalName")) {
+        const std::string universalName = step["universalName"].get<std::string>();
+        object = document.CreateParametric(TXString(universalName), container);
+        if (!object)
+            throw ScenarioError("universalName: no parametric type \"" + universalName +
+                                "\" (or no container)");
+    } else {
+        switch (const auto kind = step.at("kind").get<ObjectKind>()) {
+        case ObjectKinds::Layer:
+            object = document.CreateLayer(name);
+            break;
+        case ObjectKinds::SymbolDefinition:
+            object = document.CreateSymbolDefinition(name);
+            break;
+        case ObjectKinds::SymbolInstance:
+            object = document.CreateSymbolInstance(NamedObject(step, "definition"), container);
+            break;
+        default:
+            object = document.CreateObject(kind, container);
+        }
+        if (!object)
+            throw ScenarioError("kind: cannot create a kind " + std::to_string(step["kind"].get<int>()) +
+                                " object here (a layer or symbol definition needs a free name)");
+    }
+    if (!document.SetName(object, name))
+        throw ScenarioError("name: \"" + name.GetStdString() + "\" is taken");
+    if (step.contains("class")) {
+        const auto classIndex = document.Classes().Add(TXString(step["class"].get<std::string>()));
+        if (!classIndex)
+            throw ScenarioError("class: a class needs a name");
+        document.SetObjectClass(object, *classIndex);
+    }
+    if (step.contains("location") || step.contains("rotation"))
+        object->matrix = Standin::Document::PlacementMatrix(
+            step.contains("location") ? PointFromStep(step["location"]) : WorldPt3{},
+            step.value("rotation", 0.0));
+    for (const auto& point : step.value("points", nlohmann::json::array()))
+        object->points.push_back(PointFromStep(point));
+
+    const std::string label = Standin::Document::Label(object);
+    fConsole << "  created " << label << "\n";
+    return {{"created", label}, {"kind", object->kind}};
+}
+
+nlohmann::json ScenarioPlayer::Select(const nlohmann::json& step) {
+    if (step.value("deselectOthers", true))
+        for (HostObject* object : fApp.Doc().Traverse(-1))
+            object->selected = false;
+    nlohmann::json selected = nlohmann::json::array();
+    for (const auto& name : step.at("objects")) {
+        HostObject* object = ObjectNamed(name.get<std::string>(), "objects");
+        object->selected = true;
+        selected.push_back(name);
+    }
+    return {{"selected", selected}};
+}
+
+} // namespace VzHost

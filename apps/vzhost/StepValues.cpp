@@ -1,0 +1,43 @@
+#include "StepValues.h"
+
+#include "ScenarioPlayer.h"
+
+namespace VzHost {
+
+namespace {
+
+TXStringArray Texts(const nlohmann::json& field, const char* key) {
+    TXStringArray texts;
+    for (const auto& text : field.value(key, nlohmann::json::array()))
+        texts.Append(TXString(text.get<std::string>()));
+    return texts;
+}
+
+} // namespace
+
+WorldPt3 PointFromStep(const nlohmann::json& point) {
+    if (!point.is_array() || point.size() < 2 || point.size() > 3)
+        throw ScenarioError("a point is [x, y] or [x, y, z]");
+    return {point[0].get<double>(), point[1].get<double>(), point.size() == 3 ? point[2].get<double>() : 0.0};
+}
+
+Standin::FieldDefinition FieldFromStep(const nlohmann::json& field) {
+    return {TXString(field.at("name").get<std::string>()),
+            field.value<EFieldStyle>("style", 4),
+            field.contains("default") ? ValueText(field["default"]) : TXString(),
+            Texts(field, "choices"),
+            Texts(field, "localizedChoices"),
+            TXString(field.value("label", std::string()))};
+}
+
+TXString ValueText(const nlohmann::json& value) {
+    if (value.is_string())
+        return TXString(value.get<std::string>());
+    if (value.is_boolean())
+        return value.get<bool>() ? "TRUE" : "FALSE";
+    if (value.is_number())
+        return TXString(value.dump());
+    throw ScenarioError("a value is a text, a number or true/false, not " + value.dump());
+}
+
+} // namespace VzHost

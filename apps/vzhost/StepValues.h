@@ -1,0 +1,20 @@
+#pragma once
+// Values that several scenario steps read: points, field definitions and values given as text, number
+// or boolean.
+
+#include "standin/HostObject.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VzHost {
+
+// [x, y] or [x, y, z].
+WorldPt3 PointFromStep(const nlohmann::json& point);
+
+// {"name", "style" (default 4, text), "default", "choices", "localizedChoices", "label"}.
+Standin::FieldDefinition FieldFromStep(const nlohmann::json& field);
+
+// A text as it is, a number in its JSON form, a boolean as "TRUE" or "FALSE" (the host's texts).
+TXString ValueText(const nlohmann::json& value);
+
+} // namespace VzHost

@@ -1,0 +1,21 @@
+#pragma once
+// Reads and writes the fields of one record of an object by name: the object's parametric record when the
+// format named is the object's own parametric format (or no format is named), else the attached record of
+// that format. Without such a record every read answers empty.
+
+#include "host/VWParamAccess.h"
+
+namespace VWFC::Tools {
+
+class CGenericParamProvider : public VWFC::VWObjects::VWParamAccess {
+public:
+    explicit CGenericParamProvider(MCObjectHandle object);
+    CGenericParamProvider(MCObjectHandle object, const TXString& formatName);
+
+    MCObjectHandle GetObject() const { return fObject; }
+
+private:
+    MCObjectHandle fObject;
+};
+
+} // namespace VWFC::Tools

@@ -1,0 +1,44 @@
+#include "host/HostTypes.h"
+
+TVariableBlock::Type TVariableBlock::GetType() const {
+    struct Visitor {
+        Type operator()(std::monostate) const { return kEmpty; }
+        Type operator()(bool) const { return kBoolean; }
+        Type operator()(int16_t) const { return kInt16; }
+        Type operator()(double) const { return kReal; }
+        Type operator()(int32_t) const { return kInt32; }
+        Type operator()(uint8_t) const { return kUInt8; }
+        Type operator()(uint16_t) const { return kUInt16; }
+        Type operator()(const TXString&) const { return kText; }
+        Type operator()(const TRGBColor&) const { return kRGBColor; }
+        Type operator()(const TransformMatrix&) const { return kTransform; }
+    };
+    return std::visit(Visitor{}, fValue);
+}
+
+TXString TVariableBlock::GetTXString() const {
+    struct Visitor {
+        TXString operator()(std::monostate) const { return {}; }
+        TXString operator()(bool value) const { return value ? "TRUE" : "FALSE"; }
+        TXString operator()(int16_t value) const { return TXString::ToStringInt(value); }
+        TXString operator()(double value) const {
+            // Shortest text that reads back to the same number.
+            for (int decimals = 0; decimals < 17; ++decimals) {
+                TXString text = TXString::ToStringReal(value, decimals);
+                if (text.atof() == value)
+                    return text;
+            }
+            return TXString::ToStringReal(value, 17);
+        }
+        TXString operator()(int32_t value) const { return TXString::ToStringInt(value); }
+        TXString operator()(uint8_t value) const { return TXString::ToStringInt(value); }
+        TXString operator()(uint16_t value) const { return TXString::ToStringInt(value); }
+        TXString operator()(const TXString& value) const { return value; }
+        TXString operator()(const TRGBColor& value) const {
+            return TXString::Format("%u,%u,%u", unsigned(value.red), unsigned(value.green),
+                                    unsigned(value.blue));
+        }
+        TXString operator()(const TransformMatrix&) const { return {}; }
+    };
+    return std::visit(Visitor{}, fValue);
+}

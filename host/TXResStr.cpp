@@ -1,0 +1,30 @@
+#include "host/TXResStr.h"
+
+#include "host/ISDK.h"
+#include "host/ModuleExports.h"
+#include "host/VCOMFunctions.h"
+
+namespace {
+
+TXString Lookup(const TXString& tablePath, const TXString& key) {
+    TXString text;
+    if (!gSDK->GetResourceString(tablePath, key, text))
+        text.Clear();
+    return text;
+}
+
+} // namespace
+
+TXResource::TXResource(const TXString& tablePath, const TXString& key) : TXString(Lookup(tablePath, key)) {}
+
+TXResStr::TXResStr(const TXString& table, const TXString& key) : TXResource(TablePath(table), key) {}
+
+TXString TXResStr::TablePath(const TXString& table) {
+    if (table.EndsWith(".vwstrings"))
+        return table;
+    const std::string identifier = DefaultPluginVWRIdentifier();
+    const std::string name = table.GetStdString();
+    if (table.EndsWith("*"))
+        return TXString::Format("%s/Strings/%s", identifier.c_str(), name.c_str());
+    return TXString::Format("%s/Strings/%s.vwstrings", identifier.c_str(), name.c_str());
+}

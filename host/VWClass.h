@@ -1,0 +1,21 @@
+#pragma once
+// A class of the document by name or internal index. Made by name, it adds the class when the document
+// does not have it yet.
+
+#include "host/SDKLayersClasses.h"
+
+namespace VWFC::VWObjects {
+
+class VWClass {
+public:
+    explicit VWClass(const TXString& name);
+    explicit VWClass(InternalIndex index) : fIndex(index) {}
+
+    InternalIndex GetClassIndex() const { return fIndex; }
+    TXString GetName() const;
+
+private:
+    InternalIndex fIndex;
+};
+
+} // namespace VWFC::VWObjects

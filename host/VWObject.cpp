@@ -1,0 +1,60 @@
+#include "host/VWObject.h"
+
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+
+namespace VWFC::VWObjects {
+
+ObjectKind VWObject::GetType() const {
+    return fObject ? gSDK->GetObjectType(fObject) : ObjectKind{0};
+}
+
+TXString VWObject::GetObjectName() const {
+    return fObject ? gSDK->GetObjectName(fObject) : TXString();
+}
+
+bool VWObject::SetObjectName(const TXString& name) {
+    return fObject && gSDK->SetObjectName(fObject, name);
+}
+
+InternalIndex VWObject::GetObjectClass() const {
+    return fObject ? gSDK->GetObjectClass(fObject) : InternalIndex{0};
+}
+
+bool VWObject::SetObjectClass(InternalIndex classIndex) {
+    return fObject && gSDK->SetObjectClass(fObject, classIndex);
+}
+
+bool VWObject::IsSelected() const {
+    return fObject && gSDK->IsSelected(fObject);
+}
+
+void VWObject::SetSelected(bool selected) {
+    if (fObject)
+        gSDK->SetSelected(fObject, selected);
+}
+
+bool VWObject::GetObjectMatrix(TransformMatrix& matrix) const {
+    return fObject && gSDK->GetEntityMatrix(fObject, matrix);
+}
+
+bool VWObject::SetObjectMatrix(const TransformMatrix& matrix) {
+    return fObject && gSDK->SetEntityMatrix(fObject, matrix);
+}
+
+MCObjectHandle VWObject::FindRecordObject(const TXString& formatName) const {
+    return fObject ? gSDK->GetRecordByName(fObject, formatName) : nullptr;
+}
+
+void VWObject::ResetObject() {
+    if (fObject)
+        gSDK->ResetObject(fObject);
+}
+
+void VWObject::DeleteObject() {
+    if (fObject)
+        gSDK->DeleteObject(fObject);
+    fObject = nullptr;
+}
+
+} // namespace VWFC::VWObjects

@@ -1,0 +1,40 @@
+#pragma once
+// A short-lived wrapper of one drawing object: its kind, name, class, selection and matrix, and the
+// requests to regenerate or delete it. A wrapper of a null handle answers empty values and changes nothing.
+
+#include "host/SDKLayersClasses.h"
+
+namespace VWFC::VWObjects {
+
+class VWObject {
+public:
+    explicit VWObject(MCObjectHandle object) : fObject(object) {}
+
+    MCObjectHandle GetThisObject() const { return fObject; }
+    operator MCObjectHandle() const { return fObject; }
+
+    ObjectKind GetType() const; // 0 for a null handle
+    TXString GetObjectName() const;
+    bool SetObjectName(const TXString& name);
+
+    InternalIndex GetObjectClass() const;
+    bool SetObjectClass(InternalIndex classIndex);
+
+    bool IsSelected() const;
+    void SetSelected(bool selected);
+
+    bool GetObjectMatrix(TransformMatrix& matrix) const;
+    bool SetObjectMatrix(const TransformMatrix& matrix);
+
+    // The object's record of the named format; null when it has none.
+    MCObjectHandle FindRecordObject(const TXString& formatName) const;
+
+    void ResetObject();
+    // Deletes the object from the drawing; the wrapper holds a null handle afterwards.
+    void DeleteObject();
+
+protected:
+    MCObjectHandle fObject;
+};
+
+} // namespace VWFC::VWObjects

@@ -1,0 +1,21 @@
+#pragma once
+// A plug-in (parametric) object: its universal name and its parameters, which are the fields of its
+// parametric record. Wrapping any other object gives a wrapper without parameters.
+
+#include "host/VWObject.h"
+#include "host/VWParamAccess.h"
+
+namespace VWFC::VWObjects {
+
+class VWParametricObj : public VWObject, public VWParamAccess {
+public:
+    explicit VWParametricObj(MCObjectHandle object);
+
+    static bool IsParametricObject(MCObjectHandle object);
+    static bool IsParametricObject(MCObjectHandle object, const TXString& universalName);
+
+    TXString GetParametricName() const;
+    MCObjectHandle GetParametricRecord() const { return fParams; }
+};
+
+} // namespace VWFC::VWObjects

@@ -1,0 +1,80 @@
+// Bounds of objects in world coordinates. An object's matrix maps its own coordinates to those of its
+// container: a point (x, y, z) goes to x * row 0 + y * row 1 + z * row 2 + offset. Groups, layers and
+// symbol definitions hold their members in their own container's coordinates; parametric objects and
+// symbol instances place their contents (their members, the definition's members) with their matrix.
+
+#include "standin/Document.h"
+
+#include <algorithm>
+
+namespace Standin {
+
+namespace {
+
+WorldPt3 Transformed(const TransformMatrix& matrix, const WorldPt3& point) {
+    const auto& v = matrix.v;
+    return {point.x * v[0][0] + point.y * v[1][0] + point.z * v[2][0] + matrix.offset.x,
+            point.x * v[0][1] + point.y * v[1][1] + point.z * v[2][1] + matrix.offset.y,
+            point.x * v[0][2] + point.y * v[1][2] + point.z * v[2][2] + matrix.offset.z};
+}
+
+void Extend(WorldRect& rect, const WorldPt3& point) {
+    if (rect.IsEmpty()) {
+        rect = WorldRect{point.x, point.y, point.x, point.y};
+        return;
+    }
+    rect.left = std::min(rect.left, point.x);
+    rect.right = std::max(rect.right, point.x);
+    rect.bottom = std::min(rect.bottom, point.y);
+    rect.top = std::max(rect.top, point.y);
+}
+
+void ExtendByRect(WorldRect& rect, const WorldRect& other, const TransformMatrix& matrix) {
+    if (other.IsEmpty())
+        return;
+    for (const WorldPt3& corner :
+         {WorldPt3{other.left, other.bottom, 0}, WorldPt3{other.right, other.bottom, 0},
+          WorldPt3{other.left, other.top, 0}, WorldPt3{other.right, other.top, 0}})
+        Extend(rect, Transformed(matrix, corner));
+}
+
+WorldRect MembersBounds(const Document& document, const HostObject* container) {
+    WorldRect rect;
+    for (const HostObject* member = container ? container->firstMember : nullptr; member;
+         member = member->next)
+        ExtendByRect(rect, document.Bounds(member), TransformMatrix{});
+    return rect;
+}
+
+} // namespace
+
+WorldRect Document::Bounds(const HostObject* object) const {
+    WorldRect rect;
+    if (!object)
+        return rect;
+    for (const WorldPt3& point : object->points)
+        Extend(rect, Transformed(object->matrix, point));
+    switch (object->kind) {
+    case ObjectKinds::Group:
+    case ObjectKinds::Layer:
+    case ObjectKinds::SymbolDefinition:
+        ExtendByRect(rect, MembersBounds(*this, object), TransformMatrix{});
+        break;
+    case ObjectKinds::Parametric:
+        ExtendByRect(rect, MembersBounds(*this, object), object->matrix);
+        break;
+    case ObjectKinds::SymbolInstance:
+        ExtendByRect(rect, MembersBounds(*this, object->symbolDefinition), object->matrix);
+        break;
+    default:
+        break;
+    }
+    const bool placed = object->kind == ObjectKinds::Parametric ||
+                        object->kind == ObjectKinds::SymbolInstance || object->kind == ObjectKinds::Locus ||
+                        object->kind == ObjectKinds::Text;
+    if (rect.IsEmpty() && placed)
+        Extend(rect, object->matrix.offset);
+    return rect;
+}
+
+} // namespace Standin

@@ -1,0 +1,42 @@
+#pragma once
+// Reads the JSON form of a document (see DocumentJson.cpp) into a fresh document, checking every
+// member; the first fault throws DocumentFormatError naming its place.
+
+#include "standin/Document.h"
+#include "standin/JsonPlace.h"
+
+#include <string>
+#include <vector>
+
+namespace Standin {
+
+class DocumentReader {
+public:
+    explicit DocumentReader(Document& fresh) : fDocument(fresh) {}
+    void Read(const JsonPlace& root);
+
+private:
+    enum class Role { Layer, Definition, Member };
+
+    void ReadClasses(const JsonPlace& classes);
+    void ReadProgramVariables(const JsonPlace& variables);
+    void ReadDefinitions(const JsonPlace& definitions);
+    void ReadLayers(const JsonPlace& layers);
+    HostObject* ReadNode(const JsonPlace& place, HostObject* container, Role role);
+    void ReadContents(HostObject* node, const JsonPlace& place);
+    void ReadState(HostObject* node, const JsonPlace& place);
+    void ReadFormat(HostObject* format, const JsonPlace& place);
+    void ReadRecords(HostObject* node, const JsonPlace& records);
+    void ResolveSymbolInstances();
+
+    struct PendingInstance {
+        HostObject* instance;
+        std::string definition;
+        std::string path;
+    };
+
+    Document& fDocument;
+    std::vector<PendingInstance> fPendingInstances;
+};
+
+} // namespace Standin

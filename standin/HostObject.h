@@ -1,0 +1,89 @@
+#pragma once
+// The node behind an MCObjectHandle: one object of the stand-in document. Every object is a node of one
+// tree (layers and their members, the drawing header and its definition list), owned by the document,
+// at a stable address for as long as it lives.
+
+#include "host/HostTypes.h"
+#include "host/SDKLayersClasses.h"
+#include "host/TXStringArray.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Standin {
+
+// One field of a record format. A parametric format's fields are the parameters of its object type.
+struct FieldDefinition {
+    TXString name;
+    EFieldStyle style = 4;
+    TXString defaultValue;
+    TXStringArray choices;
+    TXStringArray localizedChoices;
+    TXString localizedLabel;
+    friend bool operator==(const FieldDefinition&, const FieldDefinition&) = default;
+};
+
+struct LayerSettings {
+    double elevation = 0;
+    double thickness = 0;
+    int16_t projection = 6; // 2D plan
+    int16_t renderMode = 0; // wireframe
+    TransformMatrix viewMatrix;
+    bool visible = true;
+    friend bool operator==(const LayerSettings&, const LayerSettings&) = default;
+};
+
+struct FormatSettings {
+    int16_t wrapMode = 1; // 1 plain, any other value IFC-wrapped
+    bool parametric = false;
+    TXString localizedName;
+    std::vector<FieldDefinition> fields;
+    friend bool operator==(const FormatSettings&, const FormatSettings&) = default;
+};
+
+struct LineEndMarker {
+    SMarkerStyle style;
+    bool visible = false;
+    friend bool operator==(const LineEndMarker&, const LineEndMarker&) = default;
+};
+
+// Tagged data: per tag, the values by (group, index).
+using TaggedValues = std::map<std::pair<int32_t, int32_t>, TVariableBlock>;
+using TaggedData = std::map<OSType, TaggedValues>;
+
+// Everything an object holds apart from its place in the tree. Undo snapshots copy exactly this.
+struct ObjectState {
+    ObjectKind kind = 0;
+    TXString name;
+    InternalIndex classIndex = 0;
+    bool selected = false;
+    bool locked = false;
+    TransformMatrix matrix;
+    std::vector<WorldPt3> points; // the geometry of lines, polygons, loci, texts, in object coordinates
+    std::map<int16_t, TVariableBlock> variables;
+    TaggedData tagged;
+    int16_t textJustification = 1;
+    int16_t textVerticalAlignment = 1;
+    LineEndMarker beginMarker;
+    LineEndMarker endMarker;
+    LayerSettings layer;                      // kind 31
+    FormatSettings format;                    // kind 47
+    HostObject* recordFormat = nullptr;       // kind 48: the format the record belongs to
+    std::map<int16_t, TXString> recordValues; // kind 48: values set, by field index
+    HostObject* symbolDefinition = nullptr;   // kind 15
+    TXString universalName;                   // kind 86
+};
+
+} // namespace Standin
+
+struct HostObject : Standin::ObjectState {
+    HostObject* container = nullptr; // for a record: the object it is attached to
+    HostObject* firstMember = nullptr;
+    HostObject* lastMember = nullptr;
+    HostObject* prev = nullptr;
+    HostObject* next = nullptr;
+    std::vector<HostObject*> records; // attached records, in the order attached
+    bool inDocument = false;          // reachable from the layer list or the drawing header
+    int32_t regenerations = 0;        // resets of a parametric object
+};

@@ -1,0 +1,45 @@
+// Alerts, string resources and saved settings.
+
+#include "standin/Application.h"
+
+namespace Standin {
+
+void HostSDK::AlertCritical(const TXString& text, const TXString& advice) {
+    fApp.RecordAlert(AlertRecord{AlertRecord::Kind::Critical, text, advice, 1});
+}
+
+void HostSDK::AlertInform(const TXString& text, const TXString& advice, bool) {
+    fApp.RecordAlert(AlertRecord{AlertRecord::Kind::Inform, text, advice, 1});
+}
+
+// The button texts are not kept: the answer is what a test needs.
+int16_t HostSDK::AlertQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,
+                               const TXString&, const TXString&, const TXString&, const TXString&) {
+    const int16_t answer = fApp.TakeQuestionAnswer(defaultButton);
+    fApp.RecordAlert(AlertRecord{AlertRecord::Kind::Question, question, advice, answer});
+    return answer;
+}
+
+bool HostSDK::GetResourceString(const TXString& tablePath, const TXString& key, TXString& text) {
+    const auto found = fApp.Strings().Find(tablePath, key);
+    if (!found)
+        return false;
+    text = *found;
+    return true;
+}
+
+bool HostSDK::GetSavedSetting(const TXString& category, const TXString& key, TXString& value) {
+    const auto& settings = fApp.SavedSettings();
+    const auto found = settings.find({category, key});
+    if (found == settings.end())
+        return false;
+    value = found->second;
+    return true;
+}
+
+void HostSDK::SetSavedSetting(const TXString& category, const TXString& key, const TXString& value) {
+    Log("SetSavedSetting(" + category.GetStdString() + ", " + key.GetStdString() + ")");
+    fApp.SavedSettings()[{category, key}] = value;
+}
+
+} // namespace Standin

@@ -1,0 +1,55 @@
+#pragma once
+// String tables (.vwstrings files) as the host reads them for GetResourceString.
+//
+// A table is named by a path whose first part is a resource container: "Zeruzid/Strings/Global.vwstrings"
+// is the file Strings/Global.vwstrings under the folder of the container "Zeruzid". Every part of the path
+// is matched without regard to letter case ("global" is "Global"); a last part without the extension
+// ".vwstrings" gets it, after a trailing "*" is dropped.
+//
+// File format, UTF-8: one entry per line, `"key" = "text";`, with the escapes \" \\ \n and \t in key and
+// text; `//` comments to the end of the line and `/* */` comments, which may span lines. A malformed line
+// is skipped and reported as "<file>:<line>: <what>"; the other entries of the file stay usable.
+
+#include "host/TXString.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Standin {
+
+struct ParsedStringTable {
+    std::unordered_map<TXString, TXString> entries;
+    std::vector<std::string> errors;
+};
+
+ParsedStringTable ParseStringTable(std::string_view content, const std::string& fileName);
+
+class StringTables {
+public:
+    void SetContainerFolder(const std::string& container, const std::filesystem::path& folder);
+
+    // The text, or none when the table or the key is missing; every miss is kept in Misses() as
+    // "<table path>: <key>".
+    std::optional<TXString> Find(const TXString& tablePath, const TXString& key);
+
+    const std::vector<std::string>& Misses() const { return fMisses; }
+    // The malformed lines of the tables read so far.
+    const std::vector<std::string>& Errors() const { return fErrors; }
+
+private:
+    std::optional<std::filesystem::path> Resolve(const TXString& tablePath) const;
+    const ParsedStringTable* Table(const TXString& tablePath);
+
+    std::map<std::string, std::filesystem::path> fContainers; // by folded container name
+    std::map<std::filesystem::path, ParsedStringTable> fTables;
+    std::unordered_map<TXString, const ParsedStringTable*> fByTablePath; // null for a table not found
+    std::vector<std::string> fMisses;
+    std::vector<std::string> fErrors;
+};
+
+} // namespace Standin

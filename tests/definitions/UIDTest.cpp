@@ -1,0 +1,88 @@
+// Unique-number counters: creation of the counter format, numbering of objects, independent counters that
+// survive saving and loading the drawing, and names taken by other objects.
+
+#include "definitions/UID.h"
+#include "host/VWParametricObj.h"
+#include "support/FieldList.h"
+#include "support/HostFixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using VWFC::Definitions::UID;
+using VWFC::VWObjects::VWParametricObj;
+
+class UIDTest : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        app.Doc().DefineParametricType({"QV_Pump", "Pump", {{"UID", 1, "-1", {}, {}, "Number"}}});
+    }
+
+    int32_t Number(const char* counter) {
+        VWParametricObj pump(app.Doc().CreateParametric("QV_Pump"));
+        return UID::Provide(&pump, counter, "UID");
+    }
+};
+
+TEST_F(UIDTest, FirstNumberCreatesTheHiddenCounterFormat) {
+    EXPECT_EQ(app.Doc().Find("MEP_UID"), nullptr);
+    VWParametricObj pump(app.Doc().CreateParametric("QV_Pump"));
+    EXPECT_EQ(UID::Provide(&pump, "MEP_UID", "UID"), 1);
+    EXPECT_EQ(pump.GetParamLong("UID"), 1);
+
+    HostObject* counter = app.Doc().Find("MEP_UID");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->kind, ObjectKinds::RecordFormat);
+    EXPECT_EQ(VisibilityOf(app.Doc(), counter), false);
+    EXPECT_THAT(FieldsOf(counter), ::testing::ElementsAre(FieldRow{"UIDCounter", 1, "1"}));
+
+    EXPECT_EQ(Number("MEP_UID"), 2);
+    EXPECT_EQ(UID::Provide(&pump, "MEP_UID", "UID"), 1) << "an object keeps its number";
+}
+
+TEST_F(UIDTest, CountersAreIndependentAndPersistent) {
+    EXPECT_EQ(Number("MEP_UID"), 1);
+    EXPECT_EQ(Number("MEP_UID"), 2);
+    EXPECT_EQ(Number("VoidCounter"), 1);
+
+    const nlohmann::json saved = app.Doc().Save();
+    app.Doc().Load(saved);
+
+    EXPECT_EQ(UID::Get("VoidCounter"), 2);
+    EXPECT_EQ(UID::Get("MEP_UID"), 3);
+    EXPECT_EQ(UID::Get("MEP_UID"), 4) << "every call uses up a number";
+}
+
+TEST_F(UIDTest, AParameterAlreadyNumberedIsKept) {
+    VWParametricObj pump(app.Doc().CreateParametric("QV_Pump"));
+    pump.SetParamLong("UID", 17);
+    EXPECT_EQ(UID::Provide(&pump, "MEP_UID", "UID"), 17);
+    EXPECT_EQ(app.Doc().Find("MEP_UID"), nullptr) << "no number was asked for";
+}
+
+TEST_F(UIDTest, BadInputAnswersMinusOneAndChangesNothing) {
+    app.Doc().CreateLayer("MEP_UID");
+    HostObject* taken = app.Doc().CreateSymbolDefinition("VoidCounter");
+    VWParametricObj pump(app.Doc().CreateParametric("QV_Pump"));
+    const auto before = app.Doc().Save();
+
+    EXPECT_EQ(UID::GetCreateRF_UID("MEP_UID"), nullptr);
+    EXPECT_EQ(UID::Get("MEP_UID"), -1);
+    EXPECT_EQ(UID::Get("VoidCounter"), -1);
+    EXPECT_EQ(UID::Get(""), -1);
+    EXPECT_EQ(UID::Provide(nullptr, "Counter", "UID"), -1);
+    EXPECT_EQ(UID::Provide(&pump, "Counter", "Missing"), -1);
+    EXPECT_EQ(taken->kind, ObjectKinds::SymbolDefinition);
+    EXPECT_EQ(app.Doc().Save(), before);
+}
+
+TEST_F(UIDTest, AMissingCounterLeavesTheObjectAskingAgain) {
+    app.Doc().CreateLayer("MEP_UID");
+    VWParametricObj pump(app.Doc().CreateParametric("QV_Pump"));
+    EXPECT_EQ(UID::Provide(&pump, "MEP_UID", "UID"), -1);
+    EXPECT_EQ(pump.GetParamLong("UID"), -1);
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// vzhost plays the document steps of a scenario and writes the drawing it built, starts from a saved
+// drawing with --open, and stops at a step that names a missing object.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+class DocumentSteps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out = fs::path(testing::TempDir()) / ("vzhost-document-" + std::to_string(::getpid()));
+        fs::remove_all(out);
+        fs::create_directories(out);
+    }
+    void TearDown() override { fs::remove_all(out); }
+
+    // Runs vzhost on a scenario of tests/data/scenarios; returns its exit status, its output in 'console'.
+    int Run(const std::string& scenario, const fs::path& outDir, const std::string& extra = "") {
+        const fs::path log = out / "console.txt";
+        const std::string command = std::string(ZERUZID_VZHOST_PATH) + " run " + ZERUZID_TEST_DATA +
+                                    "/scenarios/" + scenario + " --out " + outDir.string() + " " + extra +
+                                    " > " + log.string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream file(log);
+        std::stringstream text;
+        text << file.rdbuf();
+        console = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static json Read(const fs::path& path) {
+        std::ifstream file(path);
+        return json::parse(file);
+    }
+
+    static const json& Named(const json& nodes, const std::string& name) {
+        for (const json& node : nodes)
+            if (node.value("name", "") == name)
+                return node;
+        throw std::runtime_error("no node " + name);
+    }
+
+    fs::path out;
+    std::string console;
+};
+
+TEST_F(DocumentSteps, TheDrawingHoldsWhatTheStepsBuilt) {
+    ASSERT_EQ(Run("document-steps.json", out / "first"), 0) << console;
+    const json drawing = Read(out / "first" / "drawing.json");
+
+    const json& level = Named(drawing["layers"], "Level 1");
+    const json& probe = Named(level["objects"], "Probe-1");
+    EXPECT_EQ(probe["kind"], 86);
+    EXPECT_EQ(probe["universalName"], "QV_Probe");
+    EXPECT_EQ(probe["class"], "Probes");
+    EXPECT_EQ(probe["matrix"]["offset"], json::array({100.0, 50.0, 0.0}));
+    EXPECT_EQ(probe["records"][0]["values"], (json{{"Flow", "2.5"}, {"Kind", "Base"}}));
+
+    const json& line = Named(Named(drawing["layers"], "Design Layer-1")["objects"], "Line-1");
+    EXPECT_EQ(line["selected"], true);
+    EXPECT_EQ(line["points"][1], json::array({10.0, 0.0, 0.0}));
+    EXPECT_EQ(line["records"][0], (json{{"format", "Asset"}, {"values", {{"Tag", "L-1"}}}}));
+
+    const json& asset = Named(drawing["definitions"], "Asset");
+    EXPECT_EQ(asset["variables"][0]["value"]["value"], false) << "created hidden";
+    EXPECT_EQ(asset["format"]["fields"][1]["default"], "0");
+    const json& probeFormat = Named(drawing["definitions"], "QV_Probe");
+    EXPECT_EQ(probeFormat["format"]["parametric"], true);
+    EXPECT_EQ(probeFormat["format"]["fields"][0]["localizedLabel"], "Flow rate");
+
+    const json report = Read(out / "first" / "report.json");
+    EXPECT_EQ(report["steps"].size(), 8u);
+    EXPECT_EQ(report["steps"][4]["regenerations"], 1);
+    EXPECT_EQ(report["drawing"], "drawing.json");
+    EXPECT_EQ(report["alerts"], json::array());
+    EXPECT_EQ(report["undoEvents"], json::array());
+    EXPECT_EQ(report["missingStrings"], json::array());
+    EXPECT_EQ(report["leaks"], json::array());
+}
+
+TEST_F(DocumentSteps, ASavedDrawingIsTheStartOfTheNextRun) {
+    ASSERT_EQ(Run("document-steps.json", out / "first"), 0) << console;
+    ASSERT_EQ(
+        Run("continue-drawing.json", out / "second", "--open " + (out / "first" / "drawing.json").string()),
+        0)
+        << console;
+    const json drawing = Read(out / "second" / "drawing.json");
+    const json& level = Named(drawing["layers"], "Level 1");
+    EXPECT_EQ(Named(level["objects"], "Probe-1")["records"][0]["values"]["Flow"], "2.5");
+    const json& second = Named(level["objects"], "Probe-2");
+    EXPECT_EQ(second["selected"], true);
+    EXPECT_EQ(second["records"].size(), 2u) << "its parametric record and the attached one";
+    EXPECT_EQ(Named(Named(drawing["layers"], "Design Layer-1")["objects"], "Line-1")["selected"], true);
+}
+
+TEST_F(DocumentSteps, AStepNamingAMissingObjectStopsTheRun) {
+    EXPECT_EQ(Run("unknown-object.json", out / "bad"), 1);
+    EXPECT_THAT(console, HasSubstr("step 1 (set-parameters): object: no object named \"Ghost\""));
+}
+
+} // namespace
