@@ -71,6 +71,43 @@ enum eUnitPrecision : int32_t { eUnitPrecision_NoRounding = -1 };
 
 class Units {
 public:
+    // Names and marks (short symbols) of the units; an out-of-range value gives an empty text.
+    static TXString GetUnitName(eUnit_Length unit);
+    static TXString GetUnitName(eUnit_Volume unit);
+    static TXString GetUnitName(eUnit_Area unit);
+    static TXString GetUnitName(eUnit_Time unit);
+    static TXString GetUnitName(eUnit_Energy unit);
+    static TXString GetUnitName(eUnit_Temperature unit);
+    static TXString GetUnitName(eUnit_ElectricalTension unit);
+    static TXString GetUnitName(eUnit_ApparentPower unit);
+    static TXString GetUnitName(eUnit_RealPower unit);
+    static TXString GetUnitName(eUnit_Current unit);
+    static TXString GetUnitName(eUnit_Percentage unit);
+    static TXString GetUnitMark(eUnit_Length unit);
+    static TXString GetUnitMark(eUnit_Volume unit);
+    static TXString GetUnitMark(eUnit_Area unit);
+    static TXString GetUnitMark(eUnit_Time unit);
+    static TXString GetUnitMark(eUnit_Energy unit);
+    static TXString GetUnitMark(eUnit_Temperature unit);
+    static TXString GetUnitMark(eUnit_ElectricalTension unit);
+    static TXString GetUnitMark(eUnit_ApparentPower unit);
+    static TXString GetUnitMark(eUnit_RealPower unit);
+    static TXString GetUnitMark(eUnit_Current unit);
+    static TXString GetUnitMark(eUnit_Percentage unit);
+    static TXString GetUnitMark(eUnit_Weight unit);
+    static TXString GetUnitMark(eUnit_Pressure unit);
+    static TXString GetUnitMark(eUnitPrecision precision); // the host's text for that number of decimals
+    static TXString GetUnit(eUnit_Temperature unit);       // the mark without surrounding spaces and tabs
+
+    // Composite marks, each part without surrounding spaces and tabs.
+    static TXString GetFlowMark(eUnit_Volume volume, eUnit_Time time);
+    static TXString GetVelocityMark(eUnit_Length length, eUnit_Time time);
+    static TXString GetDensityMark(eUnit_Weight weight, eUnit_Volume volume);
+    static TXString GetViscosityMark(eUnit_Pressure pressure, eUnit_Time time);
+    static TXString GetPressureLossMark(eUnit_Pressure pressure, eUnit_Length length);
+    static TXString GetThermalPowerMark(eUnit_Energy energy, eUnit_Time time);
+    static TXString GetPowerFluxMark(eUnit_Energy energy, eUnit_Time time, eUnit_Area area);
+
     // Display units per reference unit: value in the unit × factor = value in the reference unit
     // (toInternal true), or the reciprocal (false).
     static double GetConversionFactor(eUnit_Length unit, bool toInternal);

@@ -2,6 +2,7 @@
 
 #include "host/TXStringArray.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -154,18 +155,28 @@ std::optional<std::filesystem::path> StringTables::Resolve(const TXString& table
         return std::nullopt;
     std::filesystem::path folder = container->second;
     for (size_t i = 1; i < parts.GetSize(); ++i) {
-        std::string wanted = parts[i].GetStdString();
-        if (i + 1 == parts.GetSize()) {
-            if (!wanted.empty() && wanted.back() == '*')
-                wanted.pop_back();
-            if (!TXString(wanted).EndsWithNoCase(TXString(std::string(kExtension))))
-                wanted += kExtension;
-        }
+        const bool last = i + 1 == parts.GetSize();
+        TXString wanted = parts[i];
+        // The file: "Name*" is the first file whose name begins with "Name"; a name without an extension
+        // is a string table.
+        const bool prefix = last && wanted.EndsWith("*");
+        if (prefix)
+            wanted.Delete(wanted.GetLength() - 1);
+        else if (last && TXString(std::filesystem::path(wanted.GetStdString()).extension().string()).IsEmpty())
+            wanted += TXString(std::string(kExtension));
         std::error_code error;
-        std::optional<std::filesystem::path> match;
+        std::vector<std::filesystem::path> entries;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-            if (CompareNoCase(TXString(entry.path().filename().string()), TXString(wanted)) == 0)
-                match = entry.path();
+            entries.push_back(entry.path());
+        std::sort(entries.begin(), entries.end());
+        std::optional<std::filesystem::path> match;
+        for (const auto& entry : entries) {
+            const TXString name(entry.filename().string());
+            if (prefix ? name.BeginsWithNoCase(wanted) : CompareNoCase(name, wanted) == 0) {
+                match = entry;
+                break;
+            }
+        }
         if (!match)
             return std::nullopt;
         folder = *match;

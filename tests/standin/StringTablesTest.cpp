@@ -65,6 +65,8 @@ protected:
         fs::create_directories(root / "Strings");
         std::ofstream(root / "Strings" / "Global.vwstrings") << "\"Alert_Title\" = \"Nothing selected\";\n";
         std::ofstream(root / "Strings" / "Broken.vwstrings") << "\"ok\" = \"fine\";\n\"bad\" = ;\n";
+        std::ofstream(root / "Strings" / "10001 Dialog Texts.vwstrings") << "\"1\" = \"Numbered\";\n";
+        std::ofstream(root / "Strings" / "Unit.txt") << "\"name\" = \"Plain file\";\n";
         app.SetResourceRoot(root.string());
     }
     void TearDown() override { fs::remove_all(root); }
@@ -85,6 +87,13 @@ TEST_F(StringTables, TablePathsIgnoreLetterCase) {
     EXPECT_EQ(Lookup("Zeruzid/Strings/global", "Alert_Title"), TXString("Nothing selected"));
     EXPECT_EQ(Lookup("Zeruzid/Strings/Global*", "Alert_Title"), TXString("Nothing selected"));
     EXPECT_THAT(app.MissingStrings(), IsEmpty());
+}
+
+TEST_F(StringTables, AStarNamesTheFirstFileBeginningSoAndAnExtensionIsKept) {
+    EXPECT_EQ(Lookup("Zeruzid/Strings/10001 *", "1"), TXString("Numbered"));
+    EXPECT_EQ(Lookup("Zeruzid/Strings/Unit.txt", "name"), TXString("Plain file"));
+    EXPECT_EQ(Lookup("Zeruzid/Strings/10002 *", "1"), std::nullopt);
+    EXPECT_EQ(Lookup("Zeruzid/Strings/Unit", "name"), std::nullopt);
 }
 
 TEST_F(StringTables, MissesAreReported) {
