@@ -2,6 +2,13 @@
 // offered to all entries, one after another, whatever an earlier entry did. The number after each entry
 // is its place in the full order of the module's classes.
 
+#include "definitions/CustomUnitsSupport.h"
+#include "definitions/DefinitionsIdentifiers.h"
+#include "definitions/DimensioningMethods.h"
+#include "definitions/FrictionFactorMethods.h"
+#include "definitions/MEPCalculationSupport.h"
+#include "definitions/MEPMaterialSupport.h"
+#include "definitions/ObjUpdateSupportUnits.h"
 #include "frame/DisciplineMarkers.h"
 #include "frame/ExtensionRegistration.h"
 #include "frame/FrameIdentifiers.h"
@@ -11,14 +18,52 @@ namespace Zeruzid::Registration {
 void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOutInterface,
                     CallBackBlock* callbackBlock, VCOMError& reply) {
     using namespace VazavaZerev::Extension;
+    using namespace VazavaZerev::Math;
+    using namespace VazavaZerev::Objects;
     constexpr auto kDefault = MadeWith::DefaultConstructor;
+    constexpr auto kCallback = MadeWith::CallbackBlock;
 
+    GroupMemberEntry<IObjUpdateSupport_Units, kDefault>(GROUPID_ObjUpdateSupport, IID_IObjUpdateSupport_Units,
+                                                        action, moduleInfo, iid, inOutInterface,
+                                                        callbackBlock,
+                                                        reply); // 31
+    ServiceEntry<IMEPMaterialSupport, kCallback>(IID_IMEPMaterialSupport, action, moduleInfo, iid,
+                                                 inOutInterface, callbackBlock, reply); // 37
+    GroupMemberEntry<IDuctSizingSupport_AltshulTsal, kDefault>(GROUPID_CalculationMethods,
+                                                               IID_IDuctSizingSupport_AltshulTsal, action,
+                                                               moduleInfo, iid, inOutInterface, callbackBlock,
+                                                               reply); // 39
+    GroupMemberEntry<IPipeSizingSupport_Zigrang, kDefault>(GROUPID_CalculationMethods,
+                                                           IID_IPipeSizingSupport_Zigrang, action, moduleInfo,
+                                                           iid, inOutInterface, callbackBlock, reply); // 40
+    GroupMemberEntry<IPipeSizingSupport, kDefault>(GROUPID_CalculationMethods, IID_IPipeSizingSupport, action,
+                                                   moduleInfo, iid, inOutInterface, callbackBlock,
+                                                   reply); // 41
+    GroupMemberEntry<IPipeSizingSupport_Haaland, kDefault>(GROUPID_CalculationMethods,
+                                                           IID_IPipeSizingSupport_Haaland, action, moduleInfo,
+                                                           iid, inOutInterface, callbackBlock, reply); // 42
+    GroupMemberEntry<IPipeSizingSupport_Serghide, kDefault>(GROUPID_CalculationMethods,
+                                                            IID_IPipeSizingSupport_Serghide, action,
+                                                            moduleInfo, iid, inOutInterface, callbackBlock,
+                                                            reply); // 43
     ServiceEntry<IHvan_Electrical_Base, kDefault>(IID_IHvan_Electrical_Base, action, moduleInfo, iid,
                                                   inOutInterface, callbackBlock, reply); // 44
     ServiceEntry<IHvan_Ducting_Base, kDefault>(IID_IHvan_Ducting_Base, action, moduleInfo, iid,
                                                inOutInterface, callbackBlock, reply); // 45
     ServiceEntry<IHvan_Piping_Base, kDefault>(IID_IHvan_Piping_Base, action, moduleInfo, iid, inOutInterface,
                                               callbackBlock, reply); // 46
+    GroupMemberEntry<IHvan_Dimensioning_Velocity, kDefault>(GROUPID_SizingMethods,
+                                                            IID_IHvan_Dimensioning_Velocity, action,
+                                                            moduleInfo, iid, inOutInterface, callbackBlock,
+                                                            reply); // 47
+    GroupMemberEntry<IHvan_Dimensioning_Friction, kDefault>(GROUPID_SizingMethods,
+                                                            IID_IHvan_Dimensioning_Friction, action,
+                                                            moduleInfo, iid, inOutInterface, callbackBlock,
+                                                            reply); // 48
+    ServiceEntry<ICustomUnitsSupport, kCallback>(IID_ICustomUnitsSupport, action, moduleInfo, iid,
+                                                 inOutInterface, callbackBlock, reply); // 49
+    ServiceEntry<IMEPCalculationSupport, kCallback>(IID_IMEPCalculationSupport, action, moduleInfo, iid,
+                                                    inOutInterface, callbackBlock, reply); // 50
 }
 
 } // namespace Zeruzid::Registration

@@ -18,3 +18,11 @@ inline constexpr VWIID GROUPID_ObjUpdateSupport = MakeVWIID("6340A3C4-F7A7-4A42-
 inline constexpr VWIID GROUPID_SystemTest = MakeVWIID("32ACD895-4572-406E-B32F-F9325824A77C");
 
 inline constexpr VWIID IID_ProgressDialog = MakeVWIID("E4B16A2D-93C7-4F05-8D3A-61F2C0B9A874");
+
+// The host's filing interfaces (host/Filing.h); every query makes a new instance.
+inline constexpr VWIID IID_FolderIdentifier = MakeVWIID("82344E10-1622-45EC-935F-ED0BB87249D8");
+inline constexpr VWIID IID_FileIdentifier = MakeVWIID("39D68EB3-02C6-4E52-A997-C6859E490D41");
+inline constexpr VWIID IID_TextFile = MakeVWIID("F20DFAE5-2EDD-4AC2-975B-A4F1BFBF031F");
+
+// The host's data-reference support (host/DataReferenceSupport.h), one instance for the application.
+inline constexpr VWIID IID_DataReferenceSupport = MakeVWIID("6A1F0C3E-58B2-4D97-B3E4-0D92A7C5F816");

@@ -9,6 +9,7 @@ TVariableBlock::Type TVariableBlock::GetType() const {
         Type operator()(int32_t) const { return kInt32; }
         Type operator()(uint8_t) const { return kUInt8; }
         Type operator()(uint16_t) const { return kUInt16; }
+        Type operator()(uint64_t) const { return kUInt64; }
         Type operator()(const TXString&) const { return kText; }
         Type operator()(const TRGBColor&) const { return kRGBColor; }
         Type operator()(const TransformMatrix&) const { return kTransform; }
@@ -33,6 +34,9 @@ TXString TVariableBlock::GetTXString() const {
         TXString operator()(int32_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(uint8_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(uint16_t value) const { return TXString::ToStringInt(value); }
+        TXString operator()(uint64_t value) const {
+            return TXString::Format("%llu", static_cast<unsigned long long>(value));
+        }
         TXString operator()(const TXString& value) const { return value; }
         TXString operator()(const TRGBColor& value) const {
             return TXString::Format("%u,%u,%u", unsigned(value.red), unsigned(value.green),

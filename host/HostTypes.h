@@ -15,10 +15,14 @@ using MCObjectHandle = HostObject*;
 using ObjectKind = int16_t;
 namespace ObjectKinds {
 inline constexpr ObjectKind Line = 2;
-inline constexpr ObjectKind Locus = 9;
+inline constexpr ObjectKind Rectangle = 3;
+inline constexpr ObjectKind Locus = 9; // a locus in space
+inline constexpr ObjectKind Locus2D = 17;
 inline constexpr ObjectKind Text = 10;
 inline constexpr ObjectKind Group = 11;
 inline constexpr ObjectKind Polygon = 5;
+inline constexpr ObjectKind Oval = 6;
+inline constexpr ObjectKind Arc = 12;
 inline constexpr ObjectKind SymbolInstance = 15;
 inline constexpr ObjectKind SymbolDefinition = 16;
 inline constexpr ObjectKind Worksheet = 18;
@@ -28,6 +32,7 @@ inline constexpr ObjectKind Layer = 31;
 inline constexpr ObjectKind RecordFormat = 47;
 inline constexpr ObjectKind Record = 48;
 inline constexpr ObjectKind Parametric = 86;
+inline constexpr ObjectKind ExtrudeAlongPath = 89;
 inline constexpr ObjectKind NurbsCurve = 111;
 } // namespace ObjectKinds
 
@@ -43,6 +48,12 @@ struct WorldPt3 {
     double z = 0;
     friend bool operator==(const WorldPt3&, const WorldPt3&) = default;
 };
+
+// The largest coordinate of a legal drawing position, and one beyond every legal position.
+inline constexpr double kMaxLegalWorldCoord = 1e100;
+inline constexpr double kMaxOutOfRangeWorldCoord = 1e101;
+// World coordinates closer than this are the same position.
+inline constexpr double kNearlyEqualEpsilonForWorldCoords = 1e-6;
 
 // An axis-aligned rectangle; empty when left > right or bottom > top.
 struct WorldRect {
@@ -80,6 +91,7 @@ public:
         kUInt8 = 12,
         kText = 15,
         kUInt16 = 17,
+        kUInt64 = 19,
         kRGBColor = 30,
         kTransform = 31,
         kEmpty = -1,
@@ -92,6 +104,7 @@ public:
     TVariableBlock(int32_t value) : fValue(value) {}
     TVariableBlock(uint8_t value) : fValue(value) {}
     TVariableBlock(uint16_t value) : fValue(value) {}
+    TVariableBlock(uint64_t value) : fValue(value) {}
     TVariableBlock(const TXString& value) : fValue(value) {}
     TVariableBlock(const char* value) : fValue(TXString(value)) {}
     TVariableBlock(const TRGBColor& value) : fValue(value) {}
@@ -106,6 +119,7 @@ public:
     bool GetInt32(int32_t& value) const { return Take(value); }
     bool GetUInt8(uint8_t& value) const { return Take(value); }
     bool GetUInt16(uint16_t& value) const { return Take(value); }
+    bool GetUInt64(uint64_t& value) const { return Take(value); }
     bool GetRGBColor(TRGBColor& value) const { return Take(value); }
     bool GetTransform(TransformMatrix& value) const { return Take(value); }
 
@@ -123,8 +137,8 @@ private:
         return false;
     }
 
-    std::variant<std::monostate, bool, int16_t, double, int32_t, uint8_t, uint16_t, TXString, TRGBColor,
-                 TransformMatrix>
+    std::variant<std::monostate, bool, int16_t, double, int32_t, uint8_t, uint16_t, uint64_t, TXString,
+                 TRGBColor, TransformMatrix>
         fValue;
 };
 

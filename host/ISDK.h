@@ -2,10 +2,15 @@
 // The host interface object behind gSDK. Its operations are grouped in theme interfaces that it inherits;
 // each theme has one header here and one implementation file in the stand-in host.
 
+#include "host/SDKAssociations.h"
+#include "host/SDKCommands.h"
+#include "host/SDKGeometry.h"
 #include "host/SDKLayersClasses.h"
+#include "host/SDKNumbers.h"
 #include "host/SDKObjects.h"
 #include "host/SDKParametric.h"
 #include "host/SDKRecords.h"
+#include "host/SDKResources.h"
 #include "host/SDKTaggedData.h"
 #include "host/SDKUndo.h"
 #include "host/SDKUserInterface.h"
@@ -18,4 +23,9 @@ class ISDK : public IVWUnknown,
              public ISDKParametric,
              public ISDKTaggedData,
              public ISDKUndo,
-             public ISDKUserInterface {};
+             public ISDKUserInterface,
+             public ISDKNumbers,
+             public ISDKGeometry,
+             public ISDKAssociations,
+             public ISDKResources,
+             public ISDKCommands {};

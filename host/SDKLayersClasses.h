@@ -20,10 +20,14 @@ public:
     virtual MCObjectHandle CreateLayer(const TXString& name) = 0; // null when the name is taken
     virtual bool GetLayerElevation(MCObjectHandle layer, double& elevation, double& thickness) = 0;
     virtual bool SetLayerElevation(MCObjectHandle layer, double elevation, double thickness) = 0;
+    // Visibility of a layer: 0 visible, -1 invisible, 2 grayed (shown, as the stand-in host draws it).
+    virtual int16_t GetLayerVisibility(MCObjectHandle layer) = 0;
+    virtual void SetLayerVisibility(MCObjectHandle layer, int16_t visibility) = 0;
 
     // Projection 6 is the 2D plan projection.
     virtual int16_t GetLayerProjection(MCObjectHandle layer) = 0;
-    virtual void SetLayerProjection(MCObjectHandle layer, int16_t projection, bool confirm, bool doProgress) = 0;
+    virtual void SetLayerProjection(MCObjectHandle layer, int16_t projection, bool confirm,
+                                    bool doProgress) = 0;
     virtual int16_t GetLayerRenderMode(MCObjectHandle layer) = 0;
     virtual void SetLayerRenderMode(MCObjectHandle layer, int16_t mode, bool immediate, bool getOptions) = 0;
     virtual bool GetViewMatrix(MCObjectHandle layer, TransformMatrix& matrix) = 0;
@@ -40,7 +44,8 @@ public:
     virtual bool SetObjectClass(MCObjectHandle object, InternalIndex classIndex) = 0;
 
     virtual bool GetClassMarker(InternalIndex classIndex, SMarkerStyle& marker) = 0;
-    virtual void SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) = 0;
+    virtual void SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker,
+                                          bool visible) = 0;
     virtual void SetObjectEndMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) = 0;
 
 protected:

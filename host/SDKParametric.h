@@ -6,12 +6,27 @@
 
 class ISDKParametric {
 public:
-    virtual TXString GetParametricName(MCObjectHandle object) = 0;          // empty for other objects
-    virtual MCObjectHandle GetParametricRecord(MCObjectHandle object) = 0;  // null for other objects
+    virtual TXString GetParametricName(MCObjectHandle object) = 0;                 // empty for other objects
+    virtual MCObjectHandle GetParametricRecord(MCObjectHandle object) = 0;         // null for other objects
     virtual MCObjectHandle GetParametricFormat(const TXString& universalName) = 0; // null when not defined
     // Creates an object of a defined type in the active layer, with the type's default parameters.
     virtual MCObjectHandle CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                               double rotationDegrees) = 0;
+
+    // The path of a path object: a polygon, polyline, 3D polygon or NURBS curve in the object's
+    // coordinates, kept inside a member of the object (the path's owner, which ParentObject answers for
+    // the path). Setting a path moves the given object into the owner (made when missing) and deletes the
+    // former path. Null, or false, for objects that are not plug-in objects.
+    virtual MCObjectHandle GetCustomObjectPath(MCObjectHandle object) = 0;
+    virtual bool SetCustomObjectPath(MCObjectHandle object, MCObjectHandle path) = 0;
+    // The profile group: a group member of the object that the host keeps when the object's contents are
+    // cleared. Setting one moves the given group into the object and deletes the former profile group.
+    virtual MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) = 0;
+    virtual bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) = 0;
+    // The position of custom control point `index` (from 0) in the object's coordinates: control point
+    // n = index + 1 is held in the real parameters "ControlPoint" + n in two digits + "X" and + "Y"
+    // ("ControlPoint01X"). False when the object has no such parameters.
+    virtual bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) = 0;
 
 protected:
     ~ISDKParametric() = default;

@@ -10,9 +10,13 @@ class ISDKRecords {
 public:
     // A new plain record format (wrap mode 1) or IFC-wrapped one; null when the name is empty or taken.
     virtual MCObjectHandle CreateRecordFormat(const TXString& name, int16_t wrapMode) = 0;
-    // Adds a field with its style and default value as text; answers its index, -1 on failure.
+    // Adds a field with its style and default value as text; answers its index, -1 on failure. A name the
+    // format has already gives a further field of that name; lookups by name find the first.
     virtual int16_t AddField(MCObjectHandle format, const TXString& name, EFieldStyle style,
                              const TXString& defaultValue, bool flag) = 0;
+    // Deletes a field of a format; the fields after it move up one index and the records of the format
+    // lose their value of it. False for a missing field or an object that is not a format.
+    virtual bool DeleteField(MCObjectHandle format, int16_t index) = 0;
 
     // These take a record format or a record.
     virtual int16_t GetNumFields(MCObjectHandle formatOrRecord) = 0;

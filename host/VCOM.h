@@ -8,8 +8,10 @@
 
 using VCOMError = int32_t;
 inline constexpr VCOMError kVCOMError_NoError = 0;
+inline constexpr VCOMError kVCOMError_Failed = 1;
 inline constexpr VCOMError kVCOMError_NotInitialized = 4;
 inline constexpr VCOMError kVCOMError_NoInstance = 12;
+inline constexpr VCOMError kVCOMError_InvalidArg = 15;
 
 class IVWUnknown {
 public:

@@ -67,6 +67,11 @@ bool VWDataSerializerSimple::GetValueOutDouble(GroupID group, uint32_t index, do
     return Read(group, index, block) && block.GetReal(value);
 }
 
+bool VWDataSerializerSimple::GetValueOutUint64(GroupID group, uint32_t index, uint64_t& value) const {
+    TVariableBlock block;
+    return Read(group, index, block) && block.GetUInt64(value);
+}
+
 bool VWDataSerializerSimple::GetValueOutTXString(GroupID group, uint32_t index, TXString& value) const {
     TVariableBlock block;
     if (!Read(group, index, block) || block.GetType() != TVariableBlock::kText)
@@ -88,6 +93,10 @@ void VWDataSerializerSimple::SetValueSint32(GroupID group, uint32_t index, int32
 }
 
 void VWDataSerializerSimple::SetValueDouble(GroupID group, uint32_t index, double value) {
+    fWritten[{group.value, index}] = TVariableBlock(value);
+}
+
+void VWDataSerializerSimple::SetValueUint64(GroupID group, uint32_t index, uint64_t value) {
     fWritten[{group.value, index}] = TVariableBlock(value);
 }
 

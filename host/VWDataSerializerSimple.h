@@ -38,12 +38,14 @@ public:
     bool GetValueOutSint16(GroupID group, uint32_t index, int16_t& value) const;
     bool GetValueOutSint32(GroupID group, uint32_t index, int32_t& value) const;
     bool GetValueOutDouble(GroupID group, uint32_t index, double& value) const;
+    bool GetValueOutUint64(GroupID group, uint32_t index, uint64_t& value) const;
     bool GetValueOutTXString(GroupID group, uint32_t index, TXString& value) const;
 
     void SetValueBool(GroupID group, uint32_t index, bool value);
     void SetValueSint16(GroupID group, uint32_t index, int16_t value);
     void SetValueSint32(GroupID group, uint32_t index, int32_t value);
     void SetValueDouble(GroupID group, uint32_t index, double value);
+    void SetValueUint64(GroupID group, uint32_t index, uint64_t value);
     void SetValueTXString(GroupID group, uint32_t index, const TXString& value);
 
 private:

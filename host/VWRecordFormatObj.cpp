@@ -68,6 +68,10 @@ int16_t VWRecordFormatObj::AddParamBool(const TXString& name, bool defaultValue,
     return AddField(name, 2, defaultValue, flag);
 }
 
+int16_t VWRecordFormatObj::AddParamReal(const TXString& name, double defaultValue, bool flag) {
+    return AddField(name, 3, defaultValue, flag);
+}
+
 int16_t VWRecordFormatObj::AddParamString(const TXString& name, const TXString& defaultValue, bool flag) {
     return AddField(name, 4, defaultValue, flag);
 }
@@ -127,6 +131,10 @@ int16_t VWRecordFormatObj::AddParamTexture(const TXString& name, int32_t default
 
 int16_t VWRecordFormatObj::AddParamSymDef(const TXString& name, int32_t defaultValue, bool flag) {
     return AddField(name, 30, defaultValue, flag);
+}
+
+bool VWRecordFormatObj::DeleteParam(int16_t index) {
+    return fObject && gSDK->DeleteField(fObject, index);
 }
 
 } // namespace VWFC::VWObjects

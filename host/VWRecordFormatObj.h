@@ -34,6 +34,7 @@ public:
     // the host refuses it.
     int16_t AddParamLong(const TXString& name, int32_t defaultValue, bool flag);                 // 1
     int16_t AddParamBool(const TXString& name, bool defaultValue, bool flag);                    // 2
+    int16_t AddParamReal(const TXString& name, double defaultValue, bool flag);                  // 3
     int16_t AddParamString(const TXString& name, const TXString& defaultValue, bool flag);       // 4
     int16_t AddParamCoord(const TXString& name, double defaultValue, bool flag);                 // 7
     int16_t AddParamPopup(const TXString& name, const TXString& defaultValue, bool flag);        // 8
@@ -49,6 +50,9 @@ public:
     int16_t AddParamColor(const TXString& name, uint16_t defaultValue, bool flag);               // 28
     int16_t AddParamTexture(const TXString& name, int32_t defaultValue, bool flag);              // 29
     int16_t AddParamSymDef(const TXString& name, int32_t defaultValue, bool flag);               // 30
+
+    // Deletes the field at the index; the fields after it move up one index. False when there is none.
+    bool DeleteParam(int16_t index);
 
 private:
     int16_t AddField(const TXString& name, EFieldStyle style, const TVariableBlock& defaultValue, bool flag);

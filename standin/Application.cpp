@@ -136,7 +136,7 @@ int32_t Application::HostRequest(CallBackBlock* block, int16_t selector, void* i
             *static_cast<VCOMCallbackTable**>(out) = &module->app->fRegistryTable;
         return kVCOMError_NoError;
     default:
-        return kVCOMError_NotInitialized;
+        return module->app->NumberedRequest(selector, in, out);
     }
 }
 
@@ -171,9 +171,15 @@ VCOMError Application::QueryInterface(const VWIID& iid, IVWUnknown** outInterfac
         hostObject = &fDataTags;
     else if (iid == IID_FormatHandlerSupport)
         hostObject = &fFormatHandlers;
+    else if (iid == IID_DataReferenceSupport)
+        hostObject = &fReferenceNumbers;
     if (hostObject) {
         hostObject->AddRef();
         *outInterface = hostObject;
+        return kVCOMError_NoError;
+    }
+    if (IVWUnknown* filing = fFiling.MakeInterface(iid)) {
+        *outInterface = filing;
         return kVCOMError_NoError;
     }
 
@@ -299,6 +305,8 @@ std::vector<std::string> Application::Shutdown() {
     checkHostObject("progress dialog", fProgress.ForeignReferences());
     checkHostObject("data-tag support", fDataTags.ForeignReferences());
     checkHostObject("format-handler support", fFormatHandlers.ForeignReferences());
+    checkHostObject("data-reference support", fReferenceNumbers.ForeignReferences());
+    checkHostObject("filing objects", fFiling.LiveObjects());
 
     if (leaks.empty())
         for (auto& module : fModules)

@@ -4,10 +4,14 @@
 // module still holds.
 
 #include "standin/Document.h"
+#include "standin/FilingService.h"
+#include "standin/HostRequestLog.h"
 #include "standin/HostSDK.h"
 #include "standin/IFCSupport.h"
 #include "standin/LoadedModule.h"
 #include "standin/ProgressRecorder.h"
+#include "standin/ReferenceNumberService.h"
+#include "standin/ResourceLists.h"
 #include "standin/StringTables.h"
 
 #include <deque>
@@ -91,6 +95,21 @@ public:
     ProgressRecorder& Progress() { return fProgress; }
     DataTagSupport& DataTags() { return fDataTags; }
     FormatHandlerSupport& FormatHandlers() { return fFormatHandlers; }
+    // The host's folders and files; its filing interfaces are made anew for every query.
+    FilingService& Filing() { return fFiling; }
+    // The data-reference support over the open document's reference numbers.
+    ReferenceNumberService& ReferenceNumbers() { return fReferenceNumbers; }
+    // The resource lists that the module built and has not deleted yet.
+    ResourceLists& Resources() { return fResources; }
+    // Menu commands, script functions, dashed segments, notifications, entered groups and redraws the
+    // module asked for.
+    const HostRequestLog& Requests() const { return fRequests; }
+    HostRequestLog& Requests() { return fRequests; }
+    // A numbered request of the callback block other than 499 (NumberedRequests.cpp).
+    int32_t NumberedRequest(int16_t selector, void* in, void* out);
+    // Runs a host menu command by name on the selection, recording it (MenuCommands.cpp): "Clip Surface"
+    // cuts the selected plug-in objects' surfaces, "Fit To Objects" is recorded only.
+    bool RunMenuCommand(const TXString& name);
 
     // The open document; a fresh one for every application.
     Document& Doc() { return fDocument; }
@@ -145,6 +164,10 @@ private:
     ProgressRecorder fProgress;
     DataTagSupport fDataTags;
     FormatHandlerSupport fFormatHandlers;
+    FilingService fFiling;
+    ReferenceNumberService fReferenceNumbers{*this};
+    ResourceLists fResources;
+    HostRequestLog fRequests;
     std::vector<std::unique_ptr<LoadedModule>> fModules;
     std::vector<Registration> fRegistrations;
     std::map<IVWUnknown*, LiveInstance> fInstances;

@@ -1,5 +1,7 @@
 #include "standin/Document.h"
 
+#include "host/HostRequests.h"
+
 #include <algorithm>
 
 namespace Standin {
@@ -31,6 +33,7 @@ Document::Document() {
         {260, TVariableBlock(int16_t{1})},
         {262, TVariableBlock(uint16_t{255})},
         {263, TVariableBlock(uint16_t{0})},
+        {500, TVariableBlock(10.0)}, // the zoom, 10 times the zoom factor
     };
 }
 
@@ -85,7 +88,7 @@ std::vector<HostObject*> Document::Members(const HostObject* container) {
 bool Document::IsContainer(const HostObject* object) {
     using namespace ObjectKinds;
     return object && (object->kind == Layer || object->kind == Group || object->kind == SymbolDefinition ||
-                      object->kind == Parametric);
+                      object->kind == Parametric || object->kind == ObjectKinds::ExtrudeAlongPath);
 }
 
 std::string Document::Label(const HostObject* object) {
@@ -175,6 +178,7 @@ HostObject* Document::CreateObject(ObjectKind kind, HostObject* container) {
     HostObject* object = NewNode(kind);
     if (kind == ObjectKinds::Text)
         object->variables[kTextSizeVariable] = TVariableBlock(kDefaultTextSize);
+    object->closed = kind == ObjectKinds::Polygon;
     Insert(object, container);
     return object;
 }
@@ -219,6 +223,7 @@ bool Document::MoveToContainer(HostObject* object, HostObject* container) {
         if (above == object)
             return false;
     Unlink(object);
+    object->role = MemberRole::None;
     Insert(object, container);
     return true;
 }
@@ -227,6 +232,8 @@ HostObject* Document::CopyTree(const HostObject* source) {
     HostObject* copy = NewNode(source->kind);
     static_cast<ObjectState&>(*copy) = *source;
     copy->name.Clear();
+    copy->referenceNumber = 0;
+    copy->associations.clear();
     for (const HostObject* record : source->records) {
         HostObject* recordCopy = CopyTree(record);
         recordCopy->container = copy;
@@ -242,6 +249,7 @@ HostObject* Document::Duplicate(HostObject* object) {
         object->kind == ObjectKinds::Record || object->container == fHeader)
         return nullptr;
     HostObject* copy = CopyTree(object);
+    copy->role = MemberRole::None;
     Insert(copy, object->container, object->next);
     return copy;
 }
@@ -260,9 +268,13 @@ void Document::Delete(HostObject* object) {
     if (object->kind == ObjectKinds::RecordFormat)
         RemoveRecordsOf(object);
     const bool wasActive = object == fActiveLayer;
+    const std::vector<Association> associations = object->associations;
     Discard(object);
     if (wasActive)
         fActiveLayer = fLayerRoot->firstMember;
+    for (const Association& association : associations)
+        if (association.kind == kAssociationKind_Delete)
+            Delete(association.other);
 }
 
 void Document::RemoveRecordsOf(HostObject* format) {
@@ -303,8 +315,13 @@ void Document::Free(HostObject* node) {
         fStore.erase(freed);
 }
 
-// Records of a freed format go with it; instances of a freed symbol definition lose their definition.
+// Records of a freed format go with it; instances of a freed symbol definition lose their definition;
+// associations with a freed object end.
 void Document::ForgetReferencesTo(const std::vector<HostObject*>& freed) {
+    const std::unordered_set<const HostObject*> gone(freed.begin(), freed.end());
+    for (const auto& [key, node] : fStore)
+        std::erase_if(node->associations,
+                      [&gone](const Association& association) { return gone.count(association.other) != 0; });
     std::unordered_set<const HostObject*> formats;
     std::unordered_set<const HostObject*> definitions;
     for (const HostObject* node : freed) {
@@ -328,11 +345,6 @@ void Document::ForgetReferencesTo(const std::vector<HostObject*>& freed) {
     }
     for (HostObject* record : orphanRecords)
         fStore.erase(record);
-}
-
-void Document::Reset(HostObject* object) {
-    if (object && object->kind == ObjectKinds::Parametric)
-        ++object->regenerations;
 }
 
 // --- Classes ---

@@ -57,8 +57,9 @@ public:
 
     // --- Creating, moving and deleting ---
     HostObject* CreateLayer(const TXString& name); // null when the name is empty or taken
-    // An object of a simple kind (line 2, polygon 5, locus 9, text 10, group 11, polyline 21, 3D polygon
-    // 25, worksheet 18, NURBS curve 111 ...) at the end of the container (the active layer by default).
+    // An object of a simple kind (line 2, rectangle 3, polygon 5, locus 9 or 17, text 10, group 11,
+    // polyline 21, 3D polygon 25, worksheet 18, NURBS curve 111 ...) at the end of the container (the active
+    // layer by default). A polygon starts closed, every other vertex object open.
     // Null for kinds that need more than a kind (layers, formats, records, symbols, parametric objects)
     // and for a container that cannot hold objects.
     HostObject* CreateObject(ObjectKind kind, HostObject* container = nullptr);
@@ -73,8 +74,10 @@ public:
     HostObject* Duplicate(HostObject* object);
     // Takes the object out of the document. Inside an undo event it is recorded first and can come back.
     // Deleting a record format removes its records; the last layer cannot be deleted.
+    // The second objects of the object's delete associations are deleted with it.
     void Delete(HostObject* object);
-    // A parametric object counts one regeneration; other objects are left as they are.
+    // A parametric object counts one regeneration; other objects are left as they are. The second objects
+    // of the object's reset associations are reset with it, each once.
     void Reset(HostObject* object);
 
     // --- Parametric types ---
@@ -86,12 +89,54 @@ public:
     // The matrix that places an object at a location, turned about the z axis.
     static TransformMatrix PlacementMatrix(const WorldPt3& location, double rotationDegrees);
 
+    // --- Geometry (DocumentGeometry.cpp) ---
+    // Objects whose vertices the host edits one by one: polygons, polylines and 3D polygons.
+    static bool IsVertexObject(const HostObject* object);
+    // The outline of a vertex object or rectangle in its container's coordinates, with its closed flag;
+    // false for other objects.
+    static bool Outline(const HostObject* object, std::vector<WorldPt3>& vertices, bool& closed);
+    // See ISDKGeometry::ConvertToNurbs, ExtrudeAlongPath and MoveObject.
+    HostObject* ConvertToNurbs(HostObject* object, bool keepOriginal);
+    HostObject* ExtrudeAlongPath(HostObject* path, HostObject* profile);
+    void Move(HostObject* object, const WorldPt3& offset);
+    // The special members of a plug-in object (see ISDKParametric); null when it has none.
+    static HostObject* RoleMember(const HostObject* object, MemberRole role);
+    static HostObject* PathOf(const HostObject* object);
+    bool SetPath(HostObject* object, HostObject* path);
+    bool SetProfileGroup(HostObject* object, HostObject* group);
+
+    // --- Import from a library (DocumentImport.cpp) ---
+    // Copies a symbol definition of another document (a library) with its contents into the definition
+    // list, with the record formats, classes and symbol definitions it uses that this document lacks. A
+    // symbol definition of that name already here is answered as it is; null when the name is taken by
+    // another kind of object.
+    HostObject* ImportDefinition(const Document& library, const HostObject* definition);
+
+    // --- Associations (DocumentAssociations.cpp) ---
+    // False, with nothing changed, for a missing or equal pair of objects or an association that exists
+    // (adding) or does not (removing).
+    bool AddAssociation(HostObject* first, int16_t kind, HostObject* second);
+    bool RemoveAssociation(HostObject* first, int16_t kind, HostObject* second);
+    // What the object lists, as ISDKAssociations describes it.
+    std::vector<Association> AssociationsOf(const HostObject* object) const;
+
+    // --- Reference numbers (DocumentReferenceNumbers.cpp) ---
+    // The object's number, assigned from the counter when it has none; 0 for null.
+    int32_t ReferenceNumber(HostObject* object);
+    HostObject* FindByReferenceNumber(int32_t number) const;
+    // The number the next assignment takes; tests and scenarios set it to repeat runs.
+    int32_t NextReferenceNumber() const { return fNextReferenceNumber; }
+    void SetNextReferenceNumber(int32_t number) { fNextReferenceNumber = number; }
+
     // --- Record formats and records ---
     // A format in the definition list; visible for wrap mode 1, hidden otherwise. Null when the name is
     // empty or taken.
     HostObject* CreateRecordFormat(const TXString& name, int16_t wrapMode = 1);
-    // The new field's index; -1 for a non-format, an empty name or a name the format has already.
+    // The new field's index; -1 for a non-format or an empty name. As in the host, a format may hold several
+    // fields of one name; a lookup by name finds the first.
     int16_t AddField(HostObject* format, FieldDefinition field);
+    // False for a non-format or a missing field. The records of the format lose their value of the field.
+    bool DeleteField(HostObject* format, int16_t index);
     // The format itself, or a record's format; null for other objects.
     static HostObject* FormatOf(const HostObject* formatOrRecord);
     static const FieldDefinition* Field(const HostObject* formatOrRecord, int16_t index);
@@ -111,9 +156,11 @@ public:
 
     // --- Variables ---
     // Object variables: 900 is a record format's visibility (boolean), 17 a text's size (real); other
-    // selectors hold whatever was set. Program variables: 1809 the highlight colour (TRGBColor), 250, 251
-    // and 260 (int16), 262 and 263 the pen colours (uint16); others hold whatever was set. False for a
-    // selector never set, a wrong kind of object or a value of the wrong type.
+    // selectors hold whatever was set; 1400 and 1401 of a plan locus and 1402 and 1403 of a locus in space
+    // are its snap marks (int16). Program variables: 1809 the highlight colour (TRGBColor), 250, 251 and
+    // 260 (int16), 262 and 263 the pen colours (uint16), 500 the zoom (real, 10 for a zoom factor of 1);
+    // others hold whatever was set. False for a selector never set, a wrong kind of object or a value of
+    // the wrong type.
     bool GetObjectVariable(const HostObject* object, int16_t selector, TVariableBlock& value) const;
     bool SetObjectVariable(HostObject* object, int16_t selector, const TVariableBlock& value);
     bool GetProgramVariable(int16_t selector, TVariableBlock& value) const;
@@ -169,7 +216,12 @@ private:
     void RemoveRecordsOf(HostObject* format);
     bool InStore(const HostObject* node) const { return fStore.count(node) != 0; }
     HostObject* DefaultContainer(HostObject* container) const;
+    // Every object of the layers and of the definition list, in drawing order, a container before its
+    // members.
+    std::vector<HostObject*> TreeNodes() const;
     HostObject* CopyTree(const HostObject* source);
+    HostObject* ImportNode(const Document& library, const HostObject* source);
+    HostObject* ImportFormat(const Document& library, const HostObject* format);
 
     NodeSnapshot TakeSnapshot(const HostObject* node) const;
     void TakeBeforeSnapshot(UndoEvent& event, HostObject* object);
@@ -192,6 +244,7 @@ private:
     bool fHeaderPresent = true;
     std::unordered_map<TXString, ParametricTypeDefinition> fParametricTypes;
     UndoJournal fJournal;
+    int32_t fNextReferenceNumber = 1;
 };
 
 } // namespace Standin

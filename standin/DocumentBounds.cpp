@@ -58,7 +58,13 @@ WorldRect Document::Bounds(const HostObject* object) const {
     case ObjectKinds::Group:
     case ObjectKinds::Layer:
     case ObjectKinds::SymbolDefinition:
+    case ObjectKinds::ExtrudeAlongPath:
         ExtendByRect(rect, MembersBounds(*this, object), TransformMatrix{});
+        break;
+    case ObjectKinds::NurbsCurve: // a curve lies within the bounds of its control points
+        for (const NurbsPiece& piece : object->nurbs)
+            for (const WorldPt3& point : piece.points)
+                Extend(rect, Transformed(object->matrix, point));
         break;
     case ObjectKinds::Parametric:
         ExtendByRect(rect, MembersBounds(*this, object), object->matrix);
@@ -71,7 +77,7 @@ WorldRect Document::Bounds(const HostObject* object) const {
     }
     const bool placed = object->kind == ObjectKinds::Parametric ||
                         object->kind == ObjectKinds::SymbolInstance || object->kind == ObjectKinds::Locus ||
-                        object->kind == ObjectKinds::Text;
+                        object->kind == ObjectKinds::Locus2D || object->kind == ObjectKinds::Text;
     if (rect.IsEmpty() && placed)
         Extend(rect, object->matrix.offset);
     return rect;

@@ -4,8 +4,11 @@
 //  "currentView": 1, "activeLayer": "Design Layer-1", "classes": [{"name", "marker"}],
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes]}
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
-//  "text", "markers", "layer", "format", "definition", "universalName", "records", "objects"}; members
-// that hold their default value are left out.
+//  "text", "markers", "layer", "format", "definition", "universalName", "closed", "arc" ({"start",
+//  "sweep"} of an arc), "nurbs", "role"
+//  ("pathOwner" or "profileGroup"), "referenceNumber", "associations" ([{"kind", "other"}], the other
+//  object by its reference number), "records", "objects"}; members that hold their default value are left
+//  out. The document's "nextReferenceNumber" is the number the next object to need one gets.
 
 #include "standin/Document.h"
 #include "standin/DocumentReader.h"
@@ -117,6 +120,26 @@ private:
                 node.symbolDefinition ? nlohmann::json(node.symbolDefinition->name.GetStdString()) : nullptr;
         if (node.kind == ObjectKinds::Parametric)
             saved["universalName"] = node.universalName.GetStdString();
+        if (node.closed)
+            saved["closed"] = true;
+        if (node.kind == ObjectKinds::Arc)
+            saved["arc"] = {{"start", node.arc.start}, {"sweep", node.arc.sweep}};
+        if (!node.nurbs.empty()) {
+            auto& pieces = saved["nurbs"] = nlohmann::json::array();
+            for (const NurbsPiece& piece : node.nurbs)
+                pieces.push_back(NurbsPieceToJson(piece));
+        }
+        if (node.role != MemberRole::None)
+            saved["role"] = node.role == MemberRole::PathOwner ? "pathOwner" : "profileGroup";
+        if (node.referenceNumber != 0)
+            saved["referenceNumber"] = node.referenceNumber;
+        nlohmann::json associations = nlohmann::json::array();
+        for (const Association& association : node.associations)
+            if (fDocument.Contains(association.other))
+                associations.push_back(
+                    {{"kind", association.kind}, {"other", association.other->referenceNumber}});
+        if (!associations.empty())
+            saved["associations"] = associations;
         if (!node.records.empty()) {
             auto& records = saved["records"] = nlohmann::json::array();
             for (const HostObject* record : node.records)
@@ -153,6 +176,7 @@ nlohmann::json Document::Save() const {
             {"file", fFile ? nlohmann::json(*fFile) : nlohmann::json(nullptr)},
             {"drawingHeader", fHeaderPresent},
             {"currentView", fCurrentView},
+            {"nextReferenceNumber", fNextReferenceNumber},
             {"activeLayer", fActiveLayer->name.GetStdString()},
             {"classes", classes},
             {"programVariables", programVariables},

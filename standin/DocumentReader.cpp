@@ -20,7 +20,8 @@ TXStringArray TextsOf(const std::optional<JsonPlace>& place) {
 
 bool IsContainerKind(ObjectKind kind) {
     using namespace ObjectKinds;
-    return kind == Layer || kind == Group || kind == SymbolDefinition || kind == Parametric;
+    return kind == Layer || kind == Group || kind == SymbolDefinition || kind == Parametric ||
+           kind == ExtrudeAlongPath;
 }
 
 std::string Quoted(const TXString& text) {
@@ -50,6 +51,15 @@ void DocumentReader::Read(const JsonPlace& root) {
     ReadDefinitions(root["definitions"]);
     ReadLayers(root["layers"]);
     ResolveSymbolInstances();
+    // Associations give their objects numbers when they have none, after every number read.
+    fDocument.fNextReferenceNumber = fReferenceNumbers.empty() ? 1 : fReferenceNumbers.rbegin()->first + 1;
+    ResolveAssociations();
+    if (const auto next = root.Optional("nextReferenceNumber")) {
+        const auto number = next->IntegerOf<int32_t>();
+        if (number < fDocument.fNextReferenceNumber)
+            next->Fail("must be above every reference number");
+        fDocument.fNextReferenceNumber = number;
+    }
 
     const JsonPlace active = root["activeLayer"];
     HostObject* layer = fDocument.Find(TextOf(active));
@@ -196,6 +206,59 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
             universalName.Fail("no parametric format " + Quoted(TextOf(universalName)));
         node->universalName = TextOf(universalName);
     }
+    ReadGeometry(node, place);
+    ReadReferences(node, place);
+}
+
+void DocumentReader::ReadGeometry(HostObject* node, const JsonPlace& place) {
+    if (const auto closed = place.Optional("closed"))
+        node->closed = closed->Boolean();
+    if (const auto arc = place.Optional("arc")) {
+        if (node->kind != ObjectKinds::Arc)
+            arc->Fail("only an arc (12) has angles");
+        node->arc = {(*arc)["start"].Number(), (*arc)["sweep"].Number()};
+    }
+    if (const auto nurbs = place.Optional("nurbs")) {
+        if (node->kind != ObjectKinds::NurbsCurve)
+            nurbs->Fail("only a NURBS curve (111) has pieces");
+        for (size_t i = 0; i < nurbs->Size(); ++i)
+            node->nurbs.push_back(NurbsPieceFromJson(nurbs->At(i)));
+    }
+    if (const auto role = place.Optional("role")) {
+        const std::string text = role->Text();
+        if (text != "pathOwner" && text != "profileGroup")
+            role->Fail("expected \"pathOwner\" or \"profileGroup\"");
+        const MemberRole wanted = text == "pathOwner" ? MemberRole::PathOwner : MemberRole::ProfileGroup;
+        if (node->kind != ObjectKinds::Group || node->container->kind != ObjectKinds::Parametric ||
+            Document::RoleMember(node->container, wanted))
+            role->Fail("only one group member of a plug-in object can be its " + text);
+        node->role = wanted;
+    }
+}
+
+void DocumentReader::ReadReferences(HostObject* node, const JsonPlace& place) {
+    if (const auto number = place.Optional("referenceNumber")) {
+        node->referenceNumber = static_cast<int32_t>(number->Integer(1, std::numeric_limits<int32_t>::max()));
+        if (!fReferenceNumbers.emplace(node->referenceNumber, node).second)
+            number->Fail("the reference number " + std::to_string(node->referenceNumber) + " is taken");
+    }
+    if (const auto associations = place.Optional("associations"))
+        for (size_t i = 0; i < associations->Size(); ++i) {
+            const JsonPlace entry = associations->At(i);
+            fPendingAssociations.push_back({node, entry["kind"].IntegerOf<int16_t>(),
+                                            entry["other"].IntegerOf<int32_t>(), entry.Path()});
+        }
+}
+
+void DocumentReader::ResolveAssociations() {
+    for (const PendingAssociation& pending : fPendingAssociations) {
+        const auto other = fReferenceNumbers.find(pending.other);
+        if (other == fReferenceNumbers.end())
+            throw DocumentFormatError(pending.path + ": no object has the reference number " +
+                                      std::to_string(pending.other));
+        if (!fDocument.AddAssociation(pending.first, pending.kind, other->second))
+            throw DocumentFormatError(pending.path + ": not an association the host keeps");
+    }
 }
 
 void DocumentReader::ReadFormat(HostObject* format, const JsonPlace& place) {
@@ -213,7 +276,7 @@ void DocumentReader::ReadFormat(HostObject* format, const JsonPlace& place) {
                                    TextsOf(field.Optional("localizedChoices")),
                                    label ? TextOf(*label) : TXString()};
         if (fDocument.AddField(format, std::move(definition)) < 0)
-            field["name"].Fail("the field " + Quoted(TextOf(field["name"])) + " is empty or listed twice");
+            field["name"].Fail("a field without a name");
     }
 }
 

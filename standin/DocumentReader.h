@@ -5,6 +5,7 @@
 #include "standin/Document.h"
 #include "standin/JsonPlace.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ private:
     void ReadFormat(HostObject* format, const JsonPlace& place);
     void ReadRecords(HostObject* node, const JsonPlace& records);
     void ResolveSymbolInstances();
+    void ReadGeometry(HostObject* node, const JsonPlace& place);
+    void ReadReferences(HostObject* node, const JsonPlace& place);
+    void ResolveAssociations();
 
     struct PendingInstance {
         HostObject* instance;
@@ -37,6 +41,14 @@ private:
 
     Document& fDocument;
     std::vector<PendingInstance> fPendingInstances;
+    struct PendingAssociation {
+        HostObject* first;
+        int16_t kind;
+        int32_t other;
+        std::string path;
+    };
+    std::vector<PendingAssociation> fPendingAssociations;
+    std::map<int32_t, HostObject*> fReferenceNumbers;
 };
 
 } // namespace Standin

@@ -22,12 +22,28 @@ HostObject* Document::CreateRecordFormat(const TXString& name, int16_t wrapMode)
 }
 
 int16_t Document::AddField(HostObject* format, FieldDefinition field) {
-    if (!format || format->kind != ObjectKinds::RecordFormat || field.name.IsEmpty() ||
-        FieldIndex(format, field.name) >= 0)
+    if (!format || format->kind != ObjectKinds::RecordFormat || field.name.IsEmpty())
         return -1;
     auto& fields = format->format.fields;
     fields.push_back(std::move(field));
     return static_cast<int16_t>(fields.size() - 1);
+}
+
+bool Document::DeleteField(HostObject* format, int16_t index) {
+    if (!format || format->kind != ObjectKinds::RecordFormat || !Field(format, index))
+        return false;
+    auto& fields = format->format.fields;
+    fields.erase(fields.begin() + index);
+    for (const auto& [key, node] : fStore) {
+        if (node->kind != ObjectKinds::Record || node->recordFormat != format)
+            continue;
+        std::map<int16_t, TXString> values;
+        for (const auto& [field, value] : node->recordValues)
+            if (field != index)
+                values.emplace(field > index ? int16_t(field - 1) : field, value);
+        node->recordValues = std::move(values);
+    }
+    return true;
 }
 
 HostObject* Document::FormatOf(const HostObject* formatOrRecord) {

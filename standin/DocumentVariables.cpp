@@ -9,6 +9,9 @@ namespace {
 
 constexpr int16_t kFormatVisibility = 900;
 constexpr int16_t kTextSize = 17;
+// Snap-locus marks: 1400 and 1401 of a plan locus, 1402 and 1403 of a locus in space (integers).
+constexpr int16_t kLocusMarkFirst = 1400;
+constexpr int16_t kLocusMarkLast = 1403;
 
 // The type a selector with a fixed meaning takes, or kEmpty for a free selector.
 TVariableBlock::Type ObjectVariableType(int16_t selector) {
@@ -18,7 +21,8 @@ TVariableBlock::Type ObjectVariableType(int16_t selector) {
     case kTextSize:
         return TVariableBlock::kReal;
     default:
-        return TVariableBlock::kEmpty;
+        return selector >= kLocusMarkFirst && selector <= kLocusMarkLast ? TVariableBlock::kInt16
+                                                                         : TVariableBlock::kEmpty;
     }
 }
 
@@ -29,6 +33,12 @@ ObjectKind ObjectVariableKind(int16_t selector) {
         return ObjectKinds::RecordFormat;
     case kTextSize:
         return ObjectKinds::Text;
+    case kLocusMarkFirst:
+    case kLocusMarkFirst + 1:
+        return ObjectKinds::Locus2D;
+    case kLocusMarkFirst + 2:
+    case kLocusMarkFirst + 3:
+        return ObjectKinds::Locus;
     default:
         return 0;
     }
@@ -45,6 +55,8 @@ TVariableBlock::Type ProgramVariableType(int16_t selector) {
     case 262:
     case 263:
         return TVariableBlock::kUInt16;
+    case 500:
+        return TVariableBlock::kReal;
     default:
         return TVariableBlock::kEmpty;
     }

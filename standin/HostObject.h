@@ -4,6 +4,7 @@
 // at a stable address for as long as it lives.
 
 #include "host/HostTypes.h"
+#include "host/SDKGeometry.h"
 #include "host/SDKLayersClasses.h"
 #include "host/TXStringArray.h"
 
@@ -42,10 +43,27 @@ struct FormatSettings {
     friend bool operator==(const FormatSettings&, const FormatSettings&) = default;
 };
 
+// The part of its oval that an arc draws, in degrees counter-clockwise from the x axis.
+struct ArcAngles {
+    double start = 0;
+    double sweep = 0;
+    friend bool operator==(const ArcAngles&, const ArcAngles&) = default;
+};
+
 struct LineEndMarker {
     SMarkerStyle style;
     bool visible = false;
     friend bool operator==(const LineEndMarker&, const LineEndMarker&) = default;
+};
+
+// The special members of a plug-in object: the owner of its path and its profile group.
+enum class MemberRole { None, PathOwner, ProfileGroup };
+
+// An association of which the object is the first object: its kind and the second object.
+struct Association {
+    int16_t kind = 0;
+    HostObject* other = nullptr;
+    friend bool operator==(const Association&, const Association&) = default;
 };
 
 // Tagged data: per tag, the values by (group, index).
@@ -73,6 +91,12 @@ struct ObjectState {
     std::map<int16_t, TXString> recordValues; // kind 48: values set, by field index
     HostObject* symbolDefinition = nullptr;   // kind 15
     TXString universalName;                   // kind 86
+    bool closed = false;                      // kinds 5, 21 and 25: a closed outline
+    ArcAngles arc;                            // kind 12; its points are the corners of its oval's rectangle
+    std::vector<NurbsPiece> nurbs;            // kind 111
+    MemberRole role = MemberRole::None;       // a member of a plug-in object
+    std::vector<Association> associations;    // those of which this is the first object
+    int32_t referenceNumber = 0;              // 0 until the host assigns one
 };
 
 } // namespace Standin

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in's host interface object, handed to modules through the registry. Each theme of ISDK is
 // implemented in its own file (SDKObjects.cpp, SDKLayersClasses.cpp, SDKRecords.cpp, SDKParametric.cpp,
-// SDKTaggedData.cpp, SDKUndo.cpp, SDKUserInterface.cpp), forwarding to the open document and the
+// SDKTaggedData.cpp, SDKUndo.cpp, SDKUserInterface.cpp, SDKNumbers.cpp, SDKGeometry.cpp,
+// SDKAssociations.cpp, SDKResources.cpp, SDKCommands.cpp), forwarding to the open document and the
 // application.
 
 #include "host/ISDK.h"
@@ -62,6 +63,8 @@ public:
     MCObjectHandle CreateLayer(const TXString& name) override;
     bool GetLayerElevation(MCObjectHandle layer, double& elevation, double& thickness) override;
     bool SetLayerElevation(MCObjectHandle layer, double elevation, double thickness) override;
+    int16_t GetLayerVisibility(MCObjectHandle layer) override;
+    void SetLayerVisibility(MCObjectHandle layer, int16_t visibility) override;
     int16_t GetLayerProjection(MCObjectHandle layer) override;
     void SetLayerProjection(MCObjectHandle layer, int16_t projection, bool confirm, bool doProgress) override;
     int16_t GetLayerRenderMode(MCObjectHandle layer) override;
@@ -83,6 +86,7 @@ public:
     MCObjectHandle CreateRecordFormat(const TXString& name, int16_t wrapMode) override;
     int16_t AddField(MCObjectHandle format, const TXString& name, EFieldStyle style,
                      const TXString& defaultValue, bool flag) override;
+    bool DeleteField(MCObjectHandle format, int16_t index) override;
     int16_t GetNumFields(MCObjectHandle formatOrRecord) override;
     int16_t GetFieldIndex(MCObjectHandle formatOrRecord, const TXString& name) override;
     TXString GetFieldName(MCObjectHandle formatOrRecord, int16_t index) override;
@@ -105,6 +109,11 @@ public:
     MCObjectHandle GetParametricFormat(const TXString& universalName) override;
     MCObjectHandle CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                       double rotationDegrees) override;
+    MCObjectHandle GetCustomObjectPath(MCObjectHandle object) override;
+    bool SetCustomObjectPath(MCObjectHandle object, MCObjectHandle path) override;
+    MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) override;
+    bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) override;
+    bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) override;
 
     // --- ISDKTaggedData ---
     bool GetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, int32_t index,
@@ -138,12 +147,70 @@ public:
     bool GetSavedSetting(const TXString& category, const TXString& key, TXString& value) override;
     void SetSavedSetting(const TXString& category, const TXString& key, const TXString& value) override;
 
+    // --- ISDKNumbers ---
+    TXString NumberToText(double value) override;
+    bool TextToNumber(const TXString& text, double& value) override;
+    // The document's precision: the number of decimals of NumberToText, 6 for a new document.
+    int DocumentPrecision() const { return fDocumentPrecision; }
+    void SetDocumentPrecision(int decimals) { fDocumentPrecision = decimals; }
+
+    // --- ISDKGeometry ---
+    MCObjectHandle CreateLocus(const WorldPt& point) override;
+    MCObjectHandle CreateLocus3D(const WorldPt3& point) override;
+    MCObjectHandle CreatePolygon() override;
+    MCObjectHandle CreatePolyline() override;
+    MCObjectHandle Create3DPolygon() override;
+    int32_t GetVertexCount(MCObjectHandle poly) override;
+    bool GetVertex(MCObjectHandle poly, int32_t index, WorldPt3& vertex) override;
+    bool SetVertex(MCObjectHandle poly, int32_t index, const WorldPt3& vertex) override;
+    bool AddVertex(MCObjectHandle poly, const WorldPt3& vertex) override;
+    bool DeleteVertex(MCObjectHandle poly, int32_t index) override;
+    bool IsPolyClosed(MCObjectHandle poly) override;
+    void SetPolyClosed(MCObjectHandle poly, bool closed) override;
+    MCObjectHandle CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) override;
+    MCObjectHandle CreateOval(const WorldPt& corner, const WorldPt& oppositeCorner) override;
+    MCObjectHandle CreateArc(const WorldPt& corner, const WorldPt& oppositeCorner, double startAngle,
+                             double sweepAngle) override;
+    MCObjectHandle CreateNurbsCurve() override;
+    bool AddNurbsPiece(MCObjectHandle curve, const NurbsPiece& piece) override;
+    int32_t NurbsCurveGetNumPieces(MCObjectHandle curve) override;
+    bool NurbsGetPiece(MCObjectHandle curve, int32_t piece, NurbsPiece& outPiece) override;
+    int32_t NurbsGetNumPts(MCObjectHandle curve, int32_t piece) override;
+    bool NurbsGetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, WorldPt3& point) override;
+    bool NurbsSetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, const WorldPt3& point) override;
+    bool NurbsCurveEvaluatePoint(MCObjectHandle curve, int32_t piece, double parameter,
+                                 WorldPt3& point) override;
+    double NurbsCurveGetLength(MCObjectHandle curve) override;
+    bool GetPointAndParameterOnNurbsCurveAtGivenLength(MCObjectHandle curve, double fraction, WorldPt3& point,
+                                                       int32_t& piece, double& parameter) override;
+    MCObjectHandle ConvertToNurbs(MCObjectHandle object, bool keepOriginal) override;
+    MCObjectHandle ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) override;
+    void MoveObject(MCObjectHandle object, const WorldPt3& offset) override;
+
+    // --- ISDKAssociations ---
+    int32_t GetNumAssociations(MCObjectHandle object) override;
+    bool GetAssociation(MCObjectHandle object, int32_t index, int16_t& kind, MCObjectHandle& other) override;
+
+    // --- ISDKResources ---
+    int32_t BuildResourceList(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
+                              int32_t& count) override;
+    TXString GetNameFromResourceList(int32_t list, int32_t index) override;
+    MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) override;
+    void DeleteResourceList(int32_t list) override;
+
+    // --- ISDKCommands ---
+    bool DoMenuName(const TXString& name) override;
+    bool CallScriptFunction(const TXString& name, const std::vector<TVariableBlock>& arguments) override;
+    void DeselectAll() override;
+    void RedrawRect(const WorldRect& worldRect) override;
+
 private:
     Document& Doc() const;
     void Log(std::string call) const;
     bool RecordUndo(const char* call, UndoRecordKind kind, MCObjectHandle object);
 
     Application& fApp;
+    int fDocumentPrecision = 6;
 };
 
 class DataTagSupport : public HostCounted<VazavaZerev::Extension::IDataTagSupport> {};

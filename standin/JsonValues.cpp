@@ -1,5 +1,7 @@
 #include "standin/JsonValues.h"
 
+#include "standin/NurbsMath.h"
+
 #include <array>
 
 namespace Standin {
@@ -50,6 +52,11 @@ nlohmann::json BlockToJson(const TVariableBlock& block) {
         block.GetUInt16(value);
         return {{"type", "uint16"}, {"value", value}};
     }
+    case TVariableBlock::kUInt64: {
+        uint64_t value = 0;
+        block.GetUInt64(value);
+        return {{"type", "uint64"}, {"value", value}};
+    }
     case TVariableBlock::kText:
         return {{"type", "text"}, {"value", block.GetTXString().GetStdString()}};
     case TVariableBlock::kRGBColor: {
@@ -85,6 +92,11 @@ TVariableBlock BlockFromJson(const JsonPlace& place) {
         return TVariableBlock(value.IntegerOf<uint8_t>());
     if (type == "uint16")
         return TVariableBlock(value.IntegerOf<uint16_t>());
+    if (type == "uint64") {
+        if (!value.Value().is_number_unsigned())
+            value.Fail("expected a whole number from 0");
+        return TVariableBlock(value.Value().get<uint64_t>());
+    }
     if (type == "text")
         return TVariableBlock(TXString(value.Text()));
     if (type == "color") {
@@ -150,6 +162,32 @@ OSType TagFromJson(const JsonPlace& place) {
     for (char c : text)
         tag = tag << 8 | uint8_t(c);
     return tag;
+}
+
+nlohmann::json NurbsPieceToJson(const NurbsPiece& piece) {
+    nlohmann::json points = nlohmann::json::array();
+    for (const WorldPt3& point : piece.points)
+        points.push_back(PointToJson(point));
+    return {{"degree", piece.degree}, {"points", points}, {"weights", piece.weights}, {"knots", piece.knots}};
+}
+
+NurbsPiece NurbsPieceFromJson(const JsonPlace& place) {
+    NurbsPiece piece;
+    piece.degree = place["degree"].IntegerOf<int16_t>();
+    const JsonPlace points = place["points"];
+    for (size_t i = 0; i < points.Size(); ++i)
+        piece.points.push_back(PointFromJson(points.At(i)));
+    for (const auto& [key, numbers] :
+         {std::pair{"weights", &piece.weights}, std::pair{"knots", &piece.knots}}) {
+        const JsonPlace list = place[key];
+        for (size_t i = 0; i < list.Size(); ++i)
+            numbers->push_back(list.At(i).Number());
+    }
+    if (!Nurbs::IsValid(piece))
+        place.Fail(
+            "not a valid NURBS piece (degree, point, weight and knot counts, weights above 0, knots in "
+            "order)");
+    return piece;
 }
 
 } // namespace Standin

@@ -1,8 +1,10 @@
 #pragma once
 // The JSON form of the host's plain values in a saved document: typed value blocks
 // ({"type": "real", "value": 2.5}), matrices ({"rows": [[...], [...], [...]], "offset": [x, y, z]}),
-// points ([x, y, z]), marker styles and four-character tags ("QVSD").
+// points ([x, y, z]), marker styles, four-character tags ("QVSD") and NURBS pieces ({"degree": 1,
+// "points": [[x, y, z] ...], "weights": [...], "knots": [...]}, checked as the host checks a new piece).
 
+#include "host/SDKGeometry.h"
 #include "host/SDKLayersClasses.h"
 #include "standin/JsonPlace.h"
 
@@ -21,6 +23,8 @@ nlohmann::json MarkerToJson(const SMarkerStyle& marker);
 SMarkerStyle MarkerFromJson(const JsonPlace& place);
 
 std::string TagToText(OSType tag);
+nlohmann::json NurbsPieceToJson(const NurbsPiece& piece);
+NurbsPiece NurbsPieceFromJson(const JsonPlace& place);
 OSType TagFromJson(const JsonPlace& place);
 
 } // namespace Standin

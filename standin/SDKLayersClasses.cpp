@@ -41,6 +41,17 @@ bool HostSDK::SetLayerElevation(MCObjectHandle layer, double elevation, double t
     return true;
 }
 
+int16_t HostSDK::GetLayerVisibility(MCObjectHandle layer) {
+    return AsLayer(layer) && !layer->layer.visible ? int16_t{-1} : int16_t{0};
+}
+
+// Grayed layers (2) are shown like visible ones.
+void HostSDK::SetLayerVisibility(MCObjectHandle layer, int16_t visibility) {
+    Log("SetLayerVisibility(" + Document::Label(layer) + ", " + std::to_string(visibility) + ")");
+    if (AsLayer(layer))
+        layer->layer.visible = visibility != -1;
+}
+
 int16_t HostSDK::GetLayerProjection(MCObjectHandle layer) {
     return AsLayer(layer) ? layer->layer.projection : int16_t{0};
 }

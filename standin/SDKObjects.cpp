@@ -8,6 +8,7 @@ namespace Standin {
 namespace {
 
 constexpr ObjectKind kText = ObjectKinds::Text;
+constexpr int16_t kEnterGroupVariable = 9743;
 
 } // namespace
 
@@ -135,7 +136,17 @@ bool HostSDK::GetObjectVariable(MCObjectHandle object, int16_t selector, TVariab
     return Doc().GetObjectVariable(object, selector, value);
 }
 
+// Variable 9743 is no value: setting it (to any integer) on a container enters that container for editing,
+// which the host records (Application::Requests().enteredGroups).
 bool HostSDK::SetObjectVariable(MCObjectHandle object, int16_t selector, const TVariableBlock& value) {
+    if (selector == kEnterGroupVariable) {
+        const auto type = value.GetType();
+        if (!Doc().Contains(object) || !Document::IsContainer(object) ||
+            (type != TVariableBlock::kInt16 && type != TVariableBlock::kInt32))
+            return false;
+        fApp.Requests().enteredGroups.push_back(Document::Label(object));
+        return true;
+    }
     return Doc().SetObjectVariable(object, selector, value);
 }
 

@@ -26,4 +26,37 @@ MCObjectHandle HostSDK::CreateCustomObject(const TXString& universalName, const 
     return object;
 }
 
+MCObjectHandle HostSDK::GetCustomObjectPath(MCObjectHandle object) {
+    return Document::PathOf(object);
+}
+
+bool HostSDK::SetCustomObjectPath(MCObjectHandle object, MCObjectHandle path) {
+    return Doc().SetPath(object, path);
+}
+
+MCObjectHandle HostSDK::GetCustomObjectProfileGroup(MCObjectHandle object) {
+    return Document::RoleMember(object, MemberRole::ProfileGroup);
+}
+
+bool HostSDK::SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) {
+    return Doc().SetProfileGroup(object, group);
+}
+
+bool HostSDK::GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) {
+    const HostObject* record = Document::ParametricRecord(object);
+    if (!record || index < 0)
+        return false;
+    const TXString name = TXString::Format("ControlPoint%02d", index + 1);
+    const int16_t x = Document::FieldIndex(record, name + "X");
+    const int16_t y = Document::FieldIndex(record, name + "Y");
+    if (x < 0 || y < 0)
+        return false;
+    double values[2] = {0, 0};
+    for (const int i : {0, 1})
+        if (!TextToNumber(Document::FieldValue(record, i == 0 ? x : y).value_or(TXString()), values[i]))
+            values[i] = 0;
+    point = {values[0], values[1], 0};
+    return true;
+}
+
 } // namespace Standin

@@ -22,6 +22,10 @@ int16_t HostSDK::AddField(MCObjectHandle format, const TXString& name, EFieldSty
     return Doc().AddField(format, FieldDefinition{name, style, defaultValue, {}, {}, {}});
 }
 
+bool HostSDK::DeleteField(MCObjectHandle format, int16_t index) {
+    return Doc().DeleteField(format, index);
+}
+
 int16_t HostSDK::GetNumFields(MCObjectHandle formatOrRecord) {
     const HostObject* format = Document::FormatOf(formatOrRecord);
     return format ? static_cast<int16_t>(format->format.fields.size()) : int16_t{0};

@@ -44,6 +44,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"attach-record", &ScenarioPlayer::AttachRecord},
         {"define-parametric-type", &ScenarioPlayer::DefineParametricType},
         {"set-parameters", &ScenarioPlayer::SetParameters},
+        {"list-definitions", &ScenarioPlayer::ListDefinitions},
     };
     for (const auto& [name, handler] : steps)
         fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };

@@ -39,6 +39,8 @@ private:
     nlohmann::json AttachRecord(const nlohmann::json& step);
     nlohmann::json DefineParametricType(const nlohmann::json& step);
     nlohmann::json SetParameters(const nlohmann::json& step);
+    // DefinitionSteps.cpp
+    nlohmann::json ListDefinitions(const nlohmann::json& step);
 
     // The object of the drawing that the step names under key; throws ScenarioError when there is none.
     HostObject* NamedObject(const nlohmann::json& step, const char* key);

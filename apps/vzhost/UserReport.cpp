@@ -35,6 +35,47 @@ nlohmann::json Event(const Standin::UndoEvent& event) {
             {"nested", nested}};
 }
 
+nlohmann::json Point(const WorldPt3& point) {
+    return {point.x, point.y, point.z};
+}
+
+// What the module asked of the host beyond the drawing: commands, script calls, drawing and view requests.
+nlohmann::json HostRequests(const Standin::HostRequestLog& log) {
+    nlohmann::json commands = nlohmann::json::array();
+    for (const auto& command : log.menuCommands)
+        commands.push_back({{"name", command.name.GetStdString()},
+                            {"selection", command.selection},
+                            {"done", command.done}});
+    nlohmann::json calls = nlohmann::json::array();
+    for (const auto& call : log.scriptCalls) {
+        nlohmann::json arguments = nlohmann::json::array();
+        for (const TXString& argument : call.arguments)
+            arguments.push_back(argument.GetStdString());
+        calls.push_back(
+            {{"function", call.function.GetStdString()}, {"arguments", arguments}, {"result", call.result}});
+    }
+    nlohmann::json dashed = nlohmann::json::array();
+    for (const auto& segment : log.dashedSegments)
+        dashed.push_back({{"start", Point(segment.start)},
+                          {"end", Point(segment.end)},
+                          {"dash", segment.dashLength},
+                          {"gap", segment.gapLength}});
+    nlohmann::json notifications = nlohmann::json::array();
+    for (const auto& notification : log.notifications) {
+        std::string code;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            code.push_back(char(notification.code >> shift & 0xFF));
+        notifications.push_back({{"code", code}, {"data", notification.data}});
+    }
+    nlohmann::json redraws = nlohmann::json::array();
+    for (const WorldRect& rect : log.redrawnRects)
+        redraws.push_back(
+            {{"left", rect.left}, {"top", rect.top}, {"right", rect.right}, {"bottom", rect.bottom}});
+    return {{"menuCommands", commands},           {"scriptCalls", calls},
+            {"dashedSegments", dashed},           {"notifications", notifications},
+            {"enteredGroups", log.enteredGroups}, {"redraws", redraws}};
+}
+
 } // namespace
 
 nlohmann::json UserReport(Standin::Application& app) {
@@ -55,7 +96,8 @@ nlohmann::json UserReport(Standin::Application& app) {
             {"undoEvents", events},
             {"openUndoEvents", open},
             {"undoRecordsOutsideEvents", Records(journal.LooseRecords())},
-            {"missingStrings", app.MissingStrings()}};
+            {"missingStrings", app.MissingStrings()},
+            {"hostRequests", HostRequests(app.Requests())}};
 }
 
 } // namespace VzHost

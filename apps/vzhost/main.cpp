@@ -1,6 +1,7 @@
 // vzhost: the command-line stand-in host. Loads the module, registers it, plays a scenario and writes
 // what happened.
 
+#include "FilingReport.h"
 #include "ScenarioPlayer.h"
 #include "UserReport.h"
 
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json]\n";
+    "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json] [--root DIR]\n";
 
 fs::path DefaultModulePath() {
     std::error_code error;
@@ -25,6 +26,7 @@ struct Options {
     fs::path outDir;
     fs::path modulePath = DefaultModulePath();
     fs::path drawing; // empty for a new drawing
+    fs::path root;    // of the host's folders, kept; empty for a temporary folder removed at the end
 };
 
 int Run(const fs::path& scenarioPath, const Options& options) {
@@ -44,6 +46,10 @@ int Run(const fs::path& scenarioPath, const Options& options) {
     Standin::Application app;
     nlohmann::json report;
     try {
+        if (!options.root.empty())
+            app.Filing().SetRoot(options.root.string());
+        std::cout << "vzhost: host folders under " << app.Filing().Root()
+                  << (options.root.empty() ? " (removed at the end of the run)\n" : "\n");
         if (!options.drawing.empty())
             app.Doc().LoadFile(options.drawing.string());
         auto& module = app.LoadLibrary(options.modulePath.string());
@@ -54,6 +60,7 @@ int Run(const fs::path& scenarioPath, const Options& options) {
         report["scenario"] = scenarioPath.filename().string();
         report["steps"] = player.Play(scenario);
         report.update(VzHost::UserReport(app));
+        report["hostFolders"] = VzHost::FilingReport(app.Filing());
     } catch (const std::exception& error) {
         std::cerr << "vzhost: " << scenarioPath.string() << ": " << error.what() << "\n";
         return 1;
@@ -90,6 +97,8 @@ int main(int argc, char** argv) {
             options.modulePath = argv[++i];
         else if (option == "--open" && i + 1 < argc)
             options.drawing = argv[++i];
+        else if (option == "--root" && i + 1 < argc)
+            options.root = argv[++i];
         else {
             std::cerr << "vzhost: unknown option " << option << "\n" << kUsage;
             return 2;

@@ -1,6 +1,7 @@
 // Replies of the module's entry to the host's -4 and -5 requests, and what every entry call does to the
 // module-wide host pointers.
 
+#include "definitions/DefinitionsIdentifiers.h"
 #include "frame/DisciplineMarkers.h"
 #include "frame/FrameIdentifiers.h"
 #include "host/SupportServices.h"
@@ -34,13 +35,48 @@ struct ReplyCase {
 const VWIID kUnknown = MakeVWIID("00000000-0000-0000-0000-0000000000AB");
 
 // Expected replies for the classes built so far. Until the void-type definition (the first entry that can
-// set 12 for another class's -4) is registered, a -4 for a service ends with 0.
+// set 12 for another class's -4) is registered, a -4 for the first built entry ends with 0; for any later
+// one an earlier service or group-member entry, finding the pointer still empty, has set 12. A group member
+// that deletes its own instance on -5 leaves the reply at 0.
 const ReplyCase kCases[] = {
-    {"-4 for a discipline marker makes it", -4, Zeruzid::IID_IHvan_Electrical_Base, Held::Null, 0,
+    {"-4 for the worksheet unit translation makes it", -4, Zeruzid::IID_IObjUpdateSupport_Units, Held::Null,
+     0, After::MadeOfClass},
+    {"-5 for the worksheet unit translation with its instance keeps 0", -5,
+     Zeruzid::IID_IObjUpdateSupport_Units, Held::Own, 0, After::Null},
+    {"-5 for the worksheet unit translation with a marker", -5, Zeruzid::IID_IObjUpdateSupport_Units,
+     Held::OtherClass, 12, After::Unchanged},
+    {"-4 for the material service makes it", -4, Zeruzid::IID_IMEPMaterialSupport, Held::Null, 12,
      After::MadeOfClass},
-    // The first marker's entry sets 12 before the last marker's entry makes the instance.
+    {"-4 for a discipline marker makes it", -4, Zeruzid::IID_IHvan_Electrical_Base, Held::Null, 12,
+     After::MadeOfClass},
     {"-4 for the last marker makes it", -4, Zeruzid::IID_IHvan_Piping_Base, Held::Null, 12,
      After::MadeOfClass},
+    {"-5 for the material service with its instance", -5, Zeruzid::IID_IMEPMaterialSupport, Held::Own, 12,
+     After::Null},
+    {"-5 for the material service with a marker", -5, Zeruzid::IID_IMEPMaterialSupport, Held::OtherClass, 12,
+     After::Unchanged},
+    {"-4 for a calculation method makes it", -4, Zeruzid::IID_IPipeSizingSupport, Held::Null, 12,
+     After::MadeOfClass},
+    {"-5 for a calculation method with its instance keeps 0", -5, Zeruzid::IID_IPipeSizingSupport_Haaland,
+     Held::Own, 0, After::Null},
+    {"-5 for a calculation method with a cleared pointer", -5, Zeruzid::IID_IPipeSizingSupport_Haaland,
+     Held::Null, 12, After::Null},
+    {"-5 for a calculation method with another class's instance", -5,
+     Zeruzid::IID_IDuctSizingSupport_AltshulTsal, Held::OtherClass, 12, After::Unchanged},
+    {"-4 for a sizing method makes it", -4, Zeruzid::IID_IHvan_Dimensioning_Velocity, Held::Null, 12,
+     After::MadeOfClass},
+    {"-5 for a sizing method with its instance keeps 0", -5, Zeruzid::IID_IHvan_Dimensioning_Friction,
+     Held::Own, 0, After::Null},
+    {"-5 for a sizing method with a foreign object", -5, Zeruzid::IID_IHvan_Dimensioning_Friction,
+     Held::Foreign, 12, After::Unchanged},
+    {"-4 for the custom units service makes it", -4, Zeruzid::IID_ICustomUnitsSupport, Held::Null, 12,
+     After::MadeOfClass},
+    {"-5 for the custom units service with its instance", -5, Zeruzid::IID_ICustomUnitsSupport, Held::Own, 12,
+     After::Null},
+    {"-4 for the calculation service makes it", -4, Zeruzid::IID_IMEPCalculationSupport, Held::Null, 12,
+     After::MadeOfClass},
+    {"-5 for the calculation service with its instance", -5, Zeruzid::IID_IMEPCalculationSupport, Held::Own,
+     12, After::Null},
     {"-4 for an unknown identifier", -4, kUnknown, Held::Null, 12, After::Null},
     {"-5 for a service with its instance", -5, Zeruzid::IID_IHvan_Electrical_Base, Held::Own, 12,
      After::Null},
@@ -185,7 +221,7 @@ TEST(ModuleEntry, WithoutAHostRegistryTheEntriesStillRun) {
         EXPECT_EQ(gVCOMCallback, nullptr);
         EXPECT_EQ(plugin_module_main(kModuleAction_GetInterface, nullptr, Zeruzid::IID_IHvan_Electrical_Base,
                                      pointer, block),
-                  0);
+                  12);
         ASSERT_NE(pointer, nullptr);
         EXPECT_EQ(plugin_module_main(kModuleAction_ReleaseInterface, nullptr,
                                      Zeruzid::IID_IHvan_Electrical_Base, pointer, block),

@@ -3,6 +3,7 @@
 
 #include "support/HostFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -46,9 +47,14 @@ TEST_F(SharedLibraryModule, LoadedWithDlopenRegistersTheSameClasses) {
         EXPECT_EQ(loaded.Registrations()[i].group, app.Registrations()[i].group);
     }
 
-    // Instances made across the library boundary are counted and handed back like linked ones.
+    // Instances made across the library boundary are counted and handed back like linked ones. A service
+    // is asked for, since the host hands it back as soon as its count falls to zero.
+    const auto service =
+        std::find_if(app.Registrations().begin(), app.Registrations().end(),
+                     [](const Standin::Registration& registration) { return !registration.group; });
+    ASSERT_NE(service, app.Registrations().end());
     IVWUnknown* instance = nullptr;
-    ASSERT_EQ(loaded.QueryInterface(app.Registrations().front().iid, &instance), kVCOMError_NoError);
+    ASSERT_EQ(loaded.QueryInterface(service->iid, &instance), kVCOMError_NoError);
     ASSERT_NE(instance, nullptr);
     instance->Release();
     EXPECT_EQ(loaded.SDK().ForeignReferences(), 0u);

@@ -18,7 +18,8 @@ TEST_F(HostState, ProgramVariablesHaveFixedTypes) {
     };
     for (const Case c : {Case{1809, TVariableBlock::kRGBColor}, Case{250, TVariableBlock::kInt16},
                          Case{251, TVariableBlock::kInt16}, Case{260, TVariableBlock::kInt16},
-                         Case{262, TVariableBlock::kUInt16}, Case{263, TVariableBlock::kUInt16}}) {
+                         Case{262, TVariableBlock::kUInt16}, Case{263, TVariableBlock::kUInt16},
+                         Case{500, TVariableBlock::kReal}}) {
         SCOPED_TRACE(c.selector);
         TVariableBlock value;
         ASSERT_TRUE(sdk.GetProgramVariable(c.selector, value));
@@ -27,9 +28,9 @@ TEST_F(HostState, ProgramVariablesHaveFixedTypes) {
         EXPECT_TRUE(sdk.SetProgramVariable(c.selector, value));
     }
     TVariableBlock value;
-    EXPECT_FALSE(sdk.GetProgramVariable(500, value)) << "never set";
-    EXPECT_TRUE(sdk.SetProgramVariable(500, TVariableBlock(true)));
-    ASSERT_TRUE(sdk.GetProgramVariable(500, value));
+    EXPECT_FALSE(sdk.GetProgramVariable(4711, value)) << "never set";
+    EXPECT_TRUE(sdk.SetProgramVariable(4711, TVariableBlock(true)));
+    ASSERT_TRUE(sdk.GetProgramVariable(4711, value));
     EXPECT_EQ(value, TVariableBlock(true));
 }
 

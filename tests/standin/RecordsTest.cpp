@@ -37,16 +37,19 @@ protected:
     MCObjectHandle object = nullptr;
 };
 
-TEST_F(Records, FieldsAreFoundWithoutRegardToLetterCaseAndAreUniqueSo) {
+TEST_F(Records, FieldsAreFoundWithoutRegardToLetterCaseTheFirstOfANameFirst) {
     EXPECT_EQ(sdk.GetFieldIndex(format, "COUNT"), 1);
     EXPECT_EQ(sdk.GetFieldIndex(format, "Missing"), -1);
-    EXPECT_EQ(sdk.AddField(format, "tag", 4, "", true), -1);
     EXPECT_EQ(sdk.AddField(format, "", 4, "", true), -1);
     EXPECT_EQ(sdk.AddField(object, "Other", 4, "", true), -1) << "only a format takes fields";
     EXPECT_EQ(sdk.GetNumFields(format), 2);
     EXPECT_EQ(sdk.GetFieldName(format, 1), "Count");
     EXPECT_EQ(sdk.GetFieldStyle(format, 1), 1);
     EXPECT_EQ(sdk.GetFieldStyle(format, 2), -1);
+
+    EXPECT_EQ(sdk.AddField(format, "tag", 3, "2.5", true), 2) << "a name the format has gives a second field";
+    EXPECT_EQ(sdk.GetFieldIndex(format, "Tag"), 0);
+    EXPECT_EQ(Value(format, 2), "2.5");
 }
 
 TEST_F(Records, ARecordReadsTheDefaultsUntilAValueIsSet) {

@@ -1,0 +1,13 @@
+#pragma once
+// What a run did in the host's folders: the folders shown to the user and the text files read that were not
+// valid UTF-8, each relative to the root of the folders.
+
+#include "standin/FilingService.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VzHost {
+
+nlohmann::json FilingReport(Standin::FilingService& filing);
+
+} // namespace VzHost

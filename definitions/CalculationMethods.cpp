@@ -1,0 +1,41 @@
+#include "definitions/CalculationMethods.h"
+
+#include "definitions/DefinitionsIdentifiers.h"
+#include "definitions/MEPSizingSupport.h"
+#include "host/VCOMImpl.h"
+
+#include <algorithm>
+
+namespace VWFC::Definitions {
+
+namespace {
+
+bool ServesWanted(const std::vector<int64_t>& served, const std::vector<MEP::eDiscipline>& wanted) {
+    if (served.empty() || wanted.empty())
+        return true;
+    return std::any_of(served.begin(), served.end(), [&](int64_t discipline) {
+        return std::find(wanted.begin(), wanted.end(), discipline) != wanted.end();
+    });
+}
+
+} // namespace
+
+bool CalculationMethods::Get(std::vector<sCalculationMethod>& methods, std::vector<MEP::eDiscipline> wanted) {
+    size_t count = 0;
+    GS_VWGetContainerInterfacesCount(Zeruzid::GROUPID_CalculationMethods, count);
+    for (size_t i = 0; i < count; ++i) {
+        VWIID iid;
+        if (GS_VWGetContainerInterface(Zeruzid::GROUPID_CalculationMethods, i, iid) != kVCOMError_NoError)
+            continue;
+        VCOMPtr<VazavaZerev::Math::IMEPSizingSupport_Abstract> method(iid);
+        if (!method)
+            continue;
+        sCalculationMethod entry{method->GetName(),       method->GetDescription(), method->GetMaker(), iid,
+                                 VWIIDToText(iid, false), method->OnDisciplines()};
+        if (!entry.name.IsEmpty() && !iid.IsNull() && ServesWanted(entry.disciplines, wanted))
+            methods.push_back(std::move(entry));
+    }
+    return !methods.empty();
+}
+
+} // namespace VWFC::Definitions

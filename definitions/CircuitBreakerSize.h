@@ -1,0 +1,19 @@
+#pragma once
+// The circuit-breaker sizes of the file "Circuit breakers.csv".
+
+#include <cstdint>
+#include <vector>
+
+namespace MEP::Electrical {
+
+struct sCircuitBreakerSize {
+    int32_t index = -1;
+    double value = 0.0; // amperes
+
+    // The lines with an index other than -1 and a value above 0, in file order.
+    static std::vector<sCircuitBreakerSize> Get();
+    // Replaces the file; every size keeps the index it carries, so callers number new rows themselves.
+    static void Set(const std::vector<sCircuitBreakerSize>& sizes);
+};
+
+} // namespace MEP::Electrical

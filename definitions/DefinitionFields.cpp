@@ -1,0 +1,31 @@
+#include "definitions/DefinitionFields.h"
+
+#include "host/VWRecordFormatObj.h"
+
+namespace VWFC::Definitions::DefinitionFields {
+
+namespace {
+
+bool Exists(const VWObjects::VWRecordFormatObj& format, int16_t index) {
+    return index >= 0 && index < format.GetParamCount();
+}
+
+} // namespace
+
+int32_t NextId(const VWObjects::VWRecordFormatObj& format, int16_t groupSize) {
+    const int16_t count = format.GetParamCount();
+    if (count % groupSize != 0)
+        return -1;
+    const int32_t id = format.GetParamName(int16_t(count - groupSize)).atoi() + 1;
+    return format.GetParamIndex(TXString::ToStringInt(id)) < 0 ? id : -1;
+}
+
+int32_t LongAt(const VWObjects::VWRecordFormatObj& format, int16_t index, int32_t fallback) {
+    return Exists(format, index) ? format.GetParamLong(index) : fallback;
+}
+
+double RealAt(const VWObjects::VWRecordFormatObj& format, int16_t index, double fallback) {
+    return Exists(format, index) ? format.GetParamReal(index) : fallback;
+}
+
+} // namespace VWFC::Definitions::DefinitionFields

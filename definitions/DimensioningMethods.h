@@ -1,0 +1,28 @@
+#pragma once
+// The module's two sizing methods: "Velocity" accepts a size whose velocity stays within the maximum,
+// "Friction" one whose pressure loss per length does. Both serve piping and ducting; "Friction" is not
+// offered for exhaust air (ducting family 2). The check of a candidate size works on a component and
+// comes with the components.
+
+#include "definitions/MEPDimensioning.h"
+#include "host/VCOMImpl.h"
+
+namespace VazavaZerev::Extension {
+
+class IHvan_Dimensioning_Velocity : public VCOMImmediateImpl<IHvan_MEP_Dimensioning> {
+public:
+    TXString GetName() override;
+    TXString GetDescription() override;
+    TXString GetMaker() override;
+    std::vector<VWFC::Definitions::sSizingRestriction> GetRestrictions() override;
+};
+
+class IHvan_Dimensioning_Friction : public VCOMImmediateImpl<IHvan_MEP_Dimensioning> {
+public:
+    TXString GetName() override;
+    TXString GetDescription() override;
+    TXString GetMaker() override;
+    std::vector<VWFC::Definitions::sSizingRestriction> GetRestrictions() override;
+};
+
+} // namespace VazavaZerev::Extension

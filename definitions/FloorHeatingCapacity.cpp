@@ -1,0 +1,64 @@
+#include "definitions/FloorHeatingCapacity.h"
+
+#include "definitions/ContentFolder.h"
+#include "definitions/FirstByName.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+#include "services/Explorer.h"
+
+#include <optional>
+
+namespace VWFC::Definitions {
+
+sFloorHeatingMaterial* sFloorHeatingMaterial::GetMaterial(std::vector<sFloorHeatingMaterial>* materials,
+                                                          const TXString& name) {
+    return FirstByName(materials, name);
+}
+
+FHCapacities FloorHeatingCapacity::Get(const TXString& fileName) {
+    FHCapacities capacities;
+    TXStringArray lines;
+    if (!Explorer::GetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder,
+                                  ContentFolder::kFloorHeatingMaterials, fileName, lines))
+        return capacities;
+    // Line 1 is a title; line 2 holds the column values from its third field on.
+    // A column whose value is not a number keeps no capacities.
+    std::vector<std::optional<double>> columns;
+    if (lines.GetSize() > 1) {
+        const TXStringArray fields = lines[1].Split(u';');
+        for (std::size_t i = 2; i < fields.GetSize(); ++i) {
+            double column = 0;
+            columns.push_back(gSDK->TextToNumber(fields[i], column) ? std::optional(column) : std::nullopt);
+        }
+    }
+    for (std::size_t line = 2; line < lines.GetSize(); ++line) {
+        const TXStringArray fields = lines[line].Split(u';');
+        double first = 0;
+        double second = 0;
+        if (fields.GetSize() < 3 || !gSDK->TextToNumber(fields[0], first) ||
+            !gSDK->TextToNumber(fields[1], second))
+            continue;
+        for (std::size_t i = 2; i < fields.GetSize() && i - 2 < columns.size(); ++i) {
+            double capacity = 0;
+            if (columns[i - 2] && gSDK->TextToNumber(fields[i], capacity) && capacity > 0)
+                capacities[{first, second, *columns[i - 2]}] = capacity;
+        }
+    }
+    return capacities;
+}
+
+std::vector<sFloorHeatingMaterial> FloorHeatingCapacity::GetMaterials() {
+    std::vector<sFloorHeatingMaterial> materials;
+    TXStringArray folderNames;
+    TXStringArray fileNames;
+    if (!Explorer::GetFolderContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder,
+                                    ContentFolder::kFloorHeatingMaterials, false, folderNames, fileNames))
+        return materials;
+    for (const TXString& fileName : fileNames) {
+        if (ContentFolder::TableExtension(fileName) != TXString::npos)
+            materials.push_back({fileName, Get(fileName)});
+    }
+    return materials;
+}
+
+} // namespace VWFC::Definitions

@@ -1,0 +1,193 @@
+#include "definitions/Fluids.h"
+
+#include "definitions/DefinitionFields.h"
+#include "frame/UndoSupport.h"
+#include "host/TXResStr.h"
+#include "host/VWRecordFormatObj.h"
+#include "services/UtilityRecords.h"
+
+#include <algorithm>
+
+using VWFC::VWObjects::VWRecordFormatObj;
+
+namespace VWFC::Definitions {
+
+namespace {
+
+constexpr int16_t kRowSize = 4; // fluid, temperature, viscosity, density
+constexpr int32_t kWater = 1;
+
+// Water from 0 to 100 °C: temperature, dynamic viscosity, density.
+struct WaterRow {
+    double temperature;
+    double viscosity;
+    double density;
+};
+constexpr WaterRow kWaterRows[] = {
+    {0.0, 0.001787, 999.8},  {5.0, 0.001519, 1000.0}, {10.0, 0.001307, 999.7}, {20.0, 0.001002, 998.2},
+    {30.0, 0.000798, 995.7}, {40.0, 0.000653, 992.2}, {50.0, 0.000547, 988.1}, {60.0, 0.000467, 983.2},
+    {70.0, 0.000404, 977.8}, {80.0, 0.000355, 971.8}, {90.0, 0.000315, 965.3}, {100.0, 0.000282, 958.4},
+};
+
+// Each new entry takes the id after that of the last field.
+int32_t NextId(const VWRecordFormatObj& format) {
+    return DefinitionFields::NextId(format, 1);
+}
+
+TXString FieldName(int32_t id) {
+    return TXString::ToStringInt(id);
+}
+
+void AppendRow(VWRecordFormatObj& format, const sFluidData& row) {
+    const TXString name = FieldName(NextId(format));
+    format.AddParamLong(name, row.fluid, true);
+    format.AddParamReal(name, row.temperature, true);
+    format.AddParamReal(name, row.viscosity, true);
+    format.AddParamReal(name, row.density, true);
+}
+
+std::vector<sFluidData> ReadRows(const VWRecordFormatObj& format) {
+    std::vector<sFluidData> rows;
+    for (int16_t first = 0; first < format.GetParamCount(); first += kRowSize) {
+        sFluidData row;
+        row.id = format.GetParamName(first).atoi();
+        row.fluid = DefinitionFields::LongAt(format, first, -1);
+        row.temperature = DefinitionFields::RealAt(format, int16_t(first + 1), 0.0);
+        row.viscosity = DefinitionFields::RealAt(format, int16_t(first + 2), 0.0);
+        row.density = DefinitionFields::RealAt(format, int16_t(first + 3), 0.0);
+        if (row.id != -1 && row.fluid != -1)
+            rows.push_back(row);
+    }
+    std::ranges::stable_sort(rows, {}, &sFluidData::temperature);
+    return rows;
+}
+
+} // namespace
+
+MCObjectHandle Fluids::GetCreateRF_Fluids() {
+    bool created = false;
+    MCObjectHandle handle = Utility::GetFormat(created, "Piping_Fluids", false);
+    if (created)
+        VWRecordFormatObj(handle).AddParamString(FieldName(kWater), TXResStr("Global", "Fluid_Water"), true);
+    return handle;
+}
+
+MCObjectHandle Fluids::GetCreateRF_FluidData() {
+    bool created = false;
+    MCObjectHandle handle = Utility::GetFormat(created, "Piping_FluidsData", false);
+    if (created) {
+        VWRecordFormatObj format(handle);
+        for (const WaterRow& water : kWaterRows)
+            AppendRow(format, {-1, kWater, water.temperature, water.viscosity, water.density});
+    }
+    return handle;
+}
+
+std::vector<sFluid> Fluids::Get() {
+    const VWRecordFormatObj names(GetCreateRF_Fluids());
+    const VWRecordFormatObj data(GetCreateRF_FluidData());
+    if (!names.GetThisObject() || !data.GetThisObject())
+        return {};
+    const std::vector<sFluidData> rows = ReadRows(data);
+    std::vector<sFluid> fluids;
+    for (int16_t field = 0; field < names.GetParamCount(); ++field) {
+        sFluid fluid;
+        fluid.id = names.GetParamName(field).atoi();
+        fluid.name = names.GetParamString(field);
+        if (fluid.id == -1)
+            continue;
+        std::ranges::copy_if(rows, std::back_inserter(fluid.rows),
+                             [&](const sFluidData& row) { return row.fluid == fluid.id; });
+        fluids.push_back(fluid);
+    }
+    DefinitionFields::SortByName(fluids);
+    return fluids;
+}
+
+sFluid Fluids::Get(unsigned long id) {
+    for (const sFluid& fluid : Get())
+        if (static_cast<unsigned long>(fluid.id) == id)
+            return fluid;
+    return {};
+}
+
+sFluidData Fluids::GetTemperature(const std::vector<sFluidData>& rows, const unsigned long& id) {
+    if (id == static_cast<unsigned long>(-1))
+        return {};
+    for (const sFluidData& row : rows)
+        if (static_cast<unsigned long>(row.id) == id)
+            return row;
+    return {};
+}
+
+void Fluids::Add(sFluid& fluid) {
+    VWRecordFormatObj format(GetCreateRF_Fluids());
+    if (!format.GetThisObject())
+        return;
+    CUndoSupport undo;
+    undo.AddBothSwapObject(format);
+    const int32_t id = NextId(format);
+    format.AddParamString(FieldName(id), fluid.name, true);
+    fluid.id = id;
+    for (sFluidData& row : fluid.rows) {
+        row.fluid = id;
+        AddTemperature(row);
+    }
+}
+
+void Fluids::Edit(sFluid& fluid) {
+    VWRecordFormatObj format(GetCreateRF_Fluids());
+    const int16_t field = format.GetParamIndex(FieldName(fluid.id));
+    if (field < 0)
+        return;
+    CUndoSupport undo;
+    undo.AddBothSwapObject(format);
+    format.SetParamString(field, fluid.name);
+}
+
+void Fluids::Remove(const sFluid& fluid) {
+    VWRecordFormatObj format(GetCreateRF_Fluids());
+    const int16_t field = format.GetParamIndex(FieldName(fluid.id));
+    if (field < 0)
+        return;
+    CUndoSupport undo;
+    undo.AddBothSwapObject(format);
+    format.DeleteParam(field);
+    for (const sFluidData& row : fluid.rows)
+        RemoveTemperature(static_cast<unsigned long>(row.id));
+}
+
+void Fluids::AddTemperature(const sFluidData& row) {
+    VWRecordFormatObj format(GetCreateRF_FluidData());
+    if (!format.GetThisObject())
+        return;
+    CUndoSupport undo;
+    undo.AddBothSwapObject(format);
+    AppendRow(format, row);
+}
+
+void Fluids::EditTemperature(sFluidData& row) {
+    VWRecordFormatObj format(GetCreateRF_FluidData());
+    const int16_t first = format.GetParamIndex(FieldName(row.id));
+    if (first < 0)
+        return;
+    CUndoSupport undo;
+    undo.AddBothSwapObject(format);
+    format.SetParamLong(first, row.fluid);
+    format.SetParamReal(int16_t(first + 1), row.temperature);
+    format.SetParamReal(int16_t(first + 2), row.viscosity);
+    format.SetParamReal(int16_t(first + 3), row.density);
+}
+
+void Fluids::RemoveTemperature(unsigned long id) {
+    VWRecordFormatObj format(GetCreateRF_FluidData());
+    const int16_t first = format.GetParamIndex(FieldName(static_cast<int32_t>(id)));
+    if (first < 0)
+        return;
+    CUndoSupport undo;
+    undo.AddBothSwapObject(format);
+    for (int16_t field = kRowSize - 1; field >= 0; --field)
+        format.DeleteParam(int16_t(first + field));
+}
+
+} // namespace VWFC::Definitions

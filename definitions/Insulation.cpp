@@ -1,0 +1,98 @@
+#include "definitions/Insulation.h"
+
+#include "definitions/DefinitionFields.h"
+#include "frame/UndoSupport.h"
+#include "host/VWRecordFormatObj.h"
+#include "services/UtilityRecords.h"
+
+using VWFC::VWObjects::VWRecordFormatObj;
+
+namespace VWFC::Definitions {
+
+namespace {
+
+constexpr int16_t kGroupSize = 2; // name, class
+
+} // namespace
+
+MCObjectHandle Insulation::GetCreateRF_Insulation(const MEP::eDiscipline& discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return Utility::GetFormat("Piping_Insulation", false);
+    case MEP::kDucting:
+        return Utility::GetFormat("Ducting_Insulation", false);
+    default:
+        return nullptr;
+    }
+}
+
+std::vector<sInsulation> Insulation::Get(const MEP::eDiscipline& discipline) {
+    const VWRecordFormatObj format(GetCreateRF_Insulation(discipline));
+    std::vector<sInsulation> listed;
+    for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
+        const sInsulation insulation{format.GetParamName(k).atoi(), format.GetParamString(k),
+                                     DefinitionFields::LongAt(format, int16_t(k + 1), -1)};
+        if (DefinitionFields::IsListed(insulation.id, insulation.name))
+            listed.push_back(insulation);
+    }
+    DefinitionFields::SortByName(listed);
+    return listed;
+}
+
+sInsulation Insulation::Get(const MEP::eDiscipline& discipline, unsigned long id) {
+    for (const sInsulation& insulation : Get(discipline))
+        if (static_cast<unsigned long>(insulation.id) == id)
+            return insulation;
+    return {};
+}
+
+void Insulation::Add(const MEP::eDiscipline& discipline, sInsulation& insulation, TInsulationRanges& ranges) {
+    VWRecordFormatObj format(GetCreateRF_Insulation(discipline));
+    if (!format.GetThisObject())
+        return;
+    const int32_t id = DefinitionFields::NextId(format, kGroupSize);
+    if (id == -1)
+        return;
+    CUndoSupport undo;
+    undo.AddBeforeSwapObject(format);
+    const TXString name = TXString::ToStringInt(id);
+    format.AddParamString(name, insulation.name, true);
+    format.AddParamLong(name + "_CLASS", insulation.classIndex, true);
+    undo.AddAfterSwapObject(format);
+    insulation.id = id;
+    InsulationRange::SetMaterial(ranges, id);
+    InsulationRange::ModifyRanges(discipline, ranges, false);
+}
+
+void Insulation::Edit(const MEP::eDiscipline& discipline, sInsulation& insulation,
+                      TInsulationRanges& ranges) {
+    VWRecordFormatObj format(GetCreateRF_Insulation(discipline));
+    if (!format.GetThisObject())
+        return;
+    const int16_t at = format.GetParamIndex(TXString::ToStringInt(insulation.id));
+    if (at < 0)
+        return;
+    CUndoSupport undo;
+    undo.AddBeforeSwapObject(format);
+    format.SetParamString(at, insulation.name);
+    format.SetParamLong(int16_t(at + 1), insulation.classIndex);
+    undo.AddAfterSwapObject(format);
+    InsulationRange::SetMaterial(ranges, insulation.id);
+    InsulationRange::ModifyRanges(discipline, ranges, false);
+}
+
+void Insulation::Remove(const MEP::eDiscipline& discipline, sInsulation& insulation) {
+    VWRecordFormatObj format(GetCreateRF_Insulation(discipline));
+    if (!format.GetThisObject())
+        return;
+    if (const int16_t at = format.GetParamIndex(TXString::ToStringInt(insulation.id)); at >= 0) {
+        CUndoSupport undo;
+        undo.AddBeforeSwapObject(format);
+        format.SetParamString(at, TXString());
+        format.SetParamLong(int16_t(at + 1), -1);
+        undo.AddAfterSwapObject(format);
+    }
+    InsulationRange::RemoveStoredMaterial(discipline, insulation.id, false);
+}
+
+} // namespace VWFC::Definitions

@@ -1,0 +1,100 @@
+#include "definitions/Lining.h"
+
+#include "definitions/DefinitionFields.h"
+#include "frame/UndoSupport.h"
+#include "host/VWRecordFormatObj.h"
+#include "services/UtilityRecords.h"
+
+using VWFC::VWObjects::VWRecordFormatObj;
+
+namespace VWFC::Definitions {
+
+namespace {
+
+constexpr int16_t kGroupSize = 3; // name, class, roughness
+
+} // namespace
+
+MCObjectHandle Lining::GetCreateRF_Lining(const MEP::eDiscipline& discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return Utility::GetFormat("Piping_Lining", false);
+    case MEP::kDucting:
+        return Utility::GetFormat("Ducting_Lining", false);
+    default:
+        return nullptr;
+    }
+}
+
+std::vector<sLining> Lining::GetLinings(const MEP::eDiscipline& discipline) {
+    const VWRecordFormatObj format(GetCreateRF_Lining(discipline));
+    std::vector<sLining> listed;
+    for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
+        const sLining lining{format.GetParamName(k).atoi(), format.GetParamString(k),
+                             DefinitionFields::LongAt(format, int16_t(k + 1), -1),
+                             DefinitionFields::RealAt(format, int16_t(k + 2), 0.0)};
+        if (DefinitionFields::IsListed(lining.id, lining.name))
+            listed.push_back(lining);
+    }
+    DefinitionFields::SortByName(listed);
+    return listed;
+}
+
+sLining Lining::GetLining(const MEP::eDiscipline& discipline, unsigned long id) {
+    for (const sLining& lining : GetLinings(discipline))
+        if (static_cast<unsigned long>(lining.id) == id)
+            return lining;
+    return {};
+}
+
+void Lining::Add(const MEP::eDiscipline& discipline, sLining& lining, TInsulationRanges& ranges) {
+    VWRecordFormatObj format(GetCreateRF_Lining(discipline));
+    if (!format.GetThisObject())
+        return;
+    const int32_t id = DefinitionFields::NextId(format, kGroupSize);
+    if (id == -1)
+        return;
+    CUndoSupport undo;
+    undo.AddBeforeSwapObject(format);
+    const TXString name = TXString::ToStringInt(id);
+    format.AddParamString(name, lining.name, true);
+    format.AddParamLong(name + "_CLASS", lining.classIndex, true);
+    format.AddParamReal(name + "_ROUGHNESS", lining.roughness, true);
+    undo.AddAfterSwapObject(format);
+    lining.id = id;
+    InsulationRange::SetMaterial(ranges, id);
+    InsulationRange::ModifyRanges(discipline, ranges, true);
+}
+
+void Lining::Edit(const MEP::eDiscipline& discipline, sLining& lining, TInsulationRanges& ranges) {
+    VWRecordFormatObj format(GetCreateRF_Lining(discipline));
+    if (!format.GetThisObject())
+        return;
+    const int16_t at = format.GetParamIndex(TXString::ToStringInt(lining.id));
+    if (at < 0)
+        return;
+    CUndoSupport undo;
+    undo.AddBeforeSwapObject(format);
+    format.SetParamString(at, lining.name);
+    format.SetParamLong(int16_t(at + 1), lining.classIndex);
+    format.SetParamReal(int16_t(at + 2), lining.roughness);
+    undo.AddAfterSwapObject(format);
+    InsulationRange::SetMaterial(ranges, lining.id);
+    InsulationRange::ModifyRanges(discipline, ranges, true);
+}
+
+void Lining::Remove(const MEP::eDiscipline& discipline, sLining& lining) {
+    VWRecordFormatObj format(GetCreateRF_Lining(discipline));
+    if (!format.GetThisObject())
+        return;
+    if (const int16_t at = format.GetParamIndex(TXString::ToStringInt(lining.id)); at >= 0) {
+        CUndoSupport undo;
+        undo.AddBeforeSwapObject(format);
+        for (int16_t field = int16_t(at + kGroupSize - 1); field >= at; --field)
+            format.DeleteParam(field);
+        undo.AddAfterSwapObject(format);
+    }
+    InsulationRange::RemoveStoredMaterial(discipline, lining.id, true);
+}
+
+} // namespace VWFC::Definitions

@@ -1,0 +1,33 @@
+#pragma once
+// The load classifications of the file "Load classifications.csv". Each one refers to a demand factor by its
+// index.
+
+#include "definitions/DemandFactor.h"
+#include "definitions/ElectricalTypes.h"
+#include "host/TXString.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace MEP::Electrical {
+
+struct sLoadClassification {
+    int32_t index = -1;
+    eLoadClassType type = kLoadOther;
+    TXString name;
+    int32_t demandFactor = -1; // index of a demand factor, -1 none
+
+    // The lines with an index other than -1 and a name, in file order.
+    static std::vector<sLoadClassification> GetLoadClassifications();
+    // Numbers the classifications with index -1 (in the caller's list too) and replaces the file.
+    static void SetLoadClassifications(std::vector<sLoadClassification>& classifications);
+    // The classification of that index in the list, or in the file when the list is empty; a default
+    // classification when none has the index.
+    static sLoadClassification GetLoadClassification(const unsigned long& index,
+                                                     const std::vector<sLoadClassification>& classifications);
+
+    // The demand factor this classification refers to, or a default demand factor.
+    sDemandFactor GetFactor(const std::vector<sDemandFactor>& factors) const;
+};
+
+} // namespace MEP::Electrical

@@ -1,0 +1,35 @@
+#pragma once
+// The interface of a sizing method: it decides whether one candidate size of a component is acceptable.
+// Sizing methods of this module and of other modules are registered in the sizing-method group and are
+// offered per discipline and family through their restrictions.
+
+#include "definitions/MEPTypes.h"
+#include "host/TXString.h"
+#include "host/VCOM.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace VWFC::Definitions {
+
+// A method is offered for this discipline and, within it, for these values (the family indices); an
+// empty value list offers it for every value.
+struct sSizingRestriction {
+    MEP::eDiscipline discipline = MEP::kDisciplineNone;
+    std::vector<uint64_t> values;
+};
+
+} // namespace VWFC::Definitions
+
+namespace VazavaZerev::Extension {
+
+class IHvan_MEP_Dimensioning : public IVWSingletonUnknown {
+public:
+    virtual TXString GetName() = 0;
+    virtual TXString GetDescription() = 0;
+    virtual TXString GetMaker() = 0;
+    // Empty: offered everywhere.
+    virtual std::vector<VWFC::Definitions::sSizingRestriction> GetRestrictions() = 0;
+};
+
+} // namespace VazavaZerev::Extension

@@ -1,0 +1,35 @@
+#include "definitions/MEPMaterial.h"
+
+#include "definitions/FirstByName.h"
+
+#include <cmath>
+
+namespace {
+
+double ToNanometre(double millimetres) {
+    constexpr double kNanometresPerMillimetre = 1e6;
+    return std::round(millimetres * kNanometresPerMillimetre) / kNanometresPerMillimetre;
+}
+
+} // namespace
+
+bool sMEPSize::operator!=(const sMEPSize& other) const {
+    return outer != other.outer || inner != other.inner || thickness != other.thickness ||
+           nominal != other.nominal;
+}
+
+void sMEPSize::DeriveInner() {
+    inner = ToNanometre(outer - 2 * thickness);
+}
+
+void sMEPSize::DeriveThickness() {
+    thickness = ToNanometre((outer - inner) / 2);
+}
+
+bool sMEPDimension::operator!=(const sMEPDimension& other) const {
+    return width != other.width || height != other.height || shape != other.shape;
+}
+
+sMEPMaterial* sMEPMaterial::GetMaterial(std::vector<sMEPMaterial>* materials, const TXString& name) {
+    return FirstByName(materials, name);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Materials of the three disciplines: one size of a material, one end of a component and a material with
+// its roughness and its sizes. All lengths are millimetres.
+
+#include "definitions/MEPTypes.h"
+#include "host/TXString.h"
+
+#include <vector>
+
+struct sMEPSize {
+    TXString article;
+    TXString nominal; // the name shown to the user; sizes are picked and matched by it
+    double outer = 0;
+    double inner = 0;
+    double thickness = 0;
+    double maxLength = 0;
+    bool useAsHeight = true;
+    bool useAsWidth = true;
+    bool useInLists = true;
+    bool useForSizing = true;
+
+    // Two sizes differ in their outer, inner or thickness value or in their nominal; the article, the
+    // length and the flags do not count.
+    bool operator!=(const sMEPSize& other) const;
+
+    // The inner size inside the wall (outer - 2 * thickness) and the wall between outer and inner size
+    // ((outer - inner) / 2), rounded to the nanometre so that a derived value equals the same value typed
+    // in decimals.
+    void DeriveInner();
+    void DeriveThickness();
+};
+
+// One end of a component. A round end uses only the width.
+struct sMEPDimension {
+    sMEPSize width;
+    sMEPSize height;
+    MEP::eShape shape = MEP::eShape(-1);
+
+    bool operator!=(const sMEPDimension& other) const;
+};
+
+struct sMEPMaterial {
+    TXString name; // the name of its file without ".csv"
+    double roughness = 0;
+    std::vector<sMEPSize> sizes; // in file order
+
+    // The first material of that name, or the first material for an empty name; null for a null list or
+    // when nothing matches.
+    static sMEPMaterial* GetMaterial(std::vector<sMEPMaterial>* materials, const TXString& name);
+};

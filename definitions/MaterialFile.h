@@ -1,0 +1,31 @@
+#pragma once
+// The text of one material file. Line 1 is "Roughness;" and the roughness, line 2 a header, then one size
+// per line in one of three layouts told by the number of fields:
+//   5   Article;Nominal;Outer;Thickness;MaxLength                      (all four flags true)
+//   9   Article;Nominal;Outer;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing
+//   10  Article;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing
+// The 5- and 9-field layouts derive the inner size from the wall; the 10-field layout derives the inner size
+// when only the wall is given and the wall whenever the inner size is given. A flag is true only for the
+// text "TRUE". Numbers go through the host's number conversions; an empty number field reads as 0.
+
+#include "definitions/MEPMaterial.h"
+#include "host/TXString.h"
+
+#include <optional>
+
+namespace MaterialFile {
+
+// The size of one row; none when the row has another number of fields, lacks a field that its layout
+// needs or holds a number field that is not a number.
+std::optional<sMEPSize> ReadSize(const TXString& row);
+// The row of the size in the 10-field layout.
+TXString WriteSize(const sMEPSize& size);
+
+// The material named `name` from the lines of its file; none when the file is not recognised (a bad
+// roughness or a bad row). Piping sizes never serve as a height.
+std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& lines,
+                                 MEP::eDiscipline discipline);
+// The lines of the material's file; none for a material without sizes.
+TXStringArray Write(const sMEPMaterial& material);
+
+} // namespace MaterialFile

@@ -1,0 +1,140 @@
+#include "definitions/PipeData.h"
+
+#include "definitions/ContentFolder.h"
+#include "definitions/MaterialFile.h"
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VCOMImpl.h"
+#include "services/Explorer.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace VazavaZerev::Filing;
+namespace Folder = VWFC::Definitions::ContentFolder;
+
+constexpr const char* kPlaceholderName = "---";
+
+// Stands first in every list, so that a discipline without material files still offers one size.
+sMEPMaterial Placeholder() {
+    sMEPSize size;
+    size.nominal = "50";
+    size.outer = 50;
+    size.inner = 46;
+    size.thickness = 2;
+    return {kPlaceholderName, 0, {size}};
+}
+
+void AlertUnrecognised(const TXString& fileName) {
+    gSDK->AlertCritical(TXResStr("Global", "Alert_UnrecognizedMaterial_Title"),
+                        TXResStr("Global", "Alert_UnrecognizedMaterial_Advice") + "\n\n" + fileName + "\n");
+}
+
+// A file of the folder; null when the host has no identifier for it.
+VCOMPtr<IFileIdentifier> FileIn(const TXString& folder, const TXString& fileName) {
+    VCOMPtr<IFileIdentifier> file(IID_FileIdentifier);
+    if (file && file->Set(Folder::kSpecifier, Folder::kUserFolder, folder + fileName) != kVCOMError_NoError)
+        file.Release();
+    return file;
+}
+
+bool DeleteFile(const TXString& folder, const TXString& fileName) {
+    VCOMPtr<IFileIdentifier> file = FileIn(folder, fileName);
+    return file && file->Delete() == kVCOMError_NoError;
+}
+
+bool RenameFile(const TXString& folder, const TXString& fileName, const TXString& newName) {
+    VCOMPtr<IFileIdentifier> file = FileIn(folder, fileName);
+    return file && file->Rename(newName) == kVCOMError_NoError;
+}
+
+// Hidden from listings, and never taken for a material file since it lacks ".csv".
+TXString TemporaryName(std::size_t index) {
+    return TXString(".export-") + TXString::ToStringInt(int64_t(index)) + ".tmp";
+}
+
+// A name whose file the next import finds again: not empty, not hidden, not in a sub-folder.
+bool IsFileName(const TXString& name) {
+    return !name.IsEmpty() && !name.BeginsWith(".") && name.Find(u'/') == TXString::npos;
+}
+
+bool Contains(const std::vector<const sMEPMaterial*>& materials, const TXString& name) {
+    return std::any_of(materials.begin(), materials.end(),
+                       [&](const sMEPMaterial* material) { return material->name == name; });
+}
+
+} // namespace
+
+PipeData::PipeData(MEP::eDiscipline discipline) : PipeData(Folder::MaterialsOf(discipline), discipline) {}
+
+PipeData::PipeData(const TXString& folder, MEP::eDiscipline discipline)
+    : fFolder(folder), fDiscipline(discipline) {}
+
+std::vector<sMEPMaterial> PipeData::Import() {
+    std::vector<sMEPMaterial> materials{Placeholder()};
+    fLoaded.clear();
+    TXStringArray folderNames;
+    TXStringArray fileNames;
+    if (!Explorer::GetFolderContent(Folder::kSpecifier, Folder::kUserFolder, fFolder, false, folderNames,
+                                    fileNames))
+        return materials;
+    for (const TXString& fileName : fileNames) {
+        const std::size_t extension = Folder::TableExtension(fileName);
+        if (extension == TXString::npos)
+            continue;
+        TXStringArray lines;
+        if (!Explorer::GetFileContent(Folder::kSpecifier, Folder::kUserFolder, fFolder, fileName, lines) ||
+            lines.IsEmpty())
+            continue;
+        const TXString name =
+            TXString(fileName).Delete(extension, TXString(Folder::kTableExtension).GetLength());
+        std::optional<sMEPMaterial> material = MaterialFile::Read(name, lines, fDiscipline);
+        if (!material) {
+            AlertUnrecognised(fileName);
+            continue;
+        }
+        materials.push_back(std::move(*material));
+        fLoaded.push_back({name, fileName});
+    }
+    return materials;
+}
+
+bool PipeData::Export(const std::vector<sMEPMaterial>& materials) {
+    std::vector<const sMEPMaterial*> written;
+    for (const sMEPMaterial& material : materials) {
+        if (material.name == kPlaceholderName)
+            continue;
+        if (!IsFileName(material.name))
+            return false;
+        written.push_back(&material);
+    }
+
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (!Explorer::SetFileContent(Folder::kSpecifier, Folder::kUserFolder, fFolder, TemporaryName(i),
+                                      MaterialFile::Write(*written[i]))) {
+            for (std::size_t made = 0; made <= i; ++made)
+                DeleteFile(fFolder, TemporaryName(made));
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (!RenameFile(fFolder, TemporaryName(i), written[i]->name + Folder::kTableExtension)) {
+            for (std::size_t left = i; left < written.size(); ++left)
+                DeleteFile(fFolder, TemporaryName(left));
+            return false;
+        }
+    }
+
+    // Only now that every material is in its file may the files of removed materials go. A file that
+    // could not be deleted stays listed so that the next export tries again.
+    std::vector<LoadedFile> kept;
+    for (const LoadedFile& loaded : fLoaded)
+        if (!Contains(written, loaded.name) && !DeleteFile(fFolder, loaded.fileName))
+            kept.push_back(loaded);
+    const bool deleted = kept.empty();
+    for (const sMEPMaterial* material : written)
+        kept.push_back({material->name, material->name + Folder::kTableExtension});
+    fLoaded = std::move(kept);
+    return deleted;
+}

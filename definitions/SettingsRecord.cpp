@@ -1,0 +1,168 @@
+#include "definitions/SettingsRecord.h"
+
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+#include "host/VWRecordFormatObj.h"
+
+#include <type_traits>
+
+using VWFC::VWObjects::VWRecordFormatObj;
+
+namespace VWFC::Definitions {
+
+namespace {
+
+// A field's value as it is added to the record.
+using FieldValue = std::variant<double, bool, int32_t, TXString>;
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+
+void ShowError(const char* advice) {
+    gSDK->AlertCritical("Zeruzid Error", advice);
+}
+
+template <class T> void Read(const VWRecordFormatObj& format, const char* name, T& value) {
+    if constexpr (std::is_same_v<T, double>)
+        value = format.GetParamReal(name);
+    else if constexpr (std::is_same_v<T, bool>)
+        value = format.GetParamBool(name);
+    else if constexpr (std::is_same_v<T, TXString>)
+        value = format.GetParamString(name);
+    else // integers and unit enumerations
+        value = static_cast<T>(format.GetParamLong(name));
+}
+
+template <class T> void Write(VWRecordFormatObj& format, const char* name, const T& value) {
+    if constexpr (std::is_same_v<T, double>)
+        format.SetParamReal(name, value);
+    else if constexpr (std::is_same_v<T, bool>)
+        format.SetParamBool(name, value);
+    else if constexpr (std::is_same_v<T, TXString>)
+        format.SetParamString(name, value);
+    else
+        format.SetParamLong(name, static_cast<int32_t>(value));
+}
+
+FieldValue HeldBy(const SettingsMemberRef& member) {
+    return std::visit(
+        [](auto* held) -> FieldValue {
+            using T = std::remove_pointer_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, double> || std::is_same_v<T, bool> || std::is_same_v<T, TXString>)
+                return *held;
+            else
+                return static_cast<int32_t>(*held);
+        },
+        member);
+}
+
+FieldValue Resolve(const SettingsField& field, const SettingsDefault& value, MEPSettings& settings) {
+    return std::visit(Overloaded{[](double real) -> FieldValue { return real; },
+                                 [](bool boolean) -> FieldValue { return boolean; },
+                                 [](int32_t integer) -> FieldValue { return integer; },
+                                 [](const char* text) -> FieldValue { return TXString(text); },
+                                 [&](HeldValue) { return HeldBy(field.member(settings)); }},
+                      value);
+}
+
+void AddField(VWRecordFormatObj& format, const char* name, const FieldValue& value) {
+    constexpr bool kFlag = true;
+    std::visit(Overloaded{[&](double real) { format.AddParamReal(name, real, kFlag); },
+                          [&](bool boolean) { format.AddParamBool(name, boolean, kFlag); },
+                          [&](int32_t integer) { format.AddParamLong(name, integer, kFlag); },
+                          [&](const TXString& text) { format.AddParamString(name, text, kFlag); }},
+               value);
+}
+
+bool Lacks(const VWRecordFormatObj& format, const char* name) {
+    return format.GetParamIndex(name) < 0;
+}
+
+// True when the unit group is to be verified: its first field is missing.
+bool UnitGroupMissing(const SettingsRecordLayout& layout, const VWRecordFormatObj& format) {
+    for (const SettingsField& field : layout.fields)
+        if (field.unitGroup)
+            return Lacks(format, field.name);
+    return false;
+}
+
+void AssignSymbolKinds(MEPSettings& settings) {
+    settings.Symbol_Rise.Kind = eRiseDropSymbol_Rise;
+    settings.Symbol_Down.Kind = eRiseDropSymbol_Drop;
+    settings.Symbol_EllUp.Kind = eRiseDropSymbol_ElbowUp;
+    settings.Symbol_EllDown.Kind = eRiseDropSymbol_ElbowDown;
+    settings.Symbol_TeeUp.Kind = eRiseDropSymbol_TeeUp;
+    settings.Symbol_TeeDown.Kind = eRiseDropSymbol_TeeDown;
+}
+
+} // namespace
+
+MCObjectHandle SettingsRecord::GetCreate(const SettingsRecordLayout& layout, MEPSettings& settings) {
+    CUndoSupport undo;
+    MCObjectHandle format = gSDK->GetNamedObject(layout.formatName);
+    if (!format) {
+        VWRecordFormatObj created(layout.formatName, VWRecordFormatObj::kPlainFormat);
+        format = created;
+        if (format) {
+            undo.AddAfterSwapObject(format);
+            eInstallationProfile profile = eInstallationProfile_Metric;
+            if (GlobalSettings::GetProfile(profile))
+                settings.Verify(profile);
+            created.SetFormatVisibility(false);
+        }
+    }
+    if (!format)
+        ShowError(layout.createFailed);
+    return format;
+}
+
+void SettingsRecord::Reload(const SettingsRecordLayout& layout, MCObjectHandle handle,
+                            MEPSettings& settings) {
+    const VWRecordFormatObj format(handle);
+    if (!format.GetThisObject()) {
+        ShowError(layout.reloadFailed);
+        return;
+    }
+    for (const SettingsField& field : layout.fields)
+        if (field.member)
+            std::visit([&](auto* member) { Read(format, field.name, *member); }, field.member(settings));
+    AssignSymbolKinds(settings);
+}
+
+void SettingsRecord::Update(const SettingsRecordLayout& layout, MCObjectHandle handle,
+                            MEPSettings& settings) {
+    VWRecordFormatObj format(handle);
+    if (!format.GetThisObject()) {
+        ShowError(layout.updateFailed);
+        return;
+    }
+    CUndoSupport().AddBothSwapObject(format);
+    for (const SettingsField& field : layout.fields)
+        if (field.member)
+            std::visit([&](auto* member) { Write(format, field.name, *member); }, field.member(settings));
+}
+
+void SettingsRecord::Verify(const SettingsRecordLayout& layout, MCObjectHandle handle, MEPSettings& settings,
+                            eInstallationProfile profile) {
+    VWRecordFormatObj format(handle);
+    if (!format.GetThisObject()) {
+        ShowError(layout.verifyFailed);
+        return;
+    }
+    CUndoSupport().AddBothSwapObject(format);
+    const bool addUnitGroup = UnitGroupMissing(layout, format);
+    if (addUnitGroup && layout.legacyUnitField) {
+        const int16_t legacy = format.GetParamIndex(layout.legacyUnitField);
+        if (legacy >= 0)
+            format.DeleteParam(legacy);
+    }
+    for (const SettingsField& field : layout.fields) {
+        if ((field.unitGroup && !addUnitGroup) || !Lacks(format, field.name))
+            continue;
+        const SettingsDefault& value =
+            profile == eInstallationProfile_Imperial ? field.imperial : field.metric;
+        AddField(format, field.name, Resolve(field, value, settings));
+    }
+}
+
+} // namespace VWFC::Definitions

@@ -1,0 +1,268 @@
+#include "definitions/Systems.h"
+
+#include "definitions/ElectricalSettings.h"
+#include "frame/UndoSupport.h"
+#include "host/VWDataSerializerSimple.h"
+#include "services/UtilityRecords.h"
+
+#include <algorithm>
+
+using VWFC::Tools::GroupID;
+using VWFC::Tools::VWDataSerializerSimple;
+
+namespace VWFC::Definitions {
+
+namespace {
+
+constexpr OSType kTag = MakeOSType("QVSD");
+
+enum Group : int16_t {
+    kId = 1,
+    kName = 2,
+    kNumber = 3,
+    kFamily = 4,
+    kFamilyType = 5,
+    kPanelId = 6,
+    kPanelOrder = 7,
+    kAdditionalLoad = 8,
+    kNumberOfPoles = 9,
+    kVoltage = 10,
+    kGroundWire = 11,
+    kNeutralWire = 12,
+};
+
+GroupID Of(Group group) {
+    return GroupID(int16_t(group), int16_t(-1));
+}
+
+// A circuit value that an older list lacks keeps its default; one that is stored must read.
+template <class T>
+bool ReadCircuitValue(const VWDataSerializerSimple& serializer, Group group, uint32_t index, T& value,
+                      bool (VWDataSerializerSimple::*get)(GroupID, uint32_t, T&) const) {
+    return !serializer.HasValue(Of(group), index) || (serializer.*get)(Of(group), index, value);
+}
+
+bool ReadEntry(MEP::eDiscipline discipline, const VWDataSerializerSimple& serializer, uint32_t index,
+               sSystem& system) {
+    const bool common = serializer.GetValueOutSint32(Of(kId), index, system.id) &&
+                        serializer.GetValueOutTXString(Of(kName), index, system.name) &&
+                        serializer.GetValueOutSint32(Of(kNumber), index, system.number) &&
+                        serializer.GetValueOutSint32(Of(kFamily), index, system.family) &&
+                        serializer.GetValueOutSint32(Of(kFamilyType), index, system.familyType);
+    if (!common || discipline != MEP::kElectrical)
+        return common;
+    using S = VWDataSerializerSimple;
+    return ReadCircuitValue(serializer, kPanelId, index, system.panelId, &S::GetValueOutSint32) &&
+           ReadCircuitValue(serializer, kPanelOrder, index, system.panelOrder, &S::GetValueOutSint32) &&
+           ReadCircuitValue(serializer, kAdditionalLoad, index, system.additionalLoad,
+                            &S::GetValueOutDouble) &&
+           ReadCircuitValue(serializer, kNumberOfPoles, index, system.numberOfPoles, &S::GetValueOutUint64) &&
+           ReadCircuitValue(serializer, kVoltage, index, system.voltage, &S::GetValueOutSint32) &&
+           ReadCircuitValue(serializer, kGroundWire, index, system.groundWire, &S::GetValueOutBool) &&
+           ReadCircuitValue(serializer, kNeutralWire, index, system.neutralWire, &S::GetValueOutBool);
+}
+
+uint32_t EntryCount(const VWDataSerializerSimple& serializer) {
+    uint32_t count = 0;
+    while (serializer.HasValue(Of(kId), count))
+        ++count;
+    return count;
+}
+
+// Runs the change on the serializer of the discipline's format, recorded before and after in the open undo
+// event, and saves it.
+template <class Change> void Write(MEP::eDiscipline discipline, Change change) {
+    MCObjectHandle format = Systems::GetCreateRF_Systems(discipline);
+    if (!format)
+        return;
+    CUndoSupport undo;
+    undo.AddBothSwapObject(format);
+    VWDataSerializerSimple serializer(format, kTag);
+    change(serializer);
+    serializer.Save(false);
+}
+
+void WriteAll(MEP::eDiscipline discipline, VWDataSerializerSimple& serializer, const TSystems& systems) {
+    serializer.Clear();
+    for (size_t index = 0; index < systems.size(); ++index)
+        Systems::SetOnIndex(discipline, &serializer, index, &systems[index]);
+}
+
+} // namespace
+
+bool sSystem::compareBySystemPanelOrder(const sSystem& a, const sSystem& b) {
+    return a.panelOrder != b.panelOrder ? a.panelOrder < b.panelOrder : a.number < b.number;
+}
+
+bool sSystem::compareBySystem(const sSystem& a, const sSystem& b) {
+    return CompareNoCase(a.name, b.name) < 0;
+}
+
+MCObjectHandle Systems::GetCreateRF_Systems(MEP::eDiscipline discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return GetCreateRF_PipingSystems();
+    case MEP::kDucting:
+        return GetCreateRF_DuctingSystems();
+    case MEP::kElectrical:
+        return GetCreateRF_ElectricalSystems();
+    default:
+        return nullptr;
+    }
+}
+
+MCObjectHandle Systems::GetCreateRF_PipingSystems() {
+    return Utility::GetFormat("Systems_Piping", false);
+}
+
+MCObjectHandle Systems::GetCreateRF_DuctingSystems() {
+    return Utility::GetFormat("Systems_Ducting", false);
+}
+
+MCObjectHandle Systems::GetCreateRF_ElectricalSystems() {
+    return Utility::GetFormat("Systems_Electrical", false);
+}
+
+TSystems Systems::Load_(MEP::eDiscipline discipline) {
+    MCObjectHandle format = GetCreateRF_Systems(discipline);
+    if (!format)
+        return {};
+    VWDataSerializerSimple serializer(format, kTag);
+    serializer.Load();
+    TSystems systems;
+    for (uint32_t index = 0; serializer.HasValue(Of(kId), index); ++index) {
+        sSystem system;
+        if (!ReadEntry(discipline, serializer, index, system))
+            break;
+        systems.push_back(system);
+    }
+    return systems;
+}
+
+TSystems Systems::Get(MEP::eDiscipline discipline) {
+    return Load_(discipline);
+}
+
+TSystems Systems::Get(MEP::eDiscipline discipline, unsigned long familyType) {
+    TSystems systems = Load_(discipline);
+    if (familyType != static_cast<unsigned long>(-1))
+        std::erase_if(systems, [familyType](const sSystem& system) {
+            return static_cast<unsigned long>(system.familyType) != familyType;
+        });
+    return systems;
+}
+
+bool Systems::Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system) {
+    for (const sSystem& stored : Load_(discipline))
+        if (static_cast<unsigned long>(stored.id) == id) {
+            system = stored;
+            return true;
+        }
+    return false;
+}
+
+void Systems::Add_(MEP::eDiscipline discipline, sSystem& system, const TSystems&) {
+    if (!GetCreateRF_Systems(discipline))
+        return;
+    if (system.id == -1) {
+        ProvideSystemIndex(discipline, system, {});
+        ProvideSystemNumber(discipline, system, {});
+    }
+    Write(discipline, [&](VWDataSerializerSimple& serializer) {
+        serializer.Load();
+        SetOnIndex(discipline, &serializer, EntryCount(serializer), &system);
+    });
+}
+
+void Systems::Edit_(MEP::eDiscipline discipline, sSystem& system) {
+    Write(discipline, [&](VWDataSerializerSimple& serializer) {
+        serializer.Load();
+        for (uint32_t index = 0; serializer.HasValue(Of(kId), index); ++index) {
+            int32_t id = -1;
+            serializer.GetValueOutSint32(Of(kId), index, id);
+            if (id == system.id) {
+                SetOnIndex(discipline, &serializer, index, &system);
+                return;
+            }
+        }
+    });
+}
+
+void Systems::Remove_(MEP::eDiscipline discipline, const sSystem& system) {
+    Write(discipline, [&](VWDataSerializerSimple& serializer) {
+        TSystems systems = Load_(discipline);
+        const auto removed = std::ranges::find(systems, system.id, &sSystem::id);
+        if (removed != systems.end())
+            systems.erase(removed);
+        WriteAll(discipline, serializer, systems);
+    });
+}
+
+void Systems::Save_(MEP::eDiscipline discipline, const TSystems& systems) {
+    Write(discipline, [&](VWDataSerializerSimple& serializer) { WriteAll(discipline, serializer, systems); });
+}
+
+void Systems::ProvideSystemIndex(const MEP::eDiscipline& discipline, sSystem& system, TSystems systems) {
+    if (systems.empty())
+        systems = Load_(discipline);
+    int32_t largest = -1;
+    for (const sSystem& other : systems)
+        largest = std::max(largest, other.id);
+    system.id = largest + 1;
+}
+
+void Systems::ProvideSystemNumber(const MEP::eDiscipline& discipline, sSystem& system, TSystems systems) {
+    if (systems.empty()) {
+        systems = Load_(discipline);
+        if (ElectricalSettings().CircuitRange != 0)
+            std::erase_if(systems,
+                          [&](const sSystem& other) { return other.familyType != system.familyType; });
+    }
+    std::ranges::sort(systems, sSystem::compareBySystemNumber);
+    int32_t number = 1;
+    for (const sSystem& other : systems)
+        if (other.number == number)
+            ++number;
+    system.number = number;
+}
+
+void Systems::SetOnIndex(MEP::eDiscipline discipline, VWDataSerializerSimple* serializer, unsigned long index,
+                         const sSystem* system) {
+    if (!serializer || !system)
+        return;
+    const auto at = static_cast<uint32_t>(index);
+    serializer->SetValueSint32(Of(kId), at, system->id);
+    serializer->SetValueTXString(Of(kName), at, system->name);
+    serializer->SetValueSint32(Of(kNumber), at, system->number);
+    serializer->SetValueSint32(Of(kFamily), at, system->family);
+    serializer->SetValueSint32(Of(kFamilyType), at, system->familyType);
+    if (discipline != MEP::kElectrical)
+        return;
+    serializer->SetValueSint32(Of(kPanelId), at, system->panelId);
+    serializer->SetValueSint32(Of(kPanelOrder), at, system->panelOrder);
+    serializer->SetValueDouble(Of(kAdditionalLoad), at, system->additionalLoad);
+    serializer->SetValueUint64(Of(kNumberOfPoles), at, system->numberOfPoles);
+    serializer->SetValueSint32(Of(kVoltage), at, system->voltage);
+    serializer->SetValueBool(Of(kGroundWire), at, system->groundWire);
+    serializer->SetValueBool(Of(kNeutralWire), at, system->neutralWire);
+}
+
+MCObjectHandle Systems::GetCreateRF_SystemSettings(const MEP::eDiscipline& discipline, const int& id) {
+    TXString prefix;
+    switch (discipline) {
+    case MEP::kPiping:
+        prefix = "SSettings_Piping_";
+        break;
+    case MEP::kDucting:
+        prefix = "SSettings_Ducting_";
+        break;
+    case MEP::kElectrical:
+        prefix = "SSettings_Electrical_";
+        break;
+    default:
+        return nullptr;
+    }
+    return Utility::GetFormat(prefix + TXString::ToStringInt(id), false);
+}
+
+} // namespace VWFC::Definitions

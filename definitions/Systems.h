@@ -1,0 +1,99 @@
+#pragma once
+// The systems of each discipline (circuits in the electrical discipline), kept as tagged data "QVSD" on one
+// hidden record format per discipline: "Systems_Piping", "Systems_Ducting", "Systems_Electrical". Each
+// field of a system is one group of the serializer (group number in the low half of the group id, 0xFFFF in
+// the high half) and entry i of every group belongs to the i-th stored system: 1 id, 2 name, 3 number,
+// 4 family, 5 family type, and for circuits 6 panel id, 7 panel order, 8 additional load, 9 number of
+// poles, 10 voltage, 11 ground wire, 12 neutral wire. A list is written whole and read up to the first entry
+// that cannot be read; circuits stored without groups 6 to 12 read with their defaults. Every operation
+// reads the drawing afresh, and every write records the format into the undo event the caller has open.
+
+#include "definitions/MEPTypes.h"
+#include "host/HostTypes.h"
+
+#include <vector>
+
+namespace VWFC::Tools {
+class VWDataSerializerSimple;
+}
+
+namespace VWFC::Definitions {
+
+struct sSystem {
+    int32_t id = -1;         // unique within the discipline; -1 until stored
+    int32_t family = -1;     // family of the discipline
+    int32_t familyType = -1; // id of the family type
+    int32_t number = -1;     // the system or circuit number, from 1
+    TXString name;
+    // Circuits only.
+    int32_t panelId = -1;        // "PanelID" of the panel the circuit is assigned to; -1 for none
+    int32_t panelOrder = -1;     // place in the order of its panel
+    double additionalLoad = 0.0; // apparent power, VA
+    uint64_t numberOfPoles = 1;  // hot wires, 1 to 3
+    int32_t voltage = -1;        // index of the voltage definition
+    bool groundWire = true;
+    bool neutralWire = true;
+
+    // A system with a name, a family and a family type; anything else stands for no system.
+    bool IsValid() const { return !name.IsEmpty() && family != -1 && familyType != -1; }
+
+    static bool compareBySystemNumber(const sSystem& a, const sSystem& b) { return a.number < b.number; }
+    // By place in the panel, equal places by number.
+    static bool compareBySystemPanelOrder(const sSystem& a, const sSystem& b);
+    // By name, letter case ignored.
+    static bool compareBySystem(const sSystem& a, const sSystem& b);
+};
+
+using TSystems = std::vector<sSystem>;
+
+class Systems {
+public:
+    // The discipline's format, or the object that bears its name whatever its kind; null for another
+    // discipline.
+    static MCObjectHandle GetCreateRF_Systems(MEP::eDiscipline discipline);
+    static MCObjectHandle GetCreateRF_PipingSystems();
+    static MCObjectHandle GetCreateRF_DuctingSystems();
+    static MCObjectHandle GetCreateRF_ElectricalSystems();
+
+    // The stored systems in stored order; empty when the format cannot be had.
+    static TSystems Load_(MEP::eDiscipline discipline);
+    static TSystems Get(MEP::eDiscipline discipline);
+    // Those whose family type, widened with its sign, is the argument; -1 gives all.
+    static TSystems Get(MEP::eDiscipline discipline, unsigned long familyType);
+    // The first stored system whose id, widened with its sign, is the argument; false and `system`
+    // untouched when there is none.
+    static bool Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system);
+
+    // Stores the system at the end of the list; a system without an id first gets an id and a number from
+    // the stored systems, written into the record. The list is not read.
+    static void Add_(MEP::eDiscipline discipline, sSystem& system, const TSystems& systems);
+    // Overwrites the first stored system of the record's id with all fields of the record.
+    static void Edit_(MEP::eDiscipline discipline, sSystem& system);
+    // Removes the first stored system of the record's id; the others close up and keep ids and numbers.
+    static void Remove_(MEP::eDiscipline discipline, const sSystem& system);
+    // Replaces the stored list.
+    static void Save_(MEP::eDiscipline discipline, const TSystems& systems);
+
+    // One more than the largest id of the list, 0 when none is above -1; an empty list stands for the
+    // stored systems.
+    static void ProvideSystemIndex(const MEP::eDiscipline& discipline, sSystem& system, TSystems systems);
+    // The smallest number from 1 that no system of the list has; an empty list stands for the stored
+    // systems, only those of the system's family type while the electrical settings' "CircuitRange" is
+    // not 0.
+    static void ProvideSystemNumber(const MEP::eDiscipline& discipline, sSystem& system, TSystems systems);
+    // Writes the system as entry `index` of its groups; nothing without a serializer or a system.
+    static void SetOnIndex(MEP::eDiscipline discipline, VWFC::Tools::VWDataSerializerSimple* serializer,
+                           unsigned long index, const sSystem* system);
+
+    // "SYSTEM: name | FAMILY TYPE: type | FAMILY: family" for a valid system, else the discipline's prompt
+    // to choose one (empty for another discipline).
+    static TXString GetSystemString(const MEP::eDiscipline& discipline, sSystem& system);
+    // Names the system after its family type's abbreviation (or name) and the first free count: "HW 1",
+    // "HW 2" ... among the systems of that family type. False, with nothing changed, without a family type.
+    static bool SuggestName(const MEP::eDiscipline& discipline, sSystem& system);
+
+    // "SSettings_Piping_4" and the like, made when missing; null for another discipline.
+    static MCObjectHandle GetCreateRF_SystemSettings(const MEP::eDiscipline& discipline, const int& id);
+};
+
+} // namespace VWFC::Definitions

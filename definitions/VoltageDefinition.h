@@ -1,0 +1,31 @@
+#pragma once
+// The voltage definitions of the file "Voltage definitions.csv".
+
+#include "host/TXString.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace MEP::Electrical {
+
+struct sVoltageDefinition {
+    int32_t index = -1;
+    TXString name;
+    double value = 0.0; // volts
+    double min = 0.0;
+    double max = 0.0;
+
+    // The lines with an index other than -1 and a name, in file order.
+    static std::vector<sVoltageDefinition> Get();
+    // Numbers the definitions with index -1 (in the caller's list too) and replaces the file.
+    static void Set(std::vector<sVoltageDefinition>& definitions);
+    // The definition of that index in the list, or a default definition.
+    static sVoltageDefinition GetDefinition(unsigned long index,
+                                            const std::vector<sVoltageDefinition>& definitions);
+
+    static bool compareByValue(const sVoltageDefinition& a, const sVoltageDefinition& b) {
+        return a.value < b.value;
+    }
+};
+
+} // namespace MEP::Electrical

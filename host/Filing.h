@@ -1,0 +1,102 @@
+#pragma once
+// The host's filing: identifiers of folders and files, addressed the host's way (a folder specifier, the
+// user's or the application's copy of that folder, and a path below it), the listener that a folder's
+// enumeration calls, and the host's text files. Each interface is a host interface object: every query by
+// its identifier (host/HostIdentifiers.h) makes a new instance, deleted when its last reference is
+// released. Operations answer kVCOMError_NoError on success; kVCOMError_NotInitialized before the
+// identifier was set or the file opened.
+
+#include "host/HostIdentifiers.h"
+#include "host/HostTypes.h"
+#include "host/VCOM.h"
+
+namespace VazavaZerev::Filing {
+
+// The host's folders, by number. Each one exists as the application's copy and as the user's copy.
+enum EFolderSpecifier : int32_t {
+    eFolderSpecifier_None = 0,           // no folder: only the drawing's own resources; identifiers refuse it
+    eFolderSpecifier_Help = 2,           // local help pages
+    eFolderSpecifier_PluginContent = 13, // content of the plug-ins: tables, materials, libraries
+    eFolderSpecifier_Settings = 15,      // settings
+    eFolderSpecifier_Defaults = 199,     // the application's default resources (tag-label symbols ...)
+};
+
+class IFolderIdentifier;
+class IFileIdentifier;
+
+// What a listener answers for each entry of an enumeration.
+enum EFolderContentListenerResult : int32_t {
+    eFolderContentListenerResult_Continue = 0,
+    eFolderContentListenerResult_Stop = 2, // ends the whole enumeration
+};
+
+// Called once per folder and once per file of an enumeration. The identifier belongs to the host and
+// lives for the call; a listener that keeps it takes a reference.
+class IFolderContentListener {
+public:
+    virtual ~IFolderContentListener() = default;
+    virtual EFolderContentListenerResult OnFolderContent(IFolderIdentifier* folder) = 0;
+    virtual EFolderContentListenerResult OnFileContent(IFileIdentifier* file) = 0;
+};
+
+class IFolderIdentifier : public IVWUnknown {
+public:
+    // kVCOMError_InvalidArg for a specifier that names no folder and for a sub-folder that leaves the
+    // specifier's folder. The folder need not exist. Sub-folder parts are separated by "/"; empty parts
+    // and "." are skipped, ".." goes up one part.
+    virtual VCOMError Set(EFolderSpecifier folder, bool userFolder, const TXString& subFolder) = 0;
+    // The operating system's path of the folder, ending with "/".
+    virtual VCOMError GetFullPath(TXString& fullPath) = 0;
+    virtual VCOMError GetName(TXString& name) = 0;
+    virtual VCOMError Exists(bool& exists) = 0;
+    // Calls the listener for every folder and file inside, folders and files together in the order of
+    // their names (compared by character codes); hidden entries (names starting with ".") are left out.
+    // With the recursive flag the contents of a folder follow it at once. kVCOMError_Failed when the folder
+    // does not exist; a stop answered by the listener is no error.
+    virtual VCOMError EnumerateContents(IFolderContentListener* listener, bool recursive) = 0;
+    // Shows the folder to the user in the system's file browser; kVCOMError_Failed when it does not exist.
+    virtual VCOMError RevealToUser() = 0;
+};
+
+class IFileIdentifier : public IVWUnknown {
+public:
+    // From the operating system's full path of the file; kVCOMError_InvalidArg for a relative path or one
+    // that ends with "/".
+    virtual VCOMError Set(const TXString& fullPath) = 0;
+    // From a folder and the file's path below it, read as the sub-folder of IFolderIdentifier::Set;
+    // kVCOMError_InvalidArg when that names no file inside the folder. The file need not exist.
+    virtual VCOMError Set(EFolderSpecifier folder, bool userFolder, const TXString& relativePath) = 0;
+    virtual VCOMError GetFullPath(TXString& fullPath) = 0;
+    // The file's name with its extension.
+    virtual VCOMError GetName(TXString& name) = 0;
+    virtual VCOMError Exists(bool& exists) = 0;
+    // Removes the file; kVCOMError_Failed when it does not exist or cannot be removed.
+    virtual VCOMError Delete() = 0;
+    // Gives the file a new name in its folder, replacing a file of that name in one step; the identifier
+    // then names the renamed file. kVCOMError_InvalidArg for a name holding "/", kVCOMError_Failed when
+    // the file does not exist or cannot be renamed.
+    virtual VCOMError Rename(const TXString& newName) = 0;
+};
+
+// A text file read or written line by line. Files are UTF-8; a line ends with "\n" or "\r\n", and the end
+// of the file ends the last line. One file is open at a time.
+class ITextFile : public IVWUnknown {
+public:
+    // Lines come without their line ends unless keepLineEnds. kVCOMError_Failed when the file does not
+    // exist or cannot be read. Bytes that are not UTF-8 read as U+FFFD.
+    virtual VCOMError OpenRead(IFileIdentifier* file, bool keepLineEnds) = 0;
+    // Starts the file's new content, which replaces the old one at Close: the file is created when
+    // missing. kVCOMError_Failed when its folder does not exist or the name is a folder's.
+    virtual VCOMError OpenWrite(IFileIdentifier* file) = 0;
+    // The next line; false when no line is left or the file is not open for reading.
+    virtual bool ReadLine(TXString& line) = 0;
+    // Writes the line followed by "\n". kVCOMError_InvalidArg for a line holding a line end,
+    // kVCOMError_Failed when the line could not be written; either makes the whole writing fail.
+    virtual VCOMError WriteLine(const TXString& line) = 0;
+    // Ends reading or writing. After writing, the file takes its new content in one step, or keeps its
+    // old content whole when any write failed (kVCOMError_Failed). Releasing a file open for writing
+    // without closing it keeps the old content too.
+    virtual VCOMError Close() = 0;
+};
+
+} // namespace VazavaZerev::Filing

@@ -1,0 +1,94 @@
+#pragma once
+// Geometry objects of the document: loci, polygons and polylines, rectangles, NURBS curves, extrusions
+// along a path, and moving objects. New objects go to the end of the active layer. Coordinates are those of
+// the object's container; the members of a plug-in object are in the object's own coordinates.
+
+#include "host/HostTypes.h"
+
+#include <vector>
+
+// One piece of a NURBS curve: its degree, its control points with one weight each, and its knot vector of
+// (control point count + degree + 1) values that never decrease. The curve of a piece runs over the knots
+// from the one at index `degree` to the one at index (control point count); it is clamped when the first
+// and last degree + 1 knots are equal, and then starts at its first control point and ends at its last.
+// The pieces of a curve follow one another, each starting where the one before ends.
+struct NurbsPiece {
+    int16_t degree = 1;
+    std::vector<WorldPt3> points;
+    std::vector<double> weights;
+    std::vector<double> knots;
+    friend bool operator==(const NurbsPiece&, const NurbsPiece&) = default;
+};
+
+// What the host tells of an object that changed its position: the offset by which it moved.
+struct SObjectPositionChange {
+    WorldPt3 offset;
+};
+
+class ISDKGeometry {
+public:
+    // A locus of the plan (kind 17) or in space (kind 9), placed at the point.
+    virtual MCObjectHandle CreateLocus(const WorldPt& point) = 0;
+    virtual MCObjectHandle CreateLocus3D(const WorldPt3& point) = 0;
+
+    // Empty vertex objects: a polygon (kind 5, closed), a polyline (kind 21, open) or a 3D polygon (kind 25,
+    // open). The vertex operations take these three kinds; the plan kinds keep every z at 0. Indexes count
+    // from 0; an index out of range or another kind of object answers false (0 vertices).
+    virtual MCObjectHandle CreatePolygon() = 0;
+    virtual MCObjectHandle CreatePolyline() = 0;
+    virtual MCObjectHandle Create3DPolygon() = 0;
+    virtual int32_t GetVertexCount(MCObjectHandle poly) = 0;
+    virtual bool GetVertex(MCObjectHandle poly, int32_t index, WorldPt3& vertex) = 0;
+    virtual bool SetVertex(MCObjectHandle poly, int32_t index, const WorldPt3& vertex) = 0;
+    virtual bool AddVertex(MCObjectHandle poly, const WorldPt3& vertex) = 0;
+    virtual bool DeleteVertex(MCObjectHandle poly, int32_t index) = 0;
+    virtual bool IsPolyClosed(MCObjectHandle poly) = 0;
+    virtual void SetPolyClosed(MCObjectHandle poly, bool closed) = 0;
+
+    // A rectangle (kind 3) spanned by two opposite corners.
+    virtual MCObjectHandle CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) = 0;
+    // An oval (kind 6) inscribed in the rectangle of two opposite corners: a circle in a square.
+    virtual MCObjectHandle CreateOval(const WorldPt& corner, const WorldPt& oppositeCorner) = 0;
+    // An arc (kind 12) of the oval inscribed in that rectangle, from the start angle over the sweep angle
+    // (degrees, counter-clockwise from the x axis).
+    virtual MCObjectHandle CreateArc(const WorldPt& corner, const WorldPt& oppositeCorner, double startAngle,
+                                     double sweepAngle) = 0;
+
+    // NURBS curves (kind 111). A new curve has no pieces; a piece that does not fit its own description
+    // (see NurbsPiece, weights above 0) is refused. Pieces and points count from 0.
+    virtual MCObjectHandle CreateNurbsCurve() = 0;
+    virtual bool AddNurbsPiece(MCObjectHandle curve, const NurbsPiece& piece) = 0;
+    virtual int32_t NurbsCurveGetNumPieces(MCObjectHandle curve) = 0;
+    virtual bool NurbsGetPiece(MCObjectHandle curve, int32_t piece, NurbsPiece& outPiece) = 0;
+    virtual int32_t NurbsGetNumPts(MCObjectHandle curve, int32_t piece) = 0;
+    virtual bool NurbsGetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, WorldPt3& point) = 0;
+    virtual bool NurbsSetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, const WorldPt3& point) = 0;
+    // The point of a piece at a parameter within its knot range.
+    virtual bool NurbsCurveEvaluatePoint(MCObjectHandle curve, int32_t piece, double parameter,
+                                         WorldPt3& point) = 0;
+    // The length of the whole curve.
+    virtual double NurbsCurveGetLength(MCObjectHandle curve) = 0;
+    // The point at a fraction (0 to 1) of the curve's length from its start, the piece it lies on and its
+    // parameter there. False for a fraction outside 0 to 1 or a curve without length.
+    virtual bool GetPointAndParameterOnNurbsCurveAtGivenLength(MCObjectHandle curve, double fraction,
+                                                               WorldPt3& point, int32_t& piece,
+                                                               double& parameter) = 0;
+
+    // A new NURBS curve of degree 1 through the vertices of a polygon, polyline, 3D polygon or rectangle, in
+    // vertex order, placed right after the object; a closed outline runs back to its first vertex. Null
+    // for other objects and for fewer than two vertices. The original is deleted unless it is kept.
+    virtual MCObjectHandle ConvertToNurbs(MCObjectHandle object, bool keepOriginal) = 0;
+
+    // Extrudes the profile (a polygon, polyline or rectangle) along the path (a NURBS curve): a new
+    // extrude-along-path object (kind 89) at the end of the active layer holding copies of the path and
+    // the profile. Answers the first of the objects made, which follow one another in the layer; null
+    // when nothing could be made.
+    virtual MCObjectHandle ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) = 0;
+
+    // Moves the object by the offset: the vertices of lines, vertex objects, rectangles and curves, the
+    // members of a group, the placement of every other object.
+    virtual void MoveObject(MCObjectHandle object, const WorldPt3& offset) = 0;
+
+protected:
+    ~ISDKGeometry() = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The host's conversions between numbers and their texts in document units. Document units are
+// millimetres; texts use "." as decimal point.
+
+#include "host/HostTypes.h"
+
+class ISDKNumbers {
+public:
+    // The number rounded to the document's precision (number of decimals), without trailing zeros after the
+    // point and without the point when nothing follows it: 2.5 reads "2.5", 3 reads "3". A value that is
+    // not finite gives the empty text.
+    virtual TXString NumberToText(double value) = 0;
+    // Reads a text that NumberToText gave, and any plain decimal number ("+1.25", ".5", "1e3", blanks
+    // around). False, and the value untouched, for a text that is not a number.
+    virtual bool TextToNumber(const TXString& text, double& value) = 0;
+
+protected:
+    ~ISDKNumbers() = default;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The host's resource lists: the resources of one type found in the library files of a host folder, to
+// be imported into the document.
+
+#include "host/HostTypes.h"
+
+// Resource types by number; a resource of type 16 is a symbol definition.
+using ResourceType = int16_t;
+
+class ISDKResources {
+public:
+    // Builds a list of the resources of the type in the folder (a folder specifier and a sub-folder) and
+    // answers its number (from 1), with the number of its items. A folder without such resources gives
+    // an empty list.
+    virtual int32_t BuildResourceList(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
+                                      int32_t& count) = 0;
+    // Items count from 1. Empty for an item or list that does not exist.
+    virtual TXString GetNameFromResourceList(int32_t list, int32_t index) = 0;
+    // Copies the item into the document and answers the copy; a resource of that name already in the
+    // document is answered as it is. Null for an item or list that does not exist.
+    virtual MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) = 0;
+    virtual void DeleteResourceList(int32_t list) = 0;
+
+protected:
+    ~ISDKResources() = default;
+};

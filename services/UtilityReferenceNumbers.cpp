@@ -1,0 +1,13 @@
+#include "services/UtilityReferenceNumbers.h"
+
+#include "host/DataReferenceSupport.h"
+#include "host/VCOMImpl.h"
+
+namespace Utility {
+
+int32_t AssignOrGetRefNumber(MCObjectHandle object) {
+    VCOMPtr<VazavaZerev::Extension::IDataReferenceSupport> support(IID_DataReferenceSupport);
+    return support ? support->GetReferenceNumber(object) : -1;
+}
+
+} // namespace Utility

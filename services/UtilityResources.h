@@ -1,0 +1,24 @@
+#pragma once
+// Resources of the host's libraries: finding them by name in host folders and importing them.
+
+#include "host/SDKResources.h"
+
+#include <vector>
+
+namespace Utility {
+
+// Imports into the document the first resource of the type in the folder (a folder specifier and a
+// sub-folder) that bears the name; nothing when none does. The list it builds is released.
+void ImportResourceFromFolder(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
+                              const TXString& name);
+// The same with a list already built, of `count` items.
+void ImportResourceFromFolder(int32_t list, int32_t count, const TXString& name);
+// Resource lists of the type: the folder's own when it has an item, then that of every folder below the
+// application's copy of the folder specifier, found recursively, that has at least two items. The lists
+// left out are released; the caller releases the others.
+std::vector<int32_t> BuildResourceArray(ResourceType type, int32_t folderSpecifier,
+                                        const TXString& subFolder);
+// Releases every list.
+void DispoceResourceArray(const std::vector<int32_t>& lists);
+
+} // namespace Utility

@@ -1,0 +1,70 @@
+// Associations between objects: kept on the first object of each, followed when an object is reset or
+// deleted (Document::Delete), and listed from either side.
+
+#include "standin/Document.h"
+
+#include "host/HostRequests.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace Standin {
+
+std::vector<HostObject*> Document::TreeNodes() const {
+    std::vector<HostObject*> nodes = Members(fLayerRoot);
+    for (HostObject* definition : Members(fHeader))
+        nodes.push_back(definition);
+    for (size_t i = 0; i < nodes.size(); ++i)
+        for (HostObject* member = nodes[i]->firstMember; member; member = member->next)
+            nodes.push_back(member);
+    return nodes;
+}
+
+bool Document::AddAssociation(HostObject* first, int16_t kind, HostObject* second) {
+    if (!Contains(first) || !Contains(second) || first == second ||
+        (kind != kAssociationKind_Reset && kind != kAssociationKind_Delete))
+        return false;
+    const Association association{kind, second};
+    if (std::ranges::find(first->associations, association) != first->associations.end())
+        return false;
+    // Saved drawings name the second object by its reference number.
+    ReferenceNumber(first);
+    ReferenceNumber(second);
+    first->associations.push_back(association);
+    return true;
+}
+
+bool Document::RemoveAssociation(HostObject* first, int16_t kind, HostObject* second) {
+    return first && std::erase(first->associations, Association{kind, second}) > 0;
+}
+
+std::vector<Association> Document::AssociationsOf(const HostObject* object) const {
+    std::vector<Association> listed;
+    if (!Contains(object))
+        return listed;
+    for (const Association& association : object->associations)
+        if (Contains(association.other))
+            listed.push_back(association);
+    for (HostObject* node : TreeNodes())
+        for (const Association& association : node->associations)
+            if (association.other == object && association.kind == kAssociationKind_Reset)
+                listed.push_back({kAssociationKind_ResetBy, node});
+    return listed;
+}
+
+void Document::Reset(HostObject* object) {
+    std::vector<HostObject*> queue{object};
+    std::unordered_set<const HostObject*> done;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        HostObject* next = queue[i];
+        if (!next || !done.insert(next).second)
+            continue;
+        if (next->kind == ObjectKinds::Parametric)
+            ++next->regenerations;
+        for (const Association& association : next->associations)
+            if (association.kind == kAssociationKind_Reset && Contains(association.other))
+                queue.push_back(association.other);
+    }
+}
+
+} // namespace Standin

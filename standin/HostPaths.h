@@ -1,0 +1,19 @@
+#pragma once
+// Paths of the host's filing: texts as the module passes them and operating-system paths.
+
+#include "host/TXString.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Standin {
+
+std::filesystem::path ToPath(const TXString& text);
+TXString ToText(const std::filesystem::path& path);
+
+// The folder followed by the relative path, whose parts are separated by "/": empty parts and "." are
+// skipped, ".." goes up one part. None when ".." would leave the folder.
+std::optional<std::filesystem::path> ResolveBelow(const std::filesystem::path& folder,
+                                                  const TXString& relative);
+
+} // namespace Standin

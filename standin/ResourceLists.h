@@ -1,0 +1,38 @@
+#pragma once
+// The host's resource lists. A library is a saved drawing of the stand-in host (its JSON form, any file
+// name) in a host folder; its resources of type 16 are its symbol definitions. A list holds the symbol
+// definitions of every library of a folder: the libraries in the order of their file names, each one's
+// definitions in definition-list order. Files that are not saved drawings are passed over.
+
+#include "host/SDKResources.h"
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace Standin {
+
+struct ResourceItem {
+    std::filesystem::path library;
+    TXString name;
+};
+
+class ResourceLists {
+public:
+    static constexpr ResourceType kSymbolDefinition = 16;
+
+    // A new list of the resources of the type in the library files directly inside the folders, in
+    // order; a file whose name was met in an earlier folder is passed over. Answers its number (from 1).
+    int32_t Build(ResourceType type, const std::vector<std::filesystem::path>& folders);
+    // The list's items; null for a list that does not exist.
+    const std::vector<ResourceItem>* Find(int32_t list) const;
+    void Delete(int32_t list);
+    // Numbers of the lists built and not deleted.
+    std::vector<int32_t> Open() const;
+
+private:
+    std::map<int32_t, std::vector<ResourceItem>> fLists;
+    int32_t fNext = 1;
+};
+
+} // namespace Standin

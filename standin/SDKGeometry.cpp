@@ -1,0 +1,210 @@
+// Geometry objects: loci, vertex objects, rectangles, NURBS curves, conversion, extrusion and moving.
+
+#include "standin/Application.h"
+#include "standin/NurbsMath.h"
+
+namespace Standin {
+
+namespace {
+
+HostObject* AsVertexObject(MCObjectHandle object) {
+    return Document::IsVertexObject(object) ? object : nullptr;
+}
+
+bool InRange(int32_t index, size_t size) {
+    return index >= 0 && size_t(index) < size;
+}
+
+// The plan kinds keep every z at 0.
+WorldPt3 Stored(const HostObject* object, const WorldPt3& vertex) {
+    return object->kind == ObjectKinds::Polygon3D ? vertex : WorldPt3{vertex.x, vertex.y, 0};
+}
+
+NurbsPiece* PieceOf(MCObjectHandle curve, int32_t piece) {
+    if (!curve || curve->kind != ObjectKinds::NurbsCurve || !InRange(piece, curve->nurbs.size()))
+        return nullptr;
+    return &curve->nurbs[size_t(piece)];
+}
+
+const std::vector<NurbsPiece>* PiecesOf(MCObjectHandle curve) {
+    return curve && curve->kind == ObjectKinds::NurbsCurve ? &curve->nurbs : nullptr;
+}
+
+} // namespace
+
+MCObjectHandle HostSDK::CreateLocus(const WorldPt& point) {
+    HostObject* locus = Doc().CreateObject(ObjectKinds::Locus2D);
+    locus->matrix.offset = {point.x, point.y, 0};
+    return locus;
+}
+
+MCObjectHandle HostSDK::CreateLocus3D(const WorldPt3& point) {
+    HostObject* locus = Doc().CreateObject(ObjectKinds::Locus);
+    locus->matrix.offset = point;
+    return locus;
+}
+
+MCObjectHandle HostSDK::CreatePolygon() {
+    return Doc().CreateObject(ObjectKinds::Polygon);
+}
+
+MCObjectHandle HostSDK::CreatePolyline() {
+    return Doc().CreateObject(ObjectKinds::Polyline);
+}
+
+MCObjectHandle HostSDK::Create3DPolygon() {
+    return Doc().CreateObject(ObjectKinds::Polygon3D);
+}
+
+int32_t HostSDK::GetVertexCount(MCObjectHandle poly) {
+    return AsVertexObject(poly) ? int32_t(poly->points.size()) : 0;
+}
+
+bool HostSDK::GetVertex(MCObjectHandle poly, int32_t index, WorldPt3& vertex) {
+    if (!AsVertexObject(poly) || !InRange(index, poly->points.size()))
+        return false;
+    vertex = poly->points[size_t(index)];
+    return true;
+}
+
+bool HostSDK::SetVertex(MCObjectHandle poly, int32_t index, const WorldPt3& vertex) {
+    if (!AsVertexObject(poly) || !InRange(index, poly->points.size()))
+        return false;
+    poly->points[size_t(index)] = Stored(poly, vertex);
+    return true;
+}
+
+bool HostSDK::AddVertex(MCObjectHandle poly, const WorldPt3& vertex) {
+    if (!AsVertexObject(poly))
+        return false;
+    poly->points.push_back(Stored(poly, vertex));
+    return true;
+}
+
+bool HostSDK::DeleteVertex(MCObjectHandle poly, int32_t index) {
+    if (!AsVertexObject(poly) || !InRange(index, poly->points.size()))
+        return false;
+    poly->points.erase(poly->points.begin() + index);
+    return true;
+}
+
+bool HostSDK::IsPolyClosed(MCObjectHandle poly) {
+    return AsVertexObject(poly) && poly->closed;
+}
+
+void HostSDK::SetPolyClosed(MCObjectHandle poly, bool closed) {
+    if (AsVertexObject(poly))
+        poly->closed = closed;
+}
+
+MCObjectHandle HostSDK::CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) {
+    HostObject* rectangle = Doc().CreateObject(ObjectKinds::Rectangle);
+    rectangle->points = {{corner.x, corner.y, 0}, {oppositeCorner.x, oppositeCorner.y, 0}};
+    return rectangle;
+}
+
+MCObjectHandle HostSDK::CreateOval(const WorldPt& corner, const WorldPt& oppositeCorner) {
+    HostObject* oval = Doc().CreateObject(ObjectKinds::Oval);
+    oval->points = {{corner.x, corner.y, 0}, {oppositeCorner.x, oppositeCorner.y, 0}};
+    return oval;
+}
+
+MCObjectHandle HostSDK::CreateArc(const WorldPt& corner, const WorldPt& oppositeCorner, double startAngle,
+                                  double sweepAngle) {
+    HostObject* arc = Doc().CreateObject(ObjectKinds::Arc);
+    arc->points = {{corner.x, corner.y, 0}, {oppositeCorner.x, oppositeCorner.y, 0}};
+    arc->arc = {startAngle, sweepAngle};
+    return arc;
+}
+
+MCObjectHandle HostSDK::CreateNurbsCurve() {
+    return Doc().CreateObject(ObjectKinds::NurbsCurve);
+}
+
+bool HostSDK::AddNurbsPiece(MCObjectHandle curve, const NurbsPiece& piece) {
+    if (!curve || curve->kind != ObjectKinds::NurbsCurve || !Nurbs::IsValid(piece))
+        return false;
+    curve->nurbs.push_back(piece);
+    return true;
+}
+
+int32_t HostSDK::NurbsCurveGetNumPieces(MCObjectHandle curve) {
+    const auto* pieces = PiecesOf(curve);
+    return pieces ? int32_t(pieces->size()) : 0;
+}
+
+bool HostSDK::NurbsGetPiece(MCObjectHandle curve, int32_t piece, NurbsPiece& outPiece) {
+    const NurbsPiece* found = PieceOf(curve, piece);
+    if (found)
+        outPiece = *found;
+    return found != nullptr;
+}
+
+int32_t HostSDK::NurbsGetNumPts(MCObjectHandle curve, int32_t piece) {
+    const NurbsPiece* found = PieceOf(curve, piece);
+    return found ? int32_t(found->points.size()) : 0;
+}
+
+bool HostSDK::NurbsGetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, WorldPt3& point) {
+    const NurbsPiece* found = PieceOf(curve, piece);
+    if (!found || !InRange(index, found->points.size()))
+        return false;
+    point = found->points[size_t(index)];
+    return true;
+}
+
+bool HostSDK::NurbsSetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, const WorldPt3& point) {
+    NurbsPiece* found = PieceOf(curve, piece);
+    if (!found || !InRange(index, found->points.size()))
+        return false;
+    found->points[size_t(index)] = point;
+    return true;
+}
+
+bool HostSDK::NurbsCurveEvaluatePoint(MCObjectHandle curve, int32_t piece, double parameter,
+                                      WorldPt3& point) {
+    const NurbsPiece* found = PieceOf(curve, piece);
+    if (!found)
+        return false;
+    const auto [start, end] = Nurbs::Range(*found);
+    if (parameter < start || parameter > end)
+        return false;
+    point = Nurbs::Evaluate(*found, parameter);
+    return true;
+}
+
+double HostSDK::NurbsCurveGetLength(MCObjectHandle curve) {
+    const auto* pieces = PiecesOf(curve);
+    if (!pieces)
+        return 0;
+    const std::vector<Nurbs::Station> stations = Nurbs::Stations(*pieces);
+    return stations.empty() ? 0 : stations.back().length;
+}
+
+bool HostSDK::GetPointAndParameterOnNurbsCurveAtGivenLength(MCObjectHandle curve, double fraction,
+                                                            WorldPt3& point, int32_t& piece,
+                                                            double& parameter) {
+    const auto* pieces = PiecesOf(curve);
+    Nurbs::Station station;
+    if (!pieces || !Nurbs::AtLengthFraction(*pieces, fraction, station))
+        return false;
+    point = station.point;
+    piece = station.piece;
+    parameter = station.parameter;
+    return true;
+}
+
+MCObjectHandle HostSDK::ConvertToNurbs(MCObjectHandle object, bool keepOriginal) {
+    return Doc().ConvertToNurbs(object, keepOriginal);
+}
+
+MCObjectHandle HostSDK::ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) {
+    return Doc().ExtrudeAlongPath(path, profile);
+}
+
+void HostSDK::MoveObject(MCObjectHandle object, const WorldPt3& offset) {
+    Log("MoveObject(" + Document::Label(object) + ")");
+    Doc().Move(object, offset);
+}
+
+} // namespace Standin

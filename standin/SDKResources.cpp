@@ -1,0 +1,58 @@
+// Resource lists of the libraries in host folders (ResourceLists.h). A folder specifier with its
+// sub-folder names the user's copy of the folder first, then the application's.
+
+#include "standin/Application.h"
+#include "standin/HostPaths.h"
+
+namespace Standin {
+
+namespace {
+
+const ResourceItem* ItemOf(ResourceLists& lists, int32_t list, int32_t index) {
+    const std::vector<ResourceItem>* items = lists.Find(list);
+    if (!items || index < 1 || size_t(index) > items->size())
+        return nullptr;
+    return &(*items)[size_t(index) - 1];
+}
+
+} // namespace
+
+int32_t HostSDK::BuildResourceList(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
+                                   int32_t& count) {
+    std::vector<std::filesystem::path> folders;
+    for (const bool user : {true, false}) {
+        const std::string folder = fApp.Filing().FolderPath(folderSpecifier, user);
+        if (folder.empty())
+            continue;
+        if (const auto resolved = ResolveBelow(folder, subFolder))
+            folders.push_back(*resolved);
+    }
+    const int32_t list = fApp.Resources().Build(type, folders);
+    count = int32_t(fApp.Resources().Find(list)->size());
+    return list;
+}
+
+TXString HostSDK::GetNameFromResourceList(int32_t list, int32_t index) {
+    const ResourceItem* item = ItemOf(fApp.Resources(), list, index);
+    return item ? item->name : TXString();
+}
+
+MCObjectHandle HostSDK::ImportResourceToCurrentFile(int32_t list, int32_t index) {
+    const ResourceItem* item = ItemOf(fApp.Resources(), list, index);
+    if (!item)
+        return nullptr;
+    Log("ImportResourceToCurrentFile(" + item->name.GetStdString() + ")");
+    Document library;
+    try {
+        library.LoadFile(item->library.string());
+    } catch (const DocumentFormatError&) {
+        return nullptr; // the library changed since the list was built
+    }
+    return Doc().ImportDefinition(library, library.Find(item->name));
+}
+
+void HostSDK::DeleteResourceList(int32_t list) {
+    fApp.Resources().Delete(list);
+}
+
+} // namespace Standin

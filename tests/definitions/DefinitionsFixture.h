@@ -1,0 +1,137 @@
+#pragma once
+// A fresh stand-in host whose string tables are the test's own, each text naming its key ("[Fluid_Water]"),
+// so that the keys and tables asked for are what is checked; every lookup must find its text. Helpers show
+// definition records as one text each and run changes inside undo events.
+
+#include "definitions/Families.h"
+#include "definitions/FamilyTypes.h"
+#include "definitions/Fluids.h"
+#include "definitions/Systems.h"
+#include "support/HostFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The text of a key in the test's tables.
+inline std::string Text(const std::string& key) {
+    return "[" + key + "]";
+}
+
+class DefinitionsFixture : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        const std::filesystem::path strings =
+            std::filesystem::path(app.Filing().Root()) / "resources" / "Strings";
+        std::filesystem::create_directories(strings);
+        WriteTable(strings / "Global.vwstrings", {"PipeFamily_HydronicSupply",
+                                                  "PipeFamily_HydronicReturn",
+                                                  "PipeFamily_Sanitary",
+                                                  "PipeFamily_Vent",
+                                                  "PipeFamily_DomesticHotWater",
+                                                  "PipeFamily_DomesticColdWater",
+                                                  "PipeFamily_FireProtectionWet",
+                                                  "PipeFamily_FireProtectionDry",
+                                                  "PipeFamily_FireProtectionPreAction",
+                                                  "PipeFamily_FireProtectionOther",
+                                                  "PipeFamily_Other",
+                                                  "PipeFamily_Gas",
+                                                  "DuctFamily_SupplyAir",
+                                                  "DuctFamily_ReturnAir",
+                                                  "DuctFamily_ExhaustAir",
+                                                  "DuctFamily_Other",
+                                                  "ElectricalFamily_Power",
+                                                  "ElectricalFamily_Data",
+                                                  "ElectricalFamily_Telephone",
+                                                  "ElectricalFamily_Security",
+                                                  "ElectricalFamily_FireAlarm",
+                                                  "ElectricalFamily_Nurse",
+                                                  "ElectricalFamily_Controls",
+                                                  "ElectricalFamily_Coms",
+                                                  "ElectricalFamily_Other",
+                                                  "FamilyType_Undefined",
+                                                  "Fluid_Water",
+                                                  "param_System",
+                                                  "param_FamilyType",
+                                                  "param_Family"});
+        WriteTable(strings / "ManagePipeSystems.vwstrings", {"SelectSystem"});
+        WriteTable(strings / "ManageDuctSystems.vwstrings", {"SelectSystem"});
+        WriteTable(strings / "MEPSystem.vwstrings", {"SelectkDis_Electrical"});
+        app.SetResourceRoot(strings.parent_path().string());
+    }
+    void TearDown() override {
+        EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
+        HostFixture::TearDown();
+    }
+
+    Standin::Document& Doc() { return app.Doc(); }
+
+    // Runs the change inside an undo event and ends the event.
+    template <class Change> void InEvent(Change change) {
+        Doc().OpenUndoEvent();
+        change();
+        Doc().EndUndoEvent();
+    }
+
+    // Runs the change inside an undo event, then undoes and removes the event; the drawing must be as
+    // before.
+    template <class Change> void ExpectUndoneCompletely(Change change) {
+        const nlohmann::json before = Doc().Save();
+        const auto opened = [this] { return std::ranges::count(app.CallLog(), "SupportUndoAndRemove"); };
+        const auto openedBefore = opened();
+        Doc().OpenUndoEvent();
+        change();
+        EXPECT_EQ(opened(), openedBefore) << "the change records into the caller's event and opens none";
+        Doc().UndoAndRemove();
+        EXPECT_EQ(Doc().Save(), before);
+    }
+
+    // Saves the drawing as JSON text and loads it back.
+    void SaveAndLoad() {
+        const std::string text = Doc().Save().dump();
+        Doc().Load(nlohmann::json::parse(text));
+    }
+
+private:
+    static void WriteTable(const std::filesystem::path& file, const std::vector<std::string>& keys) {
+        std::ofstream out(file);
+        for (const std::string& key : keys)
+            out << '"' << key << "\" = \"" << Text(key) << "\";\n";
+    }
+};
+
+// One record as "field|field|...", fields in the order of the record type.
+inline std::string Row(const VWFC::Definitions::sFamilyType& type) {
+    return TXString::Format("%d|%s|%d|%s|%d|%s", type.id, type.abbreviation.GetStdString().c_str(),
+                            type.family, type.name.GetStdString().c_str(), type.classIndex,
+                            type.calculationMethod.GetStdString().c_str())
+        .GetStdString();
+}
+inline std::string Row(const VWFC::Definitions::sFluidData& row) {
+    return TXString::Format("%d|%d|%g|%g|%g", row.id, row.fluid, row.temperature, row.viscosity, row.density)
+        .GetStdString();
+}
+inline std::string Row(const VWFC::Definitions::sFluid& fluid) {
+    return TXString::Format("%d|%s|%zu rows", fluid.id, fluid.name.GetStdString().c_str(), fluid.rows.size())
+        .GetStdString();
+}
+inline std::string Row(const VWFC::Definitions::sSystem& system) {
+    return TXString::Format("%d|%d|%d|%d|%s|%d|%d|%g|%llu|%d|%d|%d", system.id, system.family,
+                            system.familyType, system.number, system.name.GetStdString().c_str(),
+                            system.panelId, system.panelOrder, system.additionalLoad,
+                            static_cast<unsigned long long>(system.numberOfPoles), system.voltage,
+                            system.groundWire, system.neutralWire)
+        .GetStdString();
+}
+
+template <class Record> std::vector<std::string> Rows(const std::vector<Record>& records) {
+    std::vector<std::string> rows;
+    for (const Record& record : records)
+        rows.push_back(Row(record));
+    return rows;
+}

@@ -1,0 +1,228 @@
+// The text of material files: the three row layouts with their derived values and required fields, the
+// roughness line, and rows written so that they read back.
+
+#include "definitions/MaterialFile.h"
+#include "MaterialExpectations.h"
+#include "support/HostFixture.h"
+
+#include <optional>
+
+namespace {
+
+class MaterialFileTest : public HostFixture {};
+
+struct Expected {
+    const char* article;
+    const char* nominal;
+    double outer;
+    double inner;
+    double thickness;
+    double maxLength;
+    bool width, height, lists, sizing;
+};
+
+struct RowCase {
+    const char* what;
+    const char* row;
+    std::optional<Expected> size; // none: the row is rejected
+};
+
+const RowCase kRows[] = {
+    // 5 fields: Article;Nominal;Outer;Thickness;MaxLength
+    {"5 fields", "ST-050;DN50;60.3;2.9;6000", Expected{"ST-050", "DN50", 60.3, 54.5, 2.9, 6000, 1, 1, 1, 1}},
+    {"5 fields without article and wall", ";DN50;60.3;;6000",
+     Expected{"", "DN50", 60.3, 60.3, 0, 6000, 1, 1, 1, 1}},
+    {"5 fields without nominal", "ST;;60.3;2.9;6000", std::nullopt},
+    {"5 fields without outer", "ST;DN50;;2.9;6000", std::nullopt},
+    {"5 fields without length", "ST;DN50;60.3;2.9;", std::nullopt},
+    {"5 fields with a word for a number", "ST;DN50;sixty;2.9;6000", std::nullopt},
+    // 9 fields: Article;Nominal;Outer;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing
+    {"9 fields", "PE;d110;110;10;6000;TRUE;FALSE;TRUE;FALSE",
+     Expected{"PE", "d110", 110, 90, 10, 6000, 1, 0, 1, 0}},
+    {"9 fields without article and wall", ";d110;110;;6000;TRUE;TRUE;TRUE;TRUE",
+     Expected{"", "d110", 110, 110, 0, 6000, 1, 1, 1, 1}},
+    {"only TRUE is true", "PE;d110;110;10;6000;true;1;yes;TRUE",
+     Expected{"PE", "d110", 110, 90, 10, 6000, 0, 0, 0, 1}},
+    {"9 fields without the sizing flag", "PE;d110;110;10;6000;TRUE;TRUE;TRUE;", std::nullopt},
+    {"9 fields without length", "PE;d110;110;10;;TRUE;TRUE;TRUE;TRUE", std::nullopt},
+    // 10 fields:
+    // Article;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing
+    {"inner derived from the wall", "PVC;110;110;0;2.5;6000;TRUE;TRUE;TRUE;TRUE",
+     Expected{"PVC", "110", 110, 105, 2.5, 6000, 1, 1, 1, 1}},
+    {"wall derived from the inner size", "PVC;110;110;101.6;0;6000;TRUE;TRUE;TRUE;TRUE",
+     Expected{"PVC", "110", 110, 101.6, 4.2, 6000, 1, 1, 1, 1}},
+    {"a given inner size overrides the wall", "PVC;110;110;101.6;3;6000;TRUE;TRUE;TRUE;TRUE",
+     Expected{"PVC", "110", 110, 101.6, 4.2, 6000, 1, 1, 1, 1}},
+    {"10 fields without article", ";110;110;101.6;4.2;6000;TRUE;FALSE;TRUE;TRUE",
+     Expected{"", "110", 110, 101.6, 4.2, 6000, 1, 0, 1, 1}},
+    {"10 fields without the sizing flag", "PVC;110;110;105;2.5;6000;TRUE;TRUE;TRUE;",
+     Expected{"PVC", "110", 110, 105, 2.5, 6000, 1, 1, 1, 0}},
+    {"10 fields without wall", "PVC;110;110;105;;6000;TRUE;TRUE;TRUE;TRUE", std::nullopt},
+    {"10 fields without the list flag", "PVC;110;110;105;2.5;6000;TRUE;TRUE;;TRUE", std::nullopt},
+    {"10 fields without nominal", "PVC;;110;105;2.5;6000;TRUE;TRUE;TRUE;TRUE", std::nullopt},
+    // Other numbers of fields.
+    {"7 fields", "A;B;110;105;2.5;6000;TRUE", std::nullopt},
+    {"11 fields", "PVC;110;110;105;2.5;6000;TRUE;TRUE;TRUE;TRUE;x", std::nullopt},
+    {"one field", "110", std::nullopt},
+};
+
+TEST_F(MaterialFileTest, RowsOfTheThreeLayouts) {
+    for (const RowCase& c : kRows) {
+        SCOPED_TRACE(c.what);
+        const std::optional<sMEPSize> size = MaterialFile::ReadSize(c.row);
+        ASSERT_EQ(size.has_value(), c.size.has_value());
+        if (!size)
+            continue;
+        const Expected& e = *c.size;
+        EXPECT_EQ(size->article, e.article);
+        EXPECT_EQ(size->nominal, e.nominal);
+        EXPECT_EQ(size->outer, e.outer);
+        EXPECT_EQ(size->inner, e.inner) << "derived values equal the same values typed in";
+        EXPECT_EQ(size->thickness, e.thickness);
+        EXPECT_EQ(size->maxLength, e.maxLength);
+        EXPECT_EQ(size->useAsWidth, e.width);
+        EXPECT_EQ(size->useAsHeight, e.height);
+        EXPECT_EQ(size->useInLists, e.lists);
+        EXPECT_EQ(size->useForSizing, e.sizing);
+    }
+}
+
+TEST_F(MaterialFileTest, RoughnessLine) {
+    const struct {
+        const char* line;
+        std::optional<double> roughness; // none: the file is not recognised
+    } cases[] = {
+        {"Roughness;0.045", 0.045}, {"Roughness;0.0015;mm", 0.0015}, {"Roughness", 0.0},
+        {"Roughness;", 0.0},        {"anything;0.15", 0.15},         {"Roughness;smooth", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto material =
+            MaterialFile::Read("Steel", {c.line, "header", "A;DN15;21.3;2.6;6000"}, MEP::kDucting);
+        ASSERT_EQ(material.has_value(), c.roughness.has_value());
+        if (material) {
+            EXPECT_EQ(material->roughness, *c.roughness);
+        }
+    }
+}
+
+TEST_F(MaterialFileTest, TheHeaderAndEmptyLinesAreSkippedAndOneBadRowRejectsTheFile) {
+    const TXStringArray lines{"Roughness;0.007", "7;fields;in;the;header;are;fine", "", "A;d20;20;2;6000",
+                              ""};
+    const auto material = MaterialFile::Read("PE", lines, MEP::kDucting);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->name, "PE");
+    ASSERT_EQ(material->sizes.size(), 1u);
+    EXPECT_EQ(material->sizes[0].nominal, "d20");
+
+    TXStringArray bad = lines;
+    bad.Append("A;d25;25;2.3;6000;TRUE;TRUE");
+    bad.Append("A;d32;32;2.9;6000");
+    EXPECT_FALSE(MaterialFile::Read("PE", bad, MEP::kDucting));
+}
+
+TEST_F(MaterialFileTest, PipingSizesNeverServeAsHeight) {
+    const TXStringArray lines{"Roughness;0.045", "header", "A;DN15;21.3;0;2.6;6000;TRUE;TRUE;TRUE;TRUE",
+                              "A;DN20;26.9;2.6;6000"};
+    for (MEP::eDiscipline discipline : {MEP::kPiping, MEP::kDucting, MEP::kElectrical}) {
+        SCOPED_TRACE(discipline);
+        const auto material = MaterialFile::Read("Steel", lines, discipline);
+        ASSERT_TRUE(material);
+        for (const sMEPSize& size : material->sizes)
+            EXPECT_EQ(size.useAsHeight, discipline != MEP::kPiping);
+    }
+}
+
+TEST_F(MaterialFileTest, WrittenInTheTenFieldLayoutAndReadBack) {
+    sMEPMaterial material{"Copper", 0.0015, {}};
+    sMEPSize withArticle;
+    withArticle.article = "CU-35";
+    withArticle.nominal = "35";
+    withArticle.outer = 35;
+    withArticle.inner = 32.6;
+    withArticle.thickness = 1.2;
+    withArticle.maxLength = 5000;
+    withArticle.useAsHeight = false;
+    sMEPSize withoutArticle = withArticle;
+    withoutArticle.article = "";
+    withoutArticle.nominal = "76.1";
+    withoutArticle.outer = 76.1;
+    withoutArticle.inner = 72.1;
+    withoutArticle.thickness = 2;
+    withoutArticle.useForSizing = false;
+    material.sizes = {withArticle, withoutArticle};
+
+    const TXStringArray lines = MaterialFile::Write(material);
+    const TXStringArray expected{
+        "Roughness;0.0015",
+        "Article;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing",
+        "CU-35;35;35;32.6;1.2;5000;TRUE;FALSE;TRUE;TRUE",
+        ";76.1;76.1;72.1;2;5000;TRUE;FALSE;TRUE;FALSE",
+    };
+    EXPECT_EQ(lines, expected);
+
+    const auto read = MaterialFile::Read("Copper", lines, MEP::kDucting);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->roughness, 0.0015);
+    ExpectSameSizes(read->sizes, material.sizes);
+}
+
+TEST_F(MaterialFileTest, AMaterialWithoutSizesHasAnEmptyFile) {
+    EXPECT_TRUE(MaterialFile::Write({"Empty", 0.15, {}}).IsEmpty());
+}
+
+TEST(MEPSizeTest, SizesDifferInDimensionsAndNominalOnly) {
+    sMEPSize base;
+    base.nominal = "DN50";
+    base.outer = 60.3;
+    base.inner = 53.1;
+    base.thickness = 3.6;
+    sMEPSize other = base;
+    other.article = "X";
+    other.maxLength = 6000;
+    other.useAsHeight = other.useAsWidth = other.useInLists = other.useForSizing = false;
+    EXPECT_FALSE(base != other);
+
+    const auto differs = [&](auto change) {
+        sMEPSize changed = base;
+        change(changed);
+        return base != changed;
+    };
+    EXPECT_TRUE(differs([](sMEPSize& s) { s.nominal = "DN65"; }));
+    EXPECT_TRUE(differs([](sMEPSize& s) { s.outer = 60.4; }));
+    EXPECT_TRUE(differs([](sMEPSize& s) { s.inner = 53.2; }));
+    EXPECT_TRUE(differs([](sMEPSize& s) { s.thickness = 3.5; }));
+}
+
+TEST(MEPSizeTest, DimensionsDifferInWidthHeightOrShape) {
+    sMEPDimension base;
+    EXPECT_EQ(base.shape, -1);
+    base.width.nominal = "400";
+    base.height.nominal = "200";
+    base.shape = MEP::kRectangular;
+    sMEPDimension same = base;
+    same.width.article = "REC-0400";
+    EXPECT_FALSE(base != same);
+
+    sMEPDimension wider = base;
+    wider.width.outer = 500;
+    sMEPDimension higher = base;
+    higher.height.nominal = "250";
+    sMEPDimension oval = base;
+    oval.shape = MEP::kOval;
+    EXPECT_TRUE(base != wider);
+    EXPECT_TRUE(base != higher);
+    EXPECT_TRUE(base != oval);
+}
+
+TEST(MEPMaterialTest, LookupByName) {
+    std::vector<sMEPMaterial> materials{{"---", 0, {}}, {"Steel", 0.045, {}}, {"Steel", 0.05, {}}};
+    EXPECT_EQ(sMEPMaterial::GetMaterial(&materials, "Steel"), &materials[1]);
+    EXPECT_EQ(sMEPMaterial::GetMaterial(&materials, ""), &materials[0]);
+    EXPECT_EQ(sMEPMaterial::GetMaterial(&materials, "steel"), nullptr);
+    EXPECT_EQ(sMEPMaterial::GetMaterial(nullptr, ""), nullptr);
+    std::vector<sMEPMaterial> none;
+    EXPECT_EQ(sMEPMaterial::GetMaterial(&none, ""), nullptr);
+}
+
+} // namespace

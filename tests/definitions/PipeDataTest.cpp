@@ -1,0 +1,198 @@
+// Material files of a folder: what an import takes and leaves out, and exports that read back and never
+// lose a material, even when writing fails half-way.
+
+#include "definitions/PipeData.h"
+#include "MaterialExpectations.h"
+#include "services/FilingFixture.h"
+
+#include <functional>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
+
+const std::filesystem::path kFolder = "Zeruzid/Ducting - Materials";
+
+const char* const kSpiral =
+    "Roughness;0.15\n"
+    "Article;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;"
+    "UseForSizing\n"
+    "SPR-0100;100;100;99;0.5;3000;TRUE;FALSE;TRUE;TRUE\n"
+    "SPR-0125;125;125;124;0.5;3000;TRUE;FALSE;TRUE;TRUE\n";
+const char* const kRectangular = "Roughness;0.15\n"
+                                 "Article;Nominal;Outer;Thickness;MaxLength\n"
+                                 "REC-0200;200;200;0.6;1500\n";
+const char* const kSevenFields = "Roughness;0.15\nheader\nA;B;100;99;0.5;3000;TRUE\n";
+
+class PipeDataTest : public FilingFixture {
+protected:
+    void Put(const std::string& fileName, const std::string& text) { WriteFile(kFolder / fileName, text); }
+    std::string Get(const std::string& fileName) { return ReadFile(kFolder / fileName); }
+    // The names in the folder, hidden ones too.
+    std::vector<std::string> Listing() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Content() / kFolder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    PipeData data{MEP::kDucting};
+};
+
+sMEPSize Size(const char* nominal, double outer, double inner, double thickness) {
+    sMEPSize size;
+    size.article = TXString("A-") + nominal;
+    size.nominal = nominal;
+    size.outer = outer;
+    size.inner = inner;
+    size.thickness = thickness;
+    size.maxLength = 3000;
+    return size;
+}
+
+TEST_F(PipeDataTest, ImportTakesThePlaceholderThenEveryRecognisedFileInListingOrder) {
+    Put("Spiral.csv", kSpiral);
+    Put("Rectangular.csv", kRectangular);
+    Put("Empty.csv", "");
+    Put("notes.txt", kSpiral);
+    Put("Copy of Spiral.CSV", kSpiral);
+
+    const std::vector<sMEPMaterial> materials = data.Import();
+    EXPECT_THAT(Names(materials), ElementsAre("---", "Rectangular", "Spiral"));
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+
+    const sMEPMaterial& placeholder = materials[0];
+    EXPECT_EQ(placeholder.roughness, 0);
+    ASSERT_EQ(placeholder.sizes.size(), 1u);
+    EXPECT_EQ(placeholder.sizes[0].nominal, "50");
+    EXPECT_EQ(placeholder.sizes[0].outer, 50);
+    EXPECT_EQ(placeholder.sizes[0].inner, 46);
+    EXPECT_EQ(placeholder.sizes[0].thickness, 2);
+    EXPECT_EQ(placeholder.sizes[0].maxLength, 0);
+
+    EXPECT_EQ(materials[2].roughness, 0.15);
+    ASSERT_EQ(materials[2].sizes.size(), 2u);
+    EXPECT_EQ(materials[2].sizes[1].article, "SPR-0125");
+    EXPECT_FALSE(materials[2].sizes[1].useAsHeight);
+}
+
+TEST_F(PipeDataTest, AnImportWithoutAFolderHasOnlyThePlaceholder) {
+    EXPECT_THAT(Names(data.Import()), ElementsAre("---"));
+}
+
+TEST_F(PipeDataTest, ABadFileGivesOneCriticalAlertAndTheOtherFilesStillLoad) {
+    Put("A good one.csv", kRectangular);
+    Put("Broken.csv", kSevenFields);
+    Put("Spiral.csv", kSpiral);
+
+    EXPECT_THAT(Names(data.Import()), ElementsAre("---", "A good one", "Spiral"));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    const Standin::AlertRecord& alert = app.Alerts()[0];
+    EXPECT_EQ(alert.kind, Standin::AlertRecord::Kind::Critical);
+    EXPECT_FALSE(alert.text.IsEmpty());
+    EXPECT_THAT(alert.advice.GetStdString(), EndsWith("\n\nBroken.csv\n"));
+    EXPECT_THAT(app.MissingStrings(), IsEmpty());
+}
+
+TEST_F(PipeDataTest, ExportedMaterialsImportEqual) {
+    sMEPMaterial spiral{"Spiral duct", 0.15, {Size("100", 100, 99, 0.5), Size("315", 315, 313.8, 0.6)}};
+    spiral.sizes[0].article = "";
+    spiral.sizes[1].useAsHeight = false;
+    spiral.sizes[1].useForSizing = false;
+    const sMEPMaterial flexible{"Flexible duct", 0.9, {Size("102", 102, 101.6, 0.2)}};
+    const std::vector<sMEPMaterial> materials{data.Import()[0], spiral, flexible};
+
+    std::filesystem::create_directories(Content() / kFolder);
+    ASSERT_TRUE(data.Export(materials));
+    EXPECT_THAT(Listing(), ElementsAre("Flexible duct.csv", "Spiral duct.csv")) << "no file for ---";
+
+    PipeData reader(MEP::kDucting);
+    ExpectSameMaterials(reader.Import(), {materials[0], flexible, spiral});
+}
+
+TEST_F(PipeDataTest, ExportDeletesOnlyTheFilesOfLoadedMaterialsThatWereRemoved) {
+    Put("Spiral.csv", kSpiral);
+    Put("Rectangular.csv", kRectangular);
+    Put("Broken.csv", kSevenFields);
+    Put("notes.txt", "keep me");
+    std::vector<sMEPMaterial> materials = data.Import();
+    ASSERT_THAT(Names(materials), ElementsAre("---", "Rectangular", "Spiral"));
+
+    // Rectangular is removed, Spiral renamed.
+    materials.erase(materials.begin() + 1);
+    materials[1].name = "Spiral galvanised";
+    ASSERT_TRUE(data.Export(materials));
+
+    EXPECT_THAT(Listing(), ElementsAre("Broken.csv", "Spiral galvanised.csv", "notes.txt"));
+    EXPECT_EQ(Get("Broken.csv"), kSevenFields) << "a file the import did not recognise stays as it was";
+    EXPECT_EQ(Get("notes.txt"), "keep me");
+}
+
+TEST_F(PipeDataTest, AnExportThatCannotWriteLosesNothing) {
+    Put("Spiral.csv", kSpiral);
+    Put("Rectangular.csv", kRectangular);
+    std::vector<sMEPMaterial> materials = data.Import();
+    const std::vector<sMEPMaterial> before = materials;
+
+    // Rectangular removed, Spiral changed, a new material added.
+    materials.erase(materials.begin() + 1);
+    materials[1].sizes.push_back(Size("160", 160, 159, 0.5));
+    materials.push_back({"Oval", 0.15, {Size("300", 300, 299, 0.5)}});
+
+    const struct {
+        const char* what;
+        std::function<void()> obstruct;
+    } cases[] = {
+        {"the disk is full", [this] { app.Filing().SetFreeSpace(200); }},
+        {"a folder stands where a material file goes",
+         [this] { std::filesystem::create_directory(Content() / kFolder / "Oval.csv"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.obstruct();
+
+        EXPECT_FALSE(data.Export(materials));
+
+        EXPECT_EQ(Get("Rectangular.csv"), kRectangular) << "a removed material stays until all is written";
+        for (const std::string& name : Listing())
+            EXPECT_THAT(name, EndsWith(".csv")) << "no temporary file is left";
+        std::vector<sMEPMaterial> after = PipeData(MEP::kDucting).Import();
+        for (const sMEPMaterial& material : before)
+            EXPECT_NE(sMEPMaterial::GetMaterial(&after, material.name), nullptr)
+                << material.name.GetStdString();
+        app.Filing().SetFreeSpace(std::nullopt);
+    }
+}
+
+TEST_F(PipeDataTest, NamesThatWouldNotReadBackWriteNothing) {
+    Put("Spiral.csv", kSpiral);
+    std::vector<sMEPMaterial> materials = data.Import();
+    materials.push_back({"Rectangular", 0.15, {Size("200", 200, 198.8, 0.6)}});
+    for (const char* name : {"", ".hidden", "Sub/Folder"}) {
+        SCOPED_TRACE(name);
+        std::vector<sMEPMaterial> withBadName = materials;
+        withBadName.push_back({name, 0.15, {Size("100", 100, 99, 0.5)}});
+        EXPECT_FALSE(data.Export(withBadName));
+        EXPECT_THAT(Listing(), ElementsAre("Spiral.csv"));
+    }
+}
+
+TEST_F(PipeDataTest, AnExportWithoutAFailureAfterAFailedOneCompletesTheChange) {
+    Put("Spiral.csv", kSpiral);
+    Put("Rectangular.csv", kRectangular);
+    std::vector<sMEPMaterial> materials = data.Import();
+    materials.erase(materials.begin() + 1);
+
+    app.Filing().SetFreeSpace(10);
+    EXPECT_FALSE(data.Export(materials));
+    EXPECT_EQ(Get("Spiral.csv"), kSpiral) << "the old content, whole";
+    app.Filing().SetFreeSpace(std::nullopt);
+
+    EXPECT_TRUE(data.Export(materials));
+    EXPECT_THAT(Listing(), ElementsAre("Spiral.csv"));
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+// The host's folders: where each folder specifier lands, the user's and the application's copies, the
+// root and the installed content, enumeration, revealing and the instances of the filing interfaces.
+
+#include "HostFilingFixture.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace VazavaZerev::Filing;
+using ::testing::ElementsAre;
+namespace fs = std::filesystem;
+
+using StandinFiling = HostFilingFixture;
+
+TEST_F(StandinFiling, FolderSpecifiersMapUnderTheRoot) {
+    struct Case {
+        int32_t specifier;
+        bool userFolder;
+        const char* subFolder;
+        const char* path; // relative to the root
+        const char* name;
+    };
+    const Case cases[] = {
+        {13, true, "Zeruzid/Electrical", "user/Plug-ins/Zeruzid/Electrical/", "Electrical"},
+        {13, false, "Zeruzid", "application/Plug-ins/Zeruzid/", "Zeruzid"},
+        {15, true, "", "user/Settings/", "Settings"},
+        {15, false, "Zeruzid", "application/Settings/Zeruzid/", "Zeruzid"},
+        {2, true, "test", "user/Help/test/", "test"},
+        {199, false, "", "application/Defaults/", "Defaults"},
+        {13, true, "/Zeruzid//Piping - Materials/./", "user/Plug-ins/Zeruzid/Piping - Materials/",
+         "Piping - Materials"},
+        {13, true, "Zeruzid/../Other", "user/Plug-ins/Other/", "Other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto folder = Folder(c.specifier, c.userFolder, c.subFolder);
+        TXString path;
+        TXString name;
+        EXPECT_EQ(folder->GetFullPath(path), kVCOMError_NoError);
+        EXPECT_EQ(folder->GetName(name), kVCOMError_NoError);
+        EXPECT_EQ(path.GetStdString(), Root().string() + "/" + c.path);
+        EXPECT_EQ(name.GetStdString(), c.name);
+    }
+}
+
+TEST_F(StandinFiling, AddressesThatNameNothingAreRefused) {
+    auto folder = Query<IFolderIdentifier>(IID_FolderIdentifier);
+    auto file = Query<IFileIdentifier>(IID_FileIdentifier);
+    TXString path;
+    bool exists = true;
+    EXPECT_EQ(folder->GetFullPath(path), kVCOMError_NotInitialized);
+    EXPECT_EQ(file->Exists(exists), kVCOMError_NotInitialized);
+
+    for (const int32_t specifier : {0, 1, 7, -1, 1000}) {
+        EXPECT_EQ(folder->Set(EFolderSpecifier(specifier), true, "Zeruzid"), kVCOMError_InvalidArg)
+            << specifier;
+        EXPECT_EQ(file->Set(EFolderSpecifier(specifier), true, "Zeruzid/a.csv"), kVCOMError_InvalidArg)
+            << specifier;
+    }
+    for (const char* outside : {"..", "Zeruzid/../..", "../Settings"})
+        EXPECT_EQ(folder->Set(eFolderSpecifier_PluginContent, true, outside), kVCOMError_InvalidArg)
+            << outside;
+    for (const char* noFile : {"", "/", "Zeruzid/..", "../x.csv"})
+        EXPECT_EQ(file->Set(eFolderSpecifier_PluginContent, true, noFile), kVCOMError_InvalidArg) << noFile;
+    for (const char* notFull : {"relative/x.csv", "", "/folder/"})
+        EXPECT_EQ(file->Set(TXString(notFull)), kVCOMError_InvalidArg) << notFull;
+    EXPECT_EQ(folder->GetFullPath(path), kVCOMError_NotInitialized) << "a refused address sets nothing";
+}
+
+TEST_F(StandinFiling, FilesByFullPathOrByFolder) {
+    auto byFolder = File(kContent, true, "Zeruzid/Electrical/Circuit breakers.csv");
+    TXString fullPath;
+    TXString name;
+    ASSERT_EQ(byFolder->GetFullPath(fullPath), kVCOMError_NoError);
+    EXPECT_EQ(fullPath.GetStdString(),
+              Root().string() + "/user/Plug-ins/Zeruzid/Electrical/Circuit breakers.csv");
+    EXPECT_EQ(byFolder->GetName(name), kVCOMError_NoError);
+    EXPECT_EQ(name, "Circuit breakers.csv");
+
+    auto byPath = Query<IFileIdentifier>(IID_FileIdentifier);
+    ASSERT_EQ(byPath->Set(fullPath), kVCOMError_NoError);
+    bool exists = true;
+    EXPECT_EQ(byPath->Exists(exists), kVCOMError_NoError);
+    EXPECT_FALSE(exists);
+    WriteBytes(fullPath.GetStdString(), "Index;Value\n");
+    EXPECT_EQ(byPath->Exists(exists), kVCOMError_NoError);
+    EXPECT_TRUE(exists);
+}
+
+TEST_F(StandinFiling, FilesAreRenamedAndDeletedInTheirFolder) {
+    const fs::path folder = Root() / "user/Plug-ins/Zeruzid";
+    WriteBytes(folder / ".export-0.tmp", "new\n");
+    WriteBytes(folder / "Copper.csv", "old\n");
+    auto file = File(kContent, true, "Zeruzid/.export-0.tmp");
+    EXPECT_EQ(file->Rename("sub/Copper.csv"), kVCOMError_InvalidArg);
+    EXPECT_EQ(file->Rename(".."), kVCOMError_InvalidArg);
+    ASSERT_EQ(file->Rename("Copper.csv"), kVCOMError_NoError);
+    EXPECT_EQ(ReadBytes(folder / "Copper.csv"), "new\n") << "the file of that name is replaced";
+    EXPECT_FALSE(fs::exists(folder / ".export-0.tmp"));
+    TXString name;
+    file->GetName(name);
+    EXPECT_EQ(name, "Copper.csv");
+
+    EXPECT_EQ(file->Delete(), kVCOMError_NoError);
+    EXPECT_FALSE(fs::exists(folder / "Copper.csv"));
+    EXPECT_EQ(file->Delete(), kVCOMError_Failed);
+    EXPECT_EQ(file->Rename("Steel.csv"), kVCOMError_Failed);
+    EXPECT_EQ(File(kContent, true, "Zeruzid")->Delete(), kVCOMError_Failed) << "a folder is no file";
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST_F(StandinFiling, TheUserAndTheApplicationCopiesAreApart) {
+    WriteBytes(Root() / "user/Settings/Zeruzid/RecordMapping.xml", "<Records/>");
+    bool inUserCopy = false;
+    bool inApplicationCopy = true;
+    File(15, true, "Zeruzid/RecordMapping.xml")->Exists(inUserCopy);
+    File(15, false, "Zeruzid/RecordMapping.xml")->Exists(inApplicationCopy);
+    EXPECT_TRUE(inUserCopy);
+    EXPECT_FALSE(inApplicationCopy);
+
+    bool folderExists = false;
+    Folder(15, true, "Zeruzid")->Exists(folderExists);
+    EXPECT_TRUE(folderExists);
+    Folder(15, false, "Zeruzid")->Exists(folderExists);
+    EXPECT_FALSE(folderExists);
+}
+
+// The entries an enumeration announced, as "folder NAME" and "file NAME"; stops after a given number.
+class RecordingListener : public IFolderContentListener {
+public:
+    explicit RecordingListener(std::optional<size_t> stopAfter = std::nullopt) : fStopAfter(stopAfter) {}
+
+    EFolderContentListenerResult OnFolderContent(IFolderIdentifier* folder) override {
+        TXString name;
+        folder->GetName(name);
+        return Record("folder " + name.GetStdString());
+    }
+    EFolderContentListenerResult OnFileContent(IFileIdentifier* file) override {
+        TXString name;
+        file->GetName(name);
+        return Record("file " + name.GetStdString());
+    }
+
+    std::vector<std::string> entries;
+
+private:
+    EFolderContentListenerResult Record(std::string entry) {
+        entries.push_back(std::move(entry));
+        return fStopAfter && entries.size() >= *fStopAfter ? eFolderContentListenerResult_Stop
+                                                           : eFolderContentListenerResult_Continue;
+    }
+    std::optional<size_t> fStopAfter;
+};
+
+class StandinFilingEnumeration : public HostFilingFixture {
+protected:
+    void SetUp() override {
+        HostFilingFixture::SetUp();
+        const fs::path lib = Root() / "user/Plug-ins/Lib";
+        for (const char* file : {"b.txt", "A.txt", "a.txt", "zeta.txt", ".hidden", "10.csv", "9.csv",
+                                 "Zeta/inner.txt", "Zeta/Deep/deepest.txt"})
+            WriteBytes(lib / file, "");
+        fs::create_directories(lib / ".git");
+    }
+};
+
+TEST_F(StandinFilingEnumeration, EntriesInNameOrderWithoutHiddenOnes) {
+    RecordingListener listener;
+    EXPECT_EQ(Folder(kContent, true, "Lib")->EnumerateContents(&listener, false), kVCOMError_NoError);
+    EXPECT_THAT(listener.entries, ElementsAre("file 10.csv", "file 9.csv", "file A.txt", "folder Zeta",
+                                              "file a.txt", "file b.txt", "file zeta.txt"));
+}
+
+TEST_F(StandinFilingEnumeration, RecursiveContentsFollowTheirFolder) {
+    RecordingListener listener;
+    EXPECT_EQ(Folder(kContent, true, "Lib")->EnumerateContents(&listener, true), kVCOMError_NoError);
+    EXPECT_THAT(listener.entries, ElementsAre("file 10.csv", "file 9.csv", "file A.txt", "folder Zeta",
+                                              "folder Deep", "file deepest.txt", "file inner.txt",
+                                              "file a.txt", "file b.txt", "file zeta.txt"));
+}
+
+TEST_F(StandinFilingEnumeration, AStopEndsTheWholeEnumeration) {
+    RecordingListener listener(5);
+    EXPECT_EQ(Folder(kContent, true, "Lib")->EnumerateContents(&listener, true), kVCOMError_NoError);
+    EXPECT_THAT(listener.entries,
+                ElementsAre("file 10.csv", "file 9.csv", "file A.txt", "folder Zeta", "folder Deep"));
+}
+
+TEST_F(StandinFilingEnumeration, AMissingFolderCannotBeEnumerated) {
+    RecordingListener listener;
+    EXPECT_EQ(Folder(kContent, false, "Lib")->EnumerateContents(&listener, true), kVCOMError_Failed);
+    EXPECT_EQ(Folder(kContent, true, "Lib")->EnumerateContents(nullptr, true), kVCOMError_InvalidArg);
+    EXPECT_TRUE(listener.entries.empty());
+}
+
+TEST_F(StandinFiling, RevealedFoldersAreRecorded) {
+    EXPECT_EQ(Folder(kContent, true, "")->RevealToUser(), kVCOMError_NoError);
+    EXPECT_EQ(Folder(kContent, true, "Zeruzid")->RevealToUser(), kVCOMError_Failed) << "missing";
+    EXPECT_THAT(app.Filing().RevealedFolders(), ElementsAre(Root().string() + "/user/Plug-ins/"));
+}
+
+TEST_F(StandinFiling, EveryQueryMakesAnInstanceThatLivesUntilItsLastRelease) {
+    IVWUnknown* first = nullptr;
+    IVWUnknown* second = nullptr;
+    ASSERT_EQ(app.QueryInterface(IID_TextFile, &first), kVCOMError_NoError);
+    ASSERT_EQ(app.QueryInterface(IID_TextFile, &second), kVCOMError_NoError);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(app.Filing().LiveObjects(), 2u);
+    first->AddRef();
+    EXPECT_EQ(first->Release(), 1u);
+    EXPECT_EQ(app.Filing().LiveObjects(), 2u);
+    EXPECT_EQ(first->Release(), 0u);
+    EXPECT_EQ(app.Filing().LiveObjects(), 1u);
+
+    EXPECT_THAT(app.Shutdown(), ElementsAre("filing objects: 1 references still held"));
+    second->Release();
+}
+
+TEST(StandinFilingRoot, EachApplicationHasAFreshRootRemovedAtItsEnd) {
+    fs::path first;
+    {
+        Standin::Application one;
+        Standin::Application two;
+        first = one.Filing().Root();
+        EXPECT_NE(first, fs::path(two.Filing().Root()));
+        EXPECT_TRUE(fs::is_directory(first / "user/Plug-ins"));
+        EXPECT_TRUE(fs::is_directory(first / "application/Settings"));
+    }
+    EXPECT_FALSE(fs::exists(first));
+}
+
+// The plug-in's content installed from a content folder of the test's own into a root that outlives the
+// applications.
+class StandinFilingContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        source = Standin::FilingService::NewTemporaryFolder();
+        root = Standin::FilingService::NewTemporaryFolder();
+        WriteBytes(source / "Zeruzid/Electrical/Circuit breakers.csv", "Index;Value\n1;6\n");
+        WriteBytes(source / "Zeruzid/Electrical/Demand factors.csv",
+                   "Index;Name;Demand factor;Additional load\n");
+    }
+    void TearDown() override {
+        fs::remove_all(source);
+        fs::remove_all(root);
+    }
+
+    void StartApplication() {
+        Standin::Application app;
+        app.Filing().SetContentSource(source.string());
+        app.Filing().SetRoot(root.string());
+    }
+
+    fs::path source;
+    fs::path root;
+};
+
+TEST_F(StandinFilingContent, InstalledIntoBothCopies) {
+    StartApplication();
+    for (const char* copy : {"user", "application"})
+        EXPECT_EQ(ReadBytes(root / copy / "Plug-ins/Zeruzid/Electrical/Circuit breakers.csv"),
+                  "Index;Value\n1;6\n")
+            << copy;
+    EXPECT_TRUE(fs::exists(root)) << "a root that was set stays";
+}
+
+TEST_F(StandinFilingContent, TheUserCopyKeepsWhatTheUserChanged) {
+    StartApplication();
+    const fs::path file = "Plug-ins/Zeruzid/Electrical/Circuit breakers.csv";
+    WriteBytes(root / "user" / file, "Index;Value\n1;10\n");
+    WriteBytes(root / "application" / file, "damaged");
+    fs::remove(root / "user/Plug-ins/Zeruzid/Electrical/Demand factors.csv");
+    StartApplication();
+    EXPECT_EQ(ReadBytes(root / "user" / file), "Index;Value\n1;10\n");
+    EXPECT_EQ(ReadBytes(root / "application" / file), "Index;Value\n1;6\n");
+    EXPECT_TRUE(fs::exists(root / "user/Plug-ins/Zeruzid/Electrical/Demand factors.csv"))
+        << "missing files come back";
+}
+
+} // namespace
