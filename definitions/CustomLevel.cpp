@@ -57,17 +57,13 @@ std::vector<std::pair<TXString, TXString>> CustomLevel::GetMap() {
 
 void CustomLevel::Add(sReferenceLevel& level) {
     VWRecordFormatObj format(GetCreateRF_CustomLevels());
-    if (!format.GetThisObject())
-        return;
-    const int32_t id = DefinitionFields::NextId(format, kGroupSize);
+    const int32_t id =
+        DefinitionFields::AppendGroup(format, kGroupSize, [&](VWRecordFormatObj& f, const TXString& name) {
+            f.AddParamString(name, level.name, true);
+            f.AddParamReal(name + "_OFFSET", level.offset, true);
+        });
     if (id == -1)
         return;
-    CUndoSupport undo;
-    undo.AddBeforeSwapObject(format);
-    const TXString name = TXString::ToStringInt(id);
-    format.AddParamString(name, level.name, true);
-    format.AddParamReal(name + "_OFFSET", level.offset, true);
-    undo.AddAfterSwapObject(format);
     level.id = id;
 }
 

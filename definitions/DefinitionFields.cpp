@@ -1,5 +1,6 @@
 #include "definitions/DefinitionFields.h"
 
+#include "frame/UndoSupport.h"
 #include "host/VWRecordFormatObj.h"
 
 namespace VWFC::Definitions::DefinitionFields {
@@ -11,6 +12,20 @@ bool Exists(const VWObjects::VWRecordFormatObj& format, int16_t index) {
 }
 
 } // namespace
+
+int32_t AppendGroup(VWObjects::VWRecordFormatObj& format, int16_t groupSize,
+                    const std::function<void(VWObjects::VWRecordFormatObj&, const TXString&)>& addFields) {
+    if (!format.GetThisObject())
+        return -1;
+    const int32_t id = NextId(format, groupSize);
+    if (id == -1)
+        return -1;
+    CUndoSupport undo;
+    undo.AddBeforeSwapObject(format);
+    addFields(format, TXString::ToStringInt(id));
+    undo.AddAfterSwapObject(format);
+    return id;
+}
 
 int32_t NextId(const VWObjects::VWRecordFormatObj& format, int16_t groupSize) {
     const int16_t count = format.GetParamCount();

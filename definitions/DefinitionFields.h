@@ -6,6 +6,7 @@
 #include "host/TXString.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace VWFC::VWObjects {
@@ -19,6 +20,11 @@ namespace VWFC::Definitions::DefinitionFields {
 // group appended would be read out of step) or a field bears the new id's name already (the host keeps
 // fields of one name, and lookups by name would find the older one).
 int32_t NextId(const VWObjects::VWRecordFormatObj& format, int16_t groupSize);
+
+// Appends the group of a new entry to the format inside the open undo event: `addFields` adds the group's
+// fields given the new id's text. The new id, or -1 when the format is missing or cannot take a group.
+int32_t AppendGroup(VWObjects::VWRecordFormatObj& format, int16_t groupSize,
+                    const std::function<void(VWObjects::VWRecordFormatObj&, const TXString&)>& addFields);
 
 // Field values by position; a field the format lacks reads as the fallback.
 int32_t LongAt(const VWObjects::VWRecordFormatObj& format, int16_t index, int32_t fallback);

@@ -48,17 +48,13 @@ sInsulation Insulation::Get(const MEP::eDiscipline& discipline, unsigned long id
 
 void Insulation::Add(const MEP::eDiscipline& discipline, sInsulation& insulation, TInsulationRanges& ranges) {
     VWRecordFormatObj format(GetCreateRF_Insulation(discipline));
-    if (!format.GetThisObject())
-        return;
-    const int32_t id = DefinitionFields::NextId(format, kGroupSize);
+    const int32_t id =
+        DefinitionFields::AppendGroup(format, kGroupSize, [&](VWRecordFormatObj& f, const TXString& name) {
+            f.AddParamString(name, insulation.name, true);
+            f.AddParamLong(name + "_CLASS", insulation.classIndex, true);
+        });
     if (id == -1)
         return;
-    CUndoSupport undo;
-    undo.AddBeforeSwapObject(format);
-    const TXString name = TXString::ToStringInt(id);
-    format.AddParamString(name, insulation.name, true);
-    format.AddParamLong(name + "_CLASS", insulation.classIndex, true);
-    undo.AddAfterSwapObject(format);
     insulation.id = id;
     InsulationRange::SetMaterial(ranges, id);
     InsulationRange::ModifyRanges(discipline, ranges, false);

@@ -49,18 +49,14 @@ sLining Lining::GetLining(const MEP::eDiscipline& discipline, unsigned long id) 
 
 void Lining::Add(const MEP::eDiscipline& discipline, sLining& lining, TInsulationRanges& ranges) {
     VWRecordFormatObj format(GetCreateRF_Lining(discipline));
-    if (!format.GetThisObject())
-        return;
-    const int32_t id = DefinitionFields::NextId(format, kGroupSize);
+    const int32_t id =
+        DefinitionFields::AppendGroup(format, kGroupSize, [&](VWRecordFormatObj& f, const TXString& name) {
+            f.AddParamString(name, lining.name, true);
+            f.AddParamLong(name + "_CLASS", lining.classIndex, true);
+            f.AddParamReal(name + "_ROUGHNESS", lining.roughness, true);
+        });
     if (id == -1)
         return;
-    CUndoSupport undo;
-    undo.AddBeforeSwapObject(format);
-    const TXString name = TXString::ToStringInt(id);
-    format.AddParamString(name, lining.name, true);
-    format.AddParamLong(name + "_CLASS", lining.classIndex, true);
-    format.AddParamReal(name + "_ROUGHNESS", lining.roughness, true);
-    undo.AddAfterSwapObject(format);
     lining.id = id;
     InsulationRange::SetMaterial(ranges, id);
     InsulationRange::ModifyRanges(discipline, ranges, true);
