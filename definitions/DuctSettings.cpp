@@ -60,24 +60,12 @@ const SettingsRecordLayout& Layout() {
 
 } // namespace
 
-DuctSettings::DuctSettings() {
+DuctSettings::DuctSettings() : RecordedSettings(Layout()) {
     Reload();
 }
 
 MCObjectHandle DuctSettings::GetCreateRF_DuctSettings() {
-    return SettingsRecord::GetCreate(Layout(), *this);
-}
-
-void DuctSettings::Reload() {
-    SettingsRecord::Reload(Layout(), GetCreateRF_DuctSettings(), *this);
-}
-
-void DuctSettings::Update() {
-    SettingsRecord::Update(Layout(), GetCreateRF_DuctSettings(), *this);
-}
-
-void DuctSettings::Verify(eInstallationProfile profile) {
-    SettingsRecord::Verify(Layout(), GetCreateRF_DuctSettings(), *this, profile);
+    return GetCreateRF();
 }
 
 } // namespace VWFC::Definitions

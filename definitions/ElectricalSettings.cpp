@@ -51,24 +51,12 @@ const SettingsRecordLayout& Layout() {
 
 } // namespace
 
-ElectricalSettings::ElectricalSettings() {
+ElectricalSettings::ElectricalSettings() : RecordedSettings(Layout()) {
     Reload();
 }
 
 MCObjectHandle ElectricalSettings::GetCreateRF_ElectricalSettings() {
-    return SettingsRecord::GetCreate(Layout(), *this);
-}
-
-void ElectricalSettings::Reload() {
-    SettingsRecord::Reload(Layout(), GetCreateRF_ElectricalSettings(), *this);
-}
-
-void ElectricalSettings::Update() {
-    SettingsRecord::Update(Layout(), GetCreateRF_ElectricalSettings(), *this);
-}
-
-void ElectricalSettings::Verify(eInstallationProfile profile) {
-    SettingsRecord::Verify(Layout(), GetCreateRF_ElectricalSettings(), *this, profile);
+    return GetCreateRF();
 }
 
 } // namespace VWFC::Definitions

@@ -52,24 +52,12 @@ const SettingsRecordLayout& Layout() {
 
 } // namespace
 
-PipingSettings::PipingSettings() {
+PipingSettings::PipingSettings() : RecordedSettings(Layout()) {
     Reload();
 }
 
 MCObjectHandle PipingSettings::GetCreateRF_PipingSettings() {
-    return SettingsRecord::GetCreate(Layout(), *this);
-}
-
-void PipingSettings::Reload() {
-    SettingsRecord::Reload(Layout(), GetCreateRF_PipingSettings(), *this);
-}
-
-void PipingSettings::Update() {
-    SettingsRecord::Update(Layout(), GetCreateRF_PipingSettings(), *this);
-}
-
-void PipingSettings::Verify(eInstallationProfile profile) {
-    SettingsRecord::Verify(Layout(), GetCreateRF_PipingSettings(), *this, profile);
+    return GetCreateRF();
 }
 
 } // namespace VWFC::Definitions

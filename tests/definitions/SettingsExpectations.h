@@ -51,6 +51,36 @@ inline std::vector<ExpectedField> SymbolFields() {
     };
 }
 
+inline std::vector<ExpectedField> AngleFields() {
+    return {
+        {"AngleSetting", 1, "0", "0"},
+        {"CustomAngles", 4, "", ""},
+        {"AngleIncrement", 3, "1", "1"},
+    };
+}
+
+inline std::vector<ExpectedField> FittingLineFields() {
+    return {
+        {"ShowFittingLines", 2, "TRUE", "TRUE"},
+        {"FittingLines_BySize", 2, "TRUE", "TRUE"},
+        {"FittingLines_Length", 3, "25", "25"},
+    };
+}
+
+// Shown marks and precisions of the four displayed quantities.
+inline std::vector<ExpectedField> UnitDisplayFields() {
+    return {
+        {"ShowUnitMark_Flow", 2, "TRUE", "TRUE"},
+        {"ShowUnitMark_Velocity", 2, "TRUE", "TRUE"},
+        {"ShowUnitMark_Temperature", 2, "TRUE", "TRUE"},
+        {"ShowUnitMark_Pressure", 2, "TRUE", "TRUE"},
+        {"UnitPrecision_Flow", 1, "0", "0"},
+        {"UnitPrecision_Velocity", 1, "0", "0"},
+        {"UnitPrecision_Temperature", 1, "0", "0"},
+        {"UnitPrecision_Pressure", 1, "0", "0"},
+    };
+}
+
 template <class... Parts> std::vector<ExpectedField> Join(const Parts&... parts) {
     std::vector<ExpectedField> fields;
     (fields.insert(fields.end(), parts.begin(), parts.end()), ...);
@@ -85,22 +115,8 @@ inline const std::vector<ExpectedField>& DuctFields() {
             {"Unit_Pressure", 1, "3", "0"},
             {"Unit_PressureDrop_Length", 1, "2", "8"},
         },
-        SymbolFields(),
+        SymbolFields(), AngleFields(), FittingLineFields(), UnitDisplayFields(),
         std::vector<ExpectedField>{
-            {"AngleSetting", 1, "0", "0"},
-            {"CustomAngles", 4, "", ""},
-            {"AngleIncrement", 3, "1", "1"},
-            {"ShowFittingLines", 2, "TRUE", "TRUE"},
-            {"FittingLines_BySize", 2, "TRUE", "TRUE"},
-            {"FittingLines_Length", 3, "25", "25"},
-            {"ShowUnitMark_Flow", 2, "TRUE", "TRUE"},
-            {"ShowUnitMark_Velocity", 2, "TRUE", "TRUE"},
-            {"ShowUnitMark_Temperature", 2, "TRUE", "TRUE"},
-            {"ShowUnitMark_Pressure", 2, "TRUE", "TRUE"},
-            {"UnitPrecision_Flow", 1, "0", "0"},
-            {"UnitPrecision_Velocity", 1, "0", "0"},
-            {"UnitPrecision_Temperature", 1, "0", "0"},
-            {"UnitPrecision_Pressure", 1, "0", "0"},
             {"DoResponsiveDragging", 2, "TRUE", "TRUE"},
         });
     return fields;
@@ -127,22 +143,8 @@ inline const std::vector<ExpectedField>& PipingFields() {
             {"Unit_Pressure", 1, "3", "0"},
             {"Unit_PressureDrop_Length", 1, "2", "8"},
         },
-        SymbolFields(),
+        SymbolFields(), AngleFields(), FittingLineFields(), UnitDisplayFields(),
         std::vector<ExpectedField>{
-            {"AngleSetting", 1, "0", "0"},
-            {"CustomAngles", 4, "", ""},
-            {"AngleIncrement", 3, "1", "1"},
-            {"ShowFittingLines", 2, "TRUE", "TRUE"},
-            {"FittingLines_BySize", 2, "TRUE", "TRUE"},
-            {"FittingLines_Length", 3, "25", "25"},
-            {"ShowUnitMark_Flow", 2, "TRUE", "TRUE"},
-            {"ShowUnitMark_Velocity", 2, "TRUE", "TRUE"},
-            {"ShowUnitMark_Temperature", 2, "TRUE", "TRUE"},
-            {"ShowUnitMark_Pressure", 2, "TRUE", "TRUE"},
-            {"UnitPrecision_Flow", 1, "0", "0"},
-            {"UnitPrecision_Velocity", 1, "0", "0"},
-            {"UnitPrecision_Temperature", 1, "0", "0"},
-            {"UnitPrecision_Pressure", 1, "0", "0"},
             {"DoResponsiveDragging", 2, "FALSE", "FALSE"},
         });
     return fields;
@@ -161,11 +163,8 @@ inline const std::vector<ExpectedField>& ElectricalFields() {
             {"Segmentise", 2, "FALSE", "FALSE"},
             {"AttachedRecord", 4, "", ""},
             {"PerformanceMode", 2, "FALSE", "FALSE"},
-            {"AngleSetting", 1, "0", "0"},
-            {"CustomAngles", 4, "", ""},
-            {"AngleIncrement", 3, "1", "1"},
         },
-        SymbolFields(),
+        AngleFields(), SymbolFields(),
         std::vector<ExpectedField>{
             {"PhaseLabel_L1", 4, "L1", "L1"},
             {"PhaseLabel_L2", 4, "L2", "L2"},
@@ -178,9 +177,9 @@ inline const std::vector<ExpectedField>& ElectricalFields() {
             {"TickMarkOrder", 4, "123", "123"},
             {"ShowTickmarks", 2, "TRUE", "TRUE"},
             {"TickMark_Spacing", 3, "10", "10"},
-            {"ShowFittingLines", 2, "TRUE", "TRUE"},
-            {"FittingLines_BySize", 2, "TRUE", "TRUE"},
-            {"FittingLines_Length", 3, "25", "25"},
+        },
+        FittingLineFields(),
+        std::vector<ExpectedField>{
             {"DoResponsiveDragging", 2, "TRUE", "TRUE"},
         });
     return fields;
