@@ -9,9 +9,12 @@
 #include "definitions/MEPCalculationSupport.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/ObjUpdateSupportUnits.h"
+#include "frame/CObjUpdateSupport.h"
 #include "frame/DisciplineMarkers.h"
 #include "frame/ExtensionRegistration.h"
 #include "frame/FrameIdentifiers.h"
+#include "frame/IObjUpdateSupport_Tools.h"
+#include "frame/IObjUpdateSupport_UIDComponent.h"
 
 namespace Zeruzid::Registration {
 
@@ -23,10 +26,21 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     constexpr auto kDefault = MadeWith::DefaultConstructor;
     constexpr auto kCallback = MadeWith::CallbackBlock;
 
+    GroupMemberEntry<CObjUpdateSupport, kCallback>(GROUPID_ObjUpdateSupport, IID_CObjUpdateSupport, action,
+                                                   moduleInfo, iid, inOutInterface, callbackBlock,
+                                                   reply); // 28
+    GroupMemberEntry<IObjUpdateSupport_Tools, kCallback>(GROUPID_ObjUpdateSupport,
+                                                         IID_IObjUpdateSupport_Tools, action, moduleInfo, iid,
+                                                         inOutInterface, callbackBlock,
+                                                         reply); // 30
     GroupMemberEntry<IObjUpdateSupport_Units, kDefault>(GROUPID_ObjUpdateSupport, IID_IObjUpdateSupport_Units,
                                                         action, moduleInfo, iid, inOutInterface,
                                                         callbackBlock,
                                                         reply); // 31
+    GroupMemberEntry<IObjUpdateSupport_UIDComponent, kDefault>(GROUPID_ObjUpdateSupport,
+                                                               IID_IObjUpdateSupport_UIDComponent, action,
+                                                               moduleInfo, iid, inOutInterface, callbackBlock,
+                                                               reply); // 32
     ServiceEntry<IMEPMaterialSupport, kCallback>(IID_IMEPMaterialSupport, action, moduleInfo, iid,
                                                  inOutInterface, callbackBlock, reply); // 37
     GroupMemberEntry<IDuctSizingSupport_AltshulTsal, kDefault>(GROUPID_CalculationMethods,

@@ -99,4 +99,19 @@ public:
     virtual VCOMError Close() = 0;
 };
 
+// The host's folder chooser: the user picks a folder or cancels. Made anew for every query of
+// IID_FolderChooser.
+class IFolderChooser : public IVWUnknown {
+public:
+    virtual void SetTitle(const TXString& title) = 0;
+    virtual void SetPrompt(const TXString& prompt) = 0;
+    // Shows the chooser; kVCOMError_NoError when the user confirmed a folder, kVCOMError_Failed when the
+    // user cancelled.
+    virtual VCOMError Run() = 0;
+    // The confirmed folder as a new reference; kVCOMError_NotInitialized before a confirmed run.
+    virtual VCOMError GetSelectedFolder(IFolderIdentifier** folder) = 0;
+};
+
+inline constexpr VWIID IID_FolderChooser = MakeVWIID("B51C2E7A-0D4F-4E93-8A16-7C3F92D0E4B8");
+
 } // namespace VazavaZerev::Filing

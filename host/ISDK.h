@@ -2,8 +2,10 @@
 // The host interface object behind gSDK. Its operations are grouped in theme interfaces that it inherits;
 // each theme has one header here and one implementation file in the stand-in host.
 
+#include "host/SDKApplication.h"
 #include "host/SDKAssociations.h"
 #include "host/SDKCommands.h"
+#include "host/SDKDialogs.h"
 #include "host/SDKGeometry.h"
 #include "host/SDKLayersClasses.h"
 #include "host/SDKNumbers.h"
@@ -28,4 +30,6 @@ class ISDK : public IVWUnknown,
              public ISDKGeometry,
              public ISDKAssociations,
              public ISDKResources,
-             public ISDKCommands {};
+             public ISDKCommands,
+             public ISDKDialogs,
+             public ISDKApplication {};

@@ -10,10 +10,39 @@
 
 namespace VazavaZerev::Extension {
 
-// What the host passes to a support: the subscriptions and the data of the current call.
-class IObjUpdateSupportContext;
+// The kinds of object state change that a host sends for objects of a subscribed type.
+inline constexpr int16_t kObjectState_Created = 0;         // right after the object was added
+inline constexpr int16_t kObjectState_Changed = 1;         // moved, reshaped or a parameter changed
+inline constexpr int16_t kObjectState_AddedToDrawing = 13; // created, duplicated or pasted; before 0
+inline constexpr int16_t kObjectState_BeforeDelete = 14;   // the object is about to be deleted
+
 // One state change of a subscribed object.
-struct ObjectState;
+struct ObjectState {
+    MCObjectHandle object = nullptr;
+    int16_t kind = kObjectState_Created;
+};
+
+// What the host passes to a support: the subscriptions and the data of the current call.
+class IObjUpdateSupportContext {
+public:
+    // Subscribes the state changes of the objects of a type; answers the host's identifier of that type.
+    virtual int16_t AcceptStateChanges(const TXString& universalName) = 0;
+    // Subscribes a notification by its four-character code.
+    virtual void AcceptNotification(OSType code) = 0;
+    // Subscribes the resource browser's double-click on a symbol.
+    virtual void AcceptResourceBrowserDoubleClick() = 0;
+
+    // The notification of the current OnNotification call.
+    virtual OSType GetNotificationCode() = 0;
+    virtual int32_t GetNotificationData() = 0;
+    // The host's identifier of the object's type; -1 for an object that is not a plug-in object.
+    virtual int16_t GetObjectTypeID(MCObjectHandle object) = 0;
+    // The symbol definition of the current resource-browser double-click; null when it is none.
+    virtual MCObjectHandle GetDoubleClickedSymbol() = 0;
+
+protected:
+    ~IObjUpdateSupportContext() = default;
+};
 
 class IObjUpdateSupport : public IVWUnknown {
 public:

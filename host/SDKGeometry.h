@@ -89,6 +89,14 @@ public:
     // members of a group, the placement of every other object.
     virtual void MoveObject(MCObjectHandle object, const WorldPt3& offset) = 0;
 
+    // Replaces a closed outline (a polygon, a closed polyline or a rectangle) by its outline offset in plan
+    // by the distance: outwards for a positive distance, inwards for a negative one, corners kept sharp up
+    // to twice the distance away and cut square beyond. The result is a new polygon at the end of the
+    // object's container with the object's class and selection, one polygon per separate part; the object
+    // is deleted. Answers the first new polygon; null, with the object left as it is, for other objects and
+    // when nothing is left of the outline.
+    virtual MCObjectHandle OffsetPolyObject(MCObjectHandle object, double distance) = 0;
+
 protected:
     ~ISDKGeometry() = default;
 };

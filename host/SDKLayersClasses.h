@@ -13,8 +13,19 @@ struct SMarkerStyle {
     friend bool operator==(const SMarkerStyle&, const SMarkerStyle&) = default;
 };
 
+// Kinds of layers as the host answers them; a chooser of layers takes eLayerType_All for every kind.
+enum eLayerType : int16_t {
+    eLayerType_Design = 1,
+    eLayerType_Sheet = 2,
+    eLayerType_All = 4,
+};
+
 class ISDKLayersClasses {
 public:
+    // The document's first layer; NextObject walks the others in the host's order.
+    virtual MCObjectHandle FirstLayer() = 0;
+    // The kind of a layer (eLayerType); 0 for something that is not a layer.
+    virtual int16_t GetLayerType(MCObjectHandle layer) = 0;
     virtual MCObjectHandle GetActiveLayer() = 0;
     virtual void SetActiveLayer(MCObjectHandle layer) = 0;
     virtual MCObjectHandle CreateLayer(const TXString& name) = 0; // null when the name is taken

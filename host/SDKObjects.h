@@ -4,6 +4,10 @@
 
 #include "host/HostTypes.h"
 
+namespace VazavaZerev::Filing {
+class IFileIdentifier;
+}
+
 // Called once per visited object by ForEachObject, with the caller's environment.
 using ForEachObjectCallback = void (*)(MCObjectHandle object, void* environment);
 
@@ -75,6 +79,11 @@ public:
 
     // The file of the open document; false for a document that was never saved.
     virtual bool GetDocumentFile(TXString& path) = 0;
+    // The open document: a new file identifier (the caller releases it) that is set only when the
+    // document has a file, and whether the document is read-only. False when no document is open.
+    virtual bool GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file, bool& readOnly) = 0;
+    // True when the object lies inside the annotation group of a viewport.
+    virtual bool IsInViewportGroup(MCObjectHandle object) = 0;
 
     // 16 fresh bytes for a new identifier, from the host's seedable source.
     virtual void MakeUUIDBytes(uint8_t bytes[16]) = 0;

@@ -9,7 +9,8 @@ public:
     virtual TXString GetParametricName(MCObjectHandle object) = 0;                 // empty for other objects
     virtual MCObjectHandle GetParametricRecord(MCObjectHandle object) = 0;         // null for other objects
     virtual MCObjectHandle GetParametricFormat(const TXString& universalName) = 0; // null when not defined
-    // Creates an object of a defined type in the active layer, with the type's default parameters.
+    // Creates an object of a defined type in the active layer, with the type's default parameters. The
+    // host's own types are always defined: "Stake Object", a marker of a point without parameters.
     virtual MCObjectHandle CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                               double rotationDegrees) = 0;
 

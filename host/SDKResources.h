@@ -20,6 +20,10 @@ public:
     // document is answered as it is. Null for an item or list that does not exist.
     virtual MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) = 0;
     virtual void DeleteResourceList(int32_t list) = 0;
+    // Adds a resource of the document (a symbol definition) to the list as its last item and answers the
+    // list's new number of items; 0, with nothing added, for a list that does not exist or an object that
+    // is no resource of the document.
+    virtual int32_t AddResourceToList(int32_t list, MCObjectHandle resource) = 0;
 
 protected:
     ~ISDKResources() = default;

@@ -7,6 +7,12 @@ class ISDKUserInterface {
 public:
     virtual void AlertCritical(const TXString& text, const TXString& advice) = 0;
     virtual void AlertInform(const TXString& text, const TXString& advice, bool minorAlert) = 0;
+    // An informational alert that offers the user not to show it again, with the check box's text (the
+    // host's own when empty). The choice is kept as the saved setting of the category and item: "1" once
+    // the user chose not to see the alert again, which from then on is not shown.
+    virtual void AlertInformDontShowAgain(const TXString& text, const TXString& advice, bool minorAlert,
+                                          const TXString& category, const TXString& item,
+                                          const TXString& checkBoxText) = 0;
     // Answers 1 for the OK button, 0 for Cancel, 2 for the custom button; defaultButton is the one the
     // user gets by pressing Return.
     virtual int16_t AlertQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,

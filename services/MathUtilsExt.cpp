@@ -16,6 +16,14 @@ bool IsVerticalUnit(const VWPoint3D& unit) {
     return unit.Equal({0, 0, 1}, kVerticalTolerance) || unit.Equal({0, 0, -1}, kVerticalTolerance);
 }
 
+// The legs into and out of an inner vertex bend in plan: they neither go on in the same direction nor
+// turn straight back, and neither is vertical.
+bool IsPlanBend(const VWPoint3D& in, const VWPoint3D& out) {
+    const VWPoint3D inUnit = in.GetNormalized(), outUnit = out.GetNormalized();
+    return !inUnit.Equal(outUnit, kBendTolerance) && !inUnit.Equal(-outUnit, kBendTolerance) &&
+           !in.AsVWPoint2D().Equal({}, kBendTolerance) && !out.AsVWPoint2D().Equal({}, kBendTolerance);
+}
+
 // The point moved to the side of the direction where the alignment puts the run.
 VWPoint3D Beside(const VWPoint3D& pt, const VWPoint3D& direction, eHAlign hAlign, double distance) {
     switch (hAlign) {
@@ -29,7 +37,8 @@ VWPoint3D Beside(const VWPoint3D& pt, const VWPoint3D& direction, eHAlign hAlign
 }
 
 // The vertex moved along the bisector of the bend so that both legs lie the distance away: towards the
-// inside of the bend when centred, otherwise towards the run's side.
+// inside of the bend when centred, otherwise towards the run's side. Only for real bends: as the path
+// turns back on itself the bisector's length grows without bound.
 VWPoint3D Mitre(const VWPoint3D& cur, const VWPoint3D& in, const VWPoint3D& out, eHAlign hAlign,
                 double distance) {
     VWPoint3D towardsInside = (out.GetNormalized() - in.GetNormalized()).GetNormalized();
@@ -121,11 +130,11 @@ VWPolygon3D GenerateOffsetPolygon(const VWPolygon3D& polygon, eHAlign hAlign, do
             pt = Beside(cur, besideFallback ? fallback : out, hAlign, hDistance);
             if (hAlign == kHAlignRight && !besideFallback)
                 fallback = out;
-        } else if (!last && !inUnit.Equal(outUnit, kBendTolerance) &&
-                   !in.AsVWPoint2D().Equal({}, kBendTolerance) &&
-                   !out.AsVWPoint2D().Equal({}, kBendTolerance)) {
+        } else if (!last && IsPlanBend(in, out)) {
             pt = Mitre(cur, in, out, hAlign, hDistance);
         } else {
+            // Straight on, a vertical leg before or after, or a leg going straight back: beside the
+            // incoming leg.
             const VWPoint3D& alongVertical = last ? fallback : out;
             pt = Beside(cur, IsVerticalUnit(inUnit) ? alongVertical : in, hAlign, hDistance);
         }

@@ -84,4 +84,18 @@ std::vector<VWPoint3D> GetCustomControlPoints(MCObjectHandle object) {
     return points;
 }
 
+bool OffsetPoly(MCObjectHandle object, double distance, MCObjectHandle& outNew, bool duplicate) {
+    const bool wasSelected = gSDK->IsSelected(object);
+    const MCObjectHandle source = duplicate ? gSDK->DuplicateObject(object) : object;
+    outNew = source ? gSDK->OffsetPolyObject(source, distance) : nullptr;
+    if (!duplicate)
+        return outNew != nullptr;
+    // A host may hand the selection to the duplicate.
+    if (wasSelected && !gSDK->IsSelected(object))
+        gSDK->SetSelected(object, true);
+    if (source && !outNew)
+        gSDK->DeleteObject(source);
+    return outNew != nullptr;
+}
+
 } // namespace Utility

@@ -1,6 +1,6 @@
 #pragma once
 // Geometric questions about drawing objects: points in polygon objects, plug-in objects near a point and
-// the positions of custom control points.
+// the positions of custom control points; and the offset outlines of polygon objects.
 
 #include "host/VWPoint3D.h"
 
@@ -21,5 +21,11 @@ bool IsPtInPolyObject(MCObjectHandle object, const VWFC::Math::VWPoint3D& point,
 std::vector<MCObjectHandle> ParametricObjectsNearPt3(const VWFC::Math::VWPoint3D& point, double distance);
 // The positions of the plug-in object's custom control points, in order; empty for other objects.
 std::vector<VWFC::Math::VWPoint3D> GetCustomControlPoints(MCObjectHandle object);
+
+// Replaces the polygon object (a polygon, closed polyline or rectangle), or a duplicate of it when asked,
+// by its outline offset in plan by the distance (outwards when positive) and sets `outNew` to the new
+// polygon; a duplicated object keeps its selection. False, with `outNew` null and nothing changed, when
+// the host cannot offset it.
+bool OffsetPoly(MCObjectHandle object, double distance, MCObjectHandle& outNew, bool duplicate);
 
 } // namespace Utility

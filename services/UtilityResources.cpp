@@ -6,6 +6,8 @@
 #include "host/VCOMImpl.h"
 #include "services/ReadFiles.h"
 
+#include <algorithm>
+
 namespace Utility {
 
 namespace {
@@ -19,6 +21,43 @@ int32_t ListWithAtLeast(ResourceType type, int32_t folderSpecifier, const TXStri
         return list;
     gSDK->DeleteResourceList(list);
     return 0;
+}
+
+// The full path of the application's copy of the folder, ending with "/"; empty when the host cannot
+// resolve it.
+TXString ApplicationFolderPath(int32_t folderSpecifier, const TXString& subFolder) {
+    using namespace VazavaZerev::Filing;
+    VCOMPtr<IFolderIdentifier> folder(IID_FolderIdentifier);
+    TXString path;
+    if (!folder || folder->Set(EFolderSpecifier(folderSpecifier), false, subFolder) != kVCOMError_NoError ||
+        folder->GetFullPath(path) != kVCOMError_NoError)
+        return {};
+    return path;
+}
+
+// The sub-folder text of the folder at the full path, relative to the application's copy of the folder
+// specifier's folder.
+TXString BelowApplicationFolder(const TXString& rootPath, TXString fullPath) {
+    if (fullPath.BeginsWith(rootPath))
+        fullPath.Delete(0, rootPath.GetLength());
+    return fullPath;
+}
+
+// Every folder below the application's copy of the folder specifier's folder, found recursively, as the
+// sub-folder text that addresses it.
+std::vector<TXString> FoldersBelowApplicationFolder(int32_t folderSpecifier) {
+    const TXString rootPath = ApplicationFolderPath(folderSpecifier, "");
+    if (rootPath.IsEmpty())
+        return {};
+    ReadFiles reader;
+    reader.folderSpecifier = folderSpecifier;
+    reader.userFolder = false;
+    reader.recursive = true;
+    reader.GetContent();
+    std::vector<TXString> folders;
+    for (const TXString& path : reader.folderPaths)
+        folders.push_back(BelowApplicationFolder(rootPath, path));
+    return folders;
 }
 
 } // namespace
@@ -44,25 +83,40 @@ std::vector<int32_t> BuildResourceArray(ResourceType type, int32_t folderSpecifi
     std::vector<int32_t> lists;
     if (const int32_t own = ListWithAtLeast(type, folderSpecifier, subFolder, 1))
         lists.push_back(own);
-    using namespace VazavaZerev::Filing;
-    VCOMPtr<IFolderIdentifier> root(IID_FolderIdentifier);
-    TXString rootPath;
-    if (!root || root->Set(EFolderSpecifier(folderSpecifier), false, "") != kVCOMError_NoError ||
-        root->GetFullPath(rootPath) != kVCOMError_NoError)
-        return lists;
-    ReadFiles reader;
-    reader.folderSpecifier = folderSpecifier;
-    reader.userFolder = false;
-    reader.recursive = true;
-    reader.GetContent();
-    for (size_t i = 0; i < reader.folderPaths.GetSize(); ++i) {
-        TXString below = reader.folderPaths.GetAt(i);
-        if (below.BeginsWith(rootPath))
-            below.Delete(0, rootPath.GetLength());
+    for (const TXString& below : FoldersBelowApplicationFolder(folderSpecifier))
         if (const int32_t list = ListWithAtLeast(type, folderSpecifier, below, 2))
             lists.push_back(list);
-    }
     return lists;
+}
+
+int32_t BuildRecursiveResourceList(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
+                                   int32_t& outCount) {
+    int32_t count = 0;
+    const int32_t list = gSDK->BuildResourceList(type, folderSpecifier, subFolder, count);
+    std::vector<TXString> names;
+    for (int32_t index = 1; index <= count; ++index)
+        names.push_back(gSDK->GetNameFromResourceList(list, index));
+    const TXString ownFolder = BelowApplicationFolder(ApplicationFolderPath(folderSpecifier, ""),
+                                                      ApplicationFolderPath(folderSpecifier, subFolder));
+    for (const TXString& below : FoldersBelowApplicationFolder(folderSpecifier)) {
+        if (below == ownFolder)
+            continue;
+        int32_t subCount = 0;
+        const int32_t subList = gSDK->BuildResourceList(type, folderSpecifier, below, subCount);
+        for (int32_t index = 1; subCount > 1 && index <= subCount; ++index) {
+            const TXString name = gSDK->GetNameFromResourceList(subList, index);
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                continue;
+            const MCObjectHandle resource = gSDK->ImportResourceToCurrentFile(subList, index);
+            if (const int32_t added = gSDK->AddResourceToList(list, resource)) {
+                count = added;
+                names.push_back(name);
+            }
+        }
+        gSDK->DeleteResourceList(subList);
+    }
+    outCount = count;
+    return list;
 }
 
 void DispoceResourceArray(const std::vector<int32_t>& lists) {

@@ -18,6 +18,12 @@ void ImportResourceFromFolder(int32_t list, int32_t count, const TXString& name)
 // left out are released; the caller releases the others.
 std::vector<int32_t> BuildResourceArray(ResourceType type, int32_t folderSpecifier,
                                         const TXString& subFolder);
+// The folder's resource list, to which are added the resources of every folder below the application's
+// copy of the folder specifier, found recursively, whose list has at least two items: each is imported
+// into the document and added. The folder itself is not taken twice, nor a name the list already holds.
+// Sets the count to the list's number of items; the caller releases the list.
+int32_t BuildRecursiveResourceList(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
+                                   int32_t& outCount);
 // Releases every list.
 void DispoceResourceArray(const std::vector<int32_t>& lists);
 

@@ -1,5 +1,7 @@
 #include "standin/Application.h"
 
+#include "standin/DialogFolderChooser.h"
+
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -144,6 +146,12 @@ void Application::Record(const Registration& registration) {
     fRegistrations.push_back(registration);
 }
 
+void Application::HoldInstance(IVWUnknown* instance) {
+    const auto live = fInstances.find(instance);
+    if (live != fInstances.end())
+        live->second.heldByHost = true;
+}
+
 VWMM::Partition* Application::FindPartition(const char* name) {
     return name && fMainPartition.Name() == name ? &fMainPartition : nullptr;
 }
@@ -173,9 +181,15 @@ VCOMError Application::QueryInterface(const VWIID& iid, IVWUnknown** outInterfac
         hostObject = &fFormatHandlers;
     else if (iid == IID_DataReferenceSupport)
         hostObject = &fReferenceNumbers;
+    else if (iid == VazavaZerev::Extension::IID_ExtendedProps)
+        hostObject = &fExtendedProps;
     if (hostObject) {
         hostObject->AddRef();
         *outInterface = hostObject;
+        return kVCOMError_NoError;
+    }
+    if (iid == VazavaZerev::Filing::IID_FolderChooser) {
+        *outInterface = new DialogFolderChooser(fFiling, fDialogs);
         return kVCOMError_NoError;
     }
     if (IVWUnknown* filing = fFiling.MakeInterface(iid)) {
@@ -266,6 +280,7 @@ std::vector<std::string> Application::Shutdown() {
     if (fShutDown)
         return leaks;
     fShutDown = true;
+    fUpdateSupports.Stop();
 
     auto describe = [](const LiveInstance& live) {
         return VWIIDToText(live.iid, true) + " of module " + live.module->name;
@@ -306,6 +321,7 @@ std::vector<std::string> Application::Shutdown() {
     checkHostObject("data-tag support", fDataTags.ForeignReferences());
     checkHostObject("format-handler support", fFormatHandlers.ForeignReferences());
     checkHostObject("data-reference support", fReferenceNumbers.ForeignReferences());
+    checkHostObject("extended properties", fExtendedProps.ForeignReferences());
     checkHostObject("filing objects", fFiling.LiveObjects());
 
     if (leaks.empty())

@@ -3,7 +3,9 @@
 // the interface registry and the instances made from it, and reports at shutdown every reference that a
 // module still holds.
 
+#include "standin/DialogEngine.h"
 #include "standin/Document.h"
+#include "standin/ExtendedPropsService.h"
 #include "standin/FilingService.h"
 #include "standin/HostRequestLog.h"
 #include "standin/HostSDK.h"
@@ -13,6 +15,7 @@
 #include "standin/ReferenceNumberService.h"
 #include "standin/ResourceLists.h"
 #include "standin/StringTables.h"
+#include "standin/UpdateSupports.h"
 
 #include <deque>
 #include <map>
@@ -88,6 +91,8 @@ public:
     const std::map<IVWUnknown*, LiveInstance>& LiveInstances() const { return fInstances; }
 
     void Record(const Registration& registration);
+    // Keeps an instance that the registry made as the host's own: released and deleted at shutdown.
+    void HoldInstance(IVWUnknown* instance);
     VWMM::Partition* FindPartition(const char* name);
 
     HostSDK& SDK() { return fSDK; }
@@ -101,6 +106,10 @@ public:
     ReferenceNumberService& ReferenceNumbers() { return fReferenceNumbers; }
     // The resource lists that the module built and has not deleted yet.
     ResourceLists& Resources() { return fResources; }
+    // The object-update supports: object states, notifications and resource-browser double-clicks.
+    UpdateSupports& ObjectUpdates() { return fUpdateSupports; }
+    // The extended properties that the modules set.
+    ExtendedPropsService& ExtendedProps() { return fExtendedProps; }
     // Menu commands, script functions, dashed segments, notifications, entered groups and redraws the
     // module asked for.
     const HostRequestLog& Requests() const { return fRequests; }
@@ -114,11 +123,19 @@ public:
     // The open document; a fresh one for every application.
     Document& Doc() { return fDocument; }
 
+    // Dialogs built in code, run modally; responders play the user (DialogEngine.h).
+    DialogEngine& Dialogs() { return fDialogs; }
+    // Runs a menu command of a module as a host does: finds the registered menu-command extension by its
+    // universal name, makes it, gets its event sink and calls DoInterface with the item (from 1; 0 for a
+    // command without items). False when no registered menu command has that name (ExtensionMenus.cpp).
+    bool RunExtensionMenu(const TXString& universalName, int32_t item);
+
     // What the user saw and answered.
     const std::vector<AlertRecord>& Alerts() const { return fAlerts; }
     void ClearAlerts() { fAlerts.clear(); }
     // Answers for the next questions, first in first out (1 OK, 0 Cancel, 2 the custom button).
     void PushQuestionAnswer(int16_t answer) { fQuestionAnswers.push_back(answer); }
+    bool HasQuestionAnswers() const { return !fQuestionAnswers.empty(); }
     void RecordAlert(AlertRecord alert);
     // The next pushed answer, or the default button when none is left.
     int16_t TakeQuestionAnswer(int16_t defaultButton);
@@ -167,6 +184,7 @@ private:
     FilingService fFiling;
     ReferenceNumberService fReferenceNumbers{*this};
     ResourceLists fResources;
+    ExtendedPropsService fExtendedProps{*this};
     HostRequestLog fRequests;
     std::vector<std::unique_ptr<LoadedModule>> fModules;
     std::vector<Registration> fRegistrations;
@@ -174,6 +192,7 @@ private:
     bool fShutDown = false;
 
     Document fDocument;
+    DialogEngine fDialogs{*this};
     std::vector<AlertRecord> fAlerts;
     std::deque<int16_t> fQuestionAnswers;
     StringTables fStrings;
@@ -181,6 +200,7 @@ private:
     std::vector<std::string> fCallLog;
     static constexpr uint64_t kDefaultIdentifierSeed = 0x5A65727A;
     std::mt19937_64 fIdentifierSource{kDefaultIdentifierSeed};
+    UpdateSupports fUpdateSupports{*this};
 };
 
 } // namespace Standin

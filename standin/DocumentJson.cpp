@@ -105,7 +105,8 @@ private:
                               {"projection", node.layer.projection},
                               {"renderMode", node.layer.renderMode},
                               {"viewMatrix", MatrixToJson(node.layer.viewMatrix)},
-                              {"visible", node.layer.visible}};
+                              {"visible", node.layer.visible},
+                              {"type", node.layer.type}};
         if (node.kind == ObjectKinds::RecordFormat) {
             nlohmann::json fields = nlohmann::json::array();
             for (const FieldDefinition& field : node.format.fields)

@@ -196,6 +196,8 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
                                     layer["renderMode"].IntegerOf<int16_t>(),
                                     MatrixFromJson(layer["viewMatrix"]),
                                     layer["visible"].Boolean()};
+        if (const auto type = layer.Optional("type"))
+            node->layer.type = type->IntegerOf<int16_t>();
     }
     if (node->kind == ObjectKinds::SymbolInstance)
         fPendingInstances.push_back({node, place["definition"].Text(), place["definition"].Path()});

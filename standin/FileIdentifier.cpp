@@ -14,13 +14,17 @@ VCOMError FileIdentifier::Set(const TXString& fullPath) {
     return kVCOMError_NoError;
 }
 
+// A path whose last part is empty, "." or ".." names a folder, as a full path ending with "/" does.
 VCOMError FileIdentifier::Set(VazavaZerev::Filing::EFolderSpecifier folder, bool userFolder,
                               const TXString& relativePath) {
     const fs::path base = fService.FolderPath(folder, userFolder);
     if (base.empty())
         return kVCOMError_InvalidArg;
+    const TXString lastPart = relativePath.Mid(relativePath.ReverseFind(u'/') + 1);
+    if (lastPart.IsEmpty() || lastPart == "." || lastPart == "..")
+        return kVCOMError_InvalidArg;
     auto resolved = ResolveBelow(base, relativePath);
-    if (!resolved || *resolved == base)
+    if (!resolved)
         return kVCOMError_InvalidArg;
     fPath = std::move(resolved);
     return kVCOMError_NoError;

@@ -4,6 +4,7 @@
 #include "standin/FileIdentifier.h"
 #include "standin/FolderIdentifier.h"
 #include "standin/TextFile.h"
+#include "standin/XMLFileService.h"
 
 #include <stdlib.h>
 
@@ -106,6 +107,8 @@ IVWUnknown* FilingService::MakeInterface(const VWIID& iid) {
         return new FileIdentifier(*this);
     if (iid == IID_TextFile)
         return new TextFile(*this);
+    if (iid == VazavaZerev::Filing::IID_XMLFile)
+        return new XMLFile(*this);
     return nullptr;
 }
 

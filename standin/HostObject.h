@@ -32,6 +32,7 @@ struct LayerSettings {
     int16_t renderMode = 0; // wireframe
     TransformMatrix viewMatrix;
     bool visible = true;
+    int16_t type = eLayerType_Design;
     friend bool operator==(const LayerSettings&, const LayerSettings&) = default;
 };
 

@@ -55,9 +55,14 @@ public:
     void SetTextJustification(MCObjectHandle text, int16_t justification) override;
     void SetTextVerticalAlignment(MCObjectHandle text, int16_t alignment) override;
     bool GetDocumentFile(TXString& path) override;
+    bool GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file,
+                           bool& readOnly) override;        // SDKDocument.cpp
+    bool IsInViewportGroup(MCObjectHandle object) override; // SDKDocument.cpp
     void MakeUUIDBytes(uint8_t bytes[16]) override;
 
     // --- ISDKLayersClasses ---
+    MCObjectHandle FirstLayer() override;
+    int16_t GetLayerType(MCObjectHandle layer) override;
     MCObjectHandle GetActiveLayer() override;
     void SetActiveLayer(MCObjectHandle layer) override;
     MCObjectHandle CreateLayer(const TXString& name) override;
@@ -140,6 +145,9 @@ public:
     // --- ISDKUserInterface ---
     void AlertCritical(const TXString& text, const TXString& advice) override;
     void AlertInform(const TXString& text, const TXString& advice, bool minorAlert) override;
+    void AlertInformDontShowAgain(const TXString& text, const TXString& advice, bool minorAlert,
+                                  const TXString& category, const TXString& item,
+                                  const TXString& checkBoxText) override;
     int16_t AlertQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,
                           const TXString& okText, const TXString& cancelText,
                           const TXString& customButtonText, const TXString& customText) override;
@@ -186,6 +194,7 @@ public:
     MCObjectHandle ConvertToNurbs(MCObjectHandle object, bool keepOriginal) override;
     MCObjectHandle ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) override;
     void MoveObject(MCObjectHandle object, const WorldPt3& offset) override;
+    MCObjectHandle OffsetPolyObject(MCObjectHandle object, double distance) override;
 
     // --- ISDKAssociations ---
     int32_t GetNumAssociations(MCObjectHandle object) override;
@@ -197,12 +206,91 @@ public:
     TXString GetNameFromResourceList(int32_t list, int32_t index) override;
     MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) override;
     void DeleteResourceList(int32_t list) override;
+    int32_t AddResourceToList(int32_t list, MCObjectHandle resource) override;
 
     // --- ISDKCommands ---
     bool DoMenuName(const TXString& name) override;
     bool CallScriptFunction(const TXString& name, const std::vector<TVariableBlock>& arguments) override;
     void DeselectAll() override;
     void RedrawRect(const WorldRect& worldRect) override;
+
+    // --- ISDKApplication (SDKApplication.cpp) ---
+    void GetVersion(int16_t& platform, int16_t& majorVersion, int16_t& minorVersion,
+                    int16_t& maintenance) override;
+    // The major version the host answers, 29 unless set.
+    int16_t MajorVersion() const { return fMajorVersion; }
+    void SetMajorVersion(int16_t majorVersion) { fMajorVersion = majorVersion; }
+
+    // --- ISDKDialogs (SDKDialogs.cpp, SDKDialogValues.cpp)
+    int32_t CreateLayout(const TXString& title, const TXString& okText, const TXString& cancelText,
+                         bool helpButton, bool resizeWidth, bool resizeHeight) override;
+    int32_t CreateLayoutFromFile(const TXString& layoutPath) override;
+    int16_t RunLayoutDialog(int32_t dialog, IDialogEventHandler* handler, const TXString& savedCategory,
+                            const TXString& savedTag, const TXString& helpContext) override;
+    void DisposeDialog(int32_t dialog) override;
+    void CloseDialog(int32_t dialog, bool confirm) override;
+    bool CreateStaticText(int32_t dialog, TControlID id, const TXString& text, int16_t width) override;
+    bool CreateRightStaticText(int32_t dialog, TControlID id, const TXString& text, int16_t width) override;
+    bool CreateCenteredStaticText(int32_t dialog, TControlID id, const TXString& text,
+                                  int16_t width) override;
+    bool CreateEditText(int32_t dialog, TControlID id, const TXString& text, int16_t width,
+                        int16_t height) override;
+    bool CreateEditReal(int32_t dialog, TControlID id, EEditControlType type, double value,
+                        int16_t width) override;
+    bool CreateEditInteger(int32_t dialog, TControlID id, int32_t value, int16_t width) override;
+    bool CreateCheckBox(int32_t dialog, TControlID id, const TXString& text, bool threeState) override;
+    bool CreateCheckGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) override;
+    bool CreateRadioButton(int32_t dialog, TControlID id, const TXString& text) override;
+    bool CreatePushButton(int32_t dialog, TControlID id, const TXString& text) override;
+    bool CreateGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) override;
+    bool CreatePullDownMenu(int32_t dialog, TControlID id, int16_t width) override;
+    bool CreateListBox(int32_t dialog, TControlID id, int16_t width, int16_t height) override;
+    bool CreateTabControl(int32_t dialog, TControlID id) override;
+    bool CreateTabPane(int32_t dialog, TControlID id, const TXString& title) override;
+    bool CreateSlider(int32_t dialog, TControlID id, int32_t minimum, int32_t maximum, int32_t value,
+                      int16_t width) override;
+    bool CreateThumbnailPopup(int32_t dialog, TControlID id) override;
+    bool CreateSearchBox(int32_t dialog, TControlID id, const TXString& promptText, int16_t width) override;
+    bool CreateListBrowser(int32_t dialog, TControlID id, int16_t width, int16_t height) override;
+    bool HasControl(int32_t dialog, TControlID id) override;
+    bool SetFirstGroupItem(int32_t dialog, TControlID groupOrPane, TControlID id) override;
+    bool SetRightItem(int32_t dialog, TControlID reference, TControlID id, int16_t indent,
+                      int16_t space) override;
+    bool SetBelowItem(int32_t dialog, TControlID reference, TControlID id, int16_t indent,
+                      int16_t space) override;
+    bool AddTabPane(int32_t dialog, TControlID tabControl, TControlID pane) override;
+    bool SetEdgeBinding(int32_t dialog, TControlID id, bool left, bool right, bool top, bool bottom) override;
+    bool SetHelpText(int32_t dialog, TControlID id, const TXString& text) override;
+    bool EnableControl(int32_t dialog, TControlID id, bool enable) override;
+    bool IsControlEnabled(int32_t dialog, TControlID id) override;
+    bool ShowControl(int32_t dialog, TControlID id, bool show) override;
+    bool IsControlVisible(int32_t dialog, TControlID id) override;
+    bool SetControlEditable(int32_t dialog, TControlID id, bool editable) override;
+    bool SetStaticTextStyle(int32_t dialog, TControlID id, EStaticTextCtrlStyle style) override;
+    bool SetControlText(int32_t dialog, TControlID id, const TXString& text) override;
+    bool GetControlText(int32_t dialog, TControlID id, TXString& text) override;
+    bool SetEditReal(int32_t dialog, TControlID id, EEditControlType type, double value) override;
+    bool GetEditReal(int32_t dialog, TControlID id, EEditControlType type, double& value) override;
+    bool SetEditInteger(int32_t dialog, TControlID id, int32_t value) override;
+    bool GetEditInteger(int32_t dialog, TControlID id, int32_t& value) override;
+    bool SetControlState(int32_t dialog, TControlID id, int32_t state) override;
+    int32_t GetControlState(int32_t dialog, TControlID id) override;
+    bool SetSliderValue(int32_t dialog, TControlID id, int32_t value) override;
+    bool GetSliderValue(int32_t dialog, TControlID id, int32_t& value) override;
+    bool SetActivePane(int32_t dialog, TControlID tabControl, TControlID pane) override;
+    TControlID GetActivePane(int32_t dialog, TControlID tabControl) override;
+    int32_t AddChoice(int32_t dialog, TControlID id, const TXString& text, int32_t index) override;
+    bool DeleteChoice(int32_t dialog, TControlID id, int32_t index) override;
+    bool DeleteAllChoices(int32_t dialog, TControlID id) override;
+    int32_t GetChoiceCount(int32_t dialog, TControlID id) override;
+    bool GetChoiceText(int32_t dialog, TControlID id, int32_t index, TXString& text) override;
+    int32_t FindChoice(int32_t dialog, TControlID id, const TXString& text) override;
+    bool SelectChoice(int32_t dialog, TControlID id, int32_t index, bool select) override;
+    int32_t GetSelectedChoiceIndex(int32_t dialog, TControlID id, int32_t start) override;
+    bool AttachThumbnailContent(int32_t dialog, TControlID id, IVWUnknown* content) override;
+    bool SelectThumbnailItem(int32_t dialog, TControlID id, const TXString& name) override;
+    TXString GetThumbnailSelection(int32_t dialog, TControlID id) override;
+    IListBrowser* GetListBrowser(int32_t dialog, TControlID id) override;
 
 private:
     Document& Doc() const;
@@ -211,6 +299,7 @@ private:
 
     Application& fApp;
     int fDocumentPrecision = 6;
+    int16_t fMajorVersion = 29;
 };
 
 class DataTagSupport : public HostCounted<VazavaZerev::Extension::IDataTagSupport> {};

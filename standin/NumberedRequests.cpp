@@ -10,8 +10,8 @@
 //
 // 18, dashed 3D segments (in: SDashedSegment3D): recorded in Application::Requests, nothing is drawn.
 //
-// 5573, notifications (in: SNotification): recorded in Application::Requests; the stand-in has no
-// listeners to send it to yet.
+// 5573, notifications (in: SNotification): recorded in Application::Requests and sent to the
+// object-update supports that subscribed the code.
 
 #include "standin/Application.h"
 
@@ -48,11 +48,14 @@ int32_t Application::NumberedRequest(int16_t selector, void* in, void*) {
             return kVCOMError_InvalidArg;
         fRequests.dashedSegments.push_back(*static_cast<const SDashedSegment3D*>(in));
         return kVCOMError_NoError;
-    case kHostRequest_Notify:
+    case kHostRequest_Notify: {
         if (!in)
             return kVCOMError_InvalidArg;
-        fRequests.notifications.push_back(*static_cast<const SNotification*>(in));
+        const SNotification notification = *static_cast<const SNotification*>(in);
+        fRequests.notifications.push_back(notification);
+        fUpdateSupports.SendNotification(notification.code, notification.data);
         return kVCOMError_NoError;
+    }
     default:
         return kVCOMError_NotInitialized;
     }

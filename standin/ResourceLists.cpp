@@ -50,6 +50,14 @@ void ResourceLists::Delete(int32_t list) {
     fLists.erase(list);
 }
 
+bool ResourceLists::Add(int32_t list, ResourceItem item) {
+    const auto found = fLists.find(list);
+    if (found == fLists.end())
+        return false;
+    found->second.push_back(std::move(item));
+    return true;
+}
+
 std::vector<int32_t> ResourceLists::Open() const {
     std::vector<int32_t> numbers;
     for (const auto& [number, items] : fLists)

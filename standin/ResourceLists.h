@@ -12,6 +12,7 @@
 
 namespace Standin {
 
+// An item of a library file, or of the open document when its library path is empty.
 struct ResourceItem {
     std::filesystem::path library;
     TXString name;
@@ -27,6 +28,8 @@ public:
     // The list's items; null for a list that does not exist.
     const std::vector<ResourceItem>* Find(int32_t list) const;
     void Delete(int32_t list);
+    // Appends the item to the list; false for a list that does not exist.
+    bool Add(int32_t list, ResourceItem item);
     // Numbers of the lists built and not deleted.
     std::vector<int32_t> Open() const;
 

@@ -3,6 +3,10 @@
 #include "standin/Application.h"
 #include "standin/NurbsMath.h"
 
+#include <polyclipping/clipper.hpp>
+
+#include <cmath>
+
 namespace Standin {
 
 namespace {
@@ -28,6 +32,25 @@ NurbsPiece* PieceOf(MCObjectHandle curve, int32_t piece) {
 
 const std::vector<NurbsPiece>* PiecesOf(MCObjectHandle curve) {
     return curve && curve->kind == ObjectKinds::NurbsCurve ? &curve->nurbs : nullptr;
+}
+
+// The polygon library works on integers: world coordinates scaled by this factor.
+constexpr double kOffsetScale = 1e4;
+
+// The plan outline of a polygon, closed polyline or rectangle, counter-clockwise; empty for other objects.
+ClipperLib::Path ClosedPlanOutline(const HostObject* object) {
+    std::vector<WorldPt3> vertices;
+    bool closed = false;
+    const bool planKind = object->kind == ObjectKinds::Polygon || object->kind == ObjectKinds::Polyline ||
+                          object->kind == ObjectKinds::Rectangle;
+    if (!planKind || !Document::Outline(object, vertices, closed) || !closed || vertices.size() < 3)
+        return {};
+    ClipperLib::Path outline;
+    for (const WorldPt3& vertex : vertices)
+        outline.emplace_back(std::llround(vertex.x * kOffsetScale), std::llround(vertex.y * kOffsetScale));
+    if (!ClipperLib::Orientation(outline))
+        ClipperLib::ReversePath(outline);
+    return outline;
 }
 
 } // namespace
@@ -205,6 +228,34 @@ MCObjectHandle HostSDK::ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle pro
 void HostSDK::MoveObject(MCObjectHandle object, const WorldPt3& offset) {
     Log("MoveObject(" + Document::Label(object) + ")");
     Doc().Move(object, offset);
+    fApp.ObjectUpdates().ObjectChanged(object); // state 1
+}
+
+MCObjectHandle HostSDK::OffsetPolyObject(MCObjectHandle object, double distance) {
+    if (!std::isfinite(distance) || !Doc().Contains(object) || !Document::IsContainer(object->container))
+        return nullptr;
+    const ClipperLib::Path outline = ClosedPlanOutline(object);
+    if (outline.empty())
+        return nullptr;
+    ClipperLib::ClipperOffset offset;
+    offset.AddPath(outline, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths parts;
+    offset.Execute(parts, distance * kOffsetScale);
+    if (parts.empty())
+        return nullptr;
+    Log("OffsetPolyObject(" + Document::Label(object) + ")");
+    HostObject* first = nullptr;
+    for (const ClipperLib::Path& part : parts) {
+        HostObject* polygon = Doc().CreateObject(ObjectKinds::Polygon, object->container);
+        polygon->classIndex = object->classIndex;
+        polygon->selected = object->selected;
+        for (const ClipperLib::IntPoint& point : part)
+            polygon->points.push_back({double(point.X) / kOffsetScale, double(point.Y) / kOffsetScale, 0});
+        if (!first)
+            first = polygon;
+    }
+    Doc().Delete(object);
+    return first;
 }
 
 } // namespace Standin

@@ -12,6 +12,15 @@ HostObject* AsLayer(MCObjectHandle object) {
 
 } // namespace
 
+MCObjectHandle HostSDK::FirstLayer() {
+    const std::vector<HostObject*> layers = Doc().Layers();
+    return layers.empty() ? nullptr : layers.front();
+}
+
+int16_t HostSDK::GetLayerType(MCObjectHandle layer) {
+    return AsLayer(layer) ? layer->layer.type : int16_t{0};
+}
+
 MCObjectHandle HostSDK::GetActiveLayer() {
     return Doc().ActiveLayer();
 }

@@ -69,12 +69,17 @@ bool HostSDK::AddObjectToContainer(MCObjectHandle object, MCObjectHandle contain
     return Doc().MoveToContainer(object, container);
 }
 
+// The copy is added to the drawing: the object-update supports get its states 13 and 0.
 MCObjectHandle HostSDK::DuplicateObject(MCObjectHandle object) {
-    return Doc().Duplicate(object);
+    HostObject* copy = Doc().Duplicate(object);
+    fApp.ObjectUpdates().ObjectAdded(copy);
+    return Doc().Contains(copy) ? copy : nullptr;
 }
 
+// The object-update supports get state 14 before the object goes.
 void HostSDK::DeleteObject(MCObjectHandle object) {
     Log("DeleteObject(" + Document::Label(object) + ")");
+    fApp.ObjectUpdates().ObjectDeleting(object);
     Doc().Delete(object);
 }
 

@@ -4,6 +4,17 @@
 
 namespace Standin {
 
+namespace {
+
+// The object types that the host brings itself, made known to the document on first use: the "Stake
+// Object" marks a surveyed point and has no parameters of its own.
+void KnowHostType(Document& document, const TXString& universalName) {
+    if (universalName == "Stake Object" && !document.FindParametricType(universalName))
+        document.DefineParametricType({universalName, "Stake", {}});
+}
+
+} // namespace
+
 TXString HostSDK::GetParametricName(MCObjectHandle object) {
     return object && object->kind == ObjectKinds::Parametric ? object->universalName : TXString();
 }
@@ -16,14 +27,17 @@ MCObjectHandle HostSDK::GetParametricFormat(const TXString& universalName) {
     return Doc().ParametricFormat(universalName);
 }
 
-// The object is placed at the location, turned about the z axis by the rotation.
+// The object is placed at the location, turned about the z axis by the rotation, and added to the
+// drawing: the object-update supports get its states 13 and 0.
 MCObjectHandle HostSDK::CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                            double rotationDegrees) {
+    KnowHostType(Doc(), universalName);
     HostObject* object = Doc().CreateParametric(universalName);
     if (!object)
         return nullptr;
     object->matrix = Document::PlacementMatrix(location, rotationDegrees);
-    return object;
+    fApp.ObjectUpdates().ObjectAdded(object);
+    return Doc().Contains(object) ? object : nullptr;
 }
 
 MCObjectHandle HostSDK::GetCustomObjectPath(MCObjectHandle object) {

@@ -1,5 +1,6 @@
 // Resource lists of the libraries in host folders (ResourceLists.h). A folder specifier with its
-// sub-folder names the user's copy of the folder first, then the application's.
+// sub-folder names the user's copy of the folder first, then the application's. Items added from the
+// document stand for its symbol definition of that name.
 
 #include "standin/Application.h"
 #include "standin/HostPaths.h"
@@ -13,6 +14,14 @@ const ResourceItem* ItemOf(ResourceLists& lists, int32_t list, int32_t index) {
     if (!items || index < 1 || size_t(index) > items->size())
         return nullptr;
     return &(*items)[size_t(index) - 1];
+}
+
+// The object when it is a symbol definition of the document's definition list.
+HostObject* DocumentResource(const Document& document, HostObject* object) {
+    return document.Contains(object) && object->kind == ObjectKinds::SymbolDefinition &&
+                   object->container == document.Header()
+               ? object
+               : nullptr;
 }
 
 } // namespace
@@ -41,6 +50,8 @@ MCObjectHandle HostSDK::ImportResourceToCurrentFile(int32_t list, int32_t index)
     const ResourceItem* item = ItemOf(fApp.Resources(), list, index);
     if (!item)
         return nullptr;
+    if (item->library.empty())
+        return DocumentResource(Doc(), Doc().Find(item->name));
     Log("ImportResourceToCurrentFile(" + item->name.GetStdString() + ")");
     Document library;
     try {
@@ -53,6 +64,13 @@ MCObjectHandle HostSDK::ImportResourceToCurrentFile(int32_t list, int32_t index)
 
 void HostSDK::DeleteResourceList(int32_t list) {
     fApp.Resources().Delete(list);
+}
+
+int32_t HostSDK::AddResourceToList(int32_t list, MCObjectHandle resource) {
+    const HostObject* definition = DocumentResource(Doc(), resource);
+    if (!definition || !fApp.Resources().Add(list, {{}, definition->name}))
+        return 0;
+    return int32_t(fApp.Resources().Find(list)->size());
 }
 
 } // namespace Standin

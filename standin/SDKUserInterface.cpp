@@ -12,10 +12,24 @@ void HostSDK::AlertInform(const TXString& text, const TXString& advice, bool) {
     fApp.RecordAlert(AlertRecord{AlertRecord::Kind::Inform, text, advice, 1});
 }
 
-// The button texts are not kept: the answer is what a test needs.
+// The stand-in's user leaves the check box clear: only a choice saved before keeps the alert away.
+void HostSDK::AlertInformDontShowAgain(const TXString& text, const TXString& advice, bool minorAlert,
+                                       const TXString& category, const TXString& item, const TXString&) {
+    TXString choice;
+    if (GetSavedSetting(category, item, choice) && choice == "1")
+        return;
+    AlertInform(text, advice, minorAlert);
+}
+
+// Answered by the answers pushed to the application, else by a dialog responder keyed by the question,
+// else with the default button.
 int16_t HostSDK::AlertQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,
-                               const TXString&, const TXString&, const TXString&, const TXString&) {
-    const int16_t answer = fApp.TakeQuestionAnswer(defaultButton);
+                               const TXString& okText, const TXString& cancelText,
+                               const TXString& customButtonText, const TXString&) {
+    const auto played = fApp.HasQuestionAnswers()
+                            ? std::nullopt
+                            : fApp.Dialogs().AskQuestion(question, okText, cancelText, customButtonText);
+    const int16_t answer = played ? *played : fApp.TakeQuestionAnswer(defaultButton);
     fApp.RecordAlert(AlertRecord{AlertRecord::Kind::Question, question, advice, answer});
     return answer;
 }

@@ -71,8 +71,10 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         object->points.push_back(PointFromStep(point));
 
     const std::string label = Standin::Document::Label(object);
+    const ObjectKind kind = object->kind;
+    fApp.ObjectUpdates().ObjectAdded(object);
     fConsole << "  created " << label << "\n";
-    return {{"created", label}, {"kind", object->kind}};
+    return {{"created", label}, {"kind", kind}};
 }
 
 nlohmann::json ScenarioPlayer::Select(const nlohmann::json& step) {

@@ -51,6 +51,7 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     if (!record)
         throw ScenarioError("object: \"" + object->name.GetStdString() + "\" is not a parametric object");
     SetValues(record, step.at("values"));
+    fApp.ObjectUpdates().ObjectChanged(object);
     if (step.value("reset", false))
         fApp.SDK().ResetObject(object);
     return {{"object", Standin::Document::Label(object)}, {"regenerations", object->regenerations}};

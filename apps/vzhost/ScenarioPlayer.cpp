@@ -45,6 +45,11 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"define-parametric-type", &ScenarioPlayer::DefineParametricType},
         {"set-parameters", &ScenarioPlayer::SetParameters},
         {"list-definitions", &ScenarioPlayer::ListDefinitions},
+        {"answer-dialog", &ScenarioPlayer::AnswerDialog},
+        {"run-menu-command", &ScenarioPlayer::RunMenuCommand},
+        {"send-notification", &ScenarioPlayer::SendNotification},
+        {"set-document", &ScenarioPlayer::SetDocument},
+        {"double-click-symbol", &ScenarioPlayer::DoubleClickSymbol},
     };
     for (const auto& [name, handler] : steps)
         fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };

@@ -39,8 +39,15 @@ private:
     nlohmann::json AttachRecord(const nlohmann::json& step);
     nlohmann::json DefineParametricType(const nlohmann::json& step);
     nlohmann::json SetParameters(const nlohmann::json& step);
+    // DialogSteps.cpp
+    nlohmann::json AnswerDialog(const nlohmann::json& step);
+    nlohmann::json RunMenuCommand(const nlohmann::json& step);
     // DefinitionSteps.cpp
     nlohmann::json ListDefinitions(const nlohmann::json& step);
+    // NotificationSteps.cpp
+    nlohmann::json SendNotification(const nlohmann::json& step);
+    nlohmann::json SetDocument(const nlohmann::json& step);
+    nlohmann::json DoubleClickSymbol(const nlohmann::json& step);
 
     // The object of the drawing that the step names under key; throws ScenarioError when there is none.
     HostObject* NamedObject(const nlohmann::json& step, const char* key);
@@ -50,6 +57,12 @@ private:
     std::ostream& fConsole;
     std::map<std::string, Step> fSteps;
 };
+
+// Opens the scenario's document as a host opens one (NotificationSteps.cpp): the scenario's "document"
+// properties ("file", "drawingHeader") are set over those of the new or loaded drawing and its "answers"
+// queued for the questions the opening asks; then the notification "DOCC" goes out. Returns the
+// document's file and drawing-header state.
+nlohmann::json OpenDocument(Standin::Application& app, const nlohmann::json& scenario);
 
 // The name of a registration group the host knows, or the identifier's text.
 std::string GroupName(const VWIID& group);

@@ -97,7 +97,8 @@ nlohmann::json UserReport(Standin::Application& app) {
             {"openUndoEvents", open},
             {"undoRecordsOutsideEvents", Records(journal.LooseRecords())},
             {"missingStrings", app.MissingStrings()},
-            {"hostRequests", HostRequests(app.Requests())}};
+            {"hostRequests", HostRequests(app.Requests())},
+            {"dialogs", DialogsReport(app.Dialogs())}};
 }
 
 } // namespace VzHost

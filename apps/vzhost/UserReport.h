@@ -10,4 +10,8 @@ namespace VzHost {
 
 nlohmann::json UserReport(Standin::Application& app);
 
+// Every dialog shown with its controls and their final values, every action rejected, every dialog that no
+// responder answered (DialogSteps.cpp).
+nlohmann::json DialogsReport(const Standin::DialogEngine& dialogs);
+
 } // namespace VzHost

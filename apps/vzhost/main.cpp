@@ -56,6 +56,7 @@ int Run(const fs::path& scenarioPath, const Options& options) {
         app.Register(module);
         std::cout << "vzhost: loaded " << module.name << " (version " << module.version() << "), "
                   << app.Registrations().size() << " classes registered\n";
+        report["document"] = VzHost::OpenDocument(app, scenario);
         VzHost::ScenarioPlayer player(app, std::cout);
         report["scenario"] = scenarioPath.filename().string();
         report["steps"] = player.Play(scenario);

@@ -39,8 +39,10 @@ const VWIID kUnknown = MakeVWIID("00000000-0000-0000-0000-0000000000AB");
 // one an earlier service or group-member entry, finding the pointer still empty, has set 12. A group member
 // that deletes its own instance on -5 leaves the reply at 0.
 const ReplyCase kCases[] = {
+    {"-4 for the plug-in-wide update support makes it", -4, Zeruzid::IID_CObjUpdateSupport, Held::Null, 0,
+     After::MadeOfClass},
     {"-4 for the worksheet unit translation makes it", -4, Zeruzid::IID_IObjUpdateSupport_Units, Held::Null,
-     0, After::MadeOfClass},
+     12, After::MadeOfClass},
     {"-5 for the worksheet unit translation with its instance keeps 0", -5,
      Zeruzid::IID_IObjUpdateSupport_Units, Held::Own, 0, After::Null},
     {"-5 for the worksheet unit translation with a marker", -5, Zeruzid::IID_IObjUpdateSupport_Units,

@@ -87,7 +87,10 @@ TEST_F(DocumentSteps, TheDrawingHoldsWhatTheStepsBuilt) {
     EXPECT_EQ(report["steps"][4]["regenerations"], 1);
     EXPECT_EQ(report["drawing"], "drawing.json");
     EXPECT_EQ(report["alerts"], json::array());
-    EXPECT_EQ(report["undoEvents"], json::array());
+    // Opening the new drawing stamps its version; nothing else opened an undo event.
+    ASSERT_EQ(report["undoEvents"].size(), 1u);
+    EXPECT_EQ(report["undoEvents"][0]["name"], "Manage Zeruzid defaults");
+    EXPECT_EQ(report["document"], (json{{"file", nullptr}, {"drawingHeader", true}}));
     EXPECT_EQ(report["missingStrings"], json::array());
     EXPECT_EQ(report["leaks"], json::array());
 }
@@ -105,6 +108,22 @@ TEST_F(DocumentSteps, ASavedDrawingIsTheStartOfTheNextRun) {
     EXPECT_EQ(second["selected"], true);
     EXPECT_EQ(second["records"].size(), 2u) << "its parametric record and the attached one";
     EXPECT_EQ(Named(Named(drawing["layers"], "Design Layer-1")["objects"], "Line-1")["selected"], true);
+}
+
+TEST_F(DocumentSteps, OpeningAndNotificationsReachTheUpdateSupports) {
+    ASSERT_EQ(Run("notification-steps.json", out / "notified"), 0) << console;
+    const json report = Read(out / "notified" / "report.json");
+    EXPECT_EQ(report["document"], (json{{"file", "/projects/Office.vwx"}, {"drawingHeader", true}}));
+    ASSERT_EQ(report["alerts"].size(), 1u) << "the profile is asked for once, when the document opens";
+    EXPECT_EQ(report["alerts"][0]["answer"], 0);
+    EXPECT_EQ(report["steps"][5]["activatedTool"], "qf_DuctConnector Tool");
+    EXPECT_EQ(report["steps"][6],
+              (json{{"step", "set-document"}, {"file", nullptr}, {"drawingHeader", true}}));
+
+    const json drawing = Read(out / "notified" / "drawing.json");
+    EXPECT_NO_THROW(Named(drawing["definitions"], "DuctSettings"));
+    const json& duct = Named(Named(drawing["layers"], "Design Layer-1")["objects"], "Duct-1");
+    EXPECT_EQ(duct["records"][0]["values"]["UID"], "1");
 }
 
 TEST_F(DocumentSteps, AStepNamingAMissingObjectStopsTheRun) {

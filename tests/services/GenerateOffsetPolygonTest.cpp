@@ -23,6 +23,9 @@ const std::vector<VWPoint3D> kStraight = {{0, 0, 0}, {1000, 0, 0}};
 const std::vector<VWPoint3D> kEllLeftTurn = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}};
 const std::vector<VWPoint3D> kEllRightTurn = {{0, 0, 0}, {1000, 0, 0}, {1000, -1000, 0}};
 const std::vector<VWPoint3D> kRisingStart = {{0, 0, 0}, {0, 0, 1000}, {1000, 0, 1000}};
+const std::vector<VWPoint3D> kReversal = {{0, 0, 0}, {1000, 0, 0}, {500, 0, 0}};
+// Goes back along (-399, 40), a 401 long unit step: within 0.1 of straight back in every coordinate.
+const std::vector<VWPoint3D> kNearReversal = {{0, 0, 0}, {1000, 0, 0}, {1000 - 3990, 400, 0}};
 
 const Case kCases[] = {
     {"straight, run right of the line",
@@ -132,6 +135,33 @@ const Case kCases[] = {
      0,
      0,
      {{50, 0, 0}, {50, 1000, 0}, {0, 950, -500}}},
+    // Where the path turns straight back the vertex keeps beside the incoming leg, as if going on.
+    {"reversal, run right of the line",
+     kReversal,
+     kHAlignLeft,
+     50,
+     kVAlignCenter,
+     0,
+     0,
+     {{0, -50, 0}, {1000, -50, 0}, {500, 50, 0}}},
+    {"reversal, run left of the line",
+     kReversal,
+     kHAlignRight,
+     50,
+     kVAlignCenter,
+     0,
+     0,
+     {{0, 50, 0}, {1000, 50, 0}, {500, -50, 0}}},
+    {"reversal, centred", kReversal, kHAlignCenter, 50, kVAlignCenter, 0, 0, kReversal},
+    {"near reversal, run right of the line",
+     kNearReversal,
+     kHAlignLeft,
+     50,
+     kVAlignCenter,
+     0,
+     0,
+     {{0, -50, 0}, {1000, -50, 0}, {1000 - 3990 + 50 * 40.0 / 401, 400 + 50 * 399.0 / 401, 0}}},
+    {"near reversal, centred", kNearReversal, kHAlignCenter, 50, kVAlignCenter, 0, 0, kNearReversal},
     {"top raises", kStraight, kHAlignCenter, 0, kVAlignTop, 100, 0, {{0, 0, 100}, {1000, 0, 100}}},
     {"invert raises", kStraight, kHAlignCenter, 0, kVAlignInvert, 100, 0, {{0, 0, 100}, {1000, 0, 100}}},
     {"bottom lowers", kStraight, kHAlignCenter, 0, kVAlignBottom, 100, 0, {{0, 0, -100}, {1000, 0, -100}}},

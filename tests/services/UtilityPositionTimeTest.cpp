@@ -1,6 +1,7 @@
-// Moving objects by a host position change, and local time texts.
+// Moving objects by a host position change, turning rotated objects back, and local time texts.
 
 #include "frame/UndoSupport.h"
+#include "host/VWTransformMatrix.h"
 #include "services/UtilityPosition.h"
 #include "services/UtilityTime.h"
 #include "support/HostFixture.h"
@@ -40,6 +41,62 @@ TEST_F(UtilityPositionTest, APlanOffsetMovesRecordsAndResets) {
     EXPECT_EQ(pump->regenerations, 1);
     EXPECT_TRUE(Utility::MoveObject2D("Pump", {{1, 0, 0}}, false));
     EXPECT_EQ(pump->regenerations, 1);
+}
+
+class UtilityResetRotationTest : public UtilityPositionTest {
+protected:
+    void Turn(double degrees) {
+        pump->matrix = Standin::Document::PlacementMatrix({10, 20, 30}, degrees);
+        pump->regenerations = 0;
+    }
+};
+
+TEST_F(UtilityResetRotationTest, ARotatedObjectTurnsBackAboutItsInsertionPoint) {
+    for (const double degrees : {90.0, 45.0, 180.0, 270.0, -30.0, 359.5}) {
+        SCOPED_TRACE(degrees);
+        Turn(degrees);
+        CUndoSupport undo(21, "Straighten");
+        EXPECT_TRUE(Utility::ResetRotation(pump, false));
+        const VWFC::Math::VWTransformMatrix straightened(pump->matrix);
+        EXPECT_TRUE(straightened.IsEqual(
+            VWFC::Math::VWTransformMatrix(Standin::Document::PlacementMatrix({10, 20, 30}, 0))))
+            << "unrotated, still at its insertion point";
+        EXPECT_EQ(pump->regenerations, 1);
+        EXPECT_EQ(app.Doc().Journal().OpenEvents()[0].records.size(), 2u) << "before and after";
+    }
+    EXPECT_THAT(app.Alerts(), IsEmpty()) << "no alert asked for";
+}
+
+TEST_F(UtilityResetRotationTest, WhatIsNotRotatedOrNoPlugInObjectStaysAsItIs) {
+    for (const double degrees : {0.0, 360.0, 1e-9, -1e-9}) {
+        SCOPED_TRACE(degrees);
+        Turn(degrees);
+        const TransformMatrix before = pump->matrix;
+        EXPECT_FALSE(Utility::ResetRotation(pump, true));
+        EXPECT_EQ(pump->matrix, before);
+        EXPECT_EQ(pump->regenerations, 0);
+    }
+    MCObjectHandle locus = app.SDK().CreateLocus({5, 5});
+    locus->matrix = Standin::Document::PlacementMatrix({5, 5, 0}, 90);
+    EXPECT_FALSE(Utility::ResetRotation(locus, true));
+    EXPECT_EQ(locus->matrix, Standin::Document::PlacementMatrix({5, 5, 0}, 90));
+    EXPECT_FALSE(Utility::ResetRotation(nullptr, true));
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+}
+
+TEST_F(UtilityResetRotationTest, TheUserIsToldUnlessTheyChoseNotToSeeItAgain) {
+    Turn(90);
+    EXPECT_TRUE(Utility::ResetRotation(pump, true));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Inform);
+    EXPECT_EQ(app.Alerts()[0].text, "The object was turned back to its unrotated position.");
+    EXPECT_FALSE(app.Alerts()[0].advice.IsEmpty());
+
+    app.SavedSettings()[{"Alert", "NoRotation"}] = "1";
+    Turn(90);
+    EXPECT_TRUE(Utility::ResetRotation(pump, true));
+    EXPECT_EQ(app.Alerts().size(), 1u) << "not shown again";
+    EXPECT_THAT(app.MissingStrings(), IsEmpty());
 }
 
 TEST(UtilityTime, DatesAreTenCharactersOfTheLocalDayAndOverlongTextsAreEmpty) {

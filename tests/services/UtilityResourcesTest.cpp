@@ -9,6 +9,7 @@
 
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr ResourceType kSymbol = 16;
@@ -76,6 +77,43 @@ TEST_F(UtilityResourcesTest, TheArrayHoldsTheFolderAndEverySubFolderWithTwoItems
     EXPECT_EQ(app.Resources().Open(), lists) << "the others are released";
     Utility::DispoceResourceArray(lists);
     EXPECT_THAT(app.Resources().Open(), IsEmpty());
+}
+
+TEST_F(UtilityResourcesTest, TheRecursiveListAddsTheSubFoldersWithTwoItemsImported) {
+    const std::filesystem::path application = app.Filing().FolderPath(kContent, false);
+    Library(application / "Libraries" / "More" / "More.json", {"Gate", "Hydrant"});
+    int32_t count = 0;
+    const int32_t list = Utility::BuildRecursiveResourceList(kSymbol, kContent, "Libraries", count);
+    std::vector<std::string> names;
+    for (int32_t index = 1; index <= count; ++index)
+        names.push_back(app.SDK().GetNameFromResourceList(list, index).GetStdString());
+    // The folder's own items, then More without the Gate the list holds already, then Pumps; Valves has
+    // one item, and the folder itself is not taken again.
+    EXPECT_THAT(names, ElementsAre("Valve", "Gate", "Hydrant", "Pump A", "Pump B"));
+    EXPECT_THAT(app.Resources().Open(), ElementsAre(list)) << "the sub-folders' lists are released";
+
+    for (const char* added : {"Hydrant", "Pump A", "Pump B"})
+        EXPECT_NE(app.SDK().GetNamedObject(added), nullptr) << added << " is imported";
+    for (const char* left : {"Valve", "Gate", "Ball valve"})
+        EXPECT_EQ(app.SDK().GetNamedObject(left), nullptr) << left << " is not";
+    EXPECT_EQ(app.SDK().ImportResourceToCurrentFile(list, 4), app.SDK().GetNamedObject("Pump A"));
+    MCObjectHandle valve = app.SDK().ImportResourceToCurrentFile(list, 1);
+    ASSERT_NE(valve, nullptr);
+    EXPECT_EQ(app.SDK().GetObjectName(valve), "Valve");
+    app.SDK().DeleteResourceList(list);
+}
+
+TEST_F(UtilityResourcesTest, OnlyTheDocumentsResourcesCanBeAddedToAList) {
+    int32_t count = 0;
+    const int32_t list = app.SDK().BuildResourceList(kSymbol, kContent, "Libraries", count);
+    MCObjectHandle local = app.Doc().CreateSymbolDefinition("Local");
+    EXPECT_EQ(app.SDK().AddResourceToList(list, app.SDK().CreateGroup()), 0);
+    EXPECT_EQ(app.SDK().AddResourceToList(list + 1, local), 0);
+    EXPECT_EQ(app.SDK().AddResourceToList(list, local), 3);
+    EXPECT_EQ(app.SDK().GetNameFromResourceList(list, 3), "Local");
+    app.SDK().DeleteObject(local);
+    EXPECT_EQ(app.SDK().ImportResourceToCurrentFile(list, 3), nullptr) << "no longer in the document";
+    app.SDK().DeleteResourceList(list);
 }
 
 } // namespace

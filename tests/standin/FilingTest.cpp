@@ -3,13 +3,16 @@
 
 #include "HostFilingFixture.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace VazavaZerev::Filing;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 namespace fs = std::filesystem;
 
 using StandinFiling = HostFilingFixture;
@@ -62,7 +65,7 @@ TEST_F(StandinFiling, AddressesThatNameNothingAreRefused) {
     for (const char* outside : {"..", "Zeruzid/../..", "../Settings"})
         EXPECT_EQ(folder->Set(eFolderSpecifier_PluginContent, true, outside), kVCOMError_InvalidArg)
             << outside;
-    for (const char* noFile : {"", "/", "Zeruzid/..", "../x.csv"})
+    for (const char* noFile : {"", "/", "Zeruzid/..", "../x.csv", "Zeruzid/", "Zeruzid/sub/..", "Zeruzid/."})
         EXPECT_EQ(file->Set(eFolderSpecifier_PluginContent, true, noFile), kVCOMError_InvalidArg) << noFile;
     for (const char* notFull : {"relative/x.csv", "", "/folder/"})
         EXPECT_EQ(file->Set(TXString(notFull)), kVCOMError_InvalidArg) << notFull;
@@ -89,26 +92,164 @@ TEST_F(StandinFiling, FilesByFullPathOrByFolder) {
     EXPECT_TRUE(exists);
 }
 
-TEST_F(StandinFiling, FilesAreRenamedAndDeletedInTheirFolder) {
-    const fs::path folder = Root() / "user/Plug-ins/Zeruzid";
-    WriteBytes(folder / ".export-0.tmp", "new\n");
-    WriteBytes(folder / "Copper.csv", "old\n");
-    auto file = File(kContent, true, "Zeruzid/.export-0.tmp");
-    EXPECT_EQ(file->Rename("sub/Copper.csv"), kVCOMError_InvalidArg);
-    EXPECT_EQ(file->Rename(".."), kVCOMError_InvalidArg);
-    ASSERT_EQ(file->Rename("Copper.csv"), kVCOMError_NoError);
-    EXPECT_EQ(ReadBytes(folder / "Copper.csv"), "new\n") << "the file of that name is replaced";
-    EXPECT_FALSE(fs::exists(folder / ".export-0.tmp"));
-    TXString name;
-    file->GetName(name);
-    EXPECT_EQ(name, "Copper.csv");
+// Every file below the folder as "relative path: content", in path order.
+std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.push_back(fs::relative(entry.path(), folder).string() + ": " + ReadBytes(entry.path()));
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
+struct FileCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> files; // relative path, content
+    const char* file;                                       // the identifier's file
+    VCOMError expected;
+    std::vector<std::string> after; // Listing of the folder afterwards
+    const char* newName = "";       // renaming only
+    const char* nameAfter = "";     // renaming only: the identifier's name afterwards
+};
+
+class StandinFilingChanges : public HostFilingFixture {
+protected:
+    void LayOut(const FileCase& c) {
+        fs::create_directories(Folder());
+        for (const auto& [path, content] : c.files)
+            WriteBytes(Folder() / path, content);
+    }
+    fs::path Folder() { return Root() / "user/Plug-ins/Zeruzid"; }
+};
+
+TEST_F(StandinFilingChanges, RenamingStaysInTheFolderAndLosesNothingOnFailure) {
+    const FileCase cases[] = {
+        {"a new name",
+         {{"a.tmp", "new"}},
+         "a.tmp",
+         kVCOMError_NoError,
+         {"Copper.csv: new"},
+         "Copper.csv",
+         "Copper.csv"},
+        {"a file of that name is replaced",
+         {{"a.tmp", "new"}, {"Copper.csv", "old"}},
+         "a.tmp",
+         kVCOMError_NoError,
+         {"Copper.csv: new"},
+         "Copper.csv",
+         "Copper.csv"},
+        {"its own name",
+         {{"Copper.csv", "old"}},
+         "Copper.csv",
+         kVCOMError_NoError,
+         {"Copper.csv: old"},
+         "Copper.csv",
+         "Copper.csv"},
+        {"a missing file",
+         {{"Copper.csv", "old"}},
+         "a.tmp",
+         kVCOMError_Failed,
+         {"Copper.csv: old"},
+         "Copper.csv",
+         "a.tmp"},
+        {"a folder of that name stays",
+         {{"a.tmp", "new"}, {"Copper.csv/inner.txt", "kept"}},
+         "a.tmp",
+         kVCOMError_Failed,
+         {"Copper.csv/inner.txt: kept", "a.tmp: new"},
+         "Copper.csv",
+         "a.tmp"},
+        {"a folder is no file",
+         {{"Lib/inner.txt", "kept"}},
+         "Lib",
+         kVCOMError_Failed,
+         {"Lib/inner.txt: kept"},
+         "Other",
+         "Lib"},
+        {"not into a sub-folder",
+         {{"a.tmp", "new"}, {"sub/Copper.csv", "old"}},
+         "a.tmp",
+         kVCOMError_InvalidArg,
+         {"a.tmp: new", "sub/Copper.csv: old"},
+         "sub/Copper.csv",
+         "a.tmp"},
+        {"not into the folder above",
+         {{"a.tmp", "new"}},
+         "a.tmp",
+         kVCOMError_InvalidArg,
+         {"a.tmp: new"},
+         "../Copper.csv",
+         "a.tmp"},
+        {"not onto the folder above",
+         {{"a.tmp", "new"}},
+         "a.tmp",
+         kVCOMError_InvalidArg,
+         {"a.tmp: new"},
+         "..",
+         "a.tmp"},
+        {"not onto the folder itself",
+         {{"a.tmp", "new"}},
+         "a.tmp",
+         kVCOMError_InvalidArg,
+         {"a.tmp: new"},
+         ".",
+         "a.tmp"},
+        {"not to no name", {{"a.tmp", "new"}}, "a.tmp", kVCOMError_InvalidArg, {"a.tmp: new"}, "", "a.tmp"},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayOut(c);
+        auto file = File(kContent, true, TXString("Zeruzid/") + c.file);
+        EXPECT_EQ(file->Rename(c.newName), c.expected);
+        EXPECT_THAT(Listing(Folder()), ElementsAreArray(c.after));
+        TXString name;
+        EXPECT_EQ(file->GetName(name), kVCOMError_NoError);
+        EXPECT_EQ(name, c.nameAfter);
+        fs::remove_all(Folder());
+    }
+}
+
+TEST_F(StandinFilingChanges, DeletingRemovesTheFileAlone) {
+    const FileCase cases[] = {
+        {"a file",
+         {{"Copper.csv", "old"}, {"Steel.csv", "other"}},
+         "Copper.csv",
+         kVCOMError_NoError,
+         {"Steel.csv: other"}},
+        {"a missing file", {{"Steel.csv", "other"}}, "Copper.csv", kVCOMError_Failed, {"Steel.csv: other"}},
+        {"a folder is no file",
+         {{"Lib/inner.txt", "kept"}},
+         "Lib",
+         kVCOMError_Failed,
+         {"Lib/inner.txt: kept"}},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayOut(c);
+        EXPECT_EQ(File(kContent, true, TXString("Zeruzid/") + c.file)->Delete(), c.expected);
+        EXPECT_THAT(Listing(Folder()), ElementsAreArray(c.after));
+        fs::remove_all(Folder());
+    }
+}
+
+TEST_F(StandinFilingChanges, TheRenamedFileIsTheOneTheIdentifierNames) {
+    WriteBytes(Folder() / "a.tmp", "new");
+    auto file = File(kContent, true, "Zeruzid/a.tmp");
+    ASSERT_EQ(file->Rename("Copper.csv"), kVCOMError_NoError);
+    TXString path;
+    file->GetFullPath(path);
+    EXPECT_EQ(path.GetStdString(), (Folder() / "Copper.csv").string());
     EXPECT_EQ(file->Delete(), kVCOMError_NoError);
-    EXPECT_FALSE(fs::exists(folder / "Copper.csv"));
-    EXPECT_EQ(file->Delete(), kVCOMError_Failed);
-    EXPECT_EQ(file->Rename("Steel.csv"), kVCOMError_Failed);
-    EXPECT_EQ(File(kContent, true, "Zeruzid")->Delete(), kVCOMError_Failed) << "a folder is no file";
-    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(file->Delete(), kVCOMError_Failed) << "already gone";
+    EXPECT_TRUE(Listing(Folder()).empty());
+}
+
+TEST_F(StandinFilingChanges, AnIdentifierNotSetChangesNothing) {
+    WriteBytes(Folder() / "Copper.csv", "old");
+    auto file = Query<IFileIdentifier>(IID_FileIdentifier);
+    EXPECT_EQ(file->Delete(), kVCOMError_NotInitialized);
+    EXPECT_EQ(file->Rename("Steel.csv"), kVCOMError_NotInitialized);
+    EXPECT_THAT(Listing(Folder()), ElementsAre("Copper.csv: old"));
 }
 
 TEST_F(StandinFiling, TheUserAndTheApplicationCopiesAreApart) {

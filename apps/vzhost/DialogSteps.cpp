@@ -1,0 +1,172 @@
+// Steps that play the user in front of dialogs and run menu commands, and the report of the dialogs shown.
+//
+// "answer-dialog" queues the actions for the next dialog whose title or saved-settings tag is "dialog"
+// (the next dialog of any name when "dialog" is left out). Each action is an object naming what to "do":
+//   {"do": "set", "control": 3, "value": "12.5"}          type, switch ("on"/"off"), choose an item by text
+//   {"do": "choose", "control": 4, "index": 1}             an item of a pull-down or list box, a tab pane
+//   {"do": "press", "control": 5}                          a button (1 OK, 2 Cancel), check box or radio
+//   {"do": "ok"}, {"do": "cancel"}
+//   {"do": "select-rows", "control": 7, "rows": [0, 2]}
+//   {"do": "click-cell" | "double-click-cell", "control": 7, "row": 0, "column": 2}
+//   {"do": "edit-cell", "control": 7, "row": 0, "column": 4, "value": "Out"}
+//   {"do": "choose-cell-menu", "control": 7, "row": 0, "column": 3, "item": "Relative"}
+//   {"do": "drag-rows", "control": 7, "rows": [2], "before": 0}
+//   {"do": "sort", "control": 7, "column": 0, "ascending": true}
+//   {"do": "expand-row", "control": 7, "row": 0, "expand": false}
+//   {"do": "move-window", "left": 10, "top": 10, "width": 500, "height": 400}
+//   {"do": "choose-folder", "path": "/projects/alpha"}     folder choosers
+// An action the dialog cannot take is rejected by the host and reported; the actions after it go on.
+
+#include "ScenarioPlayer.h"
+#include "UserReport.h"
+
+#include "standin/DialogUser.h"
+
+#include <set>
+
+namespace VzHost {
+
+namespace {
+
+using Action = std::function<bool(Standin::DialogUser&)>;
+
+// A text, or a number or boolean written as text ("12.5", "true").
+TXString Text(const nlohmann::json& action, const char* key) {
+    const nlohmann::json& value = action.at(key);
+    return TXString((value.is_string() ? value.get<std::string>() : value.dump()).c_str());
+}
+
+int32_t Number(const nlohmann::json& action, const char* key) {
+    return action.at(key).get<int32_t>();
+}
+
+// The action as a call on the user; throws ScenarioError for an action that is not well formed.
+Action MakeAction(const nlohmann::json& action) {
+    using User = Standin::DialogUser;
+    const std::string what = action.at("do").get<std::string>();
+    static const std::set<std::string> kKnown = {
+        "ok",         "cancel",    "choose-folder", "move-window",       "set",
+        "choose",     "press",     "sort",          "drag-rows",         "select-rows",
+        "expand-row", "edit-cell", "click-cell",    "double-click-cell", "choose-cell-menu"};
+    if (!kKnown.count(what))
+        throw ScenarioError("unknown dialog action \"" + what + "\"");
+    if (what == "ok")
+        return [](User& user) { return user.OK(); };
+    if (what == "cancel")
+        return [](User& user) { return user.Cancel(); };
+    if (what == "choose-folder")
+        return [path = Text(action, "path")](User& user) { return user.ChooseFolder(path); };
+    if (what == "move-window") {
+        const Standin::WindowPlacement window{Number(action, "left"), Number(action, "top"),
+                                              Number(action, "width"), Number(action, "height")};
+        return [window](User& user) { return user.MoveWindow(window); };
+    }
+    const TControlID control = Number(action, "control");
+    if (what == "set")
+        return [control, value = Text(action, "value")](User& user) { return user.SetValue(control, value); };
+    if (what == "choose")
+        return [control, index = Number(action, "index")](User& user) { return user.Choose(control, index); };
+    if (what == "press")
+        return [control](User& user) { return user.Press(control); };
+    if (what == "select-rows")
+        return [control, rows = action.at("rows").get<std::vector<int32_t>>()](User& user) {
+            return user.SelectRows(control, rows);
+        };
+    if (what == "drag-rows")
+        return
+            [control, rows = action.at("rows").get<std::vector<int32_t>>(),
+             before = Number(action, "before")](User& user) { return user.DragRows(control, rows, before); };
+    if (what == "sort")
+        return [control, column = Number(action, "column"), ascending = action.value("ascending", true)](
+                   User& user) { return user.SortByColumn(control, column, ascending); };
+    const int32_t row = Number(action, "row");
+    if (what == "expand-row")
+        return [control, row, expand = action.value("expand", true)](User& user) {
+            return user.ExpandRow(control, row, expand);
+        };
+    const int32_t column = Number(action, "column");
+    if (what == "click-cell")
+        return [control, row, column](User& user) { return user.ClickCell(control, row, column); };
+    if (what == "double-click-cell")
+        return [control, row, column](User& user) { return user.DoubleClickCell(control, row, column); };
+    if (what == "edit-cell")
+        return [control, row, column, value = Text(action, "value")](User& user) {
+            return user.EditCell(control, row, column, value);
+        };
+    return [control, row, column, item = Text(action, "item")](User& user) {
+        return user.ChooseCellMenu(control, row, column, item);
+    };
+}
+
+nlohmann::json ControlReport(const Standin::DialogControlRecord& control) {
+    nlohmann::json report = {{"id", control.id}, {"kind", control.kind}, {"value", control.value}};
+    if (!control.label.empty())
+        report["label"] = control.label;
+    if (!control.enabled)
+        report["enabled"] = false;
+    if (!control.visible)
+        report["visible"] = false;
+    if (!control.help.empty())
+        report["help"] = control.help;
+    if (!control.placement.empty())
+        report["placement"] = control.placement;
+    if (!control.details.empty())
+        report["details"] = control.details;
+    return report;
+}
+
+} // namespace
+
+nlohmann::json ScenarioPlayer::AnswerDialog(const nlohmann::json& step) {
+    std::vector<Action> actions;
+    try {
+        for (const auto& action : step.at("actions"))
+            actions.push_back(MakeAction(action));
+    } catch (const nlohmann::json::exception& error) {
+        throw ScenarioError(std::string("a dialog action: ") + error.what());
+    }
+    auto respond = [actions](Standin::DialogUser& user) {
+        for (const Action& action : actions)
+            action(user);
+    };
+    if (step.contains("dialog"))
+        fApp.Dialogs().RespondTo(TXString(step["dialog"].get<std::string>().c_str()), respond);
+    else
+        fApp.Dialogs().Respond(respond);
+    return {{"queued", actions.size()}};
+}
+
+nlohmann::json ScenarioPlayer::RunMenuCommand(const nlohmann::json& step) {
+    const std::string name = step.at("name").get<std::string>();
+    const int32_t item = step.value("item", 0);
+    const size_t shownBefore = fApp.Dialogs().Shown().size();
+    if (!fApp.RunExtensionMenu(TXString(name.c_str()), item))
+        throw ScenarioError("no menu command \"" + name + "\" is registered");
+    fConsole << "menu command " << name << " item " << item << ": "
+             << fApp.Dialogs().Shown().size() - shownBefore << " dialogs shown\n";
+    return {{"name", name}, {"item", item}, {"dialogsShown", fApp.Dialogs().Shown().size() - shownBefore}};
+}
+
+nlohmann::json DialogsReport(const Standin::DialogEngine& dialogs) {
+    nlohmann::json shown = nlohmann::json::array();
+    for (const Standin::DialogRecord& record : dialogs.Shown()) {
+        nlohmann::json controls = nlohmann::json::array();
+        for (const auto& control : record.controls)
+            controls.push_back(ControlReport(control));
+        shown.push_back(
+            {{"kind", Standin::DialogRecordKindName(record.kind)},
+             {"title", record.title.GetStdString()},
+             {"savedSettings", record.savedCategory.GetStdString() + "/" + record.savedTag.GetStdString()},
+             {"depth", record.depth},
+             {"window", record.window},
+             {"controls", controls},
+             {"result", record.result},
+             {"closedBy", record.closedBy},
+             {"rejectedActions", record.rejected},
+             {"notes", record.notes}});
+    }
+    return {
+        {"shown", shown}, {"rejectedActions", dialogs.Rejections()}, {"unanswered", dialogs.Unanswered()}};
+}
+
+} // namespace VzHost

@@ -1,0 +1,73 @@
+// Opening the scenario's document and the steps that reach the object-update supports: notifications,
+// the document's own properties and the resource browser's double-click.
+
+#include "ScenarioPlayer.h"
+
+#include <string>
+
+namespace VzHost {
+
+namespace {
+
+using Json = nlohmann::json;
+
+OSType CodeFromStep(const Json& step) {
+    const std::string code = step.at("code").get<std::string>();
+    if (code.size() != 4)
+        throw ScenarioError("code: a notification code has four characters, not \"" + code + "\"");
+    OSType value = 0;
+    for (const char character : code)
+        value = value << 8 | uint8_t(character);
+    return value;
+}
+
+// "file" (a path, or null for none) and "drawingHeader" (true or false), each only when given.
+Json ApplyDocumentProperties(Standin::Document& document, const Json& properties) {
+    if (properties.contains("file")) {
+        const Json& file = properties["file"];
+        document.SetDocumentFile(file.is_null() ? std::nullopt : std::optional(file.get<std::string>()));
+    }
+    if (properties.contains("drawingHeader"))
+        document.SetDrawingHeaderPresent(properties["drawingHeader"].get<bool>());
+    const auto& file = document.DocumentFile();
+    return {{"file", file ? Json(*file) : Json(nullptr)},
+            {"drawingHeader", document.DrawingHeader() != nullptr}};
+}
+
+} // namespace
+
+Json OpenDocument(Standin::Application& app, const Json& scenario) {
+    const Json properties =
+        scenario.is_object() ? scenario.value("document", Json::object()) : Json::object();
+    if (!properties.is_object())
+        throw ScenarioError("document: the document's properties are an object");
+    for (const Json& answer : properties.value("answers", Json::array()))
+        app.PushQuestionAnswer(answer.get<int16_t>());
+    Json report = ApplyDocumentProperties(app.Doc(), properties);
+    app.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 0);
+    return report;
+}
+
+Json ScenarioPlayer::SendNotification(const Json& step) {
+    const OSType code = CodeFromStep(step);
+    const int32_t data = step.value("data", 0);
+    fApp.ObjectUpdates().SendNotification(code, data);
+    return {{"code", step["code"]}, {"data", data}};
+}
+
+Json ScenarioPlayer::SetDocument(const Json& step) {
+    return ApplyDocumentProperties(fApp.Doc(), step);
+}
+
+Json ScenarioPlayer::DoubleClickSymbol(const Json& step) {
+    HostObject* symbol = NamedObject(step, "symbol");
+    if (symbol->kind != ObjectKinds::SymbolDefinition)
+        throw ScenarioError("symbol: \"" + symbol->name.GetStdString() + "\" is not a symbol definition");
+    const TXString tool = fApp.ObjectUpdates().DoubleClickSymbol(symbol);
+    fConsole << "  double-clicked " << symbol->name.GetStdString()
+             << (tool.IsEmpty() ? ": no tool\n" : ": activated " + tool.GetStdString() + "\n");
+    return {{"symbol", symbol->name.GetStdString()},
+            {"activatedTool", tool.IsEmpty() ? Json(nullptr) : Json(tool.GetStdString())}};
+}
+
+} // namespace VzHost

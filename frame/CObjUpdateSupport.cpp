@@ -1,0 +1,236 @@
+#include "frame/CObjUpdateSupport.h"
+
+#include "definitions/DuctSettings.h"
+#include "definitions/ElectricalSettings.h"
+#include "definitions/PipingSettings.h"
+#include "definitions/RecordFormats.h"
+#include "frame/UndoSupport.h"
+#include "host/Filing.h"
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VWRecordFormatObj.h"
+#include "services/PathManager.h"
+#include "services/UtilityReset.h"
+
+using namespace VWFC::Definitions;
+using VazavaZerev::Filing::IFileIdentifier;
+using VazavaZerev::Filing::IFolderIdentifier;
+
+namespace VazavaZerev::Extension {
+
+namespace {
+
+constexpr int16_t kUndoMethod = 21;
+constexpr int32_t kDocumentVersion = 20240401;
+constexpr int32_t kLastVersionWithOldNames = 201800;
+
+constexpr OSType kApplicationStarted = MakeOSType("AppA");
+constexpr OSType kLabelsChanged = MakeOSType("DcUC");
+constexpr OSType kDocumentUpgraded = MakeOSType("PObj");
+constexpr OSType kSymbolObjectsChanged = MakeOSType("Orgn");
+constexpr OSType kDocumentOpened = MakeOSType("DOCC");
+constexpr OSType kClassesChanged = MakeOSType("CLAS");
+
+constexpr OSType kSubscribed[] = {kApplicationStarted,   kLabelsChanged,    kDocumentUpgraded,
+                                  kSymbolObjectsChanged, kDocumentOpened,   kClassesChanged,
+                                  MakeOSType("NWKS"),    MakeOSType("dcop")};
+
+// Old names of the plug-in's record formats and the universal names they became.
+struct FormatRename {
+    const char* oldName;
+    const char* newName;
+};
+constexpr FormatRename kRenamedFormats[] = {
+    {"ElectricalSwitch", "QV_ElectricalSwitch"},
+    {"CommunicationDevice", "QV_CommunicationDevice"},
+    {"DataDevice", "QV_DataDevice"},
+    {"FireAlarmDevice", "QV_FireAlarmDevice"},
+    {"NurseCallDevice", "QV_NurseCallDevice"},
+    {"SecurityDevice", "QV_SecurityDevice"},
+    {"TelephoneDevice", "QV_TelephoneDevice"},
+    {"OtherElectricalDevice", "QV_OtherElectricalDevice"},
+    {"ElectricalFixture", "QV_ElectricalFixture"},
+    {"LightingFixture", "QV_LightingFixture"},
+    {"ElectricalDevice", "QV_ElectricalDevice"},
+    {"BranchPanel", "QV_BranchPanel"},
+    {"SwitchBoard", "QV_SwitchBoard"},
+    {"DataPanel", "QV_DataPanel"},
+    {"DataSwitch", "QV_DataSwitch"},
+    {"ElectricalCircuit", "QV_ElectricalCircuit"},
+    {"PanelDiagram", "QV_PanelDiagram"},
+    {"CircuitDiagram", "QV_CircuitDiagram"},
+    {"DuctConnector", "QV_DuctConnector"},
+    {"PipeConnector", "QV_PipeConnector"},
+    {"ElectricalConnector", "QV_ElectricalConnector"},
+    {"CableCarrierConnector", "QV_CableCarrierConnector"},
+    {"MechanicalEquipment", "QV_MechanicalEquipment"},
+    {"DuctAccessory", "QV_DuctAccessory"},
+    {"PipeAccessory", "QV_PipeAccessory"},
+    {"PlumbingFixture", "QV_PlumbingFixture"},
+    {"Radiator", "QV_Radiator"},
+    {"ClassLegend", "QV_ClassLegend"},
+    {"SymbolObject", "QV_SymbolObject"},
+    {"Guideline", "QV_Guideline"},
+    {"Void", "QV_Void"},
+    {"Insulation", "QV_Insulation"},
+    {"Lining", "QV_Lining"},
+    {"Junction box", "QV_Junctionbox"},
+    {"Air Terminal", "QV_AirTerminal"},
+    {"MEP Segment Label", "QV_MEPLabel"},
+    {"Duct placeholder", "QV_DuctPlaceholder"},
+    {"Pipe placeholder", "QV_PipePlaceholder"},
+    {"CableCarrier placeholder", "QV_CablecarrierPlaceholder"},
+    {"Pipe Component", "QV_PipeComponent"},
+    {"Duct Component", "QV_DuctComponent"},
+    {"Cable Carrier Component", "QV_CablecarrierComponent"},
+    {"PoleBreaker", "QV_PoleBreaker"},
+    {"CircuitBreaker", "QV_CircuitBreaker"},
+    {"ArrayObject", "VW_Array"},
+};
+
+// Reset every object of the universal name inside an undo event of its own, with progress shown.
+void ResetAllInUndoEvent(const TXString& universalName, const TXString& eventName) {
+    CUndoSupport undo(kUndoMethod, eventName);
+    Utility::ResetAllNamedParametricObjects(universalName, true);
+    undo.Close();
+}
+
+} // namespace
+
+CObjUpdateSupport::CObjUpdateSupport(CallBackBlock*) {}
+
+void CObjUpdateSupport::Init(IObjUpdateSupportContext* context) {
+    for (const OSType code : kSubscribed)
+        context->AcceptNotification(code);
+}
+
+void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
+    switch (context->GetNotificationCode()) {
+    case kDocumentOpened:
+        OnDocumentOpened();
+        break;
+    case kSymbolObjectsChanged:
+        ResetAllInUndoEvent("QV_SymbolObject", "Updating SymbolObjects");
+        break;
+    case kClassesChanged:
+        ResetAllInUndoEvent("QV_ClassLegend", "Updating class legends");
+        break;
+    case kDocumentUpgraded:
+        OnDocumentUpgraded();
+        break;
+    case kApplicationStarted:
+        OnApplicationStarted(context->GetNotificationData());
+        break;
+    default:
+        break;
+    }
+}
+
+void CObjUpdateSupport::OnDocumentOpened() {
+    if (!IsValidDrawingHeader())
+        return;
+    CUndoSupport undo(kUndoMethod, "Manage Zeruzid defaults");
+    Zeruzid::cPathManager().OverrideActiveSettings();
+
+    if (MCObjectHandle format = RecordFormats::GetCreateRF_Zeruzid()) {
+        VWFC::VWObjects::VWRecordFormatObj record(format);
+        if (record.GetParamLong("Version") != kDocumentVersion) {
+            undo.AddBeforeSwapObject(format);
+            record.SetParamLong("Version", kDocumentVersion);
+            undo.AddAfterSwapObject(format);
+        }
+    }
+
+    const bool settingsMissing = !gSDK->GetNamedObject("ElectricalSettings") ||
+                                 !gSDK->GetNamedObject("PipingSettings") ||
+                                 !gSDK->GetNamedObject("DuctSettings");
+    if (settingsMissing && DocumentHasFile())
+        VerifyMEPSettings();
+    undo.Close();
+}
+
+// The conversion of old class legends and the re-linking of old equipment to their systems join this
+// reaction when class legends and equipment exist.
+void CObjUpdateSupport::OnDocumentUpgraded() {
+    if (DocumentHasFile() && IsValidDrawingHeader())
+        VerifyMEPSettings();
+}
+
+// The default report worksheets are built here, after the content check, once report worksheets exist.
+void CObjUpdateSupport::OnApplicationStarted(int32_t data) {
+    if (data != 0 || fReportsDone)
+        return;
+    VerifyLibInstalled();
+    fReportsDone = true;
+}
+
+bool CObjUpdateSupport::DocumentHasFile() {
+    IFileIdentifier* file = nullptr;
+    bool readOnly = false;
+    if (!gSDK->GetActiveDocument(&file, readOnly) || !file)
+        return false;
+    TXString path;
+    const bool set = file->GetFullPath(path) == kVCOMError_NoError;
+    file->Release();
+    return set;
+}
+
+bool CObjUpdateSupport::IsValidDrawingHeader() {
+    return gSDK->GetDrawingHeader() != nullptr;
+}
+
+void CObjUpdateSupport::VerifyMEPSettings() {
+    if (!IsValidDrawingHeader())
+        return;
+    eInstallationProfile profile = eInstallationProfile_Metric;
+    if (!GlobalSettings::GetProfile(profile)) {
+        profile = RequestProfile();
+        GlobalSettings::SetProfile(profile);
+    }
+    DuctSettings().Verify(profile);
+    PipingSettings().Verify(profile);
+    ElectricalSettings().Verify(profile);
+}
+
+eInstallationProfile CObjUpdateSupport::RequestProfile() {
+    const TXString question = TXString("Zeruzid") + " " + TXResStr("MEPSettings", "Alert_UnitSystem_Title");
+    const int16_t answer = gSDK->AlertQuestion(question, TXResStr("MEPSettings", "Alert_UnitSystem_Advice"),
+                                               0, TXResStr("Global", "param_UnitSystem_Imperial"),
+                                               TXResStr("Global", "param_UnitSystem_Metric"), "", "");
+    return static_cast<eInstallationProfile>(answer);
+}
+
+void CObjUpdateSupport::VerifyLibInstalled() {
+    VCOMPtr<IFolderIdentifier> folder(IID_FolderIdentifier);
+    if (!folder || folder->Set(VazavaZerev::Filing::eFolderSpecifier_PluginContent, true, "Zeruzid") !=
+                       kVCOMError_NoError)
+        return;
+    bool exists = false;
+    if (folder->Exists(exists) != kVCOMError_NoError || exists)
+        return;
+    gSDK->AlertInform(TXResStr("Global", "Alert_ContentFolderMissing_Title"),
+                      TXResStr("Global", "Alert_ContentFolderMissing_Advice"), false);
+    if (folder->Set(VazavaZerev::Filing::eFolderSpecifier_PluginContent, true, "") == kVCOMError_NoError &&
+        folder->Exists(exists) == kVCOMError_NoError && exists)
+        folder->RevealToUser();
+}
+
+void CObjUpdateSupport::RenameFormats(int32_t version) {
+    if (version > kLastVersionWithOldNames)
+        return;
+    CUndoSupport undo;
+    for (const auto& [oldName, newName] : kRenamedFormats) {
+        MCObjectHandle format = gSDK->GetNamedObject(oldName);
+        if (!format || gSDK->GetObjectType(format) != ObjectKinds::RecordFormat)
+            continue;
+        if (gSDK->IsParametricFormat(format)) {
+            undo.AddBeforeSwapObject(format);
+            gSDK->SetObjectName(format, newName);
+            undo.AddAfterSwapObject(format);
+        } else {
+            gSDK->DeleteObject(format);
+        }
+    }
+}
+
+} // namespace VazavaZerev::Extension

@@ -1,0 +1,45 @@
+#pragma once
+// The plug-in-wide update support: keeps every document in step with the plug-in as a whole. It watches
+// no object type; it subscribes eight host notifications and reacts to the document being opened
+// ("DOCC"), upgraded ("PObj"), to symbol objects and class legends needing regeneration ("Orgn",
+// "CLAS") and, once per run, to the application having started ("AppA" with data 0).
+
+#include "definitions/GlobalSettings.h"
+#include "host/ObjUpdateSupport.h"
+#include "host/VCOMImpl.h"
+
+namespace VazavaZerev::Extension {
+
+class CObjUpdateSupport : public VCOMImmediateImpl<IObjUpdateSupport> {
+public:
+    explicit CObjUpdateSupport(CallBackBlock* callbackBlock);
+
+    // Subscribes "AppA", "DcUC", "PObj", "Orgn", "DOCC", "CLAS", "NWKS" and "dcop", in this order.
+    void Init(IObjUpdateSupportContext* context) override;
+    void OnNotification(IObjUpdateSupportContext* context) override;
+
+    // With a drawing header: the saved installation profile (asked for and saved when there is none)
+    // verifies the ducting, piping and electrical settings records, in this order.
+    void VerifyMEPSettings();
+    // Asks the user for the installation profile: 1 (imperial) for the first button, 0 (metric) for the
+    // second.
+    VWFC::Definitions::eInstallationProfile RequestProfile();
+    // When the user's copy of the plug-in content lacks the folder "Zeruzid", says so and shows the user's
+    // content folder.
+    void VerifyLibInstalled();
+    bool IsValidDrawingHeader();
+    // For a document version of 201800 or less, gives the parametric record formats of the old object
+    // names their current universal names and deletes plain record formats of those old names.
+    void RenameFormats(int32_t version);
+
+private:
+    void OnDocumentOpened();
+    void OnDocumentUpgraded();
+    void OnApplicationStarted(int32_t data);
+    // The host's active document has a file of its own.
+    bool DocumentHasFile();
+
+    bool fReportsDone = false;
+};
+
+} // namespace VazavaZerev::Extension

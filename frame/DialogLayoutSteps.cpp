@@ -1,0 +1,25 @@
+#include "frame/DialogLayoutSteps.h"
+
+#include "host/TXResStr.h"
+
+namespace VWFC::VWUI {
+
+bool CreateOkCancelDialog(VWDialog& dialog, const TXString& title, bool helpAndResizable) {
+    return dialog.CreateDialog(title, TXResStr("Dialog", "Ok"), TXResStr("Dialog", "Cancel"),
+                               helpAndResizable, helpAndResizable, helpAndResizable);
+}
+
+bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrowserCtrl& listBrowser,
+                             int16_t width, int16_t height) {
+    if (!CreateOkCancelDialog(dialog, title, true))
+        return false;
+    dialog.SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
+    dialog.SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
+    if (!listBrowser.CreateControl(&dialog, width, height) || !dialog.AddFirstGroupControl(&listBrowser))
+        return false;
+    listBrowser.SetHelpText("");
+    listBrowser.SetEdgeBinding(true, true, true, true);
+    return true;
+}
+
+} // namespace VWFC::VWUI

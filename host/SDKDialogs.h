@@ -1,0 +1,199 @@
+#pragma once
+// Dialogs built in code, run modally by the host. The module creates a dialog (its id answers every later
+// call), creates its controls one by one with ids of its own, places them, and runs the dialog: the host
+// then calls the dialog's event handler in its own order (set-up, initialise content, update UI; each
+// control event followed by update UI; OK, which the dialog may refuse, or Cancel; set-down) and answers
+// kDialogResult_OK or kDialogResult_Cancel. Controls 1 and 2 are the OK and Cancel buttons.
+
+#include "host/HostTypes.h"
+#include "host/SDKListBrowser.h"
+
+#include <vector>
+
+class IVWUnknown;
+
+using TControlID = int32_t;
+
+inline constexpr TControlID kDefaultButtonID = 1; // OK
+inline constexpr TControlID kCancelButtonID = 2;
+
+inline constexpr int16_t kDialogResult_Failed = 0; // the dialog could not be built and did not open
+inline constexpr int16_t kDialogResult_OK = 1;
+inline constexpr int16_t kDialogResult_Cancel = 2;
+
+// How an edit-real control shows and reads its number.
+enum EEditControlType : int32_t {
+    kEditControlReal = 1,      // a plain number
+    kEditControlAngle = 2,     // degrees
+    kEditControlDimension = 3, // a length in document units
+    kEditControlCoordinateX = 4,
+    kEditControlCoordinateY = 5,
+};
+
+// Styles of a static text.
+enum EStaticTextCtrlStyle : int32_t {
+    kStaticTextStylePlain = 0,
+    kStaticTextStyleBold = 1,
+    kStaticTextStyleItalic = 2,
+    kStaticTextStyleUnderline = 4,
+};
+
+// The drop that a kListBrowserEvent_DropInfo event announces; the dialog may refuse it.
+struct SListBrowserDrop {
+    std::vector<int32_t> rows; // the dragged rows, in row order
+    int32_t targetRow = -1;    // they go before this row; the row count puts them at the end
+    bool refused = false;
+};
+
+// One event that the host sends to a running dialog.
+struct SDialogEvent {
+    enum class Kind;
+    SDialogEvent() = default;
+    explicit SDialogEvent(Kind eventKind, TControlID eventControl = 0, int32_t eventData = 0)
+        : kind(eventKind), control(eventControl), data(eventData) {}
+
+    enum class Kind {
+        SetUp,             // once, before the user sees the dialog
+        InitializeContent, // once, after set-up
+        UpdateUI,          // after set-up and after every other event while the dialog is open
+        Control,           // the user changed or pressed control `control`
+        ListBrowser,       // a list-browser event of control `control` (the menu of a cell, a direct edit)
+        DefaultButton,     // OK: the handler's answer false keeps the dialog open
+        CancelButton,
+        SetDown, // once, after OK or Cancel closed the dialog
+    };
+    Kind kind{};
+    TControlID control = 0;
+    // Control events: the host's event data. List browsers: an EListBrowserEvent.
+    int32_t data = 0;
+    // List-browser events and list-browser control events: the cell concerned (-1 for none).
+    int32_t row = -1;
+    int32_t column = -1;
+    // kListBrowserEvent_DataChangeEdit: what was entered (text, the choice's image, the menu item's value).
+    TXString text;
+    int32_t image = -1;
+    int32_t value = 0;
+    // kListBrowserEvent_MenuAboutToOpen: the dialog fills the menu of the cell.
+    std::vector<SListBrowserMenuItem> menu;
+    // kListBrowserEvent_DropInfo and kListBrowserEvent_EndOfDrop.
+    SListBrowserDrop drop;
+};
+
+// The dialog's side of a run: the host calls it for every event; the answer matters only for
+// SDialogEvent::Kind::DefaultButton (false keeps the dialog open).
+class IDialogEventHandler {
+public:
+    virtual bool HandleDialogEvent(int32_t dialog, SDialogEvent& event) = 0;
+
+protected:
+    ~IDialogEventHandler() = default;
+};
+
+class ISDKDialogs {
+public:
+    // --- the dialog. Creation answers the dialog id, 0 when the host cannot make it. The three flags:
+    // a help button, resizable in width, resizable in height.
+    virtual int32_t CreateLayout(const TXString& title, const TXString& okText, const TXString& cancelText,
+                                 bool helpButton, bool resizeWidth, bool resizeHeight) = 0;
+    // A dialog laid out by a host layout file ("Vazavazerev/DialogLayout/..."); 0 when the file is missing.
+    virtual int32_t CreateLayoutFromFile(const TXString& layoutPath) = 0;
+    // Runs the dialog modally; kDialogResult_Failed for an unknown dialog. The host remembers the dialog's
+    // window (position and size) under the saved-settings category and tag, never a value of it; an empty
+    // tag remembers nothing. The dialog is disposed after the run.
+    virtual int16_t RunLayoutDialog(int32_t dialog, IDialogEventHandler* handler,
+                                    const TXString& savedCategory, const TXString& savedTag,
+                                    const TXString& helpContext) = 0;
+    // Ends a dialog that was made and never run; nothing for an unknown dialog.
+    virtual void DisposeDialog(int32_t dialog) = 0;
+    // While the dialog runs: confirm it (OK, as if the user pressed it, so the dialog may still refuse) or
+    // cancel it once the current event has been handled.
+    virtual void CloseDialog(int32_t dialog, bool confirm) = 0;
+
+    // --- creating controls; each answers false when the dialog is unknown or the id is taken.
+    virtual bool CreateStaticText(int32_t dialog, TControlID id, const TXString& text, int16_t width) = 0;
+    virtual bool CreateRightStaticText(int32_t dialog, TControlID id, const TXString& text,
+                                       int16_t width) = 0;
+    virtual bool CreateCenteredStaticText(int32_t dialog, TControlID id, const TXString& text,
+                                          int16_t width) = 0;
+    virtual bool CreateEditText(int32_t dialog, TControlID id, const TXString& text, int16_t width,
+                                int16_t height) = 0;
+    virtual bool CreateEditReal(int32_t dialog, TControlID id, EEditControlType type, double value,
+                                int16_t width) = 0;
+    virtual bool CreateEditInteger(int32_t dialog, TControlID id, int32_t value, int16_t width) = 0;
+    virtual bool CreateCheckBox(int32_t dialog, TControlID id, const TXString& text, bool threeState) = 0;
+    virtual bool CreateCheckGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) = 0;
+    virtual bool CreateRadioButton(int32_t dialog, TControlID id, const TXString& text) = 0;
+    virtual bool CreatePushButton(int32_t dialog, TControlID id, const TXString& text) = 0;
+    virtual bool CreateGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) = 0;
+    virtual bool CreatePullDownMenu(int32_t dialog, TControlID id, int16_t width) = 0;
+    virtual bool CreateListBox(int32_t dialog, TControlID id, int16_t width, int16_t height) = 0;
+    virtual bool CreateTabControl(int32_t dialog, TControlID id) = 0;
+    virtual bool CreateTabPane(int32_t dialog, TControlID id, const TXString& title) = 0;
+    virtual bool CreateSlider(int32_t dialog, TControlID id, int32_t minimum, int32_t maximum, int32_t value,
+                              int16_t width) = 0;
+    virtual bool CreateThumbnailPopup(int32_t dialog, TControlID id) = 0;
+    virtual bool CreateSearchBox(int32_t dialog, TControlID id, const TXString& promptText,
+                                 int16_t width) = 0;
+    virtual bool CreateListBrowser(int32_t dialog, TControlID id, int16_t width, int16_t height) = 0;
+    virtual bool HasControl(int32_t dialog, TControlID id) = 0;
+
+    // --- placement. groupOrPane 0 is the dialog itself; indent and space are extra distances.
+    virtual bool SetFirstGroupItem(int32_t dialog, TControlID groupOrPane, TControlID id) = 0;
+    virtual bool SetRightItem(int32_t dialog, TControlID reference, TControlID id, int16_t indent,
+                              int16_t space) = 0;
+    virtual bool SetBelowItem(int32_t dialog, TControlID reference, TControlID id, int16_t indent,
+                              int16_t space) = 0;
+    virtual bool AddTabPane(int32_t dialog, TControlID tabControl, TControlID pane) = 0;
+    virtual bool SetEdgeBinding(int32_t dialog, TControlID id, bool left, bool right, bool top,
+                                bool bottom) = 0;
+
+    // --- state of any control
+    virtual bool SetHelpText(int32_t dialog, TControlID id, const TXString& text) = 0;
+    virtual bool EnableControl(int32_t dialog, TControlID id, bool enable) = 0;
+    virtual bool IsControlEnabled(int32_t dialog, TControlID id) = 0;
+    virtual bool ShowControl(int32_t dialog, TControlID id, bool show) = 0;
+    virtual bool IsControlVisible(int32_t dialog, TControlID id) = 0;
+    virtual bool SetControlEditable(int32_t dialog, TControlID id, bool editable) = 0;
+    virtual bool SetStaticTextStyle(int32_t dialog, TControlID id, EStaticTextCtrlStyle style) = 0;
+
+    // --- values. Text: static texts, edit texts, search boxes, buttons and group titles.
+    virtual bool SetControlText(int32_t dialog, TControlID id, const TXString& text) = 0;
+    virtual bool GetControlText(int32_t dialog, TControlID id, TXString& text) = 0;
+    virtual bool SetEditReal(int32_t dialog, TControlID id, EEditControlType type, double value) = 0;
+    // False when the field does not hold a number.
+    virtual bool GetEditReal(int32_t dialog, TControlID id, EEditControlType type, double& value) = 0;
+    virtual bool SetEditInteger(int32_t dialog, TControlID id, int32_t value) = 0;
+    virtual bool GetEditInteger(int32_t dialog, TControlID id, int32_t& value) = 0;
+    // Check boxes, check group boxes, radio buttons: 0 off, 1 on, 2 mixed (three-state check boxes).
+    virtual bool SetControlState(int32_t dialog, TControlID id, int32_t state) = 0;
+    virtual int32_t GetControlState(int32_t dialog, TControlID id) = 0;
+    virtual bool SetSliderValue(int32_t dialog, TControlID id, int32_t value) = 0;
+    virtual bool GetSliderValue(int32_t dialog, TControlID id, int32_t& value) = 0;
+    // Tab controls: the pane shown.
+    virtual bool SetActivePane(int32_t dialog, TControlID tabControl, TControlID pane) = 0;
+    virtual TControlID GetActivePane(int32_t dialog, TControlID tabControl) = 0;
+
+    // --- choices of pull-down menus and list boxes. index -1 appends; answers the item's index or -1.
+    virtual int32_t AddChoice(int32_t dialog, TControlID id, const TXString& text, int32_t index) = 0;
+    virtual bool DeleteChoice(int32_t dialog, TControlID id, int32_t index) = 0;
+    virtual bool DeleteAllChoices(int32_t dialog, TControlID id) = 0;
+    virtual int32_t GetChoiceCount(int32_t dialog, TControlID id) = 0;
+    virtual bool GetChoiceText(int32_t dialog, TControlID id, int32_t index, TXString& text) = 0;
+    // The first item showing the text, or -1.
+    virtual int32_t FindChoice(int32_t dialog, TControlID id, const TXString& text) = 0;
+    // A pull-down menu holds one selected item; a list box may hold several.
+    virtual bool SelectChoice(int32_t dialog, TControlID id, int32_t index, bool select) = 0;
+    // The first selected item from `start` on, or -1.
+    virtual int32_t GetSelectedChoiceIndex(int32_t dialog, TControlID id, int32_t start) = 0;
+
+    // --- thumbnail pop-ups show the resources of a host resource content (host object, not owned).
+    virtual bool AttachThumbnailContent(int32_t dialog, TControlID id, IVWUnknown* content) = 0;
+    virtual bool SelectThumbnailItem(int32_t dialog, TControlID id, const TXString& name) = 0;
+    virtual TXString GetThumbnailSelection(int32_t dialog, TControlID id) = 0;
+
+    // --- list browsers: the model, owned by the host while the dialog exists; null for another control.
+    virtual IListBrowser* GetListBrowser(int32_t dialog, TControlID id) = 0;
+
+protected:
+    ~ISDKDialogs() = default;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The base of the host framework's dialog controls. A control is made with its id; its class's
+// CreateControl asks the host to create it in a dialog and then attaches it (AttachControl), after which
+// the control reaches the host through the dialog's id.
+
+#include "host/SDKDialogs.h"
+
+namespace VWFC::VWUI {
+
+class VWDialog;
+
+class VWControl {
+public:
+    explicit VWControl(TControlID controlId) : fControlID(controlId) {}
+    VWControl(const VWControl&) = delete;
+    VWControl& operator=(const VWControl&) = delete;
+    virtual ~VWControl() = default;
+
+    TControlID GetControlID() const { return fControlID; }
+    VWDialog* GetDialog() const { return fDialog; }
+    // The dialog's id, 0 before the control is attached.
+    int32_t GetDialogID() const;
+
+    void SetHelpText(const TXString& text);
+    void Enable(bool enable);
+    bool IsEnabled() const;
+    void Show(bool show);
+    bool IsVisible() const;
+    // The four edges of the dialog that the control follows when the dialog is resized.
+    void SetEdgeBinding(bool left, bool right, bool top, bool bottom);
+
+protected:
+    // Registers the control with the dialog (the common last step of every CreateControl); true when the
+    // host holds a control of this id in the dialog.
+    virtual bool AttachControl(VWDialog* dialog);
+
+private:
+    TControlID fControlID;
+    VWDialog* fDialog = nullptr;
+};
+
+} // namespace VWFC::VWUI

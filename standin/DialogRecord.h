@@ -1,0 +1,45 @@
+#pragma once
+// What the user saw of one dialog: its title and saved-settings tag, its controls with their final values,
+// how it closed and every action of the user that the host rejected.
+
+#include "host/TXString.h"
+
+#include <string>
+#include <vector>
+
+namespace Standin {
+
+struct DialogControlRecord {
+    int32_t id = 0;
+    std::string kind;  // "edit real", "list browser", ...
+    std::string label; // button, check box and static texts, titles
+    std::string value; // what the control showed when the dialog closed
+    bool enabled = true;
+    bool visible = true;
+    std::string help;
+    std::string placement;
+    std::string edges;
+    // List browsers: the options, one line per column, then one line per row; choice lists: the items.
+    std::vector<std::string> details;
+};
+
+struct DialogRecord {
+    enum class Kind { Dialog, FolderChooser, Question };
+    Kind kind = Kind::Dialog;
+    TXString title;
+    TXString savedCategory;
+    TXString savedTag;
+    TXString helpContext;
+    int depth = 0;        // 0 for a dialog opened from outside any dialog, 1 inside one, ...
+    std::string window;   // position and size when it closed: "left top width height"
+    std::string restored; // the remembered window it opened with, empty when none
+    std::vector<DialogControlRecord> controls;
+    int16_t result = 0;                // 1 OK, 2 Cancel (a question: its answer)
+    std::string closedBy;              // "OK", "Cancel", "unanswered, cancelled", "left open, cancelled"
+    std::vector<std::string> rejected; // the user's actions that the host refused, with the reason
+    std::vector<std::string> notes;    // what else happened: "OK refused by the dialog", ...
+};
+
+const char* DialogRecordKindName(DialogRecord::Kind kind);
+
+} // namespace Standin

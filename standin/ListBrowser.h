@@ -1,0 +1,171 @@
+#pragma once
+// The stand-in's list-browser model (host/SDKListBrowser.h): columns, rows of cells, selection, sorting,
+// hierarchical rows and moving rows. Rows carry a key of their own, so that parents, selection and
+// expansion follow a row when rows are sorted, moved or deleted.
+
+#include "host/SDKListBrowser.h"
+
+#include <string>
+#include <vector>
+
+namespace Standin {
+
+class ListBrowser : public IListBrowser {
+public:
+    struct Choice {
+        TXString text;
+        int32_t image = -1;
+        int32_t selectedImage = -1;
+    };
+    struct Column {
+        TXString title;
+        TXString key;
+        int16_t width = 0;
+        int32_t controlType = kListBrowserControlNone;
+        int32_t displayType = kListBrowserDisplayTextOnly;
+        int32_t editDisplayType = kListBrowserDisplayTextOnly;
+        int32_t headerJustification = kListBrowserJustifyLeft;
+        bool radioLines = false;
+        std::vector<Choice> choices;
+    };
+    struct Cell {
+        TXString text;
+        int32_t image = -1;
+        int32_t interaction = kListBrowserInteractionNone;
+        int32_t style = kListBrowserTextPlain;
+        int32_t justification = kListBrowserJustifyLeft;
+        TRGBColor textColor;
+        TRGBColor fillColor{65535, 65535, 65535};
+    };
+
+    // --- IListBrowser
+    int32_t AddImageStandard(int32_t standardImage) override;
+    int32_t AddImage(const TXString& imagePath) override;
+    int32_t GetImageCount() override { return int32_t(fImages.size()); }
+    TXString GetImageName(int32_t imageIndex) override;
+
+    int32_t AddColumn(const TXString& title, int16_t width) override;
+    bool DeleteColumn(int32_t column) override;
+    int32_t GetColumnCount() override { return int32_t(fColumns.size()); }
+    bool SetColumnTitle(int32_t column, const TXString& title) override;
+    TXString GetColumnTitle(int32_t column) override;
+    bool SetColumnKey(int32_t column, const TXString& key) override;
+    TXString GetColumnKey(int32_t column) override;
+    int32_t FindColumn(const TXString& key) override;
+    bool SetColumnWidth(int32_t column, int16_t width) override;
+    int16_t GetColumnWidth(int32_t column) override;
+    bool SetColumnControlType(int32_t column, int32_t controlType) override;
+    int32_t GetColumnControlType(int32_t column) override;
+    bool SetColumnItemDisplayType(int32_t column, int32_t displayType) override;
+    bool SetColumnEditDisplayType(int32_t column, int32_t displayType) override;
+    bool SetColumnHeaderJustification(int32_t column, int32_t justification) override;
+    int32_t GetColumnHeaderJustification(int32_t column) override;
+    bool SetColumnRadioLines(int32_t column, bool radioLines) override;
+    int32_t AddColumnChoice(int32_t column, const TXString& text, int32_t image,
+                            int32_t selectedImage) override;
+    bool DeleteColumnChoices(int32_t column) override;
+    int32_t GetColumnChoiceCount(int32_t column) override;
+    bool GetColumnChoice(int32_t column, int32_t choice, TXString& text, int32_t& image) override;
+    int32_t FindColumnChoice(int32_t column, const TXString& text) override;
+
+    int32_t AddRow(const TXString& text) override;
+    int32_t InsertRow(int32_t row, const TXString& text) override;
+    bool DeleteRow(int32_t row) override;
+    void DeleteAllRows() override { fRows.clear(); }
+    int32_t GetRowCount() override { return int32_t(fRows.size()); }
+    int32_t FindRow(const TXString& text) override;
+
+    bool SetItemText(int32_t row, int32_t column, const TXString& text) override;
+    bool GetItemText(int32_t row, int32_t column, TXString& text) override;
+    bool SetItemImage(int32_t row, int32_t column, int32_t image) override;
+    bool GetItemImage(int32_t row, int32_t column, int32_t& image) override;
+    bool SetItemChoice(int32_t row, int32_t column, int32_t choice) override;
+    bool SetItemInteractionType(int32_t row, int32_t column, int32_t interaction) override;
+    int32_t GetItemInteractionType(int32_t row, int32_t column) override;
+    bool SetItemTextStyle(int32_t row, int32_t column, int32_t style) override;
+    int32_t GetItemTextStyle(int32_t row, int32_t column) override;
+    bool SetItemTextColor(int32_t row, int32_t column, const TRGBColor& color) override;
+    bool GetItemTextColor(int32_t row, int32_t column, TRGBColor& color) override;
+    bool SetItemFillColor(int32_t row, int32_t column, const TRGBColor& color) override;
+    bool GetItemFillColor(int32_t row, int32_t column, TRGBColor& color) override;
+    bool SetItemJustification(int32_t row, int32_t column, int32_t justification) override;
+
+    void EnableSingleLineSelection(bool single) override;
+    bool IsSingleLineSelection() override { return fSingleSelection; }
+    bool SelectRow(int32_t row, bool select) override;
+    void DeselectAll() override;
+    bool IsRowSelected(int32_t row) override;
+    std::vector<int32_t> GetSelectedRows() override;
+
+    void EnableSorting(bool sorting) override { fSorting = sorting; }
+    bool IsSortingEnabled() override { return fSorting; }
+    bool SortByColumn(int32_t column, bool ascending) override;
+    void EnableColumnLines(bool lines) override { fColumnLines = lines; }
+    void EnableClickAllDataChange(bool all) override { fClickAll = all; }
+    bool IsClickAllDataChange() override { return fClickAll; }
+    void EnableDragAndDrop(bool dragAndDrop) override { fDragAndDrop = dragAndDrop; }
+    bool IsDragAndDropEnabled() override { return fDragAndDrop; }
+    void EnableDirectEdit(bool directEdit) override { fDirectEdit = directEdit; }
+    bool IsDirectEditEnabled() override { return fDirectEdit; }
+    void EnableUpdates(bool updates) override { fUpdates = updates; }
+
+    void EnableHierarchicalDisplay(bool hierarchical) override { fHierarchical = hierarchical; }
+    bool IsHierarchicalDisplay() override { return fHierarchical; }
+    bool SetRowParent(int32_t row, int32_t parent) override;
+    int32_t GetRowParent(int32_t row) override;
+    bool ExpandRow(int32_t row, bool expand) override;
+    bool IsRowExpanded(int32_t row) override;
+    bool IsRowShown(int32_t row) override;
+
+    // --- what the user does through the host
+    const Column* ColumnAt(int32_t column) const;
+    const Cell* CellAt(int32_t row, int32_t column) const;
+    bool HasChildren(int32_t row) const;
+    // The choice that a cell shows (by its image, else by its text), or -1.
+    int32_t CellChoice(int32_t row, int32_t column) const;
+    // Moves the rows (kept in their order) before the target row (the row count for the end); answers the
+    // rows' new indexes. In hierarchical display they join the target row's parent.
+    std::vector<int32_t> MoveRows(const std::vector<int32_t>& rows, int32_t target);
+
+    // One line per row for a record of what the user saw: the cells separated by " | ", an image shown by
+    // its name, selected rows marked "* " and children indented by two blanks per level.
+    std::vector<std::string> RowLines() const;
+    std::vector<std::string> ColumnLines() const;
+    // The options set, as "single selection, sorting, column lines, ...".
+    std::string OptionsLine() const;
+
+private:
+    struct Row {
+        uint64_t key = 0;
+        uint64_t parent = 0; // 0 for a top row
+        bool selected = false;
+        bool expanded = true;
+        std::vector<Cell> cells;
+    };
+
+    Row* RowAt(int32_t row);
+    const Row* RowAt(int32_t row) const;
+    Cell* MutableCell(int32_t row, int32_t column);
+    Column* MutableColumn(int32_t column);
+    int32_t IndexOfKey(uint64_t key) const;
+    int Depth(const Row& row) const;
+    Row MakeRow(const TXString& text);
+    std::string ImageName(int32_t image) const;
+    // Negative, zero or positive as row a sorts before, with or after row b by the column.
+    int CompareRows(const Row& a, const Row& b, int32_t column) const;
+
+    std::vector<TXString> fImages;
+    std::vector<Column> fColumns;
+    std::vector<Row> fRows;
+    uint64_t fNextKey = 1;
+    bool fSingleSelection = true;
+    bool fSorting = true;
+    bool fColumnLines = false;
+    bool fClickAll = false;
+    bool fDragAndDrop = false;
+    bool fDirectEdit = false;
+    bool fUpdates = true;
+    bool fHierarchical = false;
+};
+
+} // namespace Standin

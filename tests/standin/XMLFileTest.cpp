@@ -1,0 +1,269 @@
+// The host's XML files: reading a document and walking its elements, node paths, building and writing a
+// document, and files that cannot be read.
+
+#include "host/XMLFile.h"
+#include "HostFilingFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace VazavaZerev::Filing;
+using ::testing::ElementsAre;
+namespace fs = std::filesystem;
+
+constexpr int32_t kSettings = eFolderSpecifier_Settings;
+
+using NodePtr = VCOMPtr<IXMLFileNode>;
+
+class StandinXMLFile : public HostFilingFixture {
+protected:
+    fs::path SettingsFile(const std::string& name) { return Root() / "user/Settings" / name; }
+
+    VCOMPtr<IXMLFile> NewXML() { return Query<IXMLFile>(IID_XMLFile); }
+
+    // The XML file read from the user's settings folder; the read must succeed.
+    VCOMPtr<IXMLFile> Read(const std::string& name) {
+        auto xml = NewXML();
+        EXPECT_EQ(xml->ReadFile(File(kSettings, true, TXString(name)).Get()), kVCOMError_NoError);
+        return xml;
+    }
+
+    // Writes the bytes as a settings file and reads it; the read's answer.
+    VCOMError ReadBytesAs(const std::string& bytes, VCOMPtr<IXMLFile>& xml) {
+        WriteBytes(SettingsFile("test.xml"), bytes);
+        xml = NewXML();
+        return xml->ReadFile(File(kSettings, true, "test.xml").Get());
+    }
+};
+
+// The node an operation hands out; null when it fails, which must then hand out nothing.
+template <class Operation> NodePtr Take(Operation operation) {
+    IXMLFileNode* node = nullptr;
+    const VCOMError result = operation(&node);
+    EXPECT_EQ(result == kVCOMError_NoError, node != nullptr);
+    return NodePtr(node);
+}
+
+NodePtr RootOf(IXMLFile& xml) {
+    return Take([&](IXMLFileNode** out) { return xml.GetRootNode(out); });
+}
+NodePtr At(IXMLFile& xml, const TXString& path) {
+    return Take([&](IXMLFileNode** out) { return xml.GetNode(path, out); });
+}
+NodePtr Child(IXMLFileNode& node, const TXString& name) {
+    return Take([&](IXMLFileNode** out) { return node.GetChildNode(name, out); });
+}
+NodePtr Create(IXMLFileNode& node, const TXString& name) {
+    return Take([&](IXMLFileNode** out) { return node.CreateChildNode(name, out); });
+}
+
+std::string Name(IXMLFileNode& node) {
+    TXString name;
+    EXPECT_EQ(node.GetNodeName(name), kVCOMError_NoError);
+    return name.GetStdString();
+}
+std::string Text(IXMLFileNode& node) {
+    TXString text;
+    EXPECT_EQ(node.GetNodeValue(text), kVCOMError_NoError);
+    return text.GetStdString();
+}
+std::string Attribute(IXMLFileNode& node, const TXString& name) {
+    TXString value;
+    return node.GetNodeAttributeValue(name, value) == kVCOMError_NoError ? value.GetStdString() : "<none>";
+}
+
+// The names of the element's children, in document order.
+std::vector<std::string> ChildNames(IXMLFileNode& node) {
+    std::vector<std::string> names;
+    for (NodePtr child = Take([&](IXMLFileNode** out) { return node.GetFirstChildNode(out); }); child;
+         child = Take([&](IXMLFileNode** out) { return child->GetNextSiblingNode(out); }))
+        names.push_back(Name(*child));
+    return names;
+}
+
+constexpr const char* kSample = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- the user's paths -->
+<Settings version="3">
+  <Paths>
+    text before <?note skipped?>
+    <Path kind="import">first</Path>
+    <!-- a comment between elements -->
+    <Path kind="export"><![CDATA[second & <more>]]></Path>
+    <Empty/>
+    <Blank>   </Blank>
+    <Nested>outer<Inner>inner</Inner></Nested>
+  </Paths>
+  <Name>Ünïcödé &amp; more</Name>
+</Settings>
+)";
+
+TEST_F(StandinXMLFile, ReadsElementsTextsAndAttributes) {
+    WriteBytes(SettingsFile("sample.xml"), kSample);
+    const auto xml = Read("sample.xml");
+
+    const NodePtr root = RootOf(*xml);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Name(*root), "Settings");
+    EXPECT_EQ(Attribute(*root, "version"), "3");
+    EXPECT_EQ(Attribute(*root, "Version"), "<none>") << "attribute names are exact";
+    EXPECT_THAT(ChildNames(*root), ElementsAre("Paths", "Name"));
+    EXPECT_EQ(Text(*Child(*root, "Name")), "Ünïcödé & more");
+
+    const NodePtr paths = Child(*root, "Paths");
+    ASSERT_TRUE(paths);
+    EXPECT_THAT(ChildNames(*paths), ElementsAre("Path", "Path", "Empty", "Blank", "Nested"))
+        << "text, comments and processing instructions are no nodes";
+    const NodePtr first = Child(*paths, "Path");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Text(*first), "first") << "the first child of that name";
+    EXPECT_EQ(Attribute(*first, "kind"), "import");
+    const NodePtr second = Take([&](IXMLFileNode** out) { return first->GetNextSiblingNode(out); });
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Text(*second), "second & <more>");
+    EXPECT_EQ(Text(*Child(*paths, "Empty")), "") << "an element without text reads as empty text";
+    EXPECT_EQ(Text(*Child(*paths, "Blank")), "");
+    EXPECT_EQ(Text(*Child(*paths, "Nested")), "outer");
+
+    EXPECT_FALSE(Child(*paths, "path")) << "element names are exact";
+    EXPECT_FALSE(Take([&](IXMLFileNode** out) { return Child(*paths, "Empty")->GetFirstChildNode(out); }));
+    EXPECT_FALSE(Take([&](IXMLFileNode** out) { return Child(*root, "Name")->GetNextSiblingNode(out); }));
+}
+
+TEST_F(StandinXMLFile, NodePathsStartAtTheRootElement) {
+    WriteBytes(SettingsFile("sample.xml"), kSample);
+    const auto xml = Read("sample.xml");
+    struct Case {
+        const char* path;
+        const char* name; // null when no element is found
+    };
+    const Case cases[] = {
+        {"Settings", "Settings"},          {"Settings/", "Settings"},
+        {"/Settings//Paths/", "Paths"},    {"Settings/Paths/Nested/Inner", "Inner"},
+        {"Settings/Paths/Path", "Path"},   {"Paths", nullptr},
+        {"settings/Paths", nullptr},       {"Settings/Missing/Path", nullptr},
+        {"Settings/Paths/Inner", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const NodePtr node = At(*xml, c.path);
+        ASSERT_EQ(node.Get() != nullptr, c.name != nullptr);
+        if (c.name) {
+            EXPECT_EQ(Name(*node), c.name);
+        }
+    }
+    EXPECT_EQ(Text(*At(*xml, "Settings/Paths/Path")), "first");
+
+    for (const char* empty : {"", "/", "//"}) {
+        IXMLFileNode* node = nullptr;
+        EXPECT_EQ(xml->GetNode(empty, &node), kVCOMError_InvalidArg) << empty;
+        EXPECT_EQ(node, nullptr);
+    }
+}
+
+TEST_F(StandinXMLFile, WritesABuiltDocumentThatReadsBackTheSame) {
+    auto xml = NewXML();
+    ASSERT_EQ(xml->CreateNewXMLDocument("Zeruzid"), kVCOMError_NoError);
+    {
+        const NodePtr root = RootOf(*xml);
+        ASSERT_TRUE(root);
+        const NodePtr records = Create(*root, "Records");
+        for (const char* name : {"Pipes", "Ducts & <Vents>"}) {
+            const NodePtr record = Create(*records, "Record");
+            ASSERT_TRUE(record);
+            EXPECT_EQ(record->SetNodeAttributeValue("Name", "placeholder"), kVCOMError_NoError);
+            EXPECT_EQ(record->SetNodeAttributeValue("Name", name), kVCOMError_NoError)
+                << "replaces the value";
+            EXPECT_EQ(record->SetNodeAttributeValue("Count", "2"), kVCOMError_NoError);
+        }
+        const NodePtr note = Create(*root, "Note");
+        EXPECT_EQ(note->SetNodeValue("old"), kVCOMError_NoError);
+        EXPECT_EQ(note->SetNodeValue("\"quoted\" & Ω"), kVCOMError_NoError) << "replaces the text";
+    }
+    ASSERT_EQ(xml->WriteFile(File(kSettings, true, "Zeruzid/out.xml").Get(), eXMLEncoding_UTF8),
+              kVCOMError_Failed)
+        << "the folder Zeruzid does not exist";
+    ASSERT_EQ(xml->WriteFile(File(kSettings, true, "out.xml").Get(), eXMLEncoding_UTF8), kVCOMError_NoError);
+    EXPECT_EQ(ReadBytes(SettingsFile("out.xml")).rfind("<?xml", 0), 0u) << "with the XML declaration";
+
+    const auto back = Read("out.xml");
+    const NodePtr root = RootOf(*back);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Name(*root), "Zeruzid");
+    EXPECT_THAT(ChildNames(*root), ElementsAre("Records", "Note"));
+    EXPECT_EQ(Text(*Child(*root, "Note")), "\"quoted\" & Ω");
+    const NodePtr first = At(*back, "Zeruzid/Records/Record");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Attribute(*first, "Name"), "Pipes");
+    EXPECT_EQ(Attribute(*first, "Count"), "2");
+    const NodePtr second = Take([&](IXMLFileNode** out) { return first->GetNextSiblingNode(out); });
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Attribute(*second, "Name"), "Ducts & <Vents>");
+}
+
+TEST_F(StandinXMLFile, RefusesEmptyNamesAndUnknownEncodings) {
+    auto xml = NewXML();
+    EXPECT_EQ(xml->CreateNewXMLDocument(""), kVCOMError_InvalidArg);
+    ASSERT_EQ(xml->CreateNewXMLDocument("Root"), kVCOMError_NoError);
+    const NodePtr root = RootOf(*xml);
+    IXMLFileNode* child = nullptr;
+    EXPECT_EQ(root->CreateChildNode("", &child), kVCOMError_InvalidArg);
+    EXPECT_EQ(child, nullptr);
+    EXPECT_EQ(root->SetNodeAttributeValue("", "value"), kVCOMError_InvalidArg);
+    EXPECT_EQ(xml->WriteFile(File(kSettings, true, "out.xml").Get(), EXMLEncoding(1)), kVCOMError_InvalidArg);
+    EXPECT_EQ(xml->WriteFile(nullptr, eXMLEncoding_UTF8), kVCOMError_InvalidArg);
+    EXPECT_FALSE(fs::exists(SettingsFile("out.xml")));
+}
+
+TEST_F(StandinXMLFile, AnElementOutlivesItsFile) {
+    NodePtr node;
+    {
+        WriteBytes(SettingsFile("sample.xml"), kSample);
+        const auto xml = Read("sample.xml");
+        node = At(*xml, "Settings/Paths/Path");
+    }
+    ASSERT_TRUE(node);
+    EXPECT_EQ(Text(*node), "first");
+    EXPECT_EQ(Attribute(*node, "kind"), "import");
+}
+
+TEST_F(StandinXMLFile, FilesThatCannotBeReadFailAndLeaveNoDocument) {
+    const std::string malformed[] = {
+        "",
+        "   \n",
+        "<?xml version=\"1.0\"?>",
+        "<Nodes><Node></Nodes>",
+        "<Nodes><Node>text</Node>",
+        "<Nodes attr=\"unterminated></Nodes>",
+        "not xml at all",
+        std::string("\0\x01\x02\xFF", 4),
+    };
+    for (const std::string& bytes : malformed) {
+        SCOPED_TRACE(bytes);
+        VCOMPtr<IXMLFile> xml;
+        EXPECT_EQ(ReadBytesAs(bytes, xml), kVCOMError_Failed);
+        IXMLFileNode* node = nullptr;
+        EXPECT_EQ(xml->GetRootNode(&node), kVCOMError_NotInitialized);
+        EXPECT_EQ(xml->GetNode("Nodes", &node), kVCOMError_NotInitialized);
+        EXPECT_EQ(node, nullptr);
+    }
+
+    auto xml = NewXML();
+    EXPECT_EQ(xml->ReadFile(nullptr), kVCOMError_InvalidArg);
+    EXPECT_EQ(xml->ReadFile(File(kSettings, true, "missing.xml").Get()), kVCOMError_Failed);
+    fs::create_directories(SettingsFile("folder.xml"));
+    EXPECT_EQ(xml->ReadFile(File(kSettings, true, "folder.xml").Get()), kVCOMError_Failed);
+    EXPECT_EQ(xml->WriteFile(File(kSettings, true, "out.xml").Get(), eXMLEncoding_UTF8),
+              kVCOMError_NotInitialized);
+}
+
+TEST_F(StandinXMLFile, AFailedReadDropsTheDocumentReadBefore) {
+    VCOMPtr<IXMLFile> xml;
+    ASSERT_EQ(ReadBytesAs("<Nodes><Node/></Nodes>", xml), kVCOMError_NoError);
+    WriteBytes(SettingsFile("test.xml"), "<Nodes><Node></Nodes>");
+    EXPECT_EQ(xml->ReadFile(File(kSettings, true, "test.xml").Get()), kVCOMError_Failed);
+    EXPECT_FALSE(At(*xml, "Nodes"));
+}
+
+} // namespace
