@@ -15,6 +15,8 @@
 #include "frame/FrameIdentifiers.h"
 #include "frame/IObjUpdateSupport_Tools.h"
 #include "frame/IObjUpdateSupport_UIDComponent.h"
+#include "services/CMenu_Defaults.h"
+#include "services/CMenu_PathManager.h"
 
 namespace Zeruzid::Registration {
 
@@ -26,6 +28,10 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     constexpr auto kDefault = MadeWith::DefaultConstructor;
     constexpr auto kCallback = MadeWith::CallbackBlock;
 
+    ExtensionEntry<Zeruzid::CMenu_PathManager>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
+                                               callbackBlock, reply); // 1
+    ExtensionEntry<Zeruzid::CMenu_Defaults>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
+                                            callbackBlock, reply); // 3
     GroupMemberEntry<CObjUpdateSupport, kCallback>(GROUPID_ObjUpdateSupport, IID_CObjUpdateSupport, action,
                                                    moduleInfo, iid, inOutInterface, callbackBlock,
                                                    reply); // 28

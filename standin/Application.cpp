@@ -1,6 +1,7 @@
 #include "standin/Application.h"
 
 #include "standin/DialogFolderChooser.h"
+#include "standin/ResourceManagerContent.h"
 
 #include <dlfcn.h>
 
@@ -190,6 +191,10 @@ VCOMError Application::QueryInterface(const VWIID& iid, IVWUnknown** outInterfac
     }
     if (iid == VazavaZerev::Filing::IID_FolderChooser) {
         *outInterface = new DialogFolderChooser(fFiling, fDialogs);
+        return kVCOMError_NoError;
+    }
+    if (iid == VazavaZerev::Extension::IID_ResourceManagerContent) {
+        *outInterface = new ResourceManagerContent(*this);
         return kVCOMError_NoError;
     }
     if (IVWUnknown* filing = fFiling.MakeInterface(iid)) {

@@ -180,7 +180,9 @@ public:
     void OpenUndoEvent();
     void SetUndoMethod(int16_t method);
     void NameUndoEvent(const TXString& name);
-    void EndUndoEvent();
+    // An outermost event that recorded nothing is kept, as a module's named event is, unless the host
+    // opened it around a command of its own and asks to drop it.
+    void EndUndoEvent(bool keepWhenEmpty = true);
     void UndoAndRemove();
     // Records the object into the innermost open event, or among the loose records; false for null.
     bool RecordUndo(UndoRecordKind kind, HostObject* object);

@@ -117,7 +117,7 @@ void Document::TakeBeforeSnapshot(UndoEvent& event, HostObject* object) {
         ObjectSnapshot{TakeSnapshot(object), object->container, object->prev, object->next});
 }
 
-void Document::EndUndoEvent() {
+void Document::EndUndoEvent(bool keepWhenEmpty) {
     if (!fJournal.IsOpen())
         return;
     UndoEvent event = std::move(fJournal.fOpen.back());
@@ -127,7 +127,8 @@ void Document::EndUndoEvent() {
         return;
     }
     DropRestoreData(event);
-    fJournal.fEnded.push_back(std::move(event));
+    if (keepWhenEmpty || !event.records.empty() || !event.nestedNames.empty())
+        fJournal.fEnded.push_back(std::move(event));
     FreeDetachedNodes();
 }
 

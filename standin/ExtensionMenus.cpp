@@ -1,6 +1,8 @@
 // Menu commands of the modules, run by universal name as a host runs them. The host makes each menu-command
 // extension on its first query and keeps it (one reference) until shutdown, so that an extension and its
-// event sink are made once.
+// event sink are made once. Like a host, it runs the command inside an undo event named after the
+// command's universal name, so that what the command changes is undone in one step; a command that
+// changed nothing leaves no event.
 
 #include "standin/Application.h"
 
@@ -24,9 +26,13 @@ bool Application::RunExtensionMenu(const TXString& universalName, int32_t item) 
         if (!menu || menu->GetUniversalName() != universalName)
             continue;
         IMenuEventSink* sink = menu->GetMenuEventSink();
-        if (sink)
-            sink->DoInterface(item);
-        return sink != nullptr;
+        if (!sink)
+            return false;
+        fDocument.OpenUndoEvent();
+        fDocument.NameUndoEvent(universalName);
+        sink->DoInterface(item);
+        fDocument.EndUndoEvent(false);
+        return true;
     }
     return false;
 }
