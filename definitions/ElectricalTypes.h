@@ -23,6 +23,15 @@ enum eCircuitType : int32_t {
     kCircuitCurved = 3,
 };
 
+// The cable-carrier parameter "Type".
+enum eCableCarrierType : int32_t {
+    kCableTray = 0,
+    kCableLadder = 1,
+    kCableTrunking = 2,
+    kCableBasket = 3,
+    kCableConduit = 4,
+};
+
 enum eLoadClassType : int32_t { kLoadPower = 0, kLoadLighting = 1, kLoadOther = 2 };
 
 // The kinds of electrical devices and panels; no object of the circuit-breaker kind is placed.

@@ -5,6 +5,7 @@
 #include "host/SDKApplication.h"
 #include "host/SDKAssociations.h"
 #include "host/SDKCommands.h"
+#include "host/SDKControlPoints.h"
 #include "host/SDKDialogs.h"
 #include "host/SDKGeometry.h"
 #include "host/SDKLayersClasses.h"
@@ -23,6 +24,7 @@ class ISDK : public IVWUnknown,
              public ISDKLayersClasses,
              public ISDKRecords,
              public ISDKParametric,
+             public ISDKControlPoints,
              public ISDKTaggedData,
              public ISDKUndo,
              public ISDKUserInterface,

@@ -20,6 +20,12 @@ struct NurbsPiece {
     friend bool operator==(const NurbsPiece&, const NurbsPiece&) = default;
 };
 
+// Kinds of the shapes that only the geometry operations make.
+namespace ObjectKinds {
+inline constexpr ObjectKind RoundedRectangle = 13;
+inline constexpr ObjectKind LoftSurface = 113;
+} // namespace ObjectKinds
+
 // What the host tells of an object that changed its position: the offset by which it moved.
 struct SObjectPositionChange {
     WorldPt3 offset;
@@ -96,6 +102,29 @@ public:
     // is deleted. Answers the first new polygon; null, with the object left as it is, for other objects and
     // when nothing is left of the outline.
     virtual MCObjectHandle OffsetPolyObject(MCObjectHandle object, double distance) = 0;
+
+    // --- Profiles and lofts ---
+    // A rectangle with rounded corners (kind 13) spanned by two opposite corners; each corner is a quarter
+    // of an ellipse of the given x and y diameters, which are kept within the rectangle's width and height.
+    virtual MCObjectHandle CreateRRectangle(const WorldPt& corner, const WorldPt& oppositeCorner,
+                                            double xCornerDiameter, double yCornerDiameter) = 0;
+    // Replaces a plan shape (rectangle, rounded rectangle, oval) by a closed polygon (kind 5) of its outline
+    // at the same place in its container, with its class; curved parts become short straight segments. A
+    // polygon or polyline is answered as it is; null, with nothing changed, for other objects.
+    virtual MCObjectHandle ConvertToPolygon(MCObjectHandle shape) = 0;
+    // Makes the hole (a polygon or polyline) a hole of the outer polygon or polyline: the outer object
+    // becomes a closed polyline holding the hole's outline, and the hole object is deleted. False, with
+    // nothing changed, for other objects or when the hole has fewer than three vertices.
+    virtual bool AddHoleToPolyline(MCObjectHandle outer, MCObjectHandle hole) = 0;
+    // Transforms the object by the matrix: the vertices of lines, vertex objects and curves, the members of
+    // a group; every other object takes the matrix after its own. Plan kinds keep z at 0.
+    virtual void TransformObject(MCObjectHandle object, const TransformMatrix& matrix) = 0;
+    // A loft surface (kind 113) at the end of the active layer through the curves of a group (NURBS curves,
+    // polygons, polylines or 3D polygons, in member order), holding a copy of each as a section. `ruled`
+    // joins the sections by straight lines, `capped` closes its two ends, `solid` makes a solid body. Null
+    // when the group holds fewer than two such curves.
+    virtual MCObjectHandle CreateLoftSurfaces(MCObjectHandle curvesGroup, bool ruled, bool capped,
+                                              bool solid) = 0;
 
 protected:
     ~ISDKGeometry() = default;

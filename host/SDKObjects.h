@@ -76,6 +76,9 @@ public:
     // Text objects: horizontal justification and vertical alignment, as the host numbers them.
     virtual void SetTextJustification(MCObjectHandle text, int16_t justification) = 0;
     virtual void SetTextVerticalAlignment(MCObjectHandle text, int16_t alignment) = 0;
+    // A new text object (kind 10) of the characters with its origin at the point, at the end of the active
+    // layer (SDKTexts.cpp).
+    virtual MCObjectHandle CreateTextBlock(const TXString& text, const WorldPt& origin) = 0;
 
     // The file of the open document; false for a document that was never saved.
     virtual bool GetDocumentFile(TXString& path) = 0;

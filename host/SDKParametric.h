@@ -28,6 +28,11 @@ public:
     // n = index + 1 is held in the real parameters "ControlPoint" + n in two digits + "X" and + "Y"
     // ("ControlPoint01X"). False when the object has no such parameters.
     virtual bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) = 0;
+    // Makes sure the object type of the universal name is defined with its default parameters, from the
+    // parametric extension of that name that a module registered. Mode 1 then shows the type's
+    // default-parameter dialog, in which the user may change the defaults (OK) or not (Cancel); mode 2 shows
+    // nothing. False when no extension and no host type has the name, or the user cancelled.
+    virtual bool DefineCustomObject(const TXString& universalName, int16_t mode) = 0;
 
 protected:
     ~ISDKParametric() = default;

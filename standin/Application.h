@@ -11,8 +11,10 @@
 #include "standin/HostSDK.h"
 #include "standin/IFCSupport.h"
 #include "standin/LoadedModule.h"
+#include "standin/ParametricExtensions.h"
 #include "standin/ProgressRecorder.h"
 #include "standin/ReferenceNumberService.h"
+#include "standin/Regeneration.h"
 #include "standin/ResourceLists.h"
 #include "standin/StringTables.h"
 #include "standin/UpdateSupports.h"
@@ -123,6 +125,11 @@ public:
     // The open document; a fresh one for every application.
     Document& Doc() { return fDocument; }
 
+    // The modules' parametric object types (ParametricExtensions.h) and the resets of objects
+    // (Regeneration.h).
+    ParametricExtensions& ParametricTypes() { return fParametricTypes; }
+    Regeneration& Regenerations() { return fRegeneration; }
+
     // Dialogs built in code, run modally; responders play the user (DialogEngine.h).
     DialogEngine& Dialogs() { return fDialogs; }
     // Runs a menu command of a module as a host does: finds the registered menu-command extension by its
@@ -201,6 +208,8 @@ private:
     static constexpr uint64_t kDefaultIdentifierSeed = 0x5A65727A;
     std::mt19937_64 fIdentifierSource{kDefaultIdentifierSeed};
     UpdateSupports fUpdateSupports{*this};
+    ParametricExtensions fParametricTypes{*this};
+    Regeneration fRegeneration{*this};
 };
 
 } // namespace Standin

@@ -159,7 +159,9 @@ void Document::UnindexName(HostObject* node) {
 // --- Creating, moving and deleting ---
 
 HostObject* Document::DefaultContainer(HostObject* container) const {
-    return container ? container : fActiveLayer;
+    if (container)
+        return container;
+    return Contains(fCreationContainer) ? fCreationContainer : fActiveLayer;
 }
 
 HostObject* Document::CreateLayer(const TXString& name) {

@@ -76,9 +76,11 @@ public:
     // Deleting a record format removes its records; the last layer cannot be deleted.
     // The second objects of the object's delete associations are deleted with it.
     void Delete(HostObject* object);
-    // A parametric object counts one regeneration; other objects are left as they are. The second objects
-    // of the object's reset associations are reset with it, each once.
-    void Reset(HostObject* object);
+
+    // While set, objects made without a container go into this one (the plug-in object being regenerated)
+    // instead of the active layer.
+    void SetCreationContainer(HostObject* container) { fCreationContainer = container; }
+    HostObject* CreationContainer() const { return fCreationContainer; }
 
     // --- Parametric types ---
     void DefineParametricType(ParametricTypeDefinition definition);
@@ -239,6 +241,7 @@ private:
     HostObject* fLayerRoot = nullptr;
     HostObject* fHeader = nullptr;
     HostObject* fActiveLayer = nullptr;
+    HostObject* fCreationContainer = nullptr;
     ClassList fClasses;
     std::map<int16_t, TVariableBlock> fProgramVariables;
     int16_t fCurrentView = 1;

@@ -1,12 +1,11 @@
-// Associations between objects: kept on the first object of each, followed when an object is reset or
-// deleted (Document::Delete), and listed from either side.
+// Associations between objects: kept on the first object of each, followed when an object is reset
+// (Regeneration) or deleted (Document::Delete), and listed from either side.
 
 #include "standin/Document.h"
 
 #include "host/HostRequests.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace Standin {
 
@@ -50,21 +49,6 @@ std::vector<Association> Document::AssociationsOf(const HostObject* object) cons
             if (association.other == object && association.kind == kAssociationKind_Reset)
                 listed.push_back({kAssociationKind_ResetBy, node});
     return listed;
-}
-
-void Document::Reset(HostObject* object) {
-    std::vector<HostObject*> queue{object};
-    std::unordered_set<const HostObject*> done;
-    for (size_t i = 0; i < queue.size(); ++i) {
-        HostObject* next = queue[i];
-        if (!next || !done.insert(next).second)
-            continue;
-        if (next->kind == ObjectKinds::Parametric)
-            ++next->regenerations;
-        for (const Association& association : next->associations)
-            if (association.kind == kAssociationKind_Reset && Contains(association.other))
-                queue.push_back(association.other);
-    }
 }
 
 } // namespace Standin

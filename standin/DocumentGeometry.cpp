@@ -82,7 +82,7 @@ HostObject* Document::ExtrudeAlongPath(HostObject* path, HostObject* profile) {
         !Contains(profile) || !Outline(profile, outline, closed) || outline.size() < 2)
         return nullptr;
     HostObject* extrusion = NewNode(ObjectKinds::ExtrudeAlongPath);
-    Insert(extrusion, fActiveLayer);
+    Insert(extrusion, DefaultContainer(nullptr));
     Insert(CopyTree(path), extrusion);
     Insert(CopyTree(profile), extrusion);
     return extrusion;

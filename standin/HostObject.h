@@ -57,6 +57,15 @@ struct LineEndMarker {
     friend bool operator==(const LineEndMarker&, const LineEndMarker&) = default;
 };
 
+// What a loft surface is made of: the curves it runs through, in order, and how it joins them.
+struct LoftSections {
+    std::vector<std::vector<NurbsPiece>> sections;
+    bool ruled = false;
+    bool capped = false;
+    bool solid = false;
+    friend bool operator==(const LoftSections&, const LoftSections&) = default;
+};
+
 // The special members of a plug-in object: the owner of its path and its profile group.
 enum class MemberRole { None, PathOwner, ProfileGroup };
 
@@ -82,6 +91,7 @@ struct ObjectState {
     std::vector<WorldPt3> points; // the geometry of lines, polygons, loci, texts, in object coordinates
     std::map<int16_t, TVariableBlock> variables;
     TaggedData tagged;
+    TXString text; // kind 10: its characters
     int16_t textJustification = 1;
     int16_t textVerticalAlignment = 1;
     LineEndMarker beginMarker;
@@ -95,6 +105,9 @@ struct ObjectState {
     bool closed = false;                      // kinds 5, 21 and 25: a closed outline
     ArcAngles arc;                            // kind 12; its points are the corners of its oval's rectangle
     std::vector<NurbsPiece> nurbs;            // kind 111
+    WorldPt cornerDiameters;                  // kind 13: the x and y diameters of its rounded corners
+    std::vector<std::vector<WorldPt3>> holes; // kind 21: the outlines of its holes
+    LoftSections loft;                        // kind 113
     MemberRole role = MemberRole::None;       // a member of a plug-in object
     std::vector<Association> associations;    // those of which this is the first object
     int32_t referenceNumber = 0;              // 0 until the host assigns one

@@ -54,6 +54,7 @@ public:
     bool SetProgramVariable(int16_t selector, const TVariableBlock& value) override;
     void SetTextJustification(MCObjectHandle text, int16_t justification) override;
     void SetTextVerticalAlignment(MCObjectHandle text, int16_t alignment) override;
+    MCObjectHandle CreateTextBlock(const TXString& text, const WorldPt& origin) override; // SDKTexts.cpp
     bool GetDocumentFile(TXString& path) override;
     bool GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file,
                            bool& readOnly) override;        // SDKDocument.cpp
@@ -119,6 +120,17 @@ public:
     MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) override;
     bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) override;
     bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) override;
+    bool DefineCustomObject(const TXString& universalName, int16_t mode) override;
+
+    // --- ISDKControlPoints (ControlPoints.cpp) ---
+    int32_t CreateCustomControlPoint(MCObjectHandle object, int32_t clientID) override;
+    int32_t GetCustomControlPointCount(MCObjectHandle object) override;
+    bool GetCustomControlPoint(MCObjectHandle object, int32_t index, WorldPt3& position,
+                               int32_t& clientID) override;
+    bool SetCustomControlPoint(MCObjectHandle object, int32_t index, const WorldPt3& position) override;
+    bool RemoveCustomControlPoint(MCObjectHandle object, int32_t index) override;
+    bool GetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool& visible) override;
+    bool SetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool visible) override;
 
     // --- ISDKTaggedData ---
     bool GetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, int32_t index,
@@ -195,6 +207,14 @@ public:
     MCObjectHandle ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) override;
     void MoveObject(MCObjectHandle object, const WorldPt3& offset) override;
     MCObjectHandle OffsetPolyObject(MCObjectHandle object, double distance) override;
+    // Profiles and lofts (SDKProfiles.cpp)
+    MCObjectHandle CreateRRectangle(const WorldPt& corner, const WorldPt& oppositeCorner,
+                                    double xCornerDiameter, double yCornerDiameter) override;
+    MCObjectHandle ConvertToPolygon(MCObjectHandle shape) override;
+    bool AddHoleToPolyline(MCObjectHandle outer, MCObjectHandle hole) override;
+    void TransformObject(MCObjectHandle object, const TransformMatrix& matrix) override;
+    MCObjectHandle CreateLoftSurfaces(MCObjectHandle curvesGroup, bool ruled, bool capped,
+                                      bool solid) override;
 
     // --- ISDKAssociations ---
     int32_t GetNumAssociations(MCObjectHandle object) override;

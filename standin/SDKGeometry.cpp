@@ -217,8 +217,13 @@ bool HostSDK::GetPointAndParameterOnNurbsCurveAtGivenLength(MCObjectHandle curve
     return true;
 }
 
+// Inside an undo event the curve is recorded as created, so that undo removes it; a replaced original was
+// recorded by its deletion and comes back.
 MCObjectHandle HostSDK::ConvertToNurbs(MCObjectHandle object, bool keepOriginal) {
-    return Doc().ConvertToNurbs(object, keepOriginal);
+    HostObject* curve = Doc().ConvertToNurbs(object, keepOriginal);
+    if (curve && Doc().Journal().IsOpen())
+        Doc().RecordUndo(UndoRecordKind::AfterSwap, curve);
+    return curve;
 }
 
 MCObjectHandle HostSDK::ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) {

@@ -85,7 +85,7 @@ void HostSDK::DeleteObject(MCObjectHandle object) {
 
 void HostSDK::ResetObject(MCObjectHandle object) {
     Log("ResetObject(" + Document::Label(object) + ")");
-    Doc().Reset(object);
+    fApp.Regenerations().Reset(object);
 }
 
 bool HostSDK::IsSelected(MCObjectHandle object) {

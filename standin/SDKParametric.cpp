@@ -1,6 +1,7 @@
 // Parametric objects: their type's universal name, their parametric record and their creation.
 
 #include "standin/Application.h"
+#include "standin/DefaultParameterDialog.h"
 
 namespace Standin {
 
@@ -27,17 +28,32 @@ MCObjectHandle HostSDK::GetParametricFormat(const TXString& universalName) {
     return Doc().ParametricFormat(universalName);
 }
 
-// The object is placed at the location, turned about the z axis by the rotation, and added to the
-// drawing: the object-update supports get its states 13 and 0.
+// The object is placed at the location, turned about the z axis by the rotation, recorded as created in
+// the open undo event, regenerated when a module's extension defines its type, and added to the drawing:
+// the object's sink and the object-update supports get its states 13 and 0.
 MCObjectHandle HostSDK::CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                            double rotationDegrees) {
     KnowHostType(Doc(), universalName);
-    HostObject* object = Doc().CreateParametric(universalName);
+    HostObject* object = fApp.ParametricTypes().Create(universalName);
     if (!object)
         return nullptr;
     object->matrix = Document::PlacementMatrix(location, rotationDegrees);
+    if (Doc().Journal().IsOpen())
+        Doc().RecordUndo(UndoRecordKind::AfterSwap, object);
+    if (fApp.ParametricTypes().Find(universalName))
+        fApp.Regenerations().Reset(object);
     fApp.ObjectUpdates().ObjectAdded(object);
     return Doc().Contains(object) ? object : nullptr;
+}
+
+bool HostSDK::DefineCustomObject(const TXString& universalName, int16_t mode) {
+    KnowHostType(Doc(), universalName);
+    if (!fApp.ParametricTypes().EnsureType(universalName))
+        return false;
+    HostObject* format = Doc().ParametricFormat(universalName);
+    if (!format)
+        return false;
+    return mode != 1 || DefaultParameterDialog(fApp, format).Run();
 }
 
 MCObjectHandle HostSDK::GetCustomObjectPath(MCObjectHandle object) {

@@ -123,6 +123,7 @@ void UpdateSupports::SendState(HostObject* object, int16_t kind) {
     if (type < 0)
         return;
     fInDelivery.insert(object);
+    fApp.ParametricTypes().AddState(object, ParametricObjectState{kind, TransformMatrix{}});
     for (size_t index = 0; index < fSupports.size() && Alive(object); ++index) {
         Support& support = *fSupports[index];
         if (!support.instance || !support.types.count(type))

@@ -15,6 +15,9 @@
 // the object is still in the drawing: a support that deletes it ends its delivery. A state for an object
 // whose state is being delivered is dropped, so that a support changing its own object does not loop.
 //
+// A plug-in object whose type a module's extension defines gets each state first in its own event sink
+// (OnAddState), then the supports get it.
+//
 // Notifications go to the supports that subscribed the code, in registration order, whether the host or a
 // module (request 5573) sent them.
 

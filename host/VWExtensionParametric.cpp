@@ -1,0 +1,56 @@
+#include "host/VWExtensionParametric.h"
+
+#include "host/TXResStr.h"
+
+namespace VWFC::PluginSupport {
+
+namespace {
+
+TXString Text(const SResString& text) {
+    return TXResStr(text.table, text.key);
+}
+
+} // namespace
+
+VWExtensionParametric::VWExtensionParametric(CallBackBlock*, const SParametricDef& definition,
+                                             const SParametricParamDef* parameters,
+                                             const SParametricParamChcsDef* choices)
+    : fDefinition(definition), fParameters(parameters), fChoices(choices) {}
+
+ParametricObjectSettings VWExtensionParametric::GetObjectSettings() {
+    return {Text(fDefinition.localizedName), fDefinition.behaviour};
+}
+
+std::vector<ParametricParameter> VWExtensionParametric::GetParameters() {
+    std::vector<ParametricParameter> parameters;
+    for (const SParametricParamDef* row = fParameters; row && row->name[0] != '\0'; ++row) {
+        ParametricParameter parameter{row->name,          Text(row->label), row->imperialDefault,
+                                      row->metricDefault, row->style,       {}};
+        for (const SParametricParamChcsDef* choice = fChoices;
+             row->choiceList != 0 && choice && choice->list != 0; ++choice)
+            if (choice->list == row->choiceList)
+                parameter.choices.push_back({choice->value, Text(choice->label)});
+        parameters.push_back(std::move(parameter));
+    }
+    return parameters;
+}
+
+IParametricEventSink* VWExtensionParametric::CreateEventSink(MCObjectHandle object) {
+    VWParametric_EventSink* sink = CreateParametricEventSink(this);
+    if (!sink)
+        return nullptr;
+    sink->SetParametricHandle(object);
+    sink->AddRef();
+    return sink;
+}
+
+IVWUnknown* VWExtensionParametric::QueryProvider(const VWIID& iid) {
+    fRequestedIID = iid;
+    fProvider = nullptr;
+    DefineSinks();
+    IVWUnknown* provider = fProvider;
+    fProvider = nullptr;
+    return provider;
+}
+
+} // namespace VWFC::PluginSupport

@@ -1,0 +1,74 @@
+#pragma once
+// The host framework's base of a parametric object type. A type is described by three static tables: the
+// object definition, the parameter table (ended by a row with an empty name) and the choice table (ended
+// by a row of list 0). Labels are string-table keys of the module's container, or of a host string file
+// when the table is a whole ".vwstrings" path. A derived type names itself, makes its event sink and
+// offers its providers in DefineSinks.
+
+#include "host/ExtensionParametric.h"
+#include "host/ParametricEventSink.h"
+#include "host/VCOMImpl.h"
+
+#include <utility>
+
+namespace VWFC::PluginSupport {
+
+// A text of a string table.
+struct SResString {
+    const char* table = "";
+    const char* key = "";
+};
+
+struct SParametricDef {
+    SResString localizedName;
+    ParametricObjectBehaviour behaviour;
+};
+
+struct SParametricParamDef {
+    const char* name = "";
+    SResString label;
+    const char* imperialDefault = "";
+    const char* metricDefault = "";
+    EFieldStyle style = 0;
+    int16_t choiceList = 0; // 0 for none
+};
+
+struct SParametricParamChcsDef {
+    int16_t list = 0;
+    const char* value = "";
+    SResString label;
+};
+
+class VWExtensionParametric : public VCOMImpl<IExtensionParametric> {
+public:
+    VWExtensionParametric(CallBackBlock* callbackBlock, const SParametricDef& definition,
+                          const SParametricParamDef* parameters, const SParametricParamChcsDef* choices);
+
+    ParametricObjectSettings GetObjectSettings() override;
+    std::vector<ParametricParameter> GetParameters() override;
+    IParametricEventSink* CreateEventSink(MCObjectHandle object) override;
+    IVWUnknown* QueryProvider(const VWIID& iid) override;
+
+protected:
+    // A new sink of the type's class; the base gives it the object's handle.
+    virtual VWParametric_EventSink* CreateParametricEventSink(IVWUnknown* parent) = 0;
+    // Offers the type's providers, in order, each through OfferSink. Called for every provider request.
+    virtual void DefineSinks() {}
+
+    // Makes the provider when the request is for its interface and nothing was made for it yet.
+    template <class Provider, class... Args> void OfferSink(const VWIID& providerIID, Args&&... args) {
+        if (fProvider || providerIID != fRequestedIID)
+            return;
+        fProvider = new Provider(std::forward<Args>(args)...);
+        fProvider->AddRef();
+    }
+
+private:
+    const SParametricDef& fDefinition;
+    const SParametricParamDef* fParameters;
+    const SParametricParamChcsDef* fChoices;
+    VWIID fRequestedIID{};
+    IVWUnknown* fProvider = nullptr;
+};
+
+} // namespace VWFC::PluginSupport

@@ -1,0 +1,116 @@
+#pragma once
+// A small module of the tests' own with one parametric object type on a 3D path, "QV_TestRun", registered
+// through the module entry as any module registers its types. What its event sink does on a regenerate
+// event is set by the test; every event is logged by the object's name.
+
+#include "frame/ExtensionRegistration.h"
+#include "host/VWExtensionParametric.h"
+#include "support/HostFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ParametricTesting {
+
+using namespace VWFC::PluginSupport;
+
+inline const VWIID kTestRunIID = MakeVWIID("5C0FFEE1-2B3C-4D5E-8F90-A1B2C3D4E5F6");
+
+struct SinkScript {
+    std::function<void(MCObjectHandle)> onRecalculate;
+    std::vector<std::string> log; // "recalculate A", "end A", "state 13 A"
+};
+inline SinkScript gSinkScript;
+
+inline std::string NameOf(MCObjectHandle object) {
+    return Standin::Document::Label(object);
+}
+
+inline const SParametricDef kTestRunDef{{"Global", "choice_Round"}, {kParametricObjectType_3DPath}};
+
+inline const SParametricParamDef kTestRunParams[] = {
+    {"Width", {"Global", "param_NominalWidth"}, "2", "50", 7, 0},
+    {"Shape", {"Global", "param_Rectangular"}, "1", "1", 8, 128},
+    {"RoundElbow", {"Global", "choice_Round"}, "true", "true", 2, 0},
+    {"__Version", {"Global", "choice_None"}, "2023.04.01", "2023.04.01", 14, 0},
+    {},
+};
+
+inline const SParametricParamChcsDef kTestRunChoices[] = {
+    {128, "0", {"Global", "choice_Round"}},
+    {129, "9", {"Global", "choice_None"}},
+    {128, "1", {"Global", "param_Rectangular"}},
+    {128, "2", {"Global", "choice_Oval"}},
+    {},
+};
+
+class TestRunSink : public VWParametric_EventSink {
+public:
+    using VWParametric_EventSink::VWParametric_EventSink;
+    EventResult Recalculate() override {
+        gSinkScript.log.push_back("recalculate " + NameOf(GetParametricHandle()));
+        if (gSinkScript.onRecalculate)
+            gSinkScript.onRecalculate(GetParametricHandle());
+        gSinkScript.log.push_back("end " + NameOf(GetParametricHandle()));
+        return kParametricEventResult_Done;
+    }
+    EventResult OnAddState(const ParametricObjectState& state) override {
+        gSinkScript.log.push_back("state " + std::to_string(state.type) + " " +
+                                  NameOf(GetParametricHandle()));
+        return kParametricEventResult_Done;
+    }
+};
+
+class TestRun : public VWExtensionParametric {
+public:
+    explicit TestRun(CallBackBlock* block)
+        : VWExtensionParametric(block, kTestRunDef, kTestRunParams, kTestRunChoices) {}
+    static const VWIID& _GetIID() { return kTestRunIID; }
+    TXString GetUniversalName() override { return "QV_TestRun"; }
+    int16_t GetVersion() override { return 1; }
+
+protected:
+    VWParametric_EventSink* CreateParametricEventSink(IVWUnknown* parent) override {
+        return new TestRunSink(parent);
+    }
+};
+
+inline VCOMError TestModuleMain(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOut,
+                                CallBackBlock* block) {
+    VCOMError reply = kVCOMError_NoError;
+    Zeruzid::Registration::ExtensionEntry<TestRun>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                                   inOut, block, reply);
+    return reply;
+}
+inline int32_t TestModuleVersion() {
+    return 1;
+}
+inline void TestModuleDeinit() {}
+
+// The host with the module and the test module registered; the test's objects are named "A", "B", ...
+class ParametricFixture : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        gSinkScript = {};
+        app.Register(
+            app.LoadLinked("ParametricTests", &TestModuleMain, &TestModuleVersion, &TestModuleDeinit));
+    }
+
+    MCObjectHandle Create(const char* name, const WorldPt3& location = {}) {
+        MCObjectHandle object = sdk.CreateCustomObject("QV_TestRun", location, 0);
+        if (object)
+            sdk.SetObjectName(object, name);
+        return object;
+    }
+    TXString Parameter(MCObjectHandle object, const char* name) {
+        const MCObjectHandle record = sdk.GetParametricRecord(object);
+        return Standin::Document::FieldValue(record, Standin::Document::FieldIndex(record, name))
+            .value_or(TXString("<none>"));
+    }
+
+    Standin::HostSDK& sdk = app.SDK();
+};
+
+} // namespace ParametricTesting
