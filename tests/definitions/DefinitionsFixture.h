@@ -14,8 +14,34 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+// The keys of the families of a discipline, in enumeration order, without the undefined family.
+inline std::vector<std::string> FamilyKeys(MEP::eDiscipline discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return {"PipeFamily_HydronicSupply",
+                "PipeFamily_HydronicReturn",
+                "PipeFamily_Sanitary",
+                "PipeFamily_Vent",
+                "PipeFamily_DomesticHotWater",
+                "PipeFamily_DomesticColdWater",
+                "PipeFamily_FireProtectionWet",
+                "PipeFamily_FireProtectionDry",
+                "PipeFamily_FireProtectionPreAction",
+                "PipeFamily_FireProtectionOther",
+                "PipeFamily_Other",
+                "PipeFamily_Gas"};
+    case MEP::kDucting:
+        return {"DuctFamily_SupplyAir", "DuctFamily_ReturnAir", "DuctFamily_ExhaustAir", "DuctFamily_Other"};
+    default:
+        return {"ElectricalFamily_Power",    "ElectricalFamily_Data",      "ElectricalFamily_Telephone",
+                "ElectricalFamily_Security", "ElectricalFamily_FireAlarm", "ElectricalFamily_Nurse",
+                "ElectricalFamily_Controls", "ElectricalFamily_Coms",      "ElectricalFamily_Other"};
+    }
+}
 
 // The text of a key in the test's tables.
 inline std::string Text(const std::string& key) {
@@ -29,36 +55,12 @@ protected:
         const std::filesystem::path strings =
             std::filesystem::path(app.Filing().Root()) / "resources" / "Strings";
         std::filesystem::create_directories(strings);
-        WriteTable(strings / "Global.vwstrings", {"PipeFamily_HydronicSupply",
-                                                  "PipeFamily_HydronicReturn",
-                                                  "PipeFamily_Sanitary",
-                                                  "PipeFamily_Vent",
-                                                  "PipeFamily_DomesticHotWater",
-                                                  "PipeFamily_DomesticColdWater",
-                                                  "PipeFamily_FireProtectionWet",
-                                                  "PipeFamily_FireProtectionDry",
-                                                  "PipeFamily_FireProtectionPreAction",
-                                                  "PipeFamily_FireProtectionOther",
-                                                  "PipeFamily_Other",
-                                                  "PipeFamily_Gas",
-                                                  "DuctFamily_SupplyAir",
-                                                  "DuctFamily_ReturnAir",
-                                                  "DuctFamily_ExhaustAir",
-                                                  "DuctFamily_Other",
-                                                  "ElectricalFamily_Power",
-                                                  "ElectricalFamily_Data",
-                                                  "ElectricalFamily_Telephone",
-                                                  "ElectricalFamily_Security",
-                                                  "ElectricalFamily_FireAlarm",
-                                                  "ElectricalFamily_Nurse",
-                                                  "ElectricalFamily_Controls",
-                                                  "ElectricalFamily_Coms",
-                                                  "ElectricalFamily_Other",
-                                                  "FamilyType_Undefined",
-                                                  "Fluid_Water",
-                                                  "param_System",
-                                                  "param_FamilyType",
-                                                  "param_Family"});
+        std::vector<std::string> global;
+        for (const MEP::eDiscipline discipline : {MEP::kPiping, MEP::kDucting, MEP::kElectrical})
+            std::ranges::copy(FamilyKeys(discipline), std::back_inserter(global));
+        global.insert(global.end(), {"FamilyType_Undefined", "Fluid_Water", "param_System",
+                                     "param_FamilyType", "param_Family"});
+        WriteTable(strings / "Global.vwstrings", global);
         WriteTable(strings / "ManagePipeSystems.vwstrings", {"SelectSystem"});
         WriteTable(strings / "ManageDuctSystems.vwstrings", {"SelectSystem"});
         WriteTable(strings / "MEPSystem.vwstrings", {"SelectkDis_Electrical"});

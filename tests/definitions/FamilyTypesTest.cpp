@@ -14,30 +14,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-std::vector<std::string> FamilyKeys(MEP::eDiscipline discipline) {
-    switch (discipline) {
-    case MEP::kPiping:
-        return {"PipeFamily_HydronicSupply",
-                "PipeFamily_HydronicReturn",
-                "PipeFamily_Sanitary",
-                "PipeFamily_Vent",
-                "PipeFamily_DomesticHotWater",
-                "PipeFamily_DomesticColdWater",
-                "PipeFamily_FireProtectionWet",
-                "PipeFamily_FireProtectionDry",
-                "PipeFamily_FireProtectionPreAction",
-                "PipeFamily_FireProtectionOther",
-                "PipeFamily_Other",
-                "PipeFamily_Gas"};
-    case MEP::kDucting:
-        return {"DuctFamily_SupplyAir", "DuctFamily_ReturnAir", "DuctFamily_ExhaustAir", "DuctFamily_Other"};
-    default:
-        return {"ElectricalFamily_Power",    "ElectricalFamily_Data",      "ElectricalFamily_Telephone",
-                "ElectricalFamily_Security", "ElectricalFamily_FireAlarm", "ElectricalFamily_Nurse",
-                "ElectricalFamily_Controls", "ElectricalFamily_Coms",      "ElectricalFamily_Other"};
-    }
-}
-
 std::string PipingSettingsRow(const sFTSettings_Piping& settings) {
     return TXString::Format("%d|%d|%d|%g", settings.id, settings.fluidIndex, settings.fluidDataIndex,
                             settings.degreeOfFilling)
