@@ -1,12 +1,12 @@
 // The question dialog is laid out by a host layout file that the stand-in host does not have: the dialog
 // asks for it and does not open.
 
-#include "SmallDialogFixture.h"
 #include "frame/CAlertQuestionDialog.h"
+#include "support/DialogFixture.h"
 
 namespace {
 
-class AlertQuestionDialogTest : public SmallDialogFixture {};
+class AlertQuestionDialogTest : public DialogFixture {};
 
 TEST_F(AlertQuestionDialogTest, WithoutTheHostsLayoutTheDialogDoesNotOpen) {
     VWFC::VWUI::CAlertQuestionDialog dialog;

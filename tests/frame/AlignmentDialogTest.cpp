@@ -1,8 +1,8 @@
 // The alignment picker: the code to radio-button formula both ways, the layout of the 3 x 3 grid, and the
 // codes given back on OK and on Cancel.
 
-#include "SmallDialogFixture.h"
 #include "frame/CAlignmentDialog.h"
+#include "support/DialogFixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct CodeButton {
 const CodeButton kGrid[] = {{11, 3}, {12, 4}, {13, 5},  {21, 6}, {22, 7},
                             {23, 8}, {31, 9}, {32, 10}, {33, 11}};
 
-class AlignmentDialogTest : public SmallDialogFixture {
+class AlignmentDialogTest : public DialogFixture {
 protected:
     // The buttons that the user sees switched on.
     static std::vector<TControlID> ButtonsOn(const DialogUser& user) {

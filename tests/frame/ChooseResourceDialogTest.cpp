@@ -2,9 +2,9 @@
 // libraries in a content sub-folder, the default texts, the OK button that waits for a selection, and the
 // import of a confirmed library symbol that the drawing does not hold yet.
 
-#include "SmallDialogFixture.h"
 #include "frame/CChooseResourceDialog.h"
 #include "standin/DialogThumbnailSource.h"
+#include "support/DialogFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,11 +23,11 @@ using VWFC::VWUI::CChooseResourceDialog;
 
 constexpr TControlID kThumbnails = 10;
 
-class ChooseResourceDialogTest : public SmallDialogFixture {
+class ChooseResourceDialogTest : public DialogFixture {
 protected:
     void SetUp() override {
         app.Filing().SetContentSource("");
-        SmallDialogFixture::SetUp();
+        DialogFixture::SetUp();
         app.Doc().CreateSymbolDefinition("Pump");
         // The library's own "Pump" is hidden behind the drawing's.
         Standin::Document library;

@@ -1,12 +1,12 @@
 // The plug-in's own dialog controls in a running dialog: the unit pull-downs, the right-aligned and centred
 // static texts, and the list browser that empties itself.
 
-#include "SmallDialogFixture.h"
 #include "frame/VWCenteredStaticTextCtrl.h"
 #include "frame/VWCustomPullDownMenuCtrl.h"
 #include "frame/VWListBrowserCtrlExt.h"
 #include "frame/VWRightStaticTextCtrl.h"
 #include "host/VWDialog.h"
+#include "support/DialogFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -45,7 +45,7 @@ public:
     VWListBrowserCtrlExt list{kList};
 };
 
-class CustomControlsTest : public SmallDialogFixture {
+class CustomControlsTest : public DialogFixture {
 protected:
     // Runs the dialog, set up by setUp; the responder plays the user and confirms.
     void Run(const std::function<void(ControlsDialog&)>& setUp,

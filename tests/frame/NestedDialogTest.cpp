@@ -1,10 +1,10 @@
 // A dialog that opens the small dialogs from one of its buttons: the responders answer the dialogs in the
 // order they open, and each nested dialog's result reaches the dialog that opened it.
 
-#include "SmallDialogFixture.h"
 #include "frame/CAlignmentDialog.h"
 #include "frame/CRealDialog.h"
 #include "host/VWButtonCtrls.h"
+#include "support/DialogFixture.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ private:
     VWFC::VWUI::VWPushButtonCtrl fAsk{kAsk};
 };
 
-class NestedDialogTest : public SmallDialogFixture {};
+class NestedDialogTest : public DialogFixture {};
 
 TEST_F(NestedDialogTest, NestedDialogsAreAnsweredInTheOrderTheyOpen) {
     TagDialog tag;

@@ -1,15 +1,15 @@
 // The number prompt: what it shows, what OK and Cancel give back, and that every run starts from its
 // caller's value although the host remembers the window.
 
-#include "SmallDialogFixture.h"
 #include "frame/CRealDialog.h"
+#include "support/DialogFixture.h"
 
 namespace {
 
 using Standin::DialogUser;
 using VWFC::VWUI::CRealDialog;
 
-class RealDialogTest : public SmallDialogFixture {};
+class RealDialogTest : public DialogFixture {};
 
 TEST_F(RealDialogTest, ShowsTheCallersValueAndGivesTheNumberEnteredOnOK) {
     CRealDialog dialog("Elbow radius", 150, kEditControlDimension);

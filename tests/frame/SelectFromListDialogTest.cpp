@@ -1,8 +1,8 @@
 // The list chooser: one row per text in list order, several rows selectable, the selected row indexes on
 // OK and none on Cancel.
 
-#include "SmallDialogFixture.h"
 #include "frame/CSelectFromListDialog.h"
+#include "support/DialogFixture.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using VWFC::VWUI::CSelectFromListDialog;
 
-class SelectFromListDialogTest : public SmallDialogFixture {};
+class SelectFromListDialogTest : public DialogFixture {};
 
 TEST_F(SelectFromListDialogTest, ListsTheTextsInOrderAndGivesTheSelectedRowsOnOK) {
     CSelectFromListDialog dialog({"Pumps", "Valves", "Ducts", "Valves"}, "Worksheets");

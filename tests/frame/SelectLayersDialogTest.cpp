@@ -1,9 +1,9 @@
 // The layer chooser over a drawing with design layers and a sheet layer: which layers it lists for a
 // layer type, the ticks preset by internal index, and the layers ticked on OK and on Cancel.
 
-#include "SmallDialogFixture.h"
 #include "frame/CSelectLayersDialog.h"
 #include "services/UtilityReferenceNumbers.h"
+#include "support/DialogFixture.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ using VWFC::VWUI::CSelectLayersDialog;
 constexpr TControlID kList = 3;
 constexpr int32_t kTick = 0;
 
-class SelectLayersDialogTest : public SmallDialogFixture {
+class SelectLayersDialogTest : public DialogFixture {
 protected:
     void SetUp() override {
-        SmallDialogFixture::SetUp();
+        DialogFixture::SetUp();
         design = app.Doc().Find("Design Layer-1");
         ground = app.Doc().CreateLayer("Ground");
         sheet = app.Doc().CreateLayer("Sheet-1");

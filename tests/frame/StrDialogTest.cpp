@@ -1,15 +1,15 @@
 // The text prompt: what it shows, what OK and Cancel give back, and that every run starts from its
 // caller's text.
 
-#include "SmallDialogFixture.h"
 #include "frame/CstrDialog.h"
+#include "support/DialogFixture.h"
 
 namespace {
 
 using Standin::DialogUser;
 using VWFC::VWUI::CstrDialog;
 
-class StrDialogTest : public SmallDialogFixture {};
+class StrDialogTest : public DialogFixture {};
 
 TEST_F(StrDialogTest, ShowsTheCallersTextAndGivesTheTextEnteredOnOK) {
     CstrDialog dialog("New object", "Pump");

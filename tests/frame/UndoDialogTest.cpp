@@ -1,11 +1,11 @@
 // A dialog whose life is one undo event: changes made while it is open are taken back when the user
 // cancels, and kept as one undo event when the user confirms.
 
-#include "SmallDialogFixture.h"
 #include "frame/VWUndoDialog.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWButtonCtrls.h"
+#include "support/DialogFixture.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ private:
     VWFC::VWUI::VWPushButtonCtrl fButton{kRename};
 };
 
-class UndoDialogTest : public SmallDialogFixture {
+class UndoDialogTest : public DialogFixture {
 protected:
     void SetUp() override {
-        SmallDialogFixture::SetUp();
+        DialogFixture::SetUp();
         pump = app.Doc().CreateObject(ObjectKinds::Locus);
         app.Doc().SetName(pump, "Pump");
     }

@@ -2,10 +2,10 @@
 // path manager opens its dialog, whose confirmation reaches the drawing and the host; the defaults command
 // describes its two items.
 
-#include "DialogsFixture.h"
 #include "host/ExtensionMenu.h"
 #include "services/PathManager.h"
 #include "services/ServicesIdentifiers.h"
+#include "support/DialogFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +15,7 @@ using Standin::DialogUser;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class MenuCommandsTest : public DialogsFixture {
+class MenuCommandsTest : public DialogFixture {
 protected:
     // The title and item texts of a menu command that the host already holds, as the host shows them.
     std::vector<std::string> MenuTexts(const VWIID& iid) {

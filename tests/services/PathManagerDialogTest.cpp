@@ -3,10 +3,10 @@
 // clicks and direct edits on several selected rows, the project folder from the host's folder chooser,
 // and what OK stores and applies while Cancel changes nothing.
 
-#include "DialogsFixture.h"
 #include "host/VWDialogEventArgs.h"
 #include "services/CPathManagerDialog.h"
 #include "services/PathManager.h"
+#include "support/DialogFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,10 +45,10 @@ constexpr const char* kScript = "Choose script";
 const TRGBColor kWhite{65280, 65280, 65280};
 const TRGBColor kGrey{34816, 34816, 34816};
 
-class PathManagerDialogTest : public DialogsFixture {
+class PathManagerDialogTest : public DialogFixture {
 protected:
     void SetUp() override {
-        DialogsFixture::SetUp();
+        DialogFixture::SetUp();
         cPathManager(); // the drawing's record format, made by any manager, exists before each test
     }
 

@@ -1,17 +1,22 @@
 #pragma once
-// A fresh host whose dialogs a test answers through the stand-in's responders, with what the user saw of
-// the dialogs. Every text the dialogs look up must exist in the string tables.
+// A fresh host without the shipped content, whose dialogs a test answers through the stand-in's
+// responders, with what the user saw of the dialogs. Every text the dialogs look up must exist, and no
+// action of the user may be refused unless the test says it expects refusals.
 
 #include "standin/DialogUser.h"
 #include "support/HostFixture.h"
 
-#include <string>
-
-class SmallDialogFixture : public HostFixture {
+class DialogFixture : public HostFixture {
 protected:
+    void SetUp() override {
+        app.Filing().SetContentSource("");
+        HostFixture::SetUp();
+    }
     void TearDown() override {
         EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
-        EXPECT_THAT(Dialogs().Rejections(), ::testing::IsEmpty());
+        if (!rejectionsExpected) {
+            EXPECT_THAT(Dialogs().Rejections(), ::testing::IsEmpty());
+        }
         HostFixture::TearDown();
     }
 
@@ -26,4 +31,6 @@ protected:
         ADD_FAILURE() << "no control " << id;
         return {};
     }
+
+    bool rejectionsExpected = false;
 };
