@@ -1,21 +1,11 @@
 // Cost of one host request through the module's entry: every request walks all registration entries.
 
+#include "LoadedHost.h"
 #include "frame/FrameIdentifiers.h"
-#include "host/ModuleExports.h"
-#include "standin/Application.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-struct LoadedHost {
-    LoadedHost() {
-        module = &app.LoadLinked("Zeruzid", &plugin_module_main, &plugin_module_ver, &plugin_module_deinit);
-        app.Register(*module);
-    }
-    Standin::Application app;
-    Standin::LoadedModule* module;
-};
 
 void MakeAndDeleteThroughEntry(benchmark::State& state) {
     LoadedHost host;

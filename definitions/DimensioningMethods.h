@@ -1,8 +1,7 @@
 #pragma once
 // The module's two sizing methods: "Velocity" accepts a size whose velocity stays within the maximum,
 // "Friction" one whose pressure loss per length does. Both serve piping and ducting; "Friction" is not
-// offered for exhaust air (ducting family 2). The check of a candidate size works on a component and
-// comes with the components.
+// offered for exhaust air (ducting family 2). Both check a candidate size inside the component's lining.
 
 #include "definitions/MEPDimensioning.h"
 #include "host/VCOMImpl.h"
@@ -15,6 +14,9 @@ public:
     TXString GetDescription() override;
     TXString GetMaker() override;
     std::vector<VWFC::Definitions::sSizingRestriction> GetRestrictions() override;
+    int32_t Verify(VazavaZerev::Math::IMEPSizingSupport_Abstract* method,
+                   VWFC::VWObjects::VWMEPComponentObj* component, sMEPDimension dimension, const double& flow,
+                   const double& maxVelocity, const double& maxPressureDrop, const double& filling) override;
 };
 
 class IHvan_Dimensioning_Friction : public VCOMImmediateImpl<IHvan_MEP_Dimensioning> {
@@ -23,6 +25,9 @@ public:
     TXString GetDescription() override;
     TXString GetMaker() override;
     std::vector<VWFC::Definitions::sSizingRestriction> GetRestrictions() override;
+    int32_t Verify(VazavaZerev::Math::IMEPSizingSupport_Abstract* method,
+                   VWFC::VWObjects::VWMEPComponentObj* component, sMEPDimension dimension, const double& flow,
+                   const double& maxVelocity, const double& maxPressureDrop, const double& filling) override;
 };
 
 } // namespace VazavaZerev::Extension

@@ -3,6 +3,7 @@
 // Sizing methods of this module and of other modules are registered in the sizing-method group and are
 // offered per discipline and family through their restrictions.
 
+#include "definitions/MEPMaterial.h"
 #include "definitions/MEPTypes.h"
 #include "host/TXString.h"
 #include "host/VCOM.h"
@@ -21,6 +22,14 @@ struct sSizingRestriction {
 
 } // namespace VWFC::Definitions
 
+namespace VWFC::VWObjects {
+class VWMEPComponentObj;
+} // namespace VWFC::VWObjects
+
+namespace VazavaZerev::Math {
+class IMEPSizingSupport_Abstract;
+} // namespace VazavaZerev::Math
+
 namespace VazavaZerev::Extension {
 
 class IHvan_MEP_Dimensioning : public IVWSingletonUnknown {
@@ -30,6 +39,13 @@ public:
     virtual TXString GetMaker() = 0;
     // Empty: offered everywhere.
     virtual std::vector<VWFC::Definitions::sSizingRestriction> GetRestrictions() = 0;
+    // Whether `dimension` suits the component for this flow: 0 when it is acceptable, 1 when not, also
+    // for a missing method or component. Flow in mm³/s, maximum velocity in mm/s, maximum pressure drop
+    // per length in Pa/mm; `filling` is the degree of filling to calculate with.
+    virtual int32_t Verify(VazavaZerev::Math::IMEPSizingSupport_Abstract* method,
+                           VWFC::VWObjects::VWMEPComponentObj* component, sMEPDimension dimension,
+                           const double& flow, const double& maxVelocity, const double& maxPressureDrop,
+                           const double& filling) = 0;
 };
 
 } // namespace VazavaZerev::Extension

@@ -2,6 +2,9 @@
 // offered to all entries, one after another, whatever an earlier entry did. The number after each entry
 // is its place in the full order of the module's classes.
 
+#include "components/CableCarrierComponent.h"
+#include "components/DuctComponent.h"
+#include "components/PipeComponent.h"
 #include "definitions/CustomUnitsSupport.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/DimensioningMethods.h"
@@ -84,6 +87,12 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                  inOutInterface, callbackBlock, reply); // 49
     ServiceEntry<IMEPCalculationSupport, kCallback>(IID_IMEPCalculationSupport, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock, reply); // 50
+    ExtensionEntry<Zeruzid::CableCarrierComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                                   inOutInterface, callbackBlock, reply); // 79
+    ExtensionEntry<Zeruzid::DuctComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                           inOutInterface, callbackBlock, reply); // 96
+    ExtensionEntry<Zeruzid::PipeComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                           inOutInterface, callbackBlock, reply); // 97
 }
 
 } // namespace Zeruzid::Registration

@@ -92,7 +92,8 @@ public:
     virtual MCObjectHandle ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) = 0;
 
     // Moves the object by the offset: the vertices of lines, vertex objects, rectangles and curves, the
-    // members of a group, the placement of every other object.
+    // members of a group, the placement of every other object. A plug-in object then gets object state 1
+    // whose matrix is the move: no turn, the offset as its offset.
     virtual void MoveObject(MCObjectHandle object, const WorldPt3& offset) = 0;
 
     // Replaces a closed outline (a polygon, a closed polyline or a rectangle) by its outline offset in plan
@@ -117,7 +118,8 @@ public:
     // nothing changed, for other objects or when the hole has fewer than three vertices.
     virtual bool AddHoleToPolyline(MCObjectHandle outer, MCObjectHandle hole) = 0;
     // Transforms the object by the matrix: the vertices of lines, vertex objects and curves, the members of
-    // a group; every other object takes the matrix after its own. Plan kinds keep z at 0.
+    // a group; every other object takes the matrix after its own. Plan kinds keep z at 0. A plug-in object
+    // then gets object state 1 whose matrix is this one.
     virtual void TransformObject(MCObjectHandle object, const TransformMatrix& matrix) = 0;
     // A loft surface (kind 113) at the end of the active layer through the curves of a group (NURBS curves,
     // polygons, polylines or 3D polygons, in member order), holding a copy of each as a section. `ruled`

@@ -3,6 +3,7 @@
 // matrices, variables and traversal.
 
 #include "host/HostTypes.h"
+#include "host/WorldCube.h"
 
 namespace VazavaZerev::Filing {
 class IFileIdentifier;
@@ -60,6 +61,9 @@ public:
     virtual bool GetEntityMatrix(MCObjectHandle object, TransformMatrix& matrix) = 0;
     virtual bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) = 0;
     virtual WorldRect GetObjectBounds(MCObjectHandle object) = 0;
+    // The box in space around the object, in the coordinates of its container; empty (inverted) for a
+    // null handle or an object without geometry.
+    virtual WorldCube GetObjectCube(MCObjectHandle object) = 0;
 
     // Visits objects in drawing order; returns the number of objects visited.
     virtual int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,

@@ -13,6 +13,11 @@ public:
     // host's own types are always defined: "Stake Object", a marker of a point without parameters.
     virtual MCObjectHandle CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                               double rotationDegrees) = 0;
+    // Creates an object of a defined type on a path (a type drawn along a path) in the active layer, with
+    // the type's default parameters and no profile group; the given path object moves into the object and
+    // becomes its path. The object is not regenerated. Null when the type is unknown or not on a path or
+    // the object cannot be a path; nothing is created then.
+    virtual MCObjectHandle CreateCustomObjectPath(const TXString& universalName, MCObjectHandle path) = 0;
 
     // The path of a path object: a polygon, polyline, 3D polygon or NURBS curve in the object's
     // coordinates, kept inside a member of the object (the path's owner, which ParentObject answers for

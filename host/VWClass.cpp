@@ -7,6 +7,18 @@ namespace VWFC::VWObjects {
 
 VWClass::VWClass(const TXString& name) : fIndex(gSDK->AddClass(name)) {}
 
+VWClass VWClass::Find(const TXString& name) {
+    return VWClass(gSDK->ClassNameToIndex(name));
+}
+
+InternalIndex VWClass::GetNoneClassIndex() {
+    return gSDK->ClassNameToIndex("None");
+}
+
+bool VWClass::IsValidClassIndex(InternalIndex index) {
+    return index != 0 && !gSDK->ClassIndexToName(index).IsEmpty();
+}
+
 TXString VWClass::GetName() const {
     return gSDK->ClassIndexToName(fIndex);
 }

@@ -11,6 +11,12 @@ public:
     explicit VWClass(const TXString& name);
     explicit VWClass(InternalIndex index) : fIndex(index) {}
 
+    // The class of that name when the drawing has one; otherwise an invalid class (index 0).
+    static VWClass Find(const TXString& name);
+    static InternalIndex GetNoneClassIndex();
+    static bool IsValidClassIndex(InternalIndex index);
+    bool IsValidClass() const { return IsValidClassIndex(fIndex); }
+
     InternalIndex GetClassIndex() const { return fIndex; }
     TXString GetName() const;
 

@@ -7,6 +7,7 @@
 // "None" (index 0). Names are unique among the objects in the document and found exactly (letter case
 // counts); a name lookup is a hash lookup. Every node lives at a stable address until it is freed.
 
+#include "host/WorldCube.h"
 #include "standin/ClassList.h"
 #include "standin/HostObject.h"
 #include "standin/ParametricType.h"
@@ -176,6 +177,8 @@ public:
     std::vector<HostObject*> Traverse(int16_t option) const;
     // In world coordinates; empty when the object has no geometry.
     WorldRect Bounds(const HostObject* object) const;
+    // The box in space around the object, in its container's coordinates.
+    WorldCube Cube(const HostObject* object) const;
 
     // --- Undo ---
     const UndoJournal& Journal() const { return fJournal; }

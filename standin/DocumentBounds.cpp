@@ -1,7 +1,7 @@
-// Bounds of objects in world coordinates. An object's matrix maps its own coordinates to those of its
-// container: a point (x, y, z) goes to x * row 0 + y * row 1 + z * row 2 + offset. Groups, layers and
-// symbol definitions hold their members in their own container's coordinates; parametric objects and
-// symbol instances place their contents (their members, the definition's members) with their matrix.
+// Bounds and boxes in space of objects in world coordinates. An object's matrix maps its own coordinates to
+// those of its container: a point (x, y, z) goes to x * row 0 + y * row 1 + z * row 2 + offset. Groups,
+// layers and symbol definitions hold their members in their own container's coordinates; parametric objects
+// and symbol instances place their contents (their members, the definition's members) with their matrix.
 
 #include "standin/Document.h"
 
@@ -46,6 +46,34 @@ WorldRect MembersBounds(const Document& document, const HostObject* container) {
     return rect;
 }
 
+void Extend(WorldCube& cube, const WorldPt3& point) {
+    if (cube.IsEmpty()) {
+        cube = {point, point};
+        return;
+    }
+    cube.lower = {std::min(cube.lower.x, point.x), std::min(cube.lower.y, point.y),
+                  std::min(cube.lower.z, point.z)};
+    cube.upper = {std::max(cube.upper.x, point.x), std::max(cube.upper.y, point.y),
+                  std::max(cube.upper.z, point.z)};
+}
+
+// The eight corners of the other box, placed by the matrix.
+void ExtendByCube(WorldCube& cube, const WorldCube& other, const TransformMatrix& matrix) {
+    if (other.IsEmpty())
+        return;
+    for (const double x : {other.lower.x, other.upper.x})
+        for (const double y : {other.lower.y, other.upper.y})
+            for (const double z : {other.lower.z, other.upper.z})
+                Extend(cube, Transformed(matrix, {x, y, z}));
+}
+
+void ExtendByMembers(WorldCube& cube, const Document& document, const HostObject* container,
+                     const TransformMatrix& matrix) {
+    for (const HostObject* member = container ? container->firstMember : nullptr; member;
+         member = member->next)
+        ExtendByCube(cube, document.Cube(member), matrix);
+}
+
 } // namespace
 
 WorldRect Document::Bounds(const HostObject* object) const {
@@ -81,6 +109,36 @@ WorldRect Document::Bounds(const HostObject* object) const {
     if (rect.IsEmpty() && placed)
         Extend(rect, object->matrix.offset);
     return rect;
+}
+
+WorldCube Document::Cube(const HostObject* object) const {
+    WorldCube cube;
+    if (!object)
+        return cube;
+    for (const WorldPt3& point : object->points)
+        Extend(cube, Transformed(object->matrix, point));
+    switch (object->kind) {
+    case ObjectKinds::Group:
+    case ObjectKinds::Layer:
+    case ObjectKinds::SymbolDefinition:
+    case ObjectKinds::ExtrudeAlongPath:
+        ExtendByMembers(cube, *this, object, TransformMatrix{});
+        break;
+    case ObjectKinds::NurbsCurve:
+        for (const NurbsPiece& piece : object->nurbs)
+            for (const WorldPt3& point : piece.points)
+                Extend(cube, Transformed(object->matrix, point));
+        break;
+    case ObjectKinds::Parametric:
+        ExtendByMembers(cube, *this, object, object->matrix);
+        break;
+    case ObjectKinds::SymbolInstance:
+        ExtendByMembers(cube, *this, object->symbolDefinition, object->matrix);
+        break;
+    default:
+        break;
+    }
+    return cube;
 }
 
 } // namespace Standin

@@ -108,6 +108,9 @@ void Document::Move(HostObject* object, const WorldPt3& offset) {
     case ObjectKinds::Polygon3D:
         for (WorldPt3& point : object->points)
             Shift(point, offset);
+        for (std::vector<WorldPt3>& hole : object->holes)
+            for (WorldPt3& point : hole)
+                Shift(point, offset);
         return;
     case ObjectKinds::NurbsCurve:
         for (NurbsPiece& piece : object->nurbs)

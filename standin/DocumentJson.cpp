@@ -4,15 +4,18 @@
 //  "currentView": 1, "activeLayer": "Design Layer-1", "classes": [{"name", "marker"}],
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes]}
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
-//  "text", "markers", "layer", "format", "definition", "universalName", "closed", "arc" ({"start",
-//  "sweep"} of an arc), "nurbs", "role"
-//  ("pathOwner" or "profileGroup"), "referenceNumber", "associations" ([{"kind", "other"}], the other
-//  object by its reference number), "records", "objects"}; members that hold their default value are left
-//  out. The document's "nextReferenceNumber" is the number the next object to need one gets.
+//  "text" ({"justification", "verticalAlignment", "characters"} of a text block), "markers", "layer",
+//  "format", "definition" (a symbol instance's definition by name, null when it was deleted),
+//  "universalName", "closed", the shape data of ShapeJson.h ("arc", "cornerDiameters", "holes", "nurbs",
+//  "loft"), "role" ("pathOwner" or "profileGroup"), "referenceNumber", "associations" ([{"kind",
+//  "other"}], the other object by its reference number), "records", "objects"}; members that hold their
+//  default value are left out. The document's "nextReferenceNumber" is the number the next object to need one
+//  gets.
 
 #include "standin/Document.h"
 #include "standin/DocumentReader.h"
 #include "standin/JsonValues.h"
+#include "standin/ShapeJson.h"
 
 #include <fstream>
 
@@ -74,11 +77,8 @@ private:
             saved["locked"] = true;
         if (!IsIdentity(node.matrix))
             saved["matrix"] = MatrixToJson(node.matrix);
-        if (!node.points.empty()) {
-            auto& points = saved["points"] = nlohmann::json::array();
-            for (const WorldPt3& point : node.points)
-                points.push_back(PointToJson(point));
-        }
+        if (!node.points.empty())
+            saved["points"] = PointsToJson(node.points);
         if (!node.variables.empty()) {
             auto& variables = saved["variables"] = nlohmann::json::array();
             for (const auto& [selector, value] : node.variables)
@@ -93,9 +93,12 @@ private:
                                       {"index", key.second},
                                       {"value", BlockToJson(value)}});
         }
-        if (node.kind == ObjectKinds::Text)
+        if (node.kind == ObjectKinds::Text) {
             saved["text"] = {{"justification", node.textJustification},
                              {"verticalAlignment", node.textVerticalAlignment}};
+            if (!node.text.IsEmpty())
+                saved["text"]["characters"] = node.text.GetStdString();
+        }
         if (node.beginMarker != LineEndMarker{} || node.endMarker != LineEndMarker{})
             saved["markers"] = {{"begin", LineEndToJson(node.beginMarker)},
                                 {"end", LineEndToJson(node.endMarker)}};
@@ -123,13 +126,7 @@ private:
             saved["universalName"] = node.universalName.GetStdString();
         if (node.closed)
             saved["closed"] = true;
-        if (node.kind == ObjectKinds::Arc)
-            saved["arc"] = {{"start", node.arc.start}, {"sweep", node.arc.sweep}};
-        if (!node.nurbs.empty()) {
-            auto& pieces = saved["nurbs"] = nlohmann::json::array();
-            for (const NurbsPiece& piece : node.nurbs)
-                pieces.push_back(NurbsPieceToJson(piece));
-        }
+        WriteShape(node, saved);
         if (node.role != MemberRole::None)
             saved["role"] = node.role == MemberRole::PathOwner ? "pathOwner" : "profileGroup";
         if (node.referenceNumber != 0)
@@ -151,11 +148,16 @@ private:
         return saved;
     }
 
+    // Values are keyed by field name; a field that shares its name with an earlier field of the format is
+    // keyed by "#" and its position, so that neither value is lost.
     static nlohmann::json Record(const HostObject& record) {
         nlohmann::json values = nlohmann::json::object();
         for (const auto& [index, value] : record.recordValues)
-            if (const FieldDefinition* field = Document::Field(&record, index))
-                values[field->name.GetStdString()] = value.GetStdString();
+            if (const FieldDefinition* field = Document::Field(&record, index)) {
+                const bool first = Document::FieldIndex(&record, field->name) == index;
+                values[first ? field->name.GetStdString() : "#" + std::to_string(index)] =
+                    value.GetStdString();
+            }
         return {{"format", record.recordFormat->name.GetStdString()}, {"values", values}};
     }
 

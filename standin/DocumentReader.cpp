@@ -1,6 +1,7 @@
 #include "standin/DocumentReader.h"
 
 #include "standin/JsonValues.h"
+#include "standin/ShapeJson.h"
 
 namespace Standin {
 
@@ -160,8 +161,7 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
     if (const auto matrix = place.Optional("matrix"))
         node->matrix = MatrixFromJson(*matrix);
     if (const auto points = place.Optional("points"))
-        for (size_t i = 0; i < points->Size(); ++i)
-            node->points.push_back(PointFromJson(points->At(i)));
+        node->points = PointsFromJson(*points);
     if (const auto variables = place.Optional("variables"))
         for (size_t i = 0; i < variables->Size(); ++i) {
             const JsonPlace entry = variables->At(i);
@@ -179,6 +179,8 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
     if (const auto text = place.Optional("text")) {
         node->textJustification = (*text)["justification"].IntegerOf<int16_t>();
         node->textVerticalAlignment = (*text)["verticalAlignment"].IntegerOf<int16_t>();
+        if (const auto characters = text->Optional("characters"))
+            node->text = TextOf(*characters);
     }
     if (const auto markers = place.Optional("markers")) {
         for (auto [key, marker] :
@@ -199,8 +201,12 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
         if (const auto type = layer.Optional("type"))
             node->layer.type = type->IntegerOf<int16_t>();
     }
-    if (node->kind == ObjectKinds::SymbolInstance)
-        fPendingInstances.push_back({node, place["definition"].Text(), place["definition"].Path()});
+    if (node->kind == ObjectKinds::SymbolInstance) {
+        // An instance whose definition was deleted is saved with null.
+        const JsonPlace definition = place["definition"];
+        if (!definition.Value().is_null())
+            fPendingInstances.push_back({node, definition.Text(), definition.Path()});
+    }
     if (node->kind == ObjectKinds::Parametric) {
         const JsonPlace universalName = place["universalName"];
         const HostObject* format = fDocument.Find(TextOf(universalName));
@@ -215,17 +221,7 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
 void DocumentReader::ReadGeometry(HostObject* node, const JsonPlace& place) {
     if (const auto closed = place.Optional("closed"))
         node->closed = closed->Boolean();
-    if (const auto arc = place.Optional("arc")) {
-        if (node->kind != ObjectKinds::Arc)
-            arc->Fail("only an arc (12) has angles");
-        node->arc = {(*arc)["start"].Number(), (*arc)["sweep"].Number()};
-    }
-    if (const auto nurbs = place.Optional("nurbs")) {
-        if (node->kind != ObjectKinds::NurbsCurve)
-            nurbs->Fail("only a NURBS curve (111) has pieces");
-        for (size_t i = 0; i < nurbs->Size(); ++i)
-            node->nurbs.push_back(NurbsPieceFromJson(nurbs->At(i)));
-    }
+    ReadShape(*node, place);
     if (const auto role = place.Optional("role")) {
         const std::string text = role->Text();
         if (text != "pathOwner" && text != "profileGroup")
@@ -293,6 +289,21 @@ void DocumentReader::ReadContents(HostObject* node, const JsonPlace& place) {
     }
 }
 
+namespace {
+
+// A record value's key: the field's name, or "#" and the position of a field that shares its name with an
+// earlier one. -1 when the format has no such field.
+int16_t FieldIndexOfKey(const HostObject* format, const std::string& key) {
+    if (key.size() < 2 || key[0] != '#' || key.find_first_not_of("0123456789", 1) != std::string::npos)
+        return Document::FieldIndex(format, TXString(key));
+    if (key.size() > 6)
+        return -1;
+    const int index = std::stoi(key.substr(1));
+    return index < int(format->format.fields.size()) ? int16_t(index) : int16_t(-1);
+}
+
+} // namespace
+
 void DocumentReader::ReadRecords(HostObject* node, const JsonPlace& records) {
     for (size_t i = 0; i < records.Size(); ++i) {
         const JsonPlace entry = records.At(i);
@@ -308,7 +319,7 @@ void DocumentReader::ReadRecords(HostObject* node, const JsonPlace& records) {
             values.Fail("expected an object");
         for (const auto& [field, value] : values.Value().items()) {
             const JsonPlace valuePlace(value, values.Path() + "." + field);
-            const int16_t index = Document::FieldIndex(format, TXString(field));
+            const int16_t index = FieldIndexOfKey(format, field);
             if (index < 0)
                 valuePlace.Fail("the format " + Quoted(format->name) + " has no field \"" + field + "\"");
             Document::SetFieldValue(record, index, TextOf(valuePlace));

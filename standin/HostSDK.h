@@ -46,6 +46,7 @@ public:
     bool GetEntityMatrix(MCObjectHandle object, TransformMatrix& matrix) override;
     bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) override;
     WorldRect GetObjectBounds(MCObjectHandle object) override;
+    WorldCube GetObjectCube(MCObjectHandle object) override;
     int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,
                           void* environment) override;
     bool GetObjectVariable(MCObjectHandle object, int16_t selector, TVariableBlock& value) override;
@@ -115,6 +116,7 @@ public:
     MCObjectHandle GetParametricFormat(const TXString& universalName) override;
     MCObjectHandle CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                       double rotationDegrees) override;
+    MCObjectHandle CreateCustomObjectPath(const TXString& universalName, MCObjectHandle path) override;
     MCObjectHandle GetCustomObjectPath(MCObjectHandle object) override;
     bool SetCustomObjectPath(MCObjectHandle object, MCObjectHandle path) override;
     MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) override;

@@ -139,6 +139,14 @@ WorldPt3 PointFromJson(const JsonPlace& place) {
     return {xyz[0], xyz[1], xyz[2]};
 }
 
+nlohmann::json PointsToJson(const std::vector<WorldPt3>& points) {
+    return ListToJson(points, PointToJson);
+}
+
+std::vector<WorldPt3> PointsFromJson(const JsonPlace& place) {
+    return ListFromJson(place, PointFromJson);
+}
+
 nlohmann::json MarkerToJson(const SMarkerStyle& marker) {
     return {{"style", marker.style}, {"size", marker.size}, {"angle", marker.angle}};
 }
@@ -165,18 +173,16 @@ OSType TagFromJson(const JsonPlace& place) {
 }
 
 nlohmann::json NurbsPieceToJson(const NurbsPiece& piece) {
-    nlohmann::json points = nlohmann::json::array();
-    for (const WorldPt3& point : piece.points)
-        points.push_back(PointToJson(point));
-    return {{"degree", piece.degree}, {"points", points}, {"weights", piece.weights}, {"knots", piece.knots}};
+    return {{"degree", piece.degree},
+            {"points", PointsToJson(piece.points)},
+            {"weights", piece.weights},
+            {"knots", piece.knots}};
 }
 
 NurbsPiece NurbsPieceFromJson(const JsonPlace& place) {
     NurbsPiece piece;
     piece.degree = place["degree"].IntegerOf<int16_t>();
-    const JsonPlace points = place["points"];
-    for (size_t i = 0; i < points.Size(); ++i)
-        piece.points.push_back(PointFromJson(points.At(i)));
+    piece.points = PointsFromJson(place["points"]);
     for (const auto& [key, numbers] :
          {std::pair{"weights", &piece.weights}, std::pair{"knots", &piece.knots}}) {
         const JsonPlace list = place[key];
@@ -188,6 +194,14 @@ NurbsPiece NurbsPieceFromJson(const JsonPlace& place) {
             "not a valid NURBS piece (degree, point, weight and knot counts, weights above 0, knots in "
             "order)");
     return piece;
+}
+
+nlohmann::json NurbsPiecesToJson(const std::vector<NurbsPiece>& pieces) {
+    return ListToJson(pieces, NurbsPieceToJson);
+}
+
+std::vector<NurbsPiece> NurbsPiecesFromJson(const JsonPlace& place) {
+    return ListFromJson(place, NurbsPieceFromJson);
 }
 
 } // namespace Standin

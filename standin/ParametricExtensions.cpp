@@ -84,6 +84,18 @@ HostObject* ParametricExtensions::Create(const TXString& universalName) {
     return object;
 }
 
+HostObject* ParametricExtensions::CreateOnPath(const TXString& universalName, HostObject* path) {
+    Document& document = fApp.Doc();
+    if (!EnsureType(universalName) || !OnPath(Settings(universalName)))
+        return nullptr;
+    HostObject* object = document.CreateParametric(universalName);
+    if (object && !document.SetPath(object, path)) {
+        document.Delete(object);
+        return nullptr;
+    }
+    return object;
+}
+
 IParametricEventSink* ParametricExtensions::SinkFor(HostObject* object) {
     if (!object || object->kind != ObjectKinds::Parametric)
         return nullptr;

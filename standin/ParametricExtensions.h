@@ -32,6 +32,10 @@ public:
     // A new object of the type in the default container, with the type's default parameters; an object on
     // a path gets an empty 3D polygon as its path and an empty profile group. Null for an unknown type.
     HostObject* Create(const TXString& universalName);
+    // A new object of a type on a path, with the type's default parameters, the given path object (moved
+    // into it) and no profile group. Null, with nothing made, for an unknown type, a type not on a path or a
+    // path the object cannot take.
+    HostObject* CreateOnPath(const TXString& universalName, HostObject* path);
 
     // The object's sink gets the regenerate event; false when its type has no extension.
     bool Recalculate(HostObject* object);

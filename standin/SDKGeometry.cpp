@@ -233,7 +233,9 @@ MCObjectHandle HostSDK::ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle pro
 void HostSDK::MoveObject(MCObjectHandle object, const WorldPt3& offset) {
     Log("MoveObject(" + Document::Label(object) + ")");
     Doc().Move(object, offset);
-    fApp.ObjectUpdates().ObjectChanged(object); // state 1
+    TransformMatrix move;
+    move.offset = offset;
+    fApp.ObjectUpdates().ObjectChanged(object, move); // state 1 carrying the move
 }
 
 MCObjectHandle HostSDK::OffsetPolyObject(MCObjectHandle object, double distance) {

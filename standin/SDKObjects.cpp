@@ -124,6 +124,10 @@ WorldRect HostSDK::GetObjectBounds(MCObjectHandle object) {
     return Doc().Bounds(object);
 }
 
+WorldCube HostSDK::GetObjectCube(MCObjectHandle object) {
+    return Doc().Cube(object);
+}
+
 // The objects to visit are chosen first; one deleted by an earlier callback is skipped.
 int32_t HostSDK::ForEachObject(int16_t traversalOption, ForEachObjectCallback callback, void* environment) {
     if (!callback)

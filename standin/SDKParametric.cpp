@@ -46,6 +46,18 @@ MCObjectHandle HostSDK::CreateCustomObject(const TXString& universalName, const 
     return Doc().Contains(object) ? object : nullptr;
 }
 
+// Like CreateCustomObject, but on the given path and without the regeneration: the caller configures the
+// object and resets it.
+MCObjectHandle HostSDK::CreateCustomObjectPath(const TXString& universalName, MCObjectHandle path) {
+    HostObject* object = fApp.ParametricTypes().CreateOnPath(universalName, path);
+    if (!object)
+        return nullptr;
+    if (Doc().Journal().IsOpen())
+        Doc().RecordUndo(UndoRecordKind::AfterSwap, object);
+    fApp.ObjectUpdates().ObjectAdded(object);
+    return Doc().Contains(object) ? object : nullptr;
+}
+
 bool HostSDK::DefineCustomObject(const TXString& universalName, int16_t mode) {
     KnowHostType(Doc(), universalName);
     if (!fApp.ParametricTypes().EnsureType(universalName))

@@ -210,7 +210,7 @@ void HostSDK::TransformObject(MCObjectHandle object, const TransformMatrix& matr
         return;
     Log("TransformObject(" + Document::Label(object) + ")");
     Transform(object, matrix);
-    fApp.ObjectUpdates().ObjectChanged(object); // state 1
+    fApp.ObjectUpdates().ObjectChanged(object, matrix); // state 1 carrying the transform
 }
 
 MCObjectHandle HostSDK::CreateLoftSurfaces(MCObjectHandle curvesGroup, bool ruled, bool capped, bool solid) {

@@ -107,15 +107,15 @@ void UpdateSupports::ObjectAdded(HostObject* object) {
     SendState(object, kObjectState_Created);
 }
 
-void UpdateSupports::ObjectChanged(HostObject* object) {
-    SendState(object, kObjectState_Changed);
+void UpdateSupports::ObjectChanged(HostObject* object, const TransformMatrix& move) {
+    SendState(object, kObjectState_Changed, move);
 }
 
 void UpdateSupports::ObjectDeleting(HostObject* object) {
     SendState(object, kObjectState_BeforeDelete);
 }
 
-void UpdateSupports::SendState(HostObject* object, int16_t kind) {
+void UpdateSupports::SendState(HostObject* object, int16_t kind, const TransformMatrix& move) {
     Start();
     if (!Alive(object) || fInDelivery.count(object))
         return;
@@ -123,7 +123,7 @@ void UpdateSupports::SendState(HostObject* object, int16_t kind) {
     if (type < 0)
         return;
     fInDelivery.insert(object);
-    fApp.ParametricTypes().AddState(object, ParametricObjectState{kind, TransformMatrix{}});
+    fApp.ParametricTypes().AddState(object, ParametricObjectState{kind, move});
     for (size_t index = 0; index < fSupports.size() && Alive(object); ++index) {
         Support& support = *fSupports[index];
         if (!support.instance || !support.types.count(type))

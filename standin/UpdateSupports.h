@@ -9,7 +9,12 @@
 //   13  an object was added to the drawing: created by any route (a module's create call, a tool, a
 //       scenario step), duplicated or pasted. Sent first.
 //    0  the object was created: sent right after 13, once every support has had 13.
-//    1  an object changed: moved, reshaped, or a parameter changed by the user.
+//    1  an object changed: moved, reshaped, or a parameter changed by the user. A plug-in object's own
+//       sink gets the change's transform in the state's matrix, so that it can tell how far the object
+//       moved: a move by an offset (ISDKGeometry::MoveObject) carries a matrix without turn whose offset is
+//       the move's; a transform (ISDKGeometry::TransformObject) carries that transform; any other change
+//       (a reshape, a parameter) carries the identity. Setting an object's matrix directly
+//       (ISDKObjects::SetEntityMatrix) is a module placing its own geometry and sends no state.
 //   14  an object is about to be deleted; it is still in the drawing.
 // A state goes to the supports that subscribed the object's type, in registration order, and only while
 // the object is still in the drawing: a support that deletes it ends its delivery. A state for an object
@@ -55,9 +60,10 @@ public:
     void Stop();
 
     void ObjectAdded(HostObject* object); // 13, then 0
-    void ObjectChanged(HostObject* object);
+    // State 1 with the change's transform (identity when nothing moved).
+    void ObjectChanged(HostObject* object, const TransformMatrix& move = TransformMatrix{});
     void ObjectDeleting(HostObject* object);
-    void SendState(HostObject* object, int16_t kind);
+    void SendState(HostObject* object, int16_t kind, const TransformMatrix& move = TransformMatrix{});
     void SendNotification(OSType code, int32_t data);
     // The resource browser's double-click on a symbol definition: the subscribed supports are asked in
     // order until one answers true with a tool name; that tool is activated (recorded) and its name

@@ -5,21 +5,6 @@
 
 namespace VzHost {
 
-namespace {
-
-// Sets the values {"field": value} of a record; every field must exist.
-void SetValues(HostObject* record, const nlohmann::json& values) {
-    for (const auto& [field, value] : values.items()) {
-        const int16_t index = Standin::Document::FieldIndex(record, TXString(field));
-        if (index < 0)
-            throw ScenarioError("values: no field \"" + field + "\" in \"" +
-                                Standin::Document::FormatOf(record)->name.GetStdString() + "\"");
-        Standin::Document::SetFieldValue(record, index, ValueText(value));
-    }
-}
-
-} // namespace
-
 nlohmann::json ScenarioPlayer::CreateRecordFormat(const nlohmann::json& step) {
     Standin::Document& document = fApp.Doc();
     const std::string name = step.at("name").get<std::string>();

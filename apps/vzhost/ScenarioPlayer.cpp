@@ -50,6 +50,10 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"send-notification", &ScenarioPlayer::SendNotification},
         {"set-document", &ScenarioPlayer::SetDocument},
         {"double-click-symbol", &ScenarioPlayer::DoubleClickSymbol},
+        {"create-component", &ScenarioPlayer::CreateComponent},
+        {"regenerate", &ScenarioPlayer::Regenerate},
+        {"set-family-type", &ScenarioPlayer::SetFamilyType},
+        {"component-table", &ScenarioPlayer::ComponentTable},
     };
     for (const auto& [name, handler] : steps)
         fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };

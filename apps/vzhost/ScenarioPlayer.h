@@ -44,6 +44,11 @@ private:
     nlohmann::json RunMenuCommand(const nlohmann::json& step);
     // DefinitionSteps.cpp
     nlohmann::json ListDefinitions(const nlohmann::json& step);
+    // ComponentSteps.cpp
+    nlohmann::json CreateComponent(const nlohmann::json& step);
+    nlohmann::json Regenerate(const nlohmann::json& step);
+    nlohmann::json SetFamilyType(const nlohmann::json& step);
+    nlohmann::json ComponentTable(const nlohmann::json& step);
     // NotificationSteps.cpp
     nlohmann::json SendNotification(const nlohmann::json& step);
     nlohmann::json SetDocument(const nlohmann::json& step);

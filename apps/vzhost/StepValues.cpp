@@ -40,4 +40,14 @@ TXString ValueText(const nlohmann::json& value) {
     throw ScenarioError("a value is a text, a number or true/false, not " + value.dump());
 }
 
+void SetValues(HostObject* record, const nlohmann::json& values) {
+    for (const auto& [field, value] : values.items()) {
+        const int16_t index = Standin::Document::FieldIndex(record, TXString(field));
+        if (index < 0)
+            throw ScenarioError("values: no field \"" + field + "\" in \"" +
+                                Standin::Document::FormatOf(record)->name.GetStdString() + "\"");
+        Standin::Document::SetFieldValue(record, index, ValueText(value));
+    }
+}
+
 } // namespace VzHost

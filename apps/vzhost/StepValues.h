@@ -14,6 +14,9 @@ WorldPt3 PointFromStep(const nlohmann::json& point);
 // {"name", "style" (default 4, text), "default", "choices", "localizedChoices", "label"}.
 Standin::FieldDefinition FieldFromStep(const nlohmann::json& field);
 
+// Sets the values {"field": value} of a record; every field must exist (ScenarioError otherwise).
+void SetValues(HostObject* record, const nlohmann::json& values);
+
 // A text as it is, a number in its JSON form, a boolean as "TRUE" or "FALSE" (the host's texts).
 TXString ValueText(const nlohmann::json& value);
 

@@ -2,6 +2,7 @@
 // cross-section profiles and lofts, on plug-in objects of the stand-in.
 
 #include "components/VWPathObj.h"
+#include "SectionDimension.h"
 #include "host/VWTransformMatrix.h"
 #include "standin/NurbsMath.h"
 #include "support/HostFixture.h"
@@ -282,19 +283,9 @@ TEST_F(VWPathObjTest, RecalculatingRedrawsThePathInsideTheObject) {
 
 // --- Profiles ---
 
-sMEPDimension Dimension(MEP::eShape shape, double wO, double wI, double hO = 0, double hI = 0) {
-    sMEPDimension d;
-    d.shape = shape;
-    d.width.outer = wO;
-    d.width.inner = wI;
-    d.height.outer = hO;
-    d.height.inner = hI;
-    return d;
-}
-
 TEST_F(VWPathObjTest, ProfilesByShapeAndCableCarrierType) {
-    const sMEPDimension rect = Dimension(MEP::kRectangular, 300, 280, 120, 100);
-    const sMEPDimension oval = Dimension(MEP::kOval, 300, 280, 120, 100);
+    const sMEPDimension rect = SectionDimension(MEP::kRectangular, 280, 300, 100, 120);
+    const sMEPDimension oval = SectionDimension(MEP::kOval, 280, 300, 100, 120);
     const Extent closedRect{-140, -50, 140, 50};
     const Extent uChannel{-140, -50, 140, 60};
     const Extent outerRect{-150, -60, 150, 60};
@@ -311,9 +302,9 @@ TEST_F(VWPathObjTest, ProfilesByShapeAndCableCarrierType) {
     };
     // clang-format off
     const Case cases[] = {
-        {"round duct", Dimension(MEP::kRound, 100, 90), true, false, kCableTray, false, MEP::kSegment, {-50, -50, 50, 50}, Extent{-45, -45, 45, 45}, 64},
-        {"solid round", Dimension(MEP::kRound, 100, 90), false, false, kCableTray, false, MEP::kSegment, {-50, -50, 50, 50}, {}},
-        {"round without inner size", Dimension(MEP::kRound, 100, 0.05), true, false, kCableTray, false, MEP::kSegment, {-50, -50, 50, 50}, {}},
+        {"round duct", SectionDimension(MEP::kRound, 90, 100), true, false, kCableTray, false, MEP::kSegment, {-50, -50, 50, 50}, Extent{-45, -45, 45, 45}, 64},
+        {"solid round", SectionDimension(MEP::kRound, 90, 100), false, false, kCableTray, false, MEP::kSegment, {-50, -50, 50, 50}, {}},
+        {"round without inner size", SectionDimension(MEP::kRound, 0.05, 100), true, false, kCableTray, false, MEP::kSegment, {-50, -50, 50, 50}, {}},
         {"rectangular duct", rect, true, false, kCableTray, false, MEP::kSegment, outerRect, closedRect},
         {"oval duct: rounded hole", oval, true, false, kCableTray, false, MEP::kSegment, outerRect, closedRect, 68},
         {"tray without cover: open channel", rect, true, true, kCableTray, false, MEP::kSegment, outerRect, uChannel},
@@ -324,7 +315,7 @@ TEST_F(VWPathObjTest, ProfilesByShapeAndCableCarrierType) {
         {"oval trunking: elliptic hole", oval, true, true, kCableTrunking, false, MEP::kSegment, outerRect, closedRect, 64},
         {"rectangular basket", rect, true, true, kCableBasket, false, MEP::kSegment, outerRect, closedRect},
         {"oval conduit: as a duct", oval, true, true, kCableConduit, false, MEP::kSegment, outerRect, closedRect, 68},
-        {"no inner height: solid", Dimension(MEP::kRectangular, 300, 280, 120, 0), true, false, kCableTray, false, MEP::kSegment, outerRect, {}},
+        {"no inner height: solid", SectionDimension(MEP::kRectangular, 280, 300, 0, 120), true, false, kCableTray, false, MEP::kSegment, outerRect, {}},
     };
     // clang-format on
     VWPathObj wrapper(Run3D({{0, 0, 0}, {1000, 0, 0}}));
@@ -359,8 +350,8 @@ TEST_F(VWPathObjTest, ProfilesByShapeAndCableCarrierType) {
 
 TEST_F(VWPathObjTest, RoundedCornersOfAnOvalProfileFollowTheOuterSize) {
     VWPathObj wrapper(Run3D({{0, 0, 0}, {1000, 0, 0}}));
-    MCObjectHandle profile = wrapper.CreateExtrudeShape(Dimension(MEP::kOval, 300, 0, 120, 0), false, false,
-                                                        kCableTray, false, MEP::kSegment);
+    MCObjectHandle profile = wrapper.CreateExtrudeShape(SectionDimension(MEP::kOval, 0, 300, 0, 120), false,
+                                                        false, kCableTray, false, MEP::kSegment);
     ASSERT_NE(profile, nullptr);
     // Corner diameter 2/3 of the smaller outer size: 80, so the straight top runs from x = -110 to 110.
     const auto& points = profile->points;
@@ -377,9 +368,10 @@ TEST_F(VWPathObjTest, RoundedCornersOfAnOvalProfileFollowTheOuterSize) {
 TEST_F(VWPathObjTest, NoProfileForAVanishingSizeOrAnUnknownShape) {
     VWPathObj wrapper(Run3D({{0, 0, 0}, {1000, 0, 0}}));
     const size_t before = LayerObjects();
-    for (const sMEPDimension& d :
-         {Dimension(MEP::kRound, 0.09, 0.05), Dimension(MEP::kRectangular, 300, 280, 0.05, 0.01),
-          Dimension(MEP::kOval, -0.05, 0, 100, 90), Dimension(MEP::eShape(3), 100, 90, 100, 90)}) {
+    for (const sMEPDimension& d : {SectionDimension(MEP::kRound, 0.05, 0.09),
+                                   SectionDimension(MEP::kRectangular, 280, 300, 0.01, 0.05),
+                                   SectionDimension(MEP::kOval, 0, -0.05, 90, 100),
+                                   SectionDimension(MEP::eShape(3), 90, 100, 90, 100)}) {
         SCOPED_TRACE(d.shape);
         EXPECT_EQ(wrapper.CreateExtrudeShape(d, true, false, kCableTray, false, MEP::kSegment), nullptr);
     }
@@ -392,8 +384,8 @@ TEST_F(VWPathObjTest, AUserProfileIsCopiedFromTheProfileGroup) {
     MCObjectHandle drawn = sdk().CreateRectangle({-7, 3}, {7, -3});
     sdk().AddObjectToContainer(drawn, group);
     ASSERT_TRUE(sdk().SetCustomObjectProfileGroup(run, group));
-    MCObjectHandle profile = VWPathObj(run).CreateExtrudeShape(Dimension(MEP::kRound, 100, 90), true, false,
-                                                               kCableTray, false, MEP::kSegment);
+    MCObjectHandle profile = VWPathObj(run).CreateExtrudeShape(SectionDimension(MEP::kRound, 90, 100), true,
+                                                               false, kCableTray, false, MEP::kSegment);
     ASSERT_NE(profile, nullptr);
     EXPECT_NE(profile, drawn);
     EXPECT_EQ(sdk().GetObjectType(profile), ObjectKinds::Rectangle);
@@ -421,9 +413,9 @@ TEST_F(VWPathObjTest, ALoftRunsFromTheStartProfileToTheEndProfileSquareToThePath
         SCOPED_TRACE(c.what);
         MCObjectHandle run = Run3D({{0, 0, 0}, {1000, 0, 0}});
         const size_t before = LayerObjects();
-        MCObjectHandle loft = VWPathObj(run).CreateLoftSurface(Dimension(MEP::kRound, 100, 90),
-                                                               Dimension(MEP::kRectangular, 200, 190, 80, 70),
-                                                               c.rotation, c.endPoint);
+        MCObjectHandle loft = VWPathObj(run).CreateLoftSurface(
+            SectionDimension(MEP::kRound, 90, 100), SectionDimension(MEP::kRectangular, 190, 200, 70, 80),
+            c.rotation, c.endPoint);
         ASSERT_NE(loft, nullptr);
         EXPECT_EQ(sdk().GetObjectType(loft), ObjectKinds::LoftSurface);
         EXPECT_EQ(LayerObjects(), before + 1) << "profiles and group are gone";
@@ -447,7 +439,8 @@ TEST_F(VWPathObjTest, ALoftRunsFromTheStartProfileToTheEndProfileSquareToThePath
         EXPECT_NEAR(halfZ, c.endHalfZ, 1e-9);
     }
     EXPECT_EQ(VWPathObj(Run3D({{0, 0, 0}}))
-                  .CreateLoftSurface(Dimension(MEP::kRound, 100, 90), Dimension(MEP::kRound, 100, 90), 0, {}),
+                  .CreateLoftSurface(SectionDimension(MEP::kRound, 90, 100),
+                                     SectionDimension(MEP::kRound, 90, 100), 0, {}),
               nullptr);
 }
 

@@ -208,6 +208,10 @@ struct ForeignModule {
         TXString GetDescription() override { return "of another module"; }
         TXString GetMaker() override { return "Other"; }
         std::vector<sSizingRestriction> GetRestrictions() override { return fRestrictions; }
+        int32_t Verify(VazavaZerev::Math::IMEPSizingSupport_Abstract*, VWFC::VWObjects::VWMEPComponentObj*,
+                       sMEPDimension, const double&, const double&, const double&, const double&) override {
+            return 1;
+        }
 
     private:
         TXString fName;

@@ -1,6 +1,7 @@
 // Replies of the module's entry to the host's -4 and -5 requests, and what every entry call does to the
 // module-wide host pointers.
 
+#include "components/ComponentsIdentifiers.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "frame/DisciplineMarkers.h"
 #include "frame/FrameIdentifiers.h"
@@ -79,6 +80,12 @@ const ReplyCase kCases[] = {
      After::MadeOfClass},
     {"-5 for the calculation service with its instance", -5, Zeruzid::IID_IMEPCalculationSupport, Held::Own,
      12, After::Null},
+    {"-4 for a component object type makes it", -4, Zeruzid::IID_PipeComponent, Held::Null, 12,
+     After::MadeOfClass},
+    {"-5 for a component object type with its instance", -5, Zeruzid::IID_DuctComponent, Held::Own, 12,
+     After::Null},
+    {"-5 for a component object type with another class's instance", -5, Zeruzid::IID_CableCarrierComponent,
+     Held::OtherClass, 12, After::Unchanged},
     {"-4 for an unknown identifier", -4, kUnknown, Held::Null, 12, After::Null},
     {"-5 for a service with its instance", -5, Zeruzid::IID_IHvan_Electrical_Base, Held::Own, 12,
      After::Null},

@@ -103,6 +103,33 @@ TEST_F(DocumentJson, AFileRoundTripKeepsTheDocument) {
     std::filesystem::remove(path);
 }
 
+TEST_F(DocumentJson, AnInstanceWhoseDefinitionWasDeletedReloadsWithoutOne) {
+    doc.Delete(doc.Find("Valve"));
+    ASSERT_EQ(doc.Find("Valve-1")->symbolDefinition, nullptr);
+    const json saved = doc.Save();
+    Standin::Application other;
+    other.Doc().Load(saved);
+    const HostObject* instance = other.Doc().Find("Valve-1");
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->symbolDefinition, nullptr);
+    EXPECT_EQ(other.Doc().Save(), saved);
+}
+
+TEST_F(DocumentJson, FieldsSharingANameKeepTheirOwnValues) {
+    HostObject* format = doc.Find("Asset");
+    doc.AddField(format, {"Tag", 4, "none", {}, {}, {}});
+    HostObject* record = Standin::Document::RecordByName(doc.Find("A"), "Asset");
+    Standin::Document::SetFieldValue(record, 0, "first");
+    Standin::Document::SetFieldValue(record, 2, "second");
+
+    Standin::Application other;
+    other.Doc().Load(doc.Save());
+    const HostObject* loaded = Standin::Document::RecordByName(other.Doc().Find("A"), "Asset");
+    EXPECT_EQ(Standin::Document::FieldValue(loaded, 0), TXString("first"));
+    EXPECT_EQ(Standin::Document::FieldValue(loaded, 1), TXString("B"));
+    EXPECT_EQ(Standin::Document::FieldValue(loaded, 2), TXString("second"));
+}
+
 struct BadDocument {
     const char* what;
     std::function<void(json&)> spoil;

@@ -1,5 +1,5 @@
 // Geometry objects of the stand-in document as a module reaches them: vertex objects, NURBS curves and
-// their evaluation, conversion to curves, extrusion, moving and snap-locus marks.
+// their evaluation, conversion to curves, extrusion, moving (with holes) and snap-locus marks.
 
 #include "standin/DocumentFixture.h"
 
@@ -234,6 +234,21 @@ TEST_F(GeometryObjectsTest, MovingShiftsVerticesMembersOrPlacement) {
     EXPECT_THAT(locus->matrix.offset, Near3(10, 20, 5));
     EXPECT_THAT(ControlPoints(curve), ElementsAre(Near3(10, 20, 0), Near3(11, 20, 0)));
     EXPECT_EQ(group->matrix, TransformMatrix{}) << "a group holds its members where they are";
+}
+
+TEST_F(GeometryObjectsTest, AShapeWithHolesTakesItsHolesAlongWhenMoved) {
+    MCObjectHandle outer = sdk.CreatePolygon();
+    for (const WorldPt3& vertex : {WorldPt3{0, 0, 0}, WorldPt3{10, 0, 0}, WorldPt3{10, 10, 0}})
+        sdk.AddVertex(outer, vertex);
+    MCObjectHandle hole = sdk.CreatePolygon();
+    for (const WorldPt3& vertex : {WorldPt3{6, 1, 0}, WorldPt3{9, 1, 0}, WorldPt3{9, 4, 0}})
+        sdk.AddVertex(hole, vertex);
+    ASSERT_TRUE(sdk.AddHoleToPolyline(outer, hole));
+
+    sdk.MoveObject(outer, {10, 20, 0});
+    EXPECT_THAT(Vertices(outer), ElementsAre(Near3(10, 20, 0), Near3(20, 20, 0), Near3(20, 30, 0)));
+    ASSERT_EQ(outer->holes.size(), 1u);
+    EXPECT_THAT(outer->holes[0], ElementsAre(Near3(16, 21, 0), Near3(19, 21, 0), Near3(19, 24, 0)));
 }
 
 TEST_F(GeometryObjectsTest, SnapMarksAreIntegersOfTheirKindOfLocus) {

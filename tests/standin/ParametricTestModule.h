@@ -19,7 +19,8 @@ inline const VWIID kTestRunIID = MakeVWIID("5C0FFEE1-2B3C-4D5E-8F90-A1B2C3D4E5F6
 
 struct SinkScript {
     std::function<void(MCObjectHandle)> onRecalculate;
-    std::vector<std::string> log; // "recalculate A", "end A", "state 13 A"
+    std::vector<std::string> log;              // "recalculate A", "end A", "state 13 A"
+    std::vector<ParametricObjectState> states; // every state the sinks got, in order
 };
 inline SinkScript gSinkScript;
 
@@ -58,6 +59,7 @@ public:
     EventResult OnAddState(const ParametricObjectState& state) override {
         gSinkScript.log.push_back("state " + std::to_string(state.type) + " " +
                                   NameOf(GetParametricHandle()));
+        gSinkScript.states.push_back(state);
         return kParametricEventResult_Done;
     }
 };

@@ -1,0 +1,350 @@
+// Steps that draw pipe, duct and cable-carrier components, regenerate them and print their table, as a
+// user of the host would: the host creates the component object on a path, sets its parameters, resets it
+// (the module's event sink regenerates it) and shows its values in the display units that the module's
+// custom-units service gives.
+
+#include "ScenarioPlayer.h"
+#include "StepValues.h"
+
+#include "definitions/CustomUnitsSupport.h"
+#include "definitions/DefinitionsIdentifiers.h"
+#include "definitions/MEPSizingSupport.h"
+#include "host/VWIID.h"
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+namespace VzHost {
+
+namespace {
+
+using Json = nlohmann::json;
+using VWFC::Definitions::eCustomUnit;
+
+struct Discipline {
+    const char* key;
+    MEP::eDiscipline number;
+    const char* universalName;
+    const char* familyTypes; // the record format of the discipline's family types
+};
+
+const Discipline kDisciplines[] = {
+    {"pipe", MEP::kPiping, "QV_PipeComponent", "FamilyTypes_Piping"},
+    {"duct", MEP::kDucting, "QV_DuctComponent", "FamilyTypes_Ducting"},
+    {"cablecarrier", MEP::kElectrical, "QV_CablecarrierComponent", "FamilyTypes_Electrical"},
+};
+
+const std::pair<const char*, int> kKinds[] = {{"segment", 1}, {"group", 2},      {"flexible", 3},
+                                              {"elbow", 4},   {"transition", 5}, {"junction", 6}};
+
+// Flow units a scenario may use, in mm³/s.
+const std::pair<const char*, double> kFlowUnits[] = {
+    {"mm3/s", 1.0},
+    {"l/s", 1e6},
+    {"l/min", 1e6 / 60},
+    {"m3/s", 1e9},
+    {"m3/h", 1e9 / 3600},
+    {"cfm", 28316846.592 / 60},
+    {"gpm", 3785411.784 / 60},
+};
+
+const Discipline& DisciplineFromStep(const Json& step) {
+    const std::string key = step.at("discipline").get<std::string>();
+    for (const Discipline& discipline : kDisciplines)
+        if (key == discipline.key)
+            return discipline;
+    throw ScenarioError("discipline: \"" + key + "\" is none of pipe, duct, cablecarrier");
+}
+
+const Discipline* DisciplineOf(const HostObject* object) {
+    if (object->kind != ObjectKinds::Parametric)
+        return nullptr;
+    for (const Discipline& discipline : kDisciplines)
+        if (object->universalName.EqualNoCase(discipline.universalName))
+            return &discipline;
+    return nullptr;
+}
+
+int KindFromStep(const Json& step) {
+    if (!step.contains("kind"))
+        return 1;
+    if (step["kind"].is_number_integer())
+        return step["kind"].get<int>();
+    const std::string key = step["kind"].get<std::string>();
+    for (const auto& [name, kind] : kKinds)
+        if (key == name)
+            return kind;
+    throw ScenarioError("kind: \"" + key +
+                        "\" is none of segment, group, flexible, elbow, transition, junction");
+}
+
+double FlowFromStep(const Json& flow) {
+    if (!flow.is_array() || flow.size() != 2 || !flow[0].is_number() || !flow[1].is_string())
+        throw ScenarioError("flow: give [value, unit], e.g. [1800, \"m3/h\"]");
+    const std::string unit = flow[1].get<std::string>();
+    for (const auto& [name, factor] : kFlowUnits)
+        if (unit == name)
+            return flow[0].get<double>() * factor;
+    throw ScenarioError("flow: unknown unit \"" + unit + "\" (mm3/s, l/s, l/min, m3/s, m3/h, cfm, gpm)");
+}
+
+struct FamilyTypeFields {
+    HostObject* format;
+    int16_t first; // the type's name field; abbreviation, class, family and calculation method follow
+    std::string id;
+    std::string family;
+};
+
+// The family type of that name, letter case ignored, as the drawing stores them (five fields per type:
+// name, abbreviation, class, family, calculation method).
+FamilyTypeFields FamilyTypeNamed(Standin::Document& document, const Discipline& discipline,
+                                 const std::string& name) {
+    HostObject* format = document.Find(TXString(discipline.familyTypes));
+    std::string known;
+    if (format && format->kind == ObjectKinds::RecordFormat)
+        for (int16_t k = 0; k + 4 < int16_t(format->format.fields.size()); k += 5) {
+            const TXString typeName = Standin::Document::FieldValue(format, k).value_or("");
+            const TXString family = Standin::Document::FieldValue(format, int16_t(k + 3)).value_or("-1");
+            if (typeName.IsEmpty() || family == "-1")
+                continue;
+            if (typeName.EqualNoCase(TXString(name)))
+                return {format, k, Standin::Document::Field(format, k)->name.GetStdString(),
+                        family.GetStdString()};
+            known += (known.empty() ? "" : ", ") + typeName.GetStdString();
+        }
+    throw ScenarioError("familyType: no " + std::string(discipline.key) + " family type \"" + name +
+                        "\" (the drawing has: " + known + ")");
+}
+
+std::string Parameter(const HostObject* object, const char* name) {
+    const HostObject* record = Standin::Document::ParametricRecord(object);
+    const int16_t index = Standin::Document::FieldIndex(record, name);
+    return index < 0 ? std::string() : Standin::Document::FieldValue(record, index)->GetStdString();
+}
+
+// The label of the component's kind, from the choices of its type's "ComponentType".
+std::string KindLabel(const Standin::Document& document, const HostObject* object) {
+    const std::string value = Parameter(object, "ComponentType");
+    if (const auto* type = document.FindParametricType(object->universalName))
+        for (const Standin::ParameterDefinition& parameter : type->parameters)
+            if (parameter.name == "ComponentType")
+                for (size_t k = 0; k < parameter.choices.GetSize(); ++k)
+                    if (parameter.choices[k] == TXString(value) && k < parameter.localizedChoices.GetSize())
+                        return parameter.localizedChoices[k].GetStdString();
+    return value;
+}
+
+// Shows an internal value in the display unit of the discipline, with its mark, through the module's
+// custom-units service.
+class DisplayUnits {
+public:
+    explicit DisplayUnits(Standin::Application& app) {
+        IVWUnknown* service = nullptr;
+        if (app.QueryInterface(Zeruzid::IID_ICustomUnitsSupport, &service) == kVCOMError_NoError)
+            fService = static_cast<VazavaZerev::Objects::ICustomUnitsSupport*>(service);
+    }
+    ~DisplayUnits() {
+        if (fService)
+            fService->Release();
+    }
+    DisplayUnits(const DisplayUnits&) = delete;
+    DisplayUnits& operator=(const DisplayUnits&) = delete;
+
+    std::string Text(MEP::eDiscipline discipline, eCustomUnit kind, const std::string& value) const {
+        if (!fService || value.empty())
+            return value;
+        TXString text;
+        fService->ConvertMetric2X({kind, discipline}, TXString(value).atof(), text, true);
+        return text.GetStdString();
+    }
+
+private:
+    VazavaZerev::Objects::ICustomUnitsSupport* fService = nullptr;
+};
+
+std::string Fixed(const std::string& value, int decimals) {
+    if (value.empty())
+        return value;
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(decimals) << TXString(value).atof();
+    return text.str();
+}
+
+// Columns are padded by characters, not bytes ("Ø", "m³/h").
+size_t DisplayWidth(const std::string& text) {
+    size_t width = 0;
+    for (const unsigned char c : text)
+        width += (c & 0xC0) != 0x80;
+    return width;
+}
+
+const char* const kColumns[] = {"name",     "kind",     "size",          "length", "flow",
+                                "velocity", "friction", "pressure drop", "Re",     "state"};
+
+// The identifier text of the registered calculation method of that name, as the settings dialogs store it.
+std::string CalculationMethodNamed(Standin::Application& app, const std::string& name) {
+    std::string known;
+    for (const Standin::Registration& registration : app.Registrations()) {
+        if (registration.group != Zeruzid::GROUPID_CalculationMethods)
+            continue;
+        IVWUnknown* instance = nullptr;
+        if (app.QueryInterface(registration.iid, &instance) != kVCOMError_NoError || !instance)
+            continue;
+        const TXString methodName =
+            static_cast<VazavaZerev::Math::IMEPSizingSupport_Abstract*>(instance)->GetName();
+        instance->Release();
+        if (methodName.EqualNoCase(TXString(name)))
+            return VWIIDToText(registration.iid, false);
+        known += (known.empty() ? "" : ", ") + methodName.GetStdString();
+    }
+    throw ScenarioError("calculationMethod: no registered method \"" + name + "\" (registered: " + known +
+                        ")");
+}
+
+} // namespace
+
+Json ScenarioPlayer::SetFamilyType(const Json& step) {
+    Standin::Document& document = fApp.Doc();
+    const Discipline& discipline = DisciplineFromStep(step);
+    // The module writes the discipline's default family types when it first needs them.
+    if (!document.Find(TXString(discipline.familyTypes)))
+        throw ScenarioError(std::string("familyType: the drawing has no ") + discipline.key +
+                            " family types yet (draw a component of the discipline first)");
+    const FamilyTypeFields type =
+        FamilyTypeNamed(document, discipline, step.at("familyType").get<std::string>());
+    Json report = {{"familyType", type.id}};
+    if (step.contains("abbreviation")) {
+        Standin::Document::SetFieldValue(type.format, int16_t(type.first + 1),
+                                         TXString(step["abbreviation"].get<std::string>()));
+        report["abbreviation"] = step["abbreviation"];
+    }
+    if (step.contains("calculationMethod")) {
+        const std::string method = CalculationMethodNamed(fApp, step["calculationMethod"].get<std::string>());
+        Standin::Document::SetFieldValue(type.format, int16_t(type.first + 4), TXString(method));
+        report["calculationMethod"] = method;
+    }
+    return report;
+}
+
+Json ScenarioPlayer::CreateComponent(const Json& step) {
+    Standin::Document& document = fApp.Doc();
+    const Discipline& discipline = DisciplineFromStep(step);
+    const int kind = KindFromStep(step);
+    if (step.contains("layer")) {
+        HostObject* layer = document.Find(TXString(step["layer"].get<std::string>()));
+        if (!layer)
+            layer = document.CreateLayer(TXString(step["layer"].get<std::string>()));
+        if (!layer || !document.SetActiveLayer(layer))
+            throw ScenarioError("layer: \"" + step["layer"].get<std::string>() + "\" is not a layer");
+    }
+    const Json& points = step.at("points");
+    if (!points.is_array())
+        throw ScenarioError("points: a list of [x, y, z]");
+
+    HostObject* path = document.CreateObject(ObjectKinds::Polygon3D);
+    for (const Json& point : points)
+        path->points.push_back(PointFromStep(point));
+    HostObject* object = fApp.SDK().CreateCustomObjectPath(TXString(discipline.universalName), path);
+    if (!object) {
+        document.Delete(path);
+        throw ScenarioError(std::string("the module defined no \"") + discipline.universalName + "\"");
+    }
+    const TXString name(step.value("name", std::string()));
+    if (!document.SetName(object, name))
+        throw ScenarioError("name: \"" + name.GetStdString() + "\" is taken");
+    HostObject* record = Standin::Document::ParametricRecord(object);
+    SetValues(record, {{"ComponentType", std::to_string(kind)}});
+    // The first regeneration lets the module make the discipline's definitions in a new drawing.
+    fApp.SDK().ResetObject(object);
+
+    Json values = step.value("parameters", Json::object());
+    if (step.contains("familyType")) {
+        const FamilyTypeFields type =
+            FamilyTypeNamed(document, discipline, step["familyType"].get<std::string>());
+        values["FamilyType"] = type.id;
+        values["Family"] = type.family;
+    }
+    if (step.contains("flow"))
+        values["AdditionalFlow"] = FlowFromStep(step["flow"]);
+    SetValues(record, values);
+    fApp.ObjectUpdates().ObjectChanged(object);
+    fApp.SDK().ResetObject(object);
+
+    const std::string label = Standin::Document::Label(object);
+    fConsole << "  drew " << discipline.key << " " << KindLabel(document, object) << " " << label << " "
+             << Parameter(object, "Size") << ", " << Fixed(Parameter(object, "Length"), 0) << " mm\n";
+    return {{"created", label}, {"size", Parameter(object, "Size")}, {"length", Parameter(object, "Length")}};
+}
+
+Json ScenarioPlayer::Regenerate(const Json& step) {
+    std::vector<HostObject*> objects;
+    if (step.contains("objects"))
+        for (const Json& name : step["objects"])
+            objects.push_back(ObjectNamed(name.get<std::string>(), "objects"));
+    else
+        for (HostObject* object : fApp.Doc().Traverse(TraversalOptions::Everything))
+            if (DisciplineOf(object))
+                objects.push_back(object);
+    Json regenerated = Json::array();
+    for (HostObject* object : objects) {
+        fApp.SDK().ResetObject(object);
+        regenerated.push_back(Standin::Document::Label(object));
+    }
+    return {{"regenerated", regenerated}};
+}
+
+Json ScenarioPlayer::ComponentTable(const Json&) {
+    const Standin::Document& document = fApp.Doc();
+    const DisplayUnits units(fApp);
+    std::vector<std::vector<std::string>> rows;
+    Json listed = Json::array();
+    for (const HostObject* object : document.Traverse(TraversalOptions::Everything)) {
+        const Discipline* discipline = DisciplineOf(object);
+        if (!discipline)
+            continue;
+        const bool hydraulic = discipline->number != MEP::kElectrical;
+        const auto shown = [&](const char* parameter, eCustomUnit kind) {
+            return hydraulic ? units.Text(discipline->number, kind, Parameter(object, parameter))
+                             : std::string();
+        };
+        std::vector<std::string> row = {
+            Standin::Document::Label(object),
+            std::string(discipline->key) + " " + KindLabel(document, object),
+            Parameter(object, "Size"),
+            Fixed(Parameter(object, "Length"), 0) + " mm",
+            shown("Flow", VWFC::Definitions::eCustomUnit_Flow),
+            shown("Velocity", VWFC::Definitions::eCustomUnit_Velocity),
+            hydraulic ? Fixed(Parameter(object, "FrictionFactor"), 4) : std::string(),
+            shown("PressureDrop", VWFC::Definitions::eCustomUnit_Pressure),
+            hydraulic ? Fixed(Parameter(object, "ReynoldsNumber"), 0) : std::string(),
+            hydraulic ? Parameter(object, "FlowState") : std::string(),
+        };
+        Json entry = Json::object();
+        for (size_t k = 0; k < row.size(); ++k)
+            entry[kColumns[k]] = row[k];
+        listed.push_back(std::move(entry));
+        rows.push_back(std::move(row));
+    }
+
+    std::vector<size_t> widths;
+    for (const char* column : kColumns)
+        widths.push_back(DisplayWidth(column));
+    for (const auto& row : rows)
+        for (size_t k = 0; k < row.size(); ++k)
+            widths[k] = std::max(widths[k], DisplayWidth(row[k]));
+    const auto print = [&](const auto& cells) {
+        fConsole << " ";
+        for (size_t k = 0; k < widths.size(); ++k) {
+            const std::string cell(cells[k]);
+            fConsole << " " << cell << std::string(widths[k] - DisplayWidth(cell), ' ');
+        }
+        fConsole << "\n";
+    };
+    print(kColumns);
+    for (const auto& row : rows)
+        print(row);
+    return {{"components", listed}};
+}
+
+} // namespace VzHost

@@ -1,0 +1,48 @@
+// Regenerating every duct segment of a drawing of N segments: the cost per component must stay flat as
+// the drawing grows. Each segment is a 400 × 200 supply-air duct with a flow, so a regeneration reads the
+// settings, the materials and the family type and runs the hydraulic calculation.
+
+#include "LoadedHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<MCObjectHandle> DrawSegments(Standin::Application& app, int count) {
+    Standin::Document& document = app.Doc();
+    std::vector<MCObjectHandle> segments;
+    for (int k = 0; k < count; ++k) {
+        HostObject* path = document.CreateObject(ObjectKinds::Polygon3D);
+        const double y = 1000.0 * k;
+        path->points = {{0, y, 2800}, {6000, y, 2800}};
+        HostObject* segment = app.SDK().CreateCustomObjectPath("QV_DuctComponent", path);
+        HostObject* record = Standin::Document::ParametricRecord(segment);
+        const std::pair<const char*, const char*> values[] = {
+            {"ComponentType", "1"},
+            {"Shape", "1"},
+            {"Width", "400"},
+            {"Height", "200"},
+            {"Family", "0"},
+            {"FamilyType", "0"},
+            {"AdditionalFlow", "500000000"},
+        };
+        for (const auto& [field, value] : values)
+            Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, field), value);
+        segments.push_back(segment);
+    }
+    return segments;
+}
+
+void RegenerateDuctSegments(benchmark::State& state) {
+    LoadedHost host;
+    const std::vector<MCObjectHandle> segments = DrawSegments(host.app, int(state.range(0)));
+    for (auto _ : state)
+        for (MCObjectHandle segment : segments)
+            host.app.SDK().ResetObject(segment);
+    state.SetItemsProcessed(state.iterations() * int64_t(segments.size()));
+}
+BENCHMARK(RegenerateDuctSegments)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

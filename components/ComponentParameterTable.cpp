@@ -1,0 +1,167 @@
+#include "components/ComponentParameterTable.h"
+
+#include <initializer_list>
+
+namespace Zeruzid {
+
+namespace {
+
+using VWFC::PluginSupport::SParametricParamChcsDef;
+using VWFC::PluginSupport::SParametricParamDef;
+using VWFC::PluginSupport::SResString;
+
+// Which component types carry a row.
+enum Members : unsigned {
+    kPipe = 1,
+    kDuct = 2,
+    kCable = 4,
+    kFlow = kPipe | kDuct,
+    kSized = kDuct | kCable,
+    kAll = kPipe | kDuct | kCable
+};
+
+struct SharedRow {
+    unsigned members;
+    SParametricParamDef row;
+};
+
+constexpr SResString Global(const char* key) {
+    return {"Global", key};
+}
+
+// One parameter whose imperial and metric defaults are the same, as in every component row.
+constexpr SharedRow Row(unsigned members, const char* name, EFieldStyle style, SResString label,
+                        const char* defaultValue, int16_t choiceList = 0) {
+    return {members, {name, label, defaultValue, defaultValue, style, choiceList}};
+}
+
+// Every parameter of the three types, in the order of each type's record format.
+constexpr SharedRow kRows[] = {
+    Row(kAll, "UID", 1, Global("param_UID"), "-1"),
+    Row(kAll, "ComponentType", 8, Global("param_Type"), "0", 150),
+    Row(kCable, "Type", 8, Global("param_Type"), "0", 130),
+    Row(kCable, "CableTrayHasCover", 2, {"CableCarrier", "param_CableTrayHasCover"}, "false"),
+    Row(kCable, "NumCompartments", 1, Global("param_NumCompartments"), "1"),
+    Row(kAll, "OnPrevious", 14, Global("param_UID"), ""),
+    Row(kAll, "StartOffset", 7, Global("param_StartOffset"), "0"),
+    Row(kAll, "EndOffset", 7, Global("param_EndOffset"), "0"),
+    Row(kAll, "Slope", 3, Global("param_Slope"), "0"),
+    Row(kAll, "TopElevation", 7, Global("param_TopElevation"), "0"),
+    Row(kAll, "BottomElevation", 7, Global("param_BottomElevation"), "0"),
+    Row(kAll, "ProfileRotation", 20, Global("param_ProfileRotation"), "0"),
+    Row(kAll, "RoundElbow", 2, Global("param_RoundElbow"), "true"),
+    Row(kAll, "numElbowSegments", 1, Global("param_numElbowSegments"), "1"),
+    Row(kAll, "Family", 8, Global("param_Family"), "0"),
+    Row(kAll, "strFamily", 14, Global("param_Family"), ""),
+    Row(kAll, "FamilyType", 8, Global("param_FamilyType"), ""),
+    Row(kAll, "strFamilyType", 14, Global("param_FamilyType"), ""),
+    Row(kAll, "FamilyTypeAbbreviation", 14, Global("param_FamilyTypeAbbreviation"), ""),
+    Row(kAll, "System", 14, Global("param_System"), ""),
+    Row(kAll, "SystemAbbreviation", 14, Global("param_SystemAbbreviation"), ""),
+    Row(kAll, "EquivalentDiameter", 7, Global("param_EquivalentDiameter"), "0"),
+    Row(kAll, "LossCoefficient", 3, Global("param_LossCoefficient"), "0"),
+    Row(kAll, "HydraulicDiameter", 7, Global("param_HydraulicDiameter"), "0"),
+    Row(kAll, "Section", 21, Global("param_Section"), "0"),
+    Row(kAll, "Area", 21, Global("param_Area"), "0"),
+    Row(kFlow, "__Flow", 3, Global("param_Flow"), "0"),
+    Row(kFlow, "Flow", 3, Global("param_Flow"), "0"),
+    Row(kFlow, "AdditionalFlow", 3, Global("param_AdditionalFlow"), "0"),
+    Row(kFlow, "Velocity", 3, Global("param_Velocity"), "0"),
+    Row(kFlow, "Friction", 3, Global("param_Friction"), "0"),
+    Row(kFlow, "FrictionFactor", 3, Global("param_FrictionFactor"), "0"),
+    Row(kPipe, "FrictionLoss", 3, Global("param_FrictionLoss"), "0"),
+    Row(kDuct, "PressureLoss", 3, Global("param_PressureLoss"), "0"),
+    Row(kFlow, "PressureDrop", 3, Global("param_PressureDrop"), "0"),
+    Row(kPipe, "RelativeRoughness", 3, Global("param_RelativeRoughness"), "0"),
+    Row(kFlow, "VelocityPressure", 3, Global("param_VelocityPressure"), "0"),
+    Row(kFlow, "ReynoldsNumber", 3, Global("param_ReynoldsNumber"), "0"),
+    Row(kFlow, "FlowState", 8, Global("param_FlowState"), "0", 134),
+    Row(kAll, "Material", 8, Global("param_Material"), ""),
+    Row(kAll, "Shape", 8, Global("param_Shape"), "0", 128),
+    Row(kAll, "Size", 14, Global("param_Size"), ""),
+    Row(kAll, "Width", 8, {"global", "param_NominalWidth"}, ""),
+    Row(kAll, "LockWidth", 2, Global("param_LockWidth"), "0"),
+    Row(kSized, "Height", 8, Global("param_NominalHeight"), ""),
+    Row(kSized, "LockHeight", 2, Global("param_LockHeight"), "0"),
+    Row(kAll, "EndShape", 8, Global("param_Shape"), "0", 128),
+    Row(kAll, "EndSize", 14, Global("param_Size"), ""),
+    Row(kAll, "EndWidth", 8, {"global", "param_NominalWidth"}, ""),
+    Row(kSized, "EndHeight", 8, Global("param_NominalHeight"), ""),
+    Row(kAll, "InsulationThicknessByRange", 2, Global("param_ThicknessByRange"), "0"),
+    Row(kAll, "LiningThicknessByRange", 2, Global("param_ThicknessByRange"), "0"),
+    Row(kAll, "InsulationThickness", 7, Global("param_Thickness"), "0"),
+    Row(kAll, "InsulationID", 1, Global("param_DoNotChange"), "-1"),
+    Row(kAll, "LiningID", 1, Global("param_DoNotChange"), "-1"),
+    Row(kAll, "LiningThickness", 7, Global("param_Thickness"), "0"),
+    Row(kAll, "Length", 7, Global("param_Length"), "0"),
+    Row(kAll, "Angle", 20, Global("param_Angle"), "0"),
+    Row(kAll, "Radius", 7, Global("param_Radius"), "0"),
+    Row(kAll, "TaperAngle", 20, Global("param_TaperAngle"), "20"),
+    Row(kAll, "Class", 18, Global("param_Class"), ""),
+    Row(kAll, "Display", 8, {"Vazavazerev/Strings/5051 Doc Prefs Tab Names.vwstrings", "1"}, "1", 133),
+    Row(kAll, "ShowDirection", 2, {"Vazavazerev/Strings/700 ObjInfo Palette.vwstrings", "254"}, "False"),
+    Row(kAll, "LoftSurface", 2, {"Vazavazerev/Strings/4353 AppTools.vwstrings", "344"}, "False"),
+    Row(kAll, "LoftRule", 2, {"Vazavazerev/Strings/4055 Loft Surface Dlg.vwstrings", "17"}, "True"),
+    Row(kAll, "SegmentDistance", 7, Global("param_SegmentDistance"), "50"),
+    Row(kAll, "SegmentDepth", 7, Global("param_SegmentDepth"), "-25"),
+    Row(kAll, "__DirectionIsReversed", 2, Global("param_DoNotChange"), "False"),
+    Row(kAll, "__Version", 14, Global("param_DoNotChange"), "2023.04.01"),
+    Row(kAll, "InheritConnectorSettings", 2, Global("param_InheritConnectorSettings"), "0"),
+    Row(kAll, "ConstraintConnectorDirection", 2, Global("param_ConstraintConnectorDirection"), "0"),
+};
+
+constexpr const char* kDisplayTable = "Vazavazerev/Strings/2108 2D-3D Strings.vwstrings";
+
+// Every choice list, each list's rows together.
+constexpr SParametricParamChcsDef kChoices[] = {
+    {128, "0", Global("choice_Round")},
+    {128, "1", Global("param_Rectangular")},
+    {128, "2", Global("choice_Oval")},
+    {130, "0", {"CableCarrier", "CableTray"}},
+    {130, "1", {"CableCarrier", "CableLadder"}},
+    {130, "2", {"CableCarrier", "CableTrunking"}},
+    {130, "3", {"CableCarrier", "CableBasket"}},
+    {130, "4", {"CableCarrier", "CableConduit"}},
+    {133, "0", {kDisplayTable, "1"}},
+    {133, "1", {kDisplayTable, "2"}},
+    {133, "2", Global("param_Hybrid")},
+    {134, "0", Global("FlowState_Unknown")},
+    {134, "1", Global("FlowState_Laminar")},
+    {134, "2", Global("FlowState_Transition")},
+    {134, "3", Global("FlowState_Turbulent")},
+    {150, "0", {"MEPSettings", "UnknownComponent"}},
+    {150, "1", {"MEPSettings", "SegmentComponent"}},
+    {150, "2", {"MEPSettings", "SegmentGroupComponent"}},
+    {150, "3", {"MEPSettings", "FlexibleComponent"}},
+    {150, "4", {"MEPSettings", "ElbowComponent"}},
+    {150, "5", {"MEPSettings", "TransitionComponent"}},
+    {150, "6", {"MEPSettings", "JunctionComponent"}},
+};
+
+// The tables of one type: its rows of kRows, and its choice lists in the order given.
+ComponentObjectTables Build(const char* universalName, const char* localizedNameTable, unsigned member,
+                            std::initializer_list<int16_t> lists) {
+    ComponentObjectTables tables{
+        universalName, {{localizedNameTable, "localized_name"}, {kParametricObjectType_3DPath}}, {}, {}};
+    for (const SharedRow& shared : kRows)
+        if (shared.members & member)
+            tables.parameters.push_back(shared.row);
+    tables.parameters.push_back({});
+    for (int16_t list : lists)
+        for (const SParametricParamChcsDef& choice : kChoices)
+            if (choice.list == list)
+                tables.choices.push_back(choice);
+    tables.choices.push_back({});
+    return tables;
+}
+
+} // namespace
+
+const ComponentObjectTables kPipeComponentTables =
+    Build("QV_PipeComponent", "PipeComponent", kPipe, {128, 133, 134, 150});
+const ComponentObjectTables kDuctComponentTables =
+    Build("QV_DuctComponent", "DuctComponent", kDuct, {128, 133, 134, 150});
+const ComponentObjectTables kCableCarrierComponentTables =
+    Build("QV_CablecarrierComponent", "CableCarrierComponent", kCable, {130, 128, 133, 150});
+
+} // namespace Zeruzid

@@ -1,0 +1,26 @@
+#pragma once
+// The static tables of the three component object types (pipe, duct and cable carrier): the object
+// definition, the parameter table and the choice table with which each object definition builds its host
+// framework base. They are built once, when the module is loaded, from one list of rows that says which
+// types share each row, and never change afterwards.
+
+#include "host/VWExtensionParametric.h"
+
+#include <vector>
+
+namespace Zeruzid {
+
+struct ComponentObjectTables {
+    const char* universalName = "";
+    VWFC::PluginSupport::SParametricDef definition;
+    // Ended by the empty row (empty name, field style 0).
+    std::vector<VWFC::PluginSupport::SParametricParamDef> parameters;
+    // Ended by a row of list 0.
+    std::vector<VWFC::PluginSupport::SParametricParamChcsDef> choices;
+};
+
+extern const ComponentObjectTables kPipeComponentTables;
+extern const ComponentObjectTables kDuctComponentTables;
+extern const ComponentObjectTables kCableCarrierComponentTables;
+
+} // namespace Zeruzid

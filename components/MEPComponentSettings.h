@@ -1,0 +1,86 @@
+#pragma once
+// The settings of one pipe, duct or cable-carrier component: what the component wrapper reads from the
+// object's parameters, what the drawing tools apply to a new component, and what other parts of the system
+// hand around. Lengths are millimetres, angles degrees.
+
+#include "definitions/ElectricalTypes.h"
+#include "definitions/MEPMaterial.h"
+#include "host/VWClass.h"
+#include "host/VWParametricObj.h"
+
+#include <cstdint>
+#include <vector>
+
+// One insulation or lining of a component: the definition it names and the sizes its body is drawn with.
+// Insulation takes the component's outer sizes, lining its inner sizes.
+struct sInsulationData {
+    int32_t materialId = -1; // "InsulationID" or "LiningID"; -1 none
+    double thickness = 0;
+    bool isLining = false;
+    bool isTransition = false; // the body runs from the start to the end size
+    bool thicknessByRange = false;
+    int32_t discipline = MEP::kPiping; // read by the insulation object wrapper only
+    double width = 0;
+    double height = 0;
+    double endWidth = 0;
+    double endHeight = 0;
+    int32_t shape = -1;
+    int32_t endShape = -1;         // -1 unless the component is a transition
+    uint64_t numberOfSegments = 1; // segments of a segmented elbow
+    double roughness = 0;          // of the lining definition
+};
+
+struct sMEPComponentSettings {
+    bool inheritConnectorSettings = false;    // "InheritConnectorSettings"
+    bool constrainConnectorDirection = false; // "ConstraintConnectorDirection"
+    VWFC::VWObjects::VWClass classObj{VWFC::VWObjects::VWClass::GetNoneClassIndex()}; // "Class"
+    TXString material;                                                                // "Material"
+    TXString width;      // "Width": nominal text of the width (diameter) size
+    TXString height;     // "Height"
+    TXString size;       // "Size": the size text
+    TXString endWidth;   // "EndWidth"
+    TXString endHeight;  // "EndHeight"
+    TXString endSize;    // "EndSize"
+    TXString familyType; // "FamilyType": the family type's id as text
+    TXString family;     // "Family": the family's index as text
+    bool lockWidth = false;
+    bool lockHeight = false;
+    sMEPDimension startDimension; // sizes from the material, shape "Shape"
+    sMEPDimension endDimension;   // shape "EndShape"
+    MEP::eComponentType componentType = MEP::kComponentNone;
+    double materialRoughness = 0;
+    double profileRotation = 0; // "ProfileRotation": the section turned about the path
+    double taperAngle = 0;      // "TaperAngle"
+    double radius = 0;          // "Radius"
+    double length = 0;          // "Length": of the path
+    bool roundElbow = false;
+    bool showDirection = false;
+    uint64_t elbowSegments = 1; // "numElbowSegments"
+    int32_t display = 1;        // "Display": 0 plan only, 1 3D only, 2 both
+    TXString universalName;     // of the type whose default record a drawing tool read
+    sInsulationData insulation; // "InsulationID", "InsulationThickness"
+    sInsulationData lining;     // "LiningID", "LiningThickness"
+    double additionalFlow = 0;  // "AdditionalFlow"
+    double invertElevation = 0; // inside bottom of the section at the path's start, set by the calculation
+    double rise = 0;            // height of the last path vertex above the first, set by the calculation
+};
+
+// The cable-carrier part of a component's settings.
+struct sCableCarrierComponentSettings {
+    VWFC::VWObjects::VWParametricObj* object = nullptr;                    // not owned
+    MEP::Electrical::eCableCarrierType type = MEP::Electrical::kCableTray; // "Type"
+    bool cover = false;                                                    // "CableTrayHasCover"
+    int64_t compartments = 0;                                              // "NumCompartments"
+
+    // Reads "CableTrayHasCover", "NumCompartments" and "Type" from the given object, which is remembered,
+    // or from the remembered one when none is given; with neither nothing happens.
+    void Get(VWFC::VWObjects::VWParametricObj* from);
+};
+
+// The first material of that name (letter case ignored), the first material for an empty name, an empty
+// material when none matches.
+sMEPMaterial FindMaterialByName(const std::vector<sMEPMaterial>& materials, const TXString& name);
+
+// The size of that nominal text; else the first size flagged for the use (as width with `width`, else as
+// height); else an empty size.
+sMEPSize FindMaterialSize(const std::vector<sMEPSize>& sizes, const TXString& nominal, bool width);

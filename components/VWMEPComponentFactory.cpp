@@ -1,0 +1,125 @@
+// Telling component objects apart: their discipline and kind, the wrapper class that suits them, and the
+// component objects of a discipline in the drawing.
+
+#include "components/VWMEPComponentObj.h"
+#include "components/VWMEPElbowObj.h"
+#include "components/VWMEPFlexibleSegmentObj.h"
+#include "components/VWMEPJunctionObj.h"
+#include "components/VWMEPSegmentGroupObj.h"
+#include "components/VWMEPSegmentObj.h"
+#include "components/VWMEPTransitionObj.h"
+#include "host/VWRecordFormatObj.h"
+#include "services/SearchObjects.h"
+#include "services/UtilityReset.h"
+
+#include <type_traits>
+
+namespace VWFC::VWObjects {
+
+namespace {
+
+constexpr MEP::eDiscipline kDisciplines[] = {MEP::kPiping, MEP::kDucting, MEP::kElectrical};
+constexpr int16_t kPluginObjectKind = 86;
+
+// The discipline whose component type has this universal name, letter case ignored.
+bool DisciplineOfName(const TXString& universalName, MEP::eDiscipline& discipline) {
+    for (const MEP::eDiscipline candidate : kDisciplines)
+        if (universalName.EqualNoCase(VWMEPComponentObj::GetComponentName(candidate))) {
+            discipline = candidate;
+            return true;
+        }
+    return false;
+}
+
+// The leaf of a kind by discipline; void where the discipline has no such kind.
+template <class Pipe, class Duct, class CableCarrier>
+VWMEPComponentObj* NewLeaf(MCObjectHandle object, MEP::eDiscipline discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return new Pipe(object);
+    case MEP::kDucting:
+        return new Duct(object);
+    case MEP::kElectrical:
+        if constexpr (std::is_void_v<CableCarrier>)
+            return nullptr;
+        else
+            return new CableCarrier(object);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool VWMEPComponentObj::GetComponentType(MCObjectHandle object, MEP::eDiscipline& discipline,
+                                         MEP::eComponentType& componentType) {
+    componentType = MEP::kComponentNone;
+    if (IsParametricObject(object)) {
+        const VWParametricObj parametric(object);
+        if (!DisciplineOfName(parametric.GetParametricName(), discipline))
+            return false;
+        componentType = MEP::eComponentType(parametric.GetParamString("ComponentType").atoi());
+        return true;
+    }
+    return VWRecordFormatObj::IsRecordFormatObject(object) &&
+           DisciplineOfName(VWRecordFormatObj(object).GetFormatName(), discipline);
+}
+
+VWMEPComponentObj* VWMEPComponentObj::NEW_GetMEPComponentPointer(MCObjectHandle object,
+                                                                 MEP::eDiscipline& discipline,
+                                                                 MEP::eComponentType& componentType) {
+    if (!object || !GetComponentType(object, discipline, componentType))
+        return nullptr;
+    if (componentType == MEP::kComponentNone)
+        componentType = MEP::kSegment;
+    switch (componentType) {
+    case MEP::kSegment:
+        return NewLeaf<VWPipeSegmentObj, VWDuctSegmentObj, VWCableCarrierSegmentObj>(object, discipline);
+    case MEP::kSegmentGroup:
+        return NewLeaf<VWPipeSegmentGroupObj, VWDuctSegmentGroupObj, VWCableCarrierSegmentGroupObj>(
+            object, discipline);
+    case MEP::kFlexibleSegment:
+        return NewLeaf<VWPipeFlexibleSegmentObj, VWDuctFlexibleSegmentObj, void>(object, discipline);
+    case MEP::kElbow:
+        return NewLeaf<VWPipeElbowObj, VWDuctElbowObj, VWCableCarrierElbowObj>(object, discipline);
+    case MEP::kTransition:
+        return NewLeaf<VWPipeTransitionObj, VWDuctTransitionObj, VWCableCarrierTransitionObj>(object,
+                                                                                              discipline);
+    case MEP::kJunction:
+        return NewLeaf<VWPipeJunctionObj, VWDuctJunctionObj, VWCableCarrierJunctionObj>(object, discipline);
+    default:
+        return nullptr;
+    }
+}
+
+std::vector<MCObjectHandle> VWMEPComponentObj::GetAll(MEP::eDiscipline discipline) {
+    TXStringArray names;
+    if (discipline == MEP::kDisciplineNone) {
+        for (const MEP::eDiscipline each : kDisciplines)
+            names.Append(GetComponentName(each));
+    } else if (!GetComponentName(discipline).IsEmpty()) {
+        names.Append(GetComponentName(discipline));
+    } else {
+        return {}; // an empty name list would accept every plug-in object
+    }
+    return SearchObjects().Search(TraversalOptions::AllLayers, {kPluginObjectKind}, names);
+}
+
+void VWMEPComponentObj::ResetAllObjects(const MEP::eDiscipline& discipline) {
+    Utility::ResetAllNamedParametricObjects(GetComponentName(discipline), true);
+}
+
+TXString VWMEPComponentObj::GetComponentName(const MEP::eDiscipline& discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return "QV_PipeComponent";
+    case MEP::kDucting:
+        return "QV_DuctComponent";
+    case MEP::kElectrical:
+        return "QV_CablecarrierComponent";
+    default:
+        return {};
+    }
+}
+
+} // namespace VWFC::VWObjects

@@ -1,0 +1,260 @@
+// The component wrapper's life: reading the parameters, working out the sizes from the material and the
+// recalculation of the object.
+
+#include "components/VWMEPComponentObj.h"
+
+#include "definitions/DuctSettings.h"
+#include "definitions/ElectricalSettings.h"
+#include "definitions/Families.h"
+#include "definitions/FamilyTypes.h"
+#include "definitions/Insulation.h"
+#include "definitions/InsulationRange.h"
+#include "definitions/Lining.h"
+#include "definitions/PipingSettings.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+#include "services/UtilityClasses.h"
+#include "services/UtilityContents.h"
+#include "services/UtilityIdentity.h"
+#include "services/UtilityRecords.h"
+
+#include <algorithm>
+
+namespace VWFC::VWObjects {
+
+namespace {
+
+using namespace VWFC::Definitions;
+
+std::unique_ptr<MEPSettings> MakeDisciplineSettings(MEP::eDiscipline discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return std::make_unique<PipingSettings>();
+    case MEP::kDucting:
+        return std::make_unique<DuctSettings>();
+    case MEP::kElectrical:
+        return std::make_unique<ElectricalSettings>();
+    default:
+        return nullptr;
+    }
+}
+
+// The size text from the nominal texts as read; cable carriers use the duct-named fields, and their
+// settings never show the diameter mark.
+TXString SizeText(const MEPSettings& decoration, MEP::eDiscipline discipline,
+                  const sMEPComponentSettings& settings) {
+    if (settings.startDimension.shape != MEP::kRound)
+        return decoration.RectDuctSizePrefix + settings.width + decoration.RectDuctSizeSeparator +
+               settings.height + decoration.RectDuctSizeSuffix;
+    const TXString mark = decoration.ShowDiameterSymbol ? TXString("Ø") : TXString();
+    if (discipline == MEP::kPiping)
+        return decoration.RoundPipeSizePrefix + mark + settings.width + decoration.RoundPipeSizeSuffix;
+    return decoration.RoundDuctSizePrefix + mark + settings.width + decoration.RoundDuctSizeSuffix;
+}
+
+// With the thickness following the ranges of its definition, the range matching `size` gives the
+// thickness; a changed thickness is written to the parameter at once.
+void ApplyThicknessRange(VWParametricObj& object, MEP::eDiscipline discipline, sInsulationData& data,
+                         double size, const TXString& parameter) {
+    if (!data.thicknessByRange || data.materialId == -1)
+        return;
+    TInsulationRanges ranges;
+    InsulationRange::Get(discipline, ranges, data.isLining);
+    double thickness = 0;
+    if (!InsulationRange::FindMatch(InsulationRange::GetFiltered(ranges, data.materialId, false), size,
+                                    thickness) ||
+        thickness == data.thickness)
+        return;
+    object.SetParamReal(parameter, thickness);
+    data.thickness = thickness;
+}
+
+// Sets the parameter to -1 when the wrapper dropped the definition the parameter still names.
+void ClearStaleId(VWParametricObj& object, int32_t id, const TXString& parameter) {
+    if (id == -1 && object.GetParamLong(parameter) != -1)
+        object.SetParamLong(parameter, -1);
+}
+
+} // namespace
+
+VWMEPComponentObj::VWMEPComponentObj(MCObjectHandle object) : VWPathObj(object) {
+    Constructor();
+}
+
+VWMEPComponentObj::VWMEPComponentObj(MCObjectHandle object, const std::vector<sMEPMaterial>& materials)
+    : VWPathObj(object), fMaterials(materials) {
+    Constructor();
+    SetMaterials(materials);
+}
+
+VWMEPComponentObj::~VWMEPComponentObj() = default;
+
+void VWMEPComponentObj::Constructor() {
+    fDiscipline = MEP::kDisciplineNone;
+    fSettings.componentType = MEP::kComponentNone;
+    GetComponentType(fObject, fDiscipline, fSettings.componentType);
+    if (fDiscipline == MEP::kElectrical) {
+        fCableCarrierSettings.Get(this);
+        fCableCarrierSettingsRead = true;
+    }
+    if (std::unique_ptr<MEPSettings> settings = MakeDisciplineSettings(fDiscipline))
+        fDisciplineSettings = std::move(settings);
+    fSettings.startDimension.shape = MEP::eShape(-1);
+    fSettings.endDimension.shape = MEP::eShape(-1);
+    fMaterialsLoaded = false;
+
+    const bool piping = fDiscipline == MEP::kPiping;
+    const bool electrical = fDiscipline == MEP::kElectrical;
+    if (!piping)
+        fSettings.profileRotation = GetParamReal("ProfileRotation");
+    fSettings.startDimension.shape = MEP::eShape(GetParamLong("Shape"));
+    if (fSettings.componentType == MEP::kTransition)
+        fSettings.endDimension.shape = MEP::eShape(GetParamLong("EndShape"));
+    fSettings.familyType = GetParamString("FamilyType");
+    fSettings.family = GetParamString("Family");
+    if (!electrical) {
+        fSettings.insulation.materialId = GetParamLong("InsulationID");
+        fSettings.insulation.thickness = GetParamReal("InsulationThickness");
+        fSettings.insulation.isLining = false;
+        fSettings.lining.materialId = GetParamLong("LiningID");
+        fSettings.lining.thickness = GetParamReal("LiningThickness");
+        fSettings.lining.isLining = true;
+    }
+    for (sInsulationData* data : {&fSettings.insulation, &fSettings.lining}) {
+        data->shape = fSettings.startDimension.shape;
+        data->endShape = fSettings.endDimension.shape;
+    }
+    fSettings.material = GetParamString("Material");
+    fSettings.width = GetParamString("Width");
+    if (!piping)
+        fSettings.height = GetParamString("Height");
+    if (fDisciplineSettings)
+        fSettings.size = SizeText(*fDisciplineSettings, fDiscipline, fSettings);
+    fSettings.display = GetParamLong("Display");
+    if (!electrical)
+        fSettings.showDirection = GetParamBool("ShowDirection");
+    fSettings.length = f3DPath.GetPerim();
+
+    if (fSettings.lining.materialId != -1) {
+        const sLining lining = Lining::GetLining(fDiscipline, fSettings.lining.materialId);
+        if (lining.id == -1 || lining.name.IsEmpty())
+            fSettings.lining.materialId = -1;
+        else
+            fSettings.lining.roughness = lining.roughness;
+    }
+    if (fSettings.insulation.materialId != -1) {
+        const sInsulation insulation = Insulation::Get(fDiscipline, fSettings.insulation.materialId);
+        if (insulation.id == -1 || insulation.name.IsEmpty())
+            fSettings.insulation.materialId = -1;
+    }
+    fInsulationByRange = GetParamBool("InsulationThicknessByRange");
+    fLiningByRange = GetParamBool("LiningThicknessByRange");
+}
+
+void VWMEPComponentObj::SetMaterials(const std::vector<sMEPMaterial>& materials) {
+    if (&materials != &fMaterials)
+        fMaterials = materials;
+    fMaterialsLoaded = true;
+    CalculateDimensions();
+}
+
+void VWMEPComponentObj::CalculateDimensions() {
+    if (!fMaterialsLoaded)
+        return;
+    const sMEPMaterial material = FindMaterialByName(fMaterials, fSettings.material);
+    fSettings.materialRoughness = material.roughness;
+    sMEPDimension& start = fSettings.startDimension;
+    start.width = FindMaterialSize(material.sizes, fSettings.width, true);
+    start.height = FindMaterialSize(material.sizes, fSettings.height, false);
+    fSettings.insulation.width = start.width.outer;
+    fSettings.insulation.height = start.height.outer;
+    fSettings.lining.width = start.width.inner;
+    fSettings.lining.height = start.height.inner;
+    fSettings.insulation.thicknessByRange = fInsulationByRange;
+    fSettings.lining.thicknessByRange = fLiningByRange;
+    ApplyThicknessRange(*this, fDiscipline, fSettings.insulation, start.width.outer, "InsulationThickness");
+    ApplyThicknessRange(*this, fDiscipline, fSettings.lining, start.width.inner, "LiningThickness");
+}
+
+int32_t VWMEPComponentObj::RecalculateObject(bool redraw) {
+    Utility::GetUID(fObject);
+    const TXString className = GetParamString("Class");
+    if (!className.IsEmpty()) {
+        fSettings.classObj = VWClass::Find(className);
+        if (fSettings.classObj.IsValidClass())
+            Utility::ForceClass(fObject, className, false);
+    }
+    if (fDisciplineSettings)
+        Utility::ForceRecord(fObject, fDisciplineSettings->AttachedRecord);
+    ClearStaleId(*this, fSettings.lining.materialId, "LiningID");
+    ClearStaleId(*this, fSettings.insulation.materialId, "InsulationID");
+
+    if (!fMaterialsLoaded || f3DPath.GetVertexCount() < 2)
+        return 0;
+    const int32_t familyTypeId = fSettings.familyType.atoi();
+    const int32_t family = fSettings.family.atoi();
+    fDrawingClass = fSettings.classObj;
+    const Definitions::sFamilyType familyType =
+        Definitions::FamilyTypes::Get(fDiscipline, family, familyTypeId);
+    fFamilyName = Definitions::Families::GetName(fDiscipline, family);
+    SetParamString("strFamily", fFamilyName);
+    fFamilyTypeName = familyType.name;
+    SetParamString("strFamilyType", fFamilyTypeName);
+    if (VWClass::IsValidClassIndex(familyType.classIndex))
+        fDrawingClass = VWClass(familyType.classIndex);
+    HandleControlPoints();
+    Calculate();
+    int32_t result = 0;
+    if (redraw) {
+        Utility::ClearParametricObjectContents(fObject, false, false);
+        result = ReDrawObject();
+    }
+    ResetLabel();
+    SetParamReal("Length", fSettings.length);
+    SetParamString("Size", fSettings.size);
+    CalculateConstraints();
+    return result;
+}
+
+int32_t VWMEPComponentObj::ReDrawObject() {
+    return 0;
+}
+
+void VWMEPComponentObj::ResetLabel() {
+    const TXString name = GetObjectName();
+    if (name.IsEmpty())
+        return;
+    if (const MCObjectHandle label = gSDK->GetNamedObject(name + "LABEL"))
+        gSDK->ResetObject(label);
+}
+
+void VWMEPComponentObj::CalculateConstraints() {
+    if (f3DPath.GetVertexCount() < 2)
+        return;
+    TransformMatrix matrix;
+    GetObjectMatrix(matrix);
+    const double originZ = matrix.offset.z;
+    const double startOffset = originZ + f3DPath.GetVertexAt(0).z;
+    const double endOffset = originZ + f3DPath.GetVertexAt(f3DPath.GetVertexCount() - 1).z;
+    SetParamReal("StartOffset", startOffset);
+    SetParamReal("EndOffset", endOffset);
+    // A path without length has no slope; 0 stands for it.
+    SetParamReal("Slope", fSettings.length == 0 ? 0 : (endOffset - startOffset) / fSettings.length);
+
+    double top = 0;
+    double bottom = 0;
+    for (MCObjectHandle member = gSDK->FirstMemberObj(fObject); member; member = gSDK->NextObject(member)) {
+        const ObjectKind kind = gSDK->GetObjectType(member);
+        if (kind == 0 || kind == 90)
+            continue;
+        const WorldCube cube = gSDK->GetObjectCube(member);
+        if (cube.IsEmpty())
+            continue;
+        top = std::max(top, cube.upper.z);
+        bottom = std::min(bottom, cube.lower.z);
+    }
+    SetParamReal("TopElevation", top + originZ);
+    SetParamReal("BottomElevation", bottom + originZ);
+}
+
+} // namespace VWFC::VWObjects

@@ -1,0 +1,121 @@
+#pragma once
+// A fresh stand-in host with the module registered (the component object types among its extensions) and
+// the plug-in content as shipped. Helpers make 3D paths, make components of a discipline and kind on a
+// path the way the host does, set up family types with a calculation method and piping fluid settings,
+// and read and write parameters.
+
+#include "components/VWMEPComponentObj.h"
+#include "definitions/DefinitionsIdentifiers.h"
+#include "definitions/DuctSettings.h"
+#include "definitions/ElectricalSettings.h"
+#include "definitions/FamilyTypes.h"
+#include "definitions/MEPMaterialSupport.h"
+#include "definitions/PipingSettings.h"
+#include "host/VCOMFunctions.h"
+#include "host/VWPolygon3DObj.h"
+#include "support/HostFixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class ComponentFixture : public HostFixture {
+protected:
+    // Parameter values, written in list order.
+    using Overrides = std::vector<std::pair<std::string, std::string>>;
+
+    Standin::Document& Doc() { return app.Doc(); }
+
+    static TXString UniversalName(MEP::eDiscipline discipline) {
+        return VWFC::VWObjects::VWMEPComponentObj::GetComponentName(discipline);
+    }
+
+    // A new, open 3D polygon in the active layer through the vertices.
+    MCObjectHandle Path(const std::vector<WorldPt3>& vertices) {
+        VWFC::Math::VWPolygon3D polygon;
+        for (const WorldPt3& vertex : vertices)
+            polygon.AddVertex(vertex);
+        return VWFC::VWObjects::VWPolygon3DObj(polygon).GetThisObject();
+    }
+
+    // A component made as the host makes an object on a path: the type's defaults, then "ComponentType" and
+    // the overrides, then a reset (the host regenerates it). Null when the host makes none.
+    MCObjectHandle Create(MEP::eDiscipline discipline, MEP::eComponentType kind,
+                          const std::vector<WorldPt3>& vertices, const Overrides& overrides = {}) {
+        const MCObjectHandle object = sdk.CreateCustomObjectPath(UniversalName(discipline), Path(vertices));
+        if (!object)
+            return nullptr;
+        Overrides all{{"ComponentType", std::to_string(kind)}};
+        all.insert(all.end(), overrides.begin(), overrides.end());
+        Set(object, all);
+        return object;
+    }
+
+    // Writes the values and, with `reset`, has the host regenerate the object.
+    void Set(MCObjectHandle object, const Overrides& overrides, bool reset = true) {
+        VWFC::VWObjects::VWParametricObj parametric(object);
+        for (const auto& [name, value] : overrides)
+            EXPECT_TRUE(parametric.SetParamString(TXString(name), TXString(value))) << name;
+        if (reset)
+            sdk.ResetObject(object);
+    }
+
+    // The parameter's text, "<none>" when the object has no such parameter.
+    static std::string Param(MCObjectHandle object, const char* name) {
+        const VWFC::VWObjects::VWParametricObj parametric(object);
+        return parametric.GetParamIndex(name) < 0 ? "<none>" : parametric.GetParamString(name).GetStdString();
+    }
+    static double Real(MCObjectHandle object, const char* name) {
+        return VWFC::VWObjects::VWParametricObj(object).GetParamReal(name);
+    }
+
+    // A family type of the family added to the discipline's list, with the calculation method given as the
+    // text of its interface identifier; answers its id.
+    int32_t AddFamilyType(MEP::eDiscipline discipline, int32_t family, const TXString& name,
+                          const TXString& calculationMethod, int32_t classIndex = -1) {
+        VWFC::Definitions::sFamilyType type;
+        type.name = name;
+        type.abbreviation = name;
+        type.family = family;
+        type.calculationMethod = calculationMethod;
+        type.classIndex = classIndex;
+        InEvent([&] { VWFC::Definitions::FamilyTypes::Add(discipline, type); });
+        return type.id;
+    }
+
+    // The piping settings of a family type: fluid id, temperature-row id and degree of filling.
+    void SetPipingSettings(int32_t familyTypeId, int32_t fluid, int32_t row, double filling) {
+        VWFC::Definitions::sFTSettings_Piping settings;
+        VWFC::Definitions::FamilyTypes::GetSettings(familyTypeId, settings);
+        settings.id = familyTypeId;
+        settings.fluidIndex = fluid;
+        settings.fluidDataIndex = row;
+        settings.degreeOfFilling = filling;
+        InEvent([&] { VWFC::Definitions::FamilyTypes::Edit(settings); });
+    }
+
+    // The discipline settings records with the metric defaults, as a document gets them when it opens
+    // (air density and viscosity among them).
+    void VerifyDisciplineSettings() {
+        InEvent([] {
+            VWFC::Definitions::PipingSettings().Verify(VWFC::Definitions::eInstallationProfile_Metric);
+            VWFC::Definitions::DuctSettings().Verify(VWFC::Definitions::eInstallationProfile_Metric);
+            VWFC::Definitions::ElectricalSettings().Verify(VWFC::Definitions::eInstallationProfile_Metric);
+        });
+    }
+
+    // The discipline's materials as the material service holds them.
+    std::vector<sMEPMaterial> Materials(MEP::eDiscipline discipline) {
+        VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> service(Zeruzid::IID_IMEPMaterialSupport);
+        return service ? service->GetMaterials(discipline) : std::vector<sMEPMaterial>{};
+    }
+
+    // Runs the change inside an undo event and ends the event.
+    template <class Change> void InEvent(Change change) {
+        Doc().OpenUndoEvent();
+        change();
+        Doc().EndUndoEvent();
+    }
+
+    Standin::HostSDK& sdk = app.SDK();
+};
