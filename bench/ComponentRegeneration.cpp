@@ -3,6 +3,9 @@
 // settings, the materials and the family type and runs the hydraulic calculation.
 
 #include "LoadedHost.h"
+#include "definitions/DefinitionsIdentifiers.h"
+#include "definitions/DuctSettings.h"
+#include "definitions/FamilyTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +13,17 @@
 
 namespace {
 
+// The metric ducting settings (air properties) and a supply-air family type computed with Altshul-Tsal, as
+// a drawing has them once its settings were verified and a method chosen.
+void PrepareDucting() {
+    VWFC::Definitions::DuctSettings().Verify(VWFC::Definitions::eInstallationProfile_Metric);
+    VWFC::Definitions::sFamilyType supplyAir = VWFC::Definitions::FamilyTypes::Get(MEP::kDucting, 0, 0);
+    supplyAir.calculationMethod = TXString(VWIIDToText(Zeruzid::IID_IDuctSizingSupport_AltshulTsal, false));
+    VWFC::Definitions::FamilyTypes::Edit(MEP::kDucting, supplyAir);
+}
+
 std::vector<MCObjectHandle> DrawSegments(Standin::Application& app, int count) {
+    PrepareDucting();
     Standin::Document& document = app.Doc();
     std::vector<MCObjectHandle> segments;
     for (int k = 0; k < count; ++k) {
@@ -38,6 +51,11 @@ std::vector<MCObjectHandle> DrawSegments(Standin::Application& app, int count) {
 void RegenerateDuctSegments(benchmark::State& state) {
     LoadedHost host;
     const std::vector<MCObjectHandle> segments = DrawSegments(host.app, int(state.range(0)));
+    host.app.SDK().ResetObject(segments.front());
+    const HostObject* record = Standin::Document::ParametricRecord(segments.front());
+    if (Standin::Document::FieldValue(record, Standin::Document::FieldIndex(record, "ReynoldsNumber"))
+            ->atof() <= 0)
+        state.SkipWithError("the segments got no hydraulic results");
     for (auto _ : state)
         for (MCObjectHandle segment : segments)
             host.app.SDK().ResetObject(segment);

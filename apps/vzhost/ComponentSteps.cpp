@@ -140,9 +140,8 @@ std::string KindLabel(const Standin::Document& document, const HostObject* objec
 class DisplayUnits {
 public:
     explicit DisplayUnits(Standin::Application& app) {
-        IVWUnknown* service = nullptr;
-        if (app.QueryInterface(Zeruzid::IID_ICustomUnitsSupport, &service) == kVCOMError_NoError)
-            fService = static_cast<VazavaZerev::Objects::ICustomUnitsSupport*>(service);
+        if (app.QueryInterface(Zeruzid::IID_ICustomUnitsSupport, &fService) != kVCOMError_NoError)
+            fService = nullptr;
     }
     ~DisplayUnits() {
         if (fService)
@@ -155,12 +154,13 @@ public:
         if (!fService || value.empty())
             return value;
         TXString text;
-        fService->ConvertMetric2X({kind, discipline}, TXString(value).atof(), text, true);
+        static_cast<VazavaZerev::Objects::ICustomUnitsSupport*>(fService)->ConvertMetric2X(
+            {kind, discipline}, TXString(value).atof(), text, true);
         return text.GetStdString();
     }
 
 private:
-    VazavaZerev::Objects::ICustomUnitsSupport* fService = nullptr;
+    IVWUnknown* fService = nullptr;
 };
 
 std::string Fixed(const std::string& value, int decimals) {
