@@ -1,17 +1,9 @@
 // vzhost plays the document steps of a scenario and writes the drawing it built, starts from a saved
 // drawing with --open, and stops at a step that names a missing object.
 
+#include "VzhostRun.h"
+
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,44 +11,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using ::testing::HasSubstr;
 
-class DocumentSteps : public ::testing::Test {
-protected:
-    void SetUp() override {
-        out = fs::path(testing::TempDir()) / ("vzhost-document-" + std::to_string(::getpid()));
-        fs::remove_all(out);
-        fs::create_directories(out);
-    }
-    void TearDown() override { fs::remove_all(out); }
-
-    // Runs vzhost on a scenario of tests/data/scenarios; returns its exit status, its output in 'console'.
-    int Run(const std::string& scenario, const fs::path& outDir, const std::string& extra = "") {
-        const fs::path log = out / "console.txt";
-        const std::string command = std::string(ZERUZID_VZHOST_PATH) + " run " + ZERUZID_TEST_DATA +
-                                    "/scenarios/" + scenario + " --out " + outDir.string() + " " + extra +
-                                    " > " + log.string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream file(log);
-        std::stringstream text;
-        text << file.rdbuf();
-        console = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    static json Read(const fs::path& path) {
-        std::ifstream file(path);
-        return json::parse(file);
-    }
-
-    static const json& Named(const json& nodes, const std::string& name) {
-        for (const json& node : nodes)
-            if (node.value("name", "") == name)
-                return node;
-        throw std::runtime_error("no node " + name);
-    }
-
-    fs::path out;
-    std::string console;
-};
+using DocumentSteps = VzhostRun;
 
 TEST_F(DocumentSteps, TheDrawingHoldsWhatTheStepsBuilt) {
     ASSERT_EQ(Run("document-steps.json", out / "first"), 0) << console;

@@ -1,0 +1,62 @@
+// vzhost draws components of the module's types, regenerates them through the module and prints their
+// table in the drawing's display units; a family type the drawing lacks stops the run and names those it has.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+using ComponentSteps = VzhostRun;
+
+const json& Row(const json& table, const std::string& name) {
+    for (const json& row : table)
+        if (row["name"] == name)
+            return row;
+    throw std::runtime_error("no row " + name);
+}
+
+TEST_F(ComponentSteps, ComponentsAreDrawnRegeneratedAndTabled) {
+    ASSERT_EQ(Run("component-steps.json", out / "components"), 0) << console;
+    const json report = Read(out / "components" / "report.json");
+    const json& table = report["steps"].back()["components"];
+    ASSERT_EQ(table.size(), 3u);
+
+    // A 400 × 200 galvanised duct (inner 398.8 × 198.8) with 1800 m³/h runs at 6.3 m/s; with the
+    // metric air of the settings its Reynolds number is 0.2653 m × 6.307 m/s / 1.663e-5 m²/s ≈ 100,600.
+    const json& duct = Row(table, "SA-01");
+    EXPECT_EQ(duct["kind"], "duct Segment");
+    EXPECT_EQ(duct["size"], "400x200");
+    EXPECT_EQ(duct["length"], "6000 mm");
+    EXPECT_EQ(duct["flow"], "1800 m³/h");
+    EXPECT_EQ(duct["velocity"], "6 m/s") << "shown at the settings' precision";
+    EXPECT_NEAR(std::stod(duct["Re"].get<std::string>()), 100600, 300);
+    EXPECT_EQ(duct["state"], "3");
+
+    const json& pipe = Row(table, "HS-01");
+    EXPECT_EQ(pipe["size"], "ØDN32");
+    EXPECT_EQ(pipe["length"], "6000 mm") << "along the path, the rise included";
+    EXPECT_GT(std::stod(pipe["friction"].get<std::string>()), 0.0);
+
+    const json& tray = Row(table, "CT-01");
+    EXPECT_EQ(tray["size"], "300x60");
+    EXPECT_EQ(tray["flow"], "") << "cable carriers have no hydraulic results";
+    EXPECT_THAT(console, HasSubstr("SA-01"));
+
+    const json drawing = Read(out / "components" / "drawing.json");
+    const json& ventilation = Named(drawing["layers"], "Ventilation");
+    const json& values = Named(ventilation["objects"], "SA-01")["records"][0]["values"];
+    EXPECT_EQ(values["strFamilyType"], "Supply Air");
+    EXPECT_EQ(values["FamilyTypeAbbreviation"], "SA");
+}
+
+TEST_F(ComponentSteps, AnUnknownFamilyTypeStopsTheRunAndNamesTheKnownOnes) {
+    EXPECT_EQ(Run("unknown-family-type.json", out / "bad"), 1);
+    EXPECT_THAT(console, HasSubstr("no duct family type \"Chilled beams\""));
+    EXPECT_THAT(console, HasSubstr("Supply Air"));
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// Runs vzhost on a scenario of tests/data/scenarios in a folder of the test's own and reads what it wrote.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+class VzhostRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out = std::filesystem::path(testing::TempDir()) / ("vzhost-run-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(out);
+        std::filesystem::create_directories(out);
+    }
+    void TearDown() override { std::filesystem::remove_all(out); }
+
+    // Runs vzhost on a scenario of tests/data/scenarios; returns its exit status, its output in 'console'.
+    int Run(const std::string& scenario, const std::filesystem::path& outDir, const std::string& extra = "") {
+        const std::filesystem::path log = out / "console.txt";
+        const std::string command = std::string(ZERUZID_VZHOST_PATH) + " run " + ZERUZID_TEST_DATA +
+                                    "/scenarios/" + scenario + " --out " + outDir.string() + " " + extra +
+                                    " > " + log.string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream file(log);
+        std::stringstream text;
+        text << file.rdbuf();
+        console = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static nlohmann::json Read(const std::filesystem::path& path) {
+        std::ifstream file(path);
+        return nlohmann::json::parse(file);
+    }
+
+    static const nlohmann::json& Named(const nlohmann::json& nodes, const std::string& name) {
+        for (const nlohmann::json& node : nodes)
+            if (node.value("name", "") == name)
+                return node;
+        throw std::runtime_error("no node " + name);
+    }
+
+    std::filesystem::path out;
+    std::string console;
+};
