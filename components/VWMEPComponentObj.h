@@ -6,6 +6,7 @@
 // group, flexible segment, elbow, transition, junction) has its own class, with one leaf class per
 // discipline; NEW_GetMEPComponentPointer picks it.
 
+#include "components/MEPAdjacency.h"
 #include "components/MEPComponentSettings.h"
 #include "components/MEPSizing.h"
 #include "components/VWPathObj.h"
@@ -47,6 +48,24 @@ public:
     virtual void Calculate();
     virtual void CalculateFlow();
     virtual void CalculateDimensions();
+    // Appends the component's connection spots: the ends of its 3D path, placed by the object's matrix and
+    // raised by the elevation of its layer; none for a path of fewer than two vertices. The constructors of
+    // the kinds that can be joined call it.
+    virtual void DefineConnectionSpots();
+    std::vector<VWFC::Math::VWPoint3D> GetConnectionSpots() const { return fConnectionSpots; }
+
+    // The components that meet this one at its spots, in candidate order: among the given candidates, or
+    // among every component of the discipline when none are given. The search ends after the candidate
+    // that brought the records to two (four for a junction).
+    std::vector<sAdjacentComponent> GetAdjacentComponents(std::vector<MCObjectHandle> candidates);
+    // The neighbours of the component met at the end of its path (`atEnd`) or elsewhere (its start).
+    static std::vector<sAdjacentComponent> GetNextAdjacentInNetwork(MCObjectHandle object, bool atEnd);
+    // The neighbours of the component among the candidates, without `leaveOut`.
+    static std::vector<sAdjacentComponent> GetOtherAdjacents(MCObjectHandle object, MCObjectHandle leaveOut,
+                                                             std::vector<MCObjectHandle> candidates);
+    // Selects every component reached from the selected components, walking in the path direction
+    // (`atEnd`) or against it; nothing without a selected component first.
+    static void SelectNetwork(bool atEnd);
 
     void SetMaterials(const std::vector<sMEPMaterial>& materials);
     sMEPComponentSettings GetComponentSettings() const { return fSettings; }
@@ -61,6 +80,20 @@ public:
     bool GetThicknessByRange(bool lining) const { return lining ? fLiningByRange : fInsulationByRange; }
     void ResetLabel();
     void CalculateConstraints();
+
+    // Drawing steps the kinds share (MEPComponentDrawing.cpp).
+    // Places an instance of the named symbol definition at `position` into the container: turned to
+    // `direction` when the symbol rotates and the direction is not (0, 0), scaled so that its first oval or
+    // arc is as wide as the dimension's outer width when it scales. Nothing when the name is no symbol
+    // definition of the drawing.
+    static void PlaceMEPSymbol(MCObjectHandle container, const VWFC::Definitions::sRiseDropSymbol& symbol,
+                               const VWFC::Math::VWPoint2D& direction, const VWFC::Math::VWPoint2D& position,
+                               const sMEPDimension& dimension);
+    // Extrudes the start profile, turned by the profile rotation, along the path into the component, in
+    // the drawing class. Nothing without a profile (an outer size within 0.1 of 0).
+    void Extrude(MCObjectHandle path);
+    // Gives the target the end marker of the component's class, and no start marker.
+    void UseClassArrow(MCObjectHandle target);
 
     MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
     const MEPSizing& GetResults() const { return fResults; }
@@ -85,6 +118,7 @@ protected:
     TXString fFamilyTypeName;
     bool fInsulationByRange = false;
     bool fLiningByRange = false;
+    std::vector<VWFC::Math::VWPoint3D> fConnectionSpots; // world coordinates, filled by DefineConnectionSpots
 };
 
 } // namespace VWFC::VWObjects

@@ -4,6 +4,8 @@
 
 #include "components/CableCarrierComponent.h"
 #include "components/DuctComponent.h"
+#include "components/InsulationObject.h"
+#include "components/LiningObject.h"
 #include "components/PipeComponent.h"
 #include "definitions/CustomUnitsSupport.h"
 #include "definitions/DefinitionsIdentifiers.h"
@@ -89,6 +91,10 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                     inOutInterface, callbackBlock, reply); // 50
     ExtensionEntry<Zeruzid::CableCarrierComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                                    inOutInterface, callbackBlock, reply); // 79
+    ExtensionEntry<Zeruzid::InsulationObject>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                              inOutInterface, callbackBlock, reply); // 94
+    ExtensionEntry<Zeruzid::LiningObject>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                          inOutInterface, callbackBlock, reply); // 95
     ExtensionEntry<Zeruzid::DuctComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                            inOutInterface, callbackBlock, reply); // 96
     ExtensionEntry<Zeruzid::PipeComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,

@@ -64,6 +64,9 @@ class IParametricEventSink : public IVWUnknown {
 public:
     virtual EventResult Recalculate() = 0;
     virtual EventResult OnAddState(const ParametricObjectState& state) = 0;
+    // Declares the extended properties of the object type (host/ExtendedProps.h) under the type's id; sent
+    // once, when the host defines the type, to a sink made without an object.
+    virtual EventResult OnInitXProperties(int32_t objectTypeID) = 0;
 };
 
 class IExtensionParametric : public IVWUnknown {

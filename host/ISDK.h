@@ -4,6 +4,7 @@
 
 #include "host/SDKApplication.h"
 #include "host/SDKAssociations.h"
+#include "host/SDKAttributes.h"
 #include "host/SDKCommands.h"
 #include "host/SDKControlPoints.h"
 #include "host/SDKDialogs.h"
@@ -34,4 +35,5 @@ class ISDK : public IVWUnknown,
              public ISDKResources,
              public ISDKCommands,
              public ISDKDialogs,
-             public ISDKApplication {};
+             public ISDKApplication,
+             public ISDKAttributes {};

@@ -24,6 +24,10 @@ public:
     // list's new number of items; 0, with nothing added, for a list that does not exist or an object that
     // is no resource of the document.
     virtual int32_t AddResourceToList(int32_t list, MCObjectHandle resource) = 0;
+    // A new instance of the symbol definition at the position, turned by `rotation` degrees
+    // counter-clockwise about it, in the container being drawn; null for anything but a symbol definition.
+    virtual MCObjectHandle PlaceSymbol(MCObjectHandle definition, const WorldPt& position,
+                                       double rotation) = 0;
 
 protected:
     ~ISDKResources() = default;

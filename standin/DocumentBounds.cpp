@@ -6,6 +6,7 @@
 #include "standin/Document.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Standin {
 
@@ -74,6 +75,48 @@ void ExtendByMembers(WorldCube& cube, const Document& document, const HostObject
         ExtendByCube(cube, document.Cube(member), matrix);
 }
 
+// The box of an extrusion along a path (its first member, a curve) of a profile (its second member): the
+// profile's plan coordinates give the offset from the path, x sideways and y upwards, in the plane square
+// to each straight piece between two curve points, at both ends of the piece. Its y axis points to the
+// world's up direction seen square to the piece; along a vertical piece x and y keep their plan directions.
+// The box holds the curve points too.
+void ExtendBySweep(WorldCube& cube, const HostObject* extrusion) {
+    const HostObject* path = extrusion->firstMember;
+    const HostObject* profile = path ? path->next : nullptr;
+    std::vector<WorldPt3> outline;
+    bool closed = false;
+    if (!path || path->kind != ObjectKinds::NurbsCurve || !Document::Outline(profile, outline, closed))
+        return;
+    std::vector<WorldPt3> points;
+    for (const NurbsPiece& piece : path->nurbs)
+        for (const WorldPt3& point : piece.points) {
+            points.push_back(Transformed(path->matrix, point));
+            Extend(cube, points.back());
+        }
+    for (size_t i = 1; i < points.size(); ++i) {
+        const WorldPt3 from = points[i - 1];
+        const WorldPt3 to = points[i];
+        const double length = std::hypot(to.x - from.x, to.y - from.y, to.z - from.z);
+        if (length <= kNearlyEqualEpsilonForWorldCoords)
+            continue;
+        const WorldPt3 run{(to.x - from.x) / length, (to.y - from.y) / length, (to.z - from.z) / length};
+        WorldPt3 up{-run.z * run.x, -run.z * run.y, 1 - run.z * run.z}; // world up without its part along run
+        const double upLength = std::hypot(up.x, up.y, up.z);
+        WorldPt3 side{1, 0, 0};
+        if (upLength <= kNearlyEqualEpsilonForWorldCoords) {
+            up = {0, 1, 0};
+        } else {
+            up = {up.x / upLength, up.y / upLength, up.z / upLength};
+            side = {run.y * up.z - run.z * up.y, run.z * up.x - run.x * up.z, run.x * up.y - run.y * up.x};
+        }
+        for (const WorldPt3& at : {from, to})
+            for (const WorldPt3& vertex : outline)
+                Extend(cube, {at.x + side.x * vertex.x + up.x * vertex.y,
+                              at.y + side.y * vertex.x + up.y * vertex.y,
+                              at.z + side.z * vertex.x + up.z * vertex.y});
+    }
+}
+
 } // namespace
 
 WorldRect Document::Bounds(const HostObject* object) const {
@@ -121,9 +164,14 @@ WorldCube Document::Cube(const HostObject* object) const {
     case ObjectKinds::Group:
     case ObjectKinds::Layer:
     case ObjectKinds::SymbolDefinition:
-    case ObjectKinds::ExtrudeAlongPath:
         ExtendByMembers(cube, *this, object, TransformMatrix{});
         break;
+    case ObjectKinds::ExtrudeAlongPath: { // a moved extrusion keeps the move in its matrix
+        WorldCube swept;
+        ExtendBySweep(swept, object);
+        ExtendByCube(cube, swept, object->matrix);
+        break;
+    }
     case ObjectKinds::NurbsCurve:
         for (const NurbsPiece& piece : object->nurbs)
             for (const WorldPt3& point : piece.points)

@@ -6,11 +6,11 @@
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
 //  "text" ({"justification", "verticalAlignment", "characters"} of a text block), "markers", "layer",
 //  "format", "definition" (a symbol instance's definition by name, null when it was deleted),
-//  "universalName", "closed", the shape data of ShapeJson.h ("arc", "cornerDiameters", "holes", "nurbs",
-//  "loft"), "role" ("pathOwner" or "profileGroup"), "referenceNumber", "associations" ([{"kind",
-//  "other"}], the other object by its reference number), "records", "objects"}; members that hold their
-//  default value are left out. The document's "nextReferenceNumber" is the number the next object to need one
-//  gets.
+//  "universalName", "closed", "fill" and "pen" (patterns, 0 none), the shape data of ShapeJson.h ("arc",
+//  "cornerDiameters", "holes", "nurbs", "loft"), "role" ("pathOwner" or "profileGroup"), "referenceNumber",
+//  "associations" ([{"kind", "other"}], the other object by its reference number), "records", "objects"};
+//  members that hold their default value are left out. The document's "nextReferenceNumber" is the number the
+//  next object to need one gets.
 
 #include "standin/Document.h"
 #include "standin/DocumentReader.h"
@@ -126,6 +126,10 @@ private:
             saved["universalName"] = node.universalName.GetStdString();
         if (node.closed)
             saved["closed"] = true;
+        if (node.fillPattern != ObjectState{}.fillPattern)
+            saved["fill"] = node.fillPattern;
+        if (node.penPattern != ObjectState{}.penPattern)
+            saved["pen"] = node.penPattern;
         WriteShape(node, saved);
         if (node.role != MemberRole::None)
             saved["role"] = node.role == MemberRole::PathOwner ? "pathOwner" : "profileGroup";

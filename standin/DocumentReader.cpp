@@ -221,6 +221,10 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
 void DocumentReader::ReadGeometry(HostObject* node, const JsonPlace& place) {
     if (const auto closed = place.Optional("closed"))
         node->closed = closed->Boolean();
+    if (const auto fill = place.Optional("fill"))
+        node->fillPattern = fill->IntegerOf<int16_t>();
+    if (const auto pen = place.Optional("pen"))
+        node->penPattern = pen->IntegerOf<int16_t>();
     ReadShape(*node, place);
     if (const auto role = place.Optional("role")) {
         const std::string text = role->Text();

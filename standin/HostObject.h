@@ -111,6 +111,8 @@ struct ObjectState {
     MemberRole role = MemberRole::None;       // a member of a plug-in object
     std::vector<Association> associations;    // those of which this is the first object
     int32_t referenceNumber = 0;              // 0 until the host assigns one
+    int16_t fillPattern = 1;                  // 0 none, 1 background, 2 foreground
+    int16_t penPattern = 2;                   // 0 none, 1 background, 2 foreground
 };
 
 } // namespace Standin

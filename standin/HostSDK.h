@@ -229,6 +229,7 @@ public:
     MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) override;
     void DeleteResourceList(int32_t list) override;
     int32_t AddResourceToList(int32_t list, MCObjectHandle resource) override;
+    MCObjectHandle PlaceSymbol(MCObjectHandle definition, const WorldPt& position, double rotation) override;
 
     // --- ISDKCommands ---
     bool DoMenuName(const TXString& name) override;
@@ -313,6 +314,12 @@ public:
     bool SelectThumbnailItem(int32_t dialog, TControlID id, const TXString& name) override;
     TXString GetThumbnailSelection(int32_t dialog, TControlID id) override;
     IListBrowser* GetListBrowser(int32_t dialog, TControlID id) override;
+
+    // --- ISDKAttributes (SDKAttributes.cpp) ---
+    int16_t GetFillPattern(MCObjectHandle object) override;
+    void SetFillPattern(MCObjectHandle object, int16_t pattern) override;
+    int16_t GetPenPattern(MCObjectHandle object) override;
+    void SetPenPattern(MCObjectHandle object, int16_t pattern) override;
 
 private:
     Document& Doc() const;

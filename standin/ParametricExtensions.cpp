@@ -64,12 +64,22 @@ bool ParametricExtensions::EnsureType(const TXString& universalName) {
     const ParametricObjectSettings settings = extension->GetObjectSettings();
     document.DefineParametricType(TypeDefinition(universalName, settings, extension->GetParameters()));
     fSettings.insert_or_assign(universalName, settings);
+    const int32_t typeID = fTypeIDs.try_emplace(universalName, int32_t(fTypeIDs.size() + 1)).first->second;
+    if (IParametricEventSink* sink = extension->CreateEventSink(nullptr)) {
+        sink->OnInitXProperties(typeID);
+        sink->Release();
+    }
     return true;
 }
 
 const ParametricObjectSettings* ParametricExtensions::Settings(const TXString& universalName) const {
     const auto found = fSettings.find(universalName);
     return found == fSettings.end() ? nullptr : &found->second;
+}
+
+int32_t ParametricExtensions::TypeID(const TXString& universalName) const {
+    const auto found = fTypeIDs.find(universalName);
+    return found == fTypeIDs.end() ? 0 : found->second;
 }
 
 HostObject* ParametricExtensions::Create(const TXString& universalName) {

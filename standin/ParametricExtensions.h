@@ -4,8 +4,9 @@
 // registration, and kept by the host until shutdown; it is found by the universal name it answers.
 //
 // An extension's type is defined in the document from its settings and parameter table the first time the
-// type is needed (the metric defaults are the parameters' defaults). Events reach the object's type through
-// a sink made for the one event and released after it.
+// type is needed (the metric defaults are the parameters' defaults); right after, a sink made without an
+// object gets OnInitXProperties with the type's id. Events reach the object's type through a sink made for
+// the one event and released after it.
 
 #include "host/ExtensionParametric.h"
 #include "standin/HostObject.h"
@@ -28,6 +29,9 @@ public:
     bool EnsureType(const TXString& universalName);
     // The settings of a type defined from an extension; null for other types.
     const ParametricObjectSettings* Settings(const TXString& universalName) const;
+    // The id under which a type defined from an extension declared its extended properties: numbered
+    // from 1 in the order the types were first defined; 0 for other types.
+    int32_t TypeID(const TXString& universalName) const;
 
     // A new object of the type in the default container, with the type's default parameters; an object on
     // a path gets an empty 3D polygon as its path and an empty profile group. Null for an unknown type.
@@ -50,6 +54,7 @@ private:
     size_t fRegistrationsSeen = 0;
     std::map<TXString, IExtensionParametric*> fExtensions;
     std::map<TXString, ParametricObjectSettings> fSettings;
+    std::map<TXString, int32_t> fTypeIDs;
 };
 
 } // namespace Standin

@@ -5,6 +5,9 @@
 #include "standin/Application.h"
 #include "standin/HostPaths.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace Standin {
 
 namespace {
@@ -71,6 +74,20 @@ int32_t HostSDK::AddResourceToList(int32_t list, MCObjectHandle resource) {
     if (!definition || !fApp.Resources().Add(list, {{}, definition->name}))
         return 0;
     return int32_t(fApp.Resources().Find(list)->size());
+}
+
+MCObjectHandle HostSDK::PlaceSymbol(MCObjectHandle definition, const WorldPt& position, double rotation) {
+    if (!Doc().Contains(definition))
+        return nullptr;
+    HostObject* instance = Doc().CreateSymbolInstance(definition, nullptr);
+    if (!instance)
+        return nullptr;
+    const double radians = rotation * std::numbers::pi / 180;
+    instance->matrix.v[0][0] = instance->matrix.v[1][1] = std::cos(radians);
+    instance->matrix.v[0][1] = std::sin(radians);
+    instance->matrix.v[1][0] = -std::sin(radians);
+    instance->matrix.offset = {position.x, position.y, 0};
+    return instance;
 }
 
 } // namespace Standin

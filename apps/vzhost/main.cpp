@@ -4,6 +4,7 @@
 #include "FilingReport.h"
 #include "ScenarioPlayer.h"
 #include "UserReport.h"
+#include "standin/PlanSvg.h"
 
 #include <filesystem>
 #include <fstream>
@@ -76,8 +77,13 @@ int Run(const fs::path& scenarioPath, const Options& options) {
         fs::create_directories(options.outDir);
         app.Doc().SaveFile((options.outDir / "drawing.json").string());
         report["drawing"] = "drawing.json";
+        if (Standin::SavePlanSvg(app.Doc(), (options.outDir / "plan.svg").string()))
+            report["plan"] = "plan.svg";
+        else
+            std::cerr << "vzhost: cannot write " << (options.outDir / "plan.svg").string() << "\n";
         std::ofstream(options.outDir / "report.json") << report.dump(2) << "\n";
-        std::cout << "vzhost: wrote " << (options.outDir / "report.json").string() << " and drawing.json\n";
+        std::cout << "vzhost: wrote " << (options.outDir / "report.json").string()
+                  << ", drawing.json and plan.svg\n";
     }
     return leaks.empty() ? 0 : 3;
 }

@@ -1,0 +1,106 @@
+// Finding the neighbours of one component, selecting the whole network, and regenerating every component,
+// in drawings of N pipe segment groups laid out as one real network: rows of 1 m runs meeting end to
+// start, each row joined to the next by a 1 m run at its end, so the network snakes through the drawing.
+// A neighbour search reads every candidate of the discipline once; its cost must grow linearly with the
+// drawing.
+
+#include "LoadedHost.h"
+#include "components/VWMEPComponentObj.h"
+#include "definitions/DefinitionsIdentifiers.h"
+#include "definitions/MEPMaterialSupport.h"
+#include "host/VCOMFunctions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using VWFC::VWObjects::VWMEPComponentObj;
+
+constexpr int kRunsPerRow = 99;
+constexpr double kRunLength = 1000;
+
+HostObject* DrawGroup(Standin::Application& app, const WorldPt3& from, const WorldPt3& to) {
+    HostObject* path = app.Doc().CreateObject(ObjectKinds::Polygon3D);
+    path->points = {from, to};
+    HostObject* group = app.SDK().CreateCustomObjectPath("QV_PipeComponent", path);
+    HostObject* record = Standin::Document::ParametricRecord(group);
+    Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, "ComponentType"), "2");
+    return group;
+}
+
+// Rows of runs, alternately left to right and back, each row ended by a run up to the next row.
+std::vector<MCObjectHandle> DrawNetwork(Standin::Application& app, int count) {
+    std::vector<MCObjectHandle> groups;
+    WorldPt3 at{0, 0, 2800};
+    double step = kRunLength;
+    while (int(groups.size()) < count) {
+        for (int k = 0; k < kRunsPerRow && int(groups.size()) < count; ++k) {
+            const WorldPt3 next{at.x + step, at.y, at.z};
+            groups.push_back(DrawGroup(app, at, next));
+            at = next;
+        }
+        if (int(groups.size()) < count) {
+            const WorldPt3 next{at.x, at.y + kRunLength, at.z};
+            groups.push_back(DrawGroup(app, at, next));
+            at = next;
+            step = -step;
+        }
+    }
+    return groups;
+}
+
+std::unique_ptr<VWMEPComponentObj> Wrapper(MCObjectHandle object) {
+    MEP::eDiscipline discipline = MEP::kDisciplineNone;
+    MEP::eComponentType kind = MEP::kComponentNone;
+    std::unique_ptr<VWMEPComponentObj> wrapper(
+        VWMEPComponentObj::NEW_GetMEPComponentPointer(object, discipline, kind));
+    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> materials(Zeruzid::IID_IMEPMaterialSupport);
+    wrapper->SetMaterials(materials->GetMaterials(discipline));
+    return wrapper;
+}
+
+// The last run drawn: its neighbours come last among the candidates, so the search reads them all.
+void NeighboursOfOneComponent(benchmark::State& state) {
+    LoadedHost host;
+    const std::vector<MCObjectHandle> groups = DrawNetwork(host.app, int(state.range(0)));
+    const std::unique_ptr<VWMEPComponentObj> last = Wrapper(groups.back());
+    if (last->GetAdjacentComponents({}).size() != 1)
+        state.SkipWithError("the last run does not meet the run before it");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(last->GetAdjacentComponents({}));
+    state.SetItemsProcessed(state.iterations() * int64_t(groups.size()));
+}
+BENCHMARK(NeighboursOfOneComponent)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Selecting the whole network from its first run: the walk reads the drawing once and then compares
+// spots for every run it reaches.
+void SelectWholeNetwork(benchmark::State& state) {
+    LoadedHost host;
+    const std::vector<MCObjectHandle> groups = DrawNetwork(host.app, int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (MCObjectHandle group : groups)
+            host.app.SDK().SetSelected(group, group == groups.front());
+        state.ResumeTiming();
+        VWMEPComponentObj::SelectNetwork(true);
+    }
+    if (!host.app.SDK().IsSelected(groups.back()))
+        state.SkipWithError("the walk did not reach the last run");
+    state.SetItemsProcessed(state.iterations() * int64_t(groups.size()));
+}
+BENCHMARK(SelectWholeNetwork)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void RegenerateEveryComponent(benchmark::State& state) {
+    LoadedHost host;
+    const std::vector<MCObjectHandle> groups = DrawNetwork(host.app, int(state.range(0)));
+    for (auto _ : state)
+        for (MCObjectHandle group : groups)
+            host.app.SDK().ResetObject(group);
+    state.SetItemsProcessed(state.iterations() * int64_t(groups.size()));
+}
+BENCHMARK(RegenerateEveryComponent)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The plan view of a document as an SVG picture, as a user of a host would see the drawing from above.
+//
+// The visible design layers are drawn in order, each object in drawing order: lines, rectangles, rounded
+// rectangles, ovals, arcs, polygons and polylines (with their holes), 3D polygons and NURBS curves by their
+// plan projection, loft surfaces by their sections, loci as small crosses, texts at their size. Containers
+// place their contents: a group holds its members where they are, a symbol instance draws its definition's
+// members through its matrix, a plug-in object draws its contents through its matrix (not its path or
+// profile group, which a host does not show), an extrusion along a path draws its path. A plug-in object
+// with plan graphics shows only those: its model-only contents (loci in space, 3D polygons, extrusions,
+// loft surfaces and groups of them) are drawn only when it has nothing else, as a hybrid object in plan. The
+// picture is in SVG units with y down, so world y is negated: a world point (x, y) is drawn at (x, -y).
+//
+// Pen and fill come from the object's class, as the stand-in keeps no other attributes: the class "None"
+// draws black, every other class the colour of its index (hues a golden angle apart). Closed outlines are
+// filled in a light tint of the pen, open ones are not filled, and visible line-end markers become arrows.
+//
+// Layout: the drawing area (id "plan", its view box the bounds of what was drawn with a margin of 5 % of
+// the longer side, or a 1,000-unit square around the origin for an empty drawing) scaled so that its longer
+// side is 800 px, and to its right the legend (id "legend") listing the layers drawn and the classes used.
+// Every drawn element carries "data-kind" (its kind: "rectangle", "polygon", "text" ...) and "data-class"
+// (its class's name), named objects "data-name"; containers are <g> elements, a symbol instance with
+// "data-symbol" (the definition's name), a plug-in object with "data-type" (its universal name); a layer
+// is a <g> with "data-layer" and "data-elevation". Legend entries carry "data-layer" or "data-class".
+
+#include <string>
+
+namespace pugi {
+class xml_document;
+}
+
+namespace Standin {
+
+class Document;
+
+// Replaces the contents of `svg` with the picture of the document.
+void BuildPlanSvg(const Document& document, pugi::xml_document& svg);
+// Writes the picture to a file (UTF-8); false when the file cannot be written.
+bool SavePlanSvg(const Document& document, const std::string& path);
+
+} // namespace Standin
