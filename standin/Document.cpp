@@ -321,9 +321,13 @@ void Document::Free(HostObject* node) {
 // associations with a freed object end.
 void Document::ForgetReferencesTo(const std::vector<HostObject*>& freed) {
     const std::unordered_set<const HostObject*> gone(freed.begin(), freed.end());
-    for (const auto& [key, node] : fStore)
-        std::erase_if(node->associations,
+    for (HostObject* node : freed)
+        fAssociationHolders.erase(node);
+    std::erase_if(fAssociationHolders, [&gone](HostObject* holder) {
+        std::erase_if(holder->associations,
                       [&gone](const Association& association) { return gone.count(association.other) != 0; });
+        return holder->associations.empty();
+    });
     std::unordered_set<const HostObject*> formats;
     std::unordered_set<const HostObject*> definitions;
     for (const HostObject* node : freed) {
@@ -345,8 +349,10 @@ void Document::ForgetReferencesTo(const std::vector<HostObject*>& freed) {
             return true;
         });
     }
-    for (HostObject* record : orphanRecords)
+    for (HostObject* record : orphanRecords) {
+        fAssociationHolders.erase(record);
         fStore.erase(record);
+    }
 }
 
 // --- Classes ---

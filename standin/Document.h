@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Standin {
@@ -240,6 +241,9 @@ private:
     void FreeDetachedNodes();
 
     std::unordered_map<const HostObject*, std::unique_ptr<HostObject>> fStore;
+    // The objects that may hold associations (a superset): deleting an object only looks at these for
+    // associations to forget, so a delete costs nothing per object of the drawing.
+    std::unordered_set<HostObject*> fAssociationHolders;
     std::unordered_map<TXString, HostObject*> fNames;
     HostObject* fLayerRoot = nullptr;
     HostObject* fHeader = nullptr;

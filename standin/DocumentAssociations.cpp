@@ -30,6 +30,7 @@ bool Document::AddAssociation(HostObject* first, int16_t kind, HostObject* secon
     ReferenceNumber(first);
     ReferenceNumber(second);
     first->associations.push_back(association);
+    fAssociationHolders.insert(first);
     return true;
 }
 

@@ -214,6 +214,8 @@ void Document::RestoreName(HostObject* node, const TXString& name) {
 void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::vector<HostObject*>& loose) {
     const TXString currentName = node->name;
     static_cast<ObjectState&>(*node) = snapshot.state;
+    if (!node->associations.empty())
+        fAssociationHolders.insert(node);
     node->name = currentName;
     RestoreName(node, snapshot.state.name);
     if (node->symbolDefinition && !InStore(node->symbolDefinition))

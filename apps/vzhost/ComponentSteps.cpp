@@ -171,6 +171,23 @@ std::string Fixed(const std::string& value, int decimals) {
     return text.str();
 }
 
+void CollectComponents(const HostObject* container, std::vector<HostObject*>& components) {
+    for (HostObject* object : Standin::Document::Members(container))
+        if (DisciplineOf(object))
+            components.push_back(object);
+        else if (object->kind == ObjectKinds::Group)
+            CollectComponents(object, components);
+}
+
+// The components the user drew, layer by layer and inside groups; the segments a component made of
+// itself (a segment group's members) are part of it.
+std::vector<HostObject*> DrawnComponents(const Standin::Document& document) {
+    std::vector<HostObject*> components;
+    for (const HostObject* layer : document.Layers())
+        CollectComponents(layer, components);
+    return components;
+}
+
 // Columns are padded by characters, not bytes ("Ø", "m³/h").
 size_t DisplayWidth(const std::string& text) {
     size_t width = 0;
@@ -283,9 +300,7 @@ Json ScenarioPlayer::Regenerate(const Json& step) {
         for (const Json& name : step["objects"])
             objects.push_back(ObjectNamed(name.get<std::string>(), "objects"));
     else
-        for (HostObject* object : fApp.Doc().Traverse(TraversalOptions::Everything))
-            if (DisciplineOf(object))
-                objects.push_back(object);
+        objects = DrawnComponents(fApp.Doc());
     Json regenerated = Json::array();
     for (HostObject* object : objects) {
         fApp.SDK().ResetObject(object);
@@ -299,7 +314,7 @@ Json ScenarioPlayer::ComponentTable(const Json&) {
     const DisplayUnits units(fApp);
     std::vector<std::vector<std::string>> rows;
     Json listed = Json::array();
-    for (const HostObject* object : document.Traverse(TraversalOptions::Everything)) {
+    for (const HostObject* object : DrawnComponents(document)) {
         const Discipline* discipline = DisciplineOf(object);
         if (!discipline)
             continue;
