@@ -239,9 +239,14 @@ void PlanPainter::DrawOutlines(const HostObject& object, const TransformMatrix& 
         element.append_attribute("d") = d.c_str();
         element.append_attribute("fill-rule") = "evenodd";
     }
-    element.append_attribute("fill") = closed ? element.attribute("stroke").value() : "none";
-    if (closed)
+    // An outline drawn without fill (fill pattern 0) stays open to what lies below; without pen (pen
+    // pattern 0) only its fill shows.
+    const bool filled = closed && object.fillPattern != 0;
+    element.append_attribute("fill") = filled ? element.attribute("stroke").value() : "none";
+    if (filled)
         element.append_attribute("fill-opacity") = kClosedFillOpacity;
+    if (object.penPattern == 0)
+        element.attribute("stroke").set_value("none");
     const std::string arrow = std::string("url(#") + kArrowMarker + ")";
     if (!closed && object.beginMarker.visible)
         element.append_attribute("marker-start") = arrow.c_str();

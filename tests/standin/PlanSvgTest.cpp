@@ -234,8 +234,15 @@ TEST_F(PlanSvgTest, ClosedOutlinesAreFilledAndOpenOnesCarryTheirMarkers) {
     line->points = {{0, 0, 0}, {10, 0, 0}};
     sdk.SetObjectEndMarker(line, SMarkerStyle{1, 3, 15}, true);
 
+    Rectangle("unfilled", {20, 0}, {30, 10})->fillPattern = 0;
+    Rectangle("penless", {40, 0}, {50, 10})->penPattern = 0;
+
     const pugi::xml_node closed = Drawn("closed");
     EXPECT_STREQ(closed.attribute("fill").value(), closed.attribute("stroke").value());
+    EXPECT_STREQ(Drawn("unfilled").attribute("fill").value(), "none");
+    EXPECT_STRNE(Drawn("unfilled").attribute("stroke").value(), "none");
+    EXPECT_STREQ(Drawn("penless").attribute("stroke").value(), "none");
+    EXPECT_STRNE(Drawn("penless").attribute("fill").value(), "none");
     const pugi::xml_node arrowed = Drawn("arrowed");
     EXPECT_STREQ(arrowed.attribute("fill").value(), "none");
     EXPECT_FALSE(arrowed.attribute("marker-start"));
