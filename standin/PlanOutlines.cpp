@@ -2,6 +2,7 @@
 
 #include "host/SDKGeometry.h"
 #include "standin/NurbsMath.h"
+#include "standin/ShapeOutline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,6 @@ WorldRect BoxOf(const HostObject& object) {
     const WorldPt3& a = object.points[0];
     const WorldPt3& b = object.points[1];
     return {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
-}
-
-Points Corners(const WorldRect& box) {
-    return {{box.left, box.bottom, 0},
-            {box.right, box.bottom, 0},
-            {box.right, box.top, 0},
-            {box.left, box.top, 0}};
 }
 
 // Appends the points of the oval around the centre with the radii, from the start angle over the sweep
@@ -44,24 +38,6 @@ WorldPt Centre(const WorldRect& box) {
 
 WorldPt Radii(const WorldRect& box) {
     return {(box.right - box.left) / 2, (box.top - box.bottom) / 2};
-}
-
-// The corner diameters are kept within the rectangle; without rounding in either direction it is a plain
-// rectangle.
-Points RoundedCorners(const HostObject& object) {
-    const WorldRect box = BoxOf(object);
-    const double rx = std::clamp(object.cornerDiameters.x, 0.0, box.right - box.left) / 2;
-    const double ry = std::clamp(object.cornerDiameters.y, 0.0, box.top - box.bottom) / 2;
-    if (!(rx > 0 && ry > 0))
-        return Corners(box);
-    Points points;
-    const WorldPt centres[] = {{box.right - rx, box.bottom + ry},
-                               {box.right - rx, box.top - ry},
-                               {box.left + rx, box.top - ry},
-                               {box.left + rx, box.bottom + ry}};
-    for (int corner = 0; corner < 4; ++corner)
-        AddArc(points, centres[corner], {rx, ry}, -90 + 90 * corner, 90, true);
-    return points;
 }
 
 PlanOutline ArcOutline(const HostObject& object) {
@@ -113,16 +89,10 @@ std::vector<PlanOutline> PlanOutlines(const HostObject& object) {
         return object.points.size() >= 2 ? Collected(std::move(outlines)) : std::vector<PlanOutline>{};
     }
     case ObjectKinds::Rectangle:
-        return spanned ? Collected({{Corners(BoxOf(object)), true}}) : std::vector<PlanOutline>{};
     case ObjectKinds::RoundedRectangle:
-        return spanned ? Collected({{RoundedCorners(object), true}}) : std::vector<PlanOutline>{};
     case ObjectKinds::Oval: {
-        if (!spanned)
-            return {};
-        const WorldRect box = BoxOf(object);
         PlanOutline outline{{}, true};
-        AddArc(outline.points, Centre(box), Radii(box), 0, 360, false);
-        return Collected({outline});
+        return ShapeOutline(&object, outline.points) ? Collected({outline}) : std::vector<PlanOutline>{};
     }
     case ObjectKinds::Arc:
         return spanned ? Collected({ArcOutline(object)}) : std::vector<PlanOutline>{};

@@ -100,14 +100,16 @@ TEST_F(PlanSvgTest, ShapesAreDrawnAtTheirWorldPositionsWithYNegated) {
     struct Case {
         const char* name;
         const char* tag;
-        std::vector<std::string> points; // all of them, or the first and last for curves
+        // All of them, or the first and last for curves; shapes as the host converts them, counter-clockwise
+        // from the right end of the bottom edge.
+        std::vector<std::string> points;
     };
     const Case cases[] = {
-        {"rectangle", "polygon", {"0,0", "200,0", "200,-100", "0,-100"}},
+        {"rectangle", "polygon", {"200,0", "200,-100", "0,-100", "0,0"}},
         {"polygon with hole", "path", {"0,0", "100,0", "100,-100", "0,-100", "25,-25", "75,-25", "75,-75"}},
         {"symbol line", "polyline", {"1000,0", "1000,-100"}},
         {"group member", "polygon", {"300,-300", "400,-300", "400,-400"}},
-        {"plug-in content", "polygon", {"500,-500", "510,-500", "510,-520", "500,-520"}},
+        {"plug-in content", "polygon", {"510,-500", "510,-520", "500,-520", "500,-500"}},
         {"3D polygon", "polyline", {"0,0", "100,0", "100,-100"}},
         {"arc", "polyline", {"100,-50", "50,-100"}},
     };
