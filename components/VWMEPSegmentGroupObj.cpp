@@ -2,6 +2,7 @@
 
 #include "components/VWMEPSegmentGroupObj.h"
 
+#include "components/FittingNeighbours.h"
 #include "components/SegmentGroupGeometry.h"
 #include "frame/CRealDialog.h"
 #include "frame/UndoSupport.h"
@@ -17,22 +18,6 @@ using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 
 namespace VWFC::VWObjects {
-
-namespace {
-
-// A new 3D polygon object of the path, lowered by the elevation of the active layer as every new path of a
-// component is.
-MCObjectHandle NewPathObject(const VWPolygon3D& path, CUndoSupport* undo) {
-    const MCObjectHandle polygon = VWPolygon3DObj(path).GetThisObject();
-    if (undo)
-        undo->AddAfterSwapObject(polygon);
-    const double elevation = Utility::GetLayerElevation(nullptr);
-    if (elevation != 0)
-        gSDK->MoveObject(polygon, {0, 0, -elevation});
-    return polygon;
-}
-
-} // namespace
 
 VWMEPSegmentGroupObj::VWMEPSegmentGroupObj(MCObjectHandle object) : VWMEPComponentObj(object) {
     fSettings.componentType = MEP::kSegmentGroup;
@@ -81,7 +66,7 @@ bool VWMEPSegmentGroupObj::Stretch(double distance, bool atEnd) {
     path.SetVertexAt(moved, path.GetVertexAt(moved) + endPiece * (distance / pieceLength));
 
     CUndoSupport undo;
-    const MCObjectHandle polygon = NewPathObject(path, &undo);
+    const MCObjectHandle polygon = NewComponentPathObject(path, &undo);
     const MCObjectHandle curve = gSDK->ConvertToNurbs(polygon, false);
     gSDK->SetCustomObjectPath(fObject, curve ? curve : polygon);
     ResetObject();
@@ -99,11 +84,9 @@ void VWMEPSegmentGroupObj::SetLength(double length) {
     const VWPolygon3D path = SegmentGroupGeometry::WithoutRepeats(f3DPath);
     if (path.GetVertexCount() < 2)
         return;
-    gSDK->SetCustomObjectPath(fObject,
-                              NewPathObject(SegmentGroupGeometry::PathOfLength(path, length), nullptr));
     fSettings.length = length;
     SetParamReal("Length", length);
-    ResetObject();
+    WriteComponentPath(fObject, SegmentGroupGeometry::PathOfLength(path, length));
 }
 
 } // namespace VWFC::VWObjects

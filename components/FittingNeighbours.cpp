@@ -1,0 +1,64 @@
+// Segment groups following the ends of a fitting.
+
+#include "components/FittingNeighbours.h"
+
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+#include "host/VWObject.h"
+#include "host/VWPolygon3DObj.h"
+#include "services/UtilityLayers.h"
+
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWPolygon3D;
+
+namespace VWFC::VWObjects {
+
+MCObjectHandle NewComponentPathObject(const VWPolygon3D& path, CUndoSupport* undo) {
+    const MCObjectHandle polygon = VWPolygon3DObj(path).GetThisObject();
+    if (undo)
+        undo->AddAfterSwapObject(polygon);
+    const double elevation = Utility::GetLayerElevation(nullptr);
+    if (elevation != 0)
+        gSDK->MoveObject(polygon, {0, 0, -elevation});
+    return polygon;
+}
+
+void WriteComponentPath(MCObjectHandle component, const VWPolygon3D& path, CUndoSupport* undo) {
+    gSDK->SetCustomObjectPath(component, NewComponentPathObject(path, undo));
+    gSDK->ResetObject(component);
+}
+
+VWPoint3D MeetingPiece(const sAdjacentComponent& neighbour) {
+    const size_t count = neighbour.path.GetVertexCount();
+    if (count < 2)
+        return {};
+    if (neighbour.otherSpotIndex == 0)
+        return neighbour.path.GetVertexAt(1) - neighbour.path.GetVertexAt(0);
+    return neighbour.path.GetVertexAt(count - 1) - neighbour.path.GetVertexAt(count - 2);
+}
+
+void FollowFitting(const sAdjacentComponent& neighbour, const VWPoint3D& worldShift) {
+    const size_t count = neighbour.path.GetVertexCount();
+    if (count < 2)
+        return;
+    const bool atStart = neighbour.otherSpotIndex == 0;
+    const VWPoint3D shift = neighbour.matrix.GetInverse().VectorTransform(worldShift);
+    const VWPoint3D piece = MeetingPiece(neighbour);
+    const double length = piece.Magnitude();
+    // Moving the first vertex forwards, or the last one backwards, shortens the piece.
+    const double along = length > 0 ? shift.DotProduct(piece) / length : 0;
+    const double remaining = atStart ? length - along : length + along;
+    if (remaining <= kConnectionTolerance) {
+        VWObject(neighbour.object).DeleteObject();
+        return;
+    }
+    VWPolygon3D path = neighbour.path;
+    const size_t moved = atStart ? 0 : count - 1;
+    path.SetVertexAt(moved, path.GetVertexAt(moved) + shift);
+    CUndoSupport undo;
+    undo.AddBothSwapObject(neighbour.object);
+    WriteComponentPath(neighbour.object, path, &undo);
+}
+
+} // namespace VWFC::VWObjects

@@ -1,0 +1,116 @@
+#pragma once
+// The event sink of the three component drawing tools (pipe, duct, cable carrier). It rides on the host's
+// default 3D-polygon tool for the clicks and adds a mode bar (horizontal and vertical alignment, offsets,
+// slope, options), the component settings the new run gets (the parameter defaults of the component object
+// type), hot spots on the connectors of equipment of the tool's discipline, highlighting under the cursor,
+// and the run completion, which turns the clicks into a segment group joined to what it meets.
+
+#include "components/MEPAdjacency.h"
+#include "components/MEPComponentSettings.h"
+#include "host/VWPoint3D.h"
+#include "host/VWToolDefault_EventSink.h"
+
+#include <vector>
+
+namespace VWFC::PluginSupport {
+
+// A hot spot the tool registered with the host; one on an equipment connector carries the connector, its
+// snap geometry, its world position, tooltip and unit direction.
+struct sToolHotSpot {
+    HotSpotID id = 0;
+    bool hasRecord = false;
+    MCObjectHandle connector = nullptr;
+    SnapGeometryID snap = 0;
+    VWFC::Math::VWPoint3D position;
+    TXString tooltip;
+    VWFC::Math::VWPoint3D direction;
+};
+
+class VWToolDefault3DLine_EventSink : public VWToolDefault_EventSink {
+public:
+    VWToolDefault3DLine_EventSink(IVWUnknown* parent, const TXString& universalName);
+    ~VWToolDefault3DLine_EventSink() override;
+
+    bool DoSetUp(bool restore, bool withModeBar) override;
+    void DoSetDown(bool restore) override;
+    TXString GetCursorSpecifier() override;
+    ToolStatus GetStatus() override;
+    void PointAdded() override;
+    void PointRemoved() override;
+    void MouseMove() override;
+    void HandleComplete() override;
+    void DoModeEvent(size_t group, size_t item) override;
+    void DoDoubleClick() override;
+    void GenericStateChange() override;
+    void OnDefaultEvent() override;
+    void Init(const TXString& toolName) override;
+
+    // The component settings of the object type's parameter defaults (also read by the flexible-segment
+    // tools); nothing when the settings name no type or the host cannot define it.
+    static void GetComponentSettingsFromDefaults(sMEPComponentSettings& settings);
+    static void SetComponentSettingsAsDefaults(const sMEPComponentSettings& settings);
+    static void GetCableCarrierSettingsFromDefaults(sCableCarrierComponentSettings& settings);
+
+    // Read access for tests and the host's status line.
+    const sMEPComponentSettings& GetSettings() const { return fSettings; }
+    MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
+    double GetHorizontalTotalOffset() const { return fHorizontalTotalOffset; }
+    double GetVerticalTotalOffset() const { return fVerticalTotalOffset; }
+    double GetSlope() const { return fSlope; }
+
+protected:
+    void SetComponentProperties(int16_t mode);
+    void ReloadDimensions();
+    void ReloadMaterials();
+    void ManageHotSpots();
+    void ClearHotSpots();
+    void ClearAllToolInteractiveObjects();
+    void HandleHighlighting();
+    void HighlightConnectorDirection();
+    void UpdateToolInteractiveObjects();
+    void SetProperties();
+    void EnableOffsetGroups();
+
+    // Run completion.
+    bool AddElbow(const TXString& material, const sMEPDimension& dimension,
+                  const sAdjacentComponent& component, double profileRotation, bool notGroup);
+    bool AddTransition(const TXString& material, const sMEPDimension& runDimension, const TXString& endWidth,
+                       const TXString& endHeight, const sAdjacentComponent& component, bool);
+    void AlterTransitionSegment(const sAdjacentComponent& component, const sMEPDimension& runDimension);
+
+    std::vector<sMEPMaterial> fMaterials;
+    uint64_t fHorizontalAlignment = 1; // 0 left, 1 centre, 2 right
+    uint64_t fVerticalAlignment = 1;   // 0 top, 1 centre, 2 invert, 3 bottom
+    double fHorizontalTotalOffset = 0;
+    double fVerticalTotalOffset = 0;
+    double fHorizontalUserOffset = 0;
+    double fHorizontalAlignmentShare = 0;
+    double fVerticalUserOffset = 0;
+    double fVerticalAlignmentShare = 0;
+    double fWidth = 0;
+    double fHeight = 0;
+    VWFC::Math::VWPoint3D fRunStart;
+    VWFC::Math::VWPoint3D fRunEnd;
+    VWFC::Math::VWPoint3D fRunVector;
+    VWFC::Math::VWPoint3D fRunDirection;
+    VWFC::Math::VWPoint3D fNeighbourStart;
+    VWFC::Math::VWPoint3D fNeighbourEnd;
+    VWFC::Math::VWPoint3D fNeighbourVector;
+    VWFC::Math::VWPoint3D fNeighbourDirection;
+    bool fRotate = false;
+    bool fRotateSign = false;
+    sMEPComponentSettings fSettings;
+    sCableCarrierComponentSettings fCableCarrierSettings;
+    MEP::eDiscipline fDiscipline = MEP::kDisciplineNone;
+    TXString fUniversalName;
+    double fSlope = 0;
+    std::vector<sToolHotSpot> fHotSpots;
+    HotSpotID fStartHotSpot = 0;
+    TVariableBlock fSavedProgramVariable;
+};
+
+// The first row at or above the value: of the rows flagged for width (or height), the first whose inner
+// size is at least the value; the last row when none is; an empty row for an empty list.
+sMEPSize FindNextMaterialSize(const std::vector<sMEPSize>& sizes, bool forWidth, double value);
+
+} // namespace VWFC::PluginSupport

@@ -1,0 +1,74 @@
+#pragma once
+// The host's requests of a tool session: the clicked points, the mode bar, hot spots and snap geometry,
+// feedback drawn while the tool runs, constraints and the tool's interactive objects. They act on the
+// session of the tool that is chosen; without one they do nothing and answer false, 0 or empty.
+
+#include "host/HostTypes.h"
+
+#include <vector>
+
+// Hot spots count from 1; 0 is "none".
+using HotSpotID = int32_t;
+// Snap geometry counts from 1; 0 is "none".
+using SnapGeometryID = int32_t;
+
+class ISDKTools {
+public:
+    // Clicked points, in order, in world coordinates of the active layer's plane (z is the height above the
+    // layer's elevation when `absolute` is false, the world height when true).
+    virtual size_t GetToolPointsCount() = 0;
+    virtual bool GetToolPt3D(size_t index, bool absolute, WorldPt3& point) = 0;
+    // The point under the cursor as the tool would take it now.
+    virtual WorldPt3 GetToolPtCurrent3D() = 0;
+
+    // The default behaviour of a tool kind (4: the host's 3D polygon that collects the clicks), started
+    // for the chosen tool with an initialisation message.
+    virtual void InitDefaultTool(int16_t defaultToolKind, int32_t message, const TXString& parametricName,
+                                 bool flag) = 0;
+
+    // Mode bar of the chosen tool. Groups count from 1 in the order they were added.
+    virtual void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) = 0;
+    virtual void AddEditTextModeGroup(const TXString& label, const TXString& text) = 0;
+    virtual void AddButtonModeGroup(const TXString& image) = 0;
+    virtual void EnableModeGroup(size_t group, bool enable) = 0;
+    virtual TXString GetModeGroupText(size_t group) = 0;
+    virtual void SetModeGroupText(size_t group, const TXString& text) = 0;
+    // Help texts of the mode bar's items, in the order of the groups and their items.
+    virtual void SetButtonsHelpText(const std::vector<TXString>& texts) = 0;
+    // The help line shown under the mode bar.
+    virtual void SetModeBarHelpText(const TXString& text) = 0;
+
+    // Snap geometry the cursor snaps to while the tool runs: here a point.
+    virtual SnapGeometryID SnapGeometryAdd(const WorldPt3& point) = 0;
+    virtual void SnapGeometryRemove(SnapGeometryID id) = 0;
+
+    // Hot spots: points with their own cursor and tooltip that the cursor snaps to.
+    virtual HotSpotID AddHotSpot(int16_t type, const WorldPt3& position, const TXString& cursorImage,
+                                 const TXString& tooltip) = 0;
+    virtual void RemoveHotSpot(HotSpotID id) = 0;
+    // The hot spot at the cursor (or at the last clicked point when `atToolPoint` is true); 0 for none.
+    virtual HotSpotID GetHotSpotUnderCursor(bool atToolPoint) = 0;
+
+    // The object the cursor snaps to, null for none.
+    virtual MCObjectHandle GetObjectUnderCursor() = 0;
+
+    // Feedback drawn over the drawing while the tool runs.
+    virtual void ClearToolFeedback() = 0;
+    virtual void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) = 0;
+
+    // Further points follow the line through `point` in `direction`.
+    virtual void SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) = 0;
+
+    // The container of objects that the tool shows while it runs (not part of the drawing); null without a
+    // chosen tool.
+    virtual MCObjectHandle GetToolInteractiveObjects() = 0;
+    virtual void ClearToolInteractiveObjects() = 0;
+
+    // Whether objects made now are kept as the user's: while switched off, a created object gets no
+    // state-0 event, no unique number and no undo record.
+    virtual bool GetKeepCreatedObjects() = 0;
+    virtual void SetKeepCreatedObjects(bool keep) = 0;
+
+protected:
+    ~ISDKTools() = default;
+};
