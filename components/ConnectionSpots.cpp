@@ -39,16 +39,22 @@ bool HasMeetingLine(MEP::eComponentType own, const sCandidate& candidate) {
 
 } // namespace
 
-Spots PathEndSpots(const VWFC::Math::VWPolygon3D& path, MCObjectHandle object) {
-    const size_t count = path.GetVertexCount();
-    if (count < 2)
-        return {};
+Spots PlaceSpots(const std::vector<VWPoint3D>& points, MCObjectHandle object) {
     TransformMatrix matrix;
     const VWTransformMatrix placement =
         VWObject(object).GetObjectMatrix(matrix) ? VWTransformMatrix(matrix) : VWTransformMatrix();
     const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
-    return {placement.PointTransform(path.GetVertexAt(0) + raise),
-            placement.PointTransform(path.GetVertexAt(count - 1) + raise)};
+    Spots spots;
+    for (const VWPoint3D& point : points)
+        spots.push_back(placement.PointTransform(point + raise));
+    return spots;
+}
+
+Spots PathEndSpots(const VWFC::Math::VWPolygon3D& path, MCObjectHandle object) {
+    const size_t count = path.GetVertexCount();
+    if (count < 2)
+        return {};
+    return PlaceSpots({path.GetVertexAt(0), path.GetVertexAt(count - 1)}, object);
 }
 
 std::optional<sCandidate> ReadCandidate(MCObjectHandle object) {
@@ -93,8 +99,8 @@ std::vector<sMeeting> Meetings(const Spots& own, MEP::eComponentType ownType, co
     return meetings;
 }
 
-size_t MeetingLimit(MEP::eComponentType ownType) {
-    return ownType == MEP::kJunction ? 4 : 2;
+size_t MeetingLimit(MEP::eComponentType ownType, size_t ownSpotCount) {
+    return ownType == MEP::kJunction ? ownSpotCount : 2;
 }
 
 } // namespace VWFC::VWObjects::ConnectionSpots

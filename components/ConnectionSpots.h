@@ -12,8 +12,10 @@ namespace VWFC::VWObjects::ConnectionSpots {
 
 using Spots = std::vector<VWFC::Math::VWPoint3D>;
 
-// The ends of the path, placed by the object's matrix and raised by the elevation of the object's layer;
-// none for a path of fewer than two vertices.
+// Points of the object's path coordinates as spots: raised by the elevation of the object's layer and
+// placed by the object's matrix.
+Spots PlaceSpots(const std::vector<VWFC::Math::VWPoint3D>& points, MCObjectHandle object);
+// The ends of the path as spots; none for a path of fewer than two vertices.
 Spots PathEndSpots(const VWFC::Math::VWPolygon3D& path, MCObjectHandle object);
 
 // A component as the search reads it: its path in its own coordinates, its spots and, when one was needed
@@ -49,8 +51,9 @@ inline bool InDirection(int32_t ownSpot, bool atEnd) {
     return (ownSpot == 1) == atEnd;
 }
 
-// The number of records after which a search ends: four for a junction, two for the other kinds.
-size_t MeetingLimit(MEP::eComponentType ownType);
+// The number of records after which a search ends: one per spot for a junction (its two ends and one per
+// leg), two for the other kinds.
+size_t MeetingLimit(MEP::eComponentType ownType, size_t ownSpotCount);
 
 // Compares the own spots with each candidate that `read` makes of the sources, in order, skipping the own
 // object and sources that give none; `meet(candidate, meetings)` receives each candidate met. The search
@@ -58,7 +61,7 @@ size_t MeetingLimit(MEP::eComponentType ownType);
 template <class Sources, class Read, class Meet>
 void Search(MCObjectHandle ownObject, const Spots& ownSpots, MEP::eComponentType ownType, Sources& sources,
             Read read, Meet meet) {
-    const size_t limit = MeetingLimit(ownType);
+    const size_t limit = MeetingLimit(ownType, ownSpots.size());
     size_t found = 0;
     for (auto& source : sources) {
         sCandidate* candidate = read(source);

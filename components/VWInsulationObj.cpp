@@ -1,18 +1,14 @@
 #include "components/VWInsulationObj.h"
 
+#include "components/ElbowCurve.h"
 #include "definitions/Insulation.h"
 #include "definitions/Lining.h"
 #include "host/ISDK.h"
-#include "host/MathUtils.h"
 #include "host/VCOMFunctions.h"
-#include "host/VWTransformMatrix.h"
-#include "services/MathUtilsExt.h"
 #include "services/UtilityContents.h"
-#include "services/UtilityGeometry.h"
 #include "services/UtilityPaths.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -24,12 +20,6 @@ namespace {
 
 constexpr const char* kLiningName = "QV_Lining";
 constexpr const char* kInsulationName = "QV_Insulation";
-// The middle weight of the quarter-circle guide curve of a segmented elbow, as the host keeps it in single
-// precision.
-constexpr double kGuideCurveWeight = 0.7071067690849304;
-// Whether the host smooths an outline when it converts it into a curve (false keeps the vertices).
-constexpr int16_t kSmoothingVariable = 1160;
-constexpr double kVerticalToleranceDegrees = 0.1;
 constexpr double kLevelTolerance = 0.01;
 
 // The sizes of one end from the stored width and height. Insulation wraps the size, lining lines it; a
@@ -68,12 +58,6 @@ bool HasLength(const VWPolygon3D& path) {
         if (!path.GetVertexAt(i).Equal(path.GetVertexAt(0), kLevelTolerance))
             return true;
     return false;
-}
-
-VWPoint3D Normalized(const VWPoint3D& vector) {
-    WorldPt3 result = vector.AsWorldPt3();
-    NormalizeVector3D(result);
-    return VWPoint3D(result);
 }
 
 } // namespace
@@ -207,70 +191,24 @@ void VWInsulationObj::DrawSegmentedElbow(InternalIndex classIndex) {
     const VWPoint3D p0 = f3DPath.GetVertexAt(0);
     const VWPoint3D p1 = f3DPath.GetVertexAt(1);
     const VWPoint3D p2 = f3DPath.GetVertexAt(2);
-    const VWPoint3D c = Normalized(p1 - p0);
-    const VWPoint3D d = Normalized(p2 - p1);
 
     // The guide: a quarter-circle arc of degree 2 from p0 over the corner p1 to p2.
     const MCObjectHandle curve = gSDK->CreateNurbsCurve();
     if (!curve)
         return;
-    const NurbsPiece guide{2,
-                           {p0.AsWorldPt3(), p1.AsWorldPt3(), p2.AsWorldPt3()},
-                           {1.0, kGuideCurveWeight, 1.0},
-                           {0, 0, 0, 1, 1, 1}};
     std::vector<VWPoint3D> points;
-    if (gSDK->AddNurbsPiece(curve, guide))
-        for (const double value : ElbowSampleValues(fInsulationData.numberOfSegments)) {
-            WorldPt3 point{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
-            int32_t piece = 0;
-            double parameter = 0;
-            if (gSDK->GetPointAndParameterOnNurbsCurveAtGivenLength(curve, value, point, piece, parameter))
-                points.emplace_back(point);
-        }
+    if (gSDK->AddNurbsPiece(curve, ElbowCurve::Piece(p0, p1, p2, true)))
+        points = ElbowCurve::PointsAt(curve, ElbowSampleValues(fInsulationData.numberOfSegments));
     gSDK->DeleteObject(curve);
 
     const sMEPDimension outline = UprightSection(fStartDimension);
-    const MCObjectHandle group = gSDK->CreateGroup();
-    for (size_t k = 0; k < points.size(); ++k) {
-        MCObjectHandle section = CreateExtrudeShape(outline, false, false, MEP::Electrical::kCableTray, false,
-                                                    MEP::kComponentNone);
-        if (!section)
-            continue;
-        gSDK->SetObjectVariable(section, kSmoothingVariable, TVariableBlock(false));
-        section = gSDK->ConvertToNurbs(section, false);
-        if (!section)
-            continue;
-        VWPoint3D direction = k == 0                   ? c
-                              : k + 1 == points.size() ? d
-                                                       : Normalized(points[k + 1] - points[k - 1]);
-        gSDK->MoveObject(section, points[k].AsWorldPt3());
-        const double tilt = Utility::GetAngleBetweenVectors(direction, {0, 0, 1});
-        // A vertical section cannot tell its turn about the vertical from its direction: it takes the
-        // level leg's.
-        bool up = false;
-        bool down = false;
-        MathUtilsExt::DirectionIsVertical(direction, up, down, kVerticalToleranceDegrees);
-        if (up || down)
-            direction = MathUtils::Equalish(p0.z, p1.z, kLevelTolerance) ? c : d;
-        const double plan = MathUtils::Rad2Deg(std::atan2(direction.y, direction.x));
-
-        gSDK->SetObjectClass(section, classIndex);
-        VWTransformMatrix square;
-        square.RotateRoundPoint(0, tilt, plan, points[k]);
-        gSDK->TransformObject(section, square);
-        gSDK->ResetObject(section);
-        if (gSDK->GetObjectType(section) == ObjectKinds::Group) {
-            while (const MCObjectHandle member = gSDK->FirstMemberObj(section))
-                gSDK->AddObjectToContainer(member, group);
-            gSDK->DeleteObject(section);
-        } else {
-            gSDK->AddObjectToContainer(section, group);
-        }
-    }
-    gSDK->ResetObject(group);
-    if (const MCObjectHandle loft = gSDK->CreateLoftSurfaces(group, true, true, false))
-        gSDK->SetObjectClass(loft, classIndex);
-    gSDK->DeleteObject(group);
+    ElbowCurve::LoftThroughOutlines(
+        points, p0, p1, p2,
+        [&] {
+            return CreateExtrudeShape(outline, false, false, MEP::Electrical::kCableTray, false,
+                                      MEP::kComponentNone);
+        },
+        classIndex);
 }
 
 } // namespace VWFC::VWObjects

@@ -41,15 +41,15 @@ std::unique_ptr<MEPSettings> MakeDisciplineSettings(MEP::eDiscipline discipline)
 
 // The size text from the nominal texts as read; cable carriers use the duct-named fields, and their
 // settings never show the diameter mark.
-TXString SizeText(const MEPSettings& decoration, MEP::eDiscipline discipline,
-                  const sMEPComponentSettings& settings) {
-    if (settings.startDimension.shape != MEP::kRound)
-        return decoration.RectDuctSizePrefix + settings.width + decoration.RectDuctSizeSeparator +
-               settings.height + decoration.RectDuctSizeSuffix;
+TXString DecoratedSize(const MEPSettings& decoration, MEP::eDiscipline discipline, MEP::eShape shape,
+                       const TXString& width, const TXString& height) {
+    if (shape != MEP::kRound)
+        return decoration.RectDuctSizePrefix + width + decoration.RectDuctSizeSeparator + height +
+               decoration.RectDuctSizeSuffix;
     const TXString mark = decoration.ShowDiameterSymbol ? TXString("Ø") : TXString();
     if (discipline == MEP::kPiping)
-        return decoration.RoundPipeSizePrefix + mark + settings.width + decoration.RoundPipeSizeSuffix;
-    return decoration.RoundDuctSizePrefix + mark + settings.width + decoration.RoundDuctSizeSuffix;
+        return decoration.RoundPipeSizePrefix + mark + width + decoration.RoundPipeSizeSuffix;
+    return decoration.RoundDuctSizePrefix + mark + width + decoration.RoundDuctSizeSuffix;
 }
 
 // With the thickness following the ranges of its definition, the range matching `size` gives the
@@ -129,7 +129,7 @@ void VWMEPComponentObj::Constructor() {
     if (!piping)
         fSettings.height = GetParamString("Height");
     if (fDisciplineSettings)
-        fSettings.size = SizeText(*fDisciplineSettings, fDiscipline, fSettings);
+        fSettings.size = SizeText(fSettings.startDimension.shape, fSettings.width, fSettings.height);
     fSettings.display = GetParamLong("Display");
     if (!electrical)
         fSettings.showDirection = GetParamBool("ShowDirection");
@@ -149,6 +149,11 @@ void VWMEPComponentObj::Constructor() {
     }
     fInsulationByRange = GetParamBool("InsulationThicknessByRange");
     fLiningByRange = GetParamBool("LiningThicknessByRange");
+}
+
+TXString VWMEPComponentObj::SizeText(MEP::eShape shape, const TXString& width, const TXString& height) const {
+    return fDisciplineSettings ? DecoratedSize(*fDisciplineSettings, fDiscipline, shape, width, height)
+                               : TXString();
 }
 
 void VWMEPComponentObj::SetMaterials(const std::vector<sMEPMaterial>& materials) {

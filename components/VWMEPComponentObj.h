@@ -56,7 +56,7 @@ public:
 
     // The components that meet this one at its spots, in candidate order: among the given candidates, or
     // among every component of the discipline when none are given. The search ends after the candidate
-    // that brought the records to two (four for a junction).
+    // that brought the records to two (for a junction: two plus one per leg, one per spot).
     std::vector<sAdjacentComponent> GetAdjacentComponents(std::vector<MCObjectHandle> candidates);
     // The neighbours of the component met at the end of its path (`atEnd`) or elsewhere (its start).
     static std::vector<sAdjacentComponent> GetNextAdjacentInNetwork(MCObjectHandle object, bool atEnd);
@@ -102,6 +102,9 @@ public:
 protected:
     // Reads the parameters into the fields.
     virtual void Constructor();
+    // The size text of a section of that shape and nominal texts, as the discipline settings decorate it;
+    // empty without discipline settings.
+    TXString SizeText(MEP::eShape shape, const TXString& width, const TXString& height) const;
 
     sPipeComponentSettings fPipeFlow;
     sDuctComponentSettings fDuctFlow;

@@ -1,13 +1,85 @@
 #pragma once
-// The component kind junction: a branch with legs; one leaf class per discipline.
+// The component kind junction: where branches (legs) join a straight main run. Its path is the main run,
+// two vertices p0 and p1 whose midpoint is the junction centre and whose half length is the junction
+// radius. The legs are records stored in the junction object itself (JunctionLegs.h): each adds its flow
+// to the junction's, and gets a connection spot, a control point and a body of its own. One leaf class per
+// discipline.
 
+#include "components/JunctionLegs.h"
 #include "components/VWMEPComponentObj.h"
+
+#include <vector>
 
 namespace VWFC::VWObjects {
 
 class VWMEPJunctionObj : public VWMEPComponentObj {
 public:
-    using VWMEPComponentObj::VWMEPComponentObj;
+    // Both read the radius and the legs and define the connection spots; the one with materials works out
+    // the flow first.
+    explicit VWMEPJunctionObj(MCObjectHandle object);
+    VWMEPJunctionObj(MCObjectHandle object, const std::vector<sMEPMaterial>& materials);
+
+    // Appends the stored legs; true when the list is not empty afterwards.
+    bool GetLegs(std::vector<sUserData_JunctionLeg>& legs);
+    // Makes the list this wrapper's legs and replaces the stored legs with it. The caller resets the
+    // object.
+    void SaveLegs(const std::vector<sUserData_JunctionLeg>& legs);
+
+    // Half the length of the main run; 0 for a path that is not two vertices.
+    double GetRadius() const { return fRadius; }
+    // The leg direction towards a point of the path coordinates: the unit vector from the centre to it
+    // (from the origin for a path that is not two vertices).
+    VWFC::Math::VWPoint3D TransformPoint(const VWFC::Math::VWPoint3D& point) const;
+
+    // The spots of a junction are p0, p1 and then one per leg, in leg order.
+    static bool IsLegSpot(int32_t spotIndex) { return spotIndex >= 2; }
+    static size_t LegOfSpot(int32_t spotIndex) { return size_t(spotIndex - 2); }
+
+    // Makes sure the radius is above 0 and at least the minimum, asking the user until it is. True when
+    // no valid radius was obtained (the user cancelled).
+    static bool GetJunctionRadius(double minimum, double& radius);
+    // Gives the main run the new radius about the same centre, asking for one when it is not valid. The
+    // segment groups met where a spot moves (at p0, p1 and at the ends of legs that take the radius as their
+    // length) move the vertex that meets the junction along, or disappear when their meeting piece is used
+    // up. Refused (false, nothing changed) for a path that is not two vertices, a cancelled question, a
+    // radius below half the outer width or equal to the current one within 0.1 mm, or when such a
+    // neighbour is not a segment group or its meeting piece is shorter than the change.
+    bool SetRadius(double radius);
+
+    // Adds the flows of the legs to the junction's flow (pipes and ducts).
+    void CalculateFlow() override;
+    // p0, p1 and every leg's end.
+    void DefineConnectionSpots() override;
+    // One control point per leg at its end (at least two): with one leg the second mirrors it through the
+    // centre; without legs, a level junction has them beside the centre at the radius.
+    void HandleControlPoints() override;
+    // The main run and every leg with its own size (a leg without length gets no model line or body); -2
+    // (nothing drawn) for a path that is not two vertices.
+    int32_t ReDrawObject() override;
+
+private:
+    bool HasMainRun() const { return f3DPath.GetVertexCount() == 2; }
+    VWFC::Math::VWPoint3D Centre() const;
+    // The distance from the centre to the leg's end: its own length when above 0, else the radius.
+    double LegLength(const sUserData_JunctionLeg& leg) const;
+    VWFC::Math::VWPoint3D LegEnd(const sUserData_JunctionLeg& leg) const;
+    // The two points across the main run, beside the centre at the radius.
+    void ComputeSidePoints();
+
+    // Plan graphics of the main run: plan path, tee symbols and fitting lines.
+    void DrawPlanMainRun(double fittingLineHalfLength);
+    // Model graphics of the main run: snap loci, the 3D path or the body with insulation and lining.
+    void DrawModelMainRun();
+    void DrawLeg(const sUserData_JunctionLeg& leg, double fittingLineHalfLength);
+    // The leg's body along its path, drawn with the leg's shape and sizes in place of the junction's.
+    void ExtrudeLeg(const sUserData_JunctionLeg& leg, MCObjectHandle legPath);
+    // The start profile extruded along the path, the insulation and the lining; the path is deleted.
+    void DrawBody(MCObjectHandle path, const sInsulationData& insulation, const sInsulationData& lining);
+
+    double fRadius = 0;
+    VWFC::Math::VWPoint3D fSidePoint1;
+    VWFC::Math::VWPoint3D fSidePoint2;
+    std::vector<sUserData_JunctionLeg> fLegs;
 };
 
 class VWPipeJunctionObj : public VWMEPJunctionObj {

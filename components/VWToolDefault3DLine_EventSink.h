@@ -8,6 +8,7 @@
 #include "components/MEPAdjacency.h"
 #include "components/MEPComponentSettings.h"
 #include "host/VWPoint3D.h"
+#include "host/VWPolygon3D.h"
 #include "host/VWToolDefault_EventSink.h"
 
 #include <vector>
@@ -70,8 +71,36 @@ protected:
     void UpdateToolInteractiveObjects();
     void SetProperties();
     void EnableOffsetGroups();
+    // The material of the settings' `Material` name (the first material for an empty name); when it has
+    // no sizes and the list is not empty, the first material of the list, whose name the settings take.
+    sMEPMaterial RunMaterial();
+    // The clicked polygon moved by the alignments, total offsets and slope; unchanged when both
+    // alignments are centre and the slope is 0.
+    VWFC::Math::VWPolygon3D OffsetRunPath(const VWFC::Math::VWPolygon3D& clicked) const;
+    // Registers a hot spot on a connector at its world position (snap geometry and the host's hot spot)
+    // and keeps its record.
+    void AddHotSpot(MCObjectHandle connector, const VWFC::Math::VWPoint3D& position, const TXString& tooltip,
+                    const VWFC::Math::VWPoint3D& direction);
 
     // Run completion.
+    // What the joins of one completion share: the run's dimension, the active layer's elevation, the
+    // rotations the run gets and whether the run is still to be made.
+    struct sRunJoin {
+        sMEPDimension runDimension;
+        double elevation = 0;
+        double profileRotation = 0;
+        double axisRotation = 0;
+        bool runNotLevel = false;
+        bool goOn = true;
+    };
+    // The hot spot of a connector the run starts on.
+    const sToolHotSpot* FindStartConnector(bool plan, double elevation) const;
+    // The run's path: the clicked points without repeats, moved by the alignments, offsets and slope.
+    VWFC::Math::VWPolygon3D RunPath(bool plan, const sToolHotSpot* startConnector, double elevation) const;
+    // A junction, or a straight segment group, met on its line.
+    void JoinOnLine(const sAdjacentComponent& met, sRunJoin& join);
+    // A component met at one of its connection spots.
+    void JoinAtSpot(const sAdjacentComponent& met, sRunJoin& join);
     bool AddElbow(const TXString& material, const sMEPDimension& dimension,
                   const sAdjacentComponent& component, double profileRotation, bool notGroup);
     bool AddTransition(const TXString& material, const sMEPDimension& runDimension, const TXString& endWidth,
@@ -108,6 +137,10 @@ protected:
     HotSpotID fStartHotSpot = 0;
     TVariableBlock fSavedProgramVariable;
 };
+
+// The run's width row and height row in the material, by the settings' size names: a round run's height
+// is its width row, any other run looks its height name up as a height. The shape is left at -1.
+sMEPDimension RunDimension(const sMEPMaterial& material, const sMEPComponentSettings& settings);
 
 // The first row at or above the value: of the rows flagged for width (or height), the first whose inner
 // size is at least the value; the last row when none is; an empty row for an empty list.

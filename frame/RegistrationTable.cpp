@@ -3,6 +3,7 @@
 // is its place in the full order of the module's classes.
 
 #include "components/CableCarrierComponent.h"
+#include "components/ComponentToolDefs.h"
 #include "components/DuctComponent.h"
 #include "components/InsulationObject.h"
 #include "components/LiningObject.h"
@@ -89,8 +90,14 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                  inOutInterface, callbackBlock, reply); // 49
     ServiceEntry<IMEPCalculationSupport, kCallback>(IID_IMEPCalculationSupport, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock, reply); // 50
+    ExtensionEntry<Zeruzid::CCableCarrierToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                  inOutInterface, callbackBlock, reply); // 78
     ExtensionEntry<Zeruzid::CableCarrierComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                                    inOutInterface, callbackBlock, reply); // 79
+    ExtensionEntry<Zeruzid::CPipeComponentToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                   inOutInterface, callbackBlock, reply); // 92
+    ExtensionEntry<Zeruzid::CDuctComponentToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                   inOutInterface, callbackBlock, reply); // 93
     ExtensionEntry<Zeruzid::InsulationObject>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                               inOutInterface, callbackBlock, reply); // 94
     ExtensionEntry<Zeruzid::LiningObject>(GROUPID_ExtensionParametric, action, moduleInfo, iid,

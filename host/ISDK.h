@@ -16,6 +16,7 @@
 #include "host/SDKRecords.h"
 #include "host/SDKResources.h"
 #include "host/SDKTaggedData.h"
+#include "host/SDKTools.h"
 #include "host/SDKUndo.h"
 #include "host/SDKUserInterface.h"
 #include "host/VCOM.h"
@@ -36,4 +37,5 @@ class ISDK : public IVWUnknown,
              public ISDKCommands,
              public ISDKDialogs,
              public ISDKApplication,
-             public ISDKAttributes {};
+             public ISDKAttributes,
+             public ISDKTools {};

@@ -36,6 +36,8 @@ public:
     // A locus of the plan (kind 17) or in space (kind 9), placed at the point.
     virtual MCObjectHandle CreateLocus(const WorldPt& point) = 0;
     virtual MCObjectHandle CreateLocus3D(const WorldPt3& point) = 0;
+    // A line of the plan (kind 2) from the start to the end point.
+    virtual MCObjectHandle CreateLine(const WorldPt& start, const WorldPt& end) = 0;
 
     // Empty vertex objects: a polygon (kind 5, closed), a polyline (kind 21, open) or a 3D polygon (kind 25,
     // open). The vertex operations take these three kinds; the plan kinds keep every z at 0. Indexes count
@@ -50,6 +52,12 @@ public:
     virtual bool DeleteVertex(MCObjectHandle poly, int32_t index) = 0;
     virtual bool IsPolyClosed(MCObjectHandle poly) = 0;
     virtual void SetPolyClosed(MCObjectHandle poly, bool closed) = 0;
+    // The radius with which a polygon or polyline (kinds 5 and 21) rounds the vertex: its outline leaves
+    // the two segments where a circle of that radius touches both and runs round that circle (the touching
+    // points kept within the segments). 0, the default, is a sharp corner; the ends of an open outline stay
+    // corners. False for another kind of object, an index out of range or a radius below 0.
+    virtual bool SetVertexArcRadius(MCObjectHandle poly, int32_t index, double radius) = 0;
+    virtual bool GetVertexArcRadius(MCObjectHandle poly, int32_t index, double& radius) = 0;
 
     // A rectangle (kind 3) spanned by two opposite corners.
     virtual MCObjectHandle CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) = 0;

@@ -2,6 +2,10 @@
 
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
+#include "host/VWTransformMatrix.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace VWFC::VWObjects {
 
@@ -18,6 +22,15 @@ bool VWParametricObj::IsParametricObject(MCObjectHandle object, const TXString& 
 
 TXString VWParametricObj::GetParametricName() const {
     return fObject ? gSDK->GetParametricName(fObject) : TXString();
+}
+
+double VWParametricObj::Get2DRotation360() const {
+    TransformMatrix matrix;
+    if (!GetObjectMatrix(matrix))
+        return 0;
+    const VWFC::Math::VWPoint3D u = VWFC::Math::VWTransformMatrix(matrix).VectorTransform({1, 0, 0});
+    const double degrees = std::atan2(u.y, u.x) * 180 / std::numbers::pi;
+    return degrees < 0 ? degrees + 360 : degrees;
 }
 
 } // namespace VWFC::VWObjects

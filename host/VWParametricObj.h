@@ -15,6 +15,8 @@ public:
     static bool IsParametricObject(MCObjectHandle object, const TXString& universalName);
 
     TXString GetParametricName() const;
+    // The object's rotation in plan, from its matrix, in degrees in [0, 360).
+    double Get2DRotation360() const;
     MCObjectHandle GetParametricRecord() const { return fParams; }
 };
 

@@ -285,6 +285,7 @@ std::vector<std::string> Application::Shutdown() {
     if (fShutDown)
         return leaks;
     fShutDown = true;
+    ReleaseTool(); // a chosen tool is set down before its extension goes
     fUpdateSupports.Stop();
 
     auto describe = [](const LiveInstance& live) {

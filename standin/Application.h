@@ -17,9 +17,11 @@
 #include "standin/Regeneration.h"
 #include "standin/ResourceLists.h"
 #include "standin/StringTables.h"
+#include "standin/ToolSession.h"
 #include "standin/UpdateSupports.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -137,6 +139,32 @@ public:
     // command without items). False when no registered menu command has that name (ExtensionMenus.cpp).
     bool RunExtensionMenu(const TXString& universalName, int32_t item);
 
+    // Tools of the modules, used as a user uses them (ExtensionTools.cpp). ChooseTool finds the registered
+    // tool extension by its universal name (kept by the host like menu commands), gets its event sink and
+    // sends Init with the name, then DoSetUp(false, true); a tool chosen before is released first. False
+    // when no registered tool has that name. The user's actions below answer false and send nothing while
+    // no tool is chosen, or for a mode-bar group that is missing, disabled or of another kind.
+    bool ChooseTool(const TXString& universalName);
+    // The cursor moves to the point (in the active layer's plane), which is added to the run, then
+    // PointAdded.
+    bool ToolClick(const WorldPt3& point);
+    // Then MouseMove.
+    bool ToolMoveCursor(const WorldPt3& point);
+    // A click on item `item` of a radio group (which becomes its current item) or on a button group (item 0);
+    // groups count from 1 as the host shows them; DoModeEvent gets group - 1.
+    bool ToolModeEvent(size_t group, size_t item);
+    // Types the text into an edit-text group, then DoModeEvent(group - 1, 0).
+    bool ToolSetModeText(size_t group, const TXString& text);
+    bool ToolDoubleClick();
+    // HandleComplete, then the run's points and constraint are cleared for the next run.
+    bool ToolComplete();
+    // The run's points and constraint are cleared; the sink hears nothing.
+    bool ToolCancel();
+    // DoSetDown; the session forgets the tool.
+    bool ReleaseTool();
+    // The chosen tool's session: what the tool showed and was given.
+    ToolSession& Tools() { return fTools; }
+
     // What the user saw and answered.
     const std::vector<AlertRecord>& Alerts() const { return fAlerts; }
     void ClearAlerts() { fAlerts.clear(); }
@@ -172,12 +200,16 @@ public:
     void SeedIdentifiers(uint64_t seed) { fIdentifierSource.seed(seed); }
     void MakeUUIDBytes(uint8_t bytes[16]);
 
-    // Releases what the host holds, asks the modules to delete their instances, lets them release their
-    // support services and unloads them. Returns one line per reference still held; empty when clean.
+    // Sets a chosen tool down, releases what the host holds, asks the modules to delete their instances,
+    // lets them release their support services and unloads them. Returns one line per reference still
+    // held; empty when clean.
     std::vector<std::string> Shutdown();
 
 private:
     static int32_t HostRequest(CallBackBlock* block, int16_t selector, void* in, void* out);
+    // Makes each extension registered in the group, in registration order, and holds it for the host
+    // (once) until `wanted` accepts one; answers that one, or null (ExtensionMenus.cpp).
+    IVWUnknown* FindExtension(const VWIID& group, const std::function<bool(IVWUnknown*)>& wanted);
     void DeleteInstance(IVWUnknown* instance);
     LoadedModule& AddModule(std::unique_ptr<LoadedModule> module);
 
@@ -199,6 +231,7 @@ private:
     bool fShutDown = false;
 
     Document fDocument;
+    ToolSession fTools{fDocument};
     DialogEngine fDialogs{*this};
     std::vector<AlertRecord> fAlerts;
     std::deque<int16_t> fQuestionAnswers;

@@ -34,6 +34,7 @@ Document::Document() {
         {262, TVariableBlock(uint16_t{255})},
         {263, TVariableBlock(uint16_t{0})},
         {500, TVariableBlock(10.0)}, // the zoom, 10 times the zoom factor
+        {1034, TVariableBlock(false)},
     };
 }
 
@@ -102,6 +103,7 @@ std::string Document::Label(const HostObject* object) {
 HostObject* Document::NewNode(ObjectKind kind) {
     auto node = std::make_unique<HostObject>();
     node->kind = kind;
+    node->temporary = !fKeepCreatedObjects;
     HostObject* raw = node.get();
     fStore.emplace(raw, std::move(node));
     return raw;
@@ -212,12 +214,29 @@ HostObject* Document::CreateParametric(const TXString& universalName, HostObject
     HostObject* object = NewNode(ObjectKinds::Parametric);
     object->universalName = universalName;
     Insert(object, container);
-    AttachRecord(object, format);
+    // The object takes the type's defaults as they are now: a later change of the defaults is the next
+    // object's, not this one's.
+    HostObject* record = AttachRecord(object, format);
+    if (record)
+        for (size_t index = 0; index < format->format.fields.size(); ++index)
+            record->recordValues[int16_t(index)] = format->format.fields[index].defaultValue;
     return object;
 }
 
+HostObject* Document::InteractiveObjects() {
+    if (!fInteractiveObjects)
+        fInteractiveObjects = NewNode(ObjectKinds::Group);
+    return fInteractiveObjects;
+}
+
+void Document::ClearInteractiveObjects() {
+    for (HostObject* member : Members(fInteractiveObjects))
+        Discard(member);
+}
+
 bool Document::MoveToContainer(HostObject* object, HostObject* container) {
-    if (!Contains(object) || !Contains(container) || !IsContainer(container) ||
+    const bool outside = container && container == fInteractiveObjects;
+    if (!Contains(object) || !(Contains(container) || outside) || !IsContainer(container) ||
         object->kind == ObjectKinds::Layer || object->kind == ObjectKinds::Record ||
         object->kind == ObjectKinds::RecordFormat)
         return false;

@@ -84,6 +84,17 @@ public:
     void SetCreationContainer(HostObject* container) { fCreationContainer = container; }
     HostObject* CreationContainer() const { return fCreationContainer; }
 
+    // While switched off (a tool's temporary objects), every object made is temporary: it gets no undo
+    // record, no object state reaches its sink or the object-update supports, and deleting it leaves no
+    // trace. On by default.
+    bool KeepCreatedObjects() const { return fKeepCreatedObjects; }
+    void SetKeepCreatedObjects(bool keep) { fKeepCreatedObjects = keep; }
+
+    // The container of a tool's interactive objects: a group outside the drawing (not traversed, saved or
+    // named), made on first use. MoveToContainer takes objects into it; ClearInteractiveObjects frees them.
+    HostObject* InteractiveObjects();
+    void ClearInteractiveObjects();
+
     // --- Parametric types ---
     void DefineParametricType(ParametricTypeDefinition definition);
     const ParametricTypeDefinition* FindParametricType(const TXString& universalName) const;
@@ -162,7 +173,8 @@ public:
     // Object variables: 900 is a record format's visibility (boolean), 17 a text's size (real); other
     // selectors hold whatever was set; 1400 and 1401 of a plan locus and 1402 and 1403 of a locus in space
     // are its snap marks (int16). Program variables: 1809 the highlight colour (TRGBColor), 250, 251 and
-    // 260 (int16), 262 and 263 the pen colours (uint16), 500 the zoom (real, 10 for a zoom factor of 1);
+    // 260 (int16), 262 and 263 the pen colours (uint16), 500 the zoom (real, 10 for a zoom factor of 1),
+    // 1034 a drawing-tool preference (boolean, off) that the component tools save and restore;
     // others hold whatever was set. False for a selector never set, a wrong kind of object or a value of
     // the wrong type.
     bool GetObjectVariable(const HostObject* object, int16_t selector, TVariableBlock& value) const;
@@ -190,7 +202,8 @@ public:
     // opened it around a command of its own and asks to drop it.
     void EndUndoEvent(bool keepWhenEmpty = true);
     void UndoAndRemove();
-    // Records the object into the innermost open event, or among the loose records; false for null.
+    // Records the object into the innermost open event, or among the loose records; false for null and for
+    // a temporary object, which is never recorded.
     bool RecordUndo(UndoRecordKind kind, HostObject* object);
 
     // --- Document flags ---
@@ -249,6 +262,8 @@ private:
     HostObject* fHeader = nullptr;
     HostObject* fActiveLayer = nullptr;
     HostObject* fCreationContainer = nullptr;
+    HostObject* fInteractiveObjects = nullptr;
+    bool fKeepCreatedObjects = true;
     ClassList fClasses;
     std::map<int16_t, TVariableBlock> fProgramVariables;
     int16_t fCurrentView = 1;

@@ -64,7 +64,7 @@ void Document::NameUndoEvent(const TXString& name) {
 }
 
 bool Document::RecordUndo(UndoRecordKind kind, HostObject* object) {
-    if (!object)
+    if (!object || object->temporary)
         return false;
     const UndoRecord record{kind, object->name, object->kind};
     if (!fJournal.IsOpen()) {

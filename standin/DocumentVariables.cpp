@@ -57,6 +57,8 @@ TVariableBlock::Type ProgramVariableType(int16_t selector) {
         return TVariableBlock::kUInt16;
     case 500:
         return TVariableBlock::kReal;
+    case 1034:
+        return TVariableBlock::kBoolean;
     default:
         return TVariableBlock::kEmpty;
     }

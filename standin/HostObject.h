@@ -107,6 +107,7 @@ struct ObjectState {
     std::vector<NurbsPiece> nurbs;            // kind 111
     WorldPt cornerDiameters;                  // kind 13: the x and y diameters of its rounded corners
     std::vector<std::vector<WorldPt3>> holes; // kind 21: the outlines of its holes
+    std::vector<double> arcRadii;             // kinds 5 and 21: the radius rounding each vertex (0 a corner)
     LoftSections loft;                        // kind 113
     MemberRole role = MemberRole::None;       // a member of a plug-in object
     std::vector<Association> associations;    // those of which this is the first object
@@ -126,4 +127,5 @@ struct HostObject : Standin::ObjectState {
     std::vector<HostObject*> records; // attached records, in the order attached
     bool inDocument = false;          // reachable from the layer list or the drawing header
     int32_t regenerations = 0;        // resets of a parametric object
+    bool temporary = false;           // made while the document kept no created objects
 };

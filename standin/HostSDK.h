@@ -179,6 +179,7 @@ public:
     // --- ISDKGeometry ---
     MCObjectHandle CreateLocus(const WorldPt& point) override;
     MCObjectHandle CreateLocus3D(const WorldPt3& point) override;
+    MCObjectHandle CreateLine(const WorldPt& start, const WorldPt& end) override;
     MCObjectHandle CreatePolygon() override;
     MCObjectHandle CreatePolyline() override;
     MCObjectHandle Create3DPolygon() override;
@@ -189,6 +190,8 @@ public:
     bool DeleteVertex(MCObjectHandle poly, int32_t index) override;
     bool IsPolyClosed(MCObjectHandle poly) override;
     void SetPolyClosed(MCObjectHandle poly, bool closed) override;
+    bool SetVertexArcRadius(MCObjectHandle poly, int32_t index, double radius) override;
+    bool GetVertexArcRadius(MCObjectHandle poly, int32_t index, double& radius) override;
     MCObjectHandle CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) override;
     MCObjectHandle CreateOval(const WorldPt& corner, const WorldPt& oppositeCorner) override;
     MCObjectHandle CreateArc(const WorldPt& corner, const WorldPt& oppositeCorner, double startAngle,
@@ -320,6 +323,35 @@ public:
     void SetFillPattern(MCObjectHandle object, int16_t pattern) override;
     int16_t GetPenPattern(MCObjectHandle object) override;
     void SetPenPattern(MCObjectHandle object, int16_t pattern) override;
+
+    // --- ISDKTools (SDKTools.cpp): the application's tool session (ToolSession.h) ---
+    size_t GetToolPointsCount() override;
+    bool GetToolPt3D(size_t index, bool absolute, WorldPt3& point) override;
+    WorldPt3 GetToolPtCurrent3D() override;
+    void InitDefaultTool(int16_t defaultToolKind, int32_t message, const TXString& parametricName,
+                         bool flag) override;
+    void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) override;
+    void AddEditTextModeGroup(const TXString& label, const TXString& text) override;
+    void AddButtonModeGroup(const TXString& image) override;
+    void EnableModeGroup(size_t group, bool enable) override;
+    TXString GetModeGroupText(size_t group) override;
+    void SetModeGroupText(size_t group, const TXString& text) override;
+    void SetButtonsHelpText(const std::vector<TXString>& texts) override;
+    void SetModeBarHelpText(const TXString& text) override;
+    SnapGeometryID SnapGeometryAdd(const WorldPt3& point) override;
+    void SnapGeometryRemove(SnapGeometryID id) override;
+    HotSpotID AddHotSpot(int16_t type, const WorldPt3& position, const TXString& cursorImage,
+                         const TXString& tooltip) override;
+    void RemoveHotSpot(HotSpotID id) override;
+    HotSpotID GetHotSpotUnderCursor(bool atToolPoint) override;
+    MCObjectHandle GetObjectUnderCursor() override;
+    void ClearToolFeedback() override;
+    void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) override;
+    void SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) override;
+    MCObjectHandle GetToolInteractiveObjects() override;
+    void ClearToolInteractiveObjects() override;
+    bool GetKeepCreatedObjects() override;
+    void SetKeepCreatedObjects(bool keep) override;
 
 private:
     Document& Doc() const;

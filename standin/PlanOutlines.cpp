@@ -1,6 +1,7 @@
 #include "standin/PlanOutlines.h"
 
 #include "host/SDKGeometry.h"
+#include "standin/ArcVertexOutline.h"
 #include "standin/NurbsMath.h"
 #include "standin/ShapeOutline.h"
 
@@ -83,7 +84,10 @@ std::vector<PlanOutline> PlanOutlines(const HostObject& object) {
     case ObjectKinds::Polygon:
     case ObjectKinds::Polyline:
     case ObjectKinds::Polygon3D: {
-        std::vector<PlanOutline> outlines{{object.points, object.closed}};
+        std::vector<PlanOutline> outlines{
+            {object.arcRadii.empty() ? object.points
+                                     : RoundedOutline(object.points, object.arcRadii, object.closed),
+             object.closed}};
         for (const Points& hole : object.holes)
             outlines.push_back({hole, true});
         return object.points.size() >= 2 ? Collected(std::move(outlines)) : std::vector<PlanOutline>{};

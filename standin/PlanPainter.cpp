@@ -1,6 +1,7 @@
 #include "standin/PlanPainter.h"
 
 #include "host/SDKGeometry.h"
+#include "standin/Placement.h"
 #include "standin/PlanOutlines.h"
 
 #include <algorithm>
@@ -21,28 +22,6 @@ constexpr double kDefaultTextSize = 12;
 // Text sizes are in points; drawings are in millimetres.
 constexpr double kMillimetresPerPoint = 25.4 / 72;
 constexpr const char* kClosedFillOpacity = "0.15";
-
-WorldPt3 Apply(const TransformMatrix& matrix, const WorldPt3& point) {
-    const double in[3] = {point.x, point.y, point.z};
-    double out[3] = {matrix.offset.x, matrix.offset.y, matrix.offset.z};
-    for (int column = 0; column < 3; ++column)
-        for (int row = 0; row < 3; ++row)
-            out[column] += in[row] * matrix.v[row][column];
-    return {out[0], out[1], out[2]};
-}
-
-// The matrix that applies `inner`, then `outer`.
-TransformMatrix Compose(const TransformMatrix& outer, const TransformMatrix& inner) {
-    TransformMatrix composed;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            composed.v[row][column] = 0;
-            for (int k = 0; k < 3; ++k)
-                composed.v[row][column] += inner.v[row][k] * outer.v[k][column];
-        }
-    composed.offset = Apply(outer, inner.offset);
-    return composed;
-}
 
 const char* KindName(ObjectKind kind) {
     switch (kind) {

@@ -67,6 +67,12 @@ MCObjectHandle HostSDK::CreateLocus3D(const WorldPt3& point) {
     return locus;
 }
 
+MCObjectHandle HostSDK::CreateLine(const WorldPt& start, const WorldPt& end) {
+    HostObject* line = Doc().CreateObject(ObjectKinds::Line);
+    line->points = {{start.x, start.y, 0}, {end.x, end.y, 0}};
+    return line;
+}
+
 MCObjectHandle HostSDK::CreatePolygon() {
     return Doc().CreateObject(ObjectKinds::Polygon);
 }
@@ -108,6 +114,8 @@ bool HostSDK::DeleteVertex(MCObjectHandle poly, int32_t index) {
     if (!AsVertexObject(poly) || !InRange(index, poly->points.size()))
         return false;
     poly->points.erase(poly->points.begin() + index);
+    if (size_t(index) < poly->arcRadii.size())
+        poly->arcRadii.erase(poly->arcRadii.begin() + index);
     return true;
 }
 

@@ -39,6 +39,21 @@ std::vector<WorldPt3> HoleFromJson(const JsonPlace& place) {
     return hole;
 }
 
+// The radii rounding the vertices of a polygon or polyline: numbers from 0, at most one per vertex.
+std::vector<double> ArcRadiiFromJson(const HostObject& node, const JsonPlace& place) {
+    if (node.kind != ObjectKinds::Polygon && node.kind != ObjectKinds::Polyline)
+        place.Fail("only a polygon (5) or polyline (21) has arc radii");
+    if (place.Size() > node.points.size())
+        place.Fail("more arc radii than vertices");
+    std::vector<double> radii;
+    for (size_t i = 0; i < place.Size(); ++i) {
+        radii.push_back(place.At(i).Number());
+        if (!(radii.back() >= 0))
+            place.At(i).Fail("an arc radius below 0");
+    }
+    return radii;
+}
+
 std::vector<NurbsPiece> SectionFromJson(const JsonPlace& place) {
     std::vector<NurbsPiece> section = NurbsPiecesFromJson(place);
     if (section.empty())
@@ -70,6 +85,8 @@ void WriteShape(const HostObject& node, nlohmann::json& saved) {
         saved["cornerDiameters"] = {node.cornerDiameters.x, node.cornerDiameters.y};
     if (!node.holes.empty())
         saved["holes"] = ListToJson(node.holes, PointsToJson);
+    if (!node.arcRadii.empty())
+        saved["arcRadii"] = node.arcRadii;
     if (!node.nurbs.empty())
         saved["nurbs"] = NurbsPiecesToJson(node.nurbs);
     if (node.loft != LoftSections{})
@@ -85,6 +102,8 @@ void ReadShape(HostObject& node, const JsonPlace& place) {
         node.cornerDiameters = CornerDiametersFromJson(*corners);
     if (const auto holes = MemberOf(node, place, "holes", {Polyline, "a polyline", "holes"}))
         node.holes = ListFromJson(*holes, HoleFromJson);
+    if (const auto radii = place.Optional("arcRadii"))
+        node.arcRadii = ArcRadiiFromJson(node, *radii);
     if (const auto nurbs = MemberOf(node, place, "nurbs", {NurbsCurve, "a NURBS curve", "pieces"}))
         node.nurbs = NurbsPiecesFromJson(*nurbs);
     if (const auto loft = MemberOf(node, place, "loft", {LoftSurface, "a loft surface", "sections"}))

@@ -4,6 +4,8 @@
 //   "arc"             kind 12: {"start", "sweep"}, the angles in degrees; always written for an arc
 //   "cornerDiameters" kind 13: [x, y], the diameters of the rounded corners, each from 0
 //   "holes"           kind 21: [[point ...] ...], the outline of each hole, of at least three points
+//   "arcRadii"        kinds 5 and 21: [radius ...], the radius rounding each vertex (0 a corner), numbers
+//                     from 0, at most one per vertex
 //   "nurbs"           kind 111: [piece ...], the curve's pieces (JsonValues.h)
 //   "loft"            kind 113: {"sections": [[piece ...] ...], "ruled", "capped", "solid"}: at least two
 //                     sections, each of at least one piece

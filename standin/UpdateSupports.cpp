@@ -117,7 +117,7 @@ void UpdateSupports::ObjectDeleting(HostObject* object) {
 
 void UpdateSupports::SendState(HostObject* object, int16_t kind, const TransformMatrix& move) {
     Start();
-    if (!Alive(object) || fInDelivery.count(object))
+    if (!Alive(object) || object->temporary || fInDelivery.count(object))
         return;
     const int16_t type = TypeIDOf(object);
     if (type < 0)

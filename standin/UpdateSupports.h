@@ -20,6 +20,8 @@
 // the object is still in the drawing: a support that deletes it ends its delivery. A state for an object
 // whose state is being delivered is dropped, so that a support changing its own object does not loop.
 //
+// A temporary object (made while the document keeps no created objects) gets no state at all.
+//
 // A plug-in object whose type a module's extension defines gets each state first in its own event sink
 // (OnAddState), then the supports get it.
 //

@@ -27,12 +27,14 @@ struct Discipline {
     MEP::eDiscipline number;
     const char* universalName;
     const char* familyTypes; // the record format of the discipline's family types
+    const char* settings;    // the record format of the discipline's settings
 };
 
 const Discipline kDisciplines[] = {
-    {"pipe", MEP::kPiping, "QV_PipeComponent", "FamilyTypes_Piping"},
-    {"duct", MEP::kDucting, "QV_DuctComponent", "FamilyTypes_Ducting"},
-    {"cablecarrier", MEP::kElectrical, "QV_CablecarrierComponent", "FamilyTypes_Electrical"},
+    {"pipe", MEP::kPiping, "QV_PipeComponent", "FamilyTypes_Piping", "PipingSettings"},
+    {"duct", MEP::kDucting, "QV_DuctComponent", "FamilyTypes_Ducting", "DuctSettings"},
+    {"cablecarrier", MEP::kElectrical, "QV_CablecarrierComponent", "FamilyTypes_Electrical",
+     "ElectricalSettings"},
 };
 
 const std::pair<const char*, int> kKinds[] = {{"segment", 1}, {"group", 2},      {"flexible", 3},
@@ -248,13 +250,8 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
     Standin::Document& document = fApp.Doc();
     const Discipline& discipline = DisciplineFromStep(step);
     const int kind = KindFromStep(step);
-    if (step.contains("layer")) {
-        HostObject* layer = document.Find(TXString(step["layer"].get<std::string>()));
-        if (!layer)
-            layer = document.CreateLayer(TXString(step["layer"].get<std::string>()));
-        if (!layer || !document.SetActiveLayer(layer))
-            throw ScenarioError("layer: \"" + step["layer"].get<std::string>() + "\" is not a layer");
-    }
+    if (step.contains("layer"))
+        UseLayer(document, step["layer"].get<std::string>());
     const Json& points = step.at("points");
     if (!points.is_array())
         throw ScenarioError("points: a list of [x, y, z]");
@@ -292,6 +289,37 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
     fConsole << "  drew " << discipline.key << " " << KindLabel(document, object) << " " << label << " "
              << Parameter(object, "Size") << ", " << Fixed(Parameter(object, "Length"), 0) << " mm\n";
     return {{"created", label}, {"size", Parameter(object, "Size")}, {"length", Parameter(object, "Length")}};
+}
+
+Json ScenarioPlayer::SetDefaults(const Json& step) {
+    Standin::Document& document = fApp.Doc();
+    const Discipline& discipline = DisciplineFromStep(step);
+    // As the user's edit in the object type's default-parameter dialog: the type is defined first.
+    if (!fApp.SDK().DefineCustomObject(TXString(discipline.universalName), 2))
+        throw ScenarioError(std::string("the module defined no \"") + discipline.universalName + "\"");
+    HostObject* format = document.ParametricFormat(TXString(discipline.universalName));
+    Json values = step.value("values", Json::object());
+    if (step.contains("familyType")) {
+        const FamilyTypeFields type =
+            FamilyTypeNamed(document, discipline, step["familyType"].get<std::string>());
+        values["FamilyType"] = type.id;
+        values["Family"] = type.family;
+    }
+    if (step.contains("flow"))
+        values["AdditionalFlow"] = FlowFromStep(step["flow"]);
+    SetValues(format, values);
+    return {{"defaults", discipline.universalName}, {"values", values}};
+}
+
+Json ScenarioPlayer::SetSettings(const Json& step) {
+    const Discipline& discipline = DisciplineFromStep(step);
+    HostObject* format = fApp.Doc().Find(TXString(discipline.settings));
+    if (!format || format->kind != ObjectKinds::RecordFormat)
+        throw ScenarioError(std::string("the drawing has no ") + discipline.settings +
+                            " yet (they come with a saved drawing or the first component of the discipline)");
+    // As the settings dialog stores them; the components show them at their next regeneration.
+    SetValues(format, step.at("values"));
+    return {{"settings", discipline.settings}, {"values", step["values"]}};
 }
 
 Json ScenarioPlayer::Regenerate(const Json& step) {

@@ -54,6 +54,9 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"regenerate", &ScenarioPlayer::Regenerate},
         {"set-family-type", &ScenarioPlayer::SetFamilyType},
         {"component-table", &ScenarioPlayer::ComponentTable},
+        {"tool", &ScenarioPlayer::UseTool},
+        {"set-defaults", &ScenarioPlayer::SetDefaults},
+        {"set-settings", &ScenarioPlayer::SetSettings},
     };
     for (const auto& [name, handler] : steps)
         fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };

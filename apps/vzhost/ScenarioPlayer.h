@@ -48,7 +48,11 @@ private:
     nlohmann::json CreateComponent(const nlohmann::json& step);
     nlohmann::json Regenerate(const nlohmann::json& step);
     nlohmann::json SetFamilyType(const nlohmann::json& step);
+    nlohmann::json SetDefaults(const nlohmann::json& step);
+    nlohmann::json SetSettings(const nlohmann::json& step);
     nlohmann::json ComponentTable(const nlohmann::json& step);
+    // ToolSteps.cpp
+    nlohmann::json UseTool(const nlohmann::json& step);
     // NotificationSteps.cpp
     nlohmann::json SendNotification(const nlohmann::json& step);
     nlohmann::json SetDocument(const nlohmann::json& step);

@@ -50,4 +50,12 @@ void SetValues(HostObject* record, const nlohmann::json& values) {
     }
 }
 
+void UseLayer(Standin::Document& document, const std::string& name) {
+    HostObject* layer = document.Find(TXString(name));
+    if (!layer)
+        layer = document.CreateLayer(TXString(name));
+    if (!layer || !document.SetActiveLayer(layer))
+        throw ScenarioError("layer: \"" + name + "\" is not a layer");
+}
+
 } // namespace VzHost

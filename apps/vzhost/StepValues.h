@@ -2,6 +2,7 @@
 // Values that several scenario steps read: points, field definitions and values given as text, number
 // or boolean.
 
+#include "standin/Document.h"
 #include "standin/HostObject.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,9 @@ Standin::FieldDefinition FieldFromStep(const nlohmann::json& field);
 
 // Sets the values {"field": value} of a record; every field must exist (ScenarioError otherwise).
 void SetValues(HostObject* record, const nlohmann::json& values);
+
+// Makes the layer of that name the active one, creating it when the drawing has none of that name.
+void UseLayer(Standin::Document& document, const std::string& name);
 
 // A text as it is, a number in its JSON form, a boolean as "TRUE" or "FALSE" (the host's texts).
 TXString ValueText(const nlohmann::json& value);

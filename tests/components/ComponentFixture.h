@@ -110,6 +110,25 @@ protected:
         return service ? service->GetMaterials(discipline) : std::vector<sMEPMaterial>{};
     }
 
+    // Loads the discipline settings (PipingSettings, DuctSettings or ElectricalSettings), changes them and
+    // stores them, inside an undo event.
+    template <class Settings, class Change> void ChangeSettings(Change change) {
+        InEvent([&] {
+            Settings settings;
+            change(settings);
+            settings.Update();
+        });
+    }
+
+    // The members of the kind a plug-in object drew (its path and profile group left out).
+    static std::vector<HostObject*> Drawn(MCObjectHandle object, ObjectKind kind) {
+        std::vector<HostObject*> found;
+        for (HostObject* member : Standin::Document::Members(object))
+            if (member->role == Standin::MemberRole::None && member->kind == kind)
+                found.push_back(member);
+        return found;
+    }
+
     // Runs the change inside an undo event and ends the event.
     template <class Change> void InEvent(Change change) {
         Doc().OpenUndoEvent();

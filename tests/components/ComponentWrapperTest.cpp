@@ -415,15 +415,17 @@ TEST_F(ComponentWrapperTest, ElevationsSpanTheDrawnMembersAndTheOrigin) {
 TEST_F(ComponentWrapperTest, RecalculationWithoutRedrawLeavesTheContents) {
     const MCObjectHandle pipe = Unregenerated(MEP::kPiping, MEP::kSegment, kRun, {{"Width", "C1"}});
     const MCObjectHandle drawn = AddMember(pipe, {{0, 0, 0}, {10, 0, 0}});
+    // Found by name: a deleted handle's memory may hold a newer object.
+    ASSERT_TRUE(Doc().SetName(drawn, "drawn before"));
     VWPipeSegmentObj wrapper(pipe, kMaterials);
 
     EXPECT_EQ(wrapper.RecalculateObject(false), 0);
-    EXPECT_TRUE(Doc().Contains(drawn));
+    EXPECT_EQ(Doc().Find("drawn before"), drawn);
     EXPECT_EQ(Real(pipe, "Length"), 1000);
     EXPECT_EQ(Param(pipe, "Size"), "C1");
 
     EXPECT_EQ(wrapper.RecalculateObject(true), 0) << "the base draws nothing";
-    EXPECT_FALSE(Doc().Contains(drawn));
+    EXPECT_EQ(Doc().Find("drawn before"), nullptr);
     EXPECT_NE(sdk.GetCustomObjectPath(pipe), nullptr) << "the path stays";
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+// The three component drawing tools (duct, pipe, cable carrier) and their event sinks. The tools differ
+// only in their definition record, their discipline and the component object type they draw.
+
+#include "components/ComponentsIdentifiers.h"
+#include "components/VWToolDefault3DLine_EventSink.h"
+#include "host/VWExtensionTool.h"
+
+namespace Zeruzid {
+
+// A component tool: its definition record, its universal name and version 1.
+class CComponentToolDef : public VWFC::PluginSupport::VWExtensionTool {
+public:
+    CComponentToolDef(CallBackBlock* callbackBlock, const VWFC::PluginSupport::SToolDef& toolDef,
+                      const TXString& universalName)
+        : VWExtensionTool(callbackBlock, toolDef), fUniversalName(universalName) {}
+
+    TXString GetUniversalName() override { return fUniversalName; }
+    int16_t GetVersion() override { return 1; }
+
+private:
+    TXString fUniversalName;
+};
+
+class CDuctComponentToolDef_EventSink : public VWFC::PluginSupport::VWToolDefault3DLine_EventSink {
+public:
+    explicit CDuctComponentToolDef_EventSink(IVWUnknown* parent);
+};
+
+class CPipeComponentToolDef_EventSink : public VWFC::PluginSupport::VWToolDefault3DLine_EventSink {
+public:
+    explicit CPipeComponentToolDef_EventSink(IVWUnknown* parent);
+};
+
+class CCableCarrierToolDef_EventSink : public VWFC::PluginSupport::VWToolDefault3DLine_EventSink {
+public:
+    explicit CCableCarrierToolDef_EventSink(IVWUnknown* parent);
+};
+
+class CDuctComponentToolDef : public CComponentToolDef {
+public:
+    explicit CDuctComponentToolDef(CallBackBlock* callbackBlock);
+    static const VWIID& _GetIID() { return IID_CDuctComponentToolDef; }
+
+protected:
+    VWFC::PluginSupport::VWTool_EventSink* CreateToolEventSink(IVWUnknown* parent) override;
+};
+
+class CPipeComponentToolDef : public CComponentToolDef {
+public:
+    explicit CPipeComponentToolDef(CallBackBlock* callbackBlock);
+    static const VWIID& _GetIID() { return IID_CPipeComponentToolDef; }
+
+protected:
+    VWFC::PluginSupport::VWTool_EventSink* CreateToolEventSink(IVWUnknown* parent) override;
+};
+
+class CCableCarrierToolDef : public CComponentToolDef {
+public:
+    explicit CCableCarrierToolDef(CallBackBlock* callbackBlock);
+    static const VWIID& _GetIID() { return IID_CCableCarrierToolDef; }
+
+protected:
+    VWFC::PluginSupport::VWTool_EventSink* CreateToolEventSink(IVWUnknown* parent) override;
+};
+
+} // namespace Zeruzid

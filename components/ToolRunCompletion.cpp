@@ -1,0 +1,478 @@
+// The run completion of the component tools: the clicked points become one segment group joined to what it
+// meets. A junction met on its line gets a new leg; a straight group met on its line is split by a new
+// junction; a component met at an angle gets an elbow, a size change a transition (a met transition is
+// re-tapered instead); a group of the same family met end to end in line grows instead of a new run.
+// Everything happens in the one undo event "Create MEP Component".
+
+#include "components/VWToolDefault3DLine_EventSink.h"
+
+#include "components/FittingNeighbours.h"
+#include "components/VWMEPElbowObj.h"
+#include "components/VWMEPJunctionObj.h"
+#include "components/VWMEPSegmentGroupObj.h"
+#include "components/VWMEPTransitionObj.h"
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/MathUtils.h"
+#include "host/VCOMFunctions.h"
+#include "host/VWPolygon3DObj.h"
+#include "services/Alerts.h"
+#include "services/MathUtilsExt.h"
+#include "services/UtilityLayers.h"
+
+#include <cmath>
+#include <numbers>
+
+using VWFC::Definitions::Alerts;
+using VWFC::Math::VWPoint2D;
+namespace MathUtils = VWFC::Math::MathUtils;
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWPolygon3D;
+using VWFC::VWObjects::VWMEPComponentObj;
+using VWFC::VWObjects::VWParametricObj;
+namespace MathUtilsExt = VWFC::Math::MathUtilsExt;
+
+namespace VWFC::PluginSupport {
+
+namespace {
+
+constexpr int16_t kUndoMethod = 21;
+constexpr int16_t kPlanProjection = 6;
+constexpr double kDirectionTolerance = 0.1;
+
+double Degrees(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
+
+double Radians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+
+VWPoint2D Plan(const VWPoint3D& point) {
+    return {point.x, point.y};
+}
+
+// A component made from a path polygon that goes through the undo event: the polygon is recorded, turned
+// into a curve and becomes the new component's path.
+MCObjectHandle CreateOnPath(const VWPolygon3D& path, MEP::eDiscipline discipline,
+                            const sMEPComponentSettings& settings, double rotation,
+                            const sCableCarrierComponentSettings& cableCarrier) {
+    CUndoSupport undo;
+    const MCObjectHandle polygon = VWFC::VWObjects::VWPolygon3DObj(path).GetThisObject();
+    undo.AddAfterSwapObject(polygon);
+    const MCObjectHandle curve = gSDK->ConvertToNurbs(polygon, false);
+    return VWMEPComponentObj::CreateMEPComponent(curve ? curve : polygon, discipline, settings, rotation,
+                                                 cableCarrier);
+}
+
+VWPolygon3D TwoPointPath(const VWPoint3D& from, const VWPoint3D& to) {
+    VWPolygon3D path;
+    path.AddVertex(from);
+    path.AddVertex(to);
+    return path;
+}
+
+// The clicked points without repeats (within the tolerance of meeting).
+VWPolygon3D DistinctPoints(const VWPolygon3D& points) {
+    VWPolygon3D result;
+    for (size_t i = 0; i < points.GetVertexCount(); ++i) {
+        const VWPoint3D point = points.GetVertexAt(i);
+        const size_t count = result.GetVertexCount();
+        if (count == 0 || (point - result.GetVertexAt(count - 1)).Magnitude() > kConnectionTolerance)
+            result.AddVertex(point);
+    }
+    return result;
+}
+
+// Appends a leg pointing along the world direction, with the run's own sizes, to the junction.
+void AddJunctionLeg(MCObjectHandle junction, const VWPoint3D& worldDirection,
+                    const sMEPComponentSettings& settings) {
+    VWFC::VWObjects::VWMEPJunctionObj wrapper(junction);
+    std::vector<sUserData_JunctionLeg> legs;
+    wrapper.GetLegs(legs);
+    TransformMatrix matrix;
+    const VWFC::Math::VWTransformMatrix toWorld = wrapper.GetObjectMatrix(matrix)
+                                                      ? VWFC::Math::VWTransformMatrix(matrix)
+                                                      : VWFC::Math::VWTransformMatrix();
+    sUserData_JunctionLeg leg;
+    leg.direction = toWorld.GetInverse().VectorTransform(worldDirection).GetNormalized();
+    leg.widthText = settings.width;
+    leg.heightText = settings.height;
+    leg.shape = settings.startDimension.shape;
+    leg.dimensionType = 1;
+    legs.push_back(leg);
+    wrapper.SaveLegs(legs);
+    wrapper.ResetObject();
+}
+
+// The met component's point in the coordinates the run is drawn in (the active layer's).
+VWPoint3D RunCoordinates(const sAdjacentComponent& met, const VWPoint3D& ownPoint, double activeElevation) {
+    const VWPoint3D raised =
+        ownPoint + VWPoint3D(0, 0, Utility::GetLayerElevation(met.object) - activeElevation);
+    return met.matrix.PointTransform(raised);
+}
+
+} // namespace
+
+sMEPSize FindNextMaterialSize(const std::vector<sMEPSize>& sizes, bool forWidth, double value) {
+    if (sizes.empty())
+        return FindMaterialSize(sizes, TXString(), forWidth);
+    for (const sMEPSize& size : sizes)
+        if ((forWidth ? size.useAsWidth : size.useAsHeight) && size.inner >= value)
+            return size;
+    return sizes.back();
+}
+
+const sToolHotSpot* VWToolDefault3DLine_EventSink::FindStartConnector(bool plan, double elevation) const {
+    const VWPoint3D firstPoint = GetToolPt3D(0, false) + VWPoint3D(0, 0, elevation);
+    const sToolHotSpot* found = nullptr;
+    for (const sToolHotSpot& hotSpot : fHotSpots) {
+        if (!hotSpot.hasRecord)
+            continue;
+        // Outside the plan, or without a hot spot under the first click, the connector at the first point.
+        const bool chosen = plan && fStartHotSpot != 0
+                                ? hotSpot.id == fStartHotSpot
+                                : (hotSpot.position - firstPoint).Magnitude() <= kConnectionTolerance;
+        if (chosen)
+            found = &hotSpot;
+    }
+    return found;
+}
+
+VWPolygon3D VWToolDefault3DLine_EventSink::RunPath(bool plan, const sToolHotSpot* startConnector,
+                                                   double elevation) const {
+    VWPolygon3D clicked;
+    for (size_t i = 0; i < GetToolPointsCount(); ++i) {
+        VWPoint3D point = GetToolPt3D(i, false);
+        if (plan && startConnector)
+            point.z = startConnector->position.z - elevation; // the run takes the connector's height
+        clicked.AddVertex(point);
+    }
+    const VWPolygon3D path = DistinctPoints(clicked);
+    return path.GetVertexCount() >= 2 ? OffsetRunPath(path) : path;
+}
+
+void VWToolDefault3DLine_EventSink::HandleComplete() {
+    CUndoSupport undo(kUndoMethod, "Create MEP Component");
+    const auto end = [this] {
+        fRotate = false;
+        fRotateSign = false;
+        fStartHotSpot = 0;
+    };
+    if (fUniversalName.IsEmpty() || !gSDK->DefineCustomObject(fUniversalName, 0)) {
+        fStartHotSpot = 0;
+        return;
+    }
+    if (GetToolPointsCount() < 2)
+        return end();
+
+    sRunJoin join;
+    const bool plan = gSDK->GetLayerProjection(gSDK->GetActiveLayer()) == kPlanProjection;
+    join.elevation = Utility::GetLayerElevation(nullptr);
+    const VWPolygon3D path = RunPath(plan, FindStartConnector(plan, join.elevation), join.elevation);
+    if (path.GetVertexCount() < 2)
+        return end();
+    const MCObjectHandle pathObject = VWFC::VWObjects::VWPolygon3DObj(path).GetThisObject();
+    undo.AddAfterSwapObject(pathObject);
+    fRunStart = path.GetVertexAt(0);
+    fRunEnd = path.GetVertexAt(path.GetVertexCount() - 1);
+    fRunVector = fRunEnd - fRunStart;
+    fRunDirection = fRunVector.GetNormalized();
+
+    // A temporary run finds what the run meets; it leaves no trace.
+    fSettings.componentType = MEP::kSegmentGroup;
+    const bool keep = gSDK->GetKeepCreatedObjects();
+    gSDK->SetKeepCreatedObjects(false);
+    const MCObjectHandle curve = gSDK->ConvertToNurbs(pathObject, false);
+    const MCObjectHandle temporary = VWMEPComponentObj::CreateMEPComponent(
+        curve ? curve : pathObject, fDiscipline, fSettings, 0, fCableCarrierSettings);
+    if (!temporary) {
+        gSDK->SetKeepCreatedObjects(keep);
+        return end();
+    }
+    join.runDimension = RunDimension(RunMaterial(), fSettings);
+    std::vector<sAdjacentComponent> neighbours;
+    {
+        VWFC::VWObjects::VWMEPSegmentGroupObj run(temporary, fMaterials);
+        neighbours = run.GetAdjacentComponents({});
+    }
+    gSDK->DeleteObject(temporary);
+    gSDK->SetKeepCreatedObjects(keep);
+
+    join.profileRotation = neighbours.empty() ? fSettings.profileRotation : 0;
+    for (const sAdjacentComponent& met : neighbours) {
+        if (met.onLine)
+            JoinOnLine(met, join);
+        else
+            JoinAtSpot(met, join);
+    }
+    if (!join.goOn)
+        return end();
+
+    gSDK->DeselectAll();
+    VWPolygon3D runPath = path;
+    runPath.SetVertexAt(0, fRunStart);
+    runPath.SetVertexAt(runPath.GetVertexCount() - 1, fRunEnd);
+    sMEPComponentSettings runSettings = fSettings;
+    runSettings.profileRotation = join.profileRotation + (fRotate ? (fRotateSign ? -90 : 90) : 0);
+    runSettings.componentType = MEP::kSegmentGroup;
+    CreateOnPath(runPath, fDiscipline, runSettings, join.runNotLevel ? join.axisRotation : 0,
+                 fCableCarrierSettings);
+    end();
+}
+
+void VWToolDefault3DLine_EventSink::JoinOnLine(const sAdjacentComponent& met, sRunJoin& join) {
+    CUndoSupport undo;
+    const bool atRunEnd = met.ownSpotIndex == 1;
+    VWPoint3D& meeting = atRunEnd ? fRunEnd : fRunStart;
+    const VWPoint3D a = RunCoordinates(met, met.path.GetVertexAt(0), join.elevation);
+    const VWPoint3D b = RunCoordinates(met, met.path.GetVertexAt(1), join.elevation);
+    const VWPoint3D along = (b - a).GetNormalized();
+    const VWPoint3D legDirection = atRunEnd ? -fRunDirection : fRunDirection;
+    const bool metJunction = met.componentType == MEP::kJunction;
+
+    double radius = 0;
+    if (metJunction)
+        radius = VWFC::VWObjects::VWMEPJunctionObj(met.object).GetRadius();
+    else if (VWFC::VWObjects::VWMEPJunctionObj::GetJunctionRadius(join.runDimension.width.outer, radius)) {
+        join.goOn = false; // cancelled, as a cancelled elbow: no run
+        return;
+    }
+    if (fRunVector.Magnitude() <= radius) {
+        Alerts::NotEnoughRoomForMEPComponents();
+        join.goOn = false;
+        return;
+    }
+
+    if (metJunction) {
+        undo.AddBothSwapObject(met.object);
+        AddJunctionLeg(met.object, legDirection, fSettings);
+    } else {
+        // The group is split: it ends at the new junction's first port and a remainder group continues
+        // from its second port to the group's old end.
+        sMEPComponentSettings junctionSettings = VWMEPComponentObj(met.object).GetComponentSettings();
+        junctionSettings.componentType = MEP::kJunction;
+        junctionSettings.additionalFlow = VWParametricObj(met.object).GetParamReal("AdditionalFlow");
+        const MCObjectHandle junction =
+            CreateOnPath(TwoPointPath(meeting - along * radius, meeting + along * radius), fDiscipline,
+                         junctionSettings, 0, fCableCarrierSettings);
+        if (junction) {
+            gSDK->SetSelected(junction, false);
+            AddJunctionLeg(junction, legDirection, fSettings);
+            undo.AddBothSwapObject(met.object);
+            VWFC::VWObjects::VWMEPSegmentGroupObj(met.object)
+                .Stretch(-(b - (meeting - along * radius)).Magnitude(), true);
+            sMEPComponentSettings remainderSettings = junctionSettings;
+            remainderSettings.componentType = MEP::kSegmentGroup;
+            const MCObjectHandle remainder =
+                CreateOnPath(TwoPointPath(meeting + along * radius, b), fDiscipline, remainderSettings, 0,
+                             fCableCarrierSettings);
+            if (remainder)
+                gSDK->SetSelected(remainder, false);
+        }
+    }
+    meeting = atRunEnd ? meeting - fRunDirection * radius : meeting + fRunDirection * radius;
+}
+
+void VWToolDefault3DLine_EventSink::JoinAtSpot(const sAdjacentComponent& met, sRunJoin& join) {
+    const size_t count = met.path.GetVertexCount();
+    if (count < 2)
+        return;
+    // The piece of the met component at the spot, pointing along its path; from the centre to the leg end
+    // for a junction's leg.
+    const bool metAtStart = met.otherSpotIndex == 0;
+    fNeighbourStart = RunCoordinates(met, met.path.GetVertexAt(metAtStart ? 0 : count - 2), join.elevation);
+    fNeighbourEnd = RunCoordinates(met, met.path.GetVertexAt(metAtStart ? 1 : count - 1), join.elevation);
+    if (met.componentType == MEP::kJunction &&
+        VWFC::VWObjects::VWMEPJunctionObj::IsLegSpot(met.otherSpotIndex)) {
+        const std::vector<VWPoint3D> spots =
+            VWFC::VWObjects::VWMEPJunctionObj(met.object).GetConnectionSpots();
+        if (size_t(met.otherSpotIndex) < spots.size()) {
+            fNeighbourStart = (fNeighbourStart + fNeighbourEnd) * 0.5;
+            fNeighbourEnd = spots[met.otherSpotIndex] - VWPoint3D(0, 0, join.elevation);
+        }
+    }
+    fNeighbourVector = fNeighbourEnd - fNeighbourStart;
+    fNeighbourDirection = fNeighbourVector.GetNormalized();
+
+    bool upN = false, downN = false, upR = false, downR = false;
+    const bool nonLevelN = MathUtilsExt::DirectionIsVertical(fNeighbourDirection, upN, downN, 1.0);
+    join.runNotLevel = MathUtilsExt::DirectionIsVertical(fRunDirection, upR, downR, 1.0);
+    const VWParametricObj metObject(met.object);
+    if (metObject.GetParamIndex("ProfileRotation") >= 0)
+        join.profileRotation = metObject.GetParamReal("ProfileRotation");
+    if (join.runNotLevel) {
+        join.axisRotation =
+            Degrees(MathUtilsExt::CalcAngleBetweenAxis(fNeighbourDirection, MathUtilsExt::kAxisX));
+        if (fNeighbourDirection.y < 0)
+            join.axisRotation = -join.axisRotation;
+    } else if (nonLevelN && !MathUtils::Equalish(fNeighbourDirection, fRunDirection, kDirectionTolerance)) {
+        const double rotation = metObject.Get2DRotation360() + (downN ? 180 : 0);
+        const VWPoint2D planRun = Plan(fRunDirection);
+        double angle = Degrees(MathUtilsExt::CalcAngleBetweenVectors(VWPoint2D(1, 0), planRun));
+        if (planRun.y < 0)
+            angle = -angle;
+        if (angle < 0)
+            angle += 360;
+        if (angle != rotation) {
+            fRotate = true;
+            if (MathUtilsExt::VectorIsRightFrom({std::cos(Radians(rotation)), std::sin(Radians(rotation))},
+                                                planRun))
+                fRotateSign = true;
+        }
+    }
+
+    // The met size: a transition's end size at its end, none at a leg-like spot.
+    const bool isTransition = met.componentType == MEP::kTransition;
+    sMEPDimension metDimension = met.dimension;
+    if (isTransition && !metAtStart)
+        metDimension = VWFC::VWObjects::VWMEPTransitionObj(met.object, fMaterials).GetEndDimension();
+    bool different =
+        !(isTransition && met.otherSpotIndex > 1) && join.runDimension.width != metDimension.width;
+    const bool bend = !MathUtils::Equalish(fNeighbourDirection, fRunDirection, kDirectionTolerance) &&
+                      !MathUtils::Equalish(fNeighbourDirection, -fRunDirection, kDirectionTolerance);
+
+    if (isTransition && different && !bend) {
+        CUndoSupport undo;
+        undo.AddBothSwapObject(met.object);
+        AlterTransitionSegment(met, join.runDimension);
+        different = false; // re-tapered to the run's size: no second transition
+    }
+    if (bend && !AddElbow(fSettings.material, metDimension, met, join.profileRotation,
+                          met.componentType != MEP::kSegmentGroup)) {
+        join.goOn = false;
+        return;
+    }
+    if (different &&
+        !AddTransition(fSettings.material, join.runDimension, fSettings.width, fSettings.height, met, false))
+        join.goOn = false;
+    if (met.componentType != MEP::kSegmentGroup || (!bend && different))
+        return;
+
+    // A group of the same family gives way to the elbow, or takes the run in line into itself.
+    const bool atMetEnd = met.otherSpotIndex == 1;
+    const double distance = bend ? (atMetEnd ? -fSettings.radius : fSettings.radius)
+                                 : (metAtStart ? -fRunVector.Magnitude() : fRunVector.Magnitude());
+    // An empty family or family type is the first one, "0", on either side.
+    const auto named = [](const TXString& name) { return name.IsEmpty() ? TXString("0") : name; };
+    fSettings.family = named(fSettings.family);
+    fSettings.familyType = named(fSettings.familyType);
+    const sMEPComponentSettings metSettings = VWMEPComponentObj(met.object).GetComponentSettings();
+    if (fSettings.family == named(metSettings.family) &&
+        fSettings.familyType == named(metSettings.familyType)) {
+        CUndoSupport undo;
+        undo.AddBothSwapObject(met.object);
+        VWFC::VWObjects::VWMEPSegmentGroupObj(met.object).Stretch(distance, atMetEnd);
+        if (!bend)
+            join.goOn = false; // merged: the group grew by the run
+    }
+}
+
+bool VWToolDefault3DLine_EventSink::AddElbow(const TXString&, const sMEPDimension& dimension,
+                                             const sAdjacentComponent& component, double profileRotation,
+                                             bool notGroup) {
+    double radius = fSettings.radius;
+    const bool cancelled = VWFC::VWObjects::VWMEPElbowObj::GetElbowRadius(dimension.width.outer, radius);
+    fSettings.radius = radius;
+    if (cancelled)
+        return false;
+    if ((fNeighbourVector.Magnitude() <= radius && !notGroup) || fRunVector.Magnitude() <= radius) {
+        Alerts::NotEnoughRoomForMEPComponents();
+        return false;
+    }
+
+    const bool atRunEnd = component.ownSpotIndex == 1;
+    const double side = atRunEnd ? -1 : 1;
+    const bool metAtStart = component.otherSpotIndex == 0;
+    VWPoint3D& meeting = atRunEnd ? fRunEnd : fRunStart;
+    VWPoint3D& farEnd = atRunEnd ? fRunStart : fRunEnd;
+    VWPolygon3D elbowPath;
+    if (notGroup) {
+        const VWPoint3D corner =
+            metAtStart ? meeting - fNeighbourDirection * radius : meeting + fNeighbourDirection * radius;
+        const VWPoint3D outgoing = corner + fRunDirection * (side * radius);
+        elbowPath.AddVertex(meeting);
+        elbowPath.AddVertex(corner);
+        elbowPath.AddVertex(outgoing);
+        farEnd += corner - meeting;
+        meeting = outgoing;
+    } else {
+        elbowPath.AddVertex(metAtStart ? meeting + fNeighbourDirection * radius
+                                       : meeting - fNeighbourDirection * radius);
+        elbowPath.AddVertex(meeting);
+        meeting += fRunDirection * (side * radius);
+        elbowPath.AddVertex(meeting);
+    }
+    fRunVector = fRunEnd - fRunStart;
+
+    if (fRotate)
+        profileRotation += fRotateSign ? -90 : 90;
+    sMEPComponentSettings elbowSettings = fSettings;
+    elbowSettings.width = dimension.width.nominal;
+    elbowSettings.height = dimension.height.nominal;
+    elbowSettings.profileRotation = profileRotation;
+    elbowSettings.componentType = MEP::kElbow;
+    CreateOnPath(elbowPath, fDiscipline, elbowSettings, 0, fCableCarrierSettings);
+    return true;
+}
+
+bool VWToolDefault3DLine_EventSink::AddTransition(const TXString&, const sMEPDimension& runDimension,
+                                                  const TXString& endWidth, const TXString& endHeight,
+                                                  const sAdjacentComponent& component, bool) {
+    sMEPDimension other = component.dimension;
+    if (component.componentType == MEP::kTransition && component.otherSpotIndex != 0)
+        other = VWFC::VWObjects::VWMEPTransitionObj(component.object, fMaterials).GetEndDimension();
+    const double difference = runDimension.width.outer - other.width.outer;
+    double angle = 0;
+    if (VWFC::VWObjects::VWMEPTransitionObj::GetTaperAngle(fDiscipline, fSettings.taperAngle, angle))
+        return false;
+    const double length = std::abs(difference) * 0.5 / std::tan(Radians(angle));
+    if (fRunVector.Magnitude() <= length) {
+        Alerts::NotEnoughRoomForMEPComponents();
+        return false;
+    }
+
+    const bool atRunEnd = component.ownSpotIndex == 1;
+    VWPoint3D& meeting = atRunEnd ? fRunEnd : fRunStart;
+    const VWPoint3D start = meeting;
+    meeting += fRunDirection * ((atRunEnd ? -1 : 1) * length);
+    fRunVector = fRunEnd - fRunStart;
+
+    sMEPComponentSettings transitionSettings = fSettings;
+    transitionSettings.width = other.width.nominal;
+    transitionSettings.height = other.height.nominal;
+    transitionSettings.startDimension.shape = other.shape;
+    transitionSettings.endDimension.shape = fSettings.startDimension.shape;
+    transitionSettings.endWidth = endWidth;
+    transitionSettings.endHeight = endHeight;
+    transitionSettings.componentType = MEP::kTransition;
+    const MCObjectHandle transition =
+        CreateOnPath(TwoPointPath(start, meeting), fDiscipline, transitionSettings, 0, fCableCarrierSettings);
+    CUndoSupport undo;
+    undo.AddAfterSwapObject(transition);
+    return true;
+}
+
+void VWToolDefault3DLine_EventSink::AlterTransitionSegment(const sAdjacentComponent& component,
+                                                           const sMEPDimension& runDimension) {
+    double angle = 0;
+    if (VWFC::VWObjects::VWMEPTransitionObj::GetTaperAngle(fDiscipline, fSettings.taperAngle, angle))
+        return; // cancelled: the transition stays as it is
+    VWFC::VWObjects::VWMEPTransitionObj::SetEndDimensions(component.object, fSettings.width,
+                                                          fSettings.height);
+    VWFC::VWObjects::VWMEPTransitionObj transition(component.object);
+    transition.SetMaterials(fMaterials);
+    const double difference =
+        runDimension.width.outer - transition.GetComponentSettings().startDimension.width.outer;
+    const double length = std::abs(difference) * 0.5 / std::tan(Radians(angle));
+    const double change = fNeighbourVector.Magnitude() - length;
+    if (!MathUtils::Equalish(fNeighbourVector.Magnitude(), length, 0.01) &&
+        transition.SetTaperLength(length)) {
+        fRunStart -= fNeighbourDirection * change;
+        fRunEnd -= fNeighbourDirection * change;
+        fRunVector = fRunEnd - fRunStart;
+    }
+    transition.ResetObject();
+}
+
+} // namespace VWFC::PluginSupport

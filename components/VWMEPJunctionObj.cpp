@@ -1,0 +1,345 @@
+// The junction: its legs, flow, connection spots, control points, drawing and radius.
+
+#include "components/VWMEPJunctionObj.h"
+
+#include "components/ConnectionSpots.h"
+#include "components/FittingLines.h"
+#include "components/FittingNeighbours.h"
+#include "components/MEPComponentDrawing.h"
+#include "components/VWInsulationObj.h"
+#include "frame/CRealDialog.h"
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/MathUtils.h"
+#include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
+#include "host/VWObjectAttr.h"
+#include "host/VWPolygon2DObj.h"
+#include "services/MathUtilsExt.h"
+#include "services/UtilitySnapLoci.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace VWFC::VWObjects {
+
+using VWFC::Math::VWPoint2D;
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWPolygon2D;
+using VWFC::Math::VWPolygon3D;
+using VWFC::Math::MathUtils::Equalish;
+
+namespace {
+
+constexpr int32_t kDisplay2D = 0;
+constexpr int32_t kDisplay3D = 1;
+// Degrees within which a direction counts as vertical or horizontal.
+constexpr double kVerticalTolerance = 0.1;
+constexpr int32_t kMinimumControlPoints = 2;
+
+// A plan polygon object in the container, in the class, without fill; null for a polygon whose length is
+// within the tolerance of meeting of 0.
+MCObjectHandle AddPlanPolygon(MCObjectHandle container, const VWPolygon2D& polygon,
+                              InternalIndex classIndex) {
+    if (Equalish(polygon.GetPerim(), 0, kConnectionTolerance))
+        return nullptr;
+    const MCObjectHandle plan = VWPolygon2DObj(polygon).GetThisObject();
+    gSDK->AddObjectToContainer(plan, container);
+    gSDK->SetObjectClass(plan, classIndex);
+    VWObjectAttr(plan).SetFillNone();
+    return plan;
+}
+
+// Moves the object's control point there unless it already lies within the tolerance of meeting.
+void PlaceControlPoint(MCObjectHandle object, int32_t index, const VWPoint3D& position) {
+    WorldPt3 current;
+    int32_t clientID = 0;
+    if (gSDK->GetCustomControlPoint(object, index, current, clientID) &&
+        VWPoint3D(current).Equal(position, kConnectionTolerance))
+        return;
+    gSDK->SetCustomControlPoint(object, index, position.AsWorldPt3());
+}
+
+} // namespace
+
+VWMEPJunctionObj::VWMEPJunctionObj(MCObjectHandle object) : VWMEPComponentObj(object) {
+    fSettings.componentType = MEP::kJunction;
+    if (HasMainRun())
+        fRadius = (f3DPath.GetVertexAt(1) - f3DPath.GetVertexAt(0)).Magnitude() / 2;
+    GetLegs(fLegs);
+    DefineConnectionSpots();
+}
+
+VWMEPJunctionObj::VWMEPJunctionObj(MCObjectHandle object, const std::vector<sMEPMaterial>& materials)
+    : VWMEPComponentObj(object, materials) {
+    fSettings.componentType = MEP::kJunction;
+    if (HasMainRun())
+        fRadius = (f3DPath.GetVertexAt(1) - f3DPath.GetVertexAt(0)).Magnitude() / 2;
+    GetLegs(fLegs);
+    CalculateFlow();
+    DefineConnectionSpots();
+}
+
+bool VWMEPJunctionObj::GetLegs(std::vector<sUserData_JunctionLeg>& legs) {
+    const std::vector<sUserData_JunctionLeg> stored = JunctionLegs::Read(fObject);
+    legs.insert(legs.end(), stored.begin(), stored.end());
+    return !legs.empty();
+}
+
+void VWMEPJunctionObj::SaveLegs(const std::vector<sUserData_JunctionLeg>& legs) {
+    fLegs = legs;
+    JunctionLegs::Write(fObject, fLegs);
+}
+
+VWPoint3D VWMEPJunctionObj::Centre() const {
+    return HasMainRun() ? (f3DPath.GetVertexAt(0) + f3DPath.GetVertexAt(1)) / 2 : VWPoint3D();
+}
+
+VWPoint3D VWMEPJunctionObj::TransformPoint(const VWPoint3D& point) const {
+    return (point - Centre()).GetNormalized();
+}
+
+double VWMEPJunctionObj::LegLength(const sUserData_JunctionLeg& leg) const {
+    return leg.length > 0 ? leg.length : fRadius;
+}
+
+VWPoint3D VWMEPJunctionObj::LegEnd(const sUserData_JunctionLeg& leg) const {
+    return Centre() + leg.direction * LegLength(leg);
+}
+
+void VWMEPJunctionObj::ComputeSidePoints() {
+    const VWPoint3D v = f3DPath.GetVertexAt(1) - f3DPath.GetVertexAt(0);
+    const double r = v.Magnitude() / 2;
+    const VWPoint2D left = VWPoint2D(-v.y, v.x).GetNormalized();
+    fSidePoint1 = Centre() + VWPoint3D(left, 0) * r;
+    fSidePoint2 = Centre() - VWPoint3D(left, 0) * r;
+}
+
+void VWMEPJunctionObj::CalculateFlow() {
+    VWMEPComponentObj::CalculateFlow();
+    sFlowComponentSettings* flow = fDiscipline == MEP::kPiping
+                                       ? static_cast<sFlowComponentSettings*>(&fPipeFlow)
+                                   : fDiscipline == MEP::kDucting ? &fDuctFlow
+                                                                  : nullptr;
+    if (!flow)
+        return;
+    for (const sUserData_JunctionLeg& leg : fLegs)
+        flow->totalFlow += leg.flow;
+    SetParamReal("Flow", flow->totalFlow);
+}
+
+void VWMEPJunctionObj::DefineConnectionSpots() {
+    fConnectionSpots.clear();
+    if (!HasMainRun())
+        return;
+    ComputeSidePoints();
+    std::vector<VWPoint3D> points{f3DPath.GetVertexAt(0), f3DPath.GetVertexAt(1)};
+    for (const sUserData_JunctionLeg& leg : fLegs)
+        points.push_back(LegEnd(leg));
+    fConnectionSpots = ConnectionSpots::PlaceSpots(points, fObject);
+}
+
+void VWMEPJunctionObj::HandleControlPoints() {
+    for (int32_t index = gSDK->GetCustomControlPointCount(fObject) - 1; index >= 0; --index)
+        gSDK->RemoveCustomControlPoint(fObject, index);
+    const int32_t count = std::max(kMinimumControlPoints, int32_t(fLegs.size()));
+    for (int32_t index = 0; index < count; ++index)
+        gSDK->CreateCustomControlPoint(fObject, index);
+    if (!HasMainRun())
+        return;
+    fRadius = (f3DPath.GetVertexAt(1) - f3DPath.GetVertexAt(0)).Magnitude() / 2;
+    if (fLegs.empty()) {
+        ComputeSidePoints();
+        if (Equalish(f3DPath.GetVertexAt(0).z, f3DPath.GetVertexAt(1).z, kConnectionTolerance)) {
+            PlaceControlPoint(fObject, 0, fSidePoint1);
+            PlaceControlPoint(fObject, 1, fSidePoint2);
+        }
+        return;
+    }
+    for (size_t k = 0; k < fLegs.size(); ++k)
+        PlaceControlPoint(fObject, int32_t(k), LegEnd(fLegs[k]));
+    if (fLegs.size() == 1)
+        PlaceControlPoint(fObject, 1, Centre() - fLegs[0].direction * LegLength(fLegs[0]));
+}
+
+int32_t VWMEPJunctionObj::ReDrawObject() {
+    if (!HasMainRun())
+        return kObjectEventNoError;
+    ComputeSidePoints();
+    const double halfLength =
+        FittingLineHalfLength(fDisciplineSettings.get(), fSettings.startDimension.width.outer);
+    if (fSettings.display != kDisplay2D)
+        gSDK->AddObjectToContainer(gSDK->CreateLocus3D(Centre().AsWorldPt3()), fObject);
+    if (fSettings.display != kDisplay3D)
+        DrawPlanMainRun(halfLength);
+    if (fSettings.display != kDisplay2D)
+        DrawModelMainRun();
+    for (const sUserData_JunctionLeg& leg : fLegs)
+        DrawLeg(leg, halfLength);
+    SetParamReal("Radius", fRadius);
+    return 0;
+}
+
+void VWMEPJunctionObj::DrawPlanMainRun(double fittingLineHalfLength) {
+    const MCObjectHandle plan = AddPlanPolygon(fObject, f2DPath, fDrawingClass.GetClassIndex());
+    if (plan && fSettings.showDirection)
+        UseClassArrow(plan);
+
+    const VWPoint3D p0 = f3DPath.GetVertexAt(0);
+    const VWPoint3D p1 = f3DPath.GetVertexAt(1);
+    const VWPoint2D planDirection = (p1 - p0).AsVWPoint2D();
+    bool mainUp = false, mainDown = false;
+    bool straightUpOrDown = false;
+    if (VWFC::Math::MathUtilsExt::DirectionIsVertical(p1 - p0, mainUp, mainDown, kVerticalTolerance)) {
+        straightUpOrDown = mainUp || mainDown;
+    } else {
+        // A leg straight up is seen from above as a tee going down into the run, and the other way round.
+        // A leg without direction points nowhere.
+        for (const sUserData_JunctionLeg& leg : fLegs) {
+            if (leg.direction.MagnitudeSquared() == 0)
+                continue;
+            bool up = false, down = false;
+            VWFC::Math::MathUtilsExt::DirectionIsVertical(leg.direction, up, down, kVerticalTolerance);
+            if (fDisciplineSettings && (up || down))
+                PlaceMEPSymbol(fObject,
+                               up ? fDisciplineSettings->Symbol_TeeDown : fDisciplineSettings->Symbol_TeeUp,
+                               planDirection, p1.AsVWPoint2D(), fSettings.startDimension);
+            straightUpOrDown = straightUpOrDown || up || down;
+        }
+    }
+    if (straightUpOrDown)
+        return;
+    for (const VWPoint3D& end : {p0, p1})
+        AddFittingLine(fObject, end.AsVWPoint2D(), planDirection, fittingLineHalfLength,
+                       fDrawingClass.GetClassIndex());
+}
+
+void VWMEPJunctionObj::DrawModelMainRun() {
+    std::vector<VWPoint3D> snaps{f3DPath.GetVertexAt(0), f3DPath.GetVertexAt(1)};
+    for (const sUserData_JunctionLeg& leg : fLegs)
+        snaps.push_back(LegEnd(leg));
+    for (const VWPoint3D& snap : snaps)
+        gSDK->AddObjectToContainer(Utility::CreateMasterSnapLocus(snap.AsWorldPt3(), true), fObject);
+    const MCObjectHandle path = AddPathPolygon(fObject, f3DPath, fDrawingClass.GetClassIndex());
+    if (fDisciplineSettings && fDisciplineSettings->Performance_ExtrudeContent)
+        DrawBody(path, fSettings.insulation, fSettings.lining);
+}
+
+void VWMEPJunctionObj::DrawBody(MCObjectHandle path, const sInsulationData& insulation,
+                                const sInsulationData& lining) {
+    Extrude(path);
+    VWInsulationObj::CreateInsulationObj(path, fDiscipline, insulation);
+    VWInsulationObj::CreateInsulationObj(path, fDiscipline, lining);
+    gSDK->DeleteObject(path);
+}
+
+void VWMEPJunctionObj::DrawLeg(const sUserData_JunctionLeg& leg, double fittingLineHalfLength) {
+    const VWPoint3D centre = Centre();
+    const double length = LegLength(leg);
+    const VWPoint3D end = centre + leg.direction * length;
+    gSDK->AddObjectToContainer(gSDK->CreateLocus3D(end.AsWorldPt3()), fObject);
+    if (fLegs.size() == 1) {
+        const VWPoint3D mirror = centre - leg.direction * length;
+        gSDK->AddObjectToContainer(gSDK->CreateLocus3D(mirror.AsWorldPt3()), fObject);
+        if (fSettings.display != kDisplay3D)
+            gSDK->AddObjectToContainer(gSDK->CreateLocus(mirror.AsVWPoint2D().AsWorldPt()), fObject);
+    }
+    const VWPolygon3D legRun(std::vector<VWPoint3D>{centre, end});
+    const MCObjectHandle legPath = AddPathPolygon(fObject, legRun, fDrawingClass.GetClassIndex());
+    gSDK->AddObjectToContainer(gSDK->CreateLocus3D(end.AsWorldPt3()), fObject);
+
+    if (fSettings.display != kDisplay3D) {
+        AddPlanPolygon(fObject, legRun.Get2DPolygon(), fDrawingClass.GetClassIndex());
+        AddFittingLine(fObject, end.AsVWPoint2D(), (end - centre).AsVWPoint2D(), fittingLineHalfLength,
+                       fDrawingClass.GetClassIndex());
+    }
+    // A junction drawn in plan only keeps no model line of its legs, as it keeps none of its main run; a leg
+    // without length has neither line nor body.
+    if (fSettings.display == kDisplay2D || end.Equal(centre, kConnectionTolerance))
+        gSDK->DeleteObject(legPath);
+    else if (fDisciplineSettings && fDisciplineSettings->Performance_ExtrudeContent)
+        ExtrudeLeg(leg, legPath);
+}
+
+void VWMEPJunctionObj::ExtrudeLeg(const sUserData_JunctionLeg& leg, MCObjectHandle legPath) {
+    const sMEPDimension junctionDimension = fSettings.startDimension;
+    const bool ownSizes = leg.dimensionType != 0;
+    if (ownSizes && leg.shape != -1)
+        fSettings.startDimension.shape = MEP::eShape(leg.shape);
+    if (ownSizes) {
+        const sMEPMaterial material = FindMaterialByName(fMaterials, fSettings.material);
+        if (!leg.widthText.IsEmpty())
+            fSettings.startDimension.width = FindMaterialSize(material.sizes, leg.widthText, true);
+        if (!leg.heightText.IsEmpty())
+            fSettings.startDimension.height = FindMaterialSize(material.sizes, leg.heightText, false);
+    }
+    const sMEPDimension& legDimension = fSettings.startDimension;
+    sInsulationData insulation = fSettings.insulation;
+    insulation.width = legDimension.width.outer;
+    insulation.height = legDimension.height.outer;
+    insulation.shape = legDimension.shape;
+    sInsulationData lining = fSettings.lining;
+    lining.width = legDimension.width.inner;
+    lining.height = legDimension.height.inner;
+    lining.shape = legDimension.shape;
+    DrawBody(legPath, insulation, lining);
+    fSettings.startDimension = junctionDimension;
+}
+
+bool VWMEPJunctionObj::GetJunctionRadius(double minimum, double& radius) {
+    const auto valid = [minimum](double value) {
+        return std::isfinite(value) && value > 0 && value >= minimum;
+    };
+    while (!valid(radius)) {
+        VWUI::CRealDialog dialog(TXResStr("Global", "param_JunctionRadius"), minimum, kEditControlDimension);
+        if (dialog.RunDialogLayout("") != kDialogResult_OK)
+            return true;
+        radius = dialog.GetValue();
+    }
+    return false;
+}
+
+bool VWMEPJunctionObj::SetRadius(double radius) {
+    if (!HasMainRun())
+        return false;
+    const VWPoint3D p0 = f3DPath.GetVertexAt(0);
+    const VWPoint3D p1 = f3DPath.GetVertexAt(1);
+    const VWPoint3D n = (p1 - p0).GetNormalized();
+    const double half = (p1 - p0).Magnitude() / 2;
+    const double minimum = fSettings.startDimension.width.outer / 2;
+    if (GetJunctionRadius(minimum, radius) || radius < minimum ||
+        Equalish(radius, half, kConnectionTolerance))
+        return false;
+    const double delta = radius - half;
+
+    // How far each spot moves, in path coordinates: the ends along the run, the ends of the legs that take
+    // the radius as their length along the leg; legs of their own length stay.
+    std::vector<VWPoint3D> spotShifts{-n * delta, n * delta};
+    for (const sUserData_JunctionLeg& leg : fLegs)
+        spotShifts.push_back(leg.length > 0 ? VWPoint3D() : leg.direction * delta);
+    const auto shiftAt = [&spotShifts](int32_t spot) {
+        return spot >= 0 && size_t(spot) < spotShifts.size() ? spotShifts[size_t(spot)] : VWPoint3D();
+    };
+
+    std::vector<sAdjacentComponent> followers;
+    for (const sAdjacentComponent& neighbour : GetAdjacentComponents({}))
+        if (shiftAt(neighbour.ownSpotIndex).MagnitudeSquared() > 0)
+            followers.push_back(neighbour);
+    for (const sAdjacentComponent& follower : followers)
+        if (follower.componentType != MEP::kSegmentGroup ||
+            (follower.path.GetVertexCount() >= 2 && MeetingPiece(follower).Magnitude() < delta))
+            return false;
+
+    TransformMatrix matrix;
+    const VWFC::Math::VWTransformMatrix placement =
+        GetObjectMatrix(matrix) ? VWFC::Math::VWTransformMatrix(matrix) : VWFC::Math::VWTransformMatrix();
+    for (const sAdjacentComponent& follower : followers)
+        FollowFitting(follower, placement.VectorTransform(shiftAt(follower.ownSpotIndex)));
+
+    CUndoSupport undo;
+    undo.AddBothSwapObject(fObject);
+    WriteComponentPath(fObject, VWPolygon3D(std::vector<VWPoint3D>{p0 - n * delta, p1 + n * delta}), &undo);
+    return true;
+}
+
+} // namespace VWFC::VWObjects

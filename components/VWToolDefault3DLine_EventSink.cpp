@@ -1,0 +1,364 @@
+// The component tools' event sink: choosing the tool, its mode bar and the offsets it gives the run, hot
+// spots, and what the tool shows while the cursor moves. The run completion is in ToolRunCompletion.cpp,
+// the defaults of the settings in ComponentToolDefaults.cpp.
+
+#include "components/VWToolDefault3DLine_EventSink.h"
+
+#include "components/VWMEPComponentObj.h"
+#include "components/VWPathObj.h"
+#include "definitions/DefinitionsIdentifiers.h"
+#include "definitions/MEPMaterialSupport.h"
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
+#include "host/VWPolygon3DObj.h"
+#include "services/MathUtilsExt.h"
+#include "services/UtilityLayers.h"
+
+#include <algorithm>
+
+namespace VWFC::PluginSupport {
+
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWPolygon3D;
+using namespace VWFC::VWObjects;
+
+namespace {
+
+constexpr int16_t kUndoMethod = 21;
+constexpr int16_t kDefaultToolKind3DPolygon = 4;
+constexpr int32_t kDefaultToolInitMessage = -1;
+constexpr int16_t kSavedProgramVariable = 1034;
+constexpr int16_t kDefineWithDialog = 1;
+constexpr int16_t kDefineWithoutDialog = 2;
+constexpr int16_t kConnectorHotSpotType = 1;
+constexpr const char* kPropertiesUndoName = "MEP Component Properties";
+constexpr const char* kHotSpotCursor = "Vazavazerev/Cursors/HandIndicating.png";
+
+// Host numbers of the mode-bar groups.
+enum ModeGroup : size_t {
+    kHAlignGroup = 1,
+    kHOffsetGroup = 2,
+    kVAlignGroup = 3,
+    kVOffsetGroup = 4,
+    kSlopeGroup = 5,
+    kOptionsGroup = 6,
+};
+constexpr uint64_t kCentre = 1;
+constexpr uint64_t kHAlignRight = 2;
+constexpr uint64_t kVAlignTop = 0;
+constexpr uint64_t kVAlignInvert = 2;
+constexpr uint64_t kVAlignBottom = 3;
+
+TXString GlobalText(const char* key) {
+    return TXResStr("Global", key);
+}
+
+// A text that is not a number leaves the value as it was.
+void ReadModeGroupNumber(size_t group, double& value) {
+    gSDK->TextToNumber(gSDK->GetModeGroupText(group), value);
+}
+
+} // namespace
+
+sMEPDimension RunDimension(const sMEPMaterial& material, const sMEPComponentSettings& settings) {
+    sMEPDimension dimension;
+    dimension.width = FindMaterialSize(material.sizes, settings.width, true);
+    dimension.height = settings.startDimension.shape == MEP::kRound
+                           ? dimension.width
+                           : FindMaterialSize(material.sizes, settings.height, false);
+    return dimension;
+}
+
+VWToolDefault3DLine_EventSink::VWToolDefault3DLine_EventSink(IVWUnknown* parent,
+                                                             const TXString& universalName)
+    : VWToolDefault_EventSink(parent, kDefaultToolKind3DPolygon), fUniversalName(universalName) {}
+
+VWToolDefault3DLine_EventSink::~VWToolDefault3DLine_EventSink() = default;
+
+void VWToolDefault3DLine_EventSink::Init(const TXString& toolName) {
+    CUndoSupport undo(kUndoMethod, "Init");
+    gSDK->DeselectAll();
+    fHorizontalAlignment = kCentre;
+    fVerticalAlignment = kCentre;
+    fRotate = false;
+    fRotateSign = false;
+    fHorizontalTotalOffset = fVerticalTotalOffset = 0;
+    fHorizontalUserOffset = fVerticalUserOffset = 0;
+    fHorizontalAlignmentShare = fVerticalAlignmentShare = 0;
+    ReloadMaterials();
+    if (fDiscipline == MEP::kPiping || fDiscipline == MEP::kDucting || fDiscipline == MEP::kElectrical)
+        fUniversalName = VWMEPComponentObj::GetComponentName(fDiscipline);
+    if (!fMaterials.empty())
+        fSettings.material = fMaterials.front().name;
+    SetComponentProperties(kDefineWithoutDialog);
+    VWToolDefault_EventSink::Init(toolName);
+    gSDK->InitDefaultTool(GetDefaultToolKind(), kDefaultToolInitMessage, fUniversalName, false);
+}
+
+void VWToolDefault3DLine_EventSink::SetComponentProperties(int16_t mode) {
+    gSDK->DefineCustomObject(fUniversalName, mode);
+    fSettings.universalName = fUniversalName;
+    GetComponentSettingsFromDefaults(fSettings);
+    if (fSettings.componentType != MEP::kComponentNone) {
+        fSettings.componentType = MEP::kComponentNone;
+        SetComponentSettingsAsDefaults(fSettings);
+    }
+    if (fDiscipline == MEP::kElectrical)
+        GetCableCarrierSettingsFromDefaults(fCableCarrierSettings);
+}
+
+void VWToolDefault3DLine_EventSink::SetProperties() {
+    gSDK->DefineCustomObject(fUniversalName, kDefineWithoutDialog);
+}
+
+void VWToolDefault3DLine_EventSink::ReloadMaterials() {
+    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> service(Zeruzid::IID_IMEPMaterialSupport);
+    if (service)
+        fMaterials = service->GetMaterials(fDiscipline);
+}
+
+sMEPMaterial VWToolDefault3DLine_EventSink::RunMaterial() {
+    sMEPMaterial material = FindMaterialByName(fMaterials, fSettings.material);
+    if (material.sizes.empty() && !fMaterials.empty()) {
+        material = fMaterials.front();
+        fSettings.material = material.name;
+    }
+    return material;
+}
+
+void VWToolDefault3DLine_EventSink::ReloadDimensions() {
+    const sMEPDimension dimension = RunDimension(RunMaterial(), fSettings);
+    fWidth = dimension.width.outer;
+    fHeight = dimension.height.outer;
+    if (fHorizontalAlignment != kCentre)
+        fHorizontalAlignmentShare = fWidth / 2;
+    if (fVerticalAlignment == kVAlignTop || fVerticalAlignment == kVAlignBottom)
+        fVerticalAlignmentShare = fHeight / 2;
+    else if (fVerticalAlignment == kVAlignInvert)
+        fVerticalAlignmentShare = dimension.height.inner / 2;
+    fHorizontalTotalOffset = fHorizontalUserOffset + fHorizontalAlignmentShare;
+    fVerticalTotalOffset = fVerticalUserOffset + fVerticalAlignmentShare;
+}
+
+bool VWToolDefault3DLine_EventSink::DoSetUp(bool, bool withModeBar) {
+    fStartHotSpot = 0;
+    ManageHotSpots();
+    gSDK->GetProgramVariable(kSavedProgramVariable, fSavedProgramVariable);
+    SetComponentProperties(kDefineWithoutDialog);
+    ReloadMaterials();
+    if (!withModeBar)
+        return true;
+    AddRadioModeGroup(fHorizontalAlignment, {"Zeruzid/Images/ModeViewBar/DuctMode_Left.png",
+                                             "Zeruzid/Images/ModeViewBar/DuctMode_Center.png",
+                                             "Zeruzid/Images/ModeViewBar/DuctMode_Right.png"});
+    AddEditTextModeGroup(GlobalText("Modebar_HOffset"), gSDK->NumberToText(fHorizontalUserOffset));
+    AddRadioModeGroup(fVerticalAlignment, {"Zeruzid/Images/ModeViewBar/DuctMode_Top.png",
+                                           "Zeruzid/Images/ModeViewBar/DuctMode_Center.png",
+                                           "Zeruzid/Images/ModeViewBar/DuctMode_Invert.png",
+                                           "Zeruzid/Images/ModeViewBar/DuctMode_Bottom.png"});
+    AddEditTextModeGroup(GlobalText("Modebar_VOffset"), gSDK->NumberToText(fVerticalUserOffset));
+    AddEditTextModeGroup(GlobalText("Modebar_Slope"), gSDK->NumberToText(fSlope));
+    AddButtonModeGroup("Vazavazerev/ModeViewBar/Options.png");
+    EnableOffsetGroups();
+    SetButtonsHelpText({GlobalText("Modebar_HAlignLeft_Help"), GlobalText("Modebar_HAlignCenter_Help"),
+                        GlobalText("Modebar_HAlignRight_Help"), GlobalText("Modebar_HOffset_Help"),
+                        GlobalText("Modebar_VAlignTop_Help"), GlobalText("Modebar_VAlignCenter_Help"),
+                        GlobalText("Modebar_VAlignInvert_Help"), GlobalText("Modebar_VAlignBottom_Help")});
+    return true;
+}
+
+void VWToolDefault3DLine_EventSink::DoSetDown(bool) {
+    gSDK->SetProgramVariable(kSavedProgramVariable, fSavedProgramVariable);
+    ClearHotSpots();
+    ClearAllToolInteractiveObjects();
+}
+
+void VWToolDefault3DLine_EventSink::EnableOffsetGroups() {
+    EnableModeGroup(kHOffsetGroup, fHorizontalAlignment != kCentre);
+    EnableModeGroup(kVOffsetGroup, fVerticalAlignment != kCentre);
+}
+
+void VWToolDefault3DLine_EventSink::DoModeEvent(size_t group, size_t item) {
+    // Centre keeps the clicked line on the run's axis: the typed offset alone moves the run.
+    const auto align = [this](uint64_t& alignment, uint64_t chosen, double& share, double& total,
+                              double userOffset) {
+        alignment = chosen;
+        if (alignment == kCentre) {
+            share = 0;
+            total = userOffset;
+        } else {
+            ReloadDimensions();
+        }
+    };
+    switch (group + 1) {
+    case kHAlignGroup:
+        align(fHorizontalAlignment, std::min<uint64_t>(item, kHAlignRight), fHorizontalAlignmentShare,
+              fHorizontalTotalOffset, fHorizontalUserOffset);
+        break;
+    case kVAlignGroup:
+        align(fVerticalAlignment, std::min<uint64_t>(item, kVAlignBottom), fVerticalAlignmentShare,
+              fVerticalTotalOffset, fVerticalUserOffset);
+        break;
+    case kHOffsetGroup:
+        ReadModeGroupNumber(kHOffsetGroup, fHorizontalUserOffset);
+        fHorizontalTotalOffset = fHorizontalUserOffset + fHorizontalAlignmentShare;
+        break;
+    case kVOffsetGroup:
+        ReadModeGroupNumber(kVOffsetGroup, fVerticalUserOffset);
+        fVerticalTotalOffset = fVerticalUserOffset + fVerticalAlignmentShare;
+        break;
+    case kSlopeGroup:
+        ReadModeGroupNumber(kSlopeGroup, fSlope);
+        break;
+    case kOptionsGroup: {
+        CUndoSupport undo(kUndoMethod, kPropertiesUndoName);
+        SetComponentProperties(kDefineWithDialog);
+        ReloadDimensions();
+        gSDK->SetModeGroupText(kSlopeGroup, gSDK->NumberToText(fSlope));
+        break;
+    }
+    default:
+        break;
+    }
+    EnableOffsetGroups();
+}
+
+void VWToolDefault3DLine_EventSink::DoDoubleClick() {
+    CUndoSupport undo(kUndoMethod, kPropertiesUndoName);
+    SetComponentProperties(kDefineWithDialog);
+}
+
+void VWToolDefault3DLine_EventSink::PointAdded() {
+    if (GetToolPointsCount() == 1) {
+        const HotSpotID id = gSDK->GetHotSpotUnderCursor(true);
+        if (id != 0) {
+            fStartHotSpot = id;
+            const auto spot =
+                std::find_if(fHotSpots.begin(), fHotSpots.end(),
+                             [id](const sToolHotSpot& each) { return each.id == id && each.hasRecord; });
+            if (fSettings.constrainConnectorDirection && spot != fHotSpots.end()) {
+                VWPoint3D first = GetToolPt3D(0, false);
+                first.z += Utility::GetLayerElevation(nullptr);
+                gSDK->SetToolConstraint(first.AsWorldPt3(), spot->direction.AsWorldPt3());
+            }
+        }
+    }
+    VWTool_EventSink::PointAdded();
+    EnableModeGroup(kHAlignGroup, true);
+    EnableOffsetGroups();
+}
+
+void VWToolDefault3DLine_EventSink::PointRemoved() {
+    VWTool_EventSink::PointRemoved();
+}
+
+void VWToolDefault3DLine_EventSink::MouseMove() {
+    HandleHighlighting();
+    VWTool_EventSink::MouseMove();
+}
+
+TXString VWToolDefault3DLine_EventSink::GetCursorSpecifier() {
+    return VWTool_EventSink::GetCursorSpecifier();
+}
+
+ToolStatus VWToolDefault3DLine_EventSink::GetStatus() {
+    return kToolStatus_TwoPoint;
+}
+
+void VWToolDefault3DLine_EventSink::GenericStateChange() {
+    VWTool_EventSink::GenericStateChange();
+}
+
+void VWToolDefault3DLine_EventSink::OnDefaultEvent() {
+    VWTool_EventSink::OnDefaultEvent();
+}
+
+// Equipment connectors come with the equipment and connector objects; until they exist the drawing
+// offers no hot spots and the tool only drops the ones it had.
+void VWToolDefault3DLine_EventSink::ManageHotSpots() {
+    ClearHotSpots();
+}
+
+void VWToolDefault3DLine_EventSink::AddHotSpot(MCObjectHandle connector, const VWPoint3D& position,
+                                               const TXString& tooltip, const VWPoint3D& direction) {
+    sToolHotSpot spot;
+    spot.hasRecord = true;
+    spot.connector = connector;
+    spot.snap = SnapGeometryAdd(position);
+    spot.position = position;
+    spot.tooltip = tooltip;
+    spot.direction = direction;
+    spot.id = gSDK->AddHotSpot(kConnectorHotSpotType, position.AsWorldPt3(), kHotSpotCursor, tooltip);
+    fHotSpots.push_back(spot);
+}
+
+void VWToolDefault3DLine_EventSink::ClearHotSpots() {
+    for (const sToolHotSpot& spot : fHotSpots)
+        if (spot.hasRecord)
+            SnapGeometryRemove(spot.snap);
+    for (const sToolHotSpot& spot : fHotSpots)
+        gSDK->RemoveHotSpot(spot.id);
+    fHotSpots.clear();
+}
+
+void VWToolDefault3DLine_EventSink::ClearAllToolInteractiveObjects() {
+    if (gSDK->GetToolInteractiveObjects())
+        gSDK->ClearToolInteractiveObjects();
+}
+
+void VWToolDefault3DLine_EventSink::HandleHighlighting() {
+    const MCObjectHandle object = gSDK->GetObjectUnderCursor();
+    gSDK->ClearToolFeedback();
+    HighlightConnectorDirection();
+    MEP::eDiscipline discipline = MEP::kDisciplineNone;
+    MEP::eComponentType componentType = MEP::kComponentNone;
+    if (!object || !VWParametricObj::IsParametricObject(object) ||
+        !VWMEPComponentObj::GetComponentType(object, discipline, componentType) ||
+        discipline != fDiscipline || componentType != MEP::kSegmentGroup)
+        return;
+    VWPolygon3D path;
+    VWPathObj(object).GetPolygon(path, true);
+    const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
+    for (size_t i = 1; i < path.GetVertexCount(); ++i)
+        gSDK->DrawFeedbackLine3D((path.GetVertexAt(i - 1) + raise).AsWorldPt3(),
+                                 (path.GetVertexAt(i) + raise).AsWorldPt3());
+}
+
+// The connector's direction line waits for the connector objects; the help line already names the hot
+// spot's connector.
+void VWToolDefault3DLine_EventSink::HighlightConnectorDirection() {
+    HotSpotID id = fStartHotSpot;
+    if (id == 0)
+        id = gSDK->GetHotSpotUnderCursor(false);
+    if (id == 0) {
+        gSDK->SetModeBarHelpText(" ");
+        return;
+    }
+    for (const sToolHotSpot& spot : fHotSpots)
+        if (spot.id == id && spot.hasRecord)
+            gSDK->SetModeBarHelpText(spot.tooltip);
+}
+
+VWPolygon3D VWToolDefault3DLine_EventSink::OffsetRunPath(const VWPolygon3D& clicked) const {
+    if (fHorizontalAlignment == kCentre && fVerticalAlignment == kCentre && fSlope == 0)
+        return clicked;
+    using namespace VWFC::Math::MathUtilsExt;
+    return GenerateOffsetPolygon(clicked, eHAlign(fHorizontalAlignment), fHorizontalTotalOffset,
+                                 eVAlign(fVerticalAlignment), fVerticalTotalOffset, fSlope);
+}
+
+void VWToolDefault3DLine_EventSink::UpdateToolInteractiveObjects() {
+    const MCObjectHandle container = gSDK->GetToolInteractiveObjects();
+    if (!container)
+        return;
+    VWPolygon3D clicked;
+    for (size_t i = 0; i < GetToolPointsCount(); ++i)
+        clicked.AddVertex(GetToolPt3D(i, false));
+    clicked.AddVertex(GetToolPtCurrent3D());
+    gSDK->ClearToolInteractiveObjects();
+    gSDK->AddObjectToContainer(VWPolygon3DObj(OffsetRunPath(clicked)).GetThisObject(), container);
+}
+
+} // namespace VWFC::PluginSupport

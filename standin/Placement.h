@@ -1,0 +1,31 @@
+#pragma once
+// Placing points with an object's matrix: a point (x, y, z) goes to x * row 0 + y * row 1 + z * row 2 +
+// offset, from the object's own coordinates into its container's.
+
+#include "host/HostTypes.h"
+
+namespace Standin {
+
+inline WorldPt3 Apply(const TransformMatrix& matrix, const WorldPt3& point) {
+    const double in[3] = {point.x, point.y, point.z};
+    double out[3] = {matrix.offset.x, matrix.offset.y, matrix.offset.z};
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            out[column] += in[row] * matrix.v[row][column];
+    return {out[0], out[1], out[2]};
+}
+
+// The matrix that applies `inner`, then `outer`.
+inline TransformMatrix Compose(const TransformMatrix& outer, const TransformMatrix& inner) {
+    TransformMatrix composed;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            composed.v[row][column] = 0;
+            for (int k = 0; k < 3; ++k)
+                composed.v[row][column] += inner.v[row][k] * outer.v[k][column];
+        }
+    composed.offset = Apply(outer, inner.offset);
+    return composed;
+}
+
+} // namespace Standin

@@ -1,0 +1,268 @@
+// Drawing runs with the duct tool as a user does, through the stand-in's tool session: what the completion
+// makes of the clicks, and how it joins the run to the components it meets.
+
+#include "ComponentFixture.h"
+
+#include "components/JunctionLegs.h"
+#include "components/VWPathObj.h"
+#include "components/VWToolDefault3DLine_EventSink.h"
+
+#include "standin/DialogUser.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWPolygon3D;
+namespace MathUtils = VWFC::Math::MathUtils;
+
+namespace {
+
+constexpr double kTolerance = 0.01;
+
+struct Component {
+    std::string kind; // "ComponentType"
+    VWPolygon3D path; // placed by the object's matrix
+    MCObjectHandle object;
+};
+
+void ExpectPath(const VWPolygon3D& actual, const std::vector<VWPoint3D>& expected, const std::string& what) {
+    ASSERT_EQ(actual.GetVertexCount(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(MathUtils::Equalish(actual.GetVertexAt(i), expected[i], kTolerance))
+            << what << ", vertex " << i << ": (" << actual.GetVertexAt(i).x << ", " << actual.GetVertexAt(i).y
+            << ", " << actual.GetVertexAt(i).z << ")";
+}
+
+class RunCompletionTest : public ComponentFixture {
+protected:
+    void SetUp() override {
+        ComponentFixture::SetUp();
+        VerifyDisciplineSettings();
+        SetDuctDefaults({{"Material", "Galvanised rectangular duct"},
+                         {"Shape", "1"},
+                         {"Width", "400"},
+                         {"Height", "200"},
+                         {"Radius", "600"},
+                         {"TaperAngle", "30"}});
+        ASSERT_TRUE(app.ChooseTool("qf_DuctComponent Tool"));
+    }
+
+    // As the user's edit in the object type's default-parameter dialog.
+    void SetDuctDefaults(const Overrides& values) {
+        ASSERT_TRUE(sdk.DefineCustomObject("QV_DuctComponent", 2));
+        HostObject* format = Doc().ParametricFormat("QV_DuctComponent");
+        for (const auto& [name, value] : values)
+            EXPECT_TRUE(Standin::Document::SetFieldValue(format, Standin::Document::FieldIndex(format, name),
+                                                         TXString(value)))
+                << name;
+        // The tool reads its defaults when it is set up.
+        app.ChooseTool("qf_DuctComponent Tool");
+    }
+
+    void Draw(const std::vector<WorldPt3>& points) {
+        for (const WorldPt3& point : points)
+            ASSERT_TRUE(app.ToolClick(point));
+        ASSERT_TRUE(app.ToolComplete());
+    }
+
+    // The duct components of the active layer, in drawing order.
+    std::vector<Component> Components() {
+        std::vector<Component> found;
+        for (HostObject* object : Standin::Document::Members(sdk.GetActiveLayer()))
+            if (VWFC::VWObjects::VWParametricObj::IsParametricObject(object, "QV_DuctComponent")) {
+                VWPolygon3D path;
+                VWFC::VWObjects::VWPathObj(object).GetPolygon(path, true);
+                found.push_back({Param(object, "ComponentType"), path, object});
+            }
+        return found;
+    }
+
+    std::vector<std::string> Kinds() {
+        std::vector<std::string> kinds;
+        for (const Component& drawn : Components())
+            kinds.push_back(drawn.kind);
+        return kinds;
+    }
+
+    void AnswerQuestion(const char* value) {
+        app.Dialogs().Respond([value](Standin::DialogUser& user) {
+            user.SetValue(3, value);
+            user.OK();
+        });
+    }
+    void CancelQuestion() {
+        app.Dialogs().Respond([](Standin::DialogUser& user) { user.Cancel(); });
+    }
+
+    std::string LastUndoEvent() {
+        const auto& events = Doc().Journal().Events();
+        return events.empty() ? std::string() : events.back().name.GetStdString();
+    }
+};
+
+TEST_F(RunCompletionTest, AFreeRunIsOneSegmentGroupWithTheToolsSettings) {
+    Draw({{0, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}});
+
+    const std::vector<Component> drawn = Components();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].kind, "2");
+    ExpectPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}}, "run");
+    EXPECT_EQ(Param(drawn[0].object, "Width"), "400");
+    EXPECT_EQ(Param(drawn[0].object, "Height"), "200");
+    EXPECT_EQ(LastUndoEvent(), "Create MEP Component");
+}
+
+TEST_F(RunCompletionTest, ARightAngleOnAGroupOfTheSameFamilyMakesAnElbowAndShortensBoth) {
+    Draw({{0, 0, 0}, {3000, 0, 0}});
+    Draw({{3000, 2000, 0}, {3000, 0, 0}});
+
+    EXPECT_THAT(Kinds(), ::testing::ElementsAre("2", "4", "2"));
+    const std::vector<Component> drawn = Components();
+    ExpectPath(drawn[0].path, {{0, 0, 0}, {2400, 0, 0}}, "group");
+    ExpectPath(drawn[1].path, {{2400, 0, 0}, {3000, 0, 0}, {3000, 600, 0}}, "elbow");
+    ExpectPath(drawn[2].path, {{3000, 2000, 0}, {3000, 600, 0}}, "run");
+    EXPECT_EQ(Param(drawn[1].object, "Width"), "400");
+}
+
+TEST_F(RunCompletionTest, InLineWithAGroupOfTheSameFamilyTheGroupGrows) {
+    Draw({{0, 0, 0}, {3000, 0, 0}});
+    Draw({{3000, 0, 0}, {5000, 0, 0}});
+
+    const std::vector<Component> drawn = Components();
+    ASSERT_EQ(drawn.size(), 1u);
+    ExpectPath(drawn[0].path, {{0, 0, 0}, {5000, 0, 0}}, "group");
+}
+
+TEST_F(RunCompletionTest, InLineWithAGroupOfAnotherFamilyANewRunIsMade) {
+    Draw({{0, 0, 0}, {3000, 0, 0}});
+    Set(Components()[0].object, {{"FamilyType", "1"}});
+    Draw({{3000, 0, 0}, {5000, 0, 0}});
+
+    const std::vector<Component> drawn = Components();
+    ASSERT_EQ(drawn.size(), 2u);
+    ExpectPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "group");
+    ExpectPath(drawn[1].path, {{3000, 0, 0}, {5000, 0, 0}}, "run");
+}
+
+TEST_F(RunCompletionTest, ARunEndingOnTheMiddleOfAGroupSplitsItWithAJunction) {
+    Draw({{0, 0, 0}, {6000, 0, 0}});
+    AnswerQuestion("500");
+    Draw({{3000, 2000, 0}, {3000, 0, 0}});
+
+    EXPECT_THAT(Kinds(), ::testing::ElementsAre("2", "6", "2", "2"));
+    const std::vector<Component> drawn = Components();
+    ExpectPath(drawn[0].path, {{0, 0, 0}, {2500, 0, 0}}, "group");
+    ExpectPath(drawn[1].path, {{2500, 0, 0}, {3500, 0, 0}}, "junction");
+    ExpectPath(drawn[2].path, {{3500, 0, 0}, {6000, 0, 0}}, "remainder");
+    ExpectPath(drawn[3].path, {{3000, 2000, 0}, {3000, 500, 0}}, "run");
+    const std::vector<sUserData_JunctionLeg> legs = JunctionLegs::Read(drawn[1].object);
+    ASSERT_EQ(legs.size(), 1u);
+    EXPECT_TRUE(MathUtils::Equalish(legs[0].direction, VWPoint3D(0, 1, 0), 1e-9));
+    EXPECT_EQ(legs[0].widthText, "400");
+    EXPECT_EQ(legs[0].dimensionType, 1);
+
+    // A second run onto the junction's line gets a leg of its own.
+    Draw({{3000, -2000, 0}, {3000, 0, 0}});
+    EXPECT_THAT(Kinds(), ::testing::ElementsAre("2", "6", "2", "2", "2"));
+    ExpectPath(Components()[4].path, {{3000, -2000, 0}, {3000, -500, 0}}, "second run");
+    const std::vector<sUserData_JunctionLeg> after = JunctionLegs::Read(drawn[1].object);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_TRUE(MathUtils::Equalish(after[1].direction, VWPoint3D(0, -1, 0), 1e-9));
+}
+
+TEST_F(RunCompletionTest, AWidthChangeInLineMakesATransitionOfTheTaperLength) {
+    Draw({{0, 0, 0}, {3000, 0, 0}});
+    SetDuctDefaults({{"Width", "300"}});
+    Draw({{3000, 0, 0}, {6000, 0, 0}});
+
+    const double taper = 50 / std::tan(30 * std::numbers::pi / 180);
+    EXPECT_THAT(Kinds(), ::testing::ElementsAre("2", "5", "2"));
+    const std::vector<Component> drawn = Components();
+    ExpectPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "group");
+    ExpectPath(drawn[1].path, {{3000, 0, 0}, {3000 + taper, 0, 0}}, "transition");
+    ExpectPath(drawn[2].path, {{3000 + taper, 0, 0}, {6000, 0, 0}}, "run");
+    EXPECT_EQ(Param(drawn[1].object, "Width"), "400");
+    EXPECT_EQ(Param(drawn[1].object, "EndWidth"), "300");
+}
+
+TEST_F(RunCompletionTest, ACancelledRadiusQuestionMakesNoRunButKeepsWhatWasDone) {
+    Draw({{0, -3000, 0}, {1000, -3000, 0}});
+    Draw({{0, 0, 0}, {6000, 0, 0}});
+    AnswerQuestion("500");
+    Draw({{3000, 2000, 0}, {3000, 0, 0}});
+    const size_t before = Components().size();
+
+    // The new run starts at an angle on the first group's end and ends on the junction's line.
+    SetDuctDefaults({{"Radius", "0"}});
+    CancelQuestion();
+    Draw({{1000, -3000, 0}, {3000, 0, 0}});
+
+    const std::vector<Component> drawn = Components();
+    EXPECT_EQ(drawn.size(), before);
+    ExpectPath(drawn[0].path, {{0, -3000, 0}, {1000, -3000, 0}}, "first group");
+    EXPECT_EQ(JunctionLegs::Read(drawn[2].object).size(), 2u) << "the leg stays";
+    EXPECT_EQ(LastUndoEvent(), "Create MEP Component");
+}
+
+TEST_F(RunCompletionTest, ACancelledJunctionRadiusMakesNoRunAndLeavesTheGroupWhole) {
+    Draw({{0, 0, 0}, {6000, 0, 0}});
+    CancelQuestion();
+    Draw({{3000, 2000, 0}, {3000, 0, 0}});
+
+    const std::vector<Component> drawn = Components();
+    ASSERT_EQ(drawn.size(), 1u);
+    ExpectPath(drawn[0].path, {{0, 0, 0}, {6000, 0, 0}}, "group");
+}
+
+TEST_F(RunCompletionTest, UndoingTheCompletionRestoresTheDrawing) {
+    Draw({{0, 0, 0}, {6000, 0, 0}});
+    AnswerQuestion("500");
+    Doc().OpenUndoEvent();
+    Draw({{3000, 2000, 0}, {3000, 0, 0}});
+    ASSERT_EQ(Components().size(), 4u);
+    Doc().UndoAndRemove();
+
+    const std::vector<Component> drawn = Components();
+    ASSERT_EQ(drawn.size(), 1u);
+    ExpectPath(drawn[0].path, {{0, 0, 0}, {6000, 0, 0}}, "group");
+}
+
+TEST_F(RunCompletionTest, ClicksWithoutTwoDistinctPointsMakeNothing) {
+    const size_t objects = Standin::Document::Members(Doc().ActiveLayer()).size();
+    for (const std::vector<WorldPt3>& clicks :
+         {std::vector<WorldPt3>{{100, 100, 0}}, std::vector<WorldPt3>{{100, 100, 0}, {100.05, 100, 0}}}) {
+        for (const WorldPt3& point : clicks)
+            app.ToolClick(point);
+        app.ToolComplete();
+        EXPECT_TRUE(Components().empty());
+        EXPECT_EQ(Standin::Document::Members(Doc().ActiveLayer()).size(), objects);
+    }
+}
+
+TEST(FindNextMaterialSize, TheFirstAllowedRowAtOrAboveTheValueOrTheLast) {
+    const auto row = [](const char* nominal, double inner, bool width, bool height) {
+        sMEPSize size;
+        size.nominal = nominal;
+        size.inner = inner;
+        size.useAsWidth = width;
+        size.useAsHeight = height;
+        return size;
+    };
+    const std::vector<sMEPSize> sizes = {row("40", 40, true, false), row("50", 50, true, true),
+                                         row("65", 65, false, true)};
+    struct Case {
+        bool forWidth;
+        double value;
+        const char* nominal;
+    };
+    for (const Case c : {Case{true, 48, "50"}, Case{true, 40, "40"}, Case{true, 70, "65"},
+                         Case{false, 20, "50"}, Case{false, 55, "65"}, Case{true, 55, "65"}})
+        EXPECT_EQ(VWFC::PluginSupport::FindNextMaterialSize(sizes, c.forWidth, c.value).nominal, c.nominal)
+            << c.forWidth << " " << c.value;
+    EXPECT_TRUE(VWFC::PluginSupport::FindNextMaterialSize({}, true, 10).nominal.IsEmpty());
+}
+
+} // namespace

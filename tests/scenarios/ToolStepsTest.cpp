@@ -1,0 +1,48 @@
+// vzhost uses the module's drawing tools as a user does: it chooses the tool by name, sets its mode bar,
+// clicks the runs' points and completes or cancels each run, and reports what every run created.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+using ToolSteps = VzhostRun;
+
+TEST_F(ToolSteps, RunsAreClickedCompletedOrCancelledAndWhatTheyCreatedIsReported) {
+    ASSERT_EQ(Run("tool-steps.json", out / "tool"), 0) << console;
+    const json report = Read(out / "tool" / "report.json");
+    const json& step = report["steps"].back();
+    EXPECT_EQ(step["tool"], "qf_DuctComponent Tool");
+
+    const json& modeBar = step["modeBar"];
+    ASSERT_EQ(modeBar.size(), 6u);
+    EXPECT_EQ(modeBar[0]["item"], 0) << "left alignment";
+    EXPECT_EQ(modeBar[1]["enabled"], true) << "the offset field opens for left alignment";
+    EXPECT_EQ(modeBar[1]["text"], "50");
+    EXPECT_EQ(modeBar[3]["enabled"], false) << "the vertical offset stays closed while centred";
+
+    const json& runs = step["runs"];
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0]["points"], 2);
+    EXPECT_EQ(runs[0]["completed"], true);
+    ASSERT_EQ(runs[0]["created"].size(), 1u) << "one segment group for a free straight run";
+    EXPECT_EQ(runs[0]["created"][0]["type"], "QV_DuctComponent");
+    EXPECT_EQ(runs[1]["completed"], false);
+    EXPECT_TRUE(runs[1]["created"].empty());
+    EXPECT_THAT(console,
+                HasSubstr("tool qf_DuctComponent Tool run 1: 2 points, completed, 1 objects created"));
+    EXPECT_THAT(console, HasSubstr("run 2: 2 points, cancelled, 0 objects created"));
+    EXPECT_TRUE(report["leaks"].empty());
+}
+
+TEST_F(ToolSteps, AModeChangeTheToolDoesNotTakeStopsTheRunAndNamesTheGroup) {
+    EXPECT_EQ(Run("tool-disabled-group.json", out / "bad"), 1);
+    EXPECT_THAT(console,
+                HasSubstr("mode: group 2 took no text (it is missing, disabled or of another kind)"));
+}
+
+} // namespace
