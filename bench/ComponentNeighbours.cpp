@@ -103,4 +103,30 @@ void RegenerateEveryComponent(benchmark::State& state) {
 }
 BENCHMARK(RegenerateEveryComponent)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// One run drawn with the pipe tool beside the network, meeting nothing: the completion makes a temporary
+// run, searches every group of the drawing once for neighbours, and makes the run. The run is taken away
+// again outside the timing, so the drawing stays the same.
+void CompleteOneRun(benchmark::State& state) {
+    LoadedHost host;
+    const std::vector<MCObjectHandle> groups = DrawNetwork(host.app, int(state.range(0)));
+    if (!host.app.ChooseTool("qf_PipeComponent Tool"))
+        state.SkipWithError("no pipe tool");
+    HostObject* layer = host.app.Doc().ActiveLayer();
+    const size_t drawn = Standin::Document::Members(layer).size();
+    for (auto _ : state) {
+        host.app.ToolClick({0, -5000, 2800});
+        host.app.ToolClick({5000, -5000, 2800});
+        host.app.ToolComplete();
+        state.PauseTiming();
+        const std::vector<HostObject*> members = Standin::Document::Members(layer);
+        if (members.size() != drawn + 1)
+            state.SkipWithError("the run was not made");
+        for (size_t k = drawn; k < members.size(); ++k)
+            host.app.Doc().Delete(members[k]);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(groups.size()));
+}
+BENCHMARK(CompleteOneRun)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace

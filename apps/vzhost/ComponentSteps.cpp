@@ -221,6 +221,21 @@ std::string CalculationMethodNamed(Standin::Application& app, const std::string&
                         ")");
 }
 
+// The parameter values a step gives under `key`, with its family type and flow among them.
+Json ComponentValues(Standin::Document& document, const Discipline& discipline, const Json& step,
+                     const char* key) {
+    Json values = step.value(key, Json::object());
+    if (step.contains("familyType")) {
+        const FamilyTypeFields type =
+            FamilyTypeNamed(document, discipline, step["familyType"].get<std::string>());
+        values["FamilyType"] = type.id;
+        values["Family"] = type.family;
+    }
+    if (step.contains("flow"))
+        values["AdditionalFlow"] = FlowFromStep(step["flow"]);
+    return values;
+}
+
 } // namespace
 
 Json ScenarioPlayer::SetFamilyType(const Json& step) {
@@ -272,15 +287,7 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
     // The first regeneration lets the module make the discipline's definitions in a new drawing.
     fApp.SDK().ResetObject(object);
 
-    Json values = step.value("parameters", Json::object());
-    if (step.contains("familyType")) {
-        const FamilyTypeFields type =
-            FamilyTypeNamed(document, discipline, step["familyType"].get<std::string>());
-        values["FamilyType"] = type.id;
-        values["Family"] = type.family;
-    }
-    if (step.contains("flow"))
-        values["AdditionalFlow"] = FlowFromStep(step["flow"]);
+    Json values = ComponentValues(document, discipline, step, "parameters");
     SetValues(record, values);
     fApp.ObjectUpdates().ObjectChanged(object);
     fApp.SDK().ResetObject(object);
@@ -298,15 +305,7 @@ Json ScenarioPlayer::SetDefaults(const Json& step) {
     if (!fApp.SDK().DefineCustomObject(TXString(discipline.universalName), 2))
         throw ScenarioError(std::string("the module defined no \"") + discipline.universalName + "\"");
     HostObject* format = document.ParametricFormat(TXString(discipline.universalName));
-    Json values = step.value("values", Json::object());
-    if (step.contains("familyType")) {
-        const FamilyTypeFields type =
-            FamilyTypeNamed(document, discipline, step["familyType"].get<std::string>());
-        values["FamilyType"] = type.id;
-        values["Family"] = type.family;
-    }
-    if (step.contains("flow"))
-        values["AdditionalFlow"] = FlowFromStep(step["flow"]);
+    Json values = ComponentValues(document, discipline, step, "values");
     SetValues(format, values);
     return {{"defaults", discipline.universalName}, {"values", values}};
 }
