@@ -3,6 +3,7 @@
 
 #include "components/MEPComponentDrawing.h"
 
+#include "components/VWInsulationObj.h"
 #include "components/VWMEPComponentObj.h"
 #include "host/ISDK.h"
 #include "host/MathUtils.h"
@@ -108,6 +109,14 @@ void VWMEPComponentObj::Extrude(MCObjectHandle path) {
 
 void VWMEPComponentObj::UseClassArrow(MCObjectHandle target) {
     Utility::UseClassArrow(*this, target, false, true, 0);
+}
+
+void VWMEPComponentObj::DrawBody(MCObjectHandle path, const sInsulationData& insulation,
+                                 const sInsulationData& lining) {
+    Extrude(path);
+    VWInsulationObj::CreateInsulationObj(path, fDiscipline, insulation);
+    VWInsulationObj::CreateInsulationObj(path, fDiscipline, lining);
+    gSDK->DeleteObject(path);
 }
 
 } // namespace VWFC::VWObjects

@@ -92,6 +92,9 @@ public:
     // Extrudes the start profile, turned by the profile rotation, along the path into the component, in
     // the drawing class. Nothing without a profile (an outer size within 0.1 of 0).
     void Extrude(MCObjectHandle path);
+    // The body along the path: the extrusion, then the insulation and the lining along it; the path is
+    // deleted afterwards.
+    void DrawBody(MCObjectHandle path, const sInsulationData& insulation, const sInsulationData& lining);
     // Gives the target the end marker of the component's class, and no start marker.
     void UseClassArrow(MCObjectHandle target);
 

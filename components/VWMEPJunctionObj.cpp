@@ -6,7 +6,6 @@
 #include "components/FittingLines.h"
 #include "components/FittingNeighbours.h"
 #include "components/MEPComponentDrawing.h"
-#include "components/VWInsulationObj.h"
 #include "frame/CRealDialog.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
@@ -223,14 +222,6 @@ void VWMEPJunctionObj::DrawModelMainRun() {
     const MCObjectHandle path = AddPathPolygon(fObject, f3DPath, fDrawingClass.GetClassIndex());
     if (fDisciplineSettings && fDisciplineSettings->Performance_ExtrudeContent)
         DrawBody(path, fSettings.insulation, fSettings.lining);
-}
-
-void VWMEPJunctionObj::DrawBody(MCObjectHandle path, const sInsulationData& insulation,
-                                const sInsulationData& lining) {
-    Extrude(path);
-    VWInsulationObj::CreateInsulationObj(path, fDiscipline, insulation);
-    VWInsulationObj::CreateInsulationObj(path, fDiscipline, lining);
-    gSDK->DeleteObject(path);
 }
 
 void VWMEPJunctionObj::DrawLeg(const sUserData_JunctionLeg& leg, double fittingLineHalfLength) {

@@ -73,8 +73,6 @@ private:
     void DrawLeg(const sUserData_JunctionLeg& leg, double fittingLineHalfLength);
     // The leg's body along its path, drawn with the leg's shape and sizes in place of the junction's.
     void ExtrudeLeg(const sUserData_JunctionLeg& leg, MCObjectHandle legPath);
-    // The start profile extruded along the path, the insulation and the lining; the path is deleted.
-    void DrawBody(MCObjectHandle path, const sInsulationData& insulation, const sInsulationData& lining);
 
     double fRadius = 0;
     VWFC::Math::VWPoint3D fSidePoint1;

@@ -3,7 +3,6 @@
 #include "components/VWMEPSegmentObj.h"
 
 #include "components/MEPComponentDrawing.h"
-#include "components/VWInsulationObj.h"
 #include "host/ISDK.h"
 #include "host/MathUtils.h"
 #include "host/VCOMFunctions.h"
@@ -55,12 +54,8 @@ int32_t VWMEPSegmentObj::ReDrawObject() {
     for (const VWPoint3D& end : {f3DPath.GetVertexAt(0), f3DPath.GetVertexAt(f3DPath.GetVertexCount() - 1)})
         gSDK->AddObjectToContainer(Utility::CreateMasterSnapLocus(end.AsWorldPt3(), true), fObject);
     const MCObjectHandle path = AddPathPolygon(fObject, f3DPath, fDrawingClass.GetClassIndex());
-    if (fDisciplineSettings && fDisciplineSettings->Performance_ExtrudeContent) {
-        Extrude(path);
-        VWInsulationObj::CreateInsulationObj(path, fDiscipline, fSettings.insulation);
-        VWInsulationObj::CreateInsulationObj(path, fDiscipline, fSettings.lining);
-        gSDK->DeleteObject(path);
-    }
+    if (fDisciplineSettings && fDisciplineSettings->Performance_ExtrudeContent)
+        DrawBody(path, fSettings.insulation, fSettings.lining);
     return 0;
 }
 
