@@ -286,6 +286,8 @@ std::vector<std::string> Application::Shutdown() {
         return leaks;
     fShutDown = true;
     ReleaseTool(); // a chosen tool is set down before its extension goes
+    // The pane providers go before their modules.
+    fObjectInfo.Stop();
     fUpdateSupports.Stop();
 
     auto describe = [](const LiveInstance& live) {

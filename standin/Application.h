@@ -11,6 +11,7 @@
 #include "standin/HostSDK.h"
 #include "standin/IFCSupport.h"
 #include "standin/LoadedModule.h"
+#include "standin/ObjectInfoPane.h"
 #include "standin/ParametricExtensions.h"
 #include "standin/ProgressRecorder.h"
 #include "standin/ReferenceNumberService.h"
@@ -165,6 +166,10 @@ public:
     // The chosen tool's session: what the tool showed and was given.
     ToolSession& Tools() { return fTools; }
 
+    // The Object-Info pane: shows an object's (or a type's default record's) rows through the type's pane
+    // provider, and takes the user's edits of them (ObjectInfoPane.h).
+    ObjectInfoPane& ObjectInfo() { return fObjectInfo; }
+
     // What the user saw and answered.
     const std::vector<AlertRecord>& Alerts() const { return fAlerts; }
     void ClearAlerts() { fAlerts.clear(); }
@@ -242,6 +247,7 @@ private:
     std::mt19937_64 fIdentifierSource{kDefaultIdentifierSeed};
     UpdateSupports fUpdateSupports{*this};
     ParametricExtensions fParametricTypes{*this};
+    ObjectInfoPane fObjectInfo{*this};
     Regeneration fRegeneration{*this};
 };
 

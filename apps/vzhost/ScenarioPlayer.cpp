@@ -55,6 +55,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"set-family-type", &ScenarioPlayer::SetFamilyType},
         {"component-table", &ScenarioPlayer::ComponentTable},
         {"tool", &ScenarioPlayer::UseTool},
+        {"object-info", &ScenarioPlayer::ShowObjectInfo},
         {"set-defaults", &ScenarioPlayer::SetDefaults},
         {"set-settings", &ScenarioPlayer::SetSettings},
     };

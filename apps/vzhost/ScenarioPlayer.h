@@ -53,6 +53,8 @@ private:
     nlohmann::json ComponentTable(const nlohmann::json& step);
     // ToolSteps.cpp
     nlohmann::json UseTool(const nlohmann::json& step);
+    // ObjectInfoSteps.cpp
+    nlohmann::json ShowObjectInfo(const nlohmann::json& step);
     // NotificationSteps.cpp
     nlohmann::json SendNotification(const nlohmann::json& step);
     nlohmann::json SetDocument(const nlohmann::json& step);

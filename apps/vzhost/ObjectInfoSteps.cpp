@@ -1,0 +1,122 @@
+// The step that shows the Object-Info pane of an object (or of a parametric type's default record) as a user
+// sees it, makes the user's edits of its rows in order, and writes every row; the pane is hidden at the end.
+//
+//   {"step": "object-info", "object": "Duct-1",
+//    "changes": [{"parameter": "Width", "text": "300"}, {"row": "Shape", "choose": "Oval"},
+//                {"row": "Round", "tick": true}, {"id": 68, "press": 5}]}
+//   {"step": "object-info", "defaults": "QV_DuctComponent", "changes": [...]}
+//
+// A change names its row by label ("row", letter case ignored, a visible row first), by the parameter it is
+// bound to ("parameter", letter case ignored) or by widget id ("id"), and says what the user does: types a
+// text ("text"), chooses a pop-up entry by its text or key ("choose"), ticks or clears a check box ("tick")
+// or presses a button or a part of a selector ("press", the part's code). A change that the pane does not
+// take stops the run.
+
+#include "ScenarioPlayer.h"
+#include "StepValues.h"
+
+#include <algorithm>
+
+namespace VzHost {
+
+namespace {
+
+using Json = nlohmann::json;
+
+const Standin::ObjectInfoRow* RowOfParameter(const Standin::ObjectInfoPane& pane, const TXString& parameter) {
+    for (const Standin::ObjectInfoRow* row : pane.Rows())
+        if (row->IsBound() && row->Parameter().EqualNoCase(parameter))
+            return row;
+    return nullptr;
+}
+
+const Standin::ObjectInfoRow& ChangedRow(const Standin::ObjectInfoPane& pane, const Json& change) {
+    const Standin::ObjectInfoRow* row = nullptr;
+    if (change.contains("id"))
+        row = pane.Row(change["id"].get<int32_t>());
+    else if (change.contains("parameter"))
+        row = RowOfParameter(pane, ValueText(change["parameter"]));
+    else
+        row = pane.RowLabelled(ValueText(change.at("row")));
+    if (!row)
+        throw ScenarioError("changes: the pane has no row " +
+                            change.value("row", change.value("id", Json())).dump());
+    return *row;
+}
+
+void MakeChange(Standin::ObjectInfoPane& pane, const Json& change) {
+    const Standin::ObjectInfoRow& row = ChangedRow(pane, change);
+    const int32_t id = row.Record().fWidgetID;
+    bool taken = false;
+    if (change.contains("text"))
+        taken = pane.TypeText(id, ValueText(change["text"]));
+    else if (change.contains("choose"))
+        taken = pane.Choose(id, ValueText(change["choose"]));
+    else if (change.contains("tick"))
+        taken = pane.Tick(id, change["tick"].get<bool>());
+    else if (change.contains("press"))
+        taken = pane.Press(id, change["press"].get<int32_t>());
+    else
+        throw ScenarioError("changes: a change has \"text\", \"choose\", \"tick\" or \"press\"");
+    if (!taken)
+        throw ScenarioError(
+            "changes: the row \"" + row.Record().fLabel.GetStdString() + "\" (id " + std::to_string(id) +
+            ") did not take the change (it is hidden, disabled or read-only, of another kind, "
+            "or the value is no choice)");
+}
+
+Json RowReport(const Standin::ObjectInfoRow& row) {
+    const SShapePaneWidget& record = row.Record();
+    Json report = {{"id", record.fWidgetID},
+                   {"type", record.fType},
+                   {"label", record.fLabel.GetStdString()},
+                   {"value", row.Shown().GetStdString()},
+                   {"visible", record.fVisible},
+                   {"enabled", record.fEnabled},
+                   {"indent", record.fIndent}};
+    if (record.fRedText)
+        report["redText"] = true;
+    if (record.fReadOnly)
+        report["readOnly"] = true;
+    if (row.IsBound())
+        report["parameter"] = row.Parameter().GetStdString();
+    if (record.fType == kWidgetPopUp) {
+        Json choices = Json::array();
+        for (const Standin::PaneChoice& choice : row.Choices())
+            choices.push_back({choice.key.GetStdString(), choice.text.GetStdString()});
+        report["choices"] = choices;
+    }
+    return report;
+}
+
+} // namespace
+
+Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
+    Standin::ObjectInfoPane& pane = fApp.ObjectInfo();
+    std::string shown;
+    if (step.contains("defaults")) {
+        shown = step["defaults"].get<std::string>();
+        if (!pane.ShowDefaults(TXString(shown)))
+            throw ScenarioError("defaults: no parametric type \"" + shown + "\"");
+    } else {
+        HostObject* object = NamedObject(step, "object");
+        shown = Standin::Document::Label(object);
+        if (!pane.Show(object))
+            throw ScenarioError("object: \"" + shown + "\" is no plug-in object");
+    }
+    for (const Json& change : step.value("changes", Json::array()))
+        MakeChange(pane, change);
+
+    fConsole << "object info of " << shown << (pane.SettingsMode() ? " (settings)" : "") << "\n";
+    Json rows = Json::array();
+    for (const Standin::ObjectInfoRow* row : pane.Rows()) {
+        rows.push_back(RowReport(*row));
+        if (row->Record().fVisible)
+            fConsole << "  " << std::string(size_t(std::max(row->Record().fIndent, 0)) * 2, ' ')
+                     << row->Record().fLabel.GetStdString() << ": " << row->Shown().GetStdString() << "\n";
+    }
+    pane.Hide();
+    return {{"shown", shown}, {"settingsMode", step.contains("defaults")}, {"rows", rows}};
+}
+
+} // namespace VzHost

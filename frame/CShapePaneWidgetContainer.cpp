@@ -1,0 +1,135 @@
+#include "frame/CShapePaneWidgetContainer.h"
+
+#include "frame/CShapePaneWidgetDuplicateStatic.h"
+#include "frame/CShapePaneWidgetParam.h"
+#include "frame/CShapePaneWidgetUnit.h"
+
+namespace VWFC::PluginSupport {
+
+namespace {
+
+CShapePaneWidgetDuplicateStatic* AsTwin(CAbstractShapePaneWidgetBase* widget) {
+    return dynamic_cast<CShapePaneWidgetDuplicateStatic*>(widget);
+}
+
+} // namespace
+
+CShapePaneWidgetContainer::~CShapePaneWidgetContainer() {
+    for (Entry& entry : fEntries)
+        entry.widget.reset();
+}
+
+CWidgetsEditProvider::CWidget CShapePaneWidgetContainer::AddWidget(CWidgetsEditProvider& rows, int indent,
+                                                                   const char* name,
+                                                                   CAbstractShapePaneWidgetBase* widget,
+                                                                   unsigned long groupKey) {
+    if (!widget)
+        return {};
+    Register(TXString(name), widget, 0);
+    GiveNextID(*widget);
+    CWidgetsEditProvider::CWidget row = widget->OnAddWidget(rows, indent);
+    if (groupKey != 0)
+        AddStaticTwin(rows, indent, name, widget, groupKey);
+    return row;
+}
+
+void CShapePaneWidgetContainer::AddStaticTwin(CWidgetsEditProvider& rows, int indent, const char* name,
+                                              CAbstractShapePaneWidgetBase* source, unsigned long groupKey) {
+    CShapePaneWidgetDuplicateStatic* twin = nullptr;
+    if (auto* param = dynamic_cast<CShapePaneWidgetParam*>(source)) {
+        param->SetCustomValueTransfer(true);
+        twin = new CShapePaneWidgetDuplicateStatic(param);
+    } else if (auto* unit = dynamic_cast<CShapePaneWidgetUnit*>(source)) {
+        twin = new CShapePaneWidgetDuplicateStatic(unit);
+    } else {
+        return;
+    }
+    Register(TXString(name) + "_StaticDouble", twin, groupKey);
+    GiveNextID(*twin);
+    twin->OnAddWidget(rows, indent);
+}
+
+void CShapePaneWidgetContainer::GiveNextID(CAbstractShapePaneWidgetBase& widget) {
+    widget.SetWidgetID(fNextWidgetID++, this);
+}
+
+CAbstractShapePaneWidgetBase* CShapePaneWidgetContainer::AddWidget(const char* name,
+                                                                   CAbstractShapePaneWidgetBase* widget,
+                                                                   unsigned long groupKey) {
+    if (widget)
+        Register(TXString(name), widget, groupKey);
+    return widget;
+}
+
+void CShapePaneWidgetContainer::Register(const TXString& name, CAbstractShapePaneWidgetBase* widget,
+                                         uint64_t groupKey) {
+    if (auto found = fPositions.find(name); found != fPositions.end() && found->second < fEntries.size()) {
+        Entry& entry = fEntries[found->second];
+        entry.widget.reset(widget);
+        entry.groupKey = groupKey;
+        return;
+    }
+    fPositions[name] = fEntries.size();
+    fEntries.push_back({groupKey, std::unique_ptr<CAbstractShapePaneWidgetBase>(widget)});
+}
+
+CAbstractShapePaneWidgetBase* CShapePaneWidgetContainer::GetWidget(const char* name) const {
+    const auto found = fPositions.find(TXString(name));
+    return found == fPositions.end() ? nullptr : fEntries[found->second].widget.get();
+}
+
+SShapePaneWidget* CShapePaneWidgetContainer::GetWidget(IWidgetsProvider* widgets, const char* name) const {
+    const CAbstractShapePaneWidgetBase* widget = GetWidget(name);
+    return widgets && widget ? widgets->GetWidgetByID(widget->GetWidgetID()) : nullptr;
+}
+
+bool CShapePaneWidgetContainer::IsWidget(int widgetID, const char* name) const {
+    const CAbstractShapePaneWidgetBase* widget = GetWidget(name);
+    return widget && widget->GetWidgetID() == widgetID;
+}
+
+void CShapePaneWidgetContainer::Update(MCObjectHandle object, IWidgetsProvider* widgets) {
+    for (Entry& entry : fEntries) {
+        if (entry.groupKey != 0) {
+            if (CShapePaneWidgetDuplicateStatic* twin = AsTwin(entry.widget.get()))
+                twin->InitVisibility(widgets);
+        }
+        entry.widget->Update(object, widgets);
+    }
+}
+
+void CShapePaneWidgetContainer::OnWidgetChange(MCObjectHandle object,
+                                               VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change,
+                                               bool& needsReset) {
+    for (Entry& entry : fEntries)
+        entry.widget->OnWidgetChange(object, change, needsReset);
+}
+
+bool CShapePaneWidgetContainer::TransferValue(
+    bool direction, VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) {
+    for (Entry& entry : fEntries) {
+        if (entry.widget->TransferValue(direction, request))
+            return true;
+    }
+    return false;
+}
+
+void CShapePaneWidgetContainer::ForEachWidget(
+    const std::function<void(CAbstractShapePaneWidgetBase*)>& action) const {
+    for (const Entry& entry : fEntries)
+        action(entry.widget.get());
+}
+
+void CShapePaneWidgetContainer::SetDoubleWithStaticVisibility(IWidgetsProvider* widgets,
+                                                              unsigned long groupKey, bool showStatic) {
+    if (groupKey == 0)
+        return;
+    for (Entry& entry : fEntries) {
+        if (entry.groupKey != groupKey)
+            continue;
+        if (CShapePaneWidgetDuplicateStatic* twin = AsTwin(entry.widget.get()))
+            twin->SetVisibility(widgets, showStatic);
+    }
+}
+
+} // namespace VWFC::PluginSupport

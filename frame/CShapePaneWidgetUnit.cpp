@@ -1,0 +1,172 @@
+#include "frame/CShapePaneWidgetUnit.h"
+
+#include "frame/ShapePaneNumbers.h"
+#include "host/CGenericParamProvider.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+
+namespace VWFC::PluginSupport {
+
+namespace {
+
+using namespace VWFC::Definitions;
+using VazavaZerev::Extension::SShapePaneWidgetTransferValue;
+
+constexpr EFieldStyle kStyleInteger = 1;
+constexpr EFieldStyle kStyleReal = 3;
+constexpr eUnitPrecision kExact = eUnitPrecision_NoRounding;
+
+// The host's reading of a typed number; 0 when the text is not one.
+double TextToNumber(const TXString& text) {
+    double number = 0;
+    gSDK->TextToNumber(text, number);
+    return number;
+}
+
+TXString MarkIf(bool shown, const TXString& mark) {
+    return shown ? mark : TXString();
+}
+
+} // namespace
+
+CShapePaneWidgetUnit::CShapePaneWidgetUnit(eCustomUnit kind, const char* paramName, const TXString& label,
+                                           const MEP::eDiscipline& discipline)
+    : fKind(kind), fParamName(paramName), fLabel(label), fDisciplineSettings(fSettings.For(discipline)) {}
+
+CWidgetsEditProvider::CWidget CShapePaneWidgetUnit::OnAddWidget(CWidgetsEditProvider& rows, int indent) {
+    CWidgetsEditProvider::CWidget row = fLabel.IsEmpty()
+                                            ? rows.AddParamWidget(GetWidgetID(), fParamName)
+                                            : rows.AddWidget(GetWidgetID(), kWidgetEditText, fLabel);
+    row.SetIndent(indent);
+    return row;
+}
+
+bool CShapePaneWidgetUnit::OnWidgetChange(MCObjectHandle,
+                                          VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange&, bool&) {
+    return true;
+}
+
+bool CShapePaneWidgetUnit::TransferValue(bool, SShapePaneWidgetTransferValue& request) {
+    if (!IsOwnRequest(request))
+        return false;
+    if (request.fValue) {
+        if (request.fObjectToWidget)
+            ToWidget(request);
+        else
+            ToObject(request);
+    }
+    return true;
+}
+
+void CShapePaneWidgetUnit::ToWidget(SShapePaneWidgetTransferValue& request) const {
+    const Tools::CGenericParamProvider params(request.fObject);
+    if (fKind == 0) {
+        request.fValue->SetText(request.fItem, params.GetParamString(fParamName));
+        return;
+    }
+    double value = 0;
+    switch (params.GetParamStyle(fParamName)) {
+    case kStyleInteger:
+        value = params.GetParamLong(fParamName);
+        break;
+    case kStyleReal:
+        value = params.GetParamReal(fParamName);
+        break;
+    default:
+        value = TextToNumber(params.GetParamString(fParamName));
+        break;
+    }
+    TXString mark;
+    const double shown = ToDisplay(value, mark);
+    request.fValue->SetText(request.fItem, gSDK->NumberToText(shown) + " " + mark);
+}
+
+void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) const {
+    Tools::CGenericParamProvider params(request.fObject);
+    const TXString typed = request.fValue->GetText(request.fItem);
+    const std::size_t blank = typed.Find(u' ');
+    const double value = FromDisplay(TextToNumber(blank == TXString::npos ? typed : typed.Left(blank)));
+    switch (params.GetParamStyle(fParamName)) {
+    case kStyleInteger:
+        params.SetParamLong(fParamName, TruncateToInt32(value));
+        break;
+    case kStyleReal:
+        params.SetParamReal(fParamName, value);
+        break;
+    default:
+        params.SetParamString(fParamName, typed);
+        break;
+    }
+}
+
+double CShapePaneWidgetUnit::ToDisplay(double value, TXString& mark) const {
+    mark = TXString();
+    if (!fDisciplineSettings)
+        return value;
+    const MEPSettings& s = *fDisciplineSettings;
+    switch (fKind) {
+    case eCustomUnit_Flow:
+        mark = MarkIf(s.ShowUnitMark_Flow, Units::GetFlowMark(s.Unit_Flow_Volume, s.Unit_Flow_Time));
+        return Units::WorldFlowToDouble(value, s.Unit_Flow_Volume, s.Unit_Flow_Time, s.UnitPrecision_Flow);
+    case eCustomUnit_Temperature:
+        mark = MarkIf(s.ShowUnitMark_Temperature, Units::GetUnit(s.Unit_Temperature));
+        return Units::WorldTemperatureToDouble(s.Unit_Temperature, value, s.UnitPrecision_Temperature);
+    case eCustomUnit_Velocity:
+        mark = MarkIf(s.ShowUnitMark_Velocity,
+                      Units::GetVelocityMark(s.Unit_Velocity_Length, s.Unit_Velocity_Time));
+        return Units::WorldVelocityToDouble(value, s.Unit_Velocity_Length, s.Unit_Velocity_Time,
+                                            s.UnitPrecision_Velocity);
+    case eCustomUnit_ApparentPower:
+        mark = Units::GetUnitMark(eUnit_ApparentPower_VoltAmpere);
+        return Units::WorldApparentPowerToDouble(eUnit_ApparentPower_VoltAmpere, value, kExact);
+    case eCustomUnit_RealPower:
+        mark = Units::GetUnitMark(eUnit_RealPower_Watt);
+        return Units::WorldRealPowerToDouble(eUnit_RealPower_Watt, value, kExact);
+    case eCustomUnit_ElectricalTension:
+        mark = Units::GetUnitMark(eUnit_ElectricalTension_Volt);
+        return Units::WorldElectricalTensionToDouble(eUnit_ElectricalTension_Volt, value, kExact);
+    case eCustomUnit_Pressure:
+        mark = MarkIf(s.ShowUnitMark_Pressure, Units::GetUnitMark(s.Unit_Pressure));
+        return Units::WorldPressureToDouble(s.Unit_Pressure, value, s.UnitPrecision_Pressure);
+    case eCustomUnit_Percentage:
+        mark = Units::GetUnitMark(eUnit_Percentage_Percent);
+        return Units::WorldPercentageToDouble(eUnit_Percentage_Percent, value, kExact);
+    case eCustomUnit_PressureLoss:
+        mark = MarkIf(s.ShowUnitMark_Pressure,
+                      Units::GetPressureLossMark(s.Unit_Pressure, s.Unit_PressureDrop_Length));
+        return Units::WorldPressureLossToDouble(value, s.Unit_Pressure, s.Unit_PressureDrop_Length,
+                                                s.UnitPrecision_Pressure);
+    default:
+        return value;
+    }
+}
+
+double CShapePaneWidgetUnit::FromDisplay(double value) const {
+    if (!fDisciplineSettings)
+        return value;
+    const MEPSettings& s = *fDisciplineSettings;
+    switch (fKind) {
+    case eCustomUnit_Flow:
+        return Units::DoubleToWorldFlow(value, s.Unit_Flow_Volume, s.Unit_Flow_Time);
+    case eCustomUnit_Temperature:
+        return Units::DoubleToWorldTemperature(s.Unit_Temperature, value);
+    case eCustomUnit_Velocity:
+        return Units::DoubleToWorldVelocity(value, s.Unit_Velocity_Length, s.Unit_Velocity_Time);
+    case eCustomUnit_ApparentPower:
+        return Units::DoubleToWorldApparentPower(eUnit_ApparentPower_VoltAmpere, value);
+    case eCustomUnit_RealPower:
+        return Units::DoubleToWorldRealPower(eUnit_RealPower_Watt, value);
+    case eCustomUnit_ElectricalTension:
+        return Units::DoubleToWorldElectricalTension(eUnit_ElectricalTension_Volt, value);
+    case eCustomUnit_Pressure:
+        return Units::DoubleToWorldPressure(s.Unit_Pressure, value);
+    case eCustomUnit_Percentage:
+        return Units::DoubleToWorldPercentage(eUnit_Percentage_Percent, value);
+    case eCustomUnit_PressureLoss:
+        return Units::DoubleToWorldPressureLoss(s.Unit_Pressure, s.Unit_PressureDrop_Length, value);
+    default:
+        return value;
+    }
+}
+
+} // namespace VWFC::PluginSupport

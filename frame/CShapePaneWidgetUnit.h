@@ -1,0 +1,40 @@
+#pragma once
+// A text row showing a parameter in the display unit that the discipline's settings choose for the unit
+// kind, followed by a blank and, where the settings ask for it, the unit mark; a typed value is read up to
+// its first blank and converted back. The settings are read once, when the widget is made.
+
+#include "definitions/CustomUnit.h"
+#include "definitions/DisciplineSettings.h"
+#include "frame/CAbstractShapePaneWidgetBase.h"
+
+namespace VWFC::PluginSupport {
+
+class CShapePaneWidgetUnit : public CAbstractShapePaneWidgetBase {
+public:
+    // paramName must outlive the widget. With an empty label the row is the parameter's own row.
+    CShapePaneWidgetUnit(Definitions::eCustomUnit kind, const char* paramName, const TXString& label,
+                         const MEP::eDiscipline& discipline);
+
+    CWidgetsEditProvider::CWidget OnAddWidget(CWidgetsEditProvider& rows, int indent) override;
+    bool OnWidgetChange(MCObjectHandle object, VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change,
+                        bool& needsReset) override;
+    bool TransferValue(bool direction,
+                       VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) override;
+
+    const TXString& GetLocalizedName() const { return fLabel; }
+
+private:
+    void ToWidget(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) const;
+    void ToObject(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) const;
+    // The internal value in the display unit, and the mark to show after it (empty when none).
+    double ToDisplay(double value, TXString& mark) const;
+    double FromDisplay(double value) const;
+
+    Definitions::eCustomUnit fKind;
+    const char* fParamName;
+    TXString fLabel;
+    Definitions::DisciplineSettings fSettings;
+    const Definitions::MEPSettings* fDisciplineSettings; // within fSettings; null for other disciplines
+};
+
+} // namespace VWFC::PluginSupport

@@ -1,0 +1,75 @@
+#include "standin/ObjectInfoRow.h"
+
+#include "host/SDKNumbers.h"
+
+namespace Standin {
+
+ObjectInfoRow::ObjectInfoRow(ISDKNumbers& numbers, int32_t id, EWidgetType type, const TXString& label,
+                             const TXString& parameter)
+    : fNumbers(numbers), fParameter(parameter) {
+    fRecord.fWidgetID = id;
+    fRecord.fType = type;
+    fRecord.fLabel = label;
+    fRecord.fData = type == kWidgetPopUp ? static_cast<IWidgetData*>(this) : nullptr;
+}
+
+const PaneChoice* ObjectInfoRow::FindChoice(const TXString& keyOrText) const {
+    for (const PaneChoice& choice : fChoices)
+        if (choice.key.EqualNoCase(keyOrText))
+            return &choice;
+    for (const PaneChoice& choice : fChoices)
+        if (choice.text.EqualNoCase(keyOrText))
+            return &choice;
+    return nullptr;
+}
+
+TXString ObjectInfoRow::Shown() const {
+    const auto value = fValues.find(0);
+    const TXString text = value == fValues.end() ? TXString() : value->second;
+    if (fRecord.fType != kWidgetPopUp)
+        return text;
+    for (const PaneChoice& choice : fChoices)
+        if (choice.key.EqualNoCase(text))
+            return choice.text;
+    return text;
+}
+
+TXString ObjectInfoRow::GetText(int32_t item) {
+    const auto value = fValues.find(item);
+    return value == fValues.end() ? TXString() : value->second;
+}
+
+void ObjectInfoRow::SetText(int32_t item, const TXString& text) {
+    fValues[item] = text;
+}
+
+bool ObjectInfoRow::GetBool(int32_t item) {
+    const TXString text = GetText(item);
+    double number = 0;
+    return text.EqualNoCase("TRUE") || (fNumbers.TextToNumber(text, number) && number != 0);
+}
+
+void ObjectInfoRow::SetBool(int32_t item, bool value) {
+    SetText(item, value ? "TRUE" : "FALSE");
+}
+
+double ObjectInfoRow::GetReal(int32_t item) {
+    double number = 0;
+    return fNumbers.TextToNumber(GetText(item), number) ? number : 0;
+}
+
+void ObjectInfoRow::SetReal(int32_t item, double value) {
+    SetText(item, fNumbers.NumberToText(value));
+}
+
+void ObjectInfoRow::SetSliderRange(int32_t, int32_t minimum, int32_t maximum, int32_t step) {
+    fSlider.minimum = minimum;
+    fSlider.maximum = maximum;
+    fSlider.step = step;
+}
+
+void ObjectInfoRow::SetSliderOn(int32_t, bool on) {
+    fSlider.on = on;
+}
+
+} // namespace Standin

@@ -1,0 +1,81 @@
+#pragma once
+// One row of an Object-Info pane as the host keeps it: the row record that pane providers read and write,
+// the row's value (one text per item), its pop-up choices and, for sliders, the range. The row is also
+// the value accessor handed out with transfers and changes, and the data object of a pop-up row.
+//
+// Values are kept as the texts the row shows: booleans as "TRUE" and "FALSE", numbers, lengths (document
+// units) and angles (degrees) as the host's number texts.
+
+#include "host/WidgetsProvider.h"
+
+#include <map>
+#include <vector>
+
+class ISDKNumbers;
+
+namespace Standin {
+
+struct PaneChoice {
+    TXString key;
+    TXString text;
+    friend bool operator==(const PaneChoice&, const PaneChoice&) = default;
+};
+
+struct SliderRange {
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    int32_t step = 0;
+    bool on = false;
+};
+
+class ObjectInfoRow final : public IWidgetDataPopup, public IWidgetValue {
+public:
+    // A row of the type; `parameter` is the bound parameter's name (empty for none).
+    ObjectInfoRow(ISDKNumbers& numbers, int32_t id, EWidgetType type, const TXString& label,
+                  const TXString& parameter);
+    ObjectInfoRow(const ObjectInfoRow&) = delete;
+    ObjectInfoRow& operator=(const ObjectInfoRow&) = delete;
+    ~ObjectInfoRow() = default;
+
+    SShapePaneWidget& Record() { return fRecord; }
+    const SShapePaneWidget& Record() const { return fRecord; }
+    const TXString& Parameter() const { return fParameter; }
+    bool IsBound() const { return fRecord.fParamIndex > 0; }
+
+    const std::vector<PaneChoice>& Choices() const { return fChoices; }
+    // The choice whose key (or else whose text) equals the text, letter case ignored; null for none.
+    const PaneChoice* FindChoice(const TXString& keyOrText) const;
+    const SliderRange& Slider() const { return fSlider; }
+    // What the row shows: a pop-up the text of its chosen key (the key itself when it is no choice), any
+    // other row its text.
+    TXString Shown() const;
+
+    // --- IWidgetData, IWidgetDataPopup
+    IWidgetDataPopup* AsPopup() override { return fRecord.fType == kWidgetPopUp ? this : nullptr; }
+    void ClearChoices() override { fChoices.clear(); }
+    void AddChoice(const TXString& key, const TXString& text) override { fChoices.push_back({key, text}); }
+
+    // --- IWidgetValue
+    TXString GetText(int32_t item) override;
+    void SetText(int32_t item, const TXString& text) override;
+    bool GetBool(int32_t item) override;
+    void SetBool(int32_t item, bool value) override;
+    double GetReal(int32_t item) override;
+    void SetReal(int32_t item, double value) override;
+    double GetLength(int32_t item) override { return GetReal(item); }
+    void SetLength(int32_t item, double value) override { SetReal(item, value); }
+    double GetAngle(int32_t item) override { return GetReal(item); }
+    void SetAngle(int32_t item, double degrees) override { SetReal(item, degrees); }
+    void SetSliderRange(int32_t item, int32_t minimum, int32_t maximum, int32_t step) override;
+    void SetSliderOn(int32_t item, bool on) override;
+
+private:
+    ISDKNumbers& fNumbers;
+    SShapePaneWidget fRecord;
+    TXString fParameter;
+    std::vector<PaneChoice> fChoices;
+    std::map<int32_t, TXString> fValues;
+    SliderRange fSlider;
+};
+
+} // namespace Standin

@@ -1,0 +1,47 @@
+// vzhost shows the Object-Info pane of an object or of a type's default record, makes the user's edits of
+// its rows and writes every row as the user reads it; an edit the pane does not take stops the run.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+using ObjectInfoSteps = VzhostRun;
+
+TEST_F(ObjectInfoSteps, RowsAreChangedAsAUserDoesAndWrittenAsShown) {
+    ASSERT_EQ(Run("object-info-steps.json", out / "pane"), 0) << console;
+    const json report = Read(out / "pane" / "report.json");
+    const json& object = report["steps"][2];
+    EXPECT_EQ(object["shown"], "Probe-1");
+    EXPECT_EQ(object["settingsMode"], false);
+    const json& rows = object["rows"];
+    ASSERT_EQ(rows.size(), 3u) << "no row for the internal \"__Version\"";
+    EXPECT_EQ(rows[0]["label"], "Flow rate");
+    EXPECT_EQ(rows[0]["value"], "2.5");
+    EXPECT_EQ(rows[1]["value"], "On a base") << "a pop-up shows the text of its entry";
+    EXPECT_EQ(rows[1]["choices"], json::parse(R"([["Inline", "In line"], ["Base", "On a base"]])"));
+    EXPECT_EQ(rows[2]["value"], "TRUE");
+
+    const json drawing = Read(out / "pane" / "drawing.json");
+    const json& values = Named(drawing["layers"][0]["objects"], "Probe-1")["records"][0]["values"];
+    EXPECT_EQ(values["Flow"], "2.5");
+    EXPECT_EQ(values["Kind"], "Base") << "the entry's key is stored";
+    EXPECT_EQ(values["Insulated"], "TRUE");
+
+    const json& defaults = report["steps"][3];
+    EXPECT_EQ(defaults["settingsMode"], true);
+    EXPECT_EQ(defaults["rows"][0]["value"], "4");
+    EXPECT_EQ(defaults["rows"][1]["value"], "In line") << "the object's edits leave the defaults alone";
+    EXPECT_THAT(console, HasSubstr("object info of Probe-1\n  Flow rate: 2.5\n  Kind: On a base\n"));
+}
+
+TEST_F(ObjectInfoSteps, AnEntryThatIsNoChoiceStopsTheRunAndNamesTheRow) {
+    EXPECT_EQ(Run("object-info-refused.json", out / "bad"), 1);
+    EXPECT_THAT(console, HasSubstr("the row \"Kind\" (id 1) did not take the change"));
+}
+
+} // namespace
