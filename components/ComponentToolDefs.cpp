@@ -24,10 +24,10 @@ SToolDef ComponentToolRecord(const char* componentName, const char* stringTable,
     record.constraintFlags = 0;
     record.barDisplay = 1;
     record.stringTable = stringTable;
-    record.messageKey = "tool_message";
-    record.titleKey = "tool_title";
-    record.categoryKey = "tool_category";
-    record.helpKey = "tool_help";
+    record.message = "tool_message";
+    record.title = "tool_title";
+    record.category = "tool_category";
+    record.help = "tool_help";
     record.iconImage = icon;
     record.cursorImage = "Vazavazerev/Cursors/SmallCrosshair.png";
     record.minimumCompatibleVersion = versionCreated;

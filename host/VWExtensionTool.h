@@ -11,34 +11,10 @@ namespace VWFC::PluginSupport {
 
 class VWTool_EventSink;
 
-// The tool's record as the module writes it: the texts message, title, category and help are keys of
-// `stringTable`; images are resource paths.
-struct SToolDef {
-    int16_t toolType = 0;
-    TXString parametricName;
-    bool pickAndUpdate = false;
-    bool needsScreenPlane = false;
-    bool need3DProjection = false;
-    bool use2DCursor = false;
-    bool constrainCursor = false;
-    bool needPerspective = false;
-    bool showScreenHints = false;
-    bool isPlanarContext = false;
-    int16_t waitMoveDistance = 0;
-    int32_t constraintFlags = 0;
-    int16_t barDisplay = 0;
-    TXString overrideHelpID;
+// The tool's record as the module writes it: the definition whose texts message, title, category and help
+// are keys of the module's string table `stringTable`; images are resource paths.
+struct SToolDef : ToolDefinition {
     TXString stringTable;
-    TXString messageKey;
-    TXString titleKey;
-    TXString categoryKey;
-    TXString helpKey;
-    TXString iconImage;
-    TXString cursorImage;
-    int16_t minimumCompatibleVersion = 0;
-    int16_t versionCreated = 0;
-    int16_t versionModified = 0;
-    int16_t versionRetired = 0;
 };
 
 class VWExtensionTool : public VCOMImpl<IExtensionTool> {

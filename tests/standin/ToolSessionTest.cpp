@@ -115,10 +115,10 @@ private:
         SToolDef definition;
         definition.parametricName = "QV_TestRun";
         definition.stringTable = "DuctComponent";
-        definition.messageKey = "tool_message";
-        definition.titleKey = "tool_title";
-        definition.categoryKey = "tool_category";
-        definition.helpKey = "tool_help";
+        definition.message = "tool_message";
+        definition.title = "tool_title";
+        definition.category = "tool_category";
+        definition.help = "tool_help";
         definition.cursorImage = "Vazavazerev/Cursors/SmallCrosshair.png";
         definition.minimumCompatibleVersion = 22;
         return definition;
