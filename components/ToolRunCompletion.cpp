@@ -21,7 +21,6 @@
 #include "services/UtilityLayers.h"
 
 #include <cmath>
-#include <numbers>
 
 using VWFC::Definitions::Alerts;
 using VWFC::Math::VWPoint2D;
@@ -39,14 +38,6 @@ namespace {
 constexpr int16_t kUndoMethod = 21;
 constexpr int16_t kPlanProjection = 6;
 constexpr double kDirectionTolerance = 0.1;
-
-double Degrees(double radians) {
-    return radians * 180 / std::numbers::pi;
-}
-
-double Radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
 
 VWPoint2D Plan(const VWPoint3D& point) {
     return {point.x, point.y};
@@ -303,21 +294,22 @@ void VWToolDefault3DLine_EventSink::JoinAtSpot(const sAdjacentComponent& met, sR
         join.profileRotation = metObject.GetParamReal("ProfileRotation");
     if (join.runNotLevel) {
         join.axisRotation =
-            Degrees(MathUtilsExt::CalcAngleBetweenAxis(fNeighbourDirection, MathUtilsExt::kAxisX));
+            MathUtils::Rad2Deg(MathUtilsExt::CalcAngleBetweenAxis(fNeighbourDirection, MathUtilsExt::kAxisX));
         if (fNeighbourDirection.y < 0)
             join.axisRotation = -join.axisRotation;
     } else if (nonLevelN && !MathUtils::Equalish(fNeighbourDirection, fRunDirection, kDirectionTolerance)) {
         const double rotation = metObject.Get2DRotation360() + (downN ? 180 : 0);
         const VWPoint2D planRun = Plan(fRunDirection);
-        double angle = Degrees(MathUtilsExt::CalcAngleBetweenVectors(VWPoint2D(1, 0), planRun));
+        double angle = MathUtils::Rad2Deg(MathUtilsExt::CalcAngleBetweenVectors(VWPoint2D(1, 0), planRun));
         if (planRun.y < 0)
             angle = -angle;
         if (angle < 0)
             angle += 360;
         if (angle != rotation) {
             fRotate = true;
-            if (MathUtilsExt::VectorIsRightFrom({std::cos(Radians(rotation)), std::sin(Radians(rotation))},
-                                                planRun))
+            if (MathUtilsExt::VectorIsRightFrom(
+                    {std::cos(MathUtils::Deg2Rad(rotation)), std::sin(MathUtils::Deg2Rad(rotation))},
+                    planRun))
                 fRotateSign = true;
         }
     }
@@ -426,7 +418,7 @@ bool VWToolDefault3DLine_EventSink::AddTransition(const TXString&, const sMEPDim
     double angle = 0;
     if (VWFC::VWObjects::VWMEPTransitionObj::GetTaperAngle(fDiscipline, fSettings.taperAngle, angle))
         return false;
-    const double length = std::abs(difference) * 0.5 / std::tan(Radians(angle));
+    const double length = std::abs(difference) * 0.5 / std::tan(MathUtils::Deg2Rad(angle));
     if (fRunVector.Magnitude() <= length) {
         Alerts::NotEnoughRoomForMEPComponents();
         return false;
@@ -464,7 +456,7 @@ void VWToolDefault3DLine_EventSink::AlterTransitionSegment(const sAdjacentCompon
     transition.SetMaterials(fMaterials);
     const double difference =
         runDimension.width.outer - transition.GetComponentSettings().startDimension.width.outer;
-    const double length = std::abs(difference) * 0.5 / std::tan(Radians(angle));
+    const double length = std::abs(difference) * 0.5 / std::tan(MathUtils::Deg2Rad(angle));
     const double change = fNeighbourVector.Magnitude() - length;
     if (!MathUtils::Equalish(fNeighbourVector.Magnitude(), length, 0.01) &&
         transition.SetTaperLength(length)) {

@@ -1,11 +1,11 @@
 #include "host/VWParametricObj.h"
 
 #include "host/ISDK.h"
+#include "host/MathUtils.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWTransformMatrix.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace VWFC::VWObjects {
 
@@ -29,7 +29,7 @@ double VWParametricObj::Get2DRotation360() const {
     if (!GetObjectMatrix(matrix))
         return 0;
     const VWFC::Math::VWPoint3D u = VWFC::Math::VWTransformMatrix(matrix).VectorTransform({1, 0, 0});
-    const double degrees = std::atan2(u.y, u.x) * 180 / std::numbers::pi;
+    const double degrees = VWFC::Math::MathUtils::Rad2Deg(std::atan2(u.y, u.x));
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
