@@ -7,6 +7,7 @@
 #include "components/VWToolDefault3DLine_EventSink.h"
 
 #include "components/FittingNeighbours.h"
+#include "components/SegmentGroupGeometry.h"
 #include "components/VWMEPElbowObj.h"
 #include "components/VWMEPJunctionObj.h"
 #include "components/VWMEPSegmentGroupObj.h"
@@ -61,18 +62,6 @@ VWPolygon3D TwoPointPath(const VWPoint3D& from, const VWPoint3D& to) {
     path.AddVertex(from);
     path.AddVertex(to);
     return path;
-}
-
-// The clicked points without repeats (within the tolerance of meeting).
-VWPolygon3D DistinctPoints(const VWPolygon3D& points) {
-    VWPolygon3D result;
-    for (size_t i = 0; i < points.GetVertexCount(); ++i) {
-        const VWPoint3D point = points.GetVertexAt(i);
-        const size_t count = result.GetVertexCount();
-        if (count == 0 || (point - result.GetVertexAt(count - 1)).Magnitude() > kConnectionTolerance)
-            result.AddVertex(point);
-    }
-    return result;
 }
 
 // Appends a leg pointing along the world direction, with the run's own sizes, to the junction.
@@ -139,7 +128,7 @@ VWPolygon3D VWToolDefault3DLine_EventSink::RunPath(bool plan, const sToolHotSpot
             point.z = startConnector->position.z - elevation; // the run takes the connector's height
         clicked.AddVertex(point);
     }
-    const VWPolygon3D path = DistinctPoints(clicked);
+    const VWPolygon3D path = SegmentGroupGeometry::WithoutRepeats(clicked);
     return path.GetVertexCount() >= 2 ? OffsetRunPath(path) : path;
 }
 
