@@ -1,7 +1,8 @@
 #pragma once
-// The object definition "QV_CablecarrierComponent" of the cable-carrier components and the event sink it
-// makes.
+// The object definition "QV_CablecarrierComponent" of the cable-carrier components, the event sink it
+// makes and its Object-Info pane.
 
+#include "components/CProvider_CableCarrierComponent.h"
 #include "components/ComponentsIdentifiers.h"
 #include "components/MEPComponentDefinition.h"
 #include "components/MEPComponent_EventSink.h"
@@ -14,10 +15,11 @@ public:
         : MEPComponent_EventSink(parent, MEP::kElectrical) {}
 };
 
-class CableCarrierComponent : public MEPComponentDefinitionWithSink<CableCarrierComponent_EventSink> {
+class CableCarrierComponent : public MEPComponentDefinitionWithPane<CableCarrierComponent_EventSink,
+                                                                    CProvider_CableCarrierComponent> {
 public:
     explicit CableCarrierComponent(CallBackBlock* callbackBlock)
-        : MEPComponentDefinitionWithSink(callbackBlock, kCableCarrierComponentTables) {}
+        : MEPComponentDefinitionWithPane(callbackBlock, kCableCarrierComponentTables) {}
     static const VWIID& _GetIID() { return IID_CableCarrierComponent; }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
-// The object definition "QV_DuctComponent" of the ducting components and the event sink it makes.
+// The object definition "QV_DuctComponent" of the ducting components, the event sink it makes and its
+// Object-Info pane.
 
+#include "components/CProvider_DuctComponent.h"
 #include "components/ComponentsIdentifiers.h"
 #include "components/MEPComponentDefinition.h"
 #include "components/MEPComponent_EventSink.h"
@@ -12,10 +14,11 @@ public:
     explicit DuctComponent_EventSink(IVWUnknown* parent) : MEPComponent_EventSink(parent, MEP::kDucting) {}
 };
 
-class DuctComponent : public MEPComponentDefinitionWithSink<DuctComponent_EventSink> {
+class DuctComponent
+    : public MEPComponentDefinitionWithPane<DuctComponent_EventSink, CProvider_DuctComponent> {
 public:
     explicit DuctComponent(CallBackBlock* callbackBlock)
-        : MEPComponentDefinitionWithSink(callbackBlock, kDuctComponentTables) {}
+        : MEPComponentDefinitionWithPane(callbackBlock, kDuctComponentTables) {}
     static const VWIID& _GetIID() { return IID_DuctComponent; }
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 // What the pipe, duct and cable-carrier object definitions share: the host framework base built from the
 // type's static tables, the universal name of those tables and version 1. Each definition makes the event
-// sink of its discipline. The providers of the types (Object-Info pane, select-similar, tag-label data,
-// cursor handles) are not offered yet.
+// sink of its discipline and offers the Object-Info pane of its discipline and the tag-label data provider.
+// The select-similar and cursor-handle providers are not offered yet.
 
+#include "annotation/DefineTagLabelSink.h"
 #include "components/ComponentParameterTable.h"
+#include "host/ProviderShapePane.h"
+#include "host/ProviderTagLabel.h"
 #include "host/VWExtensionParametric.h"
 
 namespace Zeruzid {
@@ -28,6 +31,20 @@ public:
 protected:
     VWFC::PluginSupport::VWParametric_EventSink* CreateParametricEventSink(IVWUnknown* parent) override {
         return new Sink(parent);
+    }
+};
+
+// A component definition: event sinks of the class Sink, the Object-Info pane PaneProvider and the tag-label
+// data provider.
+template <class Sink, class PaneProvider>
+class MEPComponentDefinitionWithPane : public MEPComponentDefinitionWithSink<Sink> {
+public:
+    using MEPComponentDefinitionWithSink<Sink>::MEPComponentDefinitionWithSink;
+
+protected:
+    void DefineSinks() override {
+        this->template OfferSink<PaneProvider>(VazavaZerev::Extension::IID_ProviderShapePane);
+        DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
     }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
-// The object definition "QV_PipeComponent" of the piping components and the event sink it makes.
+// The object definition "QV_PipeComponent" of the piping components, the event sink it makes and its
+// Object-Info pane.
 
+#include "components/CProvider_PipeComponent.h"
 #include "components/ComponentsIdentifiers.h"
 #include "components/MEPComponentDefinition.h"
 #include "components/MEPComponent_EventSink.h"
@@ -12,10 +14,11 @@ public:
     explicit PipeComponent_EventSink(IVWUnknown* parent) : MEPComponent_EventSink(parent, MEP::kPiping) {}
 };
 
-class PipeComponent : public MEPComponentDefinitionWithSink<PipeComponent_EventSink> {
+class PipeComponent
+    : public MEPComponentDefinitionWithPane<PipeComponent_EventSink, CProvider_PipeComponent> {
 public:
     explicit PipeComponent(CallBackBlock* callbackBlock)
-        : MEPComponentDefinitionWithSink(callbackBlock, kPipeComponentTables) {}
+        : MEPComponentDefinitionWithPane(callbackBlock, kPipeComponentTables) {}
     static const VWIID& _GetIID() { return IID_PipeComponent; }
 };
 

@@ -10,6 +10,8 @@ namespace {
 MCObjectHandle RecordOf(MCObjectHandle object, const TXString& formatName) {
     if (!object)
         return nullptr;
+    if (gSDK->GetObjectType(object) == ObjectKinds::RecordFormat)
+        return formatName.IsEmpty() || formatName == gSDK->GetObjectName(object) ? object : nullptr;
     if (formatName.IsEmpty() || formatName == gSDK->GetParametricName(object))
         return gSDK->GetParametricRecord(object);
     return gSDK->GetRecordByName(object, formatName);

@@ -1,7 +1,8 @@
 #pragma once
 // Reads and writes the fields of one record of an object by name: the object's parametric record when the
 // format named is the object's own parametric format (or no format is named), else the attached record of
-// that format. Without such a record every read answers empty.
+// that format. A record format given as the object stands for its own default values (the default record
+// of a parametric type that a pane shows in settings mode). Without such a record every read answers empty.
 
 #include "host/VWParamAccess.h"
 

@@ -33,6 +33,7 @@ inline constexpr ObjectKind RecordFormat = 47;
 inline constexpr ObjectKind Record = 48;
 inline constexpr ObjectKind Parametric = 86;
 inline constexpr ObjectKind ExtrudeAlongPath = 89;
+inline constexpr ObjectKind SymbolFolder = 92; // a folder of symbol definitions in the definition list
 inline constexpr ObjectKind NurbsCurve = 111;
 } // namespace ObjectKinds
 

@@ -13,6 +13,7 @@
 #include "host/SDKNumbers.h"
 #include "host/SDKObjects.h"
 #include "host/SDKParametric.h"
+#include "host/SDKPluginStyles.h"
 #include "host/SDKRecords.h"
 #include "host/SDKResources.h"
 #include "host/SDKTaggedData.h"
@@ -26,6 +27,7 @@ class ISDK : public IVWUnknown,
              public ISDKLayersClasses,
              public ISDKRecords,
              public ISDKParametric,
+             public ISDKPluginStyles,
              public ISDKControlPoints,
              public ISDKTaggedData,
              public ISDKUndo,

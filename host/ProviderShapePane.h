@@ -30,6 +30,15 @@ struct SShapePaneWidgetTransferValue {
     int32_t fWidgetID = 0;
 };
 
+// Marks points in the drawing for the user while the pane is shown (the end of a junction's active leg).
+class IShapePaneMarker {
+public:
+    virtual void MarkPoint(const WorldPt3& point) = 0; // drawing coordinates
+
+protected:
+    ~IShapePaneMarker() = default;
+};
+
 // A user edit of a row, sent before the new value is stored in the object.
 struct SShapePaneWidgetOnWidgetChange {
     int32_t fWidgetID = 0;
@@ -44,6 +53,7 @@ struct SShapePaneWidgetOnWidgetChange {
     int32_t fPartCode = 0;
     int32_t fDefaultAnswer = 0;
     int32_t fAnswer = 0;
+    IShapePaneMarker* fMarker = nullptr; // the host's marker of the drawing shown; null when it has none
 };
 
 class IProviderShapePane : public IVWUnknown {

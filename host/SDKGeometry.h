@@ -38,6 +38,8 @@ public:
     virtual MCObjectHandle CreateLocus3D(const WorldPt3& point) = 0;
     // A line of the plan (kind 2) from the start to the end point.
     virtual MCObjectHandle CreateLine(const WorldPt& start, const WorldPt& end) = 0;
+    // The start and end point of a line of the plan; false for any other object.
+    virtual bool GetLinePoints(MCObjectHandle line, WorldPt& start, WorldPt& end) = 0;
 
     // Empty vertex objects: a polygon (kind 5, closed), a polyline (kind 21, open) or a 3D polygon (kind 25,
     // open). The vertex operations take these three kinds; the plan kinds keep every z at 0. Indexes count

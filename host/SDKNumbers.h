@@ -4,6 +4,11 @@
 
 #include "host/HostTypes.h"
 
+enum class EMeasureKind { Dimension, Angle, Area, Volume };
+
+// Host program variable: whether dimension texts carry unit marks (boolean, on).
+inline constexpr int16_t kProgramVariable_DimensionUnitMarks = 163;
+
 class ISDKNumbers {
 public:
     // The number rounded to the document's precision (number of decimals), without trailing zeros after the
@@ -13,6 +18,11 @@ public:
     // Reads a text that NumberToText gave, and any plain decimal number ("+1.25", ".5", "1e3", blanks
     // around). False, and the value untouched, for a text that is not a number.
     virtual bool TextToNumber(const TXString& text, double& value) = 0;
+    // A measure as the host shows it in dimension texts: a length in document units, an angle in degrees,
+    // an area in square metres or a volume in cubic metres (the values are millimetres, degrees, square and
+    // cubic millimetres), followed by a blank and the unit mark while program variable 163 (unit marks in
+    // dimension texts) is on.
+    virtual TXString MeasureToText(double value, EMeasureKind kind) = 0;
 
 protected:
     ~ISDKNumbers() = default;

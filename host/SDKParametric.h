@@ -4,8 +4,17 @@
 
 #include "host/HostTypes.h"
 
+class IExtensionParametric;
+
+// Host object variable (int16) of a parametric object: the internal number of its type's definition, which
+// the host's own types carry (0 for the plug-in's types).
+inline constexpr int16_t kObjectVariable_ParametricInternalNumber = 1165;
+
 class ISDKParametric {
 public:
+    // The extension that defines the object's type, found through the type's parametric definition; null
+    // for other objects and for the host's own types. The host keeps the extension: no reference is added.
+    virtual IExtensionParametric* GetParametricExtension(MCObjectHandle object) = 0;
     virtual TXString GetParametricName(MCObjectHandle object) = 0;                 // empty for other objects
     virtual MCObjectHandle GetParametricRecord(MCObjectHandle object) = 0;         // null for other objects
     virtual MCObjectHandle GetParametricFormat(const TXString& universalName) = 0; // null when not defined

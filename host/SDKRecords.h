@@ -27,6 +27,8 @@ public:
     virtual bool SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) = 0;
     // Choices of a pop-up field; the localized texts are those shown to the user.
     virtual TXStringArray GetFieldChoices(MCObjectHandle formatOrRecord, int16_t index, bool localized) = 0;
+    // The name shown to the user for a field (a parameter's label); empty when the field has none.
+    virtual TXString GetFieldLocalizedName(MCObjectHandle formatOrRecord, int16_t index) = 0;
 
     // A format that holds the parameters of a parametric object type, and the name shown for it.
     virtual bool IsParametricFormat(MCObjectHandle format) = 0;

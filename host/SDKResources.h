@@ -19,6 +19,10 @@ public:
     // Copies the item into the document and answers the copy; a resource of that name already in the
     // document is answered as it is. Null for an item or list that does not exist.
     virtual MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) = 0;
+    // Like BuildResourceList for one library file, given by its path relative to the folder of the
+    // specifier: the application's copy of the file, or else the user's. A missing file gives an empty list.
+    virtual int32_t BuildResourceListFromFile(ResourceType type, int32_t folderSpecifier,
+                                              const TXString& relativePath, int32_t& count) = 0;
     virtual void DeleteResourceList(int32_t list) = 0;
     // Adds a resource of the document (a symbol definition) to the list as its last item and answers the
     // list's new number of items; 0, with nothing added, for a list that does not exist or an object that
@@ -28,6 +32,9 @@ public:
     // counter-clockwise about it, in the container being drawn; null for anything but a symbol definition.
     virtual MCObjectHandle PlaceSymbol(MCObjectHandle definition, const WorldPt& position,
                                        double rotation) = 0;
+    // A new symbol folder (object kind 92) of the name in the definition list; symbol definitions are put
+    // into it with AddObjectToContainer. Null when the name is empty or taken.
+    virtual MCObjectHandle CreateSymbolFolder(const TXString& name) = 0;
 
 protected:
     ~ISDKResources() = default;

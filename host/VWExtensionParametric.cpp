@@ -44,12 +44,26 @@ IParametricEventSink* VWExtensionParametric::CreateEventSink(MCObjectHandle obje
     return sink;
 }
 
+VWExtensionParametric::~VWExtensionParametric() {
+    for (const auto& [iid, provider] : fProviders)
+        provider->Release();
+}
+
 IVWUnknown* VWExtensionParametric::QueryProvider(const VWIID& iid) {
-    fRequestedIID = iid;
-    fProvider = nullptr;
-    DefineSinks();
-    IVWUnknown* provider = fProvider;
-    fProvider = nullptr;
+    IVWUnknown* provider = nullptr;
+    for (const auto& [madeFor, made] : fProviders)
+        if (madeFor == iid)
+            provider = made;
+    if (!provider) {
+        fRequestedIID = iid;
+        fProvider = nullptr;
+        DefineSinks();
+        provider = std::exchange(fProvider, nullptr);
+        if (!provider)
+            return nullptr;
+        fProviders.emplace_back(iid, provider);
+    }
+    provider->AddRef();
     return provider;
 }
 

@@ -3,13 +3,16 @@
 // object definition, the parameter table (ended by a row with an empty name) and the choice table (ended
 // by a row of list 0). Labels are string-table keys of the module's container, or of a host string file
 // when the table is a whole ".vwstrings" path. A derived type names itself, makes its event sink and
-// offers its providers in DefineSinks.
+// offers its providers in DefineSinks. Each provider is made once, on the first request for its interface;
+// the extension keeps one reference to it until the extension itself is deleted and hands the host a
+// counted reference at every request.
 
 #include "host/ExtensionParametric.h"
 #include "host/ParametricEventSink.h"
 #include "host/VCOMImpl.h"
 
 #include <utility>
+#include <vector>
 
 namespace VWFC::PluginSupport {
 
@@ -43,19 +46,16 @@ class VWExtensionParametric : public VCOMImpl<IExtensionParametric> {
 public:
     VWExtensionParametric(CallBackBlock* callbackBlock, const SParametricDef& definition,
                           const SParametricParamDef* parameters, const SParametricParamChcsDef* choices);
+    ~VWExtensionParametric() override;
 
     ParametricObjectSettings GetObjectSettings() override;
     std::vector<ParametricParameter> GetParameters() override;
     IParametricEventSink* CreateEventSink(MCObjectHandle object) override;
     IVWUnknown* QueryProvider(const VWIID& iid) override;
 
-protected:
-    // A new sink of the type's class; the base gives it the object's handle.
-    virtual VWParametric_EventSink* CreateParametricEventSink(IVWUnknown* parent) = 0;
-    // Offers the type's providers, in order, each through OfferSink. Called for every provider request.
-    virtual void DefineSinks() {}
-
-    // Makes the provider when the request is for its interface and nothing was made for it yet.
+    // Makes the provider when the request is for its interface and nothing was made for it yet. Public so
+    // that sink definitions shared by several types (Zeruzid::DefineTagLabelSink) can offer theirs from a
+    // type's DefineSinks.
     template <class Provider, class... Args> void OfferSink(const VWIID& providerIID, Args&&... args) {
         if (fProvider || providerIID != fRequestedIID)
             return;
@@ -63,12 +63,20 @@ protected:
         fProvider->AddRef();
     }
 
+protected:
+    // A new sink of the type's class; the base gives it the object's handle.
+    virtual VWParametric_EventSink* CreateParametricEventSink(IVWUnknown* parent) = 0;
+    // Offers the type's providers, in order, each through OfferSink. Called for each request of an interface
+    // whose provider was not made yet.
+    virtual void DefineSinks() {}
+
 private:
     const SParametricDef& fDefinition;
     const SParametricParamDef* fParameters;
     const SParametricParamChcsDef* fChoices;
     VWIID fRequestedIID{};
-    IVWUnknown* fProvider = nullptr;
+    IVWUnknown* fProvider = nullptr;                       // made by the DefineSinks call under way
+    std::vector<std::pair<VWIID, IVWUnknown*>> fProviders; // made so far, one reference each
 };
 
 } // namespace VWFC::PluginSupport

@@ -17,6 +17,10 @@ TXString VWParamAccess::GetParamName(int16_t index) const {
     return fParams && index >= 0 ? gSDK->GetFieldName(fParams, index) : TXString();
 }
 
+TXString VWParamAccess::GetParamLocalizedName(int16_t index) const {
+    return fParams && index >= 0 ? gSDK->GetFieldLocalizedName(fParams, index) : TXString();
+}
+
 EFieldStyle VWParamAccess::GetParamStyle(int16_t index) const {
     return fParams && index >= 0 ? gSDK->GetFieldStyle(fParams, index) : EFieldStyle{-1};
 }
@@ -101,6 +105,15 @@ TXStringArray VWParamAccess::GetParamChoices(const TXString& name) const {
 TXStringArray VWParamAccess::GetParamLocalizedChoices(const TXString& name) const {
     const int16_t index = GetParamIndex(name);
     return index >= 0 ? gSDK->GetFieldChoices(fParams, index, true) : TXStringArray();
+}
+
+TXString VWParamAccess::GetParamLocalizedChoiceFromString(const TXString& name, const TXString& value) const {
+    const TXStringArray choices = GetParamChoices(name);
+    const TXStringArray shown = GetParamLocalizedChoices(name);
+    for (size_t i = 0; i < choices.GetSize() && i < shown.GetSize(); ++i)
+        if (choices[i] == value)
+            return shown[i];
+    return value;
 }
 
 } // namespace VWFC::VWObjects

@@ -17,6 +17,8 @@ public:
     int16_t GetParamCount() const;
     int16_t GetParamIndex(const TXString& name) const;
     TXString GetParamName(int16_t index) const;
+    // The name shown to the user (a parameter's label); empty when the field has none.
+    TXString GetParamLocalizedName(int16_t index) const;
     EFieldStyle GetParamStyle(int16_t index) const; // -1 when absent
     EFieldStyle GetParamStyle(const TXString& name) const;
 
@@ -42,6 +44,9 @@ public:
     // The choices of a pop-up field as stored, and as shown to the user; empty for other fields.
     TXStringArray GetParamChoices(const TXString& name) const;
     TXStringArray GetParamLocalizedChoices(const TXString& name) const;
+    // The text shown for a stored value of a pop-up field: its localized choice, or the value itself when
+    // it is no choice.
+    TXString GetParamLocalizedChoiceFromString(const TXString& name, const TXString& value) const;
 
 protected:
     explicit VWParamAccess(MCObjectHandle params) : fParams(params) {}

@@ -1,6 +1,7 @@
 #include "standin/Document.h"
 
 #include "host/HostRequests.h"
+#include "host/SDKNumbers.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ constexpr double kDefaultTextSize = 12.0;
 bool NeedsMoreThanAKind(ObjectKind kind) {
     using namespace ObjectKinds;
     return kind == Layer || kind == RecordFormat || kind == Record || kind == SymbolDefinition ||
-           kind == SymbolInstance || kind == Parametric || kind == kRootKind;
+           kind == SymbolInstance || kind == Parametric || kind == SymbolFolder || kind == kRootKind;
 }
 
 } // namespace
@@ -35,6 +36,7 @@ Document::Document() {
         {263, TVariableBlock(uint16_t{0})},
         {500, TVariableBlock(10.0)}, // the zoom, 10 times the zoom factor
         {1034, TVariableBlock(false)},
+        {kProgramVariable_DimensionUnitMarks, TVariableBlock(true)},
     };
 }
 
@@ -89,7 +91,8 @@ std::vector<HostObject*> Document::Members(const HostObject* container) {
 bool Document::IsContainer(const HostObject* object) {
     using namespace ObjectKinds;
     return object && (object->kind == Layer || object->kind == Group || object->kind == SymbolDefinition ||
-                      object->kind == Parametric || object->kind == ObjectKinds::ExtrudeAlongPath);
+                      object->kind == Parametric || object->kind == ObjectKinds::ExtrudeAlongPath ||
+                      object->kind == SymbolFolder);
 }
 
 std::string Document::Label(const HostObject* object) {
@@ -187,6 +190,15 @@ HostObject* Document::CreateObject(ObjectKind kind, HostObject* container) {
     return object;
 }
 
+HostObject* Document::CreateSymbolFolder(const TXString& name) {
+    if (name.IsEmpty() || Find(name))
+        return nullptr;
+    HostObject* folder = NewNode(ObjectKinds::SymbolFolder);
+    folder->name = name;
+    Insert(folder, fHeader);
+    return folder;
+}
+
 HostObject* Document::CreateSymbolDefinition(const TXString& name) {
     if (name.IsEmpty() || Find(name))
         return nullptr;
@@ -240,6 +252,9 @@ bool Document::MoveToContainer(HostObject* object, HostObject* container) {
         object->kind == ObjectKinds::Layer || object->kind == ObjectKinds::Record ||
         object->kind == ObjectKinds::RecordFormat)
         return false;
+    if (container && container->kind == ObjectKinds::SymbolFolder &&
+        object->kind != ObjectKinds::SymbolDefinition && object->kind != ObjectKinds::SymbolFolder)
+        return false; // a symbol folder holds symbol definitions and folders only
     for (const HostObject* above = container; above; above = above->container)
         if (above == object)
             return false;

@@ -66,6 +66,8 @@ public:
     // and for a container that cannot hold objects.
     HostObject* CreateObject(ObjectKind kind, HostObject* container = nullptr);
     HostObject* CreateSymbolDefinition(const TXString& name); // in the definition list; null when taken
+    // A folder of symbol definitions (kind 92) in the definition list; null when the name is empty or taken.
+    HostObject* CreateSymbolFolder(const TXString& name);
     HostObject* CreateSymbolInstance(HostObject* definition, HostObject* container = nullptr);
     // A parametric object of a defined type with the type's default parameters; null when the type is
     // neither defined nor has a parametric format in the document.
@@ -143,6 +145,25 @@ public:
     int32_t NextReferenceNumber() const { return fNextReferenceNumber; }
     void SetNextReferenceNumber(int32_t number) { fNextReferenceNumber = number; }
 
+    // --- Plug-in styles (DocumentPluginStyles.cpp) ---
+    // A plug-in style is a symbol definition of the definition list that holds the style's own instance, a
+    // plug-in object whose parameters are the style's values. A plug-in object follows a style by the
+    // definition's reference number. The style keeps a setting per parameter name (letter case ignored):
+    // 1 the parameter takes the style's value, 0 each object keeps its own; other values are kept as set.
+    // Makes a style of the name from a plug-in object: a symbol definition holding a copy of the object;
+    // the object and the copy follow the style. Null, with nothing made, when the object is no plug-in
+    // object of the document or the name is empty or taken.
+    HostObject* CreatePluginStyle(HostObject* object, const TXString& name);
+    // Has a plug-in object follow a style (a symbol definition of the document), or none for a null style.
+    // False, with nothing changed, for anything else.
+    bool SetPluginStyle(HostObject* object, HostObject* style);
+    // The style the object follows; null when it follows none or the style has been deleted.
+    HostObject* PluginStyleOf(const HostObject* object) const;
+    // The style's setting of the parameter; none when it keeps no setting of that name.
+    static std::optional<int16_t> StyleSettingOf(const HostObject* style, const TXString& parameter);
+    // Keeps the setting under the parameter's name (replacing one kept under that name in any letter case).
+    static void SetStyleSetting(HostObject* style, const TXString& parameter, int16_t setting);
+
     // --- Record formats and records ---
     // A format in the definition list; visible for wrap mode 1, hidden otherwise. Null when the name is
     // empty or taken.
@@ -174,7 +195,8 @@ public:
     // selectors hold whatever was set; 1400 and 1401 of a plan locus and 1402 and 1403 of a locus in space
     // are its snap marks (int16). Program variables: 1809 the highlight colour (TRGBColor), 250, 251 and
     // 260 (int16), 262 and 263 the pen colours (uint16), 500 the zoom (real, 10 for a zoom factor of 1),
-    // 1034 a drawing-tool preference (boolean, off) that the component tools save and restore;
+    // 1034 a drawing-tool preference (boolean, off) that the component tools save and restore, 163 the unit
+    // marks of dimension texts (boolean, on);
     // others hold whatever was set. False for a selector never set, a wrong kind of object or a value of
     // the wrong type.
     bool GetObjectVariable(const HostObject* object, int16_t selector, TVariableBlock& value) const;

@@ -8,7 +8,9 @@
 //  "format", "definition" (a symbol instance's definition by name, null when it was deleted),
 //  "universalName", "closed", "fill" and "pen" (patterns, 0 none), the shape data of ShapeJson.h ("arc",
 //  "cornerDiameters", "holes", "nurbs", "loft"), "role" ("pathOwner" or "profileGroup"), "referenceNumber",
-//  "associations" ([{"kind", "other"}], the other object by its reference number), "records", "objects"};
+//  "associations" ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a
+//  plug-in object: the reference number of the style it follows), "styleSettings" (of a symbol definition
+//  that is a plug-in style: [{"parameter", "setting"}]), "records", "objects"};
 //  members that hold their default value are left out. The document's "nextReferenceNumber" is the number the
 //  next object to need one gets.
 
@@ -142,6 +144,13 @@ private:
                     {{"kind", association.kind}, {"other", association.other->referenceNumber}});
         if (!associations.empty())
             saved["associations"] = associations;
+        if (const HostObject* style = fDocument.PluginStyleOf(&node))
+            saved["pluginStyle"] = style->referenceNumber;
+        if (!node.styleSettings.empty()) {
+            auto& settings = saved["styleSettings"] = nlohmann::json::array();
+            for (const StyleSetting& kept : node.styleSettings)
+                settings.push_back({{"parameter", kept.parameter.GetStdString()}, {"setting", kept.setting}});
+        }
         if (!node.records.empty()) {
             auto& records = saved["records"] = nlohmann::json::array();
             for (const HostObject* record : node.records)

@@ -55,6 +55,7 @@ void DocumentReader::Read(const JsonPlace& root) {
     // Associations give their objects numbers when they have none, after every number read.
     fDocument.fNextReferenceNumber = fReferenceNumbers.empty() ? 1 : fReferenceNumbers.rbegin()->first + 1;
     ResolveAssociations();
+    ResolvePluginStyles();
     if (const auto next = root.Optional("nextReferenceNumber")) {
         const auto number = next->IntegerOf<int32_t>();
         if (number < fDocument.fNextReferenceNumber)
@@ -100,12 +101,23 @@ void DocumentReader::ReadProgramVariables(const JsonPlace& variables) {
 // Formats come complete in the first pass, so that records anywhere can refer to any of them; the
 // contents of symbol definitions follow in a second pass.
 void DocumentReader::ReadDefinitions(const JsonPlace& definitions) {
-    std::vector<HostObject*> nodes;
-    for (size_t i = 0; i < definitions.Size(); ++i)
-        nodes.push_back(ReadNode(definitions.At(i), fDocument.fHeader, Role::Definition));
-    for (size_t i = 0; i < definitions.Size(); ++i)
-        if (nodes[i]->kind == ObjectKinds::SymbolDefinition)
-            ReadContents(nodes[i], definitions.At(i));
+    std::vector<std::pair<HostObject*, JsonPlace>> symbols;
+    ReadDefinitionList(definitions, fDocument.fHeader, symbols);
+    for (const auto& [symbol, place] : symbols)
+        ReadContents(symbol, place);
+}
+
+void DocumentReader::ReadDefinitionList(const JsonPlace& list, HostObject* container,
+                                        std::vector<std::pair<HostObject*, JsonPlace>>& symbols) {
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const JsonPlace place = list.At(i);
+        HostObject* node = ReadNode(place, container, Role::Definition);
+        if (node->kind == ObjectKinds::SymbolDefinition)
+            symbols.emplace_back(node, place);
+        else if (node->kind == ObjectKinds::SymbolFolder)
+            if (const auto members = place.Optional("objects"))
+                ReadDefinitionList(*members, node, symbols);
+    }
 }
 
 void DocumentReader::ReadLayers(const JsonPlace& layers) {
@@ -125,11 +137,12 @@ HostObject* DocumentReader::ReadNode(const JsonPlace& place, HostObject* contain
             kindPlace.Fail("expected a layer (31)");
         break;
     case Role::Definition:
-        if (kind != RecordFormat && kind != SymbolDefinition)
-            kindPlace.Fail("expected a record format (47) or a symbol definition (16)");
+        if (kind != RecordFormat && kind != SymbolDefinition && kind != SymbolFolder)
+            kindPlace.Fail("expected a record format (47), a symbol definition (16) or a symbol folder (92)");
         break;
     case Role::Member:
-        if (kind == Layer || kind == RecordFormat || kind == Record || kind == SymbolDefinition || kind <= 0)
+        if (kind == Layer || kind == RecordFormat || kind == Record || kind == SymbolDefinition ||
+            kind == SymbolFolder || kind <= 0)
             kindPlace.Fail("a kind " + std::to_string(kind) + " object cannot be a member");
         break;
     }
@@ -250,6 +263,37 @@ void DocumentReader::ReadReferences(HostObject* node, const JsonPlace& place) {
             fPendingAssociations.push_back({node, entry["kind"].IntegerOf<int16_t>(),
                                             entry["other"].IntegerOf<int32_t>(), entry.Path()});
         }
+    if (const auto style = place.Optional("pluginStyle")) {
+        if (node->kind != ObjectKinds::Parametric)
+            style->Fail("only a plug-in object follows a plug-in style");
+        fPendingStyles.push_back({node, style->IntegerOf<int32_t>(), style->Path()});
+    }
+    if (const auto settings = place.Optional("styleSettings"))
+        ReadStyleSettings(node, *settings);
+}
+
+void DocumentReader::ReadStyleSettings(HostObject* node, const JsonPlace& settings) {
+    if (node->kind != ObjectKinds::SymbolDefinition)
+        settings.Fail("only a symbol definition is a plug-in style");
+    for (size_t i = 0; i < settings.Size(); ++i) {
+        const JsonPlace entry = settings.At(i);
+        const JsonPlace parameter = entry["parameter"];
+        if (TextOf(parameter).IsEmpty() || Document::StyleSettingOf(node, TextOf(parameter)))
+            parameter.Fail("the parameter " + Quoted(TextOf(parameter)) + " is empty or listed twice");
+        Document::SetStyleSetting(node, TextOf(parameter), entry["setting"].IntegerOf<int16_t>());
+    }
+}
+
+// A style is a symbol definition of the definition list, found by its reference number.
+void DocumentReader::ResolvePluginStyles() {
+    for (const PendingStyle& pending : fPendingStyles) {
+        const auto style = fReferenceNumbers.find(pending.style);
+        if (style == fReferenceNumbers.end() || style->second->kind != ObjectKinds::SymbolDefinition ||
+            style->second->container != fDocument.fHeader)
+            throw DocumentFormatError(pending.path + ": no symbol definition has the reference number " +
+                                      std::to_string(pending.style));
+        pending.object->pluginStyle = pending.style;
+    }
 }
 
 void DocumentReader::ResolveAssociations() {

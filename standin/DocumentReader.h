@@ -22,6 +22,10 @@ private:
     void ReadClasses(const JsonPlace& classes);
     void ReadProgramVariables(const JsonPlace& variables);
     void ReadDefinitions(const JsonPlace& definitions);
+    // The definitions of a list (the definition list or a symbol folder's "objects"), with the symbol
+    // definitions, also those in folders, and their places gathered for the second pass.
+    void ReadDefinitionList(const JsonPlace& list, HostObject* container,
+                            std::vector<std::pair<HostObject*, JsonPlace>>& symbols);
     void ReadLayers(const JsonPlace& layers);
     HostObject* ReadNode(const JsonPlace& place, HostObject* container, Role role);
     void ReadContents(HostObject* node, const JsonPlace& place);
@@ -32,6 +36,8 @@ private:
     void ReadGeometry(HostObject* node, const JsonPlace& place);
     void ReadReferences(HostObject* node, const JsonPlace& place);
     void ResolveAssociations();
+    void ReadStyleSettings(HostObject* node, const JsonPlace& settings);
+    void ResolvePluginStyles();
 
     struct PendingInstance {
         HostObject* instance;
@@ -48,6 +54,12 @@ private:
         std::string path;
     };
     std::vector<PendingAssociation> fPendingAssociations;
+    struct PendingStyle {
+        HostObject* object;
+        int32_t style;
+        std::string path;
+    };
+    std::vector<PendingStyle> fPendingStyles;
     std::map<int32_t, HostObject*> fReferenceNumbers;
 };
 

@@ -3,6 +3,8 @@
 
 #include "standin/Document.h"
 
+#include "host/SDKNumbers.h"
+
 namespace Standin {
 
 namespace {
@@ -58,6 +60,7 @@ TVariableBlock::Type ProgramVariableType(int16_t selector) {
     case 500:
         return TVariableBlock::kReal;
     case 1034:
+    case kProgramVariable_DimensionUnitMarks:
         return TVariableBlock::kBoolean;
     default:
         return TVariableBlock::kEmpty;

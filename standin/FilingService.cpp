@@ -82,6 +82,9 @@ void FilingService::Prepare() {
     for (const bool userFolder : {false, true})
         for (const MappedFolder& folder : kMappedFolders)
             fs::create_directories(fs::path(fRoot) / CopyName(userFolder) / folder.name);
+    if (fs::is_directory(STANDIN_DEFAULTS_DIR))
+        fs::copy(STANDIN_DEFAULTS_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Defaults, false),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     if (!fs::is_directory(fContentSource))
         return;
     const int32_t content = VazavaZerev::Filing::eFolderSpecifier_PluginContent;

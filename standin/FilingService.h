@@ -13,7 +13,9 @@
 // with the service, unless a root is set. When the root is prepared the mapped folders are made and the
 // plug-in's content as shipped (the repository's content/ folder) is installed as the folder of specifier
 // 13: the application's copy gets every file anew, the user's copy only the files it does not have yet,
-// so that what the user changed stays.
+// so that what the user changed stays. The host's own default resources as shipped (the stand-in's
+// standin/defaults/ folder: the tag libraries) are installed anew into the application's copy of specifier
+// 199.
 
 #include "host/VCOM.h"
 

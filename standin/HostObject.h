@@ -76,6 +76,13 @@ struct Association {
     friend bool operator==(const Association&, const Association&) = default;
 };
 
+// How one parameter follows a plug-in style (see ISDKPluginStyles): the parameter's name and the setting.
+struct StyleSetting {
+    TXString parameter;
+    int16_t setting = 0;
+    friend bool operator==(const StyleSetting&, const StyleSetting&) = default;
+};
+
 // Tagged data: per tag, the values by (group, index).
 using TaggedValues = std::map<std::pair<int32_t, int32_t>, TVariableBlock>;
 using TaggedData = std::map<OSType, TaggedValues>;
@@ -112,6 +119,8 @@ struct ObjectState {
     MemberRole role = MemberRole::None;       // a member of a plug-in object
     std::vector<Association> associations;    // those of which this is the first object
     int32_t referenceNumber = 0;              // 0 until the host assigns one
+    int32_t pluginStyle = 0;                  // kind 86: the reference number of the style it follows, or 0
+    std::vector<StyleSetting> styleSettings;  // kind 16 as a plug-in style: by parameter, in the order set
     int16_t fillPattern = 1;                  // 0 none, 1 background, 2 foreground
     int16_t penPattern = 2;                   // 0 none, 1 background, 2 foreground
 };

@@ -2,8 +2,8 @@
 // The stand-in's host interface object, handed to modules through the registry. Each theme of ISDK is
 // implemented in its own file (SDKObjects.cpp, SDKLayersClasses.cpp, SDKRecords.cpp, SDKParametric.cpp,
 // SDKTaggedData.cpp, SDKUndo.cpp, SDKUserInterface.cpp, SDKNumbers.cpp, SDKGeometry.cpp,
-// SDKAssociations.cpp, SDKResources.cpp, SDKCommands.cpp), forwarding to the open document and the
-// application.
+// SDKAssociations.cpp, SDKResources.cpp, SDKCommands.cpp, SDKPluginStyles.cpp), forwarding to the open
+// document and the application.
 
 #include "host/ISDK.h"
 #include "host/SupportServices.h"
@@ -101,6 +101,7 @@ public:
     bool GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXString& value) override;
     bool SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) override;
     TXStringArray GetFieldChoices(MCObjectHandle formatOrRecord, int16_t index, bool localized) override;
+    TXString GetFieldLocalizedName(MCObjectHandle formatOrRecord, int16_t index) override;
     bool IsParametricFormat(MCObjectHandle format) override;
     TXString GetFormatLocalizedName(MCObjectHandle format) override;
     MCObjectHandle AttachRecord(MCObjectHandle object, MCObjectHandle format) override;
@@ -112,6 +113,7 @@ public:
 
     // --- ISDKParametric ---
     TXString GetParametricName(MCObjectHandle object) override;
+    IExtensionParametric* GetParametricExtension(MCObjectHandle object) override;
     MCObjectHandle GetParametricRecord(MCObjectHandle object) override;
     MCObjectHandle GetParametricFormat(const TXString& universalName) override;
     MCObjectHandle CreateCustomObject(const TXString& universalName, const WorldPt3& location,
@@ -123,6 +125,11 @@ public:
     bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) override;
     bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) override;
     bool DefineCustomObject(const TXString& universalName, int16_t mode) override;
+
+    // --- ISDKPluginStyles (SDKPluginStyles.cpp) ---
+    bool GetPluginStyleForObject(MCObjectHandle object, int32_t& styleReference) override;
+    bool GetPluginStyleSetting(MCObjectHandle object, const TXString& paramName, int16_t& setting) override;
+    bool SetPluginStyleSetting(MCObjectHandle object, const TXString& paramName, int16_t setting) override;
 
     // --- ISDKControlPoints (ControlPoints.cpp) ---
     int32_t CreateCustomControlPoint(MCObjectHandle object, int32_t clientID) override;
@@ -172,6 +179,7 @@ public:
     // --- ISDKNumbers ---
     TXString NumberToText(double value) override;
     bool TextToNumber(const TXString& text, double& value) override;
+    TXString MeasureToText(double value, EMeasureKind kind) override;
     // The document's precision: the number of decimals of NumberToText, 6 for a new document.
     int DocumentPrecision() const { return fDocumentPrecision; }
     void SetDocumentPrecision(int decimals) { fDocumentPrecision = decimals; }
@@ -180,6 +188,7 @@ public:
     MCObjectHandle CreateLocus(const WorldPt& point) override;
     MCObjectHandle CreateLocus3D(const WorldPt3& point) override;
     MCObjectHandle CreateLine(const WorldPt& start, const WorldPt& end) override;
+    bool GetLinePoints(MCObjectHandle line, WorldPt& start, WorldPt& end) override;
     MCObjectHandle CreatePolygon() override;
     MCObjectHandle CreatePolyline() override;
     MCObjectHandle Create3DPolygon() override;
@@ -230,9 +239,12 @@ public:
                               int32_t& count) override;
     TXString GetNameFromResourceList(int32_t list, int32_t index) override;
     MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) override;
+    int32_t BuildResourceListFromFile(ResourceType type, int32_t folderSpecifier,
+                                      const TXString& relativePath, int32_t& count) override;
     void DeleteResourceList(int32_t list) override;
     int32_t AddResourceToList(int32_t list, MCObjectHandle resource) override;
     MCObjectHandle PlaceSymbol(MCObjectHandle definition, const WorldPt& position, double rotation) override;
+    MCObjectHandle CreateSymbolFolder(const TXString& name) override;
 
     // --- ISDKCommands ---
     bool DoMenuName(const TXString& name) override;

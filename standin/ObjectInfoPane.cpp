@@ -105,6 +105,7 @@ void ObjectInfoPane::Activate(HostObject* object, TypePane* pane, bool settingsM
     fShown = object;
     fPane = pane;
     fSettingsMode = settingsMode;
+    fMarkedPoints.clear();
     if (pane->provider) {
         SShapePaneSelectionContext context;
         if (!settingsMode) {
@@ -233,6 +234,7 @@ bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t p
         }
         change.fPartCode = partCode;
         change.fAnswer = change.fDefaultAnswer;
+        change.fMarker = this;
         fPane->provider->OnWidgetChange(change, needsReset, accepted);
         fLastAnswer = change.fAnswer;
     }

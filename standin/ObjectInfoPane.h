@@ -20,6 +20,8 @@
 //   row's former value back. Then the object is reset (regenerated) when needs-reset is still set, and the
 //   pane is shown again from Update on;
 // - hiding (or shutdown): Deactivate.
+// A provider may mark points in the drawing through the change's marker while handling an edit; the pane
+// keeps them, in drawing coordinates, from the showing of an object until the next showing.
 // A row the provider did not fill itself and that is bound to a parameter shows the parameter's text.
 //
 // The host makes no undo event of its own around an edit.
@@ -35,7 +37,7 @@ namespace Standin {
 
 class Application;
 
-class ObjectInfoPane {
+class ObjectInfoPane final : public VazavaZerev::Extension::IShapePaneMarker {
 public:
     explicit ObjectInfoPane(Application& app) : fApp(app) {}
     ObjectInfoPane(const ObjectInfoPane&) = delete;
@@ -72,6 +74,11 @@ public:
     bool Press(int32_t widgetID, int32_t partCode = 0);
     // The provider's answer to the last button or selector press.
     int32_t LastAnswer() const { return fLastAnswer; }
+    // The points marked in the drawing since the pane was last shown, in the order of their marking.
+    const std::vector<WorldPt3>& MarkedPoints() const { return fMarkedPoints; }
+
+    // --- IShapePaneMarker
+    void MarkPoint(const WorldPt3& point) override { fMarkedPoints.push_back(point); }
 
 private:
     struct TypePane {
@@ -94,6 +101,7 @@ private:
     bool fSettingsMode = false;
     bool fStopped = false;
     int32_t fLastAnswer = 0;
+    std::vector<WorldPt3> fMarkedPoints;
 };
 
 } // namespace Standin

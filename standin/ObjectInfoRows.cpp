@@ -7,11 +7,12 @@ namespace Standin {
 namespace {
 
 constexpr EFieldStyle kBooleanStyle = 2;
+constexpr EFieldStyle kPopupStyle = 8;
 
 EWidgetType OwnRowType(const FieldDefinition& field) {
     if (field.style == kBooleanStyle)
         return kWidgetCheckBox;
-    return field.choices.GetSize() > 0 ? kWidgetPopUp : kWidgetEditText;
+    return field.style == kPopupStyle || field.choices.GetSize() > 0 ? kWidgetPopUp : kWidgetEditText;
 }
 
 } // namespace

@@ -5,9 +5,10 @@
 //
 // A row bound to a parameter is found in the type's parametric format (letter case ignored). Without a
 // type or label it takes those of the parameter's own row: a check box for a boolean parameter (field style
-// 2), a pop-up with the parameter's choices (keys as stored, texts as shown) for a parameter with choices,
-// a text field otherwise, labelled with the parameter's label. A parameter the type does not have gives an
-// unbound row labelled with the parameter's name.
+// 2), a pop-up with the parameter's choices (keys as stored, texts as shown) for a pop-up parameter (field
+// style 8, whose choices a provider may fill itself) or a parameter with choices, a text field otherwise,
+// labelled with the parameter's label. A parameter the type does not have gives an unbound row labelled with
+// the parameter's name.
 
 #include "standin/ObjectInfoRow.h"
 

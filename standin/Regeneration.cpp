@@ -2,6 +2,7 @@
 
 #include "host/HostRequests.h"
 #include "standin/Application.h"
+#include "standin/TagLabelObject.h"
 
 #include <algorithm>
 
@@ -64,7 +65,9 @@ void Regeneration::Regenerate(HostObject* object) {
         ++object->regenerations;
         HostObject* const formerContainer = document.CreationContainer();
         document.SetCreationContainer(object);
-        fApp.ParametricTypes().Recalculate(object);
+        if (!fApp.ParametricTypes().Recalculate(object) &&
+            object->universalName == TagLabelObject::kUniversalName)
+            TagLabelObject::Regenerate(fApp, object);
         document.SetCreationContainer(formerContainer);
     }
     if (document.Contains(object))

@@ -17,25 +17,48 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) 
     return {files.begin(), files.end()};
 }
 
+// The symbol definitions of a definition list or symbol folder, those of its folders in their place.
+void AddDefinitions(std::vector<ResourceItem>& items, const std::filesystem::path& file,
+                    const HostObject* list) {
+    for (const HostObject* node : Document::Members(list))
+        if (node->kind == ObjectKinds::SymbolDefinition)
+            items.push_back({file, node->name});
+        else if (node->kind == ObjectKinds::SymbolFolder)
+            AddDefinitions(items, file, node);
+}
+
+// Appends the library's symbol definitions; a file that is no saved drawing adds nothing.
+void AddLibrary(std::vector<ResourceItem>& items, const std::filesystem::path& file) {
+    Document library;
+    try {
+        library.LoadFile(file.string());
+    } catch (const DocumentFormatError&) {
+        return;
+    }
+    AddDefinitions(items, file, library.Header());
+}
+
 } // namespace
 
 int32_t ResourceLists::Build(ResourceType type, const std::vector<std::filesystem::path>& folders) {
     std::vector<ResourceItem> items;
     std::set<std::filesystem::path> seen;
     for (const auto& folder : folders)
-        for (const auto& file : FilesIn(folder)) {
-            if (!seen.insert(file.filename()).second || type != kSymbolDefinition)
-                continue;
-            Document library;
-            try {
-                library.LoadFile(file.string());
-            } catch (const DocumentFormatError&) {
-                continue;
-            }
-            for (const HostObject* definition : Document::Members(library.Header()))
-                if (definition->kind == ObjectKinds::SymbolDefinition)
-                    items.push_back({file, definition->name});
-        }
+        for (const auto& file : FilesIn(folder))
+            if (seen.insert(file.filename()).second && type == kSymbolDefinition)
+                AddLibrary(items, file);
+    return Keep(std::move(items));
+}
+
+int32_t ResourceLists::BuildFromFile(ResourceType type, const std::filesystem::path& file) {
+    std::vector<ResourceItem> items;
+    std::error_code error;
+    if (type == kSymbolDefinition && std::filesystem::is_regular_file(file, error))
+        AddLibrary(items, file);
+    return Keep(std::move(items));
+}
+
+int32_t ResourceLists::Keep(std::vector<ResourceItem> items) {
     const int32_t number = fNext++;
     fLists.emplace(number, std::move(items));
     return number;

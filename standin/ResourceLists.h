@@ -25,6 +25,8 @@ public:
     // A new list of the resources of the type in the library files directly inside the folders, in
     // order; a file whose name was met in an earlier folder is passed over. Answers its number (from 1).
     int32_t Build(ResourceType type, const std::vector<std::filesystem::path>& folders);
+    // A new list of the resources of the type in one library file; a missing file gives an empty list.
+    int32_t BuildFromFile(ResourceType type, const std::filesystem::path& file);
     // The list's items; null for a list that does not exist.
     const std::vector<ResourceItem>* Find(int32_t list) const;
     void Delete(int32_t list);
@@ -34,6 +36,8 @@ public:
     std::vector<int32_t> Open() const;
 
 private:
+    int32_t Keep(std::vector<ResourceItem> items);
+
     std::map<int32_t, std::vector<ResourceItem>> fLists;
     int32_t fNext = 1;
 };

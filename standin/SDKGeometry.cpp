@@ -73,6 +73,14 @@ MCObjectHandle HostSDK::CreateLine(const WorldPt& start, const WorldPt& end) {
     return line;
 }
 
+bool HostSDK::GetLinePoints(MCObjectHandle line, WorldPt& start, WorldPt& end) {
+    if (!line || line->kind != ObjectKinds::Line || line->points.size() != 2)
+        return false;
+    start = {line->points[0].x, line->points[0].y};
+    end = {line->points[1].x, line->points[1].y};
+    return true;
+}
+
 MCObjectHandle HostSDK::CreatePolygon() {
     return Doc().CreateObject(ObjectKinds::Polygon);
 }

@@ -2,22 +2,34 @@
 
 #include "standin/Application.h"
 #include "standin/DefaultParameterDialog.h"
+#include "standin/TagLabelObject.h"
 
 namespace Standin {
 
 namespace {
 
 // The object types that the host brings itself, made known to the document on first use: the "Stake
-// Object" marks a surveyed point and has no parameters of its own.
+// Object" marks a surveyed point and has no parameters of its own; the "Tag Label" (TagLabelObject.h) shows
+// values of the object it is attached to.
 void KnowHostType(Document& document, const TXString& universalName) {
-    if (universalName == "Stake Object" && !document.FindParametricType(universalName))
+    if (document.FindParametricType(universalName))
+        return;
+    if (universalName == "Stake Object")
         document.DefineParametricType({universalName, "Stake", {}});
+    else if (universalName == TagLabelObject::kUniversalName)
+        document.DefineParametricType(TagLabelObject::Definition());
 }
 
 } // namespace
 
 TXString HostSDK::GetParametricName(MCObjectHandle object) {
     return object && object->kind == ObjectKinds::Parametric ? object->universalName : TXString();
+}
+
+IExtensionParametric* HostSDK::GetParametricExtension(MCObjectHandle object) {
+    return object && object->kind == ObjectKinds::Parametric
+               ? fApp.ParametricTypes().Find(object->universalName)
+               : nullptr;
 }
 
 MCObjectHandle HostSDK::GetParametricRecord(MCObjectHandle object) {

@@ -65,6 +65,11 @@ TXStringArray HostSDK::GetFieldChoices(MCObjectHandle formatOrRecord, int16_t in
     return localized && !field->localizedChoices.IsEmpty() ? field->localizedChoices : field->choices;
 }
 
+TXString HostSDK::GetFieldLocalizedName(MCObjectHandle formatOrRecord, int16_t index) {
+    const FieldDefinition* field = Document::Field(formatOrRecord, index);
+    return field ? field->localizedLabel : TXString();
+}
+
 bool HostSDK::IsParametricFormat(MCObjectHandle format) {
     return AsFormat(format) && format->format.parametric;
 }

@@ -1,5 +1,6 @@
 // Resource lists of the libraries in host folders (ResourceLists.h). A folder specifier with its
-// sub-folder names the user's copy of the folder first, then the application's. Items added from the
+// sub-folder names the user's copy of the folder first, then the application's; a single library file is
+// taken from the application's copy first, then the user's. Items added from the
 // document stand for its symbol definition of that name.
 
 #include "standin/Application.h"
@@ -65,6 +66,23 @@ MCObjectHandle HostSDK::ImportResourceToCurrentFile(int32_t list, int32_t index)
     return Doc().ImportDefinition(library, library.Find(item->name));
 }
 
+int32_t HostSDK::BuildResourceListFromFile(ResourceType type, int32_t folderSpecifier,
+                                           const TXString& relativePath, int32_t& count) {
+    std::filesystem::path file;
+    for (const bool user : {false, true}) {
+        const std::string folder = fApp.Filing().FolderPath(folderSpecifier, user);
+        const auto resolved = folder.empty() ? std::nullopt : ResolveBelow(folder, relativePath);
+        std::error_code error;
+        if (resolved && std::filesystem::is_regular_file(*resolved, error)) {
+            file = *resolved;
+            break;
+        }
+    }
+    const int32_t list = fApp.Resources().BuildFromFile(type, file);
+    count = int32_t(fApp.Resources().Find(list)->size());
+    return list;
+}
+
 void HostSDK::DeleteResourceList(int32_t list) {
     fApp.Resources().Delete(list);
 }
@@ -74,6 +92,10 @@ int32_t HostSDK::AddResourceToList(int32_t list, MCObjectHandle resource) {
     if (!definition || !fApp.Resources().Add(list, {{}, definition->name}))
         return 0;
     return int32_t(fApp.Resources().Find(list)->size());
+}
+
+MCObjectHandle HostSDK::CreateSymbolFolder(const TXString& name) {
+    return Doc().CreateSymbolFolder(name);
 }
 
 MCObjectHandle HostSDK::PlaceSymbol(MCObjectHandle definition, const WorldPt& position, double rotation) {

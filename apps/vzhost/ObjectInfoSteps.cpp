@@ -10,7 +10,8 @@
 // bound to ("parameter", letter case ignored) or by widget id ("id"), and says what the user does: types a
 // text ("text"), chooses a pop-up entry by its text or key ("choose"), ticks or clears a check box ("tick")
 // or presses a button or a part of a selector ("press", the part's code). A change that the pane does not
-// take stops the run.
+// take stops the run. The report lists the points the pane marked in the drawing ("markedPoints", [x, y, z]
+// each, e.g. the end of a junction's active leg).
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -115,8 +116,16 @@ Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
             fConsole << "  " << std::string(size_t(std::max(row->Record().fIndent, 0)) * 2, ' ')
                      << row->Record().fLabel.GetStdString() << ": " << row->Shown().GetStdString() << "\n";
     }
+    Json marked = Json::array();
+    for (const WorldPt3& point : pane.MarkedPoints()) {
+        marked.push_back({point.x, point.y, point.z});
+        fConsole << "  marked " << point.x << ", " << point.y << ", " << point.z << "\n";
+    }
     pane.Hide();
-    return {{"shown", shown}, {"settingsMode", step.contains("defaults")}, {"rows", rows}};
+    return {{"shown", shown},
+            {"settingsMode", step.contains("defaults")},
+            {"rows", rows},
+            {"markedPoints", marked}};
 }
 
 } // namespace VzHost

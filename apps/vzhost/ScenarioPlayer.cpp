@@ -44,6 +44,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"attach-record", &ScenarioPlayer::AttachRecord},
         {"define-parametric-type", &ScenarioPlayer::DefineParametricType},
         {"set-parameters", &ScenarioPlayer::SetParameters},
+        {"plugin-style", &ScenarioPlayer::SetPluginStyle},
         {"list-definitions", &ScenarioPlayer::ListDefinitions},
         {"answer-dialog", &ScenarioPlayer::AnswerDialog},
         {"run-menu-command", &ScenarioPlayer::RunMenuCommand},

@@ -39,6 +39,8 @@ private:
     nlohmann::json AttachRecord(const nlohmann::json& step);
     nlohmann::json DefineParametricType(const nlohmann::json& step);
     nlohmann::json SetParameters(const nlohmann::json& step);
+    // StyleSteps.cpp
+    nlohmann::json SetPluginStyle(const nlohmann::json& step);
     // DialogSteps.cpp
     nlohmann::json AnswerDialog(const nlohmann::json& step);
     nlohmann::json RunMenuCommand(const nlohmann::json& step);

@@ -1,14 +1,16 @@
 #pragma once
 // A test module with one plug-in object type, "QV_PaneTest", whose Object-Info pane provider builds its rows
 // with a function the test gives and forwards the pane's events to its widget container, as a plug-in's
-// provider does. The fixture also offers the rows of a pane on their own (the host's row store), for tests
-// that drive a container directly.
+// provider does; the type also offers the plug-in's tag-label data provider. The fixture also offers the rows
+// of a pane on their own (the host's row store), for tests that drive a container directly.
 
+#include "annotation/DefineTagLabelSink.h"
 #include "definitions/GlobalSettings.h"
 #include "definitions/PipingSettings.h"
 #include "frame/CShapePaneWidgetContainer.h"
 #include "frame/ExtensionRegistration.h"
 #include "host/CGenericParamProvider.h"
+#include "host/ProviderTagLabel.h"
 #include "host/VWExtensionParametric.h"
 #include "standin/ObjectInfoRows.h"
 #include "support/HostFixture.h"
@@ -47,6 +49,8 @@ inline const SParametricParamChcsDef kPaneTestChoices[] = {
 
 // Builds the rows when the host initialises the pane.
 inline std::function<void(CShapePaneWidgetContainer&, CWidgetsEditProvider&)> gBuildPane;
+// Refreshes the rows (the custom pop-ups) when the host updates the pane, before the container's Update.
+inline std::function<void(CShapePaneWidgetContainer&, MCObjectHandle, IWidgetsProvider*)> gUpdatePane;
 
 class PaneTestProvider : public VCOMImpl<IProviderShapePane> {
 public:
@@ -56,7 +60,11 @@ public:
     }
     void Activate(MCObjectHandle object, const SShapePaneSelectionContext&) override { fObject = object; }
     void Deactivate() override { fObject = nullptr; }
-    void Update(IWidgetsProvider* widgets) override { fWidgets.Update(fObject, widgets); }
+    void Update(IWidgetsProvider* widgets) override {
+        if (gUpdatePane)
+            gUpdatePane(fWidgets, fObject, widgets);
+        fWidgets.Update(fObject, widgets);
+    }
     bool OnWidgetChange(SShapePaneWidgetOnWidgetChange& change, bool& needsReset, bool&) override {
         fWidgets.OnWidgetChange(fObject, change, needsReset);
         return true;
@@ -93,6 +101,7 @@ protected:
     }
     void DefineSinks() override {
         OfferSink<PaneTestProvider>(VazavaZerev::Extension::IID_ProviderShapePane);
+        Zeruzid::DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
     }
 };
 
@@ -139,6 +148,7 @@ protected:
     void SetUp() override {
         HostFixture::SetUp();
         gBuildPane = nullptr;
+        gUpdatePane = nullptr;
         app.Register(
             app.LoadLinked("PaneTests", &PaneTestModuleMain, &PaneTestModuleVersion, &PaneTestModuleDeinit));
         object = app.SDK().CreateCustomObject("QV_PaneTest", {}, 0);
@@ -148,6 +158,7 @@ protected:
     }
     void TearDown() override {
         gBuildPane = nullptr;
+        gUpdatePane = nullptr;
         HostFixture::TearDown();
     }
 

@@ -44,4 +44,28 @@ TEST_F(ObjectInfoSteps, AnEntryThatIsNoChoiceStopsTheRunAndNamesTheRow) {
     EXPECT_THAT(console, HasSubstr("the row \"Kind\" (id 1) did not take the change"));
 }
 
+TEST_F(ObjectInfoSteps, ADuctRunTakesANewLengthThroughItsPane) {
+    ASSERT_EQ(Run("component-pane.json", out / "duct"), 0) << console;
+    const json report = Read(out / "duct" / "report.json");
+    const json& shown = report["steps"][1];
+    EXPECT_EQ(shown["shown"], "SA-01");
+    auto row = [](const json& rows, const std::string& label) {
+        for (const json& candidate : rows)
+            if (candidate["label"] == label && candidate["visible"] == true)
+                return candidate;
+        return json();
+    };
+    EXPECT_EQ(row(shown["rows"], "Length")["value"], "4000") << "the run was cut to the new length";
+    EXPECT_EQ(row(shown["rows"], "Outer width")["value"], "400 mm");
+    EXPECT_EQ(row(shown["rows"], "Tool settings"), json()) << "an object shows no tool settings";
+    EXPECT_EQ(shown["markedPoints"], json::array());
+
+    const json& defaults = report["steps"][2];
+    EXPECT_EQ(defaults["settingsMode"], true);
+    EXPECT_EQ(row(defaults["rows"], "Tool settings")["indent"], 0);
+    EXPECT_EQ(row(defaults["rows"], "Radius")["indent"], 2);
+    EXPECT_EQ(row(defaults["rows"], "Length"), json()) << "the default record has no length";
+    EXPECT_THAT(console, HasSubstr("object info of SA-01\n"));
+}
+
 } // namespace

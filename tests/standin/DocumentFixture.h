@@ -5,7 +5,10 @@
 #include "standin/Application.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,30 @@ protected:
         for (const HostObject* object : objects)
             labels.push_back(Standin::Document::Label(object));
         return labels;
+    }
+
+    // A saved drawing spoiled one way: what is wrong, how it is spoiled, and the reader's error.
+    struct SpoiledDrawing {
+        const char* what;
+        std::function<void(nlohmann::json&)> spoil;
+        const char* message;
+    };
+
+    // Loads each spoiled copy of the good drawing and expects the reader to refuse it with the case's
+    // message, leaving the open document as it was.
+    void ExpectRefused(const nlohmann::json& good, std::span<const SpoiledDrawing> cases) {
+        for (const SpoiledDrawing& bad : cases) {
+            SCOPED_TRACE(bad.what);
+            nlohmann::json spoiled = good;
+            bad.spoil(spoiled);
+            try {
+                doc.Load(spoiled);
+                ADD_FAILURE() << "loaded";
+            } catch (const Standin::DocumentFormatError& error) {
+                EXPECT_STREQ(error.what(), bad.message);
+            }
+            EXPECT_EQ(doc.Save(), good) << "the open document stays as it was";
+        }
     }
 
     Standin::Application app;

@@ -130,15 +130,9 @@ TEST_F(DocumentJson, FieldsSharingANameKeepTheirOwnValues) {
     EXPECT_EQ(Standin::Document::FieldValue(loaded, 2), TXString("second"));
 }
 
-struct BadDocument {
-    const char* what;
-    std::function<void(json&)> spoil;
-    const char* message;
-};
-
 TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
     const json good = doc.Save();
-    const BadDocument cases[] = {
+    const SpoiledDrawing cases[] = {
         {"not an object", [](json& d) { d = json::array(); }, "document: expected an object"},
         {"no layers", [](json& d) { d.erase("layers"); }, "layers: missing"},
         {"empty layers", [](json& d) { d["layers"] = json::array(); },
@@ -182,25 +176,15 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
          },
          "layers[0].objects[0].points[0]: expected three numbers"},
         {"definition kind", [](json& d) { d["definitions"][0]["kind"] = 2; },
-         "definitions[0].kind: expected a record format (47) or a symbol definition (16)"},
+         "definitions[0].kind: expected a record format (47), a symbol definition (16) or a symbol folder "
+         "(92)"},
         {"program variable",
          [](json& d) {
-             d["programVariables"][0]["value"] = {{"type", "boolean"}, {"value", true}};
+             d["programVariables"][0]["value"] = {{"type", "int16"}, {"value", 1}};
          },
-         "programVariables[0].value: a value of the wrong type for program variable 250"},
+         "programVariables[0].value: a value of the wrong type for program variable 163"},
     };
-    for (const BadDocument& bad : cases) {
-        SCOPED_TRACE(bad.what);
-        json spoiled = good;
-        bad.spoil(spoiled);
-        try {
-            doc.Load(spoiled);
-            ADD_FAILURE() << "loaded";
-        } catch (const Standin::DocumentFormatError& error) {
-            EXPECT_STREQ(error.what(), bad.message);
-        }
-        EXPECT_EQ(doc.Save(), good) << "the open document stays as it was";
-    }
+    ExpectRefused(good, cases);
 }
 
 TEST_F(DocumentJson, AFileThatIsNotJsonIsNamedInTheError) {

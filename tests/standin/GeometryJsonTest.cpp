@@ -63,14 +63,9 @@ TEST_F(GeometryJsonTest, AReloadedDocumentKeepsItsGeometryAndAssociations) {
 
 TEST_F(GeometryJsonTest, MalformedGeometryIsRefusedAndNamesThePlace) {
     const json good = doc.Save();
-    struct Bad {
-        const char* what;
-        std::function<void(json&)> spoil;
-        const char* message;
-    };
     // layers[0].objects: 0 the duct (0 the path owner holding 0 the curve, 1 the profile group), 1 the
     // label, 2 the locus.
-    const Bad cases[] = {
+    const SpoiledDrawing cases[] = {
         {"knots",
          [](json& d) {
              d["layers"][0]["objects"][0]["objects"][0]["objects"][0]["nurbs"][0]["knots"].erase(0);
@@ -96,17 +91,7 @@ TEST_F(GeometryJsonTest, MalformedGeometryIsRefusedAndNamesThePlace) {
         {"next number", [](json& d) { d["nextReferenceNumber"] = 2; },
          "nextReferenceNumber: must be above every reference number"},
     };
-    for (const Bad& bad : cases) {
-        SCOPED_TRACE(bad.what);
-        json spoiled = good;
-        bad.spoil(spoiled);
-        try {
-            doc.Load(spoiled);
-            ADD_FAILURE() << "loaded";
-        } catch (const Standin::DocumentFormatError& error) {
-            EXPECT_STREQ(error.what(), bad.message);
-        }
-    }
+    ExpectRefused(good, cases);
 }
 
 // What a saved drawing must keep of an object's geometry.

@@ -1,0 +1,95 @@
+#pragma once
+// The Object-Info pane of the pipe, duct and cable-carrier components and of their types' default records
+// (settings mode). One fixed list of named rows is built once per type; for each object shown the pane
+// refreshes the pop-ups, labels, visibility, enabling and indents by the kind of component, its shape,
+// insulation and lining, and reacts to some edits through the component wrappers (elbow and junction
+// radius, group length, transition taper length and angle, junction legs, transition end shift). A junction's
+// legs are shown one at a time: the legs selector steps through them and marks the active one in the
+// drawing.
+//
+// The work is spread over a few files by theme: the row list (IProvider_MEPComponentRows.cpp), the refresh
+// (IProvider_MEPComponentUpdate.cpp), the reactions to edits (IProvider_MEPComponentChange.cpp) and the
+// value transfers (IProvider_MEPComponentTransfer.cpp).
+
+#include "components/JunctionLegs.h"
+#include "definitions/MEPMaterialSupport.h"
+#include "frame/CShapePaneWidgetContainer.h"
+#include "host/ProviderShapePane.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Zeruzid {
+
+class IProvider_MEPComponent : public VazavaZerev::Extension::IProviderShapePane {
+public:
+    IProvider_MEPComponent(const IProvider_MEPComponent&) = delete;
+    IProvider_MEPComponent& operator=(const IProvider_MEPComponent&) = delete;
+    ~IProvider_MEPComponent() override;
+
+    void Init(VWFC::PluginSupport::CWidgetsEditProvider& rows) override;
+    // Keeps the object and, for a junction, a copy of its legs.
+    void Activate(MCObjectHandle object,
+                  const VazavaZerev::Extension::SShapePaneSelectionContext& context) override;
+    // Forgets the object; the next junction shown starts at its first leg.
+    void Deactivate() override;
+    void Update(IWidgetsProvider* widgets) override;
+    bool OnWidgetChange(VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
+                        bool& changeAccepted) override;
+    bool TransferValue(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) override;
+
+    // Hands the end of the active leg, in drawing coordinates, to the event's marker.
+    void HighlightActiveLeg(VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change);
+
+    MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
+
+protected:
+    // The discipline is fixed for the provider's life; the component type is the preset until the first
+    // Update of an object.
+    IProvider_MEPComponent(MEP::eDiscipline discipline, MEP::eComponentType preset);
+
+private:
+    bool IsFlowDiscipline() const { return fDiscipline == MEP::kPiping || fDiscipline == MEP::kDucting; }
+    bool HasHeight() const { return fDiscipline == MEP::kDucting || fDiscipline == MEP::kElectrical; }
+    bool IsSettingsMode() const;
+    // The active leg; only while the leg list is not empty.
+    sUserData_JunctionLeg& ActiveLeg() { return fLegs[size_t(fActiveLeg % fLegs.size())]; }
+    // The material service's list of the pane's discipline; null without the service.
+    std::vector<sMEPMaterial>* Materials() const;
+
+    // Refresh steps (IProvider_MEPComponentUpdate.cpp).
+    void RefreshPopups(IWidgetsProvider* widgets, bool settingsMode);
+    // Refreshes the kit pop-up with the parameter's text, and writes the replaced value back when the
+    // pop-up did not offer it. False when it was replaced.
+    bool RefreshBoundPopup(IWidgetsProvider* widgets, const char* widget, const char* parameter);
+    void RefreshLegPopups(IWidgetsProvider* widgets, const TXString& material);
+    // The fixed choices of the leg's dimension type.
+    void FillDimensionTypeChoices(IWidgetsProvider* widgets);
+    void SetLabels(IWidgetsProvider* widgets);
+    void SetVisibility(IWidgetsProvider* widgets, bool settingsMode);
+
+    // Reactions (IProvider_MEPComponentChange.cpp).
+    void ChangeRadius(double radius);
+    void ChangeLength(double length);
+    void ChangeTaperAngle(double angle);
+    bool ChangeLegs(VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change);
+    void ChangeWidth(const VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change);
+    void ChangeFamily(const TXString& family, bool& needsReset);
+
+    // Transfers (IProvider_MEPComponentTransfer.cpp); each answers whether it handled the request.
+    bool TransferLeg(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request);
+    bool TransferEndShift(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request);
+    bool TransferLiningRoughness(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request);
+    bool TransferDefinitionID(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request);
+    bool TransferSizeDimension(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request);
+
+    MEP::eComponentType fComponentType;
+    MEP::eDiscipline fDiscipline;
+    MCObjectHandle fObject = nullptr;
+    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> fMaterialService;
+    VWFC::PluginSupport::CShapePaneWidgetContainer fWidgets;
+    std::vector<sUserData_JunctionLeg> fLegs;
+    uint64_t fActiveLeg = ~uint64_t(0);
+};
+
+} // namespace Zeruzid

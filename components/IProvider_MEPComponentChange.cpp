@@ -1,0 +1,163 @@
+// The component pane's reactions to a user's edit, sent before the new value is stored: the fitting and
+// group edits go through the component wrappers, the legs selector steps through a junction's legs, a
+// width goes to the other selected components of the pane's type, and a new family brings its first family
+// type. No undo event is opened here: the wrappers record into the one the host has open.
+
+#include "components/IProvider_MEPComponent.h"
+
+#include "components/VWMEPComponentObj.h"
+#include "components/VWMEPElbowObj.h"
+#include "components/VWMEPJunctionObj.h"
+#include "components/VWMEPSegmentGroupObj.h"
+#include "components/VWMEPTransitionObj.h"
+#include "definitions/FamilyTypes.h"
+#include "frame/CShapePaneWidgetCustomPopup.h"
+#include "host/CGenericParamProvider.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+
+#include <cmath>
+
+namespace Zeruzid {
+
+using namespace VazavaZerev::Extension;
+using namespace VWFC::VWObjects;
+using VWFC::Tools::CGenericParamProvider;
+
+namespace {
+
+// Parts of the legs selector.
+constexpr int32_t kLegsMarkAgain = 2;
+constexpr int32_t kLegsBack = 3;
+constexpr int32_t kLegsForward = 5;
+
+// The next (forward) or previous selected object in the object's container; null when there is none.
+MCObjectHandle NextSelected(MCObjectHandle object, bool forward) {
+    do
+        object = forward ? gSDK->NextObject(object) : gSDK->PrevObject(object);
+    while (object && !gSDK->IsSelected(object));
+    return object;
+}
+
+// The typed value is a finite number.
+bool IsNumber(const SShapePaneWidgetOnWidgetChange& change) {
+    double number = 0;
+    return change.fValue && gSDK->TextToNumber(change.fValue->GetText(change.fItem), number) &&
+           std::isfinite(number);
+}
+
+} // namespace
+
+bool IProvider_MEPComponent::OnWidgetChange(SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
+                                            bool& changeAccepted) {
+    changeAccepted = true;
+    fWidgets.OnWidgetChange(fObject, change, needsReset);
+    const int32_t id = change.fWidgetID;
+    const bool numeric = fWidgets.IsWidget(id, "Radius") || fWidgets.IsWidget(id, "Length") ||
+                         fWidgets.IsWidget(id, "TaperAngle");
+    if (numeric && !IsNumber(change)) {
+        // Nothing moves, and the row goes back to the value the object keeps.
+        changeAccepted = false;
+        return true;
+    }
+    if (fWidgets.IsWidget(id, "Radius"))
+        ChangeRadius(change.fValue->GetLength(change.fItem));
+    else if (fWidgets.IsWidget(id, "Length"))
+        ChangeLength(change.fValue->GetLength(change.fItem));
+    else if (fWidgets.IsWidget(id, "TaperAngle"))
+        ChangeTaperAngle(change.fValue->GetAngle(change.fItem));
+    else if (fWidgets.IsWidget(id, "ToggleLegs")) {
+        needsReset = false;
+        return ChangeLegs(change);
+    } else if (fWidgets.IsWidget(id, "Width"))
+        ChangeWidth(change);
+    else if (fWidgets.IsWidget(id, "__Family") && change.fValue)
+        ChangeFamily(change.fValue->GetText(change.fItem), needsReset);
+    return true;
+}
+
+void IProvider_MEPComponent::ChangeRadius(double radius) {
+    const std::vector<sMEPMaterial>* materials = Materials();
+    if (!materials || !VWParametricObj::IsParametricObject(fObject))
+        return;
+    if (fComponentType == MEP::kElbow)
+        VWMEPElbowObj(fObject, *materials).SetRadius(radius);
+    else if (fComponentType == MEP::kJunction)
+        VWMEPJunctionObj(fObject, *materials).SetRadius(radius);
+}
+
+void IProvider_MEPComponent::ChangeLength(double length) {
+    const std::vector<sMEPMaterial>* materials = Materials();
+    if (!materials || !VWParametricObj::IsParametricObject(fObject))
+        return;
+    if (fComponentType == MEP::kSegmentGroup)
+        VWMEPSegmentGroupObj(fObject, *materials).SetLength(length);
+    else if (fComponentType == MEP::kTransition)
+        VWMEPTransitionObj(fObject, *materials).SetTaperLength(length);
+}
+
+void IProvider_MEPComponent::ChangeTaperAngle(double angle) {
+    const std::vector<sMEPMaterial>* materials = Materials();
+    if (materials && VWParametricObj::IsParametricObject(fObject))
+        VWMEPTransitionObj(fObject, *materials).SetTaperAngle(angle);
+}
+
+bool IProvider_MEPComponent::ChangeLegs(SShapePaneWidgetOnWidgetChange& change) {
+    if (fLegs.empty())
+        return false;
+    switch (change.fPartCode) {
+    case kLegsMarkAgain:
+        break;
+    case kLegsBack:
+        if (fActiveLeg == 0)
+            fActiveLeg = fLegs.size();
+        --fActiveLeg;
+        break;
+    case kLegsForward:
+        ++fActiveLeg;
+        break;
+    default:
+        change.fAnswer = change.fDefaultAnswer;
+        return false;
+    }
+    HighlightActiveLeg(change);
+    return false;
+}
+
+void IProvider_MEPComponent::ChangeWidth(const SShapePaneWidgetOnWidgetChange& change) {
+    if (IsSettingsMode() || !change.fValue)
+        return;
+    const TXString width = change.fValue->GetText(change.fItem);
+    // Only components of the pane's own type take the width; the walk goes one way while the host says
+    // that more selected objects lie that way.
+    const TXString componentName = VWMEPComponentObj::GetComponentName(fDiscipline);
+    const bool walks = change.fForward || change.fBackward;
+    for (MCObjectHandle object = fObject; object;
+         object = walks ? NextSelected(object, change.fForward) : nullptr) {
+        if (!VWParametricObj::IsParametricObject(object, componentName))
+            continue;
+        CGenericParamProvider(object).SetParamString("Width", width);
+        // The host regenerates the object shown after the change; the others are regenerated here.
+        if (object != fObject)
+            gSDK->ResetObject(object);
+    }
+}
+
+void IProvider_MEPComponent::ChangeFamily(const TXString& family, bool& needsReset) {
+    CGenericParamProvider params(fObject);
+    if (!params.GetParamString("Family").EqualNoCase(family)) {
+        double number = 0;
+        gSDK->TextToNumber(family, number);
+        const std::vector<VWFC::Definitions::sFamilyType> types =
+            VWFC::Definitions::FamilyTypes::Get(fDiscipline, int(number));
+        if (!types.empty()) {
+            params.SetParamString("FamilyType", TXString::ToStringInt(types.front().id));
+            needsReset = true;
+        }
+    }
+    if (auto* familyType =
+            dynamic_cast<VWFC::PluginSupport::CShapePaneWidgetCustomPopup*>(fWidgets.GetWidget("FamilyType")))
+        familyType->SetNeedsUpdate();
+}
+
+} // namespace Zeruzid

@@ -1,0 +1,226 @@
+// The values the component pane moves itself between the object and its rows: the active junction leg,
+// the transition's end shift, the lining's roughness, the insulation and lining ids, and the outer and inner
+// sizes and roughness of the chosen material size. Every other row is left to its widget. A typed value
+// that does not suit its row leaves the object as it is.
+
+#include "components/IProvider_MEPComponent.h"
+
+#include "components/VWMEPJunctionObj.h"
+#include "components/VWMEPTransitionObj.h"
+#include "definitions/Lining.h"
+#include "host/CGenericParamProvider.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+#include "host/VWStringConv.h"
+
+#include <cmath>
+#include <optional>
+
+namespace Zeruzid {
+
+using namespace VazavaZerev::Extension;
+using namespace VWFC::VWObjects;
+using VWFC::Tools::CGenericParamProvider;
+
+namespace {
+
+// The row's text as a finite number; nothing for a text that is none.
+std::optional<double> RowNumber(SShapePaneWidgetTransferValue& request) {
+    double number = 0;
+    if (!gSDK->TextToNumber(request.fValue->GetText(request.fItem), number) || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+// The row's text as a whole number from `lowest` to `highest`; nothing otherwise.
+std::optional<int32_t> RowChoice(SShapePaneWidgetTransferValue& request, int32_t lowest, int32_t highest) {
+    const std::optional<double> number = RowNumber(request);
+    if (!number || *number != std::trunc(*number) || *number < lowest || *number > highest)
+        return std::nullopt;
+    return int32_t(*number);
+}
+
+} // namespace
+
+bool IProvider_MEPComponent::TransferValue(SShapePaneWidgetTransferValue& request) {
+    if (TransferLeg(request) || TransferEndShift(request) || TransferLiningRoughness(request) ||
+        TransferDefinitionID(request) || TransferSizeDimension(request))
+        return true;
+    return fWidgets.TransferValue(false, request);
+}
+
+bool IProvider_MEPComponent::TransferLeg(SShapePaneWidgetTransferValue& request) {
+    enum class Part { DimensionType, Length, Shape, Width, Height };
+    const std::pair<const char*, Part> parts[] = {{"Leg_DimensionType", Part::DimensionType},
+                                                  {"Leg_Length", Part::Length},
+                                                  {"Leg_Shape", Part::Shape},
+                                                  {"Leg_Width", Part::Width},
+                                                  {"Leg_Height", Part::Height}};
+    const std::pair<const char*, Part>* part = nullptr;
+    for (const auto& candidate : parts)
+        if (fWidgets.IsWidget(request.fWidgetID, candidate.first))
+            part = &candidate;
+    if (!part)
+        return false;
+    if (fLegs.empty() || !request.fValue)
+        return true;
+    sUserData_JunctionLeg& leg = ActiveLeg();
+    IWidgetValue& value = *request.fValue;
+    if (request.fObjectToWidget) {
+        switch (part->second) {
+        case Part::DimensionType:
+            value.SetText(request.fItem, TXString::ToStringInt(leg.dimensionType));
+            break;
+        case Part::Length:
+            value.SetLength(request.fItem, leg.length);
+            break;
+        case Part::Shape:
+            value.SetText(request.fItem, TXString::ToStringInt(leg.shape));
+            break;
+        case Part::Width:
+            value.SetText(request.fItem, leg.widthText);
+            break;
+        case Part::Height:
+            value.SetText(request.fItem, leg.heightText);
+            break;
+        }
+        return true;
+    }
+    switch (part->second) {
+    case Part::DimensionType: {
+        const std::optional<int32_t> type = RowChoice(request, 0, 2);
+        if (!type)
+            return true;
+        leg.dimensionType = *type;
+        break;
+    }
+    case Part::Length:
+        if (!RowNumber(request))
+            return true;
+        leg.length = value.GetLength(request.fItem);
+        break;
+    case Part::Shape: {
+        const std::optional<int32_t> shape = RowChoice(request, -1, MEP::kOval);
+        if (!shape)
+            return true;
+        leg.shape = *shape;
+        break;
+    }
+    case Part::Width:
+        leg.widthText = value.GetText(request.fItem);
+        break;
+    case Part::Height:
+        leg.heightText = value.GetText(request.fItem);
+        break;
+    }
+    VWMEPJunctionObj(fObject).SaveLegs(fLegs);
+    gSDK->ResetObject(fObject);
+    return true;
+}
+
+bool IProvider_MEPComponent::TransferEndShift(SShapePaneWidgetTransferValue& request) {
+    const bool width = fWidgets.IsWidget(request.fWidgetID, "ControlPoint01Y");
+    if (!width && !fWidgets.IsWidget(request.fWidgetID, "ControlPoint01Z"))
+        return false;
+    if (!VWParametricObj::IsParametricObject(request.fObject) || !request.fValue)
+        return true;
+    VWMEPTransitionObj transition(request.fObject);
+    VWFC::Math::VWPoint3D shift = transition.GetEndShift();
+    double& component = width ? shift.y : shift.z;
+    if (request.fObjectToWidget) {
+        request.fValue->SetReal(request.fItem, component);
+        return true;
+    }
+    if (!RowNumber(request))
+        return true;
+    component = request.fValue->GetReal(request.fItem);
+    transition.SetEndShift(shift);
+    gSDK->ResetObject(request.fObject);
+    return true;
+}
+
+bool IProvider_MEPComponent::TransferLiningRoughness(SShapePaneWidgetTransferValue& request) {
+    if (!fWidgets.IsWidget(request.fWidgetID, "LiningRoughness"))
+        return false;
+    if (!request.fObjectToWidget || !request.fValue)
+        return true;
+    const int32_t id = VWParametricObj::IsParametricObject(request.fObject)
+                           ? CGenericParamProvider(request.fObject).GetParamLong("LiningID")
+                           : -1;
+    const VWFC::Definitions::sLining lining =
+        VWFC::Definitions::Lining::GetLining(fDiscipline, (unsigned long)id);
+    request.fValue->SetReal(request.fItem, lining.id != -1 && !lining.name.IsEmpty() ? lining.roughness : 0);
+    return true;
+}
+
+bool IProvider_MEPComponent::TransferDefinitionID(SShapePaneWidgetTransferValue& request) {
+    const char* parameter = fWidgets.IsWidget(request.fWidgetID, "Insulation") ? "InsulationID"
+                            : fWidgets.IsWidget(request.fWidgetID, "Lining")   ? "LiningID"
+                                                                               : nullptr;
+    if (!parameter)
+        return false;
+    if (!request.fValue)
+        return true;
+    CGenericParamProvider params(request.fObject);
+    if (request.fObjectToWidget)
+        request.fValue->SetText(request.fItem, TXString::ToStringInt(params.GetParamLong(parameter)));
+    else if (const std::optional<int32_t> id = RowChoice(request, -1, INT32_MAX))
+        params.SetParamLong(parameter, *id);
+    return true;
+}
+
+bool IProvider_MEPComponent::TransferSizeDimension(SShapePaneWidgetTransferValue& request) {
+    enum class Shown { OuterWidth, InnerWidth, Roughness, InnerHeight, OuterHeight };
+    const std::pair<const char*, Shown> rows[] = {{"OuterWidth", Shown::OuterWidth},
+                                                  {"InnerWidth", Shown::InnerWidth},
+                                                  {"Roughness", Shown::Roughness},
+                                                  {"InnerHeight", Shown::InnerHeight},
+                                                  {"OuterHeight", Shown::OuterHeight}};
+    const std::pair<const char*, Shown>* row = nullptr;
+    for (const auto& candidate : rows)
+        if (fWidgets.IsWidget(request.fWidgetID, candidate.first))
+            row = &candidate;
+    if (!row)
+        return false;
+    if (!request.fObjectToWidget || !request.fValue)
+        return true;
+
+    const CGenericParamProvider params(fObject);
+    const TXString widthText = params.GetParamString("Width");
+    const TXString heightText =
+        params.GetParamIndex("Height") >= 0 ? params.GetParamString("Height") : TXString();
+    const sMEPMaterial* material = sMEPMaterial::GetMaterial(Materials(), params.GetParamString("Material"));
+    const sMEPSize* width = nullptr;
+    const sMEPSize* height = nullptr;
+    if (material)
+        for (const sMEPSize& size : material->sizes) {
+            if (size.nominal.EqualNoCase(widthText))
+                width = &size;
+            if (!heightText.IsEmpty() && size.nominal.EqualNoCase(heightText))
+                height = &size;
+        }
+    // A row whose size the material does not have shows nothing rather than another object's value.
+    const double* shown = nullptr;
+    switch (row->second) {
+    case Shown::OuterWidth:
+        shown = width ? &width->outer : nullptr;
+        break;
+    case Shown::InnerWidth:
+        shown = width ? &width->inner : nullptr;
+        break;
+    case Shown::Roughness:
+        shown = width || height ? &material->roughness : nullptr;
+        break;
+    case Shown::InnerHeight:
+        shown = height ? &height->inner : nullptr;
+        break;
+    case Shown::OuterHeight:
+        shown = height ? &height->outer : nullptr;
+        break;
+    }
+    request.fValue->SetText(request.fItem,
+                            shown ? VWFC::Tools::VWStringConv::GetDimCoordString(*shown) : TXString());
+    return true;
+}
+
+} // namespace Zeruzid

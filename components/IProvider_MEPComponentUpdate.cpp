@@ -1,0 +1,250 @@
+// The refresh of the component pane for the object shown: the pop-ups are refilled and their values
+// checked, every widget updates itself, then the pane sets labels, visibility, enabling and indents, so
+// that its own settings are the last ones written.
+
+#include "components/IProvider_MEPComponent.h"
+
+#include "frame/CShapePaneWidgetCustomPopup.h"
+#include "host/CGenericParamProvider.h"
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
+#include "services/UtilityNames.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace Zeruzid {
+
+namespace {
+
+using VWFC::PluginSupport::CShapePaneWidgetContainer;
+using VWFC::PluginSupport::CShapePaneWidgetCustomPopup;
+using VWFC::Tools::CGenericParamProvider;
+
+CShapePaneWidgetCustomPopup* Popup(const CShapePaneWidgetContainer& widgets, const char* name) {
+    return dynamic_cast<CShapePaneWidgetCustomPopup*>(widgets.GetWidget(name));
+}
+
+// The free pop-ups of the insulation and the lining, with the parameter holding the chosen id.
+constexpr std::pair<const char*, const char*> kDefinitionPopups[] = {{"Insulation", "InsulationID"},
+                                                                     {"Lining", "LiningID"}};
+
+// The number a text reads as; 0 for a text that is no number.
+int32_t Number(const TXString& text) {
+    double number = 0;
+    gSDK->TextToNumber(text, number);
+    return int32_t(number);
+}
+
+// The rows of one refresh: each setting is skipped for a row the pane does not have.
+class RowSettings {
+public:
+    RowSettings(const CShapePaneWidgetContainer& widgets, IWidgetsProvider* rows)
+        : fWidgets(widgets), fRows(rows) {}
+
+    void Visible(std::initializer_list<const char*> names, bool visible) {
+        for (const char* name : names)
+            if (SShapePaneWidget* row = fWidgets.GetWidget(fRows, name))
+                row->fVisible = visible;
+    }
+    void Enabled(std::initializer_list<const char*> names, bool enabled) {
+        for (const char* name : names)
+            if (SShapePaneWidget* row = fWidgets.GetWidget(fRows, name))
+                row->fEnabled = enabled;
+    }
+    void Indent(std::initializer_list<const char*> names, int32_t indent) {
+        for (const char* name : names)
+            if (SShapePaneWidget* row = fWidgets.GetWidget(fRows, name))
+                row->fIndent = indent;
+    }
+    void Label(const char* name, const TXString& label) {
+        if (SShapePaneWidget* row = fWidgets.GetWidget(fRows, name))
+            row->fLabel = label;
+    }
+
+private:
+    const CShapePaneWidgetContainer& fWidgets;
+    IWidgetsProvider* fRows;
+};
+
+} // namespace
+
+void IProvider_MEPComponent::Update(IWidgetsProvider* widgets) {
+    if (!fObject)
+        return;
+    const bool settingsMode = IsSettingsMode();
+    fComponentType = MEP::eComponentType(CGenericParamProvider(fObject).GetParamLong("ComponentType"));
+    RefreshPopups(widgets, settingsMode);
+    fWidgets.Update(fObject, widgets);
+    SetLabels(widgets);
+    SetVisibility(widgets, settingsMode);
+}
+
+bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const char* widget,
+                                               const char* parameter) {
+    CShapePaneWidgetCustomPopup* popup = Popup(fWidgets, widget);
+    if (!popup)
+        return true;
+    CGenericParamProvider params(fObject);
+    TXString value = params.GetParamString(parameter);
+    if (popup->UpdatePopupIfNeeded(widgets, value))
+        return true;
+    params.SetParamString(parameter, value);
+    return false;
+}
+
+void IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool settingsMode) {
+    CGenericParamProvider params(fObject);
+    CShapePaneWidgetCustomPopup* familyType = Popup(fWidgets, "FamilyType");
+    familyType->SetNeedsUpdate();
+    if (!RefreshBoundPopup(widgets, "__Family", "Family"))
+        familyType->SetNeedsUpdate();
+    familyType->SetFamilyIndex(Number(params.GetParamString("Family")));
+    RefreshBoundPopup(widgets, "FamilyType", "FamilyType");
+
+    Popup(fWidgets, "Material")->SetNeedsUpdate();
+    RefreshBoundPopup(widgets, "Material", "Material");
+    const TXString material = params.GetParamString("Material");
+
+    if (IsFlowDiscipline())
+        for (const auto& [widget, parameter] : kDefinitionPopups) {
+            CShapePaneWidgetCustomPopup* popup = Popup(fWidgets, widget);
+            popup->SetNeedsUpdate();
+            TXString value = TXString::ToStringInt(params.GetParamLong(parameter));
+            if (!popup->UpdatePopupIfNeeded(widgets, value))
+                params.SetParamLong(parameter, Number(value));
+        }
+
+    std::vector<const char*> sizes{"Width"};
+    if (fComponentType == MEP::kTransition)
+        sizes.push_back("EndWidth");
+    if (HasHeight()) {
+        sizes.push_back("Height");
+        if (fComponentType == MEP::kTransition)
+            sizes.push_back("EndHeight");
+    }
+    for (const char* size : sizes) {
+        Popup(fWidgets, size)->SetSelectedMaterial(material);
+        RefreshBoundPopup(widgets, size, size);
+    }
+
+    if (fComponentType == MEP::kJunction && !settingsMode && !fLegs.empty())
+        RefreshLegPopups(widgets, material);
+    FillDimensionTypeChoices(widgets);
+}
+
+void IProvider_MEPComponent::RefreshLegPopups(IWidgetsProvider* widgets, const TXString& material) {
+    const sUserData_JunctionLeg& leg = ActiveLeg();
+    for (const auto& [widget, text] : {std::pair<const char*, TXString>{"Leg_Width", leg.widthText},
+                                       std::pair<const char*, TXString>{"Leg_Height", leg.heightText}}) {
+        CShapePaneWidgetCustomPopup* popup = Popup(fWidgets, widget);
+        popup->SetSelectedMaterial(material);
+        TXString value = text;
+        popup->UpdatePopupIfNeeded(widgets, value);
+    }
+    TXString shape = TXString::ToStringInt(leg.shape);
+    Popup(fWidgets, "Leg_Shape")->UpdatePopupIfNeeded(widgets, shape);
+}
+
+void IProvider_MEPComponent::FillDimensionTypeChoices(IWidgetsProvider* widgets) {
+    const SShapePaneWidget* row = fWidgets.GetWidget(widgets, "Leg_DimensionType");
+    IWidgetDataPopup* choices = row && row->fData ? row->fData->AsPopup() : nullptr;
+    if (!choices)
+        return;
+    choices->ClearChoices();
+    choices->AddChoice("0", TXResStr("Global", "param_Inherit"));
+    choices->AddChoice("1", TXResStr("Global", "param_Connection"));
+    choices->AddChoice("2", TXResStr("Global", "param_Custom"));
+}
+
+void IProvider_MEPComponent::SetLabels(IWidgetsProvider* widgets) {
+    const CGenericParamProvider params(fObject);
+    RowSettings rows(fWidgets, widgets);
+    const auto shape = MEP::eShape(params.GetParamLong("Shape"));
+    rows.Label("Width", Utility::GetParameterName_NominalWidth(shape));
+    if (IsFlowDiscipline()) {
+        const bool round = shape == MEP::kRound;
+        rows.Label("OuterWidth", TXResStr("Global", round ? "param_OuterDiameter" : "param_OuterWidth"));
+        rows.Label("InnerWidth", TXResStr("Global", round ? "param_InnerDiameter" : "param_InnerWidth"));
+    }
+    if (HasHeight() && fComponentType == MEP::kTransition)
+        rows.Label("EndWidth",
+                   Utility::GetParameterName_NominalWidth(MEP::eShape(params.GetParamLong("EndShape"))));
+}
+
+void IProvider_MEPComponent::SetVisibility(IWidgetsProvider* widgets, bool settingsMode) {
+    const CGenericParamProvider params(fObject);
+    RowSettings rows(fWidgets, widgets);
+    const bool pipes = fDiscipline == MEP::kPiping;
+    const bool ducts = fDiscipline == MEP::kDucting;
+    const bool flow = IsFlowDiscipline();
+    const MEP::eComponentType type = fComponentType;
+    const bool transition = type == MEP::kTransition;
+    const bool elbow = type == MEP::kElbow;
+    const bool shaped = params.GetParamLong("Shape") != MEP::kRound;
+
+    rows.Visible({"Attach Tag"}, !settingsMode);
+    rows.Visible({"DividerToolSettings", "InheritConnectorSettings", "ConstraintConnectorDirection",
+                  "DividerTransitionComponent", "DividerElbowComponent"},
+                 settingsMode);
+    rows.Visible({"UID", "ComponentType", "DividerConstraints", "StartOffset", "EndOffset", "Slope",
+                  "TopElevation", "BottomElevation", "Section", "Area", "Length"},
+                 !settingsMode);
+    if (flow) {
+        rows.Visible({"DividerMechanical", "EquivalentDiameter", "LossCoefficient", "HydraulicDiameter",
+                      "Velocity", "FrictionFactor", "FrictionLoss", "PressureDrop", "ReynoldsNumber",
+                      "FlowState", ducts ? "VelocityPressure" : "RelativeRoughness"},
+                     !settingsMode);
+        rows.Enabled({"EquivalentDiameter", "LossCoefficient", "HydraulicDiameter", "Flow", "Velocity",
+                      "FrictionFactor", "FrictionLoss", "PressureDrop", "ReynoldsNumber", "FlowState",
+                      "VelocityPressure", "RelativeRoughness", "Roughness", "OuterWidth", "InnerWidth",
+                      "LiningRoughness", "OuterHeight", "InnerHeight"},
+                     false);
+    }
+    rows.Enabled({"UID", "ComponentType", "StartOffset", "EndOffset", "Slope", "TopElevation",
+                  "BottomElevation", "Section", "Area", "Size", "EndSize"},
+                 false);
+
+    const bool legsShown = !settingsMode && type == MEP::kJunction && !fLegs.empty();
+    rows.Visible({"ToggleLegs", "Leg_DimensionType", "Leg_Length"}, legsShown);
+    rows.Visible({"Leg_Shape", "Leg_Width", "Leg_Height"}, legsShown && ActiveLeg().dimensionType != 0);
+
+    if (flow)
+        rows.Visible({"LoftRule", "SegmentDistance", "SegmentDepth"},
+                     params.GetParamBool("LoftSurface") && type == MEP::kFlexibleSegment);
+    if (fDiscipline == MEP::kElectrical) {
+        rows.Visible({"NumCompartments"}, params.GetParamLong("Type") == 2);
+        rows.Visible({"CableTrayHasCover"}, params.GetParamLong("Type") == 0);
+    }
+    rows.Visible({"ControlPoint01Y", "ControlPoint01Z"}, !settingsMode && transition);
+    rows.Visible({"DividerEndDimensions", "EndSize", "EndWidth"}, transition);
+    rows.Visible({"EndShape"}, transition && !pipes);
+    rows.Visible({"Angle"}, elbow);
+    rows.Enabled({"Angle", "Length"}, !elbow);
+
+    if (flow) {
+        const bool insulated = params.GetParamLong("InsulationID") != -1;
+        rows.Visible({"InsulationThickness", "InsulationThicknessByRange"}, insulated);
+        rows.Enabled({"InsulationThickness"}, !params.GetParamBool("InsulationThicknessByRange"));
+        const bool lined = params.GetParamLong("LiningID") != -1;
+        rows.Visible({"LiningThickness", "LiningThicknessByRange", "LiningRoughness"}, lined);
+        rows.Enabled({"LiningThickness"}, !params.GetParamBool("LiningThicknessByRange"));
+    }
+    if (pipes) {
+        rows.Visible({"Shape"}, false);
+        rows.Enabled({"Shape"}, false);
+    }
+    rows.Visible({"Height", "OuterHeight", "InnerHeight"}, shaped);
+    rows.Visible({"LockHeight"}, shaped && !transition);
+    rows.Visible({"EndHeight"}, transition && params.GetParamLong("EndShape") != MEP::kRound);
+    rows.Visible({"RoundElbow"}, elbow);
+    rows.Visible({"numElbowSegments"}, elbow && !params.GetParamBool("RoundElbow"));
+    rows.Visible({"ShowDirection"}, params.GetParamLong("Display") != 1);
+    rows.Visible({"TaperAngle"}, settingsMode || transition);
+    rows.Visible({"Radius"}, settingsMode || elbow || type == MEP::kJunction);
+    rows.Indent({"Radius", "TaperAngle"}, settingsMode ? 2 : 1);
+}
+
+} // namespace Zeruzid

@@ -1,0 +1,79 @@
+#include "frame/VWStyledParametricObj.h"
+
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+
+namespace VWFC::PluginSupport {
+
+namespace {
+
+// Answers to the host's style events: not handled, done, and go on with the host's own handling.
+constexpr int32_t kStyleEventNotHandled = -10;
+constexpr int32_t kStyleEventDone = 0;
+constexpr int32_t kStyleEventDefault = 8;
+// The setting of a parameter whose value the style fixes.
+constexpr int16_t kStyleSettingByStyle = 1;
+
+} // namespace
+
+int32_t VWStyledParametricObj::OnFinalizeCreatePluginStyle(MCObjectHandle object,
+                                                           const std::vector<sStyleParameter>& parameters) {
+    for (const sStyleParameter& parameter : parameters)
+        gSDK->SetPluginStyleSetting(object, parameter.paramName, parameter.styleSetting);
+    return kStyleEventDone;
+}
+
+// The reference number is not looked at: inside the definition the object is the style itself.
+bool VWStyledParametricObj::StyleIsEdited(MCObjectHandle object) {
+    if (!object)
+        return false;
+    int32_t styleReference = 0;
+    if (!gSDK->GetPluginStyleForObject(object, styleReference))
+        return false;
+    const MCObjectHandle parent = gSDK->ParentObject(object);
+    return parent && gSDK->GetObjectType(parent) == ObjectKinds::SymbolDefinition;
+}
+
+bool VWStyledParametricObj::ObjectIsStyled(MCObjectHandle object) {
+    if (!object)
+        return false;
+    int32_t styleReference = 0;
+    return gSDK->GetPluginStyleForObject(object, styleReference) && styleReference != 0;
+}
+
+void VWStyledParametricObj::UpdateWidgetVisibility(MCObjectHandle object, IWidgetsProvider* widgets,
+                                                   const bool& objectIsStyled, const bool& styleIsEdited,
+                                                   const TXString& paramName, const int& widgetId) {
+    bool fixedByStyle = objectIsStyled;
+    if (!paramName.IsEmpty()) {
+        int16_t setting = 0;
+        gSDK->GetPluginStyleSetting(object, paramName, setting);
+        fixedByStyle = objectIsStyled && setting == kStyleSettingByStyle;
+    }
+    const bool visible = !fixedByStyle || styleIsEdited;
+    if (widgets)
+        if (SShapePaneWidget* row = widgets->GetWidgetByID(widgetId))
+            row->fVisible = visible;
+}
+
+int32_t VWStyledParametricObj::OnEditPluginStyle_Default(MCObjectHandle) {
+    return kStyleEventNotHandled;
+}
+
+int32_t VWStyledParametricObj::OnCreatePluginStyle_Default(MCObjectHandle) {
+    return kStyleEventDone;
+}
+
+int32_t VWStyledParametricObj::OnUpdateStyledObject_Default(MCObjectHandle) {
+    return kStyleEventDefault;
+}
+
+int32_t VWStyledParametricObj::OnFinalizeCreatePluginStyle_Default(MCObjectHandle) {
+    return kStyleEventDefault;
+}
+
+int32_t VWStyledParametricObj::OnFinalizeUpdateStyledObject_Default(MCObjectHandle) {
+    return kStyleEventDefault;
+}
+
+} // namespace VWFC::PluginSupport

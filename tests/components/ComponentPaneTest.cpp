@@ -1,0 +1,553 @@
+// The Object-Info pane of the components as a user works it through the stand-in host's pane: the rows each
+// kind of component shows and enables, the values shown, the edits that change the drawing through the
+// component wrappers, a junction's legs and their selector, a width chosen with several objects selected,
+// a new family, the default record of a type (settings mode) and values that do not suit their row.
+
+#include "ComponentFixture.h"
+
+#include "components/JunctionLegs.h"
+#include "components/VWMEPJunctionObj.h"
+#include "components/VWMEPTransitionObj.h"
+#include "definitions/Families.h"
+#include "host/CGenericParamProvider.h"
+#include "standin/ObjectInfoPane.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Standin::ObjectInfoRow;
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWPolygon3D;
+
+constexpr double kTolerance = 1e-6;
+
+// Row keys of the tests: the parameter a row is bound to, else the row's label.
+const char* const kLegsLabel = "Legs";
+const char* const kShiftOnWidthLabel = "End shift across the width";
+const char* const kToolSettingsLabel = "Tool settings";
+const char* const kAttachTagLabel = "Attach tag";
+
+// The rows after the legs selector, in pane order.
+enum LegRow { kLegDimensionType = 1, kLegShape, kLegWidth, kLegHeight, kLegLength };
+
+sUserData_JunctionLeg Leg(VWPoint3D direction, double length, int32_t dimensionType = 0) {
+    sUserData_JunctionLeg leg;
+    leg.direction = direction;
+    leg.length = length;
+    leg.dimensionType = dimensionType;
+    leg.widthText = "200";
+    leg.heightText = "200";
+    leg.shape = MEP::kRectangular;
+    return leg;
+}
+
+// A junction on the main run (0, 0, 0) to (400, 0, 0): centre (200, 0, 0), radius 200.
+const std::vector<sUserData_JunctionLeg> kThreeLegs{Leg({0, 1, 0}, 300, 1), Leg({0, -1, 0}, -1),
+                                                    Leg({1, 0, 0}, 0)};
+// Where each leg of kThreeLegs ends: its own length, else the radius.
+const std::vector<WorldPt3> kThreeLegEnds{{200, 300, 0}, {200, -200, 0}, {400, 0, 0}};
+
+class ComponentPaneTest : public ComponentFixture {
+protected:
+    void SetUp() override {
+        ComponentFixture::SetUp();
+        VerifyDisciplineSettings();
+    }
+    void TearDown() override {
+        pane.Stop();
+        ComponentFixture::TearDown();
+    }
+
+    MCObjectHandle DuctGroup(const std::vector<WorldPt3>& path, const Overrides& more = {}) {
+        return Create(MEP::kDucting, MEP::kSegmentGroup, path, With(kRectangular400x200, more));
+    }
+    MCObjectHandle DuctTransition(const std::vector<WorldPt3>& path) {
+        return Create(
+            MEP::kDucting, MEP::kTransition, path,
+            With(kRectangular400x200, {{"EndShape", "1"}, {"EndWidth", "200"}, {"EndHeight", "200"}}));
+    }
+    MCObjectHandle DuctJunction(const std::vector<sUserData_JunctionLeg>& legs) {
+        const MCObjectHandle junction =
+            Create(MEP::kDucting, MEP::kJunction, {{0, 0, 0}, {400, 0, 0}}, kRectangular400x200);
+        InEvent([&] { JunctionLegs::Write(junction, legs); });
+        sdk.ResetObject(junction);
+        return junction;
+    }
+    MCObjectHandle PipeElbow() {
+        return Create(MEP::kPiping, MEP::kElbow, {{0, 0, 0}, {300, 0, 0}, {300, 300, 0}}, kCopper22);
+    }
+    MCObjectHandle PipeGroup(const std::vector<WorldPt3>& path) {
+        return Create(MEP::kPiping, MEP::kSegmentGroup, path, kCopper22);
+    }
+    static Overrides With(Overrides base, const Overrides& more) {
+        base.insert(base.end(), more.begin(), more.end());
+        return base;
+    }
+
+    // The row bound to the parameter, else the row of that label (a visible one first); null for none.
+    const ObjectInfoRow* Find(const char* key) const {
+        for (const ObjectInfoRow* row : pane.Rows())
+            if (row->IsBound() && row->Parameter().EqualNoCase(key))
+                return row;
+        return pane.RowLabelled(key);
+    }
+    // The row `offset` places after the row of the key (rows without a key of their own); null for none.
+    const ObjectInfoRow* After(const char* key, int32_t offset) const {
+        const ObjectInfoRow* row = Find(key);
+        return row ? pane.Row(row->Record().fWidgetID + offset) : nullptr;
+    }
+    const ObjectInfoRow* LegRow(LegRow offset) const { return After(kLegsLabel, offset); }
+    int32_t Id(const char* key) const { return Id(Find(key)); }
+    static int32_t Id(const ObjectInfoRow* row) { return row ? row->Record().fWidgetID : -1; }
+    bool Visible(const char* key) const { return Visible(Find(key)); }
+    static bool Visible(const ObjectInfoRow* row) { return row && row->Record().fVisible; }
+    bool Enabled(const char* key) const { return Find(key) && Find(key)->Record().fEnabled; }
+    std::string Shown(const char* key) const { return Shown(Find(key)); }
+    static std::string Shown(const ObjectInfoRow* row) {
+        return row ? row->Shown().GetStdString() : "<none>";
+    }
+    std::string Label(const char* key) const {
+        return Find(key) ? Find(key)->Record().fLabel.GetStdString() : "<none>";
+    }
+    int32_t Indent(const char* key) const { return Find(key) ? Find(key)->Record().fIndent : -1; }
+    std::vector<Standin::PaneChoice> Choices(const ObjectInfoRow* row) const {
+        return row ? row->Choices() : std::vector<Standin::PaneChoice>{};
+    }
+
+    VWPolygon3D PathOf(MCObjectHandle object) {
+        VWPolygon3D path;
+        VWFC::VWObjects::VWPathObj(object).GetPolygon(path, false);
+        return path;
+    }
+    double LengthOf(MCObjectHandle object) {
+        const VWPolygon3D path = PathOf(object);
+        double length = 0;
+        for (size_t i = 1; i < path.GetVertexCount(); ++i)
+            length += (path.GetVertexAt(i) - path.GetVertexAt(i - 1)).Magnitude();
+        return length;
+    }
+
+    const Overrides kRectangular400x200{
+        {"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}};
+    const Overrides kCopper22{{"Material", "Copper tube half hard"}, {"Width", "22"}};
+    Standin::ObjectInfoPane& pane = app.ObjectInfo();
+};
+
+// ------------------------------------------------------------------------------------------------
+// Rows shown, enabled and filled.
+
+TEST_F(ComponentPaneTest, EachKindShowsItsOwnRows) {
+    struct Case {
+        const char* name;
+        std::function<MCObjectHandle()> make;
+        std::vector<const char*> visible;
+        std::vector<const char*> hidden;
+    };
+    const std::vector<Case> cases{
+        {"duct segment group",
+         [&] {
+             return DuctGroup({{0, 0, 0}, {3000, 0, 0}});
+         },
+         {"UID", "ComponentType", "Length", "Width", "Height", "LockHeight", "Flow", "Velocity"},
+         {"Radius", "TaperAngle", "Angle", "EndWidth", "EndShape", kShiftOnWidthLabel, kLegsLabel,
+          "RoundElbow", kToolSettingsLabel, "InheritConnectorSettings", "InsulationThickness",
+          "LiningThickness"}},
+        {"pipe elbow",
+         [&] { return PipeElbow(); },
+         {"Radius", "Angle", "RoundElbow", "Length", "RelativeRoughness"},
+         {"TaperAngle", "EndWidth", kLegsLabel, "Shape", kShiftOnWidthLabel, "numElbowSegments"}},
+        {"duct transition",
+         [&] {
+             return DuctTransition({{0, 0, 0}, {300, 0, 0}});
+         },
+         {"TaperAngle", "Length", "EndWidth", "EndShape", "EndHeight", kShiftOnWidthLabel, "Height"},
+         {"Radius", "Angle", "LockHeight", kLegsLabel}},
+        {"duct junction of three legs",
+         [&] { return DuctJunction(kThreeLegs); },
+         {"Radius", kLegsLabel, "Length"},
+         {"TaperAngle", "Angle", "EndWidth", kShiftOnWidthLabel}},
+        {"duct junction without legs", [&] { return DuctJunction({}); }, {"Radius"}, {kLegsLabel}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(pane.Show(c.make()));
+        for (const char* key : c.visible)
+            EXPECT_TRUE(Visible(key)) << key;
+        for (const char* key : c.hidden)
+            EXPECT_FALSE(Visible(key)) << key;
+    }
+}
+
+TEST_F(ComponentPaneTest, ComputedValuesAreShownButNotEditable) {
+    struct Case {
+        const char* name;
+        std::function<MCObjectHandle()> make;
+        std::vector<const char*> disabled;
+        std::vector<const char*> enabled;
+    };
+    const std::vector<Case> cases{
+        {"duct segment group",
+         [&] {
+             return DuctGroup({{0, 0, 0}, {3000, 0, 0}});
+         },
+         {"UID", "ComponentType", "Size", "Flow", "Velocity", "PressureDrop", "Section", "Area", "Roughness",
+          "Outer width", "Inner height"},
+         {"Length", "Width", "Height", "AdditionalFlow", "Material"}},
+        {"pipe elbow",
+         [&] { return PipeElbow(); },
+         {"Angle", "Length", "Outer diameter"},
+         {"Radius", "Width"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(pane.Show(c.make()));
+        for (const char* key : c.disabled)
+            EXPECT_FALSE(Enabled(key)) << key;
+        for (const char* key : c.enabled)
+            EXPECT_TRUE(Enabled(key)) << key;
+    }
+}
+
+TEST_F(ComponentPaneTest, TheChosenSizeShowsItsOuterAndInnerMeasuresAndTheMaterialsRoughness) {
+    ASSERT_TRUE(pane.Show(DuctGroup({{0, 0, 0}, {3000, 0, 0}})));
+    const std::vector<std::pair<const char*, const char*>> shown{{"Outer width", "400 mm"},
+                                                                 {"Inner width", "398.8 mm"},
+                                                                 {"Outer height", "200 mm"},
+                                                                 {"Inner height", "198.8 mm"},
+                                                                 {"Roughness", "0.15 mm"},
+                                                                 {"Width", "400"},
+                                                                 {"Material", "Galvanised rectangular duct"}};
+    for (const auto& [key, value] : shown)
+        EXPECT_EQ(Shown(key), value) << key;
+    EXPECT_EQ(Label("Width"), "Nominal width");
+
+    // A height the material does not list is replaced by its first height, whose measures are shown.
+    const MCObjectHandle odd = DuctGroup({{0, 5000, 0}, {3000, 5000, 0}}, {{"Height", "333"}});
+    ASSERT_TRUE(pane.Show(odd));
+    EXPECT_EQ(Param(odd, "Height"), "100") << "the first height of the material";
+    EXPECT_EQ(Shown("Height"), "100");
+    EXPECT_EQ(Shown("Outer height"), "100 mm");
+    EXPECT_EQ(Shown("Inner height"), "98.8 mm");
+}
+
+TEST_F(ComponentPaneTest, APipePaneHasNoHeightAndNamesDiametersWhileRound) {
+    ASSERT_TRUE(pane.Show(PipeGroup({{0, 0, 0}, {1000, 0, 0}})));
+    EXPECT_FALSE(Visible("Shape"));
+    EXPECT_FALSE(Enabled("Shape"));
+    EXPECT_EQ(Find("Nominal height"), nullptr);
+    EXPECT_EQ(Find("Outer height"), nullptr);
+    EXPECT_EQ(Find("LockHeight"), nullptr);
+    EXPECT_EQ(Shown("Outer diameter"), "22 mm");
+    EXPECT_EQ(Shown("Inner diameter"), "20 mm");
+    EXPECT_EQ(Label("Width"), "Nominal diameter");
+    EXPECT_EQ(Find("Outer width"), nullptr) << "the outer row is labelled as a diameter";
+}
+
+TEST_F(ComponentPaneTest, ACableCarrierPaneHasNoInsulationLiningMechanicalOrFlowRows) {
+    const MCObjectHandle tray = Create(MEP::kElectrical, MEP::kSegmentGroup, {{0, 0, 0}, {1000, 0, 0}},
+                                       {{"Material", "Cable tray perforated"}, {"Shape", "1"}});
+    ASSERT_TRUE(pane.Show(tray));
+    for (const char* key :
+         {"InsulationThickness", "LiningThickness", "Insulation", "Lining", "Mechanical", "Flow",
+          "AdditionalFlow", "Velocity", "ReynoldsNumber", "Roughness", "Outer width"})
+        EXPECT_EQ(Find(key), nullptr) << key;
+    for (const char* key : {"FrictionFactor", "FrictionLoss", "PressureDrop"})
+        EXPECT_NE(Find(key), nullptr) << key << " is made for every discipline";
+    EXPECT_TRUE(Visible("CableTrayHasCover")) << "a tray";
+    EXPECT_FALSE(Visible("NumCompartments"));
+    EXPECT_TRUE(Visible("Height"));
+}
+
+TEST_F(ComponentPaneTest, InsulationAndLiningRowsFollowTheirChoice) {
+    const MCObjectHandle group = DuctGroup({{0, 0, 0}, {3000, 0, 0}});
+    ASSERT_TRUE(pane.Show(group));
+    // The insulation pop-up stands before its thickness, the lining's pop-up and roughness before theirs.
+    const std::vector<Standin::PaneChoice> insulations = Choices(After("InsulationThickness", -1));
+    ASSERT_FALSE(insulations.empty());
+    EXPECT_EQ(insulations.front().key, "-1");
+    EXPECT_EQ(Shown(After("InsulationThickness", -1)), "None");
+    EXPECT_EQ(Shown(After("LiningThickness", -2)), "None");
+    for (const char* key :
+         {"InsulationThickness", "InsulationThicknessByRange", "LiningThickness", "LiningThicknessByRange"})
+        EXPECT_FALSE(Visible(key)) << key;
+    EXPECT_FALSE(Visible(After("LiningThickness", -1)));
+    EXPECT_EQ(Shown(After("LiningThickness", -1)), "0") << "the roughness of no lining";
+}
+
+// ------------------------------------------------------------------------------------------------
+// Edits that change the drawing.
+
+TEST_F(ComponentPaneTest, EditsChangeTheComponentThroughItsWrapper) {
+    struct Case {
+        const char* name;
+        std::function<MCObjectHandle()> make;
+        const char* row;
+        const char* typed;
+        std::vector<VWPoint3D> path; // afterwards
+    };
+    const double taperAt20 = 100 / std::tan(20 * std::numbers::pi / 180);
+    const std::vector<Case> cases{
+        {"elbow radius",
+         [&] { return PipeElbow(); },
+         "Radius",
+         "150",
+         {{150, 0, 0}, {300, 0, 0}, {300, 150, 0}}},
+        {"group length",
+         [&] {
+             return DuctGroup({{0, 0, 0}, {3000, 0, 0}});
+         },
+         "Length",
+         "2000",
+         {{0, 0, 0}, {2000, 0, 0}}},
+        {"transition length",
+         [&] {
+             return DuctTransition({{0, 0, 0}, {300, 0, 0}});
+         },
+         "Length",
+         "500",
+         {{0, 0, 0}, {500, 0, 0}}},
+        {"transition taper angle",
+         [&] {
+             return DuctTransition({{0, 0, 0}, {300, 0, 0}});
+         },
+         "TaperAngle",
+         "20",
+         {{0, 0, 0}, {taperAt20, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle object = c.make();
+        ASSERT_TRUE(pane.Show(object));
+        ASSERT_TRUE(pane.TypeText(Id(c.row), c.typed));
+        const VWPolygon3D path = PathOf(object);
+        ASSERT_EQ(path.GetVertexCount(), c.path.size());
+        for (size_t i = 0; i < c.path.size(); ++i)
+            EXPECT_TRUE(path.GetVertexAt(i).Equal(c.path[i], 1e-3))
+                << "vertex " << i << ": " << path.GetVertexAt(i).x << ", " << path.GetVertexAt(i).y;
+    }
+}
+
+TEST_F(ComponentPaneTest, AJunctionRadiusMovesTheMainRunAboutItsCentre) {
+    const MCObjectHandle junction = DuctJunction(kThreeLegs);
+    ASSERT_TRUE(pane.Show(junction));
+    ASSERT_TRUE(pane.TypeText(Id("Radius"), "300"));
+    const VWPolygon3D path = PathOf(junction);
+    ASSERT_EQ(path.GetVertexCount(), 2u);
+    EXPECT_TRUE(path.GetVertexAt(0).Equal({-100, 0, 0}, kTolerance));
+    EXPECT_TRUE(path.GetVertexAt(1).Equal({500, 0, 0}, kTolerance));
+}
+
+TEST_F(ComponentPaneTest, ValuesThatAreNoNumbersLeaveTheObjectAsItIs) {
+    const MCObjectHandle elbow = PipeElbow();
+    const MCObjectHandle junction = DuctJunction(kThreeLegs);
+    const MCObjectHandle transition = DuctTransition({{0, 0, 2000}, {300, 0, 2000}});
+    struct Case {
+        MCObjectHandle object;
+        const char* row;
+        const char* parameter; // unchanged afterwards
+    };
+    for (const Case& c : {Case{elbow, "Radius", "Radius"}, Case{transition, "Length", "Length"},
+                          Case{transition, "TaperAngle", "TaperAngle"}}) {
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(pane.Show(c.object));
+        const std::string before = Param(c.object, c.parameter);
+        const VWPolygon3D path = PathOf(c.object);
+        EXPECT_TRUE(pane.TypeText(Id(c.row), "abc"));
+        EXPECT_EQ(Param(c.object, c.parameter), before);
+        EXPECT_EQ(Shown(c.row), before) << "the row shows the object's value again";
+        EXPECT_EQ(PathOf(c.object).GetVertices(), path.GetVertices());
+        EXPECT_TRUE(app.Dialogs().Shown().empty()) << "no question is asked";
+    }
+
+    ASSERT_TRUE(pane.Show(junction));
+    EXPECT_TRUE(pane.TypeText(Id(LegRow(kLegLength)), "abc"));
+    EXPECT_EQ(JunctionLegs::Read(junction), kThreeLegs);
+
+    ASSERT_TRUE(pane.Show(transition));
+    const WorldPt3 shiftBefore = VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().AsWorldPt3();
+    EXPECT_TRUE(pane.TypeText(Id(kShiftOnWidthLabel), "abc"));
+    EXPECT_EQ(VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().AsWorldPt3(), shiftBefore);
+}
+
+TEST_F(ComponentPaneTest, TheEndShiftIsShownAndMoved) {
+    const MCObjectHandle transition = DuctTransition({{0, 0, 0}, {300, 0, 0}});
+    ASSERT_TRUE(pane.Show(transition));
+    EXPECT_EQ(Shown(kShiftOnWidthLabel), "0");
+    ASSERT_TRUE(pane.TypeText(Id(kShiftOnWidthLabel), "50"));
+    EXPECT_NEAR(VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().y, 50, kTolerance);
+    EXPECT_EQ(Shown(kShiftOnWidthLabel), "50");
+}
+
+TEST_F(ComponentPaneTest, ANewFamilyBringsItsFirstFamilyType) {
+    const int32_t exhaust = AddFamilyType(MEP::kDucting, MEP::Ducting::kFamilyExhaustAir, "Exhaust A", "");
+    const MCObjectHandle group = DuctGroup({{0, 0, 0}, {3000, 0, 0}});
+    ASSERT_TRUE(pane.Show(group));
+    const int32_t first =
+        VWFC::Definitions::FamilyTypes::Get(MEP::kDucting, MEP::Ducting::kFamilyExhaustAir).front().id;
+    ASSERT_TRUE(pane.Choose(Id("Family"), "2"));
+    EXPECT_EQ(Param(group, "Family"), "2");
+    EXPECT_EQ(Param(group, "FamilyType"), std::to_string(first));
+    const std::vector<Standin::PaneChoice> types = Choices(Find("FamilyType"));
+    EXPECT_TRUE(std::any_of(types.begin(), types.end(), [&](const auto& choice) {
+        return choice.key == TXString::ToStringInt(exhaust);
+    })) << "the family-type pop-up lists the new family's types";
+}
+
+// ------------------------------------------------------------------------------------------------
+// Junction legs.
+
+TEST_F(ComponentPaneTest, TheLegsSelectorStepsThroughTheLegsAndMarksTheActiveOne) {
+    const MCObjectHandle junction = DuctJunction(kThreeLegs);
+    // Showing another object first hides the junction's pane with a Deactivate: the junction then starts
+    // at its first leg.
+    ASSERT_TRUE(pane.Show(DuctGroup({{0, 2000, 0}, {1000, 2000, 0}})));
+    ASSERT_TRUE(pane.Show(junction));
+    EXPECT_EQ(Shown(LegRow(kLegLength)), "300");
+
+    struct Step {
+        int32_t part;
+        size_t activeLeg; // afterwards
+        bool marks;
+    };
+    const std::vector<Step> steps{{3, 2, true},  {5, 0, true},  {5, 1, true}, {2, 1, true},
+                                  {1, 1, false}, {4, 1, false}, {6, 1, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE("part " + std::to_string(step.part));
+        const size_t marked = pane.MarkedPoints().size();
+        ASSERT_TRUE(pane.Press(Id(kLegsLabel), step.part));
+        EXPECT_EQ(pane.LastAnswer(), 0) << "the selector's default answer";
+        const sUserData_JunctionLeg& leg = kThreeLegs[step.activeLeg];
+        EXPECT_EQ(Shown(LegRow(kLegLength)), sdk.NumberToText(leg.length).GetStdString());
+        EXPECT_EQ(Shown(LegRow(kLegDimensionType)), leg.dimensionType == 0 ? "Inherit" : "Connection");
+        EXPECT_EQ(Visible(LegRow(kLegWidth)), leg.dimensionType != 0);
+        ASSERT_EQ(pane.MarkedPoints().size(), marked + (step.marks ? 1 : 0));
+        if (step.marks) {
+            EXPECT_EQ(pane.MarkedPoints().back(), kThreeLegEnds[step.activeLeg]);
+        }
+    }
+    EXPECT_EQ(JunctionLegs::Read(junction), kThreeLegs) << "stepping changes no leg";
+}
+
+TEST_F(ComponentPaneTest, BeforeAnyDeactivateTheActiveLegIsTheLastCountModuloTheLegs) {
+    // Each type has a pane of its own, never deactivated before the first junction of the type is shown.
+    struct Case {
+        MEP::eDiscipline discipline;
+        size_t legs;
+        size_t active; // (2^64 - 1) modulo the number of legs
+    };
+    for (const Case& c : {Case{MEP::kDucting, 3, 0}, Case{MEP::kPiping, 4, 3}}) {
+        SCOPED_TRACE(std::to_string(c.legs) + " legs");
+        std::vector<sUserData_JunctionLeg> legs;
+        for (size_t i = 0; i < c.legs; ++i)
+            legs.push_back(Leg({1, 0, 0}, 100.0 * double(i + 1)));
+        const MCObjectHandle junction = Create(c.discipline, MEP::kJunction, {{0, 0, 0}, {400, 0, 0}});
+        InEvent([&] { JunctionLegs::Write(junction, legs); });
+        ASSERT_TRUE(pane.Show(junction));
+        EXPECT_EQ(Shown(LegRow(kLegLength)), sdk.NumberToText(legs[c.active].length).GetStdString());
+    }
+}
+
+TEST_F(ComponentPaneTest, LegEditsAreWrittenIntoTheJunction) {
+    const MCObjectHandle junction = DuctJunction(kThreeLegs);
+    ASSERT_TRUE(pane.Show(DuctGroup({{0, 2000, 0}, {1000, 2000, 0}})));
+    ASSERT_TRUE(pane.Show(junction));
+    EXPECT_TRUE(Visible(LegRow(kLegWidth)));
+    const std::vector<Standin::PaneChoice> widths = Choices(LegRow(kLegWidth));
+    ASSERT_FALSE(widths.empty());
+    EXPECT_EQ(widths.front().key, "150") << "the widths of the junction's material";
+
+    ASSERT_TRUE(pane.Choose(Id(LegRow(kLegWidth)), "300"));
+    ASSERT_TRUE(pane.TypeText(Id(LegRow(kLegLength)), "450"));
+    ASSERT_TRUE(pane.Choose(Id(LegRow(kLegShape)), "0"));
+    std::vector<sUserData_JunctionLeg> expected = kThreeLegs;
+    expected[0].widthText = "300";
+    expected[0].length = 450;
+    expected[0].shape = MEP::kRound;
+    EXPECT_EQ(JunctionLegs::Read(junction), expected);
+    EXPECT_EQ(Shown(LegRow(kLegWidth)), "300");
+
+    ASSERT_TRUE(pane.Choose(Id(LegRow(kLegDimensionType)), "Inherit"));
+    EXPECT_EQ(JunctionLegs::Read(junction)[0].dimensionType, 0);
+    EXPECT_FALSE(Visible(LegRow(kLegWidth))) << "an inheriting leg has no size of its own";
+}
+
+// ------------------------------------------------------------------------------------------------
+// A width chosen with several objects selected.
+
+TEST_F(ComponentPaneTest, AWidthGoesToTheSelectedComponentsOfThePanesTypeTheWayTheHostSays) {
+    struct Case {
+        const char* name;
+        std::vector<size_t> selected; // of a, pipe, b, c in drawing order
+        size_t shown;
+        std::vector<std::string> widths; // of a, pipe, b, c afterwards
+    };
+    const std::vector<Case> cases{
+        {"forward from the first", {0, 1, 2, 3}, 0, {"300", "22", "300", "300"}},
+        {"backward from the last", {0, 3}, 3, {"300", "22", "400", "300"}},
+        {"one object alone", {2}, 2, {"400", "22", "300", "400"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<MCObjectHandle> objects{
+            DuctGroup({{0, 0, 0}, {1000, 0, 0}}), PipeGroup({{0, 1000, 0}, {1000, 1000, 0}}),
+            DuctGroup({{0, 2000, 0}, {1000, 2000, 0}}), DuctGroup({{0, 3000, 0}, {1000, 3000, 0}})};
+        for (HostObject* object : Standin::Document::Members(Doc().ActiveLayer()))
+            sdk.SetSelected(object, false);
+        for (size_t index : c.selected)
+            sdk.SetSelected(objects[index], true);
+        ASSERT_TRUE(pane.Show(objects[c.shown]));
+        ASSERT_TRUE(pane.Choose(Id("Width"), "300"));
+        for (size_t i = 0; i < objects.size(); ++i)
+            EXPECT_EQ(Param(objects[i], "Width"), c.widths[i]) << "object " << i;
+        for (MCObjectHandle object : objects)
+            sdk.DeleteObject(object);
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+// The default record of a type.
+
+TEST_F(ComponentPaneTest, TheDefaultRecordShowsTheToolSettingsAndHidesObjectValues) {
+    ASSERT_TRUE(pane.ShowDefaults(UniversalName(MEP::kDucting)));
+    for (const char* key : {kToolSettingsLabel, "InheritConnectorSettings", "ConstraintConnectorDirection",
+                            "Radius", "TaperAngle", "Transition", "Elbow", "AdditionalFlow"})
+        EXPECT_TRUE(Visible(key)) << key;
+    for (const char* key : {"UID", "ComponentType", "Length", "Velocity", "PressureDrop", "StartOffset",
+                            "Slope", kAttachTagLabel, kLegsLabel, kShiftOnWidthLabel})
+        EXPECT_FALSE(Visible(key)) << key;
+    EXPECT_EQ(Indent("Radius"), 2);
+    EXPECT_EQ(Indent("TaperAngle"), 2);
+
+    // A default value typed into a unit row is kept by the default record.
+    ASSERT_TRUE(pane.TypeText(Id("AdditionalFlow"), "1800"));
+    const MCObjectHandle format = sdk.GetParametricFormat(UniversalName(MEP::kDucting));
+    EXPECT_GT(VWFC::Tools::CGenericParamProvider(format).GetParamReal("AdditionalFlow"), 0);
+    EXPECT_EQ(Shown("AdditionalFlow").substr(0, 5), "1800 ");
+
+    // The width of the default record goes nowhere else.
+    const MCObjectHandle group = DuctGroup({{0, 0, 0}, {1000, 0, 0}});
+    sdk.SetSelected(group, true);
+    ASSERT_TRUE(pane.ShowDefaults(UniversalName(MEP::kDucting)));
+    const std::vector<Standin::PaneChoice> defaultWidths = Choices(Find("Width"));
+    ASSERT_FALSE(defaultWidths.empty());
+    ASSERT_TRUE(pane.Choose(Id("Width"), defaultWidths.back().key));
+    EXPECT_EQ(Param(group, "Width"), "400");
+}
+
+TEST_F(ComponentPaneTest, AnObjectShownAfterTheDefaultRecordGetsItsRowsBack) {
+    ASSERT_TRUE(pane.ShowDefaults(UniversalName(MEP::kPiping)));
+    EXPECT_EQ(Indent("Radius"), 2);
+    ASSERT_TRUE(pane.Show(PipeElbow()));
+    EXPECT_EQ(Indent("Radius"), 1);
+    EXPECT_FALSE(Visible(kToolSettingsLabel));
+    EXPECT_TRUE(Visible(kAttachTagLabel));
+    EXPECT_TRUE(Visible("UID"));
+}
+
+} // namespace
