@@ -2,6 +2,8 @@
 
 #include "components/VWMEPJunctionObj.h"
 #include "definitions/DefinitionsIdentifiers.h"
+#include "frame/ShapePaneNumbers.h"
+#include "host/ISDK.h"
 #include "host/VWRecordFormatObj.h"
 
 namespace Zeruzid {
@@ -41,6 +43,12 @@ bool IProvider_MEPComponent::IsSettingsMode() const {
 
 std::vector<sMEPMaterial>* IProvider_MEPComponent::Materials() const {
     return fMaterialService ? fMaterialService->LinkMaterials(fDiscipline) : nullptr;
+}
+
+int32_t IProvider_MEPComponent::WholeNumber(const TXString& text) {
+    double number = 0;
+    gSDK->TextToNumber(text, number);
+    return VWFC::PluginSupport::TruncateToInt32(number);
 }
 
 void IProvider_MEPComponent::HighlightActiveLeg(SShapePaneWidgetOnWidgetChange& change) {

@@ -146,10 +146,8 @@ void IProvider_MEPComponent::ChangeWidth(const SShapePaneWidgetOnWidgetChange& c
 void IProvider_MEPComponent::ChangeFamily(const TXString& family, bool& needsReset) {
     CGenericParamProvider params(fObject);
     if (!params.GetParamString("Family").EqualNoCase(family)) {
-        double number = 0;
-        gSDK->TextToNumber(family, number);
         const std::vector<VWFC::Definitions::sFamilyType> types =
-            VWFC::Definitions::FamilyTypes::Get(fDiscipline, int(number));
+            VWFC::Definitions::FamilyTypes::Get(fDiscipline, WholeNumber(family));
         if (!types.empty()) {
             params.SetParamString("FamilyType", TXString::ToStringInt(types.front().id));
             needsReset = true;

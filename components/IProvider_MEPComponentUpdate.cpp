@@ -31,13 +31,6 @@ CShapePaneWidgetCustomPopup* Popup(const CShapePaneWidgetContainer& widgets, con
 constexpr std::pair<const char*, const char*> kDefinitionPopups[] = {{"Insulation", "InsulationID"},
                                                                      {"Lining", "LiningID"}};
 
-// The number a text reads as; 0 for a text that is no number.
-int32_t Number(const TXString& text) {
-    double number = 0;
-    gSDK->TextToNumber(text, number);
-    return int32_t(number);
-}
-
 // The rows of one refresh: each setting is skipped for a row the pane does not have.
 class RowSettings {
 public:
@@ -101,7 +94,7 @@ void IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
     familyType->SetNeedsUpdate();
     if (!RefreshBoundPopup(widgets, "__Family", "Family"))
         familyType->SetNeedsUpdate();
-    familyType->SetFamilyIndex(Number(params.GetParamString("Family")));
+    familyType->SetFamilyIndex(WholeNumber(params.GetParamString("Family")));
     RefreshBoundPopup(widgets, "FamilyType", "FamilyType");
 
     Popup(fWidgets, "Material")->SetNeedsUpdate();
@@ -114,7 +107,7 @@ void IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
             popup->SetNeedsUpdate();
             TXString value = TXString::ToStringInt(params.GetParamLong(parameter));
             if (!popup->UpdatePopupIfNeeded(widgets, value))
-                params.SetParamLong(parameter, Number(value));
+                params.SetParamLong(parameter, WholeNumber(value));
         }
 
     std::vector<const char*> sizes{"Width"};

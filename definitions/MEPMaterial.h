@@ -23,6 +23,9 @@ struct sMEPSize {
     // length and the flags do not count.
     bool operator!=(const sMEPSize& other) const;
 
+    // Offered in the size lists, as a width (asWidth) or else as a height.
+    bool IsListed(bool asWidth) const { return useInLists && (asWidth ? useAsWidth : useAsHeight); }
+
     // The inner size inside the wall (outer - 2 * thickness) and the wall between outer and inner size
     // ((outer - inner) / 2), rounded to the nanometre so that a derived value equals the same value typed
     // in decimals.

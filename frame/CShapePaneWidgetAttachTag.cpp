@@ -10,6 +10,7 @@
 #include "host/VCOMFunctions.h"
 #include "host/VWParametricObj.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace VWFC::PluginSupport {
@@ -75,6 +76,25 @@ WorldPt3 Translation(MCObjectHandle object) {
     return object && gSDK->GetEntityMatrix(object, matrix) ? matrix.offset : WorldPt3{};
 }
 
+// The object when it is a symbol definition, else null.
+MCObjectHandle AsSymbolDefinition(MCObjectHandle object) {
+    return object && gSDK->GetObjectType(object) == ObjectKinds::SymbolDefinition ? object : nullptr;
+}
+
+// Clears the format's "IsForUpdate" while a tag is made from it and sets it again however the making ends.
+class NotForUpdate {
+public:
+    explicit NotForUpdate(CDocumentTagLabelFormat& format) : fFormat(format) {
+        fFormat.SetIsForUpdate(false);
+    }
+    ~NotForUpdate() { fFormat.SetIsForUpdate(true); }
+    NotForUpdate(const NotForUpdate&) = delete;
+    NotForUpdate& operator=(const NotForUpdate&) = delete;
+
+private:
+    CDocumentTagLabelFormat& fFormat;
+};
+
 } // namespace
 
 bool CShapePaneWidgetAttachTag::TransferValue(
@@ -115,12 +135,29 @@ void CShapePaneWidgetAttachTag::AttachTag(MCObjectHandle object) {
     if (CObjTagLabelAssoc::GetParametricInternalNumber(object) == kDripType)
         typeName += tagged.GetParamString("Type");
     CDocumentTagLabelFormat format(typeName);
-    format.SetIsForUpdate(false);
+    const MCObjectHandle tagHandle = CreateTag(object, format, placement.container);
+    if (!tagHandle)
+        return;
 
+    VWParametricObj tag(tagHandle);
+    if (placement.container && placement.onLayer) {
+        const WorldPt3 offset = Translation(placement.container);
+        tag.SetParamReal("AssociationOffX", offset.x);
+        tag.SetParamReal("AssociationOffY", offset.y);
+    }
+    tag.ResetObject();
+    tag.SetSelected(false);
+}
+
+// The tag at the object's reference location (moved by the container's translation and the format's shoulder
+// offset), filled from the format, associated with the object and showing the tag symbol.
+MCObjectHandle CShapePaneWidgetAttachTag::CreateTag(MCObjectHandle object, CDocumentTagLabelFormat& format,
+                                                    MCObjectHandle container) {
+    const NotForUpdate notForUpdate(format);
     CObjTagLabelAssoc association(object);
     VWFC::Math::VWPoint2D position = association.GetRefLocation();
-    if (placement.container) {
-        const WorldPt3 offset = Translation(placement.container);
+    if (container) {
+        const WorldPt3 offset = Translation(container);
         position.x += offset.x;
         position.y += offset.y;
     }
@@ -130,7 +167,7 @@ void CShapePaneWidgetAttachTag::AttachTag(MCObjectHandle object) {
 
     const MCObjectHandle tagHandle = gSDK->CreateCustomObject(kTagLabel, {position.x, position.y, 0}, 0);
     if (!tagHandle)
-        return;
+        return nullptr;
     VWParametricObj tag(tagHandle);
     format.CopyParametersTo(tag);
     CObjTagLabelAssoc::AddAssociation(object, tagHandle);
@@ -149,46 +186,28 @@ void CShapePaneWidgetAttachTag::AttachTag(MCObjectHandle object) {
             tagData.Save();
         }
     }
-    format.SetIsForUpdate(true);
-
-    if (placement.container && placement.onLayer) {
-        const WorldPt3 offset = Translation(placement.container);
-        tag.SetParamReal("AssociationOffX", offset.x);
-        tag.SetParamReal("AssociationOffY", offset.y);
-    }
-    tag.ResetObject();
-    tag.SetSelected(false);
+    return tagHandle;
 }
 
 // With no symbol named, the first symbol of the object's tag library (the drawing's symbol of that name when
-// it has one); a named symbol from the drawing, else from the library. Null when none can be had.
+// it has one); a named symbol from the drawing, else from the library. Only a symbol definition counts: null
+// when none can be had.
 MCObjectHandle CShapePaneWidgetAttachTag::TagSymbol(MCObjectHandle object, const TXString& symbolName) {
-    const TXString library = GetResourceFile(object);
-    MCObjectHandle symbol = nullptr;
+    if (!symbolName.IsEmpty())
+        if (const MCObjectHandle own = AsSymbolDefinition(gSDK->GetNamedObject(symbolName)))
+            return own;
     int32_t count = 0;
-    if (symbolName.IsEmpty()) {
-        const int32_t list =
-            gSDK->BuildResourceListFromFile(kSymbolResource, kDefaultsFolder, library, count);
-        if (count > 0) {
-            symbol = gSDK->GetNamedObject(gSDK->GetNameFromResourceList(list, 1));
-            if (!symbol) {
-                symbol = gSDK->ImportResourceToCurrentFile(list, 1);
-                AddSymbolToSpecialFolder(symbol);
-            }
-        }
-        gSDK->DeleteResourceList(list);
-    } else {
-        symbol = gSDK->GetNamedObject(symbolName);
-        if (!symbol) {
-            const int32_t list =
-                gSDK->BuildResourceListFromFile(kSymbolResource, kDefaultsFolder, library, count);
-            if (const int32_t item = ItemNamed(list, count, symbolName)) {
-                symbol = gSDK->ImportResourceToCurrentFile(list, item);
-                AddSymbolToSpecialFolder(symbol);
-            }
-            gSDK->DeleteResourceList(list);
-        }
+    const int32_t list =
+        gSDK->BuildResourceListFromFile(kSymbolResource, kDefaultsFolder, GetResourceFile(object), count);
+    const int32_t item = symbolName.IsEmpty() ? std::min(count, 1) : ItemNamed(list, count, symbolName);
+    MCObjectHandle symbol = nullptr;
+    if (symbolName.IsEmpty() && item > 0)
+        symbol = AsSymbolDefinition(gSDK->GetNamedObject(gSDK->GetNameFromResourceList(list, item)));
+    if (!symbol && item > 0) {
+        symbol = AsSymbolDefinition(gSDK->ImportResourceToCurrentFile(list, item));
+        AddSymbolToSpecialFolder(symbol);
     }
+    gSDK->DeleteResourceList(list);
     return symbol;
 }
 
@@ -224,13 +243,15 @@ void CShapePaneWidgetAttachTag::AddSymbolToSpecialFolder(MCObjectHandle symbol) 
     if (!symbol)
         return;
     const TXString folderName = TXResStr("ContentInfo", "Tag Symbols Resource Folder Name");
+    if (folderName.IsEmpty())
+        return;
     CUndoSupport undo;
-    MCObjectHandle folder = folderName.IsEmpty() ? nullptr : gSDK->GetNamedObject(folderName);
+    MCObjectHandle folder = gSDK->GetNamedObject(folderName);
     if (!folder) {
-        if (folderName.IsEmpty())
-            return;
         folder = gSDK->CreateSymbolFolder(folderName);
         undo.AddAfterSwapObject(folder);
+    } else if (gSDK->GetObjectType(folder) != ObjectKinds::SymbolFolder) {
+        return; // the name is another object's: the symbol stays where the import put it
     }
     undo.AddBeforeMoveObject(symbol);
     gSDK->AddObjectToContainer(symbol, folder);

@@ -5,6 +5,10 @@
 
 #include "frame/CShapePaneWidgetRaw.h"
 
+namespace Zerazuzuro::Data {
+class CDocumentTagLabelFormat;
+}
+
 namespace VWFC::PluginSupport {
 
 class CShapePaneWidgetAttachTag : public CShapePaneWidgetRaw {
@@ -20,10 +24,13 @@ public:
     void DeleteAllAssociatedTags(MCObjectHandle object);
     // The tag symbol library for the object, relative to the host's default-resources folder.
     TXString GetResourceFile(MCObjectHandle object) const;
-    // Moves the symbol definition into the drawing's tag-symbol folder, made when missing.
+    // Moves the symbol definition into the drawing's tag-symbol folder, made when missing. When another
+    // object has the folder's name, the symbol stays where it is.
     void AddSymbolToSpecialFolder(MCObjectHandle symbolDefinition);
 
 private:
+    MCObjectHandle CreateTag(MCObjectHandle object, Zerazuzuro::Data::CDocumentTagLabelFormat& format,
+                             MCObjectHandle container);
     MCObjectHandle TagSymbol(MCObjectHandle object, const TXString& symbolName);
 };
 

@@ -68,7 +68,7 @@ Choices ShapeChoices() {
 Choices SizeChoices(const sMEPMaterial& material, bool widthList) {
     Choices choices;
     for (const sMEPSize& size : material.sizes)
-        if (size.useInLists && (widthList ? size.useAsWidth : size.useAsHeight))
+        if (size.IsListed(widthList))
             choices.emplace_back(size.nominal, size.nominal);
     return choices;
 }

@@ -15,7 +15,7 @@ bool IProviderShapePane_MEP::ReloadDimensions(IWidgetsProvider* widgets, TXStrin
     TXStringArray nominals;
     if (chosen)
         for (const sMEPSize& size : chosen->sizes)
-            if (size.useInLists && (widthList ? size.useAsWidth : size.useAsHeight))
+            if (size.IsListed(widthList))
                 nominals.Append(size.nominal);
     return ReloadPopupWidget(widgets, widgetId, nominals, value, false);
 }

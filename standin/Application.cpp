@@ -246,6 +246,12 @@ VCOMError Application::NotifyDelete(IVWUnknown* instance) {
     return kVCOMError_NoError;
 }
 
+uint32_t Application::ReferenceCount(IVWUnknown* instance) {
+    const uint32_t count = instance->AddRef() - 1;
+    instance->Release();
+    return count;
+}
+
 void Application::DeleteInstance(IVWUnknown* instance) {
     const LiveInstance live = fInstances.at(instance);
     fInstances.erase(instance);
@@ -294,27 +300,34 @@ std::vector<std::string> Application::Shutdown() {
         return VWIIDToText(live.iid, true) + " of module " + live.module->name;
     };
 
+    // The host lets go of the instances it holds. Deleting an instance that nothing holds any more can let go
+    // of others (an extension's provider holding a service), so the instances are looked at again until no
+    // deletion happens; whatever is still referenced then has leaked.
     std::vector<IVWUnknown*> held;
     for (const auto& [instance, live] : fInstances)
         if (live.heldByHost)
             held.push_back(instance);
-    for (IVWUnknown* instance : held) {
-        const LiveInstance live = fInstances.at(instance);
-        const uint32_t remaining = instance->Release();
-        if (!fInstances.count(instance))
-            continue; // deleted through the module's notification
-        if (remaining == 0)
-            DeleteInstance(instance);
-        else
-            leaks.push_back(describe(live) + ": " + std::to_string(remaining) + " references still held");
+    for (IVWUnknown* instance : held)
+        if (fInstances.count(instance))
+            instance->Release();
+    for (bool deleted = true; deleted;) {
+        deleted = false;
+        std::vector<IVWUnknown*> live;
+        for (const auto& [instance, record] : fInstances)
+            live.push_back(instance);
+        for (IVWUnknown* instance : live) {
+            if (!fInstances.count(instance))
+                continue; // deleted while another one was
+            if (ReferenceCount(instance) > 0)
+                continue;
+            if (fInstances.count(instance)) // probing may have had the module hand it back already
+                DeleteInstance(instance);
+            deleted = true;
+        }
     }
-    for (const auto& [instance, live] : fInstances) {
-        if (live.heldByHost)
-            continue;
-        const uint32_t count = instance->AddRef() - 1;
-        instance->Release();
-        leaks.push_back(describe(live) + ": " + std::to_string(count) + " references still held");
-    }
+    for (const auto& [instance, live] : fInstances)
+        leaks.push_back(describe(live) + ": " + std::to_string(ReferenceCount(instance)) +
+                        " references still held");
 
     for (auto& module : fModules)
         module->deinit();

@@ -216,6 +216,9 @@ private:
     // (once) until `wanted` accepts one; answers that one, or null (ExtensionMenus.cpp).
     IVWUnknown* FindExtension(const VWIID& group, const std::function<bool(IVWUnknown*)>& wanted);
     void DeleteInstance(IVWUnknown* instance);
+    // The references held to the instance; an instance that hands itself back when its count falls to zero
+    // may be deleted by the asking.
+    static uint32_t ReferenceCount(IVWUnknown* instance);
     LoadedModule& AddModule(std::unique_ptr<LoadedModule> module);
 
     VCOMCallbackTable fRegistryTable;

@@ -45,10 +45,17 @@ std::vector<Association> Document::AssociationsOf(const HostObject* object) cons
     for (const Association& association : object->associations)
         if (Contains(association.other))
             listed.push_back(association);
-    for (HostObject* node : TreeNodes())
-        for (const Association& association : node->associations)
-            if (association.other == object && association.kind == kAssociationKind_Reset)
-                listed.push_back({kAssociationKind_ResetBy, node});
+    // Only the objects that hold associations are looked at, in the order of their reference numbers, so
+    // that listing stays cheap in a large drawing and comes out the same in every run.
+    std::vector<HostObject*> resetBy;
+    for (HostObject* holder : fAssociationHolders)
+        if (Contains(holder))
+            for (const Association& association : holder->associations)
+                if (association.other == object && association.kind == kAssociationKind_Reset)
+                    resetBy.push_back(holder);
+    std::ranges::sort(resetBy, {}, &HostObject::referenceNumber);
+    for (HostObject* holder : resetBy)
+        listed.push_back({kAssociationKind_ResetBy, holder});
     return listed;
 }
 

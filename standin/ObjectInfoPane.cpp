@@ -41,7 +41,8 @@ struct SelectionAround {
 SelectionAround SelectedAround(const HostObject* object) {
     SelectionAround around;
     bool passed = false;
-    for (const HostObject* member : Document::Members(object->container)) {
+    for (const HostObject* member = object->container ? object->container->firstMember : nullptr; member;
+         member = member->next) {
         if (member == object)
             passed = true;
         if (!member->selected)

@@ -5,12 +5,16 @@
 
 #include "ComponentFixture.h"
 
+#include "components/CProvider_DuctComponent.h"
 #include "components/JunctionLegs.h"
 #include "components/VWMEPJunctionObj.h"
 #include "components/VWMEPTransitionObj.h"
 #include "definitions/Families.h"
+#include "definitions/Insulation.h"
+#include "definitions/Lining.h"
 #include "host/CGenericParamProvider.h"
 #include "standin/ObjectInfoPane.h"
+#include "standin/ObjectInfoRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +26,7 @@
 namespace {
 
 using Standin::ObjectInfoRow;
+using VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 
@@ -52,6 +57,65 @@ const std::vector<sUserData_JunctionLeg> kThreeLegs{Leg({0, 1, 0}, 300, 1), Leg(
                                                     Leg({1, 0, 0}, 0)};
 // Where each leg of kThreeLegs ends: its own length, else the radius.
 const std::vector<WorldPt3> kThreeLegEnds{{200, 300, 0}, {200, -200, 0}, {400, 0, 0}};
+
+// The duct type's pane provider driven directly with rows of its own, for the events the host's pane never
+// sends: an edit of a row it keeps hidden, or the walk flags it leaves unset in settings mode.
+class DirectDuctPane {
+public:
+    // What the provider made of an edit.
+    struct Answer {
+        bool handled = false;
+        bool needsReset = false;
+        bool accepted = false;
+    };
+
+    explicit DirectDuctPane(Standin::HostSDK& sdk)
+        : fRows(sdk, sdk.GetParametricFormat(
+                         VWFC::VWObjects::VWMEPComponentObj::GetComponentName(MEP::kDucting))) {
+        VWFC::PluginSupport::CWidgetsEditProvider editor(fRows);
+        fProvider.Init(editor);
+    }
+
+    // Activates the provider on the object (`hasObject` false for the default record) and refreshes the rows.
+    void Show(MCObjectHandle object, bool hasObject) {
+        fProvider.Activate(object, {true, hasObject});
+        fProvider.Update(&fRows);
+    }
+
+    // The row takes the text, then the change goes to the provider with the flags and part of `change` and
+    // the host's preset of needs-reset.
+    Answer Edit(const char* key, const TXString& text, SShapePaneWidgetOnWidgetChange change,
+                bool needsReset) {
+        ObjectInfoRow* row = Row(key);
+        EXPECT_NE(row, nullptr) << key;
+        if (!row)
+            return {};
+        row->SetText(0, text);
+        change.fWidgetID = row->Record().fWidgetID;
+        change.fValue = row;
+        Answer answer{false, needsReset, true};
+        answer.handled = fProvider.OnWidgetChange(change, answer.needsReset, answer.accepted);
+        return answer;
+    }
+
+private:
+    // The row bound to the parameter, else the row of that label.
+    ObjectInfoRow* Row(const char* key) const {
+        for (const auto& row : fRows.All())
+            if (row->IsBound() ? row->Parameter().EqualNoCase(key) : row->Record().fLabel.EqualNoCase(key))
+                return row.get();
+        return nullptr;
+    }
+
+    Standin::ObjectInfoRows fRows;
+    Zeruzid::CProvider_DuctComponent fProvider;
+};
+
+// Records the points a provider marks.
+struct Marks final : VazavaZerev::Extension::IShapePaneMarker {
+    void MarkPoint(const WorldPt3& point) override { points.push_back(point); }
+    std::vector<WorldPt3> points;
+};
 
 class ComponentPaneTest : public ComponentFixture {
 protected:
@@ -148,6 +212,7 @@ TEST_F(ComponentPaneTest, EachKindShowsItsOwnRows) {
         std::function<MCObjectHandle()> make;
         std::vector<const char*> visible;
         std::vector<const char*> hidden;
+        std::vector<std::pair<const char*, const char*>> labels; // row key, label
     };
     const std::vector<Case> cases{
         {"duct segment group",
@@ -156,23 +221,58 @@ TEST_F(ComponentPaneTest, EachKindShowsItsOwnRows) {
          },
          {"UID", "ComponentType", "Length", "Width", "Height", "LockHeight", "Flow", "Velocity"},
          {"Radius", "TaperAngle", "Angle", "EndWidth", "EndShape", kShiftOnWidthLabel, kLegsLabel,
-          "RoundElbow", kToolSettingsLabel, "InheritConnectorSettings", "InsulationThickness",
-          "LiningThickness"}},
+          "RoundElbow", "numElbowSegments", kToolSettingsLabel, "InheritConnectorSettings",
+          "InsulationThickness", "LiningThickness", "ShowDirection"},
+         {}},
+        {"duct segment group shown in the other display",
+         [&] {
+             return DuctGroup({{0, 0, 0}, {3000, 0, 0}}, {{"Display", "0"}});
+         },
+         {"ShowDirection"},
+         {},
+         {}},
         {"pipe elbow",
          [&] { return PipeElbow(); },
          {"Radius", "Angle", "RoundElbow", "Length", "RelativeRoughness"},
-         {"TaperAngle", "EndWidth", kLegsLabel, "Shape", kShiftOnWidthLabel, "numElbowSegments"}},
+         {"TaperAngle", "EndWidth", kLegsLabel, "Shape", kShiftOnWidthLabel, "numElbowSegments"},
+         {}},
+        {"pipe elbow of segments",
+         [&] {
+             return Create(MEP::kPiping, MEP::kElbow, {{0, 0, 0}, {300, 0, 0}, {300, 300, 0}},
+                           With(kCopper22, {{"RoundElbow", "False"}}));
+         },
+         {"RoundElbow", "numElbowSegments"},
+         {},
+         {}},
         {"duct transition",
          [&] {
              return DuctTransition({{0, 0, 0}, {300, 0, 0}});
          },
          {"TaperAngle", "Length", "EndWidth", "EndShape", "EndHeight", kShiftOnWidthLabel, "Height"},
-         {"Radius", "Angle", "LockHeight", kLegsLabel}},
+         {"Radius", "Angle", "LockHeight", kLegsLabel},
+         {{"EndWidth", "Nominal width"}}},
+        {"duct transition to a round end",
+         [&] {
+             return Create(MEP::kDucting, MEP::kTransition, {{0, 0, 0}, {300, 0, 0}},
+                           With(kRectangular400x200, {{"EndShape", "0"}, {"EndWidth", "200"}}));
+         },
+         {"EndWidth", "EndShape"},
+         {"EndHeight"},
+         {{"EndWidth", "Nominal diameter"}, {"Width", "Nominal width"}}},
         {"duct junction of three legs",
          [&] { return DuctJunction(kThreeLegs); },
          {"Radius", kLegsLabel, "Length"},
-         {"TaperAngle", "Angle", "EndWidth", kShiftOnWidthLabel}},
-        {"duct junction without legs", [&] { return DuctJunction({}); }, {"Radius"}, {kLegsLabel}},
+         {"TaperAngle", "Angle", "EndWidth", kShiftOnWidthLabel},
+         {}},
+        {"duct junction without legs", [&] { return DuctJunction({}); }, {"Radius"}, {kLegsLabel}, {}},
+        {"cable carrier of type 2",
+         [&] {
+             return Create(MEP::kElectrical, MEP::kSegmentGroup, {{0, 0, 0}, {1000, 0, 0}},
+                           {{"Material", "Cable tray perforated"}, {"Shape", "1"}, {"Type", "2"}});
+         },
+         {"NumCompartments"},
+         {"CableTrayHasCover"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +281,8 @@ TEST_F(ComponentPaneTest, EachKindShowsItsOwnRows) {
             EXPECT_TRUE(Visible(key)) << key;
         for (const char* key : c.hidden)
             EXPECT_FALSE(Visible(key)) << key;
+        for (const auto& [key, label] : c.labels)
+            EXPECT_EQ(Label(key), label) << key;
     }
 }
 
@@ -278,6 +380,40 @@ TEST_F(ComponentPaneTest, InsulationAndLiningRowsFollowTheirChoice) {
         EXPECT_FALSE(Visible(key)) << key;
     EXPECT_FALSE(Visible(After("LiningThickness", -1)));
     EXPECT_EQ(Shown(After("LiningThickness", -1)), "0") << "the roughness of no lining";
+
+    // An insulation and a lining of the discipline, chosen in their pop-ups.
+    VWFC::Definitions::sInsulation insulation;
+    insulation.name = "Rock wool";
+    VWFC::Definitions::sLining lining;
+    lining.name = "Acoustic felt";
+    lining.roughness = 0.9;
+    VWFC::Definitions::TInsulationRanges ranges;
+    InEvent([&] {
+        VWFC::Definitions::Insulation::Add(MEP::kDucting, insulation, ranges);
+        VWFC::Definitions::Lining::Add(MEP::kDucting, lining, ranges);
+    });
+    ASSERT_TRUE(pane.Show(group));
+    ASSERT_TRUE(pane.Choose(Id(After("InsulationThickness", -1)), "Rock wool"));
+    ASSERT_TRUE(pane.Choose(Id(After("LiningThickness", -2)), "Acoustic felt"));
+    EXPECT_EQ(Param(group, "InsulationID"), std::to_string(insulation.id));
+    EXPECT_EQ(Param(group, "LiningID"), std::to_string(lining.id));
+    EXPECT_EQ(Shown(After("InsulationThickness", -1)), "Rock wool");
+    EXPECT_EQ(Shown(After("LiningThickness", -2)), "Acoustic felt");
+    for (const char* key :
+         {"InsulationThickness", "InsulationThicknessByRange", "LiningThickness", "LiningThicknessByRange"})
+        EXPECT_TRUE(Visible(key)) << key;
+    EXPECT_TRUE(Visible(After("LiningThickness", -1)));
+    EXPECT_EQ(Shown(After("LiningThickness", -1)), "0.9") << "the lining's roughness";
+
+    // A thickness taken from the ranges is not typed.
+    for (const auto& [thickness, byRange] : {std::pair{"InsulationThickness", "InsulationThicknessByRange"},
+                                             std::pair{"LiningThickness", "LiningThicknessByRange"}}) {
+        SCOPED_TRACE(byRange);
+        EXPECT_TRUE(Enabled(thickness));
+        ASSERT_TRUE(pane.Tick(Id(byRange), true));
+        EXPECT_FALSE(Enabled(thickness));
+        EXPECT_TRUE(Visible(thickness));
+    }
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -399,8 +535,45 @@ TEST_F(ComponentPaneTest, ANewFamilyBringsItsFirstFamilyType) {
     })) << "the family-type pop-up lists the new family's types";
 }
 
+TEST_F(ComponentPaneTest, AFamilyBeyondTheNumberRangeHasNoFamilyTypes) {
+    // The family pop-up is filled when the pane is first shown: a family stored afterwards is read as it is,
+    // its number held within the 32-bit range.
+    ASSERT_TRUE(pane.Show(DuctGroup({{0, 0, 0}, {1000, 0, 0}})));
+    const MCObjectHandle group = DuctGroup({{0, 2000, 0}, {1000, 2000, 0}}, {{"Family", "1e12"}});
+    ASSERT_TRUE(pane.Show(group));
+    EXPECT_EQ(Param(group, "FamilyType"), "-1") << "the only choice of a family without types";
+
+    // A family chosen beyond the range brings no family type.
+    DirectDuctPane direct(sdk);
+    direct.Show(group, true);
+    const std::string familyType = Param(group, "FamilyType");
+    const DirectDuctPane::Answer answer = direct.Edit("Family", "-1e12", {}, false);
+    EXPECT_TRUE(answer.handled);
+    EXPECT_FALSE(answer.needsReset);
+    EXPECT_EQ(Param(group, "FamilyType"), familyType);
+}
+
 // ------------------------------------------------------------------------------------------------
 // Junction legs.
+
+TEST_F(ComponentPaneTest, TheLegsSelectorOfAComponentWithoutLegsAnswersFalseAndMarksNothing) {
+    // The host's pane hides the selector then; a press still sent changes nothing.
+    for (const MCObjectHandle object : {DuctGroup({{0, 0, 0}, {1000, 0, 0}}), DuctJunction({})}) {
+        DirectDuctPane direct(sdk);
+        direct.Show(object, true);
+        Marks marks;
+        for (int32_t part = 1; part <= 6; ++part) {
+            SCOPED_TRACE("part " + std::to_string(part));
+            SShapePaneWidgetOnWidgetChange press;
+            press.fPartCode = part;
+            press.fMarker = &marks;
+            const DirectDuctPane::Answer answer = direct.Edit(kLegsLabel, "", press, true);
+            EXPECT_FALSE(answer.handled);
+            EXPECT_FALSE(answer.needsReset);
+        }
+        EXPECT_TRUE(marks.points.empty());
+    }
+}
 
 TEST_F(ComponentPaneTest, TheLegsSelectorStepsThroughTheLegsAndMarksTheActiveOne) {
     const MCObjectHandle junction = DuctJunction(kThreeLegs);
@@ -529,14 +702,38 @@ TEST_F(ComponentPaneTest, TheDefaultRecordShowsTheToolSettingsAndHidesObjectValu
     const MCObjectHandle format = sdk.GetParametricFormat(UniversalName(MEP::kDucting));
     EXPECT_GT(VWFC::Tools::CGenericParamProvider(format).GetParamReal("AdditionalFlow"), 0);
     EXPECT_EQ(Shown("AdditionalFlow").substr(0, 5), "1800 ");
+}
 
-    // The width of the default record goes nowhere else.
+TEST_F(ComponentPaneTest, AWidthChosenForTheDefaultRecordStaysInTheRecord) {
     const MCObjectHandle group = DuctGroup({{0, 0, 0}, {1000, 0, 0}});
     sdk.SetSelected(group, true);
+    const MCObjectHandle format = sdk.GetParametricFormat(UniversalName(MEP::kDucting));
+    const auto recordWidth = [format] {
+        return VWFC::Tools::CGenericParamProvider(format).GetParamString("Width").GetStdString();
+    };
+
+    // Even with walk flags, which the host sends only for an object, the width goes to no selected object.
+    DirectDuctPane direct(sdk);
+    direct.Show(format, false);
+    SShapePaneWidgetOnWidgetChange walk;
+    walk.fForward = true;
+    walk.fBackward = true;
+    const DirectDuctPane::Answer answer = direct.Edit("Width", "300", walk, false);
+    EXPECT_TRUE(answer.handled);
+    EXPECT_TRUE(answer.accepted) << "the record takes the width";
+    EXPECT_FALSE(answer.needsReset) << "a record is not regenerated";
+    EXPECT_EQ(Param(group, "Width"), "400");
+
+    // Through the host's pane the chosen width is stored in the record alone.
     ASSERT_TRUE(pane.ShowDefaults(UniversalName(MEP::kDucting)));
-    const std::vector<Standin::PaneChoice> defaultWidths = Choices(Find("Width"));
-    ASSERT_FALSE(defaultWidths.empty());
-    ASSERT_TRUE(pane.Choose(Id("Width"), defaultWidths.back().key));
+    ASSERT_TRUE(pane.Choose(Id("Material"), "Galvanised rectangular duct"));
+    const std::vector<Standin::PaneChoice> widths = Choices(Find("Width"));
+    ASSERT_GE(widths.size(), 2u);
+    const std::string chosen = widths.back().key.GetStdString();
+    ASSERT_NE(chosen, recordWidth());
+    ASSERT_TRUE(pane.Choose(Id("Width"), chosen));
+    EXPECT_EQ(recordWidth(), chosen);
+    EXPECT_EQ(Shown("Width"), chosen);
     EXPECT_EQ(Param(group, "Width"), "400");
 }
 

@@ -53,14 +53,14 @@ TEST_F(CustomUnitsTest, UnitMarksFollowTheDisciplineSettings) {
         {false, kDucting, eCustomUnit_Flow, "m³/h"},
         {false, kPiping, eCustomUnit_Flow, "l/s"},
         {false, kElectrical, eCustomUnit_Flow, "cu in/s"}, // the electrical record has no units: all 0
-        {false, kPiping, eCustomUnit_Temperature, " °C"},
+        {false, kPiping, eCustomUnit_Temperature, "°C"},
         {false, kDucting, eCustomUnit_Velocity, "m/s"},
         {false, kElectrical, eCustomUnit_Velocity, "'/s"},
-        {false, kElectrical, eCustomUnit_ApparentPower, " VA"},
-        {false, kPiping, eCustomUnit_RealPower, " W"},
-        {false, kDucting, eCustomUnit_ElectricalTension, " V"},
-        {false, kPiping, eCustomUnit_Pressure, " Pa"},
-        {false, kDucting, eCustomUnit_Percentage, " %"},
+        {false, kElectrical, eCustomUnit_ApparentPower, "VA"},
+        {false, kPiping, eCustomUnit_RealPower, "W"},
+        {false, kDucting, eCustomUnit_ElectricalTension, "V"},
+        {false, kPiping, eCustomUnit_Pressure, "Pa"},
+        {false, kDucting, eCustomUnit_Percentage, "%"},
         {false, kPiping, eCustomUnit_PressureLoss, "Pa/m"},
         {false, kPiping, eCustomUnit(9), ""},
         {false, kPiping, eCustomUnit(1), ""},
@@ -68,9 +68,9 @@ TEST_F(CustomUnitsTest, UnitMarksFollowTheDisciplineSettings) {
         {false, MEP::eDiscipline(4), eCustomUnit_Flow, ""},
         {true, kDucting, eCustomUnit_Flow, "cu ft/min"},
         {true, kPiping, eCustomUnit_Velocity, "'/min"},
-        {true, kPiping, eCustomUnit_Temperature, " °F"},
-        {true, kDucting, eCustomUnit_Temperature, " °C"}, // ducting does not read its temperature unit
-        {true, kDucting, eCustomUnit_Pressure, " psi"},
+        {true, kPiping, eCustomUnit_Temperature, "°F"},
+        {true, kDucting, eCustomUnit_Temperature, "°C"}, // ducting does not read its temperature unit
+        {true, kDucting, eCustomUnit_Pressure, "psi"},
         {true, kDucting, eCustomUnit_PressureLoss, "psi/'"},
     };
     for (const MarkCase& c : cases) {

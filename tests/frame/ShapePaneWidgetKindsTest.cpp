@@ -148,11 +148,11 @@ const UnitCase kUnitCases[] = {
     {eCustomUnit_Flow, "1234567", "1.2 l/s", "1.2 "},
     {eCustomUnit_Temperature, "20", "68 °F", "68 "},
     {eCustomUnit_Velocity, "1500", "1.5 m/s", "1.5 "},
-    {eCustomUnit_ApparentPower, "2500", "2500  VA", "2500  VA"},
-    {eCustomUnit_RealPower, "1200", "1200  W", "1200  W"},
-    {eCustomUnit_ElectricalTension, "230", "230  V", "230  V"},
-    {eCustomUnit_Pressure, "2500.25", "2500.2  Pa", "2500.2 "},
-    {eCustomUnit_Percentage, "0.025", "2.5  %", "2.5  %"},
+    {eCustomUnit_ApparentPower, "2500", "2500 VA", "2500 VA"},
+    {eCustomUnit_RealPower, "1200", "1200 W", "1200 W"},
+    {eCustomUnit_ElectricalTension, "230", "230 V", "230 V"},
+    {eCustomUnit_Pressure, "2500.25", "2500.2 Pa", "2500.2 "},
+    {eCustomUnit_Percentage, "0.025", "2.5 %", "2.5 %"},
     {eCustomUnit_PressureLoss, "0.125", "125 Pa/m", "125 "},
     {9, "1234.5", "1234.5 ", "1234.5 "},
 };
@@ -207,7 +207,7 @@ TEST_F(UnitWidgetTest, TheParameterStyleDecidesHowTheValueIsReadAndWritten) {
     const int32_t count = AddUnit(eCustomUnit_RealPower, "Count");
     SetParam("Count", "1200");
     Transfer(widgets, count, true);
-    EXPECT_EQ(Text(count), "1200  W");
+    EXPECT_EQ(Text(count), "1200 W");
     Row(count).SetText(0, "1234.9 W");
     Transfer(widgets, count, false);
     EXPECT_EQ(Param("Count"), "1234") << "an integer parameter keeps the truncated value";

@@ -1,5 +1,6 @@
 // The demo scenario draws its network with the tools as the README shows it: the duct main bends, narrows
-// and takes a branch, the pipe run bends, and every component gets its hydraulic results.
+// and takes a branch, the pipe run bends, and every component gets its hydraulic results; then the junction's
+// pane steps to its next leg and the first duct run gets a tag label through its pane.
 
 #include "VzhostRun.h"
 
@@ -14,7 +15,15 @@ using Demo = VzhostRun;
 TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     ASSERT_EQ(Run("../../../scenarios/demo.json", out / "demo"), 0) << console;
     const json report = Read(out / "demo" / "report.json");
-    const json& table = report["steps"].back()["components"];
+    const json& steps = report["steps"];
+    auto step = [&steps](const std::string& name, int nth = 0) -> const json& {
+        for (const json& each : steps)
+            if (each["step"] == name && nth-- == 0)
+                return each;
+        static const json none;
+        return none;
+    };
+    const json& table = step("component-table")["components"];
 
     std::vector<std::string> kinds;
     for (const json& row : table)
@@ -29,8 +38,12 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
                            "pipe Segment group ØDN50 4850 mm"));
     for (const json& row : table)
         EXPECT_NE(row["velocity"].get<std::string>().rfind("0 ", 0), 0u) << row.dump();
+    // The branch leg points from the junction's centre at (4000, 0) down to the branch; without a length of
+    // its own it is marked at half the junction's 800 mm.
+    EXPECT_EQ(step("object-info")["markedPoints"], json::parse("[[4000.0, -400.0, 2800.0]]"));
+    EXPECT_THAT(ReadText(out / "demo" / "plan.svg"), ::testing::HasSubstr(">500x300</text>"))
+        << "the tag label shows the duct's size";
     EXPECT_TRUE(report["leaks"].empty());
-    EXPECT_TRUE(std::filesystem::exists(out / "demo" / "plan.svg"));
 }
 
 } // namespace

@@ -30,11 +30,15 @@ protected:
                                     "/scenarios/" + scenario + " --out " + outDir.string() + " " + extra +
                                     " > " + log.string() + " 2>&1";
         const int status = std::system(command.c_str());
-        std::ifstream file(log);
+        console = ReadText(log);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static std::string ReadText(const std::filesystem::path& path) {
+        std::ifstream file(path);
         std::stringstream text;
         text << file.rdbuf();
-        console = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return text.str();
     }
 
     static nlohmann::json Read(const std::filesystem::path& path) {

@@ -4,6 +4,8 @@
 #include "frame/FrameIdentifiers.h"
 #include "support/HostFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 const VWIID kProbeIID = MakeVWIID("11111111-2222-3333-4444-555555555555");
@@ -41,6 +43,56 @@ struct ProbeModule {
             ++made;
         } else if (action == kModuleAction_ReleaseInterface && (iid == kProbeIID || iid == kSecondIID)) {
             delete dynamic_cast<Probe*>(inOut);
+            inOut = nullptr;
+        }
+        return kVCOMError_NoError;
+    }
+    static int32_t Version() { return 1; }
+    static void Deinit() {}
+};
+
+// Services kept by the host (singletons), two of which hold a reference to another one for their whole
+// life, as an extension's provider holds the service it queried. Holder A is made after its service,
+// holder B before its own, so the two pairs lie both ways round in the host's bookkeeping.
+struct HoldingModule {
+    static inline VCOMCallbackTable* table = nullptr;
+    static inline int alive = 0;
+    static inline const VWIID kServiceA = MakeVWIID("21111111-2222-3333-4444-555555555551");
+    static inline const VWIID kHolderA = MakeVWIID("21111111-2222-3333-4444-555555555552");
+    static inline const VWIID kServiceB = MakeVWIID("21111111-2222-3333-4444-555555555553");
+    static inline const VWIID kHolderB = MakeVWIID("21111111-2222-3333-4444-555555555554");
+
+    class Service : public IVWSingletonUnknown {
+    public:
+        Service() { ++alive; }
+        ~Service() override { --alive; }
+        uint32_t AddRef() override { return ++count; }
+        uint32_t Release() override { return count > 0 ? --count : 0; }
+        uint32_t count = 0;
+    };
+    class Holder : public Service {
+    public:
+        explicit Holder(const VWIID& service) { table->queryInterface(table->host, service, &held); }
+        ~Holder() override { held->Release(); }
+        IVWUnknown* held = nullptr;
+    };
+
+    static VCOMError Main(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOut,
+                          CallBackBlock* block) {
+        const int32_t version = 1;
+        block->request(block, kHostRequest_InitializeVCOM, const_cast<int32_t*>(&version), &table);
+        if (action == kModuleAction_Register) {
+            for (const VWIID& each : {kServiceA, kHolderA, kServiceB, kHolderB})
+                table->registerInterface(table->host, each, nullptr, moduleInfo, true);
+        } else if (action == kModuleAction_GetInterface) {
+            if (iid == kServiceA || iid == kServiceB)
+                inOut = new Service;
+            else if (iid == kHolderA)
+                inOut = new Holder(kServiceA);
+            else if (iid == kHolderB)
+                inOut = new Holder(kServiceB);
+        } else if (action == kModuleAction_ReleaseInterface) {
+            delete dynamic_cast<Service*>(inOut);
             inOut = nullptr;
         }
         return kVCOMError_NoError;
@@ -119,6 +171,20 @@ TEST_F(StandinApplication, ReferencesStillHeldAtShutdownAreReported) {
     sdk->Release();
     kept->Release();
     EXPECT_EQ(ProbeModule::deleted, 1);
+}
+
+TEST_F(StandinApplication, AServiceHeldByAnotherOneGoesWithItAtShutdownWhicheverIsReleasedFirst) {
+    app.Register(
+        app.LoadLinked("holding", &HoldingModule::Main, &HoldingModule::Version, &HoldingModule::Deinit));
+    for (const VWIID& iid : {HoldingModule::kServiceA, HoldingModule::kHolderA, HoldingModule::kHolderB}) {
+        IVWUnknown* instance = nullptr;
+        ASSERT_EQ(app.QueryInterface(iid, &instance), kVCOMError_NoError);
+        instance->Release();
+    }
+    ASSERT_EQ(HoldingModule::alive, 4);
+
+    EXPECT_THAT(app.Shutdown(), testing::IsEmpty());
+    EXPECT_EQ(HoldingModule::alive, 0);
 }
 
 TEST_F(StandinApplication, ANotificationForAnUnknownObjectDeletesNothing) {
