@@ -114,7 +114,9 @@ bool IProvider_MEPComponent::ChangeLegs(SShapePaneWidgetOnWidgetChange& change) 
         --fActiveLeg;
         break;
     case kLegsForward:
-        ++fActiveLeg;
+        // From the active leg rather than the raw count: the count starts with all bits set, and adding 1
+        // to it would wrap to 0 and leave the same leg active whenever the number of legs is no power of 2.
+        fActiveLeg = fActiveLeg % fLegs.size() + 1;
         break;
     default:
         change.fAnswer = change.fDefaultAnswer;

@@ -1,16 +1,13 @@
 #include "standin/DefaultParameterDialog.h"
 
 #include "standin/Application.h"
+#include "standin/FieldStyles.h"
 
 #include <optional>
 
 namespace Standin {
 
 namespace {
-
-constexpr EFieldStyle kBooleanStyle = 2;
-constexpr EFieldStyle kPopupStyle = 8;
-constexpr EFieldStyle kStaticTextStyle = 14;
 
 bool IsTrue(const TXString& value) {
     return value.EqualNoCase("true") || value == "1";
@@ -25,9 +22,9 @@ int32_t ChoiceIndex(const FieldDefinition& field, const TXString& value) {
 
 void AddParameterControl(Dialog& dialog, TControlID id, const FieldDefinition& field, const TXString& value) {
     const TXString label = field.localizedLabel.IsEmpty() ? field.name : field.localizedLabel;
-    if (field.style == kBooleanStyle) {
+    if (field.style == FieldStyle::kBoolean) {
         dialog.AddControl(ControlKind::CheckBox, id, label)->state = IsTrue(value) ? 1 : 0;
-    } else if (field.style == kPopupStyle && field.choices.GetSize() > 0) {
+    } else if (field.style == FieldStyle::kPopup && field.choices.GetSize() > 0) {
         DialogControl* menu = dialog.AddControl(ControlKind::PullDownMenu, id, label);
         for (size_t index = 0; index < field.choices.GetSize(); ++index) {
             const TXString shown = index < field.localizedChoices.GetSize()
@@ -36,7 +33,7 @@ void AddParameterControl(Dialog& dialog, TControlID id, const FieldDefinition& f
             menu->choices.push_back(shown);
             menu->selected.push_back(int32_t(index) == ChoiceIndex(field, value));
         }
-    } else if (field.style == kStaticTextStyle) {
+    } else if (field.style == FieldStyle::kStaticText) {
         dialog.AddControl(ControlKind::StaticText, id, label)->text = value;
     } else {
         dialog.AddControl(ControlKind::EditText, id, label)->text = value;
@@ -90,7 +87,7 @@ void DefaultParameterDialog::Store(int32_t id) {
     for (size_t index = 0; dialog && index < fields.size(); ++index) {
         const DialogControl* control = dialog->Find(kFirstParameterControl + TControlID(index));
         const std::optional<TXString> value = control ? ControlValue(*control, fields[index]) : std::nullopt;
-        const bool sameBoolean = fields[index].style == kBooleanStyle && value &&
+        const bool sameBoolean = fields[index].style == FieldStyle::kBoolean && value &&
                                  IsTrue(*value) == IsTrue(fields[index].defaultValue);
         if (value && !sameBoolean)
             Document::SetFieldValue(fFormat, int16_t(index), *value);

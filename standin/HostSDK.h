@@ -180,6 +180,10 @@ public:
     TXString NumberToText(double value) override;
     bool TextToNumber(const TXString& text, double& value) override;
     TXString MeasureToText(double value, EMeasureKind kind) override;
+    // Reads a measure text as MeasureToText writes it, with or without its unit mark, into the stored value
+    // (millimetres, degrees, square or cubic millimetres). False, and the value untouched, for a text that is
+    // not a number of that measure.
+    bool TextToMeasure(const TXString& text, EMeasureKind kind, double& value);
     // The document's precision: the number of decimals of NumberToText, 6 for a new document.
     int DocumentPrecision() const { return fDocumentPrecision; }
     void SetDocumentPrecision(int decimals) { fDocumentPrecision = decimals; }

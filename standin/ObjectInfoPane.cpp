@@ -1,6 +1,7 @@
 #include "standin/ObjectInfoPane.h"
 
 #include "standin/Application.h"
+#include "standin/FieldStyles.h"
 
 namespace Standin {
 
@@ -159,7 +160,7 @@ void ObjectInfoPane::Store(ObjectInfoRow& row) {
     if (fPane->provider && fPane->provider->TransferValue(request))
         return;
     if (row.IsBound())
-        Document::SetFieldValue(record, int16_t(row.Record().fParamIndex - 1), row.GetText(0));
+        fApp.SDK().SetFieldValue(record, int16_t(row.Record().fParamIndex - 1), row.GetText(0));
 }
 
 std::vector<const ObjectInfoRow*> ObjectInfoPane::Rows() const {
@@ -194,9 +195,17 @@ ObjectInfoRow* ObjectInfoPane::EditableRow(int32_t widgetID) const {
     return row;
 }
 
+// A measure typed with its unit mark into a row bound to a parameter of that measure reaches the pane and the
+// parameter as the plain number.
 bool ObjectInfoPane::TypeText(int32_t widgetID, const TXString& text) {
     ObjectInfoRow* row = EditableRow(widgetID);
-    return row && TakesText(row->Record().fType) && Change(*row, text, 0);
+    if (!row || !TakesText(row->Record().fType))
+        return false;
+    const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(row->ParameterStyle());
+    double number = 0;
+    if (row->IsBound() && measure && fApp.SDK().TextToMeasure(text, *measure, number))
+        return Change(*row, TVariableBlock(number).GetTXString(), 0);
+    return Change(*row, text, 0);
 }
 
 bool ObjectInfoPane::Choose(int32_t widgetID, const TXString& keyOrText) {

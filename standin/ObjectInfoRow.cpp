@@ -1,6 +1,7 @@
 #include "standin/ObjectInfoRow.h"
 
 #include "host/SDKNumbers.h"
+#include "standin/FieldStyles.h"
 
 namespace Standin {
 
@@ -26,12 +27,18 @@ const PaneChoice* ObjectInfoRow::FindChoice(const TXString& keyOrText) const {
 TXString ObjectInfoRow::Shown() const {
     const auto value = fValues.find(0);
     const TXString text = value == fValues.end() ? TXString() : value->second;
-    if (fRecord.fType != kWidgetPopUp)
+    if (fRecord.fType == kWidgetPopUp) {
+        for (const PaneChoice& choice : fChoices)
+            if (choice.key.EqualNoCase(text))
+                return choice.text;
         return text;
-    for (const PaneChoice& choice : fChoices)
-        if (choice.key.EqualNoCase(text))
-            return choice.text;
-    return text;
+    }
+    double number = 0;
+    if (!IsBound() || !fNumbers.TextToNumber(text, number))
+        return text;
+    if (const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(fParameterStyle))
+        return fNumbers.MeasureToText(number, *measure);
+    return fParameterStyle == FieldStyle::kReal ? fNumbers.NumberToText(number) : text;
 }
 
 TXString ObjectInfoRow::GetText(int32_t item) {

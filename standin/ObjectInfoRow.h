@@ -3,8 +3,9 @@
 // the row's value (one text per item), its pop-up choices and, for sliders, the range. The row is also
 // the value accessor handed out with transfers and changes, and the data object of a pop-up row.
 //
-// Values are kept as the texts the row shows: booleans as "TRUE" and "FALSE", numbers, lengths (document
-// units) and angles (degrees) as the host's number texts.
+// Values are kept as plain texts: booleans as "TRUE" and "FALSE", numbers, lengths (document units) and
+// angles (degrees) as the host's number texts. A row bound to a numeric parameter shows its number as the
+// parameter's style has it shown (a length as a dimension text, a real at the document's precision).
 
 #include "host/WidgetsProvider.h"
 
@@ -41,13 +42,17 @@ public:
     const SShapePaneWidget& Record() const { return fRecord; }
     const TXString& Parameter() const { return fParameter; }
     bool IsBound() const { return fRecord.fParamIndex > 0; }
+    // The field style of the bound parameter (0 for a row bound to none).
+    EFieldStyle ParameterStyle() const { return fParameterStyle; }
+    void SetParameterStyle(EFieldStyle style) { fParameterStyle = style; }
 
     const std::vector<PaneChoice>& Choices() const { return fChoices; }
     // The choice whose key (or else whose text) equals the text, letter case ignored; null for none.
     const PaneChoice* FindChoice(const TXString& keyOrText) const;
     const SliderRange& Slider() const { return fSlider; }
-    // What the row shows: a pop-up the text of its chosen key (the key itself when it is no choice), any
-    // other row its text.
+    // What the row shows: a pop-up the text of its chosen key (the key itself when it is no choice), a row
+    // bound to a numeric parameter its number shown by the parameter's style (the text as it is when it is
+    // no plain number, as a unit row's text with its mark), any other row its text.
     TXString Shown() const;
 
     // --- IWidgetData, IWidgetDataPopup
@@ -73,6 +78,7 @@ private:
     ISDKNumbers& fNumbers;
     SShapePaneWidget fRecord;
     TXString fParameter;
+    EFieldStyle fParameterStyle = 0;
     std::vector<PaneChoice> fChoices;
     std::map<int32_t, TXString> fValues;
     SliderRange fSlider;

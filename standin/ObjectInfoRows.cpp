@@ -1,18 +1,16 @@
 #include "standin/ObjectInfoRows.h"
 
 #include "standin/Document.h"
+#include "standin/FieldStyles.h"
 
 namespace Standin {
 
 namespace {
 
-constexpr EFieldStyle kBooleanStyle = 2;
-constexpr EFieldStyle kPopupStyle = 8;
-
 EWidgetType OwnRowType(const FieldDefinition& field) {
-    if (field.style == kBooleanStyle)
+    if (field.style == FieldStyle::kBoolean)
         return kWidgetCheckBox;
-    return field.style == kPopupStyle || field.choices.GetSize() > 0 ? kWidgetPopUp : kWidgetEditText;
+    return field.style == FieldStyle::kPopup || field.choices.GetSize() > 0 ? kWidgetPopUp : kWidgetEditText;
 }
 
 } // namespace
@@ -50,6 +48,7 @@ SShapePaneWidget* ObjectInfoRows::AddParamWidget(int32_t widgetID, const TXStrin
     if (!row)
         return nullptr;
     row->Record().fParamIndex = index + 1;
+    row->SetParameterStyle(field->style);
     if (row->Record().fType == kWidgetPopUp)
         for (size_t choice = 0; choice < field->choices.GetSize(); ++choice)
             row->AddChoice(field->choices.GetAt(choice), choice < field->localizedChoices.GetSize()

@@ -1,6 +1,7 @@
 // Record formats, their fields and the records attached to objects.
 
 #include "standin/Application.h"
+#include "standin/FieldStyles.h"
 
 namespace Standin {
 
@@ -53,8 +54,16 @@ bool HostSDK::GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXStri
     return true;
 }
 
+// A numeric field takes a number, or a measure text of its style stored as the plain number; any other text
+// is refused and the field keeps its value.
 bool HostSDK::SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) {
-    return Document::SetFieldValue(formatOrRecord, index, value);
+    const FieldDefinition* field = Document::Field(formatOrRecord, index);
+    double number = 0;
+    if (!field || !FieldStyle::IsNumeric(field->style) || value.IsEmpty() || TextToNumber(value, number))
+        return Document::SetFieldValue(formatOrRecord, index, value);
+    const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(field->style);
+    return measure && TextToMeasure(value, *measure, number) &&
+           Document::SetFieldValue(formatOrRecord, index, TVariableBlock(number).GetTXString());
 }
 
 // A field without localized choices shows its choices as they are.

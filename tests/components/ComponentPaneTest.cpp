@@ -493,10 +493,11 @@ TEST_F(ComponentPaneTest, ValuesThatAreNoNumbersLeaveTheObjectAsItIs) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(pane.Show(c.object));
         const std::string before = Param(c.object, c.parameter);
+        const std::string shown = Shown(c.row);
         const VWPolygon3D path = PathOf(c.object);
         EXPECT_TRUE(pane.TypeText(Id(c.row), "abc"));
         EXPECT_EQ(Param(c.object, c.parameter), before);
-        EXPECT_EQ(Shown(c.row), before) << "the row shows the object's value again";
+        EXPECT_EQ(Shown(c.row), shown) << "the row shows the object's value again";
         EXPECT_EQ(PathOf(c.object).GetVertices(), path.GetVertices());
         EXPECT_TRUE(app.Dialogs().Shown().empty()) << "no question is asked";
     }
@@ -607,14 +608,37 @@ TEST_F(ComponentPaneTest, TheLegsSelectorStepsThroughTheLegsAndMarksTheActiveOne
     EXPECT_EQ(JunctionLegs::Read(junction), kThreeLegs) << "stepping changes no leg";
 }
 
+TEST_F(ComponentPaneTest, TheMarkOfATurnedAndMovedJunctionFollowsItsPlacement) {
+    const MCObjectHandle junction = DuctJunction(kThreeLegs);
+    VWFC::Math::VWTransformMatrix placement;
+    placement.SetRotation(90, {0, 0, 1});
+    placement.SetOffset({1000, 0, 0});
+    VWFC::VWObjects::VWObject(junction).SetObjectMatrix(placement);
+    ASSERT_TRUE(pane.Show(DuctGroup({{0, 2000, 0}, {1000, 2000, 0}})));
+    ASSERT_TRUE(pane.Show(junction));
+    // The centre (200, 0, 0) lies at (1000, 200, 0); each leg's direction turns with the junction.
+    const std::vector<WorldPt3> ends{{700, 200, 0}, {1200, 200, 0}, {1000, 400, 0}};
+    for (size_t leg = 0; leg < ends.size(); ++leg) {
+        SCOPED_TRACE("leg " + std::to_string(leg));
+        ASSERT_TRUE(pane.Press(Id(kLegsLabel), 2));
+        ASSERT_FALSE(pane.MarkedPoints().empty());
+        EXPECT_TRUE(VWPoint3D(pane.MarkedPoints().back()).Equal(VWPoint3D(ends[leg]), kTolerance))
+            << pane.MarkedPoints().back().x << ", " << pane.MarkedPoints().back().y;
+        ASSERT_TRUE(pane.Press(Id(kLegsLabel), 5));
+    }
+}
+
 TEST_F(ComponentPaneTest, BeforeAnyDeactivateTheActiveLegIsTheLastCountModuloTheLegs) {
     // Each type has a pane of its own, never deactivated before the first junction of the type is shown.
+    // Stepping forward from there reaches the next leg, whatever the number of legs.
     struct Case {
         MEP::eDiscipline discipline;
         size_t legs;
         size_t active; // (2^64 - 1) modulo the number of legs
+        size_t next;
     };
-    for (const Case& c : {Case{MEP::kDucting, 3, 0}, Case{MEP::kPiping, 4, 3}}) {
+    for (const Case& c :
+         {Case{MEP::kDucting, 3, 0, 1}, Case{MEP::kPiping, 4, 3, 0}, Case{MEP::kElectrical, 5, 0, 1}}) {
         SCOPED_TRACE(std::to_string(c.legs) + " legs");
         std::vector<sUserData_JunctionLeg> legs;
         for (size_t i = 0; i < c.legs; ++i)
@@ -623,6 +647,8 @@ TEST_F(ComponentPaneTest, BeforeAnyDeactivateTheActiveLegIsTheLastCountModuloThe
         InEvent([&] { JunctionLegs::Write(junction, legs); });
         ASSERT_TRUE(pane.Show(junction));
         EXPECT_EQ(Shown(LegRow(kLegLength)), sdk.NumberToText(legs[c.active].length).GetStdString());
+        ASSERT_TRUE(pane.Press(Id(kLegsLabel), 5));
+        EXPECT_EQ(Shown(LegRow(kLegLength)), sdk.NumberToText(legs[c.next].length).GetStdString());
     }
 }
 

@@ -482,6 +482,8 @@ struct WriteCase {
 };
 
 TEST_F(ComponentWrapperTest, SetComponentSettingsWritesByKindAndDiscipline) {
+    // Every writable parameter is first given a value no setting has; numeric parameters take only numbers.
+    const std::string kMark = "97531";
     const std::vector<std::string> common{"Material",   "Shape",  "Width",  "Class",
                                           "FamilyType", "Family", "Display"};
     const std::vector<std::string> pipeBase{"InsulationThickness", "InsulationID", "LiningThickness",
@@ -527,7 +529,7 @@ TEST_F(ComponentWrapperTest, SetComponentSettingsWritesByKindAndDiscipline) {
         Overrides marks;
         for (const char* name : kWritable)
             if (Param(object, name) != "<none>")
-                marks.emplace_back(name, "mark");
+                marks.emplace_back(name, kMark);
         Set(object, marks, false);
 
         settings.componentType = c.kind;
@@ -537,7 +539,7 @@ TEST_F(ComponentWrapperTest, SetComponentSettingsWritesByKindAndDiscipline) {
 
         std::vector<std::string> written;
         for (const char* name : kWritable)
-            if (Param(object, name) != "mark" && Param(object, name) != "<none>")
+            if (Param(object, name) != kMark && Param(object, name) != "<none>")
                 written.push_back(name);
         EXPECT_THAT(written, ::testing::UnorderedElementsAreArray(c.written));
         EXPECT_EQ(Param(object, "Class"), "Ducts");

@@ -107,6 +107,50 @@ TEST_F(AttachTagWidgetTest, ASymbolOfThatNameInTheDrawingIsUsedInsteadOfAnImport
     EXPECT_EQ(sdk().GetNamedObject("Tag Symbols"), nullptr) << "nothing was imported to file away";
 }
 
+// The defaults name the symbol: one of the drawing is taken, else the library's item of that name is
+// imported once and filed; a name found nowhere leaves the tag without symbol, still attached.
+TEST_F(AttachTagWidgetTest, ANamedSymbolComesFromTheDrawingElseFromTheLibrary) {
+    Zerazuzuro::Data::CDocumentTagLabelFormat format("QV_PaneTest");
+    CShapePaneWidgetAttachTag widget("Attach tag");
+
+    format.SetSymbolName("Tag - Missing");
+    widget.AttachTag(object);
+    ASSERT_EQ(TagsOf(object).size(), 1u);
+    EXPECT_EQ(sdk().GetCustomObjectProfileGroup(TagsOf(object)[0]), nullptr);
+
+    format.SetSymbolName("Tag - Box");
+    const MCObjectHandle first = sdk().CreateCustomObject("QV_PaneTest", {100, 0, 0}, 0);
+    widget.AttachTag(first);
+    const MCObjectHandle imported = TagSymbol(TagsOf(first).at(0));
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(sdk().GetObjectName(imported), "Tag - Box") << "not the library's first symbol";
+    EXPECT_EQ(sdk().GetObjectName(sdk().ParentObject(imported)), "Tag Symbols");
+
+    const MCObjectHandle second = sdk().CreateCustomObject("QV_PaneTest", {200, 0, 0}, 0);
+    widget.AttachTag(second);
+    EXPECT_EQ(TagSymbol(TagsOf(second).at(0)), imported) << "the drawing's symbol, not a second import";
+}
+
+TEST_F(AttachTagWidgetTest, SymbolsAreFiledIntoTheTagSymbolFolderOnlyWhenThatNameIsAFolder) {
+    CShapePaneWidgetAttachTag widget("Attach tag");
+    widget.AddSymbolToSpecialFolder(nullptr);
+    EXPECT_EQ(sdk().GetNamedObject("Tag Symbols"), nullptr) << "no folder for no symbol";
+
+    const MCObjectHandle folder = sdk().CreateSymbolFolder("Tag Symbols");
+    HostObject* filed = app.Doc().CreateSymbolDefinition("Filed");
+    widget.AddSymbolToSpecialFolder(filed);
+    EXPECT_EQ(sdk().ParentObject(filed), folder) << "the existing folder";
+
+    ASSERT_TRUE(sdk().SetObjectName(folder, "Old folder"));
+    const MCObjectHandle namesake = sdk().CreateLine({0, 0}, {10, 0});
+    ASSERT_TRUE(sdk().SetObjectName(namesake, "Tag Symbols"));
+    HostObject* kept = app.Doc().CreateSymbolDefinition("Kept");
+    const MCObjectHandle before = sdk().ParentObject(kept);
+    widget.AddSymbolToSpecialFolder(kept);
+    EXPECT_EQ(sdk().ParentObject(kept), before) << "the name is a line's: the symbol stays";
+    EXPECT_EQ(sdk().GetObjectType(sdk().GetNamedObject("Tag Symbols")), ObjectKinds::Line);
+}
+
 TEST_F(AttachTagWidgetTest, TheTagShowsTheParametersItsSymbolAssociatesForTheObjectsType) {
     HostObject* own = app.Doc().CreateSymbolDefinition("Tag - Circle");
     Zerazuzuro::Data::CDataParamAssociation symbolData(own);

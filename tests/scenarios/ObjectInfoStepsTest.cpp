@@ -55,7 +55,7 @@ TEST_F(ObjectInfoSteps, ADuctRunTakesANewLengthThroughItsPane) {
                 return candidate;
         return json();
     };
-    EXPECT_EQ(row(shown["rows"], "Length")["value"], "4000") << "the run was cut to the new length";
+    EXPECT_EQ(row(shown["rows"], "Length")["value"], "4000 mm") << "the run was cut to the new length";
     EXPECT_EQ(row(shown["rows"], "Outer width")["value"], "400 mm");
     EXPECT_EQ(row(shown["rows"], "Tool settings"), json()) << "an object shows no tool settings";
     EXPECT_EQ(shown["markedPoints"], json::array());

@@ -269,7 +269,7 @@ TEST_F(ObjectInfoPaneTest, RowsReadBackWithWhatTheHostAndTheProviderSet) {
         bool visible;
     };
     const Expected expected[] = {
-        {kWidth, kWidgetEditText, "Nominal width", 1, "50", true},
+        {kWidth, kWidgetEditText, "Nominal width", 1, "50 mm", true},
         {kShape, kWidgetPopUp, "Rectangular", 2, "Rectangular", true},
         {kRound, kWidgetCheckBox, "Round", 3, "FALSE", true},
         {kDouble, kWidgetEditReal, "Double width", 0, "100", true},
@@ -318,12 +318,36 @@ TEST_F(ObjectInfoPaneTest, AnEditReachesTheProviderBeforeTheValueIsStoredThenThe
     EXPECT_EQ(Shown(kDouble), "160") << "the pane is filled again after the edit";
 }
 
+TEST_F(ObjectInfoPaneTest, ALengthRowShowsADimensionTextAndTakesOneTypedWithOrWithoutItsMark) {
+    MCObjectHandle a = Create("A");
+    ShowQuietly(a);
+    struct Typed {
+        const char* text;
+        bool taken;
+        const char* stored;
+    };
+    const Typed typed[] = {
+        {"80", true, "80"},      {"90 mm", true, "90"},   {" 95.5mm ", true, "95.5"},
+        {"wide", false, "95.5"}, {"12 m", false, "95.5"}, {"mm", false, "95.5"},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
+        ASSERT_TRUE(pane.TypeText(kWidth, t.text));
+        EXPECT_EQ(Parameter(a, "Width"), t.stored) << (t.taken ? "stored as the plain number" : "refused");
+        EXPECT_EQ(Shown(kWidth), std::string(t.stored) + " mm");
+    }
+
+    ASSERT_TRUE(sdk.SetProgramVariable(kProgramVariable_DimensionUnitMarks, TVariableBlock(false)));
+    ASSERT_TRUE(pane.Show(a));
+    EXPECT_EQ(Shown(kWidth), "95.5") << "without unit marks in dimension texts";
+}
+
 TEST_F(ObjectInfoPaneTest, ARowTheProviderMovesItselfIsStoredByTheProvider) {
     MCObjectHandle a = Create("A");
     ShowQuietly(a);
     ASSERT_TRUE(pane.TypeText(kDouble, "300"));
     EXPECT_EQ(Parameter(a, "Width"), "150");
-    EXPECT_EQ(Shown(kWidth), "150");
+    EXPECT_EQ(Shown(kWidth), "150 mm");
     EXPECT_EQ(Shown(kDouble), "300");
 }
 
@@ -438,7 +462,7 @@ TEST_F(ObjectInfoPaneTest, SettingsModeShowsAndChangesTheTypesDefaultRecord) {
     EXPECT_EQ(pane.ShownObject(), sdk.GetParametricFormat("QV_TestPane"));
     EXPECT_THAT(gEvents, ::testing::Contains("activate QV_TestPane multiple 0 object 0"))
         << "the default record, and the context's second flag off";
-    EXPECT_EQ(Shown(kWidth), "50");
+    EXPECT_EQ(Shown(kWidth), "50 mm");
 
     gEvents.clear();
     ASSERT_TRUE(pane.TypeText(kWidth, "70"));
@@ -456,8 +480,8 @@ TEST_F(ObjectInfoPaneTest, ATypeWithoutProviderShowsItsParametersInTheHostsOwnPa
     for (const Standin::ObjectInfoRow* row : pane.Rows())
         rows.push_back(std::to_string(row->Record().fWidgetID) + " " + row->Record().fLabel.GetStdString() +
                        ": " + row->Shown().GetStdString());
-    EXPECT_THAT(
-        rows, ElementsAre("1 Nominal width: 50", "2 Rectangular: Rectangular", "3 Round: FALSE", "4 None: "))
+    EXPECT_THAT(rows, ElementsAre("1 Nominal width: 50 mm", "2 Rectangular: Rectangular", "3 Round: FALSE",
+                                  "4 None: "))
         << "no row for the internal \"__Version\"";
 
     ASSERT_TRUE(pane.Choose(2, "Round"));
