@@ -4,6 +4,8 @@
 #include "frame/CShapePaneWidgetParam.h"
 #include "frame/CShapePaneWidgetUnit.h"
 
+#include <utility>
+
 namespace VWFC::PluginSupport {
 
 namespace {
@@ -25,11 +27,13 @@ CWidgetsEditProvider::CWidget CShapePaneWidgetContainer::AddWidget(CWidgetsEditP
                                                                    unsigned long groupKey) {
     if (!widget)
         return {};
-    Register(TXString(name), widget, 0);
+    // A replaced widget's twin gives its place to the new widget's twin; one left without is dropped.
+    const std::unique_ptr<CAbstractShapePaneWidgetBase> replaced = Register(TXString(name), widget, 0);
     GiveNextID(*widget);
     CWidgetsEditProvider::CWidget row = widget->OnAddWidget(rows, indent);
     if (groupKey != 0)
         AddStaticTwin(rows, indent, name, widget, groupKey);
+    DropTwinsOf(replaced.get());
     return row;
 }
 
@@ -44,7 +48,7 @@ void CShapePaneWidgetContainer::AddStaticTwin(CWidgetsEditProvider& rows, int in
     } else {
         return;
     }
-    Register(TXString(name) + "_StaticDouble", twin, groupKey);
+    Register(TXString(name) + "_StaticDouble", twin, groupKey); // destroys a twin held under the name
     GiveNextID(*twin);
     twin->OnAddWidget(rows, indent);
 }
@@ -57,20 +61,37 @@ CAbstractShapePaneWidgetBase* CShapePaneWidgetContainer::AddWidget(const char* n
                                                                    CAbstractShapePaneWidgetBase* widget,
                                                                    unsigned long groupKey) {
     if (widget)
-        Register(TXString(name), widget, groupKey);
+        DropTwinsOf(Register(TXString(name), widget, groupKey).get());
     return widget;
 }
 
-void CShapePaneWidgetContainer::Register(const TXString& name, CAbstractShapePaneWidgetBase* widget,
-                                         uint64_t groupKey) {
+std::unique_ptr<CAbstractShapePaneWidgetBase>
+CShapePaneWidgetContainer::Register(const TXString& name, CAbstractShapePaneWidgetBase* widget,
+                                    uint64_t groupKey) {
     if (auto found = fPositions.find(name); found != fPositions.end() && found->second < fEntries.size()) {
         Entry& entry = fEntries[found->second];
-        entry.widget.reset(widget);
         entry.groupKey = groupKey;
-        return;
+        return std::exchange(entry.widget, std::unique_ptr<CAbstractShapePaneWidgetBase>(widget));
     }
     fPositions[name] = fEntries.size();
     fEntries.push_back({groupKey, std::unique_ptr<CAbstractShapePaneWidgetBase>(widget)});
+    return nullptr;
+}
+
+// A twin shows its source's row, so it goes with the source; the names after it move up one place.
+void CShapePaneWidgetContainer::DropTwinsOf(const CAbstractShapePaneWidgetBase* source) {
+    if (!source)
+        return;
+    for (std::size_t position = fEntries.size(); position-- > 0;) {
+        const CShapePaneWidgetDuplicateStatic* twin = AsTwin(fEntries[position].widget.get());
+        if (!twin || !twin->IsTwinOf(source))
+            continue;
+        fEntries.erase(fEntries.begin() + static_cast<std::ptrdiff_t>(position));
+        std::erase_if(fPositions, [position](const auto& named) { return named.second == position; });
+        for (auto& [name, at] : fPositions)
+            if (at > position)
+                --at;
+    }
 }
 
 CAbstractShapePaneWidgetBase* CShapePaneWidgetContainer::GetWidget(const char* name) const {

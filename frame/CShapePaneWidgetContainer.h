@@ -26,7 +26,7 @@ public:
     CWidgetsEditProvider::CWidget AddWidget(CWidgetsEditProvider& rows, int indent, const char* name,
                                             CAbstractShapePaneWidgetBase* widget, unsigned long groupKey);
     // Takes the widget under the name without making a row or id; a widget already under the name is
-    // destroyed and the new one takes its place in the order.
+    // destroyed, with the twins made of it, and the new one takes its place in the order.
     CAbstractShapePaneWidgetBase* AddWidget(const char* name, CAbstractShapePaneWidgetBase* widget,
                                             unsigned long groupKey);
 
@@ -57,7 +57,11 @@ private:
 
     void AddStaticTwin(CWidgetsEditProvider& rows, int indent, const char* name,
                        CAbstractShapePaneWidgetBase* source, unsigned long groupKey);
-    void Register(const TXString& name, CAbstractShapePaneWidgetBase* widget, uint64_t groupKey);
+    // Puts the widget under the name; the widget it replaces there, if any, is handed back.
+    std::unique_ptr<CAbstractShapePaneWidgetBase>
+    Register(const TXString& name, CAbstractShapePaneWidgetBase* widget, uint64_t groupKey);
+    // Destroys the read-only twins of a replaced widget.
+    void DropTwinsOf(const CAbstractShapePaneWidgetBase* source);
     void GiveNextID(CAbstractShapePaneWidgetBase& widget);
 
     int32_t fNextWidgetID = 1;

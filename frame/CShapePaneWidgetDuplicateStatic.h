@@ -20,6 +20,8 @@ public:
     bool TransferValue(bool direction,
                        VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) override;
 
+    bool IsTwinOf(const CAbstractShapePaneWidgetBase* widget) const { return Source() == widget; }
+
     // Shows the twin's row and a parameter source's row.
     void InitVisibility(IWidgetsProvider* widgets);
     // Puts the twin in the place of a visible source (showStatic) or the source in the place of the twin.

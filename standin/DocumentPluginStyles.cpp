@@ -4,6 +4,8 @@
 #include "standin/Document.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace Standin {
 
@@ -50,14 +52,19 @@ bool Document::SetPluginStyle(HostObject* object, HostObject* style) {
     return true;
 }
 
-// Styles live in the definition list, so only its members are looked at.
+// Styles live in the definition list, directly or in symbol folders, so only those are looked at.
 HostObject* Document::PluginStyleOf(const HostObject* object) const {
     if (!IsPluginObject(object) || object->pluginStyle == 0)
         return nullptr;
-    for (HostObject* definition : Members(fHeader))
-        if (definition->kind == ObjectKinds::SymbolDefinition &&
-            definition->referenceNumber == object->pluginStyle)
+    std::vector<HostObject*> definitions = Members(fHeader);
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        HostObject* definition = definitions[i];
+        if (definition->kind == ObjectKinds::SymbolFolder)
+            std::ranges::copy(Members(definition), std::back_inserter(definitions));
+        else if (definition->kind == ObjectKinds::SymbolDefinition &&
+                 definition->referenceNumber == object->pluginStyle)
             return definition;
+    }
     return nullptr;
 }
 

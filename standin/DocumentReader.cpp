@@ -284,12 +284,13 @@ void DocumentReader::ReadStyleSettings(HostObject* node, const JsonPlace& settin
     }
 }
 
-// A style is a symbol definition of the definition list, found by its reference number.
+// A style is a symbol definition of the definition list or of a symbol folder, found by its reference number.
 void DocumentReader::ResolvePluginStyles() {
     for (const PendingStyle& pending : fPendingStyles) {
         const auto style = fReferenceNumbers.find(pending.style);
-        if (style == fReferenceNumbers.end() || style->second->kind != ObjectKinds::SymbolDefinition ||
-            style->second->container != fDocument.fHeader)
+        const HostObject* container = style == fReferenceNumbers.end() ? nullptr : style->second->container;
+        if (!container || style->second->kind != ObjectKinds::SymbolDefinition ||
+            (container != fDocument.fHeader && container->kind != ObjectKinds::SymbolFolder))
             throw DocumentFormatError(pending.path + ": no symbol definition has the reference number " +
                                       std::to_string(pending.style));
         pending.object->pluginStyle = pending.style;

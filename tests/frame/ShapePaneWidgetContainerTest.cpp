@@ -39,9 +39,9 @@ private:
 
 class ShapePaneWidgetContainerTest : public ShapePaneFixture {
 protected:
-    std::vector<int> IdsInOrder() const {
+    static std::vector<int> IdsInOrder(const CShapePaneWidgetContainer& pane) {
         std::vector<int> ids;
-        widgets.ForEachWidget(
+        pane.ForEachWidget(
             [&](CAbstractShapePaneWidgetBase* widget) { ids.push_back(widget->GetWidgetID()); });
         return ids;
     }
@@ -57,7 +57,7 @@ TEST_F(ShapePaneWidgetContainerTest, IdsCountFromOneInTheOrderOfAddingAndRowsCar
             widgets.AddWidget(*edit, 2, name, new CShapePaneWidgetRaw(kWidgetDivider, name), 0);
         EXPECT_TRUE(row.IsValid()) << name;
     }
-    EXPECT_EQ(IdsInOrder(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(IdsInOrder(widgets), (std::vector<int>{1, 2, 3, 4, 5}));
     for (int id = 1; id <= 5; ++id) {
         SCOPED_TRACE(id);
         const SShapePaneWidget* row = widgets.GetWidget(rows.get(), names[id - 1]);
@@ -75,7 +75,7 @@ TEST_F(ShapePaneWidgetContainerTest, ANullWidgetAddsNoRowAndTakesNoId) {
     EXPECT_EQ(widgets.AddWidget("Nothing", nullptr, 0), nullptr);
     widgets.AddWidget(*edit, 0, "A", new CShapePaneWidgetRaw(kWidgetDivider, "A"), 0);
     EXPECT_EQ(rows->All().size(), 1u);
-    EXPECT_EQ(IdsInOrder(), std::vector<int>{1});
+    EXPECT_EQ(IdsInOrder(widgets), std::vector<int>{1});
     EXPECT_EQ(widgets.GetWidget("Nothing"), nullptr);
 }
 
@@ -85,7 +85,7 @@ TEST_F(ShapePaneWidgetContainerTest, ANameAddedAgainKeepsItsPlaceWithTheNewWidge
     widgets.AddWidget(*edit, 0, "width", new ProbeWidget("second", log), 0);
 
     EXPECT_EQ(log, std::vector<std::string>{"destroy first"});
-    EXPECT_EQ(IdsInOrder(), (std::vector<int>{3, 2})) << "the old id 1 is not reused";
+    EXPECT_EQ(IdsInOrder(widgets), (std::vector<int>{3, 2})) << "the old id 1 is not reused";
     EXPECT_TRUE(widgets.IsWidget(3, "Width"));
     EXPECT_FALSE(widgets.IsWidget(1, "Width"));
 }
@@ -164,18 +164,22 @@ TEST_F(ShapePaneWidgetContainerTest, ATransferForAUnitWidgetPassesTheParameterWi
 }
 
 // Widgets added with a group key get read-only twins that can take the place of their sources.
+constexpr unsigned long kGroup = 5;
+
 class StaticTwinTest : public ShapePaneWidgetContainerTest {
 protected:
-    static constexpr unsigned long kGroup = 5;
-
     void SetUp() override {
         ShapePaneWidgetContainerTest::SetUp();
+        AddTwinnedRows(widgets);
+    }
+    // Note (1, twin 2), Divider (3), Flow (4, twin 5), Count (6).
+    void AddTwinnedRows(CShapePaneWidgetContainer& pane) {
         param = new CShapePaneWidgetParam("Note", "Remark");
-        widgets.AddWidget(*edit, 1, "Note", param, kGroup); // 1, twin 2
-        widgets.AddWidget(*edit, 0, "Divider", new CShapePaneWidgetRaw(kWidgetDivider, "D"), kGroup); // 3
+        pane.AddWidget(*edit, 1, "Note", param, kGroup);
+        pane.AddWidget(*edit, 0, "Divider", new CShapePaneWidgetRaw(kWidgetDivider, "D"), kGroup);
         unit = new CShapePaneWidgetUnit(eCustomUnit_Flow, "Flow", "Flow", MEP::kDisciplineNone);
-        widgets.AddWidget(*edit, 2, "Flow", unit, kGroup);                           // 4, twin 5
-        widgets.AddWidget(*edit, 0, "Count", new CShapePaneWidgetParam("Count"), 0); // 6
+        pane.AddWidget(*edit, 2, "Flow", unit, kGroup);
+        pane.AddWidget(*edit, 0, "Count", new CShapePaneWidgetParam("Count"), 0);
     }
     bool Visible(int32_t id) { return Row(id).Record().fVisible; }
 
@@ -184,7 +188,7 @@ protected:
 };
 
 TEST_F(StaticTwinTest, ParameterAndUnitWidgetsGetATwinWithTheNextId) {
-    EXPECT_EQ(IdsInOrder(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(IdsInOrder(widgets), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(widgets.GetWidget("Divider_StaticDouble"), nullptr) << "other kinds get no twin";
     EXPECT_EQ(widgets.GetWidget("Count_StaticDouble"), nullptr);
     EXPECT_TRUE(param->HasCustomValueTransfer());
@@ -252,6 +256,58 @@ TEST_F(StaticTwinTest, ATwinTransfersItsSourceThroughItsOwnRow) {
     Row(2).SetText(0, "typed");
     Transfer(widgets, 2, false);
     EXPECT_EQ(Param("Note"), "typed");
+}
+
+// A name given again takes its twin away with the widget it replaces; only a parameter or unit widget
+// added with a group key gets a new twin, in the old twin's place.
+TEST_F(StaticTwinTest, ANameGivenAgainTakesTheOldTwinAwayWithItsSource) {
+    struct Case {
+        const char* what;
+        bool withRow;
+        unsigned long groupKey;
+        bool parameter;
+        std::vector<int> ids;
+        int32_t twinID; // 0: no twin
+    };
+    const Case cases[] = {
+        {"parameter with group key", true, kGroup, true, {7, 8, 3, 4, 5, 6}, 8},
+        {"parameter without group key", true, 0, true, {7, 3, 4, 5, 6}, 0},
+        {"plain row with group key", true, kGroup, false, {7, 3, 4, 5, 6}, 0},
+        {"parameter without row", false, kGroup, true, {0, 3, 4, 5, 6}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows = std::make_unique<Standin::ObjectInfoRows>(app.SDK(),
+                                                         app.SDK().GetParametricFormat("QV_PaneTest"));
+        edit = std::make_unique<CWidgetsEditProvider>(*rows);
+        CShapePaneWidgetContainer pane;
+        AddTwinnedRows(pane);
+        CAbstractShapePaneWidgetBase* again =
+            c.parameter
+                ? static_cast<CAbstractShapePaneWidgetBase*>(new CShapePaneWidgetParam("Note", "Again"))
+                : new CShapePaneWidgetRaw(kWidgetDivider, "Again");
+        if (c.withRow)
+            pane.AddWidget(*edit, 0, "NOTE", again, c.groupKey);
+        else
+            pane.AddWidget("NOTE", again, c.groupKey);
+
+        EXPECT_EQ(IdsInOrder(pane), c.ids);
+        EXPECT_FALSE(pane.IsWidget(2, "Note_StaticDouble"));
+        EXPECT_EQ(pane.GetWidget("Note_StaticDouble") != nullptr, c.twinID != 0);
+        EXPECT_TRUE(pane.IsWidget(5, "Flow_StaticDouble")) << "the names after the old twin are still found";
+        EXPECT_TRUE(pane.IsWidget(6, "Count"));
+
+        SetParam("Note", "after");
+        pane.Update(object, rows.get());
+        pane.SetDoubleWithStaticVisibility(rows.get(), kGroup, true);
+        EXPECT_FALSE(Transfer(pane, 2, true)) << "no widget answers for the old twin's row";
+        EXPECT_EQ(Text(2), "");
+        if (c.twinID != 0) {
+            EXPECT_TRUE(pane.IsWidget(c.twinID, "Note_StaticDouble"));
+            Transfer(pane, c.twinID, true);
+            EXPECT_EQ(Text(c.twinID), "after") << "the new twin shows the new widget's parameter";
+        }
+    }
 }
 
 } // namespace

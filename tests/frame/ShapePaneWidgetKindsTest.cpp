@@ -136,7 +136,7 @@ protected:
     }
 };
 
-// The marks of single units begin with a blank of their own, so those rows show two blanks before the mark.
+// The value, one blank and the mark; the blank stays when the mark is not shown.
 struct UnitCase {
     int kind;
     const char* stored; // in the real parameter "Flow", internal unit

@@ -131,6 +131,27 @@ TEST_F(PluginStylesTest, AnObjectWhoseStyleWasDeletedFollowsNone) {
     EXPECT_FALSE(doc.SetPluginStyle(object, style));
 }
 
+TEST_F(PluginStylesTest, AStyleFiledInASymbolFolderIsStillFollowedAndSaved) {
+    HostObject* style = doc.CreatePluginStyle(object, "Fan style");
+    sdk.SetPluginStyleSetting(object, "Width", 1);
+    HostObject* outer = doc.CreateSymbolFolder("Styles");
+    HostObject* inner = doc.CreateSymbolFolder("Fans");
+    ASSERT_TRUE(doc.MoveToContainer(inner, outer));
+    ASSERT_TRUE(doc.MoveToContainer(style, inner));
+    EXPECT_EQ(StyleReference(object), style->referenceNumber);
+    EXPECT_EQ(Setting(object, "Width"), 1);
+    EXPECT_TRUE(sdk.SetPluginStyleSetting(object, "Note", 0));
+    EXPECT_EQ(Setting(object, "Note"), 0);
+
+    const json saved = doc.Save();
+    Standin::Application other;
+    other.Doc().DefineParametricType(StyledType());
+    other.Doc().Load(saved);
+    const HostObject* reopenedStyle = other.Doc().PluginStyleOf(other.Doc().Find("Fan-1"));
+    ASSERT_NE(reopenedStyle, nullptr) << "the drawing opens again with the object following its style";
+    EXPECT_EQ(reopenedStyle->name, "Fan style");
+}
+
 TEST_F(PluginStylesTest, UndoingTheEventRestoresTheSettings) {
     doc.CreatePluginStyle(object, "Fan style");
     sdk.SetPluginStyleSetting(object, "Width", 1);
