@@ -148,9 +148,11 @@ void ObjectInfoPane::Refresh() {
         SShapePaneWidgetTransferValue request{true, fShown, record, row.get(), 0, row->Record().fWidgetID};
         if (fPane->provider && fPane->provider->TransferValue(request))
             continue;
-        if (row->IsBound())
-            row->SetText(0,
-                         Document::FieldValue(record, int16_t(row->Record().fParamIndex - 1)).value_or(""));
+        if (!row->IsBound())
+            continue;
+        row->SetText(0, Document::FieldValue(record, int16_t(row->Record().fParamIndex - 1)).value_or(""));
+        if (row->Record().fType == kWidgetCheckBox) // a box shows ticked or not, however the field spells it
+            row->SetBool(0, row->GetBool(0));
     }
 }
 

@@ -487,6 +487,12 @@ TEST_F(ObjectInfoPaneTest, ATypeWithoutProviderShowsItsParametersInTheHostsOwnPa
     ASSERT_TRUE(pane.Choose(2, "Round"));
     EXPECT_EQ(Parameter(a, "Shape"), "0");
     EXPECT_THAT(gEvents, ::testing::Contains("recalculate A"));
+
+    // A box shows ticked whatever spelling of true the field holds.
+    const MCObjectHandle record = sdk.GetParametricRecord(a);
+    ASSERT_TRUE(sdk.SetFieldValue(record, Standin::Document::FieldIndex(record, "RoundElbow"), "True"));
+    ASSERT_TRUE(pane.Show(a));
+    EXPECT_EQ(pane.Row(3)->Shown(), "TRUE");
 }
 
 TEST_F(ObjectInfoPaneTest, OnlyPlugInObjectsHaveAPaneAndADeletedObjectTakesNoEdits) {
