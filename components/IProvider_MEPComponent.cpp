@@ -45,6 +45,10 @@ std::vector<sMEPMaterial>* IProvider_MEPComponent::Materials() const {
     return fMaterialService ? fMaterialService->LinkMaterials(fDiscipline) : nullptr;
 }
 
+std::vector<sMEPMaterial>* IProvider_MEPComponent::MaterialsForEdit() const {
+    return VWFC::VWObjects::VWParametricObj::IsParametricObject(fObject) ? Materials() : nullptr;
+}
+
 int32_t IProvider_MEPComponent::WholeNumber(const TXString& text) {
     double number = 0;
     gSDK->TextToNumber(text, number);

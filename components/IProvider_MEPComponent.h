@@ -56,6 +56,8 @@ private:
     sUserData_JunctionLeg& ActiveLeg() { return fLegs[size_t(fActiveLeg % fLegs.size())]; }
     // The material service's list of the pane's discipline; null without the service.
     std::vector<sMEPMaterial>* Materials() const;
+    // The same list when the pane's object is parametric, else null: the wrappers' edits need both.
+    std::vector<sMEPMaterial>* MaterialsForEdit() const;
     // The number a text reads as, truncated and held within the 32-bit range (a stored or chosen family or
     // definition id); 0 for a text that is no number.
     static int32_t WholeNumber(const TXString& text);

@@ -77,8 +77,8 @@ bool IProvider_MEPComponent::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chan
 }
 
 void IProvider_MEPComponent::ChangeRadius(double radius) {
-    const std::vector<sMEPMaterial>* materials = Materials();
-    if (!materials || !VWParametricObj::IsParametricObject(fObject))
+    const std::vector<sMEPMaterial>* materials = MaterialsForEdit();
+    if (!materials)
         return;
     if (fComponentType == MEP::kElbow)
         VWMEPElbowObj(fObject, *materials).SetRadius(radius);
@@ -87,8 +87,8 @@ void IProvider_MEPComponent::ChangeRadius(double radius) {
 }
 
 void IProvider_MEPComponent::ChangeLength(double length) {
-    const std::vector<sMEPMaterial>* materials = Materials();
-    if (!materials || !VWParametricObj::IsParametricObject(fObject))
+    const std::vector<sMEPMaterial>* materials = MaterialsForEdit();
+    if (!materials)
         return;
     if (fComponentType == MEP::kSegmentGroup)
         VWMEPSegmentGroupObj(fObject, *materials).SetLength(length);
@@ -97,8 +97,7 @@ void IProvider_MEPComponent::ChangeLength(double length) {
 }
 
 void IProvider_MEPComponent::ChangeTaperAngle(double angle) {
-    const std::vector<sMEPMaterial>* materials = Materials();
-    if (materials && VWParametricObj::IsParametricObject(fObject))
+    if (const std::vector<sMEPMaterial>* materials = MaterialsForEdit())
         VWMEPTransitionObj(fObject, *materials).SetTaperAngle(angle);
 }
 

@@ -14,7 +14,9 @@
 #include "host/VWStringConv.h"
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace Zeruzid {
 
@@ -40,6 +42,16 @@ std::optional<int32_t> RowChoice(SShapePaneWidgetTransferValue& request, int32_t
     return int32_t(*number);
 }
 
+// The part of the row the request names, among rows named with their parts; nothing for another row.
+template <typename Part, std::size_t N>
+std::optional<Part> RowPart(const VWFC::PluginSupport::CShapePaneWidgetContainer& widgets, int32_t widgetID,
+                            const std::pair<const char*, Part> (&rows)[N]) {
+    for (const auto& [name, part] : rows)
+        if (widgets.IsWidget(widgetID, name))
+            return part;
+    return std::nullopt;
+}
+
 } // namespace
 
 bool IProvider_MEPComponent::TransferValue(SShapePaneWidgetTransferValue& request) {
@@ -56,10 +68,7 @@ bool IProvider_MEPComponent::TransferLeg(SShapePaneWidgetTransferValue& request)
                                                   {"Leg_Shape", Part::Shape},
                                                   {"Leg_Width", Part::Width},
                                                   {"Leg_Height", Part::Height}};
-    const std::pair<const char*, Part>* part = nullptr;
-    for (const auto& candidate : parts)
-        if (fWidgets.IsWidget(request.fWidgetID, candidate.first))
-            part = &candidate;
+    const std::optional<Part> part = RowPart(fWidgets, request.fWidgetID, parts);
     if (!part)
         return false;
     if (fLegs.empty() || !request.fValue)
@@ -67,7 +76,7 @@ bool IProvider_MEPComponent::TransferLeg(SShapePaneWidgetTransferValue& request)
     sUserData_JunctionLeg& leg = ActiveLeg();
     IWidgetValue& value = *request.fValue;
     if (request.fObjectToWidget) {
-        switch (part->second) {
+        switch (*part) {
         case Part::DimensionType:
             value.SetText(request.fItem, TXString::ToStringInt(leg.dimensionType));
             break;
@@ -86,7 +95,7 @@ bool IProvider_MEPComponent::TransferLeg(SShapePaneWidgetTransferValue& request)
         }
         return true;
     }
-    switch (part->second) {
+    switch (*part) {
     case Part::DimensionType: {
         const std::optional<int32_t> type = RowChoice(request, 0, 2);
         if (!type)
@@ -176,10 +185,7 @@ bool IProvider_MEPComponent::TransferSizeDimension(SShapePaneWidgetTransferValue
                                                   {"Roughness", Shown::Roughness},
                                                   {"InnerHeight", Shown::InnerHeight},
                                                   {"OuterHeight", Shown::OuterHeight}};
-    const std::pair<const char*, Shown>* row = nullptr;
-    for (const auto& candidate : rows)
-        if (fWidgets.IsWidget(request.fWidgetID, candidate.first))
-            row = &candidate;
+    const std::optional<Shown> row = RowPart(fWidgets, request.fWidgetID, rows);
     if (!row)
         return false;
     if (!request.fObjectToWidget || !request.fValue)
@@ -201,7 +207,7 @@ bool IProvider_MEPComponent::TransferSizeDimension(SShapePaneWidgetTransferValue
         }
     // A row whose size the material does not have shows nothing rather than another object's value.
     const double* shown = nullptr;
-    switch (row->second) {
+    switch (*row) {
     case Shown::OuterWidth:
         shown = width ? &width->outer : nullptr;
         break;

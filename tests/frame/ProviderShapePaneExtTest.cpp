@@ -206,16 +206,6 @@ TEST_F(ProviderShapePaneExtTest, KeptPopUpDataIsReplacedByTheTexts) {
     EXPECT_TRUE(Row(kChoice).Choices().empty());
 }
 
-// A size of the nominal, used as width and height and listed unless told otherwise.
-sMEPSize Size(const char* nominal, bool asWidth = true, bool asHeight = true, bool inLists = true) {
-    sMEPSize size;
-    size.nominal = nominal;
-    size.useAsWidth = asWidth;
-    size.useAsHeight = asHeight;
-    size.useInLists = inLists;
-    return size;
-}
-
 class ProviderShapePaneMEPTest : public ProviderShapePaneExtTest {
 protected:
     void SetUp() override {

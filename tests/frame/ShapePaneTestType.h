@@ -6,6 +6,7 @@
 
 #include "annotation/DefineTagLabelSink.h"
 #include "definitions/GlobalSettings.h"
+#include "definitions/MEPMaterial.h"
 #include "definitions/PipingSettings.h"
 #include "frame/CShapePaneWidgetContainer.h"
 #include "frame/ExtensionRegistration.h"
@@ -192,5 +193,15 @@ protected:
     std::unique_ptr<Standin::ObjectInfoRows> rows;
     std::unique_ptr<CWidgetsEditProvider> edit;
 };
+
+// A size of the nominal, used as width and height and listed unless told otherwise.
+inline sMEPSize Size(const char* nominal, bool asWidth = true, bool asHeight = true, bool inLists = true) {
+    sMEPSize size;
+    size.nominal = nominal;
+    size.useAsWidth = asWidth;
+    size.useAsHeight = asHeight;
+    size.useInLists = inLists;
+    return size;
+}
 
 } // namespace ShapePaneTesting

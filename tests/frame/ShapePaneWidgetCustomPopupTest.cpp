@@ -48,15 +48,6 @@ struct Outcome {
     }
 };
 
-sMEPSize Size(const char* nominal, bool inLists, bool asWidth, bool asHeight) {
-    sMEPSize size;
-    size.nominal = nominal;
-    size.useInLists = inLists;
-    size.useAsWidth = asWidth;
-    size.useAsHeight = asHeight;
-    return size;
-}
-
 class CustomPopupTest : public ShapePaneFixture {
 protected:
     void TearDown() override {
@@ -98,9 +89,8 @@ protected:
         *service->LinkMaterials(MEP::kPiping) = {
             {"Copper",
              0.0015,
-             {Size("10", true, true, true), Size("20", true, true, false), Size("30", true, false, true),
-              Size("40", false, true, true)}},
-            {"Steel", 0.045, {Size("50", true, true, true)}},
+             {Size("10"), Size("20", true, false), Size("30", false, true), Size("40", true, true, false)}},
+            {"Steel", 0.045, {Size("50")}},
         };
         *service->LinkFHMaterials(MEP::kPiping) = {
             {"Screed.csv",
