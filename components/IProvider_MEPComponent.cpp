@@ -4,6 +4,7 @@
 #include "definitions/DefinitionsIdentifiers.h"
 #include "frame/ShapePaneNumbers.h"
 #include "host/ISDK.h"
+#include "host/VWParametricObj.h"
 #include "host/VWRecordFormatObj.h"
 
 namespace Zeruzid {
