@@ -143,6 +143,9 @@ HostObject* ObjectInfoPane::ParamRecord() const {
 void ObjectInfoPane::Refresh() {
     if (fPane->provider)
         fPane->provider->Update(fPane->rows.get());
+    for (const auto& row : fPane->rows->All())
+        if (row->ForMissingParameter())
+            row->Record().fVisible = false;
     HostObject* record = ParamRecord();
     for (const auto& row : fPane->rows->All()) {
         SShapePaneWidgetTransferValue request{true, fShown, record, row.get(), 0, row->Record().fWidgetID};

@@ -42,6 +42,9 @@ public:
     const SShapePaneWidget& Record() const { return fRecord; }
     const TXString& Parameter() const { return fParameter; }
     bool IsBound() const { return fRecord.fParamIndex > 0; }
+    // Made for a parameter the type does not have.
+    bool ForMissingParameter() const { return fForMissingParameter; }
+    void SetForMissingParameter() { fForMissingParameter = true; }
     // The field style of the bound parameter (0 for a row bound to none).
     EFieldStyle ParameterStyle() const { return fParameterStyle; }
     void SetParameterStyle(EFieldStyle style) { fParameterStyle = style; }
@@ -79,6 +82,7 @@ private:
     SShapePaneWidget fRecord;
     TXString fParameter;
     EFieldStyle fParameterStyle = 0;
+    bool fForMissingParameter = false;
     std::vector<PaneChoice> fChoices;
     std::map<int32_t, TXString> fValues;
     SliderRange fSlider;

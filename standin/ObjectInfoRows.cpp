@@ -39,8 +39,13 @@ SShapePaneWidget* ObjectInfoRows::AddParamWidget(int32_t widgetID, const TXStrin
                                                  const EWidgetType* type, const TXString* label) {
     const int16_t index = fFormat ? Document::FieldIndex(fFormat, paramName) : int16_t(-1);
     const FieldDefinition* field = index >= 0 ? Document::Field(fFormat, index) : nullptr;
-    if (!field)
-        return AddWidget(widgetID, type ? *type : kWidgetEditText, label ? *label : paramName);
+    if (!field) {
+        ObjectInfoRow* row = Add(widgetID, type ? *type : kWidgetEditText, label ? *label : paramName, {});
+        if (!row)
+            return nullptr;
+        row->SetForMissingParameter();
+        return &row->Record();
+    }
 
     const TXString ownLabel = field->localizedLabel.IsEmpty() ? field->name : field->localizedLabel;
     ObjectInfoRow* row =

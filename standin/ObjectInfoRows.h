@@ -8,7 +8,7 @@
 // 2), a pop-up with the parameter's choices (keys as stored, texts as shown) for a pop-up parameter (field
 // style 8, whose choices a provider may fill itself) or a parameter with choices, a text field otherwise,
 // labelled with the parameter's label. A parameter the type does not have gives an unbound row labelled with
-// the parameter's name.
+// the parameter's name, which the pane keeps hidden: there is no value to show.
 
 #include "standin/ObjectInfoRow.h"
 

@@ -222,7 +222,7 @@ TEST_F(ComponentPaneTest, EachKindShowsItsOwnRows) {
          {"UID", "ComponentType", "Length", "Width", "Height", "LockHeight", "Flow", "Velocity"},
          {"Radius", "TaperAngle", "Angle", "EndWidth", "EndShape", kShiftOnWidthLabel, kLegsLabel,
           "RoundElbow", "numElbowSegments", kToolSettingsLabel, "InheritConnectorSettings",
-          "InsulationThickness", "LiningThickness", "ShowDirection"},
+          "InsulationThickness", "LiningThickness", "ShowDirection", "FrictionLoss"},
          {}},
         {"duct segment group shown in the other display",
          [&] {
@@ -271,7 +271,7 @@ TEST_F(ComponentPaneTest, EachKindShowsItsOwnRows) {
                            {{"Material", "Cable tray perforated"}, {"Shape", "1"}, {"Type", "2"}});
          },
          {"NumCompartments"},
-         {"CableTrayHasCover"},
+         {"CableTrayHasCover", "FrictionFactor", "FrictionLoss", "PressureDrop"},
          {}},
     };
     for (const Case& c : cases) {

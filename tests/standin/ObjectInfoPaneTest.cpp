@@ -279,7 +279,8 @@ TEST_F(ObjectInfoPaneTest, RowsReadBackWithWhatTheHostAndTheProviderSet) {
         {kArea, kWidgetEditText, "Area", 0, "", true},
         {kCode, kWidgetEditText, "Code", 0, "", true},
         {kWarning, kWidgetStaticText, "Too wide", 0, "", true},
-        {kMissing, kWidgetEditText, "NoSuchParameter", 0, "", true},
+        // The host keeps a row without a parameter hidden: it has no value to show.
+        {kMissing, kWidgetEditText, "NoSuchParameter", 0, "", false},
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const Expected& row = expected[i];
