@@ -287,6 +287,37 @@ TEST_F(AdjacencyTest, SelectNetworkSelectsExactlyTheComponentsReachedInTheDirect
     }
 }
 
+// The walk looks for neighbours only near a component's spots: joins across the squares of that search, on
+// the line of a long group and on the line of a group too long to be filed square by square are still found.
+TEST_F(AdjacencyTest, SelectNetworkFindsJoinsWhereverTheyLieInThePlan) {
+    struct Case {
+        const char* name;
+        std::vector<WorldPt3> start; // the group selected, walked against its path
+        std::vector<WorldPt3> met;
+    };
+    const Case cases[] = {
+        {"ends 0.05 apart on either side of a square's edge",
+         {{2000, 0, 0}, {3000, 0, 0}},
+         {{0, 0, 0}, {1999.95, 0, 0}}},
+        {"a branch on the middle of a 100 m group",
+         {{50000, 10000, 0}, {50000, 11000, 0}},
+         {{0, 10000, 0}, {100000, 10000, 0}}},
+        {"a branch on the middle of a 10 km group",
+         {{5e6, 20000, 0}, {5e6, 21000, 0}},
+         {{0, 20000, 0}, {1e7, 20000, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle met = Group(c.met);
+        const MCObjectHandle start = Group(c.start);
+        const MCObjectHandle apart = Group({{c.start.front().x + 4000, c.start.front().y, 0},
+                                            {c.start.front().x + 5000, c.start.front().y, 0}});
+        SelectOnly({start});
+        VWMEPComponentObj::SelectNetwork(false);
+        EXPECT_EQ(SelectedAmong({met, start, apart}), (std::set<MCObjectHandle>{met, start}));
+    }
+}
+
 TEST_F(AdjacencyTest, SelectNetworkDoesNothingWhenTheFirstSelectedIsNotAComponent) {
     const MCObjectHandle plainPath = Path({{-500, 0, 0}, {0, 0, 0}});
     const MCObjectHandle a = Group({{0, 0, 0}, {1000, 0, 0}});
