@@ -81,17 +81,22 @@ void CShapePaneWidgetUnit::ToWidget(SShapePaneWidgetTransferValue& request) cons
     request.fValue->SetText(request.fItem, gSDK->NumberToText(shown) + " " + mark);
 }
 
+// A text whose part before the first blank is no number leaves a numeric parameter as it was.
 void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) const {
     Tools::CGenericParamProvider params(request.fObject);
     const TXString typed = request.fValue->GetText(request.fItem);
     const std::size_t blank = typed.Find(u' ');
-    const double value = FromDisplay(TextToNumber(blank == TXString::npos ? typed : typed.Left(blank)));
+    double number = 0;
+    const bool isNumber = gSDK->TextToNumber(blank == TXString::npos ? typed : typed.Left(blank), number);
+    const double value = FromDisplay(number);
     switch (params.GetParamStyle(fParamName)) {
     case kStyleInteger:
-        params.SetParamLong(fParamName, TruncateToInt32(value));
+        if (isNumber)
+            params.SetParamLong(fParamName, TruncateToInt32(value));
         break;
     case kStyleReal:
-        params.SetParamReal(fParamName, value);
+        if (isNumber)
+            params.SetParamReal(fParamName, value);
         break;
     default:
         params.SetParamString(fParamName, typed);

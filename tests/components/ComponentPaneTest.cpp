@@ -489,7 +489,8 @@ TEST_F(ComponentPaneTest, ValuesThatAreNoNumbersLeaveTheObjectAsItIs) {
         const char* parameter; // unchanged afterwards
     };
     for (const Case& c : {Case{elbow, "Radius", "Radius"}, Case{transition, "Length", "Length"},
-                          Case{transition, "TaperAngle", "TaperAngle"}}) {
+                          Case{transition, "TaperAngle", "TaperAngle"},
+                          Case{transition, "AdditionalFlow", "AdditionalFlow"}}) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(pane.Show(c.object));
         const std::string before = Param(c.object, c.parameter);

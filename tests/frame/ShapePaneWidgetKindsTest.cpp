@@ -191,7 +191,6 @@ TEST_F(UnitWidgetTest, OutOfTheRowEachKindStoresTheInternalValueWhateverFollowsT
         {eCustomUnit_Percentage, "2.5 %", 0.025},
         {eCustomUnit_PressureLoss, "125 Pa/m", 0.125},
         {9, "1234.5 x", 1234.5},
-        {eCustomUnit_Flow, "many l/s", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " typed " << c.typed);
@@ -199,6 +198,23 @@ TEST_F(UnitWidgetTest, OutOfTheRowEachKindStoresTheInternalValueWhateverFollowsT
         Row(id).SetText(0, c.typed);
         EXPECT_TRUE(Transfer(widgets, id, false));
         EXPECT_NEAR(VWFC::Tools::CGenericParamProvider(object).GetParamReal("Flow"), c.stored, 1e-6);
+    }
+}
+
+TEST_F(UnitWidgetTest, ATextThatIsNoNumberLeavesANumericParameterAsItWas) {
+    UsePipingDisplayUnits(true);
+    const int32_t flow = AddUnit(eCustomUnit_Flow, "Flow");
+    const int32_t count = AddUnit(eCustomUnit_RealPower, "Count");
+    SetParam("Flow", "2500000");
+    SetParam("Count", "1200");
+    for (const char* typed : {"many l/s", "", "l/s 2.5", "2,5 l/s"}) {
+        SCOPED_TRACE(typed);
+        Row(flow).SetText(0, typed);
+        Row(count).SetText(0, typed);
+        EXPECT_TRUE(Transfer(widgets, flow, false));
+        EXPECT_TRUE(Transfer(widgets, count, false));
+        EXPECT_EQ(Param("Flow"), "2500000");
+        EXPECT_EQ(Param("Count"), "1200");
     }
 }
 
