@@ -7,6 +7,8 @@
 #include "host/VWParametricObj.h"
 #include "host/VWRecordFormatObj.h"
 
+#include <cmath>
+
 namespace Zeruzid {
 
 using namespace VazavaZerev::Extension;
@@ -54,6 +56,13 @@ int32_t IProvider_MEPComponent::WholeNumber(const TXString& text) {
     double number = 0;
     gSDK->TextToNumber(text, number);
     return VWFC::PluginSupport::TruncateToInt32(number);
+}
+
+std::optional<double> IProvider_MEPComponent::TypedNumber(const TXString& text) {
+    double number = 0;
+    if (!gSDK->TextToNumber(text, number) || !std::isfinite(number) || std::abs(number) > kMaxLegalWorldCoord)
+        return std::nullopt;
+    return number;
 }
 
 void IProvider_MEPComponent::HighlightActiveLeg(SShapePaneWidgetOnWidgetChange& change) {

@@ -17,6 +17,7 @@
 #include "host/ProviderShapePane.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Zeruzid {
@@ -61,6 +62,9 @@ private:
     // The number a text reads as, truncated and held within the 32-bit range (a stored or chosen family or
     // definition id); 0 for a text that is no number.
     static int32_t WholeNumber(const TXString& text);
+    // The number a typed text reads as, when it is finite and within the drawing's world: a typed length,
+    // shift or angle beyond it would carry the component out of any drawing. Nothing otherwise.
+    static std::optional<double> TypedNumber(const TXString& text);
 
     // Refresh steps (IProvider_MEPComponentUpdate.cpp).
     void RefreshPopups(IWidgetsProvider* widgets, bool settingsMode);

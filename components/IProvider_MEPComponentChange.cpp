@@ -16,8 +16,6 @@
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 
-#include <cmath>
-
 namespace Zeruzid {
 
 using namespace VazavaZerev::Extension;
@@ -39,13 +37,6 @@ MCObjectHandle NextSelected(MCObjectHandle object, bool forward) {
     return object;
 }
 
-// The typed value is a finite number.
-bool IsNumber(const SShapePaneWidgetOnWidgetChange& change) {
-    double number = 0;
-    return change.fValue && gSDK->TextToNumber(change.fValue->GetText(change.fItem), number) &&
-           std::isfinite(number);
-}
-
 } // namespace
 
 bool IProvider_MEPComponent::OnWidgetChange(SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
@@ -55,7 +46,7 @@ bool IProvider_MEPComponent::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chan
     const int32_t id = change.fWidgetID;
     const bool numeric = fWidgets.IsWidget(id, "Radius") || fWidgets.IsWidget(id, "Length") ||
                          fWidgets.IsWidget(id, "TaperAngle");
-    if (numeric && !IsNumber(change)) {
+    if (numeric && !(change.fValue && TypedNumber(change.fValue->GetText(change.fItem)))) {
         // Nothing moves, and the row goes back to the value the object keeps.
         changeAccepted = false;
         return true;

@@ -13,6 +13,7 @@
 #include "host/VCOMFunctions.h"
 #include "host/VWStringConv.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -22,21 +23,19 @@ namespace Zeruzid {
 
 using namespace VazavaZerev::Extension;
 using namespace VWFC::VWObjects;
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWPolygon3D;
 using VWFC::Tools::CGenericParamProvider;
 
 namespace {
 
-// The row's text as a finite number; nothing for a text that is none.
-std::optional<double> RowNumber(SShapePaneWidgetTransferValue& request) {
-    double number = 0;
-    if (!gSDK->TextToNumber(request.fValue->GetText(request.fItem), number) || !std::isfinite(number))
-        return std::nullopt;
-    return number;
+// The row's text.
+TXString RowText(SShapePaneWidgetTransferValue& request) {
+    return request.fValue->GetText(request.fItem);
 }
 
-// The row's text as a whole number from `lowest` to `highest`; nothing otherwise.
-std::optional<int32_t> RowChoice(SShapePaneWidgetTransferValue& request, int32_t lowest, int32_t highest) {
-    const std::optional<double> number = RowNumber(request);
+// The number as a whole number from `lowest` to `highest`; nothing otherwise.
+std::optional<int32_t> WholeChoice(const std::optional<double>& number, int32_t lowest, int32_t highest) {
     if (!number || *number != std::trunc(*number) || *number < lowest || *number > highest)
         return std::nullopt;
     return int32_t(*number);
@@ -50,6 +49,18 @@ std::optional<Part> RowPart(const VWFC::PluginSupport::CShapePaneWidgetContainer
         if (widgets.IsWidget(widgetID, name))
             return part;
     return std::nullopt;
+}
+
+// The directions in which a transition's end is shifted from its path's end: across the width, sideways in
+// plan to the left of the run (y for a run along x; y as well for a vertical run), and across the height,
+// square to the run and the width (upwards on a level run).
+std::array<VWPoint3D, 2> EndShiftDirections(const VWPoint3D& start, const VWPoint3D& end) {
+    const VWPoint3D run = end - start;
+    const VWPoint3D sideways(-run.y, run.x, 0);
+    const VWPoint3D width = sideways.MagnitudeSquared() > 0 ? sideways.GetNormalized() : VWPoint3D(0, 1, 0);
+    const VWPoint3D height =
+        run.MagnitudeSquared() > 0 ? run.CrossProduct(width).GetNormalized() : VWPoint3D(0, 0, 1);
+    return {width, height};
 }
 
 } // namespace
@@ -97,19 +108,19 @@ bool IProvider_MEPComponent::TransferLeg(SShapePaneWidgetTransferValue& request)
     }
     switch (*part) {
     case Part::DimensionType: {
-        const std::optional<int32_t> type = RowChoice(request, 0, 2);
+        const std::optional<int32_t> type = WholeChoice(TypedNumber(RowText(request)), 0, 2);
         if (!type)
             return true;
         leg.dimensionType = *type;
         break;
     }
     case Part::Length:
-        if (!RowNumber(request))
+        if (!TypedNumber(RowText(request)))
             return true;
         leg.length = value.GetLength(request.fItem);
         break;
     case Part::Shape: {
-        const std::optional<int32_t> shape = RowChoice(request, -1, MEP::kOval);
+        const std::optional<int32_t> shape = WholeChoice(TypedNumber(RowText(request)), -1, MEP::kOval);
         if (!shape)
             return true;
         leg.shape = *shape;
@@ -134,16 +145,21 @@ bool IProvider_MEPComponent::TransferEndShift(SShapePaneWidgetTransferValue& req
     if (!VWParametricObj::IsParametricObject(request.fObject) || !request.fValue)
         return true;
     VWMEPTransitionObj transition(request.fObject);
-    VWFC::Math::VWPoint3D shift = transition.GetEndShift();
-    double& component = width ? shift.y : shift.z;
+    VWPolygon3D path;
+    transition.GetPolygon(path, false);
+    if (path.GetVertexCount() < 2)
+        return true;
+    const VWPoint3D pathEnd = path.GetVertexAt(path.GetVertexCount() - 1);
+    const VWPoint3D direction = EndShiftDirections(path.GetVertexAt(0), pathEnd)[width ? 0 : 1];
+    const VWPoint3D end = transition.GetEndShift();
+    const double shown = (end - pathEnd).DotProduct(direction);
     if (request.fObjectToWidget) {
-        request.fValue->SetReal(request.fItem, component);
+        request.fValue->SetReal(request.fItem, shown);
         return true;
     }
-    if (!RowNumber(request))
+    if (!TypedNumber(RowText(request)))
         return true;
-    component = request.fValue->GetReal(request.fItem);
-    transition.SetEndShift(shift);
+    transition.SetEndShift(end + direction * (request.fValue->GetReal(request.fItem) - shown));
     gSDK->ResetObject(request.fObject);
     return true;
 }
@@ -173,7 +189,7 @@ bool IProvider_MEPComponent::TransferDefinitionID(SShapePaneWidgetTransferValue&
     CGenericParamProvider params(request.fObject);
     if (request.fObjectToWidget)
         request.fValue->SetText(request.fItem, TXString::ToStringInt(params.GetParamLong(parameter)));
-    else if (const std::optional<int32_t> id = RowChoice(request, -1, INT32_MAX))
+    else if (const std::optional<int32_t> id = WholeChoice(TypedNumber(RowText(request)), -1, INT32_MAX))
         params.SetParamLong(parameter, *id);
     return true;
 }

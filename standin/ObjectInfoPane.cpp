@@ -200,15 +200,15 @@ ObjectInfoRow* ObjectInfoPane::EditableRow(int32_t widgetID) const {
     return row;
 }
 
-// A measure typed with its unit mark into a row bound to a parameter of that measure reaches the pane and the
-// parameter as the plain number.
+// A measure typed with its unit mark into a row that holds that measure (bound to a parameter of it, or
+// filled with it by the provider) reaches the pane and the parameter as the plain number.
 bool ObjectInfoPane::TypeText(int32_t widgetID, const TXString& text) {
     ObjectInfoRow* row = EditableRow(widgetID);
     if (!row || !TakesText(row->Record().fType))
         return false;
-    const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(row->ParameterStyle());
+    const std::optional<EMeasureKind> measure = row->Measure();
     double number = 0;
-    if (row->IsBound() && measure && fApp.SDK().TextToMeasure(text, *measure, number))
+    if (measure && fApp.SDK().TextToMeasure(text, *measure, number))
         return Change(*row, TVariableBlock(number).GetTXString(), 0);
     return Change(*row, text, 0);
 }
@@ -253,6 +253,10 @@ bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t p
         fPane->provider->OnWidgetChange(change, needsReset, accepted);
         fLastAnswer = change.fAnswer;
     }
+    // A blank text is no value of a numeric parameter: the object keeps the one it has.
+    TXString typed = value;
+    if (row.IsBound() && FieldStyle::IsNumeric(row.ParameterStyle()) && typed.Trim().IsEmpty())
+        accepted = false;
     if (accepted)
         Store(row);
     else

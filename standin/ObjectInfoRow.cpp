@@ -41,6 +41,11 @@ TXString ObjectInfoRow::Shown() const {
     return fParameterStyle == FieldStyle::kReal ? fNumbers.NumberToText(number) : text;
 }
 
+std::optional<EMeasureKind> ObjectInfoRow::Measure() const {
+    const std::optional<EMeasureKind> bound = FieldStyle::MeasureOf(fParameterStyle);
+    return bound ? bound : fFilledMeasure;
+}
+
 TXString ObjectInfoRow::GetText(int32_t item) {
     const auto value = fValues.find(item);
     return value == fValues.end() ? TXString() : value->second;
@@ -67,6 +72,16 @@ double ObjectInfoRow::GetReal(int32_t item) {
 
 void ObjectInfoRow::SetReal(int32_t item, double value) {
     SetText(item, fNumbers.NumberToText(value));
+}
+
+void ObjectInfoRow::SetLength(int32_t item, double value) {
+    SetReal(item, value);
+    fFilledMeasure = EMeasureKind::Dimension;
+}
+
+void ObjectInfoRow::SetAngle(int32_t item, double degrees) {
+    SetReal(item, degrees);
+    fFilledMeasure = EMeasureKind::Angle;
 }
 
 void ObjectInfoRow::SetSliderRange(int32_t, int32_t minimum, int32_t maximum, int32_t step) {

@@ -7,12 +7,12 @@
 // angles (degrees) as the host's number texts. A row bound to a numeric parameter shows its number as the
 // parameter's style has it shown (a length as a dimension text, a real at the document's precision).
 
+#include "host/SDKNumbers.h"
 #include "host/WidgetsProvider.h"
 
 #include <map>
+#include <optional>
 #include <vector>
-
-class ISDKNumbers;
 
 namespace Standin {
 
@@ -48,6 +48,9 @@ public:
     // The field style of the bound parameter (0 for a row bound to none).
     EFieldStyle ParameterStyle() const { return fParameterStyle; }
     void SetParameterStyle(EFieldStyle style) { fParameterStyle = style; }
+    // The measure the row holds: its bound parameter's, else the one the provider last filled it with (a
+    // length or an angle); nothing for a plain value.
+    std::optional<EMeasureKind> Measure() const;
 
     const std::vector<PaneChoice>& Choices() const { return fChoices; }
     // The choice whose key (or else whose text) equals the text, letter case ignored; null for none.
@@ -71,9 +74,9 @@ public:
     double GetReal(int32_t item) override;
     void SetReal(int32_t item, double value) override;
     double GetLength(int32_t item) override { return GetReal(item); }
-    void SetLength(int32_t item, double value) override { SetReal(item, value); }
+    void SetLength(int32_t item, double value) override;
     double GetAngle(int32_t item) override { return GetReal(item); }
-    void SetAngle(int32_t item, double degrees) override { SetReal(item, degrees); }
+    void SetAngle(int32_t item, double degrees) override;
     void SetSliderRange(int32_t item, int32_t minimum, int32_t maximum, int32_t step) override;
     void SetSliderOn(int32_t item, bool on) override;
 
@@ -82,6 +85,7 @@ private:
     SShapePaneWidget fRecord;
     TXString fParameter;
     EFieldStyle fParameterStyle = 0;
+    std::optional<EMeasureKind> fFilledMeasure;
     bool fForMissingParameter = false;
     std::vector<PaneChoice> fChoices;
     std::map<int32_t, TXString> fValues;

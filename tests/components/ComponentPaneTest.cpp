@@ -35,6 +35,7 @@ constexpr double kTolerance = 1e-6;
 // Row keys of the tests: the parameter a row is bound to, else the row's label.
 const char* const kLegsLabel = "Legs";
 const char* const kShiftOnWidthLabel = "End shift across the width";
+const char* const kShiftOnHeightLabel = "End shift across the height";
 const char* const kToolSettingsLabel = "Tool settings";
 const char* const kAttachTagLabel = "Attach tag";
 
@@ -479,47 +480,77 @@ TEST_F(ComponentPaneTest, AJunctionRadiusMovesTheMainRunAboutItsCentre) {
     EXPECT_TRUE(path.GetVertexAt(1).Equal({500, 0, 0}, kTolerance));
 }
 
-TEST_F(ComponentPaneTest, ValuesThatAreNoNumbersLeaveTheObjectAsItIs) {
+TEST_F(ComponentPaneTest, ValuesThatAreNoNumbersOrLieBeyondTheDrawingLeaveTheObjectAsItIs) {
     const MCObjectHandle elbow = PipeElbow();
+    const MCObjectHandle group = DuctGroup({{0, 1000, 0}, {3000, 1000, 0}});
     const MCObjectHandle junction = DuctJunction(kThreeLegs);
     const MCObjectHandle transition = DuctTransition({{0, 0, 2000}, {300, 0, 2000}});
+    const std::vector<const char*> noNumbers{"abc"};
+    const std::vector<const char*> blank{"", " "};
+    // Measures no drawing can hold.
+    const std::vector<const char*> beyond{"abc", "1e300", "-1e300"};
     struct Case {
         MCObjectHandle object;
         const char* row;
         const char* parameter; // unchanged afterwards
+        const std::vector<const char*>& typed;
     };
-    for (const Case& c : {Case{elbow, "Radius", "Radius"}, Case{transition, "Length", "Length"},
-                          Case{transition, "TaperAngle", "TaperAngle"},
-                          Case{transition, "AdditionalFlow", "AdditionalFlow"}}) {
-        SCOPED_TRACE(c.row);
-        ASSERT_TRUE(pane.Show(c.object));
-        const std::string before = Param(c.object, c.parameter);
-        const std::string shown = Shown(c.row);
-        const VWPolygon3D path = PathOf(c.object);
-        EXPECT_TRUE(pane.TypeText(Id(c.row), "abc"));
-        EXPECT_EQ(Param(c.object, c.parameter), before);
-        EXPECT_EQ(Shown(c.row), shown) << "the row shows the object's value again";
-        EXPECT_EQ(PathOf(c.object).GetVertices(), path.GetVertices());
-        EXPECT_TRUE(app.Dialogs().Shown().empty()) << "no question is asked";
+    for (const Case& c :
+         {Case{elbow, "Radius", "Radius", beyond}, Case{group, "Length", "Length", beyond},
+          Case{transition, "Length", "Length", beyond}, Case{transition, "TaperAngle", "TaperAngle", beyond},
+          Case{transition, "AdditionalFlow", "AdditionalFlow", noNumbers},
+          Case{group, "ProfileRotation", "ProfileRotation", blank}}) {
+        for (const char* typed : c.typed) {
+            SCOPED_TRACE(std::string(c.row) + " typed " + typed);
+            ASSERT_TRUE(pane.Show(c.object));
+            const std::string before = Param(c.object, c.parameter);
+            const std::string shown = Shown(c.row);
+            const VWPolygon3D path = PathOf(c.object);
+            EXPECT_TRUE(pane.TypeText(Id(c.row), typed));
+            EXPECT_EQ(Param(c.object, c.parameter), before);
+            EXPECT_EQ(Shown(c.row), shown) << "the row shows the object's value again";
+            EXPECT_EQ(PathOf(c.object).GetVertices(), path.GetVertices());
+            EXPECT_TRUE(app.Dialogs().Shown().empty()) << "no question is asked";
+        }
     }
 
-    ASSERT_TRUE(pane.Show(junction));
-    EXPECT_TRUE(pane.TypeText(Id(LegRow(kLegLength)), "abc"));
-    EXPECT_EQ(JunctionLegs::Read(junction), kThreeLegs);
+    for (const char* typed : beyond) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(pane.Show(junction));
+        EXPECT_TRUE(pane.TypeText(Id(LegRow(kLegLength)), typed));
+        EXPECT_EQ(JunctionLegs::Read(junction), kThreeLegs);
 
-    ASSERT_TRUE(pane.Show(transition));
-    const WorldPt3 shiftBefore = VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().AsWorldPt3();
-    EXPECT_TRUE(pane.TypeText(Id(kShiftOnWidthLabel), "abc"));
-    EXPECT_EQ(VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().AsWorldPt3(), shiftBefore);
+        ASSERT_TRUE(pane.Show(transition));
+        const WorldPt3 end = VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().AsWorldPt3();
+        EXPECT_TRUE(pane.TypeText(Id(kShiftOnWidthLabel), typed));
+        EXPECT_EQ(VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().AsWorldPt3(), end);
+    }
 }
 
-TEST_F(ComponentPaneTest, TheEndShiftIsShownAndMoved) {
-    const MCObjectHandle transition = DuctTransition({{0, 0, 0}, {300, 0, 0}});
-    ASSERT_TRUE(pane.Show(transition));
-    EXPECT_EQ(Shown(kShiftOnWidthLabel), "0");
-    ASSERT_TRUE(pane.TypeText(Id(kShiftOnWidthLabel), "50"));
-    EXPECT_NEAR(VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().y, 50, kTolerance);
-    EXPECT_EQ(Shown(kShiftOnWidthLabel), "50");
+TEST_F(ComponentPaneTest, TheEndShiftIsShownAndMovedAcrossTheRunWhereverItLies) {
+    struct Case {
+        const char* name;
+        std::vector<WorldPt3> path;
+        VWPoint3D endAfterShift; // the end after a shift of 50 across the width
+    };
+    const std::vector<Case> cases{
+        {"along x on the ground", {{0, 0, 0}, {300, 0, 0}}, {300, 50, 0}},
+        {"along y, raised", {{1000, 0, 2800}, {1000, 300, 2800}}, {950, 300, 2800}},
+        {"against x, raised", {{2000, 0, 400}, {1700, 0, 400}}, {1700, -50, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle transition = DuctTransition(c.path);
+        ASSERT_TRUE(pane.Show(transition));
+        EXPECT_EQ(Shown(kShiftOnWidthLabel), "0") << "an in-line end is not shifted";
+        EXPECT_EQ(Shown(kShiftOnHeightLabel), "0");
+        ASSERT_TRUE(pane.TypeText(Id(kShiftOnWidthLabel), "50"));
+        EXPECT_TRUE(
+            VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().Equal(c.endAfterShift, kTolerance));
+        EXPECT_EQ(Shown(kShiftOnWidthLabel), "50");
+        EXPECT_EQ(Shown(kShiftOnHeightLabel), "0");
+        sdk.DeleteObject(transition);
+    }
 }
 
 TEST_F(ComponentPaneTest, ANewFamilyBringsItsFirstFamilyType) {
@@ -671,6 +702,10 @@ TEST_F(ComponentPaneTest, LegEditsAreWrittenIntoTheJunction) {
     expected[0].shape = MEP::kRound;
     EXPECT_EQ(JunctionLegs::Read(junction), expected);
     EXPECT_EQ(Shown(LegRow(kLegWidth)), "300");
+
+    // A leg length is a length: it may carry its unit mark.
+    ASSERT_TRUE(pane.TypeText(Id(LegRow(kLegLength)), "500 mm"));
+    EXPECT_EQ(JunctionLegs::Read(junction)[0].length, 500);
 
     ASSERT_TRUE(pane.Choose(Id(LegRow(kLegDimensionType)), "Inherit"));
     EXPECT_EQ(JunctionLegs::Read(junction)[0].dimensionType, 0);
