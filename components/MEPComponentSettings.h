@@ -63,6 +63,10 @@ struct sMEPComponentSettings {
     double additionalFlow = 0;  // "AdditionalFlow"
     double invertElevation = 0; // inside bottom of the section at the path's start, set by the calculation
     double rise = 0;            // height of the last path vertex above the first, set by the calculation
+
+    // Whether "Display" asks for plan graphics (all but 3D only) and for model graphics (all but plan only).
+    bool DrawsPlan() const { return display != 1; }
+    bool DrawsModel() const { return display != 0; }
 };
 
 // The cable-carrier part of a component's settings.

@@ -25,8 +25,6 @@ namespace VWFC::VWObjects {
 
 namespace {
 
-constexpr int32_t kDisplay2D = 0;
-constexpr int32_t kDisplay3D = 1;
 // Heights within this are level for the rise and drop symbols.
 constexpr double kLevelTolerance = 0.1;
 // Turns of the round body's profile about the path when the elbow rises or drops.
@@ -47,9 +45,9 @@ int32_t VWMEPElbowObj::ReDrawObject() {
         const VWPoint3D p0 = f3DPath.GetVertexAt(0);
         const VWPoint3D p1 = f3DPath.GetVertexAt(1);
         const VWPoint3D p2 = f3DPath.GetVertexAt(2);
-        if (fSettings.display != kDisplay2D)
+        if (fSettings.DrawsModel())
             DrawModel(p0, p1, p2);
-        if (fSettings.display != kDisplay3D)
+        if (fSettings.DrawsPlan())
             DrawPlan(p0, p1, p2);
         result = 0;
     }

@@ -30,8 +30,6 @@ using VWFC::Math::MathUtils::Equalish;
 
 namespace {
 
-constexpr int32_t kDisplay2D = 0;
-constexpr int32_t kDisplay3D = 1;
 // Degrees within which a direction counts as vertical or horizontal.
 constexpr double kVerticalTolerance = 0.1;
 constexpr int32_t kMinimumControlPoints = 2;
@@ -167,11 +165,11 @@ int32_t VWMEPJunctionObj::ReDrawObject() {
     ComputeSidePoints();
     const double halfLength =
         FittingLineHalfLength(fDisciplineSettings.get(), fSettings.startDimension.width.outer);
-    if (fSettings.display != kDisplay2D)
+    if (fSettings.DrawsModel())
         gSDK->AddObjectToContainer(gSDK->CreateLocus3D(Centre().AsWorldPt3()), fObject);
-    if (fSettings.display != kDisplay3D)
+    if (fSettings.DrawsPlan())
         DrawPlanMainRun(halfLength);
-    if (fSettings.display != kDisplay2D)
+    if (fSettings.DrawsModel())
         DrawModelMainRun();
     for (const sUserData_JunctionLeg& leg : fLegs)
         DrawLeg(leg, halfLength);
@@ -232,21 +230,21 @@ void VWMEPJunctionObj::DrawLeg(const sUserData_JunctionLeg& leg, double fittingL
     if (fLegs.size() == 1) {
         const VWPoint3D mirror = centre - leg.direction * length;
         gSDK->AddObjectToContainer(gSDK->CreateLocus3D(mirror.AsWorldPt3()), fObject);
-        if (fSettings.display != kDisplay3D)
+        if (fSettings.DrawsPlan())
             gSDK->AddObjectToContainer(gSDK->CreateLocus(mirror.AsVWPoint2D().AsWorldPt()), fObject);
     }
     const VWPolygon3D legRun(std::vector<VWPoint3D>{centre, end});
     const MCObjectHandle legPath = AddPathPolygon(fObject, legRun, fDrawingClass.GetClassIndex());
     gSDK->AddObjectToContainer(gSDK->CreateLocus3D(end.AsWorldPt3()), fObject);
 
-    if (fSettings.display != kDisplay3D) {
+    if (fSettings.DrawsPlan()) {
         AddPlanPolygon(fObject, legRun.Get2DPolygon(), fDrawingClass.GetClassIndex());
         AddFittingLine(fObject, end.AsVWPoint2D(), (end - centre).AsVWPoint2D(), fittingLineHalfLength,
                        fDrawingClass.GetClassIndex());
     }
     // A junction drawn in plan only keeps no model line of its legs, as it keeps none of its main run; a leg
     // without length has neither line nor body.
-    if (fSettings.display == kDisplay2D || end.Equal(centre, kConnectionTolerance))
+    if (!fSettings.DrawsModel() || end.Equal(centre, kConnectionTolerance))
         gSDK->DeleteObject(legPath);
     else if (fDisciplineSettings && fDisciplineSettings->Performance_ExtrudeContent)
         ExtrudeLeg(leg, legPath);

@@ -17,15 +17,13 @@ using VWFC::Math::VWPoint3D;
 
 namespace {
 
-constexpr int32_t kDisplay2D = 0;
-constexpr int32_t kDisplay3D = 1;
 // Degrees within which the last path segment counts as vertical for the rise and drop symbols.
 constexpr double kVerticalTolerance = 0.1;
 
 } // namespace
 
 bool VWMEPSegmentObj::DrawPlanGraphics(double tolerance) {
-    if (fSettings.display == kDisplay3D)
+    if (!fSettings.DrawsPlan())
         return true;
     if (!VWFC::Math::MathUtils::Equalish(f2DPath.GetPerim(), 0, tolerance)) {
         const MCObjectHandle plan = VWPolygon2DObj(f2DPath).GetThisObject();
@@ -45,7 +43,7 @@ bool VWMEPSegmentObj::DrawPlanGraphics(double tolerance) {
             PlaceMEPSymbol(fObject, up ? fDisciplineSettings->Symbol_Rise : fDisciplineSettings->Symbol_Down,
                            {}, f2DPath.GetVertexAt(0), fSettings.startDimension);
     }
-    return fSettings.display != kDisplay2D;
+    return fSettings.DrawsModel();
 }
 
 int32_t VWMEPSegmentObj::ReDrawObject() {

@@ -30,8 +30,6 @@ using VWFC::Math::VWPolygon3D;
 
 namespace {
 
-constexpr int32_t kDisplay2D = 0;
-constexpr int32_t kDisplay3D = 1;
 // Heights and plan positions that differ by no more than this count as equal.
 constexpr double kLevelTolerance = 0.1;
 constexpr int32_t kControlPointCount = 3;
@@ -152,9 +150,9 @@ int32_t VWMEPTransitionObj::ReDrawObject() {
         SetParamString("EndSize", fSettings.endSize);
         return kObjectEventNoError;
     }
-    if (fSettings.display != kDisplay2D)
+    if (fSettings.DrawsModel())
         DrawModel();
-    if (fSettings.display != kDisplay3D)
+    if (fSettings.DrawsPlan())
         DrawPlan();
     // The angle of each side against the axis: negative when the end is narrower.
     const double length = f3DPath.GetVertexAt(0).DistanceTo(f3DPath.GetVertexAt(1));
