@@ -1,5 +1,6 @@
 #include "annotation/CTagLabelProviderBase.h"
 
+#include "host/FieldStyles.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWStringConv.h"
@@ -79,21 +80,21 @@ TXString CTagLabelProviderBase::GetParamValue(const TXString& parameterName, boo
 TXString CTagLabelProviderBase::ValueText(const TXString& parameterName, bool withUnitMark) {
     const VWFC::VWObjects::VWParametricObj& object = *fObject;
     switch (object.GetParamStyle(parameterName)) {
-    case 1:
-    case 2:
-    case 3:
+    case FieldStyle::kInteger:
+    case FieldStyle::kBoolean:
+    case FieldStyle::kReal:
         return NumberValueText(object, parameterName, withUnitMark);
-    case 7:
-    case 10:
-    case 11:
+    case FieldStyle::kCoordinate:
+    case FieldStyle::kCoordinateX:
+    case FieldStyle::kCoordinateY:
         return VWStringConv::GetDimCoordString(object.GetParamReal(parameterName));
-    case 8:
+    case FieldStyle::kPopup:
         return object.GetParamLocalizedChoiceFromString(parameterName, object.GetParamString(parameterName));
-    case 20:
+    case FieldStyle::kAngle:
         return VWStringConv::GetAngleDegString(object.GetParamReal(parameterName));
-    case 21:
+    case FieldStyle::kArea:
         return VWStringConv::GetAreaString(object.GetParamReal(parameterName));
-    case 22:
+    case FieldStyle::kVolume:
         return VWStringConv::GetVolumeString(object.GetParamReal(parameterName));
     default:
         return object.GetParamString(parameterName);

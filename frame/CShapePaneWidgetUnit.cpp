@@ -2,6 +2,7 @@
 
 #include "frame/ShapePaneNumbers.h"
 #include "host/CGenericParamProvider.h"
+#include "host/FieldStyles.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 
@@ -12,8 +13,6 @@ namespace {
 using namespace VWFC::Definitions;
 using VazavaZerev::Extension::SShapePaneWidgetTransferValue;
 
-constexpr EFieldStyle kStyleInteger = 1;
-constexpr EFieldStyle kStyleReal = 3;
 constexpr eUnitPrecision kExact = eUnitPrecision_NoRounding;
 
 // The host's reading of a typed number; 0 when the text is not one.
@@ -66,10 +65,10 @@ void CShapePaneWidgetUnit::ToWidget(SShapePaneWidgetTransferValue& request) cons
     }
     double value = 0;
     switch (params.GetParamStyle(fParamName)) {
-    case kStyleInteger:
+    case FieldStyle::kInteger:
         value = params.GetParamLong(fParamName);
         break;
-    case kStyleReal:
+    case FieldStyle::kReal:
         value = params.GetParamReal(fParamName);
         break;
     default:
@@ -90,11 +89,11 @@ void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) cons
     const bool isNumber = gSDK->TextToNumber(blank == TXString::npos ? typed : typed.Left(blank), number);
     const double value = FromDisplay(number);
     switch (params.GetParamStyle(fParamName)) {
-    case kStyleInteger:
+    case FieldStyle::kInteger:
         if (isNumber)
             params.SetParamLong(fParamName, TruncateToInt32(value));
         break;
-    case kStyleReal:
+    case FieldStyle::kReal:
         if (isNumber)
             params.SetParamReal(fParamName, value);
         break;

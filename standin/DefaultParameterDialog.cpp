@@ -1,7 +1,7 @@
 #include "standin/DefaultParameterDialog.h"
 
+#include "host/FieldStyles.h"
 #include "standin/Application.h"
-#include "standin/FieldStyles.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "standin/ObjectInfoPane.h"
 
+#include "host/FieldStyles.h"
 #include "standin/Application.h"
-#include "standin/FieldStyles.h"
 
 namespace Standin {
 

@@ -1,7 +1,7 @@
 #include "standin/ObjectInfoRow.h"
 
+#include "host/FieldStyles.h"
 #include "host/SDKNumbers.h"
-#include "standin/FieldStyles.h"
 
 namespace Standin {
 

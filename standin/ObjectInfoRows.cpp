@@ -1,7 +1,7 @@
 #include "standin/ObjectInfoRows.h"
 
+#include "host/FieldStyles.h"
 #include "standin/Document.h"
-#include "standin/FieldStyles.h"
 
 namespace Standin {
 

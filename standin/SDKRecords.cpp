@@ -1,7 +1,7 @@
 // Record formats, their fields and the records attached to objects.
 
+#include "host/FieldStyles.h"
 #include "standin/Application.h"
-#include "standin/FieldStyles.h"
 
 namespace Standin {
 

@@ -162,7 +162,8 @@ std::optional<std::filesystem::path> StringTables::Resolve(const TXString& table
         const bool prefix = last && wanted.EndsWith("*");
         if (prefix)
             wanted.Delete(wanted.GetLength() - 1);
-        else if (last && TXString(std::filesystem::path(wanted.GetStdString()).extension().string()).IsEmpty())
+        else if (last &&
+                 TXString(std::filesystem::path(wanted.GetStdString()).extension().string()).IsEmpty())
             wanted += TXString(std::string(kExtension));
         std::error_code error;
         std::vector<std::filesystem::path> entries;

@@ -1,12 +1,12 @@
 #pragma once
-// The stand-in's numbering of record field styles, and what a style holds.
+// The host's numbers of record field styles, and what a field of a style holds.
 
 #include "host/HostTypes.h"
 #include "host/SDKNumbers.h"
 
 #include <optional>
 
-namespace Standin::FieldStyle {
+namespace FieldStyle {
 
 constexpr EFieldStyle kInteger = 1;
 constexpr EFieldStyle kBoolean = 2;
@@ -44,4 +44,4 @@ constexpr bool IsNumeric(EFieldStyle style) {
     return style == kInteger || style == kReal || MeasureOf(style).has_value();
 }
 
-} // namespace Standin::FieldStyle
+} // namespace FieldStyle
