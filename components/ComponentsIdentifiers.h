@@ -12,7 +12,8 @@ inline constexpr VWIID IID_PipeFlexibleSegment_DefTool = MakeVWIID("AF2DD64E-E07
 inline constexpr VWIID IID_CCableCarrierToolDef = MakeVWIID("D2F17077-7B9A-4321-A92F-00E312F28C7F");
 inline constexpr VWIID IID_CableCarrierComponent = MakeVWIID("D254E47D-CB4A-4E41-B546-B1D77BB7B464");
 inline constexpr VWIID IID_CMenu_ConvertToMEPComponent = MakeVWIID("8178E52A-7DA6-4165-9E7C-E61B2C23D478");
-inline constexpr VWIID IID_CMenu_ConvertToMEPComponentGroup = MakeVWIID("1761140B-DEBA-4D4C-BB60-0A39DE1C7DDA");
+inline constexpr VWIID IID_CMenu_ConvertToMEPComponentGroup =
+    MakeVWIID("1761140B-DEBA-4D4C-BB60-0A39DE1C7DDA");
 inline constexpr VWIID IID_CPipeComponentToolDef = MakeVWIID("39AD02D6-EB1D-46D3-A7F9-9239D9982ED3");
 inline constexpr VWIID IID_CDuctComponentToolDef = MakeVWIID("E80434DB-602B-4836-9FC5-0B09F28242E0");
 inline constexpr VWIID IID_InsulationObject = MakeVWIID("2E94AF11-B637-4CDA-BCB1-72CA680A74F3");

@@ -1,15 +1,18 @@
 #pragma once
-// Identifiers of the registered classes of the MEP definitions and calculation methods. They never change: drawings, other
-// modules and the host name classes by them.
+// Identifiers of the registered classes of the MEP definitions and calculation methods. They never change:
+// drawings, other modules and the host name classes by them.
 
 #include "host/VWIID.h"
 
 namespace Zeruzid {
 
 // Registration groups that this module defines; other modules join them under the same identifiers.
-inline constexpr VWIID GROUPID_TransferSupport = MakeVWIID("89C9D617-E3B5-41E0-8465-C4DDD9D5B9F6"); // flow-transfer supports
-inline constexpr VWIID GROUPID_CalculationMethods = MakeVWIID("AEE5BECB-12C0-4320-9F8A-94A24FAA779D"); // friction-factor calculation methods
-inline constexpr VWIID GROUPID_SizingMethods = MakeVWIID("DB72D9EF-5387-4C7B-954C-9C8544B76157"); // sizing methods
+inline constexpr VWIID GROUPID_TransferSupport =
+    MakeVWIID("89C9D617-E3B5-41E0-8465-C4DDD9D5B9F6"); // flow-transfer supports
+inline constexpr VWIID GROUPID_CalculationMethods =
+    MakeVWIID("AEE5BECB-12C0-4320-9F8A-94A24FAA779D"); // friction-factor calculation methods
+inline constexpr VWIID GROUPID_SizingMethods =
+    MakeVWIID("DB72D9EF-5387-4C7B-954C-9C8544B76157"); // sizing methods
 
 inline constexpr VWIID IID_CMenu_DuctSizing = MakeVWIID("34ED8105-73D8-4D92-B095-CAFCC175EB53");
 inline constexpr VWIID IID_IMEPTransferSupport = MakeVWIID("88222812-A5FB-4285-9C3E-9DC30FC74340");

@@ -2,7 +2,6 @@
 
 #include "host/TXResStr.h"
 
-
 namespace VWFC::Definitions {
 
 namespace {

@@ -6,7 +6,8 @@
 
 namespace Zeruzid {
 
-inline constexpr VWIID IID_IObjUpdateSupport_ElectricalDevice = MakeVWIID("2C6FFCCD-CF32-4958-A482-EF3F96B30B96");
+inline constexpr VWIID IID_IObjUpdateSupport_ElectricalDevice =
+    MakeVWIID("2C6FFCCD-CF32-4958-A482-EF3F96B30B96");
 inline constexpr VWIID IID_CMenu_OEP = MakeVWIID("00C4032A-7155-4A74-BA57-6B534B9499EB");
 inline constexpr VWIID IID_ElectricalDevice_ToolDef = MakeVWIID("A3982C3C-B97E-43FF-8F33-66E60E65D237");
 inline constexpr VWIID IID_ElectricalDevice = MakeVWIID("1AC3EF64-29FB-47AB-82B1-9A541BA6A69F");
