@@ -38,26 +38,24 @@ public:
         : fWidgets(widgets), fRows(rows) {}
 
     void Visible(std::initializer_list<const char*> names, bool visible) {
-        for (const char* name : names)
-            if (SShapePaneWidget* row = fWidgets.GetWidget(fRows, name))
-                row->fVisible = visible;
+        Set(names, &SShapePaneWidget::fVisible, visible);
     }
     void Enabled(std::initializer_list<const char*> names, bool enabled) {
-        for (const char* name : names)
-            if (SShapePaneWidget* row = fWidgets.GetWidget(fRows, name))
-                row->fEnabled = enabled;
+        Set(names, &SShapePaneWidget::fEnabled, enabled);
     }
     void Indent(std::initializer_list<const char*> names, int32_t indent) {
-        for (const char* name : names)
-            if (SShapePaneWidget* row = fWidgets.GetWidget(fRows, name))
-                row->fIndent = indent;
+        Set(names, &SShapePaneWidget::fIndent, indent);
     }
-    void Label(const char* name, const TXString& label) {
-        if (SShapePaneWidget* row = fWidgets.GetWidget(fRows, name))
-            row->fLabel = label;
-    }
+    void Label(const char* name, const TXString& label) { Set({name}, &SShapePaneWidget::fLabel, label); }
 
 private:
+    template <typename Field>
+    void Set(std::initializer_list<const char*> names, Field SShapePaneWidget::*field, const Field& value) {
+        for (const char* name : names)
+            if (SShapePaneWidget* row = fWidgets.GetWidget(fRows, name))
+                row->*field = value;
+    }
+
     const CShapePaneWidgetContainer& fWidgets;
     IWidgetsProvider* fRows;
 };
