@@ -2,7 +2,7 @@
 // The stand-in host with the module loaded and registered, as the benchmarks start from.
 
 #include "host/ModuleExports.h"
-#include "standin/Application.h"
+#include "standin/application/Application.h"
 
 struct LoadedHost {
     LoadedHost() {

@@ -20,7 +20,7 @@
 #include "ScenarioPlayer.h"
 #include "UserReport.h"
 
-#include "standin/DialogUser.h"
+#include "standin/dialogs/DialogUser.h"
 
 #include <set>
 

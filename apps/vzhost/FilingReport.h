@@ -2,7 +2,7 @@
 // What a run did in the host's folders: the folders shown to the user and the text files read that were not
 // valid UTF-8, each relative to the root of the folders.
 
-#include "standin/FilingService.h"
+#include "standin/files/FilingService.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plays the steps of a scenario file in the stand-in host and collects what each step showed.
 
-#include "standin/Application.h"
+#include "standin/application/Application.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,8 +2,8 @@
 // Values that several scenario steps read: points, field definitions and values given as text, number
 // or boolean.
 
-#include "standin/Document.h"
-#include "standin/HostObject.h"
+#include "standin/document/Document.h"
+#include "standin/document/HostObject.h"
 
 #include <nlohmann/json.hpp>
 

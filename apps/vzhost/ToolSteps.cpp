@@ -17,7 +17,7 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
-#include "standin/DialogUser.h"
+#include "standin/dialogs/DialogUser.h"
 
 #include <set>
 

@@ -4,7 +4,7 @@
 #include "FilingReport.h"
 #include "ScenarioPlayer.h"
 #include "UserReport.h"
-#include "standin/PlanSvg.h"
+#include "standin/plan/PlanSvg.h"
 
 #include <filesystem>
 #include <fstream>

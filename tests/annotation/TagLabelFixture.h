@@ -5,7 +5,7 @@
 
 #include "annotation/CProviderTagLabel_ParametricNode.h"
 #include "components/ComponentFixture.h"
-#include "standin/ParametricType.h"
+#include "standin/document/ParametricType.h"
 
 #include <string>
 #include <vector>

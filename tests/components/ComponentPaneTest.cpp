@@ -13,8 +13,8 @@
 #include "definitions/Insulation.h"
 #include "definitions/Lining.h"
 #include "host/CGenericParamProvider.h"
-#include "standin/ObjectInfoPane.h"
-#include "standin/ObjectInfoRows.h"
+#include "standin/object_info/ObjectInfoPane.h"
+#include "standin/object_info/ObjectInfoRows.h"
 
 #include <algorithm>
 #include <cmath>

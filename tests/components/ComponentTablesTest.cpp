@@ -5,7 +5,7 @@
 #include "components/CableCarrierComponent.h"
 #include "components/DuctComponent.h"
 #include "components/PipeComponent.h"
-#include "standin/Document.h"
+#include "standin/document/Document.h"
 
 #include <algorithm>
 #include <map>

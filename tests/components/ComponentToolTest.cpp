@@ -6,8 +6,8 @@
 #include "components/ComponentToolDefs.h"
 #include "host/TXResStr.h"
 #include "host/VWRecordFormatObj.h"
-#include "standin/DefaultParameterDialog.h"
-#include "standin/DialogUser.h"
+#include "standin/dialogs/DefaultParameterDialog.h"
+#include "standin/dialogs/DialogUser.h"
 
 #include <algorithm>
 #include <cstdio>

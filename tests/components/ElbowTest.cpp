@@ -7,8 +7,8 @@
 #include "components/ElbowCurve.h"
 #include "components/VWMEPElbowObj.h"
 #include "host/VWClass.h"
-#include "standin/DialogUser.h"
-#include "standin/HostObject.h"
+#include "standin/dialogs/DialogUser.h"
+#include "standin/document/HostObject.h"
 
 #include <algorithm>
 #include <cmath>

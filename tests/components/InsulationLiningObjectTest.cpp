@@ -8,7 +8,7 @@
 #include "definitions/Insulation.h"
 #include "definitions/Lining.h"
 #include "host/ExtendedProps.h"
-#include "standin/ExtendedPropsService.h"
+#include "standin/application/ExtendedPropsService.h"
 
 #include <cmath>
 #include <numbers>

@@ -9,8 +9,8 @@
 #include "components/VWMEPSegmentGroupObj.h"
 #include "host/VWDataSerializerSimple.h"
 #include "host/VWLayerObj.h"
-#include "standin/DialogUser.h"
-#include "standin/HostObject.h"
+#include "standin/dialogs/DialogUser.h"
+#include "standin/document/HostObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "components/VWPathObj.h"
 #include "components/VWToolDefault3DLine_EventSink.h"
 
-#include "standin/DialogUser.h"
+#include "standin/dialogs/DialogUser.h"
 
 #include <gmock/gmock.h>
 

@@ -8,7 +8,7 @@
 #include "definitions/RecordedSettings.h"
 #include "host/VWClass.h"
 #include "host/VWObjectAttr.h"
-#include "standin/HostObject.h"
+#include "standin/document/HostObject.h"
 
 #include <cmath>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "components/SegmentGroupGeometry.h"
 #include "components/VWMEPSegmentGroupObj.h"
 #include "frame/UndoSupport.h"
-#include "standin/DialogUser.h"
+#include "standin/dialogs/DialogUser.h"
 
 #include <limits>
 #include <string>

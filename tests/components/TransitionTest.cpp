@@ -7,8 +7,8 @@
 #include "components/VWMEPTransitionObj.h"
 #include "definitions/Insulation.h"
 #include "host/VWRecordFormatObj.h"
-#include "standin/DialogUser.h"
-#include "standin/HostObject.h"
+#include "standin/dialogs/DialogUser.h"
+#include "standin/document/HostObject.h"
 
 #include <cmath>
 #include <numbers>

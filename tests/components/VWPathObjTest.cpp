@@ -4,7 +4,7 @@
 #include "components/VWPathObj.h"
 #include "SectionDimension.h"
 #include "host/VWTransformMatrix.h"
-#include "standin/NurbsMath.h"
+#include "standin/geometry/NurbsMath.h"
 #include "support/HostFixture.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // import of a confirmed library symbol that the drawing does not hold yet.
 
 #include "frame/CChooseResourceDialog.h"
-#include "standin/DialogThumbnailSource.h"
+#include "standin/dialogs/DialogThumbnailSource.h"
 #include "support/DialogFixture.h"
 
 #include <nlohmann/json.hpp>

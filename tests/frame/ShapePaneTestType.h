@@ -13,7 +13,7 @@
 #include "host/CGenericParamProvider.h"
 #include "host/ProviderTagLabel.h"
 #include "host/VWExtensionParametric.h"
-#include "standin/ObjectInfoRows.h"
+#include "standin/object_info/ObjectInfoRows.h"
 #include "support/HostFixture.h"
 
 #include <functional>

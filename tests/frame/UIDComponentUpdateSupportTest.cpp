@@ -2,7 +2,7 @@
 // components from "MEP_UID" into "UID", voids from "VoidCounter" into "ID" and "strID".
 
 #include "host/VWParametricObj.h"
-#include "standin/ViewportGroups.h"
+#include "standin/document/ViewportGroups.h"
 #include "support/HostFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // A fresh stand-in application without modules: its document, reached as a module reaches it (through
 // the host interface object) and as tests build fixtures (through the document's helpers).
 
-#include "standin/Application.h"
+#include "standin/application/Application.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -3,7 +3,7 @@
 // responders, with what the user saw of the dialogs. Every text the dialogs look up must exist, and no
 // action of the user may be refused unless the test says it expects refusals.
 
-#include "standin/DialogUser.h"
+#include "standin/dialogs/DialogUser.h"
 #include "support/HostFixture.h"
 
 class DialogFixture : public HostFixture {

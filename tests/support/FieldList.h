@@ -1,7 +1,7 @@
 #pragma once
 // The fields of a record format as the stand-in document holds them, for comparing with expectations.
 
-#include "standin/Document.h"
+#include "standin/document/Document.h"
 
 #include <ostream>
 #include <string>

@@ -3,7 +3,7 @@
 // test ends fails the test.
 
 #include "host/ModuleExports.h"
-#include "standin/Application.h"
+#include "standin/application/Application.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,0 +1,257 @@
+#pragma once
+// The stand-in host application: loads modules, answers their requests through the callback block, keeps
+// the interface registry and the instances made from it, and reports at shutdown every reference that a
+// module still holds.
+
+#include "standin/application/ExtendedPropsService.h"
+#include "standin/application/HostRequestLog.h"
+#include "standin/application/IFCSupport.h"
+#include "standin/application/LoadedModule.h"
+#include "standin/application/ProgressRecorder.h"
+#include "standin/application/ReferenceNumberService.h"
+#include "standin/application/UpdateSupports.h"
+#include "standin/dialogs/DialogEngine.h"
+#include "standin/document/Document.h"
+#include "standin/document/Regeneration.h"
+#include "standin/files/FilingService.h"
+#include "standin/object_info/ObjectInfoPane.h"
+#include "standin/resources/ResourceLists.h"
+#include "standin/resources/StringTables.h"
+#include "standin/sdk/HostSDK.h"
+#include "standin/tools/ParametricExtensions.h"
+#include "standin/tools/ToolSession.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace VWMM {
+class Partition {
+public:
+    explicit Partition(std::string name) : fName(std::move(name)) {}
+    const std::string& Name() const { return fName; }
+
+private:
+    std::string fName;
+};
+} // namespace VWMM
+
+namespace Standin {
+
+// One class registered by a module, in the order of registration.
+struct Registration {
+    VWIID iid;
+    std::optional<VWIID> group; // none for a class registered alone
+    LoadedModule* module = nullptr;
+};
+
+// An instance that a module made on the host's request and has not deleted yet.
+struct LiveInstance {
+    VWIID iid;
+    LoadedModule* module = nullptr;
+    bool heldByHost = false; // singletons: the host keeps one reference until shutdown
+};
+
+// An alert the user saw, with the button that closed it: 1 (OK) for critical and inform alerts; for a
+// question the answer the test or scenario gave, or else the default button.
+struct AlertRecord {
+    enum class Kind { Critical, Inform, Question };
+    Kind kind = Kind::Critical;
+    TXString text;
+    TXString advice;
+    int16_t answer = 1;
+};
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Modules. A linked module is part of this program; a library is loaded with dlopen (throws
+    // std::runtime_error naming the library when it cannot be loaded or lacks an entry).
+    LoadedModule& LoadLinked(const std::string& name, PluginModuleMainFunc main, PluginModuleVerFunc version,
+                             PluginModuleDeinitFunc deinit);
+    LoadedModule& LoadLibrary(const std::string& path);
+    void Register(LoadedModule& module); // action -3
+
+    // One entry call as the host makes it; returns the module's reply.
+    VCOMError CallEntry(LoadedModule& module, int32_t action, const VWIID& iid, IVWUnknown*& inOutInterface);
+
+    // The registry, as modules reach it through their registry table.
+    VCOMError QueryInterface(const VWIID& iid, IVWUnknown** outInterface);
+    size_t GroupCount(const VWIID& group) const;
+    std::optional<VWIID> GroupMember(const VWIID& group, size_t index) const;
+    VCOMError NotifyDelete(IVWUnknown* instance);
+
+    const std::vector<Registration>& Registrations() const { return fRegistrations; }
+    const Registration* FindRegistration(const VWIID& iid) const;
+    const std::map<IVWUnknown*, LiveInstance>& LiveInstances() const { return fInstances; }
+
+    void Record(const Registration& registration);
+    // Keeps an instance that the registry made as the host's own: released and deleted at shutdown.
+    void HoldInstance(IVWUnknown* instance);
+    VWMM::Partition* FindPartition(const char* name);
+
+    HostSDK& SDK() { return fSDK; }
+    IFCSupport& IFC() { return fIFC; }
+    ProgressRecorder& Progress() { return fProgress; }
+    DataTagSupport& DataTags() { return fDataTags; }
+    FormatHandlerSupport& FormatHandlers() { return fFormatHandlers; }
+    // The host's folders and files; its filing interfaces are made anew for every query.
+    FilingService& Filing() { return fFiling; }
+    // The data-reference support over the open document's reference numbers.
+    ReferenceNumberService& ReferenceNumbers() { return fReferenceNumbers; }
+    // The resource lists that the module built and has not deleted yet.
+    ResourceLists& Resources() { return fResources; }
+    // The object-update supports: object states, notifications and resource-browser double-clicks.
+    UpdateSupports& ObjectUpdates() { return fUpdateSupports; }
+    // The extended properties that the modules set.
+    ExtendedPropsService& ExtendedProps() { return fExtendedProps; }
+    // Menu commands, script functions, dashed segments, notifications, entered groups and redraws the
+    // module asked for.
+    const HostRequestLog& Requests() const { return fRequests; }
+    HostRequestLog& Requests() { return fRequests; }
+    // A numbered request of the callback block other than 499 (NumberedRequests.cpp).
+    int32_t NumberedRequest(int16_t selector, void* in, void* out);
+    // Runs a host menu command by name on the selection, recording it (MenuCommands.cpp): "Clip Surface"
+    // cuts the selected plug-in objects' surfaces, "Fit To Objects" is recorded only.
+    bool RunMenuCommand(const TXString& name);
+
+    // The open document; a fresh one for every application.
+    Document& Doc() { return fDocument; }
+
+    // The modules' parametric object types (ParametricExtensions.h) and the resets of objects
+    // (Regeneration.h).
+    ParametricExtensions& ParametricTypes() { return fParametricTypes; }
+    Regeneration& Regenerations() { return fRegeneration; }
+
+    // Dialogs built in code, run modally; responders play the user (DialogEngine.h).
+    DialogEngine& Dialogs() { return fDialogs; }
+    // Runs a menu command of a module as a host does: finds the registered menu-command extension by its
+    // universal name, makes it, gets its event sink and calls DoInterface with the item (from 1; 0 for a
+    // command without items). False when no registered menu command has that name (ExtensionMenus.cpp).
+    bool RunExtensionMenu(const TXString& universalName, int32_t item);
+
+    // Tools of the modules, used as a user uses them (ExtensionTools.cpp). ChooseTool finds the registered
+    // tool extension by its universal name (kept by the host like menu commands), gets its event sink and
+    // sends Init with the name, then DoSetUp(false, true); a tool chosen before is released first. False
+    // when no registered tool has that name. The user's actions below answer false and send nothing while
+    // no tool is chosen, or for a mode-bar group that is missing, disabled or of another kind.
+    bool ChooseTool(const TXString& universalName);
+    // The cursor moves to the point (in the active layer's plane), which is added to the run, then
+    // PointAdded.
+    bool ToolClick(const WorldPt3& point);
+    // Then MouseMove.
+    bool ToolMoveCursor(const WorldPt3& point);
+    // A click on item `item` of a radio group (which becomes its current item) or on a button group (item 0);
+    // groups count from 1 as the host shows them; DoModeEvent gets group - 1.
+    bool ToolModeEvent(size_t group, size_t item);
+    // Types the text into an edit-text group, then DoModeEvent(group - 1, 0).
+    bool ToolSetModeText(size_t group, const TXString& text);
+    bool ToolDoubleClick();
+    // HandleComplete, then the run's points and constraint are cleared for the next run.
+    bool ToolComplete();
+    // The run's points and constraint are cleared; the sink hears nothing.
+    bool ToolCancel();
+    // DoSetDown; the session forgets the tool.
+    bool ReleaseTool();
+    // The chosen tool's session: what the tool showed and was given.
+    ToolSession& Tools() { return fTools; }
+
+    // The Object-Info pane: shows an object's (or a type's default record's) rows through the type's pane
+    // provider, and takes the user's edits of them (ObjectInfoPane.h).
+    ObjectInfoPane& ObjectInfo() { return fObjectInfo; }
+
+    // What the user saw and answered.
+    const std::vector<AlertRecord>& Alerts() const { return fAlerts; }
+    void ClearAlerts() { fAlerts.clear(); }
+    // Answers for the next questions, first in first out (1 OK, 0 Cancel, 2 the custom button).
+    void PushQuestionAnswer(int16_t answer) { fQuestionAnswers.push_back(answer); }
+    bool HasQuestionAnswers() const { return !fQuestionAnswers.empty(); }
+    void RecordAlert(AlertRecord alert);
+    // The next pushed answer, or the default button when none is left.
+    int16_t TakeQuestionAnswer(int16_t defaultButton);
+
+    // String tables: the module's container "Zeruzid" is read from the repository's resources folder
+    // (or the folder set here), the host's container "Vazavazerev" from the stand-in's own resources.
+    void SetResourceRoot(const std::string& folder);
+    StringTables& Strings() { return fStrings; }
+    // Every lookup of a missing table or key, as "<table path>: <key>".
+    const std::vector<std::string>& MissingStrings() const { return fStrings.Misses(); }
+
+    // The user's saved settings by (category, key), kept for the life of the application.
+    using SettingKey = std::pair<TXString, TXString>;
+    std::map<SettingKey, TXString>& SavedSettings() { return fSavedSettings; }
+
+    // The host calls that change host state, in order. One text per call: the operation's name, followed
+    // by its arguments in parentheses where it has some worth telling, objects by Document::Label:
+    //   "SupportUndoAndRemove", "SetUndoMethod(21)", "NameUndoEvent(Create MEP Component)", "EndUndoEvent",
+    //   "UndoAndRemove", "AddBothSwapObject(Pump-1)" and the other undo records, "SetProgramVariable(1809)",
+    //   "SetActiveLayer(Design Layer-1)", "SetLayerProjection(6)", "SetLayerRenderMode(2)", "SetViewMatrix",
+    //   "SetCurrentView(3)", "ResetObject(Pump-1)" or "ResetObject(kind 86)", "DeleteObject(kind 2)",
+    //   "SetSavedSetting(Zeruzid, DefaultProfile)".
+    const std::vector<std::string>& CallLog() const { return fCallLog; }
+    void LogCall(std::string call) { fCallLog.push_back(std::move(call)); }
+
+    // Identifiers the host makes come from one seedable source, so that runs repeat.
+    void SeedIdentifiers(uint64_t seed) { fIdentifierSource.seed(seed); }
+    void MakeUUIDBytes(uint8_t bytes[16]);
+
+    // Sets a chosen tool down, releases what the host holds, asks the modules to delete their instances,
+    // lets them release their support services and unloads them. Returns one line per reference still
+    // held; empty when clean.
+    std::vector<std::string> Shutdown();
+
+private:
+    static int32_t HostRequest(CallBackBlock* block, int16_t selector, void* in, void* out);
+    // Makes each extension registered in the group, in registration order, and holds it for the host
+    // (once) until `wanted` accepts one; answers that one, or null (ExtensionMenus.cpp).
+    IVWUnknown* FindExtension(const VWIID& group, const std::function<bool(IVWUnknown*)>& wanted);
+    void DeleteInstance(IVWUnknown* instance);
+    // The references held to the instance; an instance that hands itself back when its count falls to zero
+    // may be deleted by the asking.
+    static uint32_t ReferenceCount(IVWUnknown* instance);
+    LoadedModule& AddModule(std::unique_ptr<LoadedModule> module);
+
+    VCOMCallbackTable fRegistryTable;
+    VWMM::Partition fMainPartition{"VWMainPartition"};
+    HostSDK fSDK{*this};
+    IFCSupport fIFC;
+    ProgressRecorder fProgress;
+    DataTagSupport fDataTags;
+    FormatHandlerSupport fFormatHandlers;
+    FilingService fFiling;
+    ReferenceNumberService fReferenceNumbers{*this};
+    ResourceLists fResources;
+    ExtendedPropsService fExtendedProps{*this};
+    HostRequestLog fRequests;
+    std::vector<std::unique_ptr<LoadedModule>> fModules;
+    std::vector<Registration> fRegistrations;
+    std::map<IVWUnknown*, LiveInstance> fInstances;
+    bool fShutDown = false;
+
+    Document fDocument;
+    ToolSession fTools{fDocument};
+    DialogEngine fDialogs{*this};
+    std::vector<AlertRecord> fAlerts;
+    std::deque<int16_t> fQuestionAnswers;
+    StringTables fStrings;
+    std::map<SettingKey, TXString> fSavedSettings;
+    std::vector<std::string> fCallLog;
+    static constexpr uint64_t kDefaultIdentifierSeed = 0x5A65727A;
+    std::mt19937_64 fIdentifierSource{kDefaultIdentifierSeed};
+    UpdateSupports fUpdateSupports{*this};
+    ParametricExtensions fParametricTypes{*this};
+    ObjectInfoPane fObjectInfo{*this};
+    Regeneration fRegeneration{*this};
+};
+
+} // namespace Standin

@@ -1,0 +1,167 @@
+#include "standin/application/UpdateSupports.h"
+
+#include "host/HostIdentifiers.h"
+#include "standin/application/Application.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Standin {
+
+using VazavaZerev::Extension::IObjUpdateSupport;
+using VazavaZerev::Extension::IObjUpdateSupportContext;
+using VazavaZerev::Extension::kObjectState_AddedToDrawing;
+using VazavaZerev::Extension::kObjectState_BeforeDelete;
+using VazavaZerev::Extension::kObjectState_Changed;
+using VazavaZerev::Extension::kObjectState_Created;
+
+class UpdateSupports::Context : public IObjUpdateSupportContext {
+public:
+    Context(UpdateSupports& owner, Support& support) : fOwner(owner), fSupport(support) {}
+
+    int16_t AcceptStateChanges(const TXString& universalName) override;
+    void AcceptNotification(OSType code) override;
+    void AcceptResourceBrowserDoubleClick() override;
+    OSType GetNotificationCode() override { return fOwner.fCurrent.code; }
+    int32_t GetNotificationData() override { return fOwner.fCurrent.data; }
+    int16_t GetObjectTypeID(MCObjectHandle object) override {
+        return fOwner.Alive(object) ? fOwner.TypeIDOf(object) : -1;
+    }
+    MCObjectHandle GetDoubleClickedSymbol() override { return fOwner.fCurrent.symbol; }
+
+private:
+    UpdateSupports& fOwner;
+    Support& fSupport;
+};
+
+struct UpdateSupports::Support {
+    VWIID iid;
+    IObjUpdateSupport* instance = nullptr;
+    std::set<int16_t> types;
+    std::set<OSType> codes;
+    bool doubleClick = false;
+    std::unique_ptr<Context> context;
+};
+
+int16_t UpdateSupports::Context::AcceptStateChanges(const TXString& universalName) {
+    const int16_t id = fOwner.TypeID(universalName);
+    fSupport.types.insert(id);
+    return id;
+}
+
+void UpdateSupports::Context::AcceptNotification(OSType code) {
+    fSupport.codes.insert(code);
+}
+
+void UpdateSupports::Context::AcceptResourceBrowserDoubleClick() {
+    fSupport.doubleClick = true;
+}
+
+UpdateSupports::UpdateSupports(Application& app) : fApp(app) {}
+
+UpdateSupports::~UpdateSupports() = default;
+
+void UpdateSupports::Start() {
+    if (fStopped)
+        return;
+    for (size_t index = 0; index < fApp.GroupCount(GROUPID_ObjUpdateSupport); ++index) {
+        const std::optional<VWIID> iid = fApp.GroupMember(GROUPID_ObjUpdateSupport, index);
+        const bool made =
+            std::ranges::any_of(fSupports, [&](const auto& support) { return support->iid == *iid; });
+        if (made)
+            continue;
+        IVWUnknown* instance = nullptr;
+        if (fApp.QueryInterface(*iid, &instance) != kVCOMError_NoError || !instance)
+            continue;
+        fApp.HoldInstance(instance);
+        auto support = std::make_unique<Support>();
+        support->iid = *iid;
+        support->instance = dynamic_cast<IObjUpdateSupport*>(instance);
+        support->context = std::make_unique<Context>(*this, *support);
+        Support& added = *fSupports.emplace_back(std::move(support));
+        if (added.instance)
+            added.instance->Init(added.context.get());
+    }
+}
+
+void UpdateSupports::Stop() {
+    fStopped = true;
+    fSupports.clear();
+}
+
+bool UpdateSupports::Alive(const HostObject* object) const {
+    return object && fApp.Doc().Contains(object);
+}
+
+int16_t UpdateSupports::TypeID(const TXString& universalName) {
+    const auto [entry, added] = fTypeIDs.emplace(universalName, int16_t(fTypeIDs.size() + 1));
+    return entry->second;
+}
+
+int16_t UpdateSupports::TypeIDOf(const HostObject* object) {
+    return object && object->kind == ObjectKinds::Parametric ? TypeID(object->universalName) : int16_t(-1);
+}
+
+void UpdateSupports::ObjectAdded(HostObject* object) {
+    SendState(object, kObjectState_AddedToDrawing);
+    SendState(object, kObjectState_Created);
+}
+
+void UpdateSupports::ObjectChanged(HostObject* object, const TransformMatrix& move) {
+    SendState(object, kObjectState_Changed, move);
+}
+
+void UpdateSupports::ObjectDeleting(HostObject* object) {
+    SendState(object, kObjectState_BeforeDelete);
+}
+
+void UpdateSupports::SendState(HostObject* object, int16_t kind, const TransformMatrix& move) {
+    Start();
+    if (!Alive(object) || object->temporary || fInDelivery.count(object))
+        return;
+    const int16_t type = TypeIDOf(object);
+    if (type < 0)
+        return;
+    fInDelivery.insert(object);
+    fApp.ParametricTypes().AddState(object, ParametricObjectState{kind, move});
+    for (size_t index = 0; index < fSupports.size() && Alive(object); ++index) {
+        Support& support = *fSupports[index];
+        if (!support.instance || !support.types.count(type))
+            continue;
+        fDeliveries.push_back({support.iid, Document::Label(object), kind});
+        support.instance->OnState(support.context.get(), VazavaZerev::Extension::ObjectState{object, kind});
+    }
+    fInDelivery.erase(object);
+}
+
+void UpdateSupports::SendNotification(OSType code, int32_t data) {
+    Start();
+    const Current outer = std::exchange(fCurrent, Current{code, data, nullptr});
+    for (size_t index = 0; index < fSupports.size(); ++index) {
+        Support& support = *fSupports[index];
+        if (support.instance && support.codes.count(code))
+            support.instance->OnNotification(support.context.get());
+    }
+    fCurrent = outer;
+}
+
+TXString UpdateSupports::DoubleClickSymbol(HostObject* definition) {
+    Start();
+    const Current outer = std::exchange(fCurrent, Current{0, 0, definition});
+    TXString activated;
+    for (size_t index = 0; index < fSupports.size() && activated.IsEmpty(); ++index) {
+        Support& support = *fSupports[index];
+        if (!support.instance || !support.doubleClick)
+            continue;
+        TXString toolName;
+        if (support.instance->OnResourceBrowserDoubleClickOnSymbol(support.context.get(), toolName) &&
+            !toolName.IsEmpty())
+            activated = toolName;
+    }
+    fCurrent = outer;
+    if (!activated.IsEmpty())
+        fActivatedTools.push_back(activated);
+    return activated;
+}
+
+} // namespace Standin

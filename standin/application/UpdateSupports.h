@@ -1,0 +1,105 @@
+#pragma once
+// The object-update supports of the loaded modules, driven as a host drives them. Every class registered
+// in the group GROUPID_ObjUpdateSupport is made once through the registry, kept by the host until
+// shutdown, and initialised once with a context of its own through which it subscribes object types,
+// notification codes and the resource browser's double-click. A support is made the first time anything
+// is sent, so it is initialised before its first event.
+//
+// Object states, in the order a host sends them:
+//   13  an object was added to the drawing: created by any route (a module's create call, a tool, a
+//       scenario step), duplicated or pasted. Sent first.
+//    0  the object was created: sent right after 13, once every support has had 13.
+//    1  an object changed: moved, reshaped, or a parameter changed by the user. A plug-in object's own
+//       sink gets the change's transform in the state's matrix, so that it can tell how far the object
+//       moved: a move by an offset (ISDKGeometry::MoveObject) carries a matrix without turn whose offset is
+//       the move's; a transform (ISDKGeometry::TransformObject) carries that transform; any other change
+//       (a reshape, a parameter) carries the identity. Setting an object's matrix directly
+//       (ISDKObjects::SetEntityMatrix) is a module placing its own geometry and sends no state.
+//   14  an object is about to be deleted; it is still in the drawing.
+// A state goes to the supports that subscribed the object's type, in registration order, and only while
+// the object is still in the drawing: a support that deletes it ends its delivery. A state for an object
+// whose state is being delivered is dropped, so that a support changing its own object does not loop.
+//
+// A temporary object (made while the document keeps no created objects) gets no state at all.
+//
+// A plug-in object whose type a module's extension defines gets each state first in its own event sink
+// (OnAddState), then the supports get it.
+//
+// Notifications go to the supports that subscribed the code, in registration order, whether the host or a
+// module (request 5573) sent them.
+
+#include "host/ObjUpdateSupport.h"
+#include "standin/document/HostObject.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Standin {
+
+class Application;
+
+// One state delivered to one support.
+struct StateDelivery {
+    VWIID support;
+    std::string object; // by Document::Label
+    int16_t kind = 0;
+    friend bool operator==(const StateDelivery&, const StateDelivery&) = default;
+};
+
+class UpdateSupports {
+public:
+    explicit UpdateSupports(Application& app);
+    ~UpdateSupports();
+    UpdateSupports(const UpdateSupports&) = delete;
+    UpdateSupports& operator=(const UpdateSupports&) = delete;
+
+    // Makes and initialises the supports registered since the last call.
+    void Start();
+    // Forgets the supports for good; the application deletes them at shutdown.
+    void Stop();
+
+    void ObjectAdded(HostObject* object); // 13, then 0
+    // State 1 with the change's transform (identity when nothing moved).
+    void ObjectChanged(HostObject* object, const TransformMatrix& move = TransformMatrix{});
+    void ObjectDeleting(HostObject* object);
+    void SendState(HostObject* object, int16_t kind, const TransformMatrix& move = TransformMatrix{});
+    void SendNotification(OSType code, int32_t data);
+    // The resource browser's double-click on a symbol definition: the subscribed supports are asked in
+    // order until one answers true with a tool name; that tool is activated (recorded) and its name
+    // answered. Empty when no support took the symbol.
+    TXString DoubleClickSymbol(HostObject* definition);
+
+    // The tools activated by double-clicks, in order.
+    const std::vector<TXString>& ActivatedTools() const { return fActivatedTools; }
+    const std::vector<StateDelivery>& Deliveries() const { return fDeliveries; }
+    // The host's identifier of an object type, given from 1 in the order the names are first met.
+    int16_t TypeID(const TXString& universalName);
+    // The identifier of a plug-in object's type; -1 for other objects.
+    int16_t TypeIDOf(const HostObject* object);
+
+private:
+    class Context;
+    struct Support;
+    // The notification or double-click being delivered.
+    struct Current {
+        OSType code = 0;
+        int32_t data = 0;
+        HostObject* symbol = nullptr;
+    };
+
+    bool Alive(const HostObject* object) const;
+
+    Application& fApp;
+    bool fStopped = false;
+    std::vector<std::unique_ptr<Support>> fSupports;
+    std::map<TXString, int16_t> fTypeIDs;
+    std::set<const HostObject*> fInDelivery;
+    Current fCurrent;
+    std::vector<TXString> fActivatedTools;
+    std::vector<StateDelivery> fDeliveries;
+};
+
+} // namespace Standin

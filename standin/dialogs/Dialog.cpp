@@ -1,0 +1,93 @@
+#include "standin/dialogs/Dialog.h"
+
+#include <sstream>
+
+namespace Standin {
+
+const char* DialogRecordKindName(DialogRecord::Kind kind) {
+    switch (kind) {
+    case DialogRecord::Kind::Dialog:
+        return "dialog";
+    case DialogRecord::Kind::FolderChooser:
+        return "folder chooser";
+    case DialogRecord::Kind::Question:
+        return "question";
+    }
+    return "dialog";
+}
+
+std::string WindowPlacement::Text() const {
+    return std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) + " " +
+           std::to_string(height);
+}
+
+std::optional<WindowPlacement> WindowPlacement::Parse(const std::string& text) {
+    std::istringstream in(text);
+    WindowPlacement placement;
+    if (!(in >> placement.left >> placement.top >> placement.width >> placement.height) ||
+        placement.width <= 0 || placement.height <= 0)
+        return std::nullopt;
+    return placement;
+}
+
+DialogControl* Dialog::AddControl(ControlKind kind, TControlID id, const TXString& label) {
+    if (id <= 0 || Find(id))
+        return nullptr;
+    auto control = std::make_unique<DialogControl>();
+    control->kind = kind;
+    control->id = id;
+    control->label = label;
+    if (kind == ControlKind::ListBrowser)
+        control->listBrowser = std::make_unique<ListBrowser>();
+    fControls.push_back(std::move(control));
+    return fControls.back().get();
+}
+
+DialogControl* Dialog::Find(TControlID id) const {
+    for (const auto& control : fControls)
+        if (control->id == id)
+            return control.get();
+    return nullptr;
+}
+
+std::vector<DialogControl*> Dialog::RadioSiblings(const DialogControl& control) const {
+    std::vector<DialogControl*> siblings;
+    for (const auto& other : fControls)
+        if (other.get() != &control && other->kind == ControlKind::RadioButton &&
+            other->container == control.container)
+            siblings.push_back(other.get());
+    return siblings;
+}
+
+std::string Dialog::Describe(const DialogControl& control) const {
+    return Name() + ": control " + std::to_string(control.id) + " (" + ControlKindName(control.kind) + ")";
+}
+
+std::vector<DialogControlRecord> Dialog::ControlRecords() const {
+    std::vector<DialogControlRecord> records;
+    for (const auto& control : fControls) {
+        DialogControlRecord record{control->id,
+                                   ControlKindName(control->kind),
+                                   control->label.GetStdString(),
+                                   control->ValueText(),
+                                   control->enabled,
+                                   control->visible,
+                                   control->helpText.GetStdString(),
+                                   control->placement,
+                                   control->edges,
+                                   {}};
+        if (control->listBrowser) {
+            record.details.push_back(control->listBrowser->OptionsLine());
+            for (const std::string& line : control->listBrowser->ColumnLines())
+                record.details.push_back("column " + line);
+            for (const std::string& line : control->listBrowser->RowLines())
+                record.details.push_back("row " + line);
+        }
+        for (const TXString& choice : control->choices)
+            record.details.push_back("item " + choice.GetStdString());
+        records.push_back(record);
+    }
+    return records;
+}
+
+} // namespace Standin

@@ -1,0 +1,67 @@
+#pragma once
+// A dialog of the stand-in host: made by the module, filled with controls, run modally by the dialog
+// engine, disposed after the run.
+
+#include "standin/dialogs/DialogControl.h"
+#include "standin/dialogs/DialogRecord.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Standin {
+
+// Where the dialog's window is and how large it is, in screen points.
+struct WindowPlacement {
+    int32_t left = 100;
+    int32_t top = 100;
+    int32_t width = 400;
+    int32_t height = 300;
+
+    std::string Text() const; // "left top width height"
+    static std::optional<WindowPlacement> Parse(const std::string& text);
+    friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+};
+
+class Dialog {
+public:
+    Dialog(int32_t id, DialogRecord::Kind kind, const TXString& title)
+        : fId(id), fKind(kind), fTitle(title) {}
+
+    int32_t Id() const { return fId; }
+    DialogRecord::Kind Kind() const { return fKind; }
+    const TXString& Title() const { return fTitle; }
+    bool resizeWidth = false;
+    bool resizeHeight = false;
+
+    // A new control, or null when the id is taken or not positive.
+    DialogControl* AddControl(ControlKind kind, TControlID id, const TXString& label);
+    DialogControl* Find(TControlID id) const;
+    const std::vector<std::unique_ptr<DialogControl>>& Controls() const { return fControls; }
+    // The radio buttons placed in the same container as the control, the control excluded.
+    std::vector<DialogControl*> RadioSiblings(const DialogControl& control) const;
+
+    // The run.
+    enum class Pending { None, Confirm, Cancel };
+    IDialogEventHandler* handler = nullptr;
+    WindowPlacement window;
+    bool open = false;
+    int16_t result = kDialogResult_Cancel;
+    Pending pending = Pending::None;
+    size_t recordIndex = 0;
+    TXString chosenFolder; // folder choosers
+
+    // "Title: control 3 (edit real)".
+    std::string Describe(const DialogControl& control) const;
+    std::string Name() const { return fTitle.IsEmpty() ? "untitled dialog" : fTitle.GetStdString(); }
+    std::vector<DialogControlRecord> ControlRecords() const;
+
+private:
+    int32_t fId;
+    DialogRecord::Kind fKind;
+    TXString fTitle;
+    std::vector<std::unique_ptr<DialogControl>> fControls;
+};
+
+} // namespace Standin

@@ -1,0 +1,91 @@
+#pragma once
+// One control of a stand-in dialog as the host keeps it: kind, id, values, state, help text and placement.
+
+#include "host/SDKDialogs.h"
+#include "standin/dialogs/ListBrowser.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class IVWUnknown;
+
+namespace Standin {
+
+class DialogThumbnailSource;
+
+enum class ControlKind {
+    DefaultButton,
+    CancelButton,
+    StaticText,
+    RightStaticText,
+    CenteredStaticText,
+    EditText,
+    EditReal,
+    EditInteger,
+    CheckBox,
+    CheckGroupBox,
+    RadioButton,
+    PushButton,
+    GroupBox,
+    PullDownMenu,
+    ListBox,
+    TabControl,
+    TabPane,
+    Slider,
+    ThumbnailPopup,
+    SearchBox,
+    ListBrowser,
+};
+
+// "edit real", "pull-down menu", ... as a user would name the control.
+const char* ControlKindName(ControlKind kind);
+
+// Numbers as edit fields show them ("12.5", "-3", up to 12 significant digits) and read them: the whole
+// text, blanks around it allowed; none for anything else.
+TXString FormatDialogNumber(double value);
+std::optional<double> ParseDialogNumber(const TXString& text);
+std::optional<int32_t> ParseDialogInteger(const TXString& text);
+
+struct DialogControl {
+    ControlKind kind = ControlKind::StaticText;
+    TControlID id = 0;
+    TXString label; // button, check box and static texts, group and pane titles, a search box's prompt
+    TXString text;  // what the user typed: edit fields, search boxes, the thumbnail picked
+    int16_t width = 0;
+    int16_t height = 0;
+    bool enabled = true;
+    bool visible = true;
+    bool editable = true;
+    TXString helpText;
+    int32_t style = kStaticTextStylePlain;
+
+    EEditControlType editType = kEditControlReal; // edit real
+    bool threeState = false;                      // check box
+    int32_t state = 0;                            // check boxes and radio buttons: 0 off, 1 on, 2 mixed
+    int32_t minimum = 0, maximum = 0, value = 0;  // sliders and edit integers (value)
+    std::vector<TXString> choices;                // pull-down menus and list boxes
+    std::vector<bool> selected;                   // one flag per choice
+    std::vector<TControlID> panes;                // tab controls
+    TControlID activePane = 0;
+    DialogThumbnailSource* thumbnails = nullptr; // thumbnail pop-ups: the attached content, if it lists any
+    std::unique_ptr<ListBrowser> listBrowser;    // list browsers
+
+    // Placement: the container (0 the dialog) and how the control was placed, as "first in 4",
+    // "right of 3", "below 6"; the edges it follows, as "left right top bottom".
+    TControlID container = 0;
+    std::string placement;
+    std::string edges;
+
+    bool HasChoices() const { return kind == ControlKind::PullDownMenu || kind == ControlKind::ListBox; }
+    bool IsButtonLike() const {
+        return kind == ControlKind::DefaultButton || kind == ControlKind::CancelButton ||
+               kind == ControlKind::PushButton;
+    }
+    int32_t SelectedChoice(int32_t start = 0) const;
+    // What the control shows as its value: "on", "12.5", the selected item ...; empty for a label.
+    std::string ValueText() const;
+};
+
+} // namespace Standin

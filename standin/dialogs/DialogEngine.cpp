@@ -1,0 +1,206 @@
+#include "standin/dialogs/DialogEngine.h"
+
+#include "standin/application/Application.h"
+#include "standin/dialogs/DialogUser.h"
+
+namespace Standin {
+
+void DialogEngine::RespondTo(const TXString& titleOrTag, DialogResponder responder) {
+    fKeyed.emplace_back(titleOrTag, std::move(responder));
+}
+
+DialogResponder DialogEngine::TakeResponder(const TXString& title, const TXString& category,
+                                            const TXString& tag, bool queueToo) {
+    for (auto it = fKeyed.begin(); it != fKeyed.end(); ++it)
+        if (it->first == title || (!tag.IsEmpty() && (it->first == tag || it->first == category + tag))) {
+            DialogResponder responder = std::move(it->second);
+            fKeyed.erase(it);
+            return responder;
+        }
+    if (!queueToo || fQueue.empty())
+        return nullptr;
+    DialogResponder responder = std::move(fQueue.front());
+    fQueue.pop_front();
+    return responder;
+}
+
+int32_t DialogEngine::Add(std::unique_ptr<Dialog> dialog) {
+    const int32_t id = dialog->Id();
+    fDialogs[id] = std::move(dialog);
+    return id;
+}
+
+int32_t DialogEngine::Create(DialogRecord::Kind kind, const TXString& title) {
+    const int32_t id = fNextId++;
+    return Add(std::make_unique<Dialog>(id, kind, title));
+}
+
+Dialog* DialogEngine::Find(int32_t id) const {
+    const auto found = fDialogs.find(id);
+    return found == fDialogs.end() ? nullptr : found->second.get();
+}
+
+void DialogEngine::Dispose(int32_t id) {
+    const Dialog* dialog = Find(id);
+    if (dialog && !dialog->open)
+        fDialogs.erase(id);
+}
+
+void DialogEngine::Reject(Dialog& dialog, const std::string& message) {
+    fRejections.push_back(message);
+    if (dialog.open)
+        fRecords[dialog.recordIndex].rejected.push_back(message);
+}
+
+void DialogEngine::Note(Dialog& dialog, std::string note) {
+    fRecords[dialog.recordIndex].notes.push_back(std::move(note));
+}
+
+bool DialogEngine::Send(Dialog& dialog, SDialogEvent& event) {
+    return !dialog.handler || dialog.handler->HandleDialogEvent(dialog.Id(), event);
+}
+
+void DialogEngine::SendUserEvent(Dialog& dialog, SDialogEvent& event) {
+    Send(dialog, event);
+    if (!dialog.open)
+        return;
+    SDialogEvent update(SDialogEvent::Kind::UpdateUI);
+    Send(dialog, update);
+    ApplyPendingClose(dialog);
+}
+
+void DialogEngine::RequestClose(int32_t id, bool confirm) {
+    if (Dialog* dialog = Find(id); dialog && dialog->open)
+        dialog->pending = confirm ? Dialog::Pending::Confirm : Dialog::Pending::Cancel;
+}
+
+void DialogEngine::ApplyPendingClose(Dialog& dialog) {
+    const Dialog::Pending pending = std::exchange(dialog.pending, Dialog::Pending::None);
+    if (pending == Dialog::Pending::Confirm)
+        Confirm(dialog);
+    else if (pending == Dialog::Pending::Cancel)
+        Cancel(dialog, "Cancel (by the dialog)");
+}
+
+bool DialogEngine::Confirm(Dialog& dialog) {
+    SDialogEvent event(SDialogEvent::Kind::DefaultButton, kDefaultButtonID);
+    if (Send(dialog, event)) {
+        Finish(dialog, kDialogResult_OK, "OK");
+        return true;
+    }
+    Note(dialog, "OK refused by the dialog");
+    SDialogEvent update(SDialogEvent::Kind::UpdateUI);
+    Send(dialog, update);
+    return false;
+}
+
+void DialogEngine::Cancel(Dialog& dialog, const std::string& closedBy) {
+    SDialogEvent event(SDialogEvent::Kind::CancelButton, kCancelButtonID);
+    Send(dialog, event);
+    Finish(dialog, kDialogResult_Cancel, closedBy);
+}
+
+void DialogEngine::Finish(Dialog& dialog, int16_t result, const std::string& closedBy) {
+    dialog.open = false;
+    dialog.result = result;
+    SDialogEvent event(SDialogEvent::Kind::SetDown);
+    Send(dialog, event);
+    DialogRecord& record = fRecords[dialog.recordIndex];
+    record.controls = dialog.ControlRecords();
+    record.result = result;
+    record.closedBy = closedBy;
+    record.window = dialog.window.Text();
+}
+
+DialogRecord& DialogEngine::Open(Dialog& dialog, const TXString& category, const TXString& tag) {
+    DialogRecord record;
+    record.kind = dialog.Kind();
+    record.title = dialog.Title();
+    record.savedCategory = category;
+    record.savedTag = tag;
+    record.depth = fDepth;
+    dialog.recordIndex = fRecords.size();
+    dialog.open = true;
+    fRecords.push_back(record);
+    return fRecords.back();
+}
+
+void DialogEngine::Play(Dialog& dialog, const DialogResponder& responder) {
+    ++fDepth;
+    if (dialog.open && responder) {
+        DialogUser user(*this, dialog);
+        responder(user);
+    }
+    if (dialog.open && responder) {
+        Cancel(dialog, "left open, cancelled");
+    } else if (dialog.open) {
+        fUnanswered.push_back(dialog.Name());
+        Cancel(dialog, "unanswered, cancelled");
+    }
+    --fDepth;
+}
+
+int16_t DialogEngine::Run(int32_t id, IDialogEventHandler* handler, const TXString& category,
+                          const TXString& tag, const TXString& helpContext) {
+    Dialog* dialog = Find(id);
+    if (!dialog || dialog->open)
+        return kDialogResult_Failed;
+    DialogRecord& record = Open(*dialog, category, tag);
+    record.helpContext = helpContext;
+    auto& settings = fApp.SavedSettings();
+    if (const auto saved = settings.find({category, tag}); !tag.IsEmpty() && saved != settings.end())
+        if (const auto placement = WindowPlacement::Parse(saved->second.GetStdString())) {
+            dialog->window = *placement;
+            record.restored = placement->Text();
+        }
+    dialog->handler = handler;
+
+    for (const SDialogEvent::Kind kind :
+         {SDialogEvent::Kind::SetUp, SDialogEvent::Kind::InitializeContent, SDialogEvent::Kind::UpdateUI}) {
+        SDialogEvent event(kind);
+        Send(*dialog, event);
+    }
+    ApplyPendingClose(*dialog);
+    Play(*dialog, dialog->open ? TakeResponder(dialog->Title(), category, tag, true) : nullptr);
+
+    if (!tag.IsEmpty())
+        settings[{category, tag}] = TXString(dialog->window.Text().c_str());
+    const int16_t result = dialog->result;
+    fDialogs.erase(id);
+    return result;
+}
+
+std::optional<TXString> DialogEngine::ChooseFolder(const TXString& title, const TXString& prompt) {
+    const int32_t id = Create(DialogRecord::Kind::FolderChooser, title);
+    Dialog& dialog = *Find(id);
+    dialog.AddControl(ControlKind::StaticText, 3, prompt);
+    Open(dialog, "", "");
+    Play(dialog, TakeResponder(title, "", prompt, true));
+    std::optional<TXString> chosen;
+    if (dialog.result == kDialogResult_OK)
+        chosen = dialog.chosenFolder;
+    fDialogs.erase(id);
+    return chosen;
+}
+
+std::optional<int16_t> DialogEngine::AskQuestion(const TXString& question, const TXString& okText,
+                                                 const TXString& cancelText, const TXString& customText) {
+    DialogResponder responder = TakeResponder(question, "", "", false);
+    if (!responder)
+        return std::nullopt;
+    const int32_t id = Create(DialogRecord::Kind::Question, question);
+    Dialog& dialog = *Find(id);
+    dialog.AddControl(ControlKind::DefaultButton, kDefaultButtonID, okText);
+    dialog.AddControl(ControlKind::CancelButton, kCancelButtonID, cancelText);
+    if (!customText.IsEmpty())
+        dialog.AddControl(ControlKind::PushButton, 3, customText);
+    Open(dialog, "", "");
+    Play(dialog, responder);
+    // The question's buttons answer 1 (OK), 0 (Cancel) and 2 (the custom button, closed with result 3).
+    const int16_t answer = dialog.result == kDialogResult_OK ? 1 : dialog.result == 3 ? 2 : 0;
+    fRecords[dialog.recordIndex].result = answer;
+    fDialogs.erase(id);
+    return answer;
+}
+
+} // namespace Standin

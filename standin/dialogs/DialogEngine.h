@@ -1,0 +1,95 @@
+#pragma once
+// The stand-in's dialogs, run modally as a host runs them. The engine keeps the dialogs that the module
+// made, sends their events in the host's order and lets a responder play the user:
+//   Run:  set-up, initialise content, update UI; then the responder acts (DialogUser), each action
+//         followed by its control or list-browser event and update UI; OK sends the default-button event,
+//         which the dialog may refuse (it stays open, update UI follows); Cancel sends the cancel event;
+//         set-down follows either. A dialog still open when its responder returns is cancelled.
+//   Responders: one keyed by the dialog's title or saved-settings tag (the tag alone or the category
+//         followed by the tag) is taken first (each answers one dialog), else the first of the queue. A
+//         dialog that none answers is cancelled and reported.
+//   Windows: a saved-settings tag makes the host remember the window's position and size between runs,
+//         as the saved setting (category, tag) = "left top width height"; no value of the dialog.
+// The host's folder chooser answers through the same responders; a question alert takes a responder keyed
+// by its text (after the answers pushed to the application).
+
+#include "standin/dialogs/Dialog.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace Standin {
+
+class Application;
+class DialogUser;
+
+using DialogResponder = std::function<void(DialogUser&)>;
+
+class DialogEngine {
+public:
+    explicit DialogEngine(Application& app) : fApp(app) {}
+    DialogEngine(const DialogEngine&) = delete;
+    DialogEngine& operator=(const DialogEngine&) = delete;
+
+    // --- who plays the user
+    void Respond(DialogResponder responder) { fQueue.push_back(std::move(responder)); }
+    void RespondTo(const TXString& titleOrTag, DialogResponder responder);
+    size_t WaitingResponders() const { return fQueue.size() + fKeyed.size(); }
+
+    // --- what the user saw: every dialog shown, in the order they opened; every action refused, as
+    // "<dialog>: control <id> (<kind>): <reason>"; the titles of the dialogs that no responder answered.
+    const std::vector<DialogRecord>& Shown() const { return fRecords; }
+    const std::vector<std::string>& Rejections() const { return fRejections; }
+    const std::vector<std::string>& Unanswered() const { return fUnanswered; }
+
+    // --- the host's side
+    int32_t Create(DialogRecord::Kind kind, const TXString& title);
+    Dialog* Find(int32_t id) const;
+    void Dispose(int32_t id);
+    int16_t Run(int32_t id, IDialogEventHandler* handler, const TXString& category, const TXString& tag,
+                const TXString& helpContext);
+    void RequestClose(int32_t id, bool confirm);
+    // The chosen folder's full path; none when the user cancelled.
+    std::optional<TXString> ChooseFolder(const TXString& title, const TXString& prompt);
+    // 1 OK, 0 Cancel, 2 the custom button; none when no responder is keyed by the question.
+    std::optional<int16_t> AskQuestion(const TXString& question, const TXString& okText,
+                                       const TXString& cancelText, const TXString& customText);
+
+    // --- what the user's actions do (DialogUser)
+    void Reject(Dialog& dialog, const std::string& message);
+    void Note(Dialog& dialog, std::string note);
+    // One event to the dialog's handler; the handler's answer (true without a handler).
+    bool Send(Dialog& dialog, SDialogEvent& event);
+    // A control or list-browser event, then update UI and a close that the dialog asked for meanwhile.
+    void SendUserEvent(Dialog& dialog, SDialogEvent& event);
+    // OK: false when the dialog refused to close.
+    bool Confirm(Dialog& dialog);
+    void Cancel(Dialog& dialog, const std::string& closedBy = "Cancel");
+    // Closes the dialog with the result: set-down, then the record of its final state.
+    void Finish(Dialog& dialog, int16_t result, const std::string& closedBy);
+
+private:
+    DialogResponder TakeResponder(const TXString& title, const TXString& category, const TXString& tag,
+                                  bool queueToo);
+    // Marks the dialog open and starts its record.
+    DialogRecord& Open(Dialog& dialog, const TXString& category, const TXString& tag);
+    // Lets the responder play and cancels the dialog if it stays open.
+    void Play(Dialog& dialog, const DialogResponder& responder);
+    void ApplyPendingClose(Dialog& dialog);
+    int32_t Add(std::unique_ptr<Dialog> dialog);
+
+    Application& fApp;
+    std::map<int32_t, std::unique_ptr<Dialog>> fDialogs;
+    int32_t fNextId = 1;
+    std::deque<DialogResponder> fQueue;
+    std::vector<std::pair<TXString, DialogResponder>> fKeyed;
+    std::vector<DialogRecord> fRecords;
+    std::vector<std::string> fRejections;
+    std::vector<std::string> fUnanswered;
+    int fDepth = 0;
+};
+
+} // namespace Standin

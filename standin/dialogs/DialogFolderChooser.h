@@ -1,0 +1,28 @@
+#pragma once
+// The host's folder chooser (host/Filing.h), played by the dialog engine's responders like any dialog:
+// the responder picks a folder by its full path (DialogUser::ChooseFolder) or cancels.
+
+#include "host/Filing.h"
+#include "standin/dialogs/DialogEngine.h"
+#include "standin/files/FilingObject.h"
+
+namespace Standin {
+
+class DialogFolderChooser : public FilingObject<VazavaZerev::Filing::IFolderChooser> {
+public:
+    DialogFolderChooser(FilingService& service, DialogEngine& dialogs)
+        : FilingObject(service), fDialogs(dialogs) {}
+
+    void SetTitle(const TXString& title) override { fTitle = title; }
+    void SetPrompt(const TXString& prompt) override { fPrompt = prompt; }
+    VCOMError Run() override;
+    VCOMError GetSelectedFolder(VazavaZerev::Filing::IFolderIdentifier** folder) override;
+
+private:
+    DialogEngine& fDialogs;
+    TXString fTitle;
+    TXString fPrompt;
+    std::optional<TXString> fChosen;
+};
+
+} // namespace Standin

@@ -1,0 +1,453 @@
+#include "standin/dialogs/DialogUser.h"
+
+#include "standin/dialogs/DialogThumbnailSource.h"
+
+#include <algorithm>
+
+namespace Standin {
+
+namespace {
+
+std::string Quoted(const TXString& text) {
+    return "\"" + text.GetStdString() + "\"";
+}
+
+std::optional<int32_t> ParseState(const TXString& text, bool threeState) {
+    const std::pair<const char*, int32_t> names[] = {{"on", 1},   {"off", 0},   {"1", 1},     {"0", 0},
+                                                     {"true", 1}, {"false", 0}, {"mixed", 2}, {"2", 2}};
+    for (const auto& [name, state] : names)
+        if (text.EqualNoCase(name) && (state < 2 || threeState))
+            return state;
+    return std::nullopt;
+}
+
+// An event of the cell (row and column -1 for none) of a control.
+SDialogEvent CellEvent(SDialogEvent::Kind kind, TControlID id, int32_t data, int32_t row, int32_t column) {
+    SDialogEvent event(kind, id, data);
+    event.row = row;
+    event.column = column;
+    return event;
+}
+
+std::string Cell(int32_t row, int32_t column) {
+    return "row " + std::to_string(row) + (column >= 0 ? ", column " + std::to_string(column) : "");
+}
+
+} // namespace
+
+std::string DialogUser::Value(TControlID id) const {
+    const DialogControl* control = fDialog.Find(id);
+    return control ? control->ValueText() : "";
+}
+
+ListBrowser* DialogUser::Browser(TControlID id) const {
+    const DialogControl* control = fDialog.Find(id);
+    return control ? control->listBrowser.get() : nullptr;
+}
+
+bool DialogUser::Reject(const std::string& message) {
+    fEngine.Reject(fDialog, message);
+    return false;
+}
+
+bool DialogUser::RejectControl(const DialogControl& control, const std::string& reason) {
+    return Reject(fDialog.Describe(control) + ": " + reason);
+}
+
+DialogControl* DialogUser::Usable(TControlID id) {
+    if (!fDialog.open) {
+        Reject(fDialog.Name() + ": control " + std::to_string(id) + ": the dialog is closed");
+        return nullptr;
+    }
+    DialogControl* control = fDialog.Find(id);
+    if (!control)
+        Reject(fDialog.Name() + ": control " + std::to_string(id) + ": no such control");
+    else if (!control->visible)
+        RejectControl(*control, "hidden");
+    else if (!control->enabled)
+        RejectControl(*control, "disabled");
+    else
+        return control;
+    return nullptr;
+}
+
+DialogControl* DialogUser::UsableCell(TControlID id, int32_t row, int32_t column) {
+    DialogControl* control = Usable(id);
+    if (!control)
+        return nullptr;
+    ListBrowser* browser = control->listBrowser.get();
+    if (!browser)
+        RejectControl(*control, "not a list browser");
+    else if (row < 0 || row >= browser->GetRowCount())
+        RejectControl(*control, Cell(row, column) + ": no such row (" +
+                                    std::to_string(browser->GetRowCount()) + " rows)");
+    else if (column != -1 && (column < 0 || column >= browser->GetColumnCount()))
+        RejectControl(*control, Cell(row, column) + ": no such column (" +
+                                    std::to_string(browser->GetColumnCount()) + " columns)");
+    else if (!browser->IsRowShown(row))
+        RejectControl(*control, Cell(row, column) + ": the row is inside a collapsed row");
+    else
+        return control;
+    return nullptr;
+}
+
+void DialogUser::ControlEvent(const DialogControl& control, int32_t data, int32_t row, int32_t column) {
+    SDialogEvent event = CellEvent(SDialogEvent::Kind::Control, control.id, data, row, column);
+    fEngine.SendUserEvent(fDialog, event);
+}
+
+bool DialogUser::SetState(DialogControl& control, int32_t state) {
+    control.state = state;
+    if (control.kind == ControlKind::RadioButton && state == 1)
+        for (DialogControl* sibling : fDialog.RadioSiblings(control))
+            sibling->state = 0;
+    ControlEvent(control, state);
+    return true;
+}
+
+bool DialogUser::SelectChoice(DialogControl& control, int32_t index) {
+    if (index < 0 || size_t(index) >= control.choices.size())
+        return RejectControl(control, "item " + std::to_string(index) + " past the end (" +
+                                          std::to_string(control.choices.size()) + " items)");
+    if (control.kind == ControlKind::PullDownMenu)
+        std::fill(control.selected.begin(), control.selected.end(), false);
+    control.selected[size_t(index)] =
+        control.kind == ControlKind::PullDownMenu || !control.selected[size_t(index)];
+    ControlEvent(control, index);
+    return true;
+}
+
+bool DialogUser::SetValue(TControlID id, const TXString& value) {
+    DialogControl* control = Usable(id);
+    if (!control)
+        return false;
+    switch (control->kind) {
+    case ControlKind::EditText:
+    case ControlKind::SearchBox:
+    case ControlKind::EditReal:
+    case ControlKind::EditInteger:
+        if (!control->editable)
+            return RejectControl(*control, "not editable");
+        if (control->kind == ControlKind::EditReal && !ParseDialogNumber(value))
+            return RejectControl(*control, Quoted(value) + " is not a number");
+        if (control->kind == ControlKind::EditInteger && !ParseDialogInteger(value))
+            return RejectControl(*control, Quoted(value) + " is not a whole number");
+        control->text = value;
+        ControlEvent(*control, 0);
+        return true;
+    case ControlKind::CheckBox:
+    case ControlKind::CheckGroupBox:
+    case ControlKind::RadioButton: {
+        const auto state = ParseState(value, control->threeState);
+        return state ? SetState(*control, *state)
+                     : RejectControl(*control, Quoted(value) + " is not a state");
+    }
+    case ControlKind::PullDownMenu:
+    case ControlKind::ListBox: {
+        const auto found = std::find(control->choices.begin(), control->choices.end(), value);
+        if (found == control->choices.end())
+            return RejectControl(*control, "no item " + Quoted(value));
+        return SelectChoice(*control, int32_t(found - control->choices.begin()));
+    }
+    case ControlKind::Slider: {
+        const auto number = ParseDialogInteger(value);
+        if (!number || *number < control->minimum || *number > control->maximum)
+            return RejectControl(*control, Quoted(value) + " is not a whole number from " +
+                                               std::to_string(control->minimum) + " to " +
+                                               std::to_string(control->maximum));
+        control->value = *number;
+        ControlEvent(*control, *number);
+        return true;
+    }
+    case ControlKind::TabControl:
+        for (size_t i = 0; i < control->panes.size(); ++i)
+            if (const DialogControl* pane = fDialog.Find(control->panes[i]); pane && pane->label == value)
+                return Choose(id, int32_t(i));
+        return RejectControl(*control, "no pane " + Quoted(value));
+    case ControlKind::ThumbnailPopup: {
+        if (!control->thumbnails)
+            return RejectControl(*control, "shows no resources");
+        const auto names = control->thumbnails->ThumbnailNames();
+        if (std::find(names.begin(), names.end(), value) == names.end())
+            return RejectControl(*control, "no resource " + Quoted(value));
+        control->text = value;
+        control->thumbnails->ThumbnailChosen(value);
+        ControlEvent(*control, 0);
+        return true;
+    }
+    default:
+        return RejectControl(*control, "holds no value");
+    }
+}
+
+bool DialogUser::Choose(TControlID id, int32_t index) {
+    DialogControl* control = Usable(id);
+    if (!control)
+        return false;
+    if (control->HasChoices())
+        return SelectChoice(*control, index);
+    if (control->kind != ControlKind::TabControl)
+        return RejectControl(*control, "has no items to choose");
+    if (index < 0 || size_t(index) >= control->panes.size())
+        return RejectControl(*control, "pane " + std::to_string(index) + " past the end (" +
+                                           std::to_string(control->panes.size()) + " panes)");
+    control->activePane = control->panes[size_t(index)];
+    ControlEvent(*control, control->activePane);
+    return true;
+}
+
+bool DialogUser::Press(TControlID id) {
+    DialogControl* control = Usable(id);
+    if (!control)
+        return false;
+    switch (control->kind) {
+    case ControlKind::DefaultButton:
+        return fEngine.Confirm(fDialog);
+    case ControlKind::CancelButton:
+        fEngine.Cancel(fDialog);
+        return true;
+    case ControlKind::PushButton:
+        if (fDialog.Kind() == DialogRecord::Kind::Question)
+            fEngine.Finish(fDialog, 3, control->label.GetStdString());
+        else
+            ControlEvent(*control, 0);
+        return true;
+    case ControlKind::CheckBox:
+    case ControlKind::CheckGroupBox:
+        return SetState(*control, control->state == 1 ? 0 : 1);
+    case ControlKind::RadioButton:
+        return SetState(*control, 1);
+    default:
+        return RejectControl(*control, "cannot be pressed");
+    }
+}
+
+bool DialogUser::OK() {
+    if (fDialog.Kind() == DialogRecord::Kind::FolderChooser) {
+        if (!fDialog.open)
+            return Reject(fDialog.Name() + ": OK: the dialog is closed");
+        if (fDialog.chosenFolder.IsEmpty())
+            return Reject(fDialog.Name() + ": OK: no folder chosen");
+        return fEngine.Confirm(fDialog);
+    }
+    return Press(kDefaultButtonID);
+}
+
+bool DialogUser::Cancel() {
+    if (fDialog.Kind() == DialogRecord::Kind::FolderChooser) {
+        if (!fDialog.open)
+            return Reject(fDialog.Name() + ": Cancel: the dialog is closed");
+        fEngine.Cancel(fDialog);
+        return true;
+    }
+    return Press(kCancelButtonID);
+}
+
+bool DialogUser::MoveWindow(const WindowPlacement& window) {
+    if (!fDialog.open)
+        return Reject(fDialog.Name() + ": window: the dialog is closed");
+    if ((window.width != fDialog.window.width && !fDialog.resizeWidth) ||
+        (window.height != fDialog.window.height && !fDialog.resizeHeight))
+        return Reject(fDialog.Name() + ": window: the dialog cannot be resized that way");
+    if (window.width <= 0 || window.height <= 0)
+        return Reject(fDialog.Name() + ": window: the size must be positive");
+    fDialog.window = window;
+    return true;
+}
+
+bool DialogUser::ChooseFolder(const TXString& fullPath) {
+    if (fDialog.Kind() != DialogRecord::Kind::FolderChooser)
+        return Reject(fDialog.Name() + ": choose folder: not a folder chooser");
+    if (!fDialog.open)
+        return Reject(fDialog.Name() + ": choose folder: the dialog is closed");
+    if (fullPath.IsEmpty() || fullPath.GetAt(0) != u'/')
+        return Reject(fDialog.Name() + ": choose folder: " + Quoted(fullPath) + " is not a full path");
+    fDialog.chosenFolder = fullPath;
+    return fEngine.Confirm(fDialog);
+}
+
+// --- list browsers
+
+void DialogUser::SelectForClick(ListBrowser& browser, int32_t row) {
+    if (!browser.IsRowSelected(row)) {
+        browser.DeselectAll();
+        browser.SelectRow(row, true);
+    }
+}
+
+bool DialogUser::SelectRows(TControlID id, const std::vector<int32_t>& rows) {
+    DialogControl* control = rows.empty() ? Usable(id) : UsableCell(id, rows.front(), -1);
+    if (!control)
+        return false;
+    ListBrowser* browser = control->listBrowser.get();
+    if (!browser)
+        return RejectControl(*control, "not a list browser");
+    for (int32_t row : rows)
+        if (row < 0 || row >= browser->GetRowCount() || !browser->IsRowShown(row))
+            return RejectControl(*control, Cell(row, -1) + ": no such row shown");
+    if (rows.size() > 1 && browser->IsSingleLineSelection())
+        return RejectControl(*control, "only one row can be selected");
+    browser->DeselectAll();
+    for (int32_t row : rows)
+        browser->SelectRow(row, true);
+    ControlEvent(*control, kListBrowserEvent_SelectionChanged, rows.empty() ? -1 : rows.front());
+    return true;
+}
+
+bool DialogUser::ClickCell(TControlID id, int32_t row, int32_t column) {
+    DialogControl* control = UsableCell(id, row, column);
+    if (!control)
+        return false;
+    ListBrowser& browser = *control->listBrowser;
+    SelectForClick(browser, row);
+    const ListBrowser::Column& header = *browser.ColumnAt(column);
+    const bool choiceColumn = (header.controlType == kListBrowserControlRadio ||
+                               header.controlType == kListBrowserControlMultiState) &&
+                              !header.choices.empty() &&
+                              browser.GetItemInteractionType(row, column) != kListBrowserInteractionMenu;
+    if (!choiceColumn) {
+        ControlEvent(*control, kListBrowserEvent_SelectionChanged, row, column);
+        return true;
+    }
+    const int32_t next = (browser.CellChoice(row, column) + 1) % int32_t(header.choices.size());
+    const std::vector<int32_t> selected = browser.GetSelectedRows();
+    const bool all = browser.IsClickAllDataChange() && selected.size() > 1;
+    for (int32_t changed : all ? selected : std::vector<int32_t>{row})
+        browser.SetItemChoice(changed, column, next);
+    ControlEvent(*control, all ? kListBrowserEvent_DataChangeAllClick : kListBrowserEvent_DataChangeClick,
+                 row, column);
+    return true;
+}
+
+bool DialogUser::DoubleClickCell(TControlID id, int32_t row, int32_t column) {
+    DialogControl* control = UsableCell(id, row, column);
+    if (!control)
+        return false;
+    SelectForClick(*control->listBrowser, row);
+    ControlEvent(*control, kListBrowserEvent_DoubleClick, row, column);
+    return true;
+}
+
+bool DialogUser::EditCell(TControlID id, int32_t row, int32_t column, const TXString& value) {
+    DialogControl* control = UsableCell(id, row, column);
+    if (!control)
+        return false;
+    ListBrowser& browser = *control->listBrowser;
+    if (!browser.IsDirectEditEnabled())
+        return RejectControl(*control, "direct editing is off");
+    const ListBrowser::Column& header = *browser.ColumnAt(column);
+    const int32_t interaction = browser.GetItemInteractionType(row, column);
+    SDialogEvent event =
+        CellEvent(SDialogEvent::Kind::ListBrowser, id, kListBrowserEvent_DataChangeEdit, row, column);
+    event.text = value;
+    if (interaction == kListBrowserInteractionEditText) {
+        if (header.controlType == kListBrowserControlNumber && !ParseDialogNumber(value))
+            return RejectControl(*control, Cell(row, column) + ": " + Quoted(value) + " is not a number");
+        browser.SetItemText(row, column, value);
+    } else if (!header.choices.empty() && interaction != kListBrowserInteractionMenu) {
+        const int32_t choice = browser.FindColumnChoice(column, value);
+        if (choice < 0)
+            return RejectControl(*control, Cell(row, column) + ": no choice " + Quoted(value));
+        browser.SetItemChoice(row, column, choice);
+        event.image = header.choices[size_t(choice)].image;
+        event.value = choice;
+    } else {
+        return RejectControl(*control, Cell(row, column) + ": the cell cannot be edited");
+    }
+    SelectForClick(browser, row);
+    fEngine.SendUserEvent(fDialog, event);
+    return true;
+}
+
+bool DialogUser::ChooseCellMenu(TControlID id, int32_t row, int32_t column, const TXString& item) {
+    DialogControl* control = UsableCell(id, row, column);
+    if (!control)
+        return false;
+    ListBrowser& browser = *control->listBrowser;
+    if (browser.GetItemInteractionType(row, column) != kListBrowserInteractionMenu)
+        return RejectControl(*control, Cell(row, column) + ": the cell has no menu");
+    SelectForClick(browser, row);
+    SDialogEvent opening =
+        CellEvent(SDialogEvent::Kind::ListBrowser, id, kListBrowserEvent_MenuAboutToOpen, row, column);
+    fEngine.Send(fDialog, opening);
+    const auto chosen = std::find_if(opening.menu.begin(), opening.menu.end(),
+                                     [&](const SListBrowserMenuItem& entry) { return entry.text == item; });
+    if (chosen == opening.menu.end()) {
+        std::string items;
+        for (const SListBrowserMenuItem& entry : opening.menu)
+            items += (items.empty() ? "" : ", ") + Quoted(entry.text);
+        return RejectControl(*control, Cell(row, column) + ": no menu item " + Quoted(item) +
+                                           " (the menu holds " + (items.empty() ? "nothing" : items) + ")");
+    }
+    browser.SetItemText(row, column, chosen->text);
+    SDialogEvent entered =
+        CellEvent(SDialogEvent::Kind::ListBrowser, id, kListBrowserEvent_DataChangeEdit, row, column);
+    entered.text = chosen->text;
+    entered.value = chosen->value;
+    fEngine.SendUserEvent(fDialog, entered);
+    return true;
+}
+
+bool DialogUser::DragRows(TControlID id, const std::vector<int32_t>& rows, int32_t target) {
+    DialogControl* control = Usable(id);
+    if (!control)
+        return false;
+    ListBrowser* browser = control->listBrowser.get();
+    if (!browser)
+        return RejectControl(*control, "not a list browser");
+    if (!browser->IsDragAndDropEnabled())
+        return RejectControl(*control, "drag and drop is off");
+    std::vector<int32_t> dragged = rows;
+    std::sort(dragged.begin(), dragged.end());
+    dragged.erase(std::unique(dragged.begin(), dragged.end()), dragged.end());
+    if (dragged.empty())
+        return RejectControl(*control, "no rows to drag");
+    for (int32_t row : dragged)
+        if (row < 0 || row >= browser->GetRowCount())
+            return RejectControl(*control, Cell(row, -1) + ": no such row to drag");
+    if (target < 0 || target > browser->GetRowCount())
+        return RejectControl(*control, "drop before row " + std::to_string(target) + ": past the end (" +
+                                           std::to_string(browser->GetRowCount()) + " rows)");
+    SDialogEvent info(SDialogEvent::Kind::Control, id, kListBrowserEvent_DropInfo);
+    info.drop.rows = dragged;
+    info.drop.targetRow = target;
+    fEngine.Send(fDialog, info);
+    if (info.drop.refused || !fDialog.open) {
+        fEngine.Note(fDialog, "drop refused by the dialog");
+        SDialogEvent update(SDialogEvent::Kind::UpdateUI);
+        fEngine.Send(fDialog, update);
+        return true;
+    }
+    SDialogEvent end(SDialogEvent::Kind::Control, id, kListBrowserEvent_EndOfDrop);
+    end.drop.rows = browser->MoveRows(dragged, target);
+    end.drop.targetRow = end.drop.rows.front();
+    fEngine.SendUserEvent(fDialog, end);
+    return true;
+}
+
+bool DialogUser::SortByColumn(TControlID id, int32_t column, bool ascending) {
+    DialogControl* control = Usable(id);
+    if (!control)
+        return false;
+    ListBrowser* browser = control->listBrowser.get();
+    if (!browser)
+        return RejectControl(*control, "not a list browser");
+    if (!browser->IsSortingEnabled())
+        return RejectControl(*control, "sorting is off");
+    if (!browser->SortByColumn(column, ascending))
+        return RejectControl(*control, "no column " + std::to_string(column));
+    ControlEvent(*control, kListBrowserEvent_Sorted, -1, column);
+    return true;
+}
+
+bool DialogUser::ExpandRow(TControlID id, int32_t row, bool expand) {
+    DialogControl* control = UsableCell(id, row, -1);
+    if (!control)
+        return false;
+    if (!control->listBrowser->IsHierarchicalDisplay() || !control->listBrowser->HasChildren(row))
+        return RejectControl(*control, Cell(row, -1) + ": the row has no rows inside");
+    control->listBrowser->ExpandRow(row, expand);
+    return true;
+}
+
+} // namespace Standin

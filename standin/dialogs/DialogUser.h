@@ -1,0 +1,74 @@
+#pragma once
+// The user in front of one running dialog, as a responder plays it. Every action answers whether the host
+// accepted it; an action that the dialog cannot take (a closed dialog, a control that does not exist, is
+// disabled, hidden or not editable, text in a number field, an index past the end, a cell that does not
+// exist) is rejected with a message naming the dialog and the control, recorded, and the dialog goes on.
+
+#include "standin/dialogs/DialogEngine.h"
+
+namespace Standin {
+
+class DialogUser {
+public:
+    DialogUser(DialogEngine& engine, Dialog& dialog) : fEngine(engine), fDialog(dialog) {}
+
+    // --- what the user sees
+    const Dialog& GetDialog() const { return fDialog; }
+    const TXString& Title() const { return fDialog.Title(); }
+    bool IsOpen() const { return fDialog.open; }
+    const DialogControl* Control(TControlID id) const { return fDialog.Find(id); }
+    // The control's value as shown ("on", "12.5", the selected item); empty for an unknown control.
+    std::string Value(TControlID id) const;
+    // The list browser of the control, or null.
+    ListBrowser* Browser(TControlID id) const;
+
+    // --- controls
+    // Types into an edit field or search box, switches a check box or radio button ("on", "off", "mixed",
+    // "1", "0"), chooses a pull-down or list-box item, a tab pane or a thumbnail by its text, moves a
+    // slider.
+    bool SetValue(TControlID id, const TXString& value);
+    // Chooses the item of a pull-down menu or list box, or the pane of a tab control, by index.
+    bool Choose(TControlID id, int32_t index);
+    // Presses a push button (1 is OK, 2 Cancel), toggles a check box, switches a radio button on.
+    bool Press(TControlID id);
+    bool OK();
+    bool Cancel();
+    // Moves or resizes the window; a size change needs a resizable dialog.
+    bool MoveWindow(const WindowPlacement& window);
+
+    // --- list browsers
+    bool SelectRows(TControlID id, const std::vector<int32_t>& rows);
+    // Selects the row (keeping a selection it belongs to) and, in a choice column, moves the cell to the
+    // next choice (every selected row with click-all data change).
+    bool ClickCell(TControlID id, int32_t row, int32_t column);
+    bool DoubleClickCell(TControlID id, int32_t row, int32_t column);
+    // Types text into a cell that takes text, or picks a choice of a choice column by its text.
+    bool EditCell(TControlID id, int32_t row, int32_t column, const TXString& value);
+    // Opens the menu of a menu cell and picks the item showing the text.
+    bool ChooseCellMenu(TControlID id, int32_t row, int32_t column, const TXString& item);
+    // Drags the rows before the target row (the row count for the end).
+    bool DragRows(TControlID id, const std::vector<int32_t>& rows, int32_t target);
+    bool SortByColumn(TControlID id, int32_t column, bool ascending = true);
+    bool ExpandRow(TControlID id, int32_t row, bool expand);
+
+    // --- folder choosers: picks the folder by its full path and confirms.
+    bool ChooseFolder(const TXString& fullPath);
+
+private:
+    bool Reject(const std::string& message);
+    bool RejectControl(const DialogControl& control, const std::string& reason);
+    // The control, when the user can act on it; otherwise the action is rejected and null answered.
+    DialogControl* Usable(TControlID id);
+    // The list browser, when the cell (or row, for column -1) exists and is shown.
+    DialogControl* UsableCell(TControlID id, int32_t row, int32_t column);
+    // Selects the row as a click does: a row of a multiple selection keeps the selection.
+    void SelectForClick(ListBrowser& browser, int32_t row);
+    void ControlEvent(const DialogControl& control, int32_t data, int32_t row = -1, int32_t column = -1);
+    bool SetState(DialogControl& control, int32_t state);
+    bool SelectChoice(DialogControl& control, int32_t index);
+
+    DialogEngine& fEngine;
+    Dialog& fDialog;
+};
+
+} // namespace Standin

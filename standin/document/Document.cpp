@@ -1,0 +1,401 @@
+#include "standin/document/Document.h"
+
+#include "host/HostRequests.h"
+#include "host/SDKNumbers.h"
+
+#include <algorithm>
+
+namespace Standin {
+
+namespace {
+
+constexpr ObjectKind kRootKind = 0; // the hidden layer list and the drawing header
+constexpr int16_t kTextSizeVariable = 17;
+constexpr double kDefaultTextSize = 12.0;
+
+bool NeedsMoreThanAKind(ObjectKind kind) {
+    using namespace ObjectKinds;
+    return kind == Layer || kind == RecordFormat || kind == Record || kind == SymbolDefinition ||
+           kind == SymbolInstance || kind == Parametric || kind == SymbolFolder || kind == kRootKind;
+}
+
+} // namespace
+
+Document::Document() {
+    fLayerRoot = NewNode(kRootKind);
+    fLayerRoot->inDocument = true;
+    fHeader = NewNode(kRootKind);
+    fHeader->inDocument = true;
+    fActiveLayer = CreateLayer("Design Layer-1");
+    fProgramVariables = {
+        {1809, TVariableBlock(TRGBColor{0, 39321, 65535})},
+        {250, TVariableBlock(int16_t{2})},
+        {251, TVariableBlock(int16_t{12})},
+        {260, TVariableBlock(int16_t{1})},
+        {262, TVariableBlock(uint16_t{255})},
+        {263, TVariableBlock(uint16_t{0})},
+        {500, TVariableBlock(10.0)}, // the zoom, 10 times the zoom factor
+        {1034, TVariableBlock(false)},
+        {kProgramVariable_DimensionUnitMarks, TVariableBlock(true)},
+    };
+}
+
+Document::~Document() = default;
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+
+// --- The tree and names ---
+
+std::vector<HostObject*> Document::Layers() const {
+    return Members(fLayerRoot);
+}
+
+bool Document::SetActiveLayer(HostObject* layer) {
+    if (!layer || layer->kind != ObjectKinds::Layer || !layer->inDocument)
+        return false;
+    fActiveLayer = layer;
+    return true;
+}
+
+HostObject* Document::Find(const TXString& name) const {
+    const auto found = fNames.find(name);
+    return found == fNames.end() ? nullptr : found->second;
+}
+
+bool Document::SetName(HostObject* object, const TXString& name) {
+    if (!object)
+        return false;
+    if (object->name == name)
+        return true;
+    if (!name.IsEmpty() && Find(name))
+        return false;
+    if (object->inDocument)
+        UnindexName(object);
+    object->name = name;
+    if (object->inDocument)
+        IndexName(object);
+    return true;
+}
+
+bool Document::Contains(const HostObject* object) const {
+    return object && InStore(object) && object->inDocument;
+}
+
+std::vector<HostObject*> Document::Members(const HostObject* container) {
+    std::vector<HostObject*> members;
+    for (HostObject* member = container ? container->firstMember : nullptr; member; member = member->next)
+        members.push_back(member);
+    return members;
+}
+
+bool Document::IsContainer(const HostObject* object) {
+    using namespace ObjectKinds;
+    return object && (object->kind == Layer || object->kind == Group || object->kind == SymbolDefinition ||
+                      object->kind == Parametric || object->kind == ObjectKinds::ExtrudeAlongPath ||
+                      object->kind == SymbolFolder);
+}
+
+std::string Document::Label(const HostObject* object) {
+    if (!object)
+        return "null";
+    if (!object->name.IsEmpty())
+        return object->name.GetStdString();
+    return "kind " + std::to_string(object->kind);
+}
+
+HostObject* Document::NewNode(ObjectKind kind) {
+    auto node = std::make_unique<HostObject>();
+    node->kind = kind;
+    node->temporary = !fKeepCreatedObjects;
+    HostObject* raw = node.get();
+    fStore.emplace(raw, std::move(node));
+    return raw;
+}
+
+void Document::Insert(HostObject* node, HostObject* container, HostObject* before) {
+    node->container = container;
+    node->next = before;
+    node->prev = before ? before->prev : container->lastMember;
+    (node->prev ? node->prev->next : container->firstMember) = node;
+    (before ? before->prev : container->lastMember) = node;
+    SetInDocument(node, container->inDocument);
+}
+
+void Document::Unlink(HostObject* node) {
+    HostObject* container = node->container;
+    if (!container)
+        return;
+    if (node->kind == ObjectKinds::Record) {
+        std::erase(container->records, node);
+    } else {
+        (node->prev ? node->prev->next : container->firstMember) = node->next;
+        (node->next ? node->next->prev : container->lastMember) = node->prev;
+        node->prev = node->next = nullptr;
+    }
+    node->container = nullptr;
+    SetInDocument(node, false);
+}
+
+void Document::SetInDocument(HostObject* node, bool inDocument) {
+    if (node->inDocument != inDocument) {
+        node->inDocument = inDocument;
+        inDocument ? IndexName(node) : UnindexName(node);
+    }
+    for (HostObject* record : node->records)
+        SetInDocument(record, inDocument);
+    for (HostObject* member = node->firstMember; member; member = member->next)
+        SetInDocument(member, inDocument);
+}
+
+void Document::IndexName(HostObject* node) {
+    if (node->name.IsEmpty())
+        return;
+    // A node coming back into the document loses a name that another object took meanwhile.
+    if (!fNames.emplace(node->name, node).second && fNames[node->name] != node)
+        node->name.Clear();
+}
+
+void Document::UnindexName(HostObject* node) {
+    const auto found = fNames.find(node->name);
+    if (found != fNames.end() && found->second == node)
+        fNames.erase(found);
+}
+
+// --- Creating, moving and deleting ---
+
+HostObject* Document::DefaultContainer(HostObject* container) const {
+    if (container)
+        return container;
+    return Contains(fCreationContainer) ? fCreationContainer : fActiveLayer;
+}
+
+HostObject* Document::CreateLayer(const TXString& name) {
+    if (name.IsEmpty() || Find(name))
+        return nullptr;
+    HostObject* layer = NewNode(ObjectKinds::Layer);
+    layer->name = name;
+    Insert(layer, fLayerRoot);
+    return layer;
+}
+
+HostObject* Document::CreateObject(ObjectKind kind, HostObject* container) {
+    container = DefaultContainer(container);
+    if (NeedsMoreThanAKind(kind) || !IsContainer(container))
+        return nullptr;
+    HostObject* object = NewNode(kind);
+    if (kind == ObjectKinds::Text)
+        object->variables[kTextSizeVariable] = TVariableBlock(kDefaultTextSize);
+    object->closed = kind == ObjectKinds::Polygon;
+    Insert(object, container);
+    return object;
+}
+
+HostObject* Document::CreateSymbolFolder(const TXString& name) {
+    if (name.IsEmpty() || Find(name))
+        return nullptr;
+    HostObject* folder = NewNode(ObjectKinds::SymbolFolder);
+    folder->name = name;
+    Insert(folder, fHeader);
+    return folder;
+}
+
+HostObject* Document::CreateSymbolDefinition(const TXString& name) {
+    if (name.IsEmpty() || Find(name))
+        return nullptr;
+    HostObject* definition = NewNode(ObjectKinds::SymbolDefinition);
+    definition->name = name;
+    Insert(definition, fHeader);
+    return definition;
+}
+
+HostObject* Document::CreateSymbolInstance(HostObject* definition, HostObject* container) {
+    container = DefaultContainer(container);
+    if (!definition || definition->kind != ObjectKinds::SymbolDefinition || !IsContainer(container))
+        return nullptr;
+    HostObject* instance = NewNode(ObjectKinds::SymbolInstance);
+    instance->symbolDefinition = definition;
+    Insert(instance, container);
+    return instance;
+}
+
+HostObject* Document::CreateParametric(const TXString& universalName, HostObject* container) {
+    container = DefaultContainer(container);
+    HostObject* format = ParametricFormat(universalName);
+    if (!format || !IsContainer(container))
+        return nullptr;
+    HostObject* object = NewNode(ObjectKinds::Parametric);
+    object->universalName = universalName;
+    Insert(object, container);
+    // The object takes the type's defaults as they are now: a later change of the defaults is the next
+    // object's, not this one's.
+    HostObject* record = AttachRecord(object, format);
+    if (record)
+        for (size_t index = 0; index < format->format.fields.size(); ++index)
+            record->recordValues[int16_t(index)] = format->format.fields[index].defaultValue;
+    return object;
+}
+
+HostObject* Document::InteractiveObjects() {
+    if (!fInteractiveObjects)
+        fInteractiveObjects = NewNode(ObjectKinds::Group);
+    return fInteractiveObjects;
+}
+
+void Document::ClearInteractiveObjects() {
+    for (HostObject* member : Members(fInteractiveObjects))
+        Discard(member);
+}
+
+bool Document::MoveToContainer(HostObject* object, HostObject* container) {
+    const bool outside = container && container == fInteractiveObjects;
+    if (!Contains(object) || !(Contains(container) || outside) || !IsContainer(container) ||
+        object->kind == ObjectKinds::Layer || object->kind == ObjectKinds::Record ||
+        object->kind == ObjectKinds::RecordFormat)
+        return false;
+    if (container && container->kind == ObjectKinds::SymbolFolder &&
+        object->kind != ObjectKinds::SymbolDefinition && object->kind != ObjectKinds::SymbolFolder)
+        return false; // a symbol folder holds symbol definitions and folders only
+    for (const HostObject* above = container; above; above = above->container)
+        if (above == object)
+            return false;
+    Unlink(object);
+    object->role = MemberRole::None;
+    Insert(object, container);
+    return true;
+}
+
+HostObject* Document::CopyTree(const HostObject* source) {
+    HostObject* copy = NewNode(source->kind);
+    static_cast<ObjectState&>(*copy) = *source;
+    copy->name.Clear();
+    copy->referenceNumber = 0;
+    copy->associations.clear();
+    for (const HostObject* record : source->records) {
+        HostObject* recordCopy = CopyTree(record);
+        recordCopy->container = copy;
+        copy->records.push_back(recordCopy);
+    }
+    for (const HostObject* member = source->firstMember; member; member = member->next)
+        Insert(CopyTree(member), copy);
+    return copy;
+}
+
+HostObject* Document::Duplicate(HostObject* object) {
+    if (!Contains(object) || !object->container || object->kind == ObjectKinds::Layer ||
+        object->kind == ObjectKinds::Record || object->container == fHeader)
+        return nullptr;
+    HostObject* copy = CopyTree(object);
+    copy->role = MemberRole::None;
+    Insert(copy, object->container, object->next);
+    return copy;
+}
+
+void Document::Delete(HostObject* object) {
+    if (!Contains(object) || object == fLayerRoot || object == fHeader)
+        return;
+    if (object->kind == ObjectKinds::Layer && Layers().size() == 1)
+        return;
+    if (object->kind == ObjectKinds::Record) {
+        DetachRecord(object->container, object);
+        return;
+    }
+    if (fJournal.IsOpen())
+        RecordUndo(UndoRecordKind::Delete, object);
+    if (object->kind == ObjectKinds::RecordFormat)
+        RemoveRecordsOf(object);
+    const bool wasActive = object == fActiveLayer;
+    const std::vector<Association> associations = object->associations;
+    Discard(object);
+    if (wasActive)
+        fActiveLayer = fLayerRoot->firstMember;
+    for (const Association& association : associations)
+        if (association.kind == kAssociationKind_Delete)
+            Delete(association.other);
+}
+
+void Document::RemoveRecordsOf(HostObject* format) {
+    std::vector<std::pair<HostObject*, HostObject*>> found;
+    for (const auto& [key, owner] : fStore)
+        if (owner->inDocument)
+            for (HostObject* record : owner->records)
+                if (record->recordFormat == format)
+                    found.emplace_back(owner.get(), record);
+    // The owners are recorded so that undoing the deletion brings their records back.
+    if (fJournal.IsOpen())
+        for (const auto& [owner, record] : found)
+            TakeBeforeSnapshot(fJournal.fOpen.back(), owner);
+    for (const auto& [owner, record] : found)
+        DetachRecord(owner, record);
+}
+
+void Document::Discard(HostObject* node) {
+    Unlink(node);
+    if (fJournal.IsOpen())
+        fJournal.fDetached.push_back(node);
+    else
+        Free(node);
+}
+
+void Document::Free(HostObject* node) {
+    std::vector<HostObject*> subtree{node};
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        for (HostObject* record : subtree[i]->records)
+            subtree.push_back(record);
+        for (HostObject* member = subtree[i]->firstMember; member; member = member->next)
+            subtree.push_back(member);
+    }
+    for (HostObject* freed : subtree)
+        UnindexName(freed);
+    ForgetReferencesTo(subtree);
+    for (HostObject* freed : subtree)
+        fStore.erase(freed);
+}
+
+// Records of a freed format go with it; instances of a freed symbol definition lose their definition;
+// associations with a freed object end.
+void Document::ForgetReferencesTo(const std::vector<HostObject*>& freed) {
+    const std::unordered_set<const HostObject*> gone(freed.begin(), freed.end());
+    for (HostObject* node : freed)
+        fAssociationHolders.erase(node);
+    std::erase_if(fAssociationHolders, [&gone](HostObject* holder) {
+        std::erase_if(holder->associations,
+                      [&gone](const Association& association) { return gone.count(association.other) != 0; });
+        return holder->associations.empty();
+    });
+    std::unordered_set<const HostObject*> formats;
+    std::unordered_set<const HostObject*> definitions;
+    for (const HostObject* node : freed) {
+        if (node->kind == ObjectKinds::RecordFormat)
+            formats.insert(node);
+        else if (node->kind == ObjectKinds::SymbolDefinition)
+            definitions.insert(node);
+    }
+    if (formats.empty() && definitions.empty())
+        return;
+    std::vector<HostObject*> orphanRecords;
+    for (const auto& [key, node] : fStore) {
+        if (definitions.count(node->symbolDefinition))
+            node->symbolDefinition = nullptr;
+        std::erase_if(node->records, [&](HostObject* record) {
+            if (!formats.count(record->recordFormat))
+                return false;
+            orphanRecords.push_back(record);
+            return true;
+        });
+    }
+    for (HostObject* record : orphanRecords) {
+        fAssociationHolders.erase(record);
+        fStore.erase(record);
+    }
+}
+
+// --- Classes ---
+
+bool Document::SetObjectClass(HostObject* object, InternalIndex classIndex) {
+    if (!object || !fClasses.Get(classIndex))
+        return false;
+    object->classIndex = classIndex;
+    return true;
+}
+
+} // namespace Standin

@@ -1,0 +1,299 @@
+#pragma once
+// The open document of the stand-in host: layers with their objects, the drawing header with its
+// definition list (record formats and symbol definitions), classes, names, records, tagged data,
+// variables, the undo journal, and its JSON form.
+//
+// The document starts with one layer "Design Layer-1" (active, 2D plan projection) and the class
+// "None" (index 0). Names are unique among the objects in the document and found exactly (letter case
+// counts); a name lookup is a hash lookup. Every node lives at a stable address until it is freed.
+
+#include "host/WorldCube.h"
+#include "standin/document/ClassList.h"
+#include "standin/document/HostObject.h"
+#include "standin/document/ParametricType.h"
+#include "standin/document/UndoJournal.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Standin {
+
+// A saved document that cannot be read; the message names the place ("layers[0].objects[3].records[0].
+// format: unknown format \"X\"").
+class DocumentFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Document {
+public:
+    Document();
+    ~Document();
+    Document(Document&&) noexcept;
+    Document& operator=(Document&&) noexcept;
+
+    // --- The tree and names ---
+    std::vector<HostObject*> Layers() const;
+    HostObject* ActiveLayer() const { return fActiveLayer; }
+    bool SetActiveLayer(HostObject* layer);
+    // The drawing header, whose members are the definition list; DrawingHeader() answers null while the
+    // document is flagged as having none.
+    HostObject* Header() const { return fHeader; }
+    HostObject* DrawingHeader() const { return fHeaderPresent ? fHeader : nullptr; }
+    HostObject* Find(const TXString& name) const;
+    // False when another object has the name. An empty name removes the object's name.
+    bool SetName(HostObject* object, const TXString& name);
+    // True for a node of this document that has not been deleted.
+    bool Contains(const HostObject* object) const;
+    static std::vector<HostObject*> Members(const HostObject* container);
+    static bool IsContainer(const HostObject* object);
+    // The text that names an object in logs and journals: its name, or "kind N" when it has none.
+    static std::string Label(const HostObject* object);
+
+    // --- Creating, moving and deleting ---
+    HostObject* CreateLayer(const TXString& name); // null when the name is empty or taken
+    // An object of a simple kind (line 2, rectangle 3, polygon 5, locus 9 or 17, text 10, group 11,
+    // polyline 21, 3D polygon 25, worksheet 18, NURBS curve 111 ...) at the end of the container (the active
+    // layer by default). A polygon starts closed, every other vertex object open.
+    // Null for kinds that need more than a kind (layers, formats, records, symbols, parametric objects)
+    // and for a container that cannot hold objects.
+    HostObject* CreateObject(ObjectKind kind, HostObject* container = nullptr);
+    HostObject* CreateSymbolDefinition(const TXString& name); // in the definition list; null when taken
+    // A folder of symbol definitions (kind 92) in the definition list; null when the name is empty or taken.
+    HostObject* CreateSymbolFolder(const TXString& name);
+    HostObject* CreateSymbolInstance(HostObject* definition, HostObject* container = nullptr);
+    // A parametric object of a defined type with the type's default parameters; null when the type is
+    // neither defined nor has a parametric format in the document.
+    HostObject* CreateParametric(const TXString& universalName, HostObject* container = nullptr);
+    // Moves an object to the end of a container's members; false when either cannot take part.
+    bool MoveToContainer(HostObject* object, HostObject* container);
+    // A copy of the object and its contents, records and tagged data, right after it, without names.
+    HostObject* Duplicate(HostObject* object);
+    // Takes the object out of the document. Inside an undo event it is recorded first and can come back.
+    // Deleting a record format removes its records; the last layer cannot be deleted.
+    // The second objects of the object's delete associations are deleted with it.
+    void Delete(HostObject* object);
+
+    // While set, objects made without a container go into this one (the plug-in object being regenerated)
+    // instead of the active layer.
+    void SetCreationContainer(HostObject* container) { fCreationContainer = container; }
+    HostObject* CreationContainer() const { return fCreationContainer; }
+
+    // While switched off (a tool's temporary objects), every object made is temporary: it gets no undo
+    // record, no object state reaches its sink or the object-update supports, and deleting it leaves no
+    // trace. On by default.
+    bool KeepCreatedObjects() const { return fKeepCreatedObjects; }
+    void SetKeepCreatedObjects(bool keep) { fKeepCreatedObjects = keep; }
+
+    // The container of a tool's interactive objects: a group outside the drawing (not traversed, saved or
+    // named), made on first use. MoveToContainer takes objects into it; ClearInteractiveObjects frees them.
+    HostObject* InteractiveObjects();
+    void ClearInteractiveObjects();
+
+    // --- Parametric types ---
+    void DefineParametricType(ParametricTypeDefinition definition);
+    const ParametricTypeDefinition* FindParametricType(const TXString& universalName) const;
+    // The type's parametric format, made hidden in the definition list on first use.
+    HostObject* ParametricFormat(const TXString& universalName);
+    static HostObject* ParametricRecord(const HostObject* object);
+    // The matrix that places an object at a location, turned about the z axis.
+    static TransformMatrix PlacementMatrix(const WorldPt3& location, double rotationDegrees);
+
+    // --- Geometry (DocumentGeometry.cpp) ---
+    // Objects whose vertices the host edits one by one: polygons, polylines and 3D polygons.
+    static bool IsVertexObject(const HostObject* object);
+    // The outline of a vertex object or rectangle in its container's coordinates, with its closed flag;
+    // false for other objects.
+    static bool Outline(const HostObject* object, std::vector<WorldPt3>& vertices, bool& closed);
+    // See ISDKGeometry::ConvertToNurbs, ExtrudeAlongPath and MoveObject.
+    HostObject* ConvertToNurbs(HostObject* object, bool keepOriginal);
+    HostObject* ExtrudeAlongPath(HostObject* path, HostObject* profile);
+    void Move(HostObject* object, const WorldPt3& offset);
+    // The special members of a plug-in object (see ISDKParametric); null when it has none.
+    static HostObject* RoleMember(const HostObject* object, MemberRole role);
+    static HostObject* PathOf(const HostObject* object);
+    bool SetPath(HostObject* object, HostObject* path);
+    bool SetProfileGroup(HostObject* object, HostObject* group);
+
+    // --- Import from a library (DocumentImport.cpp) ---
+    // Copies a symbol definition of another document (a library) with its contents into the definition
+    // list, with the record formats, classes and symbol definitions it uses that this document lacks. A
+    // symbol definition of that name already here is answered as it is; null when the name is taken by
+    // another kind of object.
+    HostObject* ImportDefinition(const Document& library, const HostObject* definition);
+
+    // --- Associations (DocumentAssociations.cpp) ---
+    // False, with nothing changed, for a missing or equal pair of objects or an association that exists
+    // (adding) or does not (removing).
+    bool AddAssociation(HostObject* first, int16_t kind, HostObject* second);
+    bool RemoveAssociation(HostObject* first, int16_t kind, HostObject* second);
+    // What the object lists, as ISDKAssociations describes it.
+    std::vector<Association> AssociationsOf(const HostObject* object) const;
+
+    // --- Reference numbers (DocumentReferenceNumbers.cpp) ---
+    // The object's number, assigned from the counter when it has none; 0 for null.
+    int32_t ReferenceNumber(HostObject* object);
+    HostObject* FindByReferenceNumber(int32_t number) const;
+    // The number the next assignment takes; tests and scenarios set it to repeat runs.
+    int32_t NextReferenceNumber() const { return fNextReferenceNumber; }
+    void SetNextReferenceNumber(int32_t number) { fNextReferenceNumber = number; }
+
+    // --- Plug-in styles (DocumentPluginStyles.cpp) ---
+    // A plug-in style is a symbol definition of the definition list that holds the style's own instance, a
+    // plug-in object whose parameters are the style's values. A plug-in object follows a style by the
+    // definition's reference number. The style keeps a setting per parameter name (letter case ignored):
+    // 1 the parameter takes the style's value, 0 each object keeps its own; other values are kept as set.
+    // Makes a style of the name from a plug-in object: a symbol definition holding a copy of the object;
+    // the object and the copy follow the style. Null, with nothing made, when the object is no plug-in
+    // object of the document or the name is empty or taken.
+    HostObject* CreatePluginStyle(HostObject* object, const TXString& name);
+    // Has a plug-in object follow a style (a symbol definition of the document), or none for a null style.
+    // False, with nothing changed, for anything else.
+    bool SetPluginStyle(HostObject* object, HostObject* style);
+    // The style the object follows; null when it follows none or the style has been deleted.
+    HostObject* PluginStyleOf(const HostObject* object) const;
+    // The style's setting of the parameter; none when it keeps no setting of that name.
+    static std::optional<int16_t> StyleSettingOf(const HostObject* style, const TXString& parameter);
+    // Keeps the setting under the parameter's name (replacing one kept under that name in any letter case).
+    static void SetStyleSetting(HostObject* style, const TXString& parameter, int16_t setting);
+
+    // --- Record formats and records ---
+    // A format in the definition list; visible for wrap mode 1, hidden otherwise. Null when the name is
+    // empty or taken.
+    HostObject* CreateRecordFormat(const TXString& name, int16_t wrapMode = 1);
+    // The new field's index; -1 for a non-format or an empty name. As in the host, a format may hold several
+    // fields of one name; a lookup by name finds the first.
+    int16_t AddField(HostObject* format, FieldDefinition field);
+    // False for a non-format or a missing field. The records of the format lose their value of the field.
+    bool DeleteField(HostObject* format, int16_t index);
+    // The format itself, or a record's format; null for other objects.
+    static HostObject* FormatOf(const HostObject* formatOrRecord);
+    static const FieldDefinition* Field(const HostObject* formatOrRecord, int16_t index);
+    static int16_t FieldIndex(const HostObject* formatOrRecord, const TXString& name); // letter case ignored
+    // A record's value (its field's default when none was set) or a format's default.
+    static std::optional<TXString> FieldValue(const HostObject* formatOrRecord, int16_t index);
+    static bool SetFieldValue(HostObject* formatOrRecord, int16_t index, const TXString& value);
+    // Attaches a record of the format (the existing one when the object has one of that format).
+    HostObject* AttachRecord(HostObject* object, HostObject* format);
+    void DetachRecord(HostObject* object, HostObject* record);
+    static HostObject* RecordByName(const HostObject* object, const TXString& formatName);
+
+    // --- Classes ---
+    ClassList& Classes() { return fClasses; }
+    const ClassList& Classes() const { return fClasses; }
+    bool SetObjectClass(HostObject* object, InternalIndex classIndex);
+
+    // --- Variables ---
+    // Object variables: 900 is a record format's visibility (boolean), 17 a text's size (real); other
+    // selectors hold whatever was set; 1400 and 1401 of a plan locus and 1402 and 1403 of a locus in space
+    // are its snap marks (int16). Program variables: 1809 the highlight colour (TRGBColor), 250, 251 and
+    // 260 (int16), 262 and 263 the pen colours (uint16), 500 the zoom (real, 10 for a zoom factor of 1),
+    // 1034 a drawing-tool preference (boolean, off) that the component tools save and restore, 163 the unit
+    // marks of dimension texts (boolean, on);
+    // others hold whatever was set. False for a selector never set, a wrong kind of object or a value of
+    // the wrong type.
+    bool GetObjectVariable(const HostObject* object, int16_t selector, TVariableBlock& value) const;
+    bool SetObjectVariable(HostObject* object, int16_t selector, const TVariableBlock& value);
+    bool GetProgramVariable(int16_t selector, TVariableBlock& value) const;
+    bool SetProgramVariable(int16_t selector, const TVariableBlock& value);
+    const std::map<int16_t, TVariableBlock>& ProgramVariables() const { return fProgramVariables; }
+    int16_t CurrentView() const { return fCurrentView; }
+    void SetCurrentView(int16_t view) { fCurrentView = view; }
+
+    // --- Traversal and geometry ---
+    // The objects ForEachObject visits for a traversal option, in drawing order.
+    std::vector<HostObject*> Traverse(int16_t option) const;
+    // In world coordinates; empty when the object has no geometry.
+    WorldRect Bounds(const HostObject* object) const;
+    // The box in space around the object, in its container's coordinates.
+    WorldCube Cube(const HostObject* object) const;
+
+    // --- Undo ---
+    const UndoJournal& Journal() const { return fJournal; }
+    void OpenUndoEvent();
+    void SetUndoMethod(int16_t method);
+    void NameUndoEvent(const TXString& name);
+    // An outermost event that recorded nothing is kept, as a module's named event is, unless the host
+    // opened it around a command of its own and asks to drop it.
+    void EndUndoEvent(bool keepWhenEmpty = true);
+    void UndoAndRemove();
+    // Records the object into the innermost open event, or among the loose records; false for null and for
+    // a temporary object, which is never recorded.
+    bool RecordUndo(UndoRecordKind kind, HostObject* object);
+
+    // --- Document flags ---
+    void SetDocumentFile(std::optional<std::string> file) { fFile = std::move(file); }
+    const std::optional<std::string>& DocumentFile() const { return fFile; }
+    void SetDrawingHeaderPresent(bool present) { fHeaderPresent = present; }
+
+    // --- JSON ---
+    // The whole document. Load replaces it or, on a malformed document, throws DocumentFormatError and
+    // leaves it as it was; the parametric type definitions stay.
+    nlohmann::json Save() const;
+    void Load(const nlohmann::json& saved);
+    void SaveFile(const std::string& path) const;
+    void LoadFile(const std::string& path);
+
+private:
+    friend class DocumentReader;
+
+    HostObject* NewNode(ObjectKind kind);
+    // Links a detached node into a container's members before 'before' (at the end when null).
+    void Insert(HostObject* node, HostObject* container, HostObject* before = nullptr);
+    // Takes a member or a record out of its container; it stays allocated.
+    void Unlink(HostObject* node);
+    void SetInDocument(HostObject* node, bool inDocument);
+    void IndexName(HostObject* node);
+    void UnindexName(HostObject* node);
+    // Unlinks the node and frees it, or keeps it until the outermost undo event ends.
+    void Discard(HostObject* node);
+    void Free(HostObject* node);
+    void ForgetReferencesTo(const std::vector<HostObject*>& freed);
+    void RemoveRecordsOf(HostObject* format);
+    bool InStore(const HostObject* node) const { return fStore.count(node) != 0; }
+    HostObject* DefaultContainer(HostObject* container) const;
+    // Every object of the layers and of the definition list, in drawing order, a container before its
+    // members.
+    std::vector<HostObject*> TreeNodes() const;
+    HostObject* CopyTree(const HostObject* source);
+    HostObject* ImportNode(const Document& library, const HostObject* source);
+    HostObject* ImportFormat(const Document& library, const HostObject* format);
+
+    NodeSnapshot TakeSnapshot(const HostObject* node) const;
+    void TakeBeforeSnapshot(UndoEvent& event, HostObject* object);
+    void RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::vector<HostObject*>& loose);
+    HostObject* RestoredNode(const NodeSnapshot& snapshot, std::vector<HostObject*>& loose);
+    void Relocate(HostObject* node, const ObjectSnapshot& place);
+    void RestoreName(HostObject* node, const TXString& name);
+    void MergeIntoEnclosing(UndoEvent inner);
+    void FreeDetachedNodes();
+
+    std::unordered_map<const HostObject*, std::unique_ptr<HostObject>> fStore;
+    // The objects that may hold associations (a superset): deleting an object only looks at these for
+    // associations to forget, so a delete costs nothing per object of the drawing.
+    std::unordered_set<HostObject*> fAssociationHolders;
+    std::unordered_map<TXString, HostObject*> fNames;
+    HostObject* fLayerRoot = nullptr;
+    HostObject* fHeader = nullptr;
+    HostObject* fActiveLayer = nullptr;
+    HostObject* fCreationContainer = nullptr;
+    HostObject* fInteractiveObjects = nullptr;
+    bool fKeepCreatedObjects = true;
+    ClassList fClasses;
+    std::map<int16_t, TVariableBlock> fProgramVariables;
+    int16_t fCurrentView = 1;
+    std::optional<std::string> fFile;
+    bool fHeaderPresent = true;
+    std::unordered_map<TXString, ParametricTypeDefinition> fParametricTypes;
+    UndoJournal fJournal;
+    int32_t fNextReferenceNumber = 1;
+};
+
+} // namespace Standin

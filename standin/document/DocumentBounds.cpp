@@ -1,0 +1,192 @@
+// Bounds and boxes in space of objects in world coordinates. An object's matrix maps its own coordinates to
+// those of its container: a point (x, y, z) goes to x * row 0 + y * row 1 + z * row 2 + offset. Groups,
+// layers and symbol definitions hold their members in their own container's coordinates; parametric objects
+// and symbol instances place their contents (their members, the definition's members) with their matrix.
+
+#include "standin/document/Document.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Standin {
+
+namespace {
+
+WorldPt3 Transformed(const TransformMatrix& matrix, const WorldPt3& point) {
+    const auto& v = matrix.v;
+    return {point.x * v[0][0] + point.y * v[1][0] + point.z * v[2][0] + matrix.offset.x,
+            point.x * v[0][1] + point.y * v[1][1] + point.z * v[2][1] + matrix.offset.y,
+            point.x * v[0][2] + point.y * v[1][2] + point.z * v[2][2] + matrix.offset.z};
+}
+
+void Extend(WorldRect& rect, const WorldPt3& point) {
+    if (rect.IsEmpty()) {
+        rect = WorldRect{point.x, point.y, point.x, point.y};
+        return;
+    }
+    rect.left = std::min(rect.left, point.x);
+    rect.right = std::max(rect.right, point.x);
+    rect.bottom = std::min(rect.bottom, point.y);
+    rect.top = std::max(rect.top, point.y);
+}
+
+void ExtendByRect(WorldRect& rect, const WorldRect& other, const TransformMatrix& matrix) {
+    if (other.IsEmpty())
+        return;
+    for (const WorldPt3& corner :
+         {WorldPt3{other.left, other.bottom, 0}, WorldPt3{other.right, other.bottom, 0},
+          WorldPt3{other.left, other.top, 0}, WorldPt3{other.right, other.top, 0}})
+        Extend(rect, Transformed(matrix, corner));
+}
+
+WorldRect MembersBounds(const Document& document, const HostObject* container) {
+    WorldRect rect;
+    for (const HostObject* member = container ? container->firstMember : nullptr; member;
+         member = member->next)
+        ExtendByRect(rect, document.Bounds(member), TransformMatrix{});
+    return rect;
+}
+
+void Extend(WorldCube& cube, const WorldPt3& point) {
+    if (cube.IsEmpty()) {
+        cube = {point, point};
+        return;
+    }
+    cube.lower = {std::min(cube.lower.x, point.x), std::min(cube.lower.y, point.y),
+                  std::min(cube.lower.z, point.z)};
+    cube.upper = {std::max(cube.upper.x, point.x), std::max(cube.upper.y, point.y),
+                  std::max(cube.upper.z, point.z)};
+}
+
+// The eight corners of the other box, placed by the matrix.
+void ExtendByCube(WorldCube& cube, const WorldCube& other, const TransformMatrix& matrix) {
+    if (other.IsEmpty())
+        return;
+    for (const double x : {other.lower.x, other.upper.x})
+        for (const double y : {other.lower.y, other.upper.y})
+            for (const double z : {other.lower.z, other.upper.z})
+                Extend(cube, Transformed(matrix, {x, y, z}));
+}
+
+void ExtendByMembers(WorldCube& cube, const Document& document, const HostObject* container,
+                     const TransformMatrix& matrix) {
+    for (const HostObject* member = container ? container->firstMember : nullptr; member;
+         member = member->next)
+        ExtendByCube(cube, document.Cube(member), matrix);
+}
+
+// The box of an extrusion along a path (its first member, a curve) of a profile (its second member): the
+// profile's plan coordinates give the offset from the path, x sideways and y upwards, in the plane square
+// to each straight piece between two curve points, at both ends of the piece. Its y axis points to the
+// world's up direction seen square to the piece; along a vertical piece x and y keep their plan directions.
+// The box holds the curve points too.
+void ExtendBySweep(WorldCube& cube, const HostObject* extrusion) {
+    const HostObject* path = extrusion->firstMember;
+    const HostObject* profile = path ? path->next : nullptr;
+    std::vector<WorldPt3> outline;
+    bool closed = false;
+    if (!path || path->kind != ObjectKinds::NurbsCurve || !Document::Outline(profile, outline, closed))
+        return;
+    std::vector<WorldPt3> points;
+    for (const NurbsPiece& piece : path->nurbs)
+        for (const WorldPt3& point : piece.points) {
+            points.push_back(Transformed(path->matrix, point));
+            Extend(cube, points.back());
+        }
+    for (size_t i = 1; i < points.size(); ++i) {
+        const WorldPt3 from = points[i - 1];
+        const WorldPt3 to = points[i];
+        const double length = std::hypot(to.x - from.x, to.y - from.y, to.z - from.z);
+        if (length <= kNearlyEqualEpsilonForWorldCoords)
+            continue;
+        const WorldPt3 run{(to.x - from.x) / length, (to.y - from.y) / length, (to.z - from.z) / length};
+        WorldPt3 up{-run.z * run.x, -run.z * run.y, 1 - run.z * run.z}; // world up without its part along run
+        const double upLength = std::hypot(up.x, up.y, up.z);
+        WorldPt3 side{1, 0, 0};
+        if (upLength <= kNearlyEqualEpsilonForWorldCoords) {
+            up = {0, 1, 0};
+        } else {
+            up = {up.x / upLength, up.y / upLength, up.z / upLength};
+            side = {run.y * up.z - run.z * up.y, run.z * up.x - run.x * up.z, run.x * up.y - run.y * up.x};
+        }
+        for (const WorldPt3& at : {from, to})
+            for (const WorldPt3& vertex : outline)
+                Extend(cube, {at.x + side.x * vertex.x + up.x * vertex.y,
+                              at.y + side.y * vertex.x + up.y * vertex.y,
+                              at.z + side.z * vertex.x + up.z * vertex.y});
+    }
+}
+
+} // namespace
+
+WorldRect Document::Bounds(const HostObject* object) const {
+    WorldRect rect;
+    if (!object)
+        return rect;
+    for (const WorldPt3& point : object->points)
+        Extend(rect, Transformed(object->matrix, point));
+    switch (object->kind) {
+    case ObjectKinds::Group:
+    case ObjectKinds::Layer:
+    case ObjectKinds::SymbolDefinition:
+    case ObjectKinds::ExtrudeAlongPath:
+        ExtendByRect(rect, MembersBounds(*this, object), TransformMatrix{});
+        break;
+    case ObjectKinds::NurbsCurve: // a curve lies within the bounds of its control points
+        for (const NurbsPiece& piece : object->nurbs)
+            for (const WorldPt3& point : piece.points)
+                Extend(rect, Transformed(object->matrix, point));
+        break;
+    case ObjectKinds::Parametric:
+        ExtendByRect(rect, MembersBounds(*this, object), object->matrix);
+        break;
+    case ObjectKinds::SymbolInstance:
+        ExtendByRect(rect, MembersBounds(*this, object->symbolDefinition), object->matrix);
+        break;
+    default:
+        break;
+    }
+    const bool placed = object->kind == ObjectKinds::Parametric ||
+                        object->kind == ObjectKinds::SymbolInstance || object->kind == ObjectKinds::Locus ||
+                        object->kind == ObjectKinds::Locus2D || object->kind == ObjectKinds::Text;
+    if (rect.IsEmpty() && placed)
+        Extend(rect, object->matrix.offset);
+    return rect;
+}
+
+WorldCube Document::Cube(const HostObject* object) const {
+    WorldCube cube;
+    if (!object)
+        return cube;
+    for (const WorldPt3& point : object->points)
+        Extend(cube, Transformed(object->matrix, point));
+    switch (object->kind) {
+    case ObjectKinds::Group:
+    case ObjectKinds::Layer:
+    case ObjectKinds::SymbolDefinition:
+        ExtendByMembers(cube, *this, object, TransformMatrix{});
+        break;
+    case ObjectKinds::ExtrudeAlongPath: { // a moved extrusion keeps the move in its matrix
+        WorldCube swept;
+        ExtendBySweep(swept, object);
+        ExtendByCube(cube, swept, object->matrix);
+        break;
+    }
+    case ObjectKinds::NurbsCurve:
+        for (const NurbsPiece& piece : object->nurbs)
+            for (const WorldPt3& point : piece.points)
+                Extend(cube, Transformed(object->matrix, point));
+        break;
+    case ObjectKinds::Parametric:
+        ExtendByMembers(cube, *this, object, object->matrix);
+        break;
+    case ObjectKinds::SymbolInstance:
+        ExtendByMembers(cube, *this, object->symbolDefinition, object->matrix);
+        break;
+    default:
+        break;
+    }
+    return cube;
+}
+
+} // namespace Standin

@@ -1,0 +1,171 @@
+// Geometry objects of the document: outlines, conversion to NURBS curves, extrusions along a path,
+// moving, and the path and profile group of plug-in objects.
+
+#include "standin/document/Document.h"
+#include "standin/geometry/NurbsMath.h"
+
+namespace Standin {
+
+namespace {
+
+WorldPt3 Placed(const TransformMatrix& matrix, const WorldPt3& point) {
+    const auto& v = matrix.v;
+    return {point.x * v[0][0] + point.y * v[1][0] + point.z * v[2][0] + matrix.offset.x,
+            point.x * v[0][1] + point.y * v[1][1] + point.z * v[2][1] + matrix.offset.y,
+            point.x * v[0][2] + point.y * v[1][2] + point.z * v[2][2] + matrix.offset.z};
+}
+
+void Shift(WorldPt3& point, const WorldPt3& offset) {
+    point = {point.x + offset.x, point.y + offset.y, point.z + offset.z};
+}
+
+bool IsPathKind(ObjectKind kind) {
+    return kind == ObjectKinds::Polygon || kind == ObjectKinds::Polyline || kind == ObjectKinds::Polygon3D ||
+           kind == ObjectKinds::NurbsCurve;
+}
+
+bool Holds(const HostObject* ancestor, const HostObject* node) {
+    for (const HostObject* above = node; above; above = above->container)
+        if (above == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool Document::IsVertexObject(const HostObject* object) {
+    return object && (object->kind == ObjectKinds::Polygon || object->kind == ObjectKinds::Polyline ||
+                      object->kind == ObjectKinds::Polygon3D);
+}
+
+bool Document::Outline(const HostObject* object, std::vector<WorldPt3>& vertices, bool& closed) {
+    vertices.clear();
+    if (IsVertexObject(object)) {
+        for (const WorldPt3& point : object->points)
+            vertices.push_back(Placed(object->matrix, point));
+        closed = object->closed;
+        return true;
+    }
+    if (object && object->kind == ObjectKinds::Rectangle && object->points.size() == 2) {
+        const WorldPt3& a = object->points[0];
+        const WorldPt3& b = object->points[1];
+        for (const WorldPt3& corner : {a, WorldPt3{b.x, a.y, 0}, b, WorldPt3{a.x, b.y, 0}})
+            vertices.push_back(Placed(object->matrix, corner));
+        closed = true;
+        return true;
+    }
+    return false;
+}
+
+HostObject* Document::ConvertToNurbs(HostObject* object, bool keepOriginal) {
+    std::vector<WorldPt3> vertices;
+    bool closed = false;
+    if (!Contains(object) || !object->container || !Outline(object, vertices, closed))
+        return nullptr;
+    if (closed && !vertices.empty())
+        vertices.push_back(vertices.front());
+    if (vertices.size() < 2)
+        return nullptr;
+    HostObject* curve = NewNode(ObjectKinds::NurbsCurve);
+    curve->classIndex = object->classIndex;
+    curve->nurbs = {Nurbs::Polyline(vertices)};
+    Insert(curve, object->container, object->next);
+    if (!keepOriginal)
+        Delete(object);
+    return curve;
+}
+
+HostObject* Document::ExtrudeAlongPath(HostObject* path, HostObject* profile) {
+    std::vector<WorldPt3> outline;
+    bool closed = false;
+    if (!Contains(path) || path->kind != ObjectKinds::NurbsCurve || path->nurbs.empty() ||
+        !Contains(profile) || !Outline(profile, outline, closed) || outline.size() < 2)
+        return nullptr;
+    HostObject* extrusion = NewNode(ObjectKinds::ExtrudeAlongPath);
+    Insert(extrusion, DefaultContainer(nullptr));
+    Insert(CopyTree(path), extrusion);
+    Insert(CopyTree(profile), extrusion);
+    return extrusion;
+}
+
+void Document::Move(HostObject* object, const WorldPt3& offset) {
+    if (!object)
+        return;
+    switch (object->kind) {
+    case ObjectKinds::Layer:
+    case ObjectKinds::RecordFormat:
+    case ObjectKinds::Record:
+    case ObjectKinds::SymbolDefinition:
+        return;
+    case ObjectKinds::Group:
+        for (HostObject* member = object->firstMember; member; member = member->next)
+            Move(member, offset);
+        return;
+    case ObjectKinds::Line:
+    case ObjectKinds::Rectangle:
+    case ObjectKinds::Polygon:
+    case ObjectKinds::Polyline:
+    case ObjectKinds::Polygon3D:
+        for (WorldPt3& point : object->points)
+            Shift(point, offset);
+        for (std::vector<WorldPt3>& hole : object->holes)
+            for (WorldPt3& point : hole)
+                Shift(point, offset);
+        return;
+    case ObjectKinds::NurbsCurve:
+        for (NurbsPiece& piece : object->nurbs)
+            for (WorldPt3& point : piece.points)
+                Shift(point, offset);
+        return;
+    default:
+        Shift(object->matrix.offset, offset);
+    }
+}
+
+HostObject* Document::RoleMember(const HostObject* object, MemberRole role) {
+    if (!object || object->kind != ObjectKinds::Parametric)
+        return nullptr;
+    for (HostObject* member = object->firstMember; member; member = member->next)
+        if (member->role == role)
+            return member;
+    return nullptr;
+}
+
+HostObject* Document::PathOf(const HostObject* object) {
+    const HostObject* owner = RoleMember(object, MemberRole::PathOwner);
+    return owner ? owner->firstMember : nullptr;
+}
+
+bool Document::SetPath(HostObject* object, HostObject* path) {
+    if (!Contains(object) || object->kind != ObjectKinds::Parametric || !Contains(path) ||
+        !IsPathKind(path->kind) || Holds(path, object))
+        return false;
+    HostObject* owner = RoleMember(object, MemberRole::PathOwner);
+    if (!owner) {
+        owner = NewNode(ObjectKinds::Group);
+        owner->role = MemberRole::PathOwner;
+        Insert(owner, object, object->firstMember);
+    }
+    if (path->container != owner)
+        MoveToContainer(path, owner);
+    for (HostObject* former : Members(owner))
+        if (former != path)
+            Delete(former);
+    return true;
+}
+
+bool Document::SetProfileGroup(HostObject* object, HostObject* group) {
+    if (!Contains(object) || object->kind != ObjectKinds::Parametric || !Contains(group) ||
+        group->kind != ObjectKinds::Group || Holds(group, object))
+        return false;
+    HostObject* former = RoleMember(object, MemberRole::ProfileGroup);
+    if (former == group)
+        return true;
+    MoveToContainer(group, object);
+    group->role = MemberRole::ProfileGroup;
+    if (former)
+        Delete(former);
+    return true;
+}
+
+} // namespace Standin

@@ -1,0 +1,55 @@
+// Copies of symbol definitions from a library (another document) into this document.
+
+#include "standin/document/Document.h"
+
+namespace Standin {
+
+HostObject* Document::ImportDefinition(const Document& library, const HostObject* definition) {
+    if (!definition || definition->kind != ObjectKinds::SymbolDefinition)
+        return nullptr;
+    if (HostObject* existing = Find(definition->name))
+        return existing->kind == ObjectKinds::SymbolDefinition ? existing : nullptr;
+    HostObject* copy = ImportNode(library, definition);
+    Insert(copy, fHeader);
+    return copy;
+}
+
+HostObject* Document::ImportFormat(const Document& library, const HostObject* format) {
+    if (!format)
+        return nullptr;
+    if (HostObject* existing = Find(format->name))
+        return existing->kind == ObjectKinds::RecordFormat ? existing : nullptr;
+    HostObject* copy = ImportNode(library, format);
+    Insert(copy, fHeader);
+    return copy;
+}
+
+// The names of the copies are indexed when they join the document; a name taken here is dropped then.
+HostObject* Document::ImportNode(const Document& library, const HostObject* source) {
+    HostObject* copy = NewNode(source->kind);
+    static_cast<ObjectState&>(*copy) = *source;
+    copy->referenceNumber = 0;
+    copy->associations.clear();
+    copy->pluginStyle = 0; // a style is known by its number in the library
+    const ClassEntry* sourceClass = library.Classes().Get(source->classIndex);
+    copy->classIndex =
+        sourceClass ? fClasses.Add(sourceClass->name).value_or(ClassList::kNone) : ClassList::kNone;
+    if (source->kind == ObjectKinds::Record)
+        copy->recordFormat = ImportFormat(library, source->recordFormat);
+    if (source->symbolDefinition)
+        copy->symbolDefinition = ImportDefinition(library, source->symbolDefinition);
+    for (const HostObject* record : source->records) {
+        HostObject* recordCopy = ImportNode(library, record);
+        if (!recordCopy->recordFormat) {
+            Free(recordCopy);
+            continue;
+        }
+        recordCopy->container = copy;
+        copy->records.push_back(recordCopy);
+    }
+    for (const HostObject* member = source->firstMember; member; member = member->next)
+        Insert(ImportNode(library, member), copy);
+    return copy;
+}
+
+} // namespace Standin

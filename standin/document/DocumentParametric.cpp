@@ -1,0 +1,51 @@
+// Parametric object types and the parametric records that hold the objects' parameters.
+
+#include "standin/document/Document.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Standin {
+
+void Document::DefineParametricType(ParametricTypeDefinition definition) {
+    TXString universalName = definition.universalName;
+    fParametricTypes.insert_or_assign(std::move(universalName), std::move(definition));
+}
+
+const ParametricTypeDefinition* Document::FindParametricType(const TXString& universalName) const {
+    const auto found = fParametricTypes.find(universalName);
+    return found == fParametricTypes.end() ? nullptr : &found->second;
+}
+
+HostObject* Document::ParametricFormat(const TXString& universalName) {
+    if (HostObject* existing = Find(universalName))
+        return existing->kind == ObjectKinds::RecordFormat && existing->format.parametric ? existing
+                                                                                          : nullptr;
+    const ParametricTypeDefinition* definition = FindParametricType(universalName);
+    if (!definition)
+        return nullptr;
+    HostObject* format = CreateRecordFormat(universalName, 1);
+    format->format.parametric = true;
+    format->format.localizedName = definition->localizedName;
+    format->variables[900] = TVariableBlock(false);
+    for (const ParameterDefinition& parameter : definition->parameters)
+        AddField(format,
+                 FieldDefinition{parameter.name, parameter.style, parameter.defaultValue, parameter.choices,
+                                 parameter.localizedChoices, parameter.localizedLabel});
+    return format;
+}
+
+HostObject* Document::ParametricRecord(const HostObject* object) {
+    if (!object || object->kind != ObjectKinds::Parametric)
+        return nullptr;
+    return RecordByName(object, object->universalName);
+}
+
+TransformMatrix Document::PlacementMatrix(const WorldPt3& location, double rotationDegrees) {
+    const double radians = rotationDegrees * std::numbers::pi / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return TransformMatrix{{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}, location};
+}
+
+} // namespace Standin

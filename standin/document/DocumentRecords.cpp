@@ -1,0 +1,129 @@
+// Record formats, their fields and the records attached to objects.
+
+#include "standin/document/Document.h"
+
+namespace Standin {
+
+namespace {
+
+constexpr int16_t kVisibilityVariable = 900;
+
+} // namespace
+
+HostObject* Document::CreateRecordFormat(const TXString& name, int16_t wrapMode) {
+    if (name.IsEmpty() || Find(name))
+        return nullptr;
+    HostObject* format = NewNode(ObjectKinds::RecordFormat);
+    format->name = name;
+    format->format.wrapMode = wrapMode;
+    format->variables[kVisibilityVariable] = TVariableBlock(wrapMode == 1);
+    Insert(format, fHeader);
+    return format;
+}
+
+int16_t Document::AddField(HostObject* format, FieldDefinition field) {
+    if (!format || format->kind != ObjectKinds::RecordFormat || field.name.IsEmpty())
+        return -1;
+    auto& fields = format->format.fields;
+    fields.push_back(std::move(field));
+    return static_cast<int16_t>(fields.size() - 1);
+}
+
+bool Document::DeleteField(HostObject* format, int16_t index) {
+    if (!format || format->kind != ObjectKinds::RecordFormat || !Field(format, index))
+        return false;
+    auto& fields = format->format.fields;
+    fields.erase(fields.begin() + index);
+    for (const auto& [key, node] : fStore) {
+        if (node->kind != ObjectKinds::Record || node->recordFormat != format)
+            continue;
+        std::map<int16_t, TXString> values;
+        for (const auto& [field, value] : node->recordValues)
+            if (field != index)
+                values.emplace(field > index ? int16_t(field - 1) : field, value);
+        node->recordValues = std::move(values);
+    }
+    return true;
+}
+
+HostObject* Document::FormatOf(const HostObject* formatOrRecord) {
+    if (!formatOrRecord)
+        return nullptr;
+    if (formatOrRecord->kind == ObjectKinds::RecordFormat)
+        return const_cast<HostObject*>(formatOrRecord);
+    if (formatOrRecord->kind == ObjectKinds::Record)
+        return formatOrRecord->recordFormat;
+    return nullptr;
+}
+
+const FieldDefinition* Document::Field(const HostObject* formatOrRecord, int16_t index) {
+    const HostObject* format = FormatOf(formatOrRecord);
+    if (!format || index < 0 || static_cast<size_t>(index) >= format->format.fields.size())
+        return nullptr;
+    return &format->format.fields[static_cast<size_t>(index)];
+}
+
+int16_t Document::FieldIndex(const HostObject* formatOrRecord, const TXString& name) {
+    const HostObject* format = FormatOf(formatOrRecord);
+    if (!format)
+        return -1;
+    const auto& fields = format->format.fields;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name.EqualNoCase(name))
+            return static_cast<int16_t>(i);
+    return -1;
+}
+
+std::optional<TXString> Document::FieldValue(const HostObject* formatOrRecord, int16_t index) {
+    const FieldDefinition* field = Field(formatOrRecord, index);
+    if (!field)
+        return std::nullopt;
+    if (formatOrRecord->kind == ObjectKinds::Record) {
+        const auto set = formatOrRecord->recordValues.find(index);
+        if (set != formatOrRecord->recordValues.end())
+            return set->second;
+    }
+    return field->defaultValue;
+}
+
+bool Document::SetFieldValue(HostObject* formatOrRecord, int16_t index, const TXString& value) {
+    if (!Field(formatOrRecord, index))
+        return false;
+    if (formatOrRecord->kind == ObjectKinds::Record)
+        formatOrRecord->recordValues[index] = value;
+    else
+        formatOrRecord->format.fields[static_cast<size_t>(index)].defaultValue = value;
+    return true;
+}
+
+HostObject* Document::AttachRecord(HostObject* object, HostObject* format) {
+    if (!Contains(object) || !format || format->kind != ObjectKinds::RecordFormat ||
+        object->kind == ObjectKinds::Record || object->kind == ObjectKinds::RecordFormat)
+        return nullptr;
+    for (HostObject* record : object->records)
+        if (record->recordFormat == format)
+            return record;
+    HostObject* record = NewNode(ObjectKinds::Record);
+    record->recordFormat = format;
+    record->container = object;
+    object->records.push_back(record);
+    SetInDocument(record, object->inDocument);
+    return record;
+}
+
+void Document::DetachRecord(HostObject* object, HostObject* record) {
+    if (!object || !record || record->container != object || record->kind != ObjectKinds::Record)
+        return;
+    Discard(record);
+}
+
+HostObject* Document::RecordByName(const HostObject* object, const TXString& formatName) {
+    if (!object)
+        return nullptr;
+    for (HostObject* record : object->records)
+        if (record->recordFormat && record->recordFormat->name == formatName)
+            return record;
+    return nullptr;
+}
+
+} // namespace Standin

@@ -1,0 +1,286 @@
+// Undo events of the document: recording, ending, and undoing and removing. UndoJournal.h describes
+// the model.
+
+#include "standin/document/Document.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace Standin {
+
+namespace {
+
+bool IsAncestorOf(const HostObject* ancestor, const HostObject* node) {
+    for (const HostObject* above = node; above; above = above->container)
+        if (above == ancestor)
+            return true;
+    return false;
+}
+
+void DropRestoreData(UndoEvent& event) {
+    event.before.clear();
+    event.beforeIndex.clear();
+    event.created.clear();
+    event.createdSet.clear();
+    event.selections.clear();
+}
+
+} // namespace
+
+std::string UndoRecordKindName(UndoRecordKind kind) {
+    switch (kind) {
+    case UndoRecordKind::BeforeMove:
+        return "BeforeMove";
+    case UndoRecordKind::AfterMove:
+        return "AfterMove";
+    case UndoRecordKind::BeforeSwap:
+        return "BeforeSwap";
+    case UndoRecordKind::AfterSwap:
+        return "AfterSwap";
+    case UndoRecordKind::BothSwap:
+        return "BothSwap";
+    case UndoRecordKind::Select:
+        return "Select";
+    case UndoRecordKind::Deselect:
+        return "Deselect";
+    case UndoRecordKind::Delete:
+        return "Delete";
+    }
+    return "Unknown";
+}
+
+void Document::OpenUndoEvent() {
+    fJournal.fOpen.emplace_back();
+}
+
+void Document::SetUndoMethod(int16_t method) {
+    if (fJournal.IsOpen())
+        fJournal.fOpen.back().method = method;
+}
+
+void Document::NameUndoEvent(const TXString& name) {
+    if (fJournal.IsOpen())
+        fJournal.fOpen.back().name = name;
+}
+
+bool Document::RecordUndo(UndoRecordKind kind, HostObject* object) {
+    if (!object || object->temporary)
+        return false;
+    const UndoRecord record{kind, object->name, object->kind};
+    if (!fJournal.IsOpen()) {
+        fJournal.fLoose.push_back(record);
+        return true;
+    }
+    UndoEvent& event = fJournal.fOpen.back();
+    event.records.push_back(record);
+    switch (kind) {
+    case UndoRecordKind::BeforeMove:
+    case UndoRecordKind::BeforeSwap:
+    case UndoRecordKind::BothSwap:
+    case UndoRecordKind::Delete:
+        TakeBeforeSnapshot(event, object);
+        break;
+    case UndoRecordKind::AfterSwap: {
+        const bool recorded = std::ranges::any_of(fJournal.fOpen, [object](const UndoEvent& open) {
+            return open.beforeIndex.count(object) || open.createdSet.count(object);
+        });
+        if (!recorded) {
+            event.created.push_back(object);
+            event.createdSet.insert(object);
+        }
+        break;
+    }
+    case UndoRecordKind::AfterMove:
+        break;
+    case UndoRecordKind::Select:
+    case UndoRecordKind::Deselect:
+        event.selections.emplace_back(object, kind == UndoRecordKind::Select);
+        break;
+    }
+    return true;
+}
+
+NodeSnapshot Document::TakeSnapshot(const HostObject* node) const {
+    NodeSnapshot snapshot{const_cast<HostObject*>(node), *node, {}, {}};
+    for (const HostObject* record : node->records)
+        snapshot.records.push_back(TakeSnapshot(record));
+    for (const HostObject* member = node->firstMember; member; member = member->next)
+        snapshot.members.push_back(TakeSnapshot(member));
+    return snapshot;
+}
+
+void Document::TakeBeforeSnapshot(UndoEvent& event, HostObject* object) {
+    if (event.beforeIndex.count(object) || event.createdSet.count(object))
+        return;
+    event.beforeIndex.emplace(object, event.before.size());
+    event.before.push_back(
+        ObjectSnapshot{TakeSnapshot(object), object->container, object->prev, object->next});
+}
+
+void Document::EndUndoEvent(bool keepWhenEmpty) {
+    if (!fJournal.IsOpen())
+        return;
+    UndoEvent event = std::move(fJournal.fOpen.back());
+    fJournal.fOpen.pop_back();
+    if (fJournal.IsOpen()) {
+        MergeIntoEnclosing(std::move(event));
+        return;
+    }
+    DropRestoreData(event);
+    if (keepWhenEmpty || !event.records.empty() || !event.nestedNames.empty())
+        fJournal.fEnded.push_back(std::move(event));
+    FreeDetachedNodes();
+}
+
+void Document::MergeIntoEnclosing(UndoEvent inner) {
+    UndoEvent& outer = fJournal.fOpen.back();
+    std::ranges::move(inner.records, std::back_inserter(outer.records));
+    if (!inner.name.IsEmpty())
+        outer.nestedNames.push_back(inner.name);
+    std::ranges::move(inner.nestedNames, std::back_inserter(outer.nestedNames));
+    auto known = [&outer](const HostObject* object) {
+        return outer.beforeIndex.count(object) || outer.createdSet.count(object);
+    };
+    for (ObjectSnapshot& snapshot : inner.before) {
+        HostObject* object = snapshot.node.origin;
+        if (known(object))
+            continue;
+        outer.beforeIndex.emplace(object, outer.before.size());
+        outer.before.push_back(std::move(snapshot));
+    }
+    for (HostObject* object : inner.created) {
+        if (known(object))
+            continue;
+        outer.created.push_back(object);
+        outer.createdSet.insert(object);
+    }
+    std::ranges::move(inner.selections, std::back_inserter(outer.selections));
+}
+
+void Document::UndoAndRemove() {
+    if (!fJournal.IsOpen())
+        return;
+    const UndoEvent event = std::move(fJournal.fOpen.back());
+    fJournal.fOpen.pop_back();
+
+    std::vector<HostObject*> loose;
+    for (const auto& [object, selected] : std::views::reverse(event.selections))
+        if (InStore(object))
+            object->selected = !selected;
+    for (const ObjectSnapshot& snapshot : std::views::reverse(event.before)) {
+        HostObject* object = snapshot.node.origin;
+        if (!InStore(object))
+            continue;
+        RestoreNode(object, snapshot.node, loose);
+        Relocate(object, snapshot);
+    }
+    for (HostObject* object : event.created)
+        if (InStore(object)) {
+            Unlink(object);
+            loose.push_back(object);
+        }
+    for (HostObject* node : loose)
+        if (InStore(node) && !node->container)
+            Discard(node);
+
+    if (!Contains(fActiveLayer))
+        fActiveLayer = fLayerRoot->firstMember;
+    if (!fJournal.IsOpen())
+        FreeDetachedNodes();
+}
+
+void Document::FreeDetachedNodes() {
+    const std::vector<HostObject*> detached = std::move(fJournal.fDetached);
+    fJournal.fDetached.clear();
+    for (HostObject* node : detached)
+        if (InStore(node) && !node->container)
+            Free(node);
+}
+
+HostObject* Document::RestoredNode(const NodeSnapshot& snapshot, std::vector<HostObject*>& loose) {
+    HostObject* node = InStore(snapshot.origin) ? snapshot.origin : NewNode(snapshot.state.kind);
+    RestoreNode(node, snapshot, loose);
+    return node;
+}
+
+void Document::RestoreName(HostObject* node, const TXString& name) {
+    if (node->inDocument)
+        UnindexName(node);
+    node->name = name;
+    if (node->inDocument)
+        IndexName(node);
+}
+
+void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::vector<HostObject*>& loose) {
+    const TXString currentName = node->name;
+    static_cast<ObjectState&>(*node) = snapshot.state;
+    if (!node->associations.empty())
+        fAssociationHolders.insert(node);
+    node->name = currentName;
+    RestoreName(node, snapshot.state.name);
+    if (node->symbolDefinition && !InStore(node->symbolDefinition))
+        node->symbolDefinition = nullptr;
+
+    const std::vector<HostObject*> oldRecords = node->records;
+    std::vector<HostObject*> records;
+    for (const NodeSnapshot& recordSnapshot : snapshot.records) {
+        if (!InStore(recordSnapshot.state.recordFormat))
+            continue;
+        HostObject* record = RestoredNode(recordSnapshot, loose);
+        if (record->container && record->container != node)
+            Unlink(record);
+        records.push_back(record);
+    }
+    for (HostObject* record : oldRecords)
+        if (std::find(records.begin(), records.end(), record) == records.end()) {
+            Unlink(record);
+            loose.push_back(record);
+        }
+    node->records = records;
+    for (HostObject* record : records) {
+        record->container = node;
+        SetInDocument(record, node->inDocument);
+    }
+
+    const std::vector<HostObject*> oldMembers = Members(node);
+    for (HostObject* member : oldMembers)
+        Unlink(member);
+    for (const NodeSnapshot& memberSnapshot : snapshot.members) {
+        const bool reusable = InStore(memberSnapshot.origin) && !IsAncestorOf(memberSnapshot.origin, node);
+        HostObject* member = reusable ? memberSnapshot.origin : NewNode(memberSnapshot.state.kind);
+        RestoreNode(member, memberSnapshot, loose);
+        Unlink(member);
+        Insert(member, node);
+    }
+    for (HostObject* member : oldMembers)
+        if (!member->container)
+            loose.push_back(member);
+}
+
+// Puts a recorded object back into the container it was in: after its former previous neighbour, at the
+// front when it was first, else before its former following neighbour, else at the end.
+void Document::Relocate(HostObject* node, const ObjectSnapshot& place) {
+    HostObject* container = place.container;
+    if (!container || !InStore(container) || node->container == container || IsAncestorOf(node, container))
+        return;
+    Unlink(node);
+    if (node->kind == ObjectKinds::Record) {
+        node->container = container;
+        container->records.push_back(node);
+        SetInDocument(node, container->inDocument);
+        return;
+    }
+    auto inContainer = [&](const HostObject* neighbour) {
+        return neighbour && InStore(neighbour) && neighbour->container == container;
+    };
+    HostObject* before = nullptr;
+    if (!place.previous)
+        before = container->firstMember;
+    else if (inContainer(place.previous))
+        before = place.previous->next;
+    else if (inContainer(place.following))
+        before = place.following;
+    Insert(node, container, before);
+}
+
+} // namespace Standin

@@ -1,0 +1,99 @@
+#pragma once
+// The document's undo journal, as the host keeps it.
+//
+// An event is opened by SupportUndoAndRemove. Opening while an event is open nests: the inner event
+// collects its own records, and when it ends they become part of the enclosing event (its name is kept
+// in the enclosing event's nestedNames); undoing the inner event undoes only what it recorded. Method
+// and name calls apply to the innermost open event. A record made while no event is open is accepted
+// and kept among the loose records, in no event.
+//
+// For every object recorded "before" (a before-move, before-swap or both-swap record, the automatic
+// record of a deleted object) the event keeps a snapshot of the object's first recorded state: the node,
+// its records and its whole subtree, with its place in its container. An after-swap record of an object
+// not recorded before marks the object as created during the event. Undo-and-remove restores every
+// recorded object to its snapshot (in reverse order of recording, so the earliest state wins), reverts
+// the selection records, removes the objects created during the event and drops the event. Ending an
+// event keeps it in the journal without its snapshots: the stand-in host does not redo or undo events
+// that have ended.
+
+#include "standin/document/HostObject.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Standin {
+
+enum class UndoRecordKind {
+    BeforeMove,
+    AfterMove,
+    BeforeSwap,
+    AfterSwap,
+    BothSwap,
+    Select,
+    Deselect,
+    Delete, // made by the host itself when an object is deleted inside an event
+};
+
+// "BeforeMove", "AfterSwap", "Select", "Delete" ...
+std::string UndoRecordKindName(UndoRecordKind kind);
+
+// What the journal shows of one record: its kind and the object as it was named when recorded.
+struct UndoRecord {
+    UndoRecordKind kind;
+    TXString objectName;
+    ObjectKind objectKind = 0;
+};
+
+// A copy of one node, its records and its members, each with the node it was taken from.
+struct NodeSnapshot {
+    HostObject* origin = nullptr;
+    ObjectState state;
+    std::vector<NodeSnapshot> records;
+    std::vector<NodeSnapshot> members;
+};
+
+// Where a recorded object was: its container and its neighbours among the container's members, so that
+// an object moved or deleted meanwhile goes back to its place.
+struct ObjectSnapshot {
+    NodeSnapshot node;
+    HostObject* container = nullptr; // null for an object that was not in a container
+    HostObject* previous = nullptr;
+    HostObject* following = nullptr;
+};
+
+struct UndoEvent {
+    TXString name;
+    int16_t method = -1;
+    std::vector<UndoRecord> records;
+    std::vector<TXString> nestedNames;
+
+    // What undo-and-remove needs; dropped when the event ends.
+    std::vector<ObjectSnapshot> before;
+    std::unordered_map<const HostObject*, size_t> beforeIndex;
+    std::vector<HostObject*> created;
+    std::unordered_set<const HostObject*> createdSet;
+    std::vector<std::pair<HostObject*, bool>> selections; // object, selected by the recorded change
+};
+
+class UndoJournal {
+public:
+    // Events that ended, oldest first.
+    const std::vector<UndoEvent>& Events() const { return fEnded; }
+    const std::vector<UndoRecord>& LooseRecords() const { return fLoose; }
+    // Open events, outermost first.
+    const std::vector<UndoEvent>& OpenEvents() const { return fOpen; }
+    bool IsOpen() const { return !fOpen.empty(); }
+
+private:
+    friend class Document;
+    std::vector<UndoEvent> fEnded;
+    std::vector<UndoEvent> fOpen;
+    std::vector<UndoRecord> fLoose;
+    // Nodes taken out of the document while an event is open: freed when the outermost event ends, so
+    // that no address is reused while a snapshot may still name it.
+    std::vector<HostObject*> fDetached;
+};
+
+} // namespace Standin

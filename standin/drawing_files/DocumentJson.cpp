@@ -1,0 +1,234 @@
+// The JSON form of a document, written by Save and read back by Load (DocumentReader).
+//
+// {"format": "standin-drawing", "version": 1, "file": path or null, "drawingHeader": true,
+//  "currentView": 1, "activeLayer": "Design Layer-1", "classes": [{"name", "marker"}],
+//  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes]}
+// A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
+//  "text" ({"justification", "verticalAlignment", "characters"} of a text block), "markers", "layer",
+//  "format", "definition" (a symbol instance's definition by name, null when it was deleted),
+//  "universalName", "closed", "fill" and "pen" (patterns, 0 none), the shape data of ShapeJson.h ("arc",
+//  "cornerDiameters", "holes", "nurbs", "loft"), "role" ("pathOwner" or "profileGroup"), "referenceNumber",
+//  "associations" ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a
+//  plug-in object: the reference number of the style it follows), "styleSettings" (of a symbol definition
+//  that is a plug-in style: [{"parameter", "setting"}]), "records", "objects"};
+//  members that hold their default value are left out. The document's "nextReferenceNumber" is the number the
+//  next object to need one gets.
+
+#include "standin/document/Document.h"
+#include "standin/drawing_files/DocumentReader.h"
+#include "standin/drawing_files/JsonValues.h"
+#include "standin/drawing_files/ShapeJson.h"
+
+#include <fstream>
+
+namespace Standin {
+
+namespace {
+
+bool IsIdentity(const TransformMatrix& matrix) {
+    return matrix == TransformMatrix{};
+}
+
+nlohmann::json Texts(const TXStringArray& texts) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const TXString& text : texts)
+        list.push_back(text.GetStdString());
+    return list;
+}
+
+nlohmann::json FieldToJson(const FieldDefinition& field) {
+    nlohmann::json saved = {{"name", field.name.GetStdString()},
+                            {"style", field.style},
+                            {"default", field.defaultValue.GetStdString()}};
+    if (!field.choices.IsEmpty())
+        saved["choices"] = Texts(field.choices);
+    if (!field.localizedChoices.IsEmpty())
+        saved["localizedChoices"] = Texts(field.localizedChoices);
+    if (!field.localizedLabel.IsEmpty())
+        saved["localizedLabel"] = field.localizedLabel.GetStdString();
+    return saved;
+}
+
+nlohmann::json LineEndToJson(const LineEndMarker& marker) {
+    nlohmann::json saved = MarkerToJson(marker.style);
+    saved["visible"] = marker.visible;
+    return saved;
+}
+
+class Writer {
+public:
+    explicit Writer(const Document& document) : fDocument(document) {}
+
+    nlohmann::json Nodes(const HostObject* container) const {
+        nlohmann::json nodes = nlohmann::json::array();
+        for (const HostObject* member : Document::Members(container))
+            nodes.push_back(Node(*member));
+        return nodes;
+    }
+
+private:
+    nlohmann::json Node(const HostObject& node) const {
+        nlohmann::json saved = {{"kind", node.kind}};
+        if (!node.name.IsEmpty())
+            saved["name"] = node.name.GetStdString();
+        if (node.classIndex != ClassList::kNone)
+            saved["class"] = fDocument.Classes().Get(node.classIndex)->name.GetStdString();
+        if (node.selected)
+            saved["selected"] = true;
+        if (node.locked)
+            saved["locked"] = true;
+        if (!IsIdentity(node.matrix))
+            saved["matrix"] = MatrixToJson(node.matrix);
+        if (!node.points.empty())
+            saved["points"] = PointsToJson(node.points);
+        if (!node.variables.empty()) {
+            auto& variables = saved["variables"] = nlohmann::json::array();
+            for (const auto& [selector, value] : node.variables)
+                variables.push_back({{"selector", selector}, {"value", BlockToJson(value)}});
+        }
+        if (!node.tagged.empty()) {
+            auto& tagged = saved["tagged"] = nlohmann::json::array();
+            for (const auto& [tag, values] : node.tagged)
+                for (const auto& [key, value] : values)
+                    tagged.push_back({{"tag", TagToText(tag)},
+                                      {"group", key.first},
+                                      {"index", key.second},
+                                      {"value", BlockToJson(value)}});
+        }
+        if (node.kind == ObjectKinds::Text) {
+            saved["text"] = {{"justification", node.textJustification},
+                             {"verticalAlignment", node.textVerticalAlignment}};
+            if (!node.text.IsEmpty())
+                saved["text"]["characters"] = node.text.GetStdString();
+        }
+        if (node.beginMarker != LineEndMarker{} || node.endMarker != LineEndMarker{})
+            saved["markers"] = {{"begin", LineEndToJson(node.beginMarker)},
+                                {"end", LineEndToJson(node.endMarker)}};
+        if (node.kind == ObjectKinds::Layer)
+            saved["layer"] = {{"elevation", node.layer.elevation},
+                              {"thickness", node.layer.thickness},
+                              {"projection", node.layer.projection},
+                              {"renderMode", node.layer.renderMode},
+                              {"viewMatrix", MatrixToJson(node.layer.viewMatrix)},
+                              {"visible", node.layer.visible},
+                              {"type", node.layer.type}};
+        if (node.kind == ObjectKinds::RecordFormat) {
+            nlohmann::json fields = nlohmann::json::array();
+            for (const FieldDefinition& field : node.format.fields)
+                fields.push_back(FieldToJson(field));
+            saved["format"] = {{"wrapMode", node.format.wrapMode},
+                               {"parametric", node.format.parametric},
+                               {"localizedName", node.format.localizedName.GetStdString()},
+                               {"fields", fields}};
+        }
+        if (node.kind == ObjectKinds::SymbolInstance)
+            saved["definition"] =
+                node.symbolDefinition ? nlohmann::json(node.symbolDefinition->name.GetStdString()) : nullptr;
+        if (node.kind == ObjectKinds::Parametric)
+            saved["universalName"] = node.universalName.GetStdString();
+        if (node.closed)
+            saved["closed"] = true;
+        if (node.fillPattern != ObjectState{}.fillPattern)
+            saved["fill"] = node.fillPattern;
+        if (node.penPattern != ObjectState{}.penPattern)
+            saved["pen"] = node.penPattern;
+        WriteShape(node, saved);
+        if (node.role != MemberRole::None)
+            saved["role"] = node.role == MemberRole::PathOwner ? "pathOwner" : "profileGroup";
+        if (node.referenceNumber != 0)
+            saved["referenceNumber"] = node.referenceNumber;
+        nlohmann::json associations = nlohmann::json::array();
+        for (const Association& association : node.associations)
+            if (fDocument.Contains(association.other))
+                associations.push_back(
+                    {{"kind", association.kind}, {"other", association.other->referenceNumber}});
+        if (!associations.empty())
+            saved["associations"] = associations;
+        if (const HostObject* style = fDocument.PluginStyleOf(&node))
+            saved["pluginStyle"] = style->referenceNumber;
+        if (!node.styleSettings.empty()) {
+            auto& settings = saved["styleSettings"] = nlohmann::json::array();
+            for (const StyleSetting& kept : node.styleSettings)
+                settings.push_back({{"parameter", kept.parameter.GetStdString()}, {"setting", kept.setting}});
+        }
+        if (!node.records.empty()) {
+            auto& records = saved["records"] = nlohmann::json::array();
+            for (const HostObject* record : node.records)
+                records.push_back(Record(*record));
+        }
+        if (node.firstMember)
+            saved["objects"] = Nodes(&node);
+        return saved;
+    }
+
+    // Values are keyed by field name; a field that shares its name with an earlier field of the format is
+    // keyed by "#" and its position, so that neither value is lost.
+    static nlohmann::json Record(const HostObject& record) {
+        nlohmann::json values = nlohmann::json::object();
+        for (const auto& [index, value] : record.recordValues)
+            if (const FieldDefinition* field = Document::Field(&record, index)) {
+                const bool first = Document::FieldIndex(&record, field->name) == index;
+                values[first ? field->name.GetStdString() : "#" + std::to_string(index)] =
+                    value.GetStdString();
+            }
+        return {{"format", record.recordFormat->name.GetStdString()}, {"values", values}};
+    }
+
+    const Document& fDocument;
+};
+
+} // namespace
+
+nlohmann::json Document::Save() const {
+    const Writer writer(*this);
+    nlohmann::json classes = nlohmann::json::array();
+    for (const ClassEntry& entry : fClasses.Entries())
+        classes.push_back({{"name", entry.name.GetStdString()}, {"marker", MarkerToJson(entry.marker)}});
+    nlohmann::json programVariables = nlohmann::json::array();
+    for (const auto& [selector, value] : fProgramVariables)
+        programVariables.push_back({{"selector", selector}, {"value", BlockToJson(value)}});
+    return {{"format", "standin-drawing"},
+            {"version", 1},
+            {"file", fFile ? nlohmann::json(*fFile) : nlohmann::json(nullptr)},
+            {"drawingHeader", fHeaderPresent},
+            {"currentView", fCurrentView},
+            {"nextReferenceNumber", fNextReferenceNumber},
+            {"activeLayer", fActiveLayer->name.GetStdString()},
+            {"classes", classes},
+            {"programVariables", programVariables},
+            {"definitions", writer.Nodes(fHeader)},
+            {"layers", writer.Nodes(fLayerRoot)}};
+}
+
+void Document::Load(const nlohmann::json& saved) {
+    Document loaded;
+    loaded.fParametricTypes = fParametricTypes;
+    DocumentReader(loaded).Read(JsonPlace(saved, ""));
+    *this = std::move(loaded);
+}
+
+void Document::SaveFile(const std::string& path) const {
+    std::ofstream file(path);
+    file << Save().dump(2) << "\n";
+    if (!file)
+        throw std::runtime_error("cannot write the drawing " + path);
+}
+
+void Document::LoadFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file)
+        throw DocumentFormatError(path + ": cannot be read");
+    nlohmann::json saved;
+    try {
+        saved = nlohmann::json::parse(file);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw DocumentFormatError(path + ": not JSON: " + error.what());
+    }
+    try {
+        Load(saved);
+    } catch (const DocumentFormatError& error) {
+        throw DocumentFormatError(path + ": " + error.what());
+    }
+}
+
+} // namespace Standin

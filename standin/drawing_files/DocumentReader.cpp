@@ -1,0 +1,388 @@
+#include "standin/drawing_files/DocumentReader.h"
+
+#include "standin/drawing_files/JsonValues.h"
+#include "standin/drawing_files/ShapeJson.h"
+
+namespace Standin {
+
+namespace {
+
+TXString TextOf(const JsonPlace& place) {
+    return TXString(place.Text());
+}
+
+TXStringArray TextsOf(const std::optional<JsonPlace>& place) {
+    TXStringArray texts;
+    if (place)
+        for (size_t i = 0; i < place->Size(); ++i)
+            texts.Append(TextOf(place->At(i)));
+    return texts;
+}
+
+bool IsContainerKind(ObjectKind kind) {
+    using namespace ObjectKinds;
+    return kind == Layer || kind == Group || kind == SymbolDefinition || kind == Parametric ||
+           kind == ExtrudeAlongPath;
+}
+
+std::string Quoted(const TXString& text) {
+    std::string quoted = text.GetStdString();
+    quoted.insert(quoted.begin(), '"');
+    quoted.push_back('"');
+    return quoted;
+}
+
+} // namespace
+
+void DocumentReader::Read(const JsonPlace& root) {
+    if (!root.Value().is_object())
+        root.Fail("expected an object");
+    if (const auto format = root.Optional("format"); format && format->Text() != "standin-drawing")
+        format->Fail("expected \"standin-drawing\"");
+    if (const auto version = root["version"].IntegerOf<int32_t>(); version != 1)
+        root["version"].Fail("unsupported version " + std::to_string(version));
+
+    // The loaded layers replace the fresh document's own.
+    HostObject* initial = fDocument.fActiveLayer;
+    fDocument.Unlink(initial);
+    fDocument.Free(initial);
+
+    ReadClasses(root["classes"]);
+    ReadProgramVariables(root["programVariables"]);
+    ReadDefinitions(root["definitions"]);
+    ReadLayers(root["layers"]);
+    ResolveSymbolInstances();
+    // Associations give their objects numbers when they have none, after every number read.
+    fDocument.fNextReferenceNumber = fReferenceNumbers.empty() ? 1 : fReferenceNumbers.rbegin()->first + 1;
+    ResolveAssociations();
+    ResolvePluginStyles();
+    if (const auto next = root.Optional("nextReferenceNumber")) {
+        const auto number = next->IntegerOf<int32_t>();
+        if (number < fDocument.fNextReferenceNumber)
+            next->Fail("must be above every reference number");
+        fDocument.fNextReferenceNumber = number;
+    }
+
+    const JsonPlace active = root["activeLayer"];
+    HostObject* layer = fDocument.Find(TextOf(active));
+    if (!layer || layer->kind != ObjectKinds::Layer)
+        active.Fail("no layer " + Quoted(TextOf(active)));
+    fDocument.fActiveLayer = layer;
+    fDocument.fCurrentView = root["currentView"].IntegerOf<int16_t>();
+    fDocument.fHeaderPresent = root["drawingHeader"].Boolean();
+    const JsonPlace file = root["file"];
+    fDocument.fFile = file.Value().is_null() ? std::nullopt : std::optional<std::string>(file.Text());
+}
+
+void DocumentReader::ReadClasses(const JsonPlace& classes) {
+    if (classes.Size() == 0 || !TextOf(classes.At(0)["name"]).EqualNoCase("None"))
+        classes.Fail("expected the class \"None\" first");
+    for (size_t i = 0; i < classes.Size(); ++i) {
+        const JsonPlace entry = classes.At(i);
+        const JsonPlace name = entry["name"];
+        if (i > 0 && fDocument.fClasses.Find(TextOf(name)))
+            name.Fail("the class " + Quoted(TextOf(name)) + " is listed twice");
+        const auto index = fDocument.fClasses.Add(TextOf(name));
+        if (!index)
+            name.Fail("a class needs a name");
+        fDocument.fClasses.SetMarker(*index, MarkerFromJson(entry["marker"]));
+    }
+}
+
+void DocumentReader::ReadProgramVariables(const JsonPlace& variables) {
+    for (size_t i = 0; i < variables.Size(); ++i) {
+        const JsonPlace entry = variables.At(i);
+        const auto selector = entry["selector"].IntegerOf<int16_t>();
+        if (!fDocument.SetProgramVariable(selector, BlockFromJson(entry["value"])))
+            entry["value"].Fail("a value of the wrong type for program variable " + std::to_string(selector));
+    }
+}
+
+// Formats come complete in the first pass, so that records anywhere can refer to any of them; the
+// contents of symbol definitions follow in a second pass.
+void DocumentReader::ReadDefinitions(const JsonPlace& definitions) {
+    std::vector<std::pair<HostObject*, JsonPlace>> symbols;
+    ReadDefinitionList(definitions, fDocument.fHeader, symbols);
+    for (const auto& [symbol, place] : symbols)
+        ReadContents(symbol, place);
+}
+
+void DocumentReader::ReadDefinitionList(const JsonPlace& list, HostObject* container,
+                                        std::vector<std::pair<HostObject*, JsonPlace>>& symbols) {
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const JsonPlace place = list.At(i);
+        HostObject* node = ReadNode(place, container, Role::Definition);
+        if (node->kind == ObjectKinds::SymbolDefinition)
+            symbols.emplace_back(node, place);
+        else if (node->kind == ObjectKinds::SymbolFolder)
+            if (const auto members = place.Optional("objects"))
+                ReadDefinitionList(*members, node, symbols);
+    }
+}
+
+void DocumentReader::ReadLayers(const JsonPlace& layers) {
+    if (layers.Size() == 0)
+        layers.Fail("a document needs at least one layer");
+    for (size_t i = 0; i < layers.Size(); ++i)
+        ReadContents(ReadNode(layers.At(i), fDocument.fLayerRoot, Role::Layer), layers.At(i));
+}
+
+HostObject* DocumentReader::ReadNode(const JsonPlace& place, HostObject* container, Role role) {
+    const JsonPlace kindPlace = place["kind"];
+    const auto kind = kindPlace.IntegerOf<ObjectKind>();
+    using namespace ObjectKinds;
+    switch (role) {
+    case Role::Layer:
+        if (kind != Layer)
+            kindPlace.Fail("expected a layer (31)");
+        break;
+    case Role::Definition:
+        if (kind != RecordFormat && kind != SymbolDefinition && kind != SymbolFolder)
+            kindPlace.Fail("expected a record format (47), a symbol definition (16) or a symbol folder (92)");
+        break;
+    case Role::Member:
+        if (kind == Layer || kind == RecordFormat || kind == Record || kind == SymbolDefinition ||
+            kind == SymbolFolder || kind <= 0)
+            kindPlace.Fail("a kind " + std::to_string(kind) + " object cannot be a member");
+        break;
+    }
+    HostObject* node = fDocument.NewNode(kind);
+    if (const auto name = place.Optional("name")) {
+        const TXString text = TextOf(*name);
+        if (text.IsEmpty() || fDocument.Find(text))
+            name->Fail("the name " + Quoted(text) + " is empty or taken");
+        node->name = text;
+    }
+    fDocument.Insert(node, container);
+    if (kind == RecordFormat)
+        ReadFormat(node, place["format"]);
+    ReadState(node, place);
+    return node;
+}
+
+void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
+    if (const auto className = place.Optional("class")) {
+        const auto index = fDocument.fClasses.Find(TextOf(*className));
+        if (!index)
+            className->Fail("unknown class " + Quoted(TextOf(*className)));
+        node->classIndex = *index;
+    }
+    if (const auto selected = place.Optional("selected"))
+        node->selected = selected->Boolean();
+    if (const auto locked = place.Optional("locked"))
+        node->locked = locked->Boolean();
+    if (const auto matrix = place.Optional("matrix"))
+        node->matrix = MatrixFromJson(*matrix);
+    if (const auto points = place.Optional("points"))
+        node->points = PointsFromJson(*points);
+    if (const auto variables = place.Optional("variables"))
+        for (size_t i = 0; i < variables->Size(); ++i) {
+            const JsonPlace entry = variables->At(i);
+            const auto selector = entry["selector"].IntegerOf<int16_t>();
+            if (!fDocument.SetObjectVariable(node, selector, BlockFromJson(entry["value"])))
+                entry["value"].Fail("not a value of object variable " + std::to_string(selector) + " here");
+        }
+    if (const auto tagged = place.Optional("tagged"))
+        for (size_t i = 0; i < tagged->Size(); ++i) {
+            const JsonPlace entry = tagged->At(i);
+            node->tagged[TagFromJson(entry["tag"])]
+                        [{entry["group"].IntegerOf<int32_t>(), entry["index"].IntegerOf<int32_t>()}] =
+                BlockFromJson(entry["value"]);
+        }
+    if (const auto text = place.Optional("text")) {
+        node->textJustification = (*text)["justification"].IntegerOf<int16_t>();
+        node->textVerticalAlignment = (*text)["verticalAlignment"].IntegerOf<int16_t>();
+        if (const auto characters = text->Optional("characters"))
+            node->text = TextOf(*characters);
+    }
+    if (const auto markers = place.Optional("markers")) {
+        for (auto [key, marker] :
+             {std::pair{"begin", &node->beginMarker}, std::pair{"end", &node->endMarker}}) {
+            const JsonPlace end = (*markers)[key];
+            marker->style = MarkerFromJson(end);
+            marker->visible = end["visible"].Boolean();
+        }
+    }
+    if (node->kind == ObjectKinds::Layer) {
+        const JsonPlace layer = place["layer"];
+        node->layer = LayerSettings{layer["elevation"].Number(),
+                                    layer["thickness"].Number(),
+                                    layer["projection"].IntegerOf<int16_t>(),
+                                    layer["renderMode"].IntegerOf<int16_t>(),
+                                    MatrixFromJson(layer["viewMatrix"]),
+                                    layer["visible"].Boolean()};
+        if (const auto type = layer.Optional("type"))
+            node->layer.type = type->IntegerOf<int16_t>();
+    }
+    if (node->kind == ObjectKinds::SymbolInstance) {
+        // An instance whose definition was deleted is saved with null.
+        const JsonPlace definition = place["definition"];
+        if (!definition.Value().is_null())
+            fPendingInstances.push_back({node, definition.Text(), definition.Path()});
+    }
+    if (node->kind == ObjectKinds::Parametric) {
+        const JsonPlace universalName = place["universalName"];
+        const HostObject* format = fDocument.Find(TextOf(universalName));
+        if (!format || format->kind != ObjectKinds::RecordFormat || !format->format.parametric)
+            universalName.Fail("no parametric format " + Quoted(TextOf(universalName)));
+        node->universalName = TextOf(universalName);
+    }
+    ReadGeometry(node, place);
+    ReadReferences(node, place);
+}
+
+void DocumentReader::ReadGeometry(HostObject* node, const JsonPlace& place) {
+    if (const auto closed = place.Optional("closed"))
+        node->closed = closed->Boolean();
+    if (const auto fill = place.Optional("fill"))
+        node->fillPattern = fill->IntegerOf<int16_t>();
+    if (const auto pen = place.Optional("pen"))
+        node->penPattern = pen->IntegerOf<int16_t>();
+    ReadShape(*node, place);
+    if (const auto role = place.Optional("role")) {
+        const std::string text = role->Text();
+        if (text != "pathOwner" && text != "profileGroup")
+            role->Fail("expected \"pathOwner\" or \"profileGroup\"");
+        const MemberRole wanted = text == "pathOwner" ? MemberRole::PathOwner : MemberRole::ProfileGroup;
+        if (node->kind != ObjectKinds::Group || node->container->kind != ObjectKinds::Parametric ||
+            Document::RoleMember(node->container, wanted))
+            role->Fail("only one group member of a plug-in object can be its " + text);
+        node->role = wanted;
+    }
+}
+
+void DocumentReader::ReadReferences(HostObject* node, const JsonPlace& place) {
+    if (const auto number = place.Optional("referenceNumber")) {
+        node->referenceNumber = static_cast<int32_t>(number->Integer(1, std::numeric_limits<int32_t>::max()));
+        if (!fReferenceNumbers.emplace(node->referenceNumber, node).second)
+            number->Fail("the reference number " + std::to_string(node->referenceNumber) + " is taken");
+    }
+    if (const auto associations = place.Optional("associations"))
+        for (size_t i = 0; i < associations->Size(); ++i) {
+            const JsonPlace entry = associations->At(i);
+            fPendingAssociations.push_back({node, entry["kind"].IntegerOf<int16_t>(),
+                                            entry["other"].IntegerOf<int32_t>(), entry.Path()});
+        }
+    if (const auto style = place.Optional("pluginStyle")) {
+        if (node->kind != ObjectKinds::Parametric)
+            style->Fail("only a plug-in object follows a plug-in style");
+        fPendingStyles.push_back({node, style->IntegerOf<int32_t>(), style->Path()});
+    }
+    if (const auto settings = place.Optional("styleSettings"))
+        ReadStyleSettings(node, *settings);
+}
+
+void DocumentReader::ReadStyleSettings(HostObject* node, const JsonPlace& settings) {
+    if (node->kind != ObjectKinds::SymbolDefinition)
+        settings.Fail("only a symbol definition is a plug-in style");
+    for (size_t i = 0; i < settings.Size(); ++i) {
+        const JsonPlace entry = settings.At(i);
+        const JsonPlace parameter = entry["parameter"];
+        if (TextOf(parameter).IsEmpty() || Document::StyleSettingOf(node, TextOf(parameter)))
+            parameter.Fail("the parameter " + Quoted(TextOf(parameter)) + " is empty or listed twice");
+        Document::SetStyleSetting(node, TextOf(parameter), entry["setting"].IntegerOf<int16_t>());
+    }
+}
+
+// A style is a symbol definition of the definition list or of a symbol folder, found by its reference number.
+void DocumentReader::ResolvePluginStyles() {
+    for (const PendingStyle& pending : fPendingStyles) {
+        const auto style = fReferenceNumbers.find(pending.style);
+        const HostObject* container = style == fReferenceNumbers.end() ? nullptr : style->second->container;
+        if (!container || style->second->kind != ObjectKinds::SymbolDefinition ||
+            (container != fDocument.fHeader && container->kind != ObjectKinds::SymbolFolder))
+            throw DocumentFormatError(pending.path + ": no symbol definition has the reference number " +
+                                      std::to_string(pending.style));
+        pending.object->pluginStyle = pending.style;
+    }
+}
+
+void DocumentReader::ResolveAssociations() {
+    for (const PendingAssociation& pending : fPendingAssociations) {
+        const auto other = fReferenceNumbers.find(pending.other);
+        if (other == fReferenceNumbers.end())
+            throw DocumentFormatError(pending.path + ": no object has the reference number " +
+                                      std::to_string(pending.other));
+        if (!fDocument.AddAssociation(pending.first, pending.kind, other->second))
+            throw DocumentFormatError(pending.path + ": not an association the host keeps");
+    }
+}
+
+void DocumentReader::ReadFormat(HostObject* format, const JsonPlace& place) {
+    format->format.wrapMode = place["wrapMode"].IntegerOf<int16_t>();
+    format->format.parametric = place["parametric"].Boolean();
+    format->format.localizedName = TextOf(place["localizedName"]);
+    const JsonPlace fields = place["fields"];
+    for (size_t i = 0; i < fields.Size(); ++i) {
+        const JsonPlace field = fields.At(i);
+        const auto label = field.Optional("localizedLabel");
+        FieldDefinition definition{TextOf(field["name"]),
+                                   field["style"].IntegerOf<EFieldStyle>(),
+                                   TextOf(field["default"]),
+                                   TextsOf(field.Optional("choices")),
+                                   TextsOf(field.Optional("localizedChoices")),
+                                   label ? TextOf(*label) : TXString()};
+        if (fDocument.AddField(format, std::move(definition)) < 0)
+            field["name"].Fail("a field without a name");
+    }
+}
+
+void DocumentReader::ReadContents(HostObject* node, const JsonPlace& place) {
+    if (const auto records = place.Optional("records"))
+        ReadRecords(node, *records);
+    if (const auto objects = place.Optional("objects")) {
+        if (!IsContainerKind(node->kind))
+            objects->Fail("a kind " + std::to_string(node->kind) + " object holds no objects");
+        for (size_t i = 0; i < objects->Size(); ++i)
+            ReadContents(ReadNode(objects->At(i), node, Role::Member), objects->At(i));
+    }
+}
+
+namespace {
+
+// A record value's key: the field's name, or "#" and the position of a field that shares its name with an
+// earlier one. -1 when the format has no such field.
+int16_t FieldIndexOfKey(const HostObject* format, const std::string& key) {
+    if (key.size() < 2 || key[0] != '#' || key.find_first_not_of("0123456789", 1) != std::string::npos)
+        return Document::FieldIndex(format, TXString(key));
+    if (key.size() > 6)
+        return -1;
+    const int index = std::stoi(key.substr(1));
+    return index < int(format->format.fields.size()) ? int16_t(index) : int16_t(-1);
+}
+
+} // namespace
+
+void DocumentReader::ReadRecords(HostObject* node, const JsonPlace& records) {
+    for (size_t i = 0; i < records.Size(); ++i) {
+        const JsonPlace entry = records.At(i);
+        const JsonPlace formatName = entry["format"];
+        HostObject* format = fDocument.Find(TextOf(formatName));
+        if (!format || format->kind != ObjectKinds::RecordFormat)
+            formatName.Fail("unknown format " + Quoted(TextOf(formatName)));
+        if (Document::RecordByName(node, format->name))
+            formatName.Fail("a second record of " + Quoted(format->name));
+        HostObject* record = fDocument.AttachRecord(node, format);
+        const JsonPlace values = entry["values"];
+        if (!values.Value().is_object())
+            values.Fail("expected an object");
+        for (const auto& [field, value] : values.Value().items()) {
+            const JsonPlace valuePlace(value, values.Path() + "." + field);
+            const int16_t index = FieldIndexOfKey(format, field);
+            if (index < 0)
+                valuePlace.Fail("the format " + Quoted(format->name) + " has no field \"" + field + "\"");
+            Document::SetFieldValue(record, index, TextOf(valuePlace));
+        }
+    }
+}
+
+void DocumentReader::ResolveSymbolInstances() {
+    for (const PendingInstance& pending : fPendingInstances) {
+        HostObject* definition = fDocument.Find(TXString(pending.definition));
+        if (!definition || definition->kind != ObjectKinds::SymbolDefinition)
+            throw DocumentFormatError(pending.path + ": no symbol definition \"" + pending.definition + "\"");
+        pending.instance->symbolDefinition = definition;
+    }
+}
+
+} // namespace Standin

@@ -1,0 +1,66 @@
+#pragma once
+// Reads the JSON form of a document (see DocumentJson.cpp) into a fresh document, checking every
+// member; the first fault throws DocumentFormatError naming its place.
+
+#include "standin/document/Document.h"
+#include "standin/drawing_files/JsonPlace.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Standin {
+
+class DocumentReader {
+public:
+    explicit DocumentReader(Document& fresh) : fDocument(fresh) {}
+    void Read(const JsonPlace& root);
+
+private:
+    enum class Role { Layer, Definition, Member };
+
+    void ReadClasses(const JsonPlace& classes);
+    void ReadProgramVariables(const JsonPlace& variables);
+    void ReadDefinitions(const JsonPlace& definitions);
+    // The definitions of a list (the definition list or a symbol folder's "objects"), with the symbol
+    // definitions, also those in folders, and their places gathered for the second pass.
+    void ReadDefinitionList(const JsonPlace& list, HostObject* container,
+                            std::vector<std::pair<HostObject*, JsonPlace>>& symbols);
+    void ReadLayers(const JsonPlace& layers);
+    HostObject* ReadNode(const JsonPlace& place, HostObject* container, Role role);
+    void ReadContents(HostObject* node, const JsonPlace& place);
+    void ReadState(HostObject* node, const JsonPlace& place);
+    void ReadFormat(HostObject* format, const JsonPlace& place);
+    void ReadRecords(HostObject* node, const JsonPlace& records);
+    void ResolveSymbolInstances();
+    void ReadGeometry(HostObject* node, const JsonPlace& place);
+    void ReadReferences(HostObject* node, const JsonPlace& place);
+    void ResolveAssociations();
+    void ReadStyleSettings(HostObject* node, const JsonPlace& settings);
+    void ResolvePluginStyles();
+
+    struct PendingInstance {
+        HostObject* instance;
+        std::string definition;
+        std::string path;
+    };
+
+    Document& fDocument;
+    std::vector<PendingInstance> fPendingInstances;
+    struct PendingAssociation {
+        HostObject* first;
+        int16_t kind;
+        int32_t other;
+        std::string path;
+    };
+    std::vector<PendingAssociation> fPendingAssociations;
+    struct PendingStyle {
+        HostObject* object;
+        int32_t style;
+        std::string path;
+    };
+    std::vector<PendingStyle> fPendingStyles;
+    std::map<int32_t, HostObject*> fReferenceNumbers;
+};
+
+} // namespace Standin

@@ -1,0 +1,207 @@
+#include "standin/drawing_files/JsonValues.h"
+
+#include "standin/geometry/NurbsMath.h"
+
+#include <array>
+
+namespace Standin {
+
+namespace {
+
+nlohmann::json Triple(double a, double b, double c) {
+    return nlohmann::json::array({a, b, c});
+}
+
+std::array<double, 3> TripleFromJson(const JsonPlace& place) {
+    if (place.Size() != 3)
+        place.Fail("expected three numbers");
+    return {place.At(0).Number(), place.At(1).Number(), place.At(2).Number()};
+}
+
+} // namespace
+
+nlohmann::json BlockToJson(const TVariableBlock& block) {
+    switch (block.GetType()) {
+    case TVariableBlock::kBoolean: {
+        bool value = false;
+        block.GetBoolean(value);
+        return {{"type", "boolean"}, {"value", value}};
+    }
+    case TVariableBlock::kInt16: {
+        int16_t value = 0;
+        block.GetInt16(value);
+        return {{"type", "int16"}, {"value", value}};
+    }
+    case TVariableBlock::kReal: {
+        double value = 0;
+        block.GetReal(value);
+        return {{"type", "real"}, {"value", value}};
+    }
+    case TVariableBlock::kInt32: {
+        int32_t value = 0;
+        block.GetInt32(value);
+        return {{"type", "int32"}, {"value", value}};
+    }
+    case TVariableBlock::kUInt8: {
+        uint8_t value = 0;
+        block.GetUInt8(value);
+        return {{"type", "uint8"}, {"value", value}};
+    }
+    case TVariableBlock::kUInt16: {
+        uint16_t value = 0;
+        block.GetUInt16(value);
+        return {{"type", "uint16"}, {"value", value}};
+    }
+    case TVariableBlock::kUInt64: {
+        uint64_t value = 0;
+        block.GetUInt64(value);
+        return {{"type", "uint64"}, {"value", value}};
+    }
+    case TVariableBlock::kText:
+        return {{"type", "text"}, {"value", block.GetTXString().GetStdString()}};
+    case TVariableBlock::kRGBColor: {
+        TRGBColor value;
+        block.GetRGBColor(value);
+        return {{"type", "color"}, {"value", {value.red, value.green, value.blue}}};
+    }
+    case TVariableBlock::kTransform: {
+        TransformMatrix value;
+        block.GetTransform(value);
+        return {{"type", "transform"}, {"value", MatrixToJson(value)}};
+    }
+    case TVariableBlock::kEmpty:
+        break;
+    }
+    return {{"type", "empty"}};
+}
+
+TVariableBlock BlockFromJson(const JsonPlace& place) {
+    const std::string type = place["type"].Text();
+    if (type == "empty")
+        return {};
+    const JsonPlace value = place["value"];
+    if (type == "boolean")
+        return TVariableBlock(value.Boolean());
+    if (type == "int16")
+        return TVariableBlock(value.IntegerOf<int16_t>());
+    if (type == "real")
+        return TVariableBlock(value.Number());
+    if (type == "int32")
+        return TVariableBlock(value.IntegerOf<int32_t>());
+    if (type == "uint8")
+        return TVariableBlock(value.IntegerOf<uint8_t>());
+    if (type == "uint16")
+        return TVariableBlock(value.IntegerOf<uint16_t>());
+    if (type == "uint64") {
+        if (!value.Value().is_number_unsigned())
+            value.Fail("expected a whole number from 0");
+        return TVariableBlock(value.Value().get<uint64_t>());
+    }
+    if (type == "text")
+        return TVariableBlock(TXString(value.Text()));
+    if (type == "color") {
+        if (value.Size() != 3)
+            value.Fail("expected three channels");
+        return TVariableBlock(TRGBColor{value.At(0).IntegerOf<uint16_t>(), value.At(1).IntegerOf<uint16_t>(),
+                                        value.At(2).IntegerOf<uint16_t>()});
+    }
+    if (type == "transform")
+        return TVariableBlock(MatrixFromJson(value));
+    place["type"].Fail("unknown value type \"" + type + "\"");
+}
+
+nlohmann::json MatrixToJson(const TransformMatrix& matrix) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& row : matrix.v)
+        rows.push_back(Triple(row[0], row[1], row[2]));
+    return {{"rows", rows}, {"offset", PointToJson(matrix.offset)}};
+}
+
+TransformMatrix MatrixFromJson(const JsonPlace& place) {
+    TransformMatrix matrix;
+    const JsonPlace rows = place["rows"];
+    if (rows.Size() != 3)
+        rows.Fail("expected three rows");
+    for (size_t i = 0; i < 3; ++i) {
+        const auto row = TripleFromJson(rows.At(i));
+        std::copy(row.begin(), row.end(), matrix.v[i]);
+    }
+    matrix.offset = PointFromJson(place["offset"]);
+    return matrix;
+}
+
+nlohmann::json PointToJson(const WorldPt3& point) {
+    return Triple(point.x, point.y, point.z);
+}
+
+WorldPt3 PointFromJson(const JsonPlace& place) {
+    const auto xyz = TripleFromJson(place);
+    return {xyz[0], xyz[1], xyz[2]};
+}
+
+nlohmann::json PointsToJson(const std::vector<WorldPt3>& points) {
+    return ListToJson(points, PointToJson);
+}
+
+std::vector<WorldPt3> PointsFromJson(const JsonPlace& place) {
+    return ListFromJson(place, PointFromJson);
+}
+
+nlohmann::json MarkerToJson(const SMarkerStyle& marker) {
+    return {{"style", marker.style}, {"size", marker.size}, {"angle", marker.angle}};
+}
+
+SMarkerStyle MarkerFromJson(const JsonPlace& place) {
+    return {place["style"].IntegerOf<int16_t>(), place["size"].Number(), place["angle"].Number()};
+}
+
+std::string TagToText(OSType tag) {
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text += static_cast<char>((tag >> shift) & 0xFF);
+    return text;
+}
+
+OSType TagFromJson(const JsonPlace& place) {
+    const std::string text = place.Text();
+    if (text.size() != 4)
+        place.Fail("expected four characters, got \"" + text + "\"");
+    OSType tag = 0;
+    for (char c : text)
+        tag = tag << 8 | uint8_t(c);
+    return tag;
+}
+
+nlohmann::json NurbsPieceToJson(const NurbsPiece& piece) {
+    return {{"degree", piece.degree},
+            {"points", PointsToJson(piece.points)},
+            {"weights", piece.weights},
+            {"knots", piece.knots}};
+}
+
+NurbsPiece NurbsPieceFromJson(const JsonPlace& place) {
+    NurbsPiece piece;
+    piece.degree = place["degree"].IntegerOf<int16_t>();
+    piece.points = PointsFromJson(place["points"]);
+    for (const auto& [key, numbers] :
+         {std::pair{"weights", &piece.weights}, std::pair{"knots", &piece.knots}}) {
+        const JsonPlace list = place[key];
+        for (size_t i = 0; i < list.Size(); ++i)
+            numbers->push_back(list.At(i).Number());
+    }
+    if (!Nurbs::IsValid(piece))
+        place.Fail(
+            "not a valid NURBS piece (degree, point, weight and knot counts, weights above 0, knots in "
+            "order)");
+    return piece;
+}
+
+nlohmann::json NurbsPiecesToJson(const std::vector<NurbsPiece>& pieces) {
+    return ListToJson(pieces, NurbsPieceToJson);
+}
+
+std::vector<NurbsPiece> NurbsPiecesFromJson(const JsonPlace& place) {
+    return ListFromJson(place, NurbsPieceFromJson);
+}
+
+} // namespace Standin

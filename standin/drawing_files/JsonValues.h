@@ -1,0 +1,53 @@
+#pragma once
+// The JSON form of the host's plain values in a saved document: typed value blocks
+// ({"type": "real", "value": 2.5}), matrices ({"rows": [[...], [...], [...]], "offset": [x, y, z]}),
+// points ([x, y, z]) and lists of them, marker styles, four-character tags ("QVSD") and NURBS pieces
+// ({"degree": 1, "points": [[x, y, z] ...], "weights": [...], "knots": [...]}, checked as the host checks a
+// new piece).
+
+#include "host/SDKGeometry.h"
+#include "host/SDKLayersClasses.h"
+#include "standin/drawing_files/JsonPlace.h"
+
+#include <vector>
+
+namespace Standin {
+
+nlohmann::json BlockToJson(const TVariableBlock& block);
+TVariableBlock BlockFromJson(const JsonPlace& place);
+
+nlohmann::json MatrixToJson(const TransformMatrix& matrix);
+TransformMatrix MatrixFromJson(const JsonPlace& place);
+
+nlohmann::json PointToJson(const WorldPt3& point);
+WorldPt3 PointFromJson(const JsonPlace& place);
+// A list of values, each written or read by the function given: [value ...].
+template <class Item, class Write> nlohmann::json ListToJson(const std::vector<Item>& items, Write write) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Item& item : items)
+        list.push_back(write(item));
+    return list;
+}
+template <class Read> auto ListFromJson(const JsonPlace& place, Read read) {
+    std::vector<decltype(read(place))> items;
+    for (size_t i = 0; i < place.Size(); ++i)
+        items.push_back(read(place.At(i)));
+    return items;
+}
+
+// A list of points: [[x, y, z] ...].
+nlohmann::json PointsToJson(const std::vector<WorldPt3>& points);
+std::vector<WorldPt3> PointsFromJson(const JsonPlace& place);
+
+nlohmann::json MarkerToJson(const SMarkerStyle& marker);
+SMarkerStyle MarkerFromJson(const JsonPlace& place);
+
+std::string TagToText(OSType tag);
+nlohmann::json NurbsPieceToJson(const NurbsPiece& piece);
+NurbsPiece NurbsPieceFromJson(const JsonPlace& place);
+// A curve's pieces: [piece ...].
+nlohmann::json NurbsPiecesToJson(const std::vector<NurbsPiece>& pieces);
+std::vector<NurbsPiece> NurbsPiecesFromJson(const JsonPlace& place);
+OSType TagFromJson(const JsonPlace& place);
+
+} // namespace Standin

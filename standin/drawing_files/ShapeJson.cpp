@@ -1,0 +1,113 @@
+#include "standin/drawing_files/ShapeJson.h"
+
+#include "standin/drawing_files/JsonValues.h"
+
+namespace Standin {
+
+namespace {
+
+// The kind of object that holds a member, named for messages: "only an arc (12) has angles".
+struct Holder {
+    ObjectKind kind;
+    const char* owner;
+    const char* what;
+};
+
+// The member of the place when there is one; a member on an object of another kind is refused.
+std::optional<JsonPlace> MemberOf(const HostObject& node, const JsonPlace& place, const char* key,
+                                  const Holder& holder) {
+    const auto member = place.Optional(key);
+    if (member && node.kind != holder.kind)
+        member->Fail(std::string("only ") + holder.owner + " (" + std::to_string(holder.kind) + ") has " +
+                     holder.what);
+    return member;
+}
+
+WorldPt CornerDiametersFromJson(const JsonPlace& place) {
+    if (place.Size() != 2)
+        place.Fail("expected two numbers");
+    const WorldPt diameters{place.At(0).Number(), place.At(1).Number()};
+    if (!(diameters.x >= 0) || !(diameters.y >= 0))
+        place.Fail("a corner diameter below 0");
+    return diameters;
+}
+
+std::vector<WorldPt3> HoleFromJson(const JsonPlace& place) {
+    std::vector<WorldPt3> hole = PointsFromJson(place);
+    if (hole.size() < 3)
+        place.Fail("a hole needs at least three points");
+    return hole;
+}
+
+// The radii rounding the vertices of a polygon or polyline: numbers from 0, at most one per vertex.
+std::vector<double> ArcRadiiFromJson(const HostObject& node, const JsonPlace& place) {
+    if (node.kind != ObjectKinds::Polygon && node.kind != ObjectKinds::Polyline)
+        place.Fail("only a polygon (5) or polyline (21) has arc radii");
+    if (place.Size() > node.points.size())
+        place.Fail("more arc radii than vertices");
+    std::vector<double> radii;
+    for (size_t i = 0; i < place.Size(); ++i) {
+        radii.push_back(place.At(i).Number());
+        if (!(radii.back() >= 0))
+            place.At(i).Fail("an arc radius below 0");
+    }
+    return radii;
+}
+
+std::vector<NurbsPiece> SectionFromJson(const JsonPlace& place) {
+    std::vector<NurbsPiece> section = NurbsPiecesFromJson(place);
+    if (section.empty())
+        place.Fail("a section needs at least one piece");
+    return section;
+}
+
+nlohmann::json LoftToJson(const LoftSections& loft) {
+    return {{"sections", ListToJson(loft.sections, NurbsPiecesToJson)},
+            {"ruled", loft.ruled},
+            {"capped", loft.capped},
+            {"solid", loft.solid}};
+}
+
+LoftSections LoftFromJson(const JsonPlace& place) {
+    const JsonPlace sections = place["sections"];
+    if (sections.Size() < 2)
+        sections.Fail("a loft surface needs at least two sections");
+    return {ListFromJson(sections, SectionFromJson), place["ruled"].Boolean(), place["capped"].Boolean(),
+            place["solid"].Boolean()};
+}
+
+} // namespace
+
+void WriteShape(const HostObject& node, nlohmann::json& saved) {
+    if (node.kind == ObjectKinds::Arc)
+        saved["arc"] = {{"start", node.arc.start}, {"sweep", node.arc.sweep}};
+    if (node.cornerDiameters != WorldPt{})
+        saved["cornerDiameters"] = {node.cornerDiameters.x, node.cornerDiameters.y};
+    if (!node.holes.empty())
+        saved["holes"] = ListToJson(node.holes, PointsToJson);
+    if (!node.arcRadii.empty())
+        saved["arcRadii"] = node.arcRadii;
+    if (!node.nurbs.empty())
+        saved["nurbs"] = NurbsPiecesToJson(node.nurbs);
+    if (node.loft != LoftSections{})
+        saved["loft"] = LoftToJson(node.loft);
+}
+
+void ReadShape(HostObject& node, const JsonPlace& place) {
+    using namespace ObjectKinds;
+    if (const auto arc = MemberOf(node, place, "arc", {Arc, "an arc", "angles"}))
+        node.arc = {(*arc)["start"].Number(), (*arc)["sweep"].Number()};
+    if (const auto corners = MemberOf(node, place, "cornerDiameters",
+                                      {RoundedRectangle, "a rounded rectangle", "corner diameters"}))
+        node.cornerDiameters = CornerDiametersFromJson(*corners);
+    if (const auto holes = MemberOf(node, place, "holes", {Polyline, "a polyline", "holes"}))
+        node.holes = ListFromJson(*holes, HoleFromJson);
+    if (const auto radii = place.Optional("arcRadii"))
+        node.arcRadii = ArcRadiiFromJson(node, *radii);
+    if (const auto nurbs = MemberOf(node, place, "nurbs", {NurbsCurve, "a NURBS curve", "pieces"}))
+        node.nurbs = NurbsPiecesFromJson(*nurbs);
+    if (const auto loft = MemberOf(node, place, "loft", {LoftSurface, "a loft surface", "sections"}))
+        node.loft = LoftFromJson(*loft);
+}
+
+} // namespace Standin

@@ -1,0 +1,23 @@
+#pragma once
+// The JSON form of the shape data that only some kinds of objects hold, as members of a saved node (see
+// DocumentJson.cpp):
+//   "arc"             kind 12: {"start", "sweep"}, the angles in degrees; always written for an arc
+//   "cornerDiameters" kind 13: [x, y], the diameters of the rounded corners, each from 0
+//   "holes"           kind 21: [[point ...] ...], the outline of each hole, of at least three points
+//   "arcRadii"        kinds 5 and 21: [radius ...], the radius rounding each vertex (0 a corner), numbers
+//                     from 0, at most one per vertex
+//   "nurbs"           kind 111: [piece ...], the curve's pieces (JsonValues.h)
+//   "loft"            kind 113: {"sections": [[piece ...] ...], "ruled", "capped", "solid"}: at least two
+//                     sections, each of at least one piece
+// The others are written only when they hold more than their default. Each is refused on any other kind of
+// object, with a message naming its place.
+
+#include "standin/document/HostObject.h"
+#include "standin/drawing_files/JsonPlace.h"
+
+namespace Standin {
+
+void WriteShape(const HostObject& node, nlohmann::json& saved);
+void ReadShape(HostObject& node, const JsonPlace& place);
+
+} // namespace Standin

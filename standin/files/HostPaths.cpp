@@ -1,0 +1,34 @@
+#include "standin/files/HostPaths.h"
+
+#include <vector>
+
+namespace Standin {
+
+std::filesystem::path ToPath(const TXString& text) {
+    return std::filesystem::path(text.GetStdString());
+}
+
+TXString ToText(const std::filesystem::path& path) {
+    return TXString(path.string());
+}
+
+std::optional<std::filesystem::path> ResolveBelow(const std::filesystem::path& folder,
+                                                  const TXString& relative) {
+    std::vector<TXString> parts;
+    for (const TXString& part : relative.Split(u'/')) {
+        if (part.IsEmpty() || part == ".")
+            continue;
+        if (part != "..")
+            parts.push_back(part);
+        else if (parts.empty())
+            return std::nullopt;
+        else
+            parts.pop_back();
+    }
+    std::filesystem::path resolved = folder;
+    for (const TXString& part : parts)
+        resolved /= ToPath(part);
+    return resolved;
+}
+
+} // namespace Standin

@@ -1,0 +1,41 @@
+#pragma once
+// The host's text file (host/Filing.h). Reading takes the whole file at opening. Writing goes to a hidden
+// file next to the target (".<name>.<number>.tmp") that replaces the target at Close by renaming, so that
+// a failed write never cuts the old file short.
+
+#include "host/Filing.h"
+#include "standin/files/FilingObject.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace Standin {
+
+class TextFile : public FilingObject<VazavaZerev::Filing::ITextFile> {
+public:
+    explicit TextFile(FilingService& service) : FilingObject(service) {}
+    ~TextFile() override;
+
+    VCOMError OpenRead(VazavaZerev::Filing::IFileIdentifier* file, bool keepLineEnds) override;
+    VCOMError OpenWrite(VazavaZerev::Filing::IFileIdentifier* file) override;
+    bool ReadLine(TXString& line) override;
+    VCOMError WriteLine(const TXString& line) override;
+    VCOMError Close() override;
+
+private:
+    enum class Mode { Closed, Reading, Writing };
+
+    void Discard();
+
+    Mode fMode = Mode::Closed;
+    std::vector<TXString> fLines;
+    std::size_t fNextLine = 0;
+    std::filesystem::path fTarget;
+    std::filesystem::path fTemporary;
+    std::ofstream fOut;
+    bool fWriteFailed = false;
+};
+
+} // namespace Standin

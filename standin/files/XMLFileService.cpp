@@ -1,0 +1,158 @@
+#include "standin/files/XMLFileService.h"
+
+#include "standin/files/HostPaths.h"
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+using VazavaZerev::Filing::EXMLEncoding;
+using VazavaZerev::Filing::IFileIdentifier;
+using VazavaZerev::Filing::IXMLFileNode;
+
+namespace Standin {
+
+namespace {
+
+// The first element from `node` on at the same level, of the name when one is given.
+pugi::xml_node ElementFrom(pugi::xml_node node, const std::string* name = nullptr) {
+    for (; node; node = node.next_sibling())
+        if (node.type() == pugi::node_element && (!name || *name == node.name()))
+            return node;
+    return {};
+}
+
+// Hands the element out as a new node holding one reference.
+VCOMError HandOut(FilingService& service, const std::shared_ptr<pugi::xml_document>& document,
+                  pugi::xml_node element, IXMLFileNode** out) {
+    if (!out)
+        return kVCOMError_InvalidArg;
+    *out = nullptr;
+    if (!element)
+        return kVCOMError_Failed;
+    *out = new XMLFileNode(service, document, element);
+    return kVCOMError_NoError;
+}
+
+// The operating system's path of the file, when the identifier names one.
+bool FilePath(IFileIdentifier* file, fs::path& path) {
+    TXString text;
+    if (!file || file->GetFullPath(text) != kVCOMError_NoError)
+        return false;
+    path = ToPath(text);
+    return true;
+}
+
+} // namespace
+
+VCOMError XMLFileNode::GetNodeName(TXString& name) {
+    name = TXString(fElement.name());
+    return kVCOMError_NoError;
+}
+
+VCOMError XMLFileNode::GetNodeValue(TXString& value) {
+    value = TXString(fElement.text().get());
+    return kVCOMError_NoError;
+}
+
+VCOMError XMLFileNode::SetNodeValue(const TXString& value) {
+    return fElement.text().set(value.GetStdString().c_str()) ? kVCOMError_NoError : kVCOMError_Failed;
+}
+
+VCOMError XMLFileNode::GetNodeAttributeValue(const TXString& name, TXString& value) {
+    const pugi::xml_attribute attribute = fElement.attribute(name.GetStdString().c_str());
+    if (!attribute)
+        return kVCOMError_Failed;
+    value = TXString(attribute.value());
+    return kVCOMError_NoError;
+}
+
+VCOMError XMLFileNode::SetNodeAttributeValue(const TXString& name, const TXString& value) {
+    if (name.IsEmpty())
+        return kVCOMError_InvalidArg;
+    const std::string key = name.GetStdString();
+    pugi::xml_attribute attribute = fElement.attribute(key.c_str());
+    if (!attribute)
+        attribute = fElement.append_attribute(key.c_str());
+    return attribute.set_value(value.GetStdString().c_str()) ? kVCOMError_NoError : kVCOMError_Failed;
+}
+
+VCOMError XMLFileNode::GetFirstChildNode(IXMLFileNode** child) {
+    return HandOut(fService, fDocument, ElementFrom(fElement.first_child()), child);
+}
+
+VCOMError XMLFileNode::GetChildNode(const TXString& name, IXMLFileNode** child) {
+    const std::string wanted = name.GetStdString();
+    return HandOut(fService, fDocument, ElementFrom(fElement.first_child(), &wanted), child);
+}
+
+VCOMError XMLFileNode::GetNextSiblingNode(IXMLFileNode** sibling) {
+    return HandOut(fService, fDocument, ElementFrom(fElement.next_sibling()), sibling);
+}
+
+VCOMError XMLFileNode::CreateChildNode(const TXString& name, IXMLFileNode** child) {
+    if (name.IsEmpty())
+        return kVCOMError_InvalidArg;
+    return HandOut(fService, fDocument, fElement.append_child(name.GetStdString().c_str()), child);
+}
+
+VCOMError XMLFile::CreateNewXMLDocument(const TXString& rootName) {
+    if (rootName.IsEmpty())
+        return kVCOMError_InvalidArg;
+    auto document = std::make_shared<pugi::xml_document>();
+    if (!document->append_child(rootName.GetStdString().c_str()))
+        return kVCOMError_Failed;
+    fDocument = std::move(document);
+    return kVCOMError_NoError;
+}
+
+VCOMError XMLFile::ReadFile(IFileIdentifier* file) {
+    fs::path path;
+    if (!FilePath(file, path))
+        return kVCOMError_InvalidArg;
+    fDocument.reset();
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return kVCOMError_Failed;
+    auto document = std::make_shared<pugi::xml_document>();
+    if (!document->load_file(path.c_str()) || !document->document_element())
+        return kVCOMError_Failed;
+    fDocument = std::move(document);
+    return kVCOMError_NoError;
+}
+
+VCOMError XMLFile::WriteFile(IFileIdentifier* file, EXMLEncoding encoding) {
+    fs::path path;
+    if (!FilePath(file, path) || encoding != VazavaZerev::Filing::eXMLEncoding_UTF8)
+        return kVCOMError_InvalidArg;
+    if (!fDocument)
+        return kVCOMError_NotInitialized;
+    return fDocument->save_file(path.c_str(), "\t", pugi::format_default, pugi::encoding_utf8)
+               ? kVCOMError_NoError
+               : kVCOMError_Failed;
+}
+
+VCOMError XMLFile::GetRootNode(IXMLFileNode** root) {
+    if (!fDocument)
+        return kVCOMError_NotInitialized;
+    return HandOut(fService, fDocument, fDocument->document_element(), root);
+}
+
+VCOMError XMLFile::GetNode(const TXString& nodePath, IXMLFileNode** node) {
+    if (!fDocument)
+        return kVCOMError_NotInitialized;
+    pugi::xml_node element;
+    bool named = false;
+    for (const TXString& part : nodePath.Split(u'/')) {
+        if (part.IsEmpty())
+            continue;
+        const std::string name = part.GetStdString();
+        element = ElementFrom(named ? element.first_child() : fDocument->first_child(), &name);
+        named = true;
+    }
+    if (!named)
+        return kVCOMError_InvalidArg;
+    return HandOut(fService, fDocument, element, node);
+}
+
+} // namespace Standin

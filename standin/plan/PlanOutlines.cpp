@@ -1,0 +1,116 @@
+#include "standin/plan/PlanOutlines.h"
+
+#include "host/SDKGeometry.h"
+#include "standin/geometry/ArcVertexOutline.h"
+#include "standin/geometry/NurbsMath.h"
+#include "standin/geometry/ShapeOutline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Standin {
+
+namespace {
+
+using Points = std::vector<WorldPt3>;
+
+// The rectangle spanned by the object's first two points: rectangles, rounded rectangles, ovals and arcs.
+WorldRect BoxOf(const HostObject& object) {
+    const WorldPt3& a = object.points[0];
+    const WorldPt3& b = object.points[1];
+    return {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
+}
+
+// Appends the points of the oval around the centre with the radii, from the start angle over the sweep
+// (degrees, counter-clockwise), without the end point when the caller closes the outline itself.
+void AddArc(Points& points, const WorldPt& centre, const WorldPt& radii, double start, double sweep,
+            bool withEnd) {
+    const int steps = std::max(1, int(std::ceil(std::abs(sweep) / kPlanArcStepDegrees)));
+    for (int i = 0; i < steps + (withEnd ? 1 : 0); ++i) {
+        const double angle = (start + sweep * i / steps) * std::numbers::pi / 180;
+        points.push_back({centre.x + radii.x * std::cos(angle), centre.y + radii.y * std::sin(angle), 0});
+    }
+}
+
+WorldPt Centre(const WorldRect& box) {
+    return {(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+}
+
+WorldPt Radii(const WorldRect& box) {
+    return {(box.right - box.left) / 2, (box.top - box.bottom) / 2};
+}
+
+PlanOutline ArcOutline(const HostObject& object) {
+    const WorldRect box = BoxOf(object);
+    const bool whole = std::abs(object.arc.sweep) >= 360;
+    PlanOutline outline{{}, whole};
+    if (object.arc.sweep != 0)
+        AddArc(outline.points, Centre(box), Radii(box), object.arc.start, whole ? 360 : object.arc.sweep,
+               !whole);
+    return outline;
+}
+
+// The valid pieces of a curve as one line; an invalid piece (from a saved drawing) is left out.
+Points Sampled(const std::vector<NurbsPiece>& pieces) {
+    Points points;
+    for (const NurbsPiece& piece : pieces) {
+        if (!Nurbs::IsValid(piece))
+            continue;
+        const int samples = piece.degree == 1 ? 1 : kPlanSamplesPerSpan;
+        points.push_back(Nurbs::Evaluate(piece, Nurbs::Range(piece).first));
+        for (size_t k = size_t(piece.degree); k < piece.points.size(); ++k) {
+            const double low = piece.knots[k];
+            const double high = piece.knots[k + 1];
+            for (int i = 1; high > low && i <= samples; ++i)
+                points.push_back(Nurbs::Evaluate(piece, low + (high - low) * i / samples));
+        }
+    }
+    return points;
+}
+
+std::vector<PlanOutline> Collected(std::vector<PlanOutline> outlines) {
+    std::erase_if(outlines, [](const PlanOutline& outline) { return outline.points.size() < 2; });
+    return outlines;
+}
+
+} // namespace
+
+std::vector<PlanOutline> PlanOutlines(const HostObject& object) {
+    const bool spanned = object.points.size() >= 2;
+    switch (object.kind) {
+    case ObjectKinds::Line:
+        return Collected({{object.points, false}});
+    case ObjectKinds::Polygon:
+    case ObjectKinds::Polyline:
+    case ObjectKinds::Polygon3D: {
+        std::vector<PlanOutline> outlines{
+            {object.arcRadii.empty() ? object.points
+                                     : RoundedOutline(object.points, object.arcRadii, object.closed),
+             object.closed}};
+        for (const Points& hole : object.holes)
+            outlines.push_back({hole, true});
+        return object.points.size() >= 2 ? Collected(std::move(outlines)) : std::vector<PlanOutline>{};
+    }
+    case ObjectKinds::Rectangle:
+    case ObjectKinds::RoundedRectangle:
+    case ObjectKinds::Oval: {
+        PlanOutline outline{{}, true};
+        return ShapeOutline(&object, outline.points) ? Collected({outline}) : std::vector<PlanOutline>{};
+    }
+    case ObjectKinds::Arc:
+        return spanned ? Collected({ArcOutline(object)}) : std::vector<PlanOutline>{};
+    case ObjectKinds::NurbsCurve:
+        return Collected({{Sampled(object.nurbs), false}});
+    case ObjectKinds::LoftSurface: {
+        std::vector<PlanOutline> outlines;
+        for (const std::vector<NurbsPiece>& section : object.loft.sections)
+            outlines.push_back({Sampled(section), false});
+        return Collected(std::move(outlines));
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace Standin

@@ -1,0 +1,289 @@
+#include "standin/plan/PlanPainter.h"
+
+#include "host/SDKGeometry.h"
+#include "standin/document/Placement.h"
+#include "standin/plan/PlanOutlines.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace Standin {
+
+namespace {
+
+// Containers nested deeper than this (a symbol that holds an instance of itself in a saved drawing) are not
+// drawn further.
+constexpr int kMaxNesting = 64;
+constexpr int16_t kTextSizeVariable = 17;
+constexpr double kDefaultTextSize = 12;
+// Text sizes are in points; drawings are in millimetres.
+constexpr double kMillimetresPerPoint = 25.4 / 72;
+constexpr const char* kClosedFillOpacity = "0.15";
+
+const char* KindName(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKinds::Line:
+        return "line";
+    case ObjectKinds::Rectangle:
+        return "rectangle";
+    case ObjectKinds::RoundedRectangle:
+        return "rounded-rectangle";
+    case ObjectKinds::Oval:
+        return "oval";
+    case ObjectKinds::Arc:
+        return "arc";
+    case ObjectKinds::Polygon:
+        return "polygon";
+    case ObjectKinds::Polyline:
+        return "polyline";
+    case ObjectKinds::Polygon3D:
+        return "polygon-3d";
+    case ObjectKinds::NurbsCurve:
+        return "nurbs-curve";
+    case ObjectKinds::LoftSurface:
+        return "loft-surface";
+    case ObjectKinds::Text:
+        return "text";
+    case ObjectKinds::Locus:
+    case ObjectKinds::Locus2D:
+        return "locus";
+    case ObjectKinds::Group:
+        return "group";
+    case ObjectKinds::SymbolInstance:
+        return "symbol";
+    case ObjectKinds::Parametric:
+        return "plug-in-object";
+    case ObjectKinds::ExtrudeAlongPath:
+        return "extrusion";
+    default:
+        return "object";
+    }
+}
+
+// One channel of a colour of hue (degrees), saturation and lightness, by the usual HSL formula.
+int Channel(double hue, double saturation, double lightness, double n) {
+    const double k = std::fmod(n + hue / 30, 12);
+    const double a = saturation * std::min(lightness, 1 - lightness);
+    const double value = lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+    return int(std::lround(value * 255));
+}
+
+// Objects that exist in the model only: loci in space, 3D polygons, extrusions, loft surfaces, and groups of
+// nothing else.
+bool IsModelOnly(const HostObject& object) {
+    switch (object.kind) {
+    case ObjectKinds::Locus:
+    case ObjectKinds::Polygon3D:
+    case ObjectKinds::ExtrudeAlongPath:
+    case ObjectKinds::LoftSurface:
+        return true;
+    case ObjectKinds::Group:
+        for (const HostObject* member = object.firstMember; member; member = member->next)
+            if (!IsModelOnly(*member))
+                return false;
+        return object.firstMember != nullptr;
+    default:
+        return false;
+    }
+}
+
+// A plug-in object that draws plan graphics (beyond loci of the plan) shows them in plan and not its model.
+bool HasPlanGraphics(const HostObject& object) {
+    for (const HostObject* member = object.firstMember; member; member = member->next)
+        if (member->role == MemberRole::None && member->kind != ObjectKinds::Locus2D && !IsModelOnly(*member))
+            return true;
+    return false;
+}
+
+double Degrees(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
+
+} // namespace
+
+std::string SvgNumber(double value) {
+    double rounded = std::round(value * 1e6) / 1e6;
+    if (rounded == 0 || !std::isfinite(rounded))
+        rounded = 0;
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr;
+    return std::string(buffer, end);
+}
+
+std::string PlanColour(InternalIndex classIndex) {
+    if (classIndex <= 0)
+        return "#000000";
+    constexpr double kGoldenAngle = 137.508;
+    const double hue = std::fmod(classIndex * kGoldenAngle, 360);
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", Channel(hue, 0.65, 0.4, 0),
+                  Channel(hue, 0.65, 0.4, 8), Channel(hue, 0.65, 0.4, 4));
+    return buffer;
+}
+
+void PlanPainter::DrawLayer(const HostObject& layer, pugi::xml_node parent) {
+    pugi::xml_node group = parent.append_child("g");
+    group.append_attribute("data-layer") = layer.name.GetStdString().c_str();
+    group.append_attribute("data-elevation") = SvgNumber(layer.layer.elevation).c_str();
+    DrawMembers(&layer, TransformMatrix{}, group, 0, false);
+}
+
+void PlanPainter::DrawLoci(double armLength) {
+    const std::string span = SvgNumber(2 * armLength);
+    for (auto& [element, at] : fLoci) {
+        const std::string d = "M" + SvgNumber(at.x - armLength) + "," + SvgNumber(-at.y) + " h" + span +
+                              " M" + SvgNumber(at.x) + "," + SvgNumber(-at.y - armLength) + " v" + span;
+        element.append_attribute("d") = d.c_str();
+    }
+}
+
+void PlanPainter::DrawMembers(const HostObject* container, const TransformMatrix& placement,
+                              pugi::xml_node parent, int depth, bool contentsOnly) {
+    const bool planOnly = contentsOnly && container && HasPlanGraphics(*container);
+    for (const HostObject* member = container ? container->firstMember : nullptr; member;
+         member = member->next)
+        if ((!contentsOnly || member->role == MemberRole::None) && !(planOnly && IsModelOnly(*member)))
+            Draw(*member, placement, parent, depth);
+}
+
+void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent,
+                       int depth) {
+    const bool container = Document::IsContainer(&object) || object.kind == ObjectKinds::SymbolInstance;
+    if (container && depth >= kMaxNesting)
+        return;
+    switch (object.kind) {
+    case ObjectKinds::Group:
+        DrawMembers(&object, placement, Element(parent, "g", object), depth + 1, false);
+        return;
+    case ObjectKinds::SymbolInstance: {
+        pugi::xml_node group = Element(parent, "g", object);
+        if (object.symbolDefinition)
+            group.append_attribute("data-symbol") = object.symbolDefinition->name.GetStdString().c_str();
+        DrawMembers(object.symbolDefinition, Compose(placement, object.matrix), group, depth + 1, false);
+        return;
+    }
+    case ObjectKinds::Parametric: {
+        pugi::xml_node group = Element(parent, "g", object);
+        group.append_attribute("data-type") = object.universalName.GetStdString().c_str();
+        DrawMembers(&object, Compose(placement, object.matrix), group, depth + 1, true);
+        return;
+    }
+    case ObjectKinds::ExtrudeAlongPath:
+        if (object.firstMember)
+            Draw(*object.firstMember, placement, Element(parent, "g", object), depth + 1);
+        return;
+    case ObjectKinds::Text:
+        DrawText(object, placement, parent);
+        return;
+    case ObjectKinds::Locus:
+    case ObjectKinds::Locus2D: {
+        const WorldPt3 at = Apply(Compose(placement, object.matrix), {});
+        Placed(TransformMatrix{}, at);
+        fLoci.emplace_back(Element(parent, "path", object), WorldPt{at.x, at.y});
+        return;
+    }
+    default:
+        DrawOutlines(object, placement, parent);
+    }
+}
+
+void PlanPainter::DrawOutlines(const HostObject& object, const TransformMatrix& placement,
+                               pugi::xml_node parent) {
+    const std::vector<PlanOutline> outlines = PlanOutlines(object);
+    if (outlines.empty())
+        return;
+    const TransformMatrix matrix = Compose(placement, object.matrix);
+    const bool closed =
+        std::ranges::any_of(outlines, [](const PlanOutline& outline) { return outline.closed; });
+    pugi::xml_node element;
+    if (outlines.size() == 1) {
+        std::string points;
+        for (const WorldPt3& point : outlines.front().points)
+            points += (points.empty() ? "" : " ") + Placed(matrix, point);
+        element = Element(parent, closed ? "polygon" : "polyline", object);
+        element.append_attribute("points") = points.c_str();
+    } else {
+        std::string d;
+        for (const PlanOutline& outline : outlines) {
+            for (size_t i = 0; i < outline.points.size(); ++i)
+                d += (d.empty() ? "" : " ") + std::string(i == 0 ? "M" : "L") +
+                     Placed(matrix, outline.points[i]);
+            if (outline.closed)
+                d += " Z";
+        }
+        element = Element(parent, "path", object);
+        element.append_attribute("d") = d.c_str();
+        element.append_attribute("fill-rule") = "evenodd";
+    }
+    // An outline drawn without fill (fill pattern 0) stays open to what lies below; without pen (pen
+    // pattern 0) only its fill shows.
+    const bool filled = closed && object.fillPattern != 0;
+    element.append_attribute("fill") = filled ? element.attribute("stroke").value() : "none";
+    if (filled)
+        element.append_attribute("fill-opacity") = kClosedFillOpacity;
+    if (object.penPattern == 0)
+        element.attribute("stroke").set_value("none");
+    const std::string arrow = std::string("url(#") + kArrowMarker + ")";
+    if (!closed && object.beginMarker.visible)
+        element.append_attribute("marker-start") = arrow.c_str();
+    if (!closed && object.endMarker.visible)
+        element.append_attribute("marker-end") = arrow.c_str();
+}
+
+void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& placement,
+                           pugi::xml_node parent) {
+    const TransformMatrix matrix = Compose(placement, object.matrix);
+    const WorldPt3 origin = object.points.empty() ? WorldPt3{} : object.points.front();
+    double size = kDefaultTextSize;
+    if (const auto found = object.variables.find(kTextSizeVariable); found != object.variables.end())
+        found->second.GetReal(size);
+    Placed(matrix, origin);
+    const WorldPt3 world = Apply(matrix, origin);
+
+    pugi::xml_node element = Element(parent, "text", object);
+    element.append_attribute("x") = SvgNumber(world.x).c_str();
+    element.append_attribute("y") = SvgNumber(-world.y).c_str();
+    element.append_attribute("font-size") = SvgNumber(size * kMillimetresPerPoint).c_str();
+    element.append_attribute("text-anchor") = object.textJustification == 2   ? "middle"
+                                              : object.textJustification == 3 ? "end"
+                                                                              : "start";
+    element.append_attribute("fill") = element.attribute("stroke").value();
+    element.attribute("stroke").set_value("none");
+    // Counter-clockwise in the world is clockwise with y down.
+    const double angle = Degrees(std::atan2(matrix.v[0][1], matrix.v[0][0]));
+    if (std::abs(angle) > 1e-9) {
+        const std::string rotate =
+            "rotate(" + SvgNumber(-angle) + " " + SvgNumber(world.x) + " " + SvgNumber(-world.y) + ")";
+        element.append_attribute("transform") = rotate.c_str();
+    }
+    element.text().set(object.text.GetStdString().c_str());
+}
+
+pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, const HostObject& object) {
+    const ClassEntry* entry = fDocument.Classes().Get(object.classIndex);
+    const InternalIndex classIndex = entry ? object.classIndex : ClassList::kNone;
+    pugi::xml_node element = parent.append_child(tag);
+    element.append_attribute("data-kind") = KindName(object.kind);
+    element.append_attribute("data-class") = fDocument.Classes().Get(classIndex)->name.GetStdString().c_str();
+    if (!object.name.IsEmpty())
+        element.append_attribute("data-name") = object.name.GetStdString().c_str();
+    if (std::string_view(tag) != "g") {
+        fClasses.insert(classIndex);
+        element.append_attribute("stroke") = PlanColour(classIndex).c_str();
+    }
+    return element;
+}
+
+std::string PlanPainter::Placed(const TransformMatrix& placement, const WorldPt3& point) {
+    const WorldPt3 world = Apply(placement, point);
+    if (fExtent.IsEmpty())
+        fExtent = {world.x, world.y, world.x, world.y};
+    fExtent = {std::min(fExtent.left, world.x), std::max(fExtent.top, world.y),
+               std::max(fExtent.right, world.x), std::min(fExtent.bottom, world.y)};
+    return SvgNumber(world.x) + "," + SvgNumber(-world.y);
+}
+
+} // namespace Standin

@@ -1,0 +1,385 @@
+#pragma once
+// The stand-in's host interface object, handed to modules through the registry. Each theme of ISDK is
+// implemented in its own file (SDKObjects.cpp, SDKLayersClasses.cpp, SDKRecords.cpp, SDKParametric.cpp,
+// SDKTaggedData.cpp, SDKUndo.cpp, SDKUserInterface.cpp, SDKNumbers.cpp, SDKGeometry.cpp,
+// SDKAssociations.cpp, SDKResources.cpp, SDKCommands.cpp, SDKPluginStyles.cpp), forwarding to the open
+// document and the application.
+
+#include "host/ISDK.h"
+#include "host/SupportServices.h"
+#include "standin/application/HostCounted.h"
+#include "standin/document/UndoJournal.h"
+
+#include <string>
+
+namespace Standin {
+
+class Application;
+class Document;
+
+class HostSDK : public HostCounted<ISDK> {
+public:
+    explicit HostSDK(Application& app) : fApp(app) {}
+    Application& App() const { return fApp; }
+
+    // --- ISDKObjects ---
+    ObjectKind GetObjectType(MCObjectHandle object) override;
+    TXString GetObjectName(MCObjectHandle object) override;
+    bool SetObjectName(MCObjectHandle object, const TXString& name) override;
+    MCObjectHandle GetNamedObject(const TXString& name) override;
+    MCObjectHandle FirstMemberObj(MCObjectHandle container) override;
+    MCObjectHandle NextObject(MCObjectHandle object) override;
+    MCObjectHandle PrevObject(MCObjectHandle object) override;
+    MCObjectHandle ParentObject(MCObjectHandle object) override;
+    MCObjectHandle GetDrawingHeader() override;
+    MCObjectHandle FirstDefinition() override;
+    MCObjectHandle GetSymbolDefinition(MCObjectHandle symbolInstance) override;
+    MCObjectHandle CreateGroup() override;
+    bool AddObjectToContainer(MCObjectHandle object, MCObjectHandle container) override;
+    MCObjectHandle DuplicateObject(MCObjectHandle object) override;
+    void DeleteObject(MCObjectHandle object) override;
+    void ResetObject(MCObjectHandle object) override;
+    bool IsSelected(MCObjectHandle object) override;
+    void SetSelected(MCObjectHandle object, bool selected) override;
+    bool IsLocked(MCObjectHandle object) override;
+    void SetLocked(MCObjectHandle object, bool locked) override;
+    bool GetEntityMatrix(MCObjectHandle object, TransformMatrix& matrix) override;
+    bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) override;
+    WorldRect GetObjectBounds(MCObjectHandle object) override;
+    WorldCube GetObjectCube(MCObjectHandle object) override;
+    int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,
+                          void* environment) override;
+    bool GetObjectVariable(MCObjectHandle object, int16_t selector, TVariableBlock& value) override;
+    bool SetObjectVariable(MCObjectHandle object, int16_t selector, const TVariableBlock& value) override;
+    bool GetProgramVariable(int16_t selector, TVariableBlock& value) override;
+    bool SetProgramVariable(int16_t selector, const TVariableBlock& value) override;
+    void SetTextJustification(MCObjectHandle text, int16_t justification) override;
+    void SetTextVerticalAlignment(MCObjectHandle text, int16_t alignment) override;
+    MCObjectHandle CreateTextBlock(const TXString& text, const WorldPt& origin) override; // SDKTexts.cpp
+    bool GetDocumentFile(TXString& path) override;
+    bool GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file,
+                           bool& readOnly) override;        // SDKDocument.cpp
+    bool IsInViewportGroup(MCObjectHandle object) override; // SDKDocument.cpp
+    void MakeUUIDBytes(uint8_t bytes[16]) override;
+
+    // --- ISDKLayersClasses ---
+    MCObjectHandle FirstLayer() override;
+    int16_t GetLayerType(MCObjectHandle layer) override;
+    MCObjectHandle GetActiveLayer() override;
+    void SetActiveLayer(MCObjectHandle layer) override;
+    MCObjectHandle CreateLayer(const TXString& name) override;
+    bool GetLayerElevation(MCObjectHandle layer, double& elevation, double& thickness) override;
+    bool SetLayerElevation(MCObjectHandle layer, double elevation, double thickness) override;
+    int16_t GetLayerVisibility(MCObjectHandle layer) override;
+    void SetLayerVisibility(MCObjectHandle layer, int16_t visibility) override;
+    int16_t GetLayerProjection(MCObjectHandle layer) override;
+    void SetLayerProjection(MCObjectHandle layer, int16_t projection, bool confirm, bool doProgress) override;
+    int16_t GetLayerRenderMode(MCObjectHandle layer) override;
+    void SetLayerRenderMode(MCObjectHandle layer, int16_t mode, bool immediate, bool getOptions) override;
+    bool GetViewMatrix(MCObjectHandle layer, TransformMatrix& matrix) override;
+    void SetViewMatrix(MCObjectHandle layer, const TransformMatrix& matrix) override;
+    int16_t GetCurrentView() override;
+    void SetCurrentView(int16_t view, bool redraw) override;
+    InternalIndex ClassNameToIndex(const TXString& name) override;
+    TXString ClassIndexToName(InternalIndex index) override;
+    InternalIndex AddClass(const TXString& name) override;
+    InternalIndex GetObjectClass(MCObjectHandle object) override;
+    bool SetObjectClass(MCObjectHandle object, InternalIndex classIndex) override;
+    bool GetClassMarker(InternalIndex classIndex, SMarkerStyle& marker) override;
+    void SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) override;
+    void SetObjectEndMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) override;
+
+    // --- ISDKRecords ---
+    MCObjectHandle CreateRecordFormat(const TXString& name, int16_t wrapMode) override;
+    int16_t AddField(MCObjectHandle format, const TXString& name, EFieldStyle style,
+                     const TXString& defaultValue, bool flag) override;
+    bool DeleteField(MCObjectHandle format, int16_t index) override;
+    int16_t GetNumFields(MCObjectHandle formatOrRecord) override;
+    int16_t GetFieldIndex(MCObjectHandle formatOrRecord, const TXString& name) override;
+    TXString GetFieldName(MCObjectHandle formatOrRecord, int16_t index) override;
+    EFieldStyle GetFieldStyle(MCObjectHandle formatOrRecord, int16_t index) override;
+    bool GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXString& value) override;
+    bool SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) override;
+    TXStringArray GetFieldChoices(MCObjectHandle formatOrRecord, int16_t index, bool localized) override;
+    TXString GetFieldLocalizedName(MCObjectHandle formatOrRecord, int16_t index) override;
+    bool IsParametricFormat(MCObjectHandle format) override;
+    TXString GetFormatLocalizedName(MCObjectHandle format) override;
+    MCObjectHandle AttachRecord(MCObjectHandle object, MCObjectHandle format) override;
+    void DetachRecord(MCObjectHandle object, MCObjectHandle record) override;
+    int16_t GetNumRecords(MCObjectHandle object) override;
+    MCObjectHandle GetRecord(MCObjectHandle object, int16_t index) override;
+    MCObjectHandle GetRecordByName(MCObjectHandle object, const TXString& formatName) override;
+    MCObjectHandle GetRecordFormat(MCObjectHandle record) override;
+
+    // --- ISDKParametric ---
+    TXString GetParametricName(MCObjectHandle object) override;
+    IExtensionParametric* GetParametricExtension(MCObjectHandle object) override;
+    MCObjectHandle GetParametricRecord(MCObjectHandle object) override;
+    MCObjectHandle GetParametricFormat(const TXString& universalName) override;
+    MCObjectHandle CreateCustomObject(const TXString& universalName, const WorldPt3& location,
+                                      double rotationDegrees) override;
+    MCObjectHandle CreateCustomObjectPath(const TXString& universalName, MCObjectHandle path) override;
+    MCObjectHandle GetCustomObjectPath(MCObjectHandle object) override;
+    bool SetCustomObjectPath(MCObjectHandle object, MCObjectHandle path) override;
+    MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) override;
+    bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) override;
+    bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) override;
+    bool DefineCustomObject(const TXString& universalName, int16_t mode) override;
+
+    // --- ISDKPluginStyles (SDKPluginStyles.cpp) ---
+    bool GetPluginStyleForObject(MCObjectHandle object, int32_t& styleReference) override;
+    bool GetPluginStyleSetting(MCObjectHandle object, const TXString& paramName, int16_t& setting) override;
+    bool SetPluginStyleSetting(MCObjectHandle object, const TXString& paramName, int16_t setting) override;
+
+    // --- ISDKControlPoints (ControlPoints.cpp) ---
+    int32_t CreateCustomControlPoint(MCObjectHandle object, int32_t clientID) override;
+    int32_t GetCustomControlPointCount(MCObjectHandle object) override;
+    bool GetCustomControlPoint(MCObjectHandle object, int32_t index, WorldPt3& position,
+                               int32_t& clientID) override;
+    bool SetCustomControlPoint(MCObjectHandle object, int32_t index, const WorldPt3& position) override;
+    bool RemoveCustomControlPoint(MCObjectHandle object, int32_t index) override;
+    bool GetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool& visible) override;
+    bool SetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool visible) override;
+
+    // --- ISDKTaggedData ---
+    bool GetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, int32_t index,
+                        TVariableBlock& value) override;
+    bool SetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, int32_t index,
+                        const TVariableBlock& value) override;
+    int32_t GetTaggedValueCount(MCObjectHandle object, OSType tag, int32_t group) override;
+    void RemoveTaggedData(MCObjectHandle object, OSType tag) override;
+
+    // --- ISDKUndo ---
+    void SupportUndoAndRemove() override;
+    void SetUndoMethod(int16_t undoMethod) override;
+    void NameUndoEvent(const TXString& name) override;
+    void EndUndoEvent() override;
+    void UndoAndRemove() override;
+    bool AddBeforeMoveObject(MCObjectHandle object) override;
+    bool AddAfterMoveObject(MCObjectHandle object) override;
+    bool AddBeforeSwapObject(MCObjectHandle object) override;
+    bool AddAfterSwapObject(MCObjectHandle object) override;
+    bool AddBothSwapObject(MCObjectHandle object) override;
+    bool AddUndoSelect(MCObjectHandle object) override;
+    bool AddUndoDeselect(MCObjectHandle object) override;
+
+    // --- ISDKUserInterface ---
+    void AlertCritical(const TXString& text, const TXString& advice) override;
+    void AlertInform(const TXString& text, const TXString& advice, bool minorAlert) override;
+    void AlertInformDontShowAgain(const TXString& text, const TXString& advice, bool minorAlert,
+                                  const TXString& category, const TXString& item,
+                                  const TXString& checkBoxText) override;
+    int16_t AlertQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,
+                          const TXString& okText, const TXString& cancelText,
+                          const TXString& customButtonText, const TXString& customText) override;
+    bool GetResourceString(const TXString& tablePath, const TXString& key, TXString& text) override;
+    bool GetSavedSetting(const TXString& category, const TXString& key, TXString& value) override;
+    void SetSavedSetting(const TXString& category, const TXString& key, const TXString& value) override;
+
+    // --- ISDKNumbers ---
+    TXString NumberToText(double value) override;
+    bool TextToNumber(const TXString& text, double& value) override;
+    TXString MeasureToText(double value, EMeasureKind kind) override;
+    // Reads a measure text as MeasureToText writes it, with or without its unit mark, into the stored value
+    // (millimetres, degrees, square or cubic millimetres). False, and the value untouched, for a text that is
+    // not a number of that measure.
+    bool TextToMeasure(const TXString& text, EMeasureKind kind, double& value);
+    // The document's precision: the number of decimals of NumberToText, 6 for a new document.
+    int DocumentPrecision() const { return fDocumentPrecision; }
+    void SetDocumentPrecision(int decimals) { fDocumentPrecision = decimals; }
+
+    // --- ISDKGeometry ---
+    MCObjectHandle CreateLocus(const WorldPt& point) override;
+    MCObjectHandle CreateLocus3D(const WorldPt3& point) override;
+    MCObjectHandle CreateLine(const WorldPt& start, const WorldPt& end) override;
+    bool GetLinePoints(MCObjectHandle line, WorldPt& start, WorldPt& end) override;
+    MCObjectHandle CreatePolygon() override;
+    MCObjectHandle CreatePolyline() override;
+    MCObjectHandle Create3DPolygon() override;
+    int32_t GetVertexCount(MCObjectHandle poly) override;
+    bool GetVertex(MCObjectHandle poly, int32_t index, WorldPt3& vertex) override;
+    bool SetVertex(MCObjectHandle poly, int32_t index, const WorldPt3& vertex) override;
+    bool AddVertex(MCObjectHandle poly, const WorldPt3& vertex) override;
+    bool DeleteVertex(MCObjectHandle poly, int32_t index) override;
+    bool IsPolyClosed(MCObjectHandle poly) override;
+    void SetPolyClosed(MCObjectHandle poly, bool closed) override;
+    bool SetVertexArcRadius(MCObjectHandle poly, int32_t index, double radius) override;
+    bool GetVertexArcRadius(MCObjectHandle poly, int32_t index, double& radius) override;
+    MCObjectHandle CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) override;
+    MCObjectHandle CreateOval(const WorldPt& corner, const WorldPt& oppositeCorner) override;
+    MCObjectHandle CreateArc(const WorldPt& corner, const WorldPt& oppositeCorner, double startAngle,
+                             double sweepAngle) override;
+    MCObjectHandle CreateNurbsCurve() override;
+    bool AddNurbsPiece(MCObjectHandle curve, const NurbsPiece& piece) override;
+    int32_t NurbsCurveGetNumPieces(MCObjectHandle curve) override;
+    bool NurbsGetPiece(MCObjectHandle curve, int32_t piece, NurbsPiece& outPiece) override;
+    int32_t NurbsGetNumPts(MCObjectHandle curve, int32_t piece) override;
+    bool NurbsGetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, WorldPt3& point) override;
+    bool NurbsSetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, const WorldPt3& point) override;
+    bool NurbsCurveEvaluatePoint(MCObjectHandle curve, int32_t piece, double parameter,
+                                 WorldPt3& point) override;
+    double NurbsCurveGetLength(MCObjectHandle curve) override;
+    bool GetPointAndParameterOnNurbsCurveAtGivenLength(MCObjectHandle curve, double fraction, WorldPt3& point,
+                                                       int32_t& piece, double& parameter) override;
+    MCObjectHandle ConvertToNurbs(MCObjectHandle object, bool keepOriginal) override;
+    MCObjectHandle ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) override;
+    void MoveObject(MCObjectHandle object, const WorldPt3& offset) override;
+    MCObjectHandle OffsetPolyObject(MCObjectHandle object, double distance) override;
+    // Profiles and lofts (SDKProfiles.cpp)
+    MCObjectHandle CreateRRectangle(const WorldPt& corner, const WorldPt& oppositeCorner,
+                                    double xCornerDiameter, double yCornerDiameter) override;
+    MCObjectHandle ConvertToPolygon(MCObjectHandle shape) override;
+    bool AddHoleToPolyline(MCObjectHandle outer, MCObjectHandle hole) override;
+    void TransformObject(MCObjectHandle object, const TransformMatrix& matrix) override;
+    MCObjectHandle CreateLoftSurfaces(MCObjectHandle curvesGroup, bool ruled, bool capped,
+                                      bool solid) override;
+
+    // --- ISDKAssociations ---
+    int32_t GetNumAssociations(MCObjectHandle object) override;
+    bool GetAssociation(MCObjectHandle object, int32_t index, int16_t& kind, MCObjectHandle& other) override;
+
+    // --- ISDKResources ---
+    int32_t BuildResourceList(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
+                              int32_t& count) override;
+    TXString GetNameFromResourceList(int32_t list, int32_t index) override;
+    MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) override;
+    int32_t BuildResourceListFromFile(ResourceType type, int32_t folderSpecifier,
+                                      const TXString& relativePath, int32_t& count) override;
+    void DeleteResourceList(int32_t list) override;
+    int32_t AddResourceToList(int32_t list, MCObjectHandle resource) override;
+    MCObjectHandle PlaceSymbol(MCObjectHandle definition, const WorldPt& position, double rotation) override;
+    MCObjectHandle CreateSymbolFolder(const TXString& name) override;
+
+    // --- ISDKCommands ---
+    bool DoMenuName(const TXString& name) override;
+    bool CallScriptFunction(const TXString& name, const std::vector<TVariableBlock>& arguments) override;
+    void DeselectAll() override;
+    void RedrawRect(const WorldRect& worldRect) override;
+
+    // --- ISDKApplication (SDKApplication.cpp) ---
+    void GetVersion(int16_t& platform, int16_t& majorVersion, int16_t& minorVersion,
+                    int16_t& maintenance) override;
+    // The major version the host answers, 29 unless set.
+    int16_t MajorVersion() const { return fMajorVersion; }
+    void SetMajorVersion(int16_t majorVersion) { fMajorVersion = majorVersion; }
+
+    // --- ISDKDialogs (SDKDialogs.cpp, SDKDialogValues.cpp)
+    int32_t CreateLayout(const TXString& title, const TXString& okText, const TXString& cancelText,
+                         bool helpButton, bool resizeWidth, bool resizeHeight) override;
+    int32_t CreateLayoutFromFile(const TXString& layoutPath) override;
+    int16_t RunLayoutDialog(int32_t dialog, IDialogEventHandler* handler, const TXString& savedCategory,
+                            const TXString& savedTag, const TXString& helpContext) override;
+    void DisposeDialog(int32_t dialog) override;
+    void CloseDialog(int32_t dialog, bool confirm) override;
+    bool CreateStaticText(int32_t dialog, TControlID id, const TXString& text, int16_t width) override;
+    bool CreateRightStaticText(int32_t dialog, TControlID id, const TXString& text, int16_t width) override;
+    bool CreateCenteredStaticText(int32_t dialog, TControlID id, const TXString& text,
+                                  int16_t width) override;
+    bool CreateEditText(int32_t dialog, TControlID id, const TXString& text, int16_t width,
+                        int16_t height) override;
+    bool CreateEditReal(int32_t dialog, TControlID id, EEditControlType type, double value,
+                        int16_t width) override;
+    bool CreateEditInteger(int32_t dialog, TControlID id, int32_t value, int16_t width) override;
+    bool CreateCheckBox(int32_t dialog, TControlID id, const TXString& text, bool threeState) override;
+    bool CreateCheckGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) override;
+    bool CreateRadioButton(int32_t dialog, TControlID id, const TXString& text) override;
+    bool CreatePushButton(int32_t dialog, TControlID id, const TXString& text) override;
+    bool CreateGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) override;
+    bool CreatePullDownMenu(int32_t dialog, TControlID id, int16_t width) override;
+    bool CreateListBox(int32_t dialog, TControlID id, int16_t width, int16_t height) override;
+    bool CreateTabControl(int32_t dialog, TControlID id) override;
+    bool CreateTabPane(int32_t dialog, TControlID id, const TXString& title) override;
+    bool CreateSlider(int32_t dialog, TControlID id, int32_t minimum, int32_t maximum, int32_t value,
+                      int16_t width) override;
+    bool CreateThumbnailPopup(int32_t dialog, TControlID id) override;
+    bool CreateSearchBox(int32_t dialog, TControlID id, const TXString& promptText, int16_t width) override;
+    bool CreateListBrowser(int32_t dialog, TControlID id, int16_t width, int16_t height) override;
+    bool HasControl(int32_t dialog, TControlID id) override;
+    bool SetFirstGroupItem(int32_t dialog, TControlID groupOrPane, TControlID id) override;
+    bool SetRightItem(int32_t dialog, TControlID reference, TControlID id, int16_t indent,
+                      int16_t space) override;
+    bool SetBelowItem(int32_t dialog, TControlID reference, TControlID id, int16_t indent,
+                      int16_t space) override;
+    bool AddTabPane(int32_t dialog, TControlID tabControl, TControlID pane) override;
+    bool SetEdgeBinding(int32_t dialog, TControlID id, bool left, bool right, bool top, bool bottom) override;
+    bool SetHelpText(int32_t dialog, TControlID id, const TXString& text) override;
+    bool EnableControl(int32_t dialog, TControlID id, bool enable) override;
+    bool IsControlEnabled(int32_t dialog, TControlID id) override;
+    bool ShowControl(int32_t dialog, TControlID id, bool show) override;
+    bool IsControlVisible(int32_t dialog, TControlID id) override;
+    bool SetControlEditable(int32_t dialog, TControlID id, bool editable) override;
+    bool SetStaticTextStyle(int32_t dialog, TControlID id, EStaticTextCtrlStyle style) override;
+    bool SetControlText(int32_t dialog, TControlID id, const TXString& text) override;
+    bool GetControlText(int32_t dialog, TControlID id, TXString& text) override;
+    bool SetEditReal(int32_t dialog, TControlID id, EEditControlType type, double value) override;
+    bool GetEditReal(int32_t dialog, TControlID id, EEditControlType type, double& value) override;
+    bool SetEditInteger(int32_t dialog, TControlID id, int32_t value) override;
+    bool GetEditInteger(int32_t dialog, TControlID id, int32_t& value) override;
+    bool SetControlState(int32_t dialog, TControlID id, int32_t state) override;
+    int32_t GetControlState(int32_t dialog, TControlID id) override;
+    bool SetSliderValue(int32_t dialog, TControlID id, int32_t value) override;
+    bool GetSliderValue(int32_t dialog, TControlID id, int32_t& value) override;
+    bool SetActivePane(int32_t dialog, TControlID tabControl, TControlID pane) override;
+    TControlID GetActivePane(int32_t dialog, TControlID tabControl) override;
+    int32_t AddChoice(int32_t dialog, TControlID id, const TXString& text, int32_t index) override;
+    bool DeleteChoice(int32_t dialog, TControlID id, int32_t index) override;
+    bool DeleteAllChoices(int32_t dialog, TControlID id) override;
+    int32_t GetChoiceCount(int32_t dialog, TControlID id) override;
+    bool GetChoiceText(int32_t dialog, TControlID id, int32_t index, TXString& text) override;
+    int32_t FindChoice(int32_t dialog, TControlID id, const TXString& text) override;
+    bool SelectChoice(int32_t dialog, TControlID id, int32_t index, bool select) override;
+    int32_t GetSelectedChoiceIndex(int32_t dialog, TControlID id, int32_t start) override;
+    bool AttachThumbnailContent(int32_t dialog, TControlID id, IVWUnknown* content) override;
+    bool SelectThumbnailItem(int32_t dialog, TControlID id, const TXString& name) override;
+    TXString GetThumbnailSelection(int32_t dialog, TControlID id) override;
+    IListBrowser* GetListBrowser(int32_t dialog, TControlID id) override;
+
+    // --- ISDKAttributes (SDKAttributes.cpp) ---
+    int16_t GetFillPattern(MCObjectHandle object) override;
+    void SetFillPattern(MCObjectHandle object, int16_t pattern) override;
+    int16_t GetPenPattern(MCObjectHandle object) override;
+    void SetPenPattern(MCObjectHandle object, int16_t pattern) override;
+
+    // --- ISDKTools (SDKTools.cpp): the application's tool session (ToolSession.h) ---
+    size_t GetToolPointsCount() override;
+    bool GetToolPt3D(size_t index, bool absolute, WorldPt3& point) override;
+    WorldPt3 GetToolPtCurrent3D() override;
+    void InitDefaultTool(int16_t defaultToolKind, int32_t message, const TXString& parametricName,
+                         bool flag) override;
+    void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) override;
+    void AddEditTextModeGroup(const TXString& label, const TXString& text) override;
+    void AddButtonModeGroup(const TXString& image) override;
+    void EnableModeGroup(size_t group, bool enable) override;
+    TXString GetModeGroupText(size_t group) override;
+    void SetModeGroupText(size_t group, const TXString& text) override;
+    void SetButtonsHelpText(const std::vector<TXString>& texts) override;
+    void SetModeBarHelpText(const TXString& text) override;
+    SnapGeometryID SnapGeometryAdd(const WorldPt3& point) override;
+    void SnapGeometryRemove(SnapGeometryID id) override;
+    HotSpotID AddHotSpot(int16_t type, const WorldPt3& position, const TXString& cursorImage,
+                         const TXString& tooltip) override;
+    void RemoveHotSpot(HotSpotID id) override;
+    HotSpotID GetHotSpotUnderCursor(bool atToolPoint) override;
+    MCObjectHandle GetObjectUnderCursor() override;
+    void ClearToolFeedback() override;
+    void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) override;
+    void SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) override;
+    MCObjectHandle GetToolInteractiveObjects() override;
+    void ClearToolInteractiveObjects() override;
+    bool GetKeepCreatedObjects() override;
+    void SetKeepCreatedObjects(bool keep) override;
+
+private:
+    Document& Doc() const;
+    void Log(std::string call) const;
+    bool RecordUndo(const char* call, UndoRecordKind kind, MCObjectHandle object);
+
+    Application& fApp;
+    int fDocumentPrecision = 6;
+    int16_t fMajorVersion = 29;
+};
+
+class DataTagSupport : public HostCounted<VazavaZerev::Extension::IDataTagSupport> {};
+class FormatHandlerSupport : public HostCounted<IFormatHandlerSupport> {};
+
+} // namespace Standin

@@ -1,0 +1,33 @@
+// Vertices of polygons and polylines rounded by arcs.
+
+#include "standin/application/Application.h"
+
+namespace Standin {
+
+namespace {
+
+HostObject* AsPlanVertexObject(MCObjectHandle object, int32_t index) {
+    const bool plan =
+        object && (object->kind == ObjectKinds::Polygon || object->kind == ObjectKinds::Polyline);
+    return plan && index >= 0 && size_t(index) < object->points.size() ? object : nullptr;
+}
+
+} // namespace
+
+bool HostSDK::SetVertexArcRadius(MCObjectHandle poly, int32_t index, double radius) {
+    if (!AsPlanVertexObject(poly, index) || !(radius >= 0))
+        return false;
+    if (poly->arcRadii.size() <= size_t(index))
+        poly->arcRadii.resize(size_t(index) + 1, 0);
+    poly->arcRadii[size_t(index)] = radius;
+    return true;
+}
+
+bool HostSDK::GetVertexArcRadius(MCObjectHandle poly, int32_t index, double& radius) {
+    if (!AsPlanVertexObject(poly, index))
+        return false;
+    radius = size_t(index) < poly->arcRadii.size() ? poly->arcRadii[size_t(index)] : 0;
+    return true;
+}
+
+} // namespace Standin

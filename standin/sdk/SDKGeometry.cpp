@@ -1,0 +1,284 @@
+// Geometry objects: loci, vertex objects, rectangles, NURBS curves, conversion, extrusion and moving.
+
+#include "standin/application/Application.h"
+#include "standin/geometry/NurbsMath.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <cmath>
+
+namespace Standin {
+
+namespace {
+
+HostObject* AsVertexObject(MCObjectHandle object) {
+    return Document::IsVertexObject(object) ? object : nullptr;
+}
+
+bool InRange(int32_t index, size_t size) {
+    return index >= 0 && size_t(index) < size;
+}
+
+// The plan kinds keep every z at 0.
+WorldPt3 Stored(const HostObject* object, const WorldPt3& vertex) {
+    return object->kind == ObjectKinds::Polygon3D ? vertex : WorldPt3{vertex.x, vertex.y, 0};
+}
+
+NurbsPiece* PieceOf(MCObjectHandle curve, int32_t piece) {
+    if (!curve || curve->kind != ObjectKinds::NurbsCurve || !InRange(piece, curve->nurbs.size()))
+        return nullptr;
+    return &curve->nurbs[size_t(piece)];
+}
+
+const std::vector<NurbsPiece>* PiecesOf(MCObjectHandle curve) {
+    return curve && curve->kind == ObjectKinds::NurbsCurve ? &curve->nurbs : nullptr;
+}
+
+// The polygon library works on integers: world coordinates scaled by this factor.
+constexpr double kOffsetScale = 1e4;
+
+// The plan outline of a polygon, closed polyline or rectangle, counter-clockwise; empty for other objects.
+ClipperLib::Path ClosedPlanOutline(const HostObject* object) {
+    std::vector<WorldPt3> vertices;
+    bool closed = false;
+    const bool planKind = object->kind == ObjectKinds::Polygon || object->kind == ObjectKinds::Polyline ||
+                          object->kind == ObjectKinds::Rectangle;
+    if (!planKind || !Document::Outline(object, vertices, closed) || !closed || vertices.size() < 3)
+        return {};
+    ClipperLib::Path outline;
+    for (const WorldPt3& vertex : vertices)
+        outline.emplace_back(std::llround(vertex.x * kOffsetScale), std::llround(vertex.y * kOffsetScale));
+    if (!ClipperLib::Orientation(outline))
+        ClipperLib::ReversePath(outline);
+    return outline;
+}
+
+} // namespace
+
+MCObjectHandle HostSDK::CreateLocus(const WorldPt& point) {
+    HostObject* locus = Doc().CreateObject(ObjectKinds::Locus2D);
+    locus->matrix.offset = {point.x, point.y, 0};
+    return locus;
+}
+
+MCObjectHandle HostSDK::CreateLocus3D(const WorldPt3& point) {
+    HostObject* locus = Doc().CreateObject(ObjectKinds::Locus);
+    locus->matrix.offset = point;
+    return locus;
+}
+
+MCObjectHandle HostSDK::CreateLine(const WorldPt& start, const WorldPt& end) {
+    HostObject* line = Doc().CreateObject(ObjectKinds::Line);
+    line->points = {{start.x, start.y, 0}, {end.x, end.y, 0}};
+    return line;
+}
+
+bool HostSDK::GetLinePoints(MCObjectHandle line, WorldPt& start, WorldPt& end) {
+    if (!line || line->kind != ObjectKinds::Line || line->points.size() != 2)
+        return false;
+    start = {line->points[0].x, line->points[0].y};
+    end = {line->points[1].x, line->points[1].y};
+    return true;
+}
+
+MCObjectHandle HostSDK::CreatePolygon() {
+    return Doc().CreateObject(ObjectKinds::Polygon);
+}
+
+MCObjectHandle HostSDK::CreatePolyline() {
+    return Doc().CreateObject(ObjectKinds::Polyline);
+}
+
+MCObjectHandle HostSDK::Create3DPolygon() {
+    return Doc().CreateObject(ObjectKinds::Polygon3D);
+}
+
+int32_t HostSDK::GetVertexCount(MCObjectHandle poly) {
+    return AsVertexObject(poly) ? int32_t(poly->points.size()) : 0;
+}
+
+bool HostSDK::GetVertex(MCObjectHandle poly, int32_t index, WorldPt3& vertex) {
+    if (!AsVertexObject(poly) || !InRange(index, poly->points.size()))
+        return false;
+    vertex = poly->points[size_t(index)];
+    return true;
+}
+
+bool HostSDK::SetVertex(MCObjectHandle poly, int32_t index, const WorldPt3& vertex) {
+    if (!AsVertexObject(poly) || !InRange(index, poly->points.size()))
+        return false;
+    poly->points[size_t(index)] = Stored(poly, vertex);
+    return true;
+}
+
+bool HostSDK::AddVertex(MCObjectHandle poly, const WorldPt3& vertex) {
+    if (!AsVertexObject(poly))
+        return false;
+    poly->points.push_back(Stored(poly, vertex));
+    return true;
+}
+
+bool HostSDK::DeleteVertex(MCObjectHandle poly, int32_t index) {
+    if (!AsVertexObject(poly) || !InRange(index, poly->points.size()))
+        return false;
+    poly->points.erase(poly->points.begin() + index);
+    if (size_t(index) < poly->arcRadii.size())
+        poly->arcRadii.erase(poly->arcRadii.begin() + index);
+    return true;
+}
+
+bool HostSDK::IsPolyClosed(MCObjectHandle poly) {
+    return AsVertexObject(poly) && poly->closed;
+}
+
+void HostSDK::SetPolyClosed(MCObjectHandle poly, bool closed) {
+    if (AsVertexObject(poly))
+        poly->closed = closed;
+}
+
+MCObjectHandle HostSDK::CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) {
+    HostObject* rectangle = Doc().CreateObject(ObjectKinds::Rectangle);
+    rectangle->points = {{corner.x, corner.y, 0}, {oppositeCorner.x, oppositeCorner.y, 0}};
+    return rectangle;
+}
+
+MCObjectHandle HostSDK::CreateOval(const WorldPt& corner, const WorldPt& oppositeCorner) {
+    HostObject* oval = Doc().CreateObject(ObjectKinds::Oval);
+    oval->points = {{corner.x, corner.y, 0}, {oppositeCorner.x, oppositeCorner.y, 0}};
+    return oval;
+}
+
+MCObjectHandle HostSDK::CreateArc(const WorldPt& corner, const WorldPt& oppositeCorner, double startAngle,
+                                  double sweepAngle) {
+    HostObject* arc = Doc().CreateObject(ObjectKinds::Arc);
+    arc->points = {{corner.x, corner.y, 0}, {oppositeCorner.x, oppositeCorner.y, 0}};
+    arc->arc = {startAngle, sweepAngle};
+    return arc;
+}
+
+MCObjectHandle HostSDK::CreateNurbsCurve() {
+    return Doc().CreateObject(ObjectKinds::NurbsCurve);
+}
+
+bool HostSDK::AddNurbsPiece(MCObjectHandle curve, const NurbsPiece& piece) {
+    if (!curve || curve->kind != ObjectKinds::NurbsCurve || !Nurbs::IsValid(piece))
+        return false;
+    curve->nurbs.push_back(piece);
+    return true;
+}
+
+int32_t HostSDK::NurbsCurveGetNumPieces(MCObjectHandle curve) {
+    const auto* pieces = PiecesOf(curve);
+    return pieces ? int32_t(pieces->size()) : 0;
+}
+
+bool HostSDK::NurbsGetPiece(MCObjectHandle curve, int32_t piece, NurbsPiece& outPiece) {
+    const NurbsPiece* found = PieceOf(curve, piece);
+    if (found)
+        outPiece = *found;
+    return found != nullptr;
+}
+
+int32_t HostSDK::NurbsGetNumPts(MCObjectHandle curve, int32_t piece) {
+    const NurbsPiece* found = PieceOf(curve, piece);
+    return found ? int32_t(found->points.size()) : 0;
+}
+
+bool HostSDK::NurbsGetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, WorldPt3& point) {
+    const NurbsPiece* found = PieceOf(curve, piece);
+    if (!found || !InRange(index, found->points.size()))
+        return false;
+    point = found->points[size_t(index)];
+    return true;
+}
+
+bool HostSDK::NurbsSetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, const WorldPt3& point) {
+    NurbsPiece* found = PieceOf(curve, piece);
+    if (!found || !InRange(index, found->points.size()))
+        return false;
+    found->points[size_t(index)] = point;
+    return true;
+}
+
+bool HostSDK::NurbsCurveEvaluatePoint(MCObjectHandle curve, int32_t piece, double parameter,
+                                      WorldPt3& point) {
+    const NurbsPiece* found = PieceOf(curve, piece);
+    if (!found)
+        return false;
+    const auto [start, end] = Nurbs::Range(*found);
+    if (parameter < start || parameter > end)
+        return false;
+    point = Nurbs::Evaluate(*found, parameter);
+    return true;
+}
+
+double HostSDK::NurbsCurveGetLength(MCObjectHandle curve) {
+    const auto* pieces = PiecesOf(curve);
+    if (!pieces)
+        return 0;
+    const std::vector<Nurbs::Station> stations = Nurbs::Stations(*pieces);
+    return stations.empty() ? 0 : stations.back().length;
+}
+
+bool HostSDK::GetPointAndParameterOnNurbsCurveAtGivenLength(MCObjectHandle curve, double fraction,
+                                                            WorldPt3& point, int32_t& piece,
+                                                            double& parameter) {
+    const auto* pieces = PiecesOf(curve);
+    Nurbs::Station station;
+    if (!pieces || !Nurbs::AtLengthFraction(*pieces, fraction, station))
+        return false;
+    point = station.point;
+    piece = station.piece;
+    parameter = station.parameter;
+    return true;
+}
+
+// Inside an undo event the curve is recorded as created, so that undo removes it; a replaced original was
+// recorded by its deletion and comes back.
+MCObjectHandle HostSDK::ConvertToNurbs(MCObjectHandle object, bool keepOriginal) {
+    HostObject* curve = Doc().ConvertToNurbs(object, keepOriginal);
+    if (curve && Doc().Journal().IsOpen())
+        Doc().RecordUndo(UndoRecordKind::AfterSwap, curve);
+    return curve;
+}
+
+MCObjectHandle HostSDK::ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) {
+    return Doc().ExtrudeAlongPath(path, profile);
+}
+
+void HostSDK::MoveObject(MCObjectHandle object, const WorldPt3& offset) {
+    Log("MoveObject(" + Document::Label(object) + ")");
+    Doc().Move(object, offset);
+    TransformMatrix move;
+    move.offset = offset;
+    fApp.ObjectUpdates().ObjectChanged(object, move); // state 1 carrying the move
+}
+
+MCObjectHandle HostSDK::OffsetPolyObject(MCObjectHandle object, double distance) {
+    if (!std::isfinite(distance) || !Doc().Contains(object) || !Document::IsContainer(object->container))
+        return nullptr;
+    const ClipperLib::Path outline = ClosedPlanOutline(object);
+    if (outline.empty())
+        return nullptr;
+    ClipperLib::ClipperOffset offset;
+    offset.AddPath(outline, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths parts;
+    offset.Execute(parts, distance * kOffsetScale);
+    if (parts.empty())
+        return nullptr;
+    Log("OffsetPolyObject(" + Document::Label(object) + ")");
+    HostObject* first = nullptr;
+    for (const ClipperLib::Path& part : parts) {
+        HostObject* polygon = Doc().CreateObject(ObjectKinds::Polygon, object->container);
+        polygon->classIndex = object->classIndex;
+        polygon->selected = object->selected;
+        for (const ClipperLib::IntPoint& point : part)
+            polygon->points.push_back({double(point.X) / kOffsetScale, double(point.Y) / kOffsetScale, 0});
+        if (!first)
+            first = polygon;
+    }
+    Doc().Delete(object);
+    return first;
+}
+
+} // namespace Standin

@@ -1,0 +1,116 @@
+// Parametric objects: their type's universal name, their parametric record and their creation.
+
+#include "standin/application/Application.h"
+#include "standin/dialogs/DefaultParameterDialog.h"
+#include "standin/document/TagLabelObject.h"
+
+namespace Standin {
+
+namespace {
+
+// The object types that the host brings itself, made known to the document on first use: the "Stake
+// Object" marks a surveyed point and has no parameters of its own; the "Tag Label" (TagLabelObject.h) shows
+// values of the object it is attached to.
+void KnowHostType(Document& document, const TXString& universalName) {
+    if (document.FindParametricType(universalName))
+        return;
+    if (universalName == "Stake Object")
+        document.DefineParametricType({universalName, "Stake", {}});
+    else if (universalName == TagLabelObject::kUniversalName)
+        document.DefineParametricType(TagLabelObject::Definition());
+}
+
+} // namespace
+
+TXString HostSDK::GetParametricName(MCObjectHandle object) {
+    return object && object->kind == ObjectKinds::Parametric ? object->universalName : TXString();
+}
+
+IExtensionParametric* HostSDK::GetParametricExtension(MCObjectHandle object) {
+    return object && object->kind == ObjectKinds::Parametric
+               ? fApp.ParametricTypes().Find(object->universalName)
+               : nullptr;
+}
+
+MCObjectHandle HostSDK::GetParametricRecord(MCObjectHandle object) {
+    return Document::ParametricRecord(object);
+}
+
+MCObjectHandle HostSDK::GetParametricFormat(const TXString& universalName) {
+    return Doc().ParametricFormat(universalName);
+}
+
+// The object is placed at the location, turned about the z axis by the rotation, recorded as created in
+// the open undo event, regenerated when a module's extension defines its type, and added to the drawing:
+// the object's sink and the object-update supports get its states 13 and 0.
+MCObjectHandle HostSDK::CreateCustomObject(const TXString& universalName, const WorldPt3& location,
+                                           double rotationDegrees) {
+    KnowHostType(Doc(), universalName);
+    HostObject* object = fApp.ParametricTypes().Create(universalName);
+    if (!object)
+        return nullptr;
+    object->matrix = Document::PlacementMatrix(location, rotationDegrees);
+    if (Doc().Journal().IsOpen())
+        Doc().RecordUndo(UndoRecordKind::AfterSwap, object);
+    if (fApp.ParametricTypes().Find(universalName))
+        fApp.Regenerations().Reset(object);
+    fApp.ObjectUpdates().ObjectAdded(object);
+    return Doc().Contains(object) ? object : nullptr;
+}
+
+// Like CreateCustomObject, but on the given path and without the regeneration: the caller configures the
+// object and resets it.
+MCObjectHandle HostSDK::CreateCustomObjectPath(const TXString& universalName, MCObjectHandle path) {
+    HostObject* object = fApp.ParametricTypes().CreateOnPath(universalName, path);
+    if (!object)
+        return nullptr;
+    if (Doc().Journal().IsOpen())
+        Doc().RecordUndo(UndoRecordKind::AfterSwap, object);
+    fApp.ObjectUpdates().ObjectAdded(object);
+    return Doc().Contains(object) ? object : nullptr;
+}
+
+bool HostSDK::DefineCustomObject(const TXString& universalName, int16_t mode) {
+    KnowHostType(Doc(), universalName);
+    if (!fApp.ParametricTypes().EnsureType(universalName))
+        return false;
+    HostObject* format = Doc().ParametricFormat(universalName);
+    if (!format)
+        return false;
+    return mode != 1 || DefaultParameterDialog(fApp, format).Run();
+}
+
+MCObjectHandle HostSDK::GetCustomObjectPath(MCObjectHandle object) {
+    return Document::PathOf(object);
+}
+
+bool HostSDK::SetCustomObjectPath(MCObjectHandle object, MCObjectHandle path) {
+    return Doc().SetPath(object, path);
+}
+
+MCObjectHandle HostSDK::GetCustomObjectProfileGroup(MCObjectHandle object) {
+    return Document::RoleMember(object, MemberRole::ProfileGroup);
+}
+
+bool HostSDK::SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) {
+    return Doc().SetProfileGroup(object, group);
+}
+
+bool HostSDK::GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) {
+    const HostObject* record = Document::ParametricRecord(object);
+    if (!record || index < 0)
+        return false;
+    const TXString name = TXString::Format("ControlPoint%02d", index + 1);
+    const int16_t x = Document::FieldIndex(record, name + "X");
+    const int16_t y = Document::FieldIndex(record, name + "Y");
+    if (x < 0 || y < 0)
+        return false;
+    double values[2] = {0, 0};
+    for (const int i : {0, 1})
+        if (!TextToNumber(Document::FieldValue(record, i == 0 ? x : y).value_or(TXString()), values[i]))
+            values[i] = 0;
+    point = {values[0], values[1], 0};
+    return true;
+}
+
+} // namespace Standin

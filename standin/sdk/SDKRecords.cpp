@@ -1,0 +1,119 @@
+// Record formats, their fields and the records attached to objects.
+
+#include "host/FieldStyles.h"
+#include "standin/application/Application.h"
+
+namespace Standin {
+
+namespace {
+
+const HostObject* AsFormat(MCObjectHandle object) {
+    return object && object->kind == ObjectKinds::RecordFormat ? object : nullptr;
+}
+
+} // namespace
+
+MCObjectHandle HostSDK::CreateRecordFormat(const TXString& name, int16_t wrapMode) {
+    return Doc().CreateRecordFormat(name, wrapMode);
+}
+
+// The flag is the host's own business; the stand-in keeps name, style and default.
+int16_t HostSDK::AddField(MCObjectHandle format, const TXString& name, EFieldStyle style,
+                          const TXString& defaultValue, bool) {
+    return Doc().AddField(format, FieldDefinition{name, style, defaultValue, {}, {}, {}});
+}
+
+bool HostSDK::DeleteField(MCObjectHandle format, int16_t index) {
+    return Doc().DeleteField(format, index);
+}
+
+int16_t HostSDK::GetNumFields(MCObjectHandle formatOrRecord) {
+    const HostObject* format = Document::FormatOf(formatOrRecord);
+    return format ? static_cast<int16_t>(format->format.fields.size()) : int16_t{0};
+}
+
+int16_t HostSDK::GetFieldIndex(MCObjectHandle formatOrRecord, const TXString& name) {
+    return Document::FieldIndex(formatOrRecord, name);
+}
+
+TXString HostSDK::GetFieldName(MCObjectHandle formatOrRecord, int16_t index) {
+    const FieldDefinition* field = Document::Field(formatOrRecord, index);
+    return field ? field->name : TXString();
+}
+
+EFieldStyle HostSDK::GetFieldStyle(MCObjectHandle formatOrRecord, int16_t index) {
+    const FieldDefinition* field = Document::Field(formatOrRecord, index);
+    return field ? field->style : EFieldStyle{-1};
+}
+
+bool HostSDK::GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXString& value) {
+    const auto found = Document::FieldValue(formatOrRecord, index);
+    if (!found)
+        return false;
+    value = *found;
+    return true;
+}
+
+// A numeric field takes a number, or a measure text of its style stored as the plain number; any other text
+// is refused and the field keeps its value.
+bool HostSDK::SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) {
+    const FieldDefinition* field = Document::Field(formatOrRecord, index);
+    double number = 0;
+    if (!field || !FieldStyle::IsNumeric(field->style) || value.IsEmpty() || TextToNumber(value, number))
+        return Document::SetFieldValue(formatOrRecord, index, value);
+    const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(field->style);
+    return measure && TextToMeasure(value, *measure, number) &&
+           Document::SetFieldValue(formatOrRecord, index, TVariableBlock(number).GetTXString());
+}
+
+// A field without localized choices shows its choices as they are.
+TXStringArray HostSDK::GetFieldChoices(MCObjectHandle formatOrRecord, int16_t index, bool localized) {
+    const FieldDefinition* field = Document::Field(formatOrRecord, index);
+    if (!field)
+        return {};
+    return localized && !field->localizedChoices.IsEmpty() ? field->localizedChoices : field->choices;
+}
+
+TXString HostSDK::GetFieldLocalizedName(MCObjectHandle formatOrRecord, int16_t index) {
+    const FieldDefinition* field = Document::Field(formatOrRecord, index);
+    return field ? field->localizedLabel : TXString();
+}
+
+bool HostSDK::IsParametricFormat(MCObjectHandle format) {
+    return AsFormat(format) && format->format.parametric;
+}
+
+// The name shown for a format: its localized name, or its name when it has none.
+TXString HostSDK::GetFormatLocalizedName(MCObjectHandle format) {
+    if (!AsFormat(format))
+        return {};
+    return format->format.localizedName.IsEmpty() ? format->name : format->format.localizedName;
+}
+
+MCObjectHandle HostSDK::AttachRecord(MCObjectHandle object, MCObjectHandle format) {
+    return Doc().AttachRecord(object, format);
+}
+
+void HostSDK::DetachRecord(MCObjectHandle object, MCObjectHandle record) {
+    Doc().DetachRecord(object, record);
+}
+
+int16_t HostSDK::GetNumRecords(MCObjectHandle object) {
+    return object ? static_cast<int16_t>(object->records.size()) : int16_t{0};
+}
+
+MCObjectHandle HostSDK::GetRecord(MCObjectHandle object, int16_t index) {
+    if (!object || index < 0 || static_cast<size_t>(index) >= object->records.size())
+        return nullptr;
+    return object->records[static_cast<size_t>(index)];
+}
+
+MCObjectHandle HostSDK::GetRecordByName(MCObjectHandle object, const TXString& formatName) {
+    return Document::RecordByName(object, formatName);
+}
+
+MCObjectHandle HostSDK::GetRecordFormat(MCObjectHandle record) {
+    return record && record->kind == ObjectKinds::Record ? record->recordFormat : nullptr;
+}
+
+} // namespace Standin

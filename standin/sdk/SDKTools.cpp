@@ -1,0 +1,135 @@
+// The tool requests: they act on the session of the chosen tool (ToolSession.h) and do nothing without one;
+// the flag that keeps created objects is the document's and works at any time.
+
+#include "standin/application/Application.h"
+
+namespace Standin {
+
+namespace {
+
+ModeGroup* EditTextGroup(ToolSession& session, size_t group) {
+    ModeGroup* found = session.IsActive() ? session.Group(group) : nullptr;
+    return found && found->kind == ModeGroupKind::EditText ? found : nullptr;
+}
+
+} // namespace
+
+size_t HostSDK::GetToolPointsCount() {
+    return fApp.Tools().IsActive() ? fApp.Tools().Points().size() : 0;
+}
+
+bool HostSDK::GetToolPt3D(size_t index, bool absolute, WorldPt3& point) {
+    return fApp.Tools().IsActive() && fApp.Tools().Point(index, absolute, point);
+}
+
+WorldPt3 HostSDK::GetToolPtCurrent3D() {
+    return fApp.Tools().IsActive() ? fApp.Tools().Cursor() : WorldPt3{};
+}
+
+void HostSDK::InitDefaultTool(int16_t defaultToolKind, int32_t message, const TXString& parametricName,
+                              bool flag) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().StartDefaultTool({defaultToolKind, message, parametricName, flag});
+}
+
+void HostSDK::AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().AddModeGroup({ModeGroupKind::Radio, images, {}, {}, initialItem, true});
+}
+
+void HostSDK::AddEditTextModeGroup(const TXString& label, const TXString& text) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().AddModeGroup({ModeGroupKind::EditText, {}, label, text, 0, true});
+}
+
+void HostSDK::AddButtonModeGroup(const TXString& image) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().AddModeGroup({ModeGroupKind::Button, {image}, {}, {}, 0, true});
+}
+
+void HostSDK::EnableModeGroup(size_t group, bool enable) {
+    if (ModeGroup* found = fApp.Tools().IsActive() ? fApp.Tools().Group(group) : nullptr)
+        found->enabled = enable;
+}
+
+TXString HostSDK::GetModeGroupText(size_t group) {
+    const ModeGroup* found = EditTextGroup(fApp.Tools(), group);
+    return found ? found->text : TXString();
+}
+
+void HostSDK::SetModeGroupText(size_t group, const TXString& text) {
+    if (ModeGroup* found = EditTextGroup(fApp.Tools(), group))
+        found->text = text;
+}
+
+void HostSDK::SetButtonsHelpText(const std::vector<TXString>& texts) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().SetHelpTexts(texts);
+}
+
+void HostSDK::SetModeBarHelpText(const TXString& text) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().SetHelpLine(text);
+}
+
+SnapGeometryID HostSDK::SnapGeometryAdd(const WorldPt3& point) {
+    return fApp.Tools().IsActive() ? fApp.Tools().AddSnapGeometry(point) : 0;
+}
+
+void HostSDK::SnapGeometryRemove(SnapGeometryID id) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().RemoveSnapGeometry(id);
+}
+
+HotSpotID HostSDK::AddHotSpot(int16_t type, const WorldPt3& position, const TXString& cursorImage,
+                              const TXString& tooltip) {
+    return fApp.Tools().IsActive() ? fApp.Tools().AddHotSpot(type, position, cursorImage, tooltip) : 0;
+}
+
+void HostSDK::RemoveHotSpot(HotSpotID id) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().RemoveHotSpot(id);
+}
+
+HotSpotID HostSDK::GetHotSpotUnderCursor(bool atToolPoint) {
+    return fApp.Tools().IsActive() ? fApp.Tools().HotSpotAt(atToolPoint) : 0;
+}
+
+MCObjectHandle HostSDK::GetObjectUnderCursor() {
+    return fApp.Tools().IsActive() ? fApp.Tools().ObjectUnderCursor() : nullptr;
+}
+
+void HostSDK::ClearToolFeedback() {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().ClearFeedback();
+}
+
+void HostSDK::DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().AddFeedbackLine(start, end);
+}
+
+void HostSDK::SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().SetConstraint(point, direction);
+}
+
+MCObjectHandle HostSDK::GetToolInteractiveObjects() {
+    return fApp.Tools().IsActive() ? Doc().InteractiveObjects() : nullptr;
+}
+
+void HostSDK::ClearToolInteractiveObjects() {
+    if (fApp.Tools().IsActive())
+        Doc().ClearInteractiveObjects();
+}
+
+bool HostSDK::GetKeepCreatedObjects() {
+    return Doc().KeepCreatedObjects();
+}
+
+void HostSDK::SetKeepCreatedObjects(bool keep) {
+    Log(std::string("SetKeepCreatedObjects(") + (keep ? "true" : "false") + ")");
+    Doc().SetKeepCreatedObjects(keep);
+}
+
+} // namespace Standin

@@ -1,0 +1,49 @@
+// Menu commands of the modules, run by universal name as a host runs them. The host makes each extension
+// (menu command or tool) on its first query and keeps it (one reference) until shutdown, so that an
+// extension and its event sink are made once. Like a host, it runs a menu command inside an undo event
+// named after the command's universal name, so that what the command changes is undone in one step; a
+// command that changed nothing leaves no event.
+
+#include "standin/application/Application.h"
+
+#include "host/ExtensionMenu.h"
+#include "host/HostIdentifiers.h"
+
+namespace Standin {
+
+IVWUnknown* Application::FindExtension(const VWIID& group, const std::function<bool(IVWUnknown*)>& wanted) {
+    for (const Registration& registration : fRegistrations) {
+        if (registration.group != group)
+            continue;
+        IVWUnknown* instance = nullptr;
+        if (QueryInterface(registration.iid, &instance) != kVCOMError_NoError)
+            continue;
+        if (fInstances.at(instance).heldByHost)
+            instance->Release(); // the host's own reference stays
+        else
+            HoldInstance(instance);
+        if (wanted(instance))
+            return instance;
+    }
+    return nullptr;
+}
+
+bool Application::RunExtensionMenu(const TXString& universalName, int32_t item) {
+    auto* menu =
+        dynamic_cast<IExtensionMenu*>(FindExtension(GROUPID_ExtensionMenu, [&](IVWUnknown* instance) {
+            auto* found = dynamic_cast<IExtensionMenu*>(instance);
+            return found && found->GetUniversalName() == universalName;
+        }));
+    if (!menu)
+        return false;
+    IMenuEventSink* sink = menu->GetMenuEventSink();
+    if (!sink)
+        return false;
+    fDocument.OpenUndoEvent();
+    fDocument.NameUndoEvent(universalName);
+    sink->DoInterface(item);
+    fDocument.EndUndoEvent(false);
+    return true;
+}
+
+} // namespace Standin

@@ -1,0 +1,105 @@
+// Tools of the modules, used as a user uses them: chosen by universal name, clicked, moved over, changed in
+// their mode bar, completed, cancelled and released. The host opens no undo event around a tool's events:
+// the tool opens its own. Value questions that a tool asks during an event are answered by the dialog
+// responders (DialogEngine.h); one that none answers is cancelled.
+
+#include "standin/application/Application.h"
+
+#include "host/HostIdentifiers.h"
+
+namespace Standin {
+
+bool Application::ChooseTool(const TXString& universalName) {
+    auto* tool =
+        dynamic_cast<IExtensionTool*>(FindExtension(GROUPID_ExtensionTool, [&](IVWUnknown* instance) {
+            auto* found = dynamic_cast<IExtensionTool*>(instance);
+            return found && found->GetUniversalName() == universalName;
+        }));
+    IToolEventSink* sink = tool ? tool->GetToolEventSink() : nullptr;
+    if (!sink)
+        return false;
+    ReleaseTool();
+    fTools.Begin(tool, sink, universalName);
+    sink->Init(universalName);
+    sink->DoSetUp(false, true);
+    return true;
+}
+
+bool Application::ToolClick(const WorldPt3& point) {
+    if (!fTools.IsActive())
+        return false;
+    fTools.MoveCursor(point);
+    fTools.AddPoint(point);
+    fTools.Sink()->PointAdded();
+    return true;
+}
+
+bool Application::ToolMoveCursor(const WorldPt3& point) {
+    if (!fTools.IsActive())
+        return false;
+    fTools.MoveCursor(point);
+    fTools.Sink()->MouseMove();
+    return true;
+}
+
+bool Application::ToolModeEvent(size_t group, size_t item) {
+    ModeGroup* found = fTools.IsActive() ? fTools.Group(group) : nullptr;
+    if (!found || !found->enabled)
+        return false;
+    switch (found->kind) {
+    case ModeGroupKind::Radio:
+        if (item >= found->images.size())
+            return false;
+        found->item = item;
+        break;
+    case ModeGroupKind::Button:
+        if (item != 0)
+            return false;
+        break;
+    case ModeGroupKind::EditText:
+        return false;
+    }
+    fTools.Sink()->DoModeEvent(group - 1, item);
+    return true;
+}
+
+bool Application::ToolSetModeText(size_t group, const TXString& text) {
+    ModeGroup* found = fTools.IsActive() ? fTools.Group(group) : nullptr;
+    if (!found || !found->enabled || found->kind != ModeGroupKind::EditText)
+        return false;
+    found->text = text;
+    fTools.Sink()->DoModeEvent(group - 1, 0);
+    return true;
+}
+
+bool Application::ToolDoubleClick() {
+    if (!fTools.IsActive())
+        return false;
+    fTools.Sink()->DoDoubleClick();
+    return true;
+}
+
+bool Application::ToolComplete() {
+    if (!fTools.IsActive())
+        return false;
+    fTools.Sink()->HandleComplete();
+    fTools.ClearRun();
+    return true;
+}
+
+bool Application::ToolCancel() {
+    if (!fTools.IsActive())
+        return false;
+    fTools.ClearRun();
+    return true;
+}
+
+bool Application::ReleaseTool() {
+    if (!fTools.IsActive())
+        return false;
+    fTools.Sink()->DoSetDown(false);
+    fTools.End();
+    return true;
+}
+
+} // namespace Standin

@@ -1,0 +1,132 @@
+#include "standin/tools/ParametricExtensions.h"
+
+#include "host/HostIdentifiers.h"
+#include "standin/application/Application.h"
+
+namespace Standin {
+
+namespace {
+
+ParametricTypeDefinition TypeDefinition(const TXString& universalName,
+                                        const ParametricObjectSettings& settings,
+                                        const std::vector<ParametricParameter>& parameters) {
+    ParametricTypeDefinition definition{universalName, settings.localizedName, {}};
+    for (const ParametricParameter& parameter : parameters) {
+        ParameterDefinition field{parameter.name, parameter.style, parameter.metricDefault, {}, {},
+                                  parameter.label};
+        for (const ParametricChoice& choice : parameter.choices) {
+            field.choices.Append(choice.value);
+            field.localizedChoices.Append(choice.label);
+        }
+        definition.parameters.push_back(std::move(field));
+    }
+    return definition;
+}
+
+bool OnPath(const ParametricObjectSettings* settings) {
+    return settings && (settings->behaviour.objectType == kParametricObjectType_3DPath ||
+                        settings->behaviour.objectType == kParametricObjectType_2DPath);
+}
+
+} // namespace
+
+void ParametricExtensions::MakeNewExtensions() {
+    const std::vector<Registration>& registrations = fApp.Registrations();
+    for (; fRegistrationsSeen < registrations.size(); ++fRegistrationsSeen) {
+        const Registration& registration = registrations[fRegistrationsSeen];
+        if (registration.group != GROUPID_ExtensionParametric)
+            continue;
+        IVWUnknown* instance = nullptr;
+        if (fApp.QueryInterface(registration.iid, &instance) != kVCOMError_NoError || !instance)
+            continue;
+        if (fApp.LiveInstances().at(instance).heldByHost)
+            instance->Release(); // the host's own reference stays
+        else
+            fApp.HoldInstance(instance);
+        if (auto* extension = dynamic_cast<IExtensionParametric*>(instance))
+            fExtensions.try_emplace(extension->GetUniversalName(), extension);
+    }
+}
+
+IExtensionParametric* ParametricExtensions::Find(const TXString& universalName) {
+    MakeNewExtensions();
+    const auto found = fExtensions.find(universalName);
+    return found == fExtensions.end() ? nullptr : found->second;
+}
+
+bool ParametricExtensions::EnsureType(const TXString& universalName) {
+    Document& document = fApp.Doc();
+    if (document.FindParametricType(universalName))
+        return true;
+    IExtensionParametric* extension = Find(universalName);
+    if (!extension)
+        return document.ParametricFormat(universalName) != nullptr;
+    const ParametricObjectSettings settings = extension->GetObjectSettings();
+    document.DefineParametricType(TypeDefinition(universalName, settings, extension->GetParameters()));
+    fSettings.insert_or_assign(universalName, settings);
+    const int32_t typeID = fTypeIDs.try_emplace(universalName, int32_t(fTypeIDs.size() + 1)).first->second;
+    if (IParametricEventSink* sink = extension->CreateEventSink(nullptr)) {
+        sink->OnInitXProperties(typeID);
+        sink->Release();
+    }
+    return true;
+}
+
+const ParametricObjectSettings* ParametricExtensions::Settings(const TXString& universalName) const {
+    const auto found = fSettings.find(universalName);
+    return found == fSettings.end() ? nullptr : &found->second;
+}
+
+int32_t ParametricExtensions::TypeID(const TXString& universalName) const {
+    const auto found = fTypeIDs.find(universalName);
+    return found == fTypeIDs.end() ? 0 : found->second;
+}
+
+HostObject* ParametricExtensions::Create(const TXString& universalName) {
+    Document& document = fApp.Doc();
+    if (!EnsureType(universalName))
+        return nullptr;
+    HostObject* object = document.CreateParametric(universalName);
+    if (!object || !OnPath(Settings(universalName)))
+        return object;
+    document.SetPath(object, document.CreateObject(ObjectKinds::Polygon3D, object));
+    document.SetProfileGroup(object, document.CreateObject(ObjectKinds::Group, object));
+    return object;
+}
+
+HostObject* ParametricExtensions::CreateOnPath(const TXString& universalName, HostObject* path) {
+    Document& document = fApp.Doc();
+    if (!EnsureType(universalName) || !OnPath(Settings(universalName)))
+        return nullptr;
+    HostObject* object = document.CreateParametric(universalName);
+    if (object && !document.SetPath(object, path)) {
+        document.Delete(object);
+        return nullptr;
+    }
+    return object;
+}
+
+IParametricEventSink* ParametricExtensions::SinkFor(HostObject* object) {
+    if (!object || object->kind != ObjectKinds::Parametric)
+        return nullptr;
+    IExtensionParametric* extension = Find(object->universalName);
+    return extension ? extension->CreateEventSink(object) : nullptr;
+}
+
+bool ParametricExtensions::Recalculate(HostObject* object) {
+    IParametricEventSink* sink = SinkFor(object);
+    if (!sink)
+        return false;
+    sink->Recalculate();
+    sink->Release();
+    return true;
+}
+
+void ParametricExtensions::AddState(HostObject* object, const ParametricObjectState& state) {
+    if (IParametricEventSink* sink = SinkFor(object)) {
+        sink->OnAddState(state);
+        sink->Release();
+    }
+}
+
+} // namespace Standin

@@ -1,0 +1,181 @@
+#include "standin/tools/ToolSession.h"
+
+#include "standin/document/Document.h"
+#include "standin/document/Placement.h"
+#include "standin/plan/PlanOutlines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Standin {
+
+namespace {
+
+// Containers nested deeper than this (a symbol holding an instance of itself) are not searched further.
+constexpr int kMaxNesting = 64;
+
+double Dot(const WorldPt3& a, const WorldPt3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+WorldPt3 Minus(const WorldPt3& a, const WorldPt3& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+double Distance(const WorldPt3& a, const WorldPt3& b) {
+    const WorldPt3 d = Minus(a, b);
+    return std::sqrt(Dot(d, d));
+}
+
+// The distance in plan from the point to the segment a-b.
+double PlanDistanceToSegment(const WorldPt3& point, const WorldPt3& a, const WorldPt3& b) {
+    const WorldPt3 p{point.x, point.y, 0}, start{a.x, a.y, 0}, end{b.x, b.y, 0};
+    const WorldPt3 along = Minus(end, start);
+    const double length2 = Dot(along, along);
+    const double t = length2 > 0 ? std::clamp(Dot(Minus(p, start), along) / length2, 0.0, 1.0) : 0.0;
+    return Distance(p, {start.x + along.x * t, start.y + along.y * t, 0});
+}
+
+bool OutlineHit(const PlanOutline& outline, const TransformMatrix& matrix, const WorldPt3& cursor) {
+    const std::vector<WorldPt3>& points = outline.points;
+    const size_t segments = points.size() < 2 ? points.size() : points.size() - (outline.closed ? 0 : 1);
+    for (size_t i = 0; i < segments; ++i) {
+        const WorldPt3 a = Apply(matrix, points[i]);
+        const WorldPt3 b = Apply(matrix, points[(i + 1) % points.size()]);
+        if (PlanDistanceToSegment(cursor, a, b) <= kToolPickDistance)
+            return true;
+    }
+    return false;
+}
+
+// Whether the cursor lies on the object's plan geometry: its own outlines or those of what it holds (a
+// group's members, a symbol's definition, a plug-in object's path and contents).
+bool Hit(const HostObject& object, const TransformMatrix& placement, const WorldPt3& cursor, int depth) {
+    if (depth > kMaxNesting)
+        return false;
+    const TransformMatrix matrix = Compose(placement, object.matrix);
+    for (const PlanOutline& outline : PlanOutlines(object))
+        if (OutlineHit(outline, matrix, cursor))
+            return true;
+    const HostObject* holder = &object;
+    TransformMatrix membersPlacement = placement;
+    if (object.kind == ObjectKinds::SymbolInstance) {
+        holder = object.symbolDefinition;
+        membersPlacement = matrix;
+    } else if (object.kind == ObjectKinds::Parametric) {
+        membersPlacement = matrix;
+    }
+    for (const HostObject* member = holder ? holder->firstMember : nullptr; member; member = member->next)
+        if (Hit(*member, membersPlacement, cursor, depth + 1))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ToolSession::Begin(IExtensionTool* tool, IToolEventSink* sink, const TXString& universalName) {
+    *this = ToolSession(*fDocument);
+    fTool = tool;
+    fSink = sink;
+    fToolName = universalName;
+}
+
+void ToolSession::End() {
+    fTool = nullptr;
+    fSink = nullptr;
+    ClearRun();
+}
+
+void ToolSession::AddPoint(const WorldPt3& point) {
+    fPoints.push_back(Constrained(point));
+}
+
+void ToolSession::ClearRun() {
+    fPoints.clear();
+    fConstraint.reset();
+}
+
+bool ToolSession::Point(size_t index, bool absolute, WorldPt3& point) const {
+    if (index >= fPoints.size())
+        return false;
+    point = fPoints[index];
+    if (absolute)
+        point.z += Elevation();
+    return true;
+}
+
+void ToolSession::MoveCursor(const WorldPt3& point) {
+    fCursor = Constrained(point);
+}
+
+ModeGroup* ToolSession::Group(size_t number) {
+    return number >= 1 && number <= fModeBar.size() ? &fModeBar[number - 1] : nullptr;
+}
+
+SnapGeometryID ToolSession::AddSnapGeometry(const WorldPt3& point) {
+    fSnapGeometry[fNextSnapGeometry] = point;
+    return fNextSnapGeometry++;
+}
+
+HotSpotID ToolSession::AddHotSpot(int16_t type, const WorldPt3& position, const TXString& cursorImage,
+                                  const TXString& tooltip) {
+    fHotSpots.push_back({fNextHotSpot, type, position, cursorImage, tooltip});
+    return fNextHotSpot++;
+}
+
+void ToolSession::RemoveHotSpot(HotSpotID id) {
+    std::erase_if(fHotSpots, [id](const SessionHotSpot& spot) { return spot.id == id; });
+}
+
+HotSpotID ToolSession::HotSpotAt(bool atLastPoint) const {
+    if (atLastPoint && fPoints.empty())
+        return 0;
+    WorldPt3 at = atLastPoint ? fPoints.back() : fCursor;
+    at.z += Elevation();
+    for (const SessionHotSpot& spot : fHotSpots)
+        if (Distance(spot.position, at) <= kToolPickDistance)
+            return spot.id;
+    return 0;
+}
+
+HostObject* ToolSession::ObjectUnderCursor() const {
+    if (fObjectUnderCursor)
+        return fDocument->Contains(fObjectUnderCursor) ? fObjectUnderCursor : nullptr;
+    HostObject* topmost = nullptr;
+    for (const HostObject* layer : fDocument->Layers())
+        if (layer->layer.visible)
+            for (HostObject* object = layer->firstMember; object; object = object->next)
+                if (Hit(*object, TransformMatrix{}, fCursor, 0))
+                    topmost = object;
+    return topmost;
+}
+
+void ToolSession::ClearFeedback() {
+    fFeedback.clear();
+    ++fFeedbackClears;
+}
+
+void ToolSession::SetConstraint(const WorldPt3& point, const WorldPt3& direction) {
+    fConstraint = ToolConstraint{point, direction};
+}
+
+double ToolSession::Elevation() const {
+    const HostObject* layer = fDocument->ActiveLayer();
+    return layer ? layer->layer.elevation : 0;
+}
+
+WorldPt3 ToolSession::Constrained(const WorldPt3& point) const {
+    if (!fConstraint)
+        return point;
+    const WorldPt3& direction = fConstraint->direction;
+    const double length2 = Dot(direction, direction);
+    if (length2 <= 0)
+        return point;
+    const double elevation = Elevation();
+    const WorldPt3 absolute{point.x, point.y, point.z + elevation};
+    const double t = Dot(Minus(absolute, fConstraint->point), direction) / length2;
+    return {fConstraint->point.x + direction.x * t, fConstraint->point.y + direction.y * t,
+            fConstraint->point.z + direction.z * t - elevation};
+}
+
+} // namespace Standin

@@ -1,0 +1,156 @@
+#pragma once
+// The session of the tool the user has chosen, as the host keeps it while the tool runs: the tool's
+// extension and event sink, the points clicked in the current run and the cursor, the mode bar, snap
+// geometry and hot spots, the feedback drawn, the constraint that further points follow, the object a
+// test puts under the cursor, and the default tool the sink started. The application drives the sink
+// (ExtensionTools.cpp); the module's requests reach the session through ISDKTools (SDKTools.cpp).
+//
+// Points and the cursor are kept as the user gives them, in the active layer's plane (z above the layer's
+// elevation); their absolute form adds the elevation. Hot spots, snap geometry, feedback and constraints
+// are absolute. A constraint projects every point given after it onto its line.
+//
+// Choosing a tool starts from an empty session. Releasing it forgets the tool and the run; what the tool
+// left (hot spots, snap geometry, mode bar, feedback) stays readable, so that a test sees whether the tool
+// cleaned up.
+
+#include "host/ExtensionTool.h"
+#include "host/SDKTools.h"
+#include "standin/document/HostObject.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace Standin {
+
+class Document;
+
+// A point lies on a hot spot or on an object's geometry within this distance (0.1 mm).
+inline constexpr double kToolPickDistance = 0.1;
+
+enum class ModeGroupKind { Radio, EditText, Button };
+
+// One group of the mode bar, numbered from 1 in the order added.
+struct ModeGroup {
+    ModeGroupKind kind = ModeGroupKind::Radio;
+    std::vector<TXString> images; // a radio group's items, a button's image
+    TXString label;               // an edit-text group's label
+    TXString text;                // an edit-text group's text
+    size_t item = 0;              // a radio group's current item
+    bool enabled = true;
+};
+
+struct SessionHotSpot {
+    HotSpotID id = 0;
+    int16_t type = 0;
+    WorldPt3 position;
+    TXString cursorImage;
+    TXString tooltip;
+};
+
+struct FeedbackLine {
+    WorldPt3 start;
+    WorldPt3 end;
+    friend bool operator==(const FeedbackLine&, const FeedbackLine&) = default;
+};
+
+struct ToolConstraint {
+    WorldPt3 point;
+    WorldPt3 direction;
+};
+
+// The initialisation message that a sink sent to one of the host's default tools.
+struct DefaultToolStart {
+    int16_t kind = 0;
+    int32_t message = 0;
+    TXString parametricName;
+    bool flag = false;
+};
+
+class ToolSession {
+public:
+    explicit ToolSession(Document& document) : fDocument(&document) {}
+
+    // --- the chosen tool
+    void Begin(IExtensionTool* tool, IToolEventSink* sink, const TXString& universalName);
+    void End();
+    bool IsActive() const { return fSink != nullptr; }
+    IExtensionTool* Tool() const { return fTool; }
+    IToolEventSink* Sink() const { return fSink; }
+    const TXString& ToolName() const { return fToolName; }
+
+    // --- the run: clicked points and the cursor
+    void AddPoint(const WorldPt3& point);
+    // Ends the run: no points, no constraint.
+    void ClearRun();
+    const std::vector<WorldPt3>& Points() const { return fPoints; }
+    // False past the last point.
+    bool Point(size_t index, bool absolute, WorldPt3& point) const;
+    void MoveCursor(const WorldPt3& point);
+    const WorldPt3& Cursor() const { return fCursor; }
+
+    void StartDefaultTool(DefaultToolStart start) { fDefaultToolStarts.push_back(std::move(start)); }
+    const std::vector<DefaultToolStart>& DefaultToolStarts() const { return fDefaultToolStarts; }
+
+    // --- mode bar
+    void AddModeGroup(ModeGroup group) { fModeBar.push_back(std::move(group)); }
+    // The group of that number (from 1); null when there is none.
+    ModeGroup* Group(size_t number);
+    const std::vector<ModeGroup>& ModeBar() const { return fModeBar; }
+    void SetHelpTexts(std::vector<TXString> texts) { fHelpTexts = std::move(texts); }
+    const std::vector<TXString>& HelpTexts() const { return fHelpTexts; }
+    void SetHelpLine(const TXString& text) { fHelpLine = text; }
+    const TXString& HelpLine() const { return fHelpLine; }
+
+    // --- snap geometry and hot spots, identifiers from 1
+    SnapGeometryID AddSnapGeometry(const WorldPt3& point);
+    void RemoveSnapGeometry(SnapGeometryID id) { fSnapGeometry.erase(id); }
+    const std::map<SnapGeometryID, WorldPt3>& SnapGeometry() const { return fSnapGeometry; }
+    HotSpotID AddHotSpot(int16_t type, const WorldPt3& position, const TXString& cursorImage,
+                         const TXString& tooltip);
+    void RemoveHotSpot(HotSpotID id);
+    const std::vector<SessionHotSpot>& HotSpots() const { return fHotSpots; }
+    // The first hot spot within kToolPickDistance of the cursor, or of the last point; 0 for none.
+    HotSpotID HotSpotAt(bool atLastPoint) const;
+
+    // --- the object under the cursor: the one a test set, else the topmost object of a visible layer whose
+    // plan geometry passes within kToolPickDistance of the cursor; null for none.
+    void SetObjectUnderCursor(HostObject* object) { fObjectUnderCursor = object; }
+    HostObject* ObjectUnderCursor() const;
+
+    // --- feedback
+    void ClearFeedback();
+    void AddFeedbackLine(const WorldPt3& start, const WorldPt3& end) { fFeedback.push_back({start, end}); }
+    const std::vector<FeedbackLine>& Feedback() const { return fFeedback; }
+    size_t FeedbackClears() const { return fFeedbackClears; }
+
+    // --- constraint
+    void SetConstraint(const WorldPt3& point, const WorldPt3& direction);
+    const std::optional<ToolConstraint>& Constraint() const { return fConstraint; }
+
+private:
+    double Elevation() const;
+    // The point moved onto the constraint's line.
+    WorldPt3 Constrained(const WorldPt3& point) const;
+
+    Document* fDocument;
+    IExtensionTool* fTool = nullptr;
+    IToolEventSink* fSink = nullptr;
+    TXString fToolName;
+    std::vector<WorldPt3> fPoints;
+    WorldPt3 fCursor;
+    std::vector<DefaultToolStart> fDefaultToolStarts;
+    std::vector<ModeGroup> fModeBar;
+    std::vector<TXString> fHelpTexts;
+    TXString fHelpLine;
+    std::map<SnapGeometryID, WorldPt3> fSnapGeometry;
+    SnapGeometryID fNextSnapGeometry = 1;
+    std::vector<SessionHotSpot> fHotSpots;
+    HotSpotID fNextHotSpot = 1;
+    HostObject* fObjectUnderCursor = nullptr;
+    std::vector<FeedbackLine> fFeedback;
+    size_t fFeedbackClears = 0;
+    std::optional<ToolConstraint> fConstraint;
+};
+
+} // namespace Standin

@@ -1,0 +1,291 @@
+// The stand-in host's object-update supports: how object states, notifications and resource-browser
+// double-clicks reach them. A small module of the test's own registers two recording supports in the
+// object-update group and talks to the host only through its callback block, as any module would.
+
+#include "host/ExtendedProps.h"
+#include "host/Filing.h"
+#include "host/HostIdentifiers.h"
+#include "host/HostRequests.h"
+#include "host/ModuleExports.h"
+#include "host/ObjUpdateSupport.h"
+#include "standin/application/Application.h"
+#include "standin/document/ViewportGroups.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace VazavaZerev::Extension;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const VWIID kFirstIID = MakeVWIID("0B5D1C70-1111-4A2B-9C3D-000000000001");
+const VWIID kSecondIID = MakeVWIID("0B5D1C70-1111-4A2B-9C3D-000000000002");
+
+// What one support does and saw; the test sets the behaviour before the first event.
+struct Script {
+    std::vector<TXString> types;
+    std::vector<OSType> codes;
+    bool doubleClick = false;
+    TXString toolName;                               // answered on a double-click when not empty
+    std::function<void(const ObjectState&)> onState; // runs after the state was recorded
+    std::function<void()> onNotification;            // runs after the notification was recorded
+    int inits = 0;
+    std::vector<std::string> seen; // "13 Duct-1", "DOCC 5", "symbol Sym"
+};
+
+struct RecordingModule {
+    static inline VCOMCallbackTable* table = nullptr;
+    static inline Script scripts[2];
+    static inline Standin::Application* app = nullptr;
+
+    class Support : public IObjUpdateSupport {
+    public:
+        explicit Support(Script& script) : fScript(script) {}
+        uint32_t AddRef() override { return ++fCount; }
+        uint32_t Release() override {
+            const uint32_t remaining = fCount > 0 ? --fCount : 0;
+            if (remaining == 0)
+                table->notifyDeleteInterface(table->host, this); // may delete this object
+            return remaining;
+        }
+        void Init(IObjUpdateSupportContext* context) override {
+            ++fScript.inits;
+            for (const TXString& type : fScript.types)
+                context->AcceptStateChanges(type);
+            for (const OSType code : fScript.codes)
+                context->AcceptNotification(code);
+            if (fScript.doubleClick)
+                context->AcceptResourceBrowserDoubleClick();
+        }
+        void OnState(IObjUpdateSupportContext*, const ObjectState& state) override {
+            fScript.seen.push_back(std::to_string(state.kind) + " " + Standin::Document::Label(state.object) +
+                                   (app->Doc().Contains(state.object) ? "" : " (gone)"));
+            if (fScript.onState)
+                fScript.onState(state);
+        }
+        void OnNotification(IObjUpdateSupportContext* context) override {
+            const OSType code = context->GetNotificationCode();
+            const char text[5] = {char(code >> 24), char(code >> 16), char(code >> 8), char(code), 0};
+            fScript.seen.push_back(std::string(text) + " " + std::to_string(context->GetNotificationData()));
+            if (fScript.onNotification)
+                fScript.onNotification();
+        }
+        bool OnResourceBrowserDoubleClickOnSymbol(IObjUpdateSupportContext* context,
+                                                  TXString& toolName) override {
+            fScript.seen.push_back("symbol " + Standin::Document::Label(context->GetDoubleClickedSymbol()));
+            toolName = fScript.toolName;
+            return !toolName.IsEmpty();
+        }
+
+    private:
+        Script& fScript;
+        uint32_t fCount = 0;
+    };
+
+    static VCOMError Main(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOut,
+                          CallBackBlock* block) {
+        const int32_t version = 1;
+        block->request(block, kHostRequest_InitializeVCOM, const_cast<int32_t*>(&version), &table);
+        if (action == kModuleAction_Register) {
+            table->registerInterface(table->host, kFirstIID, &GROUPID_ObjUpdateSupport, moduleInfo, true);
+            table->registerInterface(table->host, kSecondIID, &GROUPID_ObjUpdateSupport, moduleInfo, true);
+        } else if (action == kModuleAction_GetInterface && (iid == kFirstIID || iid == kSecondIID)) {
+            inOut = new Support(scripts[iid == kFirstIID ? 0 : 1]);
+        } else if (action == kModuleAction_ReleaseInterface && (iid == kFirstIID || iid == kSecondIID)) {
+            delete dynamic_cast<Support*>(inOut);
+            inOut = nullptr;
+        }
+        return kVCOMError_NoError;
+    }
+    static int32_t Version() { return 1; }
+    static void Deinit() {}
+};
+
+class ObjectStates : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (Script& script : RecordingModule::scripts)
+            script = Script{};
+        RecordingModule::app = &app;
+        app.Register(app.LoadLinked("recording", &RecordingModule::Main, &RecordingModule::Version,
+                                    &RecordingModule::Deinit));
+        app.Doc().DefineParametricType({"QV_DuctComponent", "Duct", {}});
+        app.Doc().DefineParametricType({"QV_Void", "Void", {}});
+        first().types = {"QV_DuctComponent"};
+        second().types = {"QV_DuctComponent", "QV_Void"};
+    }
+    void TearDown() override { EXPECT_THAT(app.Shutdown(), IsEmpty()); }
+
+    static Script& first() { return RecordingModule::scripts[0]; }
+    static Script& second() { return RecordingModule::scripts[1]; }
+
+    HostObject* Create(const char* universalName, const char* name) {
+        HostObject* object = app.SDK().CreateCustomObject(universalName, {0, 0, 0}, 0);
+        app.Doc().SetName(object, name);
+        return object;
+    }
+
+    Standin::Application app;
+};
+
+TEST_F(ObjectStates, CreationSendsThirteenToEverySupportBeforeZero) {
+    HostObject* duct = app.SDK().CreateCustomObject("QV_DuctComponent", {0, 0, 0}, 0);
+    const std::string label = Standin::Document::Label(duct);
+    EXPECT_THAT(app.ObjectUpdates().Deliveries(), ElementsAre(Standin::StateDelivery{kFirstIID, label, 13},
+                                                              Standin::StateDelivery{kSecondIID, label, 13},
+                                                              Standin::StateDelivery{kFirstIID, label, 0},
+                                                              Standin::StateDelivery{kSecondIID, label, 0}));
+}
+
+TEST_F(ObjectStates, EachRouteSendsItsStatesOnlyToSubscribers) {
+    HostObject* duct = Create("QV_DuctComponent", "Duct-1");
+    HostObject* opening = Create("QV_Void", "Void-1");
+    app.SDK().MoveObject(duct, {10, 0, 0});
+    HostObject* copy = app.SDK().DuplicateObject(opening);
+    app.Doc().SetName(copy, "Void-2");
+    app.SDK().DeleteObject(opening);
+    app.SDK().DeleteObject(app.SDK().CreateGroup()); // not a plug-in object: nobody hears of it
+
+    // The names are set after creation, so the creation states name the objects by kind.
+    EXPECT_THAT(first().seen, ElementsAre("13 kind 86", "0 kind 86", "1 Duct-1"));
+    EXPECT_THAT(second().seen, ElementsAre("13 kind 86", "0 kind 86", "13 kind 86", "0 kind 86", "1 Duct-1",
+                                           "13 kind 86", "0 kind 86", "14 Void-1"));
+    EXPECT_EQ(first().inits, 1);
+    EXPECT_EQ(second().inits, 1);
+}
+
+TEST_F(ObjectStates, AnObjectDeletedByASupportGetsNoFurtherStates) {
+    first().onState = [this](const ObjectState& state) {
+        if (state.kind == kObjectState_AddedToDrawing)
+            app.SDK().DeleteObject(state.object);
+    };
+    EXPECT_EQ(app.SDK().CreateCustomObject("QV_DuctComponent", {0, 0, 0}, 0), nullptr);
+    // The deletion's own 14 is dropped: the object's states are being delivered.
+    EXPECT_THAT(first().seen, ElementsAre("13 kind 86"));
+    EXPECT_THAT(second().seen, IsEmpty());
+    EXPECT_TRUE(app.Doc().Traverse(TraversalOptions::Everything).empty());
+}
+
+TEST_F(ObjectStates, AStateForAnObjectThatIsGoneReachesNobody) {
+    HostObject* duct = Create("QV_DuctComponent", "Duct-1");
+    app.Doc().Delete(duct);
+    first().seen.clear();
+    app.ObjectUpdates().ObjectChanged(duct);
+    app.ObjectUpdates().ObjectDeleting(nullptr);
+    EXPECT_THAT(first().seen, IsEmpty());
+}
+
+TEST_F(ObjectStates, NotificationsReachTheSubscribersWithTheirData) {
+    first().codes = {MakeOSType("DOCC")};
+    second().codes = {MakeOSType("DOCC"), MakeOSType("QVRN")};
+    app.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 5);
+    app.ObjectUpdates().SendNotification(MakeOSType("AppA"), 0);
+
+    // A module's own notification (request 5573) goes out the same way.
+    const SNotification reset{MakeOSType("QVRN"), -2};
+    CallBackBlock& block = app.Registrations().front().module->callbackBlock;
+    EXPECT_EQ(block.request(&block, kHostRequest_Notify, const_cast<SNotification*>(&reset), nullptr),
+              kVCOMError_NoError);
+
+    EXPECT_THAT(first().seen, ElementsAre("DOCC 5"));
+    EXPECT_THAT(second().seen, ElementsAre("DOCC 5", "QVRN -2"));
+}
+
+TEST_F(ObjectStates, ANotificationSentDuringAnotherKeepsTheOuterCodeForLaterSupports) {
+    first().codes = {MakeOSType("PObj"), MakeOSType("QVRN")};
+    second().codes = {MakeOSType("PObj")};
+    first().onNotification = [this] {
+        if (first().seen.size() == 1)
+            app.ObjectUpdates().SendNotification(MakeOSType("QVRN"), 1);
+    };
+    app.ObjectUpdates().SendNotification(MakeOSType("PObj"), 0);
+    EXPECT_THAT(first().seen, ElementsAre("PObj 0", "QVRN 1"));
+    EXPECT_THAT(second().seen, ElementsAre("PObj 0"));
+}
+
+TEST_F(ObjectStates, ADoubleClickActivatesTheToolOfTheFirstSupportThatTakesTheSymbol) {
+    first().doubleClick = true;
+    second().doubleClick = true;
+    second().toolName = "qf_Second Tool";
+    HostObject* symbol = app.Doc().CreateSymbolDefinition("Pump");
+    EXPECT_EQ(app.ObjectUpdates().DoubleClickSymbol(symbol), "qf_Second Tool");
+    EXPECT_THAT(first().seen, ElementsAre("symbol Pump"));
+
+    first().toolName = "qf_First Tool";
+    EXPECT_EQ(app.ObjectUpdates().DoubleClickSymbol(symbol), "qf_First Tool");
+    EXPECT_THAT(second().seen, ElementsAre("symbol Pump"));
+    EXPECT_THAT(app.ObjectUpdates().ActivatedTools(), ElementsAre("qf_Second Tool", "qf_First Tool"));
+}
+
+TEST_F(ObjectStates, ADoubleClickThatNoSupportTakesActivatesNothing) {
+    first().doubleClick = true;
+    EXPECT_TRUE(app.ObjectUpdates().DoubleClickSymbol(app.Doc().CreateSymbolDefinition("Pump")).IsEmpty());
+    EXPECT_THAT(app.ObjectUpdates().ActivatedTools(), IsEmpty());
+}
+
+TEST_F(ObjectStates, TypeIdentifiersAreStablePerUniversalName) {
+    const int16_t duct = app.ObjectUpdates().TypeID("QV_DuctComponent");
+    EXPECT_EQ(app.ObjectUpdates().TypeID("QV_DuctComponent"), duct);
+    EXPECT_NE(app.ObjectUpdates().TypeID("QV_Void"), duct);
+    EXPECT_EQ(app.ObjectUpdates().TypeIDOf(app.SDK().CreateCustomObject("QV_DuctComponent", {}, 0)), duct);
+    EXPECT_EQ(app.ObjectUpdates().TypeIDOf(app.SDK().CreateGroup()), -1);
+}
+
+// Host queries that the supports rely on.
+using DocumentQueries = ObjectStates;
+
+TEST_F(DocumentQueries, ObjectsAtAnyDepthOfAViewportGroupLieInIt) {
+    HostObject* viewport = app.Doc().CreateObject(ObjectKinds::Group);
+    HostObject* inner = app.Doc().CreateObject(ObjectKinds::Group, viewport);
+    HostObject* deep = app.Doc().CreateObject(ObjectKinds::Line, inner);
+    HostObject* outside = app.Doc().CreateObject(ObjectKinds::Line);
+    Standin::MarkViewportGroup(viewport);
+    EXPECT_TRUE(app.SDK().IsInViewportGroup(deep));
+    EXPECT_TRUE(app.SDK().IsInViewportGroup(inner));
+    EXPECT_FALSE(app.SDK().IsInViewportGroup(viewport));
+    EXPECT_FALSE(app.SDK().IsInViewportGroup(outside));
+    EXPECT_FALSE(app.SDK().IsInViewportGroup(nullptr));
+}
+
+TEST_F(DocumentQueries, TheActiveDocumentsFileIdentifierIsSetOnlyWithAFile) {
+    auto fileIsSet = [this] {
+        VazavaZerev::Filing::IFileIdentifier* file = nullptr;
+        bool readOnly = true;
+        EXPECT_TRUE(app.SDK().GetActiveDocument(&file, readOnly));
+        TXString path;
+        const bool set = file->GetFullPath(path) == kVCOMError_NoError;
+        file->Release();
+        return set;
+    };
+    EXPECT_FALSE(fileIsSet());
+    app.Doc().SetDocumentFile("/projects/Office.vwx");
+    EXPECT_TRUE(fileIsSet());
+}
+
+TEST_F(DocumentQueries, ExtendedPropertiesAreRecordedWithProgramVariable590) {
+    IVWUnknown* found = nullptr;
+    ASSERT_EQ(app.QueryInterface(IID_ExtendedProps, &found), kVCOMError_NoError);
+    auto* properties = dynamic_cast<IExtendedProps*>(found);
+    ASSERT_NE(properties, nullptr);
+    HostObject* line = app.Doc().CreateObject(ObjectKinds::Line);
+    const int32_t id = properties->GetObjectReferenceNumber(line);
+    EXPECT_EQ(id, app.Doc().ReferenceNumber(line));
+    properties->SetObjectProperty(id, 59, true);
+    app.Doc().SetProgramVariable(kProgramVariable_ExtendedProps, TVariableBlock(int16_t(3)));
+    properties->SetObjectPropertyChar(id, 81, 2);
+    found->Release();
+
+    EXPECT_THAT(app.ExtendedProps().Records(),
+                ElementsAre(Standin::ExtendedPropertyRecord{id, 59, false, 1, std::nullopt},
+                            Standin::ExtendedPropertyRecord{id, 81, true, 2, int16_t(3)}));
+    EXPECT_EQ(app.ExtendedProps().Value(id, 59), 1);
+    EXPECT_EQ(app.ExtendedProps().Value(id, 60), std::nullopt);
+}
+
+} // namespace

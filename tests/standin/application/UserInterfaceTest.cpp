@@ -1,0 +1,107 @@
+// What the user sees and answers: alerts and questions, saved settings, and the recording IFC and
+// progress services that modules query from the host.
+
+#include "standin/DocumentFixture.h"
+
+#include "host/HostIdentifiers.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Kind = Standin::AlertRecord::Kind;
+using UserInterface = DocumentFixture;
+
+TEST_F(UserInterface, AlertsAreRecordedWithTheButtonThatClosedThem) {
+    sdk.AlertCritical("Broken", "Fix it");
+    sdk.AlertInform("Done", "", true);
+    app.PushQuestionAnswer(0);
+    app.PushQuestionAnswer(2);
+    EXPECT_EQ(sdk.AlertQuestion("First?", "", 1, "", "", "", ""), 0);
+    EXPECT_EQ(sdk.AlertQuestion("Second?", "", 1, "", "", "", ""), 2);
+    EXPECT_EQ(sdk.AlertQuestion("Third?", "", 1, "", "", "", ""), 1)
+        << "without an answer, the default button";
+
+    std::vector<std::string> seen;
+    for (const auto& alert : app.Alerts())
+        seen.push_back(std::to_string(int(alert.kind)) + " " + alert.text.GetStdString() + " / " +
+                       alert.advice.GetStdString() + " -> " + std::to_string(alert.answer));
+    EXPECT_THAT(seen, ElementsAre(std::to_string(int(Kind::Critical)) + " Broken / Fix it -> 1",
+                                  std::to_string(int(Kind::Inform)) + " Done /  -> 1",
+                                  std::to_string(int(Kind::Question)) + " First? /  -> 0",
+                                  std::to_string(int(Kind::Question)) + " Second? /  -> 2",
+                                  std::to_string(int(Kind::Question)) + " Third? /  -> 1"));
+    app.ClearAlerts();
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+}
+
+TEST_F(UserInterface, SavedSettingsAreKeptByCategoryAndKey) {
+    TXString value;
+    EXPECT_FALSE(sdk.GetSavedSetting("Zeruzid", "DefaultProfile", value));
+    sdk.SetSavedSetting("Zeruzid", "DefaultProfile", "1");
+    sdk.SetSavedSetting("Other", "DefaultProfile", "0");
+    ASSERT_TRUE(sdk.GetSavedSetting("Zeruzid", "DefaultProfile", value));
+    EXPECT_EQ(value, "1");
+    EXPECT_EQ((app.SavedSettings()[{"Other", "DefaultProfile"}]), "0");
+    EXPECT_THAT(app.CallLog(), ElementsAre("SetSavedSetting(Zeruzid, DefaultProfile)",
+                                           "SetSavedSetting(Other, DefaultProfile)"));
+}
+
+TEST_F(UserInterface, TheIFCServiceKeepsEntitiesAndPropertySets) {
+    IVWUnknown* service = nullptr;
+    ASSERT_EQ(app.QueryInterface(IID_IFCSupport, &service), kVCOMError_NoError);
+    auto* ifc = dynamic_cast<VazavaZerev::IFCLib::IIFCSupport*>(service);
+    ASSERT_NE(ifc, nullptr);
+    MCObjectHandle pump = doc.CreateObject(ObjectKinds::Locus);
+
+    TXString entity;
+    EXPECT_FALSE(ifc->GetEntity(pump, entity));
+    EXPECT_FALSE(ifc->SetEntityValue(pump, "Name", "P")) << "no entity yet";
+    ifc->PrepareObject(pump, true);
+    ASSERT_TRUE(ifc->SetEntity(pump, "IfcPump"));
+    ifc->SetEntityValue(pump, "Name", "P");
+    ifc->SetEntityValue(pump, "Name", "P-1");
+    EXPECT_TRUE(ifc->AddPset(pump, "Pset_PumpCommon"));
+    EXPECT_FALSE(ifc->AddPset(pump, "Pset_PumpCommon"));
+    EXPECT_TRUE(ifc->SetPsetValue(pump, "Pset_PumpCommon", "FlowRate", "2"));
+    EXPECT_FALSE(ifc->SetPsetValue(pump, "Pset_Other", "FlowRate", "2"));
+    EXPECT_EQ(ifc->GetNumPsets(pump), 1);
+    EXPECT_EQ(ifc->GetPsetName(pump, 0), "Pset_PumpCommon");
+
+    const Standin::IFCObjectData* data = app.IFC().Find(pump);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->preparations, 1);
+    EXPECT_EQ(data->entity, "IfcPump");
+    ASSERT_EQ(data->entityValues.size(), 1u);
+    EXPECT_EQ(data->entityValues[0].second, "P-1");
+    ASSERT_EQ(data->propertySets[0].values.size(), 1u);
+
+    ifc->Release();
+    EXPECT_THAT(app.Shutdown(), IsEmpty());
+}
+
+TEST_F(UserInterface, TheProgressDialogIsRecordedAndItsReferencesCounted) {
+    IVWUnknown* service = nullptr;
+    ASSERT_EQ(app.QueryInterface(IID_ProgressDialog, &service), kVCOMError_NoError);
+    auto* progress = dynamic_cast<VazavaZerev::UI::IProgressDialog*>(service);
+    ASSERT_NE(progress, nullptr);
+    progress->Advance(5); // not open: ignored
+    progress->Open("Updating all instances of: QV_Pump", 2);
+    progress->Advance(0);
+    progress->Advance(1);
+    progress->Close();
+
+    ASSERT_EQ(app.Progress().Records().size(), 1u);
+    const Standin::ProgressRecord& record = app.Progress().Records()[0];
+    EXPECT_EQ(record.title, "Updating all instances of: QV_Pump");
+    EXPECT_EQ(record.count, 2);
+    EXPECT_THAT(record.advances, ElementsAre(0, 1));
+    EXPECT_TRUE(record.closed);
+
+    EXPECT_THAT(app.Shutdown(), ElementsAre("progress dialog: 1 references still held"));
+    progress->Release();
+}
+
+} // namespace

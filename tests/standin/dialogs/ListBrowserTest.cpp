@@ -1,0 +1,262 @@
+// The list-browser model and the user's actions on it: columns and cells, selection, sorting,
+// hierarchical rows, choice columns, direct edits, cell menus and drag and drop.
+
+#include "host/VWDialog.h"
+#include "host/VWListBrowserCtrl.h"
+#include "standin/dialogs/DialogUser.h"
+#include "support/HostFixture.h"
+
+namespace {
+
+using Standin::DialogUser;
+using Standin::ListBrowser;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::vector<std::string> FirstColumn(ListBrowser& browser) {
+    std::vector<std::string> texts;
+    for (int32_t row = 0; row < browser.GetRowCount(); ++row) {
+        TXString text;
+        browser.GetItemText(row, 0, text);
+        texts.push_back(text.GetStdString());
+    }
+    return texts;
+}
+
+TEST(ListBrowserModelTest, ColumnsAndCellsStayAligned) {
+    ListBrowser browser;
+    EXPECT_EQ(browser.AddRow("no columns yet"), -1);
+    browser.AddColumn("Name", 100);
+    const int32_t state = browser.AddColumn("State", 40);
+    browser.AddRow("a");
+    browser.SetItemText(0, state, "on");
+    browser.AddColumn("Extra", 10);
+    EXPECT_TRUE(browser.DeleteColumn(0));
+
+    TXString text;
+    EXPECT_TRUE(browser.GetItemText(0, 0, text));
+    EXPECT_EQ(text, "on");
+    EXPECT_TRUE(browser.GetItemText(0, 1, text));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(browser.GetItemText(0, 2, text));
+    EXPECT_FALSE(browser.SetItemText(1, 0, "x"));
+    EXPECT_FALSE(browser.DeleteColumn(5));
+}
+
+TEST(ListBrowserModelTest, StandardImagesHaveTheirNames) {
+    ListBrowser browser;
+    EXPECT_EQ(browser.AddImageStandard(kListBrowserImageInvisible), 0);
+    EXPECT_EQ(browser.AddImageStandard(kListBrowserImageCheckmark), 1);
+    EXPECT_EQ(browser.AddImageStandard(99), -1);
+    EXPECT_EQ(browser.GetImageName(0), "Invisible");
+    EXPECT_EQ(browser.GetImageName(1), "Checkmark");
+}
+
+TEST(ListBrowserModelTest, SingleLineSelectionKeepsOneRow) {
+    ListBrowser browser;
+    browser.AddColumn("Name", 100);
+    for (const char* name : {"a", "b", "c"})
+        browser.AddRow(name);
+    browser.EnableSingleLineSelection(false);
+    browser.SelectRow(0, true);
+    browser.SelectRow(2, true);
+    EXPECT_THAT(browser.GetSelectedRows(), ElementsAre(0, 2));
+    browser.EnableSingleLineSelection(true);
+    EXPECT_THAT(browser.GetSelectedRows(), ElementsAre(0));
+    browser.SelectRow(1, true);
+    EXPECT_THAT(browser.GetSelectedRows(), ElementsAre(1));
+}
+
+TEST(ListBrowserModelTest, SortingIgnoresCaseAndKeepsChildrenUnderTheirParent) {
+    ListBrowser browser;
+    browser.AddColumn("Name", 100);
+    for (const char* name : {"beta", "Alpha", "beta-2", "gamma", "beta-1"})
+        browser.AddRow(name);
+    browser.EnableHierarchicalDisplay(true);
+    browser.SetRowParent(2, 0); // beta-2 and beta-1 under beta
+    browser.SetRowParent(4, 0);
+    browser.SelectRow(4, true);
+
+    browser.SortByColumn(0, false);
+    EXPECT_THAT(FirstColumn(browser), ElementsAre("gamma", "beta", "beta-2", "beta-1", "Alpha"));
+    browser.SortByColumn(0, true);
+    EXPECT_THAT(FirstColumn(browser), ElementsAre("Alpha", "beta", "beta-1", "beta-2", "gamma"));
+    EXPECT_EQ(browser.GetRowParent(2), 1);
+    EXPECT_THAT(browser.GetSelectedRows(), ElementsAre(2)); // the selection follows its row
+
+    EXPECT_FALSE(browser.SetRowParent(1, 2)); // a row cannot go under its own child
+    browser.ExpandRow(1, false);
+    EXPECT_FALSE(browser.IsRowShown(2));
+    EXPECT_TRUE(browser.IsRowShown(4));
+}
+
+TEST(ListBrowserModelTest, DeletingAParentLiftsItsChildren) {
+    ListBrowser browser;
+    browser.AddColumn("Name", 100);
+    for (const char* name : {"root", "parent", "child"})
+        browser.AddRow(name);
+    browser.SetRowParent(1, 0);
+    browser.SetRowParent(2, 1);
+    browser.DeleteRow(1);
+    EXPECT_EQ(browser.GetRowParent(1), 0);
+}
+
+TEST(ListBrowserModelTest, MovedRowsKeepTheirOrderBeforeTheTarget) {
+    ListBrowser browser;
+    browser.AddColumn("Name", 100);
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        browser.AddRow(name);
+    EXPECT_THAT(browser.MoveRows({3, 1}, 0), ElementsAre(0, 1));
+    EXPECT_THAT(FirstColumn(browser), ElementsAre("b", "d", "a", "c", "e"));
+    EXPECT_THAT(browser.MoveRows({0}, 5), ElementsAre(4));
+    EXPECT_THAT(FirstColumn(browser), ElementsAre("d", "a", "c", "e", "b"));
+}
+
+// A list of layers: a name column (editable text), a visibility column with two image choices and a
+// menu column whose menu the dialog fills.
+enum : TControlID { kList = 4 };
+enum : int32_t { kName = 0, kShown = 1, kMode = 2 };
+
+class LayerListDialog : public VWFC::VWUI::VWDialog {
+public:
+    bool CreateDialogLayout() override {
+        return CreateDialog("Layers", "OK", "Cancel", false, true, true) &&
+               list.CreateControl(this, 40, 10) && AddFirstGroupControl(&list);
+    }
+
+    void OnSetUpEvent() override {
+        list.EnableSingleLineSelection(false);
+        list.EnableClickAllDataChange(true);
+        list.EnableDirectEdit(true);
+        list.EnableDragAndDrop(true);
+        list.EnableSorting(false);
+        const int32_t hidden = list.AddImageStandard(kListBrowserImageInvisible);
+        const int32_t shown = list.AddImageStandard(kListBrowserImageCheckmark);
+        list.AddColumn("Name", 100);
+        auto visibility = list.GetColumn(list.AddColumn("Shown", 40));
+        visibility.SetColumnKey("ColShown");
+        visibility.SetColumnType(kListBrowserControlMultiState);
+        visibility.SetItemDisplayType(kListBrowserDisplayImageOnly);
+        visibility.InsertColumnChoice("no", hidden);
+        visibility.InsertColumnChoice("yes", shown);
+        list.AddColumn("Mode", 60);
+        for (const char* name : {"Walls", "Doors", "Pipes"}) {
+            const int32_t row = list.AddRow(name);
+            list.GetItem(row, kName).SetItemInteractionType(kListBrowserInteractionEditText);
+            list.GetItem(row, kShown).SetItemChoice(1);
+            list.GetItem(row, kMode).SetItemText("Custom");
+            list.GetItem(row, kMode).SetItemInteractionType(kListBrowserInteractionMenu);
+        }
+        AddEventHandler(kList, [this](TControlID, VWFC::VWUI::VWDialogEventArgs& args) {
+            if (args.IsDropInfoEvent() && refuseDrop)
+                args.RefuseDrop();
+            events.push_back("control " + std::to_string(args.GetListBrowserEventType()) + " row " +
+                             std::to_string(args.GetListBrowserRow()) + " column " +
+                             std::to_string(args.GetListBrowserColumn()));
+        });
+        AddListBrowserEventHandler(kList, [this](TControlID, VWFC::VWUI::VWListBrowserEventArgs& args) {
+            if (args.GetEventType() == kListBrowserEvent_MenuAboutToOpen)
+                for (int32_t i = 0; i < 3; ++i)
+                    args.AddMenuItem(kModes[i], i, false);
+            events.push_back("list " + std::to_string(args.GetEventType()) + " row " +
+                             std::to_string(args.GetRow()) + " " + args.GetEnteredText().GetStdString() +
+                             " " + std::to_string(args.GetEnteredImage()) + " " +
+                             std::to_string(args.GetEnteredValue()));
+        });
+    }
+
+    static constexpr const char* kModes[] = {"Custom", "Project", "Relative"};
+    VWFC::VWUI::VWListBrowserCtrl list{kList};
+    bool refuseDrop = false;
+    std::vector<std::string> events;
+};
+
+class ListBrowserDialogTest : public HostFixture {
+protected:
+    // Runs the dialog with the responder, which also gets the list; the record of the dialog.
+    const Standin::DialogRecord& Run(const std::function<void(DialogUser&, ListBrowser&)>& respond) {
+        app.Dialogs().Respond([&](DialogUser& user) {
+            respond(user, *user.Browser(kList));
+            user.OK();
+        });
+        dialog.RunDialogLayout("");
+        return app.Dialogs().Shown().back();
+    }
+    LayerListDialog dialog;
+};
+
+TEST_F(ListBrowserDialogTest, ClickInAChoiceColumnChangesEverySelectedRow) {
+    Run([](DialogUser& user, ListBrowser& list) {
+        EXPECT_TRUE(user.SelectRows(kList, {0, 2}));
+        EXPECT_TRUE(user.ClickCell(kList, 2, kShown));
+        EXPECT_EQ(list.CellChoice(0, kShown), 0);
+        EXPECT_EQ(list.CellChoice(1, kShown), 1);
+        EXPECT_EQ(list.CellChoice(2, kShown), 0);
+        EXPECT_TRUE(user.ClickCell(kList, 1, kShown)); // a row outside the selection is clicked alone
+        EXPECT_THAT(list.GetSelectedRows(), ElementsAre(1));
+        EXPECT_EQ(list.CellChoice(1, kShown), 0);
+    });
+    EXPECT_THAT(dialog.events, ElementsAre("control -1 row 0 column -1", "control -4 row 2 column 1",
+                                           "control -2 row 1 column 1"));
+}
+
+TEST_F(ListBrowserDialogTest, DirectEditsReachTheDialogWithTheEnteredValue) {
+    const auto& record = Run([](DialogUser& user, ListBrowser& list) {
+        EXPECT_TRUE(user.EditCell(kList, 1, kName, "Windows"));
+        EXPECT_TRUE(user.EditCell(kList, 0, kShown, "no"));
+        TXString text;
+        list.GetItemText(1, kName, text);
+        EXPECT_EQ(text, "Windows");
+        EXPECT_FALSE(user.EditCell(kList, 0, kShown, "maybe"));
+        EXPECT_FALSE(user.EditCell(kList, 0, kMode, "Relative"));
+    });
+    EXPECT_THAT(dialog.events, ElementsAre("list -19 row 1 Windows -1 0", "list -19 row 0 no 0 0"));
+    EXPECT_THAT(record.rejected,
+                ElementsAre("Layers: control 4 (list browser): row 0, column 1: no choice \"maybe\"",
+                            "Layers: control 4 (list browser): row 0, column 2: the cell cannot be edited"));
+    EXPECT_THAT(record.controls.back().details, ::testing::Contains("row * Walls | no <Invisible> | Custom"));
+}
+
+TEST_F(ListBrowserDialogTest, CellMenuIsFilledByTheDialogAndItsItemEntered) {
+    const auto& record = Run([](DialogUser& user, ListBrowser&) {
+        EXPECT_TRUE(user.ChooseCellMenu(kList, 2, kMode, "Relative"));
+        EXPECT_FALSE(user.ChooseCellMenu(kList, 2, kMode, "Absolute"));
+        EXPECT_FALSE(user.ChooseCellMenu(kList, 2, kName, "Relative"));
+    });
+    EXPECT_THAT(dialog.events,
+                ElementsAre("list -18 row 2  -1 0", "list -19 row 2 Relative -1 2", "list -18 row 2  -1 0"));
+    EXPECT_THAT(record.rejected[0], HasSubstr("no menu item \"Absolute\" (the menu holds \"Custom\", "
+                                              "\"Project\", \"Relative\")"));
+    EXPECT_THAT(record.rejected[1], HasSubstr("row 2, column 0: the cell has no menu"));
+}
+
+TEST_F(ListBrowserDialogTest, DraggedRowsMoveUnlessTheDialogRefuses) {
+    Run([this](DialogUser& user, ListBrowser& list) {
+        EXPECT_TRUE(user.DragRows(kList, {2}, 0));
+        EXPECT_THAT(FirstColumn(list), ElementsAre("Pipes", "Walls", "Doors"));
+        dialog.refuseDrop = true;
+        EXPECT_TRUE(user.DragRows(kList, {0}, 3));
+        EXPECT_THAT(FirstColumn(list), ElementsAre("Pipes", "Walls", "Doors"));
+        EXPECT_FALSE(user.DragRows(kList, {0}, 4));
+    });
+    EXPECT_THAT(dialog.events, ElementsAre("control -8 row -1 column -1", "control -9 row -1 column -1",
+                                           "control -8 row -1 column -1"));
+}
+
+TEST_F(ListBrowserDialogTest, CellsThatDoNotExistAndSwitchedOffFeaturesAreRejected) {
+    const auto& record = Run([](DialogUser& user, ListBrowser&) {
+        EXPECT_FALSE(user.ClickCell(kList, 3, 0));
+        EXPECT_FALSE(user.ClickCell(kList, 0, 3));
+        EXPECT_FALSE(user.SortByColumn(kList, 0));
+        EXPECT_FALSE(user.ExpandRow(kList, 0, false));
+    });
+    EXPECT_THAT(record.rejected,
+                ElementsAre("Layers: control 4 (list browser): row 3, column 0: no such row (3 rows)",
+                            "Layers: control 4 (list browser): row 0, column 3: no such column "
+                            "(3 columns)",
+                            "Layers: control 4 (list browser): sorting is off",
+                            "Layers: control 4 (list browser): row 0: the row has no rows inside"));
+    EXPECT_TRUE(dialog.events.empty());
+}
+
+} // namespace

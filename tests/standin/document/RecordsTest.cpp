@@ -1,0 +1,165 @@
+// Record formats and records: fields with defaults and choices, values that fall back to the defaults,
+// visibility, parametric formats and the parametric objects built from them.
+
+#include "standin/DocumentFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::string> Texts(const TXStringArray& texts) {
+    std::vector<std::string> list;
+    for (const TXString& text : texts)
+        list.push_back(text.GetStdString());
+    return list;
+}
+
+class Records : public DocumentFixture {
+protected:
+    void SetUp() override {
+        format = sdk.CreateRecordFormat("Asset", 1);
+        ASSERT_NE(format, nullptr);
+        ASSERT_EQ(sdk.AddField(format, "Tag", 4, "none", true), 0);
+        ASSERT_EQ(sdk.AddField(format, "Count", 1, "3", true), 1);
+        object = Named(ObjectKinds::Line, "Object");
+    }
+
+    TXString Value(MCObjectHandle formatOrRecord, int16_t index) {
+        TXString value;
+        EXPECT_TRUE(sdk.GetFieldValue(formatOrRecord, index, value));
+        return value;
+    }
+
+    MCObjectHandle format = nullptr;
+    MCObjectHandle object = nullptr;
+};
+
+TEST_F(Records, FieldsAreFoundWithoutRegardToLetterCaseTheFirstOfANameFirst) {
+    EXPECT_EQ(sdk.GetFieldIndex(format, "COUNT"), 1);
+    EXPECT_EQ(sdk.GetFieldIndex(format, "Missing"), -1);
+    EXPECT_EQ(sdk.AddField(format, "", 4, "", true), -1);
+    EXPECT_EQ(sdk.AddField(object, "Other", 4, "", true), -1) << "only a format takes fields";
+    EXPECT_EQ(sdk.GetNumFields(format), 2);
+    EXPECT_EQ(sdk.GetFieldName(format, 1), "Count");
+    EXPECT_EQ(sdk.GetFieldStyle(format, 1), 1);
+    EXPECT_EQ(sdk.GetFieldStyle(format, 2), -1);
+
+    EXPECT_EQ(sdk.AddField(format, "tag", 3, "2.5", true), 2) << "a name the format has gives a second field";
+    EXPECT_EQ(sdk.GetFieldIndex(format, "Tag"), 0);
+    EXPECT_EQ(Value(format, 2), "2.5");
+}
+
+TEST_F(Records, ARecordReadsTheDefaultsUntilAValueIsSet) {
+    MCObjectHandle record = sdk.AttachRecord(object, format);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(sdk.AttachRecord(object, format), record) << "one record of a format per object";
+    EXPECT_EQ(Value(record, 0), "none");
+
+    ASSERT_TRUE(sdk.SetFieldValue(format, 0, "unset"));
+    EXPECT_EQ(Value(record, 0), "unset") << "a record without a value follows the format's default";
+    ASSERT_TRUE(sdk.SetFieldValue(record, 0, "P-1"));
+    ASSERT_TRUE(sdk.SetFieldValue(format, 0, "changed"));
+    EXPECT_EQ(Value(record, 0), "P-1");
+    EXPECT_EQ(Value(format, 0), "changed");
+
+    TXString value;
+    EXPECT_FALSE(sdk.GetFieldValue(record, 2, value));
+    EXPECT_FALSE(sdk.SetFieldValue(record, -1, "x"));
+    EXPECT_EQ(sdk.GetRecordFormat(record), format);
+    EXPECT_EQ(sdk.GetRecordByName(object, "Asset"), record);
+    EXPECT_EQ(sdk.GetRecord(object, 0), record);
+    EXPECT_EQ(sdk.ParentObject(record), object);
+
+    sdk.DetachRecord(object, record);
+    EXPECT_EQ(sdk.GetNumRecords(object), 0);
+    EXPECT_EQ(sdk.GetRecordByName(object, "Asset"), nullptr);
+}
+
+TEST_F(Records, VisibilityIsVariable900OfAFormat) {
+    TVariableBlock visible;
+    ASSERT_TRUE(sdk.GetObjectVariable(format, 900, visible));
+    EXPECT_EQ(visible, TVariableBlock(true)) << "a plain format starts visible";
+    MCObjectHandle wrapped = sdk.CreateRecordFormat("Wrapped", 2);
+    ASSERT_TRUE(sdk.GetObjectVariable(wrapped, 900, visible));
+    EXPECT_EQ(visible, TVariableBlock(false));
+
+    EXPECT_TRUE(sdk.SetObjectVariable(format, 900, TVariableBlock(false)));
+    EXPECT_FALSE(sdk.SetObjectVariable(format, 900, TVariableBlock(int16_t{1}))) << "a boolean only";
+    EXPECT_FALSE(sdk.SetObjectVariable(object, 900, TVariableBlock(true))) << "formats only";
+    EXPECT_FALSE(sdk.GetObjectVariable(object, 900, visible));
+    ASSERT_TRUE(sdk.GetObjectVariable(format, 900, visible));
+    EXPECT_EQ(visible, TVariableBlock(false));
+}
+
+TEST_F(Records, AParametricObjectHoldsItsParametersInAHiddenParametricFormat) {
+    EXPECT_EQ(sdk.CreateCustomObject("QV_Pump", {}, 0), nullptr) << "an undefined type";
+    EXPECT_EQ(sdk.GetParametricFormat("QV_Pump"), nullptr);
+    doc.DefineParametricType({"QV_Pump",
+                              "Pump",
+                              {{"Flow", 3, "0.5", {}, {}, "Flow rate"},
+                               {"Kind", 8, "Inline", {"Inline", "Base"}, {"In line", "On base"}, "Kind"}}});
+
+    MCObjectHandle pump = sdk.CreateCustomObject("QV_Pump", {100, 50, 0}, 90);
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(sdk.GetObjectType(pump), ObjectKinds::Parametric);
+    EXPECT_EQ(sdk.GetParametricName(pump), "QV_Pump");
+    EXPECT_EQ(sdk.ParentObject(pump), sdk.GetActiveLayer());
+
+    MCObjectHandle parametricFormat = sdk.GetParametricFormat("QV_Pump");
+    ASSERT_EQ(sdk.GetNamedObject("QV_Pump"), parametricFormat);
+    EXPECT_TRUE(sdk.IsParametricFormat(parametricFormat));
+    EXPECT_FALSE(sdk.IsParametricFormat(format));
+    EXPECT_EQ(sdk.GetFormatLocalizedName(parametricFormat), "Pump");
+    EXPECT_EQ(sdk.GetFormatLocalizedName(format), "Asset");
+    TVariableBlock visible;
+    ASSERT_TRUE(sdk.GetObjectVariable(parametricFormat, 900, visible));
+    EXPECT_EQ(visible, TVariableBlock(false));
+
+    MCObjectHandle record = sdk.GetParametricRecord(pump);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(sdk.GetRecordFormat(record), parametricFormat);
+    EXPECT_EQ(Value(record, 0), "0.5");
+    EXPECT_THAT(Texts(sdk.GetFieldChoices(record, 1, false)), ElementsAre("Inline", "Base"));
+    EXPECT_THAT(Texts(sdk.GetFieldChoices(record, 1, true)), ElementsAre("In line", "On base"));
+    EXPECT_THAT(Texts(sdk.GetFieldChoices(record, 0, true)), IsEmpty()) << "no choices";
+
+    TransformMatrix matrix;
+    ASSERT_TRUE(sdk.GetEntityMatrix(pump, matrix));
+    EXPECT_EQ(matrix.offset, (WorldPt3{100, 50, 0}));
+    EXPECT_NEAR(matrix.v[0][1], 1.0, 1e-12) << "turned a quarter to the left";
+
+    EXPECT_NE(sdk.CreateCustomObject("QV_Pump", {}, 0), nullptr);
+    EXPECT_EQ(doc.Members(doc.Header()).size(), 2u) << "the type's format is made once";
+    EXPECT_EQ(sdk.GetParametricRecord(object), nullptr);
+    EXPECT_EQ(sdk.GetParametricName(object), "");
+}
+
+TEST_F(Records, ResettingAParametricObjectCountsARegeneration) {
+    doc.DefineParametricType({"QV_Pump", "Pump", {}});
+    HostObject* pump = doc.CreateParametric("QV_Pump");
+    doc.SetName(pump, "Pump-1");
+    sdk.ResetObject(pump);
+    sdk.ResetObject(pump);
+    sdk.ResetObject(object);
+    EXPECT_EQ(pump->regenerations, 2);
+    EXPECT_THAT(app.CallLog(),
+                ElementsAre("ResetObject(Pump-1)", "ResetObject(Pump-1)", "ResetObject(Object)"));
+}
+
+TEST_F(Records, TheDefinitionListHoldsFormatsAndSymbolDefinitionsInOrder) {
+    doc.CreateSymbolDefinition("Valve");
+    std::vector<std::string> names;
+    for (MCObjectHandle definition = sdk.FirstDefinition(); definition;
+         definition = sdk.NextObject(definition))
+        names.push_back(sdk.GetObjectName(definition).GetStdString());
+    EXPECT_THAT(names, ElementsAre("Asset", "Valve"));
+    EXPECT_EQ(sdk.ParentObject(format), sdk.GetDrawingHeader());
+
+    doc.SetDrawingHeaderPresent(false);
+    EXPECT_EQ(sdk.GetDrawingHeader(), nullptr);
+}
+
+} // namespace

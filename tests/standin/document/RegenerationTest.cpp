@@ -1,0 +1,103 @@
+// Resets of plug-in objects through the host: the type's sink regenerates the object, members regenerate
+// nested, other objects after, no object inside its own regeneration, and a chain that does not settle
+// stops with an alert.
+
+#include "standin/ParametricTestModule.h"
+
+namespace {
+
+using namespace ParametricTesting;
+using ::testing::ElementsAre;
+
+class RegenerationTest : public ParametricFixture {
+protected:
+    void SetUp() override {
+        ParametricFixture::SetUp();
+        a = Create("A");
+        b = Create("B");
+        c = Create("C");
+        gSinkScript.log.clear();
+    }
+    MCObjectHandle a = nullptr;
+    MCObjectHandle b = nullptr;
+    MCObjectHandle c = nullptr;
+};
+
+TEST_F(RegenerationTest, CreationRegeneratesOnceThenSendsTheStatesToTheSink) {
+    gSinkScript.log.clear();
+    MCObjectHandle d = sdk.CreateCustomObject("QV_TestRun", {}, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->regenerations, 1);
+    EXPECT_THAT(gSinkScript.log,
+                ElementsAre("recalculate kind 86", "end kind 86", "state 13 kind 86", "state 0 kind 86"));
+}
+
+TEST_F(RegenerationTest, ResetCallsRecalculateAndWhatItDrawsLandsInTheObject) {
+    gSinkScript.onRecalculate = [this](MCObjectHandle) { sdk.CreateLocus3D({1, 2, 3}); };
+    sdk.ResetObject(a);
+    EXPECT_THAT(gSinkScript.log, ElementsAre("recalculate A", "end A"));
+    EXPECT_EQ(a->regenerations, 2);
+    const std::vector<HostObject*> members = Standin::Document::Members(a);
+    ASSERT_FALSE(members.empty());
+    EXPECT_EQ(members.back()->kind, ObjectKinds::Locus);
+    EXPECT_EQ(sdk.CreateLocus3D({0, 0, 0})->container, app.Doc().ActiveLayer()) << "after the regeneration";
+}
+
+TEST_F(RegenerationTest, AMemberRegeneratesNestedAndOthersAfterOnceInRequestOrder) {
+    MCObjectHandle member = nullptr;
+    gSinkScript.onRecalculate = [&](MCObjectHandle object) {
+        if (object != a)
+            return;
+        member = sdk.CreateCustomObject("QV_TestRun", {}, 0); // regenerated at once, in A's contents
+        sdk.SetObjectName(member, "M");
+        sdk.ResetObject(c);
+        sdk.ResetObject(b);
+        sdk.ResetObject(c);
+        sdk.ResetObject(member);
+    };
+    sdk.ResetObject(a);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->container, a);
+    EXPECT_THAT(gSinkScript.log, ElementsAre("recalculate A", "recalculate kind 86", "end kind 86",
+                                             "state 13 kind 86", "state 0 kind 86", "recalculate M", "end M",
+                                             "end A", "recalculate C", "end C", "recalculate B", "end B"));
+    EXPECT_EQ(c->regenerations, 2) << "queued once";
+}
+
+TEST_F(RegenerationTest, AnObjectNeverRegeneratesInsideItsOwnRegeneration) {
+    MCObjectHandle member = nullptr;
+    gSinkScript.onRecalculate = [&](MCObjectHandle object) {
+        sdk.ResetObject(object);
+        if (object != a)
+            sdk.ResetObject(a); // the member's container is regenerating
+        else if (!member)
+            member = sdk.CreateCustomObject("QV_TestRun", {}, 0);
+    };
+    sdk.ResetObject(a);
+    EXPECT_EQ(a->regenerations, 2);
+    EXPECT_EQ(member->regenerations, 1);
+    EXPECT_TRUE(app.Regenerations().Errors().empty());
+}
+
+TEST_F(RegenerationTest, AChainThatDoesNotSettleStopsWithAnAlert) {
+    gSinkScript.onRecalculate = [this](MCObjectHandle object) { sdk.ResetObject(object == a ? b : a); };
+    sdk.ResetObject(a);
+    EXPECT_EQ(a->regenerations - 1 + b->regenerations - 1, Standin::Regeneration::kMaxRegenerations);
+    ASSERT_EQ(app.Regenerations().Errors().size(), 1u);
+    EXPECT_THAT(app.Regenerations().Errors()[0], ::testing::HasSubstr("A"));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+
+    gSinkScript.onRecalculate = nullptr;
+    sdk.ResetObject(c);
+    EXPECT_EQ(c->regenerations, 2) << "the next chain starts afresh";
+}
+
+TEST_F(RegenerationTest, ResetAssociationsFollowAfterTheObject) {
+    app.Doc().AddAssociation(a, kAssociationKind_Reset, b);
+    app.Doc().AddAssociation(b, kAssociationKind_Reset, a);
+    sdk.ResetObject(a);
+    EXPECT_THAT(gSinkScript.log, ElementsAre("recalculate A", "end A", "recalculate B", "end B"));
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// ForEachObject: which objects each traversal option visits, and in what order.
+
+#include "standin/DocumentFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::ElementsAreArray;
+
+// Layer "Plan" (active): line L1 (selected), group G (selected) holding line L2 and group G2 with locus
+// L3, parametric P holding line L4, locked polygon K. Layer "Hidden" (not visible): text T (selected),
+// symbol instance I of S. Symbol definition S holds line L5.
+class Traversal : public DocumentFixture {
+protected:
+    void SetUp() override {
+        doc.DefineParametricType({"QV_Probe", "Probe", {}});
+        HostObject* plan = doc.ActiveLayer();
+        doc.SetName(plan, "Plan");
+        Named(ObjectKinds::Line, "L1")->selected = true;
+        HostObject* group = Named(ObjectKinds::Group, "G");
+        group->selected = true;
+        Named(ObjectKinds::Line, "L2", group);
+        Named(ObjectKinds::Locus, "L3", Named(ObjectKinds::Group, "G2", group));
+        HostObject* parametric = doc.CreateParametric("QV_Probe");
+        doc.SetName(parametric, "P");
+        Named(ObjectKinds::Line, "L4", parametric);
+        Named(ObjectKinds::Polygon, "K")->locked = true;
+
+        HostObject* hidden = doc.CreateLayer("Hidden");
+        hidden->layer.visible = false;
+        Named(ObjectKinds::Text, "T", hidden)->selected = true;
+        HostObject* symbol = doc.CreateSymbolDefinition("S");
+        Named(ObjectKinds::Line, "L5", symbol);
+        doc.SetName(doc.CreateSymbolInstance(symbol, hidden), "I");
+    }
+
+    static void Collect(MCObjectHandle object, void* environment) {
+        static_cast<std::vector<HostObject*>*>(environment)->push_back(object);
+    }
+};
+
+struct Case {
+    int16_t option;
+    std::vector<std::string> visited;
+};
+
+TEST_F(Traversal, EachOptionVisitsItsObjectsInDrawingOrder) {
+    const Case cases[] = {
+        {0, {"L1", "G", "T"}},
+        {1, {"L1", "G"}},
+        {2, {"L1", "G", "P"}},
+        {3, {"L1", "G", "P", "K", "T", "I"}},
+        {4, {"L1", "G", "P", "K"}},
+        {5, {"L1", "G", "P", "K"}},
+        {6, {"L1", "G", "P", "K", "T", "I", "L5"}},
+        {3 + 32, {"L1", "G", "L2", "G2", "L3", "P", "K", "T", "I"}},
+        {3 + 64, {"L1", "G", "L2", "G2", "L3", "P", "L4", "K", "T", "I"}},
+        {0 + 32, {"L1", "G", "L2", "G2", "L3", "T"}},
+        {2 + 64, {"L1", "G", "L2", "G2", "L3", "P", "L4"}},
+        {6 + 32, {"L1", "G", "L2", "G2", "L3", "P", "K", "T", "I", "L5"}},
+        {-1, {"L1", "G", "L2", "G2", "L3", "P", "L4", "K", "T", "I", "L5"}},
+        {3 + 128 + 256, {"L1", "G", "P", "K", "T", "I"}},
+        {7, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("option " + std::to_string(c.option));
+        std::vector<HostObject*> visited;
+        EXPECT_EQ(sdk.ForEachObject(c.option, &Collect, &visited), static_cast<int32_t>(c.visited.size()));
+        EXPECT_THAT(Labels(visited), ElementsAreArray(c.visited));
+    }
+}
+
+TEST_F(Traversal, AnObjectDeletedByAnEarlierCallbackIsNotVisited) {
+    struct Deleter {
+        ISDK* sdk;
+        std::vector<std::string> seen;
+    } deleter{&sdk, {}};
+    const auto callback = [](MCObjectHandle object, void* environment) {
+        auto& self = *static_cast<Deleter*>(environment);
+        self.seen.push_back(self.sdk->GetObjectName(object).GetStdString());
+        if (self.seen.size() == 1)
+            self.sdk->DeleteObject(self.sdk->GetNamedObject("K"));
+    };
+    EXPECT_EQ(sdk.ForEachObject(3, callback, &deleter), 5);
+    EXPECT_THAT(deleter.seen, ElementsAreArray({"L1", "G", "P", "T", "I"}));
+}
+
+} // namespace

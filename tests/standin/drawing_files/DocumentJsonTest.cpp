@@ -1,0 +1,202 @@
+// Saving a document as JSON and loading it back: the whole document survives, and a malformed document
+// is refused with a message naming the place, leaving the open document as it was.
+
+#include "standin/DocumentFixture.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+constexpr OSType kTag = MakeOSType("QVCO");
+
+// One of everything the document holds.
+class DocumentJson : public DocumentFixture {
+protected:
+    void SetUp() override {
+        doc.DefineParametricType(
+            {"QV_Pump",
+             "Pump",
+             {{"Flow", 3, "0.5", {}, {}, "Flow"}, {"Kind", 8, "A", {"A", "B"}, {"a", "b"}, "Kind"}}});
+        const InternalIndex pipes = *doc.Classes().Add("Pipes");
+        doc.Classes().SetMarker(pipes, {2, 4.5, 15});
+
+        HostObject* format = doc.CreateRecordFormat("Asset");
+        doc.AddField(format, {"Tag", 4, "none", {}, {}, {}});
+        doc.AddField(format, {"Kind", 8, "A", {"A", "B"}, {}, {}});
+        doc.SetObjectVariable(format, 900, TVariableBlock(false));
+        format->tagged[kTag][{0, 0}] = TVariableBlock(TRGBColor{1, 2, 3});
+        HostObject* symbol = doc.CreateSymbolDefinition("Valve");
+        Named(ObjectKinds::Line, "Stem", symbol)->points = {{0, 0, 0}, {0, 10, 0}};
+
+        HostObject* line = Named(ObjectKinds::Line, "A");
+        line->points = {{0, 0, 0}, {10.25, -3, 1}};
+        line->classIndex = pipes;
+        line->selected = true;
+        line->beginMarker = {{1, 2, 3}, true};
+        Standin::Document::SetFieldValue(doc.AttachRecord(line, format), 1, "B");
+        line->tagged[kTag][{1, 2}] = TVariableBlock(int16_t{-4});
+        line->tagged[kTag][{1, 3}] = TVariableBlock(uint8_t{200});
+        line->variables[42] = TVariableBlock(TransformMatrix{{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}, {5, 6, 7}});
+        HostObject* group = Named(ObjectKinds::Group, "Group");
+        group->locked = true;
+        HostObject* text = Named(ObjectKinds::Text, "Label", group);
+        text->textJustification = 3;
+        doc.SetObjectVariable(text, 17, TVariableBlock(8.5));
+
+        HostObject* level = doc.CreateLayer("Level 1");
+        level->layer = {3000, 250, 2, 4, Standin::Document::PlacementMatrix({1, 2, 3}, 30), false};
+        HostObject* pump = doc.CreateParametric("QV_Pump", level);
+        doc.SetName(pump, "Pump-1");
+        pump->matrix = Standin::Document::PlacementMatrix({100, 50, 0}, 45);
+        Standin::Document::SetFieldValue(Standin::Document::ParametricRecord(pump), 0, "2.75");
+        doc.CreateObject(ObjectKinds::Locus, pump)->points = {{1, 1, 0}};
+        doc.SetName(doc.CreateSymbolInstance(symbol, level), "Valve-1");
+        doc.SetActiveLayer(level);
+
+        doc.SetProgramVariable(1809, TVariableBlock(TRGBColor{65280, 0, 0}));
+        doc.SetProgramVariable(500, TVariableBlock(int32_t{12}));
+        doc.SetCurrentView(3);
+        doc.SetDocumentFile("/drawings/plant.vwx");
+        doc.SetDrawingHeaderPresent(false);
+    }
+};
+
+TEST_F(DocumentJson, AReloadedDocumentSavesTheSame) {
+    const json saved = doc.Save();
+    Standin::Application other;
+    other.Doc().CreateObject(ObjectKinds::Line); // replaced by the load
+    other.Doc().Load(saved);
+    EXPECT_EQ(other.Doc().Save(), saved);
+
+    ISDK& loaded = other.SDK();
+    MCObjectHandle instance = loaded.GetNamedObject("Valve-1");
+    EXPECT_EQ(loaded.GetSymbolDefinition(instance), loaded.GetNamedObject("Valve"));
+    MCObjectHandle record = loaded.GetParametricRecord(loaded.GetNamedObject("Pump-1"));
+    TXString value;
+    ASSERT_TRUE(loaded.GetFieldValue(record, 0, value));
+    EXPECT_EQ(value, "2.75");
+    ASSERT_TRUE(loaded.GetFieldValue(record, 1, value));
+    EXPECT_EQ(value, "A") << "a parameter never set reads its default";
+    EXPECT_EQ(loaded.GetObjectName(loaded.GetActiveLayer()), "Level 1");
+    EXPECT_EQ(loaded.GetDrawingHeader(), nullptr);
+    TXString file;
+    ASSERT_TRUE(loaded.GetDocumentFile(file));
+    EXPECT_EQ(file, "/drawings/plant.vwx");
+    EXPECT_EQ(loaded.ClassNameToIndex("pipes"), 1);
+    EXPECT_EQ(other.Doc().Members(other.Doc().ActiveLayer()).size(), 2u);
+}
+
+TEST_F(DocumentJson, AFileRoundTripKeepsTheDocument) {
+    const std::string path = (std::filesystem::path(testing::TempDir()) / "standin-roundtrip.json").string();
+    doc.SaveFile(path);
+    Standin::Application other;
+    other.Doc().LoadFile(path);
+    EXPECT_EQ(other.Doc().Save(), doc.Save());
+    std::filesystem::remove(path);
+}
+
+TEST_F(DocumentJson, AnInstanceWhoseDefinitionWasDeletedReloadsWithoutOne) {
+    doc.Delete(doc.Find("Valve"));
+    ASSERT_EQ(doc.Find("Valve-1")->symbolDefinition, nullptr);
+    const json saved = doc.Save();
+    Standin::Application other;
+    other.Doc().Load(saved);
+    const HostObject* instance = other.Doc().Find("Valve-1");
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->symbolDefinition, nullptr);
+    EXPECT_EQ(other.Doc().Save(), saved);
+}
+
+TEST_F(DocumentJson, FieldsSharingANameKeepTheirOwnValues) {
+    HostObject* format = doc.Find("Asset");
+    doc.AddField(format, {"Tag", 4, "none", {}, {}, {}});
+    HostObject* record = Standin::Document::RecordByName(doc.Find("A"), "Asset");
+    Standin::Document::SetFieldValue(record, 0, "first");
+    Standin::Document::SetFieldValue(record, 2, "second");
+
+    Standin::Application other;
+    other.Doc().Load(doc.Save());
+    const HostObject* loaded = Standin::Document::RecordByName(other.Doc().Find("A"), "Asset");
+    EXPECT_EQ(Standin::Document::FieldValue(loaded, 0), TXString("first"));
+    EXPECT_EQ(Standin::Document::FieldValue(loaded, 1), TXString("B"));
+    EXPECT_EQ(Standin::Document::FieldValue(loaded, 2), TXString("second"));
+}
+
+TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
+    const json good = doc.Save();
+    const SpoiledDrawing cases[] = {
+        {"not an object", [](json& d) { d = json::array(); }, "document: expected an object"},
+        {"no layers", [](json& d) { d.erase("layers"); }, "layers: missing"},
+        {"empty layers", [](json& d) { d["layers"] = json::array(); },
+         "layers: a document needs at least one layer"},
+        {"version", [](json& d) { d["version"] = 2; }, "version: unsupported version 2"},
+        {"unknown format", [](json& d) { d["layers"][0]["objects"][0]["records"][0]["format"] = "X"; },
+         "layers[0].objects[0].records[0].format: unknown format \"X\""},
+        {"unknown field",
+         [](json& d) { d["layers"][0]["objects"][0]["records"][0]["values"]["Colour"] = "red"; },
+         "layers[0].objects[0].records[0].values.Colour: the format \"Asset\" has no field \"Colour\""},
+        {"unknown class", [](json& d) { d["layers"][0]["objects"][0]["class"] = "Ducts"; },
+         "layers[0].objects[0].class: unknown class \"Ducts\""},
+        {"name taken", [](json& d) { d["layers"][0]["objects"][1]["name"] = "A"; },
+         "layers[0].objects[1].name: the name \"A\" is empty or taken"},
+        {"short tag", [](json& d) { d["layers"][0]["objects"][0]["tagged"][0]["tag"] = "QV"; },
+         "layers[0].objects[0].tagged[0].tag: expected four characters, got \"QV\""},
+        {"value type",
+         [](json& d) { d["layers"][0]["objects"][0]["variables"][0]["value"]["type"] = "complex"; },
+         "layers[0].objects[0].variables[0].value.type: unknown value type \"complex\""},
+        {"int16 range", [](json& d) { d["layers"][0]["objects"][0]["tagged"][0]["value"]["value"] = 40000; },
+         "layers[0].objects[0].tagged[0].value.value: expected a whole number from -32768 to 32767"},
+        {"text size",
+         [](json& d) {
+             d["layers"][0]["objects"][1]["objects"][0]["variables"][0]["value"] = {{"type", "text"},
+                                                                                    {"value", "big"}};
+         },
+         "layers[0].objects[1].objects[0].variables[0].value: not a value of object variable 17 here"},
+        {"member kind", [](json& d) { d["layers"][0]["objects"][0]["kind"] = 31; },
+         "layers[0].objects[0].kind: a kind 31 object cannot be a member"},
+        {"contents of a line", [](json& d) { d["layers"][0]["objects"][0]["objects"] = json::array(); },
+         "layers[0].objects[0].objects: a kind 2 object holds no objects"},
+        {"symbol definition", [](json& d) { d["layers"][1]["objects"][1]["definition"] = "Gate"; },
+         "layers[1].objects[1].definition: no symbol definition \"Gate\""},
+        {"parametric format", [](json& d) { d["layers"][1]["objects"][0]["universalName"] = "QV_Fan"; },
+         "layers[1].objects[0].universalName: no parametric format \"QV_Fan\""},
+        {"active layer", [](json& d) { d["activeLayer"] = "Roof"; }, "activeLayer: no layer \"Roof\""},
+        {"first class", [](json& d) { d["classes"].erase(0); }, "classes: expected the class \"None\" first"},
+        {"point",
+         [](json& d) {
+             d["layers"][0]["objects"][0]["points"][0] = json::array({1, 2});
+         },
+         "layers[0].objects[0].points[0]: expected three numbers"},
+        {"definition kind", [](json& d) { d["definitions"][0]["kind"] = 2; },
+         "definitions[0].kind: expected a record format (47), a symbol definition (16) or a symbol folder "
+         "(92)"},
+        {"program variable",
+         [](json& d) {
+             d["programVariables"][0]["value"] = {{"type", "int16"}, {"value", 1}};
+         },
+         "programVariables[0].value: a value of the wrong type for program variable 163"},
+    };
+    ExpectRefused(good, cases);
+}
+
+TEST_F(DocumentJson, AFileThatIsNotJsonIsNamedInTheError) {
+    const std::string path = (std::filesystem::path(testing::TempDir()) / "standin-broken.json").string();
+    std::ofstream(path) << "{ \"layers\": [";
+    try {
+        doc.LoadFile(path);
+        ADD_FAILURE() << "loaded";
+    } catch (const Standin::DocumentFormatError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(path + ": not JSON"));
+    }
+    std::filesystem::remove(path);
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+// The plan picture of a document: read back with an XML parser, its outlines stand where the objects are
+// (world y negated), placed through groups, symbol instances and plug-in objects, in their classes' pens,
+// with a legend of the layers drawn and the classes used.
+
+#include "standin/plan/PlanSvg.h"
+#include "standin/DocumentFixture.h"
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// The points of a drawn outline as written ("x,y"): those of "points", or the path's points without its
+// commands.
+std::vector<std::string> PointsOf(const pugi::xml_node& element) {
+    std::string text =
+        element.attribute("points") ? element.attribute("points").value() : element.attribute("d").value();
+    for (char& c : text)
+        if (c == 'M' || c == 'L' || c == 'Z')
+            c = ' ';
+    std::istringstream words(text);
+    std::vector<std::string> points;
+    for (std::string word; words >> word;)
+        points.push_back(word);
+    return points;
+}
+
+class PlanSvgTest : public DocumentFixture {
+protected:
+    // The picture, saved and parsed again as a reader of the file would.
+    pugi::xml_node Picture() {
+        pugi::xml_document built;
+        Standin::BuildPlanSvg(doc, built);
+        std::ostringstream text;
+        built.save(text);
+        const pugi::xml_parse_result parsed = svg.load_string(text.str().c_str());
+        EXPECT_TRUE(parsed) << parsed.description();
+        return svg.child("svg");
+    }
+
+    pugi::xml_node Drawn(const char* name) {
+        const std::string query = std::string("//*[@id='drawing']//*[@data-name='") + name + "']";
+        return Picture().select_node(query.c_str()).node();
+    }
+
+    HostObject* InClass(HostObject* object, const char* className) {
+        doc.SetObjectClass(object, *doc.Classes().Add(className));
+        return object;
+    }
+
+    HostObject* Rectangle(const char* name, WorldPt corner, WorldPt opposite) {
+        HostObject* rectangle = sdk.CreateRectangle(corner, opposite);
+        doc.SetName(rectangle, name);
+        return rectangle;
+    }
+
+    pugi::xml_document svg;
+};
+
+TEST_F(PlanSvgTest, ShapesAreDrawnAtTheirWorldPositionsWithYNegated) {
+    Rectangle("rectangle", {0, 0}, {200, 100});
+
+    HostObject* outer = Named(ObjectKinds::Polygon, "polygon with hole");
+    outer->points = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+    HostObject* hole = sdk.CreatePolygon();
+    hole->points = {{25, 25, 0}, {75, 25, 0}, {75, 75, 0}};
+    ASSERT_TRUE(sdk.AddHoleToPolyline(outer, hole));
+
+    HostObject* definition = doc.CreateSymbolDefinition("Valve");
+    HostObject* stem = Named(ObjectKinds::Line, "symbol line", definition);
+    stem->points = {{0, 0, 0}, {100, 0, 0}};
+    HostObject* instance = doc.CreateSymbolInstance(definition);
+    instance->matrix = Standin::Document::PlacementMatrix({1000, 0, 0}, 90);
+
+    HostObject* group = doc.CreateObject(ObjectKinds::Group);
+    HostObject* member = Named(ObjectKinds::Polygon, "group member", group);
+    member->points = {{300, 300, 0}, {400, 300, 0}, {400, 400, 0}};
+
+    doc.DefineParametricType({"QV_Box", "Box", {}});
+    HostObject* box = doc.CreateParametric("QV_Box");
+    box->matrix = Standin::Document::PlacementMatrix({500, 500, 0}, 0);
+    HostObject* content = Named(ObjectKinds::Rectangle, "plug-in content", box);
+    content->points = {{0, 0, 0}, {10, 20, 0}};
+
+    HostObject* rising = Named(ObjectKinds::Polygon3D, "3D polygon");
+    rising->points = {{0, 0, 50}, {100, 0, 80}, {100, 100, 0}};
+
+    sdk.CreateArc({0, 0}, {100, 100}, 0, 90);
+    doc.SetName(doc.ActiveLayer()->lastMember, "arc");
+
+    struct Case {
+        const char* name;
+        const char* tag;
+        // All of them, or the first and last for curves; shapes as the host converts them, counter-clockwise
+        // from the right end of the bottom edge.
+        std::vector<std::string> points;
+    };
+    const Case cases[] = {
+        {"rectangle", "polygon", {"200,0", "200,-100", "0,-100", "0,0"}},
+        {"polygon with hole", "path", {"0,0", "100,0", "100,-100", "0,-100", "25,-25", "75,-25", "75,-75"}},
+        {"symbol line", "polyline", {"1000,0", "1000,-100"}},
+        {"group member", "polygon", {"300,-300", "400,-300", "400,-400"}},
+        {"plug-in content", "polygon", {"510,-500", "510,-520", "500,-520", "500,-500"}},
+        {"3D polygon", "polyline", {"0,0", "100,0", "100,-100"}},
+        {"arc", "polyline", {"100,-50", "50,-100"}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        const pugi::xml_node element = Drawn(expected.name);
+        ASSERT_TRUE(element);
+        EXPECT_STREQ(element.name(), expected.tag);
+        std::vector<std::string> points = PointsOf(element);
+        if (std::string(expected.name) == "arc" && points.size() > 2)
+            points = {points.front(), points.back()};
+        EXPECT_THAT(points, ElementsAreArray(expected.points));
+    }
+}
+
+TEST_F(PlanSvgTest, ContainersKeepTheirContentsInsideTheirOwnElement) {
+    HostObject* definition = doc.CreateSymbolDefinition("Valve");
+    Named(ObjectKinds::Line, "symbol line", definition)->points = {{0, 0, 0}, {1, 0, 0}};
+    doc.CreateSymbolInstance(definition);
+    doc.DefineParametricType({"QV_Box", "Box", {}});
+    HostObject* box = doc.CreateParametric("QV_Box");
+    Named(ObjectKinds::Polygon, "content", box)->points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+
+    EXPECT_EQ(std::string(Drawn("symbol line").parent().attribute("data-symbol").value()), "Valve");
+    EXPECT_EQ(std::string(Drawn("content").parent().attribute("data-type").value()), "QV_Box");
+}
+
+// A host shows a plug-in object's contents, not the path and profile it keeps among its members.
+TEST_F(PlanSvgTest, PlugInObjectPathIsNotDrawn) {
+    doc.DefineParametricType({"QV_Duct", "Duct", {}});
+    HostObject* duct = doc.CreateParametric("QV_Duct");
+    HostObject* path = Named(ObjectKinds::Polyline, "path", duct);
+    path->points = {{0, 0, 0}, {5000, 0, 0}};
+    ASSERT_TRUE(doc.SetPath(duct, path));
+    Named(ObjectKinds::Polygon, "body", duct)->points = {{0, -100, 0}, {5000, -100, 0}, {5000, 100, 0}};
+
+    EXPECT_TRUE(Drawn("body"));
+    EXPECT_FALSE(Drawn("path"));
+}
+
+// A hybrid object shows its plan graphics in plan; an object with a model only shows the model from above.
+TEST_F(PlanSvgTest, PlugInObjectShowsItsModelOnlyWithoutPlanGraphics) {
+    doc.DefineParametricType({"QV_Duct", "Duct", {}});
+    HostObject* hybrid = doc.CreateParametric("QV_Duct");
+    Named(ObjectKinds::Polygon, "plan outline", hybrid)->points = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    Named(ObjectKinds::Polygon3D, "hybrid body", hybrid)->points = {{0, 0, 5}, {10, 0, 5}};
+    Named(ObjectKinds::Locus2D, "plan locus", hybrid);
+    HostObject* model = doc.CreateParametric("QV_Duct");
+    HostObject* bodies = Named(ObjectKinds::Group, "bodies", model);
+    Named(ObjectKinds::Polygon3D, "model body", bodies)->points = {{0, 0, 5}, {10, 0, 5}};
+    Named(ObjectKinds::Locus2D, "model locus", model);
+
+    struct Case {
+        const char* name;
+        bool drawn;
+    };
+    for (const Case& expected :
+         {Case{"plan outline", true}, Case{"hybrid body", false}, Case{"plan locus", true},
+          Case{"model body", true}, Case{"model locus", true}})
+        EXPECT_EQ(bool(Drawn(expected.name)), expected.drawn) << expected.name;
+}
+
+TEST_F(PlanSvgTest, RotatedTextTurnsAboutItsOrigin) {
+    HostObject* text = sdk.CreateTextBlock("Riser 1", {100, 200});
+    doc.SetName(text, "label");
+    text->matrix = Standin::Document::PlacementMatrix({}, 90);
+
+    const pugi::xml_node element = Drawn("label");
+    ASSERT_TRUE(element);
+    EXPECT_STREQ(element.name(), "text");
+    EXPECT_STREQ(element.text().get(), "Riser 1");
+    EXPECT_STREQ(element.attribute("x").value(), "-200");
+    EXPECT_STREQ(element.attribute("y").value(), "-100");
+    EXPECT_STREQ(element.attribute("transform").value(), "rotate(-90 -200 -100)");
+}
+
+TEST_F(PlanSvgTest, ViewBoxIsWhatWasDrawnWithAMargin) {
+    Rectangle("rectangle", {0, 0}, {200, 100});
+
+    const pugi::xml_node plan = Picture().select_node("//*[@id='plan']").node();
+    EXPECT_STREQ(plan.attribute("viewBox").value(), "-10 -110 220 120");
+}
+
+TEST_F(PlanSvgTest, InvisibleLayersAreNeitherDrawnNorListed) {
+    HostObject* hidden = doc.CreateLayer("Hidden");
+    doc.CreateObject(ObjectKinds::Polygon, hidden);
+    doc.SetName(hidden->lastMember, "hidden polygon");
+    hidden->layer.visible = false;
+    Rectangle("rectangle", {0, 0}, {1, 1});
+
+    EXPECT_FALSE(Drawn("hidden polygon"));
+    const pugi::xml_node legend = svg.child("svg").find_child_by_attribute("g", "id", "legend");
+    std::vector<std::string> layers;
+    for (const pugi::xpath_node& entry : legend.select_nodes("*[@data-layer]"))
+        layers.push_back(entry.node().attribute("data-layer").value());
+    EXPECT_THAT(layers, ElementsAre("Design Layer-1"));
+}
+
+TEST_F(PlanSvgTest, LegendListsTheClassesUsedInTheirPens) {
+    InClass(Rectangle("duct", {0, 0}, {10, 10}), "Ducts");
+    InClass(Rectangle("pipe", {20, 0}, {30, 10}), "Pipes");
+    Rectangle("plain", {40, 0}, {50, 10});
+    doc.Classes().Add("Unused");
+
+    const pugi::xml_node picture = Picture();
+    const pugi::xml_node legend = picture.find_child_by_attribute("g", "id", "legend");
+    std::vector<std::string> classes;
+    for (const pugi::xpath_node& entry : legend.select_nodes("g[@data-class]")) {
+        const std::string name = entry.node().attribute("data-class").value();
+        classes.push_back(name);
+        const std::string query = "//*[@id='drawing']//*[@data-class='" + name + "']";
+        const pugi::xml_node drawn = picture.select_node(query.c_str()).node();
+        ASSERT_TRUE(drawn) << name;
+        EXPECT_STREQ(entry.node().child("rect").attribute("fill").value(), drawn.attribute("stroke").value());
+    }
+    EXPECT_THAT(classes, ElementsAre("None", "Ducts", "Pipes"));
+    const std::string ductPen = Drawn("duct").attribute("stroke").value();
+    EXPECT_NE(ductPen, Drawn("pipe").attribute("stroke").value());
+}
+
+TEST_F(PlanSvgTest, ClosedOutlinesAreFilledAndOpenOnesCarryTheirMarkers) {
+    Rectangle("closed", {0, 0}, {10, 10});
+    HostObject* line = Named(ObjectKinds::Line, "arrowed");
+    line->points = {{0, 0, 0}, {10, 0, 0}};
+    sdk.SetObjectEndMarker(line, SMarkerStyle{1, 3, 15}, true);
+
+    Rectangle("unfilled", {20, 0}, {30, 10})->fillPattern = 0;
+    Rectangle("penless", {40, 0}, {50, 10})->penPattern = 0;
+
+    const pugi::xml_node closed = Drawn("closed");
+    EXPECT_STREQ(closed.attribute("fill").value(), closed.attribute("stroke").value());
+    EXPECT_STREQ(Drawn("unfilled").attribute("fill").value(), "none");
+    EXPECT_STRNE(Drawn("unfilled").attribute("stroke").value(), "none");
+    EXPECT_STREQ(Drawn("penless").attribute("stroke").value(), "none");
+    EXPECT_STRNE(Drawn("penless").attribute("fill").value(), "none");
+    const pugi::xml_node arrowed = Drawn("arrowed");
+    EXPECT_STREQ(arrowed.attribute("fill").value(), "none");
+    EXPECT_FALSE(arrowed.attribute("marker-start"));
+    const std::string marker = arrowed.attribute("marker-end").value();
+    ASSERT_EQ(marker, "url(#line-end)");
+    EXPECT_TRUE(svg.select_node("//marker[@id='line-end']"));
+}
+
+TEST_F(PlanSvgTest, EmptyDrawingGivesAValidPictureAroundTheOrigin) {
+    const pugi::xml_node picture = Picture();
+    ASSERT_TRUE(picture);
+    EXPECT_STREQ(picture.attribute("xmlns").value(), "http://www.w3.org/2000/svg");
+    EXPECT_STREQ(picture.select_node("//*[@id='plan']").node().attribute("viewBox").value(),
+                 "-500 -500 1000 1000");
+    EXPECT_THAT(picture.select_nodes("//*[@id='drawing']//*[@data-kind]"), IsEmpty());
+}
+
+// Degenerate shapes from a saved drawing draw nothing.
+TEST_F(PlanSvgTest, ShapesWithoutEnoughPointsDrawNothing) {
+    Named(ObjectKinds::Polygon, "no vertices");
+    Named(ObjectKinds::Rectangle, "one corner")->points = {{5, 5, 0}};
+    Named(ObjectKinds::NurbsCurve, "invalid curve")->nurbs = {NurbsPiece{3, {{0, 0, 0}}, {1}, {0}}};
+
+    for (const char* name : {"no vertices", "one corner", "invalid curve"})
+        EXPECT_FALSE(Drawn(name)) << name;
+}
+
+TEST_F(PlanSvgTest, SavedFileIsWellFormed) {
+    Rectangle("rectangle", {0, 0}, {200, 100});
+    const std::filesystem::path file = std::filesystem::path(app.Filing().Root()) / "plan.svg";
+
+    ASSERT_TRUE(Standin::SavePlanSvg(doc, file.string()));
+    pugi::xml_document saved;
+    ASSERT_TRUE(saved.load_file(file.c_str()));
+    EXPECT_TRUE(saved.select_node("//*[@data-name='rectangle']"));
+}
+
+} // namespace

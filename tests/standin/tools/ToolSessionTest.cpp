@@ -1,0 +1,481 @@
+// Tool sessions as the host runs them: a small tool of the test's own is chosen by name, clicked, moved
+// over, changed in its mode bar, completed and released; what it asks of the host (points, mode bar, hot
+// spots, constraint, feedback, interactive objects, value questions) is read back from the session.
+
+#include "frame/CRealDialog.h"
+#include "frame/ExtensionRegistration.h"
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VWExtensionTool.h"
+#include "host/VWToolDefault_EventSink.h"
+#include "standin/dialogs/DialogUser.h"
+#include "support/HostFixture.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace VWFC::PluginSupport;
+using ::testing::ElementsAre;
+
+const VWIID kTestToolIID = MakeVWIID("7D3A41C2-95E8-4F1B-A6C0-3B2E8D917F45");
+
+class TestToolSink;
+
+// What the tool did, and what the test wants it to do in its events.
+struct ToolScript {
+    int extensionsMade = 0;
+    int sinksMade = 0;
+    std::vector<std::string> events;
+    std::function<void(TestToolSink&)> onSetUp;
+    std::function<void(TestToolSink&)> onPointAdded;
+    std::function<void(TestToolSink&)> onComplete;
+};
+ToolScript gScript;
+
+std::string Text(const WorldPt3& point) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", point.x, point.y, point.z);
+    return text;
+}
+
+// A tool on the host's default 3D-polygon tool with three mode groups: a radio group of three items, an
+// offset field (enabled while the radio group is not on its middle item) and a button.
+class TestToolSink : public VWToolDefault_EventSink {
+public:
+    explicit TestToolSink(IVWUnknown* parent) : VWToolDefault_EventSink(parent, 4) {}
+
+    void Init(const TXString& name) override {
+        VWToolDefault_EventSink::Init(name);
+        gScript.events.push_back("Init " + name.GetStdString());
+        gSDK->InitDefaultTool(GetDefaultToolKind(), -1, "QV_TestRun", false);
+    }
+    bool DoSetUp(bool restore, bool withModeBar) override {
+        gScript.events.push_back(std::string("DoSetUp ") + (restore ? "restore" : "new") +
+                                 (withModeBar ? " with mode bar" : ""));
+        AddRadioModeGroup(1, {"Left.png", "Center.png", "Right.png"});
+        AddEditTextModeGroup("Offset", "0");
+        AddButtonModeGroup("Options.png");
+        EnableModeGroup(2, false);
+        SetButtonsHelpText({"left", "centre", "right", "offset"});
+        if (gScript.onSetUp)
+            gScript.onSetUp(*this);
+        return VWToolDefault_EventSink::DoSetUp(restore, withModeBar);
+    }
+    void DoSetDown(bool) override { gScript.events.push_back("DoSetDown"); }
+    void PointAdded() override {
+        gScript.events.push_back("PointAdded " + std::to_string(GetToolPointsCount()));
+        if (gScript.onPointAdded)
+            gScript.onPointAdded(*this);
+    }
+    void MouseMove() override {
+        gScript.events.push_back("MouseMove " + Text(GetToolPtCurrent3D().AsWorldPt3()));
+    }
+    void HandleComplete() override {
+        gScript.events.push_back("HandleComplete " + std::to_string(GetToolPointsCount()));
+        if (gScript.onComplete)
+            gScript.onComplete(*this);
+    }
+    void DoModeEvent(size_t group, size_t item) override {
+        gScript.events.push_back("DoModeEvent " + std::to_string(group) + " " + std::to_string(item) + " " +
+                                 gSDK->GetModeGroupText(2).GetStdString());
+        if (group == 0)
+            EnableModeGroup(2, item != 1);
+    }
+    void DoDoubleClick() override { gScript.events.push_back("DoDoubleClick"); }
+
+    // The clicked points as the tool reads them, layer-relative or absolute.
+    std::vector<WorldPt3> Points(bool absolute) const {
+        std::vector<WorldPt3> points;
+        for (size_t i = 0; i <= GetToolPointsCount(); ++i) // one past the last reads (0, 0, 0)
+            points.push_back(GetToolPt3D(i, absolute).AsWorldPt3());
+        return points;
+    }
+    SnapGeometryID AddSnap(const WorldPt3& point) { return SnapGeometryAdd(point); }
+};
+
+class TestTool : public VWExtensionTool {
+public:
+    explicit TestTool(CallBackBlock* block) : VWExtensionTool(block, Definition()) {
+        ++gScript.extensionsMade;
+    }
+    static const VWIID& _GetIID() { return kTestToolIID; }
+    TXString GetUniversalName() override { return "qf_Test Tool"; }
+    int16_t GetVersion() override { return 1; }
+
+protected:
+    VWTool_EventSink* CreateToolEventSink(IVWUnknown* parent) override {
+        ++gScript.sinksMade;
+        return new TestToolSink(parent);
+    }
+
+private:
+    static SToolDef Definition() {
+        SToolDef definition;
+        definition.parametricName = "QV_TestRun";
+        definition.stringTable = "DuctComponent";
+        definition.message = "tool_message";
+        definition.title = "tool_title";
+        definition.category = "tool_category";
+        definition.help = "tool_help";
+        definition.cursorImage = "Vazavazerev/Cursors/SmallCrosshair.png";
+        definition.minimumCompatibleVersion = 22;
+        return definition;
+    }
+};
+
+VCOMError TestModuleMain(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOut,
+                         CallBackBlock* block) {
+    VCOMError reply = kVCOMError_NoError;
+    Zeruzid::Registration::ExtensionEntry<TestTool>(GROUPID_ExtensionTool, action, moduleInfo, iid, inOut,
+                                                    block, reply);
+    return reply;
+}
+int32_t TestModuleVersion() {
+    return 1;
+}
+void TestModuleDeinit() {}
+
+class ToolSessionTest : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        gScript = {};
+        app.Register(app.LoadLinked("ToolTests", &TestModuleMain, &TestModuleVersion, &TestModuleDeinit));
+    }
+
+    void Choose() {
+        ASSERT_TRUE(app.ChooseTool("qf_Test Tool"));
+        gScript.events.clear();
+    }
+    TestToolSink& Sink() { return static_cast<TestToolSink&>(*app.Tools().Sink()); }
+    void SetElevation(double elevation) { sdk.SetLayerElevation(sdk.GetActiveLayer(), elevation, 0); }
+
+    Standin::HostSDK& sdk = app.SDK();
+    Standin::ToolSession& session = app.Tools();
+};
+
+TEST_F(ToolSessionTest, ChoosingInitialisesThenSetsUpAndTheUsersActionsArriveInOrder) {
+    ASSERT_TRUE(app.ChooseTool("qf_Test Tool"));
+    EXPECT_TRUE(app.ToolMoveCursor({5, 6, 0}));
+    EXPECT_TRUE(app.ToolClick({0, 0, 0}));
+    EXPECT_TRUE(app.ToolClick({100, 0, 0}));
+    EXPECT_TRUE(app.ToolModeEvent(1, 2));
+    EXPECT_TRUE(app.ToolDoubleClick());
+    EXPECT_TRUE(app.ToolComplete());
+    EXPECT_TRUE(session.Points().empty()) << "the next run starts without points";
+    EXPECT_TRUE(app.ToolClick({1, 1, 0}));
+    EXPECT_TRUE(app.ToolCancel());
+    EXPECT_TRUE(app.ToolComplete());
+    EXPECT_TRUE(app.ReleaseTool());
+
+    EXPECT_THAT(gScript.events,
+                ElementsAre("Init qf_Test Tool", "DoSetUp new with mode bar", "MouseMove (5, 6, 0)",
+                            "PointAdded 1", "PointAdded 2", "DoModeEvent 0 2 0", "DoDoubleClick",
+                            "HandleComplete 2", "PointAdded 1", "HandleComplete 0", "DoSetDown"));
+    ASSERT_EQ(session.DefaultToolStarts().size(), 1u);
+    EXPECT_EQ(session.DefaultToolStarts()[0].kind, 4);
+    EXPECT_EQ(session.DefaultToolStarts()[0].message, -1);
+    EXPECT_EQ(session.DefaultToolStarts()[0].parametricName, "QV_TestRun");
+    EXPECT_TRUE(app.Doc().Journal().Events().empty()) << "the host opens no undo event around tool events";
+}
+
+TEST_F(ToolSessionTest, WithoutAChosenToolNothingIsSentAndRequestsAnswerNothing) {
+    EXPECT_FALSE(app.ChooseTool("qf_No Such Tool"));
+    EXPECT_FALSE(app.ChooseTool("qf_test tool")) << "universal names are compared exactly";
+    EXPECT_FALSE(app.ToolClick({0, 0, 0}));
+    EXPECT_FALSE(app.ToolMoveCursor({0, 0, 0}));
+    EXPECT_FALSE(app.ToolModeEvent(1, 0));
+    EXPECT_FALSE(app.ToolSetModeText(2, "5"));
+    EXPECT_FALSE(app.ToolDoubleClick());
+    EXPECT_FALSE(app.ToolComplete());
+    EXPECT_FALSE(app.ToolCancel());
+    EXPECT_FALSE(app.ReleaseTool());
+    EXPECT_TRUE(gScript.events.empty());
+
+    EXPECT_EQ(sdk.AddHotSpot(1, {}, "", ""), 0);
+    EXPECT_EQ(sdk.SnapGeometryAdd({}), 0);
+    EXPECT_EQ(sdk.GetToolInteractiveObjects(), nullptr);
+    EXPECT_EQ(sdk.GetToolPointsCount(), 0u);
+    sdk.AddRadioModeGroup(0, {"a.png"});
+    EXPECT_TRUE(session.ModeBar().empty());
+}
+
+TEST_F(ToolSessionTest, TheHostKeepsTheExtensionWhichMakesItsSinkOnceAndDescribesTheToolFromItsStrings) {
+    Choose();
+    Choose();
+    EXPECT_EQ(gScript.extensionsMade, 1);
+    EXPECT_EQ(gScript.sinksMade, 1);
+    const ToolDefinition definition = session.Tool()->GetToolDefinition();
+    EXPECT_EQ(definition.title, TXResStr("DuctComponent", "tool_title"));
+    EXPECT_EQ(definition.title, "Duct");
+    EXPECT_EQ(definition.help, TXResStr("DuctComponent", "tool_help"));
+    EXPECT_EQ(definition.cursorImage, "Vazavazerev/Cursors/SmallCrosshair.png");
+    EXPECT_EQ(definition.minimumCompatibleVersion, 22);
+    EXPECT_EQ(Sink().GetToolName(), "qf_Test Tool");
+    EXPECT_EQ(Sink().GetStatus(), kToolStatus_TwoPoint);
+}
+
+TEST_F(ToolSessionTest, ChoosingAgainSetsTheToolDownFirstAndStartsAFreshModeBar) {
+    Choose();
+    app.ToolClick({1, 2, 0});
+    ASSERT_TRUE(app.ChooseTool("qf_Test Tool"));
+    EXPECT_THAT(gScript.events,
+                ElementsAre("PointAdded 1", "DoSetDown", "Init qf_Test Tool", "DoSetUp new with mode bar"));
+    EXPECT_EQ(session.ModeBar().size(), 3u);
+    EXPECT_TRUE(session.Points().empty());
+}
+
+TEST_F(ToolSessionTest, AToolStillChosenIsSetDownAtShutdown) {
+    Choose();
+    EXPECT_THAT(app.Shutdown(), ::testing::IsEmpty());
+    EXPECT_THAT(gScript.events, ElementsAre("DoSetDown"));
+    EXPECT_FALSE(session.IsActive());
+}
+
+TEST_F(ToolSessionTest, TheModeBarKeepsGroupsItemsTextsEnabledFlagsAndHelpTexts) {
+    Choose();
+    const auto& bar = session.ModeBar();
+    ASSERT_EQ(bar.size(), 3u);
+    EXPECT_EQ(bar[0].kind, Standin::ModeGroupKind::Radio);
+    EXPECT_THAT(bar[0].images, ElementsAre("Left.png", "Center.png", "Right.png"));
+    EXPECT_EQ(bar[0].item, 1u);
+    EXPECT_EQ(bar[1].kind, Standin::ModeGroupKind::EditText);
+    EXPECT_EQ(bar[1].label, "Offset");
+    EXPECT_FALSE(bar[1].enabled);
+    EXPECT_EQ(bar[2].kind, Standin::ModeGroupKind::Button);
+    EXPECT_THAT(session.HelpTexts(), ElementsAre("left", "centre", "right", "offset"));
+
+    EXPECT_FALSE(app.ToolSetModeText(2, "50")) << "a disabled group takes no text";
+    EXPECT_FALSE(app.ToolModeEvent(1, 3)) << "the radio group has three items";
+    EXPECT_FALSE(app.ToolModeEvent(2, 0)) << "an edit-text group is typed into";
+    EXPECT_FALSE(app.ToolModeEvent(3, 1)) << "a button has one item";
+    EXPECT_FALSE(app.ToolModeEvent(4, 0)) << "there is no group 4";
+    EXPECT_FALSE(app.ToolModeEvent(0, 0)) << "groups count from 1";
+    EXPECT_TRUE(gScript.events.empty());
+
+    EXPECT_TRUE(app.ToolModeEvent(1, 0));
+    EXPECT_EQ(bar[0].item, 0u);
+    EXPECT_TRUE(bar[1].enabled);
+    EXPECT_TRUE(app.ToolSetModeText(2, "50"));
+    EXPECT_EQ(bar[1].text, "50");
+    EXPECT_TRUE(app.ToolModeEvent(3, 0));
+    EXPECT_TRUE(app.ToolModeEvent(1, 1));
+    EXPECT_FALSE(bar[1].enabled);
+    EXPECT_THAT(gScript.events, ElementsAre("DoModeEvent 0 0 0", "DoModeEvent 1 0 50", "DoModeEvent 2 0 50",
+                                            "DoModeEvent 0 1 50"));
+
+    sdk.SetModeGroupText(1, "not an edit group");
+    EXPECT_EQ(sdk.GetModeGroupText(1), "");
+    sdk.SetModeBarHelpText("Connector 1");
+    EXPECT_EQ(session.HelpLine(), "Connector 1");
+}
+
+TEST_F(ToolSessionTest, PointsAreReadLayerRelativeOrAbsolute) {
+    SetElevation(1000);
+    std::vector<WorldPt3> relative, absolute;
+    gScript.onComplete = [&](TestToolSink& sink) {
+        relative = sink.Points(false);
+        absolute = sink.Points(true);
+    };
+    Choose();
+    app.ToolClick({10, 20, 30});
+    app.ToolClick({40, 50, 0});
+    app.ToolComplete();
+    EXPECT_THAT(relative, ElementsAre(WorldPt3{10, 20, 30}, WorldPt3{40, 50, 0}, WorldPt3{}));
+    EXPECT_THAT(absolute, ElementsAre(WorldPt3{10, 20, 1030}, WorldPt3{40, 50, 1000}, WorldPt3{}));
+}
+
+TEST_F(ToolSessionTest, AHotSpotIsUnderTheCursorOrTheLastPointWithinATenthOfAMillimetre) {
+    SetElevation(500);
+    std::vector<HotSpotID> ids;
+    gScript.onSetUp = [&](TestToolSink&) {
+        ids.push_back(sdk.AddHotSpot(1, {0, 0, 500}, "Hand.png", "Connector A"));
+        ids.push_back(sdk.AddHotSpot(1, {1000, 0, 600}, "Hand.png", "Connector B"));
+    };
+    HotSpotID atFirstPoint = -1;
+    gScript.onPointAdded = [&](TestToolSink&) { atFirstPoint = sdk.GetHotSpotUnderCursor(true); };
+    Choose();
+    EXPECT_THAT(ids, ElementsAre(1, 2));
+    EXPECT_EQ(session.HotSpots()[1].tooltip, "Connector B");
+
+    struct Case {
+        WorldPt3 cursor;
+        HotSpotID expected;
+    };
+    for (const Case& c : {Case{{0.05, 0, 0}, 1}, Case{{0, 0.11, 0}, 0}, Case{{1000, 0.09, 100}, 2},
+                          Case{{1000, 0, 0}, 0}, Case{{0, 0, 500}, 0}}) {
+        app.ToolMoveCursor(c.cursor);
+        EXPECT_EQ(sdk.GetHotSpotUnderCursor(false), c.expected) << "cursor at " << Text(c.cursor);
+    }
+    EXPECT_EQ(sdk.GetHotSpotUnderCursor(true), 0) << "no point clicked yet";
+    app.ToolClick({1000, 0, 100});
+    EXPECT_EQ(atFirstPoint, 2);
+    sdk.RemoveHotSpot(2);
+    EXPECT_EQ(sdk.GetHotSpotUnderCursor(true), 0);
+    EXPECT_EQ(sdk.AddHotSpot(1, {}, "", ""), 3) << "identifiers are not reused";
+}
+
+TEST_F(ToolSessionTest, PointsAfterAConstraintFollowItsLineUntilTheRunEnds) {
+    SetElevation(100);
+    gScript.onPointAdded = [&](TestToolSink& sink) {
+        if (sink.Points(false).size() == 2) // the first point (and the end marker)
+            sdk.SetToolConstraint(sink.Points(true)[0], {1, 1, 0});
+    };
+    Choose();
+    app.ToolClick({0, 0, 0});
+    app.ToolMoveCursor({10, 0, 0});
+    EXPECT_EQ(session.Cursor(), (WorldPt3{5, 5, 0}));
+    app.ToolClick({10, 0, 7});
+    EXPECT_THAT(session.Points(), ElementsAre(WorldPt3{0, 0, 0}, WorldPt3{5, 5, 0}));
+    ASSERT_TRUE(session.Constraint());
+    EXPECT_EQ(session.Constraint()->point, (WorldPt3{0, 0, 100}));
+
+    app.ToolComplete();
+    EXPECT_FALSE(session.Constraint());
+    app.ToolClick({3, 0, 0});
+    app.ToolClick({10, 0, 0}); // constrained again from its first point
+    app.ToolCancel();
+    app.ToolClick({3, 0, 0});
+    app.ToolClick({20, 0, 0});
+    EXPECT_THAT(session.Points(), ElementsAre(WorldPt3{3, 0, 0}, WorldPt3{11.5, 8.5, 0}));
+}
+
+TEST_F(ToolSessionTest, TheObjectUnderTheCursorIsTheTopmostVisibleOneWhoseGeometryItLiesOn) {
+    Choose();
+    const auto line = [&](const WorldPt3& a, const WorldPt3& b) {
+        MCObjectHandle polygon = sdk.Create3DPolygon();
+        sdk.AddVertex(polygon, a);
+        sdk.AddVertex(polygon, b);
+        return polygon;
+    };
+    MCObjectHandle along = line({0, 0, 0}, {100, 0, 0});
+    MCObjectHandle across = line({50, -50, 300}, {50, 50, 300});
+    MCObjectHandle group = sdk.CreateGroup();
+    MCObjectHandle grouped = line({0, 200, 0}, {100, 200, 0});
+    sdk.AddObjectToContainer(grouped, group);
+    MCObjectHandle other = sdk.CreateLayer("Hidden");
+    MCObjectHandle hidden = line({0, 400, 0}, {100, 400, 0});
+    sdk.AddObjectToContainer(hidden, other);
+    sdk.SetLayerVisibility(other, -1);
+
+    struct Case {
+        WorldPt3 cursor;
+        MCObjectHandle expected;
+    };
+    for (const Case& c :
+         {Case{{20, 0.09, 0}, along}, Case{{20, 0.2, 0}, nullptr}, Case{{50, 0, 0}, across},
+          Case{{100.05, 0, 0}, along}, Case{{30, 200, 0}, group}, Case{{30, 400, 0}, nullptr}}) {
+        app.ToolMoveCursor(c.cursor);
+        EXPECT_EQ(sdk.GetObjectUnderCursor(), c.expected) << "cursor at " << Text(c.cursor);
+    }
+    session.SetObjectUnderCursor(hidden);
+    EXPECT_EQ(sdk.GetObjectUnderCursor(), hidden) << "the object a test puts under the cursor";
+}
+
+TEST_F(ToolSessionTest, FeedbackIsClearedAndDrawnAndSnapGeometryCountsFromOne) {
+    Choose();
+    sdk.DrawFeedbackLine3D({0, 0, 0}, {1, 0, 0});
+    sdk.ClearToolFeedback();
+    sdk.DrawFeedbackLine3D({0, 0, 0}, {0, 0, 500});
+    EXPECT_THAT(session.Feedback(), ElementsAre(Standin::FeedbackLine{{0, 0, 0}, {0, 0, 500}}));
+    EXPECT_EQ(session.FeedbackClears(), 1u);
+
+    EXPECT_EQ(Sink().AddSnap({1, 2, 3}), 1);
+    EXPECT_EQ(Sink().AddSnap({4, 5, 6}), 2);
+    sdk.SnapGeometryRemove(1);
+    ASSERT_EQ(session.SnapGeometry().size(), 1u);
+    EXPECT_EQ(session.SnapGeometry().at(2), (WorldPt3{4, 5, 6}));
+}
+
+TEST_F(ToolSessionTest, InteractiveObjectsLiveInAContainerOutsideTheDrawing) {
+    Choose();
+    MCObjectHandle container = sdk.GetToolInteractiveObjects();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(sdk.GetToolInteractiveObjects(), container);
+    EXPECT_FALSE(app.Doc().Contains(container));
+    MCObjectHandle polygon = sdk.Create3DPolygon();
+    sdk.SetObjectName(polygon, "Preview");
+    ASSERT_TRUE(sdk.AddObjectToContainer(polygon, container));
+    EXPECT_FALSE(app.Doc().Contains(polygon));
+    EXPECT_EQ(sdk.GetNamedObject("Preview"), nullptr);
+    EXPECT_TRUE(app.Doc().Members(app.Doc().ActiveLayer()).empty());
+    EXPECT_EQ(app.Doc().Members(container).size(), 1u);
+
+    sdk.ClearToolInteractiveObjects();
+    EXPECT_TRUE(app.Doc().Members(container).empty());
+}
+
+TEST_F(ToolSessionTest, AValueQuestionDuringAToolEventIsAnsweredByTheRespondersOrCancelled) {
+    std::vector<int16_t> results;
+    std::vector<double> values;
+    gScript.onComplete = [&](TestToolSink&) {
+        VWFC::VWUI::CRealDialog dialog("Radius", 100.0, kEditControlDimension);
+        results.push_back(dialog.RunDialogLayout(""));
+        values.push_back(dialog.GetValue());
+    };
+    Choose();
+    app.Dialogs().Respond([](Standin::DialogUser& user) {
+        user.SetValue(3, "250");
+        user.OK();
+    });
+    app.ToolComplete();
+    app.ToolComplete();
+    EXPECT_THAT(results, ElementsAre(kDialogResult_OK, kDialogResult_Cancel));
+    EXPECT_THAT(values, ElementsAre(250.0, 0.0));
+    EXPECT_THAT(app.Dialogs().Unanswered(), ElementsAre("Radius"));
+}
+
+// A run the tool makes only to look at its neighbours: made and deleted while the host keeps no created
+// objects, it leaves nothing behind; the same made while they are kept is recorded, announced and numbered.
+TEST_F(ToolSessionTest, ATemporaryObjectGetsNoStateNoUniqueNumberAndNoUndoRecordAndLeavesNoTrace) {
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "temporary");
+        sdk.SupportUndoAndRemove();
+        sdk.NameUndoEvent("Run");
+        EXPECT_TRUE(sdk.GetKeepCreatedObjects());
+        sdk.SetKeepCreatedObjects(keep);
+        EXPECT_EQ(sdk.GetKeepCreatedObjects(), keep);
+        MCObjectHandle path = sdk.Create3DPolygon();
+        sdk.AddVertex(path, {0, 0, 0});
+        sdk.AddVertex(path, {1000, 0, 0});
+        const size_t deliveriesBefore = app.ObjectUpdates().Deliveries().size();
+        MCObjectHandle run = sdk.CreateCustomObjectPath("QV_PipeComponent", sdk.ConvertToNurbs(path, false));
+        ASSERT_NE(run, nullptr);
+        const MCObjectHandle record = sdk.GetParametricRecord(run);
+        const TXString uid =
+            Standin::Document::FieldValue(record, Standin::Document::FieldIndex(record, "UID")).value_or("");
+        const size_t created = app.ObjectUpdates().Deliveries().size() - deliveriesBefore;
+        sdk.DeleteObject(run);
+        sdk.SetKeepCreatedObjects(true);
+        sdk.EndUndoEvent();
+
+        const size_t all = app.ObjectUpdates().Deliveries().size() - deliveriesBefore;
+        const std::vector<Standin::UndoRecord>& records = app.Doc().Journal().Events().back().records;
+        if (keep) {
+            EXPECT_GT(created, 0u);
+            EXPECT_GT(all, created) << "state 14 before the delete";
+            EXPECT_NE(uid, "-1");
+            EXPECT_FALSE(records.empty());
+        } else {
+            EXPECT_EQ(all, 0u);
+            EXPECT_EQ(uid, "-1");
+            EXPECT_TRUE(records.empty());
+        }
+    }
+}
+
+TEST_F(ToolSessionTest, ProgramVariable1034IsABooleanTheToolsSaveAndRestore) {
+    TVariableBlock value;
+    ASSERT_TRUE(sdk.GetProgramVariable(1034, value));
+    EXPECT_EQ(value.GetType(), TVariableBlock::kBoolean);
+    EXPECT_TRUE(sdk.SetProgramVariable(1034, TVariableBlock(true)));
+    EXPECT_FALSE(sdk.SetProgramVariable(1034, TVariableBlock(int16_t{1})));
+    ASSERT_TRUE(sdk.GetProgramVariable(1034, value));
+    bool on = false;
+    EXPECT_TRUE(value.GetBoolean(on));
+    EXPECT_TRUE(on);
+}
+
+} // namespace
