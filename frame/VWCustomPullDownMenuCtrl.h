@@ -12,6 +12,7 @@ class VWCustomPullDownMenuCtrl : public VWPullDownMenuCtrl {
 public:
     explicit VWCustomPullDownMenuCtrl(int32_t controlId) : VWPullDownMenuCtrl(controlId) {}
 
+    using VWPullDownMenuCtrl::CreateControl;
     // False for a null dialog. The two flags are not used.
     virtual bool CreateControl(VWDialog* dialog, int16_t width, bool, bool);
 

@@ -15,7 +15,7 @@ using VazavaZerev::Extension::kObjectState_BeforeDelete;
 using VazavaZerev::Extension::kObjectState_Changed;
 using VazavaZerev::Extension::kObjectState_Created;
 
-class UpdateSupports::Context : public IObjUpdateSupportContext {
+class UpdateSupports::Context final : public IObjUpdateSupportContext {
 public:
     Context(UpdateSupports& owner, Support& support) : fOwner(owner), fSupport(support) {}
 

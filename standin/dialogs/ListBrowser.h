@@ -10,7 +10,7 @@
 
 namespace Standin {
 
-class ListBrowser : public IListBrowser {
+class ListBrowser final : public IListBrowser {
 public:
     struct Choice {
         TXString text;

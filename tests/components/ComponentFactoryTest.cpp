@@ -94,7 +94,8 @@ TEST_F(ComponentFactoryTest, EveryDisciplineAndKindGetsItsLeafClass) {
             continue;
         }
         ASSERT_NE(made.wrapper, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*made.wrapper)), *c.leaf);
+        const auto& wrapper = *made.wrapper;
+        EXPECT_EQ(std::type_index(typeid(wrapper)), *c.leaf);
         EXPECT_EQ(made.wrapper->GetDiscipline(), c.discipline);
         EXPECT_EQ(made.wrapper->GetComponentSettings().componentType, c.kind);
     }
