@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 using nlohmann::json;
@@ -41,6 +44,13 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     // The branch leg points from the junction's centre at (4000, 0) down to the branch; without a length of
     // its own it is marked at half the junction's 800 mm.
     EXPECT_EQ(step("object-info")["markedPoints"], json::parse("[[4000.0, -400.0, 2800.0]]"));
+    // The 500 x 300 main hangs at 2.8 m: its body spans 150 mm above and below.
+    std::map<std::string, std::string> elevations;
+    for (const json& row : step("object-info")["rows"])
+        if (row.value("parameter", "").ends_with("Elevation"))
+            elevations[row["parameter"]] = row["value"];
+    EXPECT_THAT(elevations, ::testing::ElementsAre(::testing::Pair("BottomElevation", "2650 mm"),
+                                                   ::testing::Pair("TopElevation", "2950 mm")));
     EXPECT_THAT(ReadText(out / "demo" / "plan.svg"), ::testing::HasSubstr(">500x300</text>"))
         << "the tag label shows the duct's size";
     EXPECT_TRUE(report["leaks"].empty());
