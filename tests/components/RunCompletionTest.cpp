@@ -136,6 +136,29 @@ TEST_F(RunCompletionTest, InLineWithAGroupOfTheSameFamilyTheGroupGrows) {
     ExpectPath(drawn[0].path, {{0, 0, 0}, {5000, 0, 0}}, "group");
 }
 
+TEST_F(RunCompletionTest, InLineBeyondEitherEndOfAGroupTheGroupGrowsThere) {
+    struct Case {
+        const char* name;
+        std::vector<WorldPt3> clicks;
+        std::vector<VWPoint3D> group;
+    };
+    const Case cases[] = {
+        {"from beyond the end onto it", {{5000, 0, 0}, {3000, 0, 0}}, {{0, 0, 0}, {5000, 0, 0}}},
+        {"from before the start onto it", {{-2000, 0, 0}, {0, 0, 0}}, {{-2000, 0, 0}, {3000, 0, 0}}},
+        {"from the start away from the group", {{0, 0, 0}, {-2000, 0, 0}}, {{-2000, 0, 0}, {3000, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Draw({{0, 0, 0}, {3000, 0, 0}});
+        Draw(c.clicks);
+
+        const std::vector<Component> drawn = Components();
+        ASSERT_EQ(drawn.size(), 1u);
+        ExpectPath(drawn[0].path, c.group, "group");
+        Doc().Delete(drawn[0].object);
+    }
+}
+
 TEST_F(RunCompletionTest, ARunThatDoublesBackOverAGroupLeavesItAndIsMadeAsClicked) {
     struct Case {
         const char* name;
