@@ -1,7 +1,8 @@
 // The run completion of the component tools: the clicked points become one segment group joined to what it
 // meets. A junction met on its line gets a new leg; a straight group met on its line is split by a new
 // junction; a component met at an angle gets an elbow, a size change a transition (a met transition is
-// re-tapered instead); a group of the same family met end to end in line grows instead of a new run.
+// re-tapered instead); a group of the same family met end to end in line grows instead of a new run. A
+// run that goes back over a component from one of its spots leaves it alone.
 // Everything happens in the one undo event "Create MEP Component".
 
 #include "components/VWToolDefault3DLine_EventSink.h"
@@ -21,6 +22,7 @@
 #include "services/MathUtilsExt.h"
 #include "services/UtilityLayers.h"
 
+#include <algorithm>
 #include <cmath>
 
 using VWFC::Definitions::Alerts;
@@ -178,6 +180,15 @@ void VWToolDefault3DLine_EventSink::HandleComplete() {
     }
     gSDK->DeleteObject(temporary);
     gSDK->SetKeepCreatedObjects(keep);
+    // A component the run doubles back over, from one of its spots, is left as it is: the run does not join
+    // it, there or on its line.
+    std::vector<MCObjectHandle> overlaid;
+    for (const sAdjacentComponent& met : neighbours)
+        if (DoublesBack(met, path, join.elevation))
+            overlaid.push_back(met.object);
+    std::erase_if(neighbours, [&overlaid](const sAdjacentComponent& met) {
+        return std::find(overlaid.begin(), overlaid.end(), met.object) != overlaid.end();
+    });
 
     join.profileRotation = neighbours.empty() ? fSettings.profileRotation : 0;
     for (const sAdjacentComponent& met : neighbours) {
@@ -254,26 +265,44 @@ void VWToolDefault3DLine_EventSink::JoinOnLine(const sAdjacentComponent& met, sR
     meeting = atRunEnd ? meeting - fRunDirection * radius : meeting + fRunDirection * radius;
 }
 
-void VWToolDefault3DLine_EventSink::JoinAtSpot(const sAdjacentComponent& met, sRunJoin& join) {
+bool VWToolDefault3DLine_EventSink::SetNeighbourPiece(const sAdjacentComponent& met, double elevation) {
     const size_t count = met.path.GetVertexCount();
     if (count < 2)
-        return;
-    // The piece of the met component at the spot, pointing along its path; from the centre to the leg end
-    // for a junction's leg.
+        return false;
     const bool metAtStart = met.otherSpotIndex == 0;
-    fNeighbourStart = RunCoordinates(met, met.path.GetVertexAt(metAtStart ? 0 : count - 2), join.elevation);
-    fNeighbourEnd = RunCoordinates(met, met.path.GetVertexAt(metAtStart ? 1 : count - 1), join.elevation);
+    fNeighbourStart = RunCoordinates(met, met.path.GetVertexAt(metAtStart ? 0 : count - 2), elevation);
+    fNeighbourEnd = RunCoordinates(met, met.path.GetVertexAt(metAtStart ? 1 : count - 1), elevation);
     if (met.componentType == MEP::kJunction &&
         VWFC::VWObjects::VWMEPJunctionObj::IsLegSpot(met.otherSpotIndex)) {
         const std::vector<VWPoint3D> spots =
             VWFC::VWObjects::VWMEPJunctionObj(met.object).GetConnectionSpots();
         if (size_t(met.otherSpotIndex) < spots.size()) {
             fNeighbourStart = (fNeighbourStart + fNeighbourEnd) * 0.5;
-            fNeighbourEnd = spots[met.otherSpotIndex] - VWPoint3D(0, 0, join.elevation);
+            fNeighbourEnd = spots[met.otherSpotIndex] - VWPoint3D(0, 0, elevation);
         }
     }
     fNeighbourVector = fNeighbourEnd - fNeighbourStart;
     fNeighbourDirection = fNeighbourVector.GetNormalized();
+    return true;
+}
+
+bool VWToolDefault3DLine_EventSink::DoublesBack(const sAdjacentComponent& met, const VWPolygon3D& runPath,
+                                                double elevation) {
+    const size_t count = runPath.GetVertexCount();
+    if (met.onLine || count < 2 || !SetNeighbourPiece(met, elevation))
+        return false;
+    // The piece points into the component at its start spot and out of it at every other spot.
+    const VWPoint3D intoComponent = met.otherSpotIndex == 0 ? fNeighbourDirection : -fNeighbourDirection;
+    const bool atRunEnd = met.ownSpotIndex == 1;
+    const VWPoint3D meeting = runPath.GetVertexAt(atRunEnd ? count - 1 : 0);
+    const VWPoint3D next = runPath.GetVertexAt(atRunEnd ? count - 2 : 1);
+    return MathUtils::Equalish((next - meeting).GetNormalized(), intoComponent, kDirectionTolerance);
+}
+
+void VWToolDefault3DLine_EventSink::JoinAtSpot(const sAdjacentComponent& met, sRunJoin& join) {
+    if (!SetNeighbourPiece(met, join.elevation))
+        return;
+    const bool metAtStart = met.otherSpotIndex == 0;
 
     bool upN = false, downN = false, upR = false, downR = false;
     const bool nonLevelN = MathUtilsExt::DirectionIsVertical(fNeighbourDirection, upN, downN, 1.0);

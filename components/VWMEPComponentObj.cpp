@@ -246,8 +246,10 @@ void VWMEPComponentObj::CalculateConstraints() {
     // A path without length has no slope; 0 stands for it.
     SetParamReal("Slope", fSettings.length == 0 ? 0 : (endOffset - startOffset) / fSettings.length);
 
-    double top = 0;
-    double bottom = 0;
+    // The range starts at the path's first vertex, so that it holds the level the component hangs at even
+    // when its origin lies elsewhere (a path that keeps its heights in its vertices).
+    double top = f3DPath.GetVertexAt(0).z;
+    double bottom = top;
     for (MCObjectHandle member = gSDK->FirstMemberObj(fObject); member; member = gSDK->NextObject(member)) {
         const ObjectKind kind = gSDK->GetObjectType(member);
         if (kind == 0 || kind == 90)

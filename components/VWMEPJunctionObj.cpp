@@ -163,21 +163,19 @@ int32_t VWMEPJunctionObj::ReDrawObject() {
     if (!HasMainRun())
         return kObjectEventNoError;
     ComputeSidePoints();
-    const double halfLength =
-        FittingLineHalfLength(fDisciplineSettings.get(), fSettings.startDimension.width.outer);
     if (fSettings.DrawsModel())
         gSDK->AddObjectToContainer(gSDK->CreateLocus3D(Centre().AsWorldPt3()), fObject);
     if (fSettings.DrawsPlan())
-        DrawPlanMainRun(halfLength);
+        DrawPlanMainRun();
     if (fSettings.DrawsModel())
         DrawModelMainRun();
     for (const sUserData_JunctionLeg& leg : fLegs)
-        DrawLeg(leg, halfLength);
+        DrawLeg(leg);
     SetParamReal("Radius", fRadius);
     return 0;
 }
 
-void VWMEPJunctionObj::DrawPlanMainRun(double fittingLineHalfLength) {
+void VWMEPJunctionObj::DrawPlanMainRun() {
     const MCObjectHandle plan = AddPlanPolygon(fObject, f2DPath, fDrawingClass.GetClassIndex());
     if (plan && fSettings.showDirection)
         UseClassArrow(plan);
@@ -206,9 +204,10 @@ void VWMEPJunctionObj::DrawPlanMainRun(double fittingLineHalfLength) {
     }
     if (straightUpOrDown)
         return;
+    const double halfLength =
+        FittingLineHalfLength(fDisciplineSettings.get(), fSettings.startDimension.width.outer);
     for (const VWPoint3D& end : {p0, p1})
-        AddFittingLine(fObject, end.AsVWPoint2D(), planDirection, fittingLineHalfLength,
-                       fDrawingClass.GetClassIndex());
+        AddFittingLine(fObject, end.AsVWPoint2D(), planDirection, halfLength, fDrawingClass.GetClassIndex());
 }
 
 void VWMEPJunctionObj::DrawModelMainRun() {
@@ -222,7 +221,7 @@ void VWMEPJunctionObj::DrawModelMainRun() {
         DrawBody(path, fSettings.insulation, fSettings.lining);
 }
 
-void VWMEPJunctionObj::DrawLeg(const sUserData_JunctionLeg& leg, double fittingLineHalfLength) {
+void VWMEPJunctionObj::DrawLeg(const sUserData_JunctionLeg& leg) {
     const VWPoint3D centre = Centre();
     const double length = LegLength(leg);
     const VWPoint3D end = centre + leg.direction * length;
@@ -239,7 +238,8 @@ void VWMEPJunctionObj::DrawLeg(const sUserData_JunctionLeg& leg, double fittingL
 
     if (fSettings.DrawsPlan()) {
         AddPlanPolygon(fObject, legRun.Get2DPolygon(), fDrawingClass.GetClassIndex());
-        AddFittingLine(fObject, end.AsVWPoint2D(), (end - centre).AsVWPoint2D(), fittingLineHalfLength,
+        AddFittingLine(fObject, end.AsVWPoint2D(), (end - centre).AsVWPoint2D(),
+                       FittingLineHalfLength(fDisciplineSettings.get(), LegDimension(leg).width.outer),
                        fDrawingClass.GetClassIndex());
     }
     // A junction drawn in plan only keeps no model line of its legs, as it keeps none of its main run; a leg
@@ -250,18 +250,23 @@ void VWMEPJunctionObj::DrawLeg(const sUserData_JunctionLeg& leg, double fittingL
         ExtrudeLeg(leg, legPath);
 }
 
+sMEPDimension VWMEPJunctionObj::LegDimension(const sUserData_JunctionLeg& leg) const {
+    sMEPDimension dimension = fSettings.startDimension;
+    if (leg.dimensionType == 0)
+        return dimension;
+    if (leg.shape != -1)
+        dimension.shape = MEP::eShape(leg.shape);
+    const sMEPMaterial material = FindMaterialByName(fMaterials, fSettings.material);
+    if (!leg.widthText.IsEmpty())
+        dimension.width = FindMaterialSize(material.sizes, leg.widthText, true);
+    if (!leg.heightText.IsEmpty())
+        dimension.height = FindMaterialSize(material.sizes, leg.heightText, false);
+    return dimension;
+}
+
 void VWMEPJunctionObj::ExtrudeLeg(const sUserData_JunctionLeg& leg, MCObjectHandle legPath) {
     const sMEPDimension junctionDimension = fSettings.startDimension;
-    const bool ownSizes = leg.dimensionType != 0;
-    if (ownSizes && leg.shape != -1)
-        fSettings.startDimension.shape = MEP::eShape(leg.shape);
-    if (ownSizes) {
-        const sMEPMaterial material = FindMaterialByName(fMaterials, fSettings.material);
-        if (!leg.widthText.IsEmpty())
-            fSettings.startDimension.width = FindMaterialSize(material.sizes, leg.widthText, true);
-        if (!leg.heightText.IsEmpty())
-            fSettings.startDimension.height = FindMaterialSize(material.sizes, leg.heightText, false);
-    }
+    fSettings.startDimension = LegDimension(leg);
     const sMEPDimension& legDimension = fSettings.startDimension;
     sInsulationData insulation = fSettings.insulation;
     insulation.width = legDimension.width.outer;

@@ -67,10 +67,14 @@ private:
     void ComputeSidePoints();
 
     // Plan graphics of the main run: plan path, tee symbols and fitting lines.
-    void DrawPlanMainRun(double fittingLineHalfLength);
+    void DrawPlanMainRun();
     // Model graphics of the main run: snap loci, the 3D path or the body with insulation and lining.
     void DrawModelMainRun();
-    void DrawLeg(const sUserData_JunctionLeg& leg, double fittingLineHalfLength);
+    // The leg's path, plan graphics (its fitting line as wide as the leg) and body.
+    void DrawLeg(const sUserData_JunctionLeg& leg);
+    // The leg's shape and sizes: the junction's; for a leg of its own dimension type, its shape (when it
+    // has one) and the sizes its width and height texts name in the junction's material (each when given).
+    sMEPDimension LegDimension(const sUserData_JunctionLeg& leg) const;
     // The leg's body along its path, drawn with the leg's shape and sizes in place of the junction's.
     void ExtrudeLeg(const sUserData_JunctionLeg& leg, MCObjectHandle legPath);
 

@@ -99,6 +99,13 @@ protected:
     VWFC::Math::VWPolygon3D RunPath(bool plan, const sToolHotSpot* startConnector, double elevation) const;
     // A junction, or a straight segment group, met on its line.
     void JoinOnLine(const sAdjacentComponent& met, sRunJoin& join);
+    // The piece of a component met at a spot (neighbour start, end, vector and direction, in the run's
+    // coordinates): the piece at that end of its path, pointing along the path; from the centre to the leg
+    // end for a junction's leg. False for a path of fewer than two vertices.
+    bool SetNeighbourPiece(const sAdjacentComponent& met, double elevation);
+    // Whether the run's piece at the spot where it meets the component goes back along the component's
+    // piece there instead of away from it.
+    bool DoublesBack(const sAdjacentComponent& met, const VWFC::Math::VWPolygon3D& runPath, double elevation);
     // A component met at one of its connection spots.
     void JoinAtSpot(const sAdjacentComponent& met, sRunJoin& join);
     bool AddElbow(const TXString& material, const sMEPDimension& dimension,

@@ -62,7 +62,7 @@ public:
     virtual bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) = 0;
     virtual WorldRect GetObjectBounds(MCObjectHandle object) = 0;
     // The box in space around the object, in the coordinates of its container; empty (inverted) for a
-    // null handle or an object without geometry.
+    // null handle, an object without geometry or a plan object (drawn in the plan alone).
     virtual WorldCube GetObjectCube(MCObjectHandle object) = 0;
 
     // Visits objects in drawing order; returns the number of objects visited.

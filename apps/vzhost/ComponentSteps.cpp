@@ -10,6 +10,7 @@
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPSizingSupport.h"
 #include "host/VWIID.h"
+#include "standin/document/FieldChoices.h"
 
 #include <cmath>
 #include <iomanip>
@@ -125,16 +126,14 @@ std::string Parameter(const HostObject* object, const char* name) {
     return index < 0 ? std::string() : Standin::Document::FieldValue(record, index)->GetStdString();
 }
 
-// The label of the component's kind, from the choices of its type's "ComponentType".
-std::string KindLabel(const Standin::Document& document, const HostObject* object) {
-    const std::string value = Parameter(object, "ComponentType");
-    if (const auto* type = document.FindParametricType(object->universalName))
-        for (const Standin::ParameterDefinition& parameter : type->parameters)
-            if (parameter.name == "ComponentType")
-                for (size_t k = 0; k < parameter.choices.GetSize(); ++k)
-                    if (parameter.choices[k] == TXString(value) && k < parameter.localizedChoices.GetSize())
-                        return parameter.localizedChoices[k].GetStdString();
-    return value;
+// A parameter as a user sees it: a choice by its text, as the Object-Info pane shows it.
+std::string ShownParameter(const HostObject* object, const char* name) {
+    const HostObject* record = Standin::Document::ParametricRecord(object);
+    const int16_t index = Standin::Document::FieldIndex(record, name);
+    return index < 0 ? std::string()
+                     : Standin::ShownValue(*Standin::Document::Field(record, index),
+                                           Standin::Document::FieldValue(record, index).value_or(TXString()))
+                           .GetStdString();
 }
 
 // Shows an internal value in the display unit of the discipline, with its mark, through the module's
@@ -293,8 +292,8 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
     fApp.SDK().ResetObject(object);
 
     const std::string label = Standin::Document::Label(object);
-    fConsole << "  drew " << discipline.key << " " << KindLabel(document, object) << " " << label << " "
-             << Parameter(object, "Size") << ", " << Fixed(Parameter(object, "Length"), 0) << " mm\n";
+    fConsole << "  drew " << discipline.key << " " << ShownParameter(object, "ComponentType") << " " << label
+             << " " << Parameter(object, "Size") << ", " << Fixed(Parameter(object, "Length"), 0) << " mm\n";
     return {{"created", label}, {"size", Parameter(object, "Size")}, {"length", Parameter(object, "Length")}};
 }
 
@@ -352,7 +351,7 @@ Json ScenarioPlayer::ComponentTable(const Json&) {
         };
         std::vector<std::string> row = {
             Standin::Document::Label(object),
-            std::string(discipline->key) + " " + KindLabel(document, object),
+            std::string(discipline->key) + " " + ShownParameter(object, "ComponentType"),
             Parameter(object, "Size"),
             Fixed(Parameter(object, "Length"), 0) + " mm",
             shown("Flow", VWFC::Definitions::eCustomUnit_Flow),
@@ -360,7 +359,7 @@ Json ScenarioPlayer::ComponentTable(const Json&) {
             hydraulic ? Fixed(Parameter(object, "FrictionFactor"), 4) : std::string(),
             shown("PressureDrop", VWFC::Definitions::eCustomUnit_Pressure),
             hydraulic ? Fixed(Parameter(object, "ReynoldsNumber"), 0) : std::string(),
-            hydraulic ? Parameter(object, "FlowState") : std::string(),
+            hydraulic ? ShownParameter(object, "FlowState") : std::string(),
         };
         Json entry = Json::object();
         for (size_t k = 0; k < row.size(); ++k)

@@ -2,6 +2,7 @@
 
 #include "host/FieldStyles.h"
 #include "standin/application/Application.h"
+#include "standin/document/FieldChoices.h"
 
 #include <optional>
 
@@ -27,10 +28,7 @@ void AddParameterControl(Dialog& dialog, TControlID id, const FieldDefinition& f
     } else if (field.style == FieldStyle::kPopup && field.choices.GetSize() > 0) {
         DialogControl* menu = dialog.AddControl(ControlKind::PullDownMenu, id, label);
         for (size_t index = 0; index < field.choices.GetSize(); ++index) {
-            const TXString shown = index < field.localizedChoices.GetSize()
-                                       ? field.localizedChoices.GetAt(index)
-                                       : field.choices.GetAt(index);
-            menu->choices.push_back(shown);
+            menu->choices.push_back(ChoiceText(field, index));
             menu->selected.push_back(int32_t(index) == ChoiceIndex(field, value));
         }
     } else if (field.style == FieldStyle::kStaticText) {

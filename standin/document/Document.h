@@ -212,7 +212,9 @@ public:
     std::vector<HostObject*> Traverse(int16_t option) const;
     // In world coordinates; empty when the object has no geometry.
     WorldRect Bounds(const HostObject* object) const;
-    // The box in space around the object, in its container's coordinates.
+    // The box in space around the object, in its container's coordinates. Plan objects (lines, rectangles,
+    // rounded rectangles, polygons, ovals, arcs, polylines, plan loci and texts) take up no room in space:
+    // their box is empty, and that of a container is its other contents' box.
     WorldCube Cube(const HostObject* object) const;
 
     // --- Undo ---

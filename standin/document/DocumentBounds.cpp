@@ -117,6 +117,24 @@ void ExtendBySweep(WorldCube& cube, const HostObject* extrusion) {
     }
 }
 
+// Plan objects are drawn in the plan alone; they take up no room in space.
+bool IsPlanObject(const HostObject* object) {
+    switch (object->kind) {
+    case ObjectKinds::Line:
+    case ObjectKinds::Rectangle:
+    case ObjectKinds::RoundedRectangle:
+    case ObjectKinds::Polygon:
+    case ObjectKinds::Oval:
+    case ObjectKinds::Arc:
+    case ObjectKinds::Polyline:
+    case ObjectKinds::Locus2D:
+    case ObjectKinds::Text:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 WorldRect Document::Bounds(const HostObject* object) const {
@@ -156,7 +174,7 @@ WorldRect Document::Bounds(const HostObject* object) const {
 
 WorldCube Document::Cube(const HostObject* object) const {
     WorldCube cube;
-    if (!object)
+    if (!object || IsPlanObject(object))
         return cube;
     for (const WorldPt3& point : object->points)
         Extend(cube, Transformed(object->matrix, point));

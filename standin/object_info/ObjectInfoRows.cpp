@@ -2,6 +2,7 @@
 
 #include "host/FieldStyles.h"
 #include "standin/document/Document.h"
+#include "standin/document/FieldChoices.h"
 
 namespace Standin {
 
@@ -56,9 +57,7 @@ SShapePaneWidget* ObjectInfoRows::AddParamWidget(int32_t widgetID, const TXStrin
     row->SetParameterStyle(field->style);
     if (row->Record().fType == kWidgetPopUp)
         for (size_t choice = 0; choice < field->choices.GetSize(); ++choice)
-            row->AddChoice(field->choices.GetAt(choice), choice < field->localizedChoices.GetSize()
-                                                             ? field->localizedChoices.GetAt(choice)
-                                                             : field->choices.GetAt(choice));
+            row->AddChoice(field->choices.GetAt(choice), ChoiceText(*field, choice));
     return &row->Record();
 }
 

@@ -339,6 +339,29 @@ TEST_F(ComponentPaneTest, TheChosenSizeShowsItsOuterAndInnerMeasuresAndTheMateri
     EXPECT_EQ(Shown("Inner height"), "98.8 mm");
 }
 
+TEST_F(ComponentPaneTest, TheElevationsSpanTheDuctAtTheHeightItHangsAt) {
+    struct Case {
+        const char* name;
+        double z; // of the path
+        const char* display;
+        const char* top;
+        const char* bottom;
+    };
+    const Case cases[] = {
+        {"hung below the ceiling", 2800, "1", "2900 mm", "2700 mm"},
+        {"hung below the ceiling, with plan graphics", 2800, "2", "2900 mm", "2700 mm"},
+        {"hung below the ceiling, in plan only", 2800, "0", "2800 mm", "2800 mm"},
+        {"at the origin's level", 0, "2", "100 mm", "-100 mm"},
+        {"below the origin's level", -500, "2", "-400 mm", "-600 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(pane.Show(DuctGroup({{0, 0, c.z}, {3000, 0, c.z}}, {{"Display", c.display}})));
+        EXPECT_EQ(Shown("TopElevation"), c.top);
+        EXPECT_EQ(Shown("BottomElevation"), c.bottom);
+    }
+}
+
 TEST_F(ComponentPaneTest, APipePaneHasNoHeightAndNamesDiametersWhileRound) {
     ASSERT_TRUE(pane.Show(PipeGroup({{0, 0, 0}, {1000, 0, 0}})));
     EXPECT_FALSE(Visible("Shape"));

@@ -400,6 +400,38 @@ TEST_F(JunctionTest, FittingLinesCrossTheEndsSquareToTheirPieces) {
     ExpectPoints(lines[2], {{189, 300, 0}, {211, 300, 0}});
 }
 
+TEST_F(JunctionTest, ALegsFittingLineIsAsWideAsTheLeg) {
+    struct Case {
+        const char* name;
+        sUserData_JunctionLeg leg;
+        bool bySize;
+        double halfLength; // of the leg's line
+    };
+    sUserData_JunctionLeg sizeOfItsOwnButInherited = OwnSizeLeg({0, 1, 0}, "28");
+    sizeOfItsOwnButInherited.dimensionType = 0;
+    const Case cases[] = {
+        {"a leg of its own size", OwnSizeLeg({0, 1, 0}, "28"), true, 14},
+        {"a leg of the junction's size", Leg({0, 1, 0}), true, 11},
+        {"a leg with a size text that inherits the junction's", sizeOfItsOwnButInherited, true, 11},
+        {"a leg of its own size without a width text", OwnSizeLeg({0, 1, 0}, ""), true, 11},
+        {"fixed-length lines", OwnSizeLeg({0, 1, 0}, "28"), false, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeSettings<VWFC::Definitions::PipingSettings>([&c](VWFC::Definitions::MEPSettings& settings) {
+            settings.ShowFittingLines = true;
+            settings.FittingLines_BySize = c.bySize;
+            settings.FittingLines_Length = 50;
+        });
+        const MCObjectHandle junction = Junction(kMainRun, {c.leg}, {{"Display", "0"}});
+        const std::vector<HostObject*> lines = Drawn(junction, ObjectKinds::Line);
+        ASSERT_EQ(lines.size(), 3u);
+        const double mainHalf = c.bySize ? 11 : 50;
+        ExpectPoints(Points(lines[0]->points), {{0, mainHalf, 0}, {0, -mainHalf, 0}});
+        ExpectPoints(Points(lines[2]->points), {{200 - c.halfLength, 200, 0}, {200 + c.halfLength, 200, 0}});
+    }
+}
+
 TEST_F(JunctionTest, LegsOfTheirOwnSizeGetBodiesInsulationAndLiningOfThatSize) {
     ChangeSettings<VWFC::Definitions::PipingSettings>(
         [](VWFC::Definitions::MEPSettings& settings) { settings.Performance_ExtrudeContent = true; });

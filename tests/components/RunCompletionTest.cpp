@@ -136,6 +136,75 @@ TEST_F(RunCompletionTest, InLineWithAGroupOfTheSameFamilyTheGroupGrows) {
     ExpectPath(drawn[0].path, {{0, 0, 0}, {5000, 0, 0}}, "group");
 }
 
+TEST_F(RunCompletionTest, InLineBeyondEitherEndOfAGroupTheGroupGrowsThere) {
+    struct Case {
+        const char* name;
+        std::vector<WorldPt3> clicks;
+        std::vector<VWPoint3D> group;
+    };
+    const Case cases[] = {
+        {"from beyond the end onto it", {{5000, 0, 0}, {3000, 0, 0}}, {{0, 0, 0}, {5000, 0, 0}}},
+        {"from before the start onto it", {{-2000, 0, 0}, {0, 0, 0}}, {{-2000, 0, 0}, {3000, 0, 0}}},
+        {"from the start away from the group", {{0, 0, 0}, {-2000, 0, 0}}, {{-2000, 0, 0}, {3000, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Draw({{0, 0, 0}, {3000, 0, 0}});
+        Draw(c.clicks);
+
+        const std::vector<Component> drawn = Components();
+        ASSERT_EQ(drawn.size(), 1u);
+        ExpectPath(drawn[0].path, c.group, "group");
+        Doc().Delete(drawn[0].object);
+    }
+}
+
+TEST_F(RunCompletionTest, ARunThatDoublesBackOverAGroupLeavesItAndIsMadeAsClicked) {
+    struct Case {
+        const char* name;
+        std::vector<WorldPt3> clicks;
+    };
+    const Case cases[] = {
+        {"from the group's end back along it", {{3000, 0, 0}, {1000, 0, 0}}},
+        {"from the group's end back beyond its start", {{3000, 0, 0}, {-2000, 0, 0}}},
+        {"from the group's start along it", {{0, 0, 0}, {2000, 0, 0}}},
+        {"along the group onto its end", {{1000, 0, 0}, {3000, 0, 0}}},
+        {"from inside the group back onto its start", {{2000, 0, 0}, {0, 0, 0}}},
+        {"from the group's end back along it, then away", {{3000, 0, 0}, {1000, 0, 0}, {1000, 2000, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Draw({{0, 0, 0}, {3000, 0, 0}});
+        Draw(c.clicks);
+
+        const std::vector<Component> drawn = Components();
+        ASSERT_EQ(drawn.size(), 2u);
+        ExpectPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "group");
+        ExpectPath(drawn[1].path, {c.clicks.begin(), c.clicks.end()}, "run");
+        EXPECT_EQ(drawn[1].kind, "2");
+        for (const Component& component : drawn)
+            Doc().Delete(component.object);
+    }
+}
+
+TEST_F(RunCompletionTest, ADoubledBackRunStillJoinsWhatItMeetsAtItsOtherEnd) {
+    Draw({{0, 0, 0}, {3000, 0, 0}});
+    // A group that starts on the first one's line, made as the host makes it (no tool joins it).
+    Create(
+        MEP::kDucting, MEP::kSegmentGroup, {{1000, 0, 0}, {1000, 2000, 0}},
+        {{"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}});
+    Draw({{3000, 0, 0}, {1000, 0, 0}});
+
+    // The run's end meets the second group's start at a right angle and gets an elbow there; the first
+    // group, which the run starts on and lies over, is left alone.
+    EXPECT_THAT(Kinds(), ::testing::ElementsAre("2", "2", "4", "2"));
+    const std::vector<Component> drawn = Components();
+    ExpectPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "first group");
+    ExpectPath(drawn[1].path, {{1000, 600, 0}, {1000, 2000, 0}}, "second group");
+    ExpectPath(drawn[2].path, {{1000, 600, 0}, {1000, 0, 0}, {1600, 0, 0}}, "elbow");
+    ExpectPath(drawn[3].path, {{3000, 0, 0}, {1600, 0, 0}}, "run");
+}
+
 TEST_F(RunCompletionTest, InLineWithAGroupOfAnotherFamilyANewRunIsMade) {
     Draw({{0, 0, 0}, {3000, 0, 0}});
     Set(Components()[0].object, {{"FamilyType", "1"}});

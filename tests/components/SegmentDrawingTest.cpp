@@ -510,10 +510,10 @@ TEST_F(SegmentDrawingTest, TopAndBottomElevationSpanTheDrawnBody) {
          {{0, 0, 2000}, {1000, 0, 2000}},
          true,
          2011,
-         0},
+         1989},
         {"duct", MEP::kDucting, duct, kAlongX, true, 100, -100},
         {"duct turned on its side", MEP::kDucting, turned, kAlongX, true, 200, -200},
-        {"duct without bodies", MEP::kDucting, duct, {{0, 0, 500}, {1000, 0, 800}}, false, 800, 0},
+        {"duct without bodies", MEP::kDucting, duct, {{0, 0, 500}, {1000, 0, 800}}, false, 800, 500},
     };
     for (const ElevationCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -302,7 +302,7 @@ TEST_F(SegmentGroupTest, ADrawnGroupReportsTheTopAndBottomOfItsMembers) {
     const Overrides pipe{{"Material", "PE 100 SDR 11"}, {"Width", "d20"}};
     const Case cases[] = {
         {"pipe d20", MEP::kPiping, pipe, 10, -10},
-        {"pipe d20 raised: the origin's level stays inside", MEP::kPiping, pipe, 3010, 0, 3000},
+        {"pipe d20 raised", MEP::kPiping, pipe, 3010, 2990, 3000},
         {"rectangular duct 400 x 200",
          MEP::kDucting,
          {{"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}},

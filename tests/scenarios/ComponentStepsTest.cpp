@@ -34,7 +34,7 @@ TEST_F(ComponentSteps, ComponentsAreDrawnRegeneratedAndTabled) {
     EXPECT_EQ(duct["flow"], "1800 m³/h");
     EXPECT_EQ(duct["velocity"], "6 m/s") << "shown at the settings' precision";
     EXPECT_NEAR(std::stod(duct["Re"].get<std::string>()), 100600, 300);
-    EXPECT_EQ(duct["state"], "3");
+    EXPECT_EQ(duct["state"], "Turbulent") << "named as the Object-Info pane names it";
 
     const json& pipe = Row(table, "HS-01");
     EXPECT_EQ(pipe["size"], "ØDN32");

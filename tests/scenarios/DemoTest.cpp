@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 using nlohmann::json;
@@ -36,13 +39,24 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
                            "duct Segment group 500x300 3000 mm", "duct Segment group 300x200 3600 mm",
                            "pipe Segment group ØDN50 9850 mm", "pipe Elbow ØDN50 300 mm",
                            "pipe Segment group ØDN50 4850 mm"));
-    for (const json& row : table)
+    for (const json& row : table) {
         EXPECT_NE(row["velocity"].get<std::string>().rfind("0 ", 0), 0u) << row.dump();
+        EXPECT_EQ(row["state"], "Turbulent") << row.dump();
+    }
     // The branch leg points from the junction's centre at (4000, 0) down to the branch; without a length of
     // its own it is marked at half the junction's 800 mm.
     EXPECT_EQ(step("object-info")["markedPoints"], json::parse("[[4000.0, -400.0, 2800.0]]"));
-    EXPECT_THAT(ReadText(out / "demo" / "plan.svg"), ::testing::HasSubstr(">500x300</text>"))
-        << "the tag label shows the duct's size";
+    // The 500 x 300 main hangs at 2.8 m: its body spans 150 mm above and below.
+    std::map<std::string, std::string> elevations;
+    for (const json& row : step("object-info")["rows"])
+        if (row.value("parameter", "").ends_with("Elevation"))
+            elevations[row["parameter"]] = row["value"];
+    EXPECT_THAT(elevations, ::testing::ElementsAre(::testing::Pair("BottomElevation", "2650 mm"),
+                                                   ::testing::Pair("TopElevation", "2950 mm")));
+    const std::string plan = ReadText(out / "demo" / "plan.svg");
+    EXPECT_THAT(plan, ::testing::HasSubstr(">500x300</text>")) << "the tag label shows the duct's size";
+    EXPECT_THAT(plan, ::testing::HasSubstr("points=\"4150,400 3850,400\""))
+        << "the branch leg's fitting line is as wide as the 300 mm branch";
     EXPECT_TRUE(report["leaks"].empty());
 }
 

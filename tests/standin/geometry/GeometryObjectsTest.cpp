@@ -87,6 +87,34 @@ TEST_F(GeometryObjectsTest, PlanObjectsKeepNoHeightAndOnlyPolygonsStartClosed) {
     EXPECT_EQ(sdk.GetVertexCount(locus), 0);
 }
 
+TEST_F(GeometryObjectsTest, PlanObjectsTakeUpNoRoomInSpace) {
+    const MCObjectHandle polygon = sdk.CreatePolygon();
+    sdk.AddVertex(polygon, {0, 0, 0});
+    sdk.AddVertex(polygon, {100, 50, 0});
+    const MCObjectHandle planObjects[] = {sdk.CreateLine({0, 0}, {100, 0}),
+                                          sdk.CreateRectangle({0, 0}, {100, 50}),
+                                          sdk.CreateRRectangle({0, 0}, {100, 50}, 10, 10),
+                                          polygon,
+                                          sdk.CreateOval({0, 0}, {100, 50}),
+                                          sdk.CreateArc({0, 0}, {100, 100}, 0, 90),
+                                          sdk.CreateLocus({5, 5}),
+                                          sdk.CreateTextBlock("Tag", {5, 5})};
+    for (const MCObjectHandle object : planObjects)
+        EXPECT_TRUE(sdk.GetObjectCube(object).IsEmpty()) << "kind " << sdk.GetObjectType(object);
+
+    // A group's box is that of what it holds in space.
+    const MCObjectHandle group = sdk.CreateGroup();
+    sdk.AddObjectToContainer(sdk.CreateLine({0, 0}, {1000, 0}), group);
+    EXPECT_TRUE(sdk.GetObjectCube(group).IsEmpty());
+    const MCObjectHandle run = sdk.Create3DPolygon();
+    sdk.AddVertex(run, {10, 20, 2800});
+    sdk.AddVertex(run, {500, 20, 2900});
+    sdk.AddObjectToContainer(run, group);
+    const WorldCube cube = sdk.GetObjectCube(group);
+    EXPECT_EQ(cube.lower, (WorldPt3{10, 20, 2800}));
+    EXPECT_EQ(cube.upper, (WorldPt3{500, 20, 2900}));
+}
+
 TEST_F(GeometryObjectsTest, APieceThatDoesNotFitItsDescriptionIsRefused) {
     struct Case {
         const char* what;

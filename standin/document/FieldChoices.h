@@ -1,0 +1,18 @@
+#pragma once
+// The texts a user sees for the values of a field with choices (a pop-up parameter): a choice's localized
+// text, or the choice itself where it has none. The Object-Info pane, the default-parameter dialog and
+// vzhost's tables all show values through these.
+
+#include "standin/document/HostObject.h"
+
+#include <cstddef>
+
+namespace Standin {
+
+// The text shown for the field's choice at the index.
+TXString ChoiceText(const FieldDefinition& field, size_t index);
+// The text shown for a value of the field: that of the choice equal to it (letter case ignored), else the
+// value itself.
+TXString ShownValue(const FieldDefinition& field, const TXString& value);
+
+} // namespace Standin
