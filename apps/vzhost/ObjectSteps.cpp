@@ -2,6 +2,9 @@
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
+#include "standin/drawing_files/JsonText.h"
+
+#include <limits>
 
 namespace VzHost {
 
@@ -19,6 +22,17 @@ HostObject* LayerFor(Standin::Document& document, const std::string& name) {
     return layer;
 }
 
+// The host's object kinds are whole numbers from 1 to 32767; any other value is refused, not cut to 16 bits.
+ObjectKind KindFromStep(const nlohmann::json& step) {
+    const nlohmann::json& kind = step.at("kind");
+    constexpr int64_t kLast = std::numeric_limits<ObjectKind>::max();
+    if (!kind.is_number_integer() || (kind.is_number_unsigned() && kind.get<uint64_t>() > uint64_t(kLast)) ||
+        kind.get<int64_t>() < 1 || kind.get<int64_t>() > kLast)
+        throw ScenarioError("kind: expected a host object kind, a whole number from 1 to " +
+                            std::to_string(kLast) + ", not " + Standin::Excerpt(kind.dump()));
+    return static_cast<ObjectKind>(kind.get<int64_t>());
+}
+
 } // namespace
 
 nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
@@ -33,12 +47,13 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     HostObject* object = nullptr;
     if (step.contains("universalName")) {
         const std::string universalName = step["universalName"].get<std::string>();
-        object = document.CreateParametric(TXString(universalName), container);
+        // As a host places an object: a type that a module's extension defines is defined on first use.
+        object = fApp.ParametricTypes().Create(TXString(universalName), container);
         if (!object)
             throw ScenarioError("universalName: no parametric type \"" + universalName +
-                                "\" (or no container)");
+                                "\" (or no container that can take it)");
     } else {
-        switch (const auto kind = step.at("kind").get<ObjectKind>()) {
+        switch (const auto kind = KindFromStep(step)) {
         case ObjectKinds::Layer:
             object = document.CreateLayer(name);
             break;
@@ -53,7 +68,9 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         }
         if (!object)
             throw ScenarioError("kind: cannot create a kind " + std::to_string(step["kind"].get<int>()) +
-                                " object here (a layer or symbol definition needs a free name)");
+                                " object here (a layer or symbol definition needs a free name, a container " +
+                                "holds objects at most " +
+                                std::to_string(Standin::Document::kMaxNestingDepth) + " deep)");
     }
     if (!document.SetName(object, name))
         throw ScenarioError("name: \"" + name.GetStdString() + "\" is taken");

@@ -1,6 +1,7 @@
 #include "StepValues.h"
 
 #include "ScenarioPlayer.h"
+#include "standin/drawing_files/JsonText.h"
 
 namespace VzHost {
 
@@ -46,7 +47,14 @@ void SetValues(HostObject* record, const nlohmann::json& values) {
         if (index < 0)
             throw ScenarioError("values: no field \"" + field + "\" in \"" +
                                 Standin::Document::FormatOf(record)->name.GetStdString() + "\"");
-        Standin::Document::SetFieldValue(record, index, ValueText(value));
+        // As the host keeps values, so that the saved drawing reads back (Document::FitsStyle).
+        const TXString text = ValueText(value);
+        if (!Standin::Document::FitsStyle(Standin::Document::Field(record, index)->style, text))
+            throw ScenarioError(
+                "values: \"" + field + "\" of \"" + Standin::Document::FormatOf(record)->name.GetStdString() +
+                "\" holds " + Standin::Document::StyleHolds(Standin::Document::Field(record, index)->style) +
+                ", not \"" + Standin::Excerpt(text.GetStdString()) + "\"");
+        Standin::Document::SetFieldValue(record, index, text);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "FilingReport.h"
 #include "ScenarioPlayer.h"
 #include "UserReport.h"
+#include "standin/drawing_files/JsonText.h"
+#include "standin/files/WholeFile.h"
 #include "standin/plan/PlanSvg.h"
 
 #include <filesystem>
@@ -38,9 +40,10 @@ int Run(const fs::path& scenarioPath, const Options& options) {
     }
     nlohmann::json scenario;
     try {
-        scenario = nlohmann::json::parse(file);
-    } catch (const nlohmann::json::parse_error& error) {
-        std::cerr << "vzhost: " << scenarioPath.string() << " is not valid JSON: " << error.what() << "\n";
+        // As drawings are read: nesting and numbers beyond the range of a double refused with their place.
+        scenario = Standin::ParseJsonText(file, Standin::Document::kMaxFileDepth);
+    } catch (const Standin::JsonTextError& error) {
+        std::cerr << "vzhost: " << scenarioPath.string() << ": " << error.what() << "\n";
         return 1;
     }
 
@@ -74,14 +77,26 @@ int Run(const fs::path& scenarioPath, const Options& options) {
         std::cerr << "vzhost: leaked reference: " << leak << "\n";
 
     if (!options.outDir.empty()) {
+        // Each file is saved as a whole (standin/files/WholeFile.h): one that cannot be saved is left as it
+        // was.
         fs::create_directories(options.outDir);
-        app.Doc().SaveFile((options.outDir / "drawing.json").string());
+        try {
+            app.Doc().SaveFile((options.outDir / "drawing.json").string());
+        } catch (const std::exception& error) {
+            std::cerr << "vzhost: " << error.what() << "\n";
+            return 1;
+        }
         report["drawing"] = "drawing.json";
         if (Standin::SavePlanSvg(app.Doc(), (options.outDir / "plan.svg").string()))
             report["plan"] = "plan.svg";
         else
             std::cerr << "vzhost: cannot write " << (options.outDir / "plan.svg").string() << "\n";
-        std::ofstream(options.outDir / "report.json") << report.dump(2) << "\n";
+        if (const std::string failure =
+                Standin::SaveWholeFile(options.outDir / "report.json", report.dump(2) + "\n");
+            !failure.empty()) {
+            std::cerr << "vzhost: " << failure << "\n";
+            return 1;
+        }
         std::cout << "vzhost: wrote " << (options.outDir / "report.json").string()
                   << ", drawing.json and plan.svg\n";
     }

@@ -103,6 +103,40 @@ std::string Document::Label(const HostObject* object) {
     return "kind " + std::to_string(object->kind);
 }
 
+int Document::NestingDepth(const HostObject* object) {
+    int depth = 0;
+    for (const HostObject* above = object ? object->container : nullptr;
+         above && above->kind != kRootKind && above->kind != ObjectKinds::Layer; above = above->container)
+        ++depth;
+    return depth;
+}
+
+int Document::MembersDepth(const HostObject* container) {
+    if (!container || container->kind == kRootKind || container->kind == ObjectKinds::Layer)
+        return 0;
+    return NestingDepth(container) + 1;
+}
+
+// A walk down the members and back up through the containers: no list, no recursion.
+int Document::NestedHeight(const HostObject* object) {
+    int height = 0;
+    int level = 0;
+    const HostObject* node = object;
+    while (node) {
+        if (node->firstMember) {
+            node = node->firstMember;
+            height = std::max(height, ++level);
+            continue;
+        }
+        while (node != object && !node->next) {
+            node = node->container;
+            --level;
+        }
+        node = node == object ? nullptr : node->next;
+    }
+    return height;
+}
+
 HostObject* Document::NewNode(ObjectKind kind) {
     auto node = std::make_unique<HostObject>();
     node->kind = kind;
@@ -180,7 +214,8 @@ HostObject* Document::CreateLayer(const TXString& name) {
 
 HostObject* Document::CreateObject(ObjectKind kind, HostObject* container) {
     container = DefaultContainer(container);
-    if (NeedsMoreThanAKind(kind) || !IsContainer(container))
+    if (NeedsMoreThanAKind(kind) || kind < 0 || !IsContainer(container) ||
+        MembersDepth(container) > kMaxNestingDepth)
         return nullptr;
     HostObject* object = NewNode(kind);
     if (kind == ObjectKinds::Text)
@@ -210,7 +245,8 @@ HostObject* Document::CreateSymbolDefinition(const TXString& name) {
 
 HostObject* Document::CreateSymbolInstance(HostObject* definition, HostObject* container) {
     container = DefaultContainer(container);
-    if (!definition || definition->kind != ObjectKinds::SymbolDefinition || !IsContainer(container))
+    if (!definition || definition->kind != ObjectKinds::SymbolDefinition || !IsContainer(container) ||
+        MembersDepth(container) > kMaxNestingDepth)
         return nullptr;
     HostObject* instance = NewNode(ObjectKinds::SymbolInstance);
     instance->symbolDefinition = definition;
@@ -220,8 +256,10 @@ HostObject* Document::CreateSymbolInstance(HostObject* definition, HostObject* c
 
 HostObject* Document::CreateParametric(const TXString& universalName, HostObject* container) {
     container = DefaultContainer(container);
+    if (!IsContainer(container) || MembersDepth(container) > kMaxNestingDepth)
+        return nullptr;
     HostObject* format = ParametricFormat(universalName);
-    if (!format || !IsContainer(container))
+    if (!format)
         return nullptr;
     HostObject* object = NewNode(ObjectKinds::Parametric);
     object->universalName = universalName;
@@ -258,6 +296,8 @@ bool Document::MoveToContainer(HostObject* object, HostObject* container) {
     for (const HostObject* above = container; above; above = above->container)
         if (above == object)
             return false;
+    if (MembersDepth(container) + NestedHeight(object) > kMaxNestingDepth)
+        return false;
     Unlink(object);
     object->role = MemberRole::None;
     Insert(object, container);

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -54,6 +56,19 @@ public:
     bool Contains(const HostObject* object) const;
     static std::vector<HostObject*> Members(const HostObject* container);
     static bool IsContainer(const HostObject* object);
+    // Objects lie in at most kMaxNestingDepth containers, their layer and the definition list not counted: an
+    // object on a layer and a symbol definition are at depth 0, the members of a group on a layer and of a
+    // symbol definition at depth 1, and so on. The document places no object deeper (creating an object
+    // there or moving one so that it or its contents would lie deeper fails), and a saved drawing that nests
+    // deeper is refused, so every walk over the tree stays within the machine stack.
+    static constexpr int kMaxNestingDepth = 1000;
+    // The depth of an object as above; 0 for null.
+    static int NestingDepth(const HostObject* object);
+    // The depth its members have: 0 in a layer, the layer list and the definition list, one more than the
+    // container's own depth in other containers.
+    static int MembersDepth(const HostObject* container);
+    // How many levels of members lie below the object: 0 for an object that holds none.
+    static int NestedHeight(const HostObject* object);
     // The text that names an object in logs and journals: its name, or "kind N" when it has none.
     static std::string Label(const HostObject* object);
 
@@ -62,8 +77,9 @@ public:
     // An object of a simple kind (line 2, rectangle 3, polygon 5, locus 9 or 17, text 10, group 11,
     // polyline 21, 3D polygon 25, worksheet 18, NURBS curve 111 ...) at the end of the container (the active
     // layer by default). A polygon starts closed, every other vertex object open.
-    // Null for kinds that need more than a kind (layers, formats, records, symbols, parametric objects)
-    // and for a container that cannot hold objects.
+    // Null for kinds that need more than a kind (layers, formats, records, symbols, parametric objects), for
+    // kinds below 1, and for a container that cannot hold objects or whose members would lie deeper than
+    // kMaxNestingDepth (as for every object created in a container below).
     HostObject* CreateObject(ObjectKind kind, HostObject* container = nullptr);
     HostObject* CreateSymbolDefinition(const TXString& name); // in the definition list; null when taken
     // A folder of symbol definitions (kind 92) in the definition list; null when the name is empty or taken.
@@ -72,7 +88,8 @@ public:
     // A parametric object of a defined type with the type's default parameters; null when the type is
     // neither defined nor has a parametric format in the document.
     HostObject* CreateParametric(const TXString& universalName, HostObject* container = nullptr);
-    // Moves an object to the end of a container's members; false when either cannot take part.
+    // Moves an object to the end of a container's members; false when either cannot take part, and when the
+    // object or its contents would lie deeper than kMaxNestingDepth.
     bool MoveToContainer(HostObject* object, HostObject* container);
     // A copy of the object and its contents, records and tagged data, right after it, without names.
     HostObject* Duplicate(HostObject* object);
@@ -131,19 +148,27 @@ public:
 
     // --- Associations (DocumentAssociations.cpp) ---
     // False, with nothing changed, for a missing or equal pair of objects or an association that exists
-    // (adding) or does not (removing).
+    // (adding) or does not (removing); false too when the second object has no reference number and the
+    // numbers are used up.
     bool AddAssociation(HostObject* first, int16_t kind, HostObject* second);
     bool RemoveAssociation(HostObject* first, int16_t kind, HostObject* second);
     // What the object lists, as ISDKAssociations describes it.
     std::vector<Association> AssociationsOf(const HostObject* object) const;
 
     // --- Reference numbers (DocumentReferenceNumbers.cpp) ---
-    // The object's number, assigned from the counter when it has none; 0 for null.
+    // Objects are numbered from 1 to kMaxReferenceNumber. The counter, the number the next assignment takes,
+    // runs from 1 to kMaxReferenceNumber + 1, where the numbers are used up: it never goes beyond.
+    static constexpr int32_t kMaxReferenceNumber = std::numeric_limits<int32_t>::max() - 1;
+    // The object's number, assigned from the counter when it has none; 0 for null, and for an object without
+    // a number once the numbers are used up.
     int32_t ReferenceNumber(HostObject* object);
     HostObject* FindByReferenceNumber(int32_t number) const;
-    // The number the next assignment takes; tests and scenarios set it to repeat runs.
+    // The number the next assignment takes; tests and scenarios set it to repeat runs (kept within the
+    // counter's range).
     int32_t NextReferenceNumber() const { return fNextReferenceNumber; }
-    void SetNextReferenceNumber(int32_t number) { fNextReferenceNumber = number; }
+    void SetNextReferenceNumber(int32_t number) {
+        fNextReferenceNumber = std::clamp<int32_t>(number, 1, kMaxReferenceNumber + 1);
+    }
 
     // --- Plug-in styles (DocumentPluginStyles.cpp) ---
     // A plug-in style is a symbol definition of the definition list that holds the style's own instance, a
@@ -152,10 +177,11 @@ public:
     // 1 the parameter takes the style's value, 0 each object keeps its own; other values are kept as set.
     // Makes a style of the name from a plug-in object: a symbol definition holding a copy of the object;
     // the object and the copy follow the style. Null, with nothing made, when the object is no plug-in
-    // object of the document or the name is empty or taken.
+    // object of the document, the name is empty or taken, or the reference numbers are used up.
     HostObject* CreatePluginStyle(HostObject* object, const TXString& name);
     // Has a plug-in object follow a style (a symbol definition of the document), or none for a null style.
-    // False, with nothing changed, for anything else.
+    // False, with nothing changed, for anything else and for a style without a reference number when the
+    // numbers are used up.
     bool SetPluginStyle(HostObject* object, HostObject* style);
     // The style the object follows; null when it follows none or the style has been deleted.
     HostObject* PluginStyleOf(const HostObject* object) const;
@@ -180,6 +206,13 @@ public:
     // A record's value (its field's default when none was set) or a format's default.
     static std::optional<TXString> FieldValue(const HostObject* formatOrRecord, int16_t index);
     static bool SetFieldValue(HostObject* formatOrRecord, int16_t index, const TXString& value);
+    // Whether a record's value fits its field's style, as the host keeps values: an integer field holds a
+    // whole number, a real or measure field (coordinate, angle, area, volume) a number, a boolean field
+    // "TRUE" or "FALSE" (letter case ignored) or a number; each may be empty. Other fields hold any text.
+    static bool FitsStyle(EFieldStyle style, const TXString& value);
+    // What a field of the style holds, for messages: "a whole number", "a number", "TRUE, FALSE or a number"
+    // or "any text".
+    static std::string StyleHolds(EFieldStyle style);
     // Attaches a record of the format (the existing one when the object has one of that format).
     HostObject* AttachRecord(HostObject* object, HostObject* format);
     void DetachRecord(HostObject* object, HostObject* record);
@@ -240,8 +273,20 @@ public:
     // leaves it as it was; the parametric type definitions stay.
     nlohmann::json Save() const;
     void Load(const nlohmann::json& saved);
+    // The text of a saved drawing: Save() laid out one member a line down to kIndentedLevels levels of
+    // arrays and objects, deeper ones each on one line (so that deep groups do not multiply the size).
+    std::string SaveText() const;
+    // Saves the text as a whole (standin/files/WholeFile.h): a save that fails throws std::runtime_error
+    // naming the file and the reason, and leaves the file as it was.
     void SaveFile(const std::string& path) const;
+    // Refuses a text nested more than kMaxFileDepth arrays and objects deep (DocumentFormatError naming the
+    // file and the place), as JsonText.h reads it, before building anything that deep.
     void LoadFile(const std::string& path);
+    static constexpr size_t kIndentedLevels = 16;
+    // Enough arrays and objects for objects nested kMaxNestingDepth deep with their values (each level of
+    // nesting is a node and its "objects"); a file nested deeper is refused while it is read. vzhost reads
+    // its scenarios with the same limit.
+    static constexpr size_t kMaxFileDepth = 2 * kMaxNestingDepth + 32;
 
 private:
     friend class DocumentReader;

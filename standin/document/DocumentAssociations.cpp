@@ -26,9 +26,10 @@ bool Document::AddAssociation(HostObject* first, int16_t kind, HostObject* secon
     const Association association{kind, second};
     if (std::ranges::find(first->associations, association) != first->associations.end())
         return false;
-    // Saved drawings name the second object by its reference number.
+    // Saved drawings name the second object by its reference number: none once the numbers are used up.
     ReferenceNumber(first);
-    ReferenceNumber(second);
+    if (ReferenceNumber(second) == 0)
+        return false;
     first->associations.push_back(association);
     fAssociationHolders.insert(first);
     return true;

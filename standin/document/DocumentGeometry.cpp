@@ -81,6 +81,9 @@ HostObject* Document::ExtrudeAlongPath(HostObject* path, HostObject* profile) {
     if (!Contains(path) || path->kind != ObjectKinds::NurbsCurve || path->nurbs.empty() ||
         !Contains(profile) || !Outline(profile, outline, closed) || outline.size() < 2)
         return nullptr;
+    const int depth = MembersDepth(DefaultContainer(nullptr)) + 1; // of the extrusion's members
+    if (depth + std::max(NestedHeight(path), NestedHeight(profile)) > kMaxNestingDepth)
+        return nullptr;
     HostObject* extrusion = NewNode(ObjectKinds::ExtrudeAlongPath);
     Insert(extrusion, DefaultContainer(nullptr));
     Insert(CopyTree(path), extrusion);
@@ -141,6 +144,8 @@ bool Document::SetPath(HostObject* object, HostObject* path) {
         !IsPathKind(path->kind) || Holds(path, object))
         return false;
     HostObject* owner = RoleMember(object, MemberRole::PathOwner);
+    if (path->container != owner && MembersDepth(object) + 1 + NestedHeight(path) > kMaxNestingDepth)
+        return false; // the path would lie too deep in its owner
     if (!owner) {
         owner = NewNode(ObjectKinds::Group);
         owner->role = MemberRole::PathOwner;
@@ -161,7 +166,8 @@ bool Document::SetProfileGroup(HostObject* object, HostObject* group) {
     HostObject* former = RoleMember(object, MemberRole::ProfileGroup);
     if (former == group)
         return true;
-    MoveToContainer(group, object);
+    if (!MoveToContainer(group, object))
+        return false;
     group->role = MemberRole::ProfileGroup;
     if (former)
         Delete(former);

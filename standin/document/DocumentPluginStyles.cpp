@@ -23,7 +23,9 @@ template <class Settings> auto FindSetting(Settings& settings, const TXString& p
 } // namespace
 
 HostObject* Document::CreatePluginStyle(HostObject* object, const TXString& name) {
-    if (!Contains(object) || !IsPluginObject(object) || object->temporary)
+    if (!Contains(object) || !IsPluginObject(object) || object->temporary ||
+        fNextReferenceNumber > kMaxReferenceNumber || // the style could not be numbered
+        1 + NestedHeight(object) > kMaxNestingDepth)  // the style's own copy would lie too deep
         return nullptr;
     HostObject* style = CreateSymbolDefinition(name);
     if (!style)
@@ -48,7 +50,10 @@ bool Document::SetPluginStyle(HostObject* object, HostObject* style) {
     }
     if (!Contains(style) || style->kind != ObjectKinds::SymbolDefinition)
         return false;
-    object->pluginStyle = ReferenceNumber(style);
+    const int32_t number = ReferenceNumber(style);
+    if (number == 0) // the numbers are used up
+        return false;
+    object->pluginStyle = number;
     return true;
 }
 

@@ -2,6 +2,10 @@
 
 #include "standin/document/Document.h"
 
+#include "host/FieldStyles.h"
+
+#include <cmath>
+
 namespace Standin {
 
 namespace {
@@ -94,6 +98,28 @@ bool Document::SetFieldValue(HostObject* formatOrRecord, int16_t index, const TX
     else
         formatOrRecord->format.fields[static_cast<size_t>(index)].defaultValue = value;
     return true;
+}
+
+bool Document::FitsStyle(EFieldStyle style, const TXString& value) {
+    if (value.IsEmpty())
+        return true;
+    if (style == FieldStyle::kInteger)
+        return value.IsNumber() && value.atof() == std::trunc(value.atof());
+    if (FieldStyle::IsNumeric(style))
+        return value.IsNumber();
+    if (style == FieldStyle::kBoolean)
+        return value.EqualNoCase("TRUE") || value.EqualNoCase("FALSE") || value.IsNumber();
+    return true;
+}
+
+std::string Document::StyleHolds(EFieldStyle style) {
+    if (style == FieldStyle::kInteger)
+        return "a whole number";
+    if (FieldStyle::IsNumeric(style))
+        return "a number";
+    if (style == FieldStyle::kBoolean)
+        return "TRUE, FALSE or a number";
+    return "any text";
 }
 
 HostObject* Document::AttachRecord(HostObject* object, HostObject* format) {

@@ -7,7 +7,7 @@ namespace Standin {
 int32_t Document::ReferenceNumber(HostObject* object) {
     if (!object)
         return 0;
-    if (object->referenceNumber == 0)
+    if (object->referenceNumber == 0 && fNextReferenceNumber <= kMaxReferenceNumber)
         object->referenceNumber = fNextReferenceNumber++;
     return object->referenceNumber;
 }

@@ -16,8 +16,10 @@
 
 #include "standin/document/Document.h"
 #include "standin/drawing_files/DocumentReader.h"
+#include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
+#include "standin/files/WholeFile.h"
 
 #include <fstream>
 
@@ -59,10 +61,29 @@ class Writer {
 public:
     explicit Writer(const Document& document) : fDocument(document) {}
 
+    // The container's members with their own members, and theirs: built with a list of the member lists
+    // being written rather than by recursion, so that no depth overflows the machine stack.
     nlohmann::json Nodes(const HostObject* container) const {
+        struct Open {
+            const HostObject* next;  // the next member to write
+            nlohmann::json* objects; // the array it goes into
+        };
         nlohmann::json nodes = nlohmann::json::array();
-        for (const HostObject* member : Document::Members(container))
-            nodes.push_back(Node(*member));
+        std::vector<Open> open{{container->firstMember, &nodes}};
+        while (!open.empty()) {
+            const HostObject* member = open.back().next;
+            if (!member) {
+                open.pop_back();
+                continue;
+            }
+            open.back().next = member->next;
+            // The array's elements may move as it grows; the members of an element's object do not.
+            nlohmann::json& saved = open.back().objects->emplace_back(Node(*member));
+            if (member->firstMember) {
+                nlohmann::json& objects = saved["objects"] = nlohmann::json::array();
+                open.push_back({member->firstMember, &objects});
+            }
+        }
         return nodes;
     }
 
@@ -156,8 +177,6 @@ private:
             for (const HostObject* record : node.records)
                 records.push_back(Record(*record));
         }
-        if (node.firstMember)
-            saved["objects"] = Nodes(&node);
         return saved;
     }
 
@@ -203,15 +222,23 @@ nlohmann::json Document::Save() const {
 void Document::Load(const nlohmann::json& saved) {
     Document loaded;
     loaded.fParametricTypes = fParametricTypes;
-    DocumentReader(loaded).Read(JsonPlace(saved, ""));
+    DocumentReader(loaded).Read(JsonPlace(saved));
     *this = std::move(loaded);
 }
 
+std::string Document::SaveText() const {
+    return JsonText(Save(), kIndentedLevels) + "\n";
+}
+
 void Document::SaveFile(const std::string& path) const {
-    std::ofstream file(path);
-    file << Save().dump(2) << "\n";
-    if (!file)
-        throw std::runtime_error("cannot write the drawing " + path);
+    std::string text;
+    try {
+        text = SaveText();
+    } catch (const std::exception& error) {
+        throw std::runtime_error("cannot save the drawing " + path + ": " + error.what());
+    }
+    if (const std::string failure = SaveWholeFile(path, text); !failure.empty())
+        throw std::runtime_error("cannot save the drawing: " + failure);
 }
 
 void Document::LoadFile(const std::string& path) {
@@ -220,9 +247,9 @@ void Document::LoadFile(const std::string& path) {
         throw DocumentFormatError(path + ": cannot be read");
     nlohmann::json saved;
     try {
-        saved = nlohmann::json::parse(file);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw DocumentFormatError(path + ": not JSON: " + error.what());
+        saved = ParseJsonText(file, kMaxFileDepth);
+    } catch (const JsonTextError& error) {
+        throw DocumentFormatError(path + ": " + error.what());
     }
     try {
         Load(saved);

@@ -1,5 +1,6 @@
 #include "standin/drawing_files/DocumentReader.h"
 
+#include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
 
@@ -53,11 +54,12 @@ void DocumentReader::Read(const JsonPlace& root) {
     ReadLayers(root["layers"]);
     ResolveSymbolInstances();
     // Associations give their objects numbers when they have none, after every number read.
+    // Every number read is at most kMaxReferenceNumber, so the next one fits.
     fDocument.fNextReferenceNumber = fReferenceNumbers.empty() ? 1 : fReferenceNumbers.rbegin()->first + 1;
     ResolveAssociations();
     ResolvePluginStyles();
     if (const auto next = root.Optional("nextReferenceNumber")) {
-        const auto number = next->IntegerOf<int32_t>();
+        const auto number = int32_t(next->Integer(1, int64_t(Document::kMaxReferenceNumber) + 1));
         if (number < fDocument.fNextReferenceNumber)
             next->Fail("must be above every reference number");
         fDocument.fNextReferenceNumber = number;
@@ -102,21 +104,34 @@ void DocumentReader::ReadProgramVariables(const JsonPlace& variables) {
 // contents of symbol definitions follow in a second pass.
 void DocumentReader::ReadDefinitions(const JsonPlace& definitions) {
     std::vector<std::pair<HostObject*, JsonPlace>> symbols;
-    ReadDefinitionList(definitions, fDocument.fHeader, symbols);
+    ReadDefinitionList(definitions, symbols);
     for (const auto& [symbol, place] : symbols)
         ReadContents(symbol, place);
 }
 
-void DocumentReader::ReadDefinitionList(const JsonPlace& list, HostObject* container,
+void DocumentReader::ReadDefinitionList(const JsonPlace& list,
                                         std::vector<std::pair<HostObject*, JsonPlace>>& symbols) {
-    for (size_t i = 0; i < list.Size(); ++i) {
-        const JsonPlace place = list.At(i);
-        HostObject* node = ReadNode(place, container, Role::Definition);
+    // The lists being read, innermost last: a folder's definitions come right after the folder.
+    struct Open {
+        JsonPlace list;
+        HostObject* container;
+        size_t next;
+        int depth; // of its members
+    };
+    std::vector<Open> open{{list, fDocument.fHeader, 0, 0}};
+    while (!open.empty()) {
+        if (open.back().next >= open.back().list.Size()) {
+            open.pop_back();
+            continue;
+        }
+        const JsonPlace place = open.back().list.At(open.back().next++);
+        CheckDepth(place, open.back().depth);
+        HostObject* node = ReadNode(place, open.back().container, Role::Definition);
         if (node->kind == ObjectKinds::SymbolDefinition)
             symbols.emplace_back(node, place);
         else if (node->kind == ObjectKinds::SymbolFolder)
             if (const auto members = place.Optional("objects"))
-                ReadDefinitionList(*members, node, symbols);
+                open.push_back({*members, node, 0, open.back().depth + 1});
     }
 }
 
@@ -218,7 +233,7 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
         // An instance whose definition was deleted is saved with null.
         const JsonPlace definition = place["definition"];
         if (!definition.Value().is_null())
-            fPendingInstances.push_back({node, definition.Text(), definition.Path()});
+            fPendingInstances.push_back({node, definition.Text(), definition});
     }
     if (node->kind == ObjectKinds::Parametric) {
         const JsonPlace universalName = place["universalName"];
@@ -253,20 +268,20 @@ void DocumentReader::ReadGeometry(HostObject* node, const JsonPlace& place) {
 
 void DocumentReader::ReadReferences(HostObject* node, const JsonPlace& place) {
     if (const auto number = place.Optional("referenceNumber")) {
-        node->referenceNumber = static_cast<int32_t>(number->Integer(1, std::numeric_limits<int32_t>::max()));
+        node->referenceNumber = static_cast<int32_t>(number->Integer(1, Document::kMaxReferenceNumber));
         if (!fReferenceNumbers.emplace(node->referenceNumber, node).second)
             number->Fail("the reference number " + std::to_string(node->referenceNumber) + " is taken");
     }
     if (const auto associations = place.Optional("associations"))
         for (size_t i = 0; i < associations->Size(); ++i) {
             const JsonPlace entry = associations->At(i);
-            fPendingAssociations.push_back({node, entry["kind"].IntegerOf<int16_t>(),
-                                            entry["other"].IntegerOf<int32_t>(), entry.Path()});
+            fPendingAssociations.push_back(
+                {node, entry["kind"].IntegerOf<int16_t>(), entry["other"].IntegerOf<int32_t>(), entry});
         }
     if (const auto style = place.Optional("pluginStyle")) {
         if (node->kind != ObjectKinds::Parametric)
             style->Fail("only a plug-in object follows a plug-in style");
-        fPendingStyles.push_back({node, style->IntegerOf<int32_t>(), style->Path()});
+        fPendingStyles.push_back({node, style->IntegerOf<int32_t>(), *style});
     }
     if (const auto settings = place.Optional("styleSettings"))
         ReadStyleSettings(node, *settings);
@@ -291,8 +306,8 @@ void DocumentReader::ResolvePluginStyles() {
         const HostObject* container = style == fReferenceNumbers.end() ? nullptr : style->second->container;
         if (!container || style->second->kind != ObjectKinds::SymbolDefinition ||
             (container != fDocument.fHeader && container->kind != ObjectKinds::SymbolFolder))
-            throw DocumentFormatError(pending.path + ": no symbol definition has the reference number " +
-                                      std::to_string(pending.style));
+            pending.place.Fail("no symbol definition has the reference number " +
+                               std::to_string(pending.style));
         pending.object->pluginStyle = pending.style;
     }
 }
@@ -301,10 +316,9 @@ void DocumentReader::ResolveAssociations() {
     for (const PendingAssociation& pending : fPendingAssociations) {
         const auto other = fReferenceNumbers.find(pending.other);
         if (other == fReferenceNumbers.end())
-            throw DocumentFormatError(pending.path + ": no object has the reference number " +
-                                      std::to_string(pending.other));
+            pending.place.Fail("no object has the reference number " + std::to_string(pending.other));
         if (!fDocument.AddAssociation(pending.first, pending.kind, other->second))
-            throw DocumentFormatError(pending.path + ": not an association the host keeps");
+            pending.place.Fail("not an association the host keeps");
     }
 }
 
@@ -327,14 +341,44 @@ void DocumentReader::ReadFormat(HostObject* format, const JsonPlace& place) {
     }
 }
 
-void DocumentReader::ReadContents(HostObject* node, const JsonPlace& place) {
+void DocumentReader::CheckDepth(const JsonPlace& place, int depth) {
+    if (depth > Document::kMaxNestingDepth)
+        place.Fail("an object nested in more than " + std::to_string(Document::kMaxNestingDepth) +
+                   " containers (the most the host allows)");
+}
+
+std::optional<JsonPlace> DocumentReader::ReadOwnContents(HostObject* node, const JsonPlace& place) {
     if (const auto records = place.Optional("records"))
         ReadRecords(node, *records);
-    if (const auto objects = place.Optional("objects")) {
-        if (!IsContainerKind(node->kind))
-            objects->Fail("a kind " + std::to_string(node->kind) + " object holds no objects");
-        for (size_t i = 0; i < objects->Size(); ++i)
-            ReadContents(ReadNode(objects->At(i), node, Role::Member), objects->At(i));
+    const auto objects = place.Optional("objects");
+    if (objects && !IsContainerKind(node->kind))
+        objects->Fail("a kind " + std::to_string(node->kind) + " object holds no objects");
+    if (objects)
+        objects->Size(); // an array
+    return objects;
+}
+
+void DocumentReader::ReadContents(HostObject* node, const JsonPlace& place) {
+    // The member lists being read, innermost last: a member's own contents come right after it.
+    struct Open {
+        JsonPlace objects;
+        HostObject* container;
+        size_t next;
+        int depth; // of its members
+    };
+    std::vector<Open> open;
+    if (const auto objects = ReadOwnContents(node, place))
+        open.push_back({*objects, node, 0, Document::MembersDepth(node)});
+    while (!open.empty()) {
+        if (open.back().next >= open.back().objects.Size()) {
+            open.pop_back();
+            continue;
+        }
+        const JsonPlace member = open.back().objects.At(open.back().next++);
+        CheckDepth(member, open.back().depth);
+        HostObject* read = ReadNode(member, open.back().container, Role::Member);
+        if (const auto objects = ReadOwnContents(read, member))
+            open.push_back({*objects, read, 0, open.back().depth + 1});
     }
 }
 
@@ -367,11 +411,16 @@ void DocumentReader::ReadRecords(HostObject* node, const JsonPlace& records) {
         if (!values.Value().is_object())
             values.Fail("expected an object");
         for (const auto& [field, value] : values.Value().items()) {
-            const JsonPlace valuePlace(value, values.Path() + "." + field);
+            const JsonPlace valuePlace = values.Within(value);
             const int16_t index = FieldIndexOfKey(format, field);
             if (index < 0)
                 valuePlace.Fail("the format " + Quoted(format->name) + " has no field \"" + field + "\"");
-            Document::SetFieldValue(record, index, TextOf(valuePlace));
+            const TXString text = TextOf(valuePlace);
+            const EFieldStyle style = Document::Field(format, index)->style;
+            if (!Document::FitsStyle(style, text))
+                valuePlace.Fail("expected " + Document::StyleHolds(style) + " for the field \"" + field +
+                                "\", not " + Quoted(TXString(Excerpt(text.GetStdString()))));
+            Document::SetFieldValue(record, index, text);
         }
     }
 }
@@ -380,7 +429,7 @@ void DocumentReader::ResolveSymbolInstances() {
     for (const PendingInstance& pending : fPendingInstances) {
         HostObject* definition = fDocument.Find(TXString(pending.definition));
         if (!definition || definition->kind != ObjectKinds::SymbolDefinition)
-            throw DocumentFormatError(pending.path + ": no symbol definition \"" + pending.definition + "\"");
+            pending.place.Fail("no symbol definition \"" + pending.definition + "\"");
         pending.instance->symbolDefinition = definition;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the JSON form of a document (see DocumentJson.cpp) into a fresh document, checking every
-// member; the first fault throws DocumentFormatError naming its place.
+// member; the first fault throws DocumentFormatError naming its place. Nested objects are read with a list of
+// their own, not by recursion, so that no depth overflows the machine stack.
 
 #include "standin/document/Document.h"
 #include "standin/drawing_files/JsonPlace.h"
@@ -22,13 +23,17 @@ private:
     void ReadClasses(const JsonPlace& classes);
     void ReadProgramVariables(const JsonPlace& variables);
     void ReadDefinitions(const JsonPlace& definitions);
-    // The definitions of a list (the definition list or a symbol folder's "objects"), with the symbol
-    // definitions, also those in folders, and their places gathered for the second pass.
-    void ReadDefinitionList(const JsonPlace& list, HostObject* container,
-                            std::vector<std::pair<HostObject*, JsonPlace>>& symbols);
+    // The definitions of the definition list and of the symbol folders in it, with the symbol definitions and
+    // their places gathered for the second pass.
+    void ReadDefinitionList(const JsonPlace& list, std::vector<std::pair<HostObject*, JsonPlace>>& symbols);
     void ReadLayers(const JsonPlace& layers);
     HostObject* ReadNode(const JsonPlace& place, HostObject* container, Role role);
+    // Refuses an object at a depth beyond Document::kMaxNestingDepth.
+    static void CheckDepth(const JsonPlace& place, int depth);
+    // The node's records and members, and theirs, in the order written.
     void ReadContents(HostObject* node, const JsonPlace& place);
+    // The node's records; its "objects" when it has any (refused on a node that holds no objects).
+    std::optional<JsonPlace> ReadOwnContents(HostObject* node, const JsonPlace& place);
     void ReadState(HostObject* node, const JsonPlace& place);
     void ReadFormat(HostObject* format, const JsonPlace& place);
     void ReadRecords(HostObject* node, const JsonPlace& records);
@@ -42,7 +47,7 @@ private:
     struct PendingInstance {
         HostObject* instance;
         std::string definition;
-        std::string path;
+        JsonPlace place;
     };
 
     Document& fDocument;
@@ -51,13 +56,13 @@ private:
         HostObject* first;
         int16_t kind;
         int32_t other;
-        std::string path;
+        JsonPlace place;
     };
     std::vector<PendingAssociation> fPendingAssociations;
     struct PendingStyle {
         HostObject* object;
         int32_t style;
-        std::string path;
+        JsonPlace place;
     };
     std::vector<PendingStyle> fPendingStyles;
     std::map<int32_t, HostObject*> fReferenceNumbers;

@@ -1,8 +1,10 @@
 #include "standin/files/XMLFileService.h"
 
 #include "standin/files/HostPaths.h"
+#include "standin/files/WholeFile.h"
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -127,9 +129,10 @@ VCOMError XMLFile::WriteFile(IFileIdentifier* file, EXMLEncoding encoding) {
         return kVCOMError_InvalidArg;
     if (!fDocument)
         return kVCOMError_NotInitialized;
-    return fDocument->save_file(path.c_str(), "\t", pugi::format_default, pugi::encoding_utf8)
-               ? kVCOMError_NoError
-               : kVCOMError_Failed;
+    // Saved as a whole: a write that fails leaves the old file as it was.
+    std::ostringstream text;
+    fDocument->save(text, "\t", pugi::format_default, pugi::encoding_utf8);
+    return SaveWholeFile(path, text.str()).empty() ? kVCOMError_NoError : kVCOMError_Failed;
 }
 
 VCOMError XMLFile::GetRootNode(IXMLFileNode** root) {

@@ -1,8 +1,10 @@
 #include "standin/plan/PlanSvg.h"
 
+#include "standin/files/WholeFile.h"
 #include "standin/plan/PlanPainter.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace Standin {
 
@@ -145,7 +147,9 @@ void BuildPlanSvg(const Document& document, pugi::xml_document& svgDocument) {
 bool SavePlanSvg(const Document& document, const std::string& path) {
     pugi::xml_document svg;
     BuildPlanSvg(document, svg);
-    return svg.save_file(path.c_str(), "  ");
+    std::ostringstream text;
+    svg.save(text, "  ");
+    return SaveWholeFile(path, text.str()).empty();
 }
 
 } // namespace Standin

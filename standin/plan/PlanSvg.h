@@ -35,7 +35,8 @@ class Document;
 
 // Replaces the contents of `svg` with the picture of the document.
 void BuildPlanSvg(const Document& document, pugi::xml_document& svg);
-// Writes the picture to a file (UTF-8); false when the file cannot be written.
+// Writes the picture to a file (UTF-8) as a whole (standin/files/WholeFile.h); false when the file cannot be
+// written, which is then left as it was.
 bool SavePlanSvg(const Document& document, const std::string& path);
 
 } // namespace Standin

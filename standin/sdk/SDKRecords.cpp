@@ -54,12 +54,12 @@ bool HostSDK::GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXStri
     return true;
 }
 
-// A numeric field takes a number, or a measure text of its style stored as the plain number; any other text
-// is refused and the field keeps its value.
+// A field takes a value that fits its style (Document::FitsStyle), and a measure field a measure text of its
+// style, stored as the plain number; any other text is refused and the field keeps its value.
 bool HostSDK::SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) {
     const FieldDefinition* field = Document::Field(formatOrRecord, index);
     double number = 0;
-    if (!field || !FieldStyle::IsNumeric(field->style) || value.IsEmpty() || TextToNumber(value, number))
+    if (!field || Document::FitsStyle(field->style, value))
         return Document::SetFieldValue(formatOrRecord, index, value);
     const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(field->style);
     return measure && TextToMeasure(value, *measure, number) &&

@@ -82,11 +82,11 @@ int32_t ParametricExtensions::TypeID(const TXString& universalName) const {
     return found == fTypeIDs.end() ? 0 : found->second;
 }
 
-HostObject* ParametricExtensions::Create(const TXString& universalName) {
+HostObject* ParametricExtensions::Create(const TXString& universalName, HostObject* container) {
     Document& document = fApp.Doc();
     if (!EnsureType(universalName))
         return nullptr;
-    HostObject* object = document.CreateParametric(universalName);
+    HostObject* object = document.CreateParametric(universalName, container);
     if (!object || !OnPath(Settings(universalName)))
         return object;
     document.SetPath(object, document.CreateObject(ObjectKinds::Polygon3D, object));

@@ -33,9 +33,11 @@ public:
     // from 1 in the order the types were first defined; 0 for other types.
     int32_t TypeID(const TXString& universalName) const;
 
-    // A new object of the type in the default container, with the type's default parameters; an object on
-    // a path gets an empty 3D polygon as its path and an empty profile group. Null for an unknown type.
-    HostObject* Create(const TXString& universalName);
+    // A new object of the type at the end of the container (the default container when null), with the
+    // type's default parameters, the type being defined first when an extension defines it and the document
+    // does not know it yet; an object on a path gets an empty 3D polygon as its path and an empty profile
+    // group. Null for an unknown type and a container that cannot take it.
+    HostObject* Create(const TXString& universalName, HostObject* container = nullptr);
     // A new object of a type on a path, with the type's default parameters, the given path object (moved
     // into it) and no profile group. Null, with nothing made, for an unknown type, a type not on a path or a
     // path the object cannot take.

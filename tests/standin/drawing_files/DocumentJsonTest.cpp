@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -183,8 +184,102 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
              d["programVariables"][0]["value"] = {{"type", "int16"}, {"value", 1}};
          },
          "programVariables[0].value: a value of the wrong type for program variable 163"},
+        {"number beyond the range of numbers",
+         [](json& d) {
+             d["layers"][0]["objects"][0]["points"][1][0] = std::numeric_limits<double>::infinity();
+         },
+         "layers[0].objects[0].points[1][0]: the number is beyond the range of numbers"},
+        {"reference number beyond the counter",
+         [](json& d) { d["layers"][0]["objects"][0]["referenceNumber"] = 2147483647; },
+         "layers[0].objects[0].referenceNumber: expected a whole number from 1 to 2147483646"},
+        {"reference number 0", [](json& d) { d["layers"][0]["objects"][0]["referenceNumber"] = 0; },
+         "layers[0].objects[0].referenceNumber: expected a whole number from 1 to 2147483646"},
+        {"next reference number beyond int32", [](json& d) { d["nextReferenceNumber"] = 2147483648; },
+         "nextReferenceNumber: expected a whole number from 1 to 2147483647"},
     };
     ExpectRefused(good, cases);
+}
+
+TEST_F(DocumentJson, AValueThatDoesNotFitItsFieldIsRefused) {
+    HostObject* format = doc.Find("Asset");
+    doc.AddField(format, {"Count", 1, "0", {}, {}, {}});
+    doc.AddField(format, {"Spare", 2, "", {}, {}, {}});
+    const json good = doc.Save();
+    const SpoiledDrawing cases[] = {
+        {"text in a number parameter",
+         [](json& d) { d["layers"][1]["objects"][0]["records"][0]["values"]["Flow"] = "abc"; },
+         "layers[1].objects[0].records[0].values.Flow: expected a number for the field \"Flow\", not "
+         "\"abc\""},
+        {"long text in a number parameter",
+         [](json& d) {
+             d["layers"][1]["objects"][0]["records"][0]["values"]["Flow"] = std::string(500, 'x');
+         },
+         "layers[1].objects[0].records[0].values.Flow: expected a number for the field \"Flow\", not "
+         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
+        {"fraction in an integer field",
+         [](json& d) { d["layers"][0]["objects"][0]["records"][0]["values"]["Count"] = "2.5"; },
+         "layers[0].objects[0].records[0].values.Count: expected a whole number for the field \"Count\", not "
+         "\"2.5\""},
+        {"text in a boolean field",
+         [](json& d) { d["layers"][0]["objects"][0]["records"][0]["values"]["Spare"] = "maybe"; },
+         "layers[0].objects[0].records[0].values.Spare: expected TRUE, FALSE or a number for the field "
+         "\"Spare\", not \"maybe\""},
+    };
+    ExpectRefused(good, cases);
+}
+
+// Values that fit their fields' styles read back as they were; the host's SetFieldValue keeps to the same
+// rule, so that a drawing the host saves always reads back.
+TEST_F(DocumentJson, ValuesThatFitTheirStylesReadBack) {
+    HostObject* format = doc.Find("Asset");
+    doc.AddField(format, {"Count", 1, "0", {}, {}, {}});
+    doc.AddField(format, {"Spare", 2, "", {}, {}, {}});
+    HostObject* record = Standin::Document::RecordByName(doc.Find("A"), "Asset");
+    const std::pair<int16_t, const char*> fitting[] = {{2, "-3"},   {2, " 12 "},  {2, "4.0"}, {2, ""},
+                                                       {3, "TRUE"}, {3, "false"}, {3, "0"},   {3, ""}};
+    for (const auto& [index, value] : fitting) {
+        SCOPED_TRACE(value);
+        EXPECT_TRUE(sdk.SetFieldValue(record, index, value));
+        Standin::Application other;
+        other.Doc().Load(doc.Save());
+        EXPECT_EQ(Standin::Document::FieldValue(
+                      Standin::Document::RecordByName(other.Doc().Find("A"), "Asset"), index),
+                  TXString(value));
+    }
+    EXPECT_FALSE(sdk.SetFieldValue(record, 2, "2.5"));
+    EXPECT_FALSE(sdk.SetFieldValue(record, 3, "maybe"));
+    EXPECT_FALSE(sdk.SetFieldValue(format, 2, "many")) << "a default as well";
+    EXPECT_EQ(Standin::Document::FieldValue(record, 3), TXString(""));
+}
+
+// The counter of reference numbers stops where the numbers are used up rather than overflow: the drawing
+// still saves and reads back, and no object gets a number beyond.
+TEST_F(DocumentJson, UsedUpReferenceNumbersNeverOverflow) {
+    json saved = doc.Save();
+    saved["layers"][0]["objects"][0]["referenceNumber"] = Standin::Document::kMaxReferenceNumber;
+    saved.erase("nextReferenceNumber");
+    Standin::Application other;
+    Standin::Document& loaded = other.Doc();
+    loaded.Load(saved);
+    EXPECT_EQ(loaded.NextReferenceNumber(), std::numeric_limits<int32_t>::max());
+    HostObject* line = loaded.Find("A");
+    HostObject* pump = loaded.Find("Pump-1");
+    EXPECT_EQ(loaded.ReferenceNumber(line), Standin::Document::kMaxReferenceNumber);
+    EXPECT_EQ(loaded.ReferenceNumber(pump), 0) << "no number is left";
+    EXPECT_EQ(loaded.NextReferenceNumber(), std::numeric_limits<int32_t>::max());
+    EXPECT_FALSE(loaded.AddAssociation(line, kAssociationKind_Delete, pump)) << "the pump has no number";
+    EXPECT_TRUE(loaded.AddAssociation(pump, kAssociationKind_Delete, line));
+    EXPECT_FALSE(loaded.SetPluginStyle(pump, loaded.Find("Valve")));
+    EXPECT_EQ(loaded.CreatePluginStyle(pump, "Pump style"), nullptr);
+
+    const json again = loaded.Save();
+    EXPECT_EQ(again["nextReferenceNumber"], 2147483647);
+    Standin::Application third;
+    third.Doc().Load(again);
+    EXPECT_EQ(third.Doc().Save(), again);
+
+    loaded.SetNextReferenceNumber(std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(loaded.NextReferenceNumber(), 1) << "kept within the counter's range";
 }
 
 TEST_F(DocumentJson, AFileThatIsNotJsonIsNamedInTheError) {

@@ -1,0 +1,42 @@
+#pragma once
+// JSON texts as the stand-in reads and writes them (saved drawings, and vzhost's scenarios and reports),
+// without recursion on the machine stack, so that no depth of nesting can overflow it. Places are named as
+// the drawing reader names them: "layers[0].objects[3].name", the root being "document".
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <istream>
+#include <stdexcept>
+#include <string>
+
+namespace Standin {
+
+// A JSON text that cannot be read or written; the message names the place or, for text that is not JSON,
+// the line and column.
+class JsonTextError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a whole JSON text. Refuses, naming the place, arrays and objects nested more than maxDepth deep (the
+// root is at depth 1) and numbers beyond the range of a double ("1e400"), and refuses text that is not JSON
+// (or holds anything after the value) naming its line and column. The check is made while reading, before
+// anything deeper than maxDepth is built.
+nlohmann::json ParseJsonText(std::istream& text, std::size_t maxDepth);
+
+// The JSON text of a value. Objects and arrays down to indentedLevels deep are laid out one member a line,
+// indented two spaces a level, as nlohmann's dump(2) lays them out; deeper ones are written on one line, so
+// that the indentation of a deeply nested value does not multiply its size. Refuses a number that is not
+// finite (JSON has none), naming its place.
+std::string JsonText(const nlohmann::json& value, std::size_t indentedLevels);
+
+// The place of a value within a root value ("" for the root itself), found by a walk over the root: for
+// messages only, as it takes time in proportion to the root's size. A place of more than 17 steps is named by
+// its first and last eight ("layers[0].objects[0].objects[0].objects[0] ... 1990 more steps ... [0]..."), as
+// are the places ParseJsonText names.
+std::string JsonPathOf(const nlohmann::json& root, const nlohmann::json* value);
+// A short excerpt of a text for a message: the text itself, or its first characters and "...".
+std::string Excerpt(const std::string& text);
+
+} // namespace Standin
