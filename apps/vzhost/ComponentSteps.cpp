@@ -52,7 +52,7 @@ const std::pair<const char*, double> kFlowUnits[] = {
 };
 
 const Discipline& DisciplineFromStep(const Json& step) {
-    const std::string key = step.at("discipline").get<std::string>();
+    const std::string key = Text(step, "discipline");
     for (const Discipline& discipline : kDisciplines)
         if (key == discipline.key)
             return discipline;
@@ -71,9 +71,9 @@ const Discipline* DisciplineOf(const HostObject* object) {
 int KindFromStep(const Json& step) {
     if (!step.contains("kind"))
         return 1;
-    if (step["kind"].is_number_integer())
-        return step["kind"].get<int>();
-    const std::string key = step["kind"].get<std::string>();
+    if (step["kind"].is_number())
+        return IntegerOf<int16_t>(step["kind"], "kind");
+    const std::string key = TextOf(step["kind"], "kind");
     for (const auto& [name, kind] : kKinds)
         if (key == name)
             return kind;
@@ -83,7 +83,7 @@ int KindFromStep(const Json& step) {
 
 double FlowFromStep(const Json& flow) {
     if (!flow.is_array() || flow.size() != 2 || !flow[0].is_number() || !flow[1].is_string())
-        throw ScenarioError("flow: give [value, unit], e.g. [1800, \"m3/h\"]");
+        Refuse("flow", "[value, unit], e.g. [1800, \"m3/h\"]", flow);
     const std::string unit = flow[1].get<std::string>();
     for (const auto& [name, factor] : kFlowUnits)
         if (unit == name)
@@ -224,10 +224,9 @@ std::string CalculationMethodNamed(Standin::Application& app, const std::string&
 // The parameter values a step gives under `key`, with its family type and flow among them.
 Json ComponentValues(Standin::Document& document, const Discipline& discipline, const Json& step,
                      const char* key) {
-    Json values = step.value(key, Json::object());
+    Json values = step.contains(key) ? ObjectOf(step[key], key) : Json::object();
     if (step.contains("familyType")) {
-        const FamilyTypeFields type =
-            FamilyTypeNamed(document, discipline, step["familyType"].get<std::string>());
+        const FamilyTypeFields type = FamilyTypeNamed(document, discipline, Text(step, "familyType"));
         values["FamilyType"] = type.id;
         values["Family"] = type.family;
     }
@@ -245,16 +244,15 @@ Json ScenarioPlayer::SetFamilyType(const Json& step) {
     if (!document.Find(TXString(discipline.familyTypes)))
         throw ScenarioError(std::string("familyType: the drawing has no ") + discipline.key +
                             " family types yet (draw a component of the discipline first)");
-    const FamilyTypeFields type =
-        FamilyTypeNamed(document, discipline, step.at("familyType").get<std::string>());
+    const FamilyTypeFields type = FamilyTypeNamed(document, discipline, Text(step, "familyType"));
     Json report = {{"familyType", type.id}};
     if (step.contains("abbreviation")) {
         Standin::Document::SetFieldValue(type.format, int16_t(type.first + 1),
-                                         TXString(step["abbreviation"].get<std::string>()));
+                                         TXString(Text(step, "abbreviation")));
         report["abbreviation"] = step["abbreviation"];
     }
     if (step.contains("calculationMethod")) {
-        const std::string method = CalculationMethodNamed(fApp, step["calculationMethod"].get<std::string>());
+        const std::string method = CalculationMethodNamed(fApp, Text(step, "calculationMethod"));
         Standin::Document::SetFieldValue(type.format, int16_t(type.first + 4), TXString(method));
         report["calculationMethod"] = method;
     }
@@ -266,20 +264,17 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
     const Discipline& discipline = DisciplineFromStep(step);
     const int kind = KindFromStep(step);
     if (step.contains("layer"))
-        UseLayer(document, step["layer"].get<std::string>());
-    const Json& points = step.at("points");
-    if (!points.is_array())
-        throw ScenarioError("points: a list of [x, y, z]");
+        UseLayer(document, Text(step, "layer"));
+    const std::vector<WorldPt3> points = PointsOf(Required(step, "points"), "points");
 
     HostObject* path = document.CreateObject(ObjectKinds::Polygon3D);
-    for (const Json& point : points)
-        path->points.push_back(PointFromStep(point));
+    path->points = points;
     HostObject* object = fApp.SDK().CreateCustomObjectPath(TXString(discipline.universalName), path);
     if (!object) {
         document.Delete(path);
         throw ScenarioError(std::string("the module defined no \"") + discipline.universalName + "\"");
     }
-    const TXString name(step.value("name", std::string()));
+    const TXString name(TextOr(step, "name", ""));
     if (!document.SetName(object, name))
         throw ScenarioError("name: \"" + name.GetStdString() + "\" is taken");
     HostObject* record = Standin::Document::ParametricRecord(object);
@@ -317,15 +312,15 @@ Json ScenarioPlayer::SetSettings(const Json& step) {
         throw ScenarioError(std::string("the drawing has no ") + discipline.settings +
                             " yet (they come with a saved drawing or the first component of the discipline)");
     // As the settings dialog stores them; the components show them at their next regeneration.
-    SetValues(format, step.at("values"));
+    SetValues(format, Required(step, "values"));
     return {{"settings", discipline.settings}, {"values", step["values"]}};
 }
 
 Json ScenarioPlayer::Regenerate(const Json& step) {
     std::vector<HostObject*> objects;
     if (step.contains("objects"))
-        for (const Json& name : step["objects"])
-            objects.push_back(ObjectNamed(name.get<std::string>(), "objects"));
+        for (const Json& name : Array(step, "objects"))
+            objects.push_back(ObjectNamed(TextOf(name, "objects"), "objects"));
     else
         objects = DrawnComponents(fApp.Doc());
     Json regenerated = Json::array();

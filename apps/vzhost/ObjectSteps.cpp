@@ -7,8 +7,6 @@ namespace VzHost {
 
 namespace {
 
-const std::string kNone;
-
 // The layer a step names, made when the drawing has none of that name.
 HostObject* LayerFor(Standin::Document& document, const std::string& name) {
     HostObject* layer = document.Find(TXString(name));
@@ -27,18 +25,19 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     if (step.contains("container"))
         container = NamedObject(step, "container");
     else if (step.contains("layer"))
-        container = LayerFor(document, step["layer"].get<std::string>());
-    const TXString name(step.value("name", kNone));
+        container = LayerFor(document, Text(step, "layer"));
+    const TXString name(TextOr(step, "name", ""));
 
     HostObject* object = nullptr;
     if (step.contains("universalName")) {
-        const std::string universalName = step["universalName"].get<std::string>();
+        const std::string universalName = Text(step, "universalName");
         object = document.CreateParametric(TXString(universalName), container);
         if (!object)
             throw ScenarioError("universalName: no parametric type \"" + universalName +
                                 "\" (or no container)");
     } else {
-        switch (const auto kind = step.at("kind").get<ObjectKind>()) {
+        const auto kind = Integer<ObjectKind>(step, "kind");
+        switch (kind) {
         case ObjectKinds::Layer:
             object = document.CreateLayer(name);
             break;
@@ -52,23 +51,23 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
             object = document.CreateObject(kind, container);
         }
         if (!object)
-            throw ScenarioError("kind: cannot create a kind " + std::to_string(step["kind"].get<int>()) +
+            throw ScenarioError("kind: cannot create a kind " + std::to_string(kind) +
                                 " object here (a layer or symbol definition needs a free name)");
     }
     if (!document.SetName(object, name))
         throw ScenarioError("name: \"" + name.GetStdString() + "\" is taken");
     if (step.contains("class")) {
-        const auto classIndex = document.Classes().Add(TXString(step["class"].get<std::string>()));
+        const auto classIndex = document.Classes().Add(TXString(Text(step, "class")));
         if (!classIndex)
             throw ScenarioError("class: a class needs a name");
         document.SetObjectClass(object, *classIndex);
     }
     if (step.contains("location") || step.contains("rotation"))
         object->matrix = Standin::Document::PlacementMatrix(
-            step.contains("location") ? PointFromStep(step["location"]) : WorldPt3{},
-            step.value("rotation", 0.0));
-    for (const auto& point : step.value("points", nlohmann::json::array()))
-        object->points.push_back(PointFromStep(point));
+            step.contains("location") ? PointOf(step["location"], "location") : WorldPt3{},
+            NumberOr(step, "rotation", 0.0));
+    if (step.contains("points"))
+        object->points = PointsOf(step["points"], "points");
 
     const std::string label = Standin::Document::Label(object);
     const ObjectKind kind = object->kind;
@@ -78,12 +77,12 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
 }
 
 nlohmann::json ScenarioPlayer::Select(const nlohmann::json& step) {
-    if (step.value("deselectOthers", true))
+    if (BooleanOr(step, "deselectOthers", true))
         for (HostObject* object : fApp.Doc().Traverse(-1))
             object->selected = false;
     nlohmann::json selected = nlohmann::json::array();
-    for (const auto& name : step.at("objects")) {
-        HostObject* object = ObjectNamed(name.get<std::string>(), "objects");
+    for (const auto& name : Array(step, "objects")) {
+        HostObject* object = ObjectNamed(TextOf(name, "objects"), "objects");
         object->selected = true;
         selected.push_back(name);
     }

@@ -19,12 +19,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The step that stopped a run: its number (from 1), its name and why; what() reads "step N (name): reason".
+class StepFailed : public ScenarioError {
+public:
+    StepFailed(size_t number, std::string name, std::string reason);
+    nlohmann::json Report() const; // {"number", "step", "message"}
+
+private:
+    size_t fNumber;
+    std::string fName;
+    std::string fReason;
+};
+
 class ScenarioPlayer {
 public:
     ScenarioPlayer(Standin::Application& app, std::ostream& console);
 
-    // Plays every step in order; returns the report of each step. Throws ScenarioError.
+    // Plays every step in order; returns the report of each step. Throws StepFailed for the first step that
+    // fails, ScenarioError for a scenario without steps.
     nlohmann::json Play(const nlohmann::json& scenario);
+    // The reports of the steps done so far.
+    const nlohmann::json& Reports() const { return fReports; }
 
 private:
     using Step = std::function<nlohmann::json(const nlohmann::json& step)>;
@@ -55,6 +70,8 @@ private:
     nlohmann::json ComponentTable(const nlohmann::json& step);
     // ToolSteps.cpp
     nlohmann::json UseTool(const nlohmann::json& step);
+    // One run of the tool chosen: its clicks, answers and names; `number` counts the step's runs from 1.
+    nlohmann::json Run(const nlohmann::json& run, const std::string& tool, size_t number);
     // ObjectInfoSteps.cpp
     nlohmann::json ShowObjectInfo(const nlohmann::json& step);
     // NotificationSteps.cpp
@@ -69,6 +86,7 @@ private:
     Standin::Application& fApp;
     std::ostream& fConsole;
     std::map<std::string, Step> fSteps;
+    nlohmann::json fReports = nlohmann::json::array();
 };
 
 // Opens the scenario's document as a host opens one (NotificationSteps.cpp): the scenario's "document"

@@ -2,51 +2,189 @@
 
 #include "ScenarioPlayer.h"
 
+#include <cmath>
+
 namespace VzHost {
 
 namespace {
 
-TXStringArray Texts(const nlohmann::json& field, const char* key) {
+constexpr size_t kExcerptLength = 40; // characters of a bad value quoted in an error
+
+std::string Quoted(const std::string& field) {
+    return "field \"" + field + "\"";
+}
+
+TXStringArray Texts(const nlohmann::json& field, const std::string& key, const std::string& place) {
     TXStringArray texts;
-    for (const auto& text : field.value(key, nlohmann::json::array()))
-        texts.Append(TXString(text.get<std::string>()));
+    size_t index = 0;
+    for (const auto& text : ArrayOr(field, key))
+        texts.Append(TXString(TextOf(text, place + key + "[" + std::to_string(index++) + "]")));
     return texts;
 }
 
 } // namespace
 
-WorldPt3 PointFromStep(const nlohmann::json& point) {
-    if (!point.is_array() || point.size() < 2 || point.size() > 3)
-        throw ScenarioError("a point is [x, y] or [x, y, z]");
+std::string Excerpt(const nlohmann::json& value) {
+    const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() <= kExcerptLength)
+        return text;
+    size_t cut = kExcerptLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) // not inside a character
+        --cut;
+    return text.substr(0, cut) + "…";
+}
+
+void Refuse(const std::string& field, const std::string& expected, const nlohmann::json& value) {
+    throw ScenarioError(Quoted(field) + ": expected " + expected + ", not " + Excerpt(value));
+}
+
+const nlohmann::json& Required(const nlohmann::json& holder, const std::string& field) {
+    if (!holder.is_object())
+        throw ScenarioError(Quoted(field) + ": missing (the step or entry is not an object)");
+    const auto found = holder.find(field);
+    if (found == holder.end())
+        throw ScenarioError(Quoted(field) + ": missing");
+    return *found;
+}
+
+std::string TextOf(const nlohmann::json& value, const std::string& field) {
+    if (!value.is_string())
+        Refuse(field, "a text", value);
+    return value.get<std::string>();
+}
+
+double NumberOf(const nlohmann::json& value, const std::string& field) {
+    if (!value.is_number())
+        Refuse(field, "a number", value);
+    return value.get<double>();
+}
+
+bool BooleanOf(const nlohmann::json& value, const std::string& field) {
+    if (!value.is_boolean())
+        Refuse(field, "true or false", value);
+    return value.get<bool>();
+}
+
+const nlohmann::json& ArrayOf(const nlohmann::json& value, const std::string& field) {
+    if (!value.is_array())
+        Refuse(field, "an array", value);
+    return value;
+}
+
+const nlohmann::json& ObjectOf(const nlohmann::json& value, const std::string& field) {
+    if (!value.is_object())
+        Refuse(field, "an object", value);
+    return value;
+}
+
+long long WholeNumberOf(const nlohmann::json& value, const std::string& field, long long lowest,
+                        long long highest) {
+    const std::string expected =
+        "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
+    if (value.is_number_integer()) {
+        // Unsigned numbers beyond the signed range are beyond every range asked for.
+        if (value.is_number_unsigned() && value.get<unsigned long long>() > (unsigned long long)highest)
+            Refuse(field, expected, value);
+        const long long number = value.get<long long>();
+        if (number < lowest || number > highest)
+            Refuse(field, expected, value);
+        return number;
+    }
+    if (!value.is_number_float())
+        Refuse(field, expected, value);
+    // A float is taken when it is whole and inside the range (2^63 is the first double beyond every range).
+    const double number = value.get<double>();
+    if (number != std::trunc(number) || !(number >= double(lowest)) || !(number < 0x1p63) ||
+        (long long)number > highest)
+        Refuse(field, expected, value);
+    return (long long)number;
+}
+
+std::string Text(const nlohmann::json& holder, const std::string& field) {
+    return TextOf(Required(holder, field), field);
+}
+
+std::string TextOr(const nlohmann::json& holder, const std::string& field, const std::string& absent) {
+    return holder.contains(field) ? TextOf(holder[field], field) : absent;
+}
+
+double NumberOr(const nlohmann::json& holder, const std::string& field, double absent) {
+    return holder.contains(field) ? NumberOf(holder[field], field) : absent;
+}
+
+bool BooleanOr(const nlohmann::json& holder, const std::string& field, bool absent) {
+    return holder.contains(field) ? BooleanOf(holder[field], field) : absent;
+}
+
+const nlohmann::json& Array(const nlohmann::json& holder, const std::string& field) {
+    return ArrayOf(Required(holder, field), field);
+}
+
+const nlohmann::json& ArrayOr(const nlohmann::json& holder, const std::string& field) {
+    static const nlohmann::json kNone = nlohmann::json::array();
+    return holder.contains(field) ? ArrayOf(holder[field], field) : kNone;
+}
+
+void ForEachEntry(const nlohmann::json& holder, const std::string& field,
+                  const std::function<void(const nlohmann::json& entry, size_t index)>& each) {
+    size_t index = 0;
+    for (const nlohmann::json& entry : ArrayOr(holder, field)) {
+        try {
+            each(entry, index);
+        } catch (const ScenarioError& error) {
+            throw ScenarioError(field + "[" + std::to_string(index) + "]: " + error.what());
+        }
+        ++index;
+    }
+}
+
+WorldPt3 PointOf(const nlohmann::json& point, const std::string& field) {
+    const auto coordinate = [](const nlohmann::json& value) { return value.is_number(); };
+    if (!point.is_array() || point.size() < 2 || point.size() > 3 || !std::ranges::all_of(point, coordinate))
+        Refuse(field, "a point [x, y] or [x, y, z]", point);
     return {point[0].get<double>(), point[1].get<double>(), point.size() == 3 ? point[2].get<double>() : 0.0};
 }
 
-Standin::FieldDefinition FieldFromStep(const nlohmann::json& field) {
-    return {TXString(field.at("name").get<std::string>()),
-            field.value<EFieldStyle>("style", 4),
-            field.contains("default") ? ValueText(field["default"]) : TXString(),
-            Texts(field, "choices"),
-            Texts(field, "localizedChoices"),
-            TXString(field.value("label", std::string()))};
+std::vector<WorldPt3> PointsOf(const nlohmann::json& points, const std::string& field) {
+    if (!points.is_array())
+        Refuse(field, "an array of points", points);
+    std::vector<WorldPt3> read;
+    for (const nlohmann::json& point : points)
+        read.push_back(PointOf(point, field + "[" + std::to_string(read.size()) + "]"));
+    return read;
 }
 
-TXString ValueText(const nlohmann::json& value) {
+Standin::FieldDefinition FieldFromStep(const nlohmann::json& field, const std::string& place) {
+    const std::string prefix = place + ".";
+    ObjectOf(field, place);
+    const auto prefixed = [&prefix](const char* key) { return prefix + key; };
+    return {TXString(TextOf(Required(field, "name"), prefixed("name"))),
+            field.contains("style") ? IntegerOf<EFieldStyle>(field["style"], prefixed("style"))
+                                    : EFieldStyle(4),
+            field.contains("default") ? ValueText(field["default"], prefixed("default")) : TXString(),
+            Texts(field, "choices", prefix),
+            Texts(field, "localizedChoices", prefix),
+            TXString(field.contains("label") ? TextOf(field["label"], prefixed("label")) : std::string())};
+}
+
+TXString ValueText(const nlohmann::json& value, const std::string& field) {
     if (value.is_string())
         return TXString(value.get<std::string>());
     if (value.is_boolean())
         return value.get<bool>() ? "TRUE" : "FALSE";
     if (value.is_number())
         return TXString(value.dump());
-    throw ScenarioError("a value is a text, a number or true/false, not " + value.dump());
+    Refuse(field, "a text, a number or true/false", value);
 }
 
 void SetValues(HostObject* record, const nlohmann::json& values) {
+    ObjectOf(values, "values");
     for (const auto& [field, value] : values.items()) {
         const int16_t index = Standin::Document::FieldIndex(record, TXString(field));
         if (index < 0)
             throw ScenarioError("values: no field \"" + field + "\" in \"" +
                                 Standin::Document::FormatOf(record)->name.GetStdString() + "\"");
-        Standin::Document::SetFieldValue(record, index, ValueText(value));
+        Standin::Document::SetFieldValue(record, index, ValueText(value, "values." + field));
     }
 }
 

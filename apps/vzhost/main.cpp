@@ -1,7 +1,9 @@
 // vzhost: the command-line stand-in host. Loads the module, registers it, plays a scenario and writes
 // what happened.
 
+#include "CommandLine.h"
 #include "FilingReport.h"
+#include "ScenarioFile.h"
 #include "ScenarioPlayer.h"
 #include "UserReport.h"
 #include "standin/plan/PlanSvg.h"
@@ -14,38 +16,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json] [--root DIR]\n";
-
 fs::path DefaultModulePath() {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     return (error ? fs::current_path() : self.parent_path()) / "libZeruzid.so";
 }
 
-struct Options {
-    fs::path outDir;
-    fs::path modulePath = DefaultModulePath();
-    fs::path drawing; // empty for a new drawing
-    fs::path root;    // of the host's folders, kept; empty for a temporary folder removed at the end
-};
-
-int Run(const fs::path& scenarioPath, const Options& options) {
-    std::ifstream file(scenarioPath);
-    if (!file) {
-        std::cerr << "vzhost: cannot read scenario " << scenarioPath << "\n";
-        return 1;
+// Writes what the run produced into the --out folder: the report always, the drawing and its plan only
+// after a run whose every step was done (a failed run saves its drawing over nothing).
+void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::path& outDir, bool complete) {
+    fs::create_directories(outDir);
+    if (complete) {
+        app.Doc().SaveFile((outDir / "drawing.json").string());
+        report["drawing"] = "drawing.json";
+        if (Standin::SavePlanSvg(app.Doc(), (outDir / "plan.svg").string()))
+            report["plan"] = "plan.svg";
+        else
+            std::cerr << "vzhost: cannot write " << (outDir / "plan.svg").string() << "\n";
     }
+    std::ofstream file(outDir / "report.json");
+    file << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    if (!file)
+        throw std::runtime_error("cannot write " + (outDir / "report.json").string());
+    std::cout << "vzhost: wrote " << (outDir / "report.json").string()
+              << (complete ? ", drawing.json and plan.svg\n" : " (the drawing was not saved)\n");
+}
+
+int Run(const VzHost::Options& options) {
     nlohmann::json scenario;
     try {
-        scenario = nlohmann::json::parse(file);
-    } catch (const nlohmann::json::parse_error& error) {
-        std::cerr << "vzhost: " << scenarioPath.string() << " is not valid JSON: " << error.what() << "\n";
+        scenario = VzHost::ReadScenario(options.scenario);
+    } catch (const VzHost::ScenarioFileError& error) {
+        std::cerr << "vzhost: " << error.what() << "\n";
         return 1;
     }
 
     Standin::Application app;
+    app.OnAlert([](const Standin::AlertRecord& alert) { VzHost::PrintAlert(std::cout, alert); });
+    VzHost::ScenarioPlayer player(app, std::cout);
     nlohmann::json report;
+    bool stepFailed = false;
     try {
         if (!options.root.empty())
             app.Filing().SetRoot(options.root.string());
@@ -58,15 +68,19 @@ int Run(const fs::path& scenarioPath, const Options& options) {
         std::cout << "vzhost: loaded " << module.name << " (version " << module.version() << "), "
                   << app.Registrations().size() << " classes registered\n";
         report["document"] = VzHost::OpenDocument(app, scenario);
-        VzHost::ScenarioPlayer player(app, std::cout);
-        report["scenario"] = scenarioPath.filename().string();
+        report["scenario"] = options.scenario.filename().string();
         report["steps"] = player.Play(scenario);
-        report.update(VzHost::UserReport(app));
-        report["hostFolders"] = VzHost::FilingReport(app.Filing());
+    } catch (const VzHost::StepFailed& failed) {
+        std::cerr << "vzhost: " << options.scenario.string() << ": " << failed.what() << "\n";
+        report["steps"] = player.Reports();
+        report["failed"] = failed.Report();
+        stepFailed = true;
     } catch (const std::exception& error) {
-        std::cerr << "vzhost: " << scenarioPath.string() << ": " << error.what() << "\n";
+        std::cerr << "vzhost: " << options.scenario.string() << ": " << error.what() << "\n";
         return 1;
     }
+    report.update(VzHost::UserReport(app));
+    report["hostFolders"] = VzHost::FilingReport(app.Filing());
 
     const auto leaks = app.Shutdown();
     report["leaks"] = leaks;
@@ -74,42 +88,29 @@ int Run(const fs::path& scenarioPath, const Options& options) {
         std::cerr << "vzhost: leaked reference: " << leak << "\n";
 
     if (!options.outDir.empty()) {
-        fs::create_directories(options.outDir);
-        app.Doc().SaveFile((options.outDir / "drawing.json").string());
-        report["drawing"] = "drawing.json";
-        if (Standin::SavePlanSvg(app.Doc(), (options.outDir / "plan.svg").string()))
-            report["plan"] = "plan.svg";
-        else
-            std::cerr << "vzhost: cannot write " << (options.outDir / "plan.svg").string() << "\n";
-        std::ofstream(options.outDir / "report.json") << report.dump(2) << "\n";
-        std::cout << "vzhost: wrote " << (options.outDir / "report.json").string()
-                  << ", drawing.json and plan.svg\n";
+        try {
+            WriteOutput(app, report, options.outDir, !stepFailed);
+        } catch (const std::exception& error) {
+            std::cerr << "vzhost: " << error.what() << "\n";
+            return 1;
+        }
     }
+    if (stepFailed)
+        return 1;
     return leaks.empty() ? 0 : 3;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || std::string(argv[1]) != "run") {
-        std::cerr << kUsage;
+    const VzHost::ParsedCommandLine parsed = VzHost::ParseCommandLine(argc, argv, DefaultModulePath());
+    if (!parsed.error.empty()) {
+        std::cerr << "vzhost: " << parsed.error << "\n" << VzHost::kUsage;
         return 2;
     }
-    Options options;
-    for (int i = 3; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--out" && i + 1 < argc)
-            options.outDir = argv[++i];
-        else if (option == "--module" && i + 1 < argc)
-            options.modulePath = argv[++i];
-        else if (option == "--open" && i + 1 < argc)
-            options.drawing = argv[++i];
-        else if (option == "--root" && i + 1 < argc)
-            options.root = argv[++i];
-        else {
-            std::cerr << "vzhost: unknown option " << option << "\n" << kUsage;
-            return 2;
-        }
+    if (const auto problem = VzHost::PathProblem(parsed.options)) {
+        std::cerr << "vzhost: " << *problem << "\n";
+        return 2;
     }
-    return Run(argv[2], options);
+    return Run(parsed.options);
 }
