@@ -346,7 +346,7 @@ Json ScenarioPlayer::ComponentTable(const Json&) {
                              : std::string();
         };
         std::vector<std::string> row = {
-            Standin::Document::Label(object),
+            ShownName(object),
             std::string(discipline->key) + " " + KindLabel(document, object),
             Parameter(object, "Size"),
             Fixed(Parameter(object, "Length"), 0) + " mm",

@@ -106,7 +106,7 @@ Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
             throw ScenarioError("defaults: no parametric type \"" + shown + "\"");
     } else {
         HostObject* object = NamedObject(step, "object");
-        shown = Standin::Document::Label(object);
+        shown = ShownName(object);
         if (!pane.Show(object))
             throw ScenarioError("object: \"" + shown + "\" is no plug-in object");
     }

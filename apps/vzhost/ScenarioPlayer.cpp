@@ -145,7 +145,27 @@ HostObject* ScenarioPlayer::NamedObject(const nlohmann::json& step, const char* 
     return ObjectNamed(Text(step, key), key);
 }
 
+void ScenarioPlayer::GiveName(const std::string& name, HostObject* object) {
+    if (fGivenNames.count(name) || fApp.Doc().Find(TXString(name)))
+        throw ScenarioError("\"" + name + "\" names another object already");
+    fGivenNames[name] = {object, object->name};
+}
+
+std::string ScenarioPlayer::ShownName(const HostObject* object) const {
+    for (const auto& [name, given] : fGivenNames)
+        if (given.object == object && object->name == given.drawingName)
+            return name;
+    return Standin::Document::Label(object);
+}
+
 HostObject* ScenarioPlayer::ObjectNamed(const std::string& name, const char* field) {
+    if (const auto given = fGivenNames.find(name); given != fGivenNames.end()) {
+        HostObject* object = given->second.object;
+        if (!fApp.Doc().Contains(object) || object->name != given->second.drawingName)
+            throw ScenarioError(std::string(field) + ": the object named \"" + name +
+                                "\" is no longer in the drawing");
+        return object;
+    }
     HostObject* object = fApp.Doc().Find(TXString(name));
     if (!object)
         throw ScenarioError(std::string(field) + ": no object named \"" + name + "\"");

@@ -79,14 +79,26 @@ private:
     nlohmann::json SetDocument(const nlohmann::json& step);
     nlohmann::json DoubleClickSymbol(const nlohmann::json& step);
 
-    // The object of the drawing that the step names under key; throws ScenarioError when there is none.
+    // The object of the drawing that the step names under key: by a name the scenario gave it (GiveName), or
+    // by its name in the drawing; throws ScenarioError when there is none.
     HostObject* NamedObject(const nlohmann::json& step, const char* key);
     HostObject* ObjectNamed(const std::string& name, const char* field);
+    // A name of the scenario's own for an object of the drawing, such as one a tool run made. The drawing
+    // keeps the object's own name (the module names its objects by their identifiers); throws ScenarioError
+    // when the name is given to another object already or names an object of the drawing.
+    void GiveName(const std::string& name, HostObject* object);
+    // The name the scenario gave the object, or else its name in the drawing (Document::Label).
+    std::string ShownName(const HostObject* object) const;
 
     Standin::Application& fApp;
     std::ostream& fConsole;
     std::map<std::string, Step> fSteps;
     nlohmann::json fReports = nlohmann::json::array();
+    struct GivenName {
+        HostObject* object;
+        TXString drawingName; // the object's own name when it was given, to tell it from a later object
+    };
+    std::map<std::string, GivenName> fGivenNames;
 };
 
 // Opens the scenario's document as a host opens one (NotificationSteps.cpp): the scenario's "document"

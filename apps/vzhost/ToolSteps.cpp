@@ -13,8 +13,8 @@
 // A mode change names the mode-bar group as the host numbers it (from 1) and either the radio item to
 // choose (from 0; a button is pressed with item 0 or none) or the text to type into an edit-text group. An
 // answer is a value typed into the question's number field and confirmed, or "cancel". A run's "names" are
-// given to the objects it created, in the order the drawing holds them (the order they were made), so that
-// later steps can name them.
+// the scenario's names for the objects it created, in the order the drawing holds them (the order they were
+// made), by which later steps can name them; the objects keep their own names in the drawing.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -73,19 +73,6 @@ std::vector<HostObject*> TopObjects(const Standin::Document& document) {
         for (HostObject* object : Standin::Document::Members(layer))
             objects.push_back(object);
     return objects;
-}
-
-// Gives the run's names to the objects it created, in order.
-void NameCreated(Standin::Document& document, const std::vector<HostObject*>& created, const Json& run) {
-    const Json& names = ArrayOr(run, "names");
-    if (names.size() > created.size())
-        throw ScenarioError("names: " + std::to_string(names.size()) + " names for the " +
-                            std::to_string(created.size()) + " objects the run created");
-    for (size_t k = 0; k < names.size(); ++k) {
-        const std::string name = TextOf(names[k], "names[" + std::to_string(k) + "]");
-        if (!document.SetName(created[k], TXString(name)))
-            throw ScenarioError("names[" + std::to_string(k) + "]: \"" + name + "\" is taken");
-    }
 }
 
 Json ObjectReport(const HostObject* object) {
@@ -147,17 +134,27 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
     for (HostObject* object : TopObjects(fApp.Doc()))
         if (!known.count(object))
             made.push_back(object);
-    NameCreated(fApp.Doc(), made, run);
+    const Json& names = ArrayOr(run, "names");
+    if (names.size() > made.size())
+        throw ScenarioError("names: " + std::to_string(names.size()) + " names for the " +
+                            std::to_string(made.size()) + " objects the run created");
     Json created = Json::array();
-    for (const HostObject* object : made)
-        created.push_back(ObjectReport(object));
+    for (size_t k = 0; k < made.size(); ++k) {
+        created.push_back(ObjectReport(made[k]));
+        if (k < names.size()) {
+            const std::string name = TextOf(names[k], "names[" + std::to_string(k) + "]");
+            GiveName(name, made[k]);
+            created.back()["as"] = name;
+        }
+    }
     const size_t dialogs = fApp.Dialogs().Shown().size() - dialogsBefore;
     fConsole << "tool " << tool << " run " << number << ": " << points.size() << " points, "
              << (cancel ? "cancelled" : "completed") << ", " << created.size() << " objects created, "
              << dialogs << " questions asked\n";
     for (const Json& object : created)
         fConsole << "  " << object["name"].get<std::string>() << " "
-                 << object.value("type", "kind " + std::to_string(object["kind"].get<int>())) << "\n";
+                 << object.value("type", "kind " + std::to_string(object["kind"].get<int>()))
+                 << (object.contains("as") ? " as " + object["as"].get<std::string>() : "") << "\n";
     return {
         {"points", points.size()}, {"completed", !cancel}, {"created", created}, {"questionsAsked", dialogs}};
 }

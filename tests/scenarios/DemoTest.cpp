@@ -41,6 +41,8 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     // The branch leg points from the junction's centre at (4000, 0) down to the branch; without a length of
     // its own it is marked at half the junction's 800 mm.
     EXPECT_EQ(step("object-info")["markedPoints"], json::parse("[[4000.0, -400.0, 2800.0]]"));
+    EXPECT_EQ(step("object-info")["shown"], "Junction-1") << "named by the scenario's names of the branch run";
+    EXPECT_EQ(table[0]["name"], "Main-1");
     EXPECT_THAT(ReadText(out / "demo" / "plan.svg"), ::testing::HasSubstr(">500x300</text>"))
         << "the tag label shows the duct's size";
     EXPECT_TRUE(report["leaks"].empty());

@@ -15,7 +15,7 @@ using ToolSteps = VzhostRun;
 TEST_F(ToolSteps, RunsAreClickedCompletedOrCancelledAndWhatTheyCreatedIsReported) {
     ASSERT_EQ(Run("tool-steps.json", out / "tool"), 0) << console;
     const json report = Read(out / "tool" / "report.json");
-    const json& step = report["steps"].back();
+    const json& step = report["steps"][0];
     EXPECT_EQ(step["tool"], "qf_DuctComponent Tool");
 
     const json& modeBar = step["modeBar"];
@@ -37,6 +37,19 @@ TEST_F(ToolSteps, RunsAreClickedCompletedOrCancelledAndWhatTheyCreatedIsReported
                 HasSubstr("tool qf_DuctComponent Tool run 1: 2 points, completed, 1 objects created"));
     EXPECT_THAT(console, HasSubstr("run 2: 2 points, cancelled, 0 objects created"));
     EXPECT_TRUE(report["leaks"].empty());
+}
+
+TEST_F(ToolSteps, ARunsNamesNameWhatItCreatedForTheLaterSteps) {
+    ASSERT_EQ(Run("tool-steps.json", out / "tool"), 0) << console;
+    const json report = Read(out / "tool" / "report.json");
+    const json& created = report["steps"][0]["runs"][0]["created"][0];
+    EXPECT_EQ(created["as"], "Main-1");
+    const std::string identifier = created["name"];
+    EXPECT_EQ(report["steps"][1]["regenerated"], json::array({identifier}))
+        << "the drawing keeps the object's own name";
+    EXPECT_EQ(report["steps"][2]["shown"], "Main-1");
+    EXPECT_THAT(console, HasSubstr("  " + identifier + " QV_DuctComponent as Main-1\n"));
+    EXPECT_THAT(console, HasSubstr("object info of Main-1\n"));
 }
 
 TEST_F(ToolSteps, AModeChangeTheToolDoesNotTakeStopsTheRunAndNamesTheGroup) {
