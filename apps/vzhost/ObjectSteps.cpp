@@ -5,27 +5,13 @@
 
 namespace VzHost {
 
-namespace {
-
-// The layer a step names, made when the drawing has none of that name.
-HostObject* LayerFor(Standin::Document& document, const std::string& name) {
-    HostObject* layer = document.Find(TXString(name));
-    if (!layer)
-        layer = document.CreateLayer(TXString(name));
-    if (!layer || layer->kind != ObjectKinds::Layer)
-        throw ScenarioError("layer: \"" + name + "\" names an object that is not a layer");
-    return layer;
-}
-
-} // namespace
-
 nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     Standin::Document& document = fApp.Doc();
     HostObject* container = nullptr;
     if (step.contains("container"))
         container = NamedObject(step, "container");
     else if (step.contains("layer"))
-        container = LayerFor(document, Text(step, "layer"));
+        container = LayerNamed(document, Text(step, "layer"));
     const TXString name(TextOr(step, "name", ""));
 
     HostObject* object = nullptr;

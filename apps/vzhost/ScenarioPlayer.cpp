@@ -61,6 +61,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"object-info", &ScenarioPlayer::ShowObjectInfo},
         {"set-defaults", &ScenarioPlayer::SetDefaults},
         {"set-settings", &ScenarioPlayer::SetSettings},
+        {"set-layer", &ScenarioPlayer::SetLayer},
     };
     for (const auto& [name, handler] : steps)
         fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };

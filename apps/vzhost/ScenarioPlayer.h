@@ -54,6 +54,8 @@ private:
     nlohmann::json AttachRecord(const nlohmann::json& step);
     nlohmann::json DefineParametricType(const nlohmann::json& step);
     nlohmann::json SetParameters(const nlohmann::json& step);
+    // LayerSteps.cpp
+    nlohmann::json SetLayer(const nlohmann::json& step);
     // StyleSteps.cpp
     nlohmann::json SetPluginStyle(const nlohmann::json& step);
     // DialogSteps.cpp

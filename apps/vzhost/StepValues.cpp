@@ -188,12 +188,18 @@ void SetValues(HostObject* record, const nlohmann::json& values) {
     }
 }
 
-void UseLayer(Standin::Document& document, const std::string& name) {
+HostObject* LayerNamed(Standin::Document& document, const std::string& name) {
     HostObject* layer = document.Find(TXString(name));
     if (!layer)
         layer = document.CreateLayer(TXString(name));
-    if (!layer || !document.SetActiveLayer(layer))
-        throw ScenarioError("layer: \"" + name + "\" is not a layer");
+    if (!layer || layer->kind != ObjectKinds::Layer)
+        throw ScenarioError("layer: \"" + name + "\" names an object that is not a layer");
+    return layer;
+}
+
+void UseLayer(Standin::Document& document, const std::string& name) {
+    if (!document.SetActiveLayer(LayerNamed(document, name)))
+        throw ScenarioError("layer: \"" + name + "\" cannot be the active layer");
 }
 
 } // namespace VzHost

@@ -83,6 +83,9 @@ Standin::FieldDefinition FieldFromStep(const nlohmann::json& field, const std::s
 // Sets the values {"field": value} of a record; every field must exist (ScenarioError otherwise).
 void SetValues(HostObject* record, const nlohmann::json& values);
 
+// The layer of that name, made when the drawing has none; ScenarioError when the name is another object's.
+HostObject* LayerNamed(Standin::Document& document, const std::string& name);
+
 // Makes the layer of that name the active one, creating it when the drawing has none of that name.
 void UseLayer(Standin::Document& document, const std::string& name);
 

@@ -5,6 +5,9 @@
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+#include <sstream>
 
 namespace {
 
@@ -41,10 +44,22 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     // The branch leg points from the junction's centre at (4000, 0) down to the branch; without a length of
     // its own it is marked at half the junction's 800 mm.
     EXPECT_EQ(step("object-info")["markedPoints"], json::parse("[[4000.0, -400.0, 2800.0]]"));
-    EXPECT_EQ(step("object-info")["shown"], "Junction-1") << "named by the scenario's names of the branch run";
+    EXPECT_EQ(step("object-info")["shown"], "Junction-1")
+        << "named by the scenario's names of the branch run";
     EXPECT_EQ(table[0]["name"], "Main-1");
     EXPECT_THAT(ReadText(out / "demo" / "plan.svg"), ::testing::HasSubstr(">500x300</text>"))
         << "the tag label shows the duct's size";
+    // The tag's text is 12 points on paper; on the layer's 1:50 it is 211.7 mm high, about 11 px in the plan.
+    pugi::xml_document plan;
+    ASSERT_TRUE(plan.load_file((out / "demo" / "plan.svg").c_str()));
+    const pugi::xml_node label = plan.select_node("//*[@id='drawing']//*[text()='500x300']").node();
+    const pugi::xml_node view = plan.select_node("//*[@id='plan']").node();
+    std::istringstream viewBox(view.attribute("viewBox").value());
+    double left = 0, top = 0, width = 0, height = 0;
+    viewBox >> left >> top >> width >> height;
+    EXPECT_NEAR(label.attribute("font-size").as_double(), 12 * 25.4 / 72 * 50, 1e-3);
+    EXPECT_NEAR(label.attribute("font-size").as_double() * view.attribute("height").as_double() / height, 11,
+                1);
     EXPECT_TRUE(report["leaks"].empty());
 }
 

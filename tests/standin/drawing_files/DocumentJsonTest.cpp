@@ -53,6 +53,7 @@ protected:
 
         HostObject* level = doc.CreateLayer("Level 1");
         level->layer = {3000, 250, 2, 4, Standin::Document::PlacementMatrix({1, 2, 3}, 30), false};
+        level->layer.scale = 50;
         HostObject* pump = doc.CreateParametric("QV_Pump", level);
         doc.SetName(pump, "Pump-1");
         pump->matrix = Standin::Document::PlacementMatrix({100, 50, 0}, 45);
@@ -169,6 +170,8 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
         {"parametric format", [](json& d) { d["layers"][1]["objects"][0]["universalName"] = "QV_Fan"; },
          "layers[1].objects[0].universalName: no parametric format \"QV_Fan\""},
         {"active layer", [](json& d) { d["activeLayer"] = "Roof"; }, "activeLayer: no layer \"Roof\""},
+        {"layer scale", [](json& d) { d["layers"][1]["layer"]["scale"] = 0; },
+         "layers[1].layer.scale: expected a scale above 0"},
         {"first class", [](json& d) { d["classes"].erase(0); }, "classes: expected the class \"None\" first"},
         {"point",
          [](json& d) {
