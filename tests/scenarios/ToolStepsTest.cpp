@@ -52,6 +52,24 @@ TEST_F(ToolSteps, ARunsNamesNameWhatItCreatedForTheLaterSteps) {
     EXPECT_THAT(console, HasSubstr("object info of Main-1\n"));
 }
 
+// The README's example of a left-aligned main, run as it stands there, prints the line the README quotes.
+TEST_F(ToolSteps, TheReadmesLeftAlignedExamplePrintsWhatTheReadmeSays) {
+    const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
+    const size_t description = readme.find("left-aligned 50 mm off the clicks");
+    ASSERT_NE(description, std::string::npos);
+    const size_t begin = readme.rfind("```json\n", description) + 8;
+    const size_t end = readme.find("```", begin);
+    std::ofstream(out / "left.json") << readme.substr(begin, end - begin);
+    const std::string intro = "prints one line per run (`";
+    const size_t quoted = readme.find(intro, end) + intro.size();
+    std::string said = readme.substr(quoted, readme.find('`', quoted) - quoted);
+    std::replace(said.begin(), said.end(), '\n', ' ');
+
+    ASSERT_EQ(Vzhost("run " + (out / "left.json").string()), 0) << console;
+    EXPECT_THAT(console, HasSubstr(said));
+    EXPECT_THAT(console, HasSubstr("QV_DuctComponent as Elbow-1\n"));
+}
+
 TEST_F(ToolSteps, AModeChangeTheToolDoesNotTakeStopsTheRunAndNamesTheGroup) {
     EXPECT_EQ(Run("tool-disabled-group.json", out / "bad"), 1);
     EXPECT_THAT(console,
