@@ -56,7 +56,7 @@ const Discipline& DisciplineFromStep(const Json& step) {
     for (const Discipline& discipline : kDisciplines)
         if (key == discipline.key)
             return discipline;
-    throw ScenarioError("discipline: \"" + key + "\" is none of pipe, duct, cablecarrier");
+    throw ScenarioError("discipline: " + Quoted(key) + " is none of pipe, duct, cablecarrier");
 }
 
 const Discipline* DisciplineOf(const HostObject* object) {
@@ -77,8 +77,8 @@ int KindFromStep(const Json& step) {
     for (const auto& [name, kind] : kKinds)
         if (key == name)
             return kind;
-    throw ScenarioError("kind: \"" + key +
-                        "\" is none of segment, group, flexible, elbow, transition, junction");
+    throw ScenarioError("kind: " + Quoted(key) +
+                        " is none of segment, group, flexible, elbow, transition, junction");
 }
 
 double FlowFromStep(const Json& flow) {
@@ -88,7 +88,7 @@ double FlowFromStep(const Json& flow) {
     for (const auto& [name, factor] : kFlowUnits)
         if (unit == name)
             return flow[0].get<double>() * factor;
-    throw ScenarioError("flow: unknown unit \"" + unit + "\" (mm3/s, l/s, l/min, m3/s, m3/h, cfm, gpm)");
+    throw ScenarioError("flow: unknown unit " + Quoted(unit) + " (mm3/s, l/s, l/min, m3/s, m3/h, cfm, gpm)");
 }
 
 struct FamilyTypeFields {
@@ -115,8 +115,8 @@ FamilyTypeFields FamilyTypeNamed(Standin::Document& document, const Discipline& 
                         family.GetStdString()};
             known += (known.empty() ? "" : ", ") + typeName.GetStdString();
         }
-    throw ScenarioError("familyType: no " + std::string(discipline.key) + " family type \"" + name +
-                        "\" (the drawing has: " + known + ")");
+    throw ScenarioError("familyType: no " + std::string(discipline.key) + " family type " + Quoted(name) +
+                        " (the drawing has: " + known + ")");
 }
 
 std::string Parameter(const HostObject* object, const char* name) {
@@ -217,7 +217,7 @@ std::string CalculationMethodNamed(Standin::Application& app, const std::string&
             return VWIIDToText(registration.iid, false);
         known += (known.empty() ? "" : ", ") + methodName.GetStdString();
     }
-    throw ScenarioError("calculationMethod: no registered method \"" + name + "\" (registered: " + known +
+    throw ScenarioError("calculationMethod: no registered method " + Quoted(name) + " (registered: " + known +
                         ")");
 }
 
@@ -276,7 +276,7 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
     }
     const TXString name(TextOr(step, "name", ""));
     if (!document.SetName(object, name))
-        throw ScenarioError("name: \"" + name.GetStdString() + "\" is taken");
+        throw ScenarioError("name: " + Quoted(name.GetStdString()) + " is taken");
     HostObject* record = Standin::Document::ParametricRecord(object);
     SetValues(record, {{"ComponentType", std::to_string(kind)}});
     // The first regeneration lets the module make the discipline's definitions in a new drawing.

@@ -55,7 +55,7 @@ Action MakeAction(const nlohmann::json& action) {
         "choose",     "press",     "sort",          "drag-rows",         "select-rows",
         "expand-row", "edit-cell", "click-cell",    "double-click-cell", "choose-cell-menu"};
     if (!kKnown.count(what))
-        throw ScenarioError("unknown dialog action \"" + what + "\"");
+        throw ScenarioError("unknown dialog action " + Quoted(what));
     if (what == "ok")
         return [](User& user) { return user.OK(); };
     if (what == "cancel")
@@ -144,7 +144,7 @@ nlohmann::json ScenarioPlayer::RunMenuCommand(const nlohmann::json& step) {
     const int32_t item = IntegerOr<int32_t>(step, "item", 0);
     const size_t shownBefore = fApp.Dialogs().Shown().size();
     if (!fApp.RunExtensionMenu(TXString(name.c_str()), item))
-        throw ScenarioError("no menu command \"" + name + "\" is registered");
+        throw ScenarioError("no menu command " + Quoted(name) + " is registered");
     fConsole << "menu command " << name << " item " << item << ": "
              << fApp.Dialogs().Shown().size() - shownBefore << " dialogs shown\n";
     return {{"name", name}, {"item", item}, {"dialogsShown", fApp.Dialogs().Shown().size() - shownBefore}};

@@ -41,10 +41,15 @@ Json OpenDocument(Standin::Application& app, const Json& scenario) {
     const Json properties =
         scenario.is_object() ? scenario.value("document", Json::object()) : Json::object();
     if (!properties.is_object())
-        throw ScenarioError("document: the document's properties are an object");
-    for (const int16_t answer : IntegersOr<int16_t>(properties, "answers"))
-        app.PushQuestionAnswer(answer);
-    Json report = ApplyDocumentProperties(app.Doc(), properties);
+        Refuse("document", "an object of the document's properties", properties);
+    Json report;
+    try {
+        for (const int16_t answer : IntegersOr<int16_t>(properties, "answers"))
+            app.PushQuestionAnswer(answer);
+        report = ApplyDocumentProperties(app.Doc(), properties);
+    } catch (const ScenarioError& error) {
+        throw ScenarioError(std::string("document: ") + error.what());
+    }
     app.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 0);
     return report;
 }
@@ -63,7 +68,7 @@ Json ScenarioPlayer::SetDocument(const Json& step) {
 Json ScenarioPlayer::DoubleClickSymbol(const Json& step) {
     HostObject* symbol = NamedObject(step, "symbol");
     if (symbol->kind != ObjectKinds::SymbolDefinition)
-        throw ScenarioError("symbol: \"" + symbol->name.GetStdString() + "\" is not a symbol definition");
+        throw ScenarioError("symbol: " + Quoted(symbol->name.GetStdString()) + " is not a symbol definition");
     const TXString tool = fApp.ObjectUpdates().DoubleClickSymbol(symbol);
     fConsole << "  double-clicked " << symbol->name.GetStdString()
              << (tool.IsEmpty() ? ": no tool\n" : ": activated " + tool.GetStdString() + "\n");

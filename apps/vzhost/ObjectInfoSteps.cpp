@@ -61,12 +61,12 @@ void MakeChange(Standin::ObjectInfoPane& pane, const Json& change) {
     else
         throw ScenarioError("a change has \"text\", \"choose\", \"tick\" or \"press\"");
     if (!taken && !pane.RefusedBecause().IsEmpty())
-        throw ScenarioError("the row \"" + row.Record().fLabel.GetStdString() + "\" (id " +
+        throw ScenarioError("the row " + Quoted(row.Record().fLabel.GetStdString()) + " (id " +
                             std::to_string(id) + ") refused " + Excerpt(change["text"]) + ": " +
                             pane.RefusedBecause().GetStdString());
     if (!taken)
         throw ScenarioError(
-            "the row \"" + row.Record().fLabel.GetStdString() + "\" (id " + std::to_string(id) +
+            "the row " + Quoted(row.Record().fLabel.GetStdString()) + " (id " + std::to_string(id) +
             ") did not take the change (it is hidden, disabled or read-only, of another kind, "
             "or the value is no choice)");
 }
@@ -103,12 +103,12 @@ Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
     if (step.contains("defaults")) {
         shown = Text(step, "defaults");
         if (!pane.ShowDefaults(TXString(shown)))
-            throw ScenarioError("defaults: no parametric type \"" + shown + "\"");
+            throw ScenarioError("defaults: no parametric type " + Quoted(shown));
     } else {
         HostObject* object = NamedObject(step, "object");
         shown = ShownName(object);
         if (!pane.Show(object))
-            throw ScenarioError("object: \"" + shown + "\" is no plug-in object");
+            throw ScenarioError("object: " + Quoted(shown) + " is no plug-in object");
     }
     ForEachEntry(step, "changes", [&pane](const Json& change, size_t) { MakeChange(pane, change); });
 

@@ -19,8 +19,8 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         const std::string universalName = Text(step, "universalName");
         object = document.CreateParametric(TXString(universalName), container);
         if (!object)
-            throw ScenarioError("universalName: no parametric type \"" + universalName +
-                                "\" (or no container)");
+            throw ScenarioError("universalName: no parametric type " + Quoted(universalName) +
+                                " (or no container)");
     } else {
         const auto kind = Integer<ObjectKind>(step, "kind");
         switch (kind) {
@@ -41,7 +41,7 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
                                 " object here (a layer or symbol definition needs a free name)");
     }
     if (!document.SetName(object, name))
-        throw ScenarioError("name: \"" + name.GetStdString() + "\" is taken");
+        throw ScenarioError("name: " + Quoted(name.GetStdString()) + " is taken");
     if (step.contains("class")) {
         const auto classIndex = document.Classes().Add(TXString(Text(step, "class")));
         if (!classIndex)

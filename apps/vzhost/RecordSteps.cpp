@@ -10,7 +10,7 @@ nlohmann::json ScenarioPlayer::CreateRecordFormat(const nlohmann::json& step) {
     const std::string name = Text(step, "name");
     HostObject* format = document.CreateRecordFormat(TXString(name), IntegerOr<int16_t>(step, "wrapMode", 1));
     if (!format)
-        throw ScenarioError("name: \"" + name + "\" is empty or taken");
+        throw ScenarioError("name: " + Quoted(name) + " is empty or taken");
     if (step.contains("visible"))
         document.SetObjectVariable(format, 900, TVariableBlock(BooleanOf(step["visible"], "visible")));
     size_t index = 0;
@@ -18,7 +18,8 @@ nlohmann::json ScenarioPlayer::CreateRecordFormat(const nlohmann::json& step) {
         const Standin::FieldDefinition definition =
             FieldFromStep(field, "fields[" + std::to_string(index++) + "]");
         if (document.AddField(format, definition) < 0)
-            throw ScenarioError("fields: \"" + definition.name.GetStdString() + "\" is empty or given twice");
+            throw ScenarioError("fields: " + Quoted(definition.name.GetStdString()) +
+                                " is empty or given twice");
     }
     return {{"created", name}, {"fields", format->format.fields.size()}};
 }
@@ -28,7 +29,7 @@ nlohmann::json ScenarioPlayer::AttachRecord(const nlohmann::json& step) {
     HostObject* format = NamedObject(step, "format");
     HostObject* record = fApp.Doc().AttachRecord(object, format);
     if (!record)
-        throw ScenarioError("format: \"" + format->name.GetStdString() + "\" is not a record format");
+        throw ScenarioError("format: " + Quoted(format->name.GetStdString()) + " is not a record format");
     SetValues(record, step.contains("values") ? step["values"] : nlohmann::json::object());
     return {{"object", Standin::Document::Label(object)}, {"format", format->name.GetStdString()}};
 }
@@ -37,7 +38,7 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     HostObject* object = NamedObject(step, "object");
     HostObject* record = Standin::Document::ParametricRecord(object);
     if (!record)
-        throw ScenarioError("object: \"" + object->name.GetStdString() + "\" is not a parametric object");
+        throw ScenarioError("object: " + Quoted(object->name.GetStdString()) + " is not a parametric object");
     SetValues(record, Required(step, "values"));
     fApp.ObjectUpdates().ObjectChanged(object);
     if (BooleanOr(step, "reset", false))

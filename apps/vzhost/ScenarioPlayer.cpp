@@ -110,7 +110,7 @@ nlohmann::json ScenarioPlayer::ListRegistered(const nlohmann::json& step) {
         if (text == "alone")
             aloneOnly = true;
         else if (!(wantedGroup = GroupFromText(text)))
-            throw ScenarioError("unknown group \"" + text + "\"");
+            throw ScenarioError("unknown group " + Quoted(text));
     }
 
     nlohmann::json list = nlohmann::json::array();
@@ -148,7 +148,7 @@ HostObject* ScenarioPlayer::NamedObject(const nlohmann::json& step, const char* 
 
 void ScenarioPlayer::GiveName(const std::string& name, HostObject* object) {
     if (fGivenNames.count(name) || fApp.Doc().Find(TXString(name)))
-        throw ScenarioError("\"" + name + "\" names another object already");
+        throw ScenarioError(Quoted(name) + " names another object already");
     fGivenNames[name] = {object, object->name};
 }
 
@@ -163,13 +163,13 @@ HostObject* ScenarioPlayer::ObjectNamed(const std::string& name, const char* fie
     if (const auto given = fGivenNames.find(name); given != fGivenNames.end()) {
         HostObject* object = given->second.object;
         if (!fApp.Doc().Contains(object) || object->name != given->second.drawingName)
-            throw ScenarioError(std::string(field) + ": the object named \"" + name +
-                                "\" is no longer in the drawing");
+            throw ScenarioError(std::string(field) + ": the object named " + Quoted(name) +
+                                " is no longer in the drawing");
         return object;
     }
     HostObject* object = fApp.Doc().Find(TXString(name));
     if (!object)
-        throw ScenarioError(std::string(field) + ": no object named \"" + name + "\"");
+        throw ScenarioError(std::string(field) + ": no object named " + Quoted(name));
     return object;
 }
 

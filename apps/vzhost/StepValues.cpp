@@ -10,8 +10,8 @@ namespace {
 
 constexpr size_t kExcerptLength = 40; // characters of a bad value quoted in an error
 
-std::string Quoted(const std::string& field) {
-    return "field \"" + field + "\"";
+std::string FieldLabel(const std::string& field) {
+    return "field " + Quoted(field);
 }
 
 TXStringArray Texts(const nlohmann::json& field, const std::string& key, const std::string& place) {
@@ -24,6 +24,10 @@ TXStringArray Texts(const nlohmann::json& field, const std::string& key, const s
 
 } // namespace
 
+std::string Quoted(const std::string& text) {
+    return Excerpt(nlohmann::json(text));
+}
+
 std::string Excerpt(const nlohmann::json& value) {
     const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text.size() <= kExcerptLength)
@@ -35,15 +39,15 @@ std::string Excerpt(const nlohmann::json& value) {
 }
 
 void Refuse(const std::string& field, const std::string& expected, const nlohmann::json& value) {
-    throw ScenarioError(Quoted(field) + ": expected " + expected + ", not " + Excerpt(value));
+    throw ScenarioError(FieldLabel(field) + ": expected " + expected + ", not " + Excerpt(value));
 }
 
 const nlohmann::json& Required(const nlohmann::json& holder, const std::string& field) {
     if (!holder.is_object())
-        throw ScenarioError(Quoted(field) + ": missing (the step or entry is not an object)");
+        throw ScenarioError(FieldLabel(field) + ": missing (the step or entry is not an object)");
     const auto found = holder.find(field);
     if (found == holder.end())
-        throw ScenarioError(Quoted(field) + ": missing");
+        throw ScenarioError(FieldLabel(field) + ": missing");
     return *found;
 }
 
@@ -182,8 +186,8 @@ void SetValues(HostObject* record, const nlohmann::json& values) {
     for (const auto& [field, value] : values.items()) {
         const int16_t index = Standin::Document::FieldIndex(record, TXString(field));
         if (index < 0)
-            throw ScenarioError("values: no field \"" + field + "\" in \"" +
-                                Standin::Document::FormatOf(record)->name.GetStdString() + "\"");
+            throw ScenarioError("values: no field " + Quoted(field) + " in " +
+                                Quoted(Standin::Document::FormatOf(record)->name.GetStdString()));
         Standin::Document::SetFieldValue(record, index, ValueText(value, "values." + field));
     }
 }
@@ -193,13 +197,13 @@ HostObject* LayerNamed(Standin::Document& document, const std::string& name) {
     if (!layer)
         layer = document.CreateLayer(TXString(name));
     if (!layer || layer->kind != ObjectKinds::Layer)
-        throw ScenarioError("layer: \"" + name + "\" names an object that is not a layer");
+        throw ScenarioError("layer: " + Quoted(name) + " names an object that is not a layer");
     return layer;
 }
 
 void UseLayer(Standin::Document& document, const std::string& name) {
     if (!document.SetActiveLayer(LayerNamed(document, name)))
-        throw ScenarioError("layer: \"" + name + "\" cannot be the active layer");
+        throw ScenarioError("layer: " + Quoted(name) + " cannot be the active layer");
 }
 
 } // namespace VzHost

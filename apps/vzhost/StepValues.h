@@ -21,6 +21,9 @@ namespace VzHost {
 // The JSON text of a value, cut to a few dozen characters ("…" where it was cut).
 std::string Excerpt(const nlohmann::json& value);
 
+// A text of the user's in an error: quoted, cut like an excerpt.
+std::string Quoted(const std::string& text);
+
 // Throws ScenarioError: field "<field>": expected <expected>, not <excerpt of value>.
 [[noreturn]] void Refuse(const std::string& field, const std::string& expected, const nlohmann::json& value);
 

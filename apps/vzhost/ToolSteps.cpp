@@ -89,7 +89,7 @@ Json ScenarioPlayer::UseTool(const Json& step) {
     if (step.contains("layer"))
         UseLayer(fApp.Doc(), Text(step, "layer"));
     if (!fApp.ChooseTool(TXString(name)))
-        throw ScenarioError("tool: no tool \"" + name + "\" is registered");
+        throw ScenarioError("tool: no tool " + Quoted(name) + " is registered");
     ChangeModes(fApp, step);
 
     Json runs = Json::array();
