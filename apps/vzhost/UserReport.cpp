@@ -85,6 +85,11 @@ void PrintAlert(std::ostream& console, const Standin::AlertRecord& alert) {
     console << " closed with button " << alert.answer << "\n";
 }
 
+void PrintDialog(std::ostream& console, const Standin::DialogRecord& dialog) {
+    console << Standin::DialogRecordKindName(dialog.kind) << " \"" << dialog.title.GetStdString()
+            << "\" closed by " << dialog.closedBy << "\n";
+}
+
 nlohmann::json UserReport(Standin::Application& app) {
     nlohmann::json alerts = nlohmann::json::array();
     for (const auto& alert : app.Alerts())

@@ -53,6 +53,8 @@ int Run(const VzHost::Options& options) {
 
     Standin::Application app;
     app.OnAlert([](const Standin::AlertRecord& alert) { VzHost::PrintAlert(std::cout, alert); });
+    app.Dialogs().OnClosed(
+        [](const Standin::DialogRecord& dialog) { VzHost::PrintDialog(std::cout, dialog); });
     VzHost::ScenarioPlayer player(app, std::cout);
     nlohmann::json report;
     bool stepFailed = false;

@@ -68,6 +68,9 @@ TEST_F(ToolSteps, TheReadmesLeftAlignedExamplePrintsWhatTheReadmeSays) {
     ASSERT_EQ(Vzhost("run " + (out / "left.json").string()), 0) << console;
     EXPECT_THAT(console, HasSubstr(said));
     EXPECT_THAT(console, HasSubstr("QV_DuctComponent as Elbow-1\n"));
+    const size_t asked = console.find("dialog \"Elbow radius\" closed by OK\n");
+    ASSERT_NE(asked, std::string::npos) << "the question the run asked, as it closed";
+    EXPECT_LT(asked, console.find("run 2:"));
 }
 
 TEST_F(ToolSteps, AModeChangeTheToolDoesNotTakeStopsTheRunAndNamesTheGroup) {
