@@ -34,7 +34,9 @@ using Action = std::function<bool(Standin::DialogUser&)>;
 // A text, or a number or boolean written as text ("12.5", "true").
 TXString Typed(const nlohmann::json& action, const char* key) {
     const nlohmann::json& value = Required(action, key);
-    return TXString((value.is_string() ? value.get<std::string>() : value.dump()).c_str());
+    if (value.is_boolean())
+        return value.get<bool>() ? "true" : "false";
+    return ValueText(value, key);
 }
 
 int32_t Number(const nlohmann::json& action, const char* key) {

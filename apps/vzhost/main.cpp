@@ -114,5 +114,10 @@ int main(int argc, char** argv) {
         std::cerr << "vzhost: " << *problem << "\n";
         return 2;
     }
-    return Run(parsed.options);
+    try {
+        return Run(parsed.options);
+    } catch (const std::exception& error) { // a fault of the host itself, such as a report it cannot build
+        std::cerr << "vzhost: " << error.what() << "\n";
+        return 1;
+    }
 }
