@@ -13,10 +13,33 @@ namespace {
 
 using nlohmann::json;
 
-using Demo = VzhostRun;
+class Demo : public VzhostRun {
+protected:
+    // The table the README shows for the demo is the one the demo prints, line by line (the console pads
+    // the last column; the README does not).
+    void ExpectTheReadmesTable() const {
+        std::string printed;
+        std::istringstream lines(console);
+        for (std::string line; std::getline(lines, line);)
+            printed += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+        const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
+        const size_t intro = readme.find("prints the table:");
+        ASSERT_NE(intro, std::string::npos);
+        const size_t begin = readme.find("```\n", intro) + 4;
+        std::istringstream table(readme.substr(begin, readme.find("```", begin) - begin));
+        size_t rows = 0;
+        for (std::string line; std::getline(table, line);)
+            if (line.find_first_not_of(' ') != std::string::npos) { // the fence's indentation is no row
+                EXPECT_THAT(printed, ::testing::HasSubstr(line + "\n"));
+                ++rows;
+            }
+        EXPECT_EQ(rows, 12u) << "the header and a row per component";
+    }
+};
 
 TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     ASSERT_EQ(Run("../../../scenarios/demo.json", out / "demo"), 0) << console;
+    ExpectTheReadmesTable();
     const json report = Read(out / "demo" / "report.json");
     const json& steps = report["steps"];
     auto step = [&steps](const std::string& name, int nth = 0) -> const json& {
