@@ -87,7 +87,7 @@ nlohmann::json ScenarioPlayer::Play(const nlohmann::json& scenario) {
         const std::string name = step["step"];
         const auto handler = fSteps.find(name);
         if (handler == fSteps.end())
-            throw StepFailed(number, name, "unknown step");
+            throw StepFailed(number, "", "unknown step " + Quoted(name));
         try {
             nlohmann::json report = handler->second(step);
             report["step"] = name;

@@ -100,6 +100,8 @@ TEST_F(BadInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoStored
          R"({"steps": [{"step": "create-object", "kind": 2, "points": [[0, 0], [1, "a"]]}]})",
          "run " + scenario + run, 1,
          "step 1 (create-object): field \"points[1]\": expected a point [x, y] or [x, y, z], not [1,\"a\"]"},
+        {"an unknown step", R"({"steps": [{"step": ")" + longValue + R"("}]})", "run " + scenario + run, 1,
+         "step 1: unknown step \"" + std::string(39, 'x') + "…"},
         {"a missing field", R"({"steps": [{"step": "select"}]})", "run " + scenario + run, 1,
          "step 1 (select): field \"objects\": missing"},
         {"a bad property of the document", R"({"document": {"answers": [1e10]}, "steps": []})",
