@@ -79,7 +79,8 @@ public:
     bool Choose(int32_t widgetID, const TXString& keyOrText);
     bool Tick(int32_t widgetID, bool checked);
     bool Press(int32_t widgetID, int32_t partCode = 0);
-    // Why the last edit was refused, when a typed measure carried a mark of no unit of its kind; else empty.
+    // Why the last text typed was refused, when it was a measure with a mark of no unit of its kind; else
+    // empty.
     const TXString& RefusedBecause() const { return fRefusal; }
     // The provider's answer to the last button or selector press.
     int32_t LastAnswer() const { return fLastAnswer; }
