@@ -118,6 +118,8 @@ std::optional<std::string> PathProblem(const Options& options) {
     std::error_code error;
     if (fs::is_directory(options.scenario, error))
         return "the scenario " + Shown(options.scenario) + " is a folder, not a file";
+    if (!options.drawing.empty() && fs::is_directory(options.drawing, error))
+        return "--open " + Shown(options.drawing) + " is a folder, not a drawing file";
     if (!options.root.empty())
         if (auto problem = FolderProblem("--root", options.root))
             return problem;

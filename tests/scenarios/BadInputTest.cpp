@@ -75,6 +75,9 @@ TEST_F(BadInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoStored
          "run " + good + run + " --root '" + (out / "root\xfe").string() + "'", 2,
          "the --root path " + (out / "root\xEF\xBF\xBD").string() + " is not valid UTF-8"},
         {"an option without its value", "", "run " + good + " --open", 2, "--open needs a value"},
+        {"a drawing to open that is a folder", "",
+         "run " + good + run + " --open " + (stored / "scenario-folder").string(), 2,
+         "--open " + (stored / "scenario-folder").string() + " is a folder, not a drawing file"},
         {"an integer given as a float", R"({"steps": [{"step": "answer-questions", "answers": [0, 1e10]}]})",
          "run " + scenario + run, 1,
          "step 1 (answer-questions): field \"answers[1]\": expected a whole number from -32768 to 32767, not "
