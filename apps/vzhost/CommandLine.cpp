@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include "host/TXString.h"
+
+#include <algorithm>
 #include <system_error>
 
 namespace VzHost {
@@ -8,24 +11,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The path as a user reads it: faulty bytes shown as U+FFFD.
+// The path as a user reads it: faulty bytes shown as U+FFFD (valid UTF-8 comes back unchanged).
 std::string Shown(const fs::path& path) {
-    const std::string bytes = path.string();
-    std::string shown;
-    for (size_t i = 0; i < bytes.size();) {
-        const std::string rest = bytes.substr(i, 4);
-        size_t length = 1;
-        while (length <= rest.size() && !IsValidUtf8(rest.substr(0, length)))
-            ++length;
-        if (length > rest.size()) {
-            shown += "\xEF\xBF\xBD";
-            ++i;
-        } else {
-            shown += rest.substr(0, length);
-            i += length;
-        }
-    }
-    return shown;
+    return TXString(path.string()).GetStdString();
+}
+
+bool IsValidUtf8(const fs::path& path) {
+    return Shown(path) == path.string();
 }
 
 // Why a folder the run makes or uses cannot be one: it is a file, or one of the folders above it is.
@@ -43,44 +35,6 @@ std::optional<std::string> FolderProblem(const char* option, const fs::path& fol
 }
 
 } // namespace
-
-bool IsValidUtf8(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        size_t length = 0;
-        char32_t code = 0;
-        if (byte < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((byte & 0xE0) == 0xC0) {
-            length = 2;
-            code = byte & 0x1F;
-        } else if ((byte & 0xF0) == 0xE0) {
-            length = 3;
-            code = byte & 0x0F;
-        } else if ((byte & 0xF8) == 0xF0) {
-            length = 4;
-            code = byte & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size())
-            return false;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < shortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv, const fs::path& defaultModule) {
     ParsedCommandLine parsed;
@@ -113,7 +67,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv, const fs::path& defaul
 std::optional<std::string> PathProblem(const Options& options) {
     for (const auto& [what, path] :
          {std::pair{"the scenario path", &options.scenario}, std::pair{"the --root path", &options.root}})
-        if (!IsValidUtf8(path->string()))
+        if (!IsValidUtf8(*path))
             return std::string(what) + " " + Shown(*path) + " is not valid UTF-8";
     std::error_code error;
     if (fs::is_directory(options.scenario, error))

@@ -36,6 +36,4 @@ std::optional<std::string> PathProblem(const Options& options);
 // The files a run writes into its --out folder.
 constexpr const char* kOutputFiles[] = {"drawing.json", "report.json", "plan.svg"};
 
-bool IsValidUtf8(const std::string& text);
-
 } // namespace VzHost
