@@ -328,8 +328,8 @@ TEST_F(ObjectInfoPaneTest, ALengthRowShowsADimensionTextAndTakesOneTypedWithOrWi
         const char* stored;
     };
     const Typed typed[] = {
-        {"80", true, "80"},     {"90 mm", true, "90"}, {" 95.5mm ", true, "95.5"},
-        {"wide", false, "95.5"}, {"mm", false, "95.5"}, {"", false, "95.5"},        {"  ", false, "95.5"},
+        {"80", true, "80"},    {"90 mm", true, "90"}, {" 95.5mm ", true, "95.5"}, {"wide", false, "95.5"},
+        {"mm", false, "95.5"}, {"", false, "95.5"},   {"  ", false, "95.5"},
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);
