@@ -68,7 +68,9 @@ nlohmann::json ReadScenario(const std::filesystem::path& path) {
     if (nlohmann::json::sax_parse(text, &parser))
         return scenario;
     if (parser.fErrorId == kNumberOverflow) {
-        const std::string number = parser.fToken.substr(0, kTokenExcerpt);
+        const std::string& token = parser.fToken;
+        const std::string number =
+            token.size() > kTokenExcerpt ? token.substr(0, kTokenExcerpt) + "…" : token;
         throw ScenarioFileError(
             path.string() + ": " +
             Place(text, parser.fPosition - std::min(parser.fPosition, parser.fToken.size())) +
