@@ -53,11 +53,11 @@ const std::pair<const char*, double> kFlowUnits[] = {
 };
 
 const Discipline& DisciplineFromStep(const Json& step) {
-    const std::string key = step.at("discipline").get<std::string>();
+    const std::string key = Text(step, "discipline");
     for (const Discipline& discipline : kDisciplines)
         if (key == discipline.key)
             return discipline;
-    throw ScenarioError("discipline: \"" + key + "\" is none of pipe, duct, cablecarrier");
+    throw ScenarioError("discipline: " + Quoted(key) + " is none of pipe, duct, cablecarrier");
 }
 
 const Discipline* DisciplineOf(const HostObject* object) {
@@ -72,24 +72,24 @@ const Discipline* DisciplineOf(const HostObject* object) {
 int KindFromStep(const Json& step) {
     if (!step.contains("kind"))
         return 1;
-    if (step["kind"].is_number_integer())
-        return step["kind"].get<int>();
-    const std::string key = step["kind"].get<std::string>();
+    if (step["kind"].is_number())
+        return IntegerOf<int16_t>(step["kind"], "kind");
+    const std::string key = TextOf(step["kind"], "kind");
     for (const auto& [name, kind] : kKinds)
         if (key == name)
             return kind;
-    throw ScenarioError("kind: \"" + key +
-                        "\" is none of segment, group, flexible, elbow, transition, junction");
+    throw ScenarioError("kind: " + Quoted(key) +
+                        " is none of segment, group, flexible, elbow, transition, junction");
 }
 
 double FlowFromStep(const Json& flow) {
     if (!flow.is_array() || flow.size() != 2 || !flow[0].is_number() || !flow[1].is_string())
-        throw ScenarioError("flow: give [value, unit], e.g. [1800, \"m3/h\"]");
+        Refuse("flow", "[value, unit], e.g. [1800, \"m3/h\"]", flow);
     const std::string unit = flow[1].get<std::string>();
     for (const auto& [name, factor] : kFlowUnits)
         if (unit == name)
             return flow[0].get<double>() * factor;
-    throw ScenarioError("flow: unknown unit \"" + unit + "\" (mm3/s, l/s, l/min, m3/s, m3/h, cfm, gpm)");
+    throw ScenarioError("flow: unknown unit " + Quoted(unit) + " (mm3/s, l/s, l/min, m3/s, m3/h, cfm, gpm)");
 }
 
 struct FamilyTypeFields {
@@ -116,8 +116,8 @@ FamilyTypeFields FamilyTypeNamed(Standin::Document& document, const Discipline& 
                         family.GetStdString()};
             known += (known.empty() ? "" : ", ") + typeName.GetStdString();
         }
-    throw ScenarioError("familyType: no " + std::string(discipline.key) + " family type \"" + name +
-                        "\" (the drawing has: " + known + ")");
+    throw ScenarioError("familyType: no " + std::string(discipline.key) + " family type " + Quoted(name) +
+                        " (the drawing has: " + known + ")");
 }
 
 std::string Parameter(const HostObject* object, const char* name) {
@@ -216,17 +216,16 @@ std::string CalculationMethodNamed(Standin::Application& app, const std::string&
             return VWIIDToText(registration.iid, false);
         known += (known.empty() ? "" : ", ") + methodName.GetStdString();
     }
-    throw ScenarioError("calculationMethod: no registered method \"" + name + "\" (registered: " + known +
+    throw ScenarioError("calculationMethod: no registered method " + Quoted(name) + " (registered: " + known +
                         ")");
 }
 
 // The parameter values a step gives under `key`, with its family type and flow among them.
 Json ComponentValues(Standin::Document& document, const Discipline& discipline, const Json& step,
                      const char* key) {
-    Json values = step.value(key, Json::object());
+    Json values = step.contains(key) ? ObjectOf(step[key], key) : Json::object();
     if (step.contains("familyType")) {
-        const FamilyTypeFields type =
-            FamilyTypeNamed(document, discipline, step["familyType"].get<std::string>());
+        const FamilyTypeFields type = FamilyTypeNamed(document, discipline, Text(step, "familyType"));
         values["FamilyType"] = type.id;
         values["Family"] = type.family;
     }
@@ -244,16 +243,15 @@ Json ScenarioPlayer::SetFamilyType(const Json& step) {
     if (!document.Find(TXString(discipline.familyTypes)))
         throw ScenarioError(std::string("familyType: the drawing has no ") + discipline.key +
                             " family types yet (draw a component of the discipline first)");
-    const FamilyTypeFields type =
-        FamilyTypeNamed(document, discipline, step.at("familyType").get<std::string>());
+    const FamilyTypeFields type = FamilyTypeNamed(document, discipline, Text(step, "familyType"));
     Json report = {{"familyType", type.id}};
     if (step.contains("abbreviation")) {
         Standin::Document::SetFieldValue(type.format, int16_t(type.first + 1),
-                                         TXString(step["abbreviation"].get<std::string>()));
+                                         TXString(Text(step, "abbreviation")));
         report["abbreviation"] = step["abbreviation"];
     }
     if (step.contains("calculationMethod")) {
-        const std::string method = CalculationMethodNamed(fApp, step["calculationMethod"].get<std::string>());
+        const std::string method = CalculationMethodNamed(fApp, Text(step, "calculationMethod"));
         Standin::Document::SetFieldValue(type.format, int16_t(type.first + 4), TXString(method));
         report["calculationMethod"] = method;
     }
@@ -265,22 +263,19 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
     const Discipline& discipline = DisciplineFromStep(step);
     const int kind = KindFromStep(step);
     if (step.contains("layer"))
-        UseLayer(document, step["layer"].get<std::string>());
-    const Json& points = step.at("points");
-    if (!points.is_array())
-        throw ScenarioError("points: a list of [x, y, z]");
+        UseLayer(document, Text(step, "layer"));
+    const std::vector<WorldPt3> points = PointsOf(Required(step, "points"), "points");
 
     HostObject* path = document.CreateObject(ObjectKinds::Polygon3D);
-    for (const Json& point : points)
-        path->points.push_back(PointFromStep(point));
+    path->points = points;
     HostObject* object = fApp.SDK().CreateCustomObjectPath(TXString(discipline.universalName), path);
     if (!object) {
         document.Delete(path);
         throw ScenarioError(std::string("the module defined no \"") + discipline.universalName + "\"");
     }
-    const TXString name(step.value("name", std::string()));
+    const TXString name(TextOr(step, "name", ""));
     if (!document.SetName(object, name))
-        throw ScenarioError("name: \"" + name.GetStdString() + "\" is taken");
+        throw ScenarioError("name: " + Quoted(name.GetStdString()) + " is taken");
     HostObject* record = Standin::Document::ParametricRecord(object);
     SetValues(record, {{"ComponentType", std::to_string(kind)}});
     // The first regeneration lets the module make the discipline's definitions in a new drawing.
@@ -316,15 +311,15 @@ Json ScenarioPlayer::SetSettings(const Json& step) {
         throw ScenarioError(std::string("the drawing has no ") + discipline.settings +
                             " yet (they come with a saved drawing or the first component of the discipline)");
     // As the settings dialog stores them; the components show them at their next regeneration.
-    SetValues(format, step.at("values"));
+    SetValues(format, Required(step, "values"));
     return {{"settings", discipline.settings}, {"values", step["values"]}};
 }
 
 Json ScenarioPlayer::Regenerate(const Json& step) {
     std::vector<HostObject*> objects;
     if (step.contains("objects"))
-        for (const Json& name : step["objects"])
-            objects.push_back(ObjectNamed(name.get<std::string>(), "objects"));
+        for (const Json& name : Array(step, "objects"))
+            objects.push_back(ObjectNamed(TextOf(name, "objects"), "objects"));
     else
         objects = DrawnComponents(fApp.Doc());
     Json regenerated = Json::array();
@@ -350,7 +345,7 @@ Json ScenarioPlayer::ComponentTable(const Json&) {
                              : std::string();
         };
         std::vector<std::string> row = {
-            Standin::Document::Label(object),
+            ShownName(object),
             std::string(discipline->key) + " " + ShownParameter(object, "ComponentType"),
             Parameter(object, "Size"),
             Fixed(Parameter(object, "Length"), 0) + " mm",

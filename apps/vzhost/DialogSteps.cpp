@@ -18,6 +18,7 @@
 // An action the dialog cannot take is rejected by the host and reported; the actions after it go on.
 
 #include "ScenarioPlayer.h"
+#include "StepValues.h"
 #include "UserReport.h"
 
 #include "standin/dialogs/DialogUser.h"
@@ -31,31 +32,38 @@ namespace {
 using Action = std::function<bool(Standin::DialogUser&)>;
 
 // A text, or a number or boolean written as text ("12.5", "true").
-TXString Text(const nlohmann::json& action, const char* key) {
-    const nlohmann::json& value = action.at(key);
-    return TXString((value.is_string() ? value.get<std::string>() : value.dump()).c_str());
+TXString Typed(const nlohmann::json& action, const char* key) {
+    const nlohmann::json& value = Required(action, key);
+    if (value.is_boolean())
+        return value.get<bool>() ? "true" : "false";
+    return ValueText(value, key);
 }
 
 int32_t Number(const nlohmann::json& action, const char* key) {
-    return action.at(key).get<int32_t>();
+    return Integer<int32_t>(action, key);
+}
+
+std::vector<int32_t> Numbers(const nlohmann::json& action, const char* key) {
+    Array(action, key);
+    return IntegersOr<int32_t>(action, key);
 }
 
 // The action as a call on the user; throws ScenarioError for an action that is not well formed.
 Action MakeAction(const nlohmann::json& action) {
     using User = Standin::DialogUser;
-    const std::string what = action.at("do").get<std::string>();
+    const std::string what = Text(action, "do");
     static const std::set<std::string> kKnown = {
         "ok",         "cancel",    "choose-folder", "move-window",       "set",
         "choose",     "press",     "sort",          "drag-rows",         "select-rows",
         "expand-row", "edit-cell", "click-cell",    "double-click-cell", "choose-cell-menu"};
     if (!kKnown.count(what))
-        throw ScenarioError("unknown dialog action \"" + what + "\"");
+        throw ScenarioError("unknown dialog action " + Quoted(what));
     if (what == "ok")
         return [](User& user) { return user.OK(); };
     if (what == "cancel")
         return [](User& user) { return user.Cancel(); };
     if (what == "choose-folder")
-        return [path = Text(action, "path")](User& user) { return user.ChooseFolder(path); };
+        return [path = Typed(action, "path")](User& user) { return user.ChooseFolder(path); };
     if (what == "move-window") {
         const Standin::WindowPlacement window{Number(action, "left"), Number(action, "top"),
                                               Number(action, "width"), Number(action, "height")};
@@ -63,25 +71,25 @@ Action MakeAction(const nlohmann::json& action) {
     }
     const TControlID control = Number(action, "control");
     if (what == "set")
-        return [control, value = Text(action, "value")](User& user) { return user.SetValue(control, value); };
+        return
+            [control, value = Typed(action, "value")](User& user) { return user.SetValue(control, value); };
     if (what == "choose")
         return [control, index = Number(action, "index")](User& user) { return user.Choose(control, index); };
     if (what == "press")
         return [control](User& user) { return user.Press(control); };
     if (what == "select-rows")
-        return [control, rows = action.at("rows").get<std::vector<int32_t>>()](User& user) {
-            return user.SelectRows(control, rows);
-        };
-    if (what == "drag-rows")
         return
-            [control, rows = action.at("rows").get<std::vector<int32_t>>(),
-             before = Number(action, "before")](User& user) { return user.DragRows(control, rows, before); };
+            [control, rows = Numbers(action, "rows")](User& user) { return user.SelectRows(control, rows); };
+    if (what == "drag-rows")
+        return [control, rows = Numbers(action, "rows"), before = Number(action, "before")](User& user) {
+            return user.DragRows(control, rows, before);
+        };
     if (what == "sort")
-        return [control, column = Number(action, "column"), ascending = action.value("ascending", true)](
+        return [control, column = Number(action, "column"), ascending = BooleanOr(action, "ascending", true)](
                    User& user) { return user.SortByColumn(control, column, ascending); };
     const int32_t row = Number(action, "row");
     if (what == "expand-row")
-        return [control, row, expand = action.value("expand", true)](User& user) {
+        return [control, row, expand = BooleanOr(action, "expand", true)](User& user) {
             return user.ExpandRow(control, row, expand);
         };
     const int32_t column = Number(action, "column");
@@ -90,10 +98,10 @@ Action MakeAction(const nlohmann::json& action) {
     if (what == "double-click-cell")
         return [control, row, column](User& user) { return user.DoubleClickCell(control, row, column); };
     if (what == "edit-cell")
-        return [control, row, column, value = Text(action, "value")](User& user) {
+        return [control, row, column, value = Typed(action, "value")](User& user) {
             return user.EditCell(control, row, column, value);
         };
-    return [control, row, column, item = Text(action, "item")](User& user) {
+    return [control, row, column, item = Typed(action, "item")](User& user) {
         return user.ChooseCellMenu(control, row, column, item);
     };
 }
@@ -119,29 +127,26 @@ nlohmann::json ControlReport(const Standin::DialogControlRecord& control) {
 
 nlohmann::json ScenarioPlayer::AnswerDialog(const nlohmann::json& step) {
     std::vector<Action> actions;
-    try {
-        for (const auto& action : step.at("actions"))
-            actions.push_back(MakeAction(action));
-    } catch (const nlohmann::json::exception& error) {
-        throw ScenarioError(std::string("a dialog action: ") + error.what());
-    }
+    Array(step, "actions");
+    ForEachEntry(step, "actions",
+                 [&actions](const nlohmann::json& action, size_t) { actions.push_back(MakeAction(action)); });
     auto respond = [actions](Standin::DialogUser& user) {
         for (const Action& action : actions)
             action(user);
     };
     if (step.contains("dialog"))
-        fApp.Dialogs().RespondTo(TXString(step["dialog"].get<std::string>().c_str()), respond);
+        fApp.Dialogs().RespondTo(TXString(Text(step, "dialog").c_str()), respond);
     else
         fApp.Dialogs().Respond(respond);
     return {{"queued", actions.size()}};
 }
 
 nlohmann::json ScenarioPlayer::RunMenuCommand(const nlohmann::json& step) {
-    const std::string name = step.at("name").get<std::string>();
-    const int32_t item = step.value("item", 0);
+    const std::string name = Text(step, "name");
+    const int32_t item = IntegerOr<int32_t>(step, "item", 0);
     const size_t shownBefore = fApp.Dialogs().Shown().size();
     if (!fApp.RunExtensionMenu(TXString(name.c_str()), item))
-        throw ScenarioError("no menu command \"" + name + "\" is registered");
+        throw ScenarioError("no menu command " + Quoted(name) + " is registered");
     fConsole << "menu command " << name << " item " << item << ": "
              << fApp.Dialogs().Shown().size() - shownBefore << " dialogs shown\n";
     return {{"name", name}, {"item", item}, {"dialogsShown", fApp.Dialogs().Shown().size() - shownBefore}};

@@ -2,6 +2,7 @@
 // the document's own properties and the resource browser's double-click.
 
 #include "ScenarioPlayer.h"
+#include "StepValues.h"
 
 #include <string>
 
@@ -12,9 +13,9 @@ namespace {
 using Json = nlohmann::json;
 
 OSType CodeFromStep(const Json& step) {
-    const std::string code = step.at("code").get<std::string>();
+    const std::string code = Text(step, "code");
     if (code.size() != 4)
-        throw ScenarioError("code: a notification code has four characters, not \"" + code + "\"");
+        Refuse("code", "a notification code of four characters", step["code"]);
     OSType value = 0;
     for (const char character : code)
         value = value << 8 | uint8_t(character);
@@ -25,10 +26,10 @@ OSType CodeFromStep(const Json& step) {
 Json ApplyDocumentProperties(Standin::Document& document, const Json& properties) {
     if (properties.contains("file")) {
         const Json& file = properties["file"];
-        document.SetDocumentFile(file.is_null() ? std::nullopt : std::optional(file.get<std::string>()));
+        document.SetDocumentFile(file.is_null() ? std::nullopt : std::optional(TextOf(file, "file")));
     }
     if (properties.contains("drawingHeader"))
-        document.SetDrawingHeaderPresent(properties["drawingHeader"].get<bool>());
+        document.SetDrawingHeaderPresent(BooleanOf(properties["drawingHeader"], "drawingHeader"));
     const auto& file = document.DocumentFile();
     return {{"file", file ? Json(*file) : Json(nullptr)},
             {"drawingHeader", document.DrawingHeader() != nullptr}};
@@ -40,17 +41,22 @@ Json OpenDocument(Standin::Application& app, const Json& scenario) {
     const Json properties =
         scenario.is_object() ? scenario.value("document", Json::object()) : Json::object();
     if (!properties.is_object())
-        throw ScenarioError("document: the document's properties are an object");
-    for (const Json& answer : properties.value("answers", Json::array()))
-        app.PushQuestionAnswer(answer.get<int16_t>());
-    Json report = ApplyDocumentProperties(app.Doc(), properties);
+        Refuse("document", "an object of the document's properties", properties);
+    Json report;
+    try {
+        for (const int16_t answer : IntegersOr<int16_t>(properties, "answers"))
+            app.PushQuestionAnswer(answer);
+        report = ApplyDocumentProperties(app.Doc(), properties);
+    } catch (const ScenarioError& error) {
+        throw ScenarioError(std::string("document: ") + error.what());
+    }
     app.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 0);
     return report;
 }
 
 Json ScenarioPlayer::SendNotification(const Json& step) {
     const OSType code = CodeFromStep(step);
-    const int32_t data = step.value("data", 0);
+    const int32_t data = IntegerOr<int32_t>(step, "data", 0);
     fApp.ObjectUpdates().SendNotification(code, data);
     return {{"code", step["code"]}, {"data", data}};
 }
@@ -62,7 +68,7 @@ Json ScenarioPlayer::SetDocument(const Json& step) {
 Json ScenarioPlayer::DoubleClickSymbol(const Json& step) {
     HostObject* symbol = NamedObject(step, "symbol");
     if (symbol->kind != ObjectKinds::SymbolDefinition)
-        throw ScenarioError("symbol: \"" + symbol->name.GetStdString() + "\" is not a symbol definition");
+        throw ScenarioError("symbol: " + Quoted(symbol->name.GetStdString()) + " is not a symbol definition");
     const TXString tool = fApp.ObjectUpdates().DoubleClickSymbol(symbol);
     fConsole << "  double-clicked " << symbol->name.GetStdString()
              << (tool.IsEmpty() ? ": no tool\n" : ": activated " + tool.GetStdString() + "\n");

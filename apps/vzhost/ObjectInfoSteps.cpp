@@ -34,14 +34,15 @@ const Standin::ObjectInfoRow* RowOfParameter(const Standin::ObjectInfoPane& pane
 const Standin::ObjectInfoRow& ChangedRow(const Standin::ObjectInfoPane& pane, const Json& change) {
     const Standin::ObjectInfoRow* row = nullptr;
     if (change.contains("id"))
-        row = pane.Row(change["id"].get<int32_t>());
+        row = pane.Row(Integer<int32_t>(change, "id"));
     else if (change.contains("parameter"))
-        row = RowOfParameter(pane, ValueText(change["parameter"]));
+        row = RowOfParameter(pane, ValueText(change["parameter"], "parameter"));
     else
-        row = pane.RowLabelled(ValueText(change.at("row")));
+        row = pane.RowLabelled(ValueText(Required(change, "row"), "row"));
     if (!row)
-        throw ScenarioError("changes: the pane has no row " +
-                            change.value("row", change.value("id", Json())).dump());
+        throw ScenarioError(
+            "the pane has no row " +
+            Excerpt(change.value("row", change.value("parameter", change.value("id", Json())))));
     return *row;
 }
 
@@ -50,18 +51,22 @@ void MakeChange(Standin::ObjectInfoPane& pane, const Json& change) {
     const int32_t id = row.Record().fWidgetID;
     bool taken = false;
     if (change.contains("text"))
-        taken = pane.TypeText(id, ValueText(change["text"]));
+        taken = pane.TypeText(id, ValueText(change["text"], "text"));
     else if (change.contains("choose"))
-        taken = pane.Choose(id, ValueText(change["choose"]));
+        taken = pane.Choose(id, ValueText(change["choose"], "choose"));
     else if (change.contains("tick"))
-        taken = pane.Tick(id, change["tick"].get<bool>());
+        taken = pane.Tick(id, BooleanOf(change["tick"], "tick"));
     else if (change.contains("press"))
-        taken = pane.Press(id, change["press"].get<int32_t>());
+        taken = pane.Press(id, IntegerOf<int32_t>(change["press"], "press"));
     else
-        throw ScenarioError("changes: a change has \"text\", \"choose\", \"tick\" or \"press\"");
+        throw ScenarioError("a change has \"text\", \"choose\", \"tick\" or \"press\"");
+    if (!taken && !pane.RefusedBecause().IsEmpty())
+        throw ScenarioError("the row " + Quoted(row.Record().fLabel.GetStdString()) + " (id " +
+                            std::to_string(id) + ") refused " + Excerpt(change["text"]) + ": " +
+                            pane.RefusedBecause().GetStdString());
     if (!taken)
         throw ScenarioError(
-            "changes: the row \"" + row.Record().fLabel.GetStdString() + "\" (id " + std::to_string(id) +
+            "the row " + Quoted(row.Record().fLabel.GetStdString()) + " (id " + std::to_string(id) +
             ") did not take the change (it is hidden, disabled or read-only, of another kind, "
             "or the value is no choice)");
 }
@@ -96,17 +101,16 @@ Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
     Standin::ObjectInfoPane& pane = fApp.ObjectInfo();
     std::string shown;
     if (step.contains("defaults")) {
-        shown = step["defaults"].get<std::string>();
+        shown = Text(step, "defaults");
         if (!pane.ShowDefaults(TXString(shown)))
-            throw ScenarioError("defaults: no parametric type \"" + shown + "\"");
+            throw ScenarioError("defaults: no parametric type " + Quoted(shown));
     } else {
         HostObject* object = NamedObject(step, "object");
-        shown = Standin::Document::Label(object);
+        shown = ShownName(object);
         if (!pane.Show(object))
-            throw ScenarioError("object: \"" + shown + "\" is no plug-in object");
+            throw ScenarioError("object: " + Quoted(shown) + " is no plug-in object");
     }
-    for (const Json& change : step.value("changes", Json::array()))
-        MakeChange(pane, change);
+    ForEachEntry(step, "changes", [&pane](const Json& change, size_t) { MakeChange(pane, change); });
 
     fConsole << "object info of " << shown << (pane.SettingsMode() ? " (settings)" : "") << "\n";
     Json rows = Json::array();

@@ -7,16 +7,20 @@ namespace VzHost {
 
 nlohmann::json ScenarioPlayer::CreateRecordFormat(const nlohmann::json& step) {
     Standin::Document& document = fApp.Doc();
-    const std::string name = step.at("name").get<std::string>();
-    HostObject* format = document.CreateRecordFormat(TXString(name), step.value<int16_t>("wrapMode", 1));
+    const std::string name = Text(step, "name");
+    HostObject* format = document.CreateRecordFormat(TXString(name), IntegerOr<int16_t>(step, "wrapMode", 1));
     if (!format)
-        throw ScenarioError("name: \"" + name + "\" is empty or taken");
+        throw ScenarioError("name: " + Quoted(name) + " is empty or taken");
     if (step.contains("visible"))
-        document.SetObjectVariable(format, 900, TVariableBlock(step["visible"].get<bool>()));
-    for (const auto& field : step.value("fields", nlohmann::json::array()))
-        if (document.AddField(format, FieldFromStep(field)) < 0)
-            throw ScenarioError("fields: \"" + field.at("name").get<std::string>() +
-                                "\" is empty or given twice");
+        document.SetObjectVariable(format, 900, TVariableBlock(BooleanOf(step["visible"], "visible")));
+    size_t index = 0;
+    for (const auto& field : ArrayOr(step, "fields")) {
+        const Standin::FieldDefinition definition =
+            FieldFromStep(field, "fields[" + std::to_string(index++) + "]");
+        if (document.AddField(format, definition) < 0)
+            throw ScenarioError("fields: " + Quoted(definition.name.GetStdString()) +
+                                " is empty or given twice");
+    }
     return {{"created", name}, {"fields", format->format.fields.size()}};
 }
 
@@ -25,8 +29,8 @@ nlohmann::json ScenarioPlayer::AttachRecord(const nlohmann::json& step) {
     HostObject* format = NamedObject(step, "format");
     HostObject* record = fApp.Doc().AttachRecord(object, format);
     if (!record)
-        throw ScenarioError("format: \"" + format->name.GetStdString() + "\" is not a record format");
-    SetValues(record, step.value("values", nlohmann::json::object()));
+        throw ScenarioError("format: " + Quoted(format->name.GetStdString()) + " is not a record format");
+    SetValues(record, step.contains("values") ? step["values"] : nlohmann::json::object());
     return {{"object", Standin::Document::Label(object)}, {"format", format->name.GetStdString()}};
 }
 
@@ -34,20 +38,20 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     HostObject* object = NamedObject(step, "object");
     HostObject* record = Standin::Document::ParametricRecord(object);
     if (!record)
-        throw ScenarioError("object: \"" + object->name.GetStdString() + "\" is not a parametric object");
-    SetValues(record, step.at("values"));
+        throw ScenarioError("object: " + Quoted(object->name.GetStdString()) + " is not a parametric object");
+    SetValues(record, Required(step, "values"));
     fApp.ObjectUpdates().ObjectChanged(object);
-    if (step.value("reset", false))
+    if (BooleanOr(step, "reset", false))
         fApp.SDK().ResetObject(object);
     return {{"object", Standin::Document::Label(object)}, {"regenerations", object->regenerations}};
 }
 
 nlohmann::json ScenarioPlayer::DefineParametricType(const nlohmann::json& step) {
-    Standin::ParametricTypeDefinition definition{TXString(step.at("universalName").get<std::string>()),
-                                                 TXString(step.value("localizedName", std::string())),
-                                                 {}};
-    for (const auto& parameter : step.value("parameters", nlohmann::json::array())) {
-        const Standin::FieldDefinition field = FieldFromStep(parameter);
+    Standin::ParametricTypeDefinition definition{
+        TXString(Text(step, "universalName")), TXString(TextOr(step, "localizedName", "")), {}};
+    for (const auto& parameter : ArrayOr(step, "parameters")) {
+        const Standin::FieldDefinition field =
+            FieldFromStep(parameter, "parameters[" + std::to_string(definition.parameters.size()) + "]");
         definition.parameters.push_back(
             Standin::ParameterDefinition{field.name, field.style, field.defaultValue, field.choices,
                                          field.localizedChoices, field.localizedLabel});

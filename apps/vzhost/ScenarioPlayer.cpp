@@ -1,5 +1,7 @@
 #include "ScenarioPlayer.h"
 
+#include "StepValues.h"
+
 #include "host/HostIdentifiers.h"
 
 #include <utility>
@@ -59,47 +61,56 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"object-info", &ScenarioPlayer::ShowObjectInfo},
         {"set-defaults", &ScenarioPlayer::SetDefaults},
         {"set-settings", &ScenarioPlayer::SetSettings},
+        {"set-layer", &ScenarioPlayer::SetLayer},
     };
     for (const auto& [name, handler] : steps)
         fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };
 }
 
+StepFailed::StepFailed(size_t number, std::string name, std::string reason)
+    : ScenarioError("step " + std::to_string(number) + (name.empty() ? "" : " (" + name + ")") + ": " +
+                    reason),
+      fNumber(number), fName(std::move(name)), fReason(std::move(reason)) {}
+
+nlohmann::json StepFailed::Report() const {
+    return {{"number", fNumber}, {"step", fName}, {"message", fReason}};
+}
+
 nlohmann::json ScenarioPlayer::Play(const nlohmann::json& scenario) {
     if (!scenario.is_object() || !scenario.contains("steps") || !scenario["steps"].is_array())
         throw ScenarioError("the scenario must be an object with an array \"steps\"");
-    nlohmann::json reports = nlohmann::json::array();
     size_t number = 0;
     for (const auto& step : scenario["steps"]) {
         ++number;
-        const std::string where = "step " + std::to_string(number);
         if (!step.is_object() || !step.contains("step") || !step["step"].is_string())
-            throw ScenarioError(where + ": a step is an object with a text \"step\"");
+            throw StepFailed(number, "", "a step is an object with a text \"step\", not " + Excerpt(step));
         const std::string name = step["step"];
         const auto handler = fSteps.find(name);
         if (handler == fSteps.end())
-            throw ScenarioError(where + ": unknown step \"" + name + "\"");
+            throw StepFailed(number, "", "unknown step " + Quoted(name));
         try {
             nlohmann::json report = handler->second(step);
             report["step"] = name;
-            reports.push_back(std::move(report));
-        } catch (const ScenarioError& error) {
-            throw ScenarioError(where + " (" + name + "): " + error.what());
-        } catch (const nlohmann::json::exception& error) {
-            throw ScenarioError(where + " (" + name + "): " + error.what());
+            fReports.push_back(std::move(report));
+        } catch (const nlohmann::json::exception&) {
+            // Every field is read through the step readers; this is a value of a kind no reader checked.
+            throw StepFailed(number, name, "a field holds a value of another kind than the step takes");
+        } catch (const std::exception& error) {
+            throw StepFailed(number, name, error.what());
         }
     }
-    return reports;
+    return fReports;
 }
 
 nlohmann::json ScenarioPlayer::ListRegistered(const nlohmann::json& step) {
     std::optional<VWIID> wantedGroup;
     bool aloneOnly = false;
     if (step.contains("group")) {
-        const std::string text = step["group"].get<std::string>();
+        const std::string text = Text(step, "group");
         if (text == "alone")
             aloneOnly = true;
         else if (!(wantedGroup = GroupFromText(text)))
-            throw ScenarioError("unknown group \"" + text + "\"");
+            throw ScenarioError("unknown group " + Quoted(text));
     }
 
     nlohmann::json list = nlohmann::json::array();
@@ -124,20 +135,41 @@ nlohmann::json ScenarioPlayer::ListRegistered(const nlohmann::json& step) {
 }
 
 nlohmann::json ScenarioPlayer::AnswerQuestions(const nlohmann::json& step) {
-    const auto answers = step.at("answers").get<std::vector<int16_t>>();
+    Array(step, "answers");
+    const auto answers = IntegersOr<int16_t>(step, "answers");
     for (const int16_t answer : answers)
         fApp.PushQuestionAnswer(answer);
     return {{"queued", answers}};
 }
 
 HostObject* ScenarioPlayer::NamedObject(const nlohmann::json& step, const char* key) {
-    return ObjectNamed(step.at(key).get<std::string>(), key);
+    return ObjectNamed(Text(step, key), key);
+}
+
+void ScenarioPlayer::GiveName(const std::string& name, HostObject* object) {
+    if (fGivenNames.count(name) || fApp.Doc().Find(TXString(name)))
+        throw ScenarioError(Quoted(name) + " names another object already");
+    fGivenNames[name] = {object, object->name};
+}
+
+std::string ScenarioPlayer::ShownName(const HostObject* object) const {
+    for (const auto& [name, given] : fGivenNames)
+        if (given.object == object && object->name == given.drawingName)
+            return name;
+    return Standin::Document::Label(object);
 }
 
 HostObject* ScenarioPlayer::ObjectNamed(const std::string& name, const char* field) {
+    if (const auto given = fGivenNames.find(name); given != fGivenNames.end()) {
+        HostObject* object = given->second.object;
+        if (!fApp.Doc().Contains(object) || object->name != given->second.drawingName)
+            throw ScenarioError(std::string(field) + ": the object named " + Quoted(name) +
+                                " is no longer in the drawing");
+        return object;
+    }
     HostObject* object = fApp.Doc().Find(TXString(name));
     if (!object)
-        throw ScenarioError(std::string(field) + ": no object named \"" + name + "\"");
+        throw ScenarioError(std::string(field) + ": no object named " + Quoted(name));
     return object;
 }
 

@@ -19,12 +19,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The step that stopped a run: its number (from 1), its name and why; what() reads "step N (name): reason".
+class StepFailed : public ScenarioError {
+public:
+    StepFailed(size_t number, std::string name, std::string reason);
+    nlohmann::json Report() const; // {"number", "step", "message"}
+
+private:
+    size_t fNumber;
+    std::string fName;
+    std::string fReason;
+};
+
 class ScenarioPlayer {
 public:
     ScenarioPlayer(Standin::Application& app, std::ostream& console);
 
-    // Plays every step in order; returns the report of each step. Throws ScenarioError.
+    // Plays every step in order; returns the report of each step. Throws StepFailed for the first step that
+    // fails, ScenarioError for a scenario without steps.
     nlohmann::json Play(const nlohmann::json& scenario);
+    // The reports of the steps done so far.
+    const nlohmann::json& Reports() const { return fReports; }
 
 private:
     using Step = std::function<nlohmann::json(const nlohmann::json& step)>;
@@ -39,6 +54,8 @@ private:
     nlohmann::json AttachRecord(const nlohmann::json& step);
     nlohmann::json DefineParametricType(const nlohmann::json& step);
     nlohmann::json SetParameters(const nlohmann::json& step);
+    // LayerSteps.cpp
+    nlohmann::json SetLayer(const nlohmann::json& step);
     // StyleSteps.cpp
     nlohmann::json SetPluginStyle(const nlohmann::json& step);
     // DialogSteps.cpp
@@ -55,6 +72,8 @@ private:
     nlohmann::json ComponentTable(const nlohmann::json& step);
     // ToolSteps.cpp
     nlohmann::json UseTool(const nlohmann::json& step);
+    // One run of the tool chosen: its clicks, answers and names; `number` counts the step's runs from 1.
+    nlohmann::json Run(const nlohmann::json& run, const std::string& tool, size_t number);
     // ObjectInfoSteps.cpp
     nlohmann::json ShowObjectInfo(const nlohmann::json& step);
     // NotificationSteps.cpp
@@ -62,13 +81,26 @@ private:
     nlohmann::json SetDocument(const nlohmann::json& step);
     nlohmann::json DoubleClickSymbol(const nlohmann::json& step);
 
-    // The object of the drawing that the step names under key; throws ScenarioError when there is none.
+    // The object of the drawing that the step names under key: by a name the scenario gave it (GiveName), or
+    // by its name in the drawing; throws ScenarioError when there is none.
     HostObject* NamedObject(const nlohmann::json& step, const char* key);
     HostObject* ObjectNamed(const std::string& name, const char* field);
+    // A name of the scenario's own for an object of the drawing, such as one a tool run made. The drawing
+    // keeps the object's own name (the module names its objects by their identifiers); throws ScenarioError
+    // when the name is given to another object already or names an object of the drawing.
+    void GiveName(const std::string& name, HostObject* object);
+    // The name the scenario gave the object, or else its name in the drawing (Document::Label).
+    std::string ShownName(const HostObject* object) const;
 
     Standin::Application& fApp;
     std::ostream& fConsole;
     std::map<std::string, Step> fSteps;
+    nlohmann::json fReports = nlohmann::json::array();
+    struct GivenName {
+        HostObject* object;
+        TXString drawingName; // the object's own name when it was given, to tell it from a later object
+    };
+    std::map<std::string, GivenName> fGivenNames;
 };
 
 // Opens the scenario's document as a host opens one (NotificationSteps.cpp): the scenario's "document"

@@ -1,69 +1,93 @@
 #include "StepValues.h"
 
 #include "ScenarioPlayer.h"
-#include "standin/drawing_files/JsonText.h"
+
+#include <algorithm>
 
 namespace VzHost {
 
 namespace {
 
-TXStringArray Texts(const nlohmann::json& field, const char* key) {
+TXStringArray Texts(const nlohmann::json& field, const std::string& key, const std::string& place) {
     TXStringArray texts;
-    for (const auto& text : field.value(key, nlohmann::json::array()))
-        texts.Append(TXString(text.get<std::string>()));
+    size_t index = 0;
+    for (const auto& text : ArrayOr(field, key))
+        texts.Append(TXString(TextOf(text, place + key + "[" + std::to_string(index++) + "]")));
     return texts;
 }
 
 } // namespace
 
-WorldPt3 PointFromStep(const nlohmann::json& point) {
-    if (!point.is_array() || point.size() < 2 || point.size() > 3)
-        throw ScenarioError("a point is [x, y] or [x, y, z]");
+WorldPt3 PointOf(const nlohmann::json& point, const std::string& field) {
+    const auto coordinate = [](const nlohmann::json& value) { return value.is_number(); };
+    if (!point.is_array() || point.size() < 2 || point.size() > 3 || !std::ranges::all_of(point, coordinate))
+        Refuse(field, "a point [x, y] or [x, y, z]", point);
     return {point[0].get<double>(), point[1].get<double>(), point.size() == 3 ? point[2].get<double>() : 0.0};
 }
 
-Standin::FieldDefinition FieldFromStep(const nlohmann::json& field) {
-    return {TXString(field.at("name").get<std::string>()),
-            field.value<EFieldStyle>("style", 4),
-            field.contains("default") ? ValueText(field["default"]) : TXString(),
-            Texts(field, "choices"),
-            Texts(field, "localizedChoices"),
-            TXString(field.value("label", std::string()))};
+std::vector<WorldPt3> PointsOf(const nlohmann::json& points, const std::string& field) {
+    if (!points.is_array())
+        Refuse(field, "an array of points", points);
+    std::vector<WorldPt3> read;
+    for (const nlohmann::json& point : points)
+        read.push_back(PointOf(point, field + "[" + std::to_string(read.size()) + "]"));
+    return read;
 }
 
-TXString ValueText(const nlohmann::json& value) {
+Standin::FieldDefinition FieldFromStep(const nlohmann::json& field, const std::string& place) {
+    const std::string prefix = place + ".";
+    ObjectOf(field, place);
+    const auto prefixed = [&prefix](const char* key) { return prefix + key; };
+    return {TXString(TextOf(Required(field, "name"), prefixed("name"))),
+            field.contains("style") ? IntegerOf<EFieldStyle>(field["style"], prefixed("style"))
+                                    : EFieldStyle(4),
+            field.contains("default") ? ValueText(field["default"], prefixed("default")) : TXString(),
+            Texts(field, "choices", prefix),
+            Texts(field, "localizedChoices", prefix),
+            TXString(field.contains("label") ? TextOf(field["label"], prefixed("label")) : std::string())};
+}
+
+TXString ValueText(const nlohmann::json& value, const std::string& field) {
     if (value.is_string())
         return TXString(value.get<std::string>());
     if (value.is_boolean())
         return value.get<bool>() ? "TRUE" : "FALSE";
     if (value.is_number())
         return TXString(value.dump());
-    throw ScenarioError("a value is a text, a number or true/false, not " + value.dump());
+    Refuse(field, "a text, a number or true/false", value);
 }
 
 void SetValues(HostObject* record, const nlohmann::json& values) {
+    ObjectOf(values, "values");
     for (const auto& [field, value] : values.items()) {
         const int16_t index = Standin::Document::FieldIndex(record, TXString(field));
         if (index < 0)
-            throw ScenarioError("values: no field \"" + field + "\" in \"" +
-                                Standin::Document::FormatOf(record)->name.GetStdString() + "\"");
+            throw ScenarioError("values: no field " + Quoted(field) + " in " +
+                                Quoted(Standin::Document::FormatOf(record)->name.GetStdString()));
         // As the host keeps values, so that the saved drawing reads back (Document::FitsStyle).
-        const TXString text = ValueText(value);
-        if (!Standin::Document::FitsStyle(Standin::Document::Field(record, index)->style, text))
-            throw ScenarioError(
-                "values: \"" + field + "\" of \"" + Standin::Document::FormatOf(record)->name.GetStdString() +
-                "\" holds " + Standin::Document::StyleHolds(Standin::Document::Field(record, index)->style) +
-                ", not \"" + Standin::Excerpt(text.GetStdString()) + "\"");
+        const TXString text = ValueText(value, "values." + field);
+        const auto style = Standin::Document::Field(record, index)->style;
+        if (!Standin::Document::FitsStyle(style, text))
+            throw ScenarioError("values: " + Quoted(field) + " of " +
+                                Quoted(Standin::Document::FormatOf(record)->name.GetStdString()) + " holds " +
+                                Standin::Document::StyleHolds(style) + ", not " +
+                                Quoted(text.GetStdString()));
         Standin::Document::SetFieldValue(record, index, text);
     }
 }
 
-void UseLayer(Standin::Document& document, const std::string& name) {
+HostObject* LayerNamed(Standin::Document& document, const std::string& name) {
     HostObject* layer = document.Find(TXString(name));
     if (!layer)
         layer = document.CreateLayer(TXString(name));
-    if (!layer || !document.SetActiveLayer(layer))
-        throw ScenarioError("layer: \"" + name + "\" is not a layer");
+    if (!layer || layer->kind != ObjectKinds::Layer)
+        throw ScenarioError("layer: " + Quoted(name) + " names an object that is not a layer");
+    return layer;
+}
+
+void UseLayer(Standin::Document& document, const std::string& name) {
+    if (!document.SetActiveLayer(LayerNamed(document, name)))
+        throw ScenarioError("layer: " + Quoted(name) + " cannot be the active layer");
 }
 
 } // namespace VzHost

@@ -1,27 +1,36 @@
 #pragma once
-// Values that several scenario steps read: points, field definitions and values given as text, number
-// or boolean.
+// Values that several scenario steps read: points, field definitions and values given as text, number or
+// boolean, and the layers steps name.
 
+#include "StepFields.h"
 #include "standin/document/Document.h"
 #include "standin/document/HostObject.h"
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 namespace VzHost {
 
 // [x, y] or [x, y, z].
-WorldPt3 PointFromStep(const nlohmann::json& point);
+WorldPt3 PointOf(const nlohmann::json& point, const std::string& field);
+// An array of such points.
+std::vector<WorldPt3> PointsOf(const nlohmann::json& points, const std::string& field);
 
 // {"name", "style" (default 4, text), "default", "choices", "localizedChoices", "label"}.
-Standin::FieldDefinition FieldFromStep(const nlohmann::json& field);
+Standin::FieldDefinition FieldFromStep(const nlohmann::json& field, const std::string& place);
 
 // Sets the values {"field": value} of a record; every field must exist (ScenarioError otherwise).
 void SetValues(HostObject* record, const nlohmann::json& values);
+
+// The layer of that name, made when the drawing has none; ScenarioError when the name is another object's.
+HostObject* LayerNamed(Standin::Document& document, const std::string& name);
 
 // Makes the layer of that name the active one, creating it when the drawing has none of that name.
 void UseLayer(Standin::Document& document, const std::string& name);
 
 // A text as it is, a number in its JSON form, a boolean as "TRUE" or "FALSE" (the host's texts).
-TXString ValueText(const nlohmann::json& value);
+TXString ValueText(const nlohmann::json& value, const std::string& field);
 
 } // namespace VzHost

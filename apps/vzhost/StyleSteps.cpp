@@ -1,6 +1,7 @@
 // The step that has plug-in objects follow a plug-in style.
 
 #include "ScenarioPlayer.h"
+#include "StepValues.h"
 
 namespace VzHost {
 
@@ -10,19 +11,21 @@ nlohmann::json ScenarioPlayer::SetPluginStyle(const nlohmann::json& step) {
     Standin::Document& document = fApp.Doc();
     HostObject* object = NamedObject(step, "object");
     if (object->kind != ObjectKinds::Parametric)
-        throw ScenarioError("object: \"" + object->name.GetStdString() + "\" is not a plug-in object");
-    const std::string name = step.at("style").get<std::string>();
+        throw ScenarioError("object: " + Quoted(object->name.GetStdString()) + " is not a plug-in object");
+    const std::string name = Text(step, "style");
     HostObject* style = document.Find(TXString(name));
     const bool made = style == nullptr;
     if (made && !(style = document.CreatePluginStyle(object, TXString(name))))
         throw ScenarioError("style: a style needs a name");
     if (!made && !document.SetPluginStyle(object, style))
-        throw ScenarioError("style: \"" + name + "\" is not a symbol definition");
-    const nlohmann::json settings = step.value("settings", nlohmann::json::object());
+        throw ScenarioError("style: " + Quoted(name) + " is not a symbol definition");
+    const nlohmann::json settings =
+        step.contains("settings") ? ObjectOf(step["settings"], "settings") : nlohmann::json::object();
     for (const auto& [parameter, setting] : settings.items())
-        if (!fApp.SDK().SetPluginStyleSetting(object, TXString(parameter), setting.get<int16_t>()))
-            throw ScenarioError("settings: \"" + object->universalName.GetStdString() +
-                                "\" has no parameter \"" + parameter + "\"");
+        if (!fApp.SDK().SetPluginStyleSetting(object, TXString(parameter),
+                                              IntegerOf<int16_t>(setting, "settings." + parameter)))
+            throw ScenarioError("settings: " + Quoted(object->universalName.GetStdString()) +
+                                " has no parameter " + Quoted(parameter));
     return {{"object", Standin::Document::Label(object)},
             {"style", name},
             {"made", made},

@@ -5,14 +5,16 @@
 //
 //   {"step": "tool", "tool": "qf_DuctComponent Tool",
 //    "mode": [{"group": 1, "item": 0}, {"group": 2, "text": "50"}, {"group": 6}],
-//    "runs": [{"points": [[0, 0, 0], [5000, 0, 0]], "answers": ["250", "cancel"]},
+//    "runs": [{"points": [[0, 0, 0], [5000, 0, 0]], "answers": ["250", "cancel"], "names": ["Main-1"]},
 //             {"mode": [{"group": 1, "item": 1}], "points": [[5000, 0, 0], [5000, 3000, 0]], "cancel":
 //             true}],
 //    "release": true, "layer": "Ventilation"}
 //
 // A mode change names the mode-bar group as the host numbers it (from 1) and either the radio item to
 // choose (from 0; a button is pressed with item 0 or none) or the text to type into an edit-text group. An
-// answer is a value typed into the question's number field and confirmed, or "cancel".
+// answer is a value typed into the question's number field and confirmed, or "cancel". A run's "names" are
+// the scenario's names for the objects it created, in the order the drawing holds them (the order they were
+// made), by which later steps can name them; the objects keep their own names in the drawing.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -28,9 +30,10 @@ namespace {
 using Json = nlohmann::json;
 
 void ChangeMode(Standin::Application& app, const Json& change) {
-    const size_t group = change.at("group").get<size_t>();
-    const bool done = change.contains("text") ? app.ToolSetModeText(group, ValueText(change["text"]))
-                                              : app.ToolModeEvent(group, change.value("item", size_t{0}));
+    const auto group = Integer<uint16_t>(change, "group");
+    const bool done = change.contains("text")
+                          ? app.ToolSetModeText(group, ValueText(change["text"], "text"))
+                          : app.ToolModeEvent(group, IntegerOr<uint16_t>(change, "item", 0));
     if (!done)
         throw ScenarioError("mode: group " + std::to_string(group) + " took no " +
                             (change.contains("text") ? "text" : "click") +
@@ -38,8 +41,7 @@ void ChangeMode(Standin::Application& app, const Json& change) {
 }
 
 void ChangeModes(Standin::Application& app, const Json& holder) {
-    for (const Json& change : holder.value("mode", Json::array()))
-        ChangeMode(app, change);
+    ForEachEntry(holder, "mode", [&app](const Json& change, size_t) { ChangeMode(app, change); });
 }
 
 // The first field of the dialog that takes a typed value.
@@ -57,19 +59,19 @@ void QueueAnswer(Standin::Application& app, const Json& answer) {
         app.Dialogs().Respond([](Standin::DialogUser& user) { user.Cancel(); });
         return;
     }
-    app.Dialogs().Respond([value = ValueText(answer)](Standin::DialogUser& user) {
+    app.Dialogs().Respond([value = ValueText(answer, "answers")](Standin::DialogUser& user) {
         if (const Standin::DialogControl* field = ValueField(user.GetDialog()))
             user.SetValue(field->id, value);
         user.OK();
     });
 }
 
-// The objects at the top of the drawing's layers.
-std::set<HostObject*> TopObjects(const Standin::Document& document) {
-    std::set<HostObject*> objects;
+// The objects at the top of the drawing's layers, in the drawing's order.
+std::vector<HostObject*> TopObjects(const Standin::Document& document) {
+    std::vector<HostObject*> objects;
     for (const HostObject* layer : document.Layers())
         for (HostObject* object : Standin::Document::Members(layer))
-            objects.insert(object);
+            objects.push_back(object);
     return objects;
 }
 
@@ -83,50 +85,16 @@ Json ObjectReport(const HostObject* object) {
 } // namespace
 
 Json ScenarioPlayer::UseTool(const Json& step) {
-    const std::string name = step.at("tool").get<std::string>();
+    const std::string name = Text(step, "tool");
     if (step.contains("layer"))
-        UseLayer(fApp.Doc(), step["layer"].get<std::string>());
+        UseLayer(fApp.Doc(), Text(step, "layer"));
     if (!fApp.ChooseTool(TXString(name)))
-        throw ScenarioError("tool: no tool \"" + name + "\" is registered");
+        throw ScenarioError("tool: no tool " + Quoted(name) + " is registered");
     ChangeModes(fApp, step);
 
     Json runs = Json::array();
-    size_t number = 0;
-    for (const Json& run : step.value("runs", Json::array())) {
-        ++number;
-        ChangeModes(fApp, run);
-        const std::set<HostObject*> before = TopObjects(fApp.Doc());
-        const size_t dialogsBefore = fApp.Dialogs().Shown().size();
-        const Json points = run.at("points");
-        for (const Json& point : points) {
-            const WorldPt3 at = PointFromStep(point);
-            fApp.ToolMoveCursor(at);
-            fApp.ToolClick(at);
-        }
-        for (const Json& answer : run.value("answers", Json::array()))
-            QueueAnswer(fApp, answer);
-        const bool cancel = run.value("cancel", false);
-        if (cancel)
-            fApp.ToolCancel();
-        else
-            fApp.ToolComplete();
-
-        Json created = Json::array();
-        for (HostObject* object : TopObjects(fApp.Doc()))
-            if (!before.count(object))
-                created.push_back(ObjectReport(object));
-        const size_t dialogs = fApp.Dialogs().Shown().size() - dialogsBefore;
-        fConsole << "tool " << name << " run " << number << ": " << points.size() << " points, "
-                 << (cancel ? "cancelled" : "completed") << ", " << created.size() << " objects created, "
-                 << dialogs << " questions asked\n";
-        for (const Json& object : created)
-            fConsole << "  " << object["name"].get<std::string>() << " "
-                     << object.value("type", "kind " + std::to_string(object["kind"].get<int>())) << "\n";
-        runs.push_back({{"points", points.size()},
-                        {"completed", !cancel},
-                        {"created", created},
-                        {"questionsAsked", dialogs}});
-    }
+    ForEachEntry(step, "runs",
+                 [&](const Json& run, size_t index) { runs.push_back(Run(run, name, index + 1)); });
 
     Json modeBar = Json::array();
     for (const Standin::ModeGroup& group : fApp.Tools().ModeBar()) {
@@ -137,9 +105,58 @@ Json ScenarioPlayer::UseTool(const Json& step) {
             shown["text"] = group.text.GetStdString();
         modeBar.push_back(shown);
     }
-    if (step.value("release", true))
+    if (BooleanOr(step, "release", true))
         fApp.ReleaseTool();
     return {{"tool", name}, {"runs", runs}, {"modeBar", modeBar}};
+}
+
+Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number) {
+    ObjectOf(run, "run");
+    ChangeModes(fApp, run);
+    const std::vector<HostObject*> before = TopObjects(fApp.Doc());
+    const std::set<HostObject*> known(before.begin(), before.end());
+    const size_t dialogsBefore = fApp.Dialogs().Shown().size();
+    const std::vector<WorldPt3> points = PointsOf(Required(run, "points"), "points");
+    const Json& answers = ArrayOr(run, "answers");
+    const bool cancel = BooleanOr(run, "cancel", false);
+    for (const WorldPt3& at : points) {
+        fApp.ToolMoveCursor(at);
+        fApp.ToolClick(at);
+    }
+    for (const Json& answer : answers)
+        QueueAnswer(fApp, answer);
+    if (cancel)
+        fApp.ToolCancel();
+    else
+        fApp.ToolComplete();
+
+    std::vector<HostObject*> made;
+    for (HostObject* object : TopObjects(fApp.Doc()))
+        if (!known.count(object))
+            made.push_back(object);
+    const Json& names = ArrayOr(run, "names");
+    if (names.size() > made.size())
+        throw ScenarioError("names: " + std::to_string(names.size()) + " names for the " +
+                            std::to_string(made.size()) + " objects the run created");
+    Json created = Json::array();
+    for (size_t k = 0; k < made.size(); ++k) {
+        created.push_back(ObjectReport(made[k]));
+        if (k < names.size()) {
+            const std::string name = TextOf(names[k], "names[" + std::to_string(k) + "]");
+            GiveName(name, made[k]);
+            created.back()["as"] = name;
+        }
+    }
+    const size_t dialogs = fApp.Dialogs().Shown().size() - dialogsBefore;
+    fConsole << "tool " << tool << " run " << number << ": " << points.size() << " points, "
+             << (cancel ? "cancelled" : "completed") << ", " << created.size() << " objects created, "
+             << dialogs << " questions asked\n";
+    for (const Json& object : created)
+        fConsole << "  " << object["name"].get<std::string>() << " "
+                 << object.value("type", "kind " + std::to_string(object["kind"].get<int>()))
+                 << (object.contains("as") ? " as " + object["as"].get<std::string>() : "") << "\n";
+    return {
+        {"points", points.size()}, {"completed", !cancel}, {"created", created}, {"questionsAsked", dialogs}};
 }
 
 } // namespace VzHost

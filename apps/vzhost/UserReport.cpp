@@ -78,6 +78,18 @@ nlohmann::json HostRequests(const Standin::HostRequestLog& log) {
 
 } // namespace
 
+void PrintAlert(std::ostream& console, const Standin::AlertRecord& alert) {
+    console << "alert " << AlertKindName(alert.kind) << ": \"" << alert.text.GetStdString() << "\"";
+    if (!alert.advice.IsEmpty())
+        console << " (" << alert.advice.GetStdString() << ")";
+    console << " closed with button " << alert.answer << "\n";
+}
+
+void PrintDialog(std::ostream& console, const Standin::DialogRecord& dialog) {
+    console << Standin::DialogRecordKindName(dialog.kind) << " \"" << dialog.title.GetStdString()
+            << "\" closed by " << dialog.closedBy << "\n";
+}
+
 nlohmann::json UserReport(Standin::Application& app) {
     nlohmann::json alerts = nlohmann::json::array();
     for (const auto& alert : app.Alerts())

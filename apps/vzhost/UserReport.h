@@ -6,9 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
+
 namespace VzHost {
 
 nlohmann::json UserReport(Standin::Application& app);
+
+// One line for an alert as the user saw it: its kind, text and advice, and the button that closed it
+// ("alert question: \"Replace the symbol?\" closed with button 1").
+void PrintAlert(std::ostream& console, const Standin::AlertRecord& alert);
+// One line for a dialog, folder chooser or question as it closed: "dialog \"Elbow radius\" closed by OK".
+void PrintDialog(std::ostream& console, const Standin::DialogRecord& dialog);
 
 // Every dialog shown with its controls and their final values, every action rejected, every dialog that no
 // responder answered (DialogSteps.cpp).

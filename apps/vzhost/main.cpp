@@ -1,6 +1,7 @@
 // vzhost: the command-line stand-in host. Loads the module, registers it, plays a scenario and writes
 // what happened.
 
+#include "CommandLine.h"
 #include "FilingReport.h"
 #include "ScenarioPlayer.h"
 #include "UserReport.h"
@@ -16,26 +17,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json] [--root DIR]\n";
-
 fs::path DefaultModulePath() {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     return (error ? fs::current_path() : self.parent_path()) / "libZeruzid.so";
 }
 
-struct Options {
-    fs::path outDir;
-    fs::path modulePath = DefaultModulePath();
-    fs::path drawing; // empty for a new drawing
-    fs::path root;    // of the host's folders, kept; empty for a temporary folder removed at the end
-};
+// Writes what the run produced into the --out folder: the report always, the drawing and its plan only
+// after a run whose every step was done (a failed run saves its drawing over nothing). Each file is saved as
+// a whole (standin/files/WholeFile.h): one that cannot be saved is left as it was.
+void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::path& outDir, bool complete) {
+    fs::create_directories(outDir);
+    if (complete) {
+        app.Doc().SaveFile((outDir / "drawing.json").string());
+        report["drawing"] = "drawing.json";
+        if (Standin::SavePlanSvg(app.Doc(), (outDir / "plan.svg").string()))
+            report["plan"] = "plan.svg";
+        else
+            std::cerr << "vzhost: cannot write " << (outDir / "plan.svg").string() << "\n";
+    }
+    if (const std::string failure = Standin::SaveWholeFile(
+            outDir / "report.json",
+            report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        !failure.empty())
+        throw std::runtime_error(failure);
+    std::cout << "vzhost: wrote " << (outDir / "report.json").string()
+              << (complete ? ", drawing.json and plan.svg\n" : " (the drawing was not saved)\n");
+}
 
-int Run(const fs::path& scenarioPath, const Options& options) {
-    std::ifstream file(scenarioPath);
+int Run(const VzHost::Options& options) {
+    std::ifstream file(options.scenario, std::ios::binary);
     if (!file) {
-        std::cerr << "vzhost: cannot read scenario " << scenarioPath << "\n";
+        std::cerr << "vzhost: cannot read scenario " << options.scenario.string() << "\n";
         return 1;
     }
     nlohmann::json scenario;
@@ -43,12 +56,17 @@ int Run(const fs::path& scenarioPath, const Options& options) {
         // As drawings are read: nesting and numbers beyond the range of a double refused with their place.
         scenario = Standin::ParseJsonText(file, Standin::Document::kMaxFileDepth);
     } catch (const Standin::JsonTextError& error) {
-        std::cerr << "vzhost: " << scenarioPath.string() << ": " << error.what() << "\n";
+        std::cerr << "vzhost: " << options.scenario.string() << ": " << error.what() << "\n";
         return 1;
     }
 
     Standin::Application app;
+    app.OnAlert([](const Standin::AlertRecord& alert) { VzHost::PrintAlert(std::cout, alert); });
+    app.Dialogs().OnClosed(
+        [](const Standin::DialogRecord& dialog) { VzHost::PrintDialog(std::cout, dialog); });
+    VzHost::ScenarioPlayer player(app, std::cout);
     nlohmann::json report;
+    bool stepFailed = false;
     try {
         if (!options.root.empty())
             app.Filing().SetRoot(options.root.string());
@@ -61,15 +79,19 @@ int Run(const fs::path& scenarioPath, const Options& options) {
         std::cout << "vzhost: loaded " << module.name << " (version " << module.version() << "), "
                   << app.Registrations().size() << " classes registered\n";
         report["document"] = VzHost::OpenDocument(app, scenario);
-        VzHost::ScenarioPlayer player(app, std::cout);
-        report["scenario"] = scenarioPath.filename().string();
+        report["scenario"] = options.scenario.filename().string();
         report["steps"] = player.Play(scenario);
-        report.update(VzHost::UserReport(app));
-        report["hostFolders"] = VzHost::FilingReport(app.Filing());
+    } catch (const VzHost::StepFailed& failed) {
+        std::cerr << "vzhost: " << options.scenario.string() << ": " << failed.what() << "\n";
+        report["steps"] = player.Reports();
+        report["failed"] = failed.Report();
+        stepFailed = true;
     } catch (const std::exception& error) {
-        std::cerr << "vzhost: " << scenarioPath.string() << ": " << error.what() << "\n";
+        std::cerr << "vzhost: " << options.scenario.string() << ": " << error.what() << "\n";
         return 1;
     }
+    report.update(VzHost::UserReport(app));
+    report["hostFolders"] = VzHost::FilingReport(app.Filing());
 
     const auto leaks = app.Shutdown();
     report["leaks"] = leaks;
@@ -77,54 +99,34 @@ int Run(const fs::path& scenarioPath, const Options& options) {
         std::cerr << "vzhost: leaked reference: " << leak << "\n";
 
     if (!options.outDir.empty()) {
-        // Each file is saved as a whole (standin/files/WholeFile.h): one that cannot be saved is left as it
-        // was.
-        fs::create_directories(options.outDir);
         try {
-            app.Doc().SaveFile((options.outDir / "drawing.json").string());
+            WriteOutput(app, report, options.outDir, !stepFailed);
         } catch (const std::exception& error) {
             std::cerr << "vzhost: " << error.what() << "\n";
             return 1;
         }
-        report["drawing"] = "drawing.json";
-        if (Standin::SavePlanSvg(app.Doc(), (options.outDir / "plan.svg").string()))
-            report["plan"] = "plan.svg";
-        else
-            std::cerr << "vzhost: cannot write " << (options.outDir / "plan.svg").string() << "\n";
-        if (const std::string failure =
-                Standin::SaveWholeFile(options.outDir / "report.json", report.dump(2) + "\n");
-            !failure.empty()) {
-            std::cerr << "vzhost: " << failure << "\n";
-            return 1;
-        }
-        std::cout << "vzhost: wrote " << (options.outDir / "report.json").string()
-                  << ", drawing.json and plan.svg\n";
     }
+    if (stepFailed)
+        return 1;
     return leaks.empty() ? 0 : 3;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || std::string(argv[1]) != "run") {
-        std::cerr << kUsage;
+    const VzHost::ParsedCommandLine parsed = VzHost::ParseCommandLine(argc, argv, DefaultModulePath());
+    if (!parsed.error.empty()) {
+        std::cerr << "vzhost: " << parsed.error << "\n" << VzHost::kUsage;
         return 2;
     }
-    Options options;
-    for (int i = 3; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--out" && i + 1 < argc)
-            options.outDir = argv[++i];
-        else if (option == "--module" && i + 1 < argc)
-            options.modulePath = argv[++i];
-        else if (option == "--open" && i + 1 < argc)
-            options.drawing = argv[++i];
-        else if (option == "--root" && i + 1 < argc)
-            options.root = argv[++i];
-        else {
-            std::cerr << "vzhost: unknown option " << option << "\n" << kUsage;
-            return 2;
-        }
+    if (const auto problem = VzHost::PathProblem(parsed.options)) {
+        std::cerr << "vzhost: " << *problem << "\n";
+        return 2;
     }
-    return Run(argv[2], options);
+    try {
+        return Run(parsed.options);
+    } catch (const std::exception& error) { // a fault of the host itself, such as a report it cannot build
+        std::cerr << "vzhost: " << error.what() << "\n";
+        return 1;
+    }
 }

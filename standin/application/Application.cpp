@@ -261,6 +261,8 @@ void Application::DeleteInstance(IVWUnknown* instance) {
 
 void Application::RecordAlert(AlertRecord alert) {
     fAlerts.push_back(std::move(alert));
+    if (fAlertListener)
+        fAlertListener(fAlerts.back());
 }
 
 int16_t Application::TakeQuestionAnswer(int16_t defaultButton) {

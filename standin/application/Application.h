@@ -177,6 +177,8 @@ public:
     void PushQuestionAnswer(int16_t answer) { fQuestionAnswers.push_back(answer); }
     bool HasQuestionAnswers() const { return !fQuestionAnswers.empty(); }
     void RecordAlert(AlertRecord alert);
+    // Called with every alert as it is recorded, such as a console showing alerts as they come.
+    void OnAlert(std::function<void(const AlertRecord&)> listener) { fAlertListener = std::move(listener); }
     // The next pushed answer, or the default button when none is left.
     int16_t TakeQuestionAnswer(int16_t defaultButton);
 
@@ -242,6 +244,7 @@ private:
     ToolSession fTools{fDocument};
     DialogEngine fDialogs{*this};
     std::vector<AlertRecord> fAlerts;
+    std::function<void(const AlertRecord&)> fAlertListener;
     std::deque<int16_t> fQuestionAnswers;
     StringTables fStrings;
     std::map<SettingKey, TXString> fSavedSettings;

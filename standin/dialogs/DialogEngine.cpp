@@ -110,6 +110,8 @@ void DialogEngine::Finish(Dialog& dialog, int16_t result, const std::string& clo
     record.result = result;
     record.closedBy = closedBy;
     record.window = dialog.window.Text();
+    if (fClosedListener)
+        fClosedListener(record);
 }
 
 DialogRecord& DialogEngine::Open(Dialog& dialog, const TXString& category, const TXString& tag) {

@@ -44,6 +44,10 @@ public:
     const std::vector<DialogRecord>& Shown() const { return fRecords; }
     const std::vector<std::string>& Rejections() const { return fRejections; }
     const std::vector<std::string>& Unanswered() const { return fUnanswered; }
+    // Called with the record of every dialog as it closes, such as a console showing what the user saw.
+    void OnClosed(std::function<void(const DialogRecord&)> listener) {
+        fClosedListener = std::move(listener);
+    }
 
     // --- the host's side
     int32_t Create(DialogRecord::Kind kind, const TXString& title);
@@ -89,6 +93,7 @@ private:
     std::vector<DialogRecord> fRecords;
     std::vector<std::string> fRejections;
     std::vector<std::string> fUnanswered;
+    std::function<void(const DialogRecord&)> fClosedListener;
     int fDepth = 0;
 };
 

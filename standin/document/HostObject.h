@@ -33,6 +33,9 @@ struct LayerSettings {
     TransformMatrix viewMatrix;
     bool visible = true;
     int16_t type = eLayerType_Design;
+    // The drawing scale's denominator (50 for 1:50): a text of s points measures s × 25.4 / 72 mm × scale on
+    // the layer, as it does on paper at that scale.
+    double scale = 1;
     friend bool operator==(const LayerSettings&, const LayerSettings&) = default;
 };
 

@@ -132,7 +132,8 @@ private:
                               {"renderMode", node.layer.renderMode},
                               {"viewMatrix", MatrixToJson(node.layer.viewMatrix)},
                               {"visible", node.layer.visible},
-                              {"type", node.layer.type}};
+                              {"type", node.layer.type},
+                              {"scale", node.layer.scale}};
         if (node.kind == ObjectKinds::RecordFormat) {
             nlohmann::json fields = nlohmann::json::array();
             for (const FieldDefinition& field : node.format.fields)

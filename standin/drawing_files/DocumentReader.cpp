@@ -228,6 +228,11 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
                                     layer["visible"].Boolean()};
         if (const auto type = layer.Optional("type"))
             node->layer.type = type->IntegerOf<int16_t>();
+        if (const auto scale = layer.Optional("scale")) {
+            node->layer.scale = scale->Number();
+            if (!(node->layer.scale > 0))
+                scale->Fail("expected a scale above 0");
+        }
     }
     if (node->kind == ObjectKinds::SymbolInstance) {
         // An instance whose definition was deleted is saved with null.

@@ -138,7 +138,7 @@ std::string Excerpt(const std::string& text) {
     std::size_t cut = kLongest;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) // not inside a UTF-8 character
         --cut;
-    return text.substr(0, cut) + "...";
+    return text.substr(0, cut) + "…";
 }
 
 Json ParseJsonText(std::istream& text, std::size_t maxDepth) {

@@ -36,7 +36,7 @@ std::string JsonText(const nlohmann::json& value, std::size_t indentedLevels);
 // its first and last eight ("layers[0].objects[0].objects[0].objects[0] ... 1990 more steps ... [0]..."), as
 // are the places ParseJsonText names.
 std::string JsonPathOf(const nlohmann::json& root, const nlohmann::json* value);
-// A short excerpt of a text for a message: the text itself, or its first characters and "...".
+// A short excerpt of a text for a message: the text itself, or its first characters and "…".
 std::string Excerpt(const std::string& text);
 
 } // namespace Standin

@@ -206,10 +206,15 @@ bool ObjectInfoPane::TypeText(int32_t widgetID, const TXString& text) {
     ObjectInfoRow* row = EditableRow(widgetID);
     if (!row || !TakesText(row->Record().fType))
         return false;
-    const std::optional<EMeasureKind> measure = row->Measure();
-    double number = 0;
-    if (measure && fApp.SDK().TextToMeasure(text, *measure, number))
-        return Change(*row, TVariableBlock(number).GetTXString(), 0);
+    fRefusal.Clear();
+    if (const std::optional<EMeasureKind> measure = row->Measure()) {
+        const MeasureText read = fApp.SDK().ReadMeasure(text, *measure);
+        if (read.value)
+            return Change(*row, TVariableBlock(*read.value).GetTXString(), 0);
+        fRefusal = read.refusal;
+        if (!fRefusal.IsEmpty())
+            return false;
+    }
     return Change(*row, text, 0);
 }
 
@@ -234,6 +239,10 @@ bool ObjectInfoPane::Press(int32_t widgetID, int32_t partCode) {
 }
 
 bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t partCode) {
+    Document& document = fApp.Doc();
+    document.OpenUndoEvent();
+    document.NameUndoEvent(row.Record().fLabel);
+    document.RecordUndo(UndoRecordKind::BeforeSwap, fShown);
     const TXString former = row.GetText(0);
     row.SetText(0, value);
     bool needsReset = !fSettingsMode;
@@ -261,9 +270,12 @@ bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t p
         Store(row);
     else
         row.SetText(0, former);
-    if (accepted && needsReset && !fSettingsMode && fApp.Doc().Contains(fShown))
+    if (accepted && needsReset && !fSettingsMode && document.Contains(fShown))
         fApp.SDK().ResetObject(fShown);
-    if (fApp.Doc().Contains(fShown))
+    if (document.Contains(fShown))
+        document.RecordUndo(UndoRecordKind::AfterSwap, fShown);
+    document.EndUndoEvent(false);
+    if (document.Contains(fShown))
         Refresh();
     else
         Hide();

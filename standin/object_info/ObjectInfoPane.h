@@ -25,7 +25,13 @@
 // keeps them, in drawing coordinates, from the showing of an object until the next showing.
 // A row the provider did not fill itself and that is bound to a parameter shows the parameter's text.
 //
-// The host makes no undo event of its own around an edit.
+// Each edit is one undo event, named after the row's label: the host opens it before the row takes the value,
+// records the object shown (or the default record) before and after, and ends it after the reset, so that
+// the events the provider and the regeneration open become part of it.
+//
+// A measure typed into a row of a length, angle, area or volume may carry the mark of any unit of its kind
+// ("5 m" in a row of millimetres is 5000); a number with a mark of no unit of that kind is refused, and the
+// pane keeps the reason (RefusedBecause).
 
 #include "host/ProviderShapePane.h"
 #include "standin/object_info/ObjectInfoRows.h"
@@ -73,6 +79,9 @@ public:
     bool Choose(int32_t widgetID, const TXString& keyOrText);
     bool Tick(int32_t widgetID, bool checked);
     bool Press(int32_t widgetID, int32_t partCode = 0);
+    // Why the last text typed was refused, when it was a measure with a mark of no unit of its kind; else
+    // empty.
+    const TXString& RefusedBecause() const { return fRefusal; }
     // The provider's answer to the last button or selector press.
     int32_t LastAnswer() const { return fLastAnswer; }
     // The points marked in the drawing since the pane was last shown, in the order of their marking.
@@ -102,6 +111,7 @@ private:
     bool fSettingsMode = false;
     bool fStopped = false;
     int32_t fLastAnswer = 0;
+    TXString fRefusal;
     std::vector<WorldPt3> fMarkedPoints;
 };
 

@@ -105,7 +105,8 @@ double Degrees(double radians) {
 } // namespace
 
 std::string SvgNumber(double value) {
-    double rounded = std::round(value * 1e6) / 1e6;
+    // Rounding to 1e-6 matters only where a double still holds such digits.
+    double rounded = std::abs(value) < 1e9 ? std::round(value * 1e6) / 1e6 : value;
     if (rounded == 0 || !std::isfinite(rounded))
         rounded = 0;
     char buffer[32];
@@ -128,6 +129,7 @@ void PlanPainter::DrawLayer(const HostObject& layer, pugi::xml_node parent) {
     pugi::xml_node group = parent.append_child("g");
     group.append_attribute("data-layer") = layer.name.GetStdString().c_str();
     group.append_attribute("data-elevation") = SvgNumber(layer.layer.elevation).c_str();
+    fLayerScale = layer.layer.scale;
     DrawMembers(&layer, TransformMatrix{}, group, 0, false);
 }
 
@@ -179,12 +181,10 @@ void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placemen
         DrawText(object, placement, parent);
         return;
     case ObjectKinds::Locus:
-    case ObjectKinds::Locus2D: {
-        const WorldPt3 at = Apply(Compose(placement, object.matrix), {});
-        Placed(TransformMatrix{}, at);
-        fLoci.emplace_back(Element(parent, "path", object), WorldPt{at.x, at.y});
+    case ObjectKinds::Locus2D:
+        fLoci.emplace_back(Element(parent, "path", object),
+                           InPicture(Apply(Compose(placement, object.matrix), {})));
         return;
-    }
     default:
         DrawOutlines(object, placement, parent);
     }
@@ -240,13 +240,14 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
     double size = kDefaultTextSize;
     if (const auto found = object.variables.find(kTextSizeVariable); found != object.variables.end())
         found->second.GetReal(size);
-    Placed(matrix, origin);
-    const WorldPt3 world = Apply(matrix, origin);
+    const WorldPt at = InPicture(Apply(matrix, origin));
 
     pugi::xml_node element = Element(parent, "text", object);
-    element.append_attribute("x") = SvgNumber(world.x).c_str();
-    element.append_attribute("y") = SvgNumber(-world.y).c_str();
-    element.append_attribute("font-size") = SvgNumber(size * kMillimetresPerPoint).c_str();
+    element.append_attribute("x") = SvgNumber(at.x).c_str();
+    element.append_attribute("y") = SvgNumber(-at.y).c_str();
+    // Points on paper; on the layer they measure as much times its scale.
+    element.append_attribute("font-size") =
+        SvgNumber(size * kMillimetresPerPoint * fLayerScale * fFrame.scale).c_str();
     element.append_attribute("text-anchor") = object.textJustification == 2   ? "middle"
                                               : object.textJustification == 3 ? "end"
                                                                               : "start";
@@ -256,7 +257,7 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
     const double angle = Degrees(std::atan2(matrix.v[0][1], matrix.v[0][0]));
     if (std::abs(angle) > 1e-9) {
         const std::string rotate =
-            "rotate(" + SvgNumber(-angle) + " " + SvgNumber(world.x) + " " + SvgNumber(-world.y) + ")";
+            "rotate(" + SvgNumber(-angle) + " " + SvgNumber(at.x) + " " + SvgNumber(-at.y) + ")";
         element.append_attribute("transform") = rotate.c_str();
     }
     element.text().set(object.text.GetStdString().c_str());
@@ -278,12 +279,21 @@ pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, cons
 }
 
 std::string PlanPainter::Placed(const TransformMatrix& placement, const WorldPt3& point) {
-    const WorldPt3 world = Apply(placement, point);
+    const WorldPt at = InPicture(Apply(placement, point));
+    return SvgNumber(at.x) + "," + SvgNumber(-at.y);
+}
+
+WorldPt PlanPainter::InPicture(const WorldPt3& world) {
+    // Scaled before the difference, which then stays finite however far apart the two are.
+    const WorldPt at{world.x * fFrame.scale - fFrame.origin.x * fFrame.scale,
+                     world.y * fFrame.scale - fFrame.origin.y * fFrame.scale};
+    if (!std::isfinite(at.x) || !std::isfinite(at.y))
+        return at;
     if (fExtent.IsEmpty())
-        fExtent = {world.x, world.y, world.x, world.y};
-    fExtent = {std::min(fExtent.left, world.x), std::max(fExtent.top, world.y),
-               std::max(fExtent.right, world.x), std::min(fExtent.bottom, world.y)};
-    return SvgNumber(world.x) + "," + SvgNumber(-world.y);
+        fExtent = {at.x, at.y, at.x, at.y};
+    fExtent = {std::min(fExtent.left, at.x), std::max(fExtent.top, at.y), std::max(fExtent.right, at.x),
+               std::min(fExtent.bottom, at.y)};
+    return at;
 }
 
 } // namespace Standin

@@ -18,19 +18,29 @@ std::string SvgNumber(double value);
 // The pen colour of a class ("#rrggbb").
 std::string PlanColour(InternalIndex classIndex);
 
+// Where world points go in the picture: a world point p is drawn at (p - origin) × scale. The identity for
+// an ordinary drawing, so that the picture's coordinates are the world's; a drawing far from the origin or of
+// an extreme size is moved and scaled into coordinates an SVG viewer can draw.
+struct PictureFrame {
+    WorldPt origin;
+    double scale = 1;
+};
+
 class PlanPainter {
 public:
     // The id of the arrow marker that visible line-end markers refer to; the caller defines it.
     static constexpr const char* kArrowMarker = "line-end";
 
-    explicit PlanPainter(const Document& document) : fDocument(document) {}
+    explicit PlanPainter(const Document& document, PictureFrame frame = {})
+        : fDocument(document), fFrame(frame) {}
 
     // A <g> for the layer in `parent`, holding the layer's objects.
     void DrawLayer(const HostObject& layer, pugi::xml_node parent);
     // Draws the loci, whose crosses take their size from the finished extent (half arms of `armLength`).
     void DrawLoci(double armLength);
 
-    // The bounds of every point drawn, in world coordinates; empty when nothing was drawn.
+    // The bounds of every finite point drawn, in picture coordinates (world y up); empty when nothing was
+    // drawn.
     const WorldRect& Extent() const { return fExtent; }
     const std::set<InternalIndex>& ClassesUsed() const { return fClasses; }
 
@@ -44,11 +54,15 @@ private:
     pugi::xml_node Element(pugi::xml_node parent, const char* tag, const HostObject& object);
     // The point in SVG coordinates ("x,y"), taken into the extent.
     std::string Placed(const TransformMatrix& placement, const WorldPt3& point);
+    // A world point in the picture (y up), taken into the extent when finite.
+    WorldPt InPicture(const WorldPt3& world);
 
     const Document& fDocument;
+    PictureFrame fFrame;
+    double fLayerScale = 1; // of the layer being drawn
     WorldRect fExtent;
     std::set<InternalIndex> fClasses;
-    std::vector<std::pair<pugi::xml_node, WorldPt>> fLoci; // their elements and world positions
+    std::vector<std::pair<pugi::xml_node, WorldPt>> fLoci; // their elements and picture positions
 };
 
 } // namespace Standin

@@ -4,6 +4,8 @@
 #include "standin/plan/PlanPainter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace Standin {
@@ -18,6 +20,37 @@ constexpr double kLegendGap = 20;           // px between the drawing area and t
 constexpr double kLegendWidth = 260;
 constexpr double kLegendRow = 20;
 constexpr double kSwatch = 12;
+// Picture coordinates beyond this lose their precision or are refused in SVG viewers (which draw in single
+// precision); drawings reaching farther are moved and scaled into it.
+constexpr double kSaneCoordinate = 1e7;
+
+// The identity for a drawing within the sane coordinates; else the centre of what was drawn becomes the
+// picture's origin, and a drawing larger than the sane range is scaled down by a power of ten to fit it.
+PictureFrame FrameFor(const WorldRect& extent) {
+    if (extent.IsEmpty())
+        return {};
+    const double farthest = std::max(
+        {std::abs(extent.left), std::abs(extent.right), std::abs(extent.top), std::abs(extent.bottom)});
+    if (farthest <= kSaneCoordinate)
+        return {};
+    // Halves first: the span of a drawing reaching both ends of the double range is no double.
+    const WorldPt centre{extent.left / 2 + extent.right / 2, extent.bottom / 2 + extent.top / 2};
+    const double half = std::max(extent.right / 2 - extent.left / 2, extent.top / 2 - extent.bottom / 2);
+    const double fit = kSaneCoordinate / 2;
+    return {centre, half > fit ? std::pow(10.0, -std::ceil(std::log10(half / fit))) : 1.0};
+}
+
+// Draws the visible design layers; answers the layers drawn.
+std::vector<const HostObject*> DrawLayers(const Document& document, PlanPainter& painter,
+                                          pugi::xml_node drawing) {
+    std::vector<const HostObject*> layers;
+    for (const HostObject* layer : document.Layers())
+        if (layer->layer.visible && layer->layer.type == eLayerType_Design) {
+            layers.push_back(layer);
+            painter.DrawLayer(*layer, drawing);
+        }
+    return layers;
+}
 
 // What the drawing area shows: the extent with a margin on every side, at least a little in each direction
 // so that a single point or a straight line can be scaled.
@@ -103,13 +136,17 @@ void BuildPlanSvg(const Document& document, pugi::xml_document& svgDocument) {
     drawing.append_attribute("id") = "drawing";
     drawing.append_attribute("stroke-linejoin") = "round";
     drawing.append_attribute("font-family") = "sans-serif";
-    PlanPainter painter(document);
-    std::vector<const HostObject*> layers;
-    for (const HostObject* layer : document.Layers())
-        if (layer->layer.visible && layer->layer.type == eLayerType_Design) {
-            layers.push_back(layer);
-            painter.DrawLayer(*layer, drawing);
-        }
+    PlanPainter measured(document);
+    std::vector<const HostObject*> layers = DrawLayers(document, measured, drawing);
+    const PictureFrame frame = FrameFor(measured.Extent());
+    std::optional<PlanPainter> framed;
+    if (frame.scale != 1 || frame.origin.x != 0 || frame.origin.y != 0) {
+        while (drawing.first_child())
+            drawing.remove_child(drawing.first_child());
+        framed.emplace(document, frame);
+        layers = DrawLayers(document, *framed, drawing);
+    }
+    PlanPainter& painter = framed ? *framed : measured;
 
     const WorldRect area = ShownArea(painter.Extent());
     const double areaWidth = area.right - area.left;

@@ -9,7 +9,13 @@
 // profile group, which a host does not show), an extrusion along a path draws its path. A plug-in object
 // with plan graphics shows only those: its model-only contents (loci in space, 3D polygons, extrusions,
 // loft surfaces and groups of them) are drawn only when it has nothing else, as a hybrid object in plan. The
-// picture is in SVG units with y down, so world y is negated: a world point (x, y) is drawn at (x, -y).
+// picture is in SVG units with y down, so world y is negated: a world point (x, y) is drawn at (x, -y). A
+// text's size is in points on paper: on its layer it measures points × 25.4 / 72 mm × the layer's scale.
+//
+// A drawing reaching farther than 1e7 units from the origin is drawn in a frame of its own (PictureFrame):
+// the centre of what was drawn is the picture's origin, and a drawing larger than that range is scaled down
+// by a power of ten, so that every number in the picture stays finite and within what viewers draw in single
+// precision.
 //
 // Pen and fill come from the object's class, as the stand-in keeps no other attributes: the class "None"
 // draws black, every other class the colour of its index (hues a golden angle apart). Closed outlines are

@@ -10,9 +10,16 @@
 #include "standin/application/HostCounted.h"
 #include "standin/document/UndoJournal.h"
 
+#include <optional>
 #include <string>
 
 namespace Standin {
+
+// A measure read from a typed text: its stored value, or why a text of a number with a unit mark was refused.
+struct MeasureText {
+    std::optional<double> value;
+    TXString refusal; // empty unless a number carried a mark of no unit of the measure's kind
+};
 
 class Application;
 class Document;
@@ -180,9 +187,12 @@ public:
     TXString NumberToText(double value) override;
     bool TextToNumber(const TXString& text, double& value) override;
     TXString MeasureToText(double value, EMeasureKind kind) override;
-    // Reads a measure text as MeasureToText writes it, with or without its unit mark, into the stored value
-    // (millimetres, degrees, square or cubic millimetres). False, and the value untouched, for a text that is
-    // not a number of that measure.
+    // Reads a measure text as a user types it into the stored value (millimetres, degrees, square or cubic
+    // millimetres): a number alone is in the unit MeasureToText shows; a number with a unit mark of the
+    // measure's kind is converted from that unit ("5 m" is 5000 mm, "90 deg" 90°, "2 m3" 2e9 mm³). A number
+    // with a mark of no unit of that kind is refused with the reason; a text that is no number has neither.
+    MeasureText ReadMeasure(const TXString& text, EMeasureKind kind);
+    // ReadMeasure's value; false, and the value untouched, for a text that is not a measure of that kind.
     bool TextToMeasure(const TXString& text, EMeasureKind kind, double& value);
     // The document's precision: the number of decimals of NumberToText, 6 for a new document.
     int DocumentPrecision() const { return fDocumentPrecision; }

@@ -5,18 +5,43 @@
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace {
 
 using nlohmann::json;
 
-using Demo = VzhostRun;
+class Demo : public VzhostRun {
+protected:
+    // The table the README shows for the demo is the one the demo prints, line by line (the console pads
+    // the last column; the README does not).
+    void ExpectTheReadmesTable() const {
+        std::string printed;
+        std::istringstream lines(console);
+        for (std::string line; std::getline(lines, line);)
+            printed += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+        const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
+        const size_t intro = readme.find("prints the table:");
+        ASSERT_NE(intro, std::string::npos);
+        const size_t begin = readme.find("```\n", intro) + 4;
+        std::istringstream table(readme.substr(begin, readme.find("```", begin) - begin));
+        size_t rows = 0;
+        for (std::string line; std::getline(table, line);)
+            if (line.find_first_not_of(' ') != std::string::npos) { // the fence's indentation is no row
+                EXPECT_THAT(printed, ::testing::HasSubstr(line + "\n"));
+                ++rows;
+            }
+        EXPECT_EQ(rows, 12u) << "the header and a row per component";
+    }
+};
 
 TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     ASSERT_EQ(Run("../../../scenarios/demo.json", out / "demo"), 0) << console;
+    ExpectTheReadmesTable();
     const json report = Read(out / "demo" / "report.json");
     const json& steps = report["steps"];
     auto step = [&steps](const std::string& name, int nth = 0) -> const json& {
@@ -53,10 +78,24 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
             elevations[row["parameter"]] = row["value"];
     EXPECT_THAT(elevations, ::testing::ElementsAre(::testing::Pair("BottomElevation", "2650 mm"),
                                                    ::testing::Pair("TopElevation", "2950 mm")));
-    const std::string plan = ReadText(out / "demo" / "plan.svg");
-    EXPECT_THAT(plan, ::testing::HasSubstr(">500x300</text>")) << "the tag label shows the duct's size";
-    EXPECT_THAT(plan, ::testing::HasSubstr("points=\"4150,400 3850,400\""))
+    EXPECT_EQ(step("object-info")["shown"], "Junction-1")
+        << "named by the scenario's names of the branch run";
+    EXPECT_EQ(table[0]["name"], "Main-1");
+    const std::string planText = ReadText(out / "demo" / "plan.svg");
+    EXPECT_THAT(planText, ::testing::HasSubstr(">500x300</text>")) << "the tag label shows the duct's size";
+    EXPECT_THAT(planText, ::testing::HasSubstr("points=\"4150,400 3850,400\""))
         << "the branch leg's fitting line is as wide as the 300 mm branch";
+    // The tag's text is 12 points on paper; on the layer's 1:50 it is 211.7 mm high, about 11 px in the plan.
+    pugi::xml_document plan;
+    ASSERT_TRUE(plan.load_string(planText.c_str()));
+    const pugi::xml_node label = plan.select_node("//*[@id='drawing']//*[text()='500x300']").node();
+    const pugi::xml_node view = plan.select_node("//*[@id='plan']").node();
+    std::istringstream viewBox(view.attribute("viewBox").value());
+    double left = 0, top = 0, width = 0, height = 0;
+    viewBox >> left >> top >> width >> height;
+    EXPECT_NEAR(label.attribute("font-size").as_double(), 12 * 25.4 / 72 * 50, 1e-3);
+    EXPECT_NEAR(label.attribute("font-size").as_double() * view.attribute("height").as_double() / height, 11,
+                1);
     EXPECT_TRUE(report["leaks"].empty());
 }
 

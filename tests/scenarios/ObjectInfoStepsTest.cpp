@@ -55,7 +55,11 @@ TEST_F(ObjectInfoSteps, ADuctRunTakesANewLengthThroughItsPane) {
                 return candidate;
         return json();
     };
-    EXPECT_EQ(row(shown["rows"], "Length")["value"], "4000 mm") << "the run was cut to the new length";
+    EXPECT_EQ(row(shown["rows"], "Length")["value"], "4000 mm") << "the run was cut to the 4 m typed";
+    size_t lengthEvents = 0;
+    for (const json& event : report["undoEvents"])
+        lengthEvents += event["name"] == "Length";
+    EXPECT_EQ(lengthEvents, 1u) << "the change is one undo event, named after its row";
     EXPECT_EQ(row(shown["rows"], "Outer width")["value"], "400 mm");
     EXPECT_EQ(row(shown["rows"], "Tool settings"), json()) << "an object shows no tool settings";
     EXPECT_EQ(shown["markedPoints"], json::array());

@@ -15,7 +15,7 @@ using ToolSteps = VzhostRun;
 TEST_F(ToolSteps, RunsAreClickedCompletedOrCancelledAndWhatTheyCreatedIsReported) {
     ASSERT_EQ(Run("tool-steps.json", out / "tool"), 0) << console;
     const json report = Read(out / "tool" / "report.json");
-    const json& step = report["steps"].back();
+    const json& step = report["steps"][0];
     EXPECT_EQ(step["tool"], "qf_DuctComponent Tool");
 
     const json& modeBar = step["modeBar"];
@@ -37,6 +37,40 @@ TEST_F(ToolSteps, RunsAreClickedCompletedOrCancelledAndWhatTheyCreatedIsReported
                 HasSubstr("tool qf_DuctComponent Tool run 1: 2 points, completed, 1 objects created"));
     EXPECT_THAT(console, HasSubstr("run 2: 2 points, cancelled, 0 objects created"));
     EXPECT_TRUE(report["leaks"].empty());
+}
+
+TEST_F(ToolSteps, ARunsNamesNameWhatItCreatedForTheLaterSteps) {
+    ASSERT_EQ(Run("tool-steps.json", out / "tool"), 0) << console;
+    const json report = Read(out / "tool" / "report.json");
+    const json& created = report["steps"][0]["runs"][0]["created"][0];
+    EXPECT_EQ(created["as"], "Main-1");
+    const std::string identifier = created["name"];
+    EXPECT_EQ(report["steps"][1]["regenerated"], json::array({identifier}))
+        << "the drawing keeps the object's own name";
+    EXPECT_EQ(report["steps"][2]["shown"], "Main-1");
+    EXPECT_THAT(console, HasSubstr("  " + identifier + " QV_DuctComponent as Main-1\n"));
+    EXPECT_THAT(console, HasSubstr("object info of Main-1\n"));
+}
+
+// The README's example of a left-aligned main, run as it stands there, prints the line the README quotes.
+TEST_F(ToolSteps, TheReadmesLeftAlignedExamplePrintsWhatTheReadmeSays) {
+    const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
+    const size_t description = readme.find("left-aligned 50 mm off the clicks");
+    ASSERT_NE(description, std::string::npos);
+    const size_t begin = readme.rfind("```json\n", description) + 8;
+    const size_t end = readme.find("```", begin);
+    std::ofstream(out / "left.json") << readme.substr(begin, end - begin);
+    const std::string intro = "prints one line per run (`";
+    const size_t quoted = readme.find(intro, end) + intro.size();
+    std::string said = readme.substr(quoted, readme.find('`', quoted) - quoted);
+    std::replace(said.begin(), said.end(), '\n', ' ');
+
+    ASSERT_EQ(Vzhost("run " + (out / "left.json").string()), 0) << console;
+    EXPECT_THAT(console, HasSubstr(said));
+    EXPECT_THAT(console, HasSubstr("QV_DuctComponent as Elbow-1\n"));
+    const size_t asked = console.find("dialog \"Elbow radius\" closed by OK\n");
+    ASSERT_NE(asked, std::string::npos) << "the question the run asked, as it closed";
+    EXPECT_LT(asked, console.find("run 2:"));
 }
 
 TEST_F(ToolSteps, AModeChangeTheToolDoesNotTakeStopsTheRunAndNamesTheGroup) {

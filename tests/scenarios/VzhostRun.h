@@ -25,10 +25,15 @@ protected:
 
     // Runs vzhost on a scenario of tests/data/scenarios; returns its exit status, its output in 'console'.
     int Run(const std::string& scenario, const std::filesystem::path& outDir, const std::string& extra = "") {
+        return Vzhost("run " + std::string(ZERUZID_TEST_DATA) + "/scenarios/" + scenario + " --out " +
+                      outDir.string() + " " + extra);
+    }
+
+    // Runs vzhost with the arguments as a shell reads them; returns its exit status, its output in 'console'.
+    int Vzhost(const std::string& arguments) {
         const std::filesystem::path log = out / "console.txt";
-        const std::string command = std::string(ZERUZID_VZHOST_PATH) + " run " + ZERUZID_TEST_DATA +
-                                    "/scenarios/" + scenario + " --out " + outDir.string() + " " + extra +
-                                    " > " + log.string() + " 2>&1";
+        const std::string command =
+            std::string(ZERUZID_VZHOST_PATH) + " " + arguments + " > " + log.string() + " 2>&1";
         const int status = std::system(command.c_str());
         console = ReadText(log);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

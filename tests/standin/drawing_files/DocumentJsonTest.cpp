@@ -54,6 +54,7 @@ protected:
 
         HostObject* level = doc.CreateLayer("Level 1");
         level->layer = {3000, 250, 2, 4, Standin::Document::PlacementMatrix({1, 2, 3}, 30), false};
+        level->layer.scale = 50;
         HostObject* pump = doc.CreateParametric("QV_Pump", level);
         doc.SetName(pump, "Pump-1");
         pump->matrix = Standin::Document::PlacementMatrix({100, 50, 0}, 45);
@@ -170,6 +171,8 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
         {"parametric format", [](json& d) { d["layers"][1]["objects"][0]["universalName"] = "QV_Fan"; },
          "layers[1].objects[0].universalName: no parametric format \"QV_Fan\""},
         {"active layer", [](json& d) { d["activeLayer"] = "Roof"; }, "activeLayer: no layer \"Roof\""},
+        {"layer scale", [](json& d) { d["layers"][1]["layer"]["scale"] = 0; },
+         "layers[1].layer.scale: expected a scale above 0"},
         {"first class", [](json& d) { d["classes"].erase(0); }, "classes: expected the class \"None\" first"},
         {"point",
          [](json& d) {
@@ -215,7 +218,7 @@ TEST_F(DocumentJson, AValueThatDoesNotFitItsFieldIsRefused) {
              d["layers"][1]["objects"][0]["records"][0]["values"]["Flow"] = std::string(500, 'x');
          },
          "layers[1].objects[0].records[0].values.Flow: expected a number for the field \"Flow\", not "
-         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
+         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\""},
         {"fraction in an integer field",
          [](json& d) { d["layers"][0]["objects"][0]["records"][0]["values"]["Count"] = "2.5"; },
          "layers[0].objects[0].records[0].values.Count: expected a whole number for the field \"Count\", not "

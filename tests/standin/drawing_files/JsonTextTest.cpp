@@ -62,7 +62,7 @@ TEST(JsonText, RefusesNumbersBeyondTheRangeOfADouble) {
               "points[1][1]: the number 1e400 is beyond the range of numbers");
     EXPECT_EQ(Refusal(R"({"a": -1e400})"), "a: the number -1e400 is beyond the range of numbers");
     EXPECT_EQ(Refusal("[" + std::string(400, '9') + "]"),
-              "[0]: the number 9999999999999999999999999999999999999999... is beyond the range of numbers")
+              "[0]: the number 9999999999999999999999999999999999999999… is beyond the range of numbers")
         << "a long value is quoted by an excerpt";
     EXPECT_EQ(Refusal("1e400"), "document: the number 1e400 is beyond the range of numbers");
     EXPECT_EQ(Parse("[1e-400]"), json::array({0.0})) << "a number below the smallest double is 0";

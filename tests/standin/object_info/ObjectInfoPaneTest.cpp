@@ -328,8 +328,8 @@ TEST_F(ObjectInfoPaneTest, ALengthRowShowsADimensionTextAndTakesOneTypedWithOrWi
         const char* stored;
     };
     const Typed typed[] = {
-        {"80", true, "80"},      {"90 mm", true, "90"}, {" 95.5mm ", true, "95.5"}, {"wide", false, "95.5"},
-        {"12 m", false, "95.5"}, {"mm", false, "95.5"}, {"", false, "95.5"},        {"  ", false, "95.5"},
+        {"80", true, "80"},    {"90 mm", true, "90"}, {" 95.5mm ", true, "95.5"}, {"wide", false, "95.5"},
+        {"mm", false, "95.5"}, {"", false, "95.5"},   {"  ", false, "95.5"},
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);
@@ -341,6 +341,55 @@ TEST_F(ObjectInfoPaneTest, ALengthRowShowsADimensionTextAndTakesOneTypedWithOrWi
     ASSERT_TRUE(sdk.SetProgramVariable(kProgramVariable_DimensionUnitMarks, TVariableBlock(false)));
     ASSERT_TRUE(pane.Show(a));
     EXPECT_EQ(Shown(kWidth), "95.5") << "without unit marks in dimension texts";
+}
+
+TEST_F(ObjectInfoPaneTest, ALengthTypedWithAnotherUnitsMarkIsConvertedOrRefusedWithTheReason) {
+    MCObjectHandle a = Create("A");
+    ShowQuietly(a);
+    struct Typed {
+        const char* text;
+        const char* stored; // null: refused, the width stays
+        const char* reason;
+    };
+    const Typed typed[] = {
+        {"12 m", "12000", ""},
+        {"1.5cm", "15", ""},
+        {"2 in", "50.8", ""},
+        {"1 ft", "304.8", ""},
+        {"0.002 km", "2000", ""},
+        {"5 kg", nullptr, "\"kg\" is no unit of length (mm, cm, m, km, in, \", ft, ')"},
+        {"3 m\u00B2", nullptr, "\"m\u00B2\" is no unit of length (mm, cm, m, km, in, \", ft, ')"},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
+        const std::string before = Parameter(a, "Width");
+        gEvents.clear();
+        EXPECT_EQ(pane.TypeText(kWidth, t.text), t.stored != nullptr);
+        EXPECT_EQ(Parameter(a, "Width"), t.stored ? t.stored : before);
+        EXPECT_EQ(pane.RefusedBecause().GetStdString(), t.reason);
+        if (!t.stored)
+            EXPECT_THAT(gEvents, IsEmpty()) << "a refused measure never reaches the provider";
+    }
+}
+
+TEST_F(ObjectInfoPaneTest, EachEditIsOneUndoEventNamedAfterItsRow) {
+    MCObjectHandle a = Create("A");
+    ShowQuietly(a);
+    const Standin::UndoJournal& journal = app.Doc().Journal();
+    const size_t before = journal.Events().size();
+
+    ASSERT_TRUE(pane.TypeText(kWidth, "80"));
+    ASSERT_TRUE(pane.Press(kRebuild));
+
+    EXPECT_THAT(journal.OpenEvents(), IsEmpty());
+    ASSERT_EQ(journal.Events().size(), before + 2);
+    const Standin::UndoEvent& width = journal.Events()[before];
+    EXPECT_EQ(width.name, pane.Row(kWidth)->Record().fLabel);
+    std::vector<std::string> records;
+    for (const Standin::UndoRecord& record : width.records)
+        records.push_back(Standin::UndoRecordKindName(record.kind) + " " + record.objectName.GetStdString());
+    EXPECT_THAT(records, ElementsAre("BeforeSwap A", "AfterSwap A"));
+    EXPECT_EQ(journal.Events()[before + 1].name.GetStdString(), "Rebuild");
 }
 
 TEST_F(ObjectInfoPaneTest, ARowTheProviderMovesItselfIsStoredByTheProvider) {

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -191,6 +192,63 @@ TEST_F(PlanSvgTest, ViewBoxIsWhatWasDrawnWithAMargin) {
 
     const pugi::xml_node plan = Picture().select_node("//*[@id='plan']").node();
     EXPECT_STREQ(plan.attribute("viewBox").value(), "-10 -110 220 120");
+}
+
+TEST_F(PlanSvgTest, TextIsSizedInPointsOnPaperTimesItsLayersScale) {
+    for (const double scale : {1.0, 50.0, 100.0}) {
+        SCOPED_TRACE(scale);
+        const std::string name = "label 1:" + std::to_string(int(scale));
+        HostObject* layer = doc.CreateLayer(("Layer 1:" + std::to_string(int(scale))).c_str());
+        layer->layer.scale = scale;
+        ASSERT_TRUE(doc.SetActiveLayer(layer));
+        HostObject* text = sdk.CreateTextBlock("500x300", {0, 0});
+        doc.SetName(text, name.c_str());
+        const double expected = 12 * 25.4 / 72 * scale; // the host's default size of 12 points
+        EXPECT_NEAR(Drawn(name.c_str()).attribute("font-size").as_double(), expected, 1e-6);
+    }
+}
+
+// Far from the origin, or spanning the whole range of doubles, a drawing still gives a picture: every number
+// finite and within what an SVG viewer draws, the shapes apart from each other in the view box.
+TEST_F(PlanSvgTest, ExtremeCoordinatesStillGiveAPicture) {
+    struct Case {
+        const char* what;
+        WorldPt corner;
+        WorldPt opposite;
+        const char* viewBox;
+    };
+    const Case cases[] = {
+        {"far from the origin", {1e15, 1e15}, {1e15 + 200, 1e15 + 100}, "-110 -60 220 120"},
+        {"across 2e15", {-1e15, -1e15}, {1e15, 1e15}, "-1100000 -1100000 2200000 2200000"},
+        {"across the range of doubles",
+         {-1.7e308, -1.7e308},
+         {1.7e308, 1.7e308},
+         "-1870000 -1870000 3740000 3740000"},
+    };
+    const std::regex number(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.Delete(doc.Find("rectangle"));
+        Rectangle("rectangle", c.corner, c.opposite);
+        const pugi::xml_node picture = Picture();
+        EXPECT_STREQ(picture.select_node("//*[@id='plan']").node().attribute("viewBox").value(), c.viewBox);
+        std::ostringstream text;
+        svg.save(text);
+        EXPECT_EQ(text.str().find("nan"), std::string::npos);
+        EXPECT_EQ(text.str().find("inf"), std::string::npos);
+        for (const pugi::xpath_node& node : picture.select_nodes("//*[@id='plan']//*"))
+            for (const pugi::xml_attribute& attribute : node.node().attributes()) {
+                if (std::string(attribute.name()).rfind("data-", 0) == 0)
+                    continue;
+                const std::string value = attribute.value();
+                for (std::sregex_iterator match(value.begin(), value.end(), number), end; match != end;
+                     ++match)
+                    EXPECT_LE(std::abs(std::stod(match->str())), 1e8) << attribute.name() << "=" << value;
+            }
+        const std::vector<std::string> points = PointsOf(Drawn("rectangle"));
+        ASSERT_EQ(points.size(), 4u);
+        EXPECT_NE(points[0], points[2]) << "opposite corners stay apart";
+    }
 }
 
 TEST_F(PlanSvgTest, InvisibleLayersAreNeitherDrawnNorListed) {

@@ -1,0 +1,39 @@
+#pragma once
+// vzhost's command line: its options, and the checks of its paths made before the host starts, so that a
+// run that could not write what it produced, or not name its files in the report, stops before its first
+// step (exit status 2).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace VzHost {
+
+struct Options {
+    std::filesystem::path scenario;
+    std::filesystem::path outDir;
+    std::filesystem::path modulePath;
+    std::filesystem::path drawing; // empty for a new drawing
+    std::filesystem::path
+        root; // of the host's folders, kept; empty for a temporary folder removed at the end
+};
+
+constexpr const char* kUsage =
+    "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json] [--root DIR]\n";
+
+// The options of `vzhost run ...`; the error names what is wrong (an unknown option, a missing value).
+struct ParsedCommandLine {
+    Options options;
+    std::string error; // empty when the command line is good
+};
+ParsedCommandLine ParseCommandLine(int argc, char** argv, const std::filesystem::path& defaultModule);
+
+// Why the paths cannot serve the run, or nothing: a scenario or root path that is not valid UTF-8, a scenario
+// path or drawing to open that is a folder, an output or root folder that is a file or lies below one, an
+// output file of the run (drawing.json, report.json, plan.svg) that exists as a folder.
+std::optional<std::string> PathProblem(const Options& options);
+
+// The files a run writes into its --out folder.
+constexpr const char* kOutputFiles[] = {"drawing.json", "report.json", "plan.svg"};
+
+} // namespace VzHost

@@ -1,0 +1,187 @@
+// vzhost under bad input: each case ends with its documented exit status and a message that names the file
+// and place, the option, or the step, the field and what was expected, quoting at most an excerpt of a bad
+// value; nothing the user keeps is changed. A step that fails still writes the report of the steps done, the
+// failing step and the alerts shown, and saves no drawing.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class ScenarioInput : public VzhostRun {
+protected:
+    // Every file below the folder with its text.
+    static std::map<fs::path, std::string> Files(const fs::path& folder) {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                files[entry.path()] = ReadText(entry.path());
+        return files;
+    }
+};
+
+void Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoStoredFile) {
+    const fs::path stored = out / "stored";
+    Write(stored / "drawing.json", R"({"a user's": "drawing"})");
+    Write(stored / "afile", "a file");
+    fs::create_directories(stored / "drawing-folder" / "drawing.json");
+    fs::create_directories(stored / "scenario-folder");
+    const std::string good = (out / "good.json").string();
+    Write(good, R"({"steps": [{"step": "list-registered", "group": "tools"}]})");
+    const std::string nonUtf8 = (out / "bad\xff.json").string();
+    Write(nonUtf8, R"({"steps": []})");
+    const std::string run = " --out " + (out / "run").string();
+    const std::string longValue(500, 'x');
+
+    struct Case {
+        const char* what;
+        std::string scenario; // written to case.json when not empty
+        std::string arguments;
+        int status;
+        std::string message;
+    };
+    const std::string scenario = (out / "case.json").string();
+    const Case cases[] = {
+        {"a number beyond the range of a double",
+         R"({"steps": [{"step": "answer-questions", "answers": [1e400]}]})", "run " + scenario + run, 1,
+         scenario + ": steps[0].answers[0]: the number 1e400 is beyond the range of numbers"},
+        {"not JSON", "{\"steps\": [\n  {\"step\": nope}]}", "run " + scenario + run, 1,
+         scenario + ": not JSON: parse error at line 2, column 13"},
+        {"--out is a file", "", "run " + good + " --out " + (stored / "afile").string(), 2,
+         "--out " + (stored / "afile").string() + " is a file, not a folder"},
+        {"--out below a file", "", "run " + good + " --out " + (stored / "afile" / "below").string(), 2,
+         "lies below the file " + (stored / "afile").string()},
+        {"--out whose drawing.json is a folder", "",
+         "run " + good + " --out " + (stored / "drawing-folder").string(), 2,
+         (stored / "drawing-folder" / "drawing.json").string() + " is a folder, not a file"},
+        {"a scenario path that is a folder", "", "run " + (stored / "scenario-folder").string() + run, 2,
+         "the scenario " + (stored / "scenario-folder").string() + " is a folder, not a file"},
+        {"a scenario path that is not UTF-8", "", "run '" + nonUtf8 + "'" + run, 2,
+         "the scenario path " + (out / "bad\xEF\xBF\xBD.json").string() + " is not valid UTF-8"},
+        {"a root path that is not UTF-8", "",
+         "run " + good + run + " --root '" + (out / "root\xfe").string() + "'", 2,
+         "the --root path " + (out / "root\xEF\xBF\xBD").string() + " is not valid UTF-8"},
+        {"an option without its value", "", "run " + good + " --open", 2, "--open needs a value"},
+        {"a drawing to open that is a folder", "",
+         "run " + good + run + " --open " + (stored / "scenario-folder").string(), 2,
+         "--open " + (stored / "scenario-folder").string() + " is a folder, not a drawing file"},
+        {"an integer given as a float", R"({"steps": [{"step": "answer-questions", "answers": [0, 1e10]}]})",
+         "run " + scenario + run, 1,
+         "step 1 (answer-questions): field \"answers[1]\": expected a whole number from -32768 to 32767, not "
+         "10000000000.0"},
+        {"a 16-bit integer out of range",
+         R"({"steps": [{"step": "create-record-format", "name": "R", "wrapMode": 70000}]})",
+         "run " + scenario + run, 1,
+         "step 1 (create-record-format): field \"wrapMode\": expected a whole number from -32768 to 32767, "
+         "not 70000"},
+        {"a fraction for a whole number",
+         R"({"steps": [{"step": "send-notification", "code": "PObj", "data": 2.5}]})",
+         "run " + scenario + run, 1,
+         "field \"data\": expected a whole number from -2147483648 to 2147483647, not 2.5"},
+        {"a negative mode-bar group",
+         R"({"steps": [{"step": "tool", "tool": "qf_DuctComponent Tool", "mode": [{"group": -1}]}]})",
+         "run " + scenario + run, 1,
+         "step 1 (tool): mode[0]: field \"group\": expected a whole number from 0 to 65535, not -1"},
+        {"points that are no array",
+         R"({"steps": [{"step": "tool", "tool": "qf_DuctComponent Tool", "runs": [{"points": 5}]}]})",
+         "run " + scenario + run, 1,
+         "step 1 (tool): runs[0]: field \"points\": expected an array of points, not 5"},
+        {"a point that is no point",
+         R"({"steps": [{"step": "create-object", "kind": 2, "points": [[0, 0], [1, "a"]]}]})",
+         "run " + scenario + run, 1,
+         "step 1 (create-object): field \"points[1]\": expected a point [x, y] or [x, y, z], not [1,\"a\"]"},
+        {"an unknown step", R"({"steps": [{"step": ")" + longValue + R"("}]})", "run " + scenario + run, 1,
+         "step 1: unknown step \"" + std::string(39, 'x') + "…"},
+        {"a layer scale of 0", R"({"steps": [{"step": "set-layer", "layer": "Plan", "scale": 0}]})",
+         "run " + scenario + run, 1,
+         "step 1 (set-layer): field \"scale\": expected a scale's denominator above 0 (50 for 1:50), not 0"},
+        {"a missing field", R"({"steps": [{"step": "select"}]})", "run " + scenario + run, 1,
+         "step 1 (select): field \"objects\": missing"},
+        {"a bad property of the document", R"({"document": {"answers": [1e10]}, "steps": []})",
+         "run " + scenario + run, 1,
+         "document: field \"answers[0]\": expected a whole number from -32768 to 32767, not 10000000000.0"},
+        {"a long name of no object",
+         R"({"steps": [{"step": "select", "objects": [")" + longValue + R"("]}]})", "run " + scenario + run,
+         1, "step 1 (select): objects: no object named \"" + std::string(39, 'x') + "…"},
+        {"a long bad value", R"({"steps": [{"step": "run-menu-command", "name": [")" + longValue + R"("]}]})",
+         "run " + scenario + run, 1,
+         "step 1 (run-menu-command): field \"name\": expected a text, not [\"" + std::string(38, 'x') + "…"},
+        {"more names than a run made",
+         R"({"steps": [{"step": "tool", "tool": "qf_DuctComponent Tool",
+                        "runs": [{"points": [[0, 0], [1000, 0]], "cancel": true, "names": ["Main-1"]}]}]})",
+         "run " + scenario + run, 1,
+         "step 1 (tool): runs[0]: names: 1 names for the 0 objects the run created"},
+        {"a measure with a mark of another kind",
+         R"({"steps": [
+              {"step": "define-parametric-type", "universalName": "QV_Probe",
+               "parameters": [{"name": "Length", "style": 7, "default": "100"}]},
+              {"step": "create-object", "universalName": "QV_Probe", "name": "Probe-1"},
+              {"step": "object-info", "object": "Probe-1", "changes": [{"parameter": "Length", "text": "5 kg"}]}]})",
+         "run " + scenario + run, 1,
+         "step 3 (object-info): changes[0]: the row \"Length\" (id 1) refused \"5 kg\": \"kg\" is no unit of "
+         "length"},
+    };
+    const auto before = Files(stored);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.scenario.empty())
+            Write(scenario, c.scenario);
+        EXPECT_EQ(Vzhost(c.arguments), c.status) << console;
+        EXPECT_THAT(console, HasSubstr("vzhost: ")) << "the message comes from vzhost";
+        EXPECT_THAT(console, HasSubstr(c.message));
+        EXPECT_THAT(console, Not(HasSubstr("json.exception")));
+        EXPECT_THAT(console, Not(HasSubstr(longValue)));
+        EXPECT_EQ(Files(stored), before) << "no stored file changed";
+    }
+}
+
+TEST_F(ScenarioInput, AFailingStepReportsTheStepsDoneItselfAndTheAlertsAndSavesNoDrawing) {
+    const fs::path stored = out / "stored";
+    const std::string drawing = R"({"a user's": "drawing"})";
+    Write(stored / "drawing.json", drawing);
+    const fs::path scenario = out / "failing.json";
+    Write(scenario, R"({"document": {"file": "/projects/Office.vwx", "answers": [0]},
+                        "steps": [{"step": "create-record-format", "name": "Asset"},
+                                  {"step": "list-registered", "group": "tools"},
+                                  {"step": "select", "objects": ["Ghost"]},
+                                  {"step": "list-registered"}]})");
+
+    ASSERT_EQ(Vzhost("run " + scenario.string() + " --out " + stored.string()), 1) << console;
+    EXPECT_EQ(ReadText(stored / "drawing.json"), drawing) << "the drawing is saved over nothing";
+    EXPECT_FALSE(fs::exists(stored / "plan.svg"));
+    const json report = Read(stored / "report.json");
+    ASSERT_EQ(report["steps"].size(), 2u) << "the steps done";
+    EXPECT_EQ(report["steps"][1]["step"], "list-registered");
+    EXPECT_EQ(report["failed"],
+              (json{{"number", 3}, {"step", "select"}, {"message", "objects: no object named \"Ghost\""}}));
+    ASSERT_EQ(report["alerts"].size(), 1u) << "the question the opening asked";
+    EXPECT_EQ(report["alerts"][0]["kind"], "question");
+    EXPECT_THAT(console, HasSubstr("step 3 (select): objects: no object named \"Ghost\""));
+    EXPECT_THAT(console, HasSubstr("(the drawing was not saved)"));
+}
+
+TEST_F(ScenarioInput, AlertsAndQuestionsPrintOnTheConsoleAsTheyHappen) {
+    ASSERT_EQ(Run("notification-steps.json", out / "notified"), 0) << console;
+    const json report = Read(out / "notified" / "report.json");
+    ASSERT_EQ(report["alerts"].size(), 1u);
+    const std::string line = "alert question: \"" + report["alerts"][0]["text"].get<std::string>() + "\" (" +
+                             report["alerts"][0]["advice"].get<std::string>() + ") closed with button 0\n";
+    const size_t shown = console.find(line);
+    ASSERT_NE(shown, std::string::npos) << console;
+    EXPECT_LT(shown, console.find("double-clicked")) << "printed when the document opened, before the steps";
+}
+
+} // namespace
