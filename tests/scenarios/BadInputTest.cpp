@@ -97,7 +97,8 @@ TEST_F(BadInput, EachIsRefusedWithItsPlaceAndTheOpenedDrawingStaysWhole) {
          [&] { return good; },
          "number-beyond-range.json: steps[0].points[1][0]: the number 1e400 is beyond the range of numbers"},
         {"an object kind beyond 16 bits", "bad-kind.json", [&] { return good; },
-         "bad-kind.json: step 2 (create-object): field \"kind\": expected a whole number from 1 to 32767, not "
+         "bad-kind.json: step 2 (create-object): field \"kind\": expected a whole number from 1 to 32767, "
+         "not "
          "70000"},
     };
     int number = 0;
