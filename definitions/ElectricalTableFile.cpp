@@ -1,48 +1,66 @@
 #include "definitions/ElectricalTableFile.h"
 
-#include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
+#include "definitions/TableText.h"
+#include "host/Filing.h"
 #include "services/Explorer.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace MEP::Electrical::TableFile {
 
 namespace {
 
+namespace TableText = VWFC::Definitions::TableText;
+
 constexpr auto kFolder = VazavaZerev::Filing::eFolderSpecifier_PluginContent;
 constexpr bool kUserFolder = true;
 constexpr const char* kSubFolder = "Zeruzid/Electrical";
 
-} // namespace
-
-std::vector<TXStringArray> Read(const TXString& fileName, std::size_t fieldCount, FieldCount rule) {
-    TXStringArray lines;
-    std::vector<TXStringArray> records;
-    if (!Explorer::GetFileContent(kFolder, kUserFolder, kSubFolder, fileName, lines))
-        return records;
-    // The first line is the header, whatever it holds.
-    for (std::size_t index = 1; index < lines.GetSize(); ++index) {
-        TXStringArray fields = lines[index].Split(u';');
-        const bool fits =
-            rule == FieldCount::Exactly ? fields.GetSize() == fieldCount : fields.GetSize() >= fieldCount;
-        if (fits)
-            records.push_back(std::move(fields));
+TXString Join(const TXStringArray& fields) {
+    TXString line;
+    for (std::size_t index = 0; index < fields.GetSize(); ++index) {
+        if (index > 0)
+            line += u';';
+        line += fields[index];
     }
-    return records;
+    return line;
 }
 
-void Write(const TXString& fileName, const TXString& header, const std::vector<TXStringArray>& records) {
+} // namespace
+
+std::vector<TXStringArray> DataLines(const TXString& fileName) {
+    TXStringArray lines;
+    std::vector<TXStringArray> fields;
+    if (!Explorer::GetFileContent(kFolder, kUserFolder, kSubFolder, fileName, lines))
+        return fields;
+    // The first line is the header, whatever it holds.
+    for (std::size_t index = 1; index < lines.GetSize(); ++index)
+        if (!lines[index].IsEmpty())
+            fields.push_back(lines[index].Split(u';'));
+    return fields;
+}
+
+bool Fits(const TXStringArray& fields, std::size_t fieldCount, FieldCount rule) {
+    return rule == FieldCount::Exactly ? fields.GetSize() == fieldCount : fields.GetSize() >= fieldCount;
+}
+
+bool Write(const TXString& fileName, const TXString& header, const std::vector<Record>& records,
+           const std::function<bool(const TXStringArray& fields)>& readable) {
+    if (!std::ranges::all_of(records, &Record::Fits))
+        return false;
     TXStringArray lines;
     lines.Append(header);
-    for (const TXStringArray& fields : records) {
-        TXString line;
-        for (std::size_t index = 0; index < fields.GetSize(); ++index) {
-            if (index > 0)
-                line += u';';
-            line += fields[index];
-        }
-        lines.Append(line);
+    for (const Record& record : records)
+        lines.Append(Join(record.Fields()));
+    const std::size_t written = lines.GetSize();
+    for (const TXStringArray& fields : DataLines(fileName)) {
+        const TXString line = Join(fields);
+        if (!readable(fields) &&
+            std::find(lines.begin() + 1, lines.begin() + written, line) == lines.begin() + written)
+            lines.Append(line);
     }
-    Explorer::SetFileContent(kFolder, kUserFolder, kSubFolder, fileName, lines);
+    return Explorer::SetFileContent(kFolder, kUserFolder, kSubFolder, fileName, lines);
 }
 
 int32_t Fields::Integer(std::size_t column) {
@@ -59,12 +77,21 @@ double Fields::Real(std::size_t column) {
     return text.atof();
 }
 
-TXString IntegerText(int32_t value) {
-    return TXString::ToStringInt(value);
+Record& Record::Integer(int32_t value) {
+    fFields.Append(TXString::ToStringInt(value));
+    return *this;
 }
 
-TXString RealText(double value) {
-    return gSDK->NumberToText(value);
+Record& Record::Real(double value) {
+    fFits = fFits && std::isfinite(value);
+    fFields.Append(TableText::Number(value));
+    return *this;
+}
+
+Record& Record::Text(const TXString& text) {
+    fFits = fFits && TableText::FitsField(text);
+    fFields.Append(text);
+    return *this;
 }
 
 } // namespace MEP::Electrical::TableFile

@@ -7,22 +7,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace MEP::Electrical::TableFile {
 
 enum class FieldCount { Exactly, AtLeast };
 
-// The fields of every line after the header whose number of fields fits, in file order. Empty when the file
-// is missing, unreadable or empty.
-std::vector<TXStringArray> Read(const TXString& fileName, std::size_t fieldCount, FieldCount rule);
-
-// Replaces the file with the header followed by one line per record.
-void Write(const TXString& fileName, const TXString& header, const std::vector<TXStringArray>& records);
-
-// The fields of one line. An integer field is read like C's atoi and a real field like atof; one that is not
-// a whole number (integer fields) or a decimal number (real fields), blanks around it aside, makes the line
-// unusable: the table readers skip it like a line with the wrong number of fields.
+// The fields of one line being read. An integer field is read like C's atoi and a real field like atof; one
+// that is not a whole number (integer fields) or a decimal number (real fields), blanks around it aside,
+// makes the line unusable: the table readers skip it like a line with the wrong number of fields.
 class Fields {
 public:
     explicit Fields(const TXStringArray& fields) : fFields(fields) {}
@@ -37,8 +32,62 @@ private:
     bool fAllNumbers = true;
 };
 
-TXString IntegerText(int32_t value);
-// The host's text of the number.
-TXString RealText(double value);
+// The fields of one record being written, in column order. Reals are written so that they read back
+// exactly. A record fits the file unless a text holds ";" or a line end or a real is not finite.
+class Record {
+public:
+    Record& Integer(int32_t value);
+    Record& Real(double value);
+    Record& Text(const TXString& text);
+
+    const TXStringArray& Fields() const { return fFields; }
+    bool Fits() const { return fFits; }
+
+private:
+    TXStringArray fFields;
+    bool fFits = true;
+};
+
+// One table file: its name, the header written, how many fields a line has, and how a line becomes a record
+// and a record a line. `read` answers none for a line that the table does not take.
+template <class Row> struct Table {
+    const char* fileName;
+    const char* header;
+    std::size_t fieldCount;
+    FieldCount rule;
+    std::optional<Row> (*read)(const TXStringArray& fields);
+    Record (*write)(const Row& row);
+};
+
+// The lines after the header split into fields, in file order; empty lines are left out. Empty when the
+// file is missing, unreadable or empty.
+std::vector<TXStringArray> DataLines(const TXString& fileName);
+
+bool Fits(const TXStringArray& fields, std::size_t fieldCount, FieldCount rule);
+
+// Replaces the file with the header, one line per record and then, unchanged and in file order, every line
+// of the old file that the table could not read (`readable` false), unless the same line is written as a
+// record. False, the file unchanged, when a record does not fit the file or the file cannot be written.
+bool Write(const TXString& fileName, const TXString& header, const std::vector<Record>& records,
+           const std::function<bool(const TXStringArray& fields)>& readable);
+
+// The rows of the lines that the table takes, in file order.
+template <class Row> std::vector<Row> Read(const Table<Row>& table) {
+    std::vector<Row> rows;
+    for (const TXStringArray& fields : DataLines(table.fileName))
+        if (Fits(fields, table.fieldCount, table.rule))
+            if (std::optional<Row> row = table.read(fields))
+                rows.push_back(std::move(*row));
+    return rows;
+}
+
+template <class Row> bool Write(const Table<Row>& table, const std::vector<Row>& rows) {
+    std::vector<Record> records;
+    for (const Row& row : rows)
+        records.push_back(table.write(row));
+    return Write(table.fileName, table.header, records, [&](const TXStringArray& fields) {
+        return Fits(fields, table.fieldCount, table.rule) && table.read(fields).has_value();
+    });
+}
 
 } // namespace MEP::Electrical::TableFile

@@ -2,9 +2,12 @@
 
 #include "definitions/ContentFolder.h"
 #include "definitions/TableIndexes.h"
+#include "definitions/TableText.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "services/Explorer.h"
+
+#include <cmath>
 
 namespace VWFC::Definitions {
 
@@ -37,9 +40,13 @@ std::vector<sFHCorrectionFactor> sFHCorrectionFactor::Get() {
 bool sFHCorrectionFactor::Set(std::vector<sFHCorrectionFactor>& factors) {
     NumberNewIndexes(factors);
     TXStringArray lines{kHeader};
-    for (const sFHCorrectionFactor& factor : factors)
+    for (const sFHCorrectionFactor& factor : factors) {
+        if (!TableText::FitsField(factor.name) || !TableText::FitsField(factor.description) ||
+            !std::isfinite(factor.factor))
+            return false;
         lines.Append(TXString::ToStringInt(factor.index) + ";" + factor.name + ";" + factor.description +
-                     ";" + gSDK->NumberToText(factor.factor));
+                     ";" + TableText::Number(factor.factor));
+    }
     return Explorer::SetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder,
                                     ContentFolder::kFloorHeating, kFileName, lines);
 }
