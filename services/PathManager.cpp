@@ -199,6 +199,25 @@ bool IsSameChooser(const sPathNode& a, const sPathNode& b) {
     return a.Category.EqualNoCase(b.Category) && a.Setting.EqualNoCase(b.Setting);
 }
 
+// The node that a stored entry belongs to. Saving writes one entry per node in list order, so the n-th
+// entry of a chooser belongs to the n-th node of that chooser: the user file may list a chooser more than
+// once. Entries beyond the chooser's nodes go to its last node, so of several entries for one node the
+// later stands. Null when no node has the chooser. `entriesPerNode` counts the entries each node took.
+sPathNode* NodeForEntry(const sPathNode& entry, std::vector<sPathNode>& nodes,
+                        std::vector<std::size_t>& entriesPerNode) {
+    sPathNode* last = nullptr;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!IsSameChooser(nodes[i], entry))
+            continue;
+        last = &nodes[i];
+        if (entriesPerNode[i] == 0) {
+            entriesPerNode[i] = 1;
+            return last;
+        }
+    }
+    return last;
+}
+
 int16_t HostMajorVersion() {
     int16_t platform = 0;
     int16_t majorVersion = 0;
@@ -279,6 +298,7 @@ void cPathManager::LoadDocumentSettings() {
 
     VWDataSerializerSimple serializer(format.GetThisObject(), kOverridesTag);
     serializer.Load();
+    std::vector<std::size_t> entriesPerNode(Nodes.size(), 0);
     for (uint32_t i = 0;; ++i) {
         sPathNode stored;
         int16_t managedAs = 0;
@@ -290,9 +310,8 @@ void cPathManager::LoadDocumentSettings() {
             !serializer.GetValueOutTXString(kSettingGroup, i, stored.Setting) ||
             !serializer.GetValueOutTXString(kOwnerGroup, i, stored.Owner))
             break;
-        const auto node = std::ranges::find_if(
-            Nodes, [&](const sPathNode& listed) { return IsSameChooser(listed, stored); });
-        if (node == Nodes.end())
+        sPathNode* const node = NodeForEntry(stored, Nodes, entriesPerNode);
+        if (!node)
             continue;
         node->Active = stored.Active;
         node->ManagedAs = managedAs;
@@ -346,18 +365,43 @@ std::map<TXString, TXString> cPathManager::GetUnlistedNodes() const {
     return map;
 }
 
-void cPathManager::LoadTree(IXMLFileNode* node, const TXString& path, std::map<TXString, TXString>& map) {
+bool cPathManager::LoadTree(IXMLFileNode* node, const TXString& path, std::map<TXString, TXString>& map) {
     TXString name;
     if (!node || node->GetNodeName(name) != kVCOMError_NoError)
-        return;
+        return true;
+    // Depth first in document order, on a stack of its own: each level holds the element whose children
+    // are being visited, the next of them, and the length of the path up to it.
+    struct Level {
+        NodePtr next;
+        std::size_t pathLength;
+    };
+    std::map<TXString, TXString> found;
+    TXString current = path;
     TXString text;
     if (node->GetNodeValue(text) == kVCOMError_NoError && !text.IsEmpty())
-        map[path] = text;
-    for (NodePtr child = FirstChild(node); child; child = NextSibling(child.Get())) {
+        found[current] = text;
+    std::vector<Level> levels{{FirstChild(node), current.GetLength()}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (!level.next) {
+            levels.pop_back();
+            continue;
+        }
+        const NodePtr child = std::move(level.next);
+        level.next = NextSibling(child.Get());
         TXString childName;
-        if (child->GetNodeName(childName) == kVCOMError_NoError)
-            LoadTree(child.Get(), path + "/" + childName, map);
+        if (child->GetNodeName(childName) != kVCOMError_NoError)
+            continue;
+        if (levels.size() > kMaxTreeDepth)
+            return false;
+        current = current.Left(level.pathLength) + "/" + childName;
+        if (child->GetNodeValue(text) == kVCOMError_NoError && !text.IsEmpty())
+            found[current] = text;
+        levels.push_back({FirstChild(child.Get()), current.GetLength()});
     }
+    for (auto& [key, value] : found)
+        map[key] = std::move(value);
+    return true;
 }
 
 } // namespace Zeruzid
