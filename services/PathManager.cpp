@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 
 using namespace VazavaZerev::Filing;
 using VWFC::Tools::GroupID;
@@ -195,28 +197,44 @@ std::vector<sPathNode> UserFileNodes() {
     return nodes;
 }
 
-bool IsSameChooser(const sPathNode& a, const sPathNode& b) {
-    return a.Category.EqualNoCase(b.Category) && a.Setting.EqualNoCase(b.Setting);
+// A chooser as a key: its category and setting in lower case, so that keys are equal when the texts are
+// equal ignoring letter case.
+using ChooserKey = std::pair<TXString, TXString>;
+
+ChooserKey KeyOf(const sPathNode& node) {
+    return {TXString(node.Category).MakeLower(), TXString(node.Setting).MakeLower()};
 }
 
-// The node that a stored entry belongs to. Saving writes one entry per node in list order, so the n-th
+// The nodes that stored entries belong to. Saving writes one entry per node in list order, so the n-th
 // entry of a chooser belongs to the n-th node of that chooser: the user file may list a chooser more than
 // once. Entries beyond the chooser's nodes go to its last node, so of several entries for one node the
-// later stands. Null when no node has the chooser. `entriesPerNode` counts the entries each node took.
-sPathNode* NodeForEntry(const sPathNode& entry, std::vector<sPathNode>& nodes,
-                        std::vector<std::size_t>& entriesPerNode) {
-    sPathNode* last = nullptr;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (!IsSameChooser(nodes[i], entry))
-            continue;
-        last = &nodes[i];
-        if (entriesPerNode[i] == 0) {
-            entriesPerNode[i] = 1;
-            return last;
-        }
+// later stands.
+class EntryNodes {
+public:
+    explicit EntryNodes(std::vector<sPathNode>& nodes) : fNodes(nodes) {
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            fChoosers[KeyOf(nodes[i])].indexes.push_back(i);
     }
-    return last;
-}
+
+    // Null when no node has the entry's chooser.
+    sPathNode* NodeFor(const sPathNode& entry) {
+        const auto found = fChoosers.find(KeyOf(entry));
+        if (found == fChoosers.end())
+            return nullptr;
+        Chooser& chooser = found->second;
+        const std::size_t taken = std::min(chooser.taken++, chooser.indexes.size() - 1);
+        return &fNodes[chooser.indexes[taken]];
+    }
+
+private:
+    struct Chooser {
+        std::vector<std::size_t> indexes; // of its nodes, in list order
+        std::size_t taken = 0;            // entries met so far
+    };
+
+    std::vector<sPathNode>& fNodes;
+    std::map<ChooserKey, Chooser> fChoosers;
+};
 
 int16_t HostMajorVersion() {
     int16_t platform = 0;
@@ -280,8 +298,11 @@ std::vector<sPathNode> cPathManager::GetDefaultNodes() const {
 
 std::vector<sPathNode> cPathManager::GetAvailableNodes() const {
     std::vector<sPathNode> nodes = UserFileNodes();
+    std::set<ChooserKey> listed;
+    for (const sPathNode& node : nodes)
+        listed.insert(KeyOf(node));
     for (const sPathNode& builtIn : GetDefaultNodes())
-        if (std::ranges::none_of(nodes, [&](const sPathNode& node) { return IsSameChooser(node, builtIn); }))
+        if (listed.insert(KeyOf(builtIn)).second)
             nodes.push_back(builtIn);
     std::ranges::stable_sort(
         nodes, [](const sPathNode& a, const sPathNode& b) { return CompareNoCase(a.Name, b.Name) < 0; });
@@ -298,7 +319,7 @@ void cPathManager::LoadDocumentSettings() {
 
     VWDataSerializerSimple serializer(format.GetThisObject(), kOverridesTag);
     serializer.Load();
-    std::vector<std::size_t> entriesPerNode(Nodes.size(), 0);
+    EntryNodes entryNodes(Nodes);
     for (uint32_t i = 0;; ++i) {
         sPathNode stored;
         int16_t managedAs = 0;
@@ -310,7 +331,7 @@ void cPathManager::LoadDocumentSettings() {
             !serializer.GetValueOutTXString(kSettingGroup, i, stored.Setting) ||
             !serializer.GetValueOutTXString(kOwnerGroup, i, stored.Owner))
             break;
-        sPathNode* const node = NodeForEntry(stored, Nodes, entriesPerNode);
+        sPathNode* const node = entryNodes.NodeFor(stored);
         if (!node)
             continue;
         node->Active = stored.Active;

@@ -111,6 +111,7 @@ TEST_F(StandinTextFile, UTF16WithItsByteOrderMark) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        app.Filing().ClearInvalidTextFiles();
         EXPECT_EQ(Read(c.bytes), c.lines);
         EXPECT_EQ(app.Filing().InvalidTextFiles().empty(), c.valid);
     }
