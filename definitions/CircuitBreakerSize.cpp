@@ -1,10 +1,14 @@
 #include "definitions/CircuitBreakerSize.h"
 
-#include "definitions/ElectricalTableFile.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 
 namespace MEP::Electrical {
 
 namespace {
+
+namespace TableFile = VWFC::Definitions::TableFile;
+using VWFC::Definitions::ContentFolder::kElectricalTables;
 
 std::optional<sCircuitBreakerSize> ReadSize(const TXStringArray& line) {
     TableFile::Fields fields(line);
@@ -20,8 +24,9 @@ TableFile::Record WriteSize(const sCircuitBreakerSize& size) {
     return TableFile::Record().Integer(size.index).Real(size.value);
 }
 
-const TableFile::Table<sCircuitBreakerSize> kTable{"Circuit breakers.csv",         "Index;Value", 2,
-                                                   TableFile::FieldCount::Exactly, ReadSize,      WriteSize};
+const TableFile::Table<sCircuitBreakerSize> kTable{
+    kElectricalTables, "Circuit breakers.csv", "Index;Value", 2, TableFile::FieldCount::Exactly, ReadSize,
+    WriteSize};
 
 } // namespace
 

@@ -1,11 +1,15 @@
 #include "definitions/DemandFactor.h"
 
-#include "definitions/ElectricalTableFile.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
 
 namespace MEP::Electrical {
 
 namespace {
+
+namespace TableFile = VWFC::Definitions::TableFile;
+using VWFC::Definitions::ContentFolder::kElectricalTables;
 
 std::optional<sDemandFactor> ReadFactor(const TXStringArray& line) {
     TableFile::Fields fields(line);
@@ -27,7 +31,8 @@ TableFile::Record WriteFactor(const sDemandFactor& factor) {
         .Real(factor.additionalLoad);
 }
 
-const TableFile::Table<sDemandFactor> kTable{"Demand factors.csv",
+const TableFile::Table<sDemandFactor> kTable{kElectricalTables,
+                                             "Demand factors.csv",
                                              "Index;Name;Demand factor;Additional load",
                                              4,
                                              TableFile::FieldCount::Exactly,

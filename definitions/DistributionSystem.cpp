@@ -1,6 +1,7 @@
 #include "definitions/DistributionSystem.h"
 
-#include "definitions/ElectricalTableFile.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 namespace MEP::Electrical {
 
 namespace {
+
+namespace TableFile = VWFC::Definitions::TableFile;
+using VWFC::Definitions::ContentFolder::kElectricalTables;
 
 std::optional<sDistributionSystem> ReadSystem(const TXStringArray& line) {
     TableFile::Fields fields(line);
@@ -36,7 +40,8 @@ TableFile::Record WriteSystem(const sDistributionSystem& system) {
         .Integer(system.lineToGround);
 }
 
-const TableFile::Table<sDistributionSystem> kTable{"Distribution systems.csv",
+const TableFile::Table<sDistributionSystem> kTable{kElectricalTables,
+                                                   "Distribution systems.csv",
                                                    "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG",
                                                    7,
                                                    TableFile::FieldCount::AtLeast,

@@ -1,11 +1,15 @@
 #include "definitions/LoadClassification.h"
 
-#include "definitions/ElectricalTableFile.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
 
 namespace MEP::Electrical {
 
 namespace {
+
+namespace TableFile = VWFC::Definitions::TableFile;
+using VWFC::Definitions::ContentFolder::kElectricalTables;
 
 std::optional<sLoadClassification> ReadClassification(const TXStringArray& line) {
     TableFile::Fields fields(line);
@@ -27,7 +31,8 @@ TableFile::Record WriteClassification(const sLoadClassification& classification)
         .Integer(classification.type);
 }
 
-const TableFile::Table<sLoadClassification> kTable{"Load classifications.csv",
+const TableFile::Table<sLoadClassification> kTable{kElectricalTables,
+                                                   "Load classifications.csv",
                                                    "Index;Name;Demand factor;Type",
                                                    4,
                                                    TableFile::FieldCount::Exactly,

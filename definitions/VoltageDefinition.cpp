@@ -1,11 +1,15 @@
 #include "definitions/VoltageDefinition.h"
 
-#include "definitions/ElectricalTableFile.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
 
 namespace MEP::Electrical {
 
 namespace {
+
+namespace TableFile = VWFC::Definitions::TableFile;
+using VWFC::Definitions::ContentFolder::kElectricalTables;
 
 std::optional<sVoltageDefinition> ReadDefinition(const TXStringArray& line) {
     TableFile::Fields fields(line);
@@ -29,7 +33,8 @@ TableFile::Record WriteDefinition(const sVoltageDefinition& definition) {
         .Real(definition.max);
 }
 
-const TableFile::Table<sVoltageDefinition> kTable{"Voltage definitions.csv",
+const TableFile::Table<sVoltageDefinition> kTable{kElectricalTables,
+                                                  "Voltage definitions.csv",
                                                   "Index;Name;Value;Min;Max",
                                                   5,
                                                   TableFile::FieldCount::AtLeast,

@@ -78,6 +78,17 @@ TEST_F(FloorHeatingTest, CorrectionFactorsReadBackExactly) {
         EXPECT_EQ(read[i].factor, factors[i].factor) << i;
 }
 
+TEST_F(FloorHeatingTest, ASaveKeepsTheLinesTheFactorsCouldNotBeReadFrom) {
+    std::filesystem::create_directories(Content() / kFolder);
+    WriteFile(kFolder / "CorrectionFactors.csv",
+              "Index;Name\r5;Zero;;0\r1;Screed;wet;0.9\rno factor\r-1;New;;1\r");
+    std::vector<sFHCorrectionFactor> factors = sFHCorrectionFactor::Get();
+    ASSERT_EQ(factors.size(), 1u);
+    ASSERT_TRUE(sFHCorrectionFactor::Set(factors));
+    EXPECT_EQ(ReadFile(kFolder / "CorrectionFactors.csv"),
+              "Index;Name;Description;Factor\n1;Screed;wet;0.9\n5;Zero;;0\nno factor\n-1;New;;1\n");
+}
+
 TEST_F(FloorHeatingTest, CorrectionFactorsTheFileCannotHoldWriteNothing) {
     std::filesystem::create_directories(Content() / kFolder);
     const std::vector<sFHCorrectionFactor> cases[] = {

@@ -1,5 +1,6 @@
 // Floor-heating tables of any bytes: the correction factors read, written and read again are the factors
-// read, value for value; the capacity table of a material reads without fault.
+// read, value for value, and a second save writes the same file; the capacity table of a material reads
+// without fault.
 
 #include "FuzzHost.h"
 #include "definitions/FHCorrectionFactor.h"
@@ -22,12 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Fuzz::Run run;
     Fuzz::Host& host = run.Host();
     const std::string_view bytes = Fuzz::Bytes(data, size);
-    host.Put(kContent, "Zeruzid/Piping/FloorHeating/CorrectionFactors.csv", bytes);
+    const std::filesystem::path factorsFile = "Zeruzid/Piping/FloorHeating/CorrectionFactors.csv";
+    host.Put(kContent, factorsFile, bytes);
     std::vector<sFHCorrectionFactor> read = sFHCorrectionFactor::Get();
     const std::vector<sFHCorrectionFactor> first = read;
     Fuzz::Check(sFHCorrectionFactor::Set(read), "the factors read can be written");
-    Fuzz::Check(std::ranges::equal(sFHCorrectionFactor::Get(), first, Same),
-                "the factors written read back unchanged");
+    const std::string saved = host.Get(kContent, factorsFile);
+    read = sFHCorrectionFactor::Get();
+    Fuzz::Check(std::ranges::equal(read, first, Same), "the factors written read back unchanged");
+    Fuzz::Check(sFHCorrectionFactor::Set(read), "the factors read again can be written");
+    Fuzz::Check(host.Get(kContent, factorsFile) == saved, "a save of what a save wrote writes the same");
 
     host.Put(kContent, "Zeruzid/Piping/FloorHeating/Materials/Fuzz.csv", bytes);
     VWFC::Definitions::FloorHeatingCapacity::Get("Fuzz.csv");

@@ -1,21 +1,16 @@
-#include "definitions/ElectricalTableFile.h"
+#include "definitions/TableFile.h"
+
+#include "definitions/ContentFolder.h"
 
 #include "definitions/TableText.h"
-#include "host/Filing.h"
 #include "services/Explorer.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace MEP::Electrical::TableFile {
+namespace VWFC::Definitions::TableFile {
 
 namespace {
-
-namespace TableText = VWFC::Definitions::TableText;
-
-constexpr auto kFolder = VazavaZerev::Filing::eFolderSpecifier_PluginContent;
-constexpr bool kUserFolder = true;
-constexpr const char* kSubFolder = "Zeruzid/Electrical";
 
 TXString Join(const TXStringArray& fields) {
     TXString line;
@@ -29,10 +24,11 @@ TXString Join(const TXStringArray& fields) {
 
 } // namespace
 
-std::vector<TXStringArray> DataLines(const TXString& fileName) {
+std::vector<TXStringArray> DataLines(const TXString& folder, const TXString& fileName) {
     TXStringArray lines;
     std::vector<TXStringArray> fields;
-    if (!Explorer::GetFileContent(kFolder, kUserFolder, kSubFolder, fileName, lines))
+    if (!Explorer::GetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder, folder, fileName,
+                                  lines))
         return fields;
     // The first line is the header, whatever it holds.
     for (std::size_t index = 1; index < lines.GetSize(); ++index)
@@ -45,7 +41,8 @@ bool Fits(const TXStringArray& fields, std::size_t fieldCount, FieldCount rule) 
     return rule == FieldCount::Exactly ? fields.GetSize() == fieldCount : fields.GetSize() >= fieldCount;
 }
 
-bool Write(const TXString& fileName, const TXString& header, const std::vector<Record>& records,
+bool Write(const TXString& folder, const TXString& fileName, const TXString& header,
+           const std::vector<Record>& records,
            const std::function<bool(const TXStringArray& fields)>& readable) {
     if (!std::ranges::all_of(records, &Record::Fits))
         return false;
@@ -54,13 +51,14 @@ bool Write(const TXString& fileName, const TXString& header, const std::vector<R
     for (const Record& record : records)
         lines.Append(Join(record.Fields()));
     const std::size_t written = lines.GetSize();
-    for (const TXStringArray& fields : DataLines(fileName)) {
+    for (const TXStringArray& fields : DataLines(folder, fileName)) {
         const TXString line = Join(fields);
         if (!readable(fields) &&
             std::find(lines.begin() + 1, lines.begin() + written, line) == lines.begin() + written)
             lines.Append(line);
     }
-    return Explorer::SetFileContent(kFolder, kUserFolder, kSubFolder, fileName, lines);
+    return Explorer::SetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder, folder, fileName,
+                                    lines);
 }
 
 int32_t Fields::Integer(std::size_t column) {
@@ -94,4 +92,4 @@ Record& Record::Text(const TXString& text) {
     return *this;
 }
 
-} // namespace MEP::Electrical::TableFile
+} // namespace VWFC::Definitions::TableFile

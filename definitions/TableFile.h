@@ -1,7 +1,7 @@
 #pragma once
-// The files of the electrical tables: one record per line, fields separated by ";" without quoting, a header
-// line first. They live in the sub-folder "Zeruzid/Electrical" of the user's copy of the plug-in's content
-// folder and are shared by all documents.
+// The table files of the user's copy of the plug-in's content folder (the electrical tables, the
+// floor-heating correction factors): one record per line, fields separated by ";" without quoting, a header
+// line first. They are shared by all documents.
 
 #include "host/TXString.h"
 
@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace MEP::Electrical::TableFile {
+namespace VWFC::Definitions::TableFile {
 
 enum class FieldCount { Exactly, AtLeast };
 
@@ -48,9 +48,10 @@ private:
     bool fFits = true;
 };
 
-// One table file: its name, the header written, how many fields a line has, and how a line becomes a record
-// and a record a line. `read` answers none for a line that the table does not take.
+// One table file: its sub-folder and name, the header written, how many fields a line has, and how a line
+// becomes a record and a record a line. `read` answers none for a line that the table does not take.
 template <class Row> struct Table {
+    const char* folder;
     const char* fileName;
     const char* header;
     std::size_t fieldCount;
@@ -61,20 +62,21 @@ template <class Row> struct Table {
 
 // The lines after the header split into fields, in file order; empty lines are left out. Empty when the
 // file is missing, unreadable or empty.
-std::vector<TXStringArray> DataLines(const TXString& fileName);
+std::vector<TXStringArray> DataLines(const TXString& folder, const TXString& fileName);
 
 bool Fits(const TXStringArray& fields, std::size_t fieldCount, FieldCount rule);
 
 // Replaces the file with the header, one line per record and then, unchanged and in file order, every line
 // of the old file that the table could not read (`readable` false), unless the same line is written as a
 // record. False, the file unchanged, when a record does not fit the file or the file cannot be written.
-bool Write(const TXString& fileName, const TXString& header, const std::vector<Record>& records,
+bool Write(const TXString& folder, const TXString& fileName, const TXString& header,
+           const std::vector<Record>& records,
            const std::function<bool(const TXStringArray& fields)>& readable);
 
 // The rows of the lines that the table takes, in file order.
 template <class Row> std::vector<Row> Read(const Table<Row>& table) {
     std::vector<Row> rows;
-    for (const TXStringArray& fields : DataLines(table.fileName))
+    for (const TXStringArray& fields : DataLines(table.folder, table.fileName))
         if (Fits(fields, table.fieldCount, table.rule))
             if (std::optional<Row> row = table.read(fields))
                 rows.push_back(std::move(*row));
@@ -85,9 +87,9 @@ template <class Row> bool Write(const Table<Row>& table, const std::vector<Row>&
     std::vector<Record> records;
     for (const Row& row : rows)
         records.push_back(table.write(row));
-    return Write(table.fileName, table.header, records, [&](const TXStringArray& fields) {
+    return Write(table.folder, table.fileName, table.header, records, [&](const TXStringArray& fields) {
         return Fits(fields, table.fieldCount, table.rule) && table.read(fields).has_value();
     });
 }
 
-} // namespace MEP::Electrical::TableFile
+} // namespace VWFC::Definitions::TableFile
