@@ -72,38 +72,34 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+// The positions of the surrogates without their partner, which no UTF can carry.
+std::vector<std::size_t> LoneSurrogates(std::u16string_view text) {
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            ++i;
+        else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i]))
+            positions.push_back(i);
+    }
+    return positions;
+}
+
 // The UTF-16 code units of the bytes; an odd last byte and a surrogate without its partner read as U+FFFD.
 // False when there was such a fault.
 bool DecodeUTF16(std::string_view bytes, bool bigEndian, std::u16string& text) {
-    bool valid = bytes.size() % 2 == 0;
     text.clear();
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const auto first = static_cast<unsigned char>(bytes[i]);
         const auto second = static_cast<unsigned char>(bytes[i + 1]);
         text += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            ++i;
-        } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
-            text[i] = kReplacementCharacter;
-            valid = false;
-        }
-    }
-    if (bytes.size() % 2 != 0)
+    const std::vector<std::size_t> lone = LoneSurrogates(text);
+    for (std::size_t position : lone)
+        text[position] = kReplacementCharacter;
+    const bool whole = bytes.size() % 2 == 0;
+    if (!whole)
         text += kReplacementCharacter;
-    return valid;
-}
-
-// False for a line that UTF-8 cannot carry unchanged: one with a surrogate without its partner.
-bool IsWholeUnicode(const std::u16string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
-            ++i;
-        else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i]))
-            return false;
-    }
-    return true;
+    return whole && lone.empty();
 }
 
 // A hidden name next to the target, unique among the writers of this and other processes.
@@ -194,7 +190,7 @@ VCOMError TextFile::WriteLine(const TXString& line) {
     if (fMode != Mode::Writing)
         return kVCOMError_NotInitialized;
     const std::u16string& units = line.GetU16();
-    if (units.find_first_of(u"\r\n") != std::u16string::npos || !IsWholeUnicode(units)) {
+    if (units.find_first_of(u"\r\n") != std::u16string::npos || !LoneSurrogates(units).empty()) {
         fWriteFailed = true;
         return kVCOMError_InvalidArg;
     }
