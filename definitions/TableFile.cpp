@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace VWFC::Definitions::TableFile {
 
@@ -42,21 +43,36 @@ bool Fits(const TXStringArray& fields, std::size_t fieldCount, FieldCount rule) 
 }
 
 bool Write(const TXString& folder, const TXString& fileName, const TXString& header,
-           const std::vector<Record>& records,
+           const std::vector<Record>& records, std::size_t fieldCount,
            const std::function<bool(const TXStringArray& fields)>& readable) {
     if (!std::ranges::all_of(records, &Record::Fits))
         return false;
+    TXStringArray unreadable;
+    std::map<int32_t, TXStringArray> extraFields;
+    for (const TXStringArray& fields : DataLines(folder, fileName)) {
+        if (!readable(fields)) {
+            unreadable.Append(Join(fields));
+        } else if (fields.GetSize() > fieldCount) {
+            TXStringArray& extra = extraFields[fields[0].atoi()];
+            extra.Clear();
+            for (std::size_t column = fieldCount; column < fields.GetSize(); ++column)
+                extra.Append(fields[column]);
+        }
+    }
+
     TXStringArray lines;
     lines.Append(header);
-    for (const Record& record : records)
-        lines.Append(Join(record.Fields()));
-    const std::size_t written = lines.GetSize();
-    for (const TXStringArray& fields : DataLines(folder, fileName)) {
-        const TXString line = Join(fields);
-        if (!readable(fields) &&
-            std::find(lines.begin() + 1, lines.begin() + written, line) == lines.begin() + written)
-            lines.Append(line);
+    for (const Record& record : records) {
+        TXStringArray fields = record.Fields();
+        if (const auto extra = extraFields.find(fields[0].atoi()); extra != extraFields.end())
+            for (const TXString& field : extra->second)
+                fields.Append(field);
+        lines.Append(Join(fields));
     }
+    const std::size_t written = lines.GetSize();
+    for (const TXString& line : unreadable)
+        if (std::find(lines.begin() + 1, lines.begin() + written, line) == lines.begin() + written)
+            lines.Append(line);
     return Explorer::SetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder, folder, fileName,
                                     lines);
 }

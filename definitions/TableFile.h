@@ -68,9 +68,11 @@ bool Fits(const TXStringArray& fields, std::size_t fieldCount, FieldCount rule);
 
 // Replaces the file with the header, one line per record and then, unchanged and in file order, every line
 // of the old file that the table could not read (`readable` false), unless the same line is written as a
-// record. False, the file unchanged, when a record does not fit the file or the file cannot be written.
+// record. The fields beyond the table's `fieldCount` that a line read carried follow the record of the same
+// index (its first field). False, the file unchanged, when a record does not fit the file or the file cannot
+// be written.
 bool Write(const TXString& folder, const TXString& fileName, const TXString& header,
-           const std::vector<Record>& records,
+           const std::vector<Record>& records, std::size_t fieldCount,
            const std::function<bool(const TXStringArray& fields)>& readable);
 
 // The rows of the lines that the table takes, in file order.
@@ -87,9 +89,10 @@ template <class Row> bool Write(const Table<Row>& table, const std::vector<Row>&
     std::vector<Record> records;
     for (const Row& row : rows)
         records.push_back(table.write(row));
-    return Write(table.folder, table.fileName, table.header, records, [&](const TXStringArray& fields) {
-        return Fits(fields, table.fieldCount, table.rule) && table.read(fields).has_value();
-    });
+    return Write(table.folder, table.fileName, table.header, records, table.fieldCount,
+                 [&](const TXStringArray& fields) {
+                     return Fits(fields, table.fieldCount, table.rule) && table.read(fields).has_value();
+                 });
 }
 
 } // namespace VWFC::Definitions::TableFile

@@ -94,6 +94,23 @@ TEST_F(ElectricalTableRoundTrip, ASaveOfWhatWasReadKeepsEveryRow) {
     }
 }
 
+TEST_F(ElectricalTableRoundTrip, FieldsBeyondTheTablesFollowTheRowOfTheirIndex) {
+    WriteTable("Distribution systems.csv",
+               "H\n1;TN-S;1;0;4;2;1;main building\n2;TN-C;1;0;4;2;1\n3;IT;1;0;3;2;-1;lab;2019\n");
+    std::vector<sDistributionSystem> systems = sDistributionSystem::Get();
+    ASSERT_EQ(systems.size(), 3u);
+    systems[0].name = "TN-S 400 V";
+    std::swap(systems[1], systems[2]);
+    systems.push_back({-1, "New", kPhaseSingle, kPhaseConfigurationNone, -1, 1, 2});
+    ASSERT_TRUE(sDistributionSystem::Set(systems));
+    EXPECT_EQ(ReadTable("Distribution systems.csv"),
+              "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG\n"
+              "1;TN-S 400 V;1;0;4;2;1;main building\n"
+              "3;IT;1;0;3;2;-1;lab;2019\n"
+              "2;TN-C;1;0;4;2;1\n"
+              "4;New;0;2;2;-1;1\n");
+}
+
 TEST_F(ElectricalTableRoundTrip, NumbersReadBackExactly) {
     const std::vector<sDemandFactor> factors{{1, "A", 1e-7, 0.1 + 0.2},
                                              {2, "B", std::numeric_limits<double>::max(), -4.9e-324},
