@@ -1,31 +1,41 @@
 #include "definitions/CircuitBreakerSize.h"
 
-#include "definitions/ElectricalTableFile.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 
 namespace MEP::Electrical {
 
 namespace {
-constexpr const char* kFileName = "Circuit breakers.csv";
+
+namespace TableFile = VWFC::Definitions::TableFile;
+using VWFC::Definitions::ContentFolder::kElectricalTables;
+
+std::optional<sCircuitBreakerSize> ReadSize(const TXStringArray& line) {
+    TableFile::Fields fields(line);
+    sCircuitBreakerSize size;
+    size.index = fields.Integer(0);
+    size.value = fields.Real(1);
+    if (fields.AllNumbers() && size.index != -1 && size.value > 0.0)
+        return size;
+    return std::nullopt;
 }
+
+TableFile::Record WriteSize(const sCircuitBreakerSize& size) {
+    return TableFile::Record().Integer(size.index).Real(size.value);
+}
+
+const TableFile::Table<sCircuitBreakerSize> kTable{
+    kElectricalTables, "Circuit breakers.csv", "Index;Value", 2, TableFile::FieldCount::Exactly, ReadSize,
+    WriteSize};
+
+} // namespace
 
 std::vector<sCircuitBreakerSize> sCircuitBreakerSize::Get() {
-    std::vector<sCircuitBreakerSize> sizes;
-    for (const TXStringArray& line : TableFile::Read(kFileName, 2, TableFile::FieldCount::Exactly)) {
-        TableFile::Fields fields(line);
-        sCircuitBreakerSize size;
-        size.index = fields.Integer(0);
-        size.value = fields.Real(1);
-        if (fields.AllNumbers() && size.index != -1 && size.value > 0.0)
-            sizes.push_back(size);
-    }
-    return sizes;
+    return TableFile::Read(kTable);
 }
 
-void sCircuitBreakerSize::Set(const std::vector<sCircuitBreakerSize>& sizes) {
-    std::vector<TXStringArray> records;
-    for (const sCircuitBreakerSize& size : sizes)
-        records.push_back({TableFile::IntegerText(size.index), TableFile::RealText(size.value)});
-    TableFile::Write(kFileName, "Index;Value", records);
+bool sCircuitBreakerSize::Set(const std::vector<sCircuitBreakerSize>& sizes) {
+    return TableFile::Write(kTable, sizes);
 }
 
 } // namespace MEP::Electrical

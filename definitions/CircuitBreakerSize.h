@@ -13,7 +13,8 @@ struct sCircuitBreakerSize {
     // The lines with an index other than -1 and a value above 0, in file order.
     static std::vector<sCircuitBreakerSize> Get();
     // Replaces the file; every size keeps the index it carries, so callers number new rows themselves.
-    static void Set(const std::vector<sCircuitBreakerSize>& sizes);
+    // False, the file unchanged, when a size cannot be written (see TableFile::Write).
+    static bool Set(const std::vector<sCircuitBreakerSize>& sizes);
 };
 
 } // namespace MEP::Electrical

@@ -1,6 +1,6 @@
 #pragma once
-// Where the material files and the floor-heating tables live: sub-folders of the user's copy of the
-// plug-in's content folder.
+// Where the material files, the electrical and the floor-heating tables live: sub-folders of the user's copy
+// of the plug-in's content folder.
 
 #include "definitions/MEPTypes.h"
 #include "host/Filing.h"
@@ -14,6 +14,7 @@ inline constexpr bool kUserFolder = true;
 inline constexpr const char* kPipingMaterials = "Zeruzid/Piping - Materials/";
 inline constexpr const char* kDuctingMaterials = "Zeruzid/Ducting - Materials/";
 inline constexpr const char* kElectricalMaterials = "Zeruzid/Electrical - Materials/";
+inline constexpr const char* kElectricalTables = "Zeruzid/Electrical/";
 inline constexpr const char* kFloorHeating = "Zeruzid/Piping/FloorHeating/";
 inline constexpr const char* kFloorHeatingMaterials = "Zeruzid/Piping/FloorHeating/Materials/";
 

@@ -1,35 +1,52 @@
 #include "definitions/DemandFactor.h"
 
-#include "definitions/ElectricalTableFile.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
 
 namespace MEP::Electrical {
 
 namespace {
-constexpr const char* kFileName = "Demand factors.csv";
+
+namespace TableFile = VWFC::Definitions::TableFile;
+using VWFC::Definitions::ContentFolder::kElectricalTables;
+
+std::optional<sDemandFactor> ReadFactor(const TXStringArray& line) {
+    TableFile::Fields fields(line);
+    sDemandFactor factor;
+    factor.index = fields.Integer(0);
+    factor.name = fields.Text(1);
+    factor.factor = fields.Real(2);
+    factor.additionalLoad = fields.Real(3);
+    if (fields.AllNumbers() && factor.index != -1 && !factor.name.IsEmpty())
+        return factor;
+    return std::nullopt;
 }
+
+TableFile::Record WriteFactor(const sDemandFactor& factor) {
+    return TableFile::Record()
+        .Integer(factor.index)
+        .Text(factor.name)
+        .Real(factor.factor)
+        .Real(factor.additionalLoad);
+}
+
+const TableFile::Table<sDemandFactor> kTable{kElectricalTables,
+                                             "Demand factors.csv",
+                                             "Index;Name;Demand factor;Additional load",
+                                             4,
+                                             TableFile::FieldCount::Exactly,
+                                             ReadFactor,
+                                             WriteFactor};
+
+} // namespace
 
 std::vector<sDemandFactor> sDemandFactor::GetFactors() {
-    std::vector<sDemandFactor> factors;
-    for (const TXStringArray& line : TableFile::Read(kFileName, 4, TableFile::FieldCount::Exactly)) {
-        TableFile::Fields fields(line);
-        sDemandFactor factor;
-        factor.index = fields.Integer(0);
-        factor.name = fields.Text(1);
-        factor.factor = fields.Real(2);
-        factor.additionalLoad = fields.Real(3);
-        if (fields.AllNumbers() && factor.index != -1 && !factor.name.IsEmpty())
-            factors.push_back(factor);
-    }
-    return factors;
+    return TableFile::Read(kTable);
 }
 
-void sDemandFactor::SetFactors(const std::vector<sDemandFactor>& factors) {
-    std::vector<TXStringArray> records;
-    for (const sDemandFactor& factor : factors)
-        records.push_back({TableFile::IntegerText(factor.index), factor.name,
-                           TableFile::RealText(factor.factor), TableFile::RealText(factor.additionalLoad)});
-    TableFile::Write(kFileName, "Index;Name;Demand factor;Additional load", records);
+bool sDemandFactor::SetFactors(const std::vector<sDemandFactor>& factors) {
+    return TableFile::Write(kTable, factors);
 }
 
 sDemandFactor sDemandFactor::GetFactor(const unsigned long& index,

@@ -17,7 +17,8 @@ struct sDemandFactor {
     // The lines with an index other than -1 and a name, in file order.
     static std::vector<sDemandFactor> GetFactors();
     // Replaces the file; every factor keeps the index it carries, so callers number new rows themselves.
-    static void SetFactors(const std::vector<sDemandFactor>& factors);
+    // False, the file unchanged, when a factor cannot be written (see TableFile::Write).
+    static bool SetFactors(const std::vector<sDemandFactor>& factors);
     // The factor of that index in the list, or in the file when the list is empty; a default factor when
     // none has the index.
     static sDemandFactor GetFactor(const unsigned long& index, const std::vector<sDemandFactor>& factors);

@@ -1,6 +1,7 @@
 #include "definitions/DistributionSystem.h"
 
-#include "definitions/ElectricalTableFile.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
 
 #include <algorithm>
@@ -9,36 +10,53 @@
 namespace MEP::Electrical {
 
 namespace {
-constexpr const char* kFileName = "Distribution systems.csv";
+
+namespace TableFile = VWFC::Definitions::TableFile;
+using VWFC::Definitions::ContentFolder::kElectricalTables;
+
+std::optional<sDistributionSystem> ReadSystem(const TXStringArray& line) {
+    TableFile::Fields fields(line);
+    sDistributionSystem system;
+    system.index = fields.Integer(0);
+    system.name = fields.Text(1);
+    system.phase = ePhase(fields.Integer(2));
+    system.phaseConfiguration = ePhaseConfiguration(fields.Integer(3));
+    system.numWires = fields.Integer(4);
+    system.lineToLine = fields.Integer(5);
+    system.lineToGround = fields.Integer(6);
+    if (fields.AllNumbers() && system.index != -1 && !system.name.IsEmpty())
+        return system;
+    return std::nullopt;
 }
+
+TableFile::Record WriteSystem(const sDistributionSystem& system) {
+    return TableFile::Record()
+        .Integer(system.index)
+        .Text(system.name)
+        .Integer(system.phase)
+        .Integer(system.phaseConfiguration)
+        .Integer(system.numWires)
+        .Integer(system.lineToLine)
+        .Integer(system.lineToGround);
+}
+
+const TableFile::Table<sDistributionSystem> kTable{kElectricalTables,
+                                                   "Distribution systems.csv",
+                                                   "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG",
+                                                   7,
+                                                   TableFile::FieldCount::AtLeast,
+                                                   ReadSystem,
+                                                   WriteSystem};
+
+} // namespace
 
 std::vector<sDistributionSystem> sDistributionSystem::Get() {
-    std::vector<sDistributionSystem> systems;
-    for (const TXStringArray& line : TableFile::Read(kFileName, 7, TableFile::FieldCount::AtLeast)) {
-        TableFile::Fields fields(line);
-        sDistributionSystem system;
-        system.index = fields.Integer(0);
-        system.name = fields.Text(1);
-        system.phase = ePhase(fields.Integer(2));
-        system.phaseConfiguration = ePhaseConfiguration(fields.Integer(3));
-        system.numWires = fields.Integer(4);
-        system.lineToLine = fields.Integer(5);
-        system.lineToGround = fields.Integer(6);
-        if (fields.AllNumbers() && system.index != -1 && !system.name.IsEmpty())
-            systems.push_back(system);
-    }
-    return systems;
+    return TableFile::Read(kTable);
 }
 
-void sDistributionSystem::Set(std::vector<sDistributionSystem>& systems) {
+bool sDistributionSystem::Set(std::vector<sDistributionSystem>& systems) {
     VWFC::Definitions::NumberNewIndexes(systems);
-    std::vector<TXStringArray> records;
-    for (const sDistributionSystem& system : systems)
-        records.push_back(
-            {TableFile::IntegerText(system.index), system.name, TableFile::IntegerText(system.phase),
-             TableFile::IntegerText(system.phaseConfiguration), TableFile::IntegerText(system.numWires),
-             TableFile::IntegerText(system.lineToLine), TableFile::IntegerText(system.lineToGround)});
-    TableFile::Write(kFileName, "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG", records);
+    return TableFile::Write(kTable, systems);
 }
 
 void sDistributionSystem::GetVoltages(std::vector<sVoltageDefinition>& lineToGround,

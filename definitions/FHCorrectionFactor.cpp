@@ -1,47 +1,50 @@
 #include "definitions/FHCorrectionFactor.h"
 
 #include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
-#include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
-#include "services/Explorer.h"
 
 namespace VWFC::Definitions {
 
 namespace {
-constexpr const char* kFileName = "CorrectionFactors.csv";
-constexpr const char* kHeader = "Index;Name;Description;Factor";
+
+std::optional<sFHCorrectionFactor> ReadFactor(const TXStringArray& line) {
+    TableFile::Fields fields(line);
+    sFHCorrectionFactor factor;
+    factor.index = fields.Integer(0);
+    factor.name = fields.Text(1);
+    factor.description = fields.Text(2);
+    factor.factor = fields.Real(3);
+    if (fields.AllNumbers() && factor.index != -1 && !factor.name.IsEmpty() && factor.factor > 0)
+        return factor;
+    return std::nullopt;
+}
+
+TableFile::Record WriteFactor(const sFHCorrectionFactor& factor) {
+    return TableFile::Record()
+        .Integer(factor.index)
+        .Text(factor.name)
+        .Text(factor.description)
+        .Real(factor.factor);
+}
+
+const TableFile::Table<sFHCorrectionFactor> kTable{ContentFolder::kFloorHeating,
+                                                   "CorrectionFactors.csv",
+                                                   "Index;Name;Description;Factor",
+                                                   4,
+                                                   TableFile::FieldCount::AtLeast,
+                                                   ReadFactor,
+                                                   WriteFactor};
+
 } // namespace
 
 std::vector<sFHCorrectionFactor> sFHCorrectionFactor::Get() {
-    std::vector<sFHCorrectionFactor> factors;
-    TXStringArray lines;
-    Explorer::GetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder,
-                             ContentFolder::kFloorHeating, kFileName, lines);
-    for (std::size_t i = 1; i < lines.GetSize(); ++i) {
-        const TXStringArray fields = lines[i].Split(u';');
-        if (fields.GetSize() < 4 || !fields[0].IsInteger())
-            continue;
-        sFHCorrectionFactor factor;
-        factor.index = fields[0].atoi();
-        factor.name = fields[1];
-        factor.description = fields[2];
-        if (!gSDK->TextToNumber(fields[3], factor.factor))
-            continue;
-        if (factor.index != -1 && !factor.name.IsEmpty() && factor.factor > 0)
-            factors.push_back(factor);
-    }
-    return factors;
+    return TableFile::Read(kTable);
 }
 
 bool sFHCorrectionFactor::Set(std::vector<sFHCorrectionFactor>& factors) {
     NumberNewIndexes(factors);
-    TXStringArray lines{kHeader};
-    for (const sFHCorrectionFactor& factor : factors)
-        lines.Append(TXString::ToStringInt(factor.index) + ";" + factor.name + ";" + factor.description +
-                     ";" + gSDK->NumberToText(factor.factor));
-    return Explorer::SetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder,
-                                    ContentFolder::kFloorHeating, kFileName, lines);
+    return TableFile::Write(kTable, factors);
 }
 
 sFHCorrectionFactor sFHCorrectionFactor::GetDefinition(unsigned long index,

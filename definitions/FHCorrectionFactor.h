@@ -20,7 +20,8 @@ struct sFHCorrectionFactor {
     // name is not empty and whose factor is a number above 0. Empty without the file.
     static std::vector<sFHCorrectionFactor> Get();
     // Gives every factor of index -1 the smallest positive index that no factor holds, then replaces the
-    // file; false when it could not be written.
+    // file, keeping the lines it could not read (TableFile::Write); false when it could not be written, and
+    // false without writing when a name or description holds ";" or a line end or a factor is not finite.
     static bool Set(std::vector<sFHCorrectionFactor>& factors);
     // The first factor with that index, or a new factor.
     static sFHCorrectionFactor GetDefinition(unsigned long index,

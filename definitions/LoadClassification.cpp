@@ -1,37 +1,53 @@
 #include "definitions/LoadClassification.h"
 
-#include "definitions/ElectricalTableFile.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
 
 namespace MEP::Electrical {
 
 namespace {
-constexpr const char* kFileName = "Load classifications.csv";
+
+namespace TableFile = VWFC::Definitions::TableFile;
+using VWFC::Definitions::ContentFolder::kElectricalTables;
+
+std::optional<sLoadClassification> ReadClassification(const TXStringArray& line) {
+    TableFile::Fields fields(line);
+    sLoadClassification classification;
+    classification.index = fields.Integer(0);
+    classification.name = fields.Text(1);
+    classification.demandFactor = fields.Integer(2);
+    classification.type = eLoadClassType(fields.Integer(3));
+    if (fields.AllNumbers() && classification.index != -1 && !classification.name.IsEmpty())
+        return classification;
+    return std::nullopt;
 }
+
+TableFile::Record WriteClassification(const sLoadClassification& classification) {
+    return TableFile::Record()
+        .Integer(classification.index)
+        .Text(classification.name)
+        .Integer(classification.demandFactor)
+        .Integer(classification.type);
+}
+
+const TableFile::Table<sLoadClassification> kTable{kElectricalTables,
+                                                   "Load classifications.csv",
+                                                   "Index;Name;Demand factor;Type",
+                                                   4,
+                                                   TableFile::FieldCount::Exactly,
+                                                   ReadClassification,
+                                                   WriteClassification};
+
+} // namespace
 
 std::vector<sLoadClassification> sLoadClassification::GetLoadClassifications() {
-    std::vector<sLoadClassification> classifications;
-    for (const TXStringArray& line : TableFile::Read(kFileName, 4, TableFile::FieldCount::Exactly)) {
-        TableFile::Fields fields(line);
-        sLoadClassification classification;
-        classification.index = fields.Integer(0);
-        classification.name = fields.Text(1);
-        classification.demandFactor = fields.Integer(2);
-        classification.type = eLoadClassType(fields.Integer(3));
-        if (fields.AllNumbers() && classification.index != -1 && !classification.name.IsEmpty())
-            classifications.push_back(classification);
-    }
-    return classifications;
+    return TableFile::Read(kTable);
 }
 
-void sLoadClassification::SetLoadClassifications(std::vector<sLoadClassification>& classifications) {
+bool sLoadClassification::SetLoadClassifications(std::vector<sLoadClassification>& classifications) {
     VWFC::Definitions::NumberNewIndexes(classifications);
-    std::vector<TXStringArray> records;
-    for (const sLoadClassification& classification : classifications)
-        records.push_back({TableFile::IntegerText(classification.index), classification.name,
-                           TableFile::IntegerText(classification.demandFactor),
-                           TableFile::IntegerText(classification.type)});
-    TableFile::Write(kFileName, "Index;Name;Demand factor;Type", records);
+    return TableFile::Write(kTable, classifications);
 }
 
 sLoadClassification

@@ -6,8 +6,13 @@
 
 namespace {
 
+// Sizes of 1000 km and more keep their value: nanometres are then near the precision of a double, and the
+// product would overflow near the limit of doubles.
 double ToNanometre(double millimetres) {
     constexpr double kNanometresPerMillimetre = 1e6;
+    constexpr double kRoundedBelow = 1e9;
+    if (!(std::abs(millimetres) < kRoundedBelow))
+        return millimetres;
     return std::round(millimetres * kNanometresPerMillimetre) / kNanometresPerMillimetre;
 }
 

@@ -1,8 +1,11 @@
 #include "definitions/MaterialFile.h"
 
+#include "definitions/TableText.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace MaterialFile {
@@ -42,6 +45,25 @@ private:
 
 TXString FlagText(bool flag) {
     return flag ? "TRUE" : "FALSE";
+}
+
+namespace TableText = VWFC::Definitions::TableText;
+
+// A size that a section can have: finite measures, a wall not below 0 and a bore inside the outer size.
+bool IsPossible(const sMEPSize& size) {
+    return std::isfinite(size.outer) && std::isfinite(size.inner) && std::isfinite(size.thickness) &&
+           std::isfinite(size.maxLength) && size.thickness >= 0 && size.inner > 0 && size.inner <= size.outer;
+}
+
+bool IsPossibleRoughness(double roughness) {
+    return std::isfinite(roughness) && roughness >= 0;
+}
+
+// A size row rather than the header: its "Outer" field holds a number.
+bool IsSizeRow(const TXString& line) {
+    const TXStringArray fields = line.Split(u';');
+    double outer = 0;
+    return fields.GetSize() > 2 && gSDK->TextToNumber(fields[2], outer);
 }
 
 } // namespace
@@ -93,20 +115,25 @@ std::optional<sMEPSize> ReadSize(const TXString& line) {
     default:
         return std::nullopt;
     }
-    if (!row.Valid())
+    if (!row.Valid() || !IsPossible(size))
         return std::nullopt;
     return size;
 }
 
 TXString WriteSize(const sMEPSize& size) {
-    return size.article + ";" + size.nominal + ";" + gSDK->NumberToText(size.outer) + ";" +
-           gSDK->NumberToText(size.inner) + ";" + gSDK->NumberToText(size.thickness) + ";" +
-           gSDK->NumberToText(size.maxLength) + ";" + FlagText(size.useAsWidth) + ";" +
+    return size.article + ";" + size.nominal + ";" + TableText::Number(size.outer) + ";" +
+           TableText::Number(size.inner) + ";" + TableText::Number(size.thickness) + ";" +
+           TableText::Number(size.maxLength) + ";" + FlagText(size.useAsWidth) + ";" +
            FlagText(size.useAsHeight) + ";" + FlagText(size.useInLists) + ";" + FlagText(size.useForSizing);
 }
 
 std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& lines,
-                                 MEP::eDiscipline discipline) {
+                                 MEP::eDiscipline discipline, std::size_t* faultyLine) {
+    const auto refuse = [&](std::size_t index) -> std::optional<sMEPMaterial> {
+        if (faultyLine)
+            *faultyLine = index + 1;
+        return std::nullopt;
+    };
     sMEPMaterial material;
     material.name = name;
     if (!lines.IsEmpty()) {
@@ -114,17 +141,18 @@ std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& line
         if (fields.GetSize() >= 2) {
             Row row(fields);
             material.roughness = row.Number(1);
-            if (!row.Valid())
-                return std::nullopt;
+            if (!row.Valid() || !IsPossibleRoughness(material.roughness))
+                return refuse(0);
         }
     }
-    // Line 2 is the header.
-    for (std::size_t i = 2; i < lines.GetSize(); ++i) {
+    // Line 2 is the header, unless it is a size.
+    const std::size_t firstSize = lines.GetSize() > 1 && IsSizeRow(lines[1]) ? 1 : 2;
+    for (std::size_t i = firstSize; i < lines.GetSize(); ++i) {
         if (lines[i].IsEmpty())
             continue;
         std::optional<sMEPSize> size = ReadSize(lines[i]);
         if (!size)
-            return std::nullopt;
+            return refuse(i);
         if (discipline == MEP::kPiping)
             size->useAsHeight = false;
         material.sizes.push_back(*size);
@@ -132,11 +160,19 @@ std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& line
     return material;
 }
 
+bool Fits(const sMEPMaterial& material) {
+    return IsPossibleRoughness(material.roughness) &&
+           std::ranges::all_of(material.sizes, [](const sMEPSize& size) {
+               return TableText::FitsField(size.article) && TableText::FitsField(size.nominal) &&
+                      !size.nominal.IsEmpty() && IsPossible(size);
+           });
+}
+
 TXStringArray Write(const sMEPMaterial& material) {
     TXStringArray lines;
     if (material.sizes.empty())
         return lines;
-    lines.Append(TXString(kRoughness) + ";" + gSDK->NumberToText(material.roughness));
+    lines.Append(TXString(kRoughness) + ";" + TableText::Number(material.roughness));
     lines.Append(kHeader);
     for (const sMEPSize& size : material.sizes)
         lines.Append(WriteSize(size));

@@ -6,25 +6,34 @@
 //   10  Article;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing
 // The 5- and 9-field layouts derive the inner size from the wall; the 10-field layout derives the inner size
 // when only the wall is given and the wall whenever the inner size is given. A flag is true only for the
-// text "TRUE". Numbers go through the host's number conversions; an empty number field reads as 0.
+// text "TRUE". Numbers are read by the host's number conversion (an empty number field reads as 0) and
+// written in the shortest text that reads back as the same number. A size must be possible: finite measures,
+// a wall not below 0 and an inner size above 0 and not above the outer size (equal to it for a size
+// without a wall). The roughness must not be below 0.
 
 #include "definitions/MEPMaterial.h"
 #include "host/TXString.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace MaterialFile {
 
 // The size of one row; none when the row has another number of fields, lacks a field that its layout
-// needs or holds a number field that is not a number.
+// needs, holds a number field that is not a number or gives an impossible size.
 std::optional<sMEPSize> ReadSize(const TXString& row);
 // The row of the size in the 10-field layout.
 TXString WriteSize(const sMEPSize& size);
 
 // The material named `name` from the lines of its file; none when the file is not recognised (a bad
-// roughness or a bad row). Piping sizes never serve as a height.
+// roughness or a bad row), with the number of the faulty line (from 1) in faultyLine. Line 2 is the
+// header unless its "Outer" field holds a number: then it is the first size. Piping sizes never serve as a
+// height.
 std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& lines,
-                                 MEP::eDiscipline discipline);
+                                 MEP::eDiscipline discipline, std::size_t* faultyLine = nullptr);
+// Whether the material's file can hold it so that it reads back: a possible roughness, and sizes that are
+// possible, have a nominal and whose texts hold neither ";" nor a line end.
+bool Fits(const sMEPMaterial& material);
 // The lines of the material's file; none for a material without sizes.
 TXStringArray Write(const sMEPMaterial& material);
 

@@ -26,9 +26,12 @@ sMEPMaterial Placeholder() {
     return {kPlaceholderName, 0, {size}};
 }
 
-void AlertUnrecognised(const TXString& fileName) {
+// Names the file and the line at fault.
+void AlertUnrecognised(const TXString& fileName, std::size_t line) {
     gSDK->AlertCritical(TXResStr("Global", "Alert_UnrecognizedMaterial_Title"),
-                        TXResStr("Global", "Alert_UnrecognizedMaterial_Advice") + "\n\n" + fileName + "\n");
+                        TXResStr("Global", "Alert_UnrecognizedMaterial_Advice") + "\n\n" + fileName + ", " +
+                            TXResStr("Global", "Alert_UnrecognizedMaterial_Line") + " " +
+                            TXString::ToStringInt(int64_t(line)) + "\n");
 }
 
 // A file of the folder; null when the host has no identifier for it.
@@ -89,9 +92,10 @@ std::vector<sMEPMaterial> PipeData::Import() {
             continue;
         const TXString name =
             TXString(fileName).Delete(extension, TXString(Folder::kTableExtension).GetLength());
-        std::optional<sMEPMaterial> material = MaterialFile::Read(name, lines, fDiscipline);
+        std::size_t faultyLine = 0;
+        std::optional<sMEPMaterial> material = MaterialFile::Read(name, lines, fDiscipline, &faultyLine);
         if (!material) {
-            AlertUnrecognised(fileName);
+            AlertUnrecognised(fileName, faultyLine);
             continue;
         }
         materials.push_back(std::move(*material));
@@ -105,7 +109,7 @@ bool PipeData::Export(const std::vector<sMEPMaterial>& materials) {
     for (const sMEPMaterial& material : materials) {
         if (material.name == kPlaceholderName)
             continue;
-        if (!IsFileName(material.name))
+        if (!IsFileName(material.name) || !MaterialFile::Fits(material))
             return false;
         written.push_back(&material);
     }

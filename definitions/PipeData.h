@@ -15,7 +15,7 @@ public:
 
     // The placeholder material "---" followed by the material of every recognised ".csv" file, in listing
     // order. Unreadable and empty files are skipped; a file that is not recognised is left out with a
-    // critical alert naming it.
+    // critical alert naming it and its faulty line.
     std::vector<sMEPMaterial> Import();
 
     // Writes one file per material except "---". Every file is first written whole under a temporary name
@@ -23,7 +23,8 @@ public:
     // that the last Import loaded and that are no longer in the list are deleted. Any other file of the
     // folder is left alone. False when something could not be written, renamed or deleted, and false
     // without writing anything when a name cannot be a file's that the import finds again (empty, hidden
-    // or holding "/"); the folder then still holds every material it held before.
+    // or holding "/") or a material does not fit its file (MaterialFile::Fits); the folder then still
+    // holds every material it held before.
     bool Export(const std::vector<sMEPMaterial>& materials);
 
     const TXString& Folder() const { return fFolder; }

@@ -17,8 +17,9 @@ struct sVoltageDefinition {
 
     // The lines with an index other than -1 and a name, in file order.
     static std::vector<sVoltageDefinition> Get();
-    // Numbers the definitions with index -1 (in the caller's list too) and replaces the file.
-    static void Set(std::vector<sVoltageDefinition>& definitions);
+    // Numbers the definitions with index -1 (in the caller's list too) and replaces the file; false, the
+    // file unchanged, when a definition cannot be written (see TableFile::Write).
+    static bool Set(std::vector<sVoltageDefinition>& definitions);
     // The definition of that index in the list, or a default definition.
     static sVoltageDefinition GetDefinition(unsigned long index,
                                             const std::vector<sVoltageDefinition>& definitions);

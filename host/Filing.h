@@ -78,19 +78,22 @@ public:
     virtual VCOMError Rename(const TXString& newName) = 0;
 };
 
-// A text file read or written line by line. Files are UTF-8; a line ends with "\n" or "\r\n", and the end
-// of the file ends the last line. One file is open at a time.
+// A text file read or written line by line. Files are written in UTF-8 and read as UTF-8, or as UTF-16 when
+// they start with its byte-order mark; a line ends with "\n", "\r\n" or "\r", and the end of the file ends
+// the last line. What is written reads back unchanged. One file is open at a time.
 class ITextFile : public IVWUnknown {
 public:
     // Lines come without their line ends unless keepLineEnds. kVCOMError_Failed when the file does not
-    // exist or cannot be read. Bytes that are not UTF-8 read as U+FFFD.
+    // exist or cannot be read. One byte-order mark at the start is taken off. Bytes that are not UTF-8
+    // (or UTF-16) read as U+FFFD.
     virtual VCOMError OpenRead(IFileIdentifier* file, bool keepLineEnds) = 0;
     // Starts the file's new content, which replaces the old one at Close: the file is created when
     // missing. kVCOMError_Failed when its folder does not exist or the name is a folder's.
     virtual VCOMError OpenWrite(IFileIdentifier* file) = 0;
     // The next line; false when no line is left or the file is not open for reading.
     virtual bool ReadLine(TXString& line) = 0;
-    // Writes the line followed by "\n". kVCOMError_InvalidArg for a line holding a line end,
+    // Writes the line followed by "\n", the first line after a byte-order mark when it starts with one.
+    // kVCOMError_InvalidArg for a line holding a line end or a surrogate without its partner,
     // kVCOMError_Failed when the line could not be written; either makes the whole writing fail.
     virtual VCOMError WriteLine(const TXString& line) = 0;
     // Ends reading or writing. After writing, the file takes its new content in one step, or keeps its

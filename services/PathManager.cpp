@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 
 using namespace VazavaZerev::Filing;
 using VWFC::Tools::GroupID;
@@ -195,9 +197,44 @@ std::vector<sPathNode> UserFileNodes() {
     return nodes;
 }
 
-bool IsSameChooser(const sPathNode& a, const sPathNode& b) {
-    return a.Category.EqualNoCase(b.Category) && a.Setting.EqualNoCase(b.Setting);
+// A chooser as a key: its category and setting in lower case, so that keys are equal when the texts are
+// equal ignoring letter case.
+using ChooserKey = std::pair<TXString, TXString>;
+
+ChooserKey KeyOf(const sPathNode& node) {
+    return {TXString(node.Category).MakeLower(), TXString(node.Setting).MakeLower()};
 }
+
+// The nodes that stored entries belong to. Saving writes one entry per node in list order, so the n-th
+// entry of a chooser belongs to the n-th node of that chooser: the user file may list a chooser more than
+// once. Entries beyond the chooser's nodes go to its last node, so of several entries for one node the
+// later stands.
+class EntryNodes {
+public:
+    explicit EntryNodes(std::vector<sPathNode>& nodes) : fNodes(nodes) {
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            fChoosers[KeyOf(nodes[i])].indexes.push_back(i);
+    }
+
+    // Null when no node has the entry's chooser.
+    sPathNode* NodeFor(const sPathNode& entry) {
+        const auto found = fChoosers.find(KeyOf(entry));
+        if (found == fChoosers.end())
+            return nullptr;
+        Chooser& chooser = found->second;
+        const std::size_t taken = std::min(chooser.taken++, chooser.indexes.size() - 1);
+        return &fNodes[chooser.indexes[taken]];
+    }
+
+private:
+    struct Chooser {
+        std::vector<std::size_t> indexes; // of its nodes, in list order
+        std::size_t taken = 0;            // entries met so far
+    };
+
+    std::vector<sPathNode>& fNodes;
+    std::map<ChooserKey, Chooser> fChoosers;
+};
 
 int16_t HostMajorVersion() {
     int16_t platform = 0;
@@ -261,8 +298,11 @@ std::vector<sPathNode> cPathManager::GetDefaultNodes() const {
 
 std::vector<sPathNode> cPathManager::GetAvailableNodes() const {
     std::vector<sPathNode> nodes = UserFileNodes();
+    std::set<ChooserKey> listed;
+    for (const sPathNode& node : nodes)
+        listed.insert(KeyOf(node));
     for (const sPathNode& builtIn : GetDefaultNodes())
-        if (std::ranges::none_of(nodes, [&](const sPathNode& node) { return IsSameChooser(node, builtIn); }))
+        if (listed.insert(KeyOf(builtIn)).second)
             nodes.push_back(builtIn);
     std::ranges::stable_sort(
         nodes, [](const sPathNode& a, const sPathNode& b) { return CompareNoCase(a.Name, b.Name) < 0; });
@@ -279,6 +319,7 @@ void cPathManager::LoadDocumentSettings() {
 
     VWDataSerializerSimple serializer(format.GetThisObject(), kOverridesTag);
     serializer.Load();
+    EntryNodes entryNodes(Nodes);
     for (uint32_t i = 0;; ++i) {
         sPathNode stored;
         int16_t managedAs = 0;
@@ -290,9 +331,8 @@ void cPathManager::LoadDocumentSettings() {
             !serializer.GetValueOutTXString(kSettingGroup, i, stored.Setting) ||
             !serializer.GetValueOutTXString(kOwnerGroup, i, stored.Owner))
             break;
-        const auto node = std::ranges::find_if(
-            Nodes, [&](const sPathNode& listed) { return IsSameChooser(listed, stored); });
-        if (node == Nodes.end())
+        sPathNode* const node = entryNodes.NodeFor(stored);
+        if (!node)
             continue;
         node->Active = stored.Active;
         node->ManagedAs = managedAs;
@@ -346,18 +386,43 @@ std::map<TXString, TXString> cPathManager::GetUnlistedNodes() const {
     return map;
 }
 
-void cPathManager::LoadTree(IXMLFileNode* node, const TXString& path, std::map<TXString, TXString>& map) {
+bool cPathManager::LoadTree(IXMLFileNode* node, const TXString& path, std::map<TXString, TXString>& map) {
     TXString name;
     if (!node || node->GetNodeName(name) != kVCOMError_NoError)
-        return;
+        return true;
+    // Depth first in document order, on a stack of its own: each level holds the element whose children
+    // are being visited, the next of them, and the length of the path up to it.
+    struct Level {
+        NodePtr next;
+        std::size_t pathLength;
+    };
+    std::map<TXString, TXString> found;
+    TXString current = path;
     TXString text;
     if (node->GetNodeValue(text) == kVCOMError_NoError && !text.IsEmpty())
-        map[path] = text;
-    for (NodePtr child = FirstChild(node); child; child = NextSibling(child.Get())) {
+        found[current] = text;
+    std::vector<Level> levels{{FirstChild(node), current.GetLength()}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (!level.next) {
+            levels.pop_back();
+            continue;
+        }
+        const NodePtr child = std::move(level.next);
+        level.next = NextSibling(child.Get());
         TXString childName;
-        if (child->GetNodeName(childName) == kVCOMError_NoError)
-            LoadTree(child.Get(), path + "/" + childName, map);
+        if (child->GetNodeName(childName) != kVCOMError_NoError)
+            continue;
+        if (levels.size() > kMaxTreeDepth)
+            return false;
+        current = current.Left(level.pathLength) + "/" + childName;
+        if (child->GetNodeValue(text) == kVCOMError_NoError && !text.IsEmpty())
+            found[current] = text;
+        levels.push_back({FirstChild(child.Get()), current.GetLength()});
     }
+    for (auto& [key, value] : found)
+        map[key] = std::move(value);
+    return true;
 }
 
 } // namespace Zeruzid

@@ -7,6 +7,7 @@
 
 #include "host/TXString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -55,9 +56,12 @@ public:
     // The chooser folders found in the host's own saved-settings file "SavedSettingsUser.xml", by their
     // node path.
     std::map<TXString, TXString> GetUnlistedNodes() const;
-    // Adds the element's text under the path when it is not empty, then each child under path/childName.
-    static void LoadTree(VazavaZerev::Filing::IXMLFileNode* node, const TXString& path,
+    // Adds the element's text under the path when it is not empty, then each child under path/childName,
+    // in document order (a later equal path overwrites). A tree more than kMaxTreeDepth levels deep is
+    // refused as a whole: false, the map unchanged.
+    static bool LoadTree(VazavaZerev::Filing::IXMLFileNode* node, const TXString& path,
                          std::map<TXString, TXString>& map);
+    static constexpr std::size_t kMaxTreeDepth = 64;
 
     bool IsActive = false;
     TXString GlobalPath;

@@ -62,6 +62,7 @@ public:
     // Full paths of the text files read that were not valid UTF-8, once per reading.
     const std::vector<std::string>& InvalidTextFiles() const { return fInvalidText; }
     void RecordInvalidText(const std::string& file) { fInvalidText.push_back(file); }
+    void ClearInvalidTextFiles() { fInvalidText = {}; }
 
     // The bytes that text files may still write, as on a disk that fills up; none for no limit.
     void SetFreeSpace(std::optional<std::uintmax_t> bytes) { fFreeSpace = bytes; }

@@ -17,6 +17,8 @@ namespace Standin {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char16_t kByteOrderMarkCharacter = u'\uFEFF';
+constexpr char16_t kReplacementCharacter = u'\uFFFD';
 
 std::optional<fs::path> PathOf(IFileIdentifier* file) {
     TXString text;
@@ -25,24 +27,79 @@ std::optional<fs::path> PathOf(IFileIdentifier* file) {
     return ToPath(text);
 }
 
-// The lines of the text, split after each "\n"; the end of the text ends the last line, so a text that
-// ends with "\n" has no empty line after it. Without their ends, lines lose the "\n" and a "\r" before it.
-std::vector<std::string_view> SplitLines(std::string_view text, bool keepLineEnds) {
-    std::vector<std::string_view> lines;
+// The lines of the text: a line ends at "\n", "\r\n" or "\r", and the end of the text ends the last line,
+// so a text that ends with a line end has no empty line after it. Without their ends, lines lose them.
+template <class Char>
+std::vector<std::basic_string_view<Char>> SplitLines(std::basic_string_view<Char> text, bool keepLineEnds) {
+    std::vector<std::basic_string_view<Char>> lines;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
-        std::string_view line = text.substr(0, length);
-        text.remove_prefix(length);
-        if (!keepLineEnds) {
-            if (line.ends_with('\n'))
-                line.remove_suffix(1);
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
-        }
-        lines.push_back(line);
+        std::size_t end = 0;
+        while (end < text.size() && text[end] != Char('\n') && text[end] != Char('\r'))
+            ++end;
+        std::size_t endLength = 0;
+        if (end < text.size())
+            endLength =
+                text[end] == Char('\r') && end + 1 < text.size() && text[end + 1] == Char('\n') ? 2 : 1;
+        lines.push_back(text.substr(0, keepLineEnds ? end + endLength : end));
+        text.remove_prefix(end + endLength);
     }
     return lines;
+}
+
+enum class Encoding { UTF8, UTF16LE, UTF16BE };
+
+// The encoding told by the byte-order mark that starts the text, which is then taken off; UTF-8 without one.
+Encoding TakeByteOrderMark(std::string_view& text) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+        return Encoding::UTF8;
+    }
+    if (text.starts_with("\xFF\xFE")) {
+        text.remove_prefix(2);
+        return Encoding::UTF16LE;
+    }
+    if (text.starts_with("\xFE\xFF")) {
+        text.remove_prefix(2);
+        return Encoding::UTF16BE;
+    }
+    return Encoding::UTF8;
+}
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The positions of the surrogates without their partner, which no UTF can carry.
+std::vector<std::size_t> LoneSurrogates(std::u16string_view text) {
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            ++i;
+        else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i]))
+            positions.push_back(i);
+    }
+    return positions;
+}
+
+// The UTF-16 code units of the bytes; an odd last byte and a surrogate without its partner read as U+FFFD.
+// False when there was such a fault.
+bool DecodeUTF16(std::string_view bytes, bool bigEndian, std::u16string& text) {
+    text.clear();
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        text += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    }
+    const std::vector<std::size_t> lone = LoneSurrogates(text);
+    for (std::size_t position : lone)
+        text[position] = kReplacementCharacter;
+    const bool whole = bytes.size() % 2 == 0;
+    if (!whole)
+        text += kReplacementCharacter;
+    return whole && lone.empty();
 }
 
 // A hidden name next to the target, unique among the writers of this and other processes.
@@ -80,14 +137,20 @@ VCOMError TextFile::OpenRead(IFileIdentifier* file, bool keepLineEnds) {
         return kVCOMError_Failed;
 
     std::string_view text = bytes;
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
+    const Encoding encoding = TakeByteOrderMark(text);
     bool valid = true;
     fLines.clear();
-    for (const std::string_view line : SplitLines(text, keepLineEnds)) {
-        fLines.emplace_back(line);
-        // Valid UTF-8 comes back unchanged; anything else was replaced by U+FFFD.
-        valid = valid && fLines.back().GetStdString() == line;
+    if (encoding == Encoding::UTF8) {
+        for (const std::string_view line : SplitLines(text, keepLineEnds)) {
+            fLines.emplace_back(line);
+            // Valid UTF-8 comes back unchanged; anything else was replaced by U+FFFD.
+            valid = valid && fLines.back().GetStdString() == line;
+        }
+    } else {
+        std::u16string units;
+        valid = DecodeUTF16(text, encoding == Encoding::UTF16BE, units);
+        for (const std::u16string_view line : SplitLines(std::u16string_view(units), keepLineEnds))
+            fLines.emplace_back(std::u16string(line));
     }
     if (!valid)
         fService.RecordInvalidText(path->string());
@@ -111,6 +174,7 @@ VCOMError TextFile::OpenWrite(IFileIdentifier* file) {
         return kVCOMError_Failed;
     fTarget = *path;
     fWriteFailed = false;
+    fFirstLine = true;
     fMode = Mode::Writing;
     return kVCOMError_NoError;
 }
@@ -125,11 +189,16 @@ bool TextFile::ReadLine(TXString& line) {
 VCOMError TextFile::WriteLine(const TXString& line) {
     if (fMode != Mode::Writing)
         return kVCOMError_NotInitialized;
-    if (line.Find(u'\n') != TXString::npos || line.Find(u'\r') != TXString::npos) {
+    const std::u16string& units = line.GetU16();
+    if (units.find_first_of(u"\r\n") != std::u16string::npos || !LoneSurrogates(units).empty()) {
         fWriteFailed = true;
         return kVCOMError_InvalidArg;
     }
-    const std::string bytes = line.GetStdString() + "\n";
+    // Reading takes off one byte-order mark, so a first line that starts with one gets another before it.
+    std::string bytes =
+        fFirstLine && units.starts_with(kByteOrderMarkCharacter) ? std::string(kByteOrderMark) : "";
+    fFirstLine = false;
+    bytes += line.GetStdString() + "\n";
     if (!fService.TakeSpace(bytes.size()) ||
         !fOut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
         fWriteFailed = true;

@@ -36,6 +36,7 @@ private:
     std::filesystem::path fTemporary;
     std::ofstream fOut;
     bool fWriteFailed = false;
+    bool fFirstLine = true;
 };
 
 } // namespace Standin

@@ -16,33 +16,34 @@ class ElectricalTableWriting : public ElectricalTablesFixture {};
 TEST_F(ElectricalTableWriting, FilesHoldTheHeaderAndOneLinePerRecordInColumnOrder) {
     struct Case {
         const char* file;
+        const char* oldRow; // a row the table reads, which the new content replaces
         std::function<void()> write;
         const char* content;
     };
     const Case cases[] = {
-        {"Circuit breakers.csv",
+        {"Circuit breakers.csv", "7;32",
          [] {
              sCircuitBreakerSize::Set({{3, 16.0}, {1, 6.0}});
          },
          "Index;Value\n3;16\n1;6\n"},
-        {"Demand factors.csv",
+        {"Demand factors.csv", "7;Old;50;0",
          [] {
              sDemandFactor::SetFactors({{2, "Kitchen", 62.5, 1500.0}});
          },
          "Index;Name;Demand factor;Additional load\n2;Kitchen;62.5;1500\n"},
-        {"Load classifications.csv",
+        {"Load classifications.csv", "7;Old;1;0",
          [] {
              std::vector<sLoadClassification> classifications{{4, kLoadLighting, "Lighting", 2}};
              sLoadClassification::SetLoadClassifications(classifications);
          },
          "Index;Name;Demand factor;Type\n4;Lighting;2;1\n"},
-        {"Voltage definitions.csv",
+        {"Voltage definitions.csv", "7;Old;1;1;1",
          [] {
              std::vector<sVoltageDefinition> definitions{{1, "208 V", 208.0, 187.2, 228.8}};
              sVoltageDefinition::Set(definitions);
          },
          "Index;Name;Value;Min;Max\n1;208 V;208;187.2;228.8\n"},
-        {"Distribution systems.csv",
+        {"Distribution systems.csv", "7;Old;0;0;2;1;1",
          [] {
              std::vector<sDistributionSystem> systems{
                  {5, "230/400 V TN-S", kPhaseThree, kPhaseConfigurationWye, 2, 1, 4}};
@@ -52,7 +53,7 @@ TEST_F(ElectricalTableWriting, FilesHoldTheHeaderAndOneLinePerRecordInColumnOrde
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        WriteTable(c.file, "old header\n1;old;line;that;is;replaced;entirely\n");
+        WriteTable(c.file, std::string("old header\n") + c.oldRow + "\n");
         c.write();
         EXPECT_EQ(ReadTable(c.file), c.content);
     }

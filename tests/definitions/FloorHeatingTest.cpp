@@ -5,6 +5,8 @@
 #include "definitions/FloorHeatingCapacity.h"
 #include "services/FilingFixture.h"
 
+#include <limits>
+
 namespace {
 
 using namespace VWFC::Definitions;
@@ -61,6 +63,43 @@ TEST_F(FloorHeatingTest, NewCorrectionFactorsAreNumberedWhenWritten) {
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read[2].name, "C");
     EXPECT_EQ(read[2].index, 2);
+}
+
+TEST_F(FloorHeatingTest, CorrectionFactorsReadBackExactly) {
+    std::filesystem::create_directories(Content() / kFolder);
+    const double values[] = {1e-7, 0.1 + 0.2, 1.0 / 3, 123456789.123, 5e-324, 1.7976931348623157e308};
+    std::vector<sFHCorrectionFactor> factors;
+    for (double value : values)
+        factors.push_back(Factor(-1, "F", "", value));
+    ASSERT_TRUE(sFHCorrectionFactor::Set(factors));
+    const std::vector<sFHCorrectionFactor> read = sFHCorrectionFactor::Get();
+    ASSERT_EQ(read.size(), factors.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(read[i].factor, factors[i].factor) << i;
+}
+
+TEST_F(FloorHeatingTest, ASaveKeepsTheLinesTheFactorsCouldNotBeReadFrom) {
+    std::filesystem::create_directories(Content() / kFolder);
+    WriteFile(kFolder / "CorrectionFactors.csv",
+              "Index;Name\r5;Zero;;0\r1;Screed;wet;0.9\rno factor\r-1;New;;1\r");
+    std::vector<sFHCorrectionFactor> factors = sFHCorrectionFactor::Get();
+    ASSERT_EQ(factors.size(), 1u);
+    ASSERT_TRUE(sFHCorrectionFactor::Set(factors));
+    EXPECT_EQ(ReadFile(kFolder / "CorrectionFactors.csv"),
+              "Index;Name;Description;Factor\n1;Screed;wet;0.9\n5;Zero;;0\nno factor\n-1;New;;1\n");
+}
+
+TEST_F(FloorHeatingTest, CorrectionFactorsTheFileCannotHoldWriteNothing) {
+    std::filesystem::create_directories(Content() / kFolder);
+    const std::vector<sFHCorrectionFactor> cases[] = {
+        {Factor(1, "A;B", "", 1)},
+        {Factor(1, "A", "two\nlines", 1)},
+        {Factor(1, "A", "", std::numeric_limits<double>::infinity())},
+    };
+    for (std::vector<sFHCorrectionFactor> factors : cases) {
+        EXPECT_FALSE(sFHCorrectionFactor::Set(factors));
+        EXPECT_FALSE(std::filesystem::exists(Content() / kFolder / "CorrectionFactors.csv"));
+    }
 }
 
 TEST_F(FloorHeatingTest, WritingWithoutTheFolderFails) {

@@ -5,6 +5,8 @@
 #include "MaterialExpectations.h"
 #include "support/HostFixture.h"
 
+#include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -60,6 +62,19 @@ const RowCase kRows[] = {
     {"10 fields without wall", "PVC;110;110;105;;6000;TRUE;TRUE;TRUE;TRUE", std::nullopt},
     {"10 fields without the list flag", "PVC;110;110;105;2.5;6000;TRUE;TRUE;;TRUE", std::nullopt},
     {"10 fields without nominal", "PVC;;110;105;2.5;6000;TRUE;TRUE;TRUE;TRUE", std::nullopt},
+    // Impossible sizes.
+    {"a wall below 0", "ST;DN50;60.3;-1;6000", std::nullopt},
+    {"a wall above half the outer size", "ST;DN50;60.3;31;6000", std::nullopt},
+    {"a wall of half the outer size leaves no bore", "ST;DN50;60;30;6000", std::nullopt},
+    {"an inner size equal to the outer size: no wall", "PVC;110;110;110;0;6000;TRUE;TRUE;TRUE;TRUE",
+     Expected{"PVC", "110", 110, 110, 0, 6000, 1, 1, 1, 1}},
+    {"an inner size above the outer size", "PVC;110;110;120;0;6000;TRUE;TRUE;TRUE;TRUE", std::nullopt},
+    {"a negative inner size", "PVC;110;110;-110;0;6000;TRUE;TRUE;TRUE;TRUE", std::nullopt},
+    {"neither inner size nor wall", "PVC;110;110;0;0;6000;TRUE;TRUE;TRUE;TRUE", std::nullopt},
+    {"a wall that overflows", "PVC;X;1.7e308;-1.7e308;0;6000;TRUE;TRUE;TRUE;TRUE", std::nullopt},
+    {"a length beyond doubles", "ST;DN50;60.3;2.9;1e309", std::nullopt},
+    {"an outer size near the limit of doubles", "ST;DN;1e308;;6000",
+     Expected{"ST", "DN", 1e308, 1e308, 0, 6000, 1, 1, 1, 1}},
     // Other numbers of fields.
     {"7 fields", "A;B;110;105;2.5;6000;TRUE", std::nullopt},
     {"11 fields", "PVC;110;110;105;2.5;6000;TRUE;TRUE;TRUE;TRUE;x", std::nullopt},
@@ -92,8 +107,15 @@ TEST_F(MaterialFileTest, RoughnessLine) {
         const char* line;
         std::optional<double> roughness; // none: the file is not recognised
     } cases[] = {
-        {"Roughness;0.045", 0.045}, {"Roughness;0.0015;mm", 0.0015}, {"Roughness", 0.0},
-        {"Roughness;", 0.0},        {"anything;0.15", 0.15},         {"Roughness;smooth", std::nullopt},
+        {"Roughness;0.045", 0.045},
+        {"Roughness;0.0015;mm", 0.0015},
+        {"Roughness", 0.0},
+        {"Roughness;", 0.0},
+        {"anything;0.15", 0.15},
+        {"Roughness;smooth", std::nullopt},
+        {"Roughness;-0.01", std::nullopt},
+        {"Roughness;1e400", std::nullopt},
+        {"Roughness;1e-7", 1e-7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -119,6 +141,38 @@ TEST_F(MaterialFileTest, TheHeaderAndEmptyLinesAreSkippedAndOneBadRowRejectsTheF
     bad.Append("A;d25;25;2.3;6000;TRUE;TRUE");
     bad.Append("A;d32;32;2.9;6000");
     EXPECT_FALSE(MaterialFile::Read("PE", bad, MEP::kDucting));
+}
+
+TEST_F(MaterialFileTest, AFaultyLineIsNamedByItsNumber) {
+    const struct {
+        TXStringArray lines;
+        std::size_t line;
+    } cases[] = {
+        {{"Roughness;-1", "header", "A;d20;20;2;6000"}, 1},
+        {{"Roughness;1", "header", "A;d20;20;2;6000", "", "A;d25;25;-2;6000"}, 5},
+        {{"Roughness;1", "A;d20;20;12;6000"}, 2},
+        {{"Roughness;1", "header", "A;d20;20;2"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::size_t line = 0;
+        EXPECT_FALSE(MaterialFile::Read("PE", c.lines, MEP::kDucting, &line));
+        EXPECT_EQ(line, c.line);
+    }
+}
+
+TEST_F(MaterialFileTest, ASecondLineWithANumberForOuterIsTheFirstSize) {
+    const TXStringArray lines{"Roughness;0.15", "SPR-0100;100;100;99;0.5;3000;TRUE;FALSE;TRUE;TRUE",
+                              "SPR-0125;125;125;124;0.5;3000;TRUE;FALSE;TRUE;TRUE"};
+    const auto material = MaterialFile::Read("Spiral", lines, MEP::kDucting);
+    ASSERT_TRUE(material);
+    ASSERT_EQ(material->sizes.size(), 2u);
+    EXPECT_EQ(material->sizes[0].nominal, "100");
+    EXPECT_EQ(material->sizes[1].nominal, "125");
+
+    const auto written = MaterialFile::Read("Spiral", MaterialFile::Write(*material), MEP::kDucting);
+    ASSERT_TRUE(written);
+    ExpectSameSizes(written->sizes, material->sizes);
 }
 
 TEST_F(MaterialFileTest, PipingSizesNeverServeAsHeight) {
@@ -165,6 +219,35 @@ TEST_F(MaterialFileTest, WrittenInTheTenFieldLayoutAndReadBack) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->roughness, 0.0015);
     ExpectSameSizes(read->sizes, material.sizes);
+}
+
+TEST_F(MaterialFileTest, WhatTheFileCannotHoldDoesNotFit) {
+    sMEPSize size;
+    size.nominal = "100";
+    size.outer = 100;
+    size.inner = 99;
+    size.thickness = 0.5;
+    EXPECT_TRUE(MaterialFile::Fits({"Spiral", 0.15, {size}}));
+    const struct {
+        const char* what;
+        std::function<void(sMEPMaterial&)> change;
+    } cases[] = {
+        {"a roughness below 0", [](sMEPMaterial& m) { m.roughness = -0.1; }},
+        {"an infinite outer size", [](sMEPMaterial& m) { m.sizes[0].outer = HUGE_VAL; }},
+        {"no inner size", [](sMEPMaterial& m) { m.sizes[0].inner = NAN; }},
+        {"an infinite length", [](sMEPMaterial& m) { m.sizes[0].maxLength = -HUGE_VAL; }},
+        {"a wall below 0", [](sMEPMaterial& m) { m.sizes[0].thickness = -0.5; }},
+        {"an inner size above the outer size", [](sMEPMaterial& m) { m.sizes[0].inner = 101; }},
+        {"no nominal", [](sMEPMaterial& m) { m.sizes[0].nominal = ""; }},
+        {"the separator in a nominal", [](sMEPMaterial& m) { m.sizes[0].nominal = "1;0"; }},
+        {"a line end in an article", [](sMEPMaterial& m) { m.sizes[0].article = "A\rB"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sMEPMaterial material{"Spiral", 0.15, {size}};
+        c.change(material);
+        EXPECT_FALSE(MaterialFile::Fits(material));
+    }
 }
 
 TEST_F(MaterialFileTest, AMaterialWithoutSizesHasAnEmptyFile) {

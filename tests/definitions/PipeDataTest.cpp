@@ -5,6 +5,7 @@
 #include "MaterialExpectations.h"
 #include "services/FilingFixture.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -93,8 +94,63 @@ TEST_F(PipeDataTest, ABadFileGivesOneCriticalAlertAndTheOtherFilesStillLoad) {
     const Standin::AlertRecord& alert = app.Alerts()[0];
     EXPECT_EQ(alert.kind, Standin::AlertRecord::Kind::Critical);
     EXPECT_FALSE(alert.text.IsEmpty());
-    EXPECT_THAT(alert.advice.GetStdString(), EndsWith("\n\nBroken.csv\n"));
+    EXPECT_THAT(alert.advice.GetStdString(), EndsWith("\n\nBroken.csv, line 3\n"));
     EXPECT_THAT(app.MissingStrings(), IsEmpty());
+}
+
+TEST_F(PipeDataTest, AnImpossibleRowRefusesTheFileWithAnAlertNamingFileAndLine) {
+    const struct {
+        const char* what;
+        const char* text;
+        const char* ending;
+    } cases[] = {
+        {"a roughness below 0", "Roughness;-0.15\nheader\nA;100;100;0.5;3000\n", "\n\nBad.csv, line 1\n"},
+        {"a wall above half the outer size",
+         "Roughness;0.15\nheader\nA;100;100;0.5;3000\nB;125;125;63;3000\n", "\n\nBad.csv, line 4\n"},
+        {"an inner size above the outer size",
+         "Roughness;0.15\nheader\nA;100;100;101;0.5;3000;TRUE;TRUE;TRUE;TRUE\n", "\n\nBad.csv, line 3\n"},
+        {"a measure beyond doubles", "Roughness;0.15\nheader\n\nA;100;100;0.5;1e999\n",
+         "\n\nBad.csv, line 4\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.ClearAlerts();
+        Put("Bad.csv", c.text);
+        EXPECT_THAT(Names(data.Import()), ElementsAre("---"));
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+        EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), EndsWith(c.ending));
+    }
+}
+
+// Materials exported and imported again, twice: every value reads back as it was.
+TEST_F(PipeDataTest, ExportsReadBackExactly) {
+    sMEPSize huge = Size("huge", 1e308, 1e308, 0);
+    sMEPSize tiny = Size("tiny", 1e-7, 5e-8, 0);
+    tiny.DeriveThickness();
+    tiny.maxLength = 4e-7;
+    sMEPSize odd = Size("odd", 110.0000004, 101.6000001, 0);
+    odd.DeriveThickness();
+    sMEPSize thirds = Size("thirds", 100.0 / 3, 10.0 / 3, 0);
+    thirds.DeriveThickness();
+    const std::vector<sMEPMaterial> materials{
+        data.Import()[0], {"Limits", 1e-7, {huge, tiny}}, {"Derived", 0.1 + 0.2, {odd, thirds}}};
+    std::filesystem::create_directories(Content() / kFolder);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(data.Export(materials));
+        ExpectSameMaterials(PipeData(MEP::kDucting).Import(), {materials[0], materials[2], materials[1]});
+    }
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+}
+
+TEST_F(PipeDataTest, AMaterialItsFileCannotHoldWritesNothing) {
+    Put("Spiral.csv", kSpiral);
+    std::vector<sMEPMaterial> materials = data.Import();
+    materials[1].sizes[0].outer = HUGE_VAL;
+    EXPECT_FALSE(data.Export(materials));
+    EXPECT_EQ(Get("Spiral.csv"), kSpiral);
+    EXPECT_THAT(Listing(), ElementsAre("Spiral.csv"));
 }
 
 TEST_F(PipeDataTest, ExportedMaterialsImportEqual) {

@@ -404,6 +404,47 @@ TEST_F(PathManagerTest, StoredEntriesApplyToTheFirstMatchingNodeAndStopAtAnIncom
     EXPECT_FALSE(obj.Active) << "reading stops at the missing entry 4";
 }
 
+TEST_F(PathManagerTest, UserNodesOfOneChooserKeepTheirOwnOverrides) {
+    // The second node names the chooser in other letter case; a third node of the chooser gets none.
+    WriteUserNodes({{"Twin A", "C", "twin", "FALSE", ""},
+                    {"Twin B", "c", "TWIN", "FALSE", ""},
+                    {"Twin C", "C", "Twin", "FALSE", "Acme"}});
+    {
+        cPathManager manager;
+        ASSERT_EQ(Chooser(manager.Nodes, "C", "twin").size(), 3u);
+        for (sPathNode& node : manager.Nodes) {
+            if (node.Name == "Twin A") {
+                node.Active = true;
+                node.ManagedAs = 0;
+                node.CustomPath = "/a";
+            } else if (node.Name == "Twin B") {
+                node.ManagedAs = 2;
+                node.RelativePath = "b";
+            }
+        }
+        manager.SaveDocumentSettings();
+    }
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        cPathManager manager;
+        const std::vector<sPathNode> twins = Chooser(manager.Nodes, "C", "twin");
+        ASSERT_EQ(twins.size(), 3u);
+        EXPECT_EQ(twins[0].Name, "Twin A");
+        EXPECT_TRUE(twins[0].Active);
+        EXPECT_EQ(twins[0].ManagedAs, 0);
+        EXPECT_EQ(twins[0].CustomPath, "/a");
+        EXPECT_EQ(twins[1].Name, "Twin B");
+        EXPECT_FALSE(twins[1].Active);
+        EXPECT_EQ(twins[1].ManagedAs, 2);
+        EXPECT_EQ(twins[1].RelativePath, "b");
+        EXPECT_TRUE(twins[1].CustomPath.IsEmpty());
+        EXPECT_EQ(twins[2].Name, "Twin C");
+        EXPECT_FALSE(twins[2].Active);
+        EXPECT_EQ(twins[2].ManagedAs, 0);
+        manager.SaveDocumentSettings();
+    }
+}
+
 TEST_F(PathManagerTest, AnEntryMissingAnyGroupEndsTheReading) {
     const MCObjectHandle format = MadeFormat();
     const TXString settings[] = {kPdfImport, "default_path/TImport_OBJ/", "default_path/TImport_STL_File/"};
@@ -540,6 +581,35 @@ TEST_F(PathManagerTest, UnlistedNodesComeFromTheHostsSavedSettingsFile) {
                     Pair("SavedSettingsUser/FolderChooserDialog/default_path/TChoose_folder", "/folders"),
                     Pair("SavedSettingsUser/IFileChooserDialog/default_path/TExport_Drawing/Sub", "/deep"),
                     Pair("SavedSettingsUser/IFileChooserDialog/default_path/TImport_PDF", "/pdf/second")));
+}
+
+TEST_F(PathManagerTest, ATreeDeeperThanTheLimitIsRefusedWhole) {
+    // Elements nested `depth` levels below the file chooser's "default_path", each holding its text.
+    const auto nested = [](std::size_t depth) {
+        std::string xml;
+        for (std::size_t level = 0; level < depth; ++level)
+            xml += "<d>" + std::to_string(level + 1);
+        for (std::size_t level = 0; level < depth; ++level)
+            xml += "</d>";
+        return "<SavedSettingsUser><IFileChooserDialog><default_path>" + xml +
+               "</default_path></IFileChooserDialog><FolderChooserDialog><default_path><T>/f</T>"
+               "</default_path></FolderChooserDialog></SavedSettingsUser>";
+    };
+    const std::string folderPath = "SavedSettingsUser/FolderChooserDialog/default_path/T";
+    std::string deepest = "SavedSettingsUser/IFileChooserDialog/default_path";
+    for (std::size_t level = 0; level < cPathManager::kMaxTreeDepth; ++level)
+        deepest += "/d";
+
+    WriteSettingsFile("SavedSettingsUser.xml", nested(cPathManager::kMaxTreeDepth));
+    std::map<TXString, TXString> nodes = cPathManager().GetUnlistedNodes();
+    EXPECT_EQ(nodes.size(), cPathManager::kMaxTreeDepth + 1);
+    EXPECT_EQ(nodes[deepest], TXString::ToStringInt(int64_t(cPathManager::kMaxTreeDepth)));
+
+    for (std::size_t depth : {cPathManager::kMaxTreeDepth + 1, std::size_t{20000}}) {
+        SCOPED_TRACE(depth);
+        WriteSettingsFile("SavedSettingsUser.xml", nested(depth));
+        EXPECT_THAT(cPathManager().GetUnlistedNodes(), ElementsAre(Pair(folderPath, "/f")));
+    }
 }
 
 } // namespace

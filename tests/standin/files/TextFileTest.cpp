@@ -47,7 +47,7 @@ protected:
 
 TEST_F(StandinTextFile, LinesAndTheirEnds) {
     struct Case {
-        const char* bytes;
+        std::string bytes;
         std::vector<std::string> lines;
         std::vector<std::string> withEnds;
     };
@@ -59,13 +59,88 @@ TEST_F(StandinTextFile, LinesAndTheirEnds) {
         {"a\n\n", {"a", ""}, {"a\n", "\n"}},
         {"\xEF\xBB\xBFIndex;Value\r\n", {"Index;Value"}, {"Index;Value\r\n"}},
         {"x\ty \n", {"x\ty "}, {"x\ty \n"}},
+        {"a\rb\r", {"a", "b"}, {"a\r", "b\r"}},
+        {"a\r\r\nb\n\rc", {"a", "", "b", "", "c"}, {"a\r", "\r\n", "b\n", "\r", "c"}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a\n",
+         {"\xEF\xBB\xBF"
+          "a"},
+         {"\xEF\xBB\xBF"
+          "a\n"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
         EXPECT_EQ(Read(c.bytes), c.lines);
         EXPECT_EQ(Read(c.bytes, true), c.withEnds);
     }
     EXPECT_THAT(app.Filing().InvalidTextFiles(), IsEmpty());
+}
+
+TEST_F(StandinTextFile, UTF16WithItsByteOrderMark) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"little endian",
+         "\xFF\xFEI\0;\0\xD8\0\r\0\n\0"
+         "1\0\r\0"s,
+         {"I;\xC3\x98", "1"},
+         true},
+        {"big endian", "\xFE\xFF\0a\0\n\xD8\x3D\xDE\x00"s, {"a", "\xF0\x9F\x98\x80"}, true},
+        {"a doubled mark",
+         "\xFF\xFE\xFF\xFE"
+         "a\0"s,
+         {"\xEF\xBB\xBF"
+          "a"},
+         true},
+        {"a lone surrogate",
+         "\xFF\xFE\x00\xD8"
+         "a\0"s,
+         {"\xEF\xBF\xBD"
+          "a"},
+         false},
+        {"an odd byte",
+         "\xFF\xFE"
+         "a\0b"s,
+         {"a\xEF\xBF\xBD"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.Filing().ClearInvalidTextFiles();
+        EXPECT_EQ(Read(c.bytes), c.lines);
+        EXPECT_EQ(app.Filing().InvalidTextFiles().empty(), c.valid);
+    }
+}
+
+// Whatever a file held, its lines written and read again are the lines read.
+TEST_F(StandinTextFile, LinesReadWrittenAndReadAgainAreTheSame) {
+    using namespace std::string_literals;
+    const std::string files[] = {
+        "a\rb\r\nc\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "Index;Value\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\n",
+        "\xFF\xFE\xFF\xFE"
+        "x\0"s,
+        "\n\n\r",
+        "Gr\xF6\xDF"
+        "e",
+    };
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        const std::vector<std::string> lines = Read(bytes);
+        auto text = Query<ITextFile>(IID_TextFile);
+        ASSERT_EQ(text->OpenWrite(File(kContent, true, "Zeruzid/read.csv").Get()), kVCOMError_NoError);
+        for (const std::string& line : lines)
+            EXPECT_EQ(text->WriteLine(TXString(line)), kVCOMError_NoError);
+        ASSERT_EQ(text->Close(), kVCOMError_NoError);
+        EXPECT_EQ(Read(ReadBytes(folder / "read.csv")), lines);
+    }
 }
 
 TEST_F(StandinTextFile, BytesThatAreNotUTF8ReadAsReplacementCharactersAndAreReported) {
@@ -100,7 +175,7 @@ TEST_F(StandinTextFile, TheOldContentStaysUntilTheNewOneIsWhole) {
 TEST_F(StandinTextFile, AFailedWriteKeepsTheOldContentWhole) {
     struct Case {
         const char* what;
-        std::vector<std::string> lines;
+        std::vector<TXString> lines;
         std::optional<std::uintmax_t> freeSpace;
         VCOMError lastWrite;
         bool close; // closed rather than released while open
@@ -108,6 +183,11 @@ TEST_F(StandinTextFile, AFailedWriteKeepsTheOldContentWhole) {
     const Case cases[] = {
         {"disk full", {"0123456789", "0123456789"}, 15, kVCOMError_Failed, true},
         {"a line holding a line end", {"a", "b\rc"}, std::nullopt, kVCOMError_InvalidArg, true},
+        {"a line holding a lone surrogate",
+         {"a", TXString(std::u16string(1, u'\xD800'))},
+         std::nullopt,
+         kVCOMError_InvalidArg,
+         true},
         {"released without closing", {"new"}, std::nullopt, kVCOMError_NoError, false},
     };
     WriteBytes(folder / "t.csv", "old\nlines\n");
@@ -117,8 +197,8 @@ TEST_F(StandinTextFile, AFailedWriteKeepsTheOldContentWhole) {
         auto text = Query<ITextFile>(IID_TextFile);
         ASSERT_EQ(text->OpenWrite(File(kContent, true, "Zeruzid/t.csv").Get()), kVCOMError_NoError);
         VCOMError last = kVCOMError_NoError;
-        for (const std::string& line : c.lines)
-            last = text->WriteLine(TXString(line));
+        for (const TXString& line : c.lines)
+            last = text->WriteLine(line);
         EXPECT_EQ(last, c.lastWrite);
         if (c.close) {
             EXPECT_EQ(text->Close(), kVCOMError_Failed);

@@ -1,0 +1,184 @@
+// Electrical tables read and saved again: what a save writes of a file it read (line ends, encodings, rows
+// the table could not read, small and large numbers), and saves refused rather than written wrong.
+
+#include "ElectricalTablesFixture.h"
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+using namespace MEP::Electrical;
+using namespace std::string_literals;
+using ::testing::ElementsAre;
+
+class ElectricalTableRoundTrip : public ElectricalTablesFixture {};
+
+// The rows of the table as read, and a save of exactly those rows.
+struct TableAccess {
+    const char* file;
+    std::function<std::vector<std::string>()> rows;
+    std::function<bool()> saveWhatWasRead;
+};
+
+const TableAccess kBreakers{"Circuit breakers.csv", [] { return Rows(sCircuitBreakerSize::Get()); },
+                            [] { return sCircuitBreakerSize::Set(sCircuitBreakerSize::Get()); }};
+const TableAccess kDemandFactors{"Demand factors.csv", [] { return Rows(sDemandFactor::GetFactors()); },
+                                 [] { return sDemandFactor::SetFactors(sDemandFactor::GetFactors()); }};
+const TableAccess kVoltages{"Voltage definitions.csv", [] { return Rows(sVoltageDefinition::Get()); },
+                            [] {
+                                std::vector<sVoltageDefinition> definitions = sVoltageDefinition::Get();
+                                return sVoltageDefinition::Set(definitions);
+                            }};
+
+// UTF-16 little endian with its byte-order mark.
+std::string Utf16(const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+TEST_F(ElectricalTableRoundTrip, ASaveOfWhatWasReadKeepsEveryRow) {
+    struct Case {
+        const char* what;
+        const TableAccess& table;
+        std::string bytes;
+        std::vector<std::string> rows;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"line ends CR only",
+         kBreakers,
+         "Index;Value\r1;6\r2;10\r",
+         {"1|6", "2|10"},
+         "Index;Value\n1;6\n2;10\n"},
+        {"mixed line ends",
+         kBreakers,
+         "Index;Value\r\n1;6\r2;10\n3;16",
+         {"1|6", "2|10", "3|16"},
+         "Index;Value\n1;6\n2;10\n3;16\n"},
+        {"UTF-16",
+         kVoltages,
+         Utf16("Index;Name;Value;Min;Max\r\n1;230 V;230;207;253\r\n"),
+         {"1|230 V|230|207|253"},
+         "Index;Name;Value;Min;Max\n1;230 V;230;207;253\n"},
+        {"a unit in a number column",
+         kVoltages,
+         "Index;Name;Value;Min;Max\n1;230 V;230 V;207;253\n2;400 V;400;360;440\n",
+         {"2|400 V|400|360|440"},
+         "Index;Name;Value;Min;Max\n2;400 V;400;360;440\n1;230 V;230 V;207;253\n"},
+        {"rows of other lengths and without index",
+         kDemandFactors,
+         "H\n1;Lighting\n-1;New;100;0\n2;Kitchen;65;1500\n\n;;;;\n",
+         {"2|Kitchen|65|1500"},
+         "Index;Name;Demand factor;Additional load\n2;Kitchen;65;1500\n1;Lighting\n-1;New;100;0\n;;;;\n"},
+        {"numbers near the limits of doubles",
+         kDemandFactors,
+         "H\n1;Tiny;1e-07;5e-324\n2;Huge;1.7976931348623157e308;-1e308\n3;Third;0.1;123456.789\n",
+         {"1|Tiny|1e-07|4.94066e-324", "2|Huge|1.79769e+308|-1e+308", "3|Third|0.1|123457"},
+         "Index;Name;Demand factor;Additional load\n1;Tiny;1e-07;5e-324\n"
+         "2;Huge;1.7976931348623157e+308;-1e+308\n3;Third;0.1;123456.789\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTable(c.table.file, c.bytes);
+        EXPECT_EQ(c.table.rows(), c.rows);
+        EXPECT_TRUE(c.table.saveWhatWasRead());
+        EXPECT_EQ(ReadTable(c.table.file), c.saved);
+        EXPECT_EQ(c.table.rows(), c.rows) << "read again";
+        EXPECT_TRUE(c.table.saveWhatWasRead());
+        EXPECT_EQ(ReadTable(c.table.file), c.saved) << "saved again";
+    }
+}
+
+TEST_F(ElectricalTableRoundTrip, FieldsBeyondTheTablesFollowTheRowOfTheirIndex) {
+    WriteTable("Distribution systems.csv",
+               "H\n1;TN-S;1;0;4;2;1;main building\n2;TN-C;1;0;4;2;1\n3;IT;1;0;3;2;-1;lab;2019\n");
+    std::vector<sDistributionSystem> systems = sDistributionSystem::Get();
+    ASSERT_EQ(systems.size(), 3u);
+    systems[0].name = "TN-S 400 V";
+    std::swap(systems[1], systems[2]);
+    systems.push_back({-1, "New", kPhaseSingle, kPhaseConfigurationNone, -1, 1, 2});
+    ASSERT_TRUE(sDistributionSystem::Set(systems));
+    EXPECT_EQ(ReadTable("Distribution systems.csv"),
+              "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG\n"
+              "1;TN-S 400 V;1;0;4;2;1;main building\n"
+              "3;IT;1;0;3;2;-1;lab;2019\n"
+              "2;TN-C;1;0;4;2;1\n"
+              "4;New;0;2;2;-1;1\n");
+}
+
+TEST_F(ElectricalTableRoundTrip, NumbersReadBackExactly) {
+    const std::vector<sDemandFactor> factors{{1, "A", 1e-7, 0.1 + 0.2},
+                                             {2, "B", std::numeric_limits<double>::max(), -4.9e-324},
+                                             {3, "C", 100.0 / 3, 1e15}};
+    ASSERT_TRUE(sDemandFactor::SetFactors(factors));
+    const std::vector<sDemandFactor> read = sDemandFactor::GetFactors();
+    ASSERT_EQ(read.size(), factors.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].factor, factors[i].factor);
+        EXPECT_EQ(read[i].additionalLoad, factors[i].additionalLoad);
+    }
+}
+
+TEST_F(ElectricalTableRoundTrip, ASaveThatCannotBeWrittenIsRefusedAndChangesNothing) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::string old = "Index;Name;Value;Min;Max\n1;230 V;230;207;253\n";
+    struct Case {
+        const char* what;
+        std::function<bool()> save;
+    };
+    const Case cases[] = {
+        {"a carriage return in a name",
+         [] {
+             std::vector<sVoltageDefinition> definitions{{1, "230\rV", 230, 207, 253}};
+             return sVoltageDefinition::Set(definitions);
+         }},
+        {"a line feed in a name",
+         [] {
+             std::vector<sVoltageDefinition> definitions{{1, "230\nV", 230, 207, 253}};
+             return sVoltageDefinition::Set(definitions);
+         }},
+        {"the separator in a name",
+         [] {
+             std::vector<sVoltageDefinition> definitions{{1, "230;V", 230, 207, 253}};
+             return sVoltageDefinition::Set(definitions);
+         }},
+        {"an infinite value",
+         [&] {
+             std::vector<sVoltageDefinition> definitions{{1, "230 V", 230, 207, infinity}};
+             return sVoltageDefinition::Set(definitions);
+         }},
+        {"no value",
+         [] {
+             std::vector<sVoltageDefinition> definitions{
+                 {1, "230 V", std::numeric_limits<double>::quiet_NaN(), 207, 253}};
+             return sVoltageDefinition::Set(definitions);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTable("Voltage definitions.csv", old);
+        EXPECT_FALSE(c.save());
+        EXPECT_EQ(ReadTable("Voltage definitions.csv"), old);
+    }
+    EXPECT_FALSE(sCircuitBreakerSize::Set({{1, infinity}}));
+    EXPECT_FALSE(sDemandFactor::SetFactors({{1, "a\rb", 100, 0}}));
+    std::vector<sLoadClassification> classifications{{1, kLoadPower, "x;y", 1}};
+    EXPECT_FALSE(sLoadClassification::SetLoadClassifications(classifications));
+    std::vector<sDistributionSystem> systems{{1, "x\ny", kPhaseSingle, kPhaseConfigurationNone, -1, 1, 2}};
+    EXPECT_FALSE(sDistributionSystem::Set(systems));
+}
+
+TEST_F(ElectricalTableRoundTrip, AWriteThatFailsIsReported) {
+    std::filesystem::remove_all(Folder());
+    EXPECT_FALSE(sCircuitBreakerSize::Set({{1, 6}}));
+    std::vector<sVoltageDefinition> definitions{{-1, "230 V", 230, 207, 253}};
+    EXPECT_FALSE(sVoltageDefinition::Set(definitions));
+    EXPECT_FALSE(std::filesystem::exists(Folder()));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// Electrical table files of any bytes: a save of what was read succeeds, and reading and saving that again
+// writes the same file, so the rows read come back unchanged and no line is lost or doubled.
+
+#include "FuzzHost.h"
+#include "definitions/CircuitBreakerSize.h"
+#include "definitions/DemandFactor.h"
+#include "definitions/DistributionSystem.h"
+#include "definitions/LoadClassification.h"
+#include "definitions/VoltageDefinition.h"
+
+#include <functional>
+
+namespace {
+
+using namespace MEP::Electrical;
+constexpr auto kContent = VazavaZerev::Filing::eFolderSpecifier_PluginContent;
+
+struct Table {
+    const char* file;
+    std::function<bool()> saveWhatIsRead;
+};
+
+const Table kTables[] = {
+    {"Circuit breakers.csv", [] { return sCircuitBreakerSize::Set(sCircuitBreakerSize::Get()); }},
+    {"Demand factors.csv", [] { return sDemandFactor::SetFactors(sDemandFactor::GetFactors()); }},
+    {"Load classifications.csv",
+     [] {
+         std::vector<sLoadClassification> rows = sLoadClassification::GetLoadClassifications();
+         return sLoadClassification::SetLoadClassifications(rows);
+     }},
+    {"Voltage definitions.csv",
+     [] {
+         std::vector<sVoltageDefinition> rows = sVoltageDefinition::Get();
+         return sVoltageDefinition::Set(rows);
+     }},
+    {"Distribution systems.csv",
+     [] {
+         std::vector<sDistributionSystem> rows = sDistributionSystem::Get();
+         return sDistributionSystem::Set(rows);
+     }},
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    Fuzz::Run run;
+    Fuzz::Host& host = run.Host();
+    for (const Table& table : kTables) {
+        const std::filesystem::path path = std::filesystem::path("Zeruzid/Electrical") / table.file;
+        host.Put(kContent, path, Fuzz::Bytes(data, size));
+        Fuzz::Check(table.saveWhatIsRead(), "what was read can be saved");
+        const std::string saved = host.Get(kContent, path);
+        Fuzz::Check(table.saveWhatIsRead(), "what was saved and read can be saved");
+        Fuzz::Check(host.Get(kContent, path) == saved, "a save of what a save wrote writes the same");
+    }
+    return 0;
+}

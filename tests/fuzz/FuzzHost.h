@@ -1,0 +1,90 @@
+#pragma once
+// What the fuzz targets share: a stand-in host with the module linked in and registered, whose folders
+// start empty, the files of its folders as bytes, and the check of a property that stops the run.
+
+#include "host/Filing.h"
+#include "host/ModuleExports.h"
+#include "standin/application/Application.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Fuzz {
+
+class Host {
+public:
+    Host() {
+        fApp.Filing().SetContentSource("");
+        fApp.Register(
+            fApp.LoadLinked("Zeruzid", &plugin_module_main, &plugin_module_ver, &plugin_module_deinit));
+    }
+
+    Standin::Application& App() { return fApp; }
+
+    std::filesystem::path Folder(VazavaZerev::Filing::EFolderSpecifier specifier) {
+        return fApp.Filing().FolderPath(specifier, true);
+    }
+
+    // Writes the bytes as the file at the path below the user's copy of the folder, making its folders.
+    void Put(VazavaZerev::Filing::EFolderSpecifier specifier, const std::filesystem::path& relative,
+             std::string_view bytes) {
+        const std::filesystem::path path = Folder(specifier) / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), std::streamsize(bytes.size()));
+    }
+
+    std::string Get(VazavaZerev::Filing::EFolderSpecifier specifier, const std::filesystem::path& relative) {
+        std::ifstream in(Folder(specifier) / relative, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    Standin::Application fApp;
+};
+
+// One input on the host of the whole fuzzing run, made at the first input (the readers keep no state
+// between calls). What the host recorded of the input (alerts, text files that were not UTF-8) is dropped
+// at its end, so that an input leaves no memory behind that looks like a leak.
+class Run {
+public:
+    Run() : fHost(Shared()) {}
+    ~Run() {
+        fHost.App().ClearAlerts();
+        fHost.App().Filing().ClearInvalidTextFiles();
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    Fuzz::Host& Host() { return fHost; }
+
+private:
+    static Fuzz::Host& Shared() {
+        static Fuzz::Host host;
+        return host;
+    }
+
+    Fuzz::Host& fHost;
+};
+
+// Stops the run with the property that does not hold; libFuzzer keeps the input that broke it.
+inline void Check(bool holds, const char* property) {
+    if (!holds) {
+        std::fprintf(stderr, "property broken: %s\n", property);
+        std::abort();
+    }
+}
+
+inline std::string_view Bytes(const uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+} // namespace Fuzz
