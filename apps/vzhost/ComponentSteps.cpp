@@ -373,7 +373,9 @@ Json ScenarioPlayer::ComponentTable(const Json&) {
         fConsole << " ";
         for (size_t k = 0; k < widths.size(); ++k) {
             const std::string cell(cells[k]);
-            fConsole << " " << cell << std::string(widths[k] - DisplayWidth(cell), ' ');
+            fConsole << " " << cell;
+            if (k + 1 < widths.size()) // the last column is not padded
+                fConsole << std::string(widths[k] - DisplayWidth(cell), ' ');
         }
         fConsole << "\n";
     };
