@@ -1,9 +1,9 @@
 #include "standin/files/TextFile.h"
 
 #include "standin/files/HostPaths.h"
+#include "standin/files/WholeFile.h"
 
-#include <unistd.h>
-
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -102,19 +102,6 @@ bool DecodeUTF16(std::string_view bytes, bool bigEndian, std::u16string& text) {
     return whole && lone.empty();
 }
 
-// A hidden name next to the target, unique among the writers of this and other processes.
-fs::path TemporaryPath(const fs::path& target) {
-    static unsigned long counter = 0;
-    std::string name = ".";
-    name += target.filename().string();
-    name += '.';
-    name += std::to_string(getpid());
-    name += '-';
-    name += std::to_string(++counter);
-    name += ".tmp";
-    return target.parent_path() / name;
-}
-
 } // namespace
 
 TextFile::~TextFile() {
@@ -168,11 +155,8 @@ VCOMError TextFile::OpenWrite(IFileIdentifier* file) {
     std::error_code error;
     if (fs::is_directory(*path, error) || !fs::is_directory(path->parent_path(), error))
         return kVCOMError_Failed;
-    fTemporary = TemporaryPath(*path);
-    fOut.open(fTemporary, std::ios::binary | std::ios::trunc);
-    if (!fOut)
-        return kVCOMError_Failed;
     fTarget = *path;
+    fText.clear();
     fWriteFailed = false;
     fFirstLine = true;
     fMode = Mode::Writing;
@@ -199,11 +183,11 @@ VCOMError TextFile::WriteLine(const TXString& line) {
         fFirstLine && units.starts_with(kByteOrderMarkCharacter) ? std::string(kByteOrderMark) : "";
     fFirstLine = false;
     bytes += line.GetStdString() + "\n";
-    if (!fService.TakeSpace(bytes.size()) ||
-        !fOut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    if (!fService.TakeSpace(bytes.size())) {
         fWriteFailed = true;
         return kVCOMError_Failed;
     }
+    fText += bytes;
     return kVCOMError_NoError;
 }
 
@@ -218,25 +202,13 @@ VCOMError TextFile::Close() {
     case Mode::Writing:
         break;
     }
-    fOut.close();
-    if (fWriteFailed || !fOut) {
-        Discard();
-        return kVCOMError_Failed;
-    }
-    std::error_code error;
-    fs::rename(fTemporary, fTarget, error);
-    if (error) {
-        Discard();
-        return kVCOMError_Failed;
-    }
-    fMode = Mode::Closed;
-    return kVCOMError_NoError;
+    const bool saved = !fWriteFailed && SaveWholeFile(fTarget, fText).empty();
+    Discard();
+    return saved ? kVCOMError_NoError : kVCOMError_Failed;
 }
 
 void TextFile::Discard() {
-    fOut.close();
-    std::error_code ignored;
-    fs::remove(fTemporary, ignored);
+    fText.clear();
     fMode = Mode::Closed;
 }
 

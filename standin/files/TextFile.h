@@ -1,14 +1,14 @@
 #pragma once
-// The host's text file (host/Filing.h). Reading takes the whole file at opening. Writing goes to a hidden
-// file next to the target (".<name>.<number>.tmp") that replaces the target at Close by renaming, so that
-// a failed write never cuts the old file short.
+// The host's text file (host/Filing.h). Reading takes the whole file at opening. Writing gathers the lines
+// and saves them at Close as a whole (standin/files/WholeFile.h), so that a failed write never cuts the old
+// file short.
 
 #include "host/Filing.h"
 #include "standin/files/FilingObject.h"
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
+#include <string>
 #include <vector>
 
 namespace Standin {
@@ -33,8 +33,7 @@ private:
     std::vector<TXString> fLines;
     std::size_t fNextLine = 0;
     std::filesystem::path fTarget;
-    std::filesystem::path fTemporary;
-    std::ofstream fOut;
+    std::string fText; // the bytes written so far
     bool fWriteFailed = false;
     bool fFirstLine = true;
 };
