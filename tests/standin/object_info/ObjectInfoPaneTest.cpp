@@ -367,8 +367,9 @@ TEST_F(ObjectInfoPaneTest, ALengthTypedWithAnotherUnitsMarkIsConvertedOrRefusedW
         EXPECT_EQ(pane.TypeText(kWidth, t.text), t.stored != nullptr);
         EXPECT_EQ(Parameter(a, "Width"), t.stored ? t.stored : before);
         EXPECT_EQ(pane.RefusedBecause().GetStdString(), t.reason);
-        if (!t.stored)
+        if (!t.stored) {
             EXPECT_THAT(gEvents, IsEmpty()) << "a refused measure never reaches the provider";
+        }
     }
 }
 
