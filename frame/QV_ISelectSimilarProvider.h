@@ -23,6 +23,10 @@ public:
     virtual TXStringArray GetRecordParameters() = 0;
     // Writes the style's name, or appends the entries of the sub-type parameters, to the text.
     virtual VCOMError DefineSubType(MCObjectHandle object, TXString& subType);
+
+protected:
+    // Made by the object's extension on the host's first request; gone with the last reference.
+    void OnRefCountZero() override { delete this; }
 };
 
 } // namespace VazavaZerev::Extension

@@ -179,4 +179,13 @@ TEST_F(SelectSimilarProvider, AnswersOneWhenThereIsNothingToProcess) {
     }
 }
 
+// The sanitizer's leak check fails the test when the last release leaves the provider behind.
+TEST(SelectSimilarProviderLifetime, TheLastReleaseDeletesTheProvider) {
+    auto* provider = new ListedProvider({}, {});
+    provider->AddRef();
+    provider->AddRef();
+    EXPECT_EQ(provider->Release(), 1u);
+    EXPECT_EQ(provider->Release(), 0u);
+}
+
 } // namespace
