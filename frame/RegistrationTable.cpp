@@ -15,6 +15,7 @@
 #include "definitions/MEPCalculationSupport.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/ObjUpdateSupportUnits.h"
+#include "frame/CMenu_SelectSimilar.h"
 #include "frame/CObjUpdateSupport.h"
 #include "frame/DisciplineMarkers.h"
 #include "frame/ExtensionRegistration.h"
@@ -38,6 +39,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                callbackBlock, reply); // 1
     ExtensionEntry<Zeruzid::CMenu_Defaults>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
                                             callbackBlock, reply); // 3
+    ExtensionEntry<Zeruzid::CMenu_SelectSimilar>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
+                                                 inOutInterface, callbackBlock, reply); // 20
     GroupMemberEntry<CObjUpdateSupport, kCallback>(GROUPID_ObjUpdateSupport, IID_CObjUpdateSupport, action,
                                                    moduleInfo, iid, inOutInterface, callbackBlock,
                                                    reply); // 28

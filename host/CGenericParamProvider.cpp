@@ -12,6 +12,8 @@ MCObjectHandle RecordOf(MCObjectHandle object, const TXString& formatName) {
         return nullptr;
     if (gSDK->GetObjectType(object) == ObjectKinds::RecordFormat)
         return formatName.IsEmpty() || formatName == gSDK->GetObjectName(object) ? object : nullptr;
+    if (gSDK->GetObjectType(object) == ObjectKinds::Record)
+        return formatName.IsEmpty() ? object : nullptr;
     if (formatName.IsEmpty() || formatName == gSDK->GetParametricName(object))
         return gSDK->GetParametricRecord(object);
     return gSDK->GetRecordByName(object, formatName);

@@ -44,4 +44,34 @@ constexpr bool IsNumeric(EFieldStyle style) {
     return style == kInteger || style == kReal || MeasureOf(style).has_value();
 }
 
+// How a value of a field of the style is read and written: as an integer (1), a boolean (2), a real number
+// (3, 7, 10, 11, 20, 21, 22) or a text (4, 8, 9, 14, 18, 19); fields of other styles hold none of these.
+enum class ValueKind { Integer, Boolean, Number, Text, None };
+
+constexpr ValueKind ValueKindOf(EFieldStyle style) {
+    switch (style) {
+    case 1:
+        return ValueKind::Integer;
+    case 2:
+        return ValueKind::Boolean;
+    case 3:
+    case 7:
+    case 10:
+    case 11:
+    case 20:
+    case 21:
+    case 22:
+        return ValueKind::Number;
+    case 4:
+    case 8:
+    case 9:
+    case 14:
+    case 18:
+    case 19:
+        return ValueKind::Text;
+    default:
+        return ValueKind::None;
+    }
+}
+
 } // namespace FieldStyle

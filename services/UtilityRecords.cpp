@@ -1,6 +1,7 @@
 #include "services/UtilityRecords.h"
 
 #include "frame/UndoSupport.h"
+#include "host/FieldStyles.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWParametricObj.h"
@@ -16,34 +17,6 @@ namespace Utility {
 namespace {
 
 constexpr int16_t kVisibilityVariable = 900;
-
-enum class StyleGroup { Integer, Boolean, Number, Text, None };
-
-StyleGroup GroupOf(EFieldStyle style) {
-    switch (style) {
-    case 1:
-        return StyleGroup::Integer;
-    case 2:
-        return StyleGroup::Boolean;
-    case 3:
-    case 7:
-    case 10:
-    case 11:
-    case 20:
-    case 21:
-    case 22:
-        return StyleGroup::Number;
-    case 4:
-    case 8:
-    case 9:
-    case 14:
-    case 18:
-    case 19:
-        return StyleGroup::Text;
-    default:
-        return StyleGroup::None;
-    }
-}
 
 } // namespace
 
@@ -61,20 +34,20 @@ int16_t TransferRecordData(MCObjectHandle sourceRecord, MCObjectHandle targetRec
         const int16_t to = target.GetParamIndex(source.GetParamName(field));
         if (to < 0)
             continue;
-        switch (GroupOf(source.GetParamStyle(field))) {
-        case StyleGroup::Integer:
+        switch (FieldStyle::ValueKindOf(source.GetParamStyle(field))) {
+        case FieldStyle::ValueKind::Integer:
             target.SetParamLong(to, source.GetParamLong(field));
             break;
-        case StyleGroup::Boolean:
+        case FieldStyle::ValueKind::Boolean:
             target.SetParamBool(to, source.GetParamBool(field));
             break;
-        case StyleGroup::Number:
+        case FieldStyle::ValueKind::Number:
             target.SetParamReal(to, source.GetParamReal(field));
             break;
-        case StyleGroup::Text:
+        case FieldStyle::ValueKind::Text:
             target.SetParamString(to, source.GetParamString(field));
             break;
-        case StyleGroup::None:
+        case FieldStyle::ValueKind::None:
             break;
         }
     }

@@ -10,4 +10,9 @@ int32_t AssignOrGetRefNumber(MCObjectHandle object) {
     return support ? support->GetReferenceNumber(object) : -1;
 }
 
+MCObjectHandle GetObjectByRefNumber(int32_t number) {
+    VCOMPtr<VazavaZerev::Extension::IDataReferenceSupport> support(IID_DataReferenceSupport);
+    return support ? support->GetObjectByReferenceNumber(number) : nullptr;
+}
+
 } // namespace Utility

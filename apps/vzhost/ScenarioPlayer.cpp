@@ -42,6 +42,8 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"answer-questions", &ScenarioPlayer::AnswerQuestions},
         {"create-object", &ScenarioPlayer::CreateObject},
         {"select", &ScenarioPlayer::Select},
+        {"select-similar", &ScenarioPlayer::SelectSimilar},
+        {"list-selection", &ScenarioPlayer::ListSelection},
         {"create-record-format", &ScenarioPlayer::CreateRecordFormat},
         {"attach-record", &ScenarioPlayer::AttachRecord},
         {"define-parametric-type", &ScenarioPlayer::DefineParametricType},

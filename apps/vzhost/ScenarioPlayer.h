@@ -49,6 +49,9 @@ private:
     // ObjectSteps.cpp
     nlohmann::json CreateObject(const nlohmann::json& step);
     nlohmann::json Select(const nlohmann::json& step);
+    // SelectionSteps.cpp
+    nlohmann::json SelectSimilar(const nlohmann::json& step);
+    nlohmann::json ListSelection(const nlohmann::json& step);
     // RecordSteps.cpp
     nlohmann::json CreateRecordFormat(const nlohmann::json& step);
     nlohmann::json AttachRecord(const nlohmann::json& step);

@@ -42,6 +42,10 @@ const VWIID kUnknown = MakeVWIID("00000000-0000-0000-0000-0000000000AB");
 const ReplyCase kCases[] = {
     {"-4 for the plug-in-wide update support makes it", -4, Zeruzid::IID_CObjUpdateSupport, Held::Null, 0,
      After::MadeOfClass},
+    {"-4 for the select-similar command makes it", -4, Zeruzid::IID_CMenu_SelectSimilar, Held::Null, 0,
+     After::MadeOfClass},
+    {"-5 for the select-similar command with its instance", -5, Zeruzid::IID_CMenu_SelectSimilar, Held::Own,
+     12, After::Null},
     {"-4 for the worksheet unit translation makes it", -4, Zeruzid::IID_IObjUpdateSupport_Units, Held::Null,
      12, After::MadeOfClass},
     {"-5 for the worksheet unit translation with its instance keeps 0", -5,

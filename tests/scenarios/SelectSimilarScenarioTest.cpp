@@ -1,0 +1,61 @@
+// The select-similar scenario prints what the README shows: the module's command by item and the host's own
+// select similar, each leaving one undo event; with nothing selected the host's selects nothing.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+
+class SelectSimilarScenario : public VzhostRun {
+protected:
+    // The lines of the README's block that follows the scenario's introduction.
+    static std::vector<std::string> ReadmeBlock() {
+        const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
+        const size_t intro = readme.find("`scenarios/select-similar.json` shows select similar");
+        const size_t begin = readme.find("```\n", intro) + 4;
+        std::istringstream block(readme.substr(begin, readme.find("```", begin) - begin));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(block, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(SelectSimilarScenario, PrintsWhatTheReadmeShows) {
+    ASSERT_EQ(Run("../../../scenarios/select-similar.json", out / "run"), 0) << console;
+    const std::vector<std::string> block = ReadmeBlock();
+    ASSERT_EQ(block.size(), 10u);
+    for (const std::string& line : block)
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+
+    const json report = Read(out / "run" / "report.json");
+    std::vector<json> selections;
+    for (const json& step : report["steps"])
+        if (step["step"] == "list-selection" || step["step"] == "select-similar")
+            selections.push_back(step["selected"]);
+    EXPECT_THAT(selections, ElementsAre(json{"Supply-1", "Supply-2"}, json{"Supply-3", "Supply-4"},
+                                        json{"Supply-1"}, json{"Line-1", "Line-2"}, json{"Line-1", "Line-2"},
+                                        json{"Supply-1", "Supply-2", "Supply-3", "Supply-4"}));
+    std::vector<std::string> events;
+    for (const json& event : report["undoEvents"])
+        if (event["name"] == "QV_SelectSimilar" || event["name"] == "Select Similar")
+            events.push_back(event["name"]);
+    EXPECT_THAT(events, ElementsAre("QV_SelectSimilar", "QV_SelectSimilar", "QV_SelectSimilar",
+                                    "QV_SelectSimilar", "Select Similar", "Select Similar"));
+}
+
+TEST_F(SelectSimilarScenario, WithNothingSelectedTheHostSelectsNothing) {
+    ASSERT_EQ(Run("select-similar-nothing-selected.json", out / "run"), 0) << console;
+    EXPECT_THAT(console, ::testing::HasSubstr("select similar: nothing is selected\n"));
+    const json report = Read(out / "run" / "report.json");
+    EXPECT_EQ(report["steps"][2]["from"], nullptr);
+    EXPECT_EQ(report["steps"][3]["selected"], json::array());
+}
+
+} // namespace
