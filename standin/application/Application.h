@@ -148,7 +148,8 @@ public:
     // A script's call of a routine by name: the host builds the typed argument table from the routine's
     // declared parameters and hands it with the routine's index to the library's event sink, then reads the
     // arguments and the result back. A call with an unknown name, an unknown or missing parameter or a
-    // value of another type than the declared one is refused with a message, and the library hears nothing.
+    // value of another type than the declared one (or a parameter given twice) is refused with a message, and
+    // the library hears nothing.
     ScriptCall CallScriptRoutine(const TXString& routine, const ScriptArguments& arguments);
     // The call by the library's universal name and an index of its table; an index outside the table is
     // refused.

@@ -84,12 +84,16 @@ ScriptCall Refused(std::string reason) {
 std::variant<VWPluginLibraryArgTable, std::string> ArgumentTable(const ScriptRoutine& routine,
                                                                  const ScriptArguments& given) {
     const std::string name = Quoted(routine.name.GetStdString());
-    for (const auto& [parameter, value] : given) {
+    for (size_t k = 0; k < given.size(); ++k) {
+        const std::string& parameter = given[k].first;
         bool declared = false;
         for (const SFunctionParamDef& param : routine.signature.params)
             declared = declared || parameter == param.name;
         if (!declared)
             return name + " has no parameter " + Quoted(parameter);
+        for (size_t earlier = 0; earlier < k; ++earlier)
+            if (given[earlier].first == parameter)
+                return name + ": the argument " + Quoted(parameter) + " is given twice";
     }
     std::vector<VWPluginLibraryArgument> arguments;
     for (const SFunctionParamDef& param : routine.signature.params) {

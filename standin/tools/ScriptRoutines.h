@@ -28,7 +28,7 @@ struct ScriptRoutine {
 // A value a script passes: a number, a truth value, a text or a drawing object (null for none).
 using ScriptValue = std::variant<int64_t, bool, TXString, MCObjectHandle>;
 // The script's values by parameter name; an argument returned through the parameter (types 41 and 45) may
-// be left out and starts empty.
+// be left out and starts empty. A parameter given twice is refused.
 using ScriptArguments = std::vector<std::pair<std::string, ScriptValue>>;
 
 struct ScriptCall {

@@ -158,6 +158,9 @@ TEST_F(ScriptLibraries, TheHostRefusesACallItsTableDoesNotDescribeAndTheLibraryH
          {{"Step", int64_t(1)}},
          "\"Test_Sum\": the argument \"Start\" (long integer) is missing"},
         {"Test_Reset", {{"Extra", int64_t(1)}}, "\"Test_Reset\" has no parameter \"Extra\""},
+        {"Test_Flag",
+         {{"Number", int64_t(1)}, {"Number", int64_t(2)}},
+         "\"Test_Flag\": the argument \"Number\" is given twice"},
         {"Test_Unknown", {}, "no script routine \"Test_Unknown\" is registered"},
     };
     for (const Case& c : cases) {
