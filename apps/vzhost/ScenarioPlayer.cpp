@@ -64,6 +64,8 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"set-defaults", &ScenarioPlayer::SetDefaults},
         {"set-settings", &ScenarioPlayer::SetSettings},
         {"set-layer", &ScenarioPlayer::SetLayer},
+        {"list-routines", &ScenarioPlayer::ListRoutines},
+        {"script", &ScenarioPlayer::CallScript},
     };
     for (const auto& [name, handler] : steps)
         fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };

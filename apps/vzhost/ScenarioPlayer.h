@@ -79,6 +79,9 @@ private:
     nlohmann::json Run(const nlohmann::json& run, const std::string& tool, size_t number);
     // ObjectInfoSteps.cpp
     nlohmann::json ShowObjectInfo(const nlohmann::json& step);
+    // ScriptSteps.cpp
+    nlohmann::json ListRoutines(const nlohmann::json& step);
+    nlohmann::json CallScript(const nlohmann::json& step);
     // NotificationSteps.cpp
     nlohmann::json SendNotification(const nlohmann::json& step);
     nlohmann::json SetDocument(const nlohmann::json& step);

@@ -19,6 +19,7 @@
 #include "standin/resources/StringTables.h"
 #include "standin/sdk/HostSDK.h"
 #include "standin/tools/ParametricExtensions.h"
+#include "standin/tools/ScriptRoutines.h"
 #include "standin/tools/ToolSession.h"
 
 #include <deque>
@@ -139,6 +140,20 @@ public:
     // universal name, makes it, gets its event sink and calls DoInterface with the item (from 1; 0 for a
     // command without items). False when no registered menu command has that name (ExtensionMenus.cpp).
     bool RunExtensionMenu(const TXString& universalName, int32_t item);
+
+    // Script-function libraries of the modules (ScriptLibraries.cpp). The host makes every registered
+    // library (kept like menu commands) and reads its routine table: the routines in registration order of
+    // the libraries, each library's in table order.
+    std::vector<ScriptRoutine> ScriptRoutines();
+    // A script's call of a routine by name: the host builds the typed argument table from the routine's
+    // declared parameters and hands it with the routine's index to the library's event sink, then reads the
+    // arguments and the result back. A call with an unknown name, an unknown or missing parameter or a
+    // value of another type than the declared one (or a parameter given twice) is refused with a message, and
+    // the library hears nothing.
+    ScriptCall CallScriptRoutine(const TXString& routine, const ScriptArguments& arguments);
+    // The call by the library's universal name and an index of its table; an index outside the table is
+    // refused.
+    ScriptCall CallScriptRoutineAt(const TXString& library, int32_t index, const ScriptArguments& arguments);
 
     // Tools of the modules, used as a user uses them (ExtensionTools.cpp). ChooseTool finds the registered
     // tool extension by its universal name (kept by the host like menu commands), gets its event sink and

@@ -124,6 +124,15 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
                         "runs": [{"points": [[0, 0], [1000, 0]], "cancel": true, "names": ["Main-1"]}]}]})",
          "run " + scenario + run, 1,
          "step 1 (tool): runs[0]: names: 1 names for the 0 objects the run created"},
+        {"a script call of a routine no library registers",
+         R"({"steps": [{"step": "script", "routine": "QV_Nowhere", "arguments": {"Index": 1}}]})",
+         "run " + scenario + run, 1,
+         "step 1 (script): the host refused the call: no script routine \"QV_Nowhere\" is registered"},
+        {"a script argument that is no script value",
+         R"({"steps": [{"step": "script", "routine": "QV_Nowhere", "arguments": {"Index": [1]}}]})",
+         "run " + scenario + run, 1,
+         "step 1 (script): arguments.Index: [1] is no script value (a whole number, true or false, a text or "
+         "null)"},
         {"a measure with a mark of another kind",
          R"({"steps": [
               {"step": "define-parametric-type", "universalName": "QV_Probe",
