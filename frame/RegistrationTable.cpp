@@ -22,6 +22,7 @@
 #include "frame/FrameIdentifiers.h"
 #include "frame/IObjUpdateSupport_Tools.h"
 #include "frame/IObjUpdateSupport_UIDComponent.h"
+#include "frame/VWExtensionVSFunctions_Zeruzid.h"
 #include "services/CMenu_Defaults.h"
 #include "services/CMenu_PathManager.h"
 
@@ -93,6 +94,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                  inOutInterface, callbackBlock, reply); // 49
     ServiceEntry<IMEPCalculationSupport, kCallback>(IID_IMEPCalculationSupport, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock, reply); // 50
+    ExtensionEntry<Zeruzid::VWExtensionVSFunctions_Zeruzid>(GROUPID_ExtensionVSFunctions, action, moduleInfo,
+                                                            iid, inOutInterface, callbackBlock, reply); // 51
     ExtensionEntry<Zeruzid::CCableCarrierToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                   inOutInterface, callbackBlock, reply); // 78
     ExtensionEntry<Zeruzid::CableCarrierComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,

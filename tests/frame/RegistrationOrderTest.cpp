@@ -133,7 +133,7 @@ const Row kOrder[] = {
     {50, "VazavaZerev::Objects::IMEPCalculationSupport", K::Service, "", Zeruzid::IID_IMEPCalculationSupport,
      true},
     {51, "Zeruzid::VWExtensionVSFunctions_Zeruzid", K::Library, "QV_VSRoutines",
-     Zeruzid::IID_VWExtensionVSFunctions_Zeruzid, false},
+     Zeruzid::IID_VWExtensionVSFunctions_Zeruzid, true},
     {52, "Zeruzid::Guideline_DefTool", K::Tool, "qf_Guideline Tool", Zeruzid::IID_Guideline_DefTool, false},
     {53, "Zeruzid::Guideline", K::Parametric, "QV_Guideline", Zeruzid::IID_Guideline, false},
     {54, "Zeruzid::CRadiatorObj_DefTool", K::Tool, "qf_Radiator Tool", Zeruzid::IID_CRadiatorObj_DefTool,

@@ -46,7 +46,15 @@ TEST_F(ScriptLibraries, TheHostReadsTheRoutineTableWithCategoriesParametersAndRe
         {"Test_Reset", 3, "Numbers", "", 0},
         {"Test_Flag", 4, "Numbers", "Number:3", 1},
     };
-    const std::vector<Standin::ScriptRoutine> routines = app.ScriptRoutines();
+    // The module's library was registered first, so its routines come before the test library's.
+    std::vector<Standin::ScriptRoutine> routines = app.ScriptRoutines();
+    const auto ours =
+        std::find_if(routines.begin(), routines.end(), [](const Standin::ScriptRoutine& routine) {
+            return routine.library == "QV_TestRoutines";
+        });
+    for (auto routine = routines.begin(); routine != ours; ++routine)
+        EXPECT_EQ(routine->library, "QV_VSRoutines");
+    routines.erase(routines.begin(), ours);
     ASSERT_EQ(routines.size(), expected.size());
     for (size_t k = 0; k < expected.size(); ++k) {
         SCOPED_TRACE(expected[k].name);
