@@ -5,31 +5,17 @@
 
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 namespace {
 
 using nlohmann::json;
 using ::testing::ElementsAre;
 
-class SelectSimilarScenario : public VzhostRun {
-protected:
-    // The lines of the README's block that follows the scenario's introduction.
-    static std::vector<std::string> ReadmeBlock() {
-        const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
-        const size_t intro = readme.find("`scenarios/select-similar.json` shows select similar");
-        const size_t begin = readme.find("```\n", intro) + 4;
-        std::istringstream block(readme.substr(begin, readme.find("```", begin) - begin));
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(block, line);)
-            lines.push_back(line);
-        return lines;
-    }
-};
+using SelectSimilarScenario = VzhostRun;
 
 TEST_F(SelectSimilarScenario, PrintsWhatTheReadmeShows) {
     ASSERT_EQ(Run("../../../scenarios/select-similar.json", out / "run"), 0) << console;
-    const std::vector<std::string> block = ReadmeBlock();
+    const std::vector<std::string> block =
+        ReadmeBlock("`scenarios/select-similar.json` shows select similar");
     ASSERT_EQ(block.size(), 10u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

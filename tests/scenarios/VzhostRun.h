@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,20 @@ protected:
     static nlohmann::json Read(const std::filesystem::path& path) {
         std::ifstream file(path);
         return nlohmann::json::parse(file);
+    }
+
+    // The lines of the README's first code block after the text that introduces it.
+    static std::vector<std::string> ReadmeBlock(const std::string& introduction) {
+        const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
+        const size_t intro = readme.find(introduction);
+        if (intro == std::string::npos)
+            return {};
+        const size_t begin = readme.find("```\n", intro) + 4;
+        std::istringstream block(readme.substr(begin, readme.find("```", begin) - begin));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(block, line);)
+            lines.push_back(line);
+        return lines;
     }
 
     static const nlohmann::json& Named(const nlohmann::json& nodes, const std::string& name) {

@@ -1,0 +1,44 @@
+// The script-routine scenario prints what the README shows, and the moves it makes are in the drawing.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+
+class CommandsScenario : public VzhostRun {
+protected:
+    static std::vector<std::string> ObjectsOf(const json& drawing, const std::string& layer) {
+        std::vector<std::string> names;
+        for (const json& object : Named(drawing["layers"], layer).value("objects", json::array()))
+            names.push_back(object.value("name", ""));
+        return names;
+    }
+};
+
+TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
+    ASSERT_EQ(Run("../../../scenarios/commands.json", out / "run"), 0) << console;
+    const std::vector<std::string> block =
+        ReadmeBlock("`scenarios/commands.json` calls the module's script routines");
+    ASSERT_EQ(block.size(), 15u);
+    for (const std::string& line : block)
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+
+    const json drawing = Read(out / "run" / "drawing.json");
+    EXPECT_THAT(ObjectsOf(drawing, "Design Layer-1"), ::testing::IsEmpty());
+    EXPECT_THAT(ObjectsOf(drawing, "Ground"), ElementsAre("Riser-1", "Line-1"));
+    EXPECT_THAT(ObjectsOf(drawing, "Roof"), ElementsAre("Roof-1", "Line-2"));
+
+    const json report = Read(out / "run" / "report.json");
+    std::vector<std::string> moves;
+    for (const json& event : report["undoEvents"])
+        if (event["name"] == "Move objects to layer")
+            moves.push_back(event["name"]);
+    EXPECT_EQ(moves.size(), 2u);
+    EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
+}
+
+} // namespace
