@@ -4,6 +4,7 @@
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
 #include "definitions/Systems.h"
+#include "services/UtilityRecords.h"
 #include "services/UtilityReferenceNumbers.h"
 #include "support/CircuitRecords.h"
 #include "support/DialogFixture.h"
@@ -159,6 +160,35 @@ TEST_F(ScriptRoutinesTest, TheInternalIndexIsTheObjectsReferenceNumber) {
     EXPECT_GT(first, 0);
     EXPECT_EQ(Call("QV_GetInternalIndex", {{"hObject", line}}).result.GetArgumentLong(), first);
     EXPECT_EQ(Utility::GetObjectByRefNumber(first), line);
+    EXPECT_EQ(Call("QV_GetInternalIndex", {{"hObject", MCObjectHandle(nullptr)}}).result.GetArgumentLong(), 0)
+        << "the host's answer for no object";
+}
+
+TEST_F(ScriptRoutinesTest, RecordsAreUnhiddenAndSimilarObjectsSelectedAsTheCommandsDo) {
+    Utility::GetFormat("Hidden", false);
+    Call("QV_UnhideRecords");
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].text, "Hidden");
+
+    const MCObjectHandle line = app.SDK().CreateLine({0, 0}, {10, 0});
+    const MCObjectHandle otherLine = app.SDK().CreateLine({0, 10}, {10, 10});
+    const MCObjectHandle polygon = app.Doc().CreateObject(ObjectKinds::Polygon);
+    app.SDK().SetSelected(line, true);
+    Call("QV_SelectSimilar", {{"TraverseWhat", int64_t(3)}});
+    EXPECT_TRUE(app.SDK().IsSelected(otherLine));
+    EXPECT_FALSE(app.SDK().IsSelected(polygon));
+}
+
+TEST_F(ScriptRoutinesTest, RoutinesOfSubsystemsStillToComeTakeTheCallAndChangeNothing) {
+    app.SDK().CreateLine({0, 0}, {10, 0});
+    const auto drawing = app.Doc().Save();
+    for (const char* routine :
+         {"QV_DefaultReports", "QV_DataMapping", "QV_ConvertToArray", "QV_ConvertToSymbolObject"}) {
+        Call(routine);
+        EXPECT_EQ(app.Doc().Save(), drawing) << routine;
+    }
+    EXPECT_TRUE(app.Alerts().empty());
+    EXPECT_TRUE(Dialogs().Shown().empty());
 }
 
 TEST_F(ScriptRoutinesTest, TheSymbolChooserAnswersTheSelectionOnOKAndThePassedSymbolOnCancel) {
