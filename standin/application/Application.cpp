@@ -201,6 +201,10 @@ VCOMError Application::QueryInterface(const VWIID& iid, IVWUnknown** outInterfac
         *outInterface = filing;
         return kVCOMError_NoError;
     }
+    if (IVWUnknown* workspaces = fWorkspaces.MakeInterface(iid)) {
+        *outInterface = workspaces;
+        return kVCOMError_NoError;
+    }
 
     const Registration* registration = FindRegistration(iid);
     if (!registration || fShutDown)
