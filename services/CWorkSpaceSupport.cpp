@@ -190,4 +190,32 @@ VCOMError CWorkSpaceSupport::SetToolSetIcon(IWorkspaceToolSet* set, const TXStri
     return result;
 }
 
+VCOMError CWorkSpaceSupport::AddToolSet(IWorkspaces* workspaces, const TXString& name, IWorkspaceFile* file,
+                                        IWorkspaceToolPalette* palette, IWorkspaceToolSet*& set) {
+    set = nullptr;
+    if (!workspaces || !file || !palette)
+        return kVCOMError_Failed;
+    TXString identifier;
+    VCOMError result = workspaces->GetNewIdentifier(eWorkspaceItem_ToolSet, identifier);
+    if (result == kVCOMError_NoError)
+        result = file->CreateToolSet(identifier, &set);
+    if (result == kVCOMError_NoError && set)
+        result = set->SetName(name);
+    if (result == kVCOMError_NoError && set)
+        result = palette->AddToolSet(set);
+    return set ? result : kVCOMError_Failed;
+}
+
+void CWorkSpaceSupport::GenerateTestWorkspace() {
+    constexpr const char* kTestFile = "test.vww";
+    VCOMPtr<IWorkspaces> workspaces(IID_Workspaces);
+    VCOMPtr<IWorkspaceFile> file(IID_WorkspaceFile);
+    if (!workspaces || !file)
+        return;
+    const VCOMError started = file->StartWorkspaceFile(kTestFile);
+    const VCOMError closed = file->CloseWorkspaceFile();
+    if (started == kVCOMError_NoError && closed == kVCOMError_NoError)
+        workspaces->SetCurrentWorkspace(kTestFile);
+}
+
 } // namespace ZeruzidWorkspaces

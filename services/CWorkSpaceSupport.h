@@ -54,6 +54,15 @@ public:
     // stays without one.
     static VCOMError SetToolSetIcon(VazavaZerev::Workspaces::IWorkspaceToolSet* set,
                                     const TXString& imagePath);
+
+    // Makes a named tool set with a new identifier and adds it to the palette; the set made is handed out
+    // with its reference.
+    static VCOMError AddToolSet(VazavaZerev::Workspaces::IWorkspaces* workspaces, const TXString& name,
+                                VazavaZerev::Workspaces::IWorkspaceFile* file,
+                                VazavaZerev::Workspaces::IWorkspaceToolPalette* palette,
+                                VazavaZerev::Workspaces::IWorkspaceToolSet*& set);
+    // Starts an empty workspace "test.vww" and closes it unsaved, then asks the host to make it current.
+    static void GenerateTestWorkspace();
 };
 
 } // namespace ZeruzidWorkspaces

@@ -168,4 +168,35 @@ TEST_F(WorkSpaceBuildingTest, TheSetGetsTheIconOfAnImageThatExistsOnly) {
     EXPECT_EQ(Saved()["set"]["icon"][1], 8);
 }
 
+TEST_F(WorkSpaceBuildingTest, AddsANamedToolSetToThePalette) {
+    IWorkspaceToolPalette* palette = nullptr;
+    ASSERT_EQ(file->CreateToolPalette("palette-sets", &palette), kVCOMError_NoError);
+    IWorkspaceToolSet* made = nullptr;
+    EXPECT_EQ(CWorkSpaceSupport::AddToolSet(workspaces.Get(), "Systems", file.Get(), palette, made),
+              kVCOMError_NoError);
+    ASSERT_NE(made, nullptr);
+    made->Release();
+    EXPECT_EQ(CWorkSpaceSupport::AddToolSet(workspaces.Get(), "Systems", file.Get(), nullptr, made),
+              kVCOMError_Failed);
+    EXPECT_EQ(made, nullptr);
+    palette->Release();
+    EXPECT_EQ(file->SaveWorkspaceFile("Sets.vww"), kVCOMError_NoError);
+    std::ifstream in(std::filesystem::path(
+                         app.Filing().FolderPath(VazavaZerev::Filing::eFolderSpecifier_Workspaces, true)) /
+                     "Sets.vww");
+    const json saved = json::parse(in);
+    ASSERT_EQ(saved["palettes"].size(), 2u);
+    ASSERT_EQ(saved["palettes"][1]["toolSets"].size(), 1u);
+    EXPECT_EQ(saved["palettes"][1]["toolSets"][0]["name"], "Systems");
+}
+
+// The test workspace is closed unsaved, so the host has no file to switch to and keeps the current one.
+TEST_F(WorkSpaceSupportTest, TheTestWorkspaceIsNeverSavedAndSoNeverCurrent) {
+    CWorkSpaceSupport::GenerateTestWorkspace();
+    EXPECT_EQ(app.Workspaces().CurrentName(), "Standard");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(app.Filing().FolderPath(
+                                             VazavaZerev::Filing::eFolderSpecifier_Workspaces, true)) /
+                                         "test.vww"));
+}
+
 } // namespace
