@@ -13,6 +13,19 @@ public:
     virtual void DoInterface(int32_t item) = 0;
 };
 
+namespace VazavaZerev::Extension {
+
+// The current items of a menu command with items, as the host lists them where the command stands in a menu
+// as one menu chunk.
+class IMenuChunkProvider : public IVWUnknown {
+public:
+    virtual size_t GetMenuChunkItemCount() = 0;
+    // The item's current text; empty past the last item.
+    virtual TXString GetMenuChunkItemName(size_t index) = 0;
+};
+
+} // namespace VazavaZerev::Extension
+
 class IExtensionMenu : public IVWUnknown {
 public:
     virtual TXString GetUniversalName() = 0;
@@ -22,4 +35,7 @@ public:
     virtual std::vector<TXString> GetItemTexts() = 0;
     // The extension's event sink, made on the first request and owned by the extension.
     virtual IMenuEventSink* GetMenuEventSink() = 0;
+    // The provider of the command's current items, made on the first request and owned by the extension;
+    // null for a command without items.
+    virtual VazavaZerev::Extension::IMenuChunkProvider* GetMenuChunkProvider() = 0;
 };

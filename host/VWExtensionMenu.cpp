@@ -22,6 +22,26 @@ std::vector<TXString> VWExtensionMenu::GetItemTexts() {
     return texts;
 }
 
+VazavaZerev::Extension::IMenuChunkProvider* VWExtensionMenu::GetMenuChunkProvider() {
+    if (fChunks.empty())
+        return nullptr;
+    if (!fChunkProvider)
+        fChunkProvider = std::make_unique<VWMenuChunkProvider>(*this);
+    return fChunkProvider.get();
+}
+
+VWMenuChunkProvider::VWMenuChunkProvider(VWExtensionMenu& menu)
+    : VCOMImpl<VazavaZerev::Extension::IMenuChunkProvider>(&menu), fMenu(menu) {}
+
+size_t VWMenuChunkProvider::GetMenuChunkItemCount() {
+    return fMenu.GetItemTexts().size();
+}
+
+TXString VWMenuChunkProvider::GetMenuChunkItemName(size_t index) {
+    const std::vector<TXString> texts = fMenu.GetItemTexts();
+    return index < texts.size() ? texts[index] : TXString();
+}
+
 IMenuEventSink* VWExtensionMenu::GetMenuEventSink() {
     if (!fEventSink)
         fEventSink.reset(CreateMenuEventSink());

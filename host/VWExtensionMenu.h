@@ -32,6 +32,19 @@ public:
     explicit VWMenu_EventSink(IVWUnknown* parent) : VCOMImpl<IMenuEventSink>(parent) {}
 };
 
+class VWExtensionMenu;
+
+// The current items of a menu command: the texts its extension gives (GetItemTexts).
+class VWMenuChunkProvider : public VCOMImpl<VazavaZerev::Extension::IMenuChunkProvider> {
+public:
+    explicit VWMenuChunkProvider(VWExtensionMenu& menu);
+    size_t GetMenuChunkItemCount() override;
+    TXString GetMenuChunkItemName(size_t index) override;
+
+private:
+    VWExtensionMenu& fMenu;
+};
+
 class VWExtensionMenu : public VCOMImpl<IExtensionMenu> {
 public:
     VWExtensionMenu(CallBackBlock* callbackBlock, const TXString& universalName, int16_t version,
@@ -43,6 +56,7 @@ public:
     TXString GetTitle() override;
     std::vector<TXString> GetItemTexts() override;
     IMenuEventSink* GetMenuEventSink() override;
+    VazavaZerev::Extension::IMenuChunkProvider* GetMenuChunkProvider() override;
 
     const SMenuDef& GetMenuDef() const { return fMenuDef; }
     const std::vector<SMenuChunkDef>& GetChunks() const { return fChunks; }
@@ -57,6 +71,7 @@ private:
     SMenuDef fMenuDef;
     std::vector<SMenuChunkDef> fChunks;
     std::unique_ptr<VWMenu_EventSink> fEventSink;
+    std::unique_ptr<VWMenuChunkProvider> fChunkProvider;
 };
 
 } // namespace VWFC::PluginSupport

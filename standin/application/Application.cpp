@@ -1,6 +1,7 @@
 #include "standin/application/Application.h"
 
 #include "standin/dialogs/DialogFolderChooser.h"
+#include "standin/resources/Icon.h"
 #include "standin/resources/ResourceManagerContent.h"
 
 #include <dlfcn.h>
@@ -199,6 +200,14 @@ VCOMError Application::QueryInterface(const VWIID& iid, IVWUnknown** outInterfac
     }
     if (IVWUnknown* filing = fFiling.MakeInterface(iid)) {
         *outInterface = filing;
+        return kVCOMError_NoError;
+    }
+    if (iid == VazavaZerev::UI::IID_Icon) {
+        *outInterface = new Icon(fFiling, fStrings);
+        return kVCOMError_NoError;
+    }
+    if (IVWUnknown* workspaces = fWorkspaces.MakeInterface(iid)) {
+        *outInterface = workspaces;
         return kVCOMError_NoError;
     }
 

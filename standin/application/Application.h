@@ -3,6 +3,8 @@
 // the interface registry and the instances made from it, and reports at shutdown every reference that a
 // module still holds.
 
+#include "host/ExtensionMenu.h"
+#include "host/ExtensionTool.h"
 #include "standin/application/ExtendedPropsService.h"
 #include "standin/application/HostRequestLog.h"
 #include "standin/application/IFCSupport.h"
@@ -21,6 +23,7 @@
 #include "standin/tools/ParametricExtensions.h"
 #include "standin/tools/ScriptRoutines.h"
 #include "standin/tools/ToolSession.h"
+#include "standin/workspaces/WorkspaceService.h"
 
 #include <deque>
 #include <functional>
@@ -140,6 +143,14 @@ public:
     // universal name, makes it, gets its event sink and calls DoInterface with the item (from 1; 0 for a
     // command without items). False when no registered menu command has that name (ExtensionMenus.cpp).
     bool RunExtensionMenu(const TXString& universalName, int32_t item);
+    // The registered menu command of that universal name, made and kept by the host; null when none.
+    IExtensionMenu* FindExtensionMenu(const TXString& universalName);
+    // The registered tool of that universal name, made and kept by the host; null when none
+    // (ExtensionTools.cpp).
+    IExtensionTool* FindExtensionTool(const TXString& universalName);
+
+    // The current workspace and the workspace files (WorkspaceService.h).
+    WorkspaceService& Workspaces() { return fWorkspaces; }
 
     // Script-function libraries of the modules (ScriptLibraries.cpp). The host makes every registered
     // library (kept like menu commands) and reads its routine table: the routines in registration order of
@@ -270,6 +281,7 @@ private:
     ParametricExtensions fParametricTypes{*this};
     ObjectInfoPane fObjectInfo{*this};
     Regeneration fRegeneration{*this};
+    WorkspaceService fWorkspaces{*this};
 };
 
 } // namespace Standin

@@ -24,10 +24,11 @@ struct MappedFolder {
     const char* name;
 };
 
-constexpr std::array<MappedFolder, 4> kMappedFolders{{
+constexpr std::array<MappedFolder, 5> kMappedFolders{{
     {VazavaZerev::Filing::eFolderSpecifier_Help, "Help"},
     {VazavaZerev::Filing::eFolderSpecifier_PluginContent, "Plug-ins"},
     {VazavaZerev::Filing::eFolderSpecifier_Settings, "Settings"},
+    {VazavaZerev::Filing::eFolderSpecifier_Workspaces, "Workspaces"},
     {VazavaZerev::Filing::eFolderSpecifier_Defaults, "Defaults"},
 }};
 
@@ -85,6 +86,8 @@ void FilingService::Prepare() {
     if (fs::is_directory(STANDIN_DEFAULTS_DIR))
         fs::copy(STANDIN_DEFAULTS_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Defaults, false),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(STANDIN_WORKSPACES_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Workspaces, true),
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
     if (!fs::is_directory(fContentSource))
         return;
     const int32_t content = VazavaZerev::Filing::eFolderSpecifier_PluginContent;

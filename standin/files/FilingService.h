@@ -8,6 +8,7 @@
 //   <root>/user/Settings/        specifier 15                     <root>/application/Settings/
 //   <root>/user/Help/            specifier 2                      <root>/application/Help/
 //   <root>/user/Defaults/        specifier 199                    <root>/application/Defaults/
+//   <root>/user/Workspaces/      specifier 18                     <root>/application/Workspaces/
 //
 // Any other specifier names no folder. The root is a fresh temporary folder, made on first use and removed
 // with the service, unless a root is set. When the root is prepared the mapped folders are made and the
@@ -15,7 +16,8 @@
 // 13: the application's copy gets every file anew, the user's copy only the files it does not have yet,
 // so that what the user changed stays. The host's own default resources as shipped (the stand-in's
 // standin/data/defaults/ folder: the tag libraries) are installed anew into the application's copy of
-// specifier 199.
+// specifier 199. The host's workspaces as shipped (standin/data/workspaces/) are installed into the user's
+// copy of specifier 18, leaving the files the user has.
 
 #include "host/VCOM.h"
 

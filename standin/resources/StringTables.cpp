@@ -148,14 +148,19 @@ void StringTables::SetContainerFolder(const std::string& container, const std::f
     fByTablePath.clear();
 }
 
-std::optional<std::filesystem::path> StringTables::Resolve(const TXString& tablePath) const {
+std::optional<std::filesystem::path> StringTables::ResolveFile(const TXString& resourcePath) const {
+    return Resolve(resourcePath, false);
+}
+
+std::optional<std::filesystem::path> StringTables::Resolve(const TXString& tablePath,
+                                                           bool stringTable) const {
     const TXStringArray parts = tablePath.Split(u'/');
     const auto container = fContainers.find(Folded(parts[0].GetStdString()));
     if (container == fContainers.end() || parts.GetSize() < 2)
         return std::nullopt;
     std::filesystem::path folder = container->second;
     for (size_t i = 1; i < parts.GetSize(); ++i) {
-        const bool last = i + 1 == parts.GetSize();
+        const bool last = stringTable && i + 1 == parts.GetSize();
         TXString wanted = parts[i];
         // The file: "Name*" is the first file whose name begins with "Name"; a name without an extension
         // is a string table.
@@ -189,7 +194,7 @@ const ParsedStringTable* StringTables::Table(const TXString& tablePath) {
     const auto known = fByTablePath.find(tablePath);
     if (known != fByTablePath.end())
         return known->second;
-    const auto path = Resolve(tablePath);
+    const auto path = Resolve(tablePath, true);
     if (!path || !std::filesystem::is_regular_file(*path))
         return fByTablePath[tablePath] = nullptr;
     auto cached = fTables.find(*path);

@@ -37,12 +37,17 @@ public:
     // "<table path>: <key>".
     std::optional<TXString> Find(const TXString& tablePath, const TXString& key);
 
+    // The file of a resource path of a container ("Zeruzid/images/Icon.png"), every part matched without
+    // regard to letter case; none when a part is missing.
+    std::optional<std::filesystem::path> ResolveFile(const TXString& resourcePath) const;
+
     const std::vector<std::string>& Misses() const { return fMisses; }
     // The malformed lines of the tables read so far.
     const std::vector<std::string>& Errors() const { return fErrors; }
 
 private:
-    std::optional<std::filesystem::path> Resolve(const TXString& tablePath) const;
+    // With the string tables' rules for the last part when `stringTable` is set.
+    std::optional<std::filesystem::path> Resolve(const TXString& tablePath, bool stringTable) const;
     const ParsedStringTable* Table(const TXString& tablePath);
 
     std::map<std::string, std::filesystem::path> fContainers; // by folded container name

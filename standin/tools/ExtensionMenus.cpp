@@ -28,12 +28,15 @@ IVWUnknown* Application::FindExtension(const VWIID& group, const std::function<b
     return nullptr;
 }
 
+IExtensionMenu* Application::FindExtensionMenu(const TXString& universalName) {
+    return dynamic_cast<IExtensionMenu*>(FindExtension(GROUPID_ExtensionMenu, [&](IVWUnknown* instance) {
+        auto* found = dynamic_cast<IExtensionMenu*>(instance);
+        return found && found->GetUniversalName() == universalName;
+    }));
+}
+
 bool Application::RunExtensionMenu(const TXString& universalName, int32_t item) {
-    auto* menu =
-        dynamic_cast<IExtensionMenu*>(FindExtension(GROUPID_ExtensionMenu, [&](IVWUnknown* instance) {
-            auto* found = dynamic_cast<IExtensionMenu*>(instance);
-            return found && found->GetUniversalName() == universalName;
-        }));
+    IExtensionMenu* menu = FindExtensionMenu(universalName);
     if (!menu)
         return false;
     IMenuEventSink* sink = menu->GetMenuEventSink();

@@ -9,12 +9,15 @@
 
 namespace Standin {
 
+IExtensionTool* Application::FindExtensionTool(const TXString& universalName) {
+    return dynamic_cast<IExtensionTool*>(FindExtension(GROUPID_ExtensionTool, [&](IVWUnknown* instance) {
+        auto* found = dynamic_cast<IExtensionTool*>(instance);
+        return found && found->GetUniversalName() == universalName;
+    }));
+}
+
 bool Application::ChooseTool(const TXString& universalName) {
-    auto* tool =
-        dynamic_cast<IExtensionTool*>(FindExtension(GROUPID_ExtensionTool, [&](IVWUnknown* instance) {
-            auto* found = dynamic_cast<IExtensionTool*>(instance);
-            return found && found->GetUniversalName() == universalName;
-        }));
+    IExtensionTool* tool = FindExtensionTool(universalName);
     IToolEventSink* sink = tool ? tool->GetToolEventSink() : nullptr;
     if (!sink)
         return false;

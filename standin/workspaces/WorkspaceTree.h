@@ -1,0 +1,71 @@
+#pragma once
+// What a workspace file holds: the menu bar's menus with their items (command items, menu-chunk items with
+// their current item names, dividers and submenu entries) and the tool palettes with their tool sets,
+// tools and child tools. Saved as JSON text, so that a user can read the menus and palettes a module made.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Standin {
+
+struct WorkspaceMenu;
+
+struct WorkspaceMenuItem {
+    std::string identifier;
+    std::string title;
+    std::string universalName;
+    int16_t number = 0;
+    std::optional<int16_t> chunkType;    // set for a menu-chunk item
+    std::vector<std::string> chunkItems; // the chunk's current item names
+    std::shared_ptr<WorkspaceMenu> menu; // the menu a submenu entry opens
+};
+
+struct WorkspaceMenu {
+    std::string identifier;
+    std::string title;
+    std::map<int16_t, int32_t> settings;
+    std::vector<std::shared_ptr<WorkspaceMenuItem>> items;
+};
+
+struct WorkspaceTool {
+    std::string identifier;
+    std::string universalName;
+    int16_t number = 0;
+    std::vector<std::shared_ptr<WorkspaceTool>> children;
+};
+
+struct WorkspaceToolSet {
+    std::string identifier;
+    std::string name;
+    std::vector<std::shared_ptr<WorkspaceTool>> tools;
+    std::optional<std::pair<size_t, size_t>> iconSizes; // the sizes of the icon's two image blocks
+};
+
+struct WorkspacePalette {
+    std::string identifier;
+    std::string name;
+    std::map<int16_t, int32_t> settings;
+    std::optional<std::pair<int32_t, int32_t>> position;
+    std::vector<std::shared_ptr<WorkspaceToolSet>> toolSets;
+};
+
+struct WorkspaceTree {
+    std::vector<std::shared_ptr<WorkspaceMenu>> menuBar;
+    std::vector<std::shared_ptr<WorkspacePalette>> palettes;
+
+    // The item with that identifier in any menu of the menu bar, submenus included; null when none.
+    std::shared_ptr<WorkspaceMenuItem> FindMenuItem(const std::string& identifier) const;
+};
+
+nlohmann::json ToJson(const WorkspaceTree& tree);
+// Throws nlohmann::json::exception when the text is not a workspace.
+WorkspaceTree WorkspaceFromJson(const nlohmann::json& json);
+
+} // namespace Standin

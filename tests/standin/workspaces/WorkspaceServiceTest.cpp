@@ -1,0 +1,204 @@
+#include "host/Filing.h"
+#include "host/VCOMImpl.h"
+#include "host/Workspaces.h"
+#include "support/HostFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace VazavaZerev::Workspaces;
+using nlohmann::json;
+
+// Hands a holder's place to an operation that makes an object, and adopts the object afterwards.
+template <class Interface> class Out {
+public:
+    explicit Out(VCOMPtr<Interface>& holder) : fHolder(holder) {}
+    ~Out() { fHolder = VCOMPtr<Interface>(fMade); }
+    operator Interface**() { return &fMade; }
+
+private:
+    VCOMPtr<Interface>& fHolder;
+    Interface* fMade = nullptr;
+};
+template <class Interface> Out(VCOMPtr<Interface>&) -> Out<Interface>;
+
+class WorkspaceServiceTest : public HostFixture {
+protected:
+    void TearDown() override {
+        workspaces.Release();
+        file.Release();
+        HostFixture::TearDown();
+    }
+
+    template <class Interface> VCOMPtr<Interface> Query(const VWIID& iid) {
+        IVWUnknown* instance = nullptr;
+        EXPECT_EQ(app.QueryInterface(iid, &instance), kVCOMError_NoError);
+        return VCOMPtr<Interface>(dynamic_cast<Interface*>(instance));
+    }
+
+    std::filesystem::path Folder() {
+        return app.Filing().FolderPath(VazavaZerev::Filing::eFolderSpecifier_Workspaces, true);
+    }
+
+    json Saved(const std::string& fileName) {
+        std::ifstream in(Folder() / fileName);
+        return json::parse(in);
+    }
+
+    TXString NewId(EWorkspaceItemKind kind) {
+        TXString id;
+        EXPECT_EQ(workspaces->GetNewIdentifier(kind, id), kVCOMError_NoError);
+        return id;
+    }
+
+    VCOMPtr<IWorkspaces> workspaces = Query<IWorkspaces>(IID_Workspaces);
+    VCOMPtr<IWorkspaceFile> file = Query<IWorkspaceFile>(IID_WorkspaceFile);
+};
+
+struct UniversalNameCase {
+    EWorkspaceItemKind kind;
+    const char* universalName;
+    VCOMError result;
+    const char* identifier;
+};
+
+TEST_F(WorkspaceServiceTest, GivesIdentifiersOfRegisteredCommandsAndToolsByKind) {
+    const UniversalNameCase cases[] = {
+        {eWorkspaceItem_MenuItem, "QV_PathManager", kVCOMError_NoError, "command:QV_PathManager"},
+        {eWorkspaceItem_MenuItem, "QV_SelectSimilar", kVCOMError_NoError, "command:QV_SelectSimilar"},
+        {eWorkspaceItem_MenuChunk, "QV_SelectSimilar", kVCOMError_NoError, "chunk:QV_SelectSimilar"},
+        {eWorkspaceItem_MenuChunk, "QV_PathManager", kVCOMError_Failed, ""}, // a command without items
+        {eWorkspaceItem_MenuItem, "QV_NoSuchCommand", kVCOMError_Failed, ""},
+        {eWorkspaceItem_Tool, "qf_DuctComponent Tool", kVCOMError_NoError, "tool:qf_DuctComponent Tool"},
+        {eWorkspaceItem_Tool, "QV_PathManager", kVCOMError_Failed, ""}, // a command is no tool
+        {eWorkspaceItem_Menu, "QV_PathManager", kVCOMError_InvalidArg, ""},
+    };
+    for (const UniversalNameCase& c : cases) {
+        TXString identifier;
+        EXPECT_EQ(workspaces->GetIdentifierForUniversalName(c.kind, c.universalName, identifier), c.result)
+            << c.universalName << " kind " << c.kind;
+        EXPECT_EQ(identifier.GetStdString(), c.identifier) << c.universalName << " kind " << c.kind;
+    }
+}
+
+TEST_F(WorkspaceServiceTest, NewIdentifiersAreNeverRepeated) {
+    const TXString first = NewId(eWorkspaceItem_ToolSet);
+    EXPECT_NE(NewId(eWorkspaceItem_ToolSet), first);
+    EXPECT_NE(NewId(eWorkspaceItem_Tool), first);
+    TXString none;
+    EXPECT_EQ(workspaces->GetNewIdentifier(EWorkspaceItemKind(6), none), kVCOMError_InvalidArg);
+}
+
+TEST_F(WorkspaceServiceTest, SavesTheMenuAndPaletteMadeAndSwitchesToTheCopy) {
+    TXString current;
+    ASSERT_EQ(workspaces->GetCurrentWorkspaceName(current), kVCOMError_NoError);
+    ASSERT_EQ(current, "Standard");
+    ASSERT_EQ(file->OpenWorkspaceFile("Standard.vww"), kVCOMError_NoError);
+
+    VCOMPtr<IWorkspaceMenu> menu;
+    ASSERT_EQ(file->CreateMenu(NewId(eWorkspaceItem_Menu), Out(menu)), kVCOMError_NoError);
+    menu->SetTitle("Tools");
+    ASSERT_EQ(file->AddMenuToMenuBar(menu.Get(), -1), kVCOMError_NoError);
+    VCOMPtr<IWorkspaceMenuItem> entry, chunk, divider;
+    VCOMPtr<IWorkspaceMenu> submenu;
+    file->CreateMenuItem(NewId(eWorkspaceItem_MenuItem), Out(entry));
+    entry->SetTitle("Select");
+    file->CreateMenu(NewId(eWorkspaceItem_Menu), Out(submenu));
+    submenu->SetTitle("Select");
+    EXPECT_EQ(entry->AttachMenu(submenu.Get()), kVCOMError_NoError);
+    EXPECT_EQ(menu->AppendItem(entry.Get(), 0), kVCOMError_NoError);
+    file->CreateMenuChunkItem("chunk:QV_SelectSimilar", 1, Out(chunk));
+    chunk->SetItemNumber(1215);
+    EXPECT_EQ(chunk->AddChunkItemName("All layers"), kVCOMError_NoError);
+    EXPECT_EQ(chunk->AddChunkItemName("Active layer"), kVCOMError_NoError);
+    EXPECT_EQ(submenu->AppendItem(chunk.Get(), 0), kVCOMError_InvalidArg); // a chunk goes with its chunk type
+    EXPECT_EQ(submenu->AppendItem(chunk.Get(), 1), kVCOMError_NoError);
+    file->CreateMenuItem(kWorkspaceDividerIdentifier, Out(divider));
+    divider->SetTitle("-");
+    EXPECT_EQ(divider->AddChunkItemName("x"), kVCOMError_Failed);
+    EXPECT_EQ(menu->AppendItem(divider.Get(), 0), kVCOMError_NoError);
+
+    VCOMPtr<IWorkspaceToolPalette> palette;
+    VCOMPtr<IWorkspaceToolSet> set;
+    VCOMPtr<IWorkspaceTool> parent, child, stray;
+    file->CreateToolPalette(NewId(eWorkspaceItem_ToolPalette), Out(palette));
+    palette->SetName("Tools");
+    palette->SetPaletteSetting(3, 1);
+    palette->SetPosition(400, 300);
+    file->CreateToolSet(NewId(eWorkspaceItem_ToolSet), Out(set));
+    set->SetName("Ducts");
+    EXPECT_EQ(palette->AddToolSet(set.Get()), kVCOMError_NoError);
+    file->CreateTool("tool:qf_DuctComponent Tool", Out(parent));
+    parent->SetUniversalName("qf_DuctComponent Tool");
+    parent->SetItemNumber(1216);
+    file->CreateTool("tool:qf_PipeComponent Tool", Out(child));
+    child->SetUniversalName("qf_PipeComponent Tool");
+    child->SetItemNumber(1217);
+    file->CreateTool("tool:qf_Cable Carrier Tool", Out(stray));
+    EXPECT_EQ(set->AddTool(child.Get(), parent.Get()),
+              kVCOMError_InvalidArg); // the parent is no position of the set
+    EXPECT_EQ(set->AddTool(parent.Get(), nullptr), kVCOMError_NoError);
+    EXPECT_EQ(set->AddTool(child.Get(), parent.Get()), kVCOMError_NoError);
+    const uint8_t image[4] = {1, 2, 3, 4};
+    EXPECT_EQ(set->SetIcon(image, 4, image, 0), kVCOMError_InvalidArg);
+    EXPECT_EQ(set->SetIcon(image, 4, image, 2), kVCOMError_NoError);
+
+    ASSERT_EQ(file->SaveWorkspaceFile("Standard_Test.vww"), kVCOMError_NoError);
+    ASSERT_EQ(file->CloseWorkspaceFile(), kVCOMError_NoError);
+    ASSERT_EQ(workspaces->SetCurrentWorkspace("Standard_Test"), kVCOMError_NoError);
+    workspaces->GetCurrentWorkspaceName(current);
+    EXPECT_EQ(current, "Standard_Test");
+
+    const json saved = Saved("Standard_Test.vww");
+    ASSERT_EQ(saved["menuBar"].size(), 3u);
+    const json& tools = saved["menuBar"][2];
+    EXPECT_EQ(tools["title"], "Tools");
+    ASSERT_EQ(tools["items"].size(), 2u);
+    EXPECT_EQ(tools["items"][0]["menu"]["title"], "Select");
+    const json& savedChunk = tools["items"][0]["menu"]["items"][0];
+    EXPECT_EQ(savedChunk["number"], 1215);
+    EXPECT_EQ(savedChunk["chunkItems"], json({"All layers", "Active layer"}));
+    EXPECT_EQ(tools["items"][1]["identifier"], kWorkspaceDividerIdentifier);
+    const json& savedSet = saved["palettes"][0]["toolSets"][0];
+    EXPECT_EQ(saved["palettes"][0]["position"], json({400, 300}));
+    EXPECT_EQ(savedSet["name"], "Ducts");
+    EXPECT_EQ(savedSet["icon"], json({4, 2}));
+    ASSERT_EQ(savedSet["tools"].size(), 1u);
+    EXPECT_EQ(savedSet["tools"][0]["children"][0]["universalName"], "qf_PipeComponent Tool");
+
+    // The copy reads back whole: its items are found again by identifier.
+    auto again = Query<IWorkspaceFile>(IID_WorkspaceFile);
+    ASSERT_EQ(again->OpenWorkspaceFile("Standard_Test"), kVCOMError_NoError);
+    VCOMPtr<IWorkspaceMenuItem> found;
+    EXPECT_EQ(again->GetMenuItem("chunk:QV_SelectSimilar", Out(found)), kVCOMError_NoError);
+    EXPECT_EQ(again->GetMenuItem("chunk:QV_PathManager", Out(found)), kVCOMError_Failed);
+    again->CloseWorkspaceFile();
+}
+
+TEST_F(WorkspaceServiceTest, AWorkspaceThatCannotBeOpenedOrSavedLeavesEverythingAsItWas) {
+    EXPECT_EQ(file->OpenWorkspaceFile("Missing.vww"), kVCOMError_Failed);
+    EXPECT_EQ(file->OpenWorkspaceFile("../Settings/Standard.vww"), kVCOMError_InvalidArg);
+    std::ofstream(Folder() / "Broken.vww") << "{\"menuBar\": [";
+    EXPECT_EQ(file->OpenWorkspaceFile("Broken.vww"), kVCOMError_Failed);
+    VCOMPtr<IWorkspaceMenu> menu;
+    EXPECT_EQ(file->CreateMenu("menu-1", Out(menu)), kVCOMError_NotInitialized);
+    EXPECT_EQ(file->SaveWorkspaceFile("Any.vww"), kVCOMError_NotInitialized);
+    EXPECT_EQ(file->CloseWorkspaceFile(), kVCOMError_NotInitialized);
+
+    ASSERT_EQ(file->OpenWorkspaceFile("Standard.vww"), kVCOMError_NoError);
+    std::filesystem::create_directory(Folder() / "Blocked.vww"); // a folder where the file should go
+    EXPECT_EQ(file->SaveWorkspaceFile("Blocked.vww"), kVCOMError_Failed);
+    EXPECT_EQ(file->CloseWorkspaceFile(), kVCOMError_NoError);
+
+    EXPECT_EQ(workspaces->SetCurrentWorkspace("Missing"), kVCOMError_Failed);
+    EXPECT_EQ(workspaces->SetCurrentWorkspace("Blocked"), kVCOMError_Failed);
+    TXString current;
+    workspaces->GetCurrentWorkspaceName(current);
+    EXPECT_EQ(current, "Standard");
+}
+
+} // namespace
