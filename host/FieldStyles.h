@@ -49,23 +49,17 @@ constexpr bool IsNumeric(EFieldStyle style) {
 enum class ValueKind { Integer, Boolean, Number, Text, None };
 
 constexpr ValueKind ValueKindOf(EFieldStyle style) {
-    switch (style) {
-    case 1:
+    if (style == kInteger)
         return ValueKind::Integer;
-    case 2:
+    if (style == kBoolean)
         return ValueKind::Boolean;
-    case 3:
-    case 7:
-    case 10:
-    case 11:
-    case 20:
-    case 21:
-    case 22:
+    if (IsNumeric(style))
         return ValueKind::Number;
-    case 4:
-    case 8:
+    switch (style) {
+    case kText:
+    case kPopup:
     case 9:
-    case 14:
+    case kStaticText:
     case 18:
     case 19:
         return ValueKind::Text;

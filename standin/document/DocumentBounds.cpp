@@ -4,6 +4,7 @@
 // and symbol instances place their contents (their members, the definition's members) with their matrix.
 
 #include "standin/document/Document.h"
+#include "standin/document/Placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +12,6 @@
 namespace Standin {
 
 namespace {
-
-WorldPt3 Transformed(const TransformMatrix& matrix, const WorldPt3& point) {
-    const auto& v = matrix.v;
-    return {point.x * v[0][0] + point.y * v[1][0] + point.z * v[2][0] + matrix.offset.x,
-            point.x * v[0][1] + point.y * v[1][1] + point.z * v[2][1] + matrix.offset.y,
-            point.x * v[0][2] + point.y * v[1][2] + point.z * v[2][2] + matrix.offset.z};
-}
 
 void Extend(WorldRect& rect, const WorldPt3& point) {
     if (rect.IsEmpty()) {
@@ -36,7 +30,7 @@ void ExtendByRect(WorldRect& rect, const WorldRect& other, const TransformMatrix
     for (const WorldPt3& corner :
          {WorldPt3{other.left, other.bottom, 0}, WorldPt3{other.right, other.bottom, 0},
           WorldPt3{other.left, other.top, 0}, WorldPt3{other.right, other.top, 0}})
-        Extend(rect, Transformed(matrix, corner));
+        Extend(rect, Apply(matrix, corner));
 }
 
 WorldRect MembersBounds(const Document& document, const HostObject* container) {
@@ -65,7 +59,7 @@ void ExtendByCube(WorldCube& cube, const WorldCube& other, const TransformMatrix
     for (const double x : {other.lower.x, other.upper.x})
         for (const double y : {other.lower.y, other.upper.y})
             for (const double z : {other.lower.z, other.upper.z})
-                Extend(cube, Transformed(matrix, {x, y, z}));
+                Extend(cube, Apply(matrix, {x, y, z}));
 }
 
 void ExtendByMembers(WorldCube& cube, const Document& document, const HostObject* container,
@@ -90,7 +84,7 @@ void ExtendBySweep(WorldCube& cube, const HostObject* extrusion) {
     std::vector<WorldPt3> points;
     for (const NurbsPiece& piece : path->nurbs)
         for (const WorldPt3& point : piece.points) {
-            points.push_back(Transformed(path->matrix, point));
+            points.push_back(Apply(path->matrix, point));
             Extend(cube, points.back());
         }
     for (size_t i = 1; i < points.size(); ++i) {
@@ -142,7 +136,7 @@ WorldRect Document::Bounds(const HostObject* object) const {
     if (!object)
         return rect;
     for (const WorldPt3& point : object->points)
-        Extend(rect, Transformed(object->matrix, point));
+        Extend(rect, Apply(object->matrix, point));
     switch (object->kind) {
     case ObjectKinds::Group:
     case ObjectKinds::Layer:
@@ -153,7 +147,7 @@ WorldRect Document::Bounds(const HostObject* object) const {
     case ObjectKinds::NurbsCurve: // a curve lies within the bounds of its control points
         for (const NurbsPiece& piece : object->nurbs)
             for (const WorldPt3& point : piece.points)
-                Extend(rect, Transformed(object->matrix, point));
+                Extend(rect, Apply(object->matrix, point));
         break;
     case ObjectKinds::Parametric:
         ExtendByRect(rect, MembersBounds(*this, object), object->matrix);
@@ -177,7 +171,7 @@ WorldCube Document::Cube(const HostObject* object) const {
     if (!object || IsPlanObject(object))
         return cube;
     for (const WorldPt3& point : object->points)
-        Extend(cube, Transformed(object->matrix, point));
+        Extend(cube, Apply(object->matrix, point));
     switch (object->kind) {
     case ObjectKinds::Group:
     case ObjectKinds::Layer:
@@ -193,7 +187,7 @@ WorldCube Document::Cube(const HostObject* object) const {
     case ObjectKinds::NurbsCurve:
         for (const NurbsPiece& piece : object->nurbs)
             for (const WorldPt3& point : piece.points)
-                Extend(cube, Transformed(object->matrix, point));
+                Extend(cube, Apply(object->matrix, point));
         break;
     case ObjectKinds::Parametric:
         ExtendByMembers(cube, *this, object, object->matrix);

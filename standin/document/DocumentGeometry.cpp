@@ -2,18 +2,12 @@
 // moving, and the path and profile group of plug-in objects.
 
 #include "standin/document/Document.h"
+#include "standin/document/Placement.h"
 #include "standin/geometry/NurbsMath.h"
 
 namespace Standin {
 
 namespace {
-
-WorldPt3 Placed(const TransformMatrix& matrix, const WorldPt3& point) {
-    const auto& v = matrix.v;
-    return {point.x * v[0][0] + point.y * v[1][0] + point.z * v[2][0] + matrix.offset.x,
-            point.x * v[0][1] + point.y * v[1][1] + point.z * v[2][1] + matrix.offset.y,
-            point.x * v[0][2] + point.y * v[1][2] + point.z * v[2][2] + matrix.offset.z};
-}
 
 void Shift(WorldPt3& point, const WorldPt3& offset) {
     point = {point.x + offset.x, point.y + offset.y, point.z + offset.z};
@@ -42,7 +36,7 @@ bool Document::Outline(const HostObject* object, std::vector<WorldPt3>& vertices
     vertices.clear();
     if (IsVertexObject(object)) {
         for (const WorldPt3& point : object->points)
-            vertices.push_back(Placed(object->matrix, point));
+            vertices.push_back(Apply(object->matrix, point));
         closed = object->closed;
         return true;
     }
@@ -50,7 +44,7 @@ bool Document::Outline(const HostObject* object, std::vector<WorldPt3>& vertices
         const WorldPt3& a = object->points[0];
         const WorldPt3& b = object->points[1];
         for (const WorldPt3& corner : {a, WorldPt3{b.x, a.y, 0}, b, WorldPt3{a.x, b.y, 0}})
-            vertices.push_back(Placed(object->matrix, corner));
+            vertices.push_back(Apply(object->matrix, corner));
         closed = true;
         return true;
     }

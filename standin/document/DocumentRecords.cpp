@@ -103,23 +103,29 @@ bool Document::SetFieldValue(HostObject* formatOrRecord, int16_t index, const TX
 bool Document::FitsStyle(EFieldStyle style, const TXString& value) {
     if (value.IsEmpty())
         return true;
-    if (style == FieldStyle::kInteger)
+    switch (FieldStyle::ValueKindOf(style)) {
+    case FieldStyle::ValueKind::Integer:
         return value.IsNumber() && value.atof() == std::trunc(value.atof());
-    if (FieldStyle::IsNumeric(style))
+    case FieldStyle::ValueKind::Number:
         return value.IsNumber();
-    if (style == FieldStyle::kBoolean)
+    case FieldStyle::ValueKind::Boolean:
         return value.EqualNoCase("TRUE") || value.EqualNoCase("FALSE") || value.IsNumber();
-    return true;
+    default:
+        return true;
+    }
 }
 
 std::string Document::StyleHolds(EFieldStyle style) {
-    if (style == FieldStyle::kInteger)
+    switch (FieldStyle::ValueKindOf(style)) {
+    case FieldStyle::ValueKind::Integer:
         return "a whole number";
-    if (FieldStyle::IsNumeric(style))
+    case FieldStyle::ValueKind::Number:
         return "a number";
-    if (style == FieldStyle::kBoolean)
+    case FieldStyle::ValueKind::Boolean:
         return "TRUE, FALSE or a number";
-    return "any text";
+    default:
+        return "any text";
+    }
 }
 
 HostObject* Document::AttachRecord(HostObject* object, HostObject* format) {

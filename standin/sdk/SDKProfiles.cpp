@@ -2,6 +2,7 @@
 // transforming objects and loft surfaces through curves.
 
 #include "standin/application/Application.h"
+#include "standin/document/Placement.h"
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/ShapeOutline.h"
 
@@ -17,30 +18,9 @@ bool IsPlanPoly(const HostObject* object) {
     return object && (object->kind == ObjectKinds::Polygon || object->kind == ObjectKinds::Polyline);
 }
 
-WorldPt3 Transformed(const TransformMatrix& matrix, const WorldPt3& point) {
-    const auto& v = matrix.v;
-    return {point.x * v[0][0] + point.y * v[1][0] + point.z * v[2][0] + matrix.offset.x,
-            point.x * v[0][1] + point.y * v[1][1] + point.z * v[2][1] + matrix.offset.y,
-            point.x * v[0][2] + point.y * v[1][2] + point.z * v[2][2] + matrix.offset.z};
-}
-
-// The first transform, then the second.
-TransformMatrix Followed(const TransformMatrix& first, const TransformMatrix& second) {
-    TransformMatrix result;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            double sum = 0;
-            for (int k = 0; k < 3; ++k)
-                sum += first.v[row][k] * second.v[k][column];
-            result.v[row][column] = sum;
-        }
-    result.offset = Transformed(second, first.offset);
-    return result;
-}
-
 void TransformPoints(std::vector<WorldPt3>& points, const TransformMatrix& matrix, bool planKind) {
     for (WorldPt3& point : points) {
-        point = Transformed(matrix, point);
+        point = Apply(matrix, point);
         if (planKind)
             point.z = 0;
     }
@@ -66,7 +46,7 @@ void Transform(HostObject* object, const TransformMatrix& matrix) {
             TransformPoints(piece.points, matrix, false);
         return;
     default:
-        object->matrix = Followed(object->matrix, matrix);
+        object->matrix = Compose(matrix, object->matrix);
     }
 }
 

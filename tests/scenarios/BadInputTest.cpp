@@ -56,11 +56,6 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-void Store(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 struct BadCase {
     const char* what;
     const char* scenario;
@@ -106,7 +101,7 @@ TEST_F(BadInput, EachIsRefusedWithItsPlaceAndTheOpenedDrawingStaysWhole) {
         SCOPED_TRACE(bad.what);
         const fs::path folder = out / ("case-" + std::to_string(++number));
         const std::string stored = bad.drawing();
-        Store(folder / "drawing.json", stored);
+        WriteText(folder / "drawing.json", stored);
         EXPECT_EQ(Run(bad.scenario, folder, "--open " + (folder / "drawing.json").string()), 1);
         EXPECT_THAT(console, HasSubstr(bad.message));
         EXPECT_THAT(console, ::testing::Not(HasSubstr("AddressSanitizer")));
@@ -118,8 +113,8 @@ TEST_F(BadInput, EachIsRefusedWithItsPlaceAndTheOpenedDrawingStaysWhole) {
 // A scenario read as a drawing is read: nesting beyond the limit is refused before anything is built.
 TEST_F(BadInput, AScenarioNestedTooDeepIsRefusedWithItsPlace) {
     const fs::path scenario = out / "deep-scenario.json";
-    Store(scenario, R"({"steps": [{"step": "create-object", "kind": 2, "points": )" +
-                        std::string(100000, '[') + std::string(100000, ']') + "}]}");
+    WriteText(scenario, R"({"steps": [{"step": "create-object", "kind": 2, "points": )" +
+                            std::string(100000, '[') + std::string(100000, ']') + "}]}");
     const fs::path log = out / "deep-scenario.txt";
     const std::string command = std::string(ZERUZID_VZHOST_PATH) + " run " + scenario.string() + " --out " +
                                 (out / "deep").string() + " > " + log.string() + " 2>&1";
@@ -133,7 +128,7 @@ TEST_F(BadInput, AScenarioNestedTooDeepIsRefusedWithItsPlace) {
 
 TEST_F(BadInput, TheDeepestDrawingGoesThroughVzhostAndBackCompactly) {
     const std::string stored = NestedGroups(Document::kMaxNestingDepth);
-    Store(out / "deep" / "drawing.json", stored);
+    WriteText(out / "deep" / "drawing.json", stored);
     ASSERT_EQ(Run("nothing.json", out / "saved", "--open " + (out / "deep" / "drawing.json").string()), 0)
         << console;
     const std::string saved = ReadText(out / "saved" / "drawing.json");

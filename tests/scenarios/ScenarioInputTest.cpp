@@ -28,21 +28,16 @@ protected:
     }
 };
 
-void Write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
-
 TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoStoredFile) {
     const fs::path stored = out / "stored";
-    Write(stored / "drawing.json", R"({"a user's": "drawing"})");
-    Write(stored / "afile", "a file");
+    WriteText(stored / "drawing.json", R"({"a user's": "drawing"})");
+    WriteText(stored / "afile", "a file");
     fs::create_directories(stored / "drawing-folder" / "drawing.json");
     fs::create_directories(stored / "scenario-folder");
     const std::string good = (out / "good.json").string();
-    Write(good, R"({"steps": [{"step": "list-registered", "group": "tools"}]})");
+    WriteText(good, R"({"steps": [{"step": "list-registered", "group": "tools"}]})");
     const std::string nonUtf8 = (out / "bad\xff.json").string();
-    Write(nonUtf8, R"({"steps": []})");
+    WriteText(nonUtf8, R"({"steps": []})");
     const std::string run = " --out " + (out / "run").string();
     const std::string longValue(500, 'x');
 
@@ -147,7 +142,7 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.scenario.empty())
-            Write(scenario, c.scenario);
+            WriteText(scenario, c.scenario);
         EXPECT_EQ(Vzhost(c.arguments), c.status) << console;
         EXPECT_THAT(console, HasSubstr("vzhost: ")) << "the message comes from vzhost";
         EXPECT_THAT(console, HasSubstr(c.message));
@@ -160,9 +155,9 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
 TEST_F(ScenarioInput, AFailingStepReportsTheStepsDoneItselfAndTheAlertsAndSavesNoDrawing) {
     const fs::path stored = out / "stored";
     const std::string drawing = R"({"a user's": "drawing"})";
-    Write(stored / "drawing.json", drawing);
+    WriteText(stored / "drawing.json", drawing);
     const fs::path scenario = out / "failing.json";
-    Write(scenario, R"({"document": {"file": "/projects/Office.vwx", "answers": [0]},
+    WriteText(scenario, R"({"document": {"file": "/projects/Office.vwx", "answers": [0]},
                         "steps": [{"step": "create-record-format", "name": "Asset"},
                                   {"step": "list-registered", "group": "tools"},
                                   {"step": "select", "objects": ["Ghost"]},

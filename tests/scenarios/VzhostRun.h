@@ -47,6 +47,12 @@ protected:
         return text.str();
     }
 
+    // Writes the text as the file's whole content, making its folders.
+    static void WriteText(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
     static nlohmann::json Read(const std::filesystem::path& path) {
         std::ifstream file(path);
         return nlohmann::json::parse(file);
