@@ -9,6 +9,7 @@
 #include "frame/UndoSupport.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
 #include "host/ISDK.h"
+#include "services/CWorkSpaceSupport.h"
 #include "services/SearchObjects.h"
 #include "services/UtilityRecords.h"
 #include "services/UtilityReferenceNumbers.h"
@@ -41,13 +42,13 @@ template <class List> const typename List::value_type* At(const List& list, int3
 
 } // namespace
 
-// "QV_GenerateWorkspace" will start the workspace generation of the workspace support; "QV_DefaultReports"
-// will build the default report worksheets (a WorksheetManager's GenerateZeruzidWorksheets given true);
-// "QV_DataMapping" will run the IFC data mapping (IFCManager::ManageIFCMapping given true);
-// "QV_ConvertToArray" and "QV_ConvertToSymbolObject" will start the conversions of the array and symbol
-// object menu commands. Until those land the routines take the call and do nothing.
+// "QV_DefaultReports" will build the default report worksheets (a WorksheetManager's
+// GenerateZeruzidWorksheets given true); "QV_DataMapping" will run the IFC data mapping
+// (IFCManager::ManageIFCMapping given true); "QV_ConvertToArray" and "QV_ConvertToSymbolObject" will start
+// the conversions of the array and symbol object menu commands. Until those land the routines take the call
+// and do nothing.
 const VWPluginLibraryRoutine_Zeruzid::NamedRoutine VWPluginLibraryRoutine_Zeruzid::kRoutines[] = {
-    {"QV_GenerateWorkspace", &VWPluginLibraryRoutine_Zeruzid::Nothing},
+    {"QV_GenerateWorkspace", &VWPluginLibraryRoutine_Zeruzid::GenerateWorkspace},
     {"QV_DefaultReports", &VWPluginLibraryRoutine_Zeruzid::Nothing},
     {"QV_DataMapping", &VWPluginLibraryRoutine_Zeruzid::Nothing},
     {"QV_UnhideRecords", &VWPluginLibraryRoutine_Zeruzid::UnhideRecords},
@@ -77,6 +78,10 @@ bool VWPluginLibraryRoutine_Zeruzid::DispatchRoutine(int32_t index, Args& argume
             return true;
         }
     return false;
+}
+
+void VWPluginLibraryRoutine_Zeruzid::GenerateWorkspace(Args&) {
+    ZeruzidWorkspaces::CWorkSpaceSupport::GenerateWorkspace();
 }
 
 void VWPluginLibraryRoutine_Zeruzid::UnhideRecords(Args&) {

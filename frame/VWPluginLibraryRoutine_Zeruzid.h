@@ -23,6 +23,7 @@ private:
     void Nothing(Args&) {}
     void UnhideRecords(Args&);
     void SelectSymbolDialog(Args& args);
+    void GenerateWorkspace(Args& args);
     void SelectSimilar(Args& args);
     void MoveObjects(Args& args);
     void GetInternalIndex(Args& args);

@@ -1,7 +1,17 @@
 #pragma once
-// The host application itself: which version of it runs.
+// The host application itself: which version of it runs, its current workspace and its drawing window.
+
+#include "host/HostTypes.h"
 
 #include <cstdint>
+
+// A rectangle of the screen in pixels, y growing downward.
+struct ViewRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
 
 class ISDKApplication {
 public:
@@ -9,6 +19,14 @@ public:
     // maintenance release.
     virtual void GetVersion(int16_t& platform, int16_t& majorVersion, int16_t& minorVersion,
                             int16_t& maintenance) = 0;
+
+    // The current workspace's name, without ".vww".
+    virtual TXString GetCurrentWorkspaceName() = 0;
+    // Makes the workspace of that name (with or without ".vww") in the host's workspace folder current;
+    // false, changing nothing, when its file is not there.
+    virtual bool SetCurrentWorkspace(const TXString& name) = 0;
+    // Where the drawing window shows the drawing on the screen.
+    virtual ViewRect GetViewRect() = 0;
 
 protected:
     ~ISDKApplication() = default;

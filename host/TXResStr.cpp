@@ -17,6 +17,11 @@ TXString Lookup(const TXString& tablePath, const TXString& key) {
 
 TXResource::TXResource(const TXString& tablePath, const TXString& key) : TXString(Lookup(tablePath, key)) {}
 
+TXString FillResourceText(TXString text, const TXString& argument) {
+    text.Replace("^0", argument);
+    return text;
+}
+
 TXResStr::TXResStr(const TXString& table, const TXString& key) : TXResource(TablePath(table), key) {}
 
 TXString TXResStr::TablePath(const TXString& table) {

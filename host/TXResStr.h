@@ -10,6 +10,9 @@ public:
     TXResource(const TXString& tablePath, const TXString& key);
 };
 
+// The resource text with its placeholder "^0" replaced by the argument, as the host fills its texts.
+TXString FillResourceText(TXString text, const TXString& argument);
+
 class TXResStr : public TXResource {
 public:
     TXResStr(const TXString& table, const TXString& key);

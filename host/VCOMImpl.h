@@ -90,6 +90,13 @@ public:
             ptr->Release();
     }
 
+    // Releases what is held and hands out the place for an operation that makes an object with one
+    // reference for its caller, which the holder then keeps.
+    Interface** Put() {
+        Release();
+        return &fPtr;
+    }
+
     Interface* Get() const { return fPtr; }
     Interface* operator->() const { return fPtr; }
     Interface& operator*() const { return *fPtr; }

@@ -3,9 +3,10 @@
 // tool palettes. The workspace service hands out the identifiers of workspace items, new ones or those of
 // the registered menu commands and tools by universal name, and switches the current workspace; a
 // workspace-file object opens or starts one file, makes its menus, items, palettes, tool sets and tools, and
-// saves it. Both are host interface objects: every query by identifier makes a new instance, deleted when
-// its last reference is released; every object handed out holds one reference for the caller. Operations
-// answer kVCOMError_NoError on success.
+// saves it. The host application itself names and switches the current workspace (ISDKApplication). Both are
+// host interface objects: every query by identifier makes a new instance, deleted when its last reference is
+// released; every object handed out holds one reference for the caller. Operations answer kVCOMError_NoError
+// on success.
 
 #include "host/HostTypes.h"
 #include "host/VCOM.h"
@@ -31,6 +32,24 @@ enum EWorkspaceItemKind : int16_t {
 // The identifier of a divider in a menu; dividers have no identifier of their own.
 inline constexpr const char* kWorkspaceDividerIdentifier = "com.vazavazerev.workspace.divider";
 
+// The settings of a menu's presentation.
+enum EWorkspaceMenuSetting : int16_t {
+    eWorkspaceMenuSetting_TearOff = 1, // 1: the menu can be torn off into a floating window
+};
+
+// The settings of a tool palette's presentation.
+enum EWorkspacePaletteSetting : int16_t {
+    eWorkspacePaletteSetting_Visible = 1,       // 1: shown
+    eWorkspacePaletteSetting_Docked = 2,        // 1: docked to the window's edge
+    eWorkspacePaletteSetting_ShowSetTitles = 3, // 1: the tool sets' names shown
+    eWorkspacePaletteSetting_SetsAsIcons = 4,   // 1: tool sets chosen by their icons
+    eWorkspacePaletteSetting_ToolDisplay = 5,   // 0 icons, 1 icons and names, 2 names
+    eWorkspacePaletteSetting_IconSize = 6,      // 0 small, 1 large
+    eWorkspacePaletteSetting_Columns = 7,       // tools per row
+    eWorkspacePaletteSetting_Width = 8,         // pixels
+    eWorkspacePaletteSetting_Height = 9,        // pixels
+};
+
 class IWorkspaceMenu;
 
 class IWorkspaceMenuItem : public IVWUnknown {
@@ -47,8 +66,8 @@ public:
 class IWorkspaceMenu : public IVWUnknown {
 public:
     virtual VCOMError SetTitle(const TXString& title) = 0;
-    // A setting of the menu's presentation, by number.
-    virtual VCOMError SetMenuSetting(int16_t setting, int32_t value) = 0;
+    // A setting of the menu's presentation; kVCOMError_InvalidArg for a setting the host does not have.
+    virtual VCOMError SetMenuSetting(EWorkspaceMenuSetting setting, int32_t value) = 0;
     // Appends the item with the chunk type (0 for a plain item or divider).
     virtual VCOMError AppendItem(IWorkspaceMenuItem* item, int16_t chunkType) = 0;
 };
@@ -72,8 +91,8 @@ class IWorkspaceToolPalette : public IVWUnknown {
 public:
     virtual VCOMError SetName(const TXString& name) = 0;
     virtual VCOMError AddToolSet(IWorkspaceToolSet* set) = 0;
-    // A setting of the palette's presentation, by number.
-    virtual VCOMError SetPaletteSetting(int16_t setting, int32_t value) = 0;
+    // A setting of the palette's presentation; kVCOMError_InvalidArg for a setting the host does not have.
+    virtual VCOMError SetPaletteSetting(EWorkspacePaletteSetting setting, int32_t value) = 0;
     // The palette's place on the screen, in pixels.
     virtual VCOMError SetPosition(int32_t x, int32_t y) = 0;
 };
@@ -109,11 +128,6 @@ public:
 
 class IWorkspaces : public IVWUnknown {
 public:
-    // The current workspace's name, without ".vww".
-    virtual VCOMError GetCurrentWorkspaceName(TXString& name) = 0;
-    // Makes the workspace of that name (with or without ".vww") current; kVCOMError_Failed when its file
-    // is not in the workspace folder.
-    virtual VCOMError SetCurrentWorkspace(const TXString& name) = 0;
     // A new identifier of the kind, never handed out before.
     virtual VCOMError GetNewIdentifier(EWorkspaceItemKind kind, TXString& identifier) = 0;
     // The identifier of a registered menu command (kind 0), menu command with items (kind 1) or tool

@@ -2,6 +2,7 @@
 
 #include "host/ExtensionMenu.h"
 #include "host/HostIdentifiers.h"
+#include "host/ISDK.h"
 #include "host/UIIcon.h"
 #include "host/VCOMFunctions.h"
 #include "host/VCOMImpl.h"
@@ -215,7 +216,7 @@ void CWorkSpaceSupport::GenerateTestWorkspace() {
     const VCOMError started = file->StartWorkspaceFile(kTestFile);
     const VCOMError closed = file->CloseWorkspaceFile();
     if (started == kVCOMError_NoError && closed == kVCOMError_NoError)
-        workspaces->SetCurrentWorkspace(kTestFile);
+        gSDK->SetCurrentWorkspace(kTestFile);
 }
 
 } // namespace ZeruzidWorkspaces

@@ -13,6 +13,10 @@ namespace ZeruzidWorkspaces {
 
 class CWorkSpaceSupport {
 public:
+    // Asks the user, then saves a copy of the current workspace with the plug-in's menu and tool palette
+    // as "<current>_Zeruzid.vww" and makes it current. A refusal or a failing step changes nothing.
+    static void GenerateWorkspace();
+
     // One tool to place: its universal name and those of the child tools reached from it.
     struct sToolContainer {
         TXString universalName;

@@ -44,6 +44,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"select", &ScenarioPlayer::Select},
         {"select-similar", &ScenarioPlayer::SelectSimilar},
         {"list-selection", &ScenarioPlayer::ListSelection},
+        {"list-workspaces", &ScenarioPlayer::ListWorkspaces},
         {"create-record-format", &ScenarioPlayer::CreateRecordFormat},
         {"attach-record", &ScenarioPlayer::AttachRecord},
         {"define-parametric-type", &ScenarioPlayer::DefineParametricType},

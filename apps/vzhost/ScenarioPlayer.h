@@ -52,6 +52,7 @@ private:
     // SelectionSteps.cpp
     nlohmann::json SelectSimilar(const nlohmann::json& step);
     nlohmann::json ListSelection(const nlohmann::json& step);
+    nlohmann::json ListWorkspaces(const nlohmann::json& step);
     // RecordSteps.cpp
     nlohmann::json CreateRecordFormat(const nlohmann::json& step);
     nlohmann::json AttachRecord(const nlohmann::json& step);

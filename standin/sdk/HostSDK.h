@@ -269,6 +269,9 @@ public:
     // --- ISDKApplication (SDKApplication.cpp) ---
     void GetVersion(int16_t& platform, int16_t& majorVersion, int16_t& minorVersion,
                     int16_t& maintenance) override;
+    TXString GetCurrentWorkspaceName() override;
+    bool SetCurrentWorkspace(const TXString& name) override;
+    ViewRect GetViewRect() override;
     // The major version the host answers, 29 unless set.
     int16_t MajorVersion() const { return fMajorVersion; }
     void SetMajorVersion(int16_t majorVersion) { fMajorVersion = majorVersion; }
@@ -387,6 +390,7 @@ private:
     Application& fApp;
     int fDocumentPrecision = 6;
     int16_t fMajorVersion = 29;
+    ViewRect fViewRect{0, 80, 1600, 1000}; // the drawing window below the host's menu bar and tool bars
 };
 
 class DataTagSupport : public HostCounted<VazavaZerev::Extension::IDataTagSupport> {};

@@ -61,7 +61,9 @@ VCOMError WorkspaceMenuObject::SetTitle(const TXString& title) {
     return kVCOMError_NoError;
 }
 
-VCOMError WorkspaceMenuObject::SetMenuSetting(int16_t setting, int32_t value) {
+VCOMError WorkspaceMenuObject::SetMenuSetting(EWorkspaceMenuSetting setting, int32_t value) {
+    if (setting != eWorkspaceMenuSetting_TearOff)
+        return kVCOMError_InvalidArg;
     fMenu->settings[setting] = value;
     return kVCOMError_NoError;
 }
@@ -125,7 +127,9 @@ VCOMError WorkspacePaletteObject::AddToolSet(IWorkspaceToolSet* set) {
     return kVCOMError_NoError;
 }
 
-VCOMError WorkspacePaletteObject::SetPaletteSetting(int16_t setting, int32_t value) {
+VCOMError WorkspacePaletteObject::SetPaletteSetting(EWorkspacePaletteSetting setting, int32_t value) {
+    if (setting < eWorkspacePaletteSetting_Visible || setting > eWorkspacePaletteSetting_Height)
+        return kVCOMError_InvalidArg;
     fPalette->settings[setting] = value;
     return kVCOMError_NoError;
 }
@@ -228,15 +232,6 @@ VCOMError WorkspaceFileObject::CreateToolSet(const TXString& identifier, IWorksp
 
 VCOMError WorkspaceFileObject::CreateTool(const TXString& identifier, IWorkspaceTool** tool) {
     return MakePart<WorkspaceToolObject>(MakeNode<WorkspaceTool>(identifier), tool);
-}
-
-VCOMError WorkspacesObject::GetCurrentWorkspaceName(TXString& name) {
-    name = TXString(fWorkspaces.CurrentName());
-    return kVCOMError_NoError;
-}
-
-VCOMError WorkspacesObject::SetCurrentWorkspace(const TXString& name) {
-    return fWorkspaces.MakeCurrent(name.GetStdString()) ? kVCOMError_NoError : kVCOMError_Failed;
 }
 
 VCOMError WorkspacesObject::GetNewIdentifier(EWorkspaceItemKind kind, TXString& identifier) {

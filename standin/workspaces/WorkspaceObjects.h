@@ -36,7 +36,7 @@ public:
     WorkspaceMenuObject(FilingService& service, std::shared_ptr<WorkspaceMenu> menu)
         : FilingObject(service), fMenu(std::move(menu)) {}
     VCOMError SetTitle(const TXString& title) override;
-    VCOMError SetMenuSetting(int16_t setting, int32_t value) override;
+    VCOMError SetMenuSetting(VazavaZerev::Workspaces::EWorkspaceMenuSetting setting, int32_t value) override;
     VCOMError AppendItem(VazavaZerev::Workspaces::IWorkspaceMenuItem* item, int16_t chunkType) override;
     const std::shared_ptr<WorkspaceMenu>& Menu() const { return fMenu; }
 
@@ -76,7 +76,8 @@ public:
         : FilingObject(service), fPalette(std::move(palette)) {}
     VCOMError SetName(const TXString& name) override;
     VCOMError AddToolSet(VazavaZerev::Workspaces::IWorkspaceToolSet* set) override;
-    VCOMError SetPaletteSetting(int16_t setting, int32_t value) override;
+    VCOMError SetPaletteSetting(VazavaZerev::Workspaces::EWorkspacePaletteSetting setting,
+                                int32_t value) override;
     VCOMError SetPosition(int32_t x, int32_t y) override;
 
 private:
@@ -126,8 +127,6 @@ class WorkspacesObject : public FilingObject<VazavaZerev::Workspaces::IWorkspace
 public:
     WorkspacesObject(FilingService& service, WorkspaceService& workspaces)
         : FilingObject(service), fWorkspaces(workspaces) {}
-    VCOMError GetCurrentWorkspaceName(TXString& name) override;
-    VCOMError SetCurrentWorkspace(const TXString& name) override;
     VCOMError GetNewIdentifier(VazavaZerev::Workspaces::EWorkspaceItemKind kind,
                                TXString& identifier) override;
     VCOMError GetIdentifierForUniversalName(VazavaZerev::Workspaces::EWorkspaceItemKind kind,

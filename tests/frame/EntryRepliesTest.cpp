@@ -6,6 +6,7 @@
 #include "frame/DisciplineMarkers.h"
 #include "frame/FrameIdentifiers.h"
 #include "host/SupportServices.h"
+#include "services/ServicesIdentifiers.h"
 #include "support/HostFixture.h"
 
 #include <cstring>
@@ -42,6 +43,10 @@ const VWIID kUnknown = MakeVWIID("00000000-0000-0000-0000-0000000000AB");
 const ReplyCase kCases[] = {
     {"-4 for the plug-in-wide update support makes it", -4, Zeruzid::IID_CObjUpdateSupport, Held::Null, 0,
      After::MadeOfClass},
+    {"-4 for the workspace command makes it", -4, Zeruzid::IID_CMenu_CreateWorkspace_Korvix, Held::Null, 0,
+     After::MadeOfClass},
+    {"-5 for the workspace command with its instance", -5, Zeruzid::IID_CMenu_CreateWorkspace_Korvix,
+     Held::Own, 12, After::Null},
     {"-4 for the select-similar command makes it", -4, Zeruzid::IID_CMenu_SelectSimilar, Held::Null, 0,
      After::MadeOfClass},
     {"-5 for the select-similar command with its instance", -5, Zeruzid::IID_CMenu_SelectSimilar, Held::Own,

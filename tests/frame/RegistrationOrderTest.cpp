@@ -78,7 +78,7 @@ const Row kOrder[] = {
      false},
     {18, "Zeruzid::CMenu_DuctSizing", K::Menu, "MEPSizing", Zeruzid::IID_CMenu_DuctSizing, false},
     {19, "Zeruzid::CMenu_CreateWorkspace_Korvix", K::Menu, "QV_CW_Korvix",
-     Zeruzid::IID_CMenu_CreateWorkspace_Korvix, false},
+     Zeruzid::IID_CMenu_CreateWorkspace_Korvix, true},
     {20, "Zeruzid::CMenu_SelectSimilar", K::Menu, "QV_SelectSimilar", Zeruzid::IID_CMenu_SelectSimilar, true},
     {21, "Zeruzid::CMenu_ManageInsulation", K::Menu, "qf_ManageInsulation",
      Zeruzid::IID_CMenu_ManageInsulation, false},

@@ -1,4 +1,5 @@
-// The script-routine scenario prints what the README shows, and the moves it makes are in the drawing.
+// The script-routine scenario prints what the README shows, the moves it makes are in the drawing, and
+// the workspace command it runs leaves the workspaces as they were.
 
 #include "VzhostRun.h"
 
@@ -23,7 +24,7 @@ TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
     ASSERT_EQ(Run("../../../scenarios/commands.json", out / "run"), 0) << console;
     const std::vector<std::string> block =
         ReadmeBlock("`scenarios/commands.json` calls the module's script routines");
-    ASSERT_EQ(block.size(), 15u);
+    ASSERT_EQ(block.size(), 19u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
 
@@ -38,6 +39,13 @@ TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
         if (event["name"] == "Move objects to layer")
             moves.push_back(event["name"]);
     EXPECT_EQ(moves.size(), 2u);
+
+    // The workspace command stopped at a palette tool not registered yet: nothing saved, nothing switched.
+    const json& workspaces = report["steps"].back();
+    EXPECT_EQ(workspaces["current"], "Standard");
+    ASSERT_EQ(workspaces["files"].size(), 1u);
+    EXPECT_EQ(workspaces["files"][0]["file"], "Standard.vww");
+    EXPECT_EQ(workspaces["files"][0]["menus"], json({"File", "Edit"}));
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "host/Filing.h"
+#include "host/ISDK.h"
 #include "host/VCOMImpl.h"
 #include "host/Workspaces.h"
 #include "support/HostFixture.h"
@@ -12,19 +13,6 @@ namespace {
 
 using namespace VazavaZerev::Workspaces;
 using nlohmann::json;
-
-// Hands a holder's place to an operation that makes an object, and adopts the object afterwards.
-template <class Interface> class Out {
-public:
-    explicit Out(VCOMPtr<Interface>& holder) : fHolder(holder) {}
-    ~Out() { fHolder = VCOMPtr<Interface>(fMade); }
-    operator Interface**() { return &fMade; }
-
-private:
-    VCOMPtr<Interface>& fHolder;
-    Interface* fMade = nullptr;
-};
-template <class Interface> Out(VCOMPtr<Interface>&) -> Out<Interface>;
 
 class WorkspaceServiceTest : public HostFixture {
 protected:
@@ -94,30 +82,28 @@ TEST_F(WorkspaceServiceTest, NewIdentifiersAreNeverRepeated) {
 }
 
 TEST_F(WorkspaceServiceTest, SavesTheMenuAndPaletteMadeAndSwitchesToTheCopy) {
-    TXString current;
-    ASSERT_EQ(workspaces->GetCurrentWorkspaceName(current), kVCOMError_NoError);
-    ASSERT_EQ(current, "Standard");
+    ASSERT_EQ(gSDK->GetCurrentWorkspaceName(), "Standard");
     ASSERT_EQ(file->OpenWorkspaceFile("Standard.vww"), kVCOMError_NoError);
 
     VCOMPtr<IWorkspaceMenu> menu;
-    ASSERT_EQ(file->CreateMenu(NewId(eWorkspaceItem_Menu), Out(menu)), kVCOMError_NoError);
+    ASSERT_EQ(file->CreateMenu(NewId(eWorkspaceItem_Menu), menu.Put()), kVCOMError_NoError);
     menu->SetTitle("Tools");
     ASSERT_EQ(file->AddMenuToMenuBar(menu.Get(), -1), kVCOMError_NoError);
     VCOMPtr<IWorkspaceMenuItem> entry, chunk, divider;
     VCOMPtr<IWorkspaceMenu> submenu;
-    file->CreateMenuItem(NewId(eWorkspaceItem_MenuItem), Out(entry));
+    file->CreateMenuItem(NewId(eWorkspaceItem_MenuItem), entry.Put());
     entry->SetTitle("Select");
-    file->CreateMenu(NewId(eWorkspaceItem_Menu), Out(submenu));
+    file->CreateMenu(NewId(eWorkspaceItem_Menu), submenu.Put());
     submenu->SetTitle("Select");
     EXPECT_EQ(entry->AttachMenu(submenu.Get()), kVCOMError_NoError);
     EXPECT_EQ(menu->AppendItem(entry.Get(), 0), kVCOMError_NoError);
-    file->CreateMenuChunkItem("chunk:QV_SelectSimilar", 1, Out(chunk));
+    file->CreateMenuChunkItem("chunk:QV_SelectSimilar", 1, chunk.Put());
     chunk->SetItemNumber(1215);
     EXPECT_EQ(chunk->AddChunkItemName("All layers"), kVCOMError_NoError);
     EXPECT_EQ(chunk->AddChunkItemName("Active layer"), kVCOMError_NoError);
     EXPECT_EQ(submenu->AppendItem(chunk.Get(), 0), kVCOMError_InvalidArg); // a chunk goes with its chunk type
     EXPECT_EQ(submenu->AppendItem(chunk.Get(), 1), kVCOMError_NoError);
-    file->CreateMenuItem(kWorkspaceDividerIdentifier, Out(divider));
+    file->CreateMenuItem(kWorkspaceDividerIdentifier, divider.Put());
     divider->SetTitle("-");
     EXPECT_EQ(divider->AddChunkItemName("x"), kVCOMError_Failed);
     EXPECT_EQ(menu->AppendItem(divider.Get(), 0), kVCOMError_NoError);
@@ -125,20 +111,22 @@ TEST_F(WorkspaceServiceTest, SavesTheMenuAndPaletteMadeAndSwitchesToTheCopy) {
     VCOMPtr<IWorkspaceToolPalette> palette;
     VCOMPtr<IWorkspaceToolSet> set;
     VCOMPtr<IWorkspaceTool> parent, child, stray;
-    file->CreateToolPalette(NewId(eWorkspaceItem_ToolPalette), Out(palette));
+    file->CreateToolPalette(NewId(eWorkspaceItem_ToolPalette), palette.Put());
     palette->SetName("Tools");
-    palette->SetPaletteSetting(3, 1);
+    EXPECT_EQ(palette->SetPaletteSetting(eWorkspacePaletteSetting_ShowSetTitles, 1), kVCOMError_NoError);
+    EXPECT_EQ(palette->SetPaletteSetting(EWorkspacePaletteSetting(10), 1), kVCOMError_InvalidArg);
+    EXPECT_EQ(menu->SetMenuSetting(EWorkspaceMenuSetting(2), 0), kVCOMError_InvalidArg);
     palette->SetPosition(400, 300);
-    file->CreateToolSet(NewId(eWorkspaceItem_ToolSet), Out(set));
+    file->CreateToolSet(NewId(eWorkspaceItem_ToolSet), set.Put());
     set->SetName("Ducts");
     EXPECT_EQ(palette->AddToolSet(set.Get()), kVCOMError_NoError);
-    file->CreateTool("tool:qf_DuctComponent Tool", Out(parent));
+    file->CreateTool("tool:qf_DuctComponent Tool", parent.Put());
     parent->SetUniversalName("qf_DuctComponent Tool");
     parent->SetItemNumber(1216);
-    file->CreateTool("tool:qf_PipeComponent Tool", Out(child));
+    file->CreateTool("tool:qf_PipeComponent Tool", child.Put());
     child->SetUniversalName("qf_PipeComponent Tool");
     child->SetItemNumber(1217);
-    file->CreateTool("tool:qf_Cable Carrier Tool", Out(stray));
+    file->CreateTool("tool:qf_Cable Carrier Tool", stray.Put());
     EXPECT_EQ(set->AddTool(child.Get(), parent.Get()),
               kVCOMError_InvalidArg); // the parent is no position of the set
     EXPECT_EQ(set->AddTool(parent.Get(), nullptr), kVCOMError_NoError);
@@ -149,9 +137,8 @@ TEST_F(WorkspaceServiceTest, SavesTheMenuAndPaletteMadeAndSwitchesToTheCopy) {
 
     ASSERT_EQ(file->SaveWorkspaceFile("Standard_Test.vww"), kVCOMError_NoError);
     ASSERT_EQ(file->CloseWorkspaceFile(), kVCOMError_NoError);
-    ASSERT_EQ(workspaces->SetCurrentWorkspace("Standard_Test"), kVCOMError_NoError);
-    workspaces->GetCurrentWorkspaceName(current);
-    EXPECT_EQ(current, "Standard_Test");
+    ASSERT_TRUE(gSDK->SetCurrentWorkspace("Standard_Test"));
+    EXPECT_EQ(gSDK->GetCurrentWorkspaceName(), "Standard_Test");
 
     const json saved = Saved("Standard_Test.vww");
     ASSERT_EQ(saved["menuBar"].size(), 3u);
@@ -174,8 +161,8 @@ TEST_F(WorkspaceServiceTest, SavesTheMenuAndPaletteMadeAndSwitchesToTheCopy) {
     auto again = Query<IWorkspaceFile>(IID_WorkspaceFile);
     ASSERT_EQ(again->OpenWorkspaceFile("Standard_Test"), kVCOMError_NoError);
     VCOMPtr<IWorkspaceMenuItem> found;
-    EXPECT_EQ(again->GetMenuItem("chunk:QV_SelectSimilar", Out(found)), kVCOMError_NoError);
-    EXPECT_EQ(again->GetMenuItem("chunk:QV_PathManager", Out(found)), kVCOMError_Failed);
+    EXPECT_EQ(again->GetMenuItem("chunk:QV_SelectSimilar", found.Put()), kVCOMError_NoError);
+    EXPECT_EQ(again->GetMenuItem("chunk:QV_PathManager", found.Put()), kVCOMError_Failed);
     again->CloseWorkspaceFile();
 }
 
@@ -185,7 +172,7 @@ TEST_F(WorkspaceServiceTest, AWorkspaceThatCannotBeOpenedOrSavedLeavesEverything
     std::ofstream(Folder() / "Broken.vww") << "{\"menuBar\": [";
     EXPECT_EQ(file->OpenWorkspaceFile("Broken.vww"), kVCOMError_Failed);
     VCOMPtr<IWorkspaceMenu> menu;
-    EXPECT_EQ(file->CreateMenu("menu-1", Out(menu)), kVCOMError_NotInitialized);
+    EXPECT_EQ(file->CreateMenu("menu-1", menu.Put()), kVCOMError_NotInitialized);
     EXPECT_EQ(file->SaveWorkspaceFile("Any.vww"), kVCOMError_NotInitialized);
     EXPECT_EQ(file->CloseWorkspaceFile(), kVCOMError_NotInitialized);
 
@@ -194,11 +181,9 @@ TEST_F(WorkspaceServiceTest, AWorkspaceThatCannotBeOpenedOrSavedLeavesEverything
     EXPECT_EQ(file->SaveWorkspaceFile("Blocked.vww"), kVCOMError_Failed);
     EXPECT_EQ(file->CloseWorkspaceFile(), kVCOMError_NoError);
 
-    EXPECT_EQ(workspaces->SetCurrentWorkspace("Missing"), kVCOMError_Failed);
-    EXPECT_EQ(workspaces->SetCurrentWorkspace("Blocked"), kVCOMError_Failed);
-    TXString current;
-    workspaces->GetCurrentWorkspaceName(current);
-    EXPECT_EQ(current, "Standard");
+    EXPECT_FALSE(gSDK->SetCurrentWorkspace("Missing"));
+    EXPECT_FALSE(gSDK->SetCurrentWorkspace("Blocked"));
+    EXPECT_EQ(gSDK->GetCurrentWorkspaceName(), "Standard");
 }
 
 } // namespace
