@@ -40,6 +40,10 @@ public:
     static void ResetAllObjects(const MEP::eDiscipline& discipline);
     static TXString GetComponentName(const MEP::eDiscipline& discipline);
     static void SetDimensions(MCObjectHandle object, const TXString& width, const TXString& height);
+    // After the object's size changed: a transition it meets, or the object itself when it is a transition,
+    // takes the other component's size at the meeting end and is regenerated, recorded in the undo event
+    // already open. Selected neighbours are left alone. Nothing for an object that is no component.
+    static void DimensionChangeHandler(MCObjectHandle object);
 
     int32_t RecalculateObject(bool redraw) override;
     // The base draws nothing.
