@@ -1,7 +1,8 @@
 #pragma once
 // The object definition "QV_CablecarrierComponent" of the cable-carrier components, the event sink it
-// makes and its Object-Info pane.
+// makes, its Object-Info pane and its select-similar provider.
 
+#include "components/CProviderSelectSimilar_MEPComponent.h"
 #include "components/CProvider_CableCarrierComponent.h"
 #include "components/ComponentsIdentifiers.h"
 #include "components/MEPComponentDefinition.h"
@@ -15,8 +16,9 @@ public:
         : MEPComponent_EventSink(parent, MEP::kElectrical) {}
 };
 
-class CableCarrierComponent : public MEPComponentDefinitionWithPane<CableCarrierComponent_EventSink,
-                                                                    CProvider_CableCarrierComponent> {
+class CableCarrierComponent
+    : public MEPComponentDefinitionWithPane<CableCarrierComponent_EventSink, CProvider_CableCarrierComponent,
+                                            CProviderSelectSimilar_CableCarrierComponent> {
 public:
     explicit CableCarrierComponent(CallBackBlock* callbackBlock)
         : MEPComponentDefinitionWithPane(callbackBlock, kCableCarrierComponentTables) {}

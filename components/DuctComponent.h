@@ -1,7 +1,8 @@
 #pragma once
-// The object definition "QV_DuctComponent" of the ducting components, the event sink it makes and its
-// Object-Info pane.
+// The object definition "QV_DuctComponent" of the ducting components, the event sink it makes, its
+// Object-Info pane and its select-similar provider.
 
+#include "components/CProviderSelectSimilar_MEPComponent.h"
 #include "components/CProvider_DuctComponent.h"
 #include "components/ComponentsIdentifiers.h"
 #include "components/MEPComponentDefinition.h"
@@ -14,8 +15,8 @@ public:
     explicit DuctComponent_EventSink(IVWUnknown* parent) : MEPComponent_EventSink(parent, MEP::kDucting) {}
 };
 
-class DuctComponent
-    : public MEPComponentDefinitionWithPane<DuctComponent_EventSink, CProvider_DuctComponent> {
+class DuctComponent : public MEPComponentDefinitionWithPane<DuctComponent_EventSink, CProvider_DuctComponent,
+                                                            CProviderSelectSimilar_DuctFlexibleSegment> {
 public:
     explicit DuctComponent(CallBackBlock* callbackBlock)
         : MEPComponentDefinitionWithPane(callbackBlock, kDuctComponentTables) {}

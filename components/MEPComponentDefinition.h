@@ -1,11 +1,12 @@
 #pragma once
 // What the pipe, duct and cable-carrier object definitions share: the host framework base built from the
 // type's static tables, the universal name of those tables and version 1. Each definition makes the event
-// sink of its discipline and offers the Object-Info pane of its discipline and the tag-label data provider.
-// The select-similar and cursor-handle providers are not offered yet.
+// sink of its discipline and offers the Object-Info pane of its discipline, its select-similar provider and
+// the tag-label data provider.
 
 #include "annotation/DefineTagLabelSink.h"
 #include "components/ComponentParameterTable.h"
+#include "host/ProviderSelectSimilar.h"
 #include "host/ProviderShapePane.h"
 #include "host/ProviderTagLabel.h"
 #include "host/VWExtensionParametric.h"
@@ -34,9 +35,9 @@ protected:
     }
 };
 
-// A component definition: event sinks of the class Sink, the Object-Info pane PaneProvider and the tag-label
-// data provider.
-template <class Sink, class PaneProvider>
+// A component definition: event sinks of the class Sink, the Object-Info pane PaneProvider, the
+// select-similar provider SelectSimilarProvider and the tag-label data provider.
+template <class Sink, class PaneProvider, class SelectSimilarProvider>
 class MEPComponentDefinitionWithPane : public MEPComponentDefinitionWithSink<Sink> {
 public:
     using MEPComponentDefinitionWithSink<Sink>::MEPComponentDefinitionWithSink;
@@ -44,6 +45,7 @@ public:
 protected:
     void DefineSinks() override {
         this->template OfferSink<PaneProvider>(VazavaZerev::Extension::IID_ProviderShapePane);
+        this->template OfferSink<SelectSimilarProvider>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
         DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
     }
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The object definition "QV_PipeComponent" of the piping components, the event sink it makes and its
-// Object-Info pane.
+// The object definition "QV_PipeComponent" of the piping components, the event sink it makes, its
+// Object-Info pane and its select-similar provider.
 
+#include "components/CProviderSelectSimilar_MEPComponent.h"
 #include "components/CProvider_PipeComponent.h"
 #include "components/ComponentsIdentifiers.h"
 #include "components/MEPComponentDefinition.h"
@@ -14,8 +15,8 @@ public:
     explicit PipeComponent_EventSink(IVWUnknown* parent) : MEPComponent_EventSink(parent, MEP::kPiping) {}
 };
 
-class PipeComponent
-    : public MEPComponentDefinitionWithPane<PipeComponent_EventSink, CProvider_PipeComponent> {
+class PipeComponent : public MEPComponentDefinitionWithPane<PipeComponent_EventSink, CProvider_PipeComponent,
+                                                            CProviderSelectSimilar_PipeComponent> {
 public:
     explicit PipeComponent(CallBackBlock* callbackBlock)
         : MEPComponentDefinitionWithPane(callbackBlock, kPipeComponentTables) {}

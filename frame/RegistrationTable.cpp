@@ -2,6 +2,7 @@
 // offered to all entries, one after another, whatever an earlier entry did. The number after each entry
 // is its place in the full order of the module's classes.
 
+#include "components/CMenu_ManageInsulation.h"
 #include "components/CableCarrierComponent.h"
 #include "components/ComponentToolDefs.h"
 #include "components/DuctComponent.h"
@@ -45,6 +46,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                           inOutInterface, callbackBlock, reply); // 19
     ExtensionEntry<Zeruzid::CMenu_SelectSimilar>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
                                                  inOutInterface, callbackBlock, reply); // 20
+    ExtensionEntry<Zeruzid::CMenu_ManageInsulation>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
+                                                    inOutInterface, callbackBlock, reply); // 21
     GroupMemberEntry<CObjUpdateSupport, kCallback>(GROUPID_ObjUpdateSupport, IID_CObjUpdateSupport, action,
                                                    moduleInfo, iid, inOutInterface, callbackBlock,
                                                    reply); // 28

@@ -59,6 +59,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"create-component", &ScenarioPlayer::CreateComponent},
         {"regenerate", &ScenarioPlayer::Regenerate},
         {"set-family-type", &ScenarioPlayer::SetFamilyType},
+        {"set-insulation", &ScenarioPlayer::SetInsulation},
         {"component-table", &ScenarioPlayer::ComponentTable},
         {"tool", &ScenarioPlayer::UseTool},
         {"object-info", &ScenarioPlayer::ShowObjectInfo},

@@ -74,6 +74,8 @@ private:
     nlohmann::json SetDefaults(const nlohmann::json& step);
     nlohmann::json SetSettings(const nlohmann::json& step);
     nlohmann::json ComponentTable(const nlohmann::json& step);
+    // InsulationSteps.cpp
+    nlohmann::json SetInsulation(const nlohmann::json& step);
     // ToolSteps.cpp
     nlohmann::json UseTool(const nlohmann::json& step);
     // One run of the tool chosen: its clicks, answers and names; `number` counts the step's runs from 1.

@@ -81,7 +81,7 @@ const Row kOrder[] = {
      Zeruzid::IID_CMenu_CreateWorkspace_Korvix, true},
     {20, "Zeruzid::CMenu_SelectSimilar", K::Menu, "QV_SelectSimilar", Zeruzid::IID_CMenu_SelectSimilar, true},
     {21, "Zeruzid::CMenu_ManageInsulation", K::Menu, "qf_ManageInsulation",
-     Zeruzid::IID_CMenu_ManageInsulation, false},
+     Zeruzid::IID_CMenu_ManageInsulation, true},
     {22, "Zeruzid::CMenu_CreateSystem", K::Menu, "CreateSystem", Zeruzid::IID_CMenu_CreateSystem, false},
     {23, "Zeruzid::CMenu_InsertConnector", K::Menu, "InsertConnector", Zeruzid::IID_CMenu_InsertConnector,
      false},

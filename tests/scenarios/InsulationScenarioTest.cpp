@@ -1,0 +1,63 @@
+// The insulation scenario prints what the README shows: the host's select similar picks the ducts of the
+// first one's size and the insulation command gives exactly those the insulation chosen, with the thickness
+// of the range their size falls into.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using nlohmann::json;
+
+using InsulationScenario = VzhostRun;
+
+// The insulation parameters of a component as the saved drawing holds them.
+std::string Insulation(const json& drawing, const std::string& name) {
+    for (const json& layer : drawing["layers"])
+        for (const json& node : layer["objects"])
+            if (node.value("name", "") == name) {
+                const json& values = node["records"][0]["values"];
+                return values["InsulationID"].get<std::string>() + " " +
+                       values["InsulationThickness"].get<std::string>() + " " +
+                       values["InsulationThicknessByRange"].get<std::string>();
+            }
+    return "no " + name;
+}
+
+TEST_F(InsulationScenario, PrintsWhatTheReadmeShowsAndInsulatesTheSimilarDuctsOnly) {
+    ASSERT_EQ(Run("../../../scenarios/insulation.json", out / "run"), 0) << console;
+    const std::vector<std::string> block = ReadmeBlock("`scenarios/insulation.json` insulates similar ducts");
+    ASSERT_EQ(block.size(), 9u);
+    for (const std::string& line : block)
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+
+    const json drawing = Read(out / "run" / "drawing.json");
+    for (const char* duct : {"Supply-1", "Supply-2", "Supply-3"})
+        EXPECT_EQ(Insulation(drawing, duct), "1 40 TRUE") << duct;
+    EXPECT_EQ(Insulation(drawing, "Main-1"), "-1 0 0");
+    EXPECT_EQ(Insulation(drawing, "Heating-1"), "-1 0 0");
+}
+
+// What the step stores reads back as the module's definitions: ids one after another per format, a lining's
+// roughness, and each definition's ranges.
+TEST_F(InsulationScenario, StoredDefinitionsReadBackWithTheirRanges) {
+    ASSERT_EQ(Run("insulation-steps.json", out / "run"), 0) << console;
+    EXPECT_THAT(console, ::testing::HasSubstr("insulation 2 \"Cork\" of Piping_Insulation: no ranges\n"));
+    const json report = Read(out / "run" / "report.json");
+    const json& definitions = report["steps"][3]["definitions"];
+    EXPECT_EQ(
+        definitions["insulations"]["piping"],
+        json::parse(R"([{"id": 1, "name": "Foam", "class": -1, "ranges": [{"from": 0.0, "thickness": 20.0}]},
+                              {"id": 2, "name": "Cork", "class": -1, "ranges": []}])"));
+    EXPECT_EQ(definitions["linings"]["ducting"],
+              json::parse(R"([{"id": 1, "name": "Felt", "class": -1, "roughness": 0.5,
+                               "ranges": [{"from": 300.0, "thickness": 15.0}, {"from": 0.0, "thickness": 10.0}]}])"));
+}
+
+TEST_F(InsulationScenario, CableCarriersHaveNoInsulationToStore) {
+    EXPECT_EQ(Run("insulation-refused.json", out / "run"), 1);
+    EXPECT_THAT(console, ::testing::HasSubstr("discipline: \"cablecarrier\" is none of pipe, duct"));
+}
+
+} // namespace
