@@ -64,6 +64,17 @@ TEST_F(DimensionChangeHandlerTest, AChangedTransitionTakesTheSizesOfTheComponent
     EXPECT_EQ(Sizes(transition), "600x300 to 300x150");
 }
 
+TEST_F(DimensionChangeHandlerTest, TwoTransitionsMeetingTheChangedOneGivesItsEndSize) {
+    const MCObjectHandle changed = Transition({{0, 0, 0}, {300, 0, 0}});
+    const MCObjectHandle next = Transition({{300, 0, 0}, {600, 0, 0}});
+    Doc().OpenUndoEvent();
+    VWMEPComponentObj::DimensionChangeHandler(changed);
+    Doc().EndUndoEvent();
+    EXPECT_EQ(Sizes(next), "200x200 to 200x200");
+    EXPECT_EQ(Param(next, "Size"), "200x200") << "the transition that changed was regenerated";
+    EXPECT_EQ(Sizes(changed), "400x200 to 200x200");
+}
+
 TEST_F(DimensionChangeHandlerTest, SelectedNeighboursAndOtherComponentsStayAsTheyWere) {
     const MCObjectHandle changed = Group({{-2000, 0, 0}, {0, 0, 0}}, "500", "300");
     const MCObjectHandle transition = Transition({{0, 0, 0}, {300, 0, 0}});

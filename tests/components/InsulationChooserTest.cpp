@@ -54,6 +54,41 @@ TEST_F(InsulationChooser, TheSizeFallsIntoTheLastRangeNotStartingAboveIt) {
     }
 }
 
+TEST_F(InsulationChooser, TheRangeListShowsStartAndThicknessRightAligned) {
+    AddInsulation(MEP::kPiping, "Foam", kRanges);
+    Run(MEP::kPiping, 80, false, false, [](DialogUser& user) {
+        Standin::ListBrowser* list = user.Browser(7);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->OptionsLine(), "single selection, column lines");
+        EXPECT_THAT(list->ColumnLines(),
+                    ::testing::ElementsAre("Starting from [StartingFrom] width 200, type 0",
+                                           "Thickness [Thickness] width 200, type 0"));
+        EXPECT_THAT(Rows(user), ::testing::ElementsAre("0 mm | 20 mm", "50 mm | 30 mm", "100 mm | 40 mm"));
+        for (int32_t column = 0; column < 2; ++column) {
+            EXPECT_EQ(list->ColumnAt(column)->headerJustification, kListBrowserJustifyRight);
+            EXPECT_EQ(list->CellAt(2, column)->justification, kListBrowserJustifyRight);
+        }
+        user.Cancel();
+    });
+}
+
+TEST_F(InsulationChooser, UntickingTheRangeFreesTheFieldAndPutsTheRangesThicknessBack) {
+    AddInsulation(MEP::kPiping, "Foam", kRanges);
+    const Result result = Run(MEP::kPiping, 80, false, true, [](DialogUser& user) {
+        EXPECT_FALSE(user.Control(6)->enabled);
+        EXPECT_TRUE(user.Press(11));
+        EXPECT_TRUE(user.Control(6)->enabled);
+        EXPECT_TRUE(user.SetValue(6, "33"));
+        EXPECT_TRUE(user.Press(11));
+        EXPECT_EQ(user.Value(6), "30");
+        EXPECT_TRUE(user.Press(11));
+        EXPECT_EQ(user.Value(6), "30") << "every change of the box takes the range again";
+        user.OK();
+    });
+    EXPECT_FALSE(result.byRange);
+    EXPECT_DOUBLE_EQ(result.thickness, 30);
+}
+
 TEST_F(InsulationChooser, ASizeBelowEveryRangeMarksNoneAndKeepsTheThickness) {
     AddInsulation(MEP::kDucting, "Wool", {{50, 30, -1}, {100, 40, -1}});
     const Result result = Run(MEP::kDucting, 20, false, false, [](DialogUser& user) {
