@@ -3,6 +3,7 @@
 #include "host/ISDK.h"
 #include "host/SDKListBrowser.h"
 #include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
 
 namespace VWFC::VWUI {
 

@@ -5,6 +5,7 @@
 #include "host/ISDK.h"
 #include "host/SDKListBrowser.h"
 #include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
 #include "services/UtilityNames.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulation.h"
 
