@@ -9,7 +9,6 @@
 #include "services/UtilityNames.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulation.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace VWFC::VWUI {
@@ -18,7 +17,6 @@ using VWFC::Definitions::Insulation;
 using VWFC::Definitions::InsulationRange;
 using VWFC::Definitions::Lining;
 using VWFC::Definitions::sInsulation;
-using VWFC::Definitions::sInsulationRange;
 using VWFC::Definitions::sLining;
 using VWFC::Definitions::TInsulationRanges;
 
@@ -188,7 +186,6 @@ void CMEPSettingsDialog_SelectInsulation::ReloadRanges() {
     if (!position)
         return;
     fRanges = InsulationRange::GetFiltered(all, DefinitionId(*position), false);
-    std::sort(fRanges.begin(), fRanges.end(), sInsulationRange::CompareByRange);
     CMEPSettingsDialog_NewInsulation::Ranges_Reload(&fRangeList, fRanges);
     ApplyRangeThickness();
 }
