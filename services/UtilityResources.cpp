@@ -151,7 +151,7 @@ void DispoceResourceArray(const std::vector<int32_t>& lists) {
 
 MCObjectHandle SaveResource(MCObjectHandle object) {
     TXString name;
-    if (!AskForUniqueName(name))
+    if (!object || !AskForUniqueName(name))
         return nullptr;
     const MCObjectHandle definition = gSDK->CreateSymbolDefinition(name);
     if (!definition)

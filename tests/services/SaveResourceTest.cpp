@@ -130,6 +130,12 @@ TEST_F(SaveResource, ChangesNothingWhenTheUserGivesNoName) {
     EXPECT_EQ(Dialogs().Shown().back().notes, std::vector<std::string>{"OK refused by the dialog"});
 }
 
+TEST_F(SaveResource, AsksNothingWithoutAnObject) {
+    EXPECT_EQ(Utility::SaveResource(nullptr), nullptr);
+    EXPECT_THAT(Dialogs().Shown(), ::testing::IsEmpty());
+    EXPECT_EQ(RcChSent(), 0u);
+}
+
 TEST_F(SaveResource, ThePreferenceDialogOnlyTellsAPlugInObject) {
     EXPECT_TRUE(Utility::OpenPreferenceDialog(thing));
     EXPECT_FALSE(Utility::OpenPreferenceDialog(first));
