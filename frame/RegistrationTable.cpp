@@ -23,6 +23,7 @@
 #include "frame/FrameIdentifiers.h"
 #include "frame/IObjUpdateSupport_Tools.h"
 #include "frame/IObjUpdateSupport_UIDComponent.h"
+#include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
 #include "services/CMenu_CreateWorkspace_Korvix.h"
 #include "services/CMenu_Defaults.h"
@@ -42,6 +43,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                callbackBlock, reply); // 1
     ExtensionEntry<Zeruzid::CMenu_Defaults>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
                                             callbackBlock, reply); // 3
+    SystemTestEntry<SystemTests::SystemTest_Zeruzid>(IID_SystemTest_Zeruzid, action, moduleInfo, iid,
+                                                     inOutInterface, callbackBlock, reply); // 4
     ExtensionEntry<Zeruzid::CMenu_CreateWorkspace_Korvix>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
                                                           inOutInterface, callbackBlock, reply); // 19
     ExtensionEntry<Zeruzid::CMenu_SelectSimilar>(GROUPID_ExtensionMenu, action, moduleInfo, iid,

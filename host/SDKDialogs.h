@@ -109,6 +109,14 @@ public:
     // cancel it once the current event has been handled.
     virtual void CloseDialog(int32_t dialog, bool confirm) = 0;
 
+    // The host's standard text-entry dialog: the title, a label above an edit field that starts with
+    // `text`, the two buttons' texts; the window is remembered under the saved-settings tag. Unless empty
+    // answers are allowed the user cannot confirm an empty field. True, with the text entered, on OK;
+    // false, leaving the text, on Cancel.
+    virtual bool RequestText(const TXString& title, const TXString& label, const TXString& okText,
+                             const TXString& cancelText, const TXString& savedTag, bool emptyAllowed,
+                             TXString& text) = 0;
+
     // --- creating controls; each answers false when the dialog is unknown or the id is taken.
     virtual bool CreateStaticText(int32_t dialog, TControlID id, const TXString& text, int16_t width) = 0;
     virtual bool CreateRightStaticText(int32_t dialog, TControlID id, const TXString& text,

@@ -47,6 +47,9 @@ public:
     // default-parameter dialog, in which the user may change the defaults (OK) or not (Cancel); mode 2 shows
     // nothing. False when no extension and no host type has the name, or the user cancelled.
     virtual bool DefineCustomObject(const TXString& universalName, int16_t mode) = 0;
+    // How plug-in objects are placed when they are put into a symbol definition: 1 at the definition's
+    // origin, 0 where they stand. A preference of the host's user.
+    virtual int16_t GetSymbolPlacementMode(MCObjectHandle object) = 0;
 
 protected:
     ~ISDKParametric() = default;

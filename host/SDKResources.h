@@ -32,6 +32,9 @@ public:
     // counter-clockwise about it, in the container being drawn; null for anything but a symbol definition.
     virtual MCObjectHandle PlaceSymbol(MCObjectHandle definition, const WorldPt& position,
                                        double rotation) = 0;
+    // A new empty symbol definition (object kind 16) of the name at the end of the definition list; null when
+    // the name is empty or taken.
+    virtual MCObjectHandle CreateSymbolDefinition(const TXString& name) = 0;
     // A new symbol folder (object kind 92) of the name in the definition list; symbol definitions are put
     // into it with AddObjectToContainer. Null when the name is empty or taken.
     virtual MCObjectHandle CreateSymbolFolder(const TXString& name) = 0;

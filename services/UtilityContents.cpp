@@ -121,4 +121,8 @@ void EnterObjectGroup(MCObjectHandle object) {
         gSDK->SetObjectVariable(object, kEnterGroupVariable, TVariableBlock(int16_t{0}));
 }
 
+bool OpenPreferenceDialog(MCObjectHandle object) {
+    return object && gSDK->GetObjectType(object) == ObjectKinds::Parametric;
+}
+
 } // namespace Utility

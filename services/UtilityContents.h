@@ -24,5 +24,7 @@ MCObjectHandle AddClipObject(MCObjectHandle object, MCObjectHandle clipObject);
 void DecomposeObject(MCObjectHandle object);
 // Asks the host to enter the object's group for editing.
 void EnterObjectGroup(MCObjectHandle object);
+// Whether the object is a plug-in object; nothing is shown.
+bool OpenPreferenceDialog(MCObjectHandle object);
 
 } // namespace Utility

@@ -2,9 +2,12 @@
 
 #include "host/Filing.h"
 #include "host/ISDK.h"
+#include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 #include "host/VCOMImpl.h"
 #include "services/ReadFiles.h"
+#include "services/UtilityIdentity.h"
+#include "services/UtilityRequests.h"
 
 #include <algorithm>
 
@@ -58,6 +61,28 @@ std::vector<TXString> FoldersBelowApplicationFolder(int32_t folderSpecifier) {
     for (const TXString& path : reader.folderPaths)
         folders.push_back(BelowApplicationFolder(rootPath, path));
     return folders;
+}
+
+constexpr int16_t kObjectVariable_SavedResource = 127;
+constexpr int16_t kSymbolPlacement_AtOrigin = 1;
+
+// Asks for a name until the user gives one that no object bears, or cancels (false).
+bool AskForUniqueName(TXString& name) {
+    do {
+        if (!gSDK->RequestText(TXResStr("Dialog", "CreateResource"), TXResStr("Global", "param_Name"),
+                               TXResStr("Dialog", "Ok"), TXResStr("Dialog", "Cancel"), "ResourceSave", false,
+                               name))
+            return false;
+    } while (!MakeUniqueObjectName(name));
+    return true;
+}
+
+void PlaceAtOrigin(MCObjectHandle object) {
+    TransformMatrix matrix;
+    if (!gSDK->GetEntityMatrix(object, matrix))
+        return;
+    matrix.offset = {};
+    gSDK->SetEntityMatrix(object, matrix);
 }
 
 } // namespace
@@ -122,6 +147,29 @@ int32_t BuildRecursiveResourceList(ResourceType type, int32_t folderSpecifier, c
 void DispoceResourceArray(const std::vector<int32_t>& lists) {
     for (const int32_t list : lists)
         gSDK->DeleteResourceList(list);
+}
+
+MCObjectHandle SaveResource(MCObjectHandle object) {
+    TXString name;
+    if (!object || !AskForUniqueName(name))
+        return nullptr;
+    const MCObjectHandle definition = gSDK->CreateSymbolDefinition(name);
+    if (!definition)
+        return nullptr;
+    for (MCObjectHandle member = object; member; member = gSDK->NextObject(member)) {
+        if (!gSDK->IsSelected(member))
+            continue;
+        const MCObjectHandle copy = gSDK->DuplicateObject(member);
+        if (!copy || !gSDK->AddObjectToContainer(copy, definition))
+            continue;
+        if (gSDK->GetObjectType(copy) == ObjectKinds::Parametric &&
+            gSDK->GetSymbolPlacementMode(copy) == kSymbolPlacement_AtOrigin)
+            PlaceAtOrigin(copy);
+    }
+    gSDK->SetObjectVariable(definition, kObjectVariable_SavedResource, TVariableBlock(true));
+    gSDK->ResetObject(definition);
+    Notify(MakeOSType("RcCh"));
+    return definition;
 }
 
 } // namespace Utility

@@ -27,4 +27,11 @@ int32_t BuildRecursiveResourceList(ResourceType type, int32_t folderSpecifier, c
 // Releases every list.
 void DispoceResourceArray(const std::vector<int32_t>& lists);
 
+// Saves the selected objects, walking from the object onwards, as copies in a new symbol definition whose
+// name the user gives; a name that an object bears already is made unique and offered again. Plug-in
+// objects go to the definition's origin when the host places them so. The definition is marked (object
+// variable 127), reset and announced with the notification "RcCh". Answers the definition; null, asking
+// nothing, for a null object, and null when the user cancelled.
+MCObjectHandle SaveResource(MCObjectHandle object);
+
 } // namespace Utility

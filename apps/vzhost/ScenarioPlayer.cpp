@@ -45,6 +45,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"select-similar", &ScenarioPlayer::SelectSimilar},
         {"list-selection", &ScenarioPlayer::ListSelection},
         {"list-workspaces", &ScenarioPlayer::ListWorkspaces},
+        {"system-test", &ScenarioPlayer::RunSystemTests},
         {"create-record-format", &ScenarioPlayer::CreateRecordFormat},
         {"attach-record", &ScenarioPlayer::AttachRecord},
         {"define-parametric-type", &ScenarioPlayer::DefineParametricType},

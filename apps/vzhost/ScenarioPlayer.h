@@ -89,6 +89,8 @@ private:
     nlohmann::json SendNotification(const nlohmann::json& step);
     nlohmann::json SetDocument(const nlohmann::json& step);
     nlohmann::json DoubleClickSymbol(const nlohmann::json& step);
+    // SystemTestSteps.cpp
+    nlohmann::json RunSystemTests(const nlohmann::json& step);
 
     // The object of the drawing that the step names under key: by a name the scenario gave it (GiveName), or
     // by its name in the drawing; throws ScenarioError when there is none.

@@ -1,6 +1,7 @@
 #include "standin/application/Application.h"
 
 #include "standin/dialogs/DialogFolderChooser.h"
+#include "standin/dialogs/WebDialog.h"
 #include "standin/resources/Icon.h"
 #include "standin/resources/ResourceManagerContent.h"
 
@@ -192,6 +193,14 @@ VCOMError Application::QueryInterface(const VWIID& iid, IVWUnknown** outInterfac
     }
     if (iid == VazavaZerev::Filing::IID_FolderChooser) {
         *outInterface = new DialogFolderChooser(fFiling, fDialogs);
+        return kVCOMError_NoError;
+    }
+    if (iid == VazavaZerev::UI::IID_WebDialog) {
+        *outInterface = new WebDialog(fFiling, fDialogs);
+        return kVCOMError_NoError;
+    }
+    if (IVWUnknown* pdfExport = fPDFExport.MakeInterface(iid)) {
+        *outInterface = pdfExport;
         return kVCOMError_NoError;
     }
     if (iid == VazavaZerev::Extension::IID_ResourceManagerContent) {

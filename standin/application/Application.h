@@ -9,6 +9,7 @@
 #include "standin/application/HostRequestLog.h"
 #include "standin/application/IFCSupport.h"
 #include "standin/application/LoadedModule.h"
+#include "standin/application/PDFExport.h"
 #include "standin/application/ProgressRecorder.h"
 #include "standin/application/ReferenceNumberService.h"
 #include "standin/application/UpdateSupports.h"
@@ -149,6 +150,9 @@ public:
     // (ExtensionTools.cpp).
     IExtensionTool* FindExtensionTool(const TXString& universalName);
 
+    // The host's PDF export: its options and the files it wrote (PDFExport.h).
+    PDFExportService& PDFExport() { return fPDFExport; }
+
     // The current workspace and the workspace files (WorkspaceService.h).
     WorkspaceService& Workspaces() { return fWorkspaces; }
 
@@ -282,6 +286,7 @@ private:
     ObjectInfoPane fObjectInfo{*this};
     Regeneration fRegeneration{*this};
     WorkspaceService fWorkspaces{*this};
+    PDFExportService fPDFExport{*this};
 };
 
 } // namespace Standin

@@ -172,6 +172,12 @@ int16_t DialogEngine::Run(int32_t id, IDialogEventHandler* handler, const TXStri
     return result;
 }
 
+int16_t DialogEngine::ShowWebPage(WebDialogRecord record) {
+    record.result = kDialogResult_OK;
+    fWebPages.push_back(std::move(record));
+    return kDialogResult_OK;
+}
+
 std::optional<TXString> DialogEngine::ChooseFolder(const TXString& title, const TXString& prompt) {
     const int32_t id = Create(DialogRecord::Kind::FolderChooser, title);
     Dialog& dialog = *Find(id);

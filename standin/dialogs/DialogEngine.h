@@ -58,6 +58,15 @@ public:
     void RequestClose(int32_t id, bool confirm);
     // The chosen folder's full path; none when the user cancelled.
     std::optional<TXString> ChooseFolder(const TXString& title, const TXString& prompt);
+    // The host's text-entry dialog: the label (control 4), an edit field showing `text` (control 3), OK and
+    // Cancel; unless empty answers are allowed OK is refused while the field is empty. The window is
+    // remembered under the tag. The text entered on OK; none on Cancel.
+    std::optional<TXString> EnterText(const TXString& title, const TXString& label, const TXString& okText,
+                                      const TXString& cancelText, const TXString& savedTag,
+                                      const TXString& text, bool emptyAllowed);
+    // The host's web dialog shows its page until the user closes it: recorded, answering 1 (OK).
+    int16_t ShowWebPage(WebDialogRecord record);
+    const std::vector<WebDialogRecord>& WebPagesShown() const { return fWebPages; }
     // 1 OK, 0 Cancel, 2 the custom button; none when no responder is keyed by the question.
     std::optional<int16_t> AskQuestion(const TXString& question, const TXString& okText,
                                        const TXString& cancelText, const TXString& customText);
@@ -93,6 +102,7 @@ private:
     std::vector<DialogRecord> fRecords;
     std::vector<std::string> fRejections;
     std::vector<std::string> fUnanswered;
+    std::vector<WebDialogRecord> fWebPages;
     std::function<void(const DialogRecord&)> fClosedListener;
     int fDepth = 0;
 };

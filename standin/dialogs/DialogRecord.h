@@ -40,6 +40,18 @@ struct DialogRecord {
     std::vector<std::string> notes;    // what else happened: "OK refused by the dialog", ...
 };
 
+// What the user saw of one run of the host's web dialog.
+struct WebDialogRecord {
+    TXString title;
+    TXString navigationText;
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t layoutOptions = 0;
+    TXString secondAddress;
+    TXString url; // the page shown
+    int16_t result = 0;
+};
+
 const char* DialogRecordKindName(DialogRecord::Kind kind);
 
 } // namespace Standin

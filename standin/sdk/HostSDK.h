@@ -132,6 +132,8 @@ public:
     bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) override;
     bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) override;
     bool DefineCustomObject(const TXString& universalName, int16_t mode) override;
+    int16_t GetSymbolPlacementMode(MCObjectHandle) override { return fSymbolPlacementMode; }
+    void SetSymbolPlacementMode(int16_t mode) { fSymbolPlacementMode = mode; }
 
     // --- ISDKPluginStyles (SDKPluginStyles.cpp) ---
     bool GetPluginStyleForObject(MCObjectHandle object, int32_t& styleReference) override;
@@ -259,6 +261,7 @@ public:
     int32_t AddResourceToList(int32_t list, MCObjectHandle resource) override;
     MCObjectHandle PlaceSymbol(MCObjectHandle definition, const WorldPt& position, double rotation) override;
     MCObjectHandle CreateSymbolFolder(const TXString& name) override;
+    MCObjectHandle CreateSymbolDefinition(const TXString& name) override;
 
     // --- ISDKCommands ---
     bool DoMenuName(const TXString& name) override;
@@ -284,6 +287,9 @@ public:
                             const TXString& savedTag, const TXString& helpContext) override;
     void DisposeDialog(int32_t dialog) override;
     void CloseDialog(int32_t dialog, bool confirm) override;
+    bool RequestText(const TXString& title, const TXString& label, const TXString& okText,
+                     const TXString& cancelText, const TXString& savedTag, bool emptyAllowed,
+                     TXString& text) override;
     bool CreateStaticText(int32_t dialog, TControlID id, const TXString& text, int16_t width) override;
     bool CreateRightStaticText(int32_t dialog, TControlID id, const TXString& text, int16_t width) override;
     bool CreateCenteredStaticText(int32_t dialog, TControlID id, const TXString& text,
@@ -390,6 +396,7 @@ private:
     Application& fApp;
     int fDocumentPrecision = 6;
     int16_t fMajorVersion = 29;
+    int16_t fSymbolPlacementMode = 0;
     ViewRect fViewRect{0, 80, 1600, 1000}; // the drawing window below the host's menu bar and tool bars
 };
 

@@ -55,6 +55,16 @@ int16_t HostSDK::RunLayoutDialog(int32_t dialog, IDialogEventHandler* handler, c
     return fApp.Dialogs().Run(dialog, handler, savedCategory, savedTag, helpContext);
 }
 
+bool HostSDK::RequestText(const TXString& title, const TXString& label, const TXString& okText,
+                          const TXString& cancelText, const TXString& savedTag, bool emptyAllowed,
+                          TXString& text) {
+    const auto entered =
+        fApp.Dialogs().EnterText(title, label, okText, cancelText, savedTag, text, emptyAllowed);
+    if (entered)
+        text = *entered;
+    return entered.has_value();
+}
+
 void HostSDK::DisposeDialog(int32_t dialog) {
     fApp.Dialogs().Dispose(dialog);
 }

@@ -98,6 +98,10 @@ MCObjectHandle HostSDK::CreateSymbolFolder(const TXString& name) {
     return Doc().CreateSymbolFolder(name);
 }
 
+MCObjectHandle HostSDK::CreateSymbolDefinition(const TXString& name) {
+    return Doc().CreateSymbolDefinition(name);
+}
+
 MCObjectHandle HostSDK::PlaceSymbol(MCObjectHandle definition, const WorldPt& position, double rotation) {
     if (!Doc().Contains(definition))
         return nullptr;

@@ -43,6 +43,12 @@ const VWIID kUnknown = MakeVWIID("00000000-0000-0000-0000-0000000000AB");
 const ReplyCase kCases[] = {
     {"-4 for the plug-in-wide update support makes it", -4, Zeruzid::IID_CObjUpdateSupport, Held::Null, 0,
      After::MadeOfClass},
+    {"-4 for the system test makes it", -4, Zeruzid::IID_SystemTest_Zeruzid, Held::Null, 0,
+     After::MadeOfClass},
+    {"-5 for the system test with its instance", -5, Zeruzid::IID_SystemTest_Zeruzid, Held::Own, 12,
+     After::Null},
+    {"-5 for the system test with another class's instance", -5, Zeruzid::IID_SystemTest_Zeruzid,
+     Held::OtherClass, 12, After::Unchanged},
     {"-4 for the workspace command makes it", -4, Zeruzid::IID_CMenu_CreateWorkspace_Korvix, Held::Null, 0,
      After::MadeOfClass},
     {"-5 for the workspace command with its instance", -5, Zeruzid::IID_CMenu_CreateWorkspace_Korvix,

@@ -50,7 +50,7 @@ const Row kOrder[] = {
     {2, "Zeruzid::CMenu_WorksheetManager", K::Menu, "QV_WorksheetManager",
      Zeruzid::IID_CMenu_WorksheetManager, false},
     {3, "Zeruzid::CMenu_Defaults", K::Menu, "QV_Defaults", Zeruzid::IID_CMenu_Defaults, true},
-    {4, "SystemTests::SystemTest_Zeruzid", K::SystemTest, "", Zeruzid::IID_SystemTest_Zeruzid, false},
+    {4, "SystemTests::SystemTest_Zeruzid", K::SystemTest, "", Zeruzid::IID_SystemTest_Zeruzid, true},
     {5, "VazavaZerev::Extension::IHvan_VoidTypeDefinition_Placeholders", K::VoidType, "",
      Zeruzid::IID_IHvan_VoidTypeDefinition_Placeholders, false},
     {6, "Zeruzid::CMenu_ProvisionForVoids", K::Menu, "ProvisionForVoids",
