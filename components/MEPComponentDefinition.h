@@ -1,11 +1,12 @@
 #pragma once
 // What the pipe, duct and cable-carrier object definitions share: the host framework base built from the
 // type's static tables, the universal name of those tables and version 1. Each definition makes the event
-// sink of its discipline and offers the Object-Info pane of its discipline and the tag-label data provider.
-// The select-similar and cursor-handle providers are not offered yet.
+// sink of its discipline and offers the Object-Info pane of its discipline, the tag-label data provider and
+// the cursor handles.
 
 #include "annotation/DefineTagLabelSink.h"
 #include "components/ComponentParameterTable.h"
+#include "components/MEPComponent_ProviderCursorHandles.h"
 #include "host/ProviderShapePane.h"
 #include "host/ProviderTagLabel.h"
 #include "host/VWExtensionParametric.h"
@@ -34,8 +35,8 @@ protected:
     }
 };
 
-// A component definition: event sinks of the class Sink, the Object-Info pane PaneProvider and the tag-label
-// data provider.
+// A component definition: event sinks of the class Sink, the Object-Info pane PaneProvider, the tag-label
+// data provider and the cursor handles.
 template <class Sink, class PaneProvider>
 class MEPComponentDefinitionWithPane : public MEPComponentDefinitionWithSink<Sink> {
 public:
@@ -45,6 +46,8 @@ protected:
     void DefineSinks() override {
         this->template OfferSink<PaneProvider>(VazavaZerev::Extension::IID_ProviderShapePane);
         DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
+        this->template OfferSink<MEPComponent_ProviderCursorHandles>(
+            VazavaZerev::Extension::IID_ProviderCursorHandles, this);
     }
 };
 

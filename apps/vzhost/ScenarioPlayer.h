@@ -87,6 +87,10 @@ private:
     nlohmann::json SendNotification(const nlohmann::json& step);
     nlohmann::json SetDocument(const nlohmann::json& step);
     nlohmann::json DoubleClickSymbol(const nlohmann::json& step);
+    // HandleSteps.cpp
+    nlohmann::json CursorHandle(const nlohmann::json& step);
+    // Prints the object's kind, path and handles (place, cue text, shown) and reports them.
+    nlohmann::json DescribeHandles(HostObject* object);
 
     // The object of the drawing that the step names under key: by a name the scenario gave it (GiveName), or
     // by its name in the drawing; throws ScenarioError when there is none.
