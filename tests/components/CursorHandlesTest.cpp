@@ -5,6 +5,7 @@
 #include "ComponentFixture.h"
 
 #include "components/JunctionLegs.h"
+#include "components/VWMEPElbowObj.h"
 #include "components/VWMEPTransitionObj.h"
 #include "host/VWLayerObj.h"
 #include "standin/tools/CursorHandleDrag.h"
@@ -166,9 +167,11 @@ TEST_F(CursorHandlesTest, AnswersByKindOfComponent) {
 
 TEST_F(CursorHandlesTest, AddLegHandlesShowOnlyAtARightAngle) {
     const double turned = 90.1 * std::numbers::pi / 180; // the second leg's heading for an angle of 89.9
-    const double off = std::numbers::pi / 6;             // a right angle with its first leg at 30 degrees
-    const VWPoint3D corner(300 * std::cos(off), 300 * std::sin(off), 0);
-    const VWPoint3D end = corner + VWPoint3D(-300 * std::sin(off), 300 * std::cos(off), 0);
+    // A right angle off the axes, whose angle comes out a rounding error beside 90.
+    const double off = 20 * std::numbers::pi / 180;
+    const VWPoint3D start(1000.3, 2000.7, 0);
+    const VWPoint3D corner = start + VWPoint3D(300 * std::cos(off), 300 * std::sin(off), 0);
+    const VWPoint3D end = corner + VWPoint3D(-450 * std::sin(off), 450 * std::cos(off), 0);
     struct Case {
         const char* what;
         std::vector<WorldPt3> path;
@@ -179,7 +182,7 @@ TEST_F(CursorHandlesTest, AddLegHandlesShowOnlyAtARightAngle) {
         {"89.9 degrees",
          {{0, 0, 0}, {300, 0, 0}, {300 + 300 * std::cos(turned), 300 * std::sin(turned), 0}},
          false},
-        {"90 degrees off the axes", {{0, 0, 0}, corner.AsWorldPt3(), end.AsWorldPt3()}, true},
+        {"90 degrees off the axes", {start.AsWorldPt3(), corner.AsWorldPt3(), end.AsWorldPt3()}, true},
     };
     for (const Case& c : cases) {
         const MCObjectHandle elbow = Elbow(c.path);
@@ -187,6 +190,7 @@ TEST_F(CursorHandlesTest, AddLegHandlesShowOnlyAtARightAngle) {
         EXPECT_EQ(Ask(elbow, 1).visible, c.addLegShown) << c.what;
         EXPECT_TRUE(Ask(elbow, 2).visible) << c.what;
     }
+    EXPECT_NE(VWFC::VWObjects::VWMEPElbowObj(Elbow(cases[2].path)).GetAngle(), 90);
 }
 
 // --- the elbow's rotation
@@ -256,7 +260,9 @@ TEST_F(CursorHandlesTest, HandleIndexNegativeOrPastThePointsChangesNothing) {
     const MCObjectHandle elbow = Elbow(kRightAngle);
     const MCObjectHandle transition = Transition({{0, 1000, 0}, {300, 1000, 0}});
     const MCObjectHandle next = Group({{300, 1000, 0}, {1300, 1000, 0}});
+    const MCObjectHandle junction = Junction({Leg({0, 1, 0})});
     const size_t events = EventCount();
+    Press(junction, -1);
     for (const int32_t index : {-1, 3, 9}) {
         const Standin::HandleDragResult onElbow = Drag(elbow, index, {{1300, 1000, 0}});
         EXPECT_FALSE(onElbow.mouseDown) << index;
@@ -269,6 +275,9 @@ TEST_F(CursorHandlesTest, HandleIndexNegativeOrPastThePointsChangesNothing) {
     ExpectPoints(PathOf(next), {{300, 1000, 0}, {1300, 1000, 0}});
     EXPECT_EQ(app.Screen().BarCount(), 0u);
     EXPECT_EQ(EventCount(), events);
+    // A junction's press past its points changes nothing; its undo event holds only the junction's record.
+    Press(junction, 5);
+    ExpectPoints(LegDirections(junction), {{0, 1, 0}});
 }
 
 // --- the elbow turned into a junction
