@@ -31,8 +31,6 @@ public:
     void OnCursorAction_Draw(VazavaZerev::Extension::ICursorHandlesContext* context) override;
     bool IsDefaultCursorHandled(VazavaZerev::Extension::ICursorHandlesContext*) override { return false; }
 
-    const MEPComponent_ProviderCursorHandles_Elbow& Elbow() const { return fElbow; }
-
 protected:
     void OnRefCountZero() override { delete this; }
 

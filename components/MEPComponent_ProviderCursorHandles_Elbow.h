@@ -32,9 +32,6 @@ public:
     virtual bool IsDefaultCursorHandled(VazavaZerev::Extension::ICursorHandlesContext*) { return false; }
     virtual void OnPrePkSelDraw(VazavaZerev::Extension::ICursorHandlesContext*) {}
 
-    // The elbow being rotated; null when none.
-    MCObjectHandle RotatedElbow() const { return fRotated; }
-
 private:
     bool StartRotation(MCObjectHandle elbow);
     // False: the elbow was converted (or nothing could be done).
@@ -42,8 +39,10 @@ private:
     // Releases the data bar and shows handles 1 and 2 of the rotated elbow again.
     void EndRotation();
 
+    // The elbow being rotated, from the rotate handle's press until a release that turned it (a refused
+    // release keeps it); null when none.
     MCObjectHandle fRotated = nullptr;
-    VWFC::PluginSupport::CParametricCustomBar fDataBar;
+    VWFC::PluginSupport::CParametricCustomBar fDataBar; // the angle while rotating
 };
 
 } // namespace Zeruzid
