@@ -1,11 +1,12 @@
 #pragma once
 // What the pipe, duct and cable-carrier object definitions share: the host framework base built from the
 // type's static tables, the universal name of those tables and version 1. Each definition makes the event
-// sink of its discipline and offers the Object-Info pane of its discipline, its select-similar provider and
-// the tag-label data provider.
+// sink of its discipline and offers the Object-Info pane of its discipline, its select-similar provider,
+// the tag-label data provider and the cursor handles.
 
 #include "annotation/DefineTagLabelSink.h"
 #include "components/ComponentParameterTable.h"
+#include "components/MEPComponent_ProviderCursorHandles.h"
 #include "host/ProviderSelectSimilar.h"
 #include "host/ProviderShapePane.h"
 #include "host/ProviderTagLabel.h"
@@ -36,7 +37,7 @@ protected:
 };
 
 // A component definition: event sinks of the class Sink, the Object-Info pane PaneProvider, the
-// select-similar provider SelectSimilarProvider and the tag-label data provider.
+// select-similar provider SelectSimilarProvider, the tag-label data provider and the cursor handles.
 template <class Sink, class PaneProvider, class SelectSimilarProvider>
 class MEPComponentDefinitionWithPane : public MEPComponentDefinitionWithSink<Sink> {
 public:
@@ -47,6 +48,8 @@ protected:
         this->template OfferSink<PaneProvider>(VazavaZerev::Extension::IID_ProviderShapePane);
         this->template OfferSink<SelectSimilarProvider>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
         DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
+        this->template OfferSink<MEPComponent_ProviderCursorHandles>(
+            VazavaZerev::Extension::IID_ProviderCursorHandles, this);
     }
 };
 

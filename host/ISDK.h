@@ -7,6 +7,7 @@
 #include "host/SDKAttributes.h"
 #include "host/SDKCommands.h"
 #include "host/SDKControlPoints.h"
+#include "host/SDKCustomBars.h"
 #include "host/SDKDialogs.h"
 #include "host/SDKGeometry.h"
 #include "host/SDKLayersClasses.h"
@@ -16,6 +17,7 @@
 #include "host/SDKPluginStyles.h"
 #include "host/SDKRecords.h"
 #include "host/SDKResources.h"
+#include "host/SDKScreenFeedback.h"
 #include "host/SDKTaggedData.h"
 #include "host/SDKTools.h"
 #include "host/SDKUndo.h"
@@ -40,4 +42,6 @@ class ISDK : public IVWUnknown,
              public ISDKDialogs,
              public ISDKApplication,
              public ISDKAttributes,
-             public ISDKTools {};
+             public ISDKTools,
+             public ISDKScreenFeedback,
+             public ISDKCustomBars {};

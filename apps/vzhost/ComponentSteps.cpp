@@ -120,22 +120,6 @@ FamilyTypeFields FamilyTypeNamed(Standin::Document& document, const Discipline& 
                         " (the drawing has: " + known + ")");
 }
 
-std::string Parameter(const HostObject* object, const char* name) {
-    const HostObject* record = Standin::Document::ParametricRecord(object);
-    const int16_t index = Standin::Document::FieldIndex(record, name);
-    return index < 0 ? std::string() : Standin::Document::FieldValue(record, index)->GetStdString();
-}
-
-// A parameter as a user sees it: a choice by its text, as the Object-Info pane shows it.
-std::string ShownParameter(const HostObject* object, const char* name) {
-    const HostObject* record = Standin::Document::ParametricRecord(object);
-    const int16_t index = Standin::Document::FieldIndex(record, name);
-    return index < 0 ? std::string()
-                     : Standin::ShownValue(*Standin::Document::Field(record, index),
-                                           Standin::Document::FieldValue(record, index).value_or(TXString()))
-                           .GetStdString();
-}
-
 // Shows an internal value in the display unit of the discipline, with its mark, through the module's
 // custom-units service.
 class DisplayUnits {

@@ -69,6 +69,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"set-layer", &ScenarioPlayer::SetLayer},
         {"list-routines", &ScenarioPlayer::ListRoutines},
         {"script", &ScenarioPlayer::CallScript},
+        {"cursor-handle", &ScenarioPlayer::CursorHandle},
     };
     for (const auto& [name, handler] : steps)
         fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };

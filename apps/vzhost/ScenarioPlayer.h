@@ -91,6 +91,10 @@ private:
     nlohmann::json DoubleClickSymbol(const nlohmann::json& step);
     // SystemTestSteps.cpp
     nlohmann::json RunSystemTests(const nlohmann::json& step);
+    // HandleSteps.cpp
+    nlohmann::json CursorHandle(const nlohmann::json& step);
+    // Prints the object's kind, path and handles (place, cue text, shown) and reports them.
+    nlohmann::json DescribeHandles(HostObject* object);
 
     // The object of the drawing that the step names under key: by a name the scenario gave it (GiveName), or
     // by its name in the drawing; throws ScenarioError when there is none.

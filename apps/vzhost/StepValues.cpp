@@ -1,6 +1,7 @@
 #include "StepValues.h"
 
 #include "ScenarioPlayer.h"
+#include "standin/document/FieldChoices.h"
 
 #include <algorithm>
 
@@ -88,6 +89,21 @@ HostObject* LayerNamed(Standin::Document& document, const std::string& name) {
 void UseLayer(Standin::Document& document, const std::string& name) {
     if (!document.SetActiveLayer(LayerNamed(document, name)))
         throw ScenarioError("layer: " + Quoted(name) + " cannot be the active layer");
+}
+
+std::string Parameter(const HostObject* object, const char* name) {
+    const HostObject* record = Standin::Document::ParametricRecord(object);
+    const int16_t index = Standin::Document::FieldIndex(record, name);
+    return index < 0 ? std::string() : Standin::Document::FieldValue(record, index)->GetStdString();
+}
+
+std::string ShownParameter(const HostObject* object, const char* name) {
+    const HostObject* record = Standin::Document::ParametricRecord(object);
+    const int16_t index = Standin::Document::FieldIndex(record, name);
+    return index < 0 ? std::string()
+                     : Standin::ShownValue(*Standin::Document::Field(record, index),
+                                           Standin::Document::FieldValue(record, index).value_or(TXString()))
+                           .GetStdString();
 }
 
 } // namespace VzHost

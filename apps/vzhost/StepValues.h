@@ -33,4 +33,9 @@ void UseLayer(Standin::Document& document, const std::string& name);
 // A text as it is, a number in its JSON form, a boolean as "TRUE" or "FALSE" (the host's texts).
 TXString ValueText(const nlohmann::json& value, const std::string& field);
 
+// A parameter's stored text; empty when the object has no such parameter.
+std::string Parameter(const HostObject* object, const char* name);
+// A parameter as a user sees it: a choice by its text, as the Object-Info pane shows it.
+std::string ShownParameter(const HostObject* object, const char* name);
+
 } // namespace VzHost

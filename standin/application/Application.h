@@ -22,6 +22,7 @@
 #include "standin/resources/StringTables.h"
 #include "standin/sdk/HostSDK.h"
 #include "standin/tools/ParametricExtensions.h"
+#include "standin/tools/ScreenInteraction.h"
 #include "standin/tools/ScriptRoutines.h"
 #include "standin/tools/ToolSession.h"
 #include "standin/workspaces/WorkspaceService.h"
@@ -195,6 +196,8 @@ public:
     bool ReleaseTool();
     // The chosen tool's session: what the tool showed and was given.
     ToolSession& Tools() { return fTools; }
+    // What the host shows over the drawing during a drag: feedback and custom data bars.
+    ScreenInteraction& Screen() { return fScreen; }
 
     // The Object-Info pane: shows an object's (or a type's default record's) rows through the type's pane
     // provider, and takes the user's edits of them (ObjectInfoPane.h).
@@ -272,6 +275,7 @@ private:
 
     Document fDocument;
     ToolSession fTools{fDocument};
+    ScreenInteraction fScreen{fDocument};
     DialogEngine fDialogs{*this};
     std::vector<AlertRecord> fAlerts;
     std::function<void(const AlertRecord&)> fAlertListener;

@@ -388,6 +388,18 @@ public:
     bool GetKeepCreatedObjects() override;
     void SetKeepCreatedObjects(bool keep) override;
 
+    // --- ISDKScreenFeedback (SDKScreenFeedback.cpp): the application's screen interaction ---
+    void DrawCoordLine(const WorldPt& start, const WorldPt& end) override;
+    void DrawCoordLine3D(const WorldPt3& start, const WorldPt3& end) override;
+    void DrawCoordEllipse(const WorldRect& bounds) override;
+    void DrawCoordRect(const WorldRect& bounds) override;
+
+    // --- ISDKCustomBars (SDKCustomBars.cpp): the application's screen interaction ---
+    CustomBarRefID CustomBarCreate(size_t fieldCount) override;
+    bool CustomBarSetField(CustomBarRefID bar, size_t index, const CustomBarField& field) override;
+    bool CustomBarInstall(CustomBarRefID bar) override;
+    bool CustomBarRelease(CustomBarRefID bar) override;
+
 private:
     Document& Doc() const;
     void Log(std::string call) const;
