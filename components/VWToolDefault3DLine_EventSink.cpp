@@ -27,7 +27,6 @@ using namespace VWFC::VWObjects;
 namespace {
 
 constexpr int16_t kUndoMethod = 21;
-constexpr int16_t kDefaultToolKind3DPolygon = 4;
 constexpr int32_t kDefaultToolInitMessage = -1;
 constexpr int16_t kSavedProgramVariable = 1034;
 constexpr int16_t kDefineWithDialog = 1;

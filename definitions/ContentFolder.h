@@ -1,6 +1,6 @@
 #pragma once
-// Where the material files, the electrical and the floor-heating tables live: sub-folders of the user's copy
-// of the plug-in's content folder.
+// Where the material files, the electrical, floor-heating and gutter tables and the drainage devices live:
+// sub-folders of the user's copy of the plug-in's content folder.
 
 #include "definitions/MEPTypes.h"
 #include "host/Filing.h"
@@ -17,6 +17,8 @@ inline constexpr const char* kElectricalMaterials = "Zeruzid/Electrical - Materi
 inline constexpr const char* kElectricalTables = "Zeruzid/Electrical/";
 inline constexpr const char* kFloorHeating = "Zeruzid/Piping/FloorHeating/";
 inline constexpr const char* kFloorHeatingMaterials = "Zeruzid/Piping/FloorHeating/Materials/";
+inline constexpr const char* kGutterDimensioning = "Zeruzid/Gutters - Dimensioning/";
+inline constexpr const char* kDrainageDevices = "Zeruzid/Drainage - Devices";
 
 inline constexpr const char* kTableExtension = ".csv";
 

@@ -5,10 +5,12 @@
 // the tool is chosen the host sends the sink the events of a tool session in the order a user makes them:
 // Init when the tool is chosen, DoSetUp, then clicks (PointAdded, PointRemoved), mouse moves, mode-bar
 // events and double clicks, HandleComplete when a run of clicks is finished, and DoSetDown when the user
-// leaves the tool. What the sink asks of the session (points, mode bar, hot spots, feedback) goes through
-// the host's tool requests (host/SDKTools.h).
+// leaves the tool. After every click and mouse move the host redraws the view and sends Draw with its draw
+// provider. What the sink asks of the session (points, mode bar, hot spots, feedback) goes through the
+// host's tool requests (host/SDKTools.h).
 
 #include "host/HostTypes.h"
+#include "host/ToolDrawProvider.h"
 #include "host/VCOM.h"
 
 // How the host shows and runs the tool.
@@ -39,8 +41,10 @@ struct ToolDefinition {
     int16_t versionRetired = 0;
 };
 
-// The tool's status as the host shows it in its status line: how many points a run takes at least.
+// The tool's status as the host shows it in its status line: a run of two points, or of any number of
+// points until the user completes it.
 using ToolStatus = int32_t;
+inline constexpr ToolStatus kToolStatus_MultiPoint = 0;
 inline constexpr ToolStatus kToolStatus_TwoPoint = 2;
 
 class IToolEventSink : public IVWUnknown {
@@ -54,6 +58,8 @@ public:
     virtual void PointAdded() = 0;
     virtual void PointRemoved() = 0;
     virtual void MouseMove() = 0;
+    // The view is redrawn: what the tool draws with the provider is shown until the next redraw.
+    virtual void Draw(IToolDrawProvider& provider) = 0;
     virtual void HandleComplete() = 0;
     // A change of mode-bar group number `group` + 1 (the host numbers its groups from 1): the radio item
     // chosen, the button pressed, or 0 for an edited text.

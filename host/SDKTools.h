@@ -52,9 +52,12 @@ public:
     // The object the cursor snaps to, null for none.
     virtual MCObjectHandle GetObjectUnderCursor() = 0;
 
-    // Feedback drawn over the drawing while the tool runs.
+    // Feedback drawn over the drawing while the tool runs, in world coordinates (absolute heights); it stays
+    // until the tool clears it.
     virtual void ClearToolFeedback() = 0;
     virtual void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) = 0;
+    // A circle round the centre in the plane perpendicular to the normal.
+    virtual void DrawFeedbackCircle3D(const WorldPt3& center, const WorldPt3& normal, double radius) = 0;
 
     // Further points follow the line through `point` in `direction`.
     virtual void SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) = 0;

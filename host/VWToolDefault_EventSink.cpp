@@ -31,6 +31,8 @@ void VWTool_EventSink::PointRemoved() {}
 
 void VWTool_EventSink::MouseMove() {}
 
+void VWTool_EventSink::Draw(IToolDrawProvider&) {}
+
 void VWTool_EventSink::HandleComplete() {}
 
 void VWTool_EventSink::DoModeEvent(size_t, size_t) {}

@@ -24,6 +24,7 @@ public:
     void PointAdded() override;
     void PointRemoved() override;
     void MouseMove() override;
+    void Draw(IToolDrawProvider& provider) override;
     void HandleComplete() override;
     void DoModeEvent(size_t group, size_t item) override;
     void DoDoubleClick() override;
@@ -48,6 +49,9 @@ protected:
 private:
     TXString fToolName;
 };
+
+// The host's default tool that collects the clicks of a 3D polygon.
+inline constexpr int16_t kDefaultToolKind3DPolygon = 4;
 
 class VWToolDefault_EventSink : public VWTool_EventSink {
 public:

@@ -178,9 +178,9 @@ public:
     // no tool is chosen, or for a mode-bar group that is missing, disabled or of another kind.
     bool ChooseTool(const TXString& universalName);
     // The cursor moves to the point (in the active layer's plane), which is added to the run, then
-    // PointAdded.
+    // PointAdded and the redraw (Draw).
     bool ToolClick(const WorldPt3& point);
-    // Then MouseMove.
+    // Then MouseMove and the redraw.
     bool ToolMoveCursor(const WorldPt3& point);
     // A click on item `item` of a radio group (which becomes its current item) or on a button group (item 0);
     // groups count from 1 as the host shows them; DoModeEvent gets group - 1.

@@ -382,6 +382,7 @@ public:
     MCObjectHandle GetObjectUnderCursor() override;
     void ClearToolFeedback() override;
     void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) override;
+    void DrawFeedbackCircle3D(const WorldPt3& center, const WorldPt3& normal, double radius) override;
     void SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) override;
     MCObjectHandle GetToolInteractiveObjects() override;
     void ClearToolInteractiveObjects() override;

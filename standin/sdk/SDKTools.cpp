@@ -109,6 +109,11 @@ void HostSDK::DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) {
         fApp.Tools().AddFeedbackLine(start, end);
 }
 
+void HostSDK::DrawFeedbackCircle3D(const WorldPt3& center, const WorldPt3& normal, double radius) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().AddFeedbackCircle({center, normal, radius});
+}
+
 void HostSDK::SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) {
     if (fApp.Tools().IsActive())
         fApp.Tools().SetConstraint(point, direction);

@@ -34,6 +34,7 @@ bool Application::ToolClick(const WorldPt3& point) {
     fTools.MoveCursor(point);
     fTools.AddPoint(point);
     fTools.Sink()->PointAdded();
+    fTools.Redraw();
     return true;
 }
 
@@ -42,6 +43,7 @@ bool Application::ToolMoveCursor(const WorldPt3& point) {
         return false;
     fTools.MoveCursor(point);
     fTools.Sink()->MouseMove();
+    fTools.Redraw();
     return true;
 }
 

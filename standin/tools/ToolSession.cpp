@@ -50,6 +50,22 @@ bool OutlineHit(const PlanOutline& outline, const TransformMatrix& matrix, const
 
 // Whether the cursor lies on the object's plan geometry: its own outlines or those of what it holds (a
 // group's members, a symbol's definition, a plug-in object's path and contents).
+// The provider of one Draw event: lines go to the session's drawing in the pen last set.
+class DrawProvider : public IToolDrawProvider {
+public:
+    explicit DrawProvider(std::vector<DrawnLine>& drawn) : fDrawn(&drawn) {}
+    void SetPenPattern(int16_t pattern) override { fPattern = pattern; }
+    void SetPenSize(int16_t size) override { fSize = size; }
+    void DrawLine3D(const WorldPt3& start, const WorldPt3& end) override {
+        fDrawn->push_back({start, end, fPattern, fSize});
+    }
+
+private:
+    std::vector<DrawnLine>* fDrawn;
+    int16_t fPattern = 2;
+    int16_t fSize = 1;
+};
+
 bool Hit(const HostObject& object, const TransformMatrix& placement, const WorldPt3& cursor, int depth) {
     if (depth > kMaxNesting)
         return false;
@@ -152,7 +168,16 @@ HostObject* ToolSession::ObjectUnderCursor() const {
 
 void ToolSession::ClearFeedback() {
     fFeedback.clear();
+    fFeedbackCircles.clear();
     ++fFeedbackClears;
+}
+
+void ToolSession::Redraw() {
+    fDrawn.clear();
+    if (!fSink)
+        return;
+    DrawProvider provider(fDrawn);
+    fSink->Draw(provider);
 }
 
 void ToolSession::SetConstraint(const WorldPt3& point, const WorldPt3& direction) {

@@ -7,7 +7,8 @@
 //
 // Points and the cursor are kept as the user gives them, in the active layer's plane (z above the layer's
 // elevation); their absolute form adds the elevation. Hot spots, snap geometry, feedback and constraints
-// are absolute. A constraint projects every point given after it onto its line.
+// are absolute. A constraint projects every point given after it onto its line. What the sink draws in the
+// host's Draw event is kept like the points, and only until the next redraw.
 //
 // Choosing a tool starts from an empty session. Releasing it forgets the tool and the run; what the tool
 // left (hot spots, snap geometry, mode bar, feedback) stays readable, so that a test sees whether the tool
@@ -52,6 +53,21 @@ struct FeedbackLine {
     WorldPt3 start;
     WorldPt3 end;
     friend bool operator==(const FeedbackLine&, const FeedbackLine&) = default;
+};
+
+struct FeedbackCircle {
+    WorldPt3 center;
+    WorldPt3 normal;
+    double radius = 0;
+};
+
+// A line drawn in a Draw event, with the pen it was drawn in.
+struct DrawnLine {
+    WorldPt3 start;
+    WorldPt3 end;
+    int16_t penPattern = 0;
+    int16_t penSize = 0;
+    friend bool operator==(const DrawnLine&, const DrawnLine&) = default;
 };
 
 struct ToolConstraint {
@@ -121,8 +137,15 @@ public:
     // --- feedback
     void ClearFeedback();
     void AddFeedbackLine(const WorldPt3& start, const WorldPt3& end) { fFeedback.push_back({start, end}); }
+    void AddFeedbackCircle(const FeedbackCircle& circle) { fFeedbackCircles.push_back(circle); }
     const std::vector<FeedbackLine>& Feedback() const { return fFeedback; }
+    const std::vector<FeedbackCircle>& FeedbackCircles() const { return fFeedbackCircles; }
     size_t FeedbackClears() const { return fFeedbackClears; }
+
+    // --- the view redrawn: the sink's Draw event with a provider that starts from the host's default pen;
+    // what it draws replaces what the last redraw showed.
+    void Redraw();
+    const std::vector<DrawnLine>& Drawn() const { return fDrawn; }
 
     // --- constraint
     void SetConstraint(const WorldPt3& point, const WorldPt3& direction);
@@ -149,7 +172,9 @@ private:
     HotSpotID fNextHotSpot = 1;
     HostObject* fObjectUnderCursor = nullptr;
     std::vector<FeedbackLine> fFeedback;
+    std::vector<FeedbackCircle> fFeedbackCircles;
     size_t fFeedbackClears = 0;
+    std::vector<DrawnLine> fDrawn;
     std::optional<ToolConstraint> fConstraint;
 };
 

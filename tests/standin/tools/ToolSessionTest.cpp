@@ -10,6 +10,7 @@
 #include "host/VWToolDefault_EventSink.h"
 #include "standin/dialogs/DialogUser.h"
 #include "support/HostFixture.h"
+#include "support/TestToolDefinition.h"
 
 #include <functional>
 #include <string>
@@ -31,6 +32,7 @@ struct ToolScript {
     std::function<void(TestToolSink&)> onSetUp;
     std::function<void(TestToolSink&)> onPointAdded;
     std::function<void(TestToolSink&)> onComplete;
+    std::function<void(IToolDrawProvider&)> onDraw;
 };
 ToolScript gScript;
 
@@ -72,6 +74,11 @@ public:
     void MouseMove() override {
         gScript.events.push_back("MouseMove " + Text(GetToolPtCurrent3D().AsWorldPt3()));
     }
+    void Draw(IToolDrawProvider& provider) override {
+        gScript.events.push_back("Draw");
+        if (gScript.onDraw)
+            gScript.onDraw(provider);
+    }
     void HandleComplete() override {
         gScript.events.push_back("HandleComplete " + std::to_string(GetToolPointsCount()));
         if (gScript.onComplete)
@@ -112,13 +119,8 @@ protected:
 
 private:
     static SToolDef Definition() {
-        SToolDef definition;
+        SToolDef definition = TestToolDefinition();
         definition.parametricName = "QV_TestRun";
-        definition.stringTable = "DuctComponent";
-        definition.message = "tool_message";
-        definition.title = "tool_title";
-        definition.category = "tool_category";
-        definition.help = "tool_help";
         definition.cursorImage = "Vazavazerev/Cursors/SmallCrosshair.png";
         definition.minimumCompatibleVersion = 22;
         return definition;
@@ -171,9 +173,10 @@ TEST_F(ToolSessionTest, ChoosingInitialisesThenSetsUpAndTheUsersActionsArriveInO
     EXPECT_TRUE(app.ReleaseTool());
 
     EXPECT_THAT(gScript.events,
-                ElementsAre("Init qf_Test Tool", "DoSetUp new with mode bar", "MouseMove (5, 6, 0)",
-                            "PointAdded 1", "PointAdded 2", "DoModeEvent 0 2 0", "DoDoubleClick",
-                            "HandleComplete 2", "PointAdded 1", "HandleComplete 0", "DoSetDown"));
+                ElementsAre("Init qf_Test Tool", "DoSetUp new with mode bar", "MouseMove (5, 6, 0)", "Draw",
+                            "PointAdded 1", "Draw", "PointAdded 2", "Draw", "DoModeEvent 0 2 0",
+                            "DoDoubleClick", "HandleComplete 2", "PointAdded 1", "Draw", "HandleComplete 0",
+                            "DoSetDown"));
     ASSERT_EQ(session.DefaultToolStarts().size(), 1u);
     EXPECT_EQ(session.DefaultToolStarts()[0].kind, 4);
     EXPECT_EQ(session.DefaultToolStarts()[0].message, -1);
@@ -221,8 +224,8 @@ TEST_F(ToolSessionTest, ChoosingAgainSetsTheToolDownFirstAndStartsAFreshModeBar)
     Choose();
     app.ToolClick({1, 2, 0});
     ASSERT_TRUE(app.ChooseTool("qf_Test Tool"));
-    EXPECT_THAT(gScript.events,
-                ElementsAre("PointAdded 1", "DoSetDown", "Init qf_Test Tool", "DoSetUp new with mode bar"));
+    EXPECT_THAT(gScript.events, ElementsAre("PointAdded 1", "Draw", "DoSetDown", "Init qf_Test Tool",
+                                            "DoSetUp new with mode bar"));
     EXPECT_EQ(session.ModeBar().size(), 3u);
     EXPECT_TRUE(session.Points().empty());
 }
@@ -387,6 +390,45 @@ TEST_F(ToolSessionTest, FeedbackIsClearedAndDrawnAndSnapGeometryCountsFromOne) {
     sdk.SnapGeometryRemove(1);
     ASSERT_EQ(session.SnapGeometry().size(), 1u);
     EXPECT_EQ(session.SnapGeometry().at(2), (WorldPt3{4, 5, 6}));
+}
+
+TEST_F(ToolSessionTest, FeedbackCirclesAreKeptUntilTheFeedbackIsCleared) {
+    Choose();
+    sdk.DrawFeedbackCircle3D({10, 20, 30}, {0, 1, 0}, 500);
+    ASSERT_EQ(session.FeedbackCircles().size(), 1u);
+    EXPECT_EQ(session.FeedbackCircles()[0].center, (WorldPt3{10, 20, 30}));
+    EXPECT_EQ(session.FeedbackCircles()[0].normal, (WorldPt3{0, 1, 0}));
+    EXPECT_EQ(session.FeedbackCircles()[0].radius, 500);
+    app.ToolMoveCursor({1, 1, 0});
+    EXPECT_EQ(session.FeedbackCircles().size(), 1u) << "a redraw keeps the feedback";
+    sdk.ClearToolFeedback();
+    EXPECT_TRUE(session.FeedbackCircles().empty());
+    app.ReleaseTool();
+    sdk.DrawFeedbackCircle3D({0, 0, 0}, {0, 0, 1}, 1);
+    EXPECT_TRUE(session.FeedbackCircles().empty()) << "no tool, no feedback";
+}
+
+// Each redraw shows what the tool draws in it, starting from the host's default pen; the last redraw's
+// drawing is replaced, not added to.
+TEST_F(ToolSessionTest, ARedrawShowsWhatTheToolDrawsInItsPens) {
+    Choose();
+    double reach = 100;
+    gScript.onDraw = [&](IToolDrawProvider& provider) {
+        provider.DrawLine3D({0, 0, 0}, {reach, 0, 0});
+        provider.SetPenPattern(-10);
+        provider.SetPenSize(0);
+        provider.DrawLine3D({0, 0, 0}, {0, reach, 0});
+    };
+    app.ToolMoveCursor({5, 5, 0});
+    EXPECT_THAT(session.Drawn(), ElementsAre(Standin::DrawnLine{{0, 0, 0}, {100, 0, 0}, 2, 1},
+                                             Standin::DrawnLine{{0, 0, 0}, {0, 100, 0}, -10, 0}));
+    reach = 50;
+    app.ToolClick({5, 5, 0});
+    EXPECT_THAT(session.Drawn(), ElementsAre(Standin::DrawnLine{{0, 0, 0}, {50, 0, 0}, 2, 1},
+                                             Standin::DrawnLine{{0, 0, 0}, {0, 50, 0}, -10, 0}));
+    gScript.onDraw = nullptr;
+    app.ToolMoveCursor({6, 6, 0});
+    EXPECT_TRUE(session.Drawn().empty());
 }
 
 TEST_F(ToolSessionTest, InteractiveObjectsLiveInAContainerOutsideTheDrawing) {
