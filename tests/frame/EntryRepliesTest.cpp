@@ -43,6 +43,10 @@ const VWIID kUnknown = MakeVWIID("00000000-0000-0000-0000-0000000000AB");
 const ReplyCase kCases[] = {
     {"-4 for the plug-in-wide update support makes it", -4, Zeruzid::IID_CObjUpdateSupport, Held::Null, 0,
      After::MadeOfClass},
+    {"-4 for the sizing command makes it", -4, Zeruzid::IID_CMenu_DuctSizing, Held::Null, 0,
+     After::MadeOfClass},
+    {"-5 for the sizing command with its instance", -5, Zeruzid::IID_CMenu_DuctSizing, Held::Own, 12,
+     After::Null},
     {"-4 for the workspace command makes it", -4, Zeruzid::IID_CMenu_CreateWorkspace_Korvix, Held::Null, 0,
      After::MadeOfClass},
     {"-5 for the workspace command with its instance", -5, Zeruzid::IID_CMenu_CreateWorkspace_Korvix,
