@@ -2,9 +2,13 @@
 // starts chosen, what is enabled, where the radio buttons stand, and what OK stores in the calculation
 // service for the next run.
 
+#include "definitions/CMenu_DuctSizing.h"
 #include "definitions/DefinitionsIdentifiers.h"
+#include "host/ISDK.h"
+#include "host/SupportServices.h"
 #include "settings_dialogs/CMEPSettingsDialog_ChooseMethod.h"
 #include "support/DialogFixture.h"
+#include "support/SingleExtensionModule.h"
 #include "support/SizingSizes.h"
 
 #include <sstream>
@@ -229,6 +233,55 @@ TEST_F(ChooseMethodDialog, RadioButtonsAreCentredBesideTheList) {
     EXPECT_GE(orButton.top, andButton.bottom);
     EXPECT_EQ(orButton.left, andButton.left);
     EXPECT_GT(Shown(Chooser::kVelocityLabel).rect.size(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The module's entry cut down to the sizing command: the host pointers are set as on every entry call, but
+// no calculation service and no sizing method is registered.
+VCOMError SizingCommandOnly(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOut,
+                            CallBackBlock* block) {
+    GS_InitializeVCOM(block);
+    gCBP = block;
+    gSDK = VCOMPtr<ISDK>(IID_HostSDK).Get();
+    return SingleExtensionModuleMain<Zeruzid::CMenu_DuctSizing, GROUPID_ExtensionMenu>(action, moduleInfo,
+                                                                                       iid, inOut, block);
+}
+
+class ChooseMethodWithoutService : public ::testing::Test {
+protected:
+    void SetUp() override {
+        module = &app.LoadLinked("Zeruzid", &SizingCommandOnly, &SingleExtensionModuleVersion,
+                                 &SingleExtensionModuleDeinit);
+        app.Register(*module);
+    }
+    void TearDown() override { EXPECT_THAT(app.Shutdown(), ::testing::IsEmpty()); }
+
+    Standin::Application app;
+    Standin::LoadedModule* module = nullptr;
+};
+
+TEST_F(ChooseMethodWithoutService, TheListStaysEmptyAndOKDisabled) {
+    sMEPMaterial material;
+    material.sizes = {SizingSize("100", 100)};
+    MetricSettings settings;
+    Chooser chooser(MEP::kDucting, 0, material, &settings);
+    app.Dialogs().Respond([](Standin::DialogUser& user) {
+        EXPECT_EQ(user.Browser(Chooser::kMethodList)->GetRowCount(), 0);
+        EXPECT_FALSE(user.Control(kDefaultButtonID)->enabled);
+        EXPECT_FALSE(user.OK());
+        EXPECT_TRUE(user.Cancel());
+    });
+    EXPECT_EQ(chooser.RunDialogLayout(""), kDialogResult_Cancel);
+    std::vector<sSizingMethod> methods;
+    chooser.Get(methods);
+    EXPECT_THAT(methods, ::testing::IsEmpty());
+    sSizingMethod_Settings settingsRead;
+    settingsRead.maxVelocity = 7;
+    Chooser::GetSettings(settingsRead);
+    EXPECT_EQ(settingsRead.maxVelocity, 7);
 }
 
 } // namespace
