@@ -104,6 +104,33 @@ TEST_F(SizingCommand, VelocityAloneTakesTheFirstCandidateWithinTheMaximum) {
     EXPECT_THAT(app.Alerts(), IsEmpty());
 }
 
+// Limits are taken as typed: a maximum of 0 accepts only a duct without flow, one below 0 nothing, so
+// the duct with flow gets the last candidate; the numbers it holds stay finite.
+TEST_F(SizingCommand, LimitsOfZeroOrBelow) {
+    struct Case {
+        const char* name;
+        const char* flow;
+        const char* velocity;
+        const char* width;
+    };
+    const Case cases[] = {{"0 with flow", "60000000", "0", "150"},
+                          {"below 0", "60000000", "-1", "150"},
+                          {"0 without flow", "0", "0", "100"}};
+    const MCObjectHandle duct = Duct(0);
+    Select({duct});
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set(duct, {{"Width", "100"}, {"__Flow", c.flow}});
+        Answer(first ? std::vector<int32_t>{kVelocityRow} : std::vector<int32_t>{}, c.velocity, "0");
+        first = false;
+        ASSERT_TRUE(RunSizing());
+        EXPECT_EQ(Width(duct), c.width);
+        for (const char* name : {"Velocity", "Section", "PressureDrop", "FrictionFactor", "ReynoldsNumber"})
+            EXPECT_TRUE(std::isfinite(Real(duct, name))) << name;
+    }
+}
+
 // Velocity accepts every candidate, Friction none (no loss is at most 0): Or takes the first candidate,
 // And finds none and takes the last.
 TEST_F(SizingCommand, AndNeedsEveryMethodOrOne) {
