@@ -161,7 +161,7 @@ public:
                                 bool bottom) = 0;
     // The host lays a dialog out when it runs it, from the placements above; from then on each control has
     // a layout rectangle. Moving a control shifts it alone, by whole pixels, after the layout. Both answer
-    // false for an unknown control and before the dialog runs.
+    // false for an unknown control, one never placed, and before the dialog runs.
     virtual bool GetControlLayoutRect(int32_t dialog, TControlID id, SLayoutRect& rect) = 0;
     virtual bool MoveControlBy(int32_t dialog, TControlID id, int32_t dx, int32_t dy) = 0;
 

@@ -30,7 +30,12 @@ TEST_F(SizingScenario, PrintsWhatTheReadmeShowsAndSizesTheSelectedRuns) {
     const json& sizing = report["undoEvents"].back();
     EXPECT_EQ(sizing["name"], "MEPSizing");
     EXPECT_EQ(sizing["nested"], json({"MEP Sizing"}));
-    EXPECT_EQ(report["dialogs"]["shown"].back()["closedBy"], "OK");
+    const json& chooser = report["dialogs"]["shown"].back();
+    EXPECT_EQ(chooser["closedBy"], "OK");
+    // The report shows where the host laid out each placed control, the radio buttons as the chooser moved
+    // them.
+    for (const json& control : chooser["controls"])
+        EXPECT_EQ(control.contains("rect"), control["id"] != 1 && control["id"] != 2) << control["id"];
     EXPECT_THAT(report["dialogs"]["rejectedActions"], ::testing::IsEmpty());
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
 }
