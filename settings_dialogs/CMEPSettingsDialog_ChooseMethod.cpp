@@ -251,18 +251,23 @@ void CMEPSettingsDialog_ChooseMethod::OnDefaultButtonEvent() {
         settings.widthSizeName = fWidthMenu.GetSelectedIndex() >= 0 ? fWidthMenu.GetSelectedItemText() : "";
         settings.heightSizeName =
             fHeightMenu.GetSelectedIndex() >= 0 ? fHeightMenu.GetSelectedItemText() : "";
+        // A limit too large for the internal unit (1e308 m/s is no number in mm/s) keeps the stored one.
+        const auto store = [](double& limit, double internal) {
+            if (std::isfinite(internal))
+                limit = internal;
+        };
         double velocity = 0;
-        if (fVelocityField.GetValue(velocity) && std::isfinite(velocity))
-            settings.maxVelocity =
-                fSettings ? Units::DoubleToWorldVelocity(velocity, fSettings->Unit_Velocity_Length,
-                                                         fSettings->Unit_Velocity_Time)
-                          : velocity;
+        if (fVelocityField.GetValue(velocity))
+            store(settings.maxVelocity,
+                  fSettings ? Units::DoubleToWorldVelocity(velocity, fSettings->Unit_Velocity_Length,
+                                                           fSettings->Unit_Velocity_Time)
+                            : velocity);
         double pressureDrop = 0;
-        if (fPressureDropField.GetValue(pressureDrop) && std::isfinite(pressureDrop))
-            settings.maxPressureDrop =
-                fSettings ? Units::DoubleToWorldPressureLoss(
-                                fSettings->Unit_Pressure, fSettings->Unit_PressureDrop_Length, pressureDrop)
-                          : pressureDrop;
+        if (fPressureDropField.GetValue(pressureDrop))
+            store(settings.maxPressureDrop,
+                  fSettings ? Units::DoubleToWorldPressureLoss(
+                                  fSettings->Unit_Pressure, fSettings->Unit_PressureDrop_Length, pressureDrop)
+                            : pressureDrop);
         settings.allMustPass = fAndButton.GetState();
     }
     VWDialog::OnDefaultButtonEvent();

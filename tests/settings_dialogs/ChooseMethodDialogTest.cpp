@@ -215,6 +215,18 @@ TEST_F(ChooseMethodDialog, ReopeningShowsTheStoredLimitsAndLocks) {
     EXPECT_THAT(Rows(), ElementsAre(::testing::HasSubstr("Velocity"), ::testing::HasSubstr("Friction")));
 }
 
+// A velocity too large to hold in mm/s keeps the stored maximum rather than storing infinity.
+TEST_F(ChooseMethodDialog, ALimitBeyondTheInternalUnitKeepsTheStoredOne) {
+    Service()->settings.maxVelocity = 4000;
+    Run(MEP::kDucting, 2, [](Standin::DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(Chooser::kVelocityField, "1e308"));
+        EXPECT_TRUE(user.SetValue(Chooser::kPressureDropField, "-2"));
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_EQ(Service()->settings.maxVelocity, 4000);
+    EXPECT_DOUBLE_EQ(Service()->settings.maxPressureDrop, -0.002);
+}
+
 // The And and Or buttons stand beside the middle of the ten-row list.
 TEST_F(ChooseMethodDialog, RadioButtonsAreCentredBesideTheList) {
     Run(MEP::kDucting, 0, [](Standin::DialogUser& user) { user.Cancel(); });
