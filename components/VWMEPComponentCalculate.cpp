@@ -110,4 +110,12 @@ void VWMEPComponentObj::CalculateFlow() {
         fDuctFlow.Get(this);
 }
 
+double VWMEPComponentObj::GetTotalFlow() const {
+    if (fDiscipline == MEP::kPiping)
+        return fPipeFlow.totalFlow;
+    if (fDiscipline == MEP::kDucting)
+        return fDuctFlow.totalFlow;
+    return 0;
+}
+
 } // namespace VWFC::VWObjects

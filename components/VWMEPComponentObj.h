@@ -104,6 +104,8 @@ public:
 
     MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
     const MEPSizing& GetResults() const { return fResults; }
+    // The total flow that the last calculation read ("__Flow" plus "AdditionalFlow"); 0 for cable carriers.
+    double GetTotalFlow() const;
     const sCableCarrierComponentSettings& GetCableCarrierSettings() const { return fCableCarrierSettings; }
 
 protected:

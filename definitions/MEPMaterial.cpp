@@ -2,6 +2,7 @@
 
 #include "definitions/FirstByName.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,4 +38,16 @@ bool sMEPDimension::operator!=(const sMEPDimension& other) const {
 
 sMEPMaterial* sMEPMaterial::GetMaterial(std::vector<sMEPMaterial>* materials, const TXString& name) {
     return FirstByName(materials, name);
+}
+
+bool sMEPMaterial::CompareVectors(std::vector<sMEPMaterial> first, std::vector<sMEPMaterial> second) {
+    const auto sameSizes = [](const std::vector<sMEPSize>& a, const std::vector<sMEPSize>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const sMEPSize& x, const sMEPSize& y) { return !(x != y); });
+    };
+    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+                      [&](const sMEPMaterial& a, const sMEPMaterial& b) {
+                          return a.name == b.name && a.roughness == b.roughness &&
+                                 sameSizes(a.sizes, b.sizes);
+                      });
 }

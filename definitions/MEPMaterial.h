@@ -50,4 +50,7 @@ struct sMEPMaterial {
     // The first material of that name, or the first material for an empty name; null for a null list or
     // when nothing matches.
     static sMEPMaterial* GetMaterial(std::vector<sMEPMaterial>* materials, const TXString& name);
+    // Whether the two lists hold the same materials in the same order: equal names and roughness, and
+    // sizes that do not differ (sMEPSize::operator!=), in the same order.
+    static bool CompareVectors(std::vector<sMEPMaterial> first, std::vector<sMEPMaterial> second);
 };

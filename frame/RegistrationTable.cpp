@@ -9,6 +9,7 @@
 #include "components/InsulationObject.h"
 #include "components/LiningObject.h"
 #include "components/PipeComponent.h"
+#include "definitions/CMenu_DuctSizing.h"
 #include "definitions/CustomUnitsSupport.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/DimensioningMethods.h"
@@ -45,6 +46,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                             callbackBlock, reply); // 3
     SystemTestEntry<SystemTests::SystemTest_Zeruzid>(IID_SystemTest_Zeruzid, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 4
+    ExtensionEntry<Zeruzid::CMenu_DuctSizing>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
+                                              callbackBlock, reply); // 18
     ExtensionEntry<Zeruzid::CMenu_CreateWorkspace_Korvix>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
                                                           inOutInterface, callbackBlock, reply); // 19
     ExtensionEntry<Zeruzid::CMenu_SelectSimilar>(GROUPID_ExtensionMenu, action, moduleInfo, iid,

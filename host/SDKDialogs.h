@@ -38,6 +38,19 @@ enum EStaticTextCtrlStyle : int32_t {
     kStaticTextStyleUnderline = 4,
 };
 
+// Where a control stands in its dialog, in pixels from the dialog's top left corner; right and bottom lie
+// just past the control.
+struct SLayoutRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    int32_t Width() const { return right - left; }
+    int32_t Height() const { return bottom - top; }
+    friend bool operator==(const SLayoutRect&, const SLayoutRect&) = default;
+};
+
 // The drop that a kListBrowserEvent_DropInfo event announces; the dialog may refuse it.
 struct SListBrowserDrop {
     std::vector<int32_t> rows; // the dragged rows, in row order
@@ -154,6 +167,11 @@ public:
     virtual bool AddTabPane(int32_t dialog, TControlID tabControl, TControlID pane) = 0;
     virtual bool SetEdgeBinding(int32_t dialog, TControlID id, bool left, bool right, bool top,
                                 bool bottom) = 0;
+    // The host lays a dialog out when it runs it, from the placements above; from then on each control has
+    // a layout rectangle. Moving a control shifts it alone, by whole pixels, after the layout. Both answer
+    // false for an unknown control, one never placed, and before the dialog runs.
+    virtual bool GetControlLayoutRect(int32_t dialog, TControlID id, SLayoutRect& rect) = 0;
+    virtual bool MoveControlBy(int32_t dialog, TControlID id, int32_t dx, int32_t dy) = 0;
 
     // --- state of any control
     virtual bool SetHelpText(int32_t dialog, TControlID id, const TXString& text) = 0;

@@ -42,4 +42,12 @@ void VWControl::SetEdgeBinding(bool left, bool right, bool top, bool bottom) {
     gSDK->SetEdgeBinding(GetDialogID(), fControlID, left, right, top, bottom);
 }
 
+bool VWControl::GetLayoutRect(SLayoutRect& rect) const {
+    return gSDK->GetControlLayoutRect(GetDialogID(), fControlID, rect);
+}
+
+void VWControl::MoveBy(int32_t dx, int32_t dy) {
+    gSDK->MoveControlBy(GetDialogID(), fControlID, dx, dy);
+}
+
 } // namespace VWFC::VWUI

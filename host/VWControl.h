@@ -28,6 +28,10 @@ public:
     bool IsVisible() const;
     // The four edges of the dialog that the control follows when the dialog is resized.
     void SetEdgeBinding(bool left, bool right, bool top, bool bottom);
+    // Where the host laid the control out (once the dialog runs); false before.
+    bool GetLayoutRect(SLayoutRect& rect) const;
+    // Shifts the laid-out control by whole pixels.
+    void MoveBy(int32_t dx, int32_t dy);
 
 protected:
     // Registers the control with the dialog (the common last step of every CreateControl); true when the

@@ -118,6 +118,8 @@ nlohmann::json ControlReport(const Standin::DialogControlRecord& control) {
         report["help"] = control.help;
     if (!control.placement.empty())
         report["placement"] = control.placement;
+    if (!control.rect.empty())
+        report["rect"] = control.rect;
     if (!control.details.empty())
         report["details"] = control.details;
     return report;

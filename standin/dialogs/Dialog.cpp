@@ -63,6 +63,17 @@ std::string Dialog::Describe(const DialogControl& control) const {
     return Name() + ": control " + std::to_string(control.id) + " (" + ControlKindName(control.kind) + ")";
 }
 
+namespace {
+
+std::string RectText(const std::optional<SLayoutRect>& rect) {
+    if (!rect)
+        return {};
+    return std::to_string(rect->left) + " " + std::to_string(rect->top) + " " + std::to_string(rect->right) +
+           " " + std::to_string(rect->bottom);
+}
+
+} // namespace
+
 std::vector<DialogControlRecord> Dialog::ControlRecords() const {
     std::vector<DialogControlRecord> records;
     for (const auto& control : fControls) {
@@ -75,6 +86,7 @@ std::vector<DialogControlRecord> Dialog::ControlRecords() const {
                                    control->helpText.GetStdString(),
                                    control->placement,
                                    control->edges,
+                                   RectText(control->rect),
                                    {}};
         if (control->listBrowser) {
             record.details.push_back(control->listBrowser->OptionsLine());

@@ -77,6 +77,14 @@ struct DialogControl {
     TControlID container = 0;
     std::string placement;
     std::string edges;
+    // The placement as the layout reads it: the control placed against, how, and the extra distances.
+    enum class Placed { Not, First, Right, Below };
+    Placed placed = Placed::Not;
+    TControlID reference = 0;
+    int16_t indent = 0;
+    int16_t space = 0;
+    // Where the layout put the control when the dialog began to run, and wherever it was moved since.
+    std::optional<SLayoutRect> rect;
 
     bool HasChoices() const { return kind == ControlKind::PullDownMenu || kind == ControlKind::ListBox; }
     bool IsButtonLike() const {

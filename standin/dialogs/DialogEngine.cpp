@@ -1,6 +1,7 @@
 #include "standin/dialogs/DialogEngine.h"
 
 #include "standin/application/Application.h"
+#include "standin/dialogs/DialogLayout.h"
 #include "standin/dialogs/DialogUser.h"
 
 namespace Standin {
@@ -156,6 +157,7 @@ int16_t DialogEngine::Run(int32_t id, IDialogEventHandler* handler, const TXStri
             record.restored = placement->Text();
         }
     dialog->handler = handler;
+    LayOutDialog(*dialog);
 
     for (const SDialogEvent::Kind kind :
          {SDialogEvent::Kind::SetUp, SDialogEvent::Kind::InitializeContent, SDialogEvent::Kind::UpdateUI}) {

@@ -321,6 +321,8 @@ public:
                       int16_t space) override;
     bool AddTabPane(int32_t dialog, TControlID tabControl, TControlID pane) override;
     bool SetEdgeBinding(int32_t dialog, TControlID id, bool left, bool right, bool top, bool bottom) override;
+    bool GetControlLayoutRect(int32_t dialog, TControlID id, SLayoutRect& rect) override;
+    bool MoveControlBy(int32_t dialog, TControlID id, int32_t dx, int32_t dy) override;
     bool SetHelpText(int32_t dialog, TControlID id, const TXString& text) override;
     bool EnableControl(int32_t dialog, TControlID id, bool enable) override;
     bool IsControlEnabled(int32_t dialog, TControlID id) override;

@@ -17,13 +17,18 @@ bool AddControl(DialogEngine& engine, int32_t dialog, ControlKind kind, TControl
 }
 
 // Places the control relative to another: it joins the other's container.
-bool Place(DialogEngine& engine, int32_t dialog, TControlID reference, TControlID id, const char* how,
-           int16_t indent, int16_t space) {
+bool Place(DialogEngine& engine, int32_t dialog, TControlID reference, TControlID id,
+           DialogControl::Placed placed, int16_t indent, int16_t space) {
     const DialogControl* other = FindDialogControl(engine, dialog, reference);
     DialogControl* control = FindDialogControl(engine, dialog, id);
     if (!other || !control || other == control)
         return false;
+    const char* how = placed == DialogControl::Placed::Right ? "right of" : "below";
     control->container = other->container;
+    control->placed = placed;
+    control->reference = reference;
+    control->indent = indent;
+    control->space = space;
     control->placement = std::string(how) + " " + std::to_string(reference);
     if (indent || space)
         control->placement += " (indent " + std::to_string(indent) + ", space " + std::to_string(space) + ")";
@@ -211,18 +216,20 @@ bool HostSDK::SetFirstGroupItem(int32_t dialog, TControlID groupOrPane, TControl
                                                       ControlKind::TabPane})))
         return false;
     control->container = groupOrPane;
+    control->placed = DialogControl::Placed::First;
+    control->reference = 0;
     control->placement = inDialog ? "first in the dialog" : "first in " + std::to_string(groupOrPane);
     return true;
 }
 
 bool HostSDK::SetRightItem(int32_t dialog, TControlID reference, TControlID id, int16_t indent,
                            int16_t space) {
-    return Place(fApp.Dialogs(), dialog, reference, id, "right of", indent, space);
+    return Place(fApp.Dialogs(), dialog, reference, id, DialogControl::Placed::Right, indent, space);
 }
 
 bool HostSDK::SetBelowItem(int32_t dialog, TControlID reference, TControlID id, int16_t indent,
                            int16_t space) {
-    return Place(fApp.Dialogs(), dialog, reference, id, "below", indent, space);
+    return Place(fApp.Dialogs(), dialog, reference, id, DialogControl::Placed::Below, indent, space);
 }
 
 bool HostSDK::AddTabPane(int32_t dialog, TControlID tabControl, TControlID pane) {
@@ -248,6 +255,25 @@ bool HostSDK::SetEdgeBinding(int32_t dialog, TControlID id, bool left, bool righ
          {std::pair{left, "left"}, {right, "right"}, {top, "top"}, {bottom, "bottom"}})
         if (on)
             control->edges += (control->edges.empty() ? "" : " ") + std::string(name);
+    return true;
+}
+
+bool HostSDK::GetControlLayoutRect(int32_t dialog, TControlID id, SLayoutRect& rect) {
+    const DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id);
+    if (!control || !control->rect)
+        return false;
+    rect = *control->rect;
+    return true;
+}
+
+bool HostSDK::MoveControlBy(int32_t dialog, TControlID id, int32_t dx, int32_t dy) {
+    DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id);
+    if (!control || !control->rect)
+        return false;
+    control->rect->left += dx;
+    control->rect->right += dx;
+    control->rect->top += dy;
+    control->rect->bottom += dy;
     return true;
 }
 

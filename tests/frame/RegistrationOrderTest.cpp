@@ -76,7 +76,7 @@ const Row kOrder[] = {
      Zeruzid::IID_CMenu_OrganisationRecords, false},
     {17, "VazavaZerev::Objects::IRecordAttachSupport", K::Service, "", Zeruzid::IID_IRecordAttachSupport,
      false},
-    {18, "Zeruzid::CMenu_DuctSizing", K::Menu, "MEPSizing", Zeruzid::IID_CMenu_DuctSizing, false},
+    {18, "Zeruzid::CMenu_DuctSizing", K::Menu, "MEPSizing", Zeruzid::IID_CMenu_DuctSizing, true},
     {19, "Zeruzid::CMenu_CreateWorkspace_Korvix", K::Menu, "QV_CW_Korvix",
      Zeruzid::IID_CMenu_CreateWorkspace_Korvix, true},
     {20, "Zeruzid::CMenu_SelectSimilar", K::Menu, "QV_SelectSimilar", Zeruzid::IID_CMenu_SelectSimilar, true},

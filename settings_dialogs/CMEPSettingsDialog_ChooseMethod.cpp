@@ -1,0 +1,276 @@
+#include "settings_dialogs/CMEPSettingsDialog_ChooseMethod.h"
+
+#include "definitions/DefinitionsIdentifiers.h"
+#include "frame/DialogLayoutSteps.h"
+#include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace VWFC::VWUI {
+
+namespace {
+
+using VazavaZerev::Objects::IMEPCalculationSupport;
+using VWFC::Definitions::sSizingMethod_Settings;
+using VWFC::Definitions::Units;
+
+constexpr int16_t kFieldWidth = 30;
+
+TXString Title(MEP::eDiscipline discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return TXResStr("MEPSizing", "menu_Piping");
+    case MEP::kDucting:
+        return TXResStr("MEPSizing", "menu_Ducting");
+    case MEP::kElectrical:
+        return TXResStr("MEPSizing", "menu_Electrical");
+    case MEP::kDisciplineNone:
+        break;
+    }
+    return "";
+}
+
+// "Maximum velocity (m/s)": the label's text with the unit mark.
+TXString WithMark(const TXString& label, const TXString& mark) {
+    TXString text = label;
+    text += " (";
+    text += mark;
+    text += ")";
+    return text;
+}
+
+} // namespace
+
+CMEPSettingsDialog_ChooseMethod::CMEPSettingsDialog_ChooseMethod(
+    MEP::eDiscipline discipline, uint64_t family, const sMEPMaterial& material,
+    const VWFC::Definitions::MEPSettings* settings)
+    : fDiscipline(discipline), fFamily(family), fMaterial(material), fSettings(settings) {
+    SetSavedSettingsTag("Zeruzid/MEPSettings", "ChooseMethod");
+}
+
+void CMEPSettingsDialog_ChooseMethod::GetSettings(sSizingMethod_Settings& settings) {
+    VCOMPtr<IMEPCalculationSupport> service(Zeruzid::IID_IMEPCalculationSupport);
+    if (service)
+        settings = service->settings;
+}
+
+bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
+    if (!CreateOkCancelDialog(*this, Title(fDiscipline), true))
+        return false;
+    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
+    SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
+
+    const TXString velocityMark =
+        fSettings ? Units::GetVelocityMark(fSettings->Unit_Velocity_Length, fSettings->Unit_Velocity_Time)
+                  : "";
+    const TXString pressureDropMark =
+        fSettings ? Units::GetPressureLossMark(fSettings->Unit_Pressure, fSettings->Unit_PressureDrop_Length)
+                  : "";
+    const bool made =
+        fMethodGroup.CreateControl(this, TXResStr("MEPSettings", "SizingMethod"), true) &&
+        fMethodList.CreateControl(this, 45, 10) &&
+        fAndButton.CreateControl(this, TXResStr("Global", "param_And")) &&
+        fOrButton.CreateControl(this, TXResStr("Global", "param_Or")) &&
+        fVelocityLabel.CreateControl(this, WithMark(TXResStr("Global", "param_MaxVelocity"), velocityMark),
+                                     kFieldWidth) &&
+        fVelocityField.CreateControl(this, 0, kFieldWidth, kEditControlReal) &&
+        fPressureDropLabel.CreateControl(
+            this, WithMark(TXResStr("Global", "param_MaxPressureDrop"), pressureDropMark), kFieldWidth) &&
+        fPressureDropField.CreateControl(this, 0, kFieldWidth, kEditControlReal) &&
+        fConstraintsGroup.CreateControl(this, TXResStr("Global", "param_Constraints"), true) &&
+        fLockWidthBox.CreateControl(this, TXResStr("Global", "param_LockWidth")) &&
+        fWidthMenu.CreateControl(this, kFieldWidth) &&
+        fLockHeightBox.CreateControl(this, TXResStr("Global", "param_LockHeight")) &&
+        fHeightMenu.CreateControl(this, kFieldWidth);
+    if (!made)
+        return false;
+
+    AddFirstGroupControl(&fMethodGroup);
+    AddFirstGroupControl(&fMethodGroup, &fMethodList);
+    AddRightControl(&fMethodList, &fAndButton);
+    AddBelowControl(&fAndButton, &fOrButton);
+    AddBelowControl(&fMethodList, &fVelocityLabel);
+    AddRightControl(&fVelocityLabel, &fVelocityField);
+    AddBelowControl(&fVelocityLabel, &fPressureDropLabel);
+    AddRightControl(&fPressureDropLabel, &fPressureDropField);
+    AddBelowControl(&fMethodGroup, &fConstraintsGroup);
+    AddFirstGroupControl(&fConstraintsGroup, &fLockWidthBox);
+    AddRightControl(&fLockWidthBox, &fWidthMenu);
+    AddBelowControl(&fLockWidthBox, &fLockHeightBox);
+    AddRightControl(&fLockHeightBox, &fHeightMenu);
+
+    AddEventHandler(kMethodList, [this](TControlID id, VWDialogEventArgs& args) { LB_Events(id, args); });
+    AddEventHandler(kDefaultButtonID,
+                    [this](TControlID id, VWDialogEventArgs& args) { PB_Events(id, args); });
+    return true;
+}
+
+void CMEPSettingsDialog_ChooseMethod::OnSetUpEvent() {
+    VWDialog::OnSetUpEvent();
+    VCOMPtr<IMEPCalculationSupport> service(Zeruzid::IID_IMEPCalculationSupport);
+    if (!service)
+        return;
+    const sSizingMethod_Settings& settings = service->settings;
+    fConstraintsGroup.SetState(settings.constraintsOn);
+    fLockWidthBox.SetState(settings.lockWidth);
+    fLockHeightBox.SetState(settings.lockHeight);
+    fAndButton.SetState(settings.allMustPass);
+    fOrButton.SetState(!settings.allMustPass);
+    SetUpLimits(settings);
+    CentreRadioButtons();
+    BindEdges();
+    SetUpMethodList(*service);
+    if (fDiscipline == MEP::kPiping) {
+        fLockHeightBox.Show(false);
+        fHeightMenu.Show(false);
+    }
+    SetUpSizeMenus(settings);
+}
+
+void CMEPSettingsDialog_ChooseMethod::SetUpLimits(const sSizingMethod_Settings& settings) {
+    if (!fSettings) {
+        fVelocityField.SetValue(settings.maxVelocity);
+        fPressureDropField.SetValue(settings.maxPressureDrop);
+        return;
+    }
+    fVelocityField.SetValue(Units::WorldVelocityToDouble(
+        settings.maxVelocity, fSettings->Unit_Velocity_Length, fSettings->Unit_Velocity_Time,
+        VWFC::Definitions::eUnitPrecision_NoRounding));
+    fPressureDropField.SetValue(Units::WorldPressureLossToDouble(
+        settings.maxPressureDrop, fSettings->Unit_Pressure, fSettings->Unit_PressureDrop_Length,
+        VWFC::Definitions::eUnitPrecision_NoRounding));
+}
+
+// The two radio buttons stand beside the middle of the list: both move down by half of what the list is
+// higher than the two of them.
+void CMEPSettingsDialog_ChooseMethod::CentreRadioButtons() {
+    SLayoutRect list;
+    SLayoutRect radio;
+    if (!fMethodList.GetLayoutRect(list) || !fAndButton.GetLayoutRect(radio))
+        return;
+    const int32_t down = (list.Height() - 2 * radio.Height()) / 2;
+    fAndButton.MoveBy(0, down);
+    fOrButton.MoveBy(0, down);
+}
+
+void CMEPSettingsDialog_ChooseMethod::BindEdges() {
+    fMethodGroup.SetEdgeBinding(true, true, true, true);
+    fMethodList.SetEdgeBinding(true, true, true, true);
+    for (VWControl* control : std::initializer_list<VWControl*>{
+             &fVelocityLabel, &fPressureDropLabel, &fVelocityField, &fPressureDropField, &fConstraintsGroup})
+        control->SetEdgeBinding(true, false, false, true);
+    fAndButton.SetEdgeBinding(false, true, true, false);
+    fOrButton.SetEdgeBinding(false, true, true, false);
+}
+
+void CMEPSettingsDialog_ChooseMethod::SetUpMethodList(IMEPCalculationSupport& service) {
+    fMethodList.EnableSorting(false);
+    fMethodList.EnableSingleLineSelection(true);
+    fMethodList.ShowColumnLines(true);
+    fMethodList.EnableClickAllDataChange(true);
+    fMethodList.EnableDragAndDrop(false);
+    fNotChosenImage = fMethodList.AddImageStandard(kListBrowserImageInvisible);
+    fChosenImage = fMethodList.AddImageStandard(kListBrowserImageCheckmark);
+
+    VWListBrowserColumn use =
+        fMethodList.GetColumn(fMethodList.AddColumn(TXResStr("Global", "param_Use"), 100));
+    use.SetColumnType(kListBrowserControlMultiState);
+    use.SetItemDisplayType(kListBrowserDisplayImageOnly);
+    const int32_t no = use.InsertColumnChoice("no", fNotChosenImage);
+    const int32_t yes = use.InsertColumnChoice("yes", fChosenImage);
+    fMethodList.AddColumn(TXResStr("Global", "param_Name"), 150);
+
+    if (!VWFC::Definitions::SizingMethods::Get(fMethods, fDiscipline, {fFamily}))
+        return;
+    const std::vector<VWIID>* chosen = service.ChosenMethods(fDiscipline);
+    for (const VWFC::Definitions::sSizingMethod& method : fMethods) {
+        const bool isChosen = fMethods.size() == 1 || (chosen && std::find(chosen->begin(), chosen->end(),
+                                                                           method.iid) != chosen->end());
+        const int32_t row = fMethodList.AddRow("");
+        fMethodList.GetItem(row, kUseColumn).SetItemChoice(isChosen ? yes : no);
+        fMethodList.GetItem(row, kNameColumn).SetItemText(method.name);
+    }
+}
+
+void CMEPSettingsDialog_ChooseMethod::SetUpSizeMenus(const sSizingMethod_Settings& settings) {
+    for (const sMEPSize& size : fMaterial.sizes) {
+        if (!size.useForSizing)
+            continue;
+        if (size.useAsWidth) {
+            const int32_t item = fWidthMenu.AddItem(size.nominal);
+            if (size.nominal == settings.widthSizeName)
+                fWidthMenu.SelectItem(item);
+        }
+        if (size.useAsHeight) {
+            const int32_t item = fHeightMenu.AddItem(size.nominal);
+            if (size.nominal == settings.heightSizeName)
+                fHeightMenu.SelectItem(item);
+        }
+    }
+}
+
+bool CMEPSettingsDialog_ChooseMethod::IsChosen(int32_t row) const {
+    return fMethodList.GetItem(row, kUseColumn).GetItemImage() == fChosenImage;
+}
+
+int32_t CMEPSettingsDialog_ChooseMethod::CountChosen() const {
+    int32_t chosen = 0;
+    for (int32_t row = 0; row < fMethodList.GetNumRows(); ++row)
+        chosen += IsChosen(row) ? 1 : 0;
+    return chosen;
+}
+
+void CMEPSettingsDialog_ChooseMethod::OnUpdateUI() {
+    VWDialog::OnUpdateUI();
+    const int32_t chosen = CountChosen();
+    EnableControl(kDefaultButtonID, chosen >= 1);
+    fAndButton.Enable(chosen >= 2);
+    fOrButton.Enable(chosen >= 2);
+    fWidthMenu.Enable(fLockWidthBox.GetState());
+    fHeightMenu.Enable(fLockHeightBox.GetState());
+}
+
+void CMEPSettingsDialog_ChooseMethod::OnDefaultButtonEvent() {
+    for (int32_t row = fMethodList.GetNumRows() - 1; row >= 0; --row)
+        if (!IsChosen(row) && row < static_cast<int32_t>(fMethods.size()))
+            fMethods.erase(fMethods.begin() + row);
+
+    VCOMPtr<IMEPCalculationSupport> service(Zeruzid::IID_IMEPCalculationSupport);
+    if (service) {
+        if (std::vector<VWIID>* chosen = service->ChosenMethods(fDiscipline)) {
+            chosen->clear();
+            for (const VWFC::Definitions::sSizingMethod& method : fMethods)
+                chosen->push_back(method.iid);
+        }
+        sSizingMethod_Settings& settings = service->settings;
+        settings.constraintsOn = fConstraintsGroup.GetState();
+        settings.lockWidth = fLockWidthBox.GetState();
+        settings.lockHeight = fLockHeightBox.GetState();
+        settings.widthSizeName = fWidthMenu.GetSelectedIndex() >= 0 ? fWidthMenu.GetSelectedItemText() : "";
+        settings.heightSizeName =
+            fHeightMenu.GetSelectedIndex() >= 0 ? fHeightMenu.GetSelectedItemText() : "";
+        // A limit too large for the internal unit (1e308 m/s is no number in mm/s) keeps the stored one.
+        const auto store = [](double& limit, double internal) {
+            if (std::isfinite(internal))
+                limit = internal;
+        };
+        double velocity = 0;
+        if (fVelocityField.GetValue(velocity))
+            store(settings.maxVelocity,
+                  fSettings ? Units::DoubleToWorldVelocity(velocity, fSettings->Unit_Velocity_Length,
+                                                           fSettings->Unit_Velocity_Time)
+                            : velocity);
+        double pressureDrop = 0;
+        if (fPressureDropField.GetValue(pressureDrop))
+            store(settings.maxPressureDrop,
+                  fSettings ? Units::DoubleToWorldPressureLoss(
+                                  fSettings->Unit_Pressure, fSettings->Unit_PressureDrop_Length, pressureDrop)
+                            : pressureDrop);
+        settings.allMustPass = fAndButton.GetState();
+    }
+    VWDialog::OnDefaultButtonEvent();
+}
+
+} // namespace VWFC::VWUI
