@@ -52,7 +52,12 @@ public:
     // The object the cursor snaps to, null for none.
     virtual MCObjectHandle GetObjectUnderCursor() = 0;
 
-    // Feedback drawn over the drawing while the tool runs.
+    // The drag of an object under way: where it started and where the cursor is now. False (the point
+    // untouched) when no object is being dragged.
+    virtual bool GetDragStartPoint(WorldPt3& point) = 0;
+    virtual bool GetDragCurrentPoint(WorldPt3& point) = 0;
+
+    // Feedback drawn over the drawing while the tool runs or an object is dragged.
     virtual void ClearToolFeedback() = 0;
     virtual void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) = 0;
 

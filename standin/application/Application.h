@@ -20,6 +20,7 @@
 #include "standin/resources/ResourceLists.h"
 #include "standin/resources/StringTables.h"
 #include "standin/sdk/HostSDK.h"
+#include "standin/tools/ObjectDrag.h"
 #include "standin/tools/ParametricExtensions.h"
 #include "standin/tools/ScriptRoutines.h"
 #include "standin/tools/ToolSession.h"
@@ -191,6 +192,8 @@ public:
     bool ReleaseTool();
     // The chosen tool's session: what the tool showed and was given.
     ToolSession& Tools() { return fTools; }
+    // The user dragging an object with the selection tool (ObjectDrag.h).
+    ObjectDrag& Drag() { return fDrag; }
 
     // The Object-Info pane: shows an object's (or a type's default record's) rows through the type's pane
     // provider, and takes the user's edits of them (ObjectInfoPane.h).
@@ -279,6 +282,7 @@ private:
     std::mt19937_64 fIdentifierSource{kDefaultIdentifierSeed};
     UpdateSupports fUpdateSupports{*this};
     ParametricExtensions fParametricTypes{*this};
+    ObjectDrag fDrag{*this};
     ObjectInfoPane fObjectInfo{*this};
     Regeneration fRegeneration{*this};
     WorkspaceService fWorkspaces{*this};
