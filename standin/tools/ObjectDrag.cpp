@@ -6,7 +6,7 @@
 
 namespace Standin {
 
-bool ObjectDrag::Run(HostObject* object, const WorldPt3& from, const std::vector<WorldPt3>& path) {
+bool ObjectDrag::Run(HostObject* object, const WorldPt3& from, const std::vector<WorldPt3>& path, bool drop) {
     Document& document = fApp.Doc();
     if (!document.Contains(object) || path.empty())
         return false;
@@ -21,9 +21,9 @@ bool ObjectDrag::Run(HostObject* object, const WorldPt3& from, const std::vector
     }
     fStart.reset();
     fCurrent.reset();
-    const WorldPt3 drop = path.back();
-    const WorldPt3 offset{drop.x - from.x, drop.y - from.y, drop.z - from.z};
-    if (offset != WorldPt3{} && document.Contains(object))
+    const WorldPt3 last = path.back();
+    const WorldPt3 offset{last.x - from.x, last.y - from.y, last.z - from.z};
+    if (drop && offset != WorldPt3{} && document.Contains(object))
         Drop(object, offset);
     return true;
 }

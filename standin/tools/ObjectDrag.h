@@ -25,8 +25,9 @@ public:
     ObjectDrag& operator=(const ObjectDrag&) = delete;
 
     // Drags the object from `from` through each cursor position of `path` (the last is the drop) and
-    // drops it. False, with nothing done, for an object not in the drawing or an empty path.
-    bool Run(HostObject* object, const WorldPt3& from, const std::vector<WorldPt3>& path);
+    // drops it; without `drop` the user cancels the drag at the last position instead, and nothing moves.
+    // False, with nothing done, for an object not in the drawing or an empty path.
+    bool Run(HostObject* object, const WorldPt3& from, const std::vector<WorldPt3>& path, bool drop = true);
 
     // While a drag runs: its start and current points; empty otherwise.
     std::optional<WorldPt3> StartPoint() const { return fStart; }
