@@ -1,7 +1,7 @@
 // Dragging a component keeps the network joined. While the drag runs, the components met at either end are
-// walked outwards: a segment group running along the drag (and not selected) is filed to stretch, its
-// touching end following the drag, and the walk stops there; every other component reached is filed to move
-// with the drag and the walk goes on beyond it. The move that ends the drag then moves and stretches what
+// walked outwards: a component running along the drag (and not selected) is filed to stretch, its touching
+// end following the drag, and the walk stops there; every other component reached is filed to move with
+// the drag and the walk goes on beyond it. The move that ends the drag then moves and stretches what
 // was filed, in the undo event of the move.
 
 #include "components/MEPComponent_EventSink.h"
@@ -156,10 +156,12 @@ EventResult MEPComponent_EventSink::OnDrag(const ParametricMessage& message) {
     const std::vector<sAdjacentComponent> after = VWMEPComponentObj::GetNextAdjacentInNetwork(object, true);
     const std::vector<sAdjacentComponent> before = VWMEPComponentObj::GetNextAdjacentInNetwork(object, false);
     std::vector<MCObjectHandle> visited;
+    // A neighbour in line with the drag stretches and keeps its far end, so what lies beyond it stays too.
     const auto walk = [&](const std::vector<sAdjacentComponent>& met) {
         std::vector<sAdjacentComponent> far;
         for (const sAdjacentComponent& record : met)
-            if (AddToList(record.object, visited)) {
+            if (bool sameSense = false;
+                AddToList(record.object, visited) && !IsInDirection(record, direction, sameSense)) {
                 std::vector<sAdjacentComponent> beyond =
                     GetNextAdjacent(record.object, object, visited, direction);
                 far.insert(far.end(), std::make_move_iterator(beyond.begin()),

@@ -67,6 +67,8 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"set-layer", &ScenarioPlayer::SetLayer},
         {"list-routines", &ScenarioPlayer::ListRoutines},
         {"script", &ScenarioPlayer::CallScript},
+        {"drag", &ScenarioPlayer::DragObject},
+        {"context-menu", &ScenarioPlayer::UseContextMenu},
     };
     for (const auto& [name, handler] : steps)
         fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };

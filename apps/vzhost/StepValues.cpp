@@ -90,4 +90,12 @@ void UseLayer(Standin::Document& document, const std::string& name) {
         throw ScenarioError("layer: " + Quoted(name) + " cannot be the active layer");
 }
 
+std::vector<HostObject*> TopObjects(const Standin::Document& document) {
+    std::vector<HostObject*> objects;
+    for (const HostObject* layer : document.Layers())
+        for (HostObject* object : Standin::Document::Members(layer))
+            objects.push_back(object);
+    return objects;
+}
+
 } // namespace VzHost

@@ -76,6 +76,24 @@ TEST_F(ComponentDragTest, GroupsInLineAreFiledToStretchAndFollowByTheDragLength)
     }
 }
 
+// The group in line keeps its far end, so the elbow and branch beyond it stay where they are.
+TEST_F(ComponentDragTest, WhatLiesBeyondAGroupInLineStays) {
+    const MCObjectHandle dragged = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle inLine = Group({{1000, 0, 0}, {2000, 0, 0}});
+    const MCObjectHandle elbow =
+        Create(MEP::kPiping, MEP::kElbow, {{2000, 0, 0}, {2100, 0, 0}, {2100, 100, 0}});
+    const MCObjectHandle branch = Group({{2100, 100, 0}, {2100, 1000, 0}});
+
+    Drag(dragged, {500, 0, 0}, {600, 0, 0}, false);
+    EXPECT_THAT(Stretched(PipeSink()), ElementsAre(inLine));
+    EXPECT_TRUE(PipeSink().ObjectsToMove().empty());
+
+    Drag(dragged, {500, 0, 0}, {600, 0, 0});
+    ExpectPlaced(inLine, {{1100, 0, 0}, {2000, 0, 0}}, "the group in line");
+    ExpectPlaced(elbow, {{2000, 0, 0}, {2100, 0, 0}, {2100, 100, 0}}, "the elbow beyond it");
+    ExpectPlaced(branch, {{2100, 100, 0}, {2100, 1000, 0}}, "the branch beyond it");
+}
+
 TEST_F(ComponentDragTest, ASidewaysDragFilesTheNeighboursToMoveAndChangesNone) {
     const MCObjectHandle before = Group({{0, 0, 0}, {1000, 0, 0}});
     const MCObjectHandle dragged = Group({{1000, 0, 0}, {2000, 0, 0}});
