@@ -6,6 +6,7 @@
 
 #include "components/MEPComponent_EventSink.h"
 
+#include "components/ConnectionSpots.h"
 #include "components/VWMEPComponentObj.h"
 #include "components/VWMEPJunctionObj.h"
 #include "components/VWMEPSegmentGroupObj.h"
@@ -153,8 +154,17 @@ EventResult MEPComponent_EventSink::OnDrag(const ParametricMessage& message) {
     if (!component)
         return message.result;
 
-    const std::vector<sAdjacentComponent> after = VWMEPComponentObj::GetNextAdjacentInNetwork(object, true);
-    const std::vector<sAdjacentComponent> before = VWMEPComponentObj::GetNextAdjacentInNetwork(object, false);
+    // The neighbours at the end of the path and at its other spots, found among the cached components in
+    // one search.
+    std::vector<sAdjacentComponent> after =
+        VWMEPComponentObj::GetOtherAdjacents(object, nullptr, fComponentCache);
+    std::vector<sAdjacentComponent> before;
+    std::erase_if(after, [&before](const sAdjacentComponent& record) {
+        if (VWFC::VWObjects::ConnectionSpots::InDirection(record.ownSpotIndex, true))
+            return false;
+        before.push_back(record);
+        return true;
+    });
     std::vector<MCObjectHandle> visited;
     // A neighbour in line with the drag stretches and keeps its far end, so what lies beyond it stays too.
     const auto walk = [&](const std::vector<sAdjacentComponent>& met) {
