@@ -74,7 +74,7 @@ public:
     virtual EventResult Recalculate() = 0;
     virtual EventResult OnAddState(const ParametricObjectState& state) = 0;
     // Declares the extended properties of the object type (host/ExtendedProps.h) under the type's id; sent
-    // once, when the host defines the type, to a sink made without an object.
+    // once, when the host defines the type, while the sink holds no object.
     virtual EventResult OnInitXProperties(int32_t objectTypeID) = 0;
     // Sent while the object is dragged; the drag's start and current points are the host's
     // (ISDKTools::GetDragStartPoint, GetDragCurrentPoint).
