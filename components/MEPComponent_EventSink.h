@@ -70,11 +70,16 @@ private:
 
     // Appends the handle unless the list holds it; true when appended.
     static bool AddToList(MCObjectHandle object, std::vector<MCObjectHandle>& list);
-    // The components met by the object other than `from`, and beyond each one reached for the first time
-    // that does not run along the direction, the components met by it, and so on.
+    // The components met by the object other than `from`, then those WalkBeyond finds beyond them.
     std::vector<sAdjacentComponent> GetNextAdjacent(MCObjectHandle object, MCObjectHandle from,
                                                     std::vector<MCObjectHandle>& visited,
                                                     const VWFC::Math::VWPoint3D& direction);
+    // Beyond each component met (reached from `from`) that is visited for the first time and does not run
+    // along the direction: what GetNextAdjacent finds from it. A component running along the drag keeps
+    // its far end, so the walk stops there.
+    std::vector<sAdjacentComponent> WalkBeyond(const std::vector<sAdjacentComponent>& met,
+                                               MCObjectHandle from, std::vector<MCObjectHandle>& visited,
+                                               const VWFC::Math::VWPoint3D& direction);
     // Files the neighbour to stretch or to move and draws it moved by the offset.
     void DrawDragLine(const sAdjacentComponent& record, const WorldPt3& offset,
                       const VWFC::Math::VWPoint3D& direction);

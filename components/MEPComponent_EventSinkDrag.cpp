@@ -68,17 +68,27 @@ std::vector<sAdjacentComponent> MEPComponent_EventSink::GetNextAdjacent(MCObject
                                                                         const VWPoint3D& direction) {
     std::vector<sAdjacentComponent> result =
         VWMEPComponentObj::GetOtherAdjacents(object, from, fComponentCache);
-    const size_t met = result.size();
-    for (size_t i = 0; i < met; ++i) {
-        const MCObjectHandle neighbour = result[i].object;
+    std::vector<sAdjacentComponent> beyond = WalkBeyond(result, object, visited, direction);
+    result.insert(result.end(), std::make_move_iterator(beyond.begin()),
+                  std::make_move_iterator(beyond.end()));
+    return result;
+}
+
+std::vector<sAdjacentComponent> MEPComponent_EventSink::WalkBeyond(const std::vector<sAdjacentComponent>& met,
+                                                                   MCObjectHandle from,
+                                                                   std::vector<MCObjectHandle>& visited,
+                                                                   const VWPoint3D& direction) {
+    std::vector<sAdjacentComponent> beyond;
+    for (const sAdjacentComponent& record : met) {
         bool sameSense = false;
-        if (AddToList(neighbour, visited) && !IsInDirection(result[i], direction, sameSense)) {
-            std::vector<sAdjacentComponent> beyond = GetNextAdjacent(neighbour, object, visited, direction);
-            result.insert(result.end(), std::make_move_iterator(beyond.begin()),
-                          std::make_move_iterator(beyond.end()));
+        if (AddToList(record.object, visited) && !IsInDirection(record, direction, sameSense)) {
+            std::vector<sAdjacentComponent> further =
+                GetNextAdjacent(record.object, from, visited, direction);
+            beyond.insert(beyond.end(), std::make_move_iterator(further.begin()),
+                          std::make_move_iterator(further.end()));
         }
     }
-    return result;
+    return beyond;
 }
 
 void MEPComponent_EventSink::DrawDragLine(const sAdjacentComponent& record, const WorldPt3& offset,
@@ -165,22 +175,10 @@ EventResult MEPComponent_EventSink::OnDrag(const ParametricMessage& message) {
         before.push_back(record);
         return true;
     });
-    std::vector<MCObjectHandle> visited;
     // A neighbour in line with the drag stretches and keeps its far end, so what lies beyond it stays too.
-    const auto walk = [&](const std::vector<sAdjacentComponent>& met) {
-        std::vector<sAdjacentComponent> far;
-        for (const sAdjacentComponent& record : met)
-            if (bool sameSense = false;
-                AddToList(record.object, visited) && !IsInDirection(record, direction, sameSense)) {
-                std::vector<sAdjacentComponent> beyond =
-                    GetNextAdjacent(record.object, object, visited, direction);
-                far.insert(far.end(), std::make_move_iterator(beyond.begin()),
-                           std::make_move_iterator(beyond.end()));
-            }
-        return far;
-    };
-    std::vector<sAdjacentComponent> farAfter = walk(after);
-    std::vector<sAdjacentComponent> farBefore = walk(before);
+    std::vector<MCObjectHandle> visited;
+    std::vector<sAdjacentComponent> farAfter = WalkBeyond(after, object, visited, direction);
+    std::vector<sAdjacentComponent> farBefore = WalkBeyond(before, object, visited, direction);
     farAfter.insert(farAfter.end(), after.begin(), after.end());
     farBefore.insert(farBefore.end(), before.begin(), before.end());
 
