@@ -1,6 +1,7 @@
 // The editing scenario prints what the README shows: a drag along a run's axis stretching the runs in line,
 // a sideways drag moving the network with it, and a slope applied from the context menu, each in one undo
-// event of its own. A drag of an object that is no component and a menu id of no item change no run.
+// event of its own. A drag of an object that is no component, a menu id of no item and a cancelled drag
+// change no run; a menu item named by a text the menu does not show stops the run.
 
 #include "VzhostRun.h"
 
@@ -47,17 +48,29 @@ TEST_F(EditingScenario, PrintsWhatTheReadmeShows) {
                 ElementsAre("Drag", "Drag", "Apply Slope..."));
 }
 
-TEST_F(EditingScenario, ADragOfALineAndAMenuIdOfNoItemChangeNoRun) {
-    ASSERT_EQ(Run("editing-bad-input.json", out / "run"), 0) << console;
+TEST_F(EditingScenario, ADragOfALineAMenuIdOfNoItemAndACancelledDragChangeNoRun) {
+    ASSERT_EQ(Run("editing-edge-cases.json", out / "run"), 0) << console;
     const json report = Read(out / "run" / "report.json");
-    const json& drag = report["steps"][3];
-    EXPECT_EQ(drag["messages"], 0) << "a line has no event sink";
-    EXPECT_EQ(drag["changed"], json::array());
+    const json& line = report["steps"][3];
+    EXPECT_EQ(line["messages"], 0) << "a line has no event sink";
+    EXPECT_EQ(line["changed"], json::array());
     const json& menu = report["steps"][4];
     EXPECT_EQ(menu["answer"], 99);
     EXPECT_EQ(menu["changed"], json::array());
     EXPECT_EQ(menu["selected"], json{"Run-1"});
     EXPECT_THAT(console, ::testing::HasSubstr("  chose 99: the module answered 99\n"));
+    const json& cancelled = report["steps"][5];
+    EXPECT_EQ(cancelled["messages"], 2);
+    EXPECT_EQ(cancelled["changed"], json::array());
+    EXPECT_THAT(console, ::testing::HasSubstr(
+                             "drag Run-2 from (3000, 0, 0) to (3400, 0, 0): 2 drag messages, 1 feedback "
+                             "line, cancelled\n"));
+}
+
+TEST_F(EditingScenario, AMenuItemOfAnotherTextStopsTheRun) {
+    EXPECT_EQ(Run("editing-unknown-item.json", out / "run"), 1);
+    EXPECT_THAT(console,
+                ::testing::HasSubstr("step 2 (context-menu): item: the menu has no item \"Rotate\""));
 }
 
 } // namespace
