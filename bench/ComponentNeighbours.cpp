@@ -1,10 +1,9 @@
 // Finding the neighbours of one component, selecting the whole network, and regenerating every component,
-// in drawings of N pipe segment groups laid out as one real network: rows of 1 m runs meeting end to
-// start, each row joined to the next by a 1 m run at its end, so the network snakes through the drawing.
-// A neighbour search reads every candidate of the discipline once; its cost must grow linearly with the
-// drawing.
+// in drawings of N pipe segment groups laid out as one real network (PipeNetwork.h). A neighbour search
+// reads every candidate of the discipline once; its cost must grow linearly with the drawing.
 
 #include "LoadedHost.h"
+#include "PipeNetwork.h"
 #include "components/VWMEPComponentObj.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
@@ -18,39 +17,6 @@
 namespace {
 
 using VWFC::VWObjects::VWMEPComponentObj;
-
-constexpr int kRunsPerRow = 99;
-constexpr double kRunLength = 1000;
-
-HostObject* DrawGroup(Standin::Application& app, const WorldPt3& from, const WorldPt3& to) {
-    HostObject* path = app.Doc().CreateObject(ObjectKinds::Polygon3D);
-    path->points = {from, to};
-    HostObject* group = app.SDK().CreateCustomObjectPath("QV_PipeComponent", path);
-    HostObject* record = Standin::Document::ParametricRecord(group);
-    Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, "ComponentType"), "2");
-    return group;
-}
-
-// Rows of runs, alternately left to right and back, each row ended by a run up to the next row.
-std::vector<MCObjectHandle> DrawNetwork(Standin::Application& app, int count) {
-    std::vector<MCObjectHandle> groups;
-    WorldPt3 at{0, 0, 2800};
-    double step = kRunLength;
-    while (int(groups.size()) < count) {
-        for (int k = 0; k < kRunsPerRow && int(groups.size()) < count; ++k) {
-            const WorldPt3 next{at.x + step, at.y, at.z};
-            groups.push_back(DrawGroup(app, at, next));
-            at = next;
-        }
-        if (int(groups.size()) < count) {
-            const WorldPt3 next{at.x, at.y + kRunLength, at.z};
-            groups.push_back(DrawGroup(app, at, next));
-            at = next;
-            step = -step;
-        }
-    }
-    return groups;
-}
 
 std::unique_ptr<VWMEPComponentObj> Wrapper(MCObjectHandle object) {
     MEP::eDiscipline discipline = MEP::kDisciplineNone;

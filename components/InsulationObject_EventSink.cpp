@@ -1,29 +1,27 @@
 #include "components/InsulationObject_EventSink.h"
 
 #include "components/VWInsulationObj.h"
-#include "host/ExtendedProps.h"
-#include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
-
-#include <utility>
+#include "frame/ExtendedPropertyList.h"
 
 namespace Zeruzid {
 
 namespace {
 
-using VazavaZerev::Extension::IExtendedProps;
-
-// The one-byte properties of the type, by ascending id.
-constexpr std::pair<int16_t, uint8_t> kByteProperties[] = {{1, 2},  {3, 3},  {10, 0},
-                                                           {11, 8}, {24, 3}, {81, 2}};
-
-// The boolean properties of the type, by ascending id.
-constexpr std::pair<int16_t, bool> kBooleanProperties[] = {
-    {2, false},  {4, false},  {5, false},  {6, false},  {7, true},   {8, false},  {9, true},
-    {14, true},  {15, false}, {17, true},  {18, true},  {19, true},  {20, false}, {21, false},
-    {22, false}, {23, false}, {25, true},  {26, false}, {27, false}, {28, false}, {29, false},
-    {30, false}, {31, false}, {35, false}, {36, false}, {38, false}, {39, true},  {40, false},
-    {41, true},  {42, false}, {44, true},  {45, false}, {47, false}};
+// The one-byte properties by ascending id, then the boolean ones by ascending id.
+constexpr sExtendedProperty kProperties[] = {
+    ByteProperty(1, 2),         ByteProperty(3, 3),         ByteProperty(10, 0),
+    ByteProperty(11, 8),        ByteProperty(24, 3),        ByteProperty(81, 2),
+    BooleanProperty(2, false),  BooleanProperty(4, false),  BooleanProperty(5, false),
+    BooleanProperty(6, false),  BooleanProperty(7, true),   BooleanProperty(8, false),
+    BooleanProperty(9, true),   BooleanProperty(14, true),  BooleanProperty(15, false),
+    BooleanProperty(17, true),  BooleanProperty(18, true),  BooleanProperty(19, true),
+    BooleanProperty(20, false), BooleanProperty(21, false), BooleanProperty(22, false),
+    BooleanProperty(23, false), BooleanProperty(25, true),  BooleanProperty(26, false),
+    BooleanProperty(27, false), BooleanProperty(28, false), BooleanProperty(29, false),
+    BooleanProperty(30, false), BooleanProperty(31, false), BooleanProperty(35, false),
+    BooleanProperty(36, false), BooleanProperty(38, false), BooleanProperty(39, true),
+    BooleanProperty(40, false), BooleanProperty(41, true),  BooleanProperty(42, false),
+    BooleanProperty(44, true),  BooleanProperty(45, false), BooleanProperty(47, false)};
 
 } // namespace
 
@@ -33,15 +31,7 @@ EventResult InsulationObject_EventSink::Recalculate() {
 }
 
 EventResult InsulationObject_EventSink::OnInitXProperties(int32_t objectTypeID) {
-    gSDK->SetProgramVariable(VazavaZerev::Extension::kProgramVariable_ExtendedProps,
-                             TVariableBlock(int16_t(3)));
-    VCOMPtr<IExtendedProps> properties(VazavaZerev::Extension::IID_ExtendedProps);
-    if (!properties)
-        return kParametricEventResult_Done;
-    for (const auto& [id, value] : kByteProperties)
-        properties->SetObjectPropertyChar(objectTypeID, id, value);
-    for (const auto& [id, value] : kBooleanProperties)
-        properties->SetObjectProperty(objectTypeID, id, value);
+    DeclareExtendedProperties(objectTypeID, kProperties);
     return kParametricEventResult_Done;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The host's parametric-object extension: registered in the group GROUPID_ExtensionParametric, made by the
 // host on request and named by its universal name. The host reads the object type's settings and parameter
-// table once, when it defines the type; for each event of an object it makes an event sink for that object
-// and releases it after the event. Providers (Object-Info pane, cursor handles, ...) are asked for by
-// interface identifier; the host releases each one it got.
+// table once, when it defines the type. It asks the extension once for the type's event sink, keeps it while
+// the extension lives and hands it, before each event, the object the event concerns. Providers (Object-Info
+// pane, cursor handles, ...) are asked for by interface identifier; the host releases each one it got.
 
+#include "host/ContextMenuProvider.h"
 #include "host/HostTypes.h"
 #include "host/VCOM.h"
 
@@ -60,13 +61,32 @@ struct ParametricObjectState {
 using EventResult = int32_t;
 inline constexpr EventResult kParametricEventResult_Done = 0;
 
+// A message the host sends while the user drags an object, carrying the result the host put in it.
+struct ParametricMessage {
+    EventResult result = kParametricEventResult_Done;
+};
+
 class IParametricEventSink : public IVWUnknown {
 public:
+    // The object the next events concern; null for the events of the type itself.
+    virtual void SetParametricHandle(MCObjectHandle object) = 0;
+
     virtual EventResult Recalculate() = 0;
     virtual EventResult OnAddState(const ParametricObjectState& state) = 0;
     // Declares the extended properties of the object type (host/ExtendedProps.h) under the type's id; sent
-    // once, when the host defines the type, to a sink made without an object.
+    // once, when the host defines the type, while the sink holds no object.
     virtual EventResult OnInitXProperties(int32_t objectTypeID) = 0;
+    // Sent while the object is dragged; the drag's start and current points are the host's
+    // (ISDKTools::GetDragStartPoint, GetDragCurrentPoint).
+    virtual EventResult OnDrag(const ParametricMessage& message) = 0;
+    // The universal name of the tool that draws objects of the type; empty for none.
+    virtual TXString OnGetToolName() const = 0;
+    // The object's context menu is opened: the sink adds its items (nothing without a provider).
+    virtual void OnContextMenuInit(VazavaZerev::Extension::IContextMenuProvider* provider) = 0;
+    // An item of the object's context menu was chosen.
+    virtual EventResult OnContextMenuEvent(const VazavaZerev::Extension::ObjectContextMenuEvent& event) = 0;
+    // Whether a worksheet cell may change the object's parameter of that name.
+    virtual bool AllowWorksheetEdit(const TXString& parameterName) = 0;
 };
 
 class IExtensionParametric : public IVWUnknown {
@@ -75,8 +95,9 @@ public:
     virtual int16_t GetVersion() = 0;
     virtual ParametricObjectSettings GetObjectSettings() = 0;
     virtual std::vector<ParametricParameter> GetParameters() = 0;
-    // A new sink for one event of the object, holding one reference for the host.
-    virtual IParametricEventSink* CreateEventSink(MCObjectHandle object) = 0;
+    // The type's event sink, made on the first request and kept by the extension until it is deleted; each
+    // request hands the host one counted reference.
+    virtual IParametricEventSink* GetEventSink() = 0;
     // A new provider of the interface, holding one reference for the host; null when the type has none.
     virtual IVWUnknown* QueryProvider(const VWIID& iid) = 0;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The host framework's base of a parametric object's event sink: it holds the handle of the object that
-// the event concerns and answers every event with "done" until a derived sink replaces the operation.
-// The host releases the sink after the event; the sink deletes itself with its last reference.
+// the host handed it for the event under way and answers every event with the host's default until a
+// derived sink replaces the operation: "done", the result a drag message carries, no tool, no menu items,
+// every parameter editable in worksheets, a chosen menu id returned unchanged. The type's extension keeps
+// the sink; it deletes itself with its last reference.
 
 #include "host/ExtensionParametric.h"
 #include "host/VCOMImpl.h"
@@ -12,12 +14,20 @@ class VWParametric_EventSink : public VCOMImpl<IParametricEventSink> {
 public:
     explicit VWParametric_EventSink(IVWUnknown* parent) : VCOMImpl<IParametricEventSink>(parent) {}
 
+    void SetParametricHandle(MCObjectHandle object) override { fhObject = object; }
+
     EventResult Recalculate() override { return kParametricEventResult_Done; }
     EventResult OnAddState(const ParametricObjectState&) override { return kParametricEventResult_Done; }
     EventResult OnInitXProperties(int32_t) override { return kParametricEventResult_Done; }
+    EventResult OnDrag(const ParametricMessage& message) override { return message.result; }
+    TXString OnGetToolName() const override { return {}; }
+    void OnContextMenuInit(VazavaZerev::Extension::IContextMenuProvider*) override {}
+    EventResult OnContextMenuEvent(const VazavaZerev::Extension::ObjectContextMenuEvent& event) override {
+        return event.itemID;
+    }
+    bool AllowWorksheetEdit(const TXString&) override { return true; }
 
     MCObjectHandle GetParametricHandle() const { return fhObject; }
-    void SetParametricHandle(MCObjectHandle object) { fhObject = object; }
 
 protected:
     void OnRefCountZero() override { delete this; }

@@ -52,8 +52,13 @@ public:
     // The object the cursor snaps to, null for none.
     virtual MCObjectHandle GetObjectUnderCursor() = 0;
 
-    // Feedback drawn over the drawing while the tool runs, in world coordinates (absolute heights); it stays
-    // until the tool clears it.
+    // The drag of an object under way: where it started and where the cursor is now. False (the point
+    // untouched) when no object is being dragged.
+    virtual bool GetDragStartPoint(WorldPt3& point) = 0;
+    virtual bool GetDragCurrentPoint(WorldPt3& point) = 0;
+
+    // Feedback drawn over the drawing while the tool runs or an object is dragged, in world coordinates
+    // (absolute heights); it stays until the tool clears it.
     virtual void ClearToolFeedback() = 0;
     virtual void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) = 0;
     // A circle round the centre in the plane perpendicular to the normal.

@@ -35,16 +35,20 @@ std::vector<ParametricParameter> VWExtensionParametric::GetParameters() {
     return parameters;
 }
 
-IParametricEventSink* VWExtensionParametric::CreateEventSink(MCObjectHandle object) {
-    VWParametric_EventSink* sink = CreateParametricEventSink(this);
-    if (!sink)
-        return nullptr;
-    sink->SetParametricHandle(object);
-    sink->AddRef();
-    return sink;
+IParametricEventSink* VWExtensionParametric::GetEventSink() {
+    if (!fEventSink) {
+        fEventSink = CreateParametricEventSink(this);
+        if (!fEventSink)
+            return nullptr;
+        fEventSink->AddRef();
+    }
+    fEventSink->AddRef();
+    return fEventSink;
 }
 
 VWExtensionParametric::~VWExtensionParametric() {
+    if (fEventSink)
+        fEventSink->Release();
     for (const auto& [iid, provider] : fProviders)
         provider->Release();
 }

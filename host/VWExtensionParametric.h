@@ -3,9 +3,9 @@
 // object definition, the parameter table (ended by a row with an empty name) and the choice table (ended
 // by a row of list 0). Labels are string-table keys of the module's container, or of a host string file
 // when the table is a whole ".vwstrings" path. A derived type names itself, makes its event sink and
-// offers its providers in DefineSinks. Each provider is made once, on the first request for its interface;
-// the extension keeps one reference to it until the extension itself is deleted and hands the host a
-// counted reference at every request.
+// offers its providers in DefineSinks. The event sink and each provider are made once, on the first
+// request for them; the extension keeps one reference to each until the extension itself is deleted and
+// hands the host a counted reference at every request.
 
 #include "host/ExtensionParametric.h"
 #include "host/ParametricEventSink.h"
@@ -50,7 +50,7 @@ public:
 
     ParametricObjectSettings GetObjectSettings() override;
     std::vector<ParametricParameter> GetParameters() override;
-    IParametricEventSink* CreateEventSink(MCObjectHandle object) override;
+    IParametricEventSink* GetEventSink() override;
     IVWUnknown* QueryProvider(const VWIID& iid) override;
 
     // Makes the provider when the request is for its interface and nothing was made for it yet. Public so
@@ -64,7 +64,7 @@ public:
     }
 
 protected:
-    // A new sink of the type's class; the base gives it the object's handle.
+    // A new sink of the type's class.
     virtual VWParametric_EventSink* CreateParametricEventSink(IVWUnknown* parent) = 0;
     // Offers the type's providers, in order, each through OfferSink. Called for each request of an interface
     // whose provider was not made yet.
@@ -74,6 +74,7 @@ private:
     const SParametricDef& fDefinition;
     const SParametricParamDef* fParameters;
     const SParametricParamChcsDef* fChoices;
+    VWParametric_EventSink* fEventSink = nullptr; // made on the first request, one reference
     VWIID fRequestedIID{};
     IVWUnknown* fProvider = nullptr;                       // made by the DefineSinks call under way
     std::vector<std::pair<VWIID, IVWUnknown*>> fProviders; // made so far, one reference each

@@ -70,6 +70,8 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"list-routines", &ScenarioPlayer::ListRoutines},
         {"script", &ScenarioPlayer::CallScript},
         {"cursor-handle", &ScenarioPlayer::CursorHandle},
+        {"drag", &ScenarioPlayer::DragObject},
+        {"context-menu", &ScenarioPlayer::UseContextMenu},
     };
     for (const auto& [name, handler] : steps)
         fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };

@@ -95,6 +95,12 @@ private:
     nlohmann::json CursorHandle(const nlohmann::json& step);
     // Prints the object's kind, path and handles (place, cue text, shown) and reports them.
     nlohmann::json DescribeHandles(HostObject* object);
+    // EditingSteps.cpp
+    nlohmann::json DragObject(const nlohmann::json& step);
+    nlohmann::json UseContextMenu(const nlohmann::json& step);
+    // Prints and reports the plug-in objects whose placed path ends differ from those taken before, in
+    // drawing order, with their ends before and after.
+    nlohmann::json ChangedPaths(const std::map<HostObject*, std::pair<WorldPt3, WorldPt3>>& before);
 
     // The object of the drawing that the step names under key: by a name the scenario gave it (GiveName), or
     // by its name in the drawing; throws ScenarioError when there is none.

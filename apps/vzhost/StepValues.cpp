@@ -106,4 +106,12 @@ std::string ShownParameter(const HostObject* object, const char* name) {
                            .GetStdString();
 }
 
+std::vector<HostObject*> TopObjects(const Standin::Document& document) {
+    std::vector<HostObject*> objects;
+    for (const HostObject* layer : document.Layers())
+        for (HostObject* object : Standin::Document::Members(layer))
+            objects.push_back(object);
+    return objects;
+}
+
 } // namespace VzHost

@@ -30,6 +30,9 @@ HostObject* LayerNamed(Standin::Document& document, const std::string& name);
 // Makes the layer of that name the active one, creating it when the drawing has none of that name.
 void UseLayer(Standin::Document& document, const std::string& name);
 
+// The objects at the top of the drawing's layers, in the drawing's order.
+std::vector<HostObject*> TopObjects(const Standin::Document& document);
+
 // A text as it is, a number in its JSON form, a boolean as "TRUE" or "FALSE" (the host's texts).
 TXString ValueText(const nlohmann::json& value, const std::string& field);
 

@@ -66,15 +66,6 @@ void QueueAnswer(Standin::Application& app, const Json& answer) {
     });
 }
 
-// The objects at the top of the drawing's layers, in the drawing's order.
-std::vector<HostObject*> TopObjects(const Standin::Document& document) {
-    std::vector<HostObject*> objects;
-    for (const HostObject* layer : document.Layers())
-        for (HostObject* object : Standin::Document::Members(layer))
-            objects.push_back(object);
-    return objects;
-}
-
 Json ObjectReport(const HostObject* object) {
     Json report = {{"name", Standin::Document::Label(object)}, {"kind", object->kind}};
     if (object->kind == ObjectKinds::Parametric)

@@ -315,6 +315,7 @@ std::vector<std::string> Application::Shutdown() {
     // The pane providers go before their modules.
     fObjectInfo.Stop();
     fUpdateSupports.Stop();
+    fParametricTypes.Stop(); // the event sinks go before their extensions
 
     auto describe = [](const LiveInstance& live) {
         return VWIIDToText(live.iid, true) + " of module " + live.module->name;

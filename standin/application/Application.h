@@ -21,6 +21,7 @@
 #include "standin/resources/ResourceLists.h"
 #include "standin/resources/StringTables.h"
 #include "standin/sdk/HostSDK.h"
+#include "standin/tools/ObjectDrag.h"
 #include "standin/tools/ParametricExtensions.h"
 #include "standin/tools/ScreenInteraction.h"
 #include "standin/tools/ScriptRoutines.h"
@@ -198,6 +199,8 @@ public:
     ToolSession& Tools() { return fTools; }
     // What the host shows over the drawing during a drag: feedback and custom data bars.
     ScreenInteraction& Screen() { return fScreen; }
+    // The user dragging an object with the selection tool (ObjectDrag.h).
+    ObjectDrag& Drag() { return fDrag; }
 
     // The Object-Info pane: shows an object's (or a type's default record's) rows through the type's pane
     // provider, and takes the user's edits of them (ObjectInfoPane.h).
@@ -287,6 +290,7 @@ private:
     std::mt19937_64 fIdentifierSource{kDefaultIdentifierSeed};
     UpdateSupports fUpdateSupports{*this};
     ParametricExtensions fParametricTypes{*this};
+    ObjectDrag fDrag{*this};
     ObjectInfoPane fObjectInfo{*this};
     Regeneration fRegeneration{*this};
     WorkspaceService fWorkspaces{*this};

@@ -22,7 +22,7 @@
 //
 // A temporary object (made while the document keeps no created objects) gets no state at all.
 //
-// A plug-in object whose type a module's extension defines gets each state first in its own event sink
+// A plug-in object whose type a module's extension defines gets each state first in its type's event sink
 // (OnAddState), then the supports get it.
 //
 // Notifications go to the supports that subscribed the code, in registration order, whether the host or a

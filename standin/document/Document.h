@@ -243,6 +243,9 @@ public:
     // --- Traversal and geometry ---
     // The objects ForEachObject visits for a traversal option, in drawing order.
     std::vector<HostObject*> Traverse(int16_t option) const;
+    // What a click on the object does to the selection: a selected object keeps it; another one becomes
+    // the only selected object.
+    void SelectClicked(HostObject* object);
     // In world coordinates; empty when the object has no geometry.
     WorldRect Bounds(const HostObject* object) const;
     // The box in space around the object, in its container's coordinates. Plan objects (lines, rectangles,

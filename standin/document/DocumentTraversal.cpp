@@ -68,4 +68,12 @@ std::vector<HostObject*> Document::Traverse(int16_t option) const {
     return visited;
 }
 
+void Document::SelectClicked(HostObject* object) {
+    if (!object || object->selected)
+        return;
+    for (HostObject* selected : Traverse(TraversalOptions::AllSelected))
+        selected->selected = false;
+    object->selected = true;
+}
+
 } // namespace Standin

@@ -383,6 +383,8 @@ public:
     HotSpotID GetHotSpotUnderCursor(bool atToolPoint) override;
     MCObjectHandle GetObjectUnderCursor() override;
     void ClearToolFeedback() override;
+    bool GetDragStartPoint(WorldPt3& point) override;
+    bool GetDragCurrentPoint(WorldPt3& point) override;
     void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) override;
     void DrawFeedbackCircle3D(const WorldPt3& center, const WorldPt3& normal, double radius) override;
     void SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) override;

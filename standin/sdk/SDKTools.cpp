@@ -104,8 +104,24 @@ void HostSDK::ClearToolFeedback() {
         fApp.Tools().ClearFeedback();
 }
 
+bool HostSDK::GetDragStartPoint(WorldPt3& point) {
+    const std::optional<WorldPt3> start = fApp.Drag().StartPoint();
+    if (start)
+        point = *start;
+    return start.has_value();
+}
+
+bool HostSDK::GetDragCurrentPoint(WorldPt3& point) {
+    const std::optional<WorldPt3> current = fApp.Drag().CurrentPoint();
+    if (current)
+        point = *current;
+    return current.has_value();
+}
+
 void HostSDK::DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) {
-    if (fApp.Tools().IsActive())
+    if (fApp.Drag().IsActive())
+        fApp.Drag().AddFeedbackLine(start, end);
+    else if (fApp.Tools().IsActive())
         fApp.Tools().AddFeedbackLine(start, end);
 }
 

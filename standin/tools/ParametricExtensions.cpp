@@ -3,6 +3,8 @@
 #include "host/HostIdentifiers.h"
 #include "standin/application/Application.h"
 
+#include <utility>
+
 namespace Standin {
 
 namespace {
@@ -65,10 +67,7 @@ bool ParametricExtensions::EnsureType(const TXString& universalName) {
     document.DefineParametricType(TypeDefinition(universalName, settings, extension->GetParameters()));
     fSettings.insert_or_assign(universalName, settings);
     const int32_t typeID = fTypeIDs.try_emplace(universalName, int32_t(fTypeIDs.size() + 1)).first->second;
-    if (IParametricEventSink* sink = extension->CreateEventSink(nullptr)) {
-        sink->OnInitXProperties(typeID);
-        sink->Release();
-    }
+    SendToType(extension, nullptr, [typeID](IParametricEventSink& sink) { sink.OnInitXProperties(typeID); });
     return true;
 }
 
@@ -106,27 +105,57 @@ HostObject* ParametricExtensions::CreateOnPath(const TXString& universalName, Ho
     return object;
 }
 
-IParametricEventSink* ParametricExtensions::SinkFor(HostObject* object) {
-    if (!object || object->kind != ObjectKinds::Parametric)
-        return nullptr;
-    IExtensionParametric* extension = Find(object->universalName);
-    return extension ? extension->CreateEventSink(object) : nullptr;
-}
-
-bool ParametricExtensions::Recalculate(HostObject* object) {
-    IParametricEventSink* sink = SinkFor(object);
+bool ParametricExtensions::SendToType(IExtensionParametric* extension, HostObject* object,
+                                      const std::function<void(IParametricEventSink&)>& event) {
+    if (!extension)
+        return false;
+    auto [entry, added] = fSinks.try_emplace(extension);
+    if (added)
+        entry->second.sink = extension->GetEventSink();
+    IParametricEventSink* sink = entry->second.sink;
     if (!sink)
         return false;
-    sink->Recalculate();
-    sink->Release();
+    const MCObjectHandle outer = std::exchange(entry->second.object, object);
+    sink->SetParametricHandle(object);
+    event(*sink);
+    entry->second.object = outer;
+    sink->SetParametricHandle(outer);
     return true;
 }
 
+bool ParametricExtensions::Send(HostObject* object, const std::function<void(IParametricEventSink&)>& event) {
+    if (!object || object->kind != ObjectKinds::Parametric)
+        return false;
+    return SendToType(Find(object->universalName), object, event);
+}
+
+bool ParametricExtensions::Recalculate(HostObject* object) {
+    return Send(object, [](IParametricEventSink& sink) { sink.Recalculate(); });
+}
+
 void ParametricExtensions::AddState(HostObject* object, const ParametricObjectState& state) {
-    if (IParametricEventSink* sink = SinkFor(object)) {
-        sink->OnAddState(state);
-        sink->Release();
-    }
+    Send(object, [&state](IParametricEventSink& sink) { sink.OnAddState(state); });
+}
+
+TXString ParametricExtensions::ToolName(const TXString& universalName) {
+    TXString name;
+    SendToType(Find(universalName), nullptr,
+               [&name](IParametricEventSink& sink) { name = sink.OnGetToolName(); });
+    return name;
+}
+
+bool ParametricExtensions::AllowWorksheetEdit(const TXString& universalName, const TXString& parameterName) {
+    bool allowed = true;
+    SendToType(Find(universalName), nullptr,
+               [&](IParametricEventSink& sink) { allowed = sink.AllowWorksheetEdit(parameterName); });
+    return allowed;
+}
+
+void ParametricExtensions::Stop() {
+    for (auto& [extension, typeSink] : fSinks)
+        if (typeSink.sink)
+            typeSink.sink->Release();
+    fSinks.clear();
 }
 
 } // namespace Standin

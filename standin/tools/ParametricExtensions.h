@@ -4,13 +4,16 @@
 // registration, and kept by the host until shutdown; it is found by the universal name it answers.
 //
 // An extension's type is defined in the document from its settings and parameter table the first time the
-// type is needed (the metric defaults are the parameters' defaults); right after, a sink made without an
-// object gets OnInitXProperties with the type's id. Events reach the object's type through a sink made for
-// the one event and released after it.
+// type is needed (the metric defaults are the parameters' defaults); right after, the type's event sink,
+// handed no object, gets OnInitXProperties with the type's id. The host asks each extension once for its
+// event sink and keeps it until shutdown; before each event it hands the sink the event's object, and after
+// the event the object the sink held before, so that an event sent during another one (a group
+// regenerating its members) leaves the sink with the outer event's object again.
 
 #include "host/ExtensionParametric.h"
 #include "standin/document/HostObject.h"
 
+#include <functional>
 #include <map>
 
 namespace Standin {
@@ -47,16 +50,36 @@ public:
     bool Recalculate(HostObject* object);
     // The object's sink gets the object state; nothing for objects without an extension.
     void AddState(HostObject* object, const ParametricObjectState& state);
+    // The event reaches the sink of the object's type, handed the object; false (nothing sent) for an object
+    // whose type has no extension.
+    bool Send(HostObject* object, const std::function<void(IParametricEventSink&)>& event);
+
+    // What the type's sink answers, handed no object: the universal name of the type's tool (empty for a
+    // type without extension), and whether a worksheet cell may change the parameter (true for a type
+    // without extension).
+    TXString ToolName(const TXString& universalName);
+    bool AllowWorksheetEdit(const TXString& universalName, const TXString& parameterName);
+
+    // Lets go of the event sinks; at shutdown, before the extensions go.
+    void Stop();
 
 private:
+    // The sink of the extension's type and the object it was handed last.
+    struct TypeSink {
+        IParametricEventSink* sink = nullptr;
+        MCObjectHandle object = nullptr;
+    };
+
     void MakeNewExtensions();
-    IParametricEventSink* SinkFor(HostObject* object);
+    bool SendToType(IExtensionParametric* extension, HostObject* object,
+                    const std::function<void(IParametricEventSink&)>& event);
 
     Application& fApp;
     size_t fRegistrationsSeen = 0;
     std::map<TXString, IExtensionParametric*> fExtensions;
     std::map<TXString, ParametricObjectSettings> fSettings;
     std::map<TXString, int32_t> fTypeIDs;
+    std::map<IExtensionParametric*, TypeSink> fSinks;
 };
 
 } // namespace Standin

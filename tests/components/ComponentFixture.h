@@ -13,6 +13,7 @@
 #include "definitions/PipingSettings.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWPolygon3DObj.h"
+#include "standin/application/ExtendedPropsService.h"
 #include "support/HostFixture.h"
 
 #include <string>
@@ -127,6 +128,32 @@ protected:
             if (member->role == Standin::MemberRole::None && member->kind == kind)
                 found.push_back(member);
         return found;
+    }
+
+    // One extended property a type declares: its id, whether it is a one-byte value and the value.
+    struct DeclaredProperty {
+        int16_t id;
+        bool oneByte;
+        int32_t value;
+    };
+    // Defines the type and checks the extended properties it declared: exactly these, in this order, each
+    // set after program variable 590 was set to 3.
+    void ExpectDeclaredProperties(const TXString& universalName,
+                                  const std::vector<DeclaredProperty>& expected) {
+        ASSERT_TRUE(app.ParametricTypes().EnsureType(universalName));
+        const int32_t typeID = app.ParametricTypes().TypeID(universalName);
+        ASSERT_NE(typeID, 0);
+        std::vector<Standin::ExtendedPropertyRecord> declared;
+        for (const Standin::ExtendedPropertyRecord& record : app.ExtendedProps().Records())
+            if (record.objectID == typeID)
+                declared.push_back(record);
+        ASSERT_EQ(declared.size(), expected.size());
+        for (size_t i = 0; i < declared.size(); ++i) {
+            SCOPED_TRACE(expected[i].id);
+            EXPECT_EQ(declared[i],
+                      (Standin::ExtendedPropertyRecord{typeID, expected[i].id, expected[i].oneByte,
+                                                       expected[i].value, int16_t(3)}));
+        }
     }
 
     // Runs the change inside an undo event and ends the event.

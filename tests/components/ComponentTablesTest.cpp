@@ -257,7 +257,7 @@ TEST_P(ComponentTypesInTheHost, EachSinkCarriesTheDisciplineOfItsDefinition) {
     const ComponentType& type = GetParam();
     IExtensionParametric* extension = app.ParametricTypes().Find(type.universalName);
     ASSERT_NE(extension, nullptr);
-    IParametricEventSink* sink = extension->CreateEventSink(nullptr);
+    IParametricEventSink* sink = extension->GetEventSink();
     ASSERT_NE(sink, nullptr);
     const bool pipe = dynamic_cast<Zeruzid::PipeComponent_EventSink*>(sink) != nullptr;
     const bool duct = dynamic_cast<Zeruzid::DuctComponent_EventSink*>(sink) != nullptr;

@@ -8,7 +8,6 @@
 #include "definitions/Insulation.h"
 #include "definitions/Lining.h"
 #include "host/ExtendedProps.h"
-#include "standin/application/ExtendedPropsService.h"
 
 #include <cmath>
 #include <numbers>
@@ -246,12 +245,7 @@ TEST_F(InsulationLiningTest, TheTypesAreRegisteredWithVersion0AndTheirDefaults) 
 }
 
 TEST_F(InsulationLiningTest, DefiningATypeDeclaresItsExtendedPropertiesAfterVariable590) {
-    struct Property {
-        int16_t id;
-        bool oneByte;
-        int32_t value;
-    };
-    const Property expected[] = {
+    const std::vector<DeclaredProperty> expected = {
         {1, true, 2},   {3, true, 3},   {10, true, 0},  {11, true, 8},  {24, true, 3},  {81, true, 2},
         {2, false, 0},  {4, false, 0},  {5, false, 0},  {6, false, 0},  {7, false, 1},  {8, false, 0},
         {9, false, 1},  {14, false, 1}, {15, false, 0}, {17, false, 1}, {18, false, 1}, {19, false, 1},
@@ -262,20 +256,7 @@ TEST_F(InsulationLiningTest, DefiningATypeDeclaresItsExtendedPropertiesAfterVari
     };
     for (const TypeCase& type : kTypes) {
         SCOPED_TRACE(type.universalName);
-        ASSERT_TRUE(app.ParametricTypes().EnsureType(type.universalName));
-        const int32_t typeID = app.ParametricTypes().TypeID(type.universalName);
-        ASSERT_NE(typeID, 0);
-        std::vector<Standin::ExtendedPropertyRecord> declared;
-        for (const Standin::ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-            if (record.objectID == typeID)
-                declared.push_back(record);
-        ASSERT_EQ(declared.size(), std::size(expected));
-        for (size_t i = 0; i < declared.size(); ++i) {
-            SCOPED_TRACE(expected[i].id);
-            EXPECT_EQ(declared[i],
-                      (Standin::ExtendedPropertyRecord{typeID, expected[i].id, expected[i].oneByte,
-                                                       expected[i].value, int16_t(3)}));
-        }
+        ExpectDeclaredProperties(type.universalName, expected);
     }
 }
 

@@ -4,6 +4,8 @@
 // event is set by the test; every event is logged by the object's name.
 
 #include "frame/ExtensionRegistration.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
 #include "host/VWExtensionParametric.h"
 #include "support/HostFixture.h"
 
@@ -19,8 +21,10 @@ inline const VWIID kTestRunIID = MakeVWIID("5C0FFEE1-2B3C-4D5E-8F90-A1B2C3D4E5F6
 
 struct SinkScript {
     std::function<void(MCObjectHandle)> onRecalculate;
-    std::vector<std::string> log;              // "recalculate A", "end A", "state 13 A"
+    std::vector<std::string> log;              // "recalculate A", "end A", "state 13 A", "drag A", "menu 2 A"
     std::vector<ParametricObjectState> states; // every state the sinks got, in order
+    std::vector<const void*> sinks;            // the sink of every event, in order
+    std::vector<WorldPt3> dragPoints;          // start and current point the host answered, per drag message
 };
 inline SinkScript gSinkScript;
 
@@ -50,6 +54,7 @@ class TestRunSink : public VWParametric_EventSink {
 public:
     using VWParametric_EventSink::VWParametric_EventSink;
     EventResult Recalculate() override {
+        gSinkScript.sinks.push_back(this);
         gSinkScript.log.push_back("recalculate " + NameOf(GetParametricHandle()));
         if (gSinkScript.onRecalculate)
             gSinkScript.onRecalculate(GetParametricHandle());
@@ -60,8 +65,38 @@ public:
         gSinkScript.log.push_back("state " + std::to_string(state.type) + " " +
                                   NameOf(GetParametricHandle()));
         gSinkScript.states.push_back(state);
+        gSinkScript.sinks.push_back(this);
         return kParametricEventResult_Done;
     }
+    // Asks for the drag's points and draws a line between them.
+    EventResult OnDrag(const ParametricMessage& message) override {
+        gSinkScript.log.push_back("drag " + NameOf(GetParametricHandle()));
+        WorldPt3 start{-1, -1, -1}, current{-1, -1, -1};
+        gSDK->GetDragStartPoint(start);
+        gSDK->GetDragCurrentPoint(current);
+        gSinkScript.dragPoints.push_back(start);
+        gSinkScript.dragPoints.push_back(current);
+        gSDK->DrawFeedbackLine3D(start, current);
+        return message.result;
+    }
+    // Two items around a separator; the first renames the object.
+    void OnContextMenuInit(VazavaZerev::Extension::IContextMenuProvider* provider) override {
+        fRename = provider->AddItem("Rename");
+        provider->AddSeparator();
+        provider->AddItem("Nothing");
+    }
+    EventResult OnContextMenuEvent(const VazavaZerev::Extension::ObjectContextMenuEvent& event) override {
+        gSinkScript.log.push_back("menu " + std::to_string(event.itemID) + " " +
+                                  NameOf(GetParametricHandle()));
+        if (event.itemID == fRename)
+            gSDK->SetObjectName(GetParametricHandle(), "Renamed");
+        return 40 + event.itemID;
+    }
+    TXString OnGetToolName() const override { return "Test Run Tool"; }
+    bool AllowWorksheetEdit(const TXString& name) override { return name != "Width"; }
+
+private:
+    int32_t fRename = -1;
 };
 
 class TestRun : public VWExtensionParametric {

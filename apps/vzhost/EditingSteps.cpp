@@ -1,0 +1,164 @@
+// The steps in which the user edits objects in the drawing: dragging an object with the selection tool and
+// choosing an item of an object's context menu. Both print what changed: every plug-in object of the
+// drawing whose path moved, with its placed ends before and after.
+
+#include "ScenarioPlayer.h"
+#include "StepValues.h"
+
+#include "standin/document/Placement.h"
+#include "standin/tools/ObjectContextMenu.h"
+
+#include <cmath>
+#include <iomanip>
+#include <map>
+#include <sstream>
+
+namespace VzHost {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The first and last point of a plug-in object's path, placed by its matrix.
+using PathEnds = std::pair<WorldPt3, WorldPt3>;
+
+std::optional<PathEnds> PlacedEnds(const HostObject* object) {
+    const HostObject* path =
+        object->kind == ObjectKinds::Parametric ? Standin::Document::PathOf(object) : nullptr;
+    if (!path)
+        return std::nullopt;
+    std::vector<WorldPt3> points = path->points;
+    if (path->kind == ObjectKinds::NurbsCurve && !path->nurbs.empty())
+        points = {path->nurbs.front().points.front(), path->nurbs.back().points.back()};
+    if (points.empty())
+        return std::nullopt;
+    return PathEnds{Standin::Apply(object->matrix, points.front()),
+                    Standin::Apply(object->matrix, points.back())};
+}
+
+std::map<HostObject*, PathEnds> AllPathEnds(const Standin::Document& document) {
+    std::map<HostObject*, PathEnds> ends;
+    for (HostObject* object : TopObjects(document))
+        if (const std::optional<PathEnds> placed = PlacedEnds(object))
+            ends.emplace(object, *placed);
+    return ends;
+}
+
+// A coordinate to the hundredth of a millimetre, without trailing zeros.
+std::string Number(double value) {
+    double rounded = std::round(value * 100) / 100;
+    if (rounded == 0)
+        rounded = 0; // no "-0"
+    std::ostringstream text;
+    text << std::setprecision(12) << rounded;
+    return text.str();
+}
+
+std::string PointText(const WorldPt3& point) {
+    return "(" + Number(point.x) + ", " + Number(point.y) + ", " + Number(point.z) + ")";
+}
+
+// "1 drag message", "2 drag messages".
+std::string Counted(size_t count, const std::string& what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+Json PointJson(const WorldPt3& point) {
+    return Json::array({point.x, point.y, point.z});
+}
+
+} // namespace
+
+Json ScenarioPlayer::ChangedPaths(const std::map<HostObject*, std::pair<WorldPt3, WorldPt3>>& before) {
+    Json changed = Json::array();
+    for (HostObject* object : TopObjects(fApp.Doc())) {
+        const std::optional<PathEnds> after = PlacedEnds(object);
+        const auto was = before.find(object);
+        if (!after || was == before.end() || was->second == *after)
+            continue;
+        const std::string name = ShownName(object);
+        fConsole << "  " << name << ": " << PointText(was->second.first) << " - "
+                 << PointText(was->second.second) << " -> " << PointText(after->first) << " - "
+                 << PointText(after->second) << "\n";
+        changed.push_back({{"object", name},
+                           {"before", {PointJson(was->second.first), PointJson(was->second.second)}},
+                           {"after", {PointJson(after->first), PointJson(after->second)}}});
+    }
+    return changed;
+}
+
+Json ScenarioPlayer::DragObject(const Json& step) {
+    HostObject* object = NamedObject(step, "object");
+    const WorldPt3 from = PointOf(Required(step, "from"), "from");
+    std::vector<WorldPt3> path = PointsOf(ArrayOr(step, "via"), "via");
+    path.push_back(PointOf(Required(step, "to"), "to"));
+    const bool drop = BooleanOr(step, "drop", true);
+    const std::map<HostObject*, PathEnds> before = AllPathEnds(fApp.Doc());
+
+    Standin::ObjectDrag& drag = fApp.Drag();
+    drag.Run(object, from, path, drop);
+    Json feedback = Json::array();
+    for (const Standin::FeedbackLine& line : drag.Feedback())
+        feedback.push_back({PointJson(line.start), PointJson(line.end)});
+    fConsole << "drag " << ShownName(object) << " from " << PointText(from) << " to "
+             << PointText(path.back()) << ": " << Counted(drag.Messages(), "drag message") << ", "
+             << Counted(feedback.size(), "feedback line") << ", " << (drop ? "dropped" : "cancelled") << "\n";
+    return {{"object", ShownName(object)},    {"from", PointJson(from)}, {"to", PointJson(path.back())},
+            {"messages", drag.Messages()},    {"feedback", feedback},    {"dropped", drop},
+            {"changed", ChangedPaths(before)}};
+}
+
+Json ScenarioPlayer::UseContextMenu(const Json& step) {
+    HostObject* object = NamedObject(step, "object");
+    const Json& item = Required(step, "item");
+    const std::map<HostObject*, PathEnds> before = AllPathEnds(fApp.Doc());
+
+    const std::vector<Standin::ContextMenuItem> items = Standin::OpenContextMenu(fApp, object);
+    std::string shown;
+    Json menu = Json::array();
+    for (const Standin::ContextMenuItem& entry : items) {
+        const std::string text =
+            entry.separator ? "-" : std::to_string(entry.id) + " " + entry.text.GetStdString();
+        shown += (menu.empty() ? "" : ", ") + text;
+        menu.push_back(entry.separator ? Json("-")
+                                       : Json{{"id", entry.id}, {"text", entry.text.GetStdString()}});
+    }
+    fConsole << "context menu of " << ShownName(object) << ": " << (items.empty() ? "no items" : shown)
+             << "\n";
+
+    int32_t id = 0;
+    std::string chosen;
+    if (item.is_string()) {
+        const std::string wanted = item.get<std::string>();
+        const auto found = std::ranges::find_if(items, [&wanted](const Standin::ContextMenuItem& entry) {
+            return !entry.separator && entry.text.GetStdString() == wanted;
+        });
+        if (found == items.end())
+            throw ScenarioError("item: the menu has no item " + Quoted(wanted));
+        id = found->id;
+        chosen = wanted;
+    } else {
+        id = IntegerOf<int32_t>(item, "item");
+    }
+    const std::optional<EventResult> result = Standin::ChooseContextMenuItem(fApp, object, id, items);
+    fConsole << "  chose " << id << (chosen.empty() ? "" : " " + chosen) << ": "
+             << (result ? "the module answered " + std::to_string(*result)
+                        : std::string("no module answered"))
+             << "\n";
+    Json changed = ChangedPaths(before);
+    std::string line;
+    Json selected = Json::array();
+    for (const HostObject* picked : fApp.Doc().Traverse(TraversalOptions::AllSelected)) {
+        line += (selected.empty() ? "" : ", ") + ShownName(picked);
+        selected.push_back(ShownName(picked));
+    }
+    fConsole << "  selected (" << selected.size() << "): " << line << "\n";
+    return {{"object", ShownName(object)},
+            {"menu", menu},
+            {"chosen", id},
+            {"answer", result ? Json(*result) : Json()},
+            {"changed", changed},
+            {"selected", selected}};
+}
+
+} // namespace VzHost

@@ -1,0 +1,40 @@
+#pragma once
+// A drawing of N pipe segment groups laid out as one real network: rows of 1 m runs meeting end to start,
+// each row joined to the next by a 1 m run at its end, so the network snakes through the drawing.
+
+#include "standin/application/Application.h"
+
+#include <vector>
+
+inline constexpr int kRunsPerRow = 99;
+inline constexpr double kRunLength = 1000;
+
+inline HostObject* DrawGroup(Standin::Application& app, const WorldPt3& from, const WorldPt3& to) {
+    HostObject* path = app.Doc().CreateObject(ObjectKinds::Polygon3D);
+    path->points = {from, to};
+    HostObject* group = app.SDK().CreateCustomObjectPath("QV_PipeComponent", path);
+    HostObject* record = Standin::Document::ParametricRecord(group);
+    Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, "ComponentType"), "2");
+    return group;
+}
+
+// Rows of runs, alternately left to right and back, each row ended by a run up to the next row.
+inline std::vector<MCObjectHandle> DrawNetwork(Standin::Application& app, int count) {
+    std::vector<MCObjectHandle> groups;
+    WorldPt3 at{0, 0, 2800};
+    double step = kRunLength;
+    while (int(groups.size()) < count) {
+        for (int k = 0; k < kRunsPerRow && int(groups.size()) < count; ++k) {
+            const WorldPt3 next{at.x + step, at.y, at.z};
+            groups.push_back(DrawGroup(app, at, next));
+            at = next;
+        }
+        if (int(groups.size()) < count) {
+            const WorldPt3 next{at.x, at.y + kRunLength, at.z};
+            groups.push_back(DrawGroup(app, at, next));
+            at = next;
+            step = -step;
+        }
+    }
+    return groups;
+}

@@ -1,0 +1,50 @@
+#include "standin/tools/ObjectDrag.h"
+
+#include "standin/application/Application.h"
+
+#include <utility>
+
+namespace Standin {
+
+bool ObjectDrag::Run(HostObject* object, const WorldPt3& from, const std::vector<WorldPt3>& path, bool drop) {
+    Document& document = fApp.Doc();
+    if (!document.Contains(object) || path.empty())
+        return false;
+    document.SelectClicked(object);
+    fStart = from;
+    fMessages = 0;
+    for (const WorldPt3& cursor : path) {
+        fCurrent = cursor;
+        fFeedback.clear();
+        if (fApp.ParametricTypes().Send(object, [](IParametricEventSink& sink) { sink.OnDrag({}); }))
+            ++fMessages;
+    }
+    fStart.reset();
+    fCurrent.reset();
+    const WorldPt3 last = path.back();
+    const WorldPt3 offset{last.x - from.x, last.y - from.y, last.z - from.z};
+    if (drop && offset != WorldPt3{} && document.Contains(object))
+        Drop(object, offset);
+    return true;
+}
+
+void ObjectDrag::Drop(HostObject* object, const WorldPt3& offset) {
+    Document& document = fApp.Doc();
+    std::vector<HostObject*> moving{object};
+    for (HostObject* selected : document.Traverse(TraversalOptions::AllSelected))
+        if (selected != object)
+            moving.push_back(selected);
+    document.OpenUndoEvent();
+    document.NameUndoEvent("Drag");
+    for (HostObject* moved : moving)
+        if (document.Contains(moved)) {
+            document.RecordUndo(UndoRecordKind::BeforeSwap, moved);
+            fApp.SDK().MoveObject(moved, offset);
+        }
+    for (HostObject* moved : moving)
+        if (document.Contains(moved))
+            document.RecordUndo(UndoRecordKind::AfterSwap, moved);
+    document.EndUndoEvent();
+}
+
+} // namespace Standin

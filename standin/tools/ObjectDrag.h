@@ -1,0 +1,54 @@
+#pragma once
+// The user dragging an object with the selection tool, as a host plays it. The dragged object is selected
+// (alone, when it was not selected yet). While the cursor moves, the sink of a plug-in object's type gets
+// one drag message (OnDrag) per cursor position, handed the dragged object; the module asks the host for
+// the drag's start and current points and draws its feedback lines into the drag. On the drop, when the
+// cursor left the start point, the host moves the selection by the drag's offset in an undo event of its
+// own, named "Drag": the dragged object first, then the other selected objects in drawing order, each
+// recorded before and after; every move sends the object state 1 carrying the move (UpdateSupports.h).
+
+#include "host/HostTypes.h"
+#include "standin/document/HostObject.h"
+#include "standin/tools/ToolSession.h"
+
+#include <optional>
+#include <vector>
+
+namespace Standin {
+
+class Application;
+
+class ObjectDrag {
+public:
+    explicit ObjectDrag(Application& app) : fApp(app) {}
+    ObjectDrag(const ObjectDrag&) = delete;
+    ObjectDrag& operator=(const ObjectDrag&) = delete;
+
+    // Drags the object from `from` through each cursor position of `path` (the last is the drop) and
+    // drops it; without `drop` the user cancels the drag at the last position instead, and nothing moves.
+    // False, with nothing done, for an object not in the drawing or an empty path.
+    bool Run(HostObject* object, const WorldPt3& from, const std::vector<WorldPt3>& path, bool drop = true);
+
+    // While a drag runs: its start and current points; empty otherwise.
+    std::optional<WorldPt3> StartPoint() const { return fStart; }
+    std::optional<WorldPt3> CurrentPoint() const { return fCurrent; }
+    bool IsActive() const { return fStart.has_value(); }
+
+    // Feedback the module draws while a drag runs; the lines of the last drag message are kept after the
+    // drag, each message starting them anew.
+    void AddFeedbackLine(const WorldPt3& start, const WorldPt3& end) { fFeedback.push_back({start, end}); }
+    const std::vector<FeedbackLine>& Feedback() const { return fFeedback; }
+    // The drag messages the sink got in the last drag.
+    size_t Messages() const { return fMessages; }
+
+private:
+    void Drop(HostObject* object, const WorldPt3& offset);
+
+    Application& fApp;
+    std::optional<WorldPt3> fStart;
+    std::optional<WorldPt3> fCurrent;
+    std::vector<FeedbackLine> fFeedback;
+    size_t fMessages = 0;
+};
+
+} // namespace Standin

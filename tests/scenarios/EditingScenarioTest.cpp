@@ -1,0 +1,76 @@
+// The editing scenario prints what the README shows: a drag along a run's axis stretching the runs in line,
+// a sideways drag moving the network with it, and a slope applied from the context menu, each in one undo
+// event of its own. A drag of an object that is no component, a menu id of no item and a cancelled drag
+// change no run; a menu item named by a text the menu does not show stops the run.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+
+using EditingScenario = VzhostRun;
+
+std::vector<std::string> Changed(const json& step) {
+    std::vector<std::string> names;
+    for (const json& change : step["changed"])
+        names.push_back(change["object"]);
+    return names;
+}
+
+TEST_F(EditingScenario, PrintsWhatTheReadmeShows) {
+    ASSERT_EQ(Run("../../../scenarios/editing.json", out / "run"), 0) << console;
+    const std::vector<std::string> block =
+        ReadmeBlock("`scenarios/editing.json` shows editing a duct network");
+    ASSERT_EQ(block.size(), 15u);
+    for (const std::string& line : block)
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+
+    const json report = Read(out / "run" / "report.json");
+    std::vector<json> steps;
+    for (const json& step : report["steps"])
+        if (step["step"] == "drag" || step["step"] == "context-menu")
+            steps.push_back(step);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_THAT(Changed(steps[0]), ElementsAre("Main-1", "Main-2", "Main-3"));
+    EXPECT_THAT(Changed(steps[1]), ElementsAre("Main-1", "Main-2", "Main-3", "Elbow-1", "Branch-1"));
+    EXPECT_EQ(steps[2]["answer"], 0);
+    EXPECT_EQ(steps[2]["menu"][5], (json{{"id", 5}, {"text", "Apply Slope..."}}));
+
+    std::vector<std::string> events;
+    for (const json& event : report["undoEvents"])
+        events.push_back(event["name"]);
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_THAT(std::vector<std::string>(events.end() - 3, events.end()),
+                ElementsAre("Drag", "Drag", "Apply Slope..."));
+}
+
+TEST_F(EditingScenario, ADragOfALineAMenuIdOfNoItemAndACancelledDragChangeNoRun) {
+    ASSERT_EQ(Run("editing-edge-cases.json", out / "run"), 0) << console;
+    const json report = Read(out / "run" / "report.json");
+    const json& line = report["steps"][3];
+    EXPECT_EQ(line["messages"], 0) << "a line has no event sink";
+    EXPECT_EQ(line["changed"], json::array());
+    const json& menu = report["steps"][4];
+    EXPECT_EQ(menu["answer"], 99);
+    EXPECT_EQ(menu["changed"], json::array());
+    EXPECT_EQ(menu["selected"], json{"Run-1"});
+    EXPECT_THAT(console, ::testing::HasSubstr("  chose 99: the module answered 99\n"));
+    const json& cancelled = report["steps"][5];
+    EXPECT_EQ(cancelled["messages"], 2);
+    EXPECT_EQ(cancelled["changed"], json::array());
+    EXPECT_THAT(console, ::testing::HasSubstr(
+                             "drag Run-2 from (3000, 0, 0) to (3400, 0, 0): 2 drag messages, 1 feedback "
+                             "line, cancelled\n"));
+}
+
+TEST_F(EditingScenario, AMenuItemOfAnotherTextStopsTheRun) {
+    EXPECT_EQ(Run("editing-unknown-item.json", out / "run"), 1);
+    EXPECT_THAT(console,
+                ::testing::HasSubstr("step 2 (context-menu): item: the menu has no item \"Rotate\""));
+}
+
+} // namespace
