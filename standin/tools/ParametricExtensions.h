@@ -25,6 +25,15 @@ public:
 
     // The registered extension of the universal name (compared exactly); null when none.
     IExtensionParametric* Find(const TXString& universalName);
+    // The provider of the interface that the object's type offers, with one reference for the caller; null
+    // when the object is no plug-in object, its type has no extension or offers no such provider.
+    template <class Provider> Provider* ProviderOf(const HostObject* object, const VWIID& iid) {
+        IVWUnknown* sink = QueryProvider(object, iid);
+        auto* provider = dynamic_cast<Provider*>(sink);
+        if (!provider && sink)
+            sink->Release();
+        return provider;
+    }
     // Makes sure the document knows the type; false when it neither knows it nor an extension defines it.
     bool EnsureType(const TXString& universalName);
     // The settings of a type defined from an extension; null for other types.
@@ -49,6 +58,7 @@ public:
     void AddState(HostObject* object, const ParametricObjectState& state);
 
 private:
+    IVWUnknown* QueryProvider(const HostObject* object, const VWIID& iid);
     void MakeNewExtensions();
     IParametricEventSink* SinkFor(HostObject* object);
 
