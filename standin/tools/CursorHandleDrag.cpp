@@ -34,15 +34,8 @@ private:
 
 // The type's provider with one reference for the caller; null when it offers none.
 IProviderCursorHandles* ProviderOf(Application& app, HostObject* object) {
-    if (!object || object->kind != ObjectKinds::Parametric)
-        return nullptr;
-    IExtensionParametric* extension = app.ParametricTypes().Find(object->universalName);
-    IVWUnknown* sink =
-        extension ? extension->QueryProvider(VazavaZerev::Extension::IID_ProviderCursorHandles) : nullptr;
-    auto* provider = dynamic_cast<IProviderCursorHandles*>(sink);
-    if (!provider && sink)
-        sink->Release();
-    return provider;
+    return app.ParametricTypes().ProviderOf<IProviderCursorHandles>(
+        object, VazavaZerev::Extension::IID_ProviderCursorHandles);
 }
 
 double ActiveElevation(const Document& document) {

@@ -56,6 +56,13 @@ IExtensionParametric* ParametricExtensions::Find(const TXString& universalName) 
     return found == fExtensions.end() ? nullptr : found->second;
 }
 
+IVWUnknown* ParametricExtensions::QueryProvider(const HostObject* object, const VWIID& iid) {
+    if (!object || object->kind != ObjectKinds::Parametric)
+        return nullptr;
+    IExtensionParametric* extension = Find(object->universalName);
+    return extension ? extension->QueryProvider(iid) : nullptr;
+}
+
 bool ParametricExtensions::EnsureType(const TXString& universalName) {
     Document& document = fApp.Doc();
     if (document.FindParametricType(universalName))

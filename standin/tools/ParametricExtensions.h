@@ -28,6 +28,15 @@ public:
 
     // The registered extension of the universal name (compared exactly); null when none.
     IExtensionParametric* Find(const TXString& universalName);
+    // The provider of the interface that the object's type offers, with one reference for the caller; null
+    // when the object is no plug-in object, its type has no extension or offers no such provider.
+    template <class Provider> Provider* ProviderOf(const HostObject* object, const VWIID& iid) {
+        IVWUnknown* sink = QueryProvider(object, iid);
+        auto* provider = dynamic_cast<Provider*>(sink);
+        if (!provider && sink)
+            sink->Release();
+        return provider;
+    }
     // Makes sure the document knows the type; false when it neither knows it nor an extension defines it.
     bool EnsureType(const TXString& universalName);
     // The settings of a type defined from an extension; null for other types.
@@ -64,6 +73,7 @@ public:
     void Stop();
 
 private:
+    IVWUnknown* QueryProvider(const HostObject* object, const VWIID& iid);
     // The sink of the extension's type and the object it was handed last.
     struct TypeSink {
         IParametricEventSink* sink = nullptr;
