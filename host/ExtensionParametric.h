@@ -67,6 +67,8 @@ public:
     // Declares the extended properties of the object type (host/ExtendedProps.h) under the type's id; sent
     // once, when the host defines the type, to a sink made without an object.
     virtual EventResult OnInitXProperties(int32_t objectTypeID) = 0;
+    // The universal name of the tool that places objects of the type; empty when the type names none.
+    virtual TXString OnGetToolName() = 0;
 };
 
 class IExtensionParametric : public IVWUnknown {

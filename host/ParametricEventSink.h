@@ -15,6 +15,7 @@ public:
     EventResult Recalculate() override { return kParametricEventResult_Done; }
     EventResult OnAddState(const ParametricObjectState&) override { return kParametricEventResult_Done; }
     EventResult OnInitXProperties(int32_t) override { return kParametricEventResult_Done; }
+    TXString OnGetToolName() override { return {}; }
 
     MCObjectHandle GetParametricHandle() const { return fhObject; }
     void SetParametricHandle(MCObjectHandle object) { fhObject = object; }

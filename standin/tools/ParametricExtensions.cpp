@@ -113,6 +113,15 @@ IParametricEventSink* ParametricExtensions::SinkFor(HostObject* object) {
     return extension ? extension->CreateEventSink(object) : nullptr;
 }
 
+TXString ParametricExtensions::ToolName(HostObject* object) {
+    IParametricEventSink* sink = SinkFor(object);
+    if (!sink)
+        return {};
+    const TXString name = sink->OnGetToolName();
+    sink->Release();
+    return name;
+}
+
 bool ParametricExtensions::Recalculate(HostObject* object) {
     IParametricEventSink* sink = SinkFor(object);
     if (!sink)

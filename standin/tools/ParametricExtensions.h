@@ -47,6 +47,8 @@ public:
     bool Recalculate(HostObject* object);
     // The object's sink gets the object state; nothing for objects without an extension.
     void AddState(HostObject* object, const ParametricObjectState& state);
+    // The tool that the object's sink names for objects of its type; empty without an extension.
+    TXString ToolName(HostObject* object);
 
 private:
     void MakeNewExtensions();
