@@ -1,9 +1,7 @@
 #include "components/InsulationObject_EventSink.h"
 
 #include "components/VWInsulationObj.h"
-#include "host/ExtendedProps.h"
-#include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
+#include "frame/ExtendedPropsDeclaration.h"
 
 #include <utility>
 
@@ -33,9 +31,7 @@ EventResult InsulationObject_EventSink::Recalculate() {
 }
 
 EventResult InsulationObject_EventSink::OnInitXProperties(int32_t objectTypeID) {
-    gSDK->SetProgramVariable(VazavaZerev::Extension::kProgramVariable_ExtendedProps,
-                             TVariableBlock(int16_t(3)));
-    VCOMPtr<IExtendedProps> properties(VazavaZerev::Extension::IID_ExtendedProps);
+    const VCOMPtr<IExtendedProps> properties = OpenExtendedPropsDeclaration();
     if (!properties)
         return kParametricEventResult_Done;
     for (const auto& [id, value] : kByteProperties)

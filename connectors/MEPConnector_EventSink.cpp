@@ -1,9 +1,7 @@
 #include "connectors/MEPConnector_EventSink.h"
 
 #include "connectors/VWMEPConnectorObj.h"
-#include "host/ExtendedProps.h"
-#include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
+#include "frame/ExtendedPropsDeclaration.h"
 
 #include <memory>
 
@@ -56,9 +54,7 @@ EventResult MEPConnector_EventSink::Recalculate() {
 }
 
 EventResult MEPConnector_EventSink::OnInitXProperties(int32_t objectTypeID) {
-    gSDK->SetProgramVariable(VazavaZerev::Extension::kProgramVariable_ExtendedProps,
-                             TVariableBlock(int16_t(3)));
-    VCOMPtr<IExtendedProps> properties(VazavaZerev::Extension::IID_ExtendedProps);
+    const VCOMPtr<IExtendedProps> properties = OpenExtendedPropsDeclaration();
     if (!properties)
         return kParametricEventResult_Done;
     for (ExtendedProperty property : kProperties) {
