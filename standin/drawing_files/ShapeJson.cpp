@@ -121,6 +121,8 @@ void ReadShape(HostObject& node, const JsonPlace& place) {
         node.loft = LoftFromJson(*loft);
     if (const auto heights = MemberOf(node, place, "extrusion", {Extrude, "an extrusion", "heights"}))
         node.extrusion = ExtrudeSpanFromJson(*heights);
+    else if (node.kind == Extrude)
+        place.Fail("an extrusion needs its \"extrusion\" heights");
 }
 
 const char* RoleName(MemberRole role) {

@@ -8,7 +8,7 @@
 //                     from 0, at most one per vertex
 //   "nurbs"           kind 111: [piece ...], the curve's pieces (JsonValues.h)
 //   "extrusion"       kind 24: [bottom, top], the heights between which it stands, top above bottom;
-//                     always written for a plain extrusion
+//                     always written for a plain extrusion, and needed to read one
 //   "loft"            kind 113: {"sections": [[piece ...] ...], "ruled", "capped", "solid"}: at least two
 //                     sections, each of at least one piece
 // The others are written only when they hold more than their default. Each is refused on any other kind of

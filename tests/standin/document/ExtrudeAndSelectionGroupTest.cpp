@@ -81,6 +81,13 @@ TEST_F(ExtrudeAndSelectionGroup, ASavedExtrusionNeedsTopAboveBottom) {
          "layers[0].objects[0].extrusion: the top of an extrusion must lie above its bottom"},
         {"one height", [](nlohmann::json& d) { d["layers"][0]["objects"][0]["extrusion"] = {5}; },
          "layers[0].objects[0].extrusion: expected two numbers"},
+        {"no heights", [](nlohmann::json& d) { d["layers"][0]["objects"][0].erase("extrusion"); },
+         "layers[0].objects[0]: an extrusion needs its \"extrusion\" heights"},
+        {"heights of a rectangle",
+         [](nlohmann::json& d) {
+             d["layers"][0]["objects"][0]["objects"][0]["extrusion"] = {0, 1};
+         },
+         "layers[0].objects[0].objects[0].extrusion: only an extrusion (24) has heights"},
     };
     ExpectRefused(good, cases);
 }
