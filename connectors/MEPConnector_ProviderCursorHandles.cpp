@@ -1,6 +1,6 @@
 #include "connectors/MEPConnector_ProviderCursorHandles.h"
 
-#include "host/VWParametricObj.h"
+#include "connectors/VWMEPConnectorObj.h"
 #include "services/UtilityNames.h"
 
 #include <array>
@@ -20,22 +20,6 @@ bool IsKind(MEP::eConnectorType kind) {
     return kind >= MEP::kConnectorElectrical && kind <= MEP::kConnectorCableCarrier;
 }
 
-// The object's connector kind, by its universal name; kNotAConnector for any other object.
-MEP::eConnectorType ConnectorKindOf(MCObjectHandle object) {
-    if (!VWFC::VWObjects::VWParametricObj::IsParametricObject(object))
-        return MEP::kNotAConnector;
-    const TXString name = VWFC::VWObjects::VWParametricObj(object).GetParametricName();
-    for (size_t kind = 0; kind < kConnectorNames.size(); ++kind)
-        if (name == kConnectorNames[kind])
-            return MEP::eConnectorType(kind);
-    return MEP::kNotAConnector;
-}
-
-// A connector is assigned to a system while its "__SystemIndex" names one (is not -1).
-bool IsAssignedToSystem(MCObjectHandle object) {
-    return VWFC::VWObjects::VWParametricObj(object).GetParamLong("__SystemIndex") != -1;
-}
-
 } // namespace
 
 TXString MEPConnector_ProviderCursorHandles::GetHandleCueText(ICursorHandlesContext* context) {
@@ -53,7 +37,9 @@ TXString MEPConnector_ProviderCursorHandles::GetHandleImageSpec(ICursorHandlesCo
     fLastObject = context->GetObject();
     if (!fLastObject)
         return {};
-    return Utility::GetConnectorImage(ConnectorKindOf(fLastObject), IsAssignedToSystem(fLastObject));
+    MEP::eDiscipline discipline;
+    return Utility::GetConnectorImage(VWFC::VWObjects::VWMEPConnectorObj::GetType(fLastObject, discipline),
+                                      VWFC::VWObjects::VWMEPConnectorObj::IsAssignedToSystem(fLastObject));
 }
 
 } // namespace Zeruzid

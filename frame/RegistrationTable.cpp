@@ -9,6 +9,8 @@
 #include "components/InsulationObject.h"
 #include "components/LiningObject.h"
 #include "components/PipeComponent.h"
+#include "connectors/ConnectorToolDefs.h"
+#include "connectors/ConnectorTypes.h"
 #include "definitions/CMenu_DuctSizing.h"
 #include "definitions/CustomUnitsSupport.h"
 #include "definitions/DefinitionsIdentifiers.h"
@@ -112,6 +114,22 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                   inOutInterface, callbackBlock, reply); // 78
     ExtensionEntry<Zeruzid::CableCarrierComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                                    inOutInterface, callbackBlock, reply); // 79
+    ExtensionEntry<Zeruzid::DuctConnector_ToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                   inOutInterface, callbackBlock, reply); // 84
+    ExtensionEntry<Zeruzid::DuctConnector>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                           inOutInterface, callbackBlock, reply); // 85
+    ExtensionEntry<Zeruzid::PipeConnector_ToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                   inOutInterface, callbackBlock, reply); // 86
+    ExtensionEntry<Zeruzid::PipeConnector>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                           inOutInterface, callbackBlock, reply); // 87
+    ExtensionEntry<Zeruzid::ElectricalConnector_ToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                         inOutInterface, callbackBlock, reply); // 88
+    ExtensionEntry<Zeruzid::ElectricalConnector>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                                 inOutInterface, callbackBlock, reply); // 89
+    ExtensionEntry<Zeruzid::CableCarrierConnector_ToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                           inOutInterface, callbackBlock, reply); // 90
+    ExtensionEntry<Zeruzid::CableCarrierConnector>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                                   inOutInterface, callbackBlock, reply); // 91
     ExtensionEntry<Zeruzid::CPipeComponentToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                    inOutInterface, callbackBlock, reply); // 92
     ExtensionEntry<Zeruzid::CDuctComponentToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,

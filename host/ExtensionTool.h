@@ -41,10 +41,11 @@ struct ToolDefinition {
     int16_t versionRetired = 0;
 };
 
-// The tool's status as the host shows it in its status line: a run of two points, or of any number of
-// points until the user completes it.
+// The tool's status as the host shows it in its status line: a run of one point (the host completes it
+// at the click), of two points, or of any number of points until the user completes it.
 using ToolStatus = int32_t;
 inline constexpr ToolStatus kToolStatus_MultiPoint = 0;
+inline constexpr ToolStatus kToolStatus_OnePoint = 1;
 inline constexpr ToolStatus kToolStatus_TwoPoint = 2;
 
 class IToolEventSink : public IVWUnknown {

@@ -100,6 +100,11 @@ public:
     // the profile. Answers the first of the objects made, which follow one another in the layer; null
     // when nothing could be made.
     virtual MCObjectHandle ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) = 0;
+    // A plain extrusion (kind 24) of a plan outline (a polygon, polyline, rectangle, rounded rectangle or
+    // oval) straight up from the height `bottom` to the height `top`, made in the profile's container at its
+    // place; the profile moves into it. Null, with nothing changed, for another profile or when `top` is not
+    // above `bottom`.
+    virtual MCObjectHandle CreateExtrude(MCObjectHandle profile, double bottom, double top) = 0;
 
     // Moves the object by the offset: the vertices of lines, vertex objects, rectangles and curves, the
     // members of a group, the placement of every other object. A plug-in object then gets object state 1

@@ -38,6 +38,14 @@ public:
     // cleared. Setting one moves the given group into the object and deletes the former profile group.
     virtual MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) = 0;
     virtual bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) = 0;
+    // The custom selection group: a group member of the object that the host shows, besides the object's
+    // other contents, only while the object is selected; it is saved with the object. A regeneration that
+    // sets one first makes the preparing call with its option (0). Setting one moves the given group into
+    // the object and deletes the former selection group; false, nothing moved, for an object that is not a
+    // plug-in object or a handle that is not a group.
+    virtual void PrepareCustomSelectionGroup(int32_t option) = 0;
+    virtual bool SetCustomObjectSelectionGroup(MCObjectHandle object, MCObjectHandle group) = 0;
+    virtual MCObjectHandle GetCustomObjectSelectionGroup(MCObjectHandle object) = 0;
     // The position of custom control point `index` (from 0) in the object's coordinates: control point
     // n = index + 1 is held in the real parameters "ControlPoint" + n in two digits + "X" and + "Y"
     // ("ControlPoint01X"). False when the object has no such parameters.

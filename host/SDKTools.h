@@ -12,6 +12,9 @@ using HotSpotID = int32_t;
 // Snap geometry counts from 1; 0 is "none".
 using SnapGeometryID = int32_t;
 
+// The host's default tool that places one plug-in object at a click.
+inline constexpr int16_t kDefaultToolKindPoint = 1;
+
 class ISDKTools {
 public:
     // Clicked points, in order, in world coordinates of the active layer's plane (z is the height above the
@@ -21,10 +24,16 @@ public:
     // The point under the cursor as the tool would take it now.
     virtual WorldPt3 GetToolPtCurrent3D() = 0;
 
-    // The default behaviour of a tool kind (4: the host's 3D polygon that collects the clicks), started
+    // The default behaviour of a tool kind (1: the point tool, 4: the host's 3D polygon that collects the
+    // clicks), started
     // for the chosen tool with an initialisation message.
     virtual void InitDefaultTool(int16_t defaultToolKind, int32_t message, const TXString& parametricName,
                                  bool flag) = 0;
+    // The default tool's own completion of the run. The point tool (kind 1) places one object of its
+    // parametric name at the run's last point on the active layer, with the type's defaults, in an undo
+    // event of the host's own; the object is regenerated and added to the drawing (states 13 and 0).
+    // Nothing for another kind, a run without points or a tool that started no default tool.
+    virtual void CompleteDefaultTool() = 0;
 
     // Mode bar of the chosen tool. Groups count from 1 in the order they were added.
     virtual void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) = 0;

@@ -35,6 +35,10 @@ void VWTool_EventSink::Draw(IToolDrawProvider&) {}
 
 void VWTool_EventSink::HandleComplete() {}
 
+void VWToolDefault_EventSink::HandleComplete() {
+    gSDK->CompleteDefaultTool();
+}
+
 void VWTool_EventSink::DoModeEvent(size_t, size_t) {}
 
 void VWTool_EventSink::DoDoubleClick() {}

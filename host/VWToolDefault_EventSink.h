@@ -58,6 +58,9 @@ public:
     VWToolDefault_EventSink(IVWUnknown* parent, int16_t defaultToolKind)
         : VWTool_EventSink(parent), fDefaultToolKind(defaultToolKind) {}
 
+    // The host's default tool completes the run (ISDKTools::CompleteDefaultTool).
+    void HandleComplete() override;
+
     int16_t GetDefaultToolKind() const { return fDefaultToolKind; }
 
 private:

@@ -179,7 +179,8 @@ public:
     // no tool is chosen, or for a mode-bar group that is missing, disabled or of another kind.
     bool ChooseTool(const TXString& universalName);
     // The cursor moves to the point (in the active layer's plane), which is added to the run, then
-    // PointAdded and the redraw (Draw).
+    // PointAdded and the redraw (Draw). A tool whose status is one point completes the run at the click
+    // instead of the redraw (ToolComplete).
     bool ToolClick(const WorldPt3& point);
     // Then MouseMove and the redraw.
     bool ToolMoveCursor(const WorldPt3& point);

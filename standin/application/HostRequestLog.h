@@ -1,7 +1,8 @@
 #pragma once
 // What the module asked of the host that a user would see but the stand-in document does not keep: menu
 // commands run by name, script functions called, dashed 3D segments drawn, notifications sent, groups
-// entered for editing and parts of the view redrawn. Each list keeps the requests in order.
+// entered for editing, parts of the view redrawn and the options of the calls that prepare a plug-in
+// object's custom selection group. Each list keeps the requests in order.
 
 #include "host/HostRequests.h"
 
@@ -29,6 +30,7 @@ struct HostRequestLog {
     std::vector<SNotification> notifications;
     std::vector<std::string> enteredGroups; // by Document::Label
     std::vector<WorldRect> redrawnRects;    // in world coordinates
+    std::vector<int32_t> selectionGroupPreparations;
 };
 
 } // namespace Standin

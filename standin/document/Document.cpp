@@ -92,7 +92,7 @@ bool Document::IsContainer(const HostObject* object) {
     using namespace ObjectKinds;
     return object && (object->kind == Layer || object->kind == Group || object->kind == SymbolDefinition ||
                       object->kind == Parametric || object->kind == ObjectKinds::ExtrudeAlongPath ||
-                      object->kind == SymbolFolder);
+                      object->kind == Extrude || object->kind == SymbolFolder);
 }
 
 std::string Document::Label(const HostObject* object) {

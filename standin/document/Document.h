@@ -132,12 +132,15 @@ public:
     // See ISDKGeometry::ConvertToNurbs, ExtrudeAlongPath and MoveObject.
     HostObject* ConvertToNurbs(HostObject* object, bool keepOriginal);
     HostObject* ExtrudeAlongPath(HostObject* path, HostObject* profile);
+    // See ISDKGeometry::CreateExtrude.
+    HostObject* CreateExtrude(HostObject* profile, double bottom, double top);
     void Move(HostObject* object, const WorldPt3& offset);
     // The special members of a plug-in object (see ISDKParametric); null when it has none.
     static HostObject* RoleMember(const HostObject* object, MemberRole role);
     static HostObject* PathOf(const HostObject* object);
     bool SetPath(HostObject* object, HostObject* path);
     bool SetProfileGroup(HostObject* object, HostObject* group);
+    bool SetSelectionGroup(HostObject* object, HostObject* group);
 
     // --- Import from a library (DocumentImport.cpp) ---
     // Copies a symbol definition of another document (a library) with its contents into the definition
@@ -292,6 +295,8 @@ public:
     static constexpr size_t kMaxFileDepth = 2 * kMaxNestingDepth + 32;
 
 private:
+    // Moves the group into the plug-in object as the member of that role, deleting the former one.
+    bool SetRoleGroup(HostObject* object, HostObject* group, MemberRole role);
     friend class DocumentReader;
 
     HostObject* NewNode(ObjectKind kind);

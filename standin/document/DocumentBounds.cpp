@@ -150,6 +150,7 @@ WorldRect Document::Bounds(const HostObject* object) const {
                 Extend(rect, Apply(object->matrix, point));
         break;
     case ObjectKinds::Parametric:
+    case ObjectKinds::Extrude:
         ExtendByRect(rect, MembersBounds(*this, object), object->matrix);
         break;
     case ObjectKinds::SymbolInstance:
@@ -189,6 +190,15 @@ WorldCube Document::Cube(const HostObject* object) const {
             for (const WorldPt3& point : piece.points)
                 Extend(cube, Apply(object->matrix, point));
         break;
+    case ObjectKinds::Extrude: { // the outline's plan bounds between the two heights
+        const WorldRect outline = MembersBounds(*this, object);
+        if (!outline.IsEmpty())
+            ExtendByCube(cube,
+                         {{outline.left, outline.bottom, object->extrusion.bottom},
+                          {outline.right, outline.top, object->extrusion.top}},
+                         object->matrix);
+        break;
+    }
     case ObjectKinds::Parametric:
         ExtendByMembers(cube, *this, object, object->matrix);
         break;

@@ -5,6 +5,8 @@
 #include "standin/document/Placement.h"
 #include "standin/geometry/NurbsMath.h"
 
+#include <cmath>
+
 namespace Standin {
 
 namespace {
@@ -85,6 +87,25 @@ HostObject* Document::ExtrudeAlongPath(HostObject* path, HostObject* profile) {
     return extrusion;
 }
 
+HostObject* Document::CreateExtrude(HostObject* profile, double bottom, double top) {
+    using namespace ObjectKinds;
+    const bool outline =
+        profile && (profile->kind == Polygon || profile->kind == Polyline || profile->kind == Rectangle ||
+                    profile->kind == RoundedRectangle || profile->kind == Oval);
+    if (!outline || !Contains(profile) || !profile->container || !std::isfinite(bottom) ||
+        !std::isfinite(top) || !(top > bottom) || NestingDepth(profile) + 1 > kMaxNestingDepth)
+        return nullptr;
+    HostObject* extrusion = NewNode(Extrude);
+    extrusion->classIndex = profile->classIndex;
+    extrusion->extrusion = {bottom, top};
+    Insert(extrusion, profile->container, profile->next);
+    if (!MoveToContainer(profile, extrusion)) {
+        Delete(extrusion);
+        return nullptr;
+    }
+    return extrusion;
+}
+
 void Document::Move(HostObject* object, const WorldPt3& offset) {
     if (!object)
         return;
@@ -154,15 +175,23 @@ bool Document::SetPath(HostObject* object, HostObject* path) {
 }
 
 bool Document::SetProfileGroup(HostObject* object, HostObject* group) {
+    return SetRoleGroup(object, group, MemberRole::ProfileGroup);
+}
+
+bool Document::SetSelectionGroup(HostObject* object, HostObject* group) {
+    return SetRoleGroup(object, group, MemberRole::SelectionGroup);
+}
+
+bool Document::SetRoleGroup(HostObject* object, HostObject* group, MemberRole role) {
     if (!Contains(object) || object->kind != ObjectKinds::Parametric || !Contains(group) ||
         group->kind != ObjectKinds::Group || Holds(group, object))
         return false;
-    HostObject* former = RoleMember(object, MemberRole::ProfileGroup);
+    HostObject* former = RoleMember(object, role);
     if (former == group)
         return true;
     if (!MoveToContainer(group, object))
         return false;
-    group->role = MemberRole::ProfileGroup;
+    group->role = role;
     if (former)
         Delete(former);
     return true;

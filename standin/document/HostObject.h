@@ -70,7 +70,14 @@ struct LoftSections {
 };
 
 // The special members of a plug-in object: the owner of its path and its profile group.
-enum class MemberRole { None, PathOwner, ProfileGroup };
+enum class MemberRole { None, PathOwner, ProfileGroup, SelectionGroup };
+
+// The heights between which a plain extrusion (kind 24) stands.
+struct ExtrudeSpan {
+    double bottom = 0;
+    double top = 0;
+    friend bool operator==(const ExtrudeSpan&, const ExtrudeSpan&) = default;
+};
 
 // An association of which the object is the first object: its kind and the second object.
 struct Association {
@@ -119,6 +126,7 @@ struct ObjectState {
     std::vector<std::vector<WorldPt3>> holes; // kind 21: the outlines of its holes
     std::vector<double> arcRadii;             // kinds 5 and 21: the radius rounding each vertex (0 a corner)
     LoftSections loft;                        // kind 113
+    ExtrudeSpan extrusion;                    // kind 24; its member is the extruded outline
     MemberRole role = MemberRole::None;       // a member of a plug-in object
     std::vector<Association> associations;    // those of which this is the first object
     int32_t referenceNumber = 0;              // 0 until the host assigns one

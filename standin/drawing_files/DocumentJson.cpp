@@ -7,7 +7,8 @@
 //  "text" ({"justification", "verticalAlignment", "characters"} of a text block), "markers", "layer",
 //  "format", "definition" (a symbol instance's definition by name, null when it was deleted),
 //  "universalName", "closed", "fill" and "pen" (patterns, 0 none), the shape data of ShapeJson.h ("arc",
-//  "cornerDiameters", "holes", "nurbs", "loft"), "role" ("pathOwner" or "profileGroup"), "referenceNumber",
+//  "cornerDiameters", "holes", "nurbs", "loft", "extrusion"), "role" ("pathOwner", "profileGroup" or
+//  "selectionGroup"), "referenceNumber",
 //  "associations" ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a
 //  plug-in object: the reference number of the style it follows), "styleSettings" (of a symbol definition
 //  that is a plug-in style: [{"parameter", "setting"}]), "records", "objects"};
@@ -156,7 +157,7 @@ private:
             saved["pen"] = node.penPattern;
         WriteShape(node, saved);
         if (node.role != MemberRole::None)
-            saved["role"] = node.role == MemberRole::PathOwner ? "pathOwner" : "profileGroup";
+            saved["role"] = RoleName(node.role);
         if (node.referenceNumber != 0)
             saved["referenceNumber"] = node.referenceNumber;
         nlohmann::json associations = nlohmann::json::array();

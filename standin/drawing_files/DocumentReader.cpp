@@ -23,7 +23,7 @@ TXStringArray TextsOf(const std::optional<JsonPlace>& place) {
 bool IsContainerKind(ObjectKind kind) {
     using namespace ObjectKinds;
     return kind == Layer || kind == Group || kind == SymbolDefinition || kind == Parametric ||
-           kind == ExtrudeAlongPath;
+           kind == ExtrudeAlongPath || kind == Extrude;
 }
 
 std::string Quoted(const TXString& text) {
@@ -261,9 +261,9 @@ void DocumentReader::ReadGeometry(HostObject* node, const JsonPlace& place) {
     ReadShape(*node, place);
     if (const auto role = place.Optional("role")) {
         const std::string text = role->Text();
-        if (text != "pathOwner" && text != "profileGroup")
-            role->Fail("expected \"pathOwner\" or \"profileGroup\"");
-        const MemberRole wanted = text == "pathOwner" ? MemberRole::PathOwner : MemberRole::ProfileGroup;
+        const MemberRole wanted = RoleOfName(text);
+        if (wanted == MemberRole::None)
+            role->Fail("expected \"pathOwner\", \"profileGroup\" or \"selectionGroup\"");
         if (node->kind != ObjectKinds::Group || node->container->kind != ObjectKinds::Parametric ||
             Document::RoleMember(node->container, wanted))
             role->Fail("only one group member of a plug-in object can be its " + text);

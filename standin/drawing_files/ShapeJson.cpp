@@ -23,6 +23,15 @@ std::optional<JsonPlace> MemberOf(const HostObject& node, const JsonPlace& place
     return member;
 }
 
+ExtrudeSpan ExtrudeSpanFromJson(const JsonPlace& place) {
+    if (place.Size() != 2)
+        place.Fail("expected two numbers");
+    const ExtrudeSpan span{place.At(0).Number(), place.At(1).Number()};
+    if (!(span.top > span.bottom))
+        place.Fail("the top of an extrusion must lie above its bottom");
+    return span;
+}
+
 WorldPt CornerDiametersFromJson(const JsonPlace& place) {
     if (place.Size() != 2)
         place.Fail("expected two numbers");
@@ -91,6 +100,8 @@ void WriteShape(const HostObject& node, nlohmann::json& saved) {
         saved["nurbs"] = NurbsPiecesToJson(node.nurbs);
     if (node.loft != LoftSections{})
         saved["loft"] = LoftToJson(node.loft);
+    if (node.kind == ObjectKinds::Extrude)
+        saved["extrusion"] = {node.extrusion.bottom, node.extrusion.top};
 }
 
 void ReadShape(HostObject& node, const JsonPlace& place) {
@@ -108,6 +119,32 @@ void ReadShape(HostObject& node, const JsonPlace& place) {
         node.nurbs = NurbsPiecesFromJson(*nurbs);
     if (const auto loft = MemberOf(node, place, "loft", {LoftSurface, "a loft surface", "sections"}))
         node.loft = LoftFromJson(*loft);
+    if (const auto heights = MemberOf(node, place, "extrusion", {Extrude, "an extrusion", "heights"}))
+        node.extrusion = ExtrudeSpanFromJson(*heights);
+    else if (node.kind == Extrude)
+        place.Fail("an extrusion needs its \"extrusion\" heights");
+}
+
+const char* RoleName(MemberRole role) {
+    switch (role) {
+    case MemberRole::PathOwner:
+        return "pathOwner";
+    case MemberRole::ProfileGroup:
+        return "profileGroup";
+    case MemberRole::SelectionGroup:
+        return "selectionGroup";
+    case MemberRole::None:
+        break;
+    }
+    return "";
+}
+
+MemberRole RoleOfName(const std::string& name) {
+    for (const MemberRole role :
+         {MemberRole::PathOwner, MemberRole::ProfileGroup, MemberRole::SelectionGroup})
+        if (name == RoleName(role))
+            return role;
+    return MemberRole::None;
 }
 
 } // namespace Standin

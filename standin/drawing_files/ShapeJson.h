@@ -7,6 +7,8 @@
 //   "arcRadii"        kinds 5 and 21: [radius ...], the radius rounding each vertex (0 a corner), numbers
 //                     from 0, at most one per vertex
 //   "nurbs"           kind 111: [piece ...], the curve's pieces (JsonValues.h)
+//   "extrusion"       kind 24: [bottom, top], the heights between which it stands, top above bottom;
+//                     always written for a plain extrusion, and needed to read one
 //   "loft"            kind 113: {"sections": [[piece ...] ...], "ruled", "capped", "solid"}: at least two
 //                     sections, each of at least one piece
 // The others are written only when they hold more than their default. Each is refused on any other kind of
@@ -19,5 +21,10 @@ namespace Standin {
 
 void WriteShape(const HostObject& node, nlohmann::json& saved);
 void ReadShape(HostObject& node, const JsonPlace& place);
+
+// The saved names of the special members of a plug-in object: "pathOwner", "profileGroup" and
+// "selectionGroup"; the role of a name, MemberRole::None for any other text.
+const char* RoleName(MemberRole role);
+MemberRole RoleOfName(const std::string& name);
 
 } // namespace Standin

@@ -57,6 +57,7 @@ const char* KindName(ObjectKind kind) {
     case ObjectKinds::Parametric:
         return "plug-in-object";
     case ObjectKinds::ExtrudeAlongPath:
+    case ObjectKinds::Extrude:
         return "extrusion";
     default:
         return "object";
@@ -78,6 +79,7 @@ bool IsModelOnly(const HostObject& object) {
     case ObjectKinds::Locus:
     case ObjectKinds::Polygon3D:
     case ObjectKinds::ExtrudeAlongPath:
+    case ObjectKinds::Extrude:
     case ObjectKinds::LoftSurface:
         return true;
     case ObjectKinds::Group:
@@ -146,9 +148,13 @@ void PlanPainter::DrawMembers(const HostObject* container, const TransformMatrix
                               pugi::xml_node parent, int depth, bool contentsOnly) {
     const bool planOnly = contentsOnly && container && HasPlanGraphics(*container);
     for (const HostObject* member = container ? container->firstMember : nullptr; member;
-         member = member->next)
-        if ((!contentsOnly || member->role == MemberRole::None) && !(planOnly && IsModelOnly(*member)))
+         member = member->next) {
+        const bool contents = member->role == MemberRole::None && !(planOnly && IsModelOnly(*member));
+        // A plug-in object's selection group shows while the object is selected.
+        const bool selectionShown = member->role == MemberRole::SelectionGroup && container->selected;
+        if (!contentsOnly || contents || selectionShown)
             Draw(*member, placement, parent, depth);
+    }
 }
 
 void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent,
@@ -176,6 +182,10 @@ void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placemen
     case ObjectKinds::ExtrudeAlongPath:
         if (object.firstMember)
             Draw(*object.firstMember, placement, Element(parent, "g", object), depth + 1);
+        return;
+    case ObjectKinds::Extrude: // seen from above: its outline
+        DrawMembers(&object, Compose(placement, object.matrix), Element(parent, "g", object), depth + 1,
+                    false);
         return;
     case ObjectKinds::Text:
         DrawText(object, placement, parent);

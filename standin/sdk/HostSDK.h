@@ -130,6 +130,9 @@ public:
     bool SetCustomObjectPath(MCObjectHandle object, MCObjectHandle path) override;
     MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) override;
     bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) override;
+    void PrepareCustomSelectionGroup(int32_t option) override;
+    bool SetCustomObjectSelectionGroup(MCObjectHandle object, MCObjectHandle group) override;
+    MCObjectHandle GetCustomObjectSelectionGroup(MCObjectHandle object) override;
     bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) override;
     bool DefineCustomObject(const TXString& universalName, int16_t mode) override;
     int16_t GetSymbolPlacementMode(MCObjectHandle) override { return fSymbolPlacementMode; }
@@ -235,6 +238,7 @@ public:
                                                        int32_t& piece, double& parameter) override;
     MCObjectHandle ConvertToNurbs(MCObjectHandle object, bool keepOriginal) override;
     MCObjectHandle ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) override;
+    MCObjectHandle CreateExtrude(MCObjectHandle profile, double bottom, double top) override;
     void MoveObject(MCObjectHandle object, const WorldPt3& offset) override;
     MCObjectHandle OffsetPolyObject(MCObjectHandle object, double distance) override;
     // Profiles and lofts (SDKProfiles.cpp)
@@ -365,6 +369,7 @@ public:
     size_t GetToolPointsCount() override;
     bool GetToolPt3D(size_t index, bool absolute, WorldPt3& point) override;
     WorldPt3 GetToolPtCurrent3D() override;
+    void CompleteDefaultTool() override;
     void InitDefaultTool(int16_t defaultToolKind, int32_t message, const TXString& parametricName,
                          bool flag) override;
     void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) override;

@@ -246,6 +246,10 @@ MCObjectHandle HostSDK::ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle pro
     return Doc().ExtrudeAlongPath(path, profile);
 }
 
+MCObjectHandle HostSDK::CreateExtrude(MCObjectHandle profile, double bottom, double top) {
+    return Doc().CreateExtrude(profile, bottom, top);
+}
+
 void HostSDK::MoveObject(MCObjectHandle object, const WorldPt3& offset) {
     Log("MoveObject(" + Document::Label(object) + ")");
     Doc().Move(object, offset);

@@ -96,6 +96,18 @@ bool HostSDK::SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle 
     return Doc().SetProfileGroup(object, group);
 }
 
+void HostSDK::PrepareCustomSelectionGroup(int32_t option) {
+    fApp.Requests().selectionGroupPreparations.push_back(option);
+}
+
+bool HostSDK::SetCustomObjectSelectionGroup(MCObjectHandle object, MCObjectHandle group) {
+    return Doc().SetSelectionGroup(object, group);
+}
+
+MCObjectHandle HostSDK::GetCustomObjectSelectionGroup(MCObjectHandle object) {
+    return Document::RoleMember(object, MemberRole::SelectionGroup);
+}
+
 bool HostSDK::GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) {
     const HostObject* record = Document::ParametricRecord(object);
     if (!record || index < 0)

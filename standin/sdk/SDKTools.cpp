@@ -32,6 +32,22 @@ void HostSDK::InitDefaultTool(int16_t defaultToolKind, int32_t message, const TX
         fApp.Tools().StartDefaultTool({defaultToolKind, message, parametricName, flag});
 }
 
+void HostSDK::CompleteDefaultTool() {
+    const ToolSession& session = fApp.Tools();
+    if (!session.IsActive() || session.DefaultToolStarts().empty() || session.Points().empty())
+        return;
+    const DefaultToolStart& start = session.DefaultToolStarts().back();
+    if (start.kind != kDefaultToolKindPoint || start.parametricName.IsEmpty())
+        return;
+    WorldPt3 at;
+    session.Point(session.Points().size() - 1, false, at);
+    const ParametricObjectSettings* settings = fApp.ParametricTypes().Settings(start.parametricName);
+    Doc().OpenUndoEvent();
+    Doc().NameUndoEvent("Create " + (settings ? settings->localizedName : start.parametricName));
+    CreateCustomObject(start.parametricName, at, 0);
+    Doc().EndUndoEvent();
+}
+
 void HostSDK::AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) {
     if (fApp.Tools().IsActive())
         fApp.Tools().AddModeGroup({ModeGroupKind::Radio, images, {}, {}, initialItem, true});

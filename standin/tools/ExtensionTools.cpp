@@ -34,6 +34,8 @@ bool Application::ToolClick(const WorldPt3& point) {
     fTools.MoveCursor(point);
     fTools.AddPoint(point);
     fTools.Sink()->PointAdded();
+    if (fTools.Sink()->GetStatus() == kToolStatus_OnePoint) // the click completes the run
+        return ToolComplete();
     fTools.Redraw();
     return true;
 }

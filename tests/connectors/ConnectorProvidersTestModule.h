@@ -1,9 +1,8 @@
 #pragma once
-// A small module of the tests' own with the four connector types as their cursor handles need them (the
-// universal names and "__SystemIndex"), each offering the cursor-handle provider of its kind; a type that is
-// no connector but offers the duct connector's handles; and an equipment-like type whose profile group is
-// its connector group, offering the connector-group special groups. The host with the module and this one
-// registered; objects are made at the origin with one custom control point.
+// A small module of the tests' own beside the plug-in's four connector types: a type that is no connector
+// but offers the duct connector's handles, and an equipment-like type whose profile group is its connector
+// group, offering the connector-group special groups. The host with the module and this one registered;
+// objects are made at the origin with one custom control point.
 
 #include "connectors/MEPConnector_ProviderCursorHandles.h"
 #include "equipment/InstallConnectorGroupProvider.h"
@@ -55,19 +54,9 @@ inline constexpr char kCableCarrier[] = "QV_CableCarrierConnector";
 inline constexpr char kNoConnector[] = "QV_NoConnectorProbe";
 inline constexpr char kEquipment[] = "QV_ConnectorGroupProbe";
 
-inline constexpr VWIID kDuctIID = MakeVWIID("0D7A5E31-6C2B-4F19-8A3E-5B9C1D2E4F01");
-inline constexpr VWIID kPipeIID = MakeVWIID("0D7A5E31-6C2B-4F19-8A3E-5B9C1D2E4F02");
-inline constexpr VWIID kElectricalIID = MakeVWIID("0D7A5E31-6C2B-4F19-8A3E-5B9C1D2E4F03");
-inline constexpr VWIID kCableCarrierIID = MakeVWIID("0D7A5E31-6C2B-4F19-8A3E-5B9C1D2E4F04");
 inline constexpr VWIID kNoConnectorIID = MakeVWIID("0D7A5E31-6C2B-4F19-8A3E-5B9C1D2E4F05");
 inline constexpr VWIID kEquipmentIID = MakeVWIID("0D7A5E31-6C2B-4F19-8A3E-5B9C1D2E4F06");
 
-using DuctType = ProbeType<kDuct, kDuctIID, Zeruzid::DuctConnector_ProviderCursorHandles>;
-using PipeType = ProbeType<kPipe, kPipeIID, Zeruzid::PipeConnector_ProviderCursorHandles>;
-using ElectricalType =
-    ProbeType<kElectrical, kElectricalIID, Zeruzid::ElectricalConnector_ProviderCursorHandles>;
-using CableCarrierType =
-    ProbeType<kCableCarrier, kCableCarrierIID, Zeruzid::CableCarrierConnector_ProviderCursorHandles>;
 using NoConnectorType =
     ProbeType<kNoConnector, kNoConnectorIID, Zeruzid::DuctConnector_ProviderCursorHandles>;
 using EquipmentType = ProbeType<kEquipment, kEquipmentIID, void>;
@@ -76,11 +65,6 @@ inline VCOMError ProbeModuleMain(int32_t action, void* moduleInfo, const VWIID& 
                                  CallBackBlock* block) {
     using Zeruzid::Registration::ExtensionEntry;
     VCOMError reply = kVCOMError_NoError;
-    ExtensionEntry<DuctType>(GROUPID_ExtensionParametric, action, moduleInfo, iid, inOut, block, reply);
-    ExtensionEntry<PipeType>(GROUPID_ExtensionParametric, action, moduleInfo, iid, inOut, block, reply);
-    ExtensionEntry<ElectricalType>(GROUPID_ExtensionParametric, action, moduleInfo, iid, inOut, block, reply);
-    ExtensionEntry<CableCarrierType>(GROUPID_ExtensionParametric, action, moduleInfo, iid, inOut, block,
-                                     reply);
     ExtensionEntry<NoConnectorType>(GROUPID_ExtensionParametric, action, moduleInfo, iid, inOut, block,
                                     reply);
     ExtensionEntry<EquipmentType>(GROUPID_ExtensionParametric, action, moduleInfo, iid, inOut, block, reply);

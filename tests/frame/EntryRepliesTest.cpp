@@ -2,6 +2,7 @@
 // module-wide host pointers.
 
 #include "components/ComponentsIdentifiers.h"
+#include "connectors/ConnectorsIdentifiers.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "frame/DisciplineMarkers.h"
 #include "frame/FrameIdentifiers.h"
@@ -114,6 +115,16 @@ const ReplyCase kCases[] = {
     {"-5 for a component object type with its instance", -5, Zeruzid::IID_DuctComponent, Held::Own, 12,
      After::Null},
     {"-5 for a component object type with another class's instance", -5, Zeruzid::IID_CableCarrierComponent,
+     Held::OtherClass, 12, After::Unchanged},
+    {"-4 for a connector tool makes it", -4, Zeruzid::IID_PipeConnector_ToolDef, Held::Null, 12,
+     After::MadeOfClass},
+    {"-5 for a connector tool with its instance", -5, Zeruzid::IID_PipeConnector_ToolDef, Held::Own, 12,
+     After::Null},
+    {"-4 for a connector object type makes it", -4, Zeruzid::IID_ElectricalConnector, Held::Null, 12,
+     After::MadeOfClass},
+    {"-5 for a connector object type with its instance", -5, Zeruzid::IID_ElectricalConnector, Held::Own, 12,
+     After::Null},
+    {"-5 for a connector object type with another class's instance", -5, Zeruzid::IID_CableCarrierConnector,
      Held::OtherClass, 12, After::Unchanged},
     {"-4 for an unknown identifier", -4, kUnknown, Held::Null, 12, After::Null},
     {"-5 for a service with its instance", -5, Zeruzid::IID_IHvan_Electrical_Base, Held::Own, 12,

@@ -10,7 +10,26 @@ namespace {
 using nlohmann::json;
 using ::testing::HasSubstr;
 
-using ToolSteps = VzhostRun;
+class ToolSteps : public VzhostRun {
+protected:
+    // Writes the README's scenario whose description holds the text into the file, and answers the text the
+    // README quotes after it, behind the introduction, with its line breaks as blanks; empty when the README
+    // has no such example.
+    static std::string ReadmeExample(const char* description, const std::string& introduction,
+                                     const std::filesystem::path& file) {
+        const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
+        const size_t found = readme.find(description);
+        if (found == std::string::npos)
+            return {};
+        const size_t begin = readme.rfind("```json\n", found) + 8;
+        const size_t end = readme.find("```", begin);
+        std::ofstream(file) << readme.substr(begin, end - begin);
+        const size_t quoted = readme.find(introduction, end) + introduction.size();
+        std::string said = readme.substr(quoted, readme.find('`', quoted) - quoted);
+        std::replace(said.begin(), said.end(), '\n', ' ');
+        return said;
+    }
+};
 
 TEST_F(ToolSteps, RunsAreClickedCompletedOrCancelledAndWhatTheyCreatedIsReported) {
     ASSERT_EQ(Run("tool-steps.json", out / "tool"), 0) << console;
@@ -54,16 +73,9 @@ TEST_F(ToolSteps, ARunsNamesNameWhatItCreatedForTheLaterSteps) {
 
 // The README's example of a left-aligned main, run as it stands there, prints the line the README quotes.
 TEST_F(ToolSteps, TheReadmesLeftAlignedExamplePrintsWhatTheReadmeSays) {
-    const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
-    const size_t description = readme.find("left-aligned 50 mm off the clicks");
-    ASSERT_NE(description, std::string::npos);
-    const size_t begin = readme.rfind("```json\n", description) + 8;
-    const size_t end = readme.find("```", begin);
-    std::ofstream(out / "left.json") << readme.substr(begin, end - begin);
-    const std::string intro = "prints one line per run (`";
-    const size_t quoted = readme.find(intro, end) + intro.size();
-    std::string said = readme.substr(quoted, readme.find('`', quoted) - quoted);
-    std::replace(said.begin(), said.end(), '\n', ' ');
+    const std::string said =
+        ReadmeExample("left-aligned 50 mm off the clicks", "prints one line per run (`", out / "left.json");
+    ASSERT_FALSE(said.empty());
 
     ASSERT_EQ(Vzhost("run " + (out / "left.json").string()), 0) << console;
     EXPECT_THAT(console, HasSubstr(said));
@@ -71,6 +83,21 @@ TEST_F(ToolSteps, TheReadmesLeftAlignedExamplePrintsWhatTheReadmeSays) {
     const size_t asked = console.find("dialog \"Elbow radius\" closed by OK\n");
     ASSERT_NE(asked, std::string::npos) << "the question the run asked, as it closed";
     EXPECT_LT(asked, console.find("run 2:"));
+}
+
+// The README's connector example: each click places one connector and completes its run.
+TEST_F(ToolSteps, TheReadmesConnectorExamplePlacesOneConnectorPerClick) {
+    const std::string said = ReadmeExample("Place two duct connectors and a pipe connector",
+                                           "prints for each click (`", out / "connectors.json");
+    ASSERT_FALSE(said.empty());
+
+    ASSERT_EQ(Vzhost("run " + (out / "connectors.json").string() + " --out " + (out / "c").string()), 0)
+        << console;
+    EXPECT_THAT(console, HasSubstr(said));
+    EXPECT_THAT(console, HasSubstr("QV_DuctConnector as Inlet-1\n"));
+    EXPECT_THAT(console,
+                HasSubstr("tool qf_DuctConnector Tool run 2: 1 points, completed, 1 objects created"));
+    EXPECT_THAT(console, HasSubstr("QV_PipeConnector as Supply-1\n"));
 }
 
 TEST_F(ToolSteps, AModeChangeTheToolDoesNotTakeStopsTheRunAndNamesTheGroup) {

@@ -173,6 +173,27 @@ TEST_F(PlanSvgTest, PlugInObjectShowsItsModelOnlyWithoutPlanGraphics) {
         EXPECT_EQ(bool(Drawn(expected.name)), expected.drawn) << expected.name;
 }
 
+// A plug-in object's selection group shows while the object is selected; an extrusion shows its outline.
+TEST_F(PlanSvgTest, SelectionGroupShowsWhenSelectedAndExtrusionsShowTheirOutline) {
+    doc.DefineParametricType({"QV_Mark", "Mark", {}});
+    HostObject* mark = doc.CreateParametric("QV_Mark");
+    Named(ObjectKinds::Line, "cross", mark)->points = {{0, 0, 0}, {10, 10, 0}};
+    HostObject* selection = Named(ObjectKinds::Group, "selection", mark);
+    Named(ObjectKinds::Polygon3D, "axis", selection)->points = {{0, 0, 0}, {0, 0, 500}};
+    ASSERT_TRUE(doc.SetSelectionGroup(mark, selection));
+    HostObject* profile = sdk.CreateRectangle({0, 20}, {40, 0});
+    HostObject* extrusion = sdk.CreateExtrude(profile, 0, 100);
+    ASSERT_NE(extrusion, nullptr);
+    doc.SetName(extrusion, "box");
+    doc.SetName(profile, "box outline");
+
+    EXPECT_TRUE(Drawn("cross"));
+    EXPECT_FALSE(Drawn("axis"));
+    EXPECT_THAT(PointsOf(Drawn("box outline")), ElementsAre("40,0", "40,-20", "0,-20", "0,0"));
+    sdk.SetSelected(mark, true);
+    EXPECT_TRUE(Drawn("axis"));
+}
+
 TEST_F(PlanSvgTest, RotatedTextTurnsAboutItsOrigin) {
     HostObject* text = sdk.CreateTextBlock("Riser 1", {100, 200});
     doc.SetName(text, "label");
