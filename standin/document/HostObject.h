@@ -89,6 +89,14 @@ struct StyleSetting {
 // Tagged data: per tag, the values by (group, index).
 using TaggedValues = std::map<std::pair<int32_t, int32_t>, TVariableBlock>;
 using TaggedData = std::map<OSType, TaggedValues>;
+// Tagged entries: per (tag, id), the value type and number of values of the entry whose values are the
+// tag's group `id`.
+struct TaggedEntry {
+    int16_t valueType = 0;
+    int32_t count = 0;
+    friend bool operator==(const TaggedEntry&, const TaggedEntry&) = default;
+};
+using TaggedEntries = std::map<std::pair<OSType, int32_t>, TaggedEntry>;
 
 // Everything an object holds apart from its place in the tree. Undo snapshots copy exactly this.
 struct ObjectState {
@@ -101,6 +109,7 @@ struct ObjectState {
     std::vector<WorldPt3> points; // the geometry of lines, polygons, loci, texts, in object coordinates
     std::map<int16_t, TVariableBlock> variables;
     TaggedData tagged;
+    TaggedEntries taggedEntries;
     TXString text; // kind 10: its characters
     int16_t textJustification = 1;
     int16_t textVerticalAlignment = 1;
