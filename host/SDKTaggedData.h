@@ -26,7 +26,7 @@ public:
     virtual void RemoveTaggedData(MCObjectHandle object, OSType tag) = 0;
 
     // Makes the entry anew with `count` unwritten values (the values of an entry of that id go). False for a
-    // null object, an unknown value type and a negative count.
+    // null object, an unknown value type, and a count below 0 or above the host's limit (2^20).
     virtual bool CreateTaggedEntry(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType,
                                    int32_t count) = 0;
     // False when the object has no entry of that id and value type.

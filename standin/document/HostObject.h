@@ -92,6 +92,9 @@ using TaggedData = std::map<OSType, TaggedValues>;
 // Tagged entries: per (tag, id), the value type and number of values of the entry whose values are the
 // tag's group `id`.
 struct TaggedEntry {
+    // The most values an entry holds, so that a count read from a file cannot make readers walk billions of
+    // unwritten values.
+    static constexpr int32_t kMaxCount = 1 << 20;
     int16_t valueType = 0;
     int32_t count = 0;
     friend bool operator==(const TaggedEntry&, const TaggedEntry&) = default;

@@ -208,9 +208,9 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
     if (const auto entries = place.Optional("taggedEntries"))
         for (size_t i = 0; i < entries->Size(); ++i) {
             const JsonPlace entry = entries->At(i);
-            node->taggedEntries[{TagFromJson(entry["tag"]), entry["id"].IntegerOf<int32_t>()}] = TaggedEntry{
-                entry["valueType"].IntegerOf<int16_t>(),
-                static_cast<int32_t>(entry["count"].Integer(0, std::numeric_limits<int32_t>::max()))};
+            node->taggedEntries[{TagFromJson(entry["tag"]), entry["id"].IntegerOf<int32_t>()}] =
+                TaggedEntry{entry["valueType"].IntegerOf<int16_t>(),
+                            static_cast<int32_t>(entry["count"].Integer(0, TaggedEntry::kMaxCount))};
         }
     if (const auto text = place.Optional("text")) {
         node->textJustification = (*text)["justification"].IntegerOf<int16_t>();

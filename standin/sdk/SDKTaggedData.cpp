@@ -77,7 +77,7 @@ void HostSDK::RemoveTaggedData(MCObjectHandle object, OSType tag) {
 
 bool HostSDK::CreateTaggedEntry(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType,
                                 int32_t count) {
-    if (!object || !ZeroOf(valueType) || count < 0)
+    if (!object || !ZeroOf(valueType) || count < 0 || count > TaggedEntry::kMaxCount)
         return false;
     if (const auto values = object->tagged.find(tag); values != object->tagged.end())
         std::erase_if(values->second, [id](const auto& value) { return value.first.first == id; });

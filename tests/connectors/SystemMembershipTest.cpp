@@ -79,8 +79,10 @@ TEST_F(SystemMembershipTest, AnInvalidSystemTakesTheConnectorOutAndLeavesItsFami
     sSystem unnamed = systemB;
     unnamed.name = "";
     for (const sSystem& invalid : {sSystem(), unnamed}) {
+        VWFC::VWObjects::VWParametricObj(connector).SetParamString("System", "A");
         EXPECT_FALSE(Membership::AssignToSystem(connector, MEP::kPiping, invalid));
         EXPECT_EQ(Parameter(connector, "__SystemIndex"), "-1");
+        EXPECT_EQ(Parameter(connector, "System"), "");
         EXPECT_EQ(Parameter(connector, "__Family"), "1");
         EXPECT_THAT(Listed(Settings(systemA)), IsEmpty());
         EXPECT_THAT(Listed(Settings(systemB)), IsEmpty()) << "nothing attached";

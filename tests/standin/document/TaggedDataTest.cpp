@@ -102,6 +102,7 @@ TEST_F(TaggedData, EntryRequestsOutsideTheEntryOrOfAnotherTypeFail) {
                                          TVariableBlock(int32_t{1})));
     EXPECT_FALSE(sdk.CreateTaggedEntry(object, kSystems, 1, 99, 1)) << "unknown value type";
     EXPECT_FALSE(sdk.CreateTaggedEntry(object, kSystems, 1, kTaggedValueType_Int32, -1));
+    EXPECT_FALSE(sdk.CreateTaggedEntry(object, kSystems, 1, kTaggedValueType_Int32, (1 << 20) + 1));
     EXPECT_FALSE(sdk.CreateTaggedEntry(nullptr, kSystems, 1, kTaggedValueType_Int32, 1));
 }
 
