@@ -3,7 +3,8 @@
 // by group and index inside the tag.
 //
 // An entry is a list of values of one value type, created with its number of values, under an id of the
-// tag: value i of entry `id` lives at group `id`, index i. A value never written reads as the type's zero.
+// tag, and reached through the entry requests only (apart from the groups of single values). A value never
+// written reads as the type's zero.
 
 #include "host/HostTypes.h"
 

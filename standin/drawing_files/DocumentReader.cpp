@@ -208,9 +208,17 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
     if (const auto entries = place.Optional("taggedEntries"))
         for (size_t i = 0; i < entries->Size(); ++i) {
             const JsonPlace entry = entries->At(i);
-            node->taggedEntries[{TagFromJson(entry["tag"]), entry["id"].IntegerOf<int32_t>()}] =
-                TaggedEntry{entry["valueType"].IntegerOf<int16_t>(),
-                            static_cast<int32_t>(entry["count"].Integer(0, TaggedEntry::kMaxCount))};
+            TaggedEntry& read =
+                node->taggedEntries[{TagFromJson(entry["tag"]), entry["id"].IntegerOf<int32_t>()}];
+            read.valueType = entry["valueType"].IntegerOf<int16_t>();
+            read.count = static_cast<int32_t>(entry["count"].Integer(0, TaggedEntry::kMaxCount));
+            if (const auto values = entry.Optional("values")) {
+                if (values->Size() > size_t(read.count))
+                    values->Fail("more values than the count");
+                for (size_t k = 0; k < values->Size(); ++k)
+                    read.values.push_back(values->At(k).Value().is_null() ? TVariableBlock()
+                                                                          : BlockFromJson(values->At(k)));
+            }
         }
     if (const auto text = place.Optional("text")) {
         node->textJustification = (*text)["justification"].IntegerOf<int16_t>();

@@ -24,7 +24,7 @@ std::optional<TVariableBlock> ZeroOf(int16_t valueType) {
 }
 
 // The entry of that id and type; null when the object has none.
-const TaggedEntry* EntryOf(const HostObject* object, OSType tag, int32_t id, int16_t valueType) {
+TaggedEntry* EntryOf(HostObject* object, OSType tag, int32_t id, int16_t valueType) {
     if (!object)
         return nullptr;
     const auto found = object->taggedEntries.find({tag, id});
@@ -79,9 +79,7 @@ bool HostSDK::CreateTaggedEntry(MCObjectHandle object, OSType tag, int32_t id, i
                                 int32_t count) {
     if (!object || !ZeroOf(valueType) || count < 0 || count > TaggedEntry::kMaxCount)
         return false;
-    if (const auto values = object->tagged.find(tag); values != object->tagged.end())
-        std::erase_if(values->second, [id](const auto& value) { return value.first.first == id; });
-    object->taggedEntries[{tag, id}] = TaggedEntry{valueType, count};
+    object->taggedEntries[{tag, id}] = TaggedEntry{valueType, count, {}};
     return true;
 }
 
@@ -99,9 +97,9 @@ bool HostSDK::GetTaggedEntryValue(MCObjectHandle object, OSType tag, int32_t id,
     if (!entry || index < 0 || index >= entry->count)
         return false;
     const TVariableBlock zero = *ZeroOf(valueType);
-    TVariableBlock stored;
-    if (!GetTaggedValue(object, tag, id, index, stored))
-        stored = zero;
+    const bool written = size_t(index) < entry->values.size() &&
+                         entry->values[size_t(index)].GetType() != TVariableBlock::kEmpty;
+    const TVariableBlock& stored = written ? entry->values[size_t(index)] : zero;
     if (stored.GetType() != zero.GetType())
         return false;
     value = stored;
@@ -110,10 +108,13 @@ bool HostSDK::GetTaggedEntryValue(MCObjectHandle object, OSType tag, int32_t id,
 
 bool HostSDK::SetTaggedEntryValue(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType,
                                   int32_t index, const TVariableBlock& value) {
-    const TaggedEntry* entry = EntryOf(object, tag, id, valueType);
+    TaggedEntry* entry = EntryOf(object, tag, id, valueType);
     if (!entry || index < 0 || index >= entry->count || value.GetType() != ZeroOf(valueType)->GetType())
         return false;
-    return SetTaggedValue(object, tag, id, index, value);
+    if (entry->values.size() <= size_t(index))
+        entry->values.resize(size_t(index) + 1);
+    entry->values[size_t(index)] = value;
+    return true;
 }
 
 } // namespace Standin

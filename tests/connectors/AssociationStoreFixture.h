@@ -60,13 +60,13 @@ protected:
                 return true;
         return false;
     }
-    // Writes an entry as another program might have: the count, then the given values (nullopt leaves a
-    // slot unwritten, a text makes it unreadable).
-    void Store(HostObject* object, int32_t tag, int32_t id, int32_t count,
-               const std::vector<std::optional<TVariableBlock>>& values) {
-        ASSERT_TRUE(SDK().CreateTaggedEntry(object, OSType(tag), id, kTaggedValueType_InternalIndex, count));
-        for (size_t index = 0; index < values.size(); ++index)
-            if (values[index])
-                SDK().SetTaggedValue(object, OSType(tag), id, int32_t(index), *values[index]);
+    // An entry as a damaged drawing may hold it: the count, then the given values (nullopt leaves a slot
+    // unwritten, a text makes it unreadable).
+    static void Store(HostObject* object, int32_t tag, int32_t id, int32_t count,
+                      const std::vector<std::optional<TVariableBlock>>& values) {
+        Standin::TaggedEntry& entry = object->taggedEntries[{OSType(tag), id}];
+        entry = {kTaggedValueType_InternalIndex, count, {}};
+        for (const std::optional<TVariableBlock>& value : values)
+            entry.values.push_back(value.value_or(TVariableBlock()));
     }
 };

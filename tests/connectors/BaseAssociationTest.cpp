@@ -50,7 +50,7 @@ TEST_F(BaseAssociationTest, LoadingKeepsOnlyReadableNumbersAboveZero) {
     Store(owner, kTag, 0, 7,
           {TVariableBlock(int32_t{Number(a)}), TVariableBlock(int32_t{-3}), std::nullopt,
            TVariableBlock("unreadable"), TVariableBlock(2.5), TVariableBlock(int32_t{Number(b)})});
-    // Values stored without an entry are no list.
+    // Values stored as single values are no list.
     SDK().SetTaggedValue(owner, OSType(kTag), 1, 0, TVariableBlock(int32_t{Number(a)}));
 
     const CBaseAssociation association(owner, kTag, kSubTags);

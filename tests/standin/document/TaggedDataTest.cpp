@@ -85,14 +85,14 @@ TEST_F(TaggedData, AnEntryHasItsTypeAndCountAndUnwrittenValuesReadZero) {
 
 TEST_F(TaggedData, EntryRequestsOutsideTheEntryOrOfAnotherTypeFail) {
     ASSERT_TRUE(sdk.CreateTaggedEntry(object, kSystems, 0, kTaggedValueType_InternalIndex, 2));
-    sdk.SetTaggedValue(object, kSystems, 0, 1, TVariableBlock("not a number"));
+    object->taggedEntries[{kSystems, 0}].values = {TVariableBlock(), TVariableBlock("damaged")};
     int32_t count = -1;
     TVariableBlock value;
     EXPECT_FALSE(sdk.GetTaggedEntryCount(object, kSystems, 0, kTaggedValueType_Int32, count)) << "other type";
     EXPECT_FALSE(sdk.GetTaggedEntryCount(object, kSystems, 1, kTaggedValueType_InternalIndex, count))
         << "no id";
     EXPECT_EQ(count, -1);
-    for (const int32_t index : {-1, 1, 2})
+    for (const int32_t index : {-1, 1, 2}) // outside, not a number, outside
         EXPECT_FALSE(
             sdk.GetTaggedEntryValue(object, kSystems, 0, kTaggedValueType_InternalIndex, index, value))
             << index;
@@ -116,9 +116,15 @@ TEST_F(TaggedData, CreatingAnEntryAgainDropsItsValuesAndRemovingTheTagDropsItsEn
     ASSERT_TRUE(sdk.GetTaggedEntryValue(object, kSystems, 0, kTaggedValueType_InternalIndex, 0, value));
     EXPECT_EQ(value, TVariableBlock(int32_t{0}));
 
+    sdk.SetTaggedValue(object, kSystems, 0, 0, TVariableBlock(int32_t{4}));
+    EXPECT_EQ(sdk.GetTaggedValueCount(object, kSystems, 0), 1) << "single values are apart from entries";
+    ASSERT_TRUE(sdk.GetTaggedEntryValue(object, kSystems, 0, kTaggedValueType_InternalIndex, 0, value));
+    EXPECT_EQ(value, TVariableBlock(int32_t{0}));
+
     sdk.RemoveTaggedData(object, kSystems);
     int32_t count = 0;
     EXPECT_FALSE(sdk.GetTaggedEntryCount(object, kSystems, 0, kTaggedValueType_InternalIndex, count));
+    EXPECT_EQ(sdk.GetTaggedValueCount(object, kSystems, 0), 0);
     EXPECT_TRUE(sdk.GetTaggedEntryCount(object, kRanges, 0, kTaggedValueType_InternalIndex, count));
 }
 
@@ -137,6 +143,7 @@ TEST_F(TaggedData, EntriesKeepTypeAndCountThroughSaveAndLoad) {
     ASSERT_TRUE(
         other.SDK().GetTaggedEntryValue(loaded, kSystems, 2, kTaggedValueType_InternalIndex, 3, value));
     EXPECT_EQ(value, TVariableBlock(int32_t{5}));
+    EXPECT_EQ(loaded->taggedEntries, object->taggedEntries) << "unwritten values stay unwritten";
 }
 
 } // namespace

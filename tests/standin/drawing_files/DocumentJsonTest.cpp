@@ -205,6 +205,12 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
                  json::array({{{"tag", "QVCO"}, {"id", 0}, {"valueType", 15}, {"count", 1048577}}});
          },
          "layers[0].objects[0].taggedEntries[0].count: expected a whole number from 0 to 1048576"},
+        {"tagged entry values beyond the count",
+         [](json& d) {
+             d["layers"][0]["objects"][0]["taggedEntries"] = json::array(
+                 {{{"tag", "QVCO"}, {"id", 0}, {"valueType", 15}, {"count", 0}, {"values", {nullptr}}}});
+         },
+         "layers[0].objects[0].taggedEntries[0].values: more values than the count"},
     };
     ExpectRefused(good, cases);
 }
