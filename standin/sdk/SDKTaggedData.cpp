@@ -79,7 +79,9 @@ bool HostSDK::CreateTaggedEntry(MCObjectHandle object, OSType tag, int32_t id, i
                                 int32_t count) {
     if (!object || !ZeroOf(valueType) || count < 0 || count > TaggedEntry::kMaxCount)
         return false;
-    object->taggedEntries[{tag, id}] = TaggedEntry{valueType, count, {}};
+    TaggedEntry& entry = object->taggedEntries[{tag, id}];
+    entry = TaggedEntry{valueType, count, {}};
+    entry.values.reserve(size_t(count)); // written in one go, as a rewritten list is
     return true;
 }
 
