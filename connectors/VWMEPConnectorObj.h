@@ -50,14 +50,6 @@ public:
                                   MEP::eDiscipline discipline,
                                   const VWFC::Definitions::MEPSettings& settings);
 
-    // --- the connector's system membership; the 'QVCO' lists of the connector and of the system's settings
-    // record are kept by the system-membership store, which gives AttachToSystem and DetachFromSystem their
-    // bodies (record both objects for undo, attach or detach on both lists, save both).
-    static void AttachToSystem(MCObjectHandle connector, MEP::eDiscipline discipline,
-                               const VWFC::Definitions::sSystem& system);
-    static void DetachFromSystem(MCObjectHandle connector, MEP::eDiscipline discipline,
-                                 const VWFC::Definitions::sSystem& system);
-
     // The object "__OnID" names now, into `linked` (null when none); false for an empty "__OnID".
     bool GetCachedAdjacent(MCObjectHandle& linked) const;
     MEP::eFlowDirection GetFlowDirection() const;
@@ -69,8 +61,9 @@ public:
     virtual MEP::eDiscipline GetDiscipline() const;
     virtual bool IsAssignedToSystem() const;
     // Leaves the former system (when it still exists), writes the new system's id into "__SystemIndex" and
-    // the record and, for a valid system, its family into "__Family" and the record and joins it. A system
-    // that is not valid leaves the family as it is and joins nothing.
+    // the record and, for a valid system, its family into "__Family" and the record and joins it (the
+    // 'QVCO' lists of both sides, SystemMembership.h). A system that is not valid takes the connector out
+    // of its system as RemoveFromSystem does: the family stays, nothing is joined.
     virtual void AssignToSystem(const VWFC::Definitions::sSystem& system);
     // Leaves the system (when it still exists); "__SystemIndex" -1, "System" empty; the family stays.
     virtual void RemoveFromSystem();

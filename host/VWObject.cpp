@@ -1,9 +1,16 @@
 #include "host/VWObject.h"
 
+#include "host/DataReferenceSupport.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
+#include "host/VCOMImpl.h"
 
 namespace VWFC::VWObjects {
+
+MCObjectHandle VWObject::InternalIndex2Handle(InternalIndex index) {
+    VCOMPtr<VazavaZerev::Extension::IDataReferenceSupport> support(IID_DataReferenceSupport);
+    return support ? support->GetObjectByReferenceNumber(index) : nullptr;
+}
 
 ObjectKind VWObject::GetType() const {
     return fObject ? gSDK->GetObjectType(fObject) : ObjectKind{0};

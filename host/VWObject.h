@@ -10,6 +10,10 @@ class VWObject {
 public:
     explicit VWObject(MCObjectHandle object) : fObject(object) {}
 
+    // The object of the document that carries the internal index (its reference number, see
+    // IDataReferenceSupport); null when none does.
+    static MCObjectHandle InternalIndex2Handle(InternalIndex index);
+
     MCObjectHandle GetThisObject() const { return fObject; }
     operator MCObjectHandle() const { return fObject; }
 

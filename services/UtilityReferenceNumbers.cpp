@@ -2,6 +2,7 @@
 
 #include "host/DataReferenceSupport.h"
 #include "host/VCOMImpl.h"
+#include "host/VWObject.h"
 
 namespace Utility {
 
@@ -11,8 +12,7 @@ int32_t AssignOrGetRefNumber(MCObjectHandle object) {
 }
 
 MCObjectHandle GetObjectByRefNumber(int32_t number) {
-    VCOMPtr<VazavaZerev::Extension::IDataReferenceSupport> support(IID_DataReferenceSupport);
-    return support ? support->GetObjectByReferenceNumber(number) : nullptr;
+    return VWFC::VWObjects::VWObject::InternalIndex2Handle(number);
 }
 
 } // namespace Utility

@@ -174,6 +174,7 @@ void Document::SetInDocument(HostObject* node, bool inDocument) {
     if (node->inDocument != inDocument) {
         node->inDocument = inDocument;
         inDocument ? IndexName(node) : UnindexName(node);
+        inDocument ? IndexReferenceNumber(node) : UnindexReferenceNumber(node);
     }
     for (HostObject* record : node->records)
         SetInDocument(record, inDocument);
@@ -384,8 +385,10 @@ void Document::Free(HostObject* node) {
         for (HostObject* member = subtree[i]->firstMember; member; member = member->next)
             subtree.push_back(member);
     }
-    for (HostObject* freed : subtree)
+    for (HostObject* freed : subtree) {
         UnindexName(freed);
+        UnindexReferenceNumber(freed);
+    }
     ForgetReferencesTo(subtree);
     for (HostObject* freed : subtree)
         fStore.erase(freed);

@@ -165,6 +165,9 @@ public:
     // The object's number, assigned from the counter when it has none; 0 for null, and for an object without
     // a number once the numbers are used up.
     int32_t ReferenceNumber(HostObject* object);
+    // The object of the layers or the definition list that carries the number (records and the hidden
+    // roots are not found), through an index kept in step with every object entering or leaving the
+    // document, undo and load.
     HostObject* FindByReferenceNumber(int32_t number) const;
     // The number the next assignment takes; tests and scenarios set it to repeat runs (kept within the
     // counter's range).
@@ -307,6 +310,10 @@ private:
     void SetInDocument(HostObject* node, bool inDocument);
     void IndexName(HostObject* node);
     void UnindexName(HostObject* node);
+    void IndexReferenceNumber(HostObject* node);
+    void UnindexReferenceNumber(HostObject* node);
+    // Indexes the numbers of every object of the tree afresh (after a load).
+    void IndexReferenceNumbers();
     // Unlinks the node and frees it, or keeps it until the outermost undo event ends.
     void Discard(HostObject* node);
     void Free(HostObject* node);
@@ -335,6 +342,7 @@ private:
     // associations to forget, so a delete costs nothing per object of the drawing.
     std::unordered_set<HostObject*> fAssociationHolders;
     std::unordered_map<TXString, HostObject*> fNames;
+    std::unordered_map<int32_t, HostObject*> fReferenceNumbers;
     HostObject* fLayerRoot = nullptr;
     HostObject* fHeader = nullptr;
     HostObject* fActiveLayer = nullptr;

@@ -1,24 +1,50 @@
-// Reference numbers of objects, assigned from the document's counter.
+// Reference numbers of objects, assigned from the document's counter and found through an index of the
+// objects of the tree that carry one.
 
 #include "standin/document/Document.h"
 
 namespace Standin {
 
+namespace {
+
+// Records and the hidden roots (kind 0) are not looked up by number.
+bool Findable(const HostObject* node) {
+    return node->referenceNumber > 0 && node->kind != ObjectKinds::Record && node->kind != 0;
+}
+
+} // namespace
+
 int32_t Document::ReferenceNumber(HostObject* object) {
     if (!object)
         return 0;
-    if (object->referenceNumber == 0 && fNextReferenceNumber <= kMaxReferenceNumber)
+    if (object->referenceNumber == 0 && fNextReferenceNumber <= kMaxReferenceNumber) {
         object->referenceNumber = fNextReferenceNumber++;
+        if (object->inDocument)
+            IndexReferenceNumber(object);
+    }
     return object->referenceNumber;
 }
 
 HostObject* Document::FindByReferenceNumber(int32_t number) const {
-    if (number <= 0)
-        return nullptr;
+    const auto found = fReferenceNumbers.find(number);
+    return found == fReferenceNumbers.end() ? nullptr : found->second;
+}
+
+void Document::IndexReferenceNumber(HostObject* node) {
+    if (Findable(node))
+        fReferenceNumbers.emplace(node->referenceNumber, node);
+}
+
+void Document::UnindexReferenceNumber(HostObject* node) {
+    const auto found = fReferenceNumbers.find(node->referenceNumber);
+    if (found != fReferenceNumbers.end() && found->second == node)
+        fReferenceNumbers.erase(found);
+}
+
+void Document::IndexReferenceNumbers() {
+    fReferenceNumbers.clear();
     for (HostObject* node : TreeNodes())
-        if (node->referenceNumber == number)
-            return node;
-    return nullptr;
+        IndexReferenceNumber(node);
 }
 
 } // namespace Standin

@@ -213,7 +213,11 @@ void Document::RestoreName(HostObject* node, const TXString& name) {
 
 void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::vector<HostObject*>& loose) {
     const TXString currentName = node->name;
+    if (node->inDocument)
+        UnindexReferenceNumber(node);
     static_cast<ObjectState&>(*node) = snapshot.state;
+    if (node->inDocument)
+        IndexReferenceNumber(node);
     if (!node->associations.empty())
         fAssociationHolders.insert(node);
     node->name = currentName;

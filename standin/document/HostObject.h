@@ -96,6 +96,19 @@ struct StyleSetting {
 // Tagged data: per tag, the values by (group, index).
 using TaggedValues = std::map<std::pair<int32_t, int32_t>, TVariableBlock>;
 using TaggedData = std::map<OSType, TaggedValues>;
+// Tagged entries: per (tag, id), a list of `count` values of one value type, kept apart from the tag's
+// groups of single values.
+struct TaggedEntry {
+    // The most values an entry holds, so that a count read from a file cannot make readers walk billions of
+    // unwritten values.
+    static constexpr int32_t kMaxCount = 1 << 20;
+    int16_t valueType = 0;
+    int32_t count = 0;
+    // The values written, by index: a slot past the end, or holding no value, reads as the type's zero.
+    std::vector<TVariableBlock> values;
+    friend bool operator==(const TaggedEntry&, const TaggedEntry&) = default;
+};
+using TaggedEntries = std::map<std::pair<OSType, int32_t>, TaggedEntry>;
 
 // Everything an object holds apart from its place in the tree. Undo snapshots copy exactly this.
 struct ObjectState {
@@ -108,6 +121,7 @@ struct ObjectState {
     std::vector<WorldPt3> points; // the geometry of lines, polygons, loci, texts, in object coordinates
     std::map<int16_t, TVariableBlock> variables;
     TaggedData tagged;
+    TaggedEntries taggedEntries;
     TXString text; // kind 10: its characters
     int16_t textJustification = 1;
     int16_t textVerticalAlignment = 1;

@@ -4,16 +4,16 @@
 //  "currentView": 1, "activeLayer": "Design Layer-1", "classes": [{"name", "marker"}],
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes]}
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
-//  "text" ({"justification", "verticalAlignment", "characters"} of a text block), "markers", "layer",
-//  "format", "definition" (a symbol instance's definition by name, null when it was deleted),
-//  "universalName", "closed", "fill" and "pen" (patterns, 0 none), the shape data of ShapeJson.h ("arc",
-//  "cornerDiameters", "holes", "nurbs", "loft", "extrusion"), "role" ("pathOwner", "profileGroup" or
-//  "selectionGroup"), "referenceNumber",
-//  "associations" ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a
-//  plug-in object: the reference number of the style it follows), "styleSettings" (of a symbol definition
-//  that is a plug-in style: [{"parameter", "setting"}]), "records", "objects"};
-//  members that hold their default value are left out. The document's "nextReferenceNumber" is the number the
-//  next object to need one gets.
+//  "taggedEntries" ([{"tag", "id", "valueType", "count", "values" (null for a value not written)}]), "text"
+//  ({"justification", "verticalAlignment", "characters"} of a text block), "markers", "layer", "format",
+//  "definition" (a symbol instance's definition by name, null when it was deleted), "universalName",
+//  "closed", "fill" and "pen" (patterns, 0 none), the shape data of ShapeJson.h ("arc", "cornerDiameters",
+//  "holes", "nurbs", "loft", "extrusion"), "role" ("pathOwner", "profileGroup" or "selectionGroup"),
+//  "referenceNumber", "associations" ([{"kind", "other"}], the other object by its reference number),
+//  "pluginStyle" (of a plug-in object: the reference number of the style it follows), "styleSettings" (of a
+//  symbol definition that is a plug-in style: [{"parameter", "setting"}]), "records", "objects"}; members
+//  that hold their default value are left out. The document's "nextReferenceNumber" is the number the next
+//  object to need one gets.
 
 #include "standin/document/Document.h"
 #include "standin/drawing_files/DocumentReader.h"
@@ -116,6 +116,21 @@ private:
                                       {"group", key.first},
                                       {"index", key.second},
                                       {"value", BlockToJson(value)}});
+        }
+        if (!node.taggedEntries.empty()) {
+            auto& entries = saved["taggedEntries"] = nlohmann::json::array();
+            for (const auto& [key, entry] : node.taggedEntries) {
+                nlohmann::json& saved = entries.emplace_back(nlohmann::json{{"tag", TagToText(key.first)},
+                                                                            {"id", key.second},
+                                                                            {"valueType", entry.valueType},
+                                                                            {"count", entry.count}});
+                if (!entry.values.empty()) {
+                    auto& values = saved["values"] = nlohmann::json::array();
+                    for (const TVariableBlock& value : entry.values)
+                        values.push_back(value.GetType() == TVariableBlock::kEmpty ? nlohmann::json()
+                                                                                   : BlockToJson(value));
+                }
+            }
         }
         if (node.kind == ObjectKinds::Text) {
             saved["text"] = {{"justification", node.textJustification},

@@ -58,6 +58,7 @@ void DocumentReader::Read(const JsonPlace& root) {
     fDocument.fNextReferenceNumber = fReferenceNumbers.empty() ? 1 : fReferenceNumbers.rbegin()->first + 1;
     ResolveAssociations();
     ResolvePluginStyles();
+    fDocument.IndexReferenceNumbers();
     if (const auto next = root.Optional("nextReferenceNumber")) {
         const auto number = int32_t(next->Integer(1, int64_t(Document::kMaxReferenceNumber) + 1));
         if (number < fDocument.fNextReferenceNumber)
@@ -203,6 +204,21 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
             node->tagged[TagFromJson(entry["tag"])]
                         [{entry["group"].IntegerOf<int32_t>(), entry["index"].IntegerOf<int32_t>()}] =
                 BlockFromJson(entry["value"]);
+        }
+    if (const auto entries = place.Optional("taggedEntries"))
+        for (size_t i = 0; i < entries->Size(); ++i) {
+            const JsonPlace entry = entries->At(i);
+            TaggedEntry& read =
+                node->taggedEntries[{TagFromJson(entry["tag"]), entry["id"].IntegerOf<int32_t>()}];
+            read.valueType = entry["valueType"].IntegerOf<int16_t>();
+            read.count = static_cast<int32_t>(entry["count"].Integer(0, TaggedEntry::kMaxCount));
+            if (const auto values = entry.Optional("values")) {
+                if (values->Size() > size_t(read.count))
+                    values->Fail("more values than the count");
+                for (size_t k = 0; k < values->Size(); ++k)
+                    read.values.push_back(values->At(k).Value().is_null() ? TVariableBlock()
+                                                                          : BlockFromJson(values->At(k)));
+            }
         }
     if (const auto text = place.Optional("text")) {
         node->textJustification = (*text)["justification"].IntegerOf<int16_t>();

@@ -160,6 +160,14 @@ public:
                         const TVariableBlock& value) override;
     int32_t GetTaggedValueCount(MCObjectHandle object, OSType tag, int32_t group) override;
     void RemoveTaggedData(MCObjectHandle object, OSType tag) override;
+    bool CreateTaggedEntry(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType,
+                           int32_t count) override;
+    bool GetTaggedEntryCount(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType,
+                             int32_t& count) override;
+    bool GetTaggedEntryValue(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType, int32_t index,
+                             TVariableBlock& value) override;
+    bool SetTaggedEntryValue(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType, int32_t index,
+                             const TVariableBlock& value) override;
 
     // --- ISDKUndo ---
     void SupportUndoAndRemove() override;

@@ -2,6 +2,8 @@
 
 #include "standin/DocumentFixture.h"
 
+#include "host/SDKTaggedData.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -61,6 +63,87 @@ TEST_F(TaggedData, ARecordFormatCarriesTaggedDataThroughSaveAndLoad) {
     EXPECT_EQ(value, TVariableBlock(int16_t{12}));
     ASSERT_TRUE(other.SDK().GetTaggedValue(loaded, kSystems, 0, 1, value));
     EXPECT_EQ(value, TVariableBlock("Heating"));
+}
+
+TEST_F(TaggedData, AnEntryHasItsTypeAndCountAndUnwrittenValuesReadZero) {
+    ASSERT_TRUE(sdk.CreateTaggedEntry(object, kSystems, 4, kTaggedValueType_InternalIndex, 3));
+    ASSERT_TRUE(sdk.SetTaggedEntryValue(object, kSystems, 4, kTaggedValueType_InternalIndex, 1,
+                                        TVariableBlock(int32_t{27})));
+    int32_t count = -1;
+    ASSERT_TRUE(sdk.GetTaggedEntryCount(object, kSystems, 4, kTaggedValueType_InternalIndex, count));
+    EXPECT_EQ(count, 3);
+    TVariableBlock value;
+    for (const auto& [index, expected] : {std::pair{0, 0}, {1, 27}, {2, 0}}) {
+        ASSERT_TRUE(
+            sdk.GetTaggedEntryValue(object, kSystems, 4, kTaggedValueType_InternalIndex, index, value));
+        EXPECT_EQ(value, TVariableBlock(int32_t{expected})) << index;
+    }
+    ASSERT_TRUE(sdk.CreateTaggedEntry(object, kSystems, 5, kTaggedValueType_Real, 1));
+    ASSERT_TRUE(sdk.GetTaggedEntryValue(object, kSystems, 5, kTaggedValueType_Real, 0, value));
+    EXPECT_EQ(value, TVariableBlock(0.0));
+}
+
+TEST_F(TaggedData, EntryRequestsOutsideTheEntryOrOfAnotherTypeFail) {
+    ASSERT_TRUE(sdk.CreateTaggedEntry(object, kSystems, 0, kTaggedValueType_InternalIndex, 2));
+    object->taggedEntries[{kSystems, 0}].values = {TVariableBlock(), TVariableBlock("damaged")};
+    int32_t count = -1;
+    TVariableBlock value;
+    EXPECT_FALSE(sdk.GetTaggedEntryCount(object, kSystems, 0, kTaggedValueType_Int32, count)) << "other type";
+    EXPECT_FALSE(sdk.GetTaggedEntryCount(object, kSystems, 1, kTaggedValueType_InternalIndex, count))
+        << "no id";
+    EXPECT_EQ(count, -1);
+    for (const int32_t index : {-1, 1, 2}) // outside, not a number, outside
+        EXPECT_FALSE(
+            sdk.GetTaggedEntryValue(object, kSystems, 0, kTaggedValueType_InternalIndex, index, value))
+            << index;
+    EXPECT_FALSE(
+        sdk.SetTaggedEntryValue(object, kSystems, 0, kTaggedValueType_InternalIndex, 0, TVariableBlock(2.0)));
+    EXPECT_FALSE(sdk.SetTaggedEntryValue(object, kSystems, 0, kTaggedValueType_InternalIndex, 2,
+                                         TVariableBlock(int32_t{1})));
+    EXPECT_FALSE(sdk.CreateTaggedEntry(object, kSystems, 1, 99, 1)) << "unknown value type";
+    EXPECT_FALSE(sdk.CreateTaggedEntry(object, kSystems, 1, kTaggedValueType_Int32, -1));
+    EXPECT_FALSE(sdk.CreateTaggedEntry(object, kSystems, 1, kTaggedValueType_Int32, (1 << 20) + 1));
+    EXPECT_FALSE(sdk.CreateTaggedEntry(nullptr, kSystems, 1, kTaggedValueType_Int32, 1));
+}
+
+TEST_F(TaggedData, CreatingAnEntryAgainDropsItsValuesAndRemovingTheTagDropsItsEntries) {
+    sdk.CreateTaggedEntry(object, kSystems, 0, kTaggedValueType_InternalIndex, 2);
+    sdk.SetTaggedEntryValue(object, kSystems, 0, kTaggedValueType_InternalIndex, 0,
+                            TVariableBlock(int32_t{8}));
+    sdk.CreateTaggedEntry(object, kRanges, 0, kTaggedValueType_InternalIndex, 1);
+    sdk.CreateTaggedEntry(object, kSystems, 0, kTaggedValueType_InternalIndex, 1);
+    TVariableBlock value;
+    ASSERT_TRUE(sdk.GetTaggedEntryValue(object, kSystems, 0, kTaggedValueType_InternalIndex, 0, value));
+    EXPECT_EQ(value, TVariableBlock(int32_t{0}));
+
+    sdk.SetTaggedValue(object, kSystems, 0, 0, TVariableBlock(int32_t{4}));
+    EXPECT_EQ(sdk.GetTaggedValueCount(object, kSystems, 0), 1) << "single values are apart from entries";
+    ASSERT_TRUE(sdk.GetTaggedEntryValue(object, kSystems, 0, kTaggedValueType_InternalIndex, 0, value));
+    EXPECT_EQ(value, TVariableBlock(int32_t{0}));
+
+    sdk.RemoveTaggedData(object, kSystems);
+    int32_t count = 0;
+    EXPECT_FALSE(sdk.GetTaggedEntryCount(object, kSystems, 0, kTaggedValueType_InternalIndex, count));
+    EXPECT_EQ(sdk.GetTaggedValueCount(object, kSystems, 0), 0);
+    EXPECT_TRUE(sdk.GetTaggedEntryCount(object, kRanges, 0, kTaggedValueType_InternalIndex, count));
+}
+
+TEST_F(TaggedData, EntriesKeepTypeAndCountThroughSaveAndLoad) {
+    sdk.CreateTaggedEntry(object, kSystems, 2, kTaggedValueType_InternalIndex, 4);
+    sdk.SetTaggedEntryValue(object, kSystems, 2, kTaggedValueType_InternalIndex, 3,
+                            TVariableBlock(int32_t{5}));
+
+    Standin::Application other;
+    other.Doc().Load(doc.Save());
+    MCObjectHandle loaded = other.SDK().GetNamedObject("Object");
+    int32_t count = 0;
+    ASSERT_TRUE(other.SDK().GetTaggedEntryCount(loaded, kSystems, 2, kTaggedValueType_InternalIndex, count));
+    EXPECT_EQ(count, 4);
+    TVariableBlock value;
+    ASSERT_TRUE(
+        other.SDK().GetTaggedEntryValue(loaded, kSystems, 2, kTaggedValueType_InternalIndex, 3, value));
+    EXPECT_EQ(value, TVariableBlock(int32_t{5}));
+    EXPECT_EQ(loaded->taggedEntries, object->taggedEntries) << "unwritten values stay unwritten";
 }
 
 } // namespace

@@ -199,6 +199,18 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
          "layers[0].objects[0].referenceNumber: expected a whole number from 1 to 2147483646"},
         {"next reference number beyond int32", [](json& d) { d["nextReferenceNumber"] = 2147483648; },
          "nextReferenceNumber: expected a whole number from 1 to 2147483647"},
+        {"tagged entry count beyond the limit",
+         [](json& d) {
+             d["layers"][0]["objects"][0]["taggedEntries"] =
+                 json::array({{{"tag", "QVCO"}, {"id", 0}, {"valueType", 15}, {"count", 1048577}}});
+         },
+         "layers[0].objects[0].taggedEntries[0].count: expected a whole number from 0 to 1048576"},
+        {"tagged entry values beyond the count",
+         [](json& d) {
+             d["layers"][0]["objects"][0]["taggedEntries"] = json::array(
+                 {{{"tag", "QVCO"}, {"id", 0}, {"valueType", 15}, {"count", 0}, {"values", {nullptr}}}});
+         },
+         "layers[0].objects[0].taggedEntries[0].values: more values than the count"},
     };
     ExpectRefused(good, cases);
 }

@@ -1,0 +1,91 @@
+#include "connectors/SystemMembership.h"
+
+#include "connectors/MEPSystemConnected.h"
+#include "frame/UndoSupport.h"
+#include "host/VWParametricObj.h"
+
+namespace VWFC::VWObjects::SystemMembership {
+
+namespace {
+
+using Definitions::sSystem;
+using PluginSupport::CMEPSystemConnected;
+
+// Links (attach) or unlinks the connector and the system's settings record on both sides.
+void LinkToSystem(MCObjectHandle connector, MEP::eDiscipline discipline, const sSystem& system, bool attach) {
+    if (!connector)
+        return;
+    MCObjectHandle settings = Definitions::Systems::GetCreateRF_SystemSettings(discipline, system.id);
+    if (!settings)
+        return;
+    CUndoSupport undo;
+    undo.AddBothSwapObject(settings);
+    undo.AddBothSwapObject(connector);
+    CMEPSystemConnected connectorSide(connector);
+    CMEPSystemConnected settingsSide(settings);
+    if (attach) {
+        connectorSide.Attach(settings);
+        settingsSide.Attach(connector);
+    } else {
+        connectorSide.Detach(settings);
+        settingsSide.Detach(connector);
+    }
+    connectorSide.Save();
+    settingsSide.Save();
+}
+
+// Unlinks the connector from the system "__SystemIndex" names, when that system exists.
+void DetachFromAssignedSystem(MCObjectHandle connector, MEP::eDiscipline discipline) {
+    const int32_t index = GetAssignedSystemIndex(connector);
+    sSystem assigned;
+    if (index != -1 && Definitions::Systems::Get(discipline, (unsigned long)(index), assigned))
+        DetachFromSystem(connector, discipline, assigned);
+}
+
+} // namespace
+
+int32_t GetAssignedSystemIndex(MCObjectHandle connector) {
+    const VWParametricObj object(connector);
+    if (!VWParametricObj::IsParametricObject(connector) || object.GetParamIndex(kSystemIndexParameter) < 0)
+        return -1;
+    return object.GetParamLong(kSystemIndexParameter);
+}
+
+bool IsAssignedToSystem(MCObjectHandle connector) {
+    return GetAssignedSystemIndex(connector) != -1;
+}
+
+void AttachToSystem(MCObjectHandle connector, MEP::eDiscipline discipline, const sSystem& system) {
+    LinkToSystem(connector, discipline, system, true);
+}
+
+void DetachFromSystem(MCObjectHandle connector, MEP::eDiscipline discipline, const sSystem& system) {
+    LinkToSystem(connector, discipline, system, false);
+}
+
+// The connector is recorded before its parameters change, so that undoing the event restores them too.
+bool AssignToSystem(MCObjectHandle connector, MEP::eDiscipline discipline, const sSystem& system) {
+    if (connector)
+        CUndoSupport().AddBothSwapObject(connector);
+    if (!system.IsValid()) {
+        RemoveFromSystem(connector, discipline);
+        return false;
+    }
+    DetachFromAssignedSystem(connector, discipline);
+    VWParametricObj object(connector);
+    object.SetParamString(kFamilyParameter, TXString::ToStringInt(system.family));
+    object.SetParamLong(kSystemIndexParameter, system.id);
+    AttachToSystem(connector, discipline, system);
+    return true;
+}
+
+void RemoveFromSystem(MCObjectHandle connector, MEP::eDiscipline discipline) {
+    if (connector)
+        CUndoSupport().AddBothSwapObject(connector);
+    DetachFromAssignedSystem(connector, discipline);
+    VWParametricObj object(connector);
+    object.SetParamLong(kSystemIndexParameter, -1);
+    object.SetParamString(kSystemParameter, "");
+}
+
+} // namespace VWFC::VWObjects::SystemMembership
