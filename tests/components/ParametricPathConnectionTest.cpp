@@ -70,7 +70,9 @@ TEST_F(ParametricPathConnectionTest, AnEndOnAMasterSegmentInsertsAVertexAndShift
     const MCObjectHandle master = Path("M", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}});
     const MCObjectHandle atCorner = Path("S1", {{1000, 500, 0}, {1000, 1000, 0}});
     const MCObjectHandle atStart = Path("S0", {{0, -500, 0}, {0, 0, 0}});
+    const MCObjectHandle atBend = Path("S2", {{1000, -500, 0}, {1000, 0, 0}});
     Hang(atCorner, "M", 2);
+    Hang(atBend, "M", 1);
     Hang(atStart, "M", 0);
     const MCObjectHandle slave = Path("S", {{500, -300, 0}, {500, 0, 0}});
     {
@@ -85,6 +87,7 @@ TEST_F(ParametricPathConnectionTest, AnEndOnAMasterSegmentInsertsAVertexAndShift
     EXPECT_EQ(Param(slave, "OnID"), "M");
     EXPECT_EQ(Param(slave, "OnVertex"), "1");
     EXPECT_EQ(Param(atCorner, "OnVertex"), "3") << "hung after the new vertex";
+    EXPECT_EQ(Param(atBend, "OnVertex"), "2") << "hung where the new vertex goes";
     EXPECT_EQ(Param(atStart, "OnVertex"), "0") << "hung before it";
 }
 

@@ -218,4 +218,71 @@ TEST_F(ParametricPathDrawingTest, SegmentsAreReadThroughTheSharedHelper) {
     polygon.DeleteObject();
 }
 
+TEST_F(ParametricPathDrawingTest, TheCornerAtTheMasterIsCutOnlyWhenAskedForAndAllowed) {
+    Path("M", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}});
+    const MCObjectHandle slave = Path("S", {{600, 0, 0}, {1000, 0, 0}});
+    TestPath wrapper(slave);
+    wrapper.Connect();
+    ASSERT_EQ(wrapper.Settings().masterVertex, 1);
+    struct Case {
+        const char* what;
+        const char* allowed;
+        bool atConnection;
+        size_t vertices;
+    };
+    const Case cases[] = {
+        {"allowed and asked for", "TRUE", true, 3},
+        {"not allowed", "FALSE", true, 2},
+        {"not asked for", "TRUE", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetParam(slave, "ChamferConnection", c.allowed);
+        VWPolygon3DObj polygon(VWPolygon3D({{600, 0, 0}, {1000, 0, 0}}));
+        wrapper.ChamferPoly3D(polygon, 90, 50, c.atConnection);
+        ASSERT_EQ(polygon.GetVertexCount(), c.vertices);
+        if (c.vertices == 3) {
+            EXPECT_EQ(polygon.GetVertexAt(1), VWPoint3D(950, 0, 0));
+            EXPECT_EQ(polygon.GetVertexAt(2), VWPoint3D(1000, 50, 0)) << "along the master's next segment";
+        }
+        polygon.DeleteObject();
+    }
+}
+
+TEST_F(ParametricPathDrawingTest, APipeIsSweptAlongTheOtherPathOnlyWhenSwitchedOn) {
+    const MCObjectHandle other = Path("O", {{0, 0, 0}, {0, 0, 500}, {400, 0, 500}}, true);
+    sdk().SetObjectClass(object, sdk().AddClass("Drain"));
+    sdk().AddClass("Drain-3D");
+    TestPath wrapper(object);
+    const size_t before = LayerObjectCount();
+    const auto sweeps = [&] {
+        size_t count = 0;
+        for (MCObjectHandle member = sdk().FirstMemberObj(object); member; member = sdk().NextObject(member))
+            for (MCObjectHandle made = sdk().FirstMemberObj(member); made; made = sdk().NextObject(made))
+                count += sdk().GetObjectType(made) == ObjectKinds::ExtrudeAlongPath;
+        return count;
+    };
+    SetParam(object, "Switch", "FALSE");
+    wrapper.ExtrudePipeline3D(VWFC::VWObjects::VWParametricObj(other), {0, 110, 100, 0}, "Switch", {0, 0, 0});
+    EXPECT_EQ(sweeps(), 0u);
+    SetParam(object, "Switch", "TRUE");
+    wrapper.ExtrudePipeline3D(VWFC::VWObjects::VWParametricObj(other), {0, 110, 100, 0}, "Switch", {0, 0, 0});
+    EXPECT_EQ(sweeps(), 1u);
+    EXPECT_EQ(LayerObjectCount(), before) << "the profile and the path copy are gone";
+}
+
+TEST_F(ParametricPathDrawingTest, AnOvalOnAVertexTurnsAboutIt) {
+    TestPath wrapper(object);
+    const MCObjectHandle straight = wrapper.DrawOvalOnVertex(*wrapper.Working2DPath(), 1, 20, 10, 0);
+    ASSERT_NE(straight, nullptr);
+    EXPECT_EQ(straight->matrix, TransformMatrix{});
+    const WorldRect box = sdk().GetObjectBounds(straight);
+    EXPECT_NEAR(box.right - box.left, 40, 1e-6);
+    const MCObjectHandle turned = wrapper.DrawOvalOnVertex(*wrapper.Working2DPath(), 1, 20, 10, 90);
+    const WorldRect turnedBox = sdk().GetObjectBounds(turned);
+    EXPECT_NEAR(turnedBox.right - turnedBox.left, 20, 1e-6);
+    EXPECT_NEAR((turnedBox.right + turnedBox.left) / 2, 100, 1e-6) << "turned about the vertex";
+    EXPECT_EQ(wrapper.DrawOvalOnVertex(*wrapper.Working2DPath(), 2, 20, 10, 0), nullptr);
+}
+
 } // namespace
