@@ -125,6 +125,7 @@ void VWParametricPathObj::_LoadPathInfo() {
             if (gSDK->GetVertexType(path, i, type))
                 gSDK->SetVertexType(copy, i, type);
         }
+        gSDK->SetPolyClosed(copy, gSDK->IsPolyClosed(path));
         f2DPath = std::make_unique<VWPolygon2DObj>(copy);
         fVertexCount = uint64_t(gSDK->GetVertexCount(copy));
         f3DPath = std::make_unique<VWPolygon3DObj>(Get3DPath(*f2DPath));

@@ -139,6 +139,20 @@ TEST_F(ParametricPathConnectionTest, AnEndMeetingNoMasterDetaches) {
     EXPECT_EQ(Param(slave, "OnVertex"), "-1");
 }
 
+TEST_F(ParametricPathConnectionTest, AJoinThatStillHoldsIsKeptAndTheFirstVertexCanJoin) {
+    const MCObjectHandle master = Path("M", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}});
+    const MCObjectHandle slave = Path("S", {{1000, 0, 0}, {0, -500, 0}});
+    Hang(slave, "M", 1);
+    TestPath wrapper(slave);
+    wrapper.Connect(false);
+    EXPECT_EQ(wrapper.Master(), master);
+    EXPECT_EQ(wrapper.Settings().masterEndVertex, 0);
+    EXPECT_EQ(wrapper.Settings().symbolEndVertex, 1);
+    EXPECT_EQ(Param(slave, "OnID"), "M");
+    EXPECT_EQ(Param(slave, "OnVertex"), "1");
+    EXPECT_EQ(PointsOf(master).size(), 3u);
+}
+
 TEST_F(ParametricPathConnectionTest, SlavesAreFiledByVertexAndOnePastTheLastVertexIsDetached) {
     const MCObjectHandle master = Path("M", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}});
     const MCObjectHandle first = Path("A", {{0, 500, 0}, {1000, 0, 0}});
@@ -207,12 +221,25 @@ TEST_F(SlaveCorrectionTest, EachFollowModeBringsTheSlaveBackItsOwnWay) {
         SCOPED_TRACE(c.mode);
         Build();
         SetParam(slave, "Follow", c.mode);
+        const size_t before = LayerObjectCount();
         Correct();
+        EXPECT_EQ(LayerObjectCount(), before) << "no copy of a path is left behind";
         EXPECT_EQ(Param(slave, "Corrected"), "TRUE");
         EXPECT_TRUE(OffsetOf(slave).Equal(c.offset, 1e-9));
         EXPECT_TRUE(PointsOf(slave).back().Equal(c.end, 1e-9));
         EXPECT_TRUE(PointsOf(slave).front().Equal({0, 500, 0}, 1e-9));
     }
+}
+
+TEST_F(SlaveCorrectionTest, StretchingACurvedSlaveKeepsItACurve) {
+    sdk().DeleteObject(slave);
+    slave = Path("S", {{0, 500, 0}, {500, 300, 0}, {1000, 0, 0}}, true);
+    Hang(slave, "M", 1);
+    SetParam(slave, "Follow", "1");
+    Correct();
+    EXPECT_EQ(sdk().GetObjectType(sdk().GetCustomObjectPath(slave)), ObjectKinds::NurbsCurve);
+    EXPECT_THAT(PointsOf(slave), ::testing::ElementsAre(VWPoint3D(0, 500, 0), VWPoint3D(500, 300, 0),
+                                                        VWPoint3D(1000, 200, 0)));
 }
 
 TEST_F(SlaveCorrectionTest, ASelectedSlaveIsNeverMoved) {
