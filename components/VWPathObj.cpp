@@ -1,6 +1,6 @@
 #include "components/VWPathObj.h"
 
-#include "components/VWParametricPathObj.h"
+#include "components/PathLabels.h"
 
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
@@ -10,11 +10,9 @@
 #include "services/UtilityContents.h"
 #include "services/UtilityGeometry.h"
 #include "services/UtilityPaths.h"
-#include "services/UtilityText.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 using namespace VWFC::Math;
@@ -335,22 +333,9 @@ WorldPt3 VWPathObj::GetDirection(bool first) const {
     return result;
 }
 
-MCObjectHandle VWPathObj::AddLabel(const TXString& text, const VWPoint2D& at, const TXString& className,
-                                   const TXString& justificationParam, const TXString& alignmentParam) {
-    const MCObjectHandle label = gSDK->CreateTextBlock(text, {at.x, at.y});
-    if (const InternalIndex classIndex = gSDK->ClassNameToIndex(className); classIndex != 0)
-        gSDK->SetObjectClass(label, classIndex);
-    Utility::AlignTextFromParameters(fObject, label, justificationParam, alignmentParam);
-    return label;
-}
-
 MCObjectHandle VWPathObj::AddLabelOnCP(int index, const TXString& text, const TXString& className,
                                        const TXString& justificationParam, const TXString& alignmentParam) {
-    const TXString name = VWParametricPathObj::ControlPointParamName(index);
-    if (GetParamIndex(name + "X") < 0)
-        return nullptr;
-    return AddLabel(text, {GetParamReal(name + "X"), GetParamReal(name + "Y")}, className, justificationParam,
-                    alignmentParam);
+    return PathLabels::AddLabelOnCP(*this, index, text, className, justificationParam, alignmentParam);
 }
 
 MCObjectHandle VWPathObj::AddLabelOnV(const VWPolygon3D& polygon, size_t index, const TXString& text,
@@ -358,43 +343,15 @@ MCObjectHandle VWPathObj::AddLabelOnV(const VWPolygon3D& polygon, size_t index, 
                                       const TXString& alignmentParam) {
     if (index >= polygon.GetVertexCount())
         return nullptr;
-    return AddLabel(text, polygon.GetVertexAt(index).AsVWPoint2D(), className, justificationParam,
-                    alignmentParam);
+    return PathLabels::AddLabel(fObject, text, polygon.GetVertexAt(index).AsVWPoint2D(), className,
+                                justificationParam, alignmentParam);
 }
 
 MCObjectHandle VWPathObj::AddLabelOnPolyMid(const VWPolygon3D& polygon, const TXString& text,
                                             const TXString& className, const TXString& justificationParam,
                                             const TXString& alignmentParam, bool rotate) {
-    const VWPolygon2D plan = polygon.Get2DPolygon();
-    double remaining = 0;
-    for (size_t i = 1; i < plan.GetVertexCount(); ++i)
-        remaining += plan.GetVertexAt(i - 1).DistanceTo(plan.GetVertexAt(i));
-    remaining /= 2;
-    VWPoint2D at;
-    std::optional<VWPoint2D> along;
-    if (!NearlyZero(remaining))
-        for (size_t i = 1; i < plan.GetVertexCount() && !along; ++i) {
-            const VWPoint2D segment = plan.GetVertexAt(i) - plan.GetVertexAt(i - 1);
-            const double length = segment.Magnitude();
-            if (remaining <= length || i + 1 == plan.GetVertexCount()) {
-                at = plan.GetVertexAt(i - 1) + segment / 2;
-                along = segment;
-            }
-            remaining -= length;
-        }
-    const MCObjectHandle label = AddLabel(text, at, className, justificationParam, alignmentParam);
-    if (rotate && along) {
-        // The text reads from the left: its angle is brought into (-90, 90].
-        double angle = MathUtils::Rad2Deg(std::atan2(along->y, along->x));
-        if (angle > 90)
-            angle -= 180;
-        else if (angle <= -90)
-            angle += 180;
-        VWTransformMatrix turn;
-        turn.RotateRoundPoint(0, 0, angle, {at, 0});
-        gSDK->TransformObject(label, turn);
-    }
-    return label;
+    return PathLabels::AddLabelOnPolyMid(fObject, polygon.Get2DPolygon(), text, className, justificationParam,
+                                         alignmentParam, rotate);
 }
 
 } // namespace VWFC::VWObjects

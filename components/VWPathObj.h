@@ -96,8 +96,6 @@ private:
     // The object's matrix with `withMatrix`, else the identity.
     VWFC::Math::VWTransformMatrix Placement(bool withMatrix) const;
     void StoreSlope(double slope);
-    MCObjectHandle AddLabel(const TXString& text, const VWFC::Math::VWPoint2D& at, const TXString& className,
-                            const TXString& justificationParam, const TXString& alignmentParam);
 };
 
 } // namespace VWFC::VWObjects

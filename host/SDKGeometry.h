@@ -26,6 +26,9 @@ inline constexpr ObjectKind RoundedRectangle = 13;
 inline constexpr ObjectKind LoftSurface = 113;
 } // namespace ObjectKinds
 
+// How the outline of a polygon or polyline runs through a vertex.
+enum class EVertexType : int16_t { Corner = 0, Bezier = 1, Cubic = 2, Arc = 3, Radius = 4 };
+
 // What the host tells of an object that changed its position: the offset by which it moved.
 struct SObjectPositionChange {
     WorldPt3 offset;
@@ -60,6 +63,10 @@ public:
     // corners. False for another kind of object, an index out of range or a radius below 0.
     virtual bool SetVertexArcRadius(MCObjectHandle poly, int32_t index, double radius) = 0;
     virtual bool GetVertexArcRadius(MCObjectHandle poly, int32_t index, double& radius) = 0;
+    // The kind of a vertex of a polygon or polyline (kinds 5 and 21); a new vertex is a corner. False for
+    // another kind of object or an index out of range.
+    virtual bool SetVertexType(MCObjectHandle poly, int32_t index, EVertexType type) = 0;
+    virtual bool GetVertexType(MCObjectHandle poly, int32_t index, EVertexType& type) = 0;
 
     // A rectangle (kind 3) spanned by two opposite corners.
     virtual MCObjectHandle CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) = 0;

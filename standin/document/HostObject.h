@@ -139,6 +139,7 @@ struct ObjectState {
     WorldPt cornerDiameters;                  // kind 13: the x and y diameters of its rounded corners
     std::vector<std::vector<WorldPt3>> holes; // kind 21: the outlines of its holes
     std::vector<double> arcRadii;             // kinds 5 and 21: the radius rounding each vertex (0 a corner)
+    std::vector<EVertexType> vertexTypes;     // kinds 5 and 21: the kind of each vertex (a corner beyond)
     LoftSections loft;                        // kind 113
     ExtrudeSpan extrusion;                    // kind 24; its member is the extruded outline
     MemberRole role = MemberRole::None;       // a member of a plug-in object

@@ -2,6 +2,8 @@
 
 #include "standin/drawing_files/JsonValues.h"
 
+#include <cmath>
+
 namespace Standin {
 
 namespace {
@@ -49,11 +51,16 @@ std::vector<WorldPt3> HoleFromJson(const JsonPlace& place) {
 }
 
 // The radii rounding the vertices of a polygon or polyline: numbers from 0, at most one per vertex.
-std::vector<double> ArcRadiiFromJson(const HostObject& node, const JsonPlace& place) {
+// A list of one value per vertex: only on a polygon or polyline, and no longer than its vertices.
+void CheckPerVertexList(const HostObject& node, const JsonPlace& place, const std::string& what) {
     if (node.kind != ObjectKinds::Polygon && node.kind != ObjectKinds::Polyline)
-        place.Fail("only a polygon (5) or polyline (21) has arc radii");
+        place.Fail("only a polygon (5) or polyline (21) has " + what);
     if (place.Size() > node.points.size())
-        place.Fail("more arc radii than vertices");
+        place.Fail("more " + what + " than vertices");
+}
+
+std::vector<double> ArcRadiiFromJson(const HostObject& node, const JsonPlace& place) {
+    CheckPerVertexList(node, place, "arc radii");
     std::vector<double> radii;
     for (size_t i = 0; i < place.Size(); ++i) {
         radii.push_back(place.At(i).Number());
@@ -61,6 +68,18 @@ std::vector<double> ArcRadiiFromJson(const HostObject& node, const JsonPlace& pl
             place.At(i).Fail("an arc radius below 0");
     }
     return radii;
+}
+
+std::vector<EVertexType> VertexTypesFromJson(const HostObject& node, const JsonPlace& place) {
+    CheckPerVertexList(node, place, "vertex types");
+    std::vector<EVertexType> types;
+    for (size_t i = 0; i < place.Size(); ++i) {
+        const double type = place.At(i).Number();
+        if (!(type >= 0 && type <= 4 && type == std::floor(type)))
+            place.At(i).Fail("a vertex type other than 0 to 4");
+        types.push_back(EVertexType(int16_t(type)));
+    }
+    return types;
 }
 
 std::vector<NurbsPiece> SectionFromJson(const JsonPlace& place) {
@@ -96,6 +115,11 @@ void WriteShape(const HostObject& node, nlohmann::json& saved) {
         saved["holes"] = ListToJson(node.holes, PointsToJson);
     if (!node.arcRadii.empty())
         saved["arcRadii"] = node.arcRadii;
+    if (!node.vertexTypes.empty()) {
+        nlohmann::json& types = saved["vertexTypes"] = nlohmann::json::array();
+        for (const EVertexType type : node.vertexTypes)
+            types.push_back(int16_t(type));
+    }
     if (!node.nurbs.empty())
         saved["nurbs"] = NurbsPiecesToJson(node.nurbs);
     if (node.loft != LoftSections{})
@@ -115,6 +139,8 @@ void ReadShape(HostObject& node, const JsonPlace& place) {
         node.holes = ListFromJson(*holes, HoleFromJson);
     if (const auto radii = place.Optional("arcRadii"))
         node.arcRadii = ArcRadiiFromJson(node, *radii);
+    if (const auto types = place.Optional("vertexTypes"))
+        node.vertexTypes = VertexTypesFromJson(node, *types);
     if (const auto nurbs = MemberOf(node, place, "nurbs", {NurbsCurve, "a NURBS curve", "pieces"}))
         node.nurbs = NurbsPiecesFromJson(*nurbs);
     if (const auto loft = MemberOf(node, place, "loft", {LoftSurface, "a loft surface", "sections"}))

@@ -6,6 +6,8 @@
 //   "holes"           kind 21: [[point ...] ...], the outline of each hole, of at least three points
 //   "arcRadii"        kinds 5 and 21: [radius ...], the radius rounding each vertex (0 a corner), numbers
 //                     from 0, at most one per vertex
+//   "vertexTypes"     kinds 5 and 21: [type ...], the kind of each vertex (EVertexType, 0 to 4), at most one
+//                     per vertex; the vertices beyond are corners
 //   "nurbs"           kind 111: [piece ...], the curve's pieces (JsonValues.h)
 //   "extrusion"       kind 24: [bottom, top], the heights between which it stands, top above bottom;
 //                     always written for a plain extrusion, and needed to read one

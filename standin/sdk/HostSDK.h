@@ -228,6 +228,8 @@ public:
     void SetPolyClosed(MCObjectHandle poly, bool closed) override;
     bool SetVertexArcRadius(MCObjectHandle poly, int32_t index, double radius) override;
     bool GetVertexArcRadius(MCObjectHandle poly, int32_t index, double& radius) override;
+    bool SetVertexType(MCObjectHandle poly, int32_t index, EVertexType type) override;
+    bool GetVertexType(MCObjectHandle poly, int32_t index, EVertexType& type) override;
     MCObjectHandle CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) override;
     MCObjectHandle CreateOval(const WorldPt& corner, const WorldPt& oppositeCorner) override;
     MCObjectHandle CreateArc(const WorldPt& corner, const WorldPt& oppositeCorner, double startAngle,

@@ -1,4 +1,4 @@
-// Vertices of polygons and polylines rounded by arcs.
+// The kinds of the vertices of polygons and polylines, and the arcs that round them.
 
 #include "standin/application/Application.h"
 
@@ -27,6 +27,22 @@ bool HostSDK::GetVertexArcRadius(MCObjectHandle poly, int32_t index, double& rad
     if (!AsPlanVertexObject(poly, index))
         return false;
     radius = size_t(index) < poly->arcRadii.size() ? poly->arcRadii[size_t(index)] : 0;
+    return true;
+}
+
+bool HostSDK::SetVertexType(MCObjectHandle poly, int32_t index, EVertexType type) {
+    if (!AsPlanVertexObject(poly, index))
+        return false;
+    if (poly->vertexTypes.size() <= size_t(index))
+        poly->vertexTypes.resize(size_t(index) + 1, EVertexType::Corner);
+    poly->vertexTypes[size_t(index)] = type;
+    return true;
+}
+
+bool HostSDK::GetVertexType(MCObjectHandle poly, int32_t index, EVertexType& type) {
+    if (!AsPlanVertexObject(poly, index))
+        return false;
+    type = size_t(index) < poly->vertexTypes.size() ? poly->vertexTypes[size_t(index)] : EVertexType::Corner;
     return true;
 }
 

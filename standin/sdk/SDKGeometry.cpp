@@ -124,6 +124,8 @@ bool HostSDK::DeleteVertex(MCObjectHandle poly, int32_t index) {
     poly->points.erase(poly->points.begin() + index);
     if (size_t(index) < poly->arcRadii.size())
         poly->arcRadii.erase(poly->arcRadii.begin() + index);
+    if (size_t(index) < poly->vertexTypes.size())
+        poly->vertexTypes.erase(poly->vertexTypes.begin() + index);
     return true;
 }
 
