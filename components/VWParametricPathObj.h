@@ -172,9 +172,6 @@ public:
     const TXString& OwnID() const { return fOwnID; }
 
 protected:
-    // Seam to the host's custom selection groups of plug-in objects: hands the group to the host.
-    virtual void SetCustomSelectionGroup(MCObjectHandle group) = 0;
-
     void _LoadPathInfo();
     void _ResetPointers();
 

@@ -300,7 +300,7 @@ void VWParametricPathObj::IndicateDrops(const TXString& dropHeightName, const st
 
 void VWParametricPathObj::UseCustomSelectionGroup(MCObjectHandle group) {
     if (group && gSDK->GetObjectType(group) == ObjectKinds::Group && gSDK->FirstMemberObj(group))
-        SetCustomSelectionGroup(group);
+        gSDK->SetCustomObjectSelectionGroup(GetThisObject(), group);
 }
 
 } // namespace VWFC::VWObjects

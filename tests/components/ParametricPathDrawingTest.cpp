@@ -203,8 +203,9 @@ TEST_F(ParametricPathDrawingTest, LociGoOnEveryVertexAndOnlyAGroupWithMembersBec
     sdk().AddObjectToContainer(sdk().CreateLocus({0, 0}), group);
     wrapper.UseCustomSelectionGroup(empty);
     wrapper.UseCustomSelectionGroup(sdk().CreateLocus({0, 0}));
+    EXPECT_EQ(sdk().GetCustomObjectSelectionGroup(object), nullptr);
     wrapper.UseCustomSelectionGroup(group);
-    EXPECT_THAT(wrapper.selectionGroups, ::testing::ElementsAre(group));
+    EXPECT_EQ(sdk().GetCustomObjectSelectionGroup(object), group);
 }
 
 TEST_F(ParametricPathDrawingTest, SegmentsAreReadThroughTheSharedHelper) {

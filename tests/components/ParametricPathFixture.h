@@ -19,11 +19,6 @@ public:
         CreateConnectionObject("OnVertex", "OnID", "Corrected", "Follow", "Elev", {"QV_TestPath"},
                                joinsByLast);
     }
-
-    std::vector<MCObjectHandle> selectionGroups;
-
-protected:
-    void SetCustomSelectionGroup(MCObjectHandle group) override { selectionGroups.push_back(group); }
 };
 
 class ParametricPathFixture : public HostFixture {
