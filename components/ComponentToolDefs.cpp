@@ -9,8 +9,8 @@ namespace {
 
 constexpr int16_t kVersionModified = 28;
 
-// The record the three tools share but for the object type they draw, their texts' table, their icon
-// and the version they came with.
+} // namespace
+
 SToolDef ComponentToolRecord(const char* componentName, const char* stringTable, const char* icon,
                              int16_t versionCreated) {
     SToolDef record;
@@ -36,6 +36,8 @@ SToolDef ComponentToolRecord(const char* componentName, const char* stringTable,
     record.versionRetired = 0;
     return record;
 }
+
+namespace {
 
 const SToolDef& DuctToolRecord() {
     static const SToolDef record =

@@ -8,6 +8,11 @@
 
 namespace Zeruzid {
 
+// The definition record the component tools and the flexible-segment tools share but for the object type
+// they draw, their texts' table, their icon and the version they came with.
+VWFC::PluginSupport::SToolDef ComponentToolRecord(const char* componentName, const char* stringTable,
+                                                  const char* icon, int16_t versionCreated);
+
 // A component tool: its definition record, its universal name and version 1.
 class CComponentToolDef : public VWFC::PluginSupport::VWExtensionTool {
 public:
