@@ -27,18 +27,6 @@ void VWMEPFlexibleTool_EventSink::Init(const TXString& toolName) {
     VWToolDefault3DPoly_EventSink::Init(toolName);
 }
 
-bool VWMEPFlexibleTool_EventSink::DoSetUp(bool restore, bool withModeBar) {
-    return VWToolDefault3DPoly_EventSink::DoSetUp(restore, withModeBar);
-}
-
-TXString VWMEPFlexibleTool_EventSink::GetCursorSpecifier() {
-    return VWToolDefault3DPoly_EventSink::GetCursorSpecifier();
-}
-
-void VWMEPFlexibleTool_EventSink::PointAdded() {
-    VWToolDefault3DPoly_EventSink::PointAdded();
-}
-
 void VWMEPFlexibleTool_EventSink::DefineComponentType() {
     if (fSettings.universalName.IsEmpty())
         return;

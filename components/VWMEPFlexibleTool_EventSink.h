@@ -1,13 +1,12 @@
 #pragma once
 // The event sink of the two flexible-segment tools (duct, pipe). The host's default 3D-polygon tool
-// collects the clicks; on completion the clicks become a cubic NURBS curve on which a component object of
-// kind flexible segment is made, with the parameter defaults of the component type current at that moment.
-// The preferences button of the mode bar and a double click show the type's default parameters.
+// collects the clicks and shows its mode bar and cursor; the tool adds no hot spot. On completion the clicks
+// become a cubic NURBS curve on which a component object of kind flexible segment is made, with the
+// parameter defaults of the component type current at that moment. The preferences button of the mode bar
+// and a double click show the type's default parameters.
 
 #include "components/MEPComponentSettings.h"
 #include "host/VWToolDefault3DPoly_EventSink.h"
-
-#include <vector>
 
 namespace VWFC::PluginSupport {
 
@@ -16,9 +15,6 @@ public:
     VWMEPFlexibleTool_EventSink(IVWUnknown* parent, const TXString& parametricName)
         : VWToolDefault3DPoly_EventSink(parent, parametricName) {}
 
-    bool DoSetUp(bool restore, bool withModeBar) override;
-    TXString GetCursorSpecifier() override;
-    void PointAdded() override;
     // Mouse moves are not handed on.
     void MouseMove() override {}
     void HandleComplete() override;
@@ -35,7 +31,6 @@ protected:
     void DefineComponentType();
 
     sMEPComponentSettings fSettings;
-    std::vector<HotSpotID> fHotSpots;
     MEP::eDiscipline fDiscipline = MEP::kDisciplineNone;
 };
 
