@@ -246,6 +246,23 @@ TEST_F(FlexibleSegmentTest, WithoutLoftTheProfileIsExtruded) {
 // ------------------------------------------------------------------------------------------------
 // Bad input.
 
+// On a path that is no curve the host gives no point along it: the path's end is the one section, of which
+// the host makes no loft, so the group of sections stays as the body.
+TEST_F(FlexibleSegmentTest, WithoutALoftTheGroupOfSectionsStays) {
+    const MCObjectHandle duct = Create(MEP::kDucting, MEP::kFlexibleSegment, kAlongX,
+                                       {{"Material", "Galvanised spiral duct"},
+                                        {"Width", "200"},
+                                        {"Shape", "0"},
+                                        {"LoftSurface", "True"},
+                                        {"Display", "1"}});
+    const std::vector<HostObject*> groups = Drawn(duct, ObjectKinds::Group);
+    ASSERT_EQ(groups.size(), 1u);
+    const std::vector<HostObject*> sections = Standin::Document::Members(groups[0]);
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0]->kind, ObjectKinds::NurbsCurve);
+    EXPECT_TRUE(Drawn(duct, ObjectKinds::LoftSurface).empty());
+}
+
 // A shape without profile makes no section; no empty group of sections is left.
 TEST_F(FlexibleSegmentTest, AnUnknownShapeMakesNoSectionAndNoGroup) {
     const MCObjectHandle duct = Flexible({});
