@@ -42,6 +42,12 @@ public:
     CProviderSelectSimilar_PipeComponent() : CProviderSS_PipeComponent(MEP::kComponentNone, MEP::kPiping) {}
 };
 
+class CProviderSelectSimilar_PipeFlexibleSegment : public CProviderSS_PipeComponent {
+public:
+    CProviderSelectSimilar_PipeFlexibleSegment()
+        : CProviderSS_PipeComponent(MEP::kFlexibleSegment, MEP::kPiping) {}
+};
+
 // Also the provider of the duct flexible segments, hence its kind.
 class CProviderSelectSimilar_DuctFlexibleSegment : public CProviderSS_DuctComponent {
 public:

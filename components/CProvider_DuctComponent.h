@@ -21,4 +21,10 @@ protected:
     void OnRefCountZero() override { delete this; }
 };
 
+// The pane of the duct flexible segments: the component pane preset to that kind.
+class CProvider_DuctFlexibleSegment : public CProvider_DuctComponent {
+public:
+    CProvider_DuctFlexibleSegment() { PresetComponentType(MEP::kFlexibleSegment); }
+};
+
 } // namespace Zeruzid

@@ -21,4 +21,10 @@ protected:
     void OnRefCountZero() override { delete this; }
 };
 
+// The pane of the pipe flexible segments: the component pane preset to that kind.
+class CProvider_PipeFlexibleSegment : public CProvider_PipeComponent {
+public:
+    CProvider_PipeFlexibleSegment() { PresetComponentType(MEP::kFlexibleSegment); }
+};
+
 } // namespace Zeruzid

@@ -1,6 +1,10 @@
 #include "components/ComponentParameterTable.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <span>
+#include <string_view>
 
 namespace Zeruzid {
 
@@ -155,6 +159,84 @@ ComponentObjectTables Build(const char* universalName, const char* localizedName
     return tables;
 }
 
+// The families of a discipline (list 129 of the flexible-segment types).
+constexpr SParametricParamChcsDef kDuctFamilies[] = {
+    {129, "0", Global("DuctFamily_SupplyAir")},
+    {129, "1", Global("DuctFamily_ReturnAir")},
+    {129, "2", Global("DuctFamily_ExhaustAir")},
+    {129, "3", Global("DuctFamily_Other")},
+};
+constexpr SParametricParamChcsDef kPipeFamilies[] = {
+    {129, "0", Global("PipeFamily_HydronicSupply")},
+    {129, "1", Global("PipeFamily_HydronicReturn")},
+    {129, "2", Global("PipeFamily_Sanitary")},
+    {129, "3", Global("PipeFamily_Vent")},
+    {129, "4", Global("PipeFamily_DomesticHotWater")},
+    {129, "5", Global("PipeFamily_DomesticColdWater")},
+    {129, "6", Global("PipeFamily_FireProtectionWet")},
+    {129, "7", Global("PipeFamily_FireProtectionDry")},
+    {129, "8", Global("PipeFamily_FireProtectionPreAction")},
+    {129, "9", Global("PipeFamily_FireProtectionOther")},
+    {129, "10", Global("PipeFamily_Other")},
+};
+
+// The component rows that a flexible segment does without.
+constexpr std::string_view kNotFlexible[] = {"ComponentType",
+                                             "RoundElbow",
+                                             "numElbowSegments",
+                                             "strFamily",
+                                             "strFamilyType",
+                                             "EndShape",
+                                             "EndSize",
+                                             "EndWidth",
+                                             "EndHeight",
+                                             "InsulationThicknessByRange",
+                                             "LiningThicknessByRange",
+                                             "Angle",
+                                             "Radius",
+                                             "TaperAngle",
+                                             "InheritConnectorSettings",
+                                             "ConstraintConnectorDirection"};
+
+const SParametricParamDef& FindRow(std::string_view name) {
+    return std::ranges::find_if(kRows, [name](const SharedRow& shared) { return shared.row.name == name; })
+        ->row;
+}
+
+// The component type's rows without kNotFlexible, "Family" choosing from list 129; the duct's
+// "FrictionFactor" moves before "Friction" and its "PressureLoss" becomes "FrictionLoss".
+ComponentObjectTables BuildFlexible(const char* universalName, const char* localizedNameTable,
+                                    unsigned member, ParametricObjectBehaviour behaviour,
+                                    std::span<const SParametricParamChcsDef> families) {
+    ComponentObjectTables tables{universalName, {{localizedNameTable, "localized_name"}, behaviour}, {}, {}};
+    const bool duct = member == kDuct;
+    for (const SharedRow& shared : kRows) {
+        const std::string_view name = shared.row.name;
+        if (!(shared.members & member) || std::ranges::find(kNotFlexible, name) != std::end(kNotFlexible) ||
+            (duct && name == "FrictionFactor"))
+            continue;
+        if (duct && name == "Friction")
+            tables.parameters.push_back(FindRow("FrictionFactor"));
+        tables.parameters.push_back(duct && name == "PressureLoss" ? FindRow("FrictionLoss") : shared.row);
+        if (name == "Family")
+            tables.parameters.back().choiceList = 129;
+    }
+    tables.parameters.push_back({});
+    for (int16_t list : {128, 133, 134})
+        for (const SParametricParamChcsDef& choice : kChoices)
+            if (choice.list == list)
+                tables.choices.push_back(choice);
+    tables.choices.insert(tables.choices.end(), families.begin(), families.end());
+    tables.choices.push_back({});
+    return tables;
+}
+
+ParametricObjectBehaviour PathBehaviour(bool resetOnMoveAndRotate) {
+    ParametricObjectBehaviour behaviour{kParametricObjectType_3DPath};
+    behaviour.resetOnMove = behaviour.resetOnRotate = resetOnMoveAndRotate;
+    return behaviour;
+}
+
 } // namespace
 
 const ComponentObjectTables kPipeComponentTables =
@@ -163,5 +245,10 @@ const ComponentObjectTables kDuctComponentTables =
     Build("QV_DuctComponent", "DuctComponent", kDuct, {128, 133, 134, 150});
 const ComponentObjectTables kCableCarrierComponentTables =
     Build("QV_CablecarrierComponent", "CableCarrierComponent", kCable, {130, 128, 133, 150});
+
+const ComponentObjectTables kDuctFlexSegmentTables =
+    BuildFlexible("Duct Flexible Segment", "DuctFlexSegment", kDuct, PathBehaviour(false), kDuctFamilies);
+const ComponentObjectTables kPipeFlexibleSegmentTables =
+    BuildFlexible("Pipe Flexible Segment", "PipeFlexibleSegment", kPipe, PathBehaviour(true), kPipeFamilies);
 
 } // namespace Zeruzid

@@ -1,5 +1,6 @@
 #pragma once
-// The static tables of the three component object types (pipe, duct and cable carrier): the object
+// The static tables of the three component object types (pipe, duct and cable carrier) and of the two
+// flexible-segment types: the object
 // definition, the parameter table and the choice table with which each object definition builds its host
 // framework base. They are built once, when the module is loaded, from one list of rows that says which
 // types share each row, and never change afterwards.
@@ -22,5 +23,9 @@ struct ComponentObjectTables {
 extern const ComponentObjectTables kPipeComponentTables;
 extern const ComponentObjectTables kDuctComponentTables;
 extern const ComponentObjectTables kCableCarrierComponentTables;
+// The flexible-segment object types "Duct Flexible Segment" and "Pipe Flexible Segment", which the module
+// carries but never registers.
+extern const ComponentObjectTables kDuctFlexSegmentTables;
+extern const ComponentObjectTables kPipeFlexibleSegmentTables;
 
 } // namespace Zeruzid

@@ -8,8 +8,8 @@
 
 namespace Zeruzid {
 
-// The record the component tools share but for the object type they draw, their texts' table, their icon
-// and the version they came with.
+// The definition record the component tools and the flexible-segment tools share but for the object type
+// they draw, their texts' table, their icon and the version they came with.
 VWFC::PluginSupport::SToolDef ComponentToolRecord(const char* componentName, const char* stringTable,
                                                   const char* icon, int16_t versionCreated);
 

@@ -43,11 +43,14 @@ public:
     void HighlightActiveLeg(VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change);
 
     MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
+    MEP::eComponentType GetComponentType() const { return fComponentType; }
 
 protected:
     // The discipline is fixed for the provider's life; the component type is the preset until the first
     // Update of an object.
     IProvider_MEPComponent(MEP::eDiscipline discipline, MEP::eComponentType preset);
+    // For the panes of one kind of component, made through their interface's constructor.
+    void PresetComponentType(MEP::eComponentType preset) { fComponentType = preset; }
 
 private:
     bool IsFlowDiscipline() const { return fDiscipline == MEP::kPiping || fDiscipline == MEP::kDucting; }

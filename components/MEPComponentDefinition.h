@@ -36,10 +36,10 @@ protected:
     }
 };
 
-// A component definition: event sinks of the class Sink, the Object-Info pane PaneProvider, the
-// select-similar provider SelectSimilarProvider, the tag-label data provider and the cursor handles.
+// A definition with event sinks of the class Sink, the Object-Info pane PaneProvider, the select-similar
+// provider SelectSimilarProvider and the tag-label data provider.
 template <class Sink, class PaneProvider, class SelectSimilarProvider>
-class MEPComponentDefinitionWithPane : public MEPComponentDefinitionWithSink<Sink> {
+class MEPComponentDefinitionWithProviders : public MEPComponentDefinitionWithSink<Sink> {
 public:
     using MEPComponentDefinitionWithSink<Sink>::MEPComponentDefinitionWithSink;
 
@@ -48,6 +48,20 @@ protected:
         this->template OfferSink<PaneProvider>(VazavaZerev::Extension::IID_ProviderShapePane);
         this->template OfferSink<SelectSimilarProvider>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
         DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
+    }
+};
+
+// A component definition: those providers and the cursor handles.
+template <class Sink, class PaneProvider, class SelectSimilarProvider>
+class MEPComponentDefinitionWithPane
+    : public MEPComponentDefinitionWithProviders<Sink, PaneProvider, SelectSimilarProvider> {
+public:
+    using MEPComponentDefinitionWithProviders<Sink, PaneProvider,
+                                              SelectSimilarProvider>::MEPComponentDefinitionWithProviders;
+
+protected:
+    void DefineSinks() override {
+        MEPComponentDefinitionWithProviders<Sink, PaneProvider, SelectSimilarProvider>::DefineSinks();
         this->template OfferSink<MEPComponent_ProviderCursorHandles>(
             VazavaZerev::Extension::IID_ProviderCursorHandles, this);
     }

@@ -51,6 +51,13 @@ VWMEPComponentObj* NewLeaf(MCObjectHandle object, MEP::eDiscipline discipline) {
 
 } // namespace
 
+bool VWMEPComponentObj::IsOfKind(MCObjectHandle object, MEP::eComponentType kind) {
+    MEP::eDiscipline discipline = MEP::kDisciplineNone;
+    MEP::eComponentType componentType = MEP::kComponentNone;
+    return IsParametricObject(object) && GetComponentType(object, discipline, componentType) &&
+           componentType == kind;
+}
+
 bool VWMEPComponentObj::GetComponentType(MCObjectHandle object, MEP::eDiscipline& discipline,
                                          MEP::eComponentType& componentType) {
     componentType = MEP::kComponentNone;

@@ -26,6 +26,8 @@ public:
     // Discipline and kind of a component object, or of the record format of a component type (kind 0).
     static bool GetComponentType(MCObjectHandle object, MEP::eDiscipline& discipline,
                                  MEP::eComponentType& componentType);
+    // Whether the object is a component object of that kind, of any discipline.
+    static bool IsOfKind(MCObjectHandle object, MEP::eComponentType kind);
     // A new wrapper of the leaf class for the object, owned by the caller; null for anything else. Kind 0
     // becomes 1, in the caller's variable too.
     static VWMEPComponentObj* NEW_GetMEPComponentPointer(MCObjectHandle object, MEP::eDiscipline& discipline,
@@ -111,6 +113,11 @@ public:
 protected:
     // Reads the parameters into the fields.
     virtual void Constructor();
+    // Gives a run of the required kind the length, measured along the path from its first vertex: the path
+    // is cut there or its end piece extended. A length that is not a finite number above 0 is asked for
+    // until one is (Cancel changes nothing). A component of another kind, or a path without two distinct
+    // vertices, stays as it is.
+    void SetRunLength(double length, MEP::eComponentType required);
     // The size text of a section of that shape and nominal texts, as the discipline settings decorate it;
     // empty without discipline settings.
     TXString SizeText(MEP::eShape shape, const TXString& width, const TXString& height) const;

@@ -4,10 +4,8 @@
 
 #include "components/FittingNeighbours.h"
 #include "components/SegmentGroupGeometry.h"
-#include "frame/CRealDialog.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
-#include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWPolygon3DObj.h"
 #include "services/UtilityLayers.h"
@@ -31,10 +29,7 @@ VWMEPSegmentGroupObj::VWMEPSegmentGroupObj(MCObjectHandle object, const std::vec
 }
 
 bool VWMEPSegmentGroupObj::IsPipeSegmentGroupObj(MCObjectHandle object) {
-    MEP::eDiscipline discipline = MEP::kDisciplineNone;
-    MEP::eComponentType componentType = MEP::kComponentNone;
-    return IsParametricObject(object) && GetComponentType(object, discipline, componentType) &&
-           componentType == MEP::kSegmentGroup;
+    return IsOfKind(object, MEP::kSegmentGroup);
 }
 
 int32_t VWMEPSegmentGroupObj::ReDrawObject() {
@@ -74,19 +69,7 @@ bool VWMEPSegmentGroupObj::Stretch(double distance, bool atEnd) {
 }
 
 void VWMEPSegmentGroupObj::SetLength(double length) {
-    while (!(length > 0 && std::isfinite(length))) {
-        VWUI::CRealDialog dialog(TXResStr("Global", "dialog_ChooseLength"), kConnectionTolerance,
-                                 kEditControlDimension);
-        if (dialog.RunDialogLayout("") != kDialogResult_OK)
-            return;
-        length = dialog.GetValue();
-    }
-    const VWPolygon3D path = SegmentGroupGeometry::WithoutRepeats(f3DPath);
-    if (path.GetVertexCount() < 2)
-        return;
-    fSettings.length = length;
-    SetParamReal("Length", length);
-    WriteComponentPath(fObject, SegmentGroupGeometry::PathOfLength(path, length));
+    SetRunLength(length, MEP::kSegmentGroup);
 }
 
 } // namespace VWFC::VWObjects

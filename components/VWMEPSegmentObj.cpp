@@ -46,6 +46,14 @@ bool VWMEPSegmentObj::DrawPlanGraphics(double tolerance) {
     return fSettings.DrawsModel();
 }
 
+void VWMEPSegmentObj::SetLength(double length) {
+    SetRunLength(length, MEP::kSegment);
+}
+
+bool VWMEPSegmentObj::IsPipeSegmentObj(MCObjectHandle object) {
+    return IsOfKind(object, MEP::kSegment);
+}
+
 int32_t VWMEPSegmentObj::ReDrawObject() {
     if (!DrawPlanGraphics(0.1) || f3DPath.GetVertexCount() == 0)
         return 0;

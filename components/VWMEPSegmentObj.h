@@ -13,6 +13,10 @@ public:
     using VWMEPComponentObj::VWMEPComponentObj;
 
     int32_t ReDrawObject() override;
+    // The segment's twin of VWMEPSegmentGroupObj::SetLength; nothing for a component of another kind.
+    void SetLength(double length);
+    // True for a component object of kind segment, of any discipline.
+    static bool IsPipeSegmentObj(MCObjectHandle object);
 
 protected:
     // The plan graphics unless "Display" is 1: the plan path (when its length is not within `tolerance` of

@@ -6,6 +6,7 @@
 #include "components/CableCarrierComponent.h"
 #include "components/ComponentToolDefs.h"
 #include "components/DuctComponent.h"
+#include "components/FlexibleSegmentTools.h"
 #include "components/InsulationObject.h"
 #include "components/LiningObject.h"
 #include "components/PipeComponent.h"
@@ -110,6 +111,10 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                     inOutInterface, callbackBlock, reply); // 50
     ExtensionEntry<Zeruzid::VWExtensionVSFunctions_Zeruzid>(GROUPID_ExtensionVSFunctions, action, moduleInfo,
                                                             iid, inOutInterface, callbackBlock, reply); // 51
+    ExtensionEntry<Zeruzid::DuctFlexSegment_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                     inOutInterface, callbackBlock, reply); // 73
+    ExtensionEntry<Zeruzid::PipeFlexibleSegment_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                         inOutInterface, callbackBlock, reply); // 77
     ExtensionEntry<Zeruzid::CCableCarrierToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                   inOutInterface, callbackBlock, reply); // 78
     ExtensionEntry<Zeruzid::CableCarrierComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,

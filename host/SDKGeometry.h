@@ -80,6 +80,14 @@ public:
     // NURBS curves (kind 111). A new curve has no pieces; a piece that does not fit its own description
     // (see NurbsPiece, weights above 0) is refused. Pieces and points count from 0.
     virtual MCObjectHandle CreateNurbsCurve() = 0;
+    // A curve started at the point and grown by Add3DVertex, as a tool makes it from its clicks: its
+    // vertices are the control points of one clamped piece with evenly spaced knots, of the degree asked
+    // for (at least 1) or, while there are too few vertices for it, of one less than their count. Until its
+    // second vertex it has no piece. Without `is3D` every z is 0. Null for a degree below 1.
+    virtual MCObjectHandle CreateNurbsCurve(const WorldPt3& start, bool is3D, int16_t degree) = 0;
+    // Appends a vertex to a curve made by the call above; the curve is recomputed at once whatever the
+    // flag asks. False for any other object.
+    virtual bool Add3DVertex(MCObjectHandle curve, const WorldPt3& vertex, bool recalculate) = 0;
     virtual bool AddNurbsPiece(MCObjectHandle curve, const NurbsPiece& piece) = 0;
     virtual int32_t NurbsCurveGetNumPieces(MCObjectHandle curve) = 0;
     virtual bool NurbsGetPiece(MCObjectHandle curve, int32_t piece, NurbsPiece& outPiece) = 0;
@@ -98,8 +106,9 @@ public:
                                                                double& parameter) = 0;
 
     // A new NURBS curve of degree 1 through the vertices of a polygon, polyline, 3D polygon or rectangle, in
-    // vertex order, placed right after the object; a closed outline runs back to its first vertex. Null
-    // for other objects and for fewer than two vertices. The original is deleted unless it is kept.
+    // vertex order, placed right after the object; a closed outline runs back to its first vertex. An oval
+    // becomes its exact outline (one rational piece of degree 2). Null for other objects and for fewer
+    // than two vertices. The original is deleted unless it is kept.
     virtual MCObjectHandle ConvertToNurbs(MCObjectHandle object, bool keepOriginal) = 0;
 
     // Extrudes the profile (a polygon, polyline or rectangle) along the path (a NURBS curve): a new

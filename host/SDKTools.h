@@ -21,6 +21,8 @@ public:
     // layer's elevation when `absolute` is false, the world height when true).
     virtual size_t GetToolPointsCount() = 0;
     virtual bool GetToolPt3D(size_t index, bool absolute, WorldPt3& point) = 0;
+    // Forgets the clicked points of the run, as when the run ends.
+    virtual void ClearAllToolPoints() = 0;
     // The point under the cursor as the tool would take it now.
     virtual WorldPt3 GetToolPtCurrent3D() = 0;
 
@@ -34,6 +36,11 @@ public:
     // event of the host's own; the object is regenerated and added to the drawing (states 13 and 0).
     // Nothing for another kind, a run without points or a tool that started no default tool.
     virtual void CompleteDefaultTool() = 0;
+    // The default tool's own mode bar, appended to the chosen tool's. Kind 4 adds three groups: the closing
+    // of the polygon (radio: open, closed), the plane the points are taken in (radio: the layer's, the
+    // working plane) and the button of the tool's preferences, which the tool's DoModeEvent hears as group
+    // 2, item 0. Other kinds add nothing.
+    virtual void SetUpDefaultToolModeBar(int16_t defaultToolKind) = 0;
 
     // Mode bar of the chosen tool. Groups count from 1 in the order they were added.
     virtual void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) = 0;

@@ -56,6 +56,10 @@ VWPoint3D VWTool_EventSink::GetToolPt3D(size_t index, bool absolute) const {
     return gSDK->GetToolPt3D(index, absolute, point) ? VWPoint3D(point) : VWPoint3D();
 }
 
+void VWTool_EventSink::ClearAllToolPoints() {
+    gSDK->ClearAllToolPoints();
+}
+
 VWPoint3D VWTool_EventSink::GetToolPtCurrent3D() const {
     return gSDK->GetToolPtCurrent3D();
 }

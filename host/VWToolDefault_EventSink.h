@@ -38,6 +38,7 @@ protected:
     // The clicked point; (0, 0, 0) past the last one.
     VWFC::Math::VWPoint3D GetToolPt3D(size_t index, bool absolute) const;
     VWFC::Math::VWPoint3D GetToolPtCurrent3D() const;
+    void ClearAllToolPoints();
     SnapGeometryID SnapGeometryAdd(const VWFC::Math::VWPoint3D& point);
     void SnapGeometryRemove(SnapGeometryID id);
     void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images);

@@ -27,6 +27,19 @@ bool Holds(const HostObject* ancestor, const HostObject* node) {
     return false;
 }
 
+// The exact outline of an oval, placed by its matrix; false for anything else.
+bool OvalCurve(const HostObject* object, NurbsPiece& piece) {
+    if (object->kind != ObjectKinds::Oval || object->points.size() != 2)
+        return false;
+    const WorldPt3& a = object->points[0];
+    const WorldPt3& b = object->points[1];
+    piece = Nurbs::Ellipse({(a.x + b.x) / 2, (a.y + b.y) / 2, 0}, std::abs(b.x - a.x) / 2,
+                           std::abs(b.y - a.y) / 2);
+    for (WorldPt3& point : piece.points)
+        point = Apply(object->matrix, point);
+    return true;
+}
+
 } // namespace
 
 bool Document::IsVertexObject(const HostObject* object) {
@@ -54,17 +67,23 @@ bool Document::Outline(const HostObject* object, std::vector<WorldPt3>& vertices
 }
 
 HostObject* Document::ConvertToNurbs(HostObject* object, bool keepOriginal) {
-    std::vector<WorldPt3> vertices;
-    bool closed = false;
-    if (!Contains(object) || !object->container || !Outline(object, vertices, closed))
+    if (!Contains(object) || !object->container)
         return nullptr;
-    if (closed && !vertices.empty())
-        vertices.push_back(vertices.front());
-    if (vertices.size() < 2)
-        return nullptr;
+    NurbsPiece piece;
+    if (!OvalCurve(object, piece)) {
+        std::vector<WorldPt3> vertices;
+        bool closed = false;
+        if (!Outline(object, vertices, closed))
+            return nullptr;
+        if (closed && !vertices.empty())
+            vertices.push_back(vertices.front());
+        if (vertices.size() < 2)
+            return nullptr;
+        piece = Nurbs::Polyline(vertices);
+    }
     HostObject* curve = NewNode(ObjectKinds::NurbsCurve);
     curve->classIndex = object->classIndex;
-    curve->nurbs = {Nurbs::Polyline(vertices)};
+    curve->nurbs = {piece};
     Insert(curve, object->container, object->next);
     if (!keepOriginal)
         Delete(object);

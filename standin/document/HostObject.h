@@ -136,6 +136,8 @@ struct ObjectState {
     bool closed = false;                      // kinds 5, 21 and 25: a closed outline
     ArcAngles arc;                            // kind 12; its points are the corners of its oval's rectangle
     std::vector<NurbsPiece> nurbs;            // kind 111
+    int16_t grownDegree = 0;                  // kind 111 grown vertex by vertex: the degree asked for
+    bool grownIn3D = true;                    // and whether its vertices keep their z
     WorldPt cornerDiameters;                  // kind 13: the x and y diameters of its rounded corners
     std::vector<std::vector<WorldPt3>> holes; // kind 21: the outlines of its holes
     std::vector<double> arcRadii;             // kinds 5 and 21: the radius rounding each vertex (0 a corner)

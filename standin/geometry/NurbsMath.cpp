@@ -66,15 +66,35 @@ WorldPt3 Evaluate(const NurbsPiece& piece, double parameter) {
     return {h.x / h.w, h.y / h.w, h.z / h.w};
 }
 
-NurbsPiece Polyline(const std::vector<WorldPt3>& points) {
+NurbsPiece Clamped(const std::vector<WorldPt3>& points, int16_t degree) {
+    const size_t count = points.size();
     NurbsPiece piece;
-    piece.degree = 1;
+    piece.degree = int16_t(std::min<size_t>(size_t(degree), count - 1));
     piece.points = points;
-    piece.weights.assign(points.size(), 1.0);
-    piece.knots.push_back(0);
-    for (size_t i = 0; i < points.size(); ++i)
+    piece.weights.assign(count, 1.0);
+    const size_t inner = count - size_t(piece.degree); // the value of the last knots
+    piece.knots.assign(size_t(piece.degree) + 1, 0.0);
+    for (size_t i = 1; i < inner; ++i)
         piece.knots.push_back(double(i));
-    piece.knots.push_back(double(points.size() - 1));
+    piece.knots.insert(piece.knots.end(), size_t(piece.degree) + 1, double(inner));
+    return piece;
+}
+
+NurbsPiece Polyline(const std::vector<WorldPt3>& points) {
+    return Clamped(points, 1);
+}
+
+NurbsPiece Ellipse(const WorldPt3& center, double xRadius, double yRadius) {
+    const double corner = std::sqrt(0.5);
+    NurbsPiece piece;
+    piece.degree = 2;
+    const double xs[] = {1, 1, 0, -1, -1, -1, 0, 1, 1};
+    const double ys[] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
+    for (size_t i = 0; i < 9; ++i) {
+        piece.points.push_back({center.x + xs[i] * xRadius, center.y + ys[i] * yRadius, center.z});
+        piece.weights.push_back(i % 2 == 0 ? 1.0 : corner);
+    }
+    piece.knots = {0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4};
     return piece;
 }
 

@@ -235,6 +235,8 @@ public:
     MCObjectHandle CreateArc(const WorldPt& corner, const WorldPt& oppositeCorner, double startAngle,
                              double sweepAngle) override;
     MCObjectHandle CreateNurbsCurve() override;
+    MCObjectHandle CreateNurbsCurve(const WorldPt3& start, bool is3D, int16_t degree) override;
+    bool Add3DVertex(MCObjectHandle curve, const WorldPt3& vertex, bool recalculate) override;
     bool AddNurbsPiece(MCObjectHandle curve, const NurbsPiece& piece) override;
     int32_t NurbsCurveGetNumPieces(MCObjectHandle curve) override;
     bool NurbsGetPiece(MCObjectHandle curve, int32_t piece, NurbsPiece& outPiece) override;
@@ -378,10 +380,12 @@ public:
     // --- ISDKTools (SDKTools.cpp): the application's tool session (ToolSession.h) ---
     size_t GetToolPointsCount() override;
     bool GetToolPt3D(size_t index, bool absolute, WorldPt3& point) override;
+    void ClearAllToolPoints() override;
     WorldPt3 GetToolPtCurrent3D() override;
     void CompleteDefaultTool() override;
     void InitDefaultTool(int16_t defaultToolKind, int32_t message, const TXString& parametricName,
                          bool flag) override;
+    void SetUpDefaultToolModeBar(int16_t defaultToolKind) override;
     void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) override;
     void AddEditTextModeGroup(const TXString& label, const TXString& text) override;
     void AddButtonModeGroup(const TXString& image) override;

@@ -162,6 +162,27 @@ MCObjectHandle HostSDK::CreateNurbsCurve() {
     return Doc().CreateObject(ObjectKinds::NurbsCurve);
 }
 
+// Until its second vertex a grown curve keeps its start point among its points.
+MCObjectHandle HostSDK::CreateNurbsCurve(const WorldPt3& start, bool is3D, int16_t degree) {
+    if (degree < 1)
+        return nullptr;
+    HostObject* curve = Doc().CreateObject(ObjectKinds::NurbsCurve);
+    curve->grownDegree = degree;
+    curve->grownIn3D = is3D;
+    curve->points = {{start.x, start.y, is3D ? start.z : 0}};
+    return curve;
+}
+
+bool HostSDK::Add3DVertex(MCObjectHandle curve, const WorldPt3& vertex, bool) {
+    if (!curve || curve->kind != ObjectKinds::NurbsCurve || curve->grownDegree < 1 || curve->nurbs.size() > 1)
+        return false;
+    std::vector<WorldPt3> vertices = curve->nurbs.empty() ? curve->points : curve->nurbs.front().points;
+    vertices.push_back({vertex.x, vertex.y, curve->grownIn3D ? vertex.z : 0});
+    curve->points.clear();
+    curve->nurbs = {Nurbs::Clamped(vertices, curve->grownDegree)};
+    return true;
+}
+
 bool HostSDK::AddNurbsPiece(MCObjectHandle curve, const NurbsPiece& piece) {
     if (!curve || curve->kind != ObjectKinds::NurbsCurve || !Nurbs::IsValid(piece))
         return false;

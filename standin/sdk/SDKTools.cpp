@@ -7,6 +7,9 @@ namespace Standin {
 
 namespace {
 
+// The default tool that collects the clicks of a 3D polygon.
+constexpr int16_t kDefaultTool3DPolygon = 4;
+
 ModeGroup* EditTextGroup(ToolSession& session, size_t group) {
     ModeGroup* found = session.IsActive() ? session.Group(group) : nullptr;
     return found && found->kind == ModeGroupKind::EditText ? found : nullptr;
@@ -20,6 +23,11 @@ size_t HostSDK::GetToolPointsCount() {
 
 bool HostSDK::GetToolPt3D(size_t index, bool absolute, WorldPt3& point) {
     return fApp.Tools().IsActive() && fApp.Tools().Point(index, absolute, point);
+}
+
+void HostSDK::ClearAllToolPoints() {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().ClearRun();
 }
 
 WorldPt3 HostSDK::GetToolPtCurrent3D() {
@@ -46,6 +54,15 @@ void HostSDK::CompleteDefaultTool() {
     Doc().NameUndoEvent("Create " + (settings ? settings->localizedName : start.parametricName));
     CreateCustomObject(start.parametricName, at, 0);
     Doc().EndUndoEvent();
+}
+
+void HostSDK::SetUpDefaultToolModeBar(int16_t defaultToolKind) {
+    if (!fApp.Tools().IsActive() || defaultToolKind != kDefaultTool3DPolygon)
+        return;
+    AddRadioModeGroup(0, {"Vazavazerev/ModeViewBar/PolyOpen.png", "Vazavazerev/ModeViewBar/PolyClosed.png"});
+    AddRadioModeGroup(0,
+                      {"Vazavazerev/ModeViewBar/LayerPlane.png", "Vazavazerev/ModeViewBar/WorkingPlane.png"});
+    AddButtonModeGroup("Vazavazerev/ModeViewBar/Preferences.png");
 }
 
 void HostSDK::AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) {

@@ -5,6 +5,7 @@
 
 #include "components/SegmentGroupGeometry.h"
 #include "components/VWMEPSegmentGroupObj.h"
+#include "components/VWMEPSegmentObj.h"
 #include "frame/UndoSupport.h"
 #include "standin/dialogs/DialogUser.h"
 
@@ -436,6 +437,25 @@ TEST_F(SegmentGroupTest, AGroupHasItsPathEndsAsConnectionSpots) {
     EXPECT_TRUE(VWPipeSegmentGroupObj::IsPipeSegmentGroupObj(group));
     EXPECT_FALSE(VWPipeSegmentGroupObj::IsPipeSegmentGroupObj(
         Create(MEP::kPiping, MEP::kSegment, {{0, 0, 0}, {400, 0, 0}})));
+}
+
+// The segment's twin of SetLength acts on segments only; a wrapper of another kind leaves its object.
+TEST_F(SegmentGroupTest, ASegmentTakesALengthAsAGroupDoesOtherKindsStay) {
+    const MCObjectHandle segment =
+        Create(MEP::kPiping, MEP::kSegment, {{0, 0, 0}, {500, 0, 0}}, {{"Material", "PE 100 SDR 11"}});
+    InEvent([&] { VWFC::VWObjects::VWPipeSegmentObj(segment).SetLength(1200); });
+    ExpectPath(PathOf(segment), {{0, 0, 0}, {1200, 0, 0}}, "segment");
+    EXPECT_NEAR(Real(segment, "Length"), 1200, 1e-6);
+
+    const MCObjectHandle group = PipeGroup({{0, 0, 0}, {500, 0, 0}});
+    InEvent([&] { VWFC::VWObjects::VWPipeSegmentObj(group).SetLength(1200); });
+    ExpectPath(PathOf(group), {{0, 0, 0}, {500, 0, 0}}, "group through a segment wrapper");
+
+    EXPECT_TRUE(VWFC::VWObjects::VWMEPSegmentObj::IsPipeSegmentObj(segment));
+    EXPECT_FALSE(VWFC::VWObjects::VWMEPSegmentObj::IsPipeSegmentObj(group));
+    EXPECT_TRUE(VWFC::VWObjects::VWMEPSegmentObj::IsPipeSegmentObj(
+        Create(MEP::kDucting, MEP::kSegment, {{0, 0, 0}, {500, 0, 0}})));
+    EXPECT_FALSE(VWFC::VWObjects::VWMEPSegmentObj::IsPipeSegmentObj(nullptr));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The demo scenario draws its network with the tools as the README shows it: the duct main bends, narrows
 // and takes a branch, the pipe run bends, and every component gets its hydraulic results; then the junction's
-// pane steps to its next leg and the first duct run gets a tag label through its pane.
+// pane steps to its next leg and the first duct run gets a tag label through its pane; last a flexible duct
+// is drawn with its tool.
 
 #include "VzhostRun.h"
 
@@ -96,6 +97,21 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     EXPECT_NEAR(label.attribute("font-size").as_double(), 12 * 25.4 / 72 * 50, 1e-3);
     EXPECT_NEAR(label.attribute("font-size").as_double() * view.attribute("height").as_double() / height, 11,
                 1);
+    // The flexible duct drawn last is a duct component of kind 3 on the tool's curve; the table printed again
+    // holds the row the README shows.
+    std::string flexible;
+    for (const json& row : step("component-table", 1)["components"])
+        if (row["name"] == "Flexible-1")
+            flexible = row["kind"].get<std::string>() + " " + row["size"].get<std::string>() + " " +
+                       row["length"].get<std::string>();
+    EXPECT_EQ(flexible, "duct Flexible segment Ø250 3414 mm");
+    const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
+    const size_t intro = readme.find("The table printed again now holds its row:");
+    ASSERT_NE(intro, std::string::npos);
+    const size_t begin = readme.find("```\n", intro) + 4;
+    std::string line = readme.substr(begin, readme.find('\n', begin) - begin);
+    line = line.substr(line.find_first_not_of(' '));
+    EXPECT_THAT(console, ::testing::HasSubstr(line));
     EXPECT_TRUE(report["leaks"].empty());
 }
 

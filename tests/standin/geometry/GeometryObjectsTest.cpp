@@ -233,6 +233,58 @@ TEST_F(GeometryObjectsTest, VertexObjectsConvertToCurvesThroughTheirVertices) {
                 ElementsAre(Near3(0, 0, 0), Near3(2, 0, 0), Near3(2, 1, 0), Near3(0, 1, 0), Near3(0, 0, 0)));
 }
 
+// A curve grown vertex by vertex, as a tool makes it from its clicks: cubic once it has four vertices.
+TEST_F(GeometryObjectsTest, AGrownCurveRisesToItsDegreeThroughItsVertices) {
+    EXPECT_EQ(sdk.CreateNurbsCurve({0, 0, 0}, true, 0), nullptr) << "no curve of degree 0";
+    MCObjectHandle curve = sdk.CreateNurbsCurve({0, 0, 5}, true, 3);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(sdk.NurbsCurveGetNumPieces(curve), 0) << "one point is no piece yet";
+    const struct {
+        WorldPt3 vertex;
+        int16_t degree;
+        std::vector<double> knots;
+    } steps[] = {
+        {{1000, 0, 5}, 1, {0, 0, 1, 1}},
+        {{1000, 1000, 5}, 2, {0, 0, 0, 1, 1, 1}},
+        {{2000, 1000, 5}, 3, {0, 0, 0, 0, 1, 1, 1, 1}},
+        {{3000, 1000, 5}, 3, {0, 0, 0, 0, 1, 2, 2, 2, 2}},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(sdk.Add3DVertex(curve, step.vertex, true));
+        NurbsPiece piece;
+        ASSERT_TRUE(sdk.NurbsGetPiece(curve, 0, piece));
+        EXPECT_EQ(piece.degree, step.degree);
+        EXPECT_EQ(piece.knots, step.knots);
+        EXPECT_EQ(piece.points.back(), step.vertex);
+    }
+    WorldPt3 point;
+    ASSERT_TRUE(sdk.NurbsCurveEvaluatePoint(curve, 0, 2, point));
+    EXPECT_THAT(point, Near3(3000, 1000, 5)) << "a clamped curve ends at its last vertex";
+    EXPECT_EQ(ControlPoints(curve).front(), (WorldPt3{0, 0, 5}));
+
+    MCObjectHandle flat = sdk.CreateNurbsCurve({0, 0, 5}, false, 3);
+    ASSERT_TRUE(sdk.Add3DVertex(flat, {10, 0, 7}, true));
+    EXPECT_THAT(ControlPoints(flat), ElementsAre(Near3(0, 0, 0), Near3(10, 0, 0))) << "a plan curve";
+    EXPECT_FALSE(sdk.Add3DVertex(Curve({UnitCircle()}), {1, 1, 1}, true)) << "only a grown curve grows";
+    EXPECT_FALSE(sdk.Add3DVertex(sdk.Create3DPolygon(), {1, 1, 1}, true));
+}
+
+TEST_F(GeometryObjectsTest, AnOvalConvertsToItsExactOutline) {
+    MCObjectHandle oval = sdk.CreateOval({-200, 100}, {200, -100});
+    MCObjectHandle curve = sdk.ConvertToNurbs(oval, false);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_FALSE(doc.Contains(oval));
+    NurbsPiece piece;
+    ASSERT_TRUE(sdk.NurbsGetPiece(curve, 0, piece));
+    EXPECT_EQ(piece.degree, 2);
+    EXPECT_THAT(piece.points.front(), Near3(200, 0, 0));
+    for (double u = 0; u <= 4; u += 0.125) {
+        WorldPt3 point;
+        ASSERT_TRUE(sdk.NurbsCurveEvaluatePoint(curve, 0, u, point));
+        EXPECT_NEAR(std::hypot(point.x / 200, point.y / 100), 1.0, 1e-9) << "u = " << u;
+    }
+}
+
 TEST_F(GeometryObjectsTest, AnExtrusionHoldsCopiesOfPathAndProfile) {
     MCObjectHandle path = Curve({Straight({{0, 0, 0}, {0, 0, 100}})});
     MCObjectHandle profile = sdk.CreateRectangle({-5, -5}, {5, 5});
