@@ -58,12 +58,7 @@ void VWMEPComponentObj::TransferData(const std::vector<sMEPMaterial>* materials,
         source.Wrap(from, *materials, discipline);
         target.Wrap(to, *materials, discipline);
     }
-    size_t count = 0;
-    GS_VWGetContainerInterfacesCount(Zeruzid::GROUPID_TransferSupport, count);
-    for (size_t i = 0; i < count; ++i) {
-        VWIID iid;
-        if (GS_VWGetContainerInterface(Zeruzid::GROUPID_TransferSupport, i, iid) != kVCOMError_NoError)
-            continue;
+    for (const VWIID& iid : GetContainerInterfaces(Zeruzid::GROUPID_TransferSupport)) {
         VCOMPtr<IMEPTransferSupport_Abstract> support(iid);
         if (support && Serves(support->OnDisciplines(), discipline))
             support->OnTransfer(source.component.get(), source.connector.get(), target.component.get(),
