@@ -72,6 +72,13 @@ public:
     // Selects every component reached from the selected components, walking in the path direction
     // (`atEnd`) or against it; nothing without a selected component first.
     static void SelectNetwork(bool atEnd);
+    // Passes the flow of `from` to `to` through every flow-transfer support registered with the host that
+    // serves their discipline (the discipline of `to`, else of `from`; a support serving none listed serves
+    // all). With materials, each handle is wrapped as a connector when it is one, else as a component with
+    // the materials; a handle that is neither reaches the supports as none. `value` is the junction leg's
+    // connection index, or 0. Without materials the supports get neither source nor target.
+    static void TransferData(const std::vector<sMEPMaterial>* materials, MCObjectHandle from,
+                             MCObjectHandle to, uint32_t value);
 
     void SetMaterials(const std::vector<sMEPMaterial>& materials);
     sMEPComponentSettings GetComponentSettings() const { return fSettings; }

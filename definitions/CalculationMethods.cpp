@@ -21,12 +21,7 @@ bool ServesWanted(const std::vector<int64_t>& served, const std::vector<MEP::eDi
 } // namespace
 
 bool CalculationMethods::Get(std::vector<sCalculationMethod>& methods, std::vector<MEP::eDiscipline> wanted) {
-    size_t count = 0;
-    GS_VWGetContainerInterfacesCount(Zeruzid::GROUPID_CalculationMethods, count);
-    for (size_t i = 0; i < count; ++i) {
-        VWIID iid;
-        if (GS_VWGetContainerInterface(Zeruzid::GROUPID_CalculationMethods, i, iid) != kVCOMError_NoError)
-            continue;
+    for (const VWIID& iid : GetContainerInterfaces(Zeruzid::GROUPID_CalculationMethods)) {
         VCOMPtr<VazavaZerev::Math::IMEPSizingSupport_Abstract> method(iid);
         if (!method)
             continue;

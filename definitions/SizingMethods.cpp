@@ -27,12 +27,7 @@ bool Offered(const std::vector<sSizingRestriction>& restrictions, MEP::eDiscipli
 
 bool SizingMethods::Get(std::vector<sSizingMethod>& methods, const MEP::eDiscipline& discipline,
                         std::vector<uint64_t> wanted) {
-    size_t count = 0;
-    GS_VWGetContainerInterfacesCount(Zeruzid::GROUPID_SizingMethods, count);
-    for (size_t i = 0; i < count; ++i) {
-        VWIID iid;
-        if (GS_VWGetContainerInterface(Zeruzid::GROUPID_SizingMethods, i, iid) != kVCOMError_NoError)
-            continue;
+    for (const VWIID& iid : GetContainerInterfaces(Zeruzid::GROUPID_SizingMethods)) {
         VCOMPtr<VazavaZerev::Extension::IHvan_MEP_Dimensioning> method(iid);
         if (!method)
             continue;

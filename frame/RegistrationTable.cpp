@@ -19,6 +19,7 @@
 #include "definitions/FrictionFactorMethods.h"
 #include "definitions/MEPCalculationSupport.h"
 #include "definitions/MEPMaterialSupport.h"
+#include "definitions/MEPTransferSupport.h"
 #include "definitions/ObjUpdateSupportUnits.h"
 #include "frame/CMenu_SelectSimilar.h"
 #include "frame/CObjUpdateSupport.h"
@@ -57,6 +58,9 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                  inOutInterface, callbackBlock, reply); // 20
     ExtensionEntry<Zeruzid::CMenu_ManageInsulation>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock, reply); // 21
+    GroupMemberEntry<IMEPTransferSupport, kDefault>(GROUPID_TransferSupport, IID_IMEPTransferSupport, action,
+                                                    moduleInfo, iid, inOutInterface, callbackBlock,
+                                                    reply); // 27
     GroupMemberEntry<CObjUpdateSupport, kCallback>(GROUPID_ObjUpdateSupport, IID_CObjUpdateSupport, action,
                                                    moduleInfo, iid, inOutInterface, callbackBlock,
                                                    reply); // 28

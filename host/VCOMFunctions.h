@@ -4,6 +4,8 @@
 
 #include "host/VCOM.h"
 
+#include <vector>
+
 class ISDK;
 
 extern CallBackBlock* gCBP;              // callback block of the latest entry call
@@ -24,3 +26,7 @@ VCOMError GS_VWQueryInterface(const VWIID& iid, IVWUnknown** outInterface);
 VCOMError GS_VWGetContainerInterfacesCount(const VWIID& group, size_t& outCount);
 VCOMError GS_VWGetContainerInterface(const VWIID& group, size_t index, VWIID& outIID);
 VCOMError GS_VWNotifyDeleteInterface(IVWUnknown* instance);
+
+// The identifiers of the classes registered in the group, in the host's order; one the host fails to give
+// is left out.
+std::vector<VWIID> GetContainerInterfaces(const VWIID& group);

@@ -71,6 +71,18 @@ VCOMError GS_VWGetContainerInterface(const VWIID& group, size_t index, VWIID& ou
     return gVCOMCallback->getContainerInterface(gVCOMCallback->host, group, index, &outIID);
 }
 
+std::vector<VWIID> GetContainerInterfaces(const VWIID& group) {
+    size_t count = 0;
+    GS_VWGetContainerInterfacesCount(group, count);
+    std::vector<VWIID> members;
+    for (size_t i = 0; i < count; ++i) {
+        VWIID iid;
+        if (GS_VWGetContainerInterface(group, i, iid) == kVCOMError_NoError)
+            members.push_back(iid);
+    }
+    return members;
+}
+
 VCOMError GS_VWNotifyDeleteInterface(IVWUnknown* instance) {
     if (!gVCOMCallback || !gVCOMCallback->notifyDeleteInterface)
         return kVCOMError_NotInitialized;

@@ -13,12 +13,7 @@ using namespace VazavaZerev::Workspaces;
 
 std::vector<TXString> CWorkSpaceSupport::GetMenuChunkMenuCommandNames(const TXString& universalName) {
     std::vector<TXString> names;
-    size_t count = 0;
-    GS_VWGetContainerInterfacesCount(GROUPID_ExtensionMenu, count);
-    for (size_t i = 0; i < count; ++i) {
-        VWIID iid;
-        if (GS_VWGetContainerInterface(GROUPID_ExtensionMenu, i, iid) != kVCOMError_NoError)
-            continue;
+    for (const VWIID& iid : GetContainerInterfaces(GROUPID_ExtensionMenu)) {
         VCOMPtr<IExtensionMenu> menu(iid);
         if (!menu || CompareNoCase(menu->GetUniversalName(), universalName) != 0)
             continue;

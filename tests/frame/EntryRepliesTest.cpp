@@ -37,12 +37,18 @@ struct ReplyCase {
 
 const VWIID kUnknown = MakeVWIID("00000000-0000-0000-0000-0000000000AB");
 
-// Expected replies for the classes built so far. Until the void-type definition (the first entry that can
-// set 12 for another class's -4) is registered, a -4 for the first built entry ends with 0; for any later
-// one an earlier service or group-member entry, finding the pointer still empty, has set 12. A group member
-// that deletes its own instance on -5 leaves the reply at 0.
+// Expected replies for the classes built so far. A -4 for a class placed before the first built service or
+// group-member entry (the flow transfer, until the void-type definition is registered) or for that entry
+// itself ends with 0; for any later one that entry, finding the pointer still empty, has set 12. A group
+// member that deletes its own instance on -5 leaves the reply at 0.
 const ReplyCase kCases[] = {
-    {"-4 for the plug-in-wide update support makes it", -4, Zeruzid::IID_CObjUpdateSupport, Held::Null, 0,
+    {"-4 for the flow transfer makes it", -4, Zeruzid::IID_IMEPTransferSupport, Held::Null, 0,
+     After::MadeOfClass},
+    {"-5 for the flow transfer with its instance keeps 0", -5, Zeruzid::IID_IMEPTransferSupport, Held::Own, 0,
+     After::Null},
+    {"-5 for the flow transfer with another class's instance", -5, Zeruzid::IID_IMEPTransferSupport,
+     Held::OtherClass, 12, After::Unchanged},
+    {"-4 for the plug-in-wide update support makes it", -4, Zeruzid::IID_CObjUpdateSupport, Held::Null, 12,
      After::MadeOfClass},
     {"-4 for the system test makes it", -4, Zeruzid::IID_SystemTest_Zeruzid, Held::Null, 0,
      After::MadeOfClass},

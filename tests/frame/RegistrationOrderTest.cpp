@@ -91,7 +91,7 @@ const Row kOrder[] = {
      false},
     {26, "Zeruzid::CElectricalSystemToolDef", K::Tool, "qf_ElectricalSystem Tool",
      Zeruzid::IID_CElectricalSystemToolDef, false},
-    {27, "VazavaZerev::Math::IMEPTransferSupport", K::Transfer, "", Zeruzid::IID_IMEPTransferSupport, false},
+    {27, "VazavaZerev::Math::IMEPTransferSupport", K::Transfer, "", Zeruzid::IID_IMEPTransferSupport, true},
     {28, "VazavaZerev::Extension::CObjUpdateSupport", K::ObjUpdate, "", Zeruzid::IID_CObjUpdateSupport, true},
     {29, "VazavaZerev::Extension::CRecordUpdateSupport", K::ObjUpdate, "", Zeruzid::IID_CRecordUpdateSupport,
      false},
