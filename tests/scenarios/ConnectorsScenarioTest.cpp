@@ -114,4 +114,35 @@ TEST_F(ConnectorsScenario, ThePlanShowsTheCrossAndTheSelectedOutline) {
     EXPECT_THAT(plan, ::testing::HasSubstr("points=\"4200,100 4200,-100 3800,-100 3800,100\""));
 }
 
+// A link naming no object of the drawing shows as missing; a link to an object the scenario does not know
+// stops the run at its step.
+class ConnectorLinks : public VzhostRun {
+protected:
+    int Play(const std::string& steps) {
+        const std::filesystem::path scenario = out / "links.json";
+        WriteText(scenario,
+                  R"({"steps": [{"step": "tool", "tool": "qf_DuctConnector Tool", "runs": [{"points": )"
+                  R"([[0, 0, 0]], "names": ["C-1"]}]}, )" +
+                      steps + "]}");
+        return Vzhost("run " + scenario.string() + " --out " + (out / "links").string());
+    }
+};
+
+TEST_F(ConnectorLinks, ALinkToNoObjectShowsMissing) {
+    ASSERT_EQ(Play(R"({"step": "set-parameters", "object": "C-1", "values": {"__OnID": "Nowhere"}},
+                      {"step": "connector-table"})"),
+              0)
+        << console;
+    const json report = Read(out / "links" / "report.json");
+    const json& row = report["steps"].back()["connectors"][0];
+    EXPECT_EQ(row["link"], "Nowhere");
+    EXPECT_EQ(row["linked"], "(missing)");
+}
+
+TEST_F(ConnectorLinks, AnIdentifierOfAnUnknownObjectStopsTheRun) {
+    EXPECT_EQ(Play(R"({"step": "set-parameters", "object": "C-1", "identifiers": {"__OnID": "Duct-9"}})"), 1);
+    EXPECT_THAT(console, ::testing::HasSubstr("step 2 (set-parameters)"));
+    EXPECT_THAT(console, ::testing::HasSubstr("Duct-9"));
+}
+
 } // namespace
