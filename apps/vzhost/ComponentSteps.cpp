@@ -3,18 +3,15 @@
 // (the module's event sink regenerates it) and shows its values in the display units that the module's
 // custom-units service gives.
 
+#include "ConsoleTable.h"
+#include "DisplayUnits.h"
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
-#include "definitions/CustomUnitsSupport.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPSizingSupport.h"
 #include "host/VWIID.h"
 #include "standin/document/FieldChoices.h"
-
-#include <cmath>
-#include <iomanip>
-#include <sstream>
 
 namespace VzHost {
 
@@ -120,69 +117,14 @@ FamilyTypeFields FamilyTypeNamed(Standin::Document& document, const Discipline& 
                         " (the drawing has: " + known + ")");
 }
 
-// Shows an internal value in the display unit of the discipline, with its mark, through the module's
-// custom-units service.
-class DisplayUnits {
-public:
-    explicit DisplayUnits(Standin::Application& app) {
-        if (app.QueryInterface(Zeruzid::IID_ICustomUnitsSupport, &fService) != kVCOMError_NoError)
-            fService = nullptr;
-    }
-    ~DisplayUnits() {
-        if (fService)
-            fService->Release();
-    }
-    DisplayUnits(const DisplayUnits&) = delete;
-    DisplayUnits& operator=(const DisplayUnits&) = delete;
-
-    std::string Text(MEP::eDiscipline discipline, eCustomUnit kind, const std::string& value) const {
-        if (!fService || value.empty())
-            return value;
-        TXString text;
-        static_cast<VazavaZerev::Objects::ICustomUnitsSupport*>(fService)->ConvertMetric2X(
-            {kind, discipline}, TXString(value).atof(), text, true);
-        return text.GetStdString();
-    }
-
-private:
-    IVWUnknown* fService = nullptr;
-};
-
-std::string Fixed(const std::string& value, int decimals) {
-    if (value.empty())
-        return value;
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(decimals) << TXString(value).atof();
-    return text.str();
-}
-
-void CollectComponents(const HostObject* container, std::vector<HostObject*>& components) {
-    for (HostObject* object : Standin::Document::Members(container))
-        if (DisciplineOf(object))
-            components.push_back(object);
-        else if (object->kind == ObjectKinds::Group)
-            CollectComponents(object, components);
-}
-
-// The components the user drew, layer by layer and inside groups; the segments a component made of
-// itself (a segment group's members) are part of it.
+// The components the user drew; the segments a component made of itself (a segment group's members) are
+// part of it.
 std::vector<HostObject*> DrawnComponents(const Standin::Document& document) {
-    std::vector<HostObject*> components;
-    for (const HostObject* layer : document.Layers())
-        CollectComponents(layer, components);
-    return components;
+    return DrawnObjects(document, [](const HostObject* object) { return DisciplineOf(object) != nullptr; });
 }
 
-// Columns are padded by characters, not bytes ("Ø", "m³/h").
-size_t DisplayWidth(const std::string& text) {
-    size_t width = 0;
-    for (const unsigned char c : text)
-        width += (c & 0xC0) != 0x80;
-    return width;
-}
-
-const char* const kColumns[] = {"name",     "kind",     "size",          "length", "flow",
-                                "velocity", "friction", "pressure drop", "Re",     "state"};
+const std::vector<std::string> kColumns = {"name",     "kind",     "size",          "length", "flow",
+                                           "velocity", "friction", "pressure drop", "Re",     "state"};
 
 // The identifier text of the registered calculation method of that name, as the settings dialogs store it.
 std::string CalculationMethodNamed(Standin::Application& app, const std::string& name) {
@@ -317,8 +259,7 @@ Json ScenarioPlayer::Regenerate(const Json& step) {
 Json ScenarioPlayer::ComponentTable(const Json&) {
     const Standin::Document& document = fApp.Doc();
     const DisplayUnits units(fApp);
-    std::vector<std::vector<std::string>> rows;
-    Json listed = Json::array();
+    ConsoleTable table(kColumns);
     for (const HostObject* object : DrawnComponents(document)) {
         const Discipline* discipline = DisciplineOf(object);
         if (!discipline)
@@ -340,33 +281,10 @@ Json ScenarioPlayer::ComponentTable(const Json&) {
             hydraulic ? Fixed(Parameter(object, "ReynoldsNumber"), 0) : std::string(),
             hydraulic ? ShownParameter(object, "FlowState") : std::string(),
         };
-        Json entry = Json::object();
-        for (size_t k = 0; k < row.size(); ++k)
-            entry[kColumns[k]] = row[k];
-        listed.push_back(std::move(entry));
-        rows.push_back(std::move(row));
+        table.Add(std::move(row));
     }
-
-    std::vector<size_t> widths;
-    for (const char* column : kColumns)
-        widths.push_back(DisplayWidth(column));
-    for (const auto& row : rows)
-        for (size_t k = 0; k < row.size(); ++k)
-            widths[k] = std::max(widths[k], DisplayWidth(row[k]));
-    const auto print = [&](const auto& cells) {
-        fConsole << " ";
-        for (size_t k = 0; k < widths.size(); ++k) {
-            const std::string cell(cells[k]);
-            fConsole << " " << cell;
-            if (k + 1 < widths.size()) // the last column is not padded
-                fConsole << std::string(widths[k] - DisplayWidth(cell), ' ');
-        }
-        fConsole << "\n";
-    };
-    print(kColumns);
-    for (const auto& row : rows)
-        print(row);
-    return {{"components", listed}};
+    table.Print(fConsole);
+    return {{"components", table.Report()}};
 }
 
 } // namespace VzHost

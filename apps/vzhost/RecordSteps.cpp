@@ -39,7 +39,20 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     HostObject* record = Standin::Document::ParametricRecord(object);
     if (!record)
         throw ScenarioError("object: " + Quoted(object->name.GetStdString()) + " is not a parametric object");
-    SetValues(record, Required(step, "values"));
+    const bool linking = step.contains("identifiers");
+    nlohmann::json values = linking && !step.contains("values")
+                                ? nlohmann::json::object()
+                                : ObjectOf(Required(step, "values"), "values");
+    // Another module stores a link to an object as the object's identifier, the name it has in the drawing.
+    const nlohmann::json identifiers =
+        linking ? ObjectOf(step["identifiers"], "identifiers") : nlohmann::json::object();
+    for (const auto& [parameter, entry] : identifiers.items()) {
+        const HostObject* linked = ObjectNamed(TextOf(entry, "identifiers." + parameter), "identifiers");
+        if (linked->name.IsEmpty())
+            throw ScenarioError("identifiers." + parameter + ": the object has no identifier (no name)");
+        values[parameter] = linked->name.GetStdString();
+    }
+    SetValues(record, values);
     fApp.ObjectUpdates().ObjectChanged(object);
     if (BooleanOr(step, "reset", false))
         fApp.SDK().ResetObject(object);

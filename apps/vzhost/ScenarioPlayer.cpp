@@ -62,6 +62,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"set-family-type", &ScenarioPlayer::SetFamilyType},
         {"set-insulation", &ScenarioPlayer::SetInsulation},
         {"component-table", &ScenarioPlayer::ComponentTable},
+        {"connector-table", &ScenarioPlayer::ConnectorTable},
         {"tool", &ScenarioPlayer::UseTool},
         {"object-info", &ScenarioPlayer::ShowObjectInfo},
         {"set-defaults", &ScenarioPlayer::SetDefaults},

@@ -74,6 +74,8 @@ private:
     nlohmann::json SetDefaults(const nlohmann::json& step);
     nlohmann::json SetSettings(const nlohmann::json& step);
     nlohmann::json ComponentTable(const nlohmann::json& step);
+    // ConnectorSteps.cpp
+    nlohmann::json ConnectorTable(const nlohmann::json& step);
     // InsulationSteps.cpp
     nlohmann::json SetInsulation(const nlohmann::json& step);
     // ToolSteps.cpp

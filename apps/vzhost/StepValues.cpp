@@ -4,6 +4,8 @@
 #include "standin/document/FieldChoices.h"
 
 #include <algorithm>
+#include <iomanip>
+#include <sstream>
 
 namespace VzHost {
 
@@ -15,6 +17,15 @@ TXStringArray Texts(const nlohmann::json& field, const std::string& key, const s
     for (const auto& text : ArrayOr(field, key))
         texts.Append(TXString(TextOf(text, place + key + "[" + std::to_string(index++) + "]")));
     return texts;
+}
+
+void CollectObjects(const HostObject* container, const std::function<bool(const HostObject*)>& wanted,
+                    std::vector<HostObject*>& objects) {
+    for (HostObject* object : Standin::Document::Members(container))
+        if (wanted(object))
+            objects.push_back(object);
+        else if (object->kind == ObjectKinds::Group)
+            CollectObjects(object, wanted, objects);
 }
 
 } // namespace
@@ -104,6 +115,22 @@ std::string ShownParameter(const HostObject* object, const char* name) {
                      : Standin::ShownValue(*Standin::Document::Field(record, index),
                                            Standin::Document::FieldValue(record, index).value_or(TXString()))
                            .GetStdString();
+}
+
+std::vector<HostObject*> DrawnObjects(const Standin::Document& document,
+                                      const std::function<bool(const HostObject*)>& wanted) {
+    std::vector<HostObject*> objects;
+    for (const HostObject* layer : document.Layers())
+        CollectObjects(layer, wanted, objects);
+    return objects;
+}
+
+std::string Fixed(const std::string& value, int decimals) {
+    if (value.empty())
+        return value;
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(decimals) << TXString(value).atof();
+    return text.str();
 }
 
 std::vector<HostObject*> TopObjects(const Standin::Document& document) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ void UseLayer(Standin::Document& document, const std::string& name);
 // The objects at the top of the drawing's layers, in the drawing's order.
 std::vector<HostObject*> TopObjects(const Standin::Document& document);
 
+// The objects of the drawing that `wanted` takes, layer by layer, in the order the layers hold them, and
+// inside groups; the members of an object taken are not looked at.
+std::vector<HostObject*> DrawnObjects(const Standin::Document& document,
+                                      const std::function<bool(const HostObject*)>& wanted);
+
 // A text as it is, a number in its JSON form, a boolean as "TRUE" or "FALSE" (the host's texts).
 TXString ValueText(const nlohmann::json& value, const std::string& field);
 
@@ -40,5 +46,7 @@ TXString ValueText(const nlohmann::json& value, const std::string& field);
 std::string Parameter(const HostObject* object, const char* name);
 // A parameter as a user sees it: a choice by its text, as the Object-Info pane shows it.
 std::string ShownParameter(const HostObject* object, const char* name);
+// A number given as text with that many decimals; an empty text stays empty.
+std::string Fixed(const std::string& value, int decimals);
 
 } // namespace VzHost

@@ -52,6 +52,20 @@ protected:
         return object;
     }
 
+    // Defines the plug-in type as the host does on first use; expects the Object-Info pane to find every
+    // row's label and every choice's text (the texts it missed are in app.MissingStrings()).
+    void ExpectEveryLabelAndChoiceText(const char* universalName) {
+        SCOPED_TRACE(universalName);
+        ASSERT_TRUE(sdk.DefineCustomObject(universalName, 0));
+        const MCObjectHandle format = sdk.GetParametricFormat(universalName);
+        ASSERT_NE(format, nullptr);
+        for (const Standin::FieldDefinition& field : format->format.fields) {
+            EXPECT_FALSE(field.localizedLabel.IsEmpty()) << field.name.GetStdString();
+            for (size_t i = 0; i < field.localizedChoices.GetSize(); ++i)
+                EXPECT_FALSE(field.localizedChoices.GetAt(i).IsEmpty()) << field.name.GetStdString();
+        }
+    }
+
     // Writes the values and, with `reset`, has the host regenerate the object.
     void Set(MCObjectHandle object, const Overrides& overrides, bool reset = true) {
         VWFC::VWObjects::VWParametricObj parametric(object);

@@ -269,16 +269,8 @@ TEST_P(ComponentTypesInTheHost, EachSinkCarriesTheDisciplineOfItsDefinition) {
 }
 
 TEST_P(ComponentTypesInTheHost, EveryLabelAndChoiceTextIsFound) {
-    const ComponentType& type = GetParam();
-    ASSERT_TRUE(sdk.DefineCustomObject(type.universalName, 0));
-    const MCObjectHandle format = sdk.GetParametricFormat(type.universalName);
-    ASSERT_NE(format, nullptr);
+    ExpectEveryLabelAndChoiceText(GetParam().universalName);
     EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
-    for (const Standin::FieldDefinition& field : format->format.fields) {
-        EXPECT_FALSE(field.localizedLabel.IsEmpty()) << field.name.GetStdString();
-        for (size_t i = 0; i < field.localizedChoices.GetSize(); ++i)
-            EXPECT_FALSE(field.localizedChoices.GetAt(i).IsEmpty()) << field.name.GetStdString();
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ComponentTypesInTheHost, ::testing::ValuesIn(kTypes),

@@ -75,6 +75,13 @@ TEST_F(ConnectorTool, AClickPlacesOneConnectorWithTheDefaults) {
     }
 }
 
+// The Object-Info pane shows every row by its label and every choice by its text.
+TEST_F(ConnectorTool, EveryLabelAndChoiceTextIsFound) {
+    for (const ToolCase& c : kTools)
+        ExpectEveryLabelAndChoiceText(c.universalName);
+    EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
+}
+
 TEST_F(ConnectorTool, NewConnectorsStartFromTheirTables) {
     const MCObjectHandle duct = Place("QV_DuctConnector");
     EXPECT_EQ(Param(duct, "FlowConfiguration"), "1");
