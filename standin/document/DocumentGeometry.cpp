@@ -4,6 +4,9 @@
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
 #include "standin/geometry/NurbsMath.h"
+#include "standin/geometry/ShapeNurbs.h"
+
+#include <algorithm>
 
 namespace Standin {
 
@@ -51,18 +54,49 @@ bool Document::Outline(const HostObject* object, std::vector<WorldPt3>& vertices
     return false;
 }
 
-HostObject* Document::ConvertToNurbs(HostObject* object, bool keepOriginal) {
+// The curve of an object in its container's coordinates: a copy of a curve's pieces, the exact piece of an
+// oval, arc or rounded rectangle, and otherwise a piece of degree 1 through the outline's vertices, a
+// closed outline running back to its first vertex. False when the object has no curve.
+namespace {
+
+bool CurveOf(const HostObject* object, std::vector<NurbsPiece>& pieces) {
+    pieces.clear();
+    if (object->kind == ObjectKinds::NurbsCurve) {
+        pieces = object->nurbs;
+        return !pieces.empty() && std::ranges::all_of(pieces, Nurbs::IsValid);
+    }
+    NurbsPiece shape;
+    if (ShapeNurbs(object, shape)) {
+        for (WorldPt3& point : shape.points)
+            point = Apply(object->matrix, point);
+        pieces = {shape};
+        return true;
+    }
     std::vector<WorldPt3> vertices;
     bool closed = false;
-    if (!Contains(object) || !object->container || !Outline(object, vertices, closed))
-        return nullptr;
+    if (object->kind == ObjectKinds::Line && object->points.size() == 2) {
+        for (const WorldPt3& end : object->points)
+            vertices.push_back(Apply(object->matrix, end));
+    } else if (!Document::Outline(object, vertices, closed)) {
+        return false;
+    }
     if (closed && !vertices.empty())
         vertices.push_back(vertices.front());
     if (vertices.size() < 2)
+        return false;
+    pieces = {Nurbs::Polyline(vertices)};
+    return true;
+}
+
+} // namespace
+
+HostObject* Document::ConvertToNurbs(HostObject* object, bool keepOriginal) {
+    std::vector<NurbsPiece> pieces;
+    if (!Contains(object) || !object->container || !CurveOf(object, pieces))
         return nullptr;
     HostObject* curve = NewNode(ObjectKinds::NurbsCurve);
     curve->classIndex = object->classIndex;
-    curve->nurbs = {Nurbs::Polyline(vertices)};
+    curve->nurbs = std::move(pieces);
     Insert(curve, object->container, object->next);
     if (!keepOriginal)
         Delete(object);

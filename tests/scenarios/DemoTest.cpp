@@ -1,6 +1,7 @@
 // The demo scenario draws its network with the tools as the README shows it: the duct main bends, narrows
 // and takes a branch, the pipe run bends, and every component gets its hydraulic results; then the junction's
-// pane steps to its next leg and the first duct run gets a tag label through its pane.
+// pane steps to its next leg, the first duct run gets a tag label through its pane, and a polyline is
+// converted into a pipe run.
 
 #include "VzhostRun.h"
 
@@ -97,6 +98,16 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     EXPECT_NEAR(label.attribute("font-size").as_double() * view.attribute("height").as_double() / height, 11,
                 1);
     EXPECT_TRUE(report["leaks"].empty());
+
+    // Last, the polyline becomes a pipe along it; the second table lists it after the others.
+    for (const std::string& line : ReadmeBlock("The end of the console shows the conversion"))
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+    const json& converted = step("component-table", 1)["components"];
+    ASSERT_EQ(converted.size(), table.size() + 1);
+    EXPECT_EQ(converted.back()["kind"], "pipe Segment group");
+    EXPECT_EQ(converted.back()["length"], "6000 mm");
+    const json drawing = Read(out / "demo" / "drawing.json");
+    EXPECT_EQ(drawing.dump().find("Return route"), std::string::npos) << "the polyline gave way to the pipe";
 }
 
 } // namespace
