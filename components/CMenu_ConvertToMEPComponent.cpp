@@ -24,7 +24,7 @@ namespace {
 
 constexpr int16_t kUndoMethod = 21;
 
-// The host's flag of an object that the conversion may consume.
+// The host's object variable that is set to false on a source before it is converted.
 constexpr int16_t kObjectVariableConvertible = 1160;
 
 // Height differences from the layer below this (millimetres) are not carried over.
@@ -67,7 +67,7 @@ void ReportRejectedObjects() {
 MCObjectHandle MakeComponent(MCObjectHandle source, const TXString& universalName, MEP::eComponentType kind) {
     const MCObjectHandle layer = Utility::GetLayer(source);
     TransformMatrix matrix;
-    gSDK->GetEntityMatrix(source, matrix);
+    gSDK->GetObjectModelMatrix(source, matrix);
     const MCObjectHandle curve = gSDK->ConvertToNurbs(source, true);
     if (!curve)
         return nullptr;
@@ -111,18 +111,16 @@ void CMenu_ConvertToMEPComponent::ConvertSelectedObjectsToMEPComponent(const TXS
         VWFC::Definitions::Alerts::NoObjectsSelected();
         return;
     }
+    CUndoSupport undo(kUndoMethod, "Convert To MEP Component");
     bool rejected = false;
-    {
-        CUndoSupport undo(kUndoMethod, "Convert To MEP Component");
-        for (MCObjectHandle object : selected) {
-            if (!IsConvertible(gSDK->GetObjectType(object))) {
-                gSDK->SetSelected(object, false);
-                rejected = true;
-                continue;
-            }
-            undo.AddBothSwapObject(object);
-            Convert(object, universalName, kind);
+    for (MCObjectHandle object : selected) {
+        if (!IsConvertible(gSDK->GetObjectType(object))) {
+            gSDK->SetSelected(object, false);
+            rejected = true;
+            continue;
         }
+        undo.AddBothSwapObject(object);
+        Convert(object, universalName, kind);
     }
     if (rejected)
         ReportRejectedObjects();

@@ -141,7 +141,7 @@ TEST_F(ConvertToMEPComponent, ALineBecomesADuctInItsLayerAndAGroupIsDeselectedAn
 }
 
 struct ElevationCase {
-    double aboveLayer; // the source's height minus its layer's elevation
+    double aboveLayer; // the source's height in the model minus its layer's elevation
     double move;       // the component's move
 };
 
@@ -157,7 +157,7 @@ TEST_F(ConvertToMEPComponent, TheComponentMovesByTheSourcesHeightAboveItsLayerFr
         sdk.AddVertex(polygon, {1000, 0, 0});
         sdk.AddObjectToContainer(polygon, layer);
         TransformMatrix matrix;
-        matrix.offset.z = 2800 + c.aboveLayer;
+        matrix.offset.z = c.aboveLayer;
         sdk.SetEntityMatrix(polygon, matrix);
         Select({polygon});
         const size_t before = PluginObjects(layer).size();

@@ -362,6 +362,28 @@ TEST_F(GeometryObjectsTest, ConversionKeepsCurvesAndPlacesShapesByTheirMatrix) {
     EXPECT_EQ(sdk.ConvertToNurbs(sdk.CreateNurbsCurve(), true), nullptr) << "no piece";
 }
 
+TEST_F(GeometryObjectsTest, AModelMatrixPlacesAnObjectByItsHoldersAndItsLayersElevation) {
+    MCObjectHandle layer = sdk.CreateLayer("Ceiling");
+    ASSERT_TRUE(sdk.SetLayerElevation(layer, 2800, 0));
+    MCObjectHandle group = sdk.CreateGroup();
+    ASSERT_TRUE(sdk.AddObjectToContainer(group, layer));
+    TransformMatrix shifted;
+    shifted.offset = {100, 0, 0};
+    sdk.SetEntityMatrix(group, shifted);
+    MCObjectHandle locus = sdk.CreateLocus({0, 0});
+    ASSERT_TRUE(sdk.AddObjectToContainer(locus, group));
+    TransformMatrix raised;
+    raised.offset = {0, 20, 5};
+    sdk.SetEntityMatrix(locus, raised);
+
+    TransformMatrix model;
+    ASSERT_TRUE(sdk.GetObjectModelMatrix(locus, model));
+    EXPECT_THAT(model.offset, Near3(100, 20, 2805));
+    ASSERT_TRUE(sdk.GetObjectModelMatrix(sdk.CreateLocus({0, 0}), model));
+    EXPECT_THAT(model.offset, Near3(0, 0, 0)) << "on the active layer at elevation 0";
+    EXPECT_FALSE(sdk.GetObjectModelMatrix(nullptr, model));
+}
+
 TEST_F(GeometryObjectsTest, AnExtrusionHoldsCopiesOfPathAndProfile) {
     MCObjectHandle path = Curve({Straight({{0, 0, 0}, {0, 0, 100}})});
     MCObjectHandle profile = sdk.CreateRectangle({-5, -5}, {5, 5});
