@@ -140,6 +140,19 @@ TEST_F(ConvertToMEPComponent, ALineBecomesADuctInItsLayerAndAGroupIsDeselectedAn
     EXPECT_FALSE(Recorded(*events[0], UndoRecordKind::BothSwap, "Group"));
 }
 
+TEST_F(ConvertToMEPComponent, UndoBringsTheSourceBackAndRemovesItsComponent) {
+    const MCObjectHandle line = Line("Line");
+    Select({line});
+    sdk.SupportUndoAndRemove();
+    ASSERT_TRUE(Run(1));
+    ASSERT_EQ(PluginObjects().size(), 1u);
+    sdk.UndoAndRemove();
+    EXPECT_TRUE(Doc().Contains(line));
+    EXPECT_EQ(sdk.GetObjectName(line), "Line");
+    EXPECT_THAT(PluginObjects(), IsEmpty());
+    EXPECT_EQ(Standin::Document::Members(sdk.GetActiveLayer()).size(), 1u) << "no curve left over";
+}
+
 struct ElevationCase {
     double aboveLayer; // the source's height in the model minus its layer's elevation
     double move;       // the component's move
