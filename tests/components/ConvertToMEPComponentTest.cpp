@@ -6,6 +6,7 @@
 #include "ComponentFixture.h"
 #include "components/CMenu_ConvertToMEPComponent.h"
 #include "host/TXResStr.h"
+#include "host/VWExtensionMenu.h"
 #include "host/VWLayerObj.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace {
 
 using Standin::AlertRecord;
 using Standin::UndoRecordKind;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const TXString kEventName = "Convert To MEP Component";
@@ -94,6 +96,26 @@ TEST_F(ConvertToMEPComponent, EachItemMakesItsKindOfComponentInPlaceOfTheLine) {
     }
     EXPECT_EQ(ConversionEvents().size(), std::size(kItems));
     EXPECT_THAT(app.Alerts(), IsEmpty());
+}
+
+TEST_F(ConvertToMEPComponent, TheMenusShowTheirItemsAndHostVersions) {
+    using VWFC::PluginSupport::VWExtensionMenu;
+    auto* convert = dynamic_cast<VWExtensionMenu*>(app.FindExtensionMenu("ConvertToMEPComponent"));
+    auto* group = dynamic_cast<VWExtensionMenu*>(app.FindExtensionMenu("ConvertToMEPComponentGroup"));
+    ASSERT_NE(convert, nullptr);
+    ASSERT_NE(group, nullptr);
+    EXPECT_THAT(convert->GetItemTexts(),
+                ElementsAre("Pipe Segment Group", "Pipe Flexible Segment", "Duct Segment Group",
+                            "Duct Flexible Segment", "Cable Carrier Segment Group"));
+    EXPECT_EQ(group->GetItemTexts().size(), 3u);
+    EXPECT_EQ(convert->GetTitle(), "Convert To MEP Component");
+    const auto versions = [](const VWExtensionMenu* menu) {
+        const auto& def = menu->GetMenuDef();
+        return std::vector<int16_t>{def.versionCreated, def.versionModified, def.versionRetired};
+    };
+    EXPECT_THAT(versions(convert), ElementsAre(21, 28, 0));
+    EXPECT_THAT(versions(group), ElementsAre(21, 21, 21));
+    EXPECT_EQ(convert->GetVersion(), 0);
 }
 
 TEST_F(ConvertToMEPComponent, AnItemOutsideTheMenuDoesNothing) {
