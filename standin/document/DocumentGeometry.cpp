@@ -3,6 +3,7 @@
 
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
+#include "standin/geometry/ArcVertexOutline.h"
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/ShapeNurbs.h"
 
@@ -55,8 +56,9 @@ bool Document::Outline(const HostObject* object, std::vector<WorldPt3>& vertices
 }
 
 // The curve of an object in its container's coordinates: a copy of a curve's pieces, the exact piece of an
-// oval, arc or rounded rectangle, and otherwise a piece of degree 1 through the outline's vertices, a
-// closed outline running back to its first vertex. False when the object has no curve.
+// oval, arc or rounded rectangle, and otherwise a piece of degree 1 through the outline's vertices (rounded
+// vertices by short straight pieces along their arcs), a closed outline running back to its first vertex.
+// False when the object has no curve.
 namespace {
 
 bool CurveOf(const HostObject* object, std::vector<NurbsPiece>& pieces) {
@@ -79,6 +81,8 @@ bool CurveOf(const HostObject* object, std::vector<NurbsPiece>& pieces) {
             vertices.push_back(Apply(object->matrix, end));
     } else if (!Document::Outline(object, vertices, closed)) {
         return false;
+    } else if (!object->arcRadii.empty()) {
+        vertices = RoundedOutline(vertices, object->arcRadii, closed);
     }
     if (closed && !vertices.empty())
         vertices.push_back(vertices.front());

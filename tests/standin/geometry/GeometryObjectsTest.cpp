@@ -227,6 +227,14 @@ TEST_F(GeometryObjectsTest, VertexObjectsConvertToCurvesThroughTheirVertices) {
         << "a closed outline runs back to its start";
     EXPECT_FALSE(doc.Contains(square)) << "the original is deleted unless kept";
 
+    MCObjectHandle rounded = sdk.CreatePolyline();
+    for (const WorldPt3& vertex : std::vector<WorldPt3>{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}})
+        sdk.AddVertex(rounded, vertex);
+    ASSERT_TRUE(sdk.SetVertexArcRadius(rounded, 1, 200));
+    EXPECT_NEAR(sdk.NurbsCurveGetLength(sdk.ConvertToNurbs(rounded, true)), 1600 + 100 * std::numbers::pi,
+                0.5)
+        << "the rounded corner follows its arc";
+
     MCObjectHandle lonely = sdk.CreatePolyline();
     sdk.AddVertex(lonely, {1, 1, 0});
     EXPECT_EQ(sdk.ConvertToNurbs(lonely, true), nullptr) << "one vertex makes no curve";
