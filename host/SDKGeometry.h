@@ -105,10 +105,14 @@ public:
                                                                WorldPt3& point, int32_t& piece,
                                                                double& parameter) = 0;
 
-    // A new NURBS curve of degree 1 through the vertices of a polygon, polyline, 3D polygon or rectangle, in
-    // vertex order, placed right after the object; a closed outline runs back to its first vertex. An oval
-    // becomes its exact outline (one rational piece of degree 2). Null for other objects and for fewer
-    // than two vertices. The original is deleted unless it is kept.
+    // A new NURBS curve of the object placed right after it: of degree 1 through the ends of a line or the
+    // vertices of a polygon, polyline, 3D polygon or rectangle, in vertex order (a vertex rounded by an arc
+    // radius along short straight pieces of its arc), a closed outline running back to its first vertex; the
+    // exact rational curve of degree 2 of an oval (counter-clockwise from
+    // angle 0 back to it), an arc (from its start angle over its sweep) or a rounded rectangle (from the
+    // right end of its top-right corner, counter-clockwise); a copy of a NURBS curve. Null for other
+    // objects, fewer than two vertices, an empty oval box or an arc without sweep. The original is deleted
+    // unless it is kept.
     virtual MCObjectHandle ConvertToNurbs(MCObjectHandle object, bool keepOriginal) = 0;
 
     // Extrudes the profile (a polygon, polyline or rectangle) along the path (a NURBS curve): a new

@@ -60,6 +60,9 @@ public:
     virtual void SetLocked(MCObjectHandle object, bool locked) = 0;
     virtual bool GetEntityMatrix(MCObjectHandle object, TransformMatrix& matrix) = 0;
     virtual bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) = 0;
+    // The matrix that places the object in the model: its own matrix within those of the objects that hold
+    // it, raised by the elevation of the layer that holds them. False for a null handle.
+    virtual bool GetObjectModelMatrix(MCObjectHandle object, TransformMatrix& matrix) = 0;
     virtual WorldRect GetObjectBounds(MCObjectHandle object) = 0;
     // The box in space around the object, in the coordinates of its container; empty (inverted) for a
     // null handle, an object without geometry or a plan object (drawn in the plan alone).

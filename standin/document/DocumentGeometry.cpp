@@ -3,8 +3,11 @@
 
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
+#include "standin/geometry/ArcVertexOutline.h"
 #include "standin/geometry/NurbsMath.h"
+#include "standin/geometry/ShapeNurbs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Standin {
@@ -25,19 +28,6 @@ bool Holds(const HostObject* ancestor, const HostObject* node) {
         if (above == ancestor)
             return true;
     return false;
-}
-
-// The exact outline of an oval, placed by its matrix; false for anything else.
-bool OvalCurve(const HostObject* object, NurbsPiece& piece) {
-    if (object->kind != ObjectKinds::Oval || object->points.size() != 2)
-        return false;
-    const WorldPt3& a = object->points[0];
-    const WorldPt3& b = object->points[1];
-    piece = Nurbs::Ellipse({(a.x + b.x) / 2, (a.y + b.y) / 2, 0}, std::abs(b.x - a.x) / 2,
-                           std::abs(b.y - a.y) / 2);
-    for (WorldPt3& point : piece.points)
-        point = Apply(object->matrix, point);
-    return true;
 }
 
 } // namespace
@@ -66,24 +56,52 @@ bool Document::Outline(const HostObject* object, std::vector<WorldPt3>& vertices
     return false;
 }
 
-HostObject* Document::ConvertToNurbs(HostObject* object, bool keepOriginal) {
-    if (!Contains(object) || !object->container)
-        return nullptr;
-    NurbsPiece piece;
-    if (!OvalCurve(object, piece)) {
-        std::vector<WorldPt3> vertices;
-        bool closed = false;
-        if (!Outline(object, vertices, closed))
-            return nullptr;
-        if (closed && !vertices.empty())
-            vertices.push_back(vertices.front());
-        if (vertices.size() < 2)
-            return nullptr;
-        piece = Nurbs::Polyline(vertices);
+// The curve of an object in its container's coordinates: a copy of a curve's pieces, the exact piece of an
+// oval, arc or rounded rectangle, and otherwise a piece of degree 1 through the outline's vertices (rounded
+// vertices by short straight pieces along their arcs), a closed outline running back to its first vertex.
+// False when the object has no curve.
+namespace {
+
+bool CurveOf(const HostObject* object, std::vector<NurbsPiece>& pieces) {
+    pieces.clear();
+    if (object->kind == ObjectKinds::NurbsCurve) {
+        pieces = object->nurbs;
+        return !pieces.empty() && std::ranges::all_of(pieces, Nurbs::IsValid);
     }
+    NurbsPiece shape;
+    if (ShapeNurbs(object, shape)) {
+        for (WorldPt3& point : shape.points)
+            point = Apply(object->matrix, point);
+        pieces = {shape};
+        return true;
+    }
+    std::vector<WorldPt3> vertices;
+    bool closed = false;
+    if (object->kind == ObjectKinds::Line && object->points.size() == 2) {
+        for (const WorldPt3& end : object->points)
+            vertices.push_back(Apply(object->matrix, end));
+    } else if (!Document::Outline(object, vertices, closed)) {
+        return false;
+    } else if (!object->arcRadii.empty()) {
+        vertices = RoundedOutline(vertices, object->arcRadii, closed);
+    }
+    if (closed && !vertices.empty())
+        vertices.push_back(vertices.front());
+    if (vertices.size() < 2)
+        return false;
+    pieces = {Nurbs::Polyline(vertices)};
+    return true;
+}
+
+} // namespace
+
+HostObject* Document::ConvertToNurbs(HostObject* object, bool keepOriginal) {
+    std::vector<NurbsPiece> pieces;
+    if (!Contains(object) || !object->container || !CurveOf(object, pieces))
+        return nullptr;
     HostObject* curve = NewNode(ObjectKinds::NurbsCurve);
     curve->classIndex = object->classIndex;
-    curve->nurbs = {piece};
+    curve->nurbs = std::move(pieces);
     Insert(curve, object->container, object->next);
     if (!keepOriginal)
         Delete(object);

@@ -84,20 +84,6 @@ NurbsPiece Polyline(const std::vector<WorldPt3>& points) {
     return Clamped(points, 1);
 }
 
-NurbsPiece Ellipse(const WorldPt3& center, double xRadius, double yRadius) {
-    const double corner = std::sqrt(0.5);
-    NurbsPiece piece;
-    piece.degree = 2;
-    const double xs[] = {1, 1, 0, -1, -1, -1, 0, 1, 1};
-    const double ys[] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
-    for (size_t i = 0; i < 9; ++i) {
-        piece.points.push_back({center.x + xs[i] * xRadius, center.y + ys[i] * yRadius, center.z});
-        piece.weights.push_back(i % 2 == 0 ? 1.0 : corner);
-    }
-    piece.knots = {0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4};
-    return piece;
-}
-
 std::vector<Station> Stations(const std::vector<NurbsPiece>& pieces) {
     std::vector<Station> stations;
     for (size_t index = 0; index < pieces.size(); ++index) {

@@ -20,10 +20,6 @@ WorldPt3 Evaluate(const NurbsPiece& piece, double parameter);
 NurbsPiece Clamped(const std::vector<WorldPt3>& points, int16_t degree);
 // A piece of degree 1 through the points (at least two), its knots 0, 0, 1, 2 ... n - 1, n - 1.
 NurbsPiece Polyline(const std::vector<WorldPt3>& points);
-// The exact ellipse of those radii about the centre in its plane parallel to the plan: a rational piece of
-// degree 2 with nine control points, starting and ending at the point of the positive x radius and running
-// counter-clockwise.
-NurbsPiece Ellipse(const WorldPt3& center, double xRadius, double yRadius);
 
 // A point of a curve with the piece and parameter it was taken at, and the length of the curve from its
 // start to it.

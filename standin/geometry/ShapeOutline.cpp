@@ -18,16 +18,6 @@ bool SamePoint(const WorldPt3& a, const WorldPt3& b) {
     return std::abs(a.x - b.x) < kSamePointTolerance && std::abs(a.y - b.y) < kSamePointTolerance;
 }
 
-struct Box {
-    double left, bottom, right, top;
-};
-
-Box BoxOf(const HostObject* shape) {
-    const WorldPt3& a = shape->points[0];
-    const WorldPt3& b = shape->points[1];
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
 // Appends the arc of the ellipse about the centre with the radii over one quarter turn counter-clockwise
 // from the start of the quarter, both ends included; a point equal to the one before is not repeated.
 void AppendQuarter(std::vector<WorldPt3>& outline, const WorldPt& centre, double rx, double ry, int quarter) {
@@ -42,7 +32,7 @@ void AppendQuarter(std::vector<WorldPt3>& outline, const WorldPt& centre, double
 // The outline of a rectangle whose corners are quarters of an ellipse of the radii, counter-clockwise from
 // the right end of its top-right corner; radii of 0 give the four corners. Radii of half the width and
 // height give an ellipse.
-std::vector<WorldPt3> RoundedOutline(const Box& box, double rx, double ry) {
+std::vector<WorldPt3> RoundedOutline(const ShapeBox& box, double rx, double ry) {
     if (rx <= 0 || ry <= 0)
         return {{box.right, box.bottom, 0},
                 {box.right, box.top, 0},
@@ -62,10 +52,16 @@ std::vector<WorldPt3> RoundedOutline(const Box& box, double rx, double ry) {
 
 } // namespace
 
+ShapeBox ShapeBoxOf(const HostObject* shape) {
+    const WorldPt3& a = shape->points[0];
+    const WorldPt3& b = shape->points[1];
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 bool ShapeOutline(const HostObject* shape, std::vector<WorldPt3>& outline) {
     if (shape->points.size() != 2)
         return false;
-    const Box box = BoxOf(shape);
+    const ShapeBox box = ShapeBoxOf(shape);
     const double width = box.right - box.left;
     const double height = box.top - box.bottom;
     switch (shape->kind) {

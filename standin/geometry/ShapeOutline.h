@@ -8,6 +8,13 @@
 
 namespace Standin {
 
+// The box spanned by the two corner points of a rectangle, rounded rectangle, oval or arc.
+struct ShapeBox {
+    double left, bottom, right, top;
+};
+// The shape must have its two corner points.
+ShapeBox ShapeBoxOf(const HostObject* shape);
+
 // False, with the outline untouched, for other objects and for a shape without its two corner points.
 bool ShapeOutline(const HostObject* shape, std::vector<WorldPt3>& outline);
 

@@ -51,6 +51,7 @@ public:
     bool IsLocked(MCObjectHandle object) override;
     void SetLocked(MCObjectHandle object, bool locked) override;
     bool GetEntityMatrix(MCObjectHandle object, TransformMatrix& matrix) override;
+    bool GetObjectModelMatrix(MCObjectHandle object, TransformMatrix& matrix) override;
     bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) override;
     WorldRect GetObjectBounds(MCObjectHandle object) override;
     WorldCube GetObjectCube(MCObjectHandle object) override;

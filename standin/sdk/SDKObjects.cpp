@@ -2,6 +2,7 @@
 // traversal.
 
 #include "standin/application/Application.h"
+#include "standin/document/Placement.h"
 
 namespace Standin {
 
@@ -110,6 +111,20 @@ bool HostSDK::GetEntityMatrix(MCObjectHandle object, TransformMatrix& matrix) {
     if (!object)
         return false;
     matrix = object->matrix;
+    return true;
+}
+
+bool HostSDK::GetObjectModelMatrix(MCObjectHandle object, TransformMatrix& matrix) {
+    if (!object)
+        return false;
+    matrix = object->matrix;
+    for (const HostObject* container = object->container; container; container = container->container) {
+        if (container->kind == ObjectKinds::Layer) {
+            matrix.offset.z += container->layer.elevation;
+            break;
+        }
+        matrix = Compose(container->matrix, matrix);
+    }
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The demo scenario draws its network with the tools as the README shows it: the duct main bends, narrows
 // and takes a branch, the pipe run bends, and every component gets its hydraulic results; then the junction's
-// pane steps to its next leg and the first duct run gets a tag label through its pane; last a flexible duct
-// is drawn with its tool.
+// pane steps to its next leg and the first duct run gets a tag label through its pane; then a flexible duct
+// is drawn with its tool and a polyline is converted into a pipe run.
 
 #include "VzhostRun.h"
 
@@ -113,6 +113,16 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     line = line.substr(line.find_first_not_of(' '));
     EXPECT_THAT(console, ::testing::HasSubstr(line));
     EXPECT_TRUE(report["leaks"].empty());
+
+    // Last, the polyline becomes a pipe along it; the second table lists it after the others.
+    for (const std::string& line : ReadmeBlock("The end of the console shows the conversion"))
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+    const json& converted = step("component-table", 2)["components"];
+    ASSERT_EQ(converted.size(), table.size() + 2); // the flexible duct, then the converted pipe
+    EXPECT_EQ(converted.back()["kind"], "pipe Segment group");
+    EXPECT_EQ(converted.back()["length"], "6000 mm");
+    const json drawing = Read(out / "demo" / "drawing.json");
+    EXPECT_EQ(drawing.dump().find("Return route"), std::string::npos) << "the polyline gave way to the pipe";
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -225,6 +227,14 @@ TEST_F(GeometryObjectsTest, VertexObjectsConvertToCurvesThroughTheirVertices) {
         << "a closed outline runs back to its start";
     EXPECT_FALSE(doc.Contains(square)) << "the original is deleted unless kept";
 
+    MCObjectHandle rounded = sdk.CreatePolyline();
+    for (const WorldPt3& vertex : std::vector<WorldPt3>{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}})
+        sdk.AddVertex(rounded, vertex);
+    ASSERT_TRUE(sdk.SetVertexArcRadius(rounded, 1, 200));
+    EXPECT_NEAR(sdk.NurbsCurveGetLength(sdk.ConvertToNurbs(rounded, true)), 1600 + 100 * std::numbers::pi,
+                0.5)
+        << "the rounded corner follows its arc";
+
     MCObjectHandle lonely = sdk.CreatePolyline();
     sdk.AddVertex(lonely, {1, 1, 0});
     EXPECT_EQ(sdk.ConvertToNurbs(lonely, true), nullptr) << "one vertex makes no curve";
@@ -283,6 +293,155 @@ TEST_F(GeometryObjectsTest, AnOvalConvertsToItsExactOutline) {
         ASSERT_TRUE(sdk.NurbsCurveEvaluatePoint(curve, 0, u, point));
         EXPECT_NEAR(std::hypot(point.x / 200, point.y / 100), 1.0, 1e-9) << "u = " << u;
     }
+}
+
+// Where the curve of a shape lies: the largest distance of its samples from the expected outline, which
+// gives the distance of a point from it.
+struct ShapeCase {
+    const char* what;
+    std::function<MCObjectHandle(ISDK&)> make;
+    WorldPt3 start;
+    WorldPt3 end;
+    double length;
+    std::function<double(const WorldPt3&)> offOutline;
+};
+
+// The distance of a point from the ellipse about the centre with the radii, measured along its radius.
+double OffEllipse(const WorldPt3& point, WorldPt centre, double rx, double ry) {
+    const double dx = (point.x - centre.x) / rx, dy = (point.y - centre.y) / ry;
+    return std::abs(std::hypot(dx, dy) - 1) * std::min(rx, ry);
+}
+
+// The distance of a point from the rounded rectangle (0, 0) to (10, 6) with corners of radius 2.
+double OffRoundedRectangle(const WorldPt3& point) {
+    const double cx = std::clamp(point.x, 2.0, 8.0), cy = std::clamp(point.y, 2.0, 4.0);
+    return std::abs(std::hypot(point.x - cx, point.y - cy) - 2);
+}
+
+const double kPi = std::numbers::pi;
+
+const ShapeCase kShapeCases[] = {
+    {"line",
+     [](auto& sdk) {
+         return sdk.CreateLine({1, 1}, {4, 5});
+     },
+     {1, 1, 0},
+     {4, 5, 0},
+     5,
+     [](const WorldPt3& p) { return std::abs(4 * (p.x - 1) - 3 * (p.y - 1)) / 5; }},
+    {"circle",
+     [](auto& sdk) {
+         return sdk.CreateOval({-1, -1}, {1, 1});
+     },
+     {1, 0, 0},
+     {1, 0, 0},
+     2 * kPi,
+     [](const WorldPt3& p) {
+         return OffEllipse(p, {0, 0}, 1, 1);
+     }},
+    {"ellipse",
+     [](auto& sdk) {
+         return sdk.CreateOval({0, 0}, {8, 2});
+     },
+     {8, 1, 0},
+     {8, 1, 0},
+     17.156843,
+     [](const WorldPt3& p) {
+         return OffEllipse(p, {4, 1}, 4, 1);
+     }},
+    {"arc over 135 degrees from 45",
+     [](auto& sdk) {
+         return sdk.CreateArc({-2, -2}, {2, 2}, 45, 135);
+     },
+     {std::sqrt(2.0), std::sqrt(2.0), 0},
+     {-2, 0, 0},
+     2 * 2 * kPi * 135 / 360,
+     [](const WorldPt3& p) {
+         return OffEllipse(p, {0, 0}, 2, 2) + (p.y < -1e-9 ? 1 : 0);
+     }},
+    {"clockwise arc",
+     [](auto& sdk) {
+         return sdk.CreateArc({-1, -1}, {1, 1}, 90, -270);
+     },
+     {0, 1, 0},
+     {-1, 0, 0},
+     1.5 * kPi,
+     [](const WorldPt3& p) {
+         return OffEllipse(p, {0, 0}, 1, 1);
+     }},
+    {"rounded rectangle",
+     [](auto& sdk) {
+         return sdk.CreateRRectangle({0, 0}, {10, 6}, 4, 4);
+     },
+     {10, 4, 0},
+     {10, 4, 0},
+     2 * 6 + 2 * 2 + 2 * kPi * 2,
+     OffRoundedRectangle},
+};
+
+TEST_F(GeometryObjectsTest, ShapesConvertToCurvesOnTheirOutline) {
+    for (const ShapeCase& c : kShapeCases) {
+        SCOPED_TRACE(c.what);
+        MCObjectHandle shape = c.make(sdk);
+        MCObjectHandle curve = sdk.ConvertToNurbs(shape, false);
+        ASSERT_NE(curve, nullptr);
+        EXPECT_FALSE(doc.Contains(shape));
+        EXPECT_NEAR(sdk.NurbsCurveGetLength(curve), c.length, 1e-5);
+        WorldPt3 point;
+        int32_t piece = 0;
+        double parameter = 0;
+        ASSERT_TRUE(sdk.GetPointAndParameterOnNurbsCurveAtGivenLength(curve, 0, point, piece, parameter));
+        EXPECT_THAT(point, Near3(c.start.x, c.start.y, c.start.z));
+        ASSERT_TRUE(sdk.GetPointAndParameterOnNurbsCurveAtGivenLength(curve, 1, point, piece, parameter));
+        EXPECT_THAT(point, Near3(c.end.x, c.end.y, c.end.z));
+        for (int i = 1; i < 16; ++i) {
+            ASSERT_TRUE(
+                sdk.GetPointAndParameterOnNurbsCurveAtGivenLength(curve, i / 16.0, point, piece, parameter));
+            EXPECT_LT(c.offOutline(point), 1e-9) << i;
+        }
+    }
+}
+
+TEST_F(GeometryObjectsTest, ConversionKeepsCurvesAndPlacesShapesByTheirMatrix) {
+    MCObjectHandle circle = Curve({UnitCircle()});
+    MCObjectHandle copy = sdk.ConvertToNurbs(circle, true);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, circle);
+    NurbsPiece piece;
+    ASSERT_TRUE(sdk.NurbsGetPiece(copy, 0, piece));
+    EXPECT_EQ(piece, UnitCircle());
+
+    MCObjectHandle oval = sdk.CreateOval({-1, -1}, {1, 1});
+    TransformMatrix raised;
+    raised.offset = {10, 0, 7};
+    sdk.SetEntityMatrix(oval, raised);
+    EXPECT_THAT(ControlPoints(sdk.ConvertToNurbs(oval, true)).front(), Near3(11, 0, 7));
+
+    EXPECT_EQ(sdk.ConvertToNurbs(sdk.CreateArc({-1, -1}, {1, 1}, 30, 0), true), nullptr) << "no sweep";
+    EXPECT_EQ(sdk.ConvertToNurbs(sdk.CreateOval({0, 0}, {0, 5}), true), nullptr) << "no width";
+    EXPECT_EQ(sdk.ConvertToNurbs(sdk.CreateNurbsCurve(), true), nullptr) << "no piece";
+}
+
+TEST_F(GeometryObjectsTest, AModelMatrixPlacesAnObjectByItsHoldersAndItsLayersElevation) {
+    MCObjectHandle layer = sdk.CreateLayer("Ceiling");
+    ASSERT_TRUE(sdk.SetLayerElevation(layer, 2800, 0));
+    MCObjectHandle group = sdk.CreateGroup();
+    ASSERT_TRUE(sdk.AddObjectToContainer(group, layer));
+    TransformMatrix shifted;
+    shifted.offset = {100, 0, 0};
+    sdk.SetEntityMatrix(group, shifted);
+    MCObjectHandle locus = sdk.CreateLocus({0, 0});
+    ASSERT_TRUE(sdk.AddObjectToContainer(locus, group));
+    TransformMatrix raised;
+    raised.offset = {0, 20, 5};
+    sdk.SetEntityMatrix(locus, raised);
+
+    TransformMatrix model;
+    ASSERT_TRUE(sdk.GetObjectModelMatrix(locus, model));
+    EXPECT_THAT(model.offset, Near3(100, 20, 2805));
+    ASSERT_TRUE(sdk.GetObjectModelMatrix(sdk.CreateLocus({0, 0}), model));
+    EXPECT_THAT(model.offset, Near3(0, 0, 0)) << "on the active layer at elevation 0";
+    EXPECT_FALSE(sdk.GetObjectModelMatrix(nullptr, model));
 }
 
 TEST_F(GeometryObjectsTest, AnExtrusionHoldsCopiesOfPathAndProfile) {
