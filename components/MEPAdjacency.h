@@ -33,3 +33,14 @@ struct sAdjacentComponent {
     bool GetDirection(VWFC::Math::VWPoint3D& first, VWFC::Math::VWPoint3D& last, VWFC::Math::VWPoint3D& span,
                       VWFC::Math::VWPoint3D& direction) const;
 };
+
+// One equipment object met by another object's connectors: the object and its matrix; the rest keeps the
+// record's defaults.
+struct sAdjacentEquipment {
+    MCObjectHandle object = nullptr;
+    VWFC::Math::VWPoint3D point;
+    int32_t kind = 3;
+    VWFC::Math::VWTransformMatrix matrix;
+    sMEPDimension dimension;
+    int32_t value = 0;
+};
