@@ -64,6 +64,10 @@ public:
     // among every component of the discipline when none are given. The search ends after the candidate
     // that brought the records to two (for a junction: two plus one per leg, one per spot).
     std::vector<sAdjacentComponent> GetAdjacentComponents(std::vector<MCObjectHandle> candidates);
+    // The equipment whose connectors of the discipline lie on one of this component's spots, each listed
+    // once, in candidate order: among the given candidates, or among every air terminal when none are given.
+    std::vector<sAdjacentEquipment> GetAdjacentEquipment(const MEP::eDiscipline& discipline,
+                                                         std::vector<MCObjectHandle> candidates) const;
     // The neighbours of the component met at the end of its path (`atEnd`) or elsewhere (its start).
     static std::vector<sAdjacentComponent> GetNextAdjacentInNetwork(MCObjectHandle object, bool atEnd);
     // The neighbours of the component among the candidates, without `leaveOut`.

@@ -17,6 +17,7 @@ constexpr EFieldStyle kPopup = 8;
 constexpr EFieldStyle kCoordinateX = 10;
 constexpr EFieldStyle kCoordinateY = 11;
 constexpr EFieldStyle kStaticText = 14;
+constexpr EFieldStyle kControlPoint = 15;
 constexpr EFieldStyle kAngle = 20;
 constexpr EFieldStyle kArea = 21;
 constexpr EFieldStyle kVolume = 22;
