@@ -13,6 +13,7 @@
 #include "components/VWMEPJunctionObj.h"
 #include "components/VWMEPSegmentGroupObj.h"
 #include "components/VWMEPTransitionObj.h"
+#include "connectors/VWMEPConnectorObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/MathUtils.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using VWFC::Definitions::Alerts;
 using VWFC::Math::VWPoint2D;
@@ -105,6 +107,30 @@ sMEPSize FindNextMaterialSize(const std::vector<sMEPSize>& sizes, bool forWidth,
     return sizes.back();
 }
 
+void VWToolDefault3DLine_EventSink::InheritConnectorSizes(MCObjectHandle connector) {
+    const std::unique_ptr<VWFC::VWObjects::VWMEPConnectorObj> wrapper(
+        VWFC::VWObjects::VWMEPConnectorObj::GetConnectorPointer(connector));
+    if (!wrapper)
+        return;
+    const VWFC::VWObjects::sConnectorBaseData& data = wrapper->GetBaseData();
+    const std::vector<sMEPSize>& sizes = FindMaterialByName(fMaterials, fSettings.material).sizes;
+    sMEPDimension& start = fSettings.startDimension;
+    if (fDiscipline != MEP::kPiping) // a pipe keeps its own shape
+        start.shape = MEP::eShape(data.shape);
+    const auto take = [](const sMEPSize& size, sMEPSize& row, TXString& name) {
+        if (size.inner > 0) {
+            row = size;
+            name = size.nominal;
+        }
+    };
+    if (start.shape == MEP::kRound) {
+        take(FindNextMaterialSize(sizes, true, 2 * data.radius), start.width, fSettings.width);
+        return;
+    }
+    take(FindNextMaterialSize(sizes, true, data.width), start.width, fSettings.width);
+    take(FindNextMaterialSize(sizes, false, data.height), start.height, fSettings.height);
+}
+
 const sToolHotSpot* VWToolDefault3DLine_EventSink::FindStartConnector(bool plan, double elevation) const {
     const VWPoint3D firstPoint = GetToolPt3D(0, false) + VWPoint3D(0, 0, elevation);
     const sToolHotSpot* found = nullptr;
@@ -151,7 +177,8 @@ void VWToolDefault3DLine_EventSink::HandleComplete() {
     sRunJoin join;
     const bool plan = gSDK->GetLayerProjection(gSDK->GetActiveLayer()) == kPlanProjection;
     join.elevation = Utility::GetLayerElevation(nullptr);
-    const VWPolygon3D path = RunPath(plan, FindStartConnector(plan, join.elevation), join.elevation);
+    const sToolHotSpot* startConnector = FindStartConnector(plan, join.elevation);
+    const VWPolygon3D path = RunPath(plan, startConnector, join.elevation);
     if (path.GetVertexCount() < 2)
         return end();
     const MCObjectHandle pathObject = VWFC::VWObjects::VWPolygon3DObj(path).GetThisObject();
@@ -160,6 +187,8 @@ void VWToolDefault3DLine_EventSink::HandleComplete() {
     fRunEnd = path.GetVertexAt(path.GetVertexCount() - 1);
     fRunVector = fRunEnd - fRunStart;
     fRunDirection = fRunVector.GetNormalized();
+    if (fSettings.inheritConnectorSettings && startConnector)
+        InheritConnectorSizes(startConnector->connector);
 
     // A temporary run finds what the run meets; it leaves no trace.
     fSettings.componentType = MEP::kSegmentGroup;

@@ -6,22 +6,28 @@
 
 #include "components/VWMEPComponentObj.h"
 #include "components/VWPathObj.h"
+#include "connectors/VWMEPConnectorObj.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
+#include "equipment/VWMEPEquipmentObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWPolygon3DObj.h"
+#include "host/VWTransformMatrix.h"
 #include "services/MathUtilsExt.h"
+#include "services/SearchObjects.h"
 #include "services/UtilityLayers.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace VWFC::PluginSupport {
 
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
+using VWFC::Math::VWTransformMatrix;
 using namespace VWFC::VWObjects;
 
 namespace {
@@ -34,6 +40,10 @@ constexpr int16_t kDefineWithoutDialog = 2;
 constexpr int16_t kConnectorHotSpotType = 1;
 constexpr const char* kPropertiesUndoName = "MEP Component Properties";
 constexpr const char* kHotSpotCursor = "Vazavazerev/Cursors/HandIndicating.png";
+constexpr int16_t kTraverseAll = 3;
+constexpr int16_t kParametricNode = 86;
+// How far along a connector's axis its direction is probed (mm), and the shortest direction line.
+constexpr double kDirectionProbe = 500;
 
 // Host numbers of the mode-bar groups.
 enum ModeGroup : size_t {
@@ -49,6 +59,13 @@ constexpr uint64_t kHAlignRight = 2;
 constexpr uint64_t kVAlignTop = 0;
 constexpr uint64_t kVAlignInvert = 2;
 constexpr uint64_t kVAlignBottom = 3;
+
+// An object's matrix; the identity when it has none.
+VWTransformMatrix ObjectMatrix(MCObjectHandle object) {
+    TransformMatrix matrix;
+    return object && VWObject(object).GetObjectMatrix(matrix) ? VWTransformMatrix(matrix)
+                                                              : VWTransformMatrix();
+}
 
 TXString GlobalText(const char* key) {
     return TXResStr("Global", key);
@@ -274,10 +291,31 @@ void VWToolDefault3DLine_EventSink::OnDefaultEvent() {
     VWTool_EventSink::OnDefaultEvent();
 }
 
-// Equipment connectors come with the equipment and connector objects; until they exist the drawing
-// offers no hot spots and the tool only drops the ones it had.
+// One hot spot per connector of the tool's discipline on every equipment object of the drawing, where the
+// connector lies in the world (its equipment's layer elevation included), pointing along its axis.
 void VWToolDefault3DLine_EventSink::ManageHotSpots() {
     ClearHotSpots();
+    SearchObjects search;
+    for (const MCObjectHandle object : search.Search(kTraverseAll, kParametricNode)) {
+        MEP::eEquipmentType type;
+        if (!VWMEPEquipmentObj::GetEquipmentType(object, type))
+            continue;
+        const VWMEPEquipmentObj equipment(object);
+        const VWTransformMatrix toWorld = ObjectMatrix(object);
+        const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
+        for (const MCObjectHandle connector : equipment.GetConnectors(MEP::kDisciplineNone)) {
+            const std::unique_ptr<VWMEPConnectorObj> wrapper(
+                VWMEPConnectorObj::GetConnectorPointer(connector));
+            if (!wrapper || wrapper->GetDiscipline() != fDiscipline)
+                continue;
+            const VWTransformMatrix own = ObjectMatrix(connector);
+            const VWPoint3D position = toWorld.PointTransform(own.GetOffset()) + raise;
+            const VWPoint3D ahead =
+                toWorld.PointTransform(own.PointTransform(VWPoint3D(0, 0, kDirectionProbe))) + raise;
+            AddHotSpot(connector, position, wrapper->GetTooltip(true, true, true, true),
+                       (ahead - position).GetNormalized());
+        }
+    }
 }
 
 void VWToolDefault3DLine_EventSink::AddHotSpot(MCObjectHandle connector, const VWPoint3D& position,
@@ -325,8 +363,8 @@ void VWToolDefault3DLine_EventSink::HandleHighlighting() {
                                  (path.GetVertexAt(i) + raise).AsWorldPt3());
 }
 
-// The connector's direction line waits for the connector objects; the help line already names the hot
-// spot's connector.
+// The direction of the connector the run starts on, or else of the one under the cursor: a line along its
+// axis, at least the probe length long, drawn where its equipment puts it; the help line names it.
 void VWToolDefault3DLine_EventSink::HighlightConnectorDirection() {
     HotSpotID id = fStartHotSpot;
     if (id == 0)
@@ -335,9 +373,25 @@ void VWToolDefault3DLine_EventSink::HighlightConnectorDirection() {
         gSDK->SetModeBarHelpText(" ");
         return;
     }
-    for (const sToolHotSpot& spot : fHotSpots)
-        if (spot.id == id && spot.hasRecord)
-            gSDK->SetModeBarHelpText(spot.tooltip);
+    for (const sToolHotSpot& spot : fHotSpots) {
+        if (spot.id != id || !spot.hasRecord)
+            continue;
+        gSDK->SetModeBarHelpText(spot.tooltip);
+        if (!spot.connector)
+            continue;
+        const VWMEPConnectorObj connector(spot.connector);
+        // The connector lies in its equipment's profile group.
+        const MCObjectHandle parent = gSDK->ParentObject(spot.connector);
+        const MCObjectHandle owner = parent ? gSDK->ParentObject(parent) : nullptr;
+        const VWTransformMatrix ownerMatrix =
+            VWParametricObj::IsParametricObject(owner) ? ObjectMatrix(owner) : VWTransformMatrix();
+        const VWTransformMatrix own = ObjectMatrix(spot.connector);
+        const double length = std::max(kDirectionProbe, connector.GetBaseData().connectorHeight);
+        const VWPoint3D raise(0, 0, Utility::GetLayerElevation(owner));
+        const VWPoint3D from = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, 0))) + raise;
+        const VWPoint3D to = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, length))) + raise;
+        gSDK->DrawFeedbackLine3D(from.AsWorldPt3(), to.AsWorldPt3());
+    }
 }
 
 VWPolygon3D VWToolDefault3DLine_EventSink::OffsetRunPath(const VWPolygon3D& clicked) const {

@@ -95,6 +95,9 @@ protected:
     };
     // The hot spot of a connector the run starts on.
     const sToolHotSpot* FindStartConnector(bool plan, double elevation) const;
+    // The start connector's sizes, each rounded up to the next size of the run's material allowed for its
+    // use (by inner size); a duct or cable carrier takes its shape too, a pipe keeps its own.
+    void InheritConnectorSizes(MCObjectHandle connector);
     // The run's path: the clicked points without repeats, moved by the alignments, offsets and slope.
     VWFC::Math::VWPolygon3D RunPath(bool plan, const sToolHotSpot* startConnector, double elevation) const;
     // A junction, or a straight segment group, met on its line.

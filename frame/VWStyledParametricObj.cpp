@@ -1,5 +1,6 @@
 #include "frame/VWStyledParametricObj.h"
 
+#include "host/ExtensionParametric.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 
@@ -7,10 +8,6 @@ namespace VWFC::PluginSupport {
 
 namespace {
 
-// Answers to the host's style events: not handled, done, and go on with the host's own handling.
-constexpr int32_t kStyleEventNotHandled = -10;
-constexpr int32_t kStyleEventDone = 0;
-constexpr int32_t kStyleEventDefault = 8;
 // The setting of a parameter whose value the style fixes.
 constexpr int16_t kStyleSettingByStyle = 1;
 

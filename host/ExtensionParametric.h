@@ -60,6 +60,10 @@ struct ParametricObjectState {
 
 using EventResult = int32_t;
 inline constexpr EventResult kParametricEventResult_Done = 0;
+// Answers to the plug-in style events: not handled, done, or go on with the host's own handling.
+inline constexpr EventResult kStyleEventNotHandled = -10;
+inline constexpr EventResult kStyleEventDone = 0;
+inline constexpr EventResult kStyleEventDefault = 8;
 
 // A message the host sends while the user drags an object, carrying the result the host put in it.
 struct ParametricMessage {
@@ -87,6 +91,17 @@ public:
     virtual EventResult OnContextMenuEvent(const VazavaZerev::Extension::ObjectContextMenuEvent& event) = 0;
     // Whether a worksheet cell may change the object's parameter of that name.
     virtual bool AllowWorksheetEdit(const TXString& parameterName) = 0;
+    // Plug-in styles. A style is made from the object: create, then finalize-create once the style exists;
+    // the user edits a style: edit, sent to the style's own instance; an object that follows a style is
+    // brought to it: update, then finalize-update.
+    virtual EventResult OnCreatePluginStyle() = 0;
+    virtual EventResult OnFinalizeCreatePluginStyle() = 0;
+    virtual EventResult OnEditPluginStyle() = 0;
+    virtual EventResult OnUpdateStyledObject() = 0;
+    virtual EventResult OnFinalizeUpdateStyledObject() = 0;
+    // The user double-clicks the object to edit it: the sink sets the id of the edit it wants (left as the
+    // host's 0 for the host's own editing).
+    virtual EventResult OnSpecialEditID(int& editID) = 0;
 };
 
 class IExtensionParametric : public IVWUnknown {

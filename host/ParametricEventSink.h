@@ -2,8 +2,9 @@
 // The host framework's base of a parametric object's event sink: it holds the handle of the object that
 // the host handed it for the event under way and answers every event with the host's default until a
 // derived sink replaces the operation: "done", the result a drag message carries, no tool, no menu items,
-// every parameter editable in worksheets, a chosen menu id returned unchanged. The type's extension keeps
-// the sink; it deletes itself with its last reference.
+// every parameter editable in worksheets, a chosen menu id returned unchanged, the host's own handling of
+// plug-in styles (a style made is done, an edit not handled, the rest go on with the host) and of editing.
+// The type's extension keeps the sink; it deletes itself with its last reference.
 
 #include "host/ExtensionParametric.h"
 #include "host/VCOMImpl.h"
@@ -26,6 +27,12 @@ public:
         return event.itemID;
     }
     bool AllowWorksheetEdit(const TXString&) override { return true; }
+    EventResult OnCreatePluginStyle() override { return kStyleEventDone; }
+    EventResult OnFinalizeCreatePluginStyle() override { return kStyleEventDefault; }
+    EventResult OnEditPluginStyle() override { return kStyleEventNotHandled; }
+    EventResult OnUpdateStyledObject() override { return kStyleEventDefault; }
+    EventResult OnFinalizeUpdateStyledObject() override { return kStyleEventDefault; }
+    EventResult OnSpecialEditID(int&) override { return kParametricEventResult_Done; }
 
     MCObjectHandle GetParametricHandle() const { return fhObject; }
 

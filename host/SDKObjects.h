@@ -46,6 +46,8 @@ public:
     virtual MCObjectHandle GetDrawingHeader() = 0;
     virtual MCObjectHandle FirstDefinition() = 0;
     virtual MCObjectHandle GetSymbolDefinition(MCObjectHandle symbolInstance) = 0;
+    // The host's type of a symbol definition (0 unless set); 0 for any other object.
+    virtual int16_t GetSymbolDefinitionType(MCObjectHandle definition) = 0;
 
     virtual MCObjectHandle CreateGroup() = 0;
     virtual bool AddObjectToContainer(MCObjectHandle object, MCObjectHandle container) = 0;

@@ -65,13 +65,20 @@ public:
     // The hot spot at the cursor (or at the last clicked point when `atToolPoint` is true); 0 for none.
     virtual HotSpotID GetHotSpotUnderCursor(bool atToolPoint) = 0;
 
-    // The object the cursor snaps to, null for none.
+    // The object the cursor snaps to, null for none; while an object is dragged, the topmost object under
+    // the cursor other than those being dragged.
     virtual MCObjectHandle GetObjectUnderCursor() = 0;
+    // Tool highlighting: the object is shown in the current highlight colour until the highlighting is
+    // cleared.
+    virtual void HighlightObject(MCObjectHandle object) = 0;
+    virtual void ClearToolHighlighting() = 0;
 
     // The drag of an object under way: where it started and where the cursor is now. False (the point
     // untouched) when no object is being dragged.
     virtual bool GetDragStartPoint(WorldPt3& point) = 0;
     virtual bool GetDragCurrentPoint(WorldPt3& point) = 0;
+    // The point the dragged object is to snap to, handed while a drag is under way; ignored otherwise.
+    virtual void SetDragPoint(const WorldPt3& point) = 0;
 
     // Feedback drawn over the drawing while the tool runs or an object is dragged, in world coordinates
     // (absolute heights); it stays until the tool clears it.

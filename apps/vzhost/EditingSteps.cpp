@@ -103,9 +103,21 @@ Json ScenarioPlayer::DragObject(const Json& step) {
     fConsole << "drag " << ShownName(object) << " from " << PointText(from) << " to "
              << PointText(path.back()) << ": " << Counted(drag.Messages(), "drag message") << ", "
              << Counted(feedback.size(), "feedback line") << ", " << (drop ? "dropped" : "cancelled") << "\n";
-    return {{"object", ShownName(object)},    {"from", PointJson(from)}, {"to", PointJson(path.back())},
-            {"messages", drag.Messages()},    {"feedback", feedback},    {"dropped", drop},
-            {"changed", ChangedPaths(before)}};
+    // What the module highlighted (null: the highlighting cleared) and the drag points it handed.
+    Json highlighting = Json::array();
+    for (const HostObject* highlighted : drag.Highlights().Events()) {
+        highlighting.push_back(highlighted ? Json(ShownName(highlighted)) : Json());
+        fConsole << "  " << (highlighted ? "highlighted " + ShownName(highlighted) : "highlighting cleared")
+                 << "\n";
+    }
+    Json dragPoints = Json::array();
+    for (const WorldPt3& point : drag.DragPoints()) {
+        dragPoints.push_back(PointJson(point));
+        fConsole << "  drag point " << PointText(point) << "\n";
+    }
+    return {{"object", ShownName(object)},     {"from", PointJson(from)},      {"to", PointJson(path.back())},
+            {"messages", drag.Messages()},     {"feedback", feedback},         {"dropped", drop},
+            {"changed", ChangedPaths(before)}, {"highlighting", highlighting}, {"dragPoints", dragPoints}};
 }
 
 Json ScenarioPlayer::UseContextMenu(const Json& step) {

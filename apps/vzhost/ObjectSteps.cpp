@@ -7,11 +7,58 @@
 
 namespace VzHost {
 
+// The plug-in object's profile group, made when it has none.
+HostObject* ScenarioPlayer::ProfileGroupOf(HostObject* object) {
+    if (object->kind != ObjectKinds::Parametric)
+        throw ScenarioError("profileOf: " + Quoted(object->name.GetStdString()) + " is not a plug-in object");
+    Standin::HostSDK& sdk = fApp.SDK();
+    if (HostObject* group = sdk.GetCustomObjectProfileGroup(object))
+        return group;
+    HostObject* group = sdk.CreateGroup();
+    if (!sdk.SetCustomObjectProfileGroup(object, group))
+        throw ScenarioError("profileOf: " + Quoted(object->name.GetStdString()) + " takes no profile group");
+    return group;
+}
+
+// A symbol definition with the host's symbol type (`symbolType`, 0 by default) and the IFC entity assigned
+// to it (`ifcEntity`, none by default).
+HostObject* ScenarioPlayer::CreateSymbolDefinition(const nlohmann::json& step, const TXString& name) {
+    const auto type = IntegerOr<int16_t>(step, "symbolType", 0);
+    const std::string entity = TextOr(step, "ifcEntity", "");
+    HostObject* definition = fApp.Doc().CreateSymbolDefinition(name);
+    if (!definition)
+        return nullptr;
+    definition->symbolType = type;
+    if (!entity.empty())
+        fApp.IFC().SetEntity(definition, TXString(entity));
+    return definition;
+}
+
+// A plain extrude: the outline `points` (a polygon, which becomes its member) raised from 0 to `height`.
+HostObject* ScenarioPlayer::CreateExtrude(const nlohmann::json& step, HostObject* container) {
+    const std::vector<WorldPt3> outline = PointsOf(Required(step, "points"), "points");
+    const double height = NumberOf(Required(step, "height"), "height");
+    if (outline.size() < 3 || !(height > 0))
+        throw ScenarioError("an extrude needs an outline of at least 3 points and a height above 0");
+    Standin::Document& document = fApp.Doc();
+    HostObject* profile = document.CreateObject(ObjectKinds::Polygon, container);
+    if (!profile)
+        return nullptr;
+    profile->points = outline;
+    profile->closed = true;
+    HostObject* extrude = document.CreateExtrude(profile, 0, height);
+    if (!extrude)
+        document.Delete(profile);
+    return extrude;
+}
+
 nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     Standin::Document& document = fApp.Doc();
     HostObject* container = nullptr;
     if (step.contains("container"))
         container = NamedObject(step, "container");
+    else if (step.contains("profileOf"))
+        container = ProfileGroupOf(NamedObject(step, "profileOf"));
     else if (step.contains("layer"))
         container = LayerNamed(document, Text(step, "layer"));
     const TXString name(TextOr(step, "name", ""));
@@ -33,7 +80,10 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
             object = document.CreateLayer(name);
             break;
         case ObjectKinds::SymbolDefinition:
-            object = document.CreateSymbolDefinition(name);
+            object = CreateSymbolDefinition(step, name);
+            break;
+        case ObjectKinds::Extrude:
+            object = CreateExtrude(step, container);
             break;
         case ObjectKinds::SymbolInstance:
             object = document.CreateSymbolInstance(NamedObject(step, "definition"), container);
@@ -59,14 +109,20 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         object->matrix = Standin::Document::PlacementMatrix(
             step.contains("location") ? PointOf(step["location"], "location") : WorldPt3{},
             NumberOr(step, "rotation", 0.0));
-    if (step.contains("points"))
+    if (step.contains("points") && object->kind != ObjectKinds::Extrude)
         object->points = PointsOf(step["points"], "points");
 
     const std::string label = Standin::Document::Label(object);
     const ObjectKind kind = object->kind;
     fApp.ObjectUpdates().ObjectAdded(object);
     fConsole << "  created " << label << "\n";
-    return {{"created", label}, {"kind", kind}};
+    nlohmann::json report = {{"created", label}, {"kind", kind}};
+    if (kind == ObjectKinds::SymbolDefinition) {
+        report["symbolType"] = object->symbolType;
+        const Standin::IFCObjectData* ifc = fApp.IFC().Find(object);
+        report["ifcEntity"] = ifc ? ifc->entity.GetStdString() : "";
+    }
+    return report;
 }
 
 nlohmann::json ScenarioPlayer::Select(const nlohmann::json& step) {

@@ -51,6 +51,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"define-parametric-type", &ScenarioPlayer::DefineParametricType},
         {"set-parameters", &ScenarioPlayer::SetParameters},
         {"plugin-style", &ScenarioPlayer::SetPluginStyle},
+        {"edit-object", &ScenarioPlayer::EditObject},
         {"list-definitions", &ScenarioPlayer::ListDefinitions},
         {"answer-dialog", &ScenarioPlayer::AnswerDialog},
         {"run-menu-command", &ScenarioPlayer::RunMenuCommand},

@@ -48,6 +48,9 @@ private:
     nlohmann::json AnswerQuestions(const nlohmann::json& step);
     // ObjectSteps.cpp
     nlohmann::json CreateObject(const nlohmann::json& step);
+    HostObject* ProfileGroupOf(HostObject* object);
+    HostObject* CreateSymbolDefinition(const nlohmann::json& step, const TXString& name);
+    HostObject* CreateExtrude(const nlohmann::json& step, HostObject* container);
     nlohmann::json Select(const nlohmann::json& step);
     // SelectionSteps.cpp
     nlohmann::json SelectSimilar(const nlohmann::json& step);
@@ -62,6 +65,7 @@ private:
     nlohmann::json SetLayer(const nlohmann::json& step);
     // StyleSteps.cpp
     nlohmann::json SetPluginStyle(const nlohmann::json& step);
+    nlohmann::json EditObject(const nlohmann::json& step);
     // DialogSteps.cpp
     nlohmann::json AnswerDialog(const nlohmann::json& step);
     nlohmann::json RunMenuCommand(const nlohmann::json& step);

@@ -21,6 +21,7 @@
 
 #include "standin/dialogs/DialogUser.h"
 
+#include <optional>
 #include <set>
 
 namespace VzHost {
@@ -64,6 +65,15 @@ void QueueAnswer(Standin::Application& app, const Json& answer) {
             user.SetValue(field->id, value);
         user.OK();
     });
+}
+
+// The tip of the hot spot under the cursor; none when there is none.
+std::optional<std::string> HotSpotTip(const Standin::ToolSession& session) {
+    const HotSpotID id = session.HotSpotAt(false);
+    for (const Standin::SessionHotSpot& spot : session.HotSpots())
+        if (id != 0 && spot.id == id)
+            return spot.tooltip.GetStdString();
+    return std::nullopt;
 }
 
 Json ObjectReport(const HostObject* object) {
@@ -110,8 +120,11 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
     const std::vector<WorldPt3> points = PointsOf(Required(run, "points"), "points");
     const Json& answers = ArrayOr(run, "answers");
     const bool cancel = BooleanOr(run, "cancel", false);
+    std::optional<std::string> startTip;
     for (const WorldPt3& at : points) {
         fApp.ToolMoveCursor(at);
+        if (&at == &points.front())
+            startTip = HotSpotTip(fApp.Tools());
         fApp.ToolClick(at);
     }
     for (const Json& answer : answers)
@@ -142,12 +155,17 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
     fConsole << "tool " << tool << " run " << number << ": " << points.size() << " points, "
              << (cancel ? "cancelled" : "completed") << ", " << created.size() << " objects created, "
              << dialogs << " questions asked\n";
+    if (startTip)
+        fConsole << "  started on the hot spot \"" << *startTip << "\"\n";
     for (const Json& object : created)
         fConsole << "  " << object["name"].get<std::string>() << " "
                  << object.value("type", "kind " + std::to_string(object["kind"].get<int>()))
                  << (object.contains("as") ? " as " + object["as"].get<std::string>() : "") << "\n";
-    return {
+    Json report = {
         {"points", points.size()}, {"completed", !cancel}, {"created", created}, {"questionsAsked", dialogs}};
+    if (startTip)
+        report["hotSpot"] = *startTip;
+    return report;
 }
 
 } // namespace VzHost

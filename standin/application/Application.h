@@ -135,6 +135,20 @@ public:
     // The open document; a fresh one for every application.
     Document& Doc() { return fDocument; }
 
+    // Plug-in styles and editing as a user drives them (ObjectEvents.cpp); each event sent to the object's
+    // sink is recorded with its answer (Requests().objectEvents).
+    // Makes a style from the object (Document::CreatePluginStyle), sending OnCreatePluginStyle before and
+    // OnFinalizeCreatePluginStyle after; null, with only the first event sent, when no style could be made.
+    HostObject* MakePluginStyle(HostObject* object, const TXString& name);
+    // The object follows the style, then hears OnUpdateStyledObject and OnFinalizeUpdateStyledObject; false,
+    // with nothing sent, when it cannot follow it.
+    bool ApplyPluginStyle(HostObject* object, HostObject* style);
+    // The user edits the style: its own instance hears OnEditPluginStyle; false when the style has none.
+    bool EditPluginStyle(HostObject* style);
+    // The user double-clicks the plug-in object: its sink hears OnSpecialEditID and the id it set is
+    // answered; none for an object whose type has no extension.
+    std::optional<int32_t> EditObject(HostObject* object);
+
     // The modules' parametric object types (ParametricExtensions.h) and the resets of objects
     // (Regeneration.h).
     ParametricExtensions& ParametricTypes() { return fParametricTypes; }

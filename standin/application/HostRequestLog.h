@@ -1,8 +1,9 @@
 #pragma once
 // What the module asked of the host that a user would see but the stand-in document does not keep: menu
 // commands run by name, script functions called, dashed 3D segments drawn, notifications sent, groups
-// entered for editing, parts of the view redrawn and the options of the calls that prepare a plug-in
-// object's custom selection group. Each list keeps the requests in order.
+// entered for editing, parts of the view redrawn, the options of the calls that prepare a plug-in object's
+// custom selection group, and the style and edit events sent to plug-in objects with their answers. Each list
+// keeps the requests in order.
 
 #include "host/HostRequests.h"
 
@@ -23,6 +24,15 @@ struct ScriptCallRecord {
     bool result = false;
 };
 
+// An event the host sent to a plug-in object's sink on the user's behalf (a plug-in style made, edited or
+// followed, an edit by double-click) and what the sink answered; for an edit, the id the sink set.
+struct ObjectEventRecord {
+    std::string object; // by Document::Label
+    std::string event;  // the sink operation, e.g. "OnCreatePluginStyle"
+    int32_t answer = 0;
+    int32_t editID = 0;
+};
+
 struct HostRequestLog {
     std::vector<MenuCommandRecord> menuCommands;
     std::vector<ScriptCallRecord> scriptCalls;
@@ -31,6 +41,7 @@ struct HostRequestLog {
     std::vector<std::string> enteredGroups; // by Document::Label
     std::vector<WorldRect> redrawnRects;    // in world coordinates
     std::vector<int32_t> selectionGroupPreparations;
+    std::vector<ObjectEventRecord> objectEvents;
 };
 
 } // namespace Standin

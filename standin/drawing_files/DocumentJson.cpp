@@ -11,7 +11,8 @@
 //  "holes", "nurbs", "loft", "extrusion"), "role" ("pathOwner", "profileGroup" or "selectionGroup"),
 //  "referenceNumber", "associations" ([{"kind", "other"}], the other object by its reference number),
 //  "pluginStyle" (of a plug-in object: the reference number of the style it follows), "styleSettings" (of a
-//  symbol definition that is a plug-in style: [{"parameter", "setting"}]), "records", "objects"}; members
+//  symbol definition that is a plug-in style: [{"parameter", "setting"}]), "symbolType" (of a symbol
+//  definition), "records", "objects"}; members
 //  that hold their default value are left out. The document's "nextReferenceNumber" is the number the next
 //  object to need one gets.
 
@@ -189,6 +190,8 @@ private:
             for (const StyleSetting& kept : node.styleSettings)
                 settings.push_back({{"parameter", kept.parameter.GetStdString()}, {"setting", kept.setting}});
         }
+        if (node.symbolType != 0)
+            saved["symbolType"] = node.symbolType;
         if (!node.records.empty()) {
             auto& records = saved["records"] = nlohmann::json::array();
             for (const HostObject* record : node.records)

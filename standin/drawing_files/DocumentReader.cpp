@@ -306,6 +306,11 @@ void DocumentReader::ReadReferences(HostObject* node, const JsonPlace& place) {
     }
     if (const auto settings = place.Optional("styleSettings"))
         ReadStyleSettings(node, *settings);
+    if (const auto type = place.Optional("symbolType")) {
+        if (node->kind != ObjectKinds::SymbolDefinition)
+            type->Fail("only a symbol definition has a symbol type");
+        node->symbolType = type->IntegerOf<int16_t>();
+    }
 }
 
 void DocumentReader::ReadStyleSettings(HostObject* node, const JsonPlace& settings) {

@@ -41,6 +41,7 @@ public:
     MCObjectHandle GetDrawingHeader() override;
     MCObjectHandle FirstDefinition() override;
     MCObjectHandle GetSymbolDefinition(MCObjectHandle symbolInstance) override;
+    int16_t GetSymbolDefinitionType(MCObjectHandle definition) override;
     MCObjectHandle CreateGroup() override;
     bool AddObjectToContainer(MCObjectHandle object, MCObjectHandle container) override;
     MCObjectHandle DuplicateObject(MCObjectHandle object) override;
@@ -402,9 +403,12 @@ public:
     void RemoveHotSpot(HotSpotID id) override;
     HotSpotID GetHotSpotUnderCursor(bool atToolPoint) override;
     MCObjectHandle GetObjectUnderCursor() override;
+    void HighlightObject(MCObjectHandle object) override;
+    void ClearToolHighlighting() override;
     void ClearToolFeedback() override;
     bool GetDragStartPoint(WorldPt3& point) override;
     bool GetDragCurrentPoint(WorldPt3& point) override;
+    void SetDragPoint(const WorldPt3& point) override;
     void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) override;
     void DrawFeedbackCircle3D(const WorldPt3& center, const WorldPt3& normal, double radius) override;
     void SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) override;

@@ -62,6 +62,10 @@ MCObjectHandle HostSDK::GetSymbolDefinition(MCObjectHandle symbolInstance) {
                : nullptr;
 }
 
+int16_t HostSDK::GetSymbolDefinitionType(MCObjectHandle definition) {
+    return definition && definition->kind == ObjectKinds::SymbolDefinition ? definition->symbolType : 0;
+}
+
 MCObjectHandle HostSDK::CreateGroup() {
     return Doc().CreateObject(ObjectKinds::Group);
 }

@@ -129,7 +129,25 @@ HotSpotID HostSDK::GetHotSpotUnderCursor(bool atToolPoint) {
 }
 
 MCObjectHandle HostSDK::GetObjectUnderCursor() {
+    if (fApp.Drag().IsActive())
+        return fApp.Drag().ObjectUnderCursor();
     return fApp.Tools().IsActive() ? fApp.Tools().ObjectUnderCursor() : nullptr;
+}
+
+void HostSDK::HighlightObject(MCObjectHandle object) {
+    if (!Doc().Contains(object))
+        return;
+    if (fApp.Drag().IsActive())
+        fApp.Drag().Highlights().Highlight(object);
+    else if (fApp.Tools().IsActive())
+        fApp.Tools().Highlights().Highlight(object);
+}
+
+void HostSDK::ClearToolHighlighting() {
+    if (fApp.Drag().IsActive())
+        fApp.Drag().Highlights().Clear();
+    else if (fApp.Tools().IsActive())
+        fApp.Tools().Highlights().Clear();
 }
 
 void HostSDK::ClearToolFeedback() {
@@ -149,6 +167,11 @@ bool HostSDK::GetDragCurrentPoint(WorldPt3& point) {
     if (current)
         point = *current;
     return current.has_value();
+}
+
+void HostSDK::SetDragPoint(const WorldPt3& point) {
+    if (fApp.Drag().IsActive())
+        fApp.Drag().SetDragPoint(point);
 }
 
 void HostSDK::DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) {

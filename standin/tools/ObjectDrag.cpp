@@ -2,6 +2,7 @@
 
 #include "standin/application/Application.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Standin {
@@ -13,6 +14,9 @@ bool ObjectDrag::Run(HostObject* object, const WorldPt3& from, const std::vector
     document.SelectClicked(object);
     fStart = from;
     fMessages = 0;
+    fDragPoints.clear();
+    fHighlights = {};
+    fDragged = document.Traverse(TraversalOptions::AllSelected);
     for (const WorldPt3& cursor : path) {
         fCurrent = cursor;
         fFeedback.clear();
@@ -21,11 +25,20 @@ bool ObjectDrag::Run(HostObject* object, const WorldPt3& from, const std::vector
     }
     fStart.reset();
     fCurrent.reset();
+    fDragged.clear();
     const WorldPt3 last = path.back();
     const WorldPt3 offset{last.x - from.x, last.y - from.y, last.z - from.z};
     if (drop && offset != WorldPt3{} && document.Contains(object))
         Drop(object, offset);
     return true;
+}
+
+HostObject* ObjectDrag::ObjectUnderCursor() const {
+    if (!fCurrent)
+        return nullptr;
+    return TopmostObjectAt(fApp.Doc(), *fCurrent, [this](const HostObject* object) {
+        return std::ranges::find(fDragged, object) != fDragged.end();
+    });
 }
 
 void ObjectDrag::Drop(HostObject* object, const WorldPt3& offset) {

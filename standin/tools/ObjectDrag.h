@@ -6,6 +6,9 @@
 // cursor left the start point, the host moves the selection by the drag's offset in an undo event of its
 // own, named "Drag": the dragged object first, then the other selected objects in drawing order, each
 // recorded before and after; every move sends the object state 1 carrying the move (UpdateSupports.h).
+// While the drag runs the object under the cursor is the topmost one other than the dragged objects (the
+// dragged object and the selection); the points the module hands as the drag point and the tool
+// highlighting it asks for are recorded for the drag.
 
 #include "host/HostTypes.h"
 #include "standin/document/HostObject.h"
@@ -33,6 +36,14 @@ public:
     std::optional<WorldPt3> StartPoint() const { return fStart; }
     std::optional<WorldPt3> CurrentPoint() const { return fCurrent; }
     bool IsActive() const { return fStart.has_value(); }
+    // The topmost object under the current point other than the dragged objects; null for none or when
+    // no drag runs.
+    HostObject* ObjectUnderCursor() const;
+    // The points the module handed as the drag point in the last drag, in order.
+    void SetDragPoint(const WorldPt3& point) { fDragPoints.push_back(point); }
+    const std::vector<WorldPt3>& DragPoints() const { return fDragPoints; }
+    // The tool highlighting of the last drag.
+    Highlighting& Highlights() { return fHighlights; }
 
     // Feedback the module draws while a drag runs; the lines of the last drag message are kept after the
     // drag, each message starting them anew.
@@ -49,6 +60,9 @@ private:
     std::optional<WorldPt3> fCurrent;
     std::vector<FeedbackLine> fFeedback;
     size_t fMessages = 0;
+    std::vector<HostObject*> fDragged;
+    std::vector<WorldPt3> fDragPoints;
+    Highlighting fHighlights;
 };
 
 } // namespace Standin

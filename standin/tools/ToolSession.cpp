@@ -154,16 +154,32 @@ HotSpotID ToolSession::HotSpotAt(bool atLastPoint) const {
     return 0;
 }
 
+void Highlighting::Highlight(HostObject* object) {
+    fEvents.push_back(object);
+    if (std::ranges::find(fCurrent, object) == fCurrent.end())
+        fCurrent.push_back(object);
+}
+
+void Highlighting::Clear() {
+    fEvents.push_back(nullptr);
+    fCurrent.clear();
+}
+
+HostObject* TopmostObjectAt(const Document& document, const WorldPt3& point,
+                            const std::function<bool(const HostObject*)>& skip) {
+    HostObject* topmost = nullptr;
+    for (const HostObject* layer : document.Layers())
+        if (layer->layer.visible)
+            for (HostObject* object = layer->firstMember; object; object = object->next)
+                if (!(skip && skip(object)) && Hit(*object, TransformMatrix{}, point, 0))
+                    topmost = object;
+    return topmost;
+}
+
 HostObject* ToolSession::ObjectUnderCursor() const {
     if (fObjectUnderCursor)
         return fDocument->Contains(fObjectUnderCursor) ? fObjectUnderCursor : nullptr;
-    HostObject* topmost = nullptr;
-    for (const HostObject* layer : fDocument->Layers())
-        if (layer->layer.visible)
-            for (HostObject* object = layer->firstMember; object; object = object->next)
-                if (Hit(*object, TransformMatrix{}, fCursor, 0))
-                    topmost = object;
-    return topmost;
+    return TopmostObjectAt(*fDocument, fCursor, {});
 }
 
 void ToolSession::ClearFeedback() {

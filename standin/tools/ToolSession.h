@@ -18,6 +18,7 @@
 #include "host/SDKTools.h"
 #include "standin/document/HostObject.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -40,6 +41,25 @@ struct ModeGroup {
     size_t item = 0;              // a radio group's current item
     bool enabled = true;
 };
+
+// Tool highlighting as the module asked for it, in order: each object highlighted, and a null entry for
+// each clearing; `Current` is what is highlighted now.
+class Highlighting {
+public:
+    void Highlight(HostObject* object);
+    void Clear();
+    const std::vector<HostObject*>& Events() const { return fEvents; }
+    const std::vector<HostObject*>& Current() const { return fCurrent; }
+
+private:
+    std::vector<HostObject*> fEvents;
+    std::vector<HostObject*> fCurrent;
+};
+
+// The topmost object of a visible layer whose plan geometry passes within kToolPickDistance of the point,
+// other than those `skip` accepts; null for none.
+HostObject* TopmostObjectAt(const Document& document, const WorldPt3& point,
+                            const std::function<bool(const HostObject*)>& skip);
 
 struct SessionHotSpot {
     HotSpotID id = 0;
@@ -133,6 +153,7 @@ public:
     // plan geometry passes within kToolPickDistance of the cursor; null for none.
     void SetObjectUnderCursor(HostObject* object) { fObjectUnderCursor = object; }
     HostObject* ObjectUnderCursor() const;
+    Highlighting& Highlights() { return fHighlights; }
 
     // --- feedback
     void ClearFeedback();
@@ -171,6 +192,7 @@ private:
     std::vector<SessionHotSpot> fHotSpots;
     HotSpotID fNextHotSpot = 1;
     HostObject* fObjectUnderCursor = nullptr;
+    Highlighting fHighlights;
     std::vector<FeedbackLine> fFeedback;
     std::vector<FeedbackCircle> fFeedbackCircles;
     size_t fFeedbackClears = 0;

@@ -100,6 +100,28 @@ TEST_F(ToolSteps, TheReadmesConnectorExamplePlacesOneConnectorPerClick) {
     EXPECT_THAT(console, HasSubstr("QV_PipeConnector as Supply-1\n"));
 }
 
+// The README's equipment example: the run started on the pump's outlet prints the outlet's tip; a run
+// started away from any connector prints none.
+TEST_F(ToolSteps, TheReadmesEquipmentExamplePrintsTheTipOfTheHotSpotTheRunStartedOn) {
+    const std::string said =
+        ReadmeExample("Start a pipe run on the outlet of a pump",
+                      "prints after the run's line the tip of the hot spot its first click "
+                      "lay on (`",
+                      out / "pump.json");
+    ASSERT_FALSE(said.empty());
+    ASSERT_EQ(Vzhost("run " + (out / "pump.json").string() + " --out " + (out / "p").string()), 0) << console;
+    EXPECT_THAT(console, HasSubstr(said));
+    const json report = Read(out / "p" / "report.json");
+    const json& run = report["steps"][4]["runs"][0];
+    ASSERT_TRUE(run.contains("hotSpot"));
+    EXPECT_THAT(run["hotSpot"].get<std::string>(), HasSubstr("Outlet"));
+    EXPECT_EQ(said, "started on the hot spot \"" + run["hotSpot"].get<std::string>() + "\"");
+
+    ASSERT_EQ(Run("tool-steps.json", out / "left"), 0) << console;
+    EXPECT_THAT(console, ::testing::Not(HasSubstr("started on the hot spot")));
+    EXPECT_FALSE(Read(out / "left" / "report.json")["steps"][0]["runs"][0].contains("hotSpot"));
+}
+
 TEST_F(ToolSteps, AModeChangeTheToolDoesNotTakeStopsTheRunAndNamesTheGroup) {
     EXPECT_EQ(Run("tool-disabled-group.json", out / "bad"), 1);
     EXPECT_THAT(console,

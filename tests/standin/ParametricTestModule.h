@@ -25,6 +25,8 @@ struct SinkScript {
     std::vector<ParametricObjectState> states; // every state the sinks got, in order
     std::vector<const void*> sinks;            // the sink of every event, in order
     std::vector<WorldPt3> dragPoints;          // start and current point the host answered, per drag message
+    std::function<void(MCObjectHandle)> onDrag; // what the sink does besides, per drag message
+    int editID = 0;                             // the id the sink sets when the object is to be edited
 };
 inline SinkScript gSinkScript;
 
@@ -77,7 +79,14 @@ public:
         gSinkScript.dragPoints.push_back(start);
         gSinkScript.dragPoints.push_back(current);
         gSDK->DrawFeedbackLine3D(start, current);
+        if (gSinkScript.onDrag)
+            gSinkScript.onDrag(GetParametricHandle());
         return message.result;
+    }
+    EventResult OnSpecialEditID(int& editID) override {
+        gSinkScript.log.push_back("edit " + NameOf(GetParametricHandle()));
+        editID = gSinkScript.editID;
+        return kParametricEventResult_Done;
     }
     // Two items around a separator; the first renames the object.
     void OnContextMenuInit(VazavaZerev::Extension::IContextMenuProvider* provider) override {

@@ -1,6 +1,8 @@
 // The host's events of plug-in objects beyond regeneration: one event sink per type handed each event's
 // object, the drag of an object with its drag messages and the move of the selection on the drop, the
-// context menu, and the type's answers about its tool and about worksheet edits.
+// context menu, the type's answers about its tool and about worksheet edits, what the host tells a sink
+// during a drag (the object under the cursor) and records of it (highlighting, drag points), and the
+// plug-in style and edit events sent on the user's behalf.
 
 #include "standin/ParametricTestModule.h"
 #include "standin/tools/ObjectContextMenu.h"
@@ -125,6 +127,115 @@ TEST_F(ObjectEventsTest, TheTypeNamesItsToolAndTheParametersWorksheetsMayNotChan
     EXPECT_TRUE(app.ParametricTypes().AllowWorksheetEdit("QV_TestRun", "Shape"));
     EXPECT_EQ(app.ParametricTypes().ToolName("QV_NoSuchType"), "");
     EXPECT_TRUE(app.ParametricTypes().AllowWorksheetEdit("QV_NoSuchType", "Width"));
+}
+
+struct UnderCursorCase {
+    const char* what;
+    WorldPt3 cursor;
+    bool upperSelected;   // dragged along with the object
+    const char* expected; // null: nothing
+};
+
+TEST_F(ObjectEventsTest, DuringADragTheObjectUnderTheCursorIsTheTopmostOneNotDragged) {
+    const MCObjectHandle lower = sdk.CreateLine({0, 100}, {200, 100});
+    const MCObjectHandle upper = sdk.CreateLine({0, 100}, {200, 100});
+    sdk.SetObjectName(lower, "Lower");
+    sdk.SetObjectName(upper, "Upper");
+    const UnderCursorCase cases[] = {
+        {"on both lines", {100, 100, 0}, false, "Upper"},
+        {"within the pick radius", {100, 100.05, 0}, false, "Upper"},
+        {"beyond the pick radius", {100, 100.5, 0}, false, nullptr},
+        {"the upper line dragged along", {100, 100, 0}, true, "Lower"},
+    };
+    for (const UnderCursorCase& each : cases) {
+        std::vector<MCObjectHandle> seen;
+        gSinkScript.onDrag = [&](MCObjectHandle) { seen.push_back(sdk.GetObjectUnderCursor()); };
+        sdk.SetSelected(a, true);
+        sdk.SetSelected(upper, each.upperSelected);
+        ASSERT_TRUE(app.Drag().Run(a, {10, 20, 0}, {each.cursor}, false)) << each.what;
+        ASSERT_EQ(seen.size(), 1u) << each.what;
+        EXPECT_EQ(seen[0] ? Standin::Document::Label(seen[0]) : "nothing",
+                  each.expected ? each.expected : "nothing")
+            << each.what;
+    }
+    EXPECT_EQ(sdk.GetObjectUnderCursor(), nullptr) << "no drag, no tool";
+}
+
+TEST_F(ObjectEventsTest, TheHighlightingAndDragPointsASinkAsksForAreKeptForTheDrag) {
+    const MCObjectHandle line = sdk.CreateLine({0, 100}, {200, 100});
+    gSinkScript.onDrag = [&](MCObjectHandle) {
+        sdk.ClearToolHighlighting();
+        WorldPt3 current;
+        sdk.GetDragCurrentPoint(current);
+        if (const MCObjectHandle under = sdk.GetObjectUnderCursor()) {
+            sdk.HighlightObject(under);
+            sdk.SetDragPoint({current.x, 100, 0});
+        }
+    };
+    ASSERT_TRUE(app.Drag().Run(a, {10, 20, 0}, {{50, 100.05, 0}, {60, 300, 0}}, false));
+    EXPECT_THAT(app.Drag().Highlights().Events(), ElementsAre(nullptr, line, nullptr));
+    EXPECT_TRUE(app.Drag().Highlights().Current().empty()) << "cleared by the last message";
+    EXPECT_THAT(app.Drag().DragPoints(), ElementsAre(WorldPt3{50, 100, 0}));
+
+    ASSERT_TRUE(app.Drag().Run(a, {10, 20, 0}, {{50, 100, 0}}, false));
+    EXPECT_THAT(app.Drag().Highlights().Current(), ElementsAre(line)) << "each drag starts anew";
+    EXPECT_THAT(app.Drag().Highlights().Events(), ElementsAre(nullptr, line));
+
+    sdk.SetDragPoint({1, 2, 3});
+    sdk.HighlightObject(line);
+    EXPECT_EQ(app.Drag().DragPoints().size(), 1u) << "outside a drag the host ignores them";
+    EXPECT_EQ(app.Drag().Highlights().Events().size(), 2u);
+}
+
+std::vector<std::string> EventTexts(const Standin::Application& app) {
+    std::vector<std::string> texts;
+    for (const Standin::ObjectEventRecord& record : app.Requests().objectEvents)
+        texts.push_back(record.event + " " + record.object + " " + std::to_string(record.answer));
+    return texts;
+}
+
+TEST_F(ObjectEventsTest, MakingAStyleEditingItAndFollowingItSendTheStyleEventsWithTheirDefaultAnswers) {
+    HostObject* style = app.MakePluginStyle(a, "Probe style");
+    ASSERT_NE(style, nullptr);
+    EXPECT_THAT(EventTexts(app), ElementsAre("OnCreatePluginStyle A 0", "OnFinalizeCreatePluginStyle A 8"));
+    app.Requests().objectEvents.clear();
+
+    ASSERT_TRUE(app.ApplyPluginStyle(b, style));
+    EXPECT_THAT(EventTexts(app), ElementsAre("OnUpdateStyledObject B 8", "OnFinalizeUpdateStyledObject B 8"));
+    app.Requests().objectEvents.clear();
+
+    ASSERT_TRUE(app.EditPluginStyle(style));
+    const HostObject* own = style->firstMember;
+    ASSERT_NE(own, nullptr);
+    EXPECT_THAT(EventTexts(app), ElementsAre("OnEditPluginStyle " + Standin::Document::Label(own) + " -10"));
+}
+
+TEST_F(ObjectEventsTest, WhatCannotBeStyledOrEditedHearsNoStyleEvent) {
+    const MCObjectHandle line = sdk.CreateLine({0, 0}, {1, 0});
+    HostObject* plainSymbol = app.Doc().CreateSymbolDefinition("Plain");
+    EXPECT_EQ(app.MakePluginStyle(a, ""), nullptr);
+    EXPECT_THAT(EventTexts(app), ElementsAre("OnCreatePluginStyle A 0")) << "no style, no finalize";
+    app.Requests().objectEvents.clear();
+
+    EXPECT_FALSE(app.ApplyPluginStyle(b, line));
+    EXPECT_FALSE(app.EditPluginStyle(plainSymbol)) << "a symbol definition that is no style";
+    EXPECT_FALSE(app.EditPluginStyle(line));
+    EXPECT_FALSE(app.EditObject(line).has_value());
+    EXPECT_TRUE(app.Requests().objectEvents.empty());
+}
+
+TEST_F(ObjectEventsTest, ADoubleClickAsksTheSinkForItsEditAndKeepsTheIdItSet) {
+    const struct { int sinkID; } cases[] = {{0}, {7}};
+    for (const auto& each : cases) {
+        gSinkScript.editID = each.sinkID;
+        gSinkScript.log.clear();
+        app.Requests().objectEvents.clear();
+        EXPECT_EQ(app.EditObject(a), each.sinkID);
+        EXPECT_THAT(gSinkScript.log, ElementsAre("edit A"));
+        ASSERT_EQ(app.Requests().objectEvents.size(), 1u);
+        EXPECT_EQ(app.Requests().objectEvents[0].editID, each.sinkID);
+        EXPECT_EQ(app.Requests().objectEvents[0].event, "OnSpecialEditID");
+    }
 }
 
 } // namespace
