@@ -1,7 +1,8 @@
 // Setting up the pipe tool in a plant room: 100 pumps, each with a pipe inlet and outlet and a duct
 // connector, beside a network of N pipe segment groups (PipeNetwork.h). The set-up offers one hot spot per
 // pipe connector and reads the drawing's plug-in objects once, so its cost per object of the drawing must
-// stay flat as the network grows.
+// stay flat as the network grows. Without a network (0) it shows the part that does not grow: the tool's
+// own set-up and the pumps' hot spots.
 
 #include "LoadedHost.h"
 #include "PipeNetwork.h"
@@ -62,6 +63,6 @@ void PipeToolSetUp(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * int64_t(groups.size() + kPumps));
 }
-BENCHMARK(PipeToolSetUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PipeToolSetUp)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,6 +35,7 @@ protected:
         doc.SetObjectVariable(format, 900, TVariableBlock(false));
         format->tagged[kTag][{0, 0}] = TVariableBlock(TRGBColor{1, 2, 3});
         HostObject* symbol = doc.CreateSymbolDefinition("Valve");
+        symbol->symbolType = 1;
         Named(ObjectKinds::Line, "Stem", symbol)->points = {{0, 0, 0}, {0, 10, 0}};
 
         HostObject* line = Named(ObjectKinds::Line, "A");
@@ -81,6 +82,8 @@ TEST_F(DocumentJson, AReloadedDocumentSavesTheSame) {
     ISDK& loaded = other.SDK();
     MCObjectHandle instance = loaded.GetNamedObject("Valve-1");
     EXPECT_EQ(loaded.GetSymbolDefinition(instance), loaded.GetNamedObject("Valve"));
+    EXPECT_EQ(loaded.GetSymbolDefinitionType(loaded.GetNamedObject("Valve")), 1);
+    EXPECT_EQ(loaded.GetSymbolDefinitionType(instance), 0) << "only a symbol definition has a type";
     MCObjectHandle record = loaded.GetParametricRecord(loaded.GetNamedObject("Pump-1"));
     TXString value;
     ASSERT_TRUE(loaded.GetFieldValue(record, 0, value));
@@ -162,6 +165,8 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
                                                                                     {"value", "big"}};
          },
          "layers[0].objects[1].objects[0].variables[0].value: not a value of object variable 17 here"},
+        {"symbol type of a line", [](json& d) { d["layers"][0]["objects"][0]["symbolType"] = 1; },
+         "layers[0].objects[0].symbolType: only a symbol definition has a symbol type"},
         {"member kind", [](json& d) { d["layers"][0]["objects"][0]["kind"] = 31; },
          "layers[0].objects[0].kind: a kind 31 object cannot be a member"},
         {"contents of a line", [](json& d) { d["layers"][0]["objects"][0]["objects"] = json::array(); },
