@@ -377,6 +377,22 @@ TEST_F(ToolSessionTest, TheObjectUnderTheCursorIsTheTopmostVisibleOneWhoseGeomet
     EXPECT_EQ(sdk.GetObjectUnderCursor(), hidden) << "the object a test puts under the cursor";
 }
 
+TEST_F(ToolSessionTest, TheToolsHighlightingIsKeptInOrderUntilClearedAndOnlyWhileTheToolRuns) {
+    const MCObjectHandle first = sdk.CreateLine({0, 0}, {1, 0});
+    const MCObjectHandle second = sdk.CreateLine({0, 5}, {1, 5});
+    sdk.HighlightObject(first); // no tool yet
+    Choose();
+    EXPECT_TRUE(session.Highlights().Events().empty());
+    sdk.HighlightObject(first);
+    sdk.HighlightObject(second);
+    sdk.HighlightObject(first);
+    sdk.HighlightObject(nullptr); // no object of the drawing
+    EXPECT_THAT(session.Highlights().Current(), ElementsAre(first, second)) << "each object once";
+    sdk.ClearToolHighlighting();
+    EXPECT_TRUE(session.Highlights().Current().empty());
+    EXPECT_THAT(session.Highlights().Events(), ElementsAre(first, second, first, nullptr));
+}
+
 TEST_F(ToolSessionTest, FeedbackIsClearedAndDrawnAndSnapGeometryCountsFromOne) {
     Choose();
     sdk.DrawFeedbackLine3D({0, 0, 0}, {1, 0, 0});
