@@ -55,9 +55,12 @@ bool CopySymbolConnectors(MCObjectHandle definition, MCObjectHandle group) {
         const ObjectKind kind = gSDK->GetObjectType(member);
         if (kind == 0 || kind == 90 || !VWMEPConnectorObj::IsConnectorObj(member))
             continue;
+        // The copy lands beside the member; it leaves the definition at once, so the walk never meets it.
         const MCObjectHandle copy = gSDK->DuplicateObject(member);
         if (copy && gSDK->AddObjectToContainer(copy, group))
             copied = true;
+        else if (copy)
+            gSDK->DeleteObject(copy);
     }
     return copied;
 }
