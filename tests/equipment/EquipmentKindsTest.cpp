@@ -140,18 +140,23 @@ TEST_F(EquipmentKindsTest, ArrowsAreDrawnOutwardWithMarkersByTheReferenceDirecti
     const InternalIndex arrows = sdk.AddClass("Arrows");
     Doc().Classes().SetMarker(arrows, SMarkerStyle{2, 10, 15});
     const InternalIndex typeClass = sdk.AddClass("Supply arrows");
-    const int32_t familyType = AddFamilyType(MEP::kDucting, 0, "Supply", "", typeClass);
+    const int32_t classed = AddFamilyType(MEP::kDucting, 0, "Supply", "", typeClass);
+    const int32_t unclassed = AddFamilyType(MEP::kDucting, 0, "Plain supply", "");
     const struct {
         const char* name;
         const char* direction; // nullptr: no duct connector
+        int32_t familyType;
         bool startMarker;
         bool endMarker;
         InternalIndex classIndex;
     } cases[] = {
-        {"in", "0", false, true, typeClass},
-        {"out", "1", true, false, typeClass},
-        {"both", "2", true, true, typeClass},
-        {"no connector", nullptr, false, false, arrows},
+        {"in", "0", classed, false, true, typeClass},
+        {"out", "1", classed, true, false, typeClass},
+        {"both", "2", classed, true, true, typeClass},
+        {"undirected", "3", classed, false, false, typeClass},
+        {"type without class", "0", unclassed, false, true, arrows},
+        {"type that does not exist", "1", 999, true, false, arrows},
+        {"no connector", nullptr, -1, false, false, arrows},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +167,7 @@ TEST_F(EquipmentKindsTest, ArrowsAreDrawnOutwardWithMarkersByTheReferenceDirecti
         sdk.SetObjectClass(object, arrows);
         if (c.direction)
             Duct(object, c.direction, "1", 10,
-                 {{"__Family", "0"}, {"FamilyType", std::to_string(familyType)}});
+                 {{"__Family", "0"}, {"FamilyType", std::to_string(c.familyType)}});
         Recalculate<VWDuctAirTerminalObj>(object);
         const std::vector<Line> lines = Lines(object);
         ASSERT_THAT(lines, SizeIs(2));
