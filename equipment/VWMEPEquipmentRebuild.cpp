@@ -132,10 +132,10 @@ int32_t VWMEPEquipmentObj::ReCreate(bool askReload) {
         if (reload && !copied && fDiscipline == MEP::kElectrical) {
             const int32_t family = VWDeviceObj::DefaultElectricalFamily(VWDeviceObj::GetDeviceType(fObject));
             const MCObjectHandle connector = VWElectricalConnectorObj::Create(family);
-            if (connector && gSDK->AddObjectToContainer(connector, group)) {
-                fConnectors.push_back(connector);
+            if (connector && group && gSDK->AddObjectToContainer(connector, group))
                 copied = true;
-            }
+            else if (connector)
+                gSDK->DeleteObject(connector);
         }
     }
     if (const MCObjectHandle secondary = SymbolDefinition(fSecondarySymbolName)) {

@@ -56,6 +56,8 @@ TEST_F(EquipmentRebuildTest, ANewObjectTakesTheSymbolsConnectorsWithoutAsking) {
     EXPECT_THAT(DrawnOf(object, ObjectKinds::SymbolInstance), SizeIs(1));
     EXPECT_THAT(DrawnOf(object, ObjectKinds::Locus), SizeIs(3)); // two snap loci and the object's locus
     EXPECT_EQ(Param(object, "NumUnassignedConnectors"), "0");
+    // Everything the rebuild made went into the object.
+    EXPECT_THAT(Standin::Document::Members(Doc().ActiveLayer()), ElementsAre(object));
 }
 
 TEST_F(EquipmentRebuildTest, ReloadQuestionDecidesOverExistingConnectors) {
@@ -98,6 +100,7 @@ TEST_F(EquipmentRebuildTest, WithoutUsableSymbolNoGroupIsMadeAndNothingIsPlaced)
         EXPECT_EQ(sdk.GetCustomObjectProfileGroup(object), nullptr);
         EXPECT_THAT(DrawnOf(object, ObjectKinds::Locus), SizeIs(1));
         EXPECT_THAT(VWMEPEquipmentObj(object).GetConnectors(MEP::kDisciplineNone), IsEmpty());
+        EXPECT_EQ(Standin::Document::Members(Doc().ActiveLayer()).back(), object);
     }
 }
 
@@ -211,6 +214,7 @@ TEST_F(EquipmentRebuildTest, ADeviceWhoseSymbolHasNoConnectorGetsOneElectricalCo
     InEvent([&] { TestDevice(object).ReCreate(true); });
     const std::vector<MCObjectHandle> connectors = ProfileMembers(object);
     ASSERT_THAT(Kinds(connectors), ElementsAre(kElectrical));
+    EXPECT_THAT(Standin::Document::Members(Doc().ActiveLayer()), ElementsAre(object));
     EXPECT_EQ(Param(connectors[0], "__Family"), "9");
     EXPECT_THAT(ControlPoints(object), SizeIs(1));
 }
