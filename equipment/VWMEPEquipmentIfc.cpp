@@ -19,7 +19,7 @@ bool VWMEPEquipmentObj::NeedsIfcData() const {
     const MCObjectHandle definition = fSymbolName.IsEmpty() ? nullptr : gSDK->GetNamedObject(fSymbolName);
     if (!definition || gSDK->GetObjectType(definition) != ObjectKinds::SymbolDefinition)
         return true;
-    VazavaZerev::IFCLib::IIFCSupport* ifc = gIFC.Get();
+    VCOMPtr<VazavaZerev::IFCLib::IIFCSupport> ifc(IID_IFCSupport);
     TXString entity;
     if (!ifc || !ifc->GetEntity(definition, entity))
         return true;

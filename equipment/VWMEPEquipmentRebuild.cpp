@@ -55,9 +55,12 @@ bool CopySymbolConnectors(MCObjectHandle definition, MCObjectHandle group) {
         const ObjectKind kind = gSDK->GetObjectType(member);
         if (kind == 0 || kind == 90 || !VWMEPConnectorObj::IsConnectorObj(member))
             continue;
+        // The copy lands beside the member; it leaves the definition at once, so the walk never meets it.
         const MCObjectHandle copy = gSDK->DuplicateObject(member);
         if (copy && gSDK->AddObjectToContainer(copy, group))
             copied = true;
+        else if (copy)
+            gSDK->DeleteObject(copy);
     }
     return copied;
 }
@@ -129,10 +132,10 @@ int32_t VWMEPEquipmentObj::ReCreate(bool askReload) {
         if (reload && !copied && fDiscipline == MEP::kElectrical) {
             const int32_t family = VWDeviceObj::DefaultElectricalFamily(VWDeviceObj::GetDeviceType(fObject));
             const MCObjectHandle connector = VWElectricalConnectorObj::Create(family);
-            if (connector && gSDK->AddObjectToContainer(connector, group)) {
-                fConnectors.push_back(connector);
+            if (connector && group && gSDK->AddObjectToContainer(connector, group))
                 copied = true;
-            }
+            else if (connector)
+                gSDK->DeleteObject(connector);
         }
     }
     if (const MCObjectHandle secondary = SymbolDefinition(fSecondarySymbolName)) {

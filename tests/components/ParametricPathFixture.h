@@ -4,8 +4,8 @@
 
 #include "components/VWParametricPathObj.h"
 #include "support/HostFixture.h"
+#include "support/ParameterDefinitions.h"
 
-#include <tuple>
 #include <vector>
 
 // The framework's wrapper over an object of the test type; custom selection groups handed to the host
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         HostFixture::SetUp();
         // Name, field style and default of each parameter.
-        const std::tuple<const char*, EFieldStyle, const char*> fields[] = {
+        const ParameterRow fields[] = {
             {"OnID", 4, ""},
             {"OnVertex", 1, "-1"},
             {"Corrected", 2, "FALSE"},
@@ -53,13 +53,7 @@ protected:
             {"Prefix", 4, ""},
             {"Drop", 3, "0"},
         };
-        std::vector<Standin::ParameterDefinition> parameters;
-        for (const auto& [name, style, value] : fields) {
-            parameters.push_back({});
-            parameters.back().name = name;
-            parameters.back().style = style;
-            parameters.back().defaultValue = value;
-        }
+        std::vector<Standin::ParameterDefinition> parameters = ParameterDefinitions(fields);
         parameters[13].choices = {"Keep", "Move"}; // "OnSymbolMove"
         app.Doc().DefineParametricType({"QV_TestPath", "Test path", parameters});
     }
