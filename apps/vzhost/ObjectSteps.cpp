@@ -7,6 +7,42 @@
 
 namespace VzHost {
 
+namespace {
+
+// A plain extrusion: a closed polygon of the step's points inside it, standing from 0 up to `height`.
+HostObject* CreateExtrusion(Standin::Document& document, const nlohmann::json& step, HostObject* container) {
+    std::vector<WorldPt3> outline = PointsOf(Required(step, "points"), "points");
+    if (outline.size() < 3)
+        throw ScenarioError("points: an extrusion's outline needs at least 3 points");
+    const double height = NumberOf(Required(step, "height"), "height");
+    if (!(height > 0))
+        throw ScenarioError("height: an extrusion needs a height above 0, not " + Excerpt(step["height"]));
+    HostObject* polygon = document.CreateObject(ObjectKinds::Polygon, container);
+    if (!polygon)
+        return nullptr;
+    polygon->points = std::move(outline);
+    HostObject* extrusion = document.CreateExtrude(polygon, 0, height);
+    if (!extrusion)
+        document.Delete(polygon);
+    return extrusion;
+}
+
+// Where the step places the object: `location`, turned by `rotation` about the z axis or with its z axis
+// along `direction`.
+TransformMatrix Placement(const nlohmann::json& step) {
+    const WorldPt3 location = step.contains("location") ? PointOf(step["location"], "location") : WorldPt3{};
+    if (!step.contains("direction"))
+        return Standin::Document::PlacementMatrix(location, NumberOr(step, "rotation", 0.0));
+    if (step.contains("rotation"))
+        throw ScenarioError("direction: give either a direction or a rotation, not both");
+    const WorldPt3 direction = PointOf(step["direction"], "direction");
+    if (direction == WorldPt3{})
+        throw ScenarioError("direction: expected a direction, not the zero vector");
+    return Standin::Document::AxisMatrix(location, direction);
+}
+
+} // namespace
+
 nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     Standin::Document& document = fApp.Doc();
     HostObject* container = nullptr;
@@ -38,6 +74,9 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         case ObjectKinds::SymbolInstance:
             object = document.CreateSymbolInstance(NamedObject(step, "definition"), container);
             break;
+        case ObjectKinds::Extrude:
+            object = CreateExtrusion(document, step, container);
+            break;
         default:
             object = document.CreateObject(kind, container);
         }
@@ -55,11 +94,9 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
             throw ScenarioError("class: a class needs a name");
         document.SetObjectClass(object, *classIndex);
     }
-    if (step.contains("location") || step.contains("rotation"))
-        object->matrix = Standin::Document::PlacementMatrix(
-            step.contains("location") ? PointOf(step["location"], "location") : WorldPt3{},
-            NumberOr(step, "rotation", 0.0));
-    if (step.contains("points"))
+    if (step.contains("location") || step.contains("rotation") || step.contains("direction"))
+        object->matrix = Placement(step);
+    if (step.contains("points") && object->kind != ObjectKinds::Extrude)
         object->points = PointsOf(step["points"], "points");
 
     const std::string label = Standin::Document::Label(object);
