@@ -196,4 +196,28 @@ TEST_F(EquipmentLibrary, PrintsWhatTheReadmeShows) {
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
 }
 
+// The connectors of a symbol kept in a symbol folder are listed as well, in definition-list order.
+TEST_F(EquipmentLibrary, SymbolConnectorsLooksIntoSymbolFolders) {
+    json folded = drawing;
+    json& definitions = folded["definitions"];
+    const auto first = std::ranges::find(definitions, json("Square Ceiling Diffuser 300"),
+                                         [](const json& node) { return node.value("name", json()); });
+    ASSERT_NE(first, definitions.end());
+    *first =
+        json{{"kind", ObjectKinds::SymbolFolder}, {"name", "Diffusers"}, {"objects", json::array({*first})}};
+    WriteText(out / "folded.json", folded.dump());
+    WriteText(out / "list.json", R"({"steps": [{"step": "symbol-connectors"}]})");
+    ASSERT_EQ(Vzhost("run " + (out / "list.json").string() + " --open " + (out / "folded.json").string() +
+                     " --out " + (out / "list").string()),
+              0)
+        << console;
+    const json listed = Read(out / "list" / "report.json")["steps"][0]["symbolConnectors"];
+    std::vector<std::string> symbols;
+    for (const json& row : listed)
+        symbols.push_back(row["symbol"]);
+    ASSERT_EQ(symbols.size(), std::size(kConnectors));
+    for (size_t k = 0; k < symbols.size(); ++k)
+        EXPECT_EQ(symbols[k], kConnectors[k].symbol);
+}
+
 } // namespace
