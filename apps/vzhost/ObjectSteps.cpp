@@ -38,8 +38,10 @@ HostObject* ScenarioPlayer::CreateSymbolDefinition(const nlohmann::json& step, c
 HostObject* ScenarioPlayer::CreateExtrude(const nlohmann::json& step, HostObject* container) {
     const std::vector<WorldPt3> outline = PointsOf(Required(step, "points"), "points");
     const double height = NumberOf(Required(step, "height"), "height");
-    if (outline.size() < 3 || !(height > 0))
-        throw ScenarioError("an extrude needs an outline of at least 3 points and a height above 0");
+    if (outline.size() < 3)
+        throw ScenarioError("points: an extrusion's outline needs at least 3 points");
+    if (!(height > 0))
+        throw ScenarioError("height: an extrusion needs a height above 0, not " + Excerpt(step["height"]));
     Standin::Document& document = fApp.Doc();
     HostObject* profile = document.CreateObject(ObjectKinds::Polygon, container);
     if (!profile)
@@ -51,6 +53,24 @@ HostObject* ScenarioPlayer::CreateExtrude(const nlohmann::json& step, HostObject
         document.Delete(profile);
     return extrude;
 }
+
+namespace {
+
+// Where the step places the object: `location`, turned by `rotation` about the z axis or with its z axis
+// along `direction`.
+TransformMatrix Placement(const nlohmann::json& step) {
+    const WorldPt3 location = step.contains("location") ? PointOf(step["location"], "location") : WorldPt3{};
+    if (!step.contains("direction"))
+        return Standin::Document::PlacementMatrix(location, NumberOr(step, "rotation", 0.0));
+    if (step.contains("rotation"))
+        throw ScenarioError("direction: give either a direction or a rotation, not both");
+    const WorldPt3 direction = PointOf(step["direction"], "direction");
+    if (direction == WorldPt3{})
+        throw ScenarioError("direction: expected a direction, not the zero vector");
+    return Standin::Document::AxisMatrix(location, direction);
+}
+
+} // namespace
 
 nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     Standin::Document& document = fApp.Doc();
@@ -105,10 +125,8 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
             throw ScenarioError("class: a class needs a name");
         document.SetObjectClass(object, *classIndex);
     }
-    if (step.contains("location") || step.contains("rotation"))
-        object->matrix = Standin::Document::PlacementMatrix(
-            step.contains("location") ? PointOf(step["location"], "location") : WorldPt3{},
-            NumberOr(step, "rotation", 0.0));
+    if (step.contains("location") || step.contains("rotation") || step.contains("direction"))
+        object->matrix = Placement(step);
     if (step.contains("points") && object->kind != ObjectKinds::Extrude)
         object->points = PointsOf(step["points"], "points");
 

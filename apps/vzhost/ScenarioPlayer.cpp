@@ -64,6 +64,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"set-insulation", &ScenarioPlayer::SetInsulation},
         {"component-table", &ScenarioPlayer::ComponentTable},
         {"connector-table", &ScenarioPlayer::ConnectorTable},
+        {"symbol-connectors", &ScenarioPlayer::SymbolConnectorTable},
         {"tool", &ScenarioPlayer::UseTool},
         {"object-info", &ScenarioPlayer::ShowObjectInfo},
         {"set-defaults", &ScenarioPlayer::SetDefaults},

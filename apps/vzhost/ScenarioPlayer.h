@@ -80,6 +80,7 @@ private:
     nlohmann::json ComponentTable(const nlohmann::json& step);
     // ConnectorSteps.cpp
     nlohmann::json ConnectorTable(const nlohmann::json& step);
+    nlohmann::json SymbolConnectorTable(const nlohmann::json& step);
     // InsulationSteps.cpp
     nlohmann::json SetInsulation(const nlohmann::json& step);
     // ToolSteps.cpp

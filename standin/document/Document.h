@@ -122,6 +122,9 @@ public:
     static HostObject* ParametricRecord(const HostObject* object);
     // The matrix that places an object at a location, turned about the z axis.
     static TransformMatrix PlacementMatrix(const WorldPt3& location, double rotationDegrees);
+    // The matrix that places an object at a location with its z axis along the direction (not of length 0):
+    // its x axis stays level, along the world's x axis when the direction is vertical.
+    static TransformMatrix AxisMatrix(const WorldPt3& location, const WorldPt3& direction);
 
     // --- Geometry (DocumentGeometry.cpp) ---
     // Objects whose vertices the host edits one by one: polygons, polylines and 3D polygons.

@@ -48,4 +48,18 @@ TransformMatrix Document::PlacementMatrix(const WorldPt3& location, double rotat
     return TransformMatrix{{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}, location};
 }
 
+TransformMatrix Document::AxisMatrix(const WorldPt3& location, const WorldPt3& direction) {
+    const double length = std::hypot(direction.x, direction.y, direction.z);
+    const WorldPt3 z{direction.x / length, direction.y / length, direction.z / length};
+    const double level = std::hypot(z.x, z.y);
+    // x: the level direction square to z (up × z), or the world's x axis when z is vertical; y: z × x.
+    const WorldPt3 x = level > 0 ? WorldPt3{-z.y / level, z.x / level, 0} : WorldPt3{1, 0, 0};
+    const WorldPt3 y{z.y * x.z - z.z * x.y, z.z * x.x - z.x * x.z, z.x * x.y - z.y * x.x};
+    const auto tidy = [](double value) { return value == 0 ? 0.0 : value; }; // no negative zeros
+    return TransformMatrix{{{tidy(x.x), tidy(x.y), tidy(x.z)},
+                            {tidy(y.x), tidy(y.y), tidy(y.z)},
+                            {tidy(z.x), tidy(z.y), tidy(z.z)}},
+                           location};
+}
+
 } // namespace Standin

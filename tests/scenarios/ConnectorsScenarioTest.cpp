@@ -9,14 +9,9 @@ namespace {
 
 using nlohmann::json;
 
-class ConnectorsScenario : public VzhostRun {
+class ConnectorsScenario : public ScenarioRun {
 protected:
-    void SetUp() override {
-        VzhostRun::SetUp();
-        ASSERT_EQ(Run("../../../scenarios/connectors.json", out / "run"), 0) << console;
-        report = Read(out / "run" / "report.json");
-        drawing = Read(out / "run" / "drawing.json");
-    }
+    ConnectorsScenario() : ScenarioRun("connectors.json") {}
 
     // The drawing's name of the object a tool run named so in the scenario.
     std::string DrawingName(const std::string& as) const {
@@ -39,9 +34,6 @@ protected:
                 return step[key];
         throw std::runtime_error("no step reported " + key);
     }
-
-    json report;
-    json drawing;
 };
 
 TEST_F(ConnectorsScenario, PrintsWhatTheReadmeShows) {

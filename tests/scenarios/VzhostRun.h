@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -81,4 +82,23 @@ protected:
 
     std::filesystem::path out;
     std::string console;
+};
+
+// Plays one of the repository's scenarios (a path below scenarios/) before each test and keeps what it wrote.
+class ScenarioRun : public VzhostRun {
+protected:
+    explicit ScenarioRun(std::string scenario) : fScenario(std::move(scenario)) {}
+
+    void SetUp() override {
+        VzhostRun::SetUp();
+        ASSERT_EQ(Run("../../../scenarios/" + fScenario, out / "run"), 0) << console;
+        report = Read(out / "run" / "report.json");
+        drawing = Read(out / "run" / "drawing.json");
+    }
+
+    nlohmann::json report;
+    nlohmann::json drawing;
+
+private:
+    std::string fScenario;
 };
