@@ -19,7 +19,7 @@ EventResult DuctAirTerminal_EventSink::Recalculate() {
     return RegenerateAs<VWDuctAirTerminalObj>();
 }
 
-int32_t DuctAirTerminal_EventSink::OnSpecialEditID(int& id) {
+EventResult DuctAirTerminal_EventSink::OnSpecialEditID(int& id) {
     id = 5;
     return kParametricEventResult_Done;
 }

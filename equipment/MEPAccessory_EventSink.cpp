@@ -98,7 +98,7 @@ TXString MEPAccessory_EventSink::OnGetToolName() const {
     return {};
 }
 
-int32_t MEPAccessory_EventSink::OnSpecialEditID(int&) {
+EventResult MEPAccessory_EventSink::OnSpecialEditID(int&) {
     return kParametricEventResult_Done;
 }
 

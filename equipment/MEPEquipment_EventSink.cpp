@@ -38,26 +38,26 @@ EventResult MEPEquipment_EventSink::OnInitXProperties(int32_t objectTypeID) {
     return kParametricEventResult_Done;
 }
 
-int32_t MEPEquipment_EventSink::OnCreatePluginStyle(MCObjectHandle object) {
-    return VWStyledParametricObj::OnCreatePluginStyle_Default(object);
+EventResult MEPEquipment_EventSink::OnCreatePluginStyle() {
+    return VWStyledParametricObj::OnCreatePluginStyle_Default(GetParametricHandle());
 }
 
-int32_t MEPEquipment_EventSink::OnFinalizeCreatePluginStyle(MCObjectHandle style) {
-    VWStyledParametricObj::OnFinalizeCreatePluginStyle(style,
+EventResult MEPEquipment_EventSink::OnFinalizeCreatePluginStyle() {
+    VWStyledParametricObj::OnFinalizeCreatePluginStyle(GetParametricHandle(),
                                                        VWFC::VWObjects::VWDuctFittingObj::GetStyleMap());
-    return VWStyledParametricObj::OnFinalizeCreatePluginStyle_Default(style);
+    return VWStyledParametricObj::OnFinalizeCreatePluginStyle_Default(GetParametricHandle());
 }
 
-int32_t MEPEquipment_EventSink::OnEditPluginStyle(MCObjectHandle object) {
-    return VWStyledParametricObj::OnEditPluginStyle_Default(object);
+EventResult MEPEquipment_EventSink::OnEditPluginStyle() {
+    return VWStyledParametricObj::OnEditPluginStyle_Default(GetParametricHandle());
 }
 
-int32_t MEPEquipment_EventSink::OnUpdateStyledObject(MCObjectHandle object) {
-    return VWStyledParametricObj::OnUpdateStyledObject_Default(object);
+EventResult MEPEquipment_EventSink::OnUpdateStyledObject() {
+    return VWStyledParametricObj::OnUpdateStyledObject_Default(GetParametricHandle());
 }
 
-int32_t MEPEquipment_EventSink::OnFinalizeUpdateStyledObject(MCObjectHandle object) {
-    return VWStyledParametricObj::OnFinalizeUpdateStyledObject_Default(object);
+EventResult MEPEquipment_EventSink::OnFinalizeUpdateStyledObject() {
+    return VWStyledParametricObj::OnFinalizeUpdateStyledObject_Default(GetParametricHandle());
 }
 
 } // namespace Zeruzid

@@ -18,12 +18,13 @@ public:
     // Program variable 590 set to 3, then the equipment properties in order. Always 0.
     EventResult OnInitXProperties(int32_t objectTypeID) override;
 
-    // The plug-in style events: the framework's answers, and the style map's settings when a style is made.
-    int32_t OnCreatePluginStyle(MCObjectHandle object);
-    int32_t OnFinalizeCreatePluginStyle(MCObjectHandle style);
-    int32_t OnEditPluginStyle(MCObjectHandle object);
-    int32_t OnUpdateStyledObject(MCObjectHandle object);
-    int32_t OnFinalizeUpdateStyledObject(MCObjectHandle object);
+    // The plug-in style events, on the event's object (the new style's own instance for the two of a style
+    // being made): the framework's answers, and the style map's settings when a style is made.
+    EventResult OnCreatePluginStyle();
+    EventResult OnFinalizeCreatePluginStyle();
+    EventResult OnEditPluginStyle();
+    EventResult OnUpdateStyledObject();
+    EventResult OnFinalizeUpdateStyledObject();
 
 protected:
     // The equipment properties in declaration order.

@@ -92,7 +92,7 @@ TEST_F(EquipmentSink, ANewStyleTakesTheEquipmentStyleMap) {
         ASSERT_NE(style, nullptr);
         HostObject* own = Document::Members(style).at(0);
         Send<MEPEquipment_EventSink>(universalName, own, [&](MEPEquipment_EventSink& sink) {
-            EXPECT_EQ(sink.OnFinalizeCreatePluginStyle(own), 8);
+            EXPECT_EQ(sink.OnFinalizeCreatePluginStyle(), 8);
         });
         const VWFC::VWObjects::VWParametricObj parametric(own);
         size_t marked = 0;
@@ -116,10 +116,10 @@ TEST_F(EquipmentSink, OtherStyleEventsAnswerTheFrameworkDefaults) {
         SCOPED_TRACE(universalName);
         const MCObjectHandle object = sdk.CreateCustomObject(universalName, {0, 0, 0}, 0);
         Send<MEPEquipment_EventSink>(universalName, object, [&](MEPEquipment_EventSink& sink) {
-            EXPECT_EQ(sink.OnCreatePluginStyle(object), 0);
-            EXPECT_EQ(sink.OnEditPluginStyle(object), -10);
-            EXPECT_EQ(sink.OnUpdateStyledObject(object), 8);
-            EXPECT_EQ(sink.OnFinalizeUpdateStyledObject(object), 8);
+            EXPECT_EQ(sink.OnCreatePluginStyle(), 0);
+            EXPECT_EQ(sink.OnEditPluginStyle(), -10);
+            EXPECT_EQ(sink.OnUpdateStyledObject(), 8);
+            EXPECT_EQ(sink.OnFinalizeUpdateStyledObject(), 8);
         });
     }
 }
