@@ -27,6 +27,17 @@ private:
     TXString fUniversalName;
 };
 
+// A tool whose event sinks are of the class Sink.
+template <class Sink> class ComponentToolDefWithSink : public CComponentToolDef {
+public:
+    using CComponentToolDef::CComponentToolDef;
+
+protected:
+    VWFC::PluginSupport::VWTool_EventSink* CreateToolEventSink(IVWUnknown* parent) override {
+        return new Sink(parent);
+    }
+};
+
 class CDuctComponentToolDef_EventSink : public VWFC::PluginSupport::VWToolDefault3DLine_EventSink {
 public:
     explicit CDuctComponentToolDef_EventSink(IVWUnknown* parent);

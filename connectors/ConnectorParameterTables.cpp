@@ -4,6 +4,8 @@
 
 #include "connectors/ConnectorParameterTables.h"
 
+#include "components/ParameterTableRows.h"
+
 #include <initializer_list>
 
 namespace Zeruzid {
@@ -14,27 +16,12 @@ using VWFC::PluginSupport::SParametricParamChcsDef;
 using VWFC::PluginSupport::SParametricParamDef;
 using VWFC::PluginSupport::SResString;
 
-constexpr EFieldStyle kFieldLongInt = 1;
-constexpr EFieldStyle kFieldBoolean = 2;
-constexpr EFieldStyle kFieldReal = 3;
-constexpr EFieldStyle kFieldText = 4;
-constexpr EFieldStyle kFieldCoordDisp = 7;
-constexpr EFieldStyle kFieldPopUp = 8;
-constexpr EFieldStyle kFieldCoordLocX = 10;
-constexpr EFieldStyle kFieldCoordLocY = 11;
-constexpr EFieldStyle kFieldStaticText = 14;
-constexpr EFieldStyle kFieldClassesPopup = 18;
+using namespace ParameterRows;
 
 constexpr const char* kPaletteTable = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
 
 using Rows = std::vector<SParametricParamDef>;
 using Choices = std::vector<SParametricParamChcsDef>;
-
-// A row labelled from the table "Global", its imperial and metric defaults the same.
-constexpr SParametricParamDef Row(const char* name, const char* label, EFieldStyle style,
-                                  const char* defaultValue = "", int16_t list = 0) {
-    return {name, {"Global", label}, defaultValue, defaultValue, style, list};
-}
 
 const SParametricParamDef kShape = Row("Shape", "param_Shape", kFieldPopUp, "0", 128);
 const SParametricParamDef kOnPrevious = Row("OnPrevious", "param_UID", kFieldStaticText);

@@ -41,15 +41,15 @@ const SToolDef& CableCarrierRecord() {
 } // namespace
 
 DuctConnector_ToolDef::DuctConnector_ToolDef(CallBackBlock* callbackBlock)
-    : MEPConnectorToolDef(callbackBlock, DuctRecord(), "qf_DuctConnector Tool") {}
+    : ComponentToolDefWithSink(callbackBlock, DuctRecord(), "qf_DuctConnector Tool") {}
 
 PipeConnector_ToolDef::PipeConnector_ToolDef(CallBackBlock* callbackBlock)
-    : MEPConnectorToolDef(callbackBlock, PipeRecord(), "qf_PipeConnector Tool") {}
+    : ComponentToolDefWithSink(callbackBlock, PipeRecord(), "qf_PipeConnector Tool") {}
 
 ElectricalConnector_ToolDef::ElectricalConnector_ToolDef(CallBackBlock* callbackBlock)
-    : MEPConnectorToolDef(callbackBlock, ElectricalRecord(), "qf_ElectricalConnector Tool") {}
+    : ComponentToolDefWithSink(callbackBlock, ElectricalRecord(), "qf_ElectricalConnector Tool") {}
 
 CableCarrierConnector_ToolDef::CableCarrierConnector_ToolDef(CallBackBlock* callbackBlock)
-    : MEPConnectorToolDef(callbackBlock, CableCarrierRecord(), "qf_CableCarrierConnector Tool") {}
+    : ComponentToolDefWithSink(callbackBlock, CableCarrierRecord(), "qf_CableCarrierConnector Tool") {}
 
 } // namespace Zeruzid

@@ -32,36 +32,26 @@ public:
         : VWToolDefaultPoint_EventSink(parent, "QV_CableCarrierConnector") {}
 };
 
-// A connector tool whose event sinks are of the class Sink.
-template <class Sink> class MEPConnectorToolDef : public CComponentToolDef {
-public:
-    using CComponentToolDef::CComponentToolDef;
-
-protected:
-    VWFC::PluginSupport::VWTool_EventSink* CreateToolEventSink(IVWUnknown* parent) override {
-        return new Sink(parent);
-    }
-};
-
-class DuctConnector_ToolDef : public MEPConnectorToolDef<DuctConnector_ToolDef_EventSink> {
+class DuctConnector_ToolDef : public ComponentToolDefWithSink<DuctConnector_ToolDef_EventSink> {
 public:
     explicit DuctConnector_ToolDef(CallBackBlock* callbackBlock);
     static const VWIID& _GetIID() { return IID_DuctConnector_ToolDef; }
 };
 
-class PipeConnector_ToolDef : public MEPConnectorToolDef<PipeConnector_ToolDef_EventSink> {
+class PipeConnector_ToolDef : public ComponentToolDefWithSink<PipeConnector_ToolDef_EventSink> {
 public:
     explicit PipeConnector_ToolDef(CallBackBlock* callbackBlock);
     static const VWIID& _GetIID() { return IID_PipeConnector_ToolDef; }
 };
 
-class ElectricalConnector_ToolDef : public MEPConnectorToolDef<ElectricalConnector_ToolDef_EventSink> {
+class ElectricalConnector_ToolDef : public ComponentToolDefWithSink<ElectricalConnector_ToolDef_EventSink> {
 public:
     explicit ElectricalConnector_ToolDef(CallBackBlock* callbackBlock);
     static const VWIID& _GetIID() { return IID_ElectricalConnector_ToolDef; }
 };
 
-class CableCarrierConnector_ToolDef : public MEPConnectorToolDef<CableCarrierConnector_ToolDef_EventSink> {
+class CableCarrierConnector_ToolDef
+    : public ComponentToolDefWithSink<CableCarrierConnector_ToolDef_EventSink> {
 public:
     explicit CableCarrierConnector_ToolDef(CallBackBlock* callbackBlock);
     static const VWIID& _GetIID() { return IID_CableCarrierConnector_ToolDef; }

@@ -23,6 +23,8 @@
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/MEPTransferSupport.h"
 #include "definitions/ObjUpdateSupportUnits.h"
+#include "equipment/EquipmentToolDefs.h"
+#include "equipment/EquipmentTypes.h"
 #include "frame/CMenu_SelectSimilar.h"
 #include "frame/CObjUpdateSupport.h"
 #include "frame/DisciplineMarkers.h"
@@ -117,6 +119,30 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                     inOutInterface, callbackBlock, reply); // 50
     ExtensionEntry<Zeruzid::VWExtensionVSFunctions_Zeruzid>(GROUPID_ExtensionVSFunctions, action, moduleInfo,
                                                             iid, inOutInterface, callbackBlock, reply); // 51
+    ExtensionEntry<Zeruzid::DuctAccessoryDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                  inOutInterface, callbackBlock,
+                                                  reply); // 65
+    ExtensionEntry<Zeruzid::DuctAccessory>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                           inOutInterface, callbackBlock,
+                                           reply); // 66
+    ExtensionEntry<Zeruzid::PipeAccessoryDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                  inOutInterface, callbackBlock,
+                                                  reply); // 67
+    ExtensionEntry<Zeruzid::PipeAccessory>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                           inOutInterface, callbackBlock,
+                                           reply); // 68
+    ExtensionEntry<Zeruzid::PlumbingFixtureDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                    inOutInterface, callbackBlock,
+                                                    reply); // 69
+    ExtensionEntry<Zeruzid::PlumbingFixture>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                             inOutInterface, callbackBlock,
+                                             reply); // 70
+    ExtensionEntry<Zeruzid::MechanicalEquipmentDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                        inOutInterface, callbackBlock,
+                                                        reply); // 71
+    ExtensionEntry<Zeruzid::MechanicalEquipment>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                                 inOutInterface, callbackBlock,
+                                                 reply); // 72
     ExtensionEntry<Zeruzid::DuctFlexSegment_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 73
     ExtensionEntry<Zeruzid::PipeFlexibleSegment_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
@@ -157,6 +183,12 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                            inOutInterface, callbackBlock, reply); // 96
     ExtensionEntry<Zeruzid::PipeComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                            inOutInterface, callbackBlock, reply); // 97
+    ExtensionEntry<Zeruzid::DuctAirTerminalDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                    inOutInterface, callbackBlock,
+                                                    reply); // 136
+    ExtensionEntry<Zeruzid::DuctAirTerminal>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                             inOutInterface, callbackBlock,
+                                             reply); // 137
 }
 
 } // namespace Zeruzid::Registration

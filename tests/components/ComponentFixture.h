@@ -66,6 +66,15 @@ protected:
         }
     }
 
+    // The objects on every layer, layer by layer.
+    std::vector<MCObjectHandle> LayerObjects() {
+        std::vector<MCObjectHandle> objects;
+        for (HostObject* layer : Doc().Layers())
+            for (HostObject* object : Standin::Document::Members(layer))
+                objects.push_back(object);
+        return objects;
+    }
+
     // Writes the values and, with `reset`, has the host regenerate the object.
     void Set(MCObjectHandle object, const Overrides& overrides, bool reset = true) {
         VWFC::VWObjects::VWParametricObj parametric(object);

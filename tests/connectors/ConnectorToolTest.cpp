@@ -13,16 +13,7 @@
 
 namespace {
 
-class ConnectorTool : public ConnectorFixture {
-protected:
-    std::vector<MCObjectHandle> LayerObjects() {
-        std::vector<MCObjectHandle> objects;
-        for (HostObject* layer : Doc().Layers())
-            for (HostObject* object : Standin::Document::Members(layer))
-                objects.push_back(object);
-        return objects;
-    }
-};
+using ConnectorTool = ConnectorFixture;
 
 struct ToolCase {
     const char* tool;

@@ -4,11 +4,11 @@
 
 #include "ConnectorProvidersTestModule.h"
 #include "standin/tools/CursorHandleDrag.h"
+#include "support/CursorHandlesTestContext.h"
 
 namespace {
 
 using namespace ConnectorProvidersTesting;
-using VazavaZerev::Extension::ICursorHandlesContext;
 using VazavaZerev::Extension::ViewPt;
 using Zeruzid::MEPConnector_ProviderCursorHandles;
 
@@ -71,19 +71,7 @@ TEST_F(MEPConnector_ProviderCursorHandlesTest, HandleAnswersByKindAndSystem) {
     }
 }
 
-// A context as the host hands it: an object (or none) and a handle index.
-class Context : public ICursorHandlesContext {
-public:
-    Context(MCObjectHandle object, int32_t index) : fObject(object), fIndex(index) {}
-    MCObjectHandle GetObject() override { return fObject; }
-    int32_t GetHandleIndex() override { return fIndex; }
-    WorldPt GetCursorPlanPoint() override { return {}; }
-    bool GetCursor3DPoint(WorldPt3&) override { return false; }
-
-private:
-    MCObjectHandle fObject;
-    int32_t fIndex;
-};
+using Context = CursorHandlesTestContext;
 
 // One request to the provider: an image request (`image`) or a cue-text request, with or without the
 // object, on a handle or off one.
