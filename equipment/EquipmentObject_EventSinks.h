@@ -51,7 +51,7 @@ public:
     EventResult Recalculate() override;
     TXString OnGetToolName() const override { return "qf_Air Terminal Tool"; }
     // The air terminal's objects are edited through special edit id 5. Answers 0.
-    EventResult OnSpecialEditID(int& id);
+    EventResult OnSpecialEditID(int& id) override;
 };
 
 // The sink of the fixture kinds; kind 1 is the plumbing fixture. A sink of kind 0 regenerates nothing and

@@ -27,7 +27,7 @@ public:
     EventResult OnDrag(const ParametricMessage& message) override;
     TXString OnGetToolName() const override;
     // Leaves the id as the host passed it. Answers 0.
-    EventResult OnSpecialEditID(int& id);
+    EventResult OnSpecialEditID(int& id) override;
 
     int32_t GetKind() const { return fKind; }
     bool IsOriented() const { return fOriented; }

@@ -20,11 +20,11 @@ public:
 
     // The plug-in style events, on the event's object (the new style's own instance for the two of a style
     // being made): the framework's answers, and the style map's settings when a style is made.
-    EventResult OnCreatePluginStyle();
-    EventResult OnFinalizeCreatePluginStyle();
-    EventResult OnEditPluginStyle();
-    EventResult OnUpdateStyledObject();
-    EventResult OnFinalizeUpdateStyledObject();
+    EventResult OnCreatePluginStyle() override;
+    EventResult OnFinalizeCreatePluginStyle() override;
+    EventResult OnEditPluginStyle() override;
+    EventResult OnUpdateStyledObject() override;
+    EventResult OnFinalizeUpdateStyledObject() override;
 
 protected:
     // The equipment properties in declaration order.
