@@ -127,9 +127,14 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     }
     if (step.contains("location") || step.contains("rotation") || step.contains("direction"))
         object->matrix = Placement(step);
-    if (step.contains("points") && object->kind != ObjectKinds::Extrude)
-        object->points = PointsOf(step["points"], "points");
+    if (step.contains("points") && object->kind != ObjectKinds::Extrude) {
+        // An object on a path (a space) takes the points as its path's vertices.
+        HostObject* path = Standin::Document::PathOf(object);
+        (path ? path : object)->points = PointsOf(step["points"], "points");
+    }
 
+    if (step.contains("text"))
+        object->text = TXString(Text(step, "text"));
     const std::string label = Standin::Document::Label(object);
     const ObjectKind kind = object->kind;
     fApp.ObjectUpdates().ObjectAdded(object);

@@ -83,7 +83,8 @@ TEST_F(StyleSteps, WhatCannotBeEditedOrExtrudedStopsTheRun) {
         const char* message;
     } cases[] = {
         {"object-events-refused.json", "step 2 (edit-object): object: \"Line-1\" is no plug-in object"},
-        {"extrude-refused.json", "step 1 (create-object): points: an extrusion's outline needs at least 3 points"},
+        {"extrude-refused.json",
+         "step 1 (create-object): points: an extrusion's outline needs at least 3 points"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(Run(each.scenario, out / "run"), 1) << each.scenario;
