@@ -67,6 +67,10 @@ public:
 
     // The object the cursor snaps to, null for none.
     virtual MCObjectHandle GetObjectUnderCursor() = 0;
+    // Shows the object in the host's highlight colour while the tool runs, until the tool clears the
+    // highlighting.
+    virtual void HighlightToolObject(MCObjectHandle object) = 0;
+    virtual void ClearToolHighlighting() = 0;
 
     // The drag of an object under way: where it started and where the cursor is now. False (the point
     // untouched) when no object is being dragged.

@@ -402,6 +402,8 @@ public:
     void RemoveHotSpot(HotSpotID id) override;
     HotSpotID GetHotSpotUnderCursor(bool atToolPoint) override;
     MCObjectHandle GetObjectUnderCursor() override;
+    void HighlightToolObject(MCObjectHandle object) override;
+    void ClearToolHighlighting() override;
     void ClearToolFeedback() override;
     bool GetDragStartPoint(WorldPt3& point) override;
     bool GetDragCurrentPoint(WorldPt3& point) override;

@@ -132,6 +132,16 @@ MCObjectHandle HostSDK::GetObjectUnderCursor() {
     return fApp.Tools().IsActive() ? fApp.Tools().ObjectUnderCursor() : nullptr;
 }
 
+void HostSDK::HighlightToolObject(MCObjectHandle object) {
+    if (fApp.Tools().IsActive() && Doc().Contains(object))
+        fApp.Tools().Highlight(object);
+}
+
+void HostSDK::ClearToolHighlighting() {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().ClearHighlighting();
+}
+
 void HostSDK::ClearToolFeedback() {
     if (fApp.Tools().IsActive())
         fApp.Tools().ClearFeedback();

@@ -134,6 +134,11 @@ public:
     void SetObjectUnderCursor(HostObject* object) { fObjectUnderCursor = object; }
     HostObject* ObjectUnderCursor() const;
 
+    // --- objects highlighted by the tool, in the order it highlighted them
+    void Highlight(HostObject* object) { fHighlighted.push_back(object); }
+    void ClearHighlighting() { fHighlighted.clear(); }
+    const std::vector<HostObject*>& Highlighted() const { return fHighlighted; }
+
     // --- feedback
     void ClearFeedback();
     void AddFeedbackLine(const WorldPt3& start, const WorldPt3& end) { fFeedback.push_back({start, end}); }
@@ -171,6 +176,7 @@ private:
     std::vector<SessionHotSpot> fHotSpots;
     HotSpotID fNextHotSpot = 1;
     HostObject* fObjectUnderCursor = nullptr;
+    std::vector<HostObject*> fHighlighted;
     std::vector<FeedbackLine> fFeedback;
     std::vector<FeedbackCircle> fFeedbackCircles;
     size_t fFeedbackClears = 0;
