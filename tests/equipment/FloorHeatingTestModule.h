@@ -1,31 +1,23 @@
 #pragma once
 // A small module of the tests' own that registers what the plug-in defines but never registers: the floor
-// heating type and tool and the reinforcement tool; beside them a plain "Space" type on a plan polygon path
-// with the two texts the floor heating reads, and two types whose sinks draw through the collector and the
-// reinforcement wrappers.
+// heating type and tool and the reinforcement tool; beside them two types whose sinks draw through the
+// collector and the reinforcement wrappers. The spaces are the host's own.
 
 #include "equipment/CWapeningToolDef.h"
 #include "equipment/FloorHeating.h"
 #include "equipment/FloorHeating_DefTool.h"
 #include "equipment/VWCollectorObj.h"
+#include "equipment/VWFloorHeatingObj.h"
 #include "equipment/VWReinforcementObj.h"
 #include "frame/ExtensionRegistration.h"
 #include "services/UtilityContents.h"
 #include "support/HostFixture.h"
 #include "support/SingleExtensionModule.h"
 
-#include <type_traits>
-
 namespace FloorHeatingTesting {
 
 using namespace VWFC::PluginSupport;
 
-inline const SParametricDef kSpaceDef{{"Global", "param_Space"}, {kParametricObjectType_2DPolygonPath}};
-inline const SParametricParamDef kSpaceParams[] = {
-    {"11_NameDisplay", {"Global", "param_SpaceName"}, "", "", 4, 0},
-    {"11_Number", {"Global", "param_SpaceNumber"}, "", "", 4, 0},
-    {},
-};
 inline const SParametricDef kPointDef{{"Global", "param_Class"}, {kParametricObjectType_Point}};
 inline const SParametricParamDef kCollectorParams[] = {
     {"Width", {"Global", "param_Width"}, "0", "0", 7, 0},
@@ -38,15 +30,13 @@ inline const SParametricParamDef kCollectorParams[] = {
 };
 inline const SParametricParamChcsDef kNoChoices[] = {{}};
 
-// Draws anew through the wrapper, or nothing for void.
+// Draws anew through the wrapper.
 template <class Wrapper> class DrawingSink : public VWParametric_EventSink {
 public:
     using VWParametric_EventSink::VWParametric_EventSink;
     EventResult Recalculate() override {
-        if constexpr (!std::is_void_v<Wrapper>) {
-            Utility::ClearParametricObjectContents(GetParametricHandle(), false, false);
-            Wrapper(GetParametricHandle()).DrawObject();
-        }
+        Utility::ClearParametricObjectContents(GetParametricHandle(), false, false);
+        Wrapper(GetParametricHandle()).DrawObject();
         return kParametricEventResult_Done;
     }
 };
@@ -66,14 +56,11 @@ protected:
     }
 };
 
-inline constexpr char kSpace[] = "Space";
 inline constexpr char kCollector[] = "QV_TestCollector";
 inline constexpr char kReinforcement[] = "QV_TestReinforcement";
-inline constexpr VWIID kSpaceIID = MakeVWIID("6E2F4A10-5B3C-4D7E-9A81-0C2B3D4E5F01");
 inline constexpr VWIID kCollectorIID = MakeVWIID("6E2F4A10-5B3C-4D7E-9A81-0C2B3D4E5F02");
 inline constexpr VWIID kReinforcementIID = MakeVWIID("6E2F4A10-5B3C-4D7E-9A81-0C2B3D4E5F03");
 
-using SpaceType = ProbeType<kSpace, kSpaceIID, kSpaceDef, kSpaceParams, void>;
 using CollectorType =
     ProbeType<kCollector, kCollectorIID, kPointDef, kCollectorParams, VWFC::VWObjects::VWCollectorObj>;
 using ReinforcementType = ProbeType<kReinforcement, kReinforcementIID, kPointDef, kCollectorParams,
@@ -89,7 +76,6 @@ inline VCOMError ModuleMain(int32_t action, void* moduleInfo, const VWIID& iid, 
                                                   block, reply);
     ExtensionEntry<Zeruzid::CWapeningToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid, inOut, block,
                                               reply);
-    ExtensionEntry<SpaceType>(GROUPID_ExtensionParametric, action, moduleInfo, iid, inOut, block, reply);
     ExtensionEntry<CollectorType>(GROUPID_ExtensionParametric, action, moduleInfo, iid, inOut, block, reply);
     ExtensionEntry<ReinforcementType>(GROUPID_ExtensionParametric, action, moduleInfo, iid, inOut, block,
                                       reply);
@@ -106,7 +92,8 @@ protected:
 
     // A space whose outline is the rectangle from (x0, y0) to (x1, y1), placed at `at`.
     MCObjectHandle Space(double x0, double y0, double x1, double y1, const WorldPt3& at = {}) {
-        const MCObjectHandle space = sdk.CreateCustomObject(kSpace, at, 0);
+        const MCObjectHandle space =
+            sdk.CreateCustomObject(VWFC::VWObjects::VWFloorHeatingObj::kSpaceName, at, 0);
         const MCObjectHandle path = space ? sdk.GetCustomObjectPath(space) : nullptr;
         for (const WorldPt& corner : {WorldPt{x0, y0}, WorldPt{x1, y0}, WorldPt{x1, y1}, WorldPt{x0, y1}})
             sdk.AddVertex(path, {corner.x, corner.y, 0});
