@@ -19,4 +19,10 @@ inline constexpr VWIID IID_MechanicalEquipment = MakeVWIID("1259CD14-DB63-4AB9-9
 inline constexpr VWIID IID_DuctAirTerminalDefTool = MakeVWIID("CE6C10DA-5C94-435B-BF4E-05AA008F9AF4");
 inline constexpr VWIID IID_DuctAirTerminal = MakeVWIID("40A26DBB-C063-4589-AC1D-C34D15575DCD");
 
+// Classes that the module defines but does not register: the floor heating with its tool, and the
+// reinforcement tool.
+inline constexpr VWIID IID_FloorHeating = MakeVWIID("8B3D5C71-2E94-4A6F-9D08-C5E1F7A3B920");
+inline constexpr VWIID IID_FloorHeating_DefTool = MakeVWIID("8B3D5C71-2E94-4A6F-9D08-C5E1F7A3B921");
+inline constexpr VWIID IID_CWapeningToolDef = MakeVWIID("8B3D5C71-2E94-4A6F-9D08-C5E1F7A3B923");
+
 } // namespace Zeruzid

@@ -16,7 +16,8 @@ inline constexpr int16_t kParametricObjectType_Point = 1;
 inline constexpr int16_t kParametricObjectType_Linear = 2;
 inline constexpr int16_t kParametricObjectType_Rectangular = 3;
 inline constexpr int16_t kParametricObjectType_2DPath = 4;
-inline constexpr int16_t kParametricObjectType_3DPath = 40; // an object on a 3D path
+inline constexpr int16_t kParametricObjectType_2DPolygonPath = 30; // an object on a closed plan polygon
+inline constexpr int16_t kParametricObjectType_3DPath = 40;        // an object on a 3D path
 
 // How the host treats objects of the type.
 struct ParametricObjectBehaviour {

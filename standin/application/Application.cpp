@@ -207,6 +207,10 @@ VCOMError Application::QueryInterface(const VWIID& iid, IVWUnknown** outInterfac
         *outInterface = new ResourceManagerContent(*this);
         return kVCOMError_NoError;
     }
+    if (IVWUnknown* polygons = fPolygons.MakeInterface(iid)) {
+        *outInterface = polygons;
+        return kVCOMError_NoError;
+    }
     if (IVWUnknown* filing = fFiling.MakeInterface(iid)) {
         *outInterface = filing;
         return kVCOMError_NoError;
@@ -365,6 +369,7 @@ std::vector<std::string> Application::Shutdown() {
     checkHostObject("data-reference support", fReferenceNumbers.ForeignReferences());
     checkHostObject("extended properties", fExtendedProps.ForeignReferences());
     checkHostObject("filing objects", fFiling.LiveObjects());
+    checkHostObject("polygon objects", fPolygons.LiveObjects());
 
     if (leaks.empty())
         for (auto& module : fModules)

@@ -17,6 +17,7 @@
 #include "standin/document/Document.h"
 #include "standin/document/Regeneration.h"
 #include "standin/files/FilingService.h"
+#include "standin/geometry/PolygonServices.h"
 #include "standin/object_info/ObjectInfoPane.h"
 #include "standin/resources/ResourceLists.h"
 #include "standin/resources/StringTables.h"
@@ -114,6 +115,8 @@ public:
     FormatHandlerSupport& FormatHandlers() { return fFormatHandlers; }
     // The host's folders and files; its filing interfaces are made anew for every query.
     FilingService& Filing() { return fFiling; }
+    // The host's polygon services; their interfaces are made anew for every query.
+    PolygonServices& Polygons() { return fPolygons; }
     // The data-reference support over the open document's reference numbers.
     ReferenceNumberService& ReferenceNumbers() { return fReferenceNumbers; }
     // The resource lists that the module built and has not deleted yet.
@@ -282,6 +285,7 @@ private:
     DataTagSupport fDataTags;
     FormatHandlerSupport fFormatHandlers;
     FilingService fFiling;
+    PolygonServices fPolygons;
     ReferenceNumberService fReferenceNumbers{*this};
     ResourceLists fResources;
     ExtendedPropsService fExtendedProps{*this};

@@ -28,7 +28,20 @@ ParametricTypeDefinition TypeDefinition(const TXString& universalName,
 
 bool OnPath(const ParametricObjectSettings* settings) {
     return settings && (settings->behaviour.objectType == kParametricObjectType_3DPath ||
-                        settings->behaviour.objectType == kParametricObjectType_2DPath);
+                        settings->behaviour.objectType == kParametricObjectType_2DPath ||
+                        settings->behaviour.objectType == kParametricObjectType_2DPolygonPath);
+}
+
+// The kind of path a new object of the type gets: a plan polygon for the types on a polygon path.
+ObjectKind NewPathKind(const ParametricObjectSettings& settings) {
+    return settings.behaviour.objectType == kParametricObjectType_2DPolygonPath ? ObjectKinds::Polygon
+                                                                                : ObjectKinds::Polygon3D;
+}
+
+// Types on a polygon path take a plan polygon only; the others any path curve.
+bool TakesPath(const ParametricObjectSettings& settings, const HostObject* path) {
+    return settings.behaviour.objectType != kParametricObjectType_2DPolygonPath ||
+           (path && path->kind == ObjectKinds::Polygon);
 }
 
 } // namespace
@@ -96,16 +109,18 @@ HostObject* ParametricExtensions::Create(const TXString& universalName, HostObje
         return nullptr;
     HostObject* object = document.CreateParametric(universalName, container);
     HostParametricTypes::Prepare(document, object);
-    if (!object || !OnPath(Settings(universalName)))
+    const ParametricObjectSettings* settings = Settings(universalName);
+    if (!object || !OnPath(settings))
         return object;
-    document.SetPath(object, document.CreateObject(ObjectKinds::Polygon3D, object));
+    document.SetPath(object, document.CreateObject(NewPathKind(*settings), object));
     document.SetProfileGroup(object, document.CreateObject(ObjectKinds::Group, object));
     return object;
 }
 
 HostObject* ParametricExtensions::CreateOnPath(const TXString& universalName, HostObject* path) {
     Document& document = fApp.Doc();
-    if (!EnsureType(universalName) || !OnPath(Settings(universalName)))
+    if (!EnsureType(universalName) || !OnPath(Settings(universalName)) ||
+        !TakesPath(*Settings(universalName), path))
         return nullptr;
     HostObject* object = document.CreateParametric(universalName);
     if (object && !document.SetPath(object, path)) {

@@ -47,12 +47,13 @@ public:
 
     // A new object of the type at the end of the container (the default container when null), with the
     // type's default parameters, the type being defined first when an extension defines it and the document
-    // does not know it yet; an object on a path gets an empty 3D polygon as its path and an empty profile
-    // group. Null for an unknown type and a container that cannot take it.
+    // does not know it yet; an object on a path gets an empty 3D polygon as its path (a type on a polygon
+    // path an empty plan polygon) and an empty profile group. Null for an unknown type and a container that
+    // cannot take it.
     HostObject* Create(const TXString& universalName, HostObject* container = nullptr);
     // A new object of a type on a path, with the type's default parameters, the given path object (moved
     // into it) and no profile group. Null, with nothing made, for an unknown type, a type not on a path or a
-    // path the object cannot take.
+    // path the object cannot take (a type on a polygon path takes a plan polygon only).
     HostObject* CreateOnPath(const TXString& universalName, HostObject* path);
 
     // The object's sink gets the regenerate event; false when its type has no extension.
