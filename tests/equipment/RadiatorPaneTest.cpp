@@ -134,6 +134,29 @@ TEST_F(RadiatorPaneTest, EditSymbolServesOnlyASymbolDefinition) {
     EXPECT_EQ(app.Doc().Journal().Events().back().name, "Modify symbol");
 }
 
+TEST_F(RadiatorPaneTest, TheSymbolButtonPicksTheLabelSymbol) {
+    app.SDK().CreateSymbolDefinition("Radiator_LabelSymbol");
+    app.SDK().CreateSymbolDefinition("Compact label");
+    SetParam("Label_SymbolName", "Radiator_LabelSymbol");
+    struct Case {
+        const char* what;
+        bool confirm;
+        const char* symbol;
+    };
+    const Case cases[] = {{"cancelled", false, "Radiator_LabelSymbol"}, {"confirmed", true, "Compact label"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(app.ObjectInfo().Show(radiator));
+        app.Dialogs().Respond([&](DialogUser& user) {
+            EXPECT_EQ(user.Value(10), "Radiator_LabelSymbol") << "the current symbol is preselected";
+            user.SetValue(10, "Compact label");
+            c.confirm ? user.OK() : user.Cancel();
+        });
+        EXPECT_TRUE(app.ObjectInfo().Press(P::kChooseSymbol));
+        EXPECT_EQ(Param("Label_SymbolName"), c.symbol) << c.what;
+        EXPECT_EQ(app.Doc().Journal().Events().back().name, "Select symbol") << c.what;
+    }
+}
+
 TEST_F(RadiatorPaneTest, SelectDeviceWritesTheChosenProductInOneUndoStep) {
     SetParam("ThermalPower_Balance", "-5");
     ASSERT_TRUE(app.ObjectInfo().Show(radiator));
