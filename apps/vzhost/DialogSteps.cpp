@@ -14,7 +14,7 @@
 //   {"do": "sort", "control": 7, "column": 0, "ascending": true}
 //   {"do": "expand-row", "control": 7, "row": 0, "expand": false}
 //   a "row" may also be named: {"do": "click-cell", "control": 27, "row": "Panel-B1-T22-P1", "column": 0}
-//   (the text a row was added with; in a tree by names a container is named by its path, "Panel-B1")
+//   (a cell's text; in a tree by names the text a row was added with, a container's path, "Panel-B1")
 //   {"do": "move-window", "left": 10, "top": 10, "width": 500, "height": 400}
 //   {"do": "choose-folder", "path": "/projects/alpha"}     folder choosers
 // An action the dialog cannot take is rejected by the host and reported; the actions after it go on.

@@ -579,10 +579,13 @@ void ListBrowser::PlaceByNames() {
 int32_t ListBrowser::FindRowNamed(const TXString& name) const {
     for (size_t i = 0; i < fRows.size(); ++i) {
         const Row& row = fRows[i];
-        const bool named = NamedTree() || row.container;
-        const TXString shown = row.cells.empty() ? TXString() : row.cells[0].text;
-        if ((named ? row.name : shown) == name)
+        if (NamedTree() || row.container) {
+            if (row.name == name)
+                return int32_t(i);
+        } else if (std::any_of(row.cells.begin(), row.cells.end(),
+                               [&](const Cell& cell) { return cell.text == name; })) {
             return int32_t(i);
+        }
     }
     return -1;
 }

@@ -125,7 +125,7 @@ public:
     const Cell* CellAt(int32_t row, int32_t column) const;
     bool HasChildren(int32_t row) const;
     // The row a user names: in a tree by names a row's name is the text it was added with, a container's
-    // the parts down to it joined by "-" ("Panel-B1"); otherwise its column-0 text. -1 for none.
+    // the parts down to it joined by "-" ("Panel-B1"); otherwise the text of any of its cells. -1 for none.
     int32_t FindRowNamed(const TXString& name) const;
     // The choice that a cell shows (by its image, else by its text), or -1.
     int32_t CellChoice(int32_t row, int32_t column) const;

@@ -178,14 +178,20 @@ TEST(ListBrowserModelTest, RowsAddedToATreeJoinTheirContainers) {
     EXPECT_THAT(browser.RowLines(), ElementsAre("A", "  B"));
 }
 
-TEST(ListBrowserModelTest, WithoutAHierarchicalColumnNamesStayFlat) {
+TEST(ListBrowserModelTest, WithoutAHierarchicalColumnRowsStayFlat) {
     ListBrowser browser;
     browser.AddColumn("Name", 100);
     browser.AddRow("a-b");
     browser.EnableHierarchicalDisplay(true);
     EXPECT_THAT(browser.RowLines(), ElementsAre("a-b"));
     EXPECT_FALSE(browser.SetHierarchicalColumn(3));
+    // A user names a row of a flat list by any of its cells.
+    browser.AddColumn("Layer", 100);
+    browser.AddRow("");
+    browser.SetItemText(1, 1, "Roof");
     EXPECT_EQ(browser.FindRowNamed("a-b"), 0);
+    EXPECT_EQ(browser.FindRowNamed("Roof"), 1);
+    EXPECT_EQ(browser.FindRowNamed("Attic"), -1);
 }
 
 // A list of layers: a name column (editable text), a visibility column with two image choices and a
