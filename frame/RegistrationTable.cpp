@@ -23,6 +23,8 @@
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/MEPTransferSupport.h"
 #include "definitions/ObjUpdateSupportUnits.h"
+#include "equipment/CRadiatorObj.h"
+#include "equipment/CRadiatorObj_DefTool.h"
 #include "frame/CMenu_SelectSimilar.h"
 #include "frame/CObjUpdateSupport.h"
 #include "frame/DisciplineMarkers.h"
@@ -117,6 +119,10 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                     inOutInterface, callbackBlock, reply); // 50
     ExtensionEntry<Zeruzid::VWExtensionVSFunctions_Zeruzid>(GROUPID_ExtensionVSFunctions, action, moduleInfo,
                                                             iid, inOutInterface, callbackBlock, reply); // 51
+    ExtensionEntry<Zeruzid::CRadiatorObj_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                  inOutInterface, callbackBlock, reply); // 54
+    ExtensionEntry<Zeruzid::CRadiatorObj>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                          inOutInterface, callbackBlock, reply); // 55
     ExtensionEntry<Zeruzid::DuctFlexSegment_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 73
     ExtensionEntry<Zeruzid::PipeFlexibleSegment_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,

@@ -50,6 +50,12 @@ public:
     // n = index + 1 is held in the real parameters "ControlPoint" + n in two digits + "X" and + "Y"
     // ("ControlPoint01X"). False when the object has no such parameters.
     virtual bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) = 0;
+    // The parameter control points of a plug-in object: each X row (field style 10) directly followed by a Y
+    // row (style 11) of its parameter table is one, numbered from 0 in table order. The host shows them
+    // while the object is selected unless the plug-in hides one; the flag is saved with the object. False
+    // for an object that is not a plug-in object or a number that names no such point.
+    virtual bool GetParametricControlPointVisible(MCObjectHandle object, int32_t index, bool& visible) = 0;
+    virtual bool SetParametricControlPointVisible(MCObjectHandle object, int32_t index, bool visible) = 0;
     // Makes sure the object type of the universal name is defined with its default parameters, from the
     // parametric extension of that name that a module registered. Mode 1 then shows the type's
     // default-parameter dialog, in which the user may change the defaults (OK) or not (Cancel); mode 2 shows

@@ -59,9 +59,14 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         object->matrix = Standin::Document::PlacementMatrix(
             step.contains("location") ? PointOf(step["location"], "location") : WorldPt3{},
             NumberOr(step, "rotation", 0.0));
-    if (step.contains("points"))
-        object->points = PointsOf(step["points"], "points");
+    if (step.contains("points")) {
+        // An object on a path (a space) takes the points as its path's vertices.
+        HostObject* path = Standin::Document::PathOf(object);
+        (path ? path : object)->points = PointsOf(step["points"], "points");
+    }
 
+    if (step.contains("text"))
+        object->text = TXString(Text(step, "text"));
     const std::string label = Standin::Document::Label(object);
     const ObjectKind kind = object->kind;
     fApp.ObjectUpdates().ObjectAdded(object);

@@ -252,6 +252,10 @@ HostObject* Document::CreateSymbolInstance(HostObject* definition, HostObject* c
     HostObject* instance = NewNode(ObjectKinds::SymbolInstance);
     instance->symbolDefinition = definition;
     Insert(instance, container);
+    // An instance starts with a copy of each record its definition carries, with the values set in it.
+    for (const HostObject* record : definition->records)
+        if (HostObject* copy = AttachRecord(instance, record->recordFormat))
+            copy->recordValues = record->recordValues;
     return instance;
 }
 

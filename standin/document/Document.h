@@ -84,6 +84,7 @@ public:
     HostObject* CreateSymbolDefinition(const TXString& name); // in the definition list; null when taken
     // A folder of symbol definitions (kind 92) in the definition list; null when the name is empty or taken.
     HostObject* CreateSymbolFolder(const TXString& name);
+    // An instance of the definition, with a copy of each record the definition carries.
     HostObject* CreateSymbolInstance(HostObject* definition, HostObject* container = nullptr);
     // A parametric object of a defined type with the type's default parameters; null when the type is
     // neither defined nor has a parametric format in the document.

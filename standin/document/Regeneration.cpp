@@ -2,7 +2,7 @@
 
 #include "host/HostRequests.h"
 #include "standin/application/Application.h"
-#include "standin/document/TagLabelObject.h"
+#include "standin/document/HostParametricTypes.h"
 
 #include <algorithm>
 
@@ -65,9 +65,8 @@ void Regeneration::Regenerate(HostObject* object) {
         ++object->regenerations;
         HostObject* const formerContainer = document.CreationContainer();
         document.SetCreationContainer(object);
-        if (!fApp.ParametricTypes().Recalculate(object) &&
-            object->universalName == TagLabelObject::kUniversalName)
-            TagLabelObject::Regenerate(fApp, object);
+        if (!fApp.ParametricTypes().Recalculate(object))
+            HostParametricTypes::Regenerate(fApp, object);
         document.SetCreationContainer(formerContainer);
     }
     if (document.Contains(object))

@@ -61,33 +61,22 @@ TXString ValuesText(Application& app, const HostObject* tag, HostObject* tagged)
 } // namespace
 
 ParametricTypeDefinition Definition() {
-    struct Field {
-        const char* name;
-        EFieldStyle style;
-        const char* value;
-        const char* label;
-    };
-    const Field fields[] = {
-        {"Horizontal Position", 4, "Auto", "Horizontal position"},
-        {"Leader Type", 4, "Line", "Leader"},
-        {"Custom Leader Length", 2, "False", "Custom leader length"},
-        {"Leader Length", 3, "0", "Leader length"},
-        {"Leader Radius", 3, "0", "Leader radius"},
-        {"AssociationOffX", 7, "0", "Association offset X"},
-        {"AssociationOffY", 7, "0", "Association offset Y"},
-        {"BezierLenFactor1", 3, "-1", "Bezier length factor 1"},
-        {"BezierLenFactor2", 3, "-1", "Bezier length factor 2"},
-        {"BezierOffset1", 7, "0", "Bezier offset 1"},
-        {"BezierOffset2", 7, "0", "Bezier offset 2"},
-        {"ShoulderOffX", 7, "0", "Shoulder offset X"},
-        {"ShoulderOffY", 7, "0", "Shoulder offset Y"},
-        {"IsForUpdate", 2, "True", "Update"},
-        {"SymbolName", 4, "", "Symbol"},
-    };
-    ParametricTypeDefinition definition{kUniversalName, "Tag", {}};
-    for (const Field& field : fields)
-        definition.parameters.push_back({field.name, field.style, field.value, {}, {}, field.label});
-    return definition;
+    return HostTypeDefinition(kUniversalName, "Tag",
+                              {{"Horizontal Position", 4, "Auto", "Horizontal position"},
+                               {"Leader Type", 4, "Line", "Leader"},
+                               {"Custom Leader Length", 2, "False", "Custom leader length"},
+                               {"Leader Length", 3, "0", "Leader length"},
+                               {"Leader Radius", 3, "0", "Leader radius"},
+                               {"AssociationOffX", 7, "0", "Association offset X"},
+                               {"AssociationOffY", 7, "0", "Association offset Y"},
+                               {"BezierLenFactor1", 3, "-1", "Bezier length factor 1"},
+                               {"BezierLenFactor2", 3, "-1", "Bezier length factor 2"},
+                               {"BezierOffset1", 7, "0", "Bezier offset 1"},
+                               {"BezierOffset2", 7, "0", "Bezier offset 2"},
+                               {"ShoulderOffX", 7, "0", "Shoulder offset X"},
+                               {"ShoulderOffY", 7, "0", "Shoulder offset Y"},
+                               {"IsForUpdate", 2, "True", "Update"},
+                               {"SymbolName", 4, "", "Symbol"}});
 }
 
 void Regenerate(Application& app, HostObject* tag) {

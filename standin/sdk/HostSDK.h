@@ -135,6 +135,8 @@ public:
     bool SetCustomObjectSelectionGroup(MCObjectHandle object, MCObjectHandle group) override;
     MCObjectHandle GetCustomObjectSelectionGroup(MCObjectHandle object) override;
     bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) override;
+    bool GetParametricControlPointVisible(MCObjectHandle object, int32_t index, bool& visible) override;
+    bool SetParametricControlPointVisible(MCObjectHandle object, int32_t index, bool visible) override;
     bool DefineCustomObject(const TXString& universalName, int16_t mode) override;
     int16_t GetSymbolPlacementMode(MCObjectHandle) override { return fSymbolPlacementMode; }
     void SetSymbolPlacementMode(int16_t mode) { fSymbolPlacementMode = mode; }

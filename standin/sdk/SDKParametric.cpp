@@ -2,25 +2,9 @@
 
 #include "standin/application/Application.h"
 #include "standin/dialogs/DefaultParameterDialog.h"
-#include "standin/document/TagLabelObject.h"
+#include "standin/document/HostParametricTypes.h"
 
 namespace Standin {
-
-namespace {
-
-// The object types that the host brings itself, made known to the document on first use: the "Stake
-// Object" marks a surveyed point and has no parameters of its own; the "Tag Label" (TagLabelObject.h) shows
-// values of the object it is attached to.
-void KnowHostType(Document& document, const TXString& universalName) {
-    if (document.FindParametricType(universalName))
-        return;
-    if (universalName == "Stake Object")
-        document.DefineParametricType({universalName, "Stake", {}});
-    else if (universalName == TagLabelObject::kUniversalName)
-        document.DefineParametricType(TagLabelObject::Definition());
-}
-
-} // namespace
 
 TXString HostSDK::GetParametricName(MCObjectHandle object) {
     return object && object->kind == ObjectKinds::Parametric ? object->universalName : TXString();
@@ -45,7 +29,7 @@ MCObjectHandle HostSDK::GetParametricFormat(const TXString& universalName) {
 // the object's sink and the object-update supports get its states 13 and 0.
 MCObjectHandle HostSDK::CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                            double rotationDegrees) {
-    KnowHostType(Doc(), universalName);
+    HostParametricTypes::Know(Doc(), universalName);
     HostObject* object = fApp.ParametricTypes().Create(universalName);
     if (!object)
         return nullptr;
@@ -71,7 +55,7 @@ MCObjectHandle HostSDK::CreateCustomObjectPath(const TXString& universalName, MC
 }
 
 bool HostSDK::DefineCustomObject(const TXString& universalName, int16_t mode) {
-    KnowHostType(Doc(), universalName);
+    HostParametricTypes::Know(Doc(), universalName);
     if (!fApp.ParametricTypes().EnsureType(universalName))
         return false;
     HostObject* format = Doc().ParametricFormat(universalName);

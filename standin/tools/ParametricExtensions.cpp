@@ -2,6 +2,7 @@
 
 #include "host/HostIdentifiers.h"
 #include "standin/application/Application.h"
+#include "standin/document/HostParametricTypes.h"
 
 #include <utility>
 
@@ -90,9 +91,11 @@ int32_t ParametricExtensions::TypeID(const TXString& universalName) const {
 
 HostObject* ParametricExtensions::Create(const TXString& universalName, HostObject* container) {
     Document& document = fApp.Doc();
+    HostParametricTypes::Know(document, universalName);
     if (!EnsureType(universalName))
         return nullptr;
     HostObject* object = document.CreateParametric(universalName, container);
+    HostParametricTypes::Prepare(document, object);
     if (!object || !OnPath(Settings(universalName)))
         return object;
     document.SetPath(object, document.CreateObject(ObjectKinds::Polygon3D, object));
