@@ -1,8 +1,8 @@
 // Placing one new radiator beside N numbered radiators standing in S spaces: the regeneration gives it an
 // identifier, searches every space for the one it stands in, numbers it (every radiator read once to find
 // the smallest free number) and draws it; the reset that the new number asks for regenerates it once more.
-// The radiator is deleted again after each iteration. The cost per radiator must stay flat as the drawing
-// grows.
+// The radiator is deleted again after each iteration. The cost per object read (radiator or space) must stay
+// flat as the drawing grows.
 
 #include "LoadedHost.h"
 #include "host/VWParametricObj.h"
@@ -53,7 +53,8 @@ void PlaceRadiator(benchmark::State& state) {
         }
         app.SDK().DeleteObject(radiator);
     }
-    state.SetItemsProcessed(state.iterations() * int64_t(radiators));
+    // Every radiator and every space is read once per regeneration.
+    state.SetItemsProcessed(state.iterations() * int64_t(radiators + spaces));
 }
 BENCHMARK(PlaceRadiator)
     ->Args({1000, 100})

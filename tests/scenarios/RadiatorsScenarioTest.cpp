@@ -1,0 +1,68 @@
+// The radiators scenario prints what the README shows: two rooms, three radiators placed with the tool, two
+// given a product, each numbered and in its room, the third outside every room.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using nlohmann::json;
+
+class RadiatorsScenario : public VzhostRun {
+protected:
+    void SetUp() override {
+        VzhostRun::SetUp();
+        ASSERT_EQ(Run("../../../scenarios/radiators.json", out / "run"), 0) << console;
+        report = Read(out / "run" / "report.json");
+        drawing = Read(out / "run" / "drawing.json");
+    }
+
+    // The parameters of the radiator the tool run named so.
+    const json& Values(const std::string& as) const {
+        for (const json& step : report["steps"])
+            for (const json& run : step.value("runs", json::array()))
+                for (const json& created : run["created"])
+                    if (created.value("as", "") == as)
+                        return Named(Named(drawing["layers"], "Heating")["objects"],
+                                     created["name"])["records"][0]["values"];
+        throw std::runtime_error("no tool run made " + as);
+    }
+
+    json report;
+    json drawing;
+};
+
+TEST_F(RadiatorsScenario, PrintsWhatTheReadmeShows) {
+    const std::vector<std::string> block =
+        ReadmeBlock("`scenarios/radiators.json` places radiators in two rooms");
+    ASSERT_EQ(block.size(), 43u);
+    for (const std::string& line : block)
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+    EXPECT_THAT(report["missingStrings"], ::testing::IsEmpty());
+    EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
+}
+
+TEST_F(RadiatorsScenario, EachRadiatorIsNumberedInItsRoomWithItsBalance) {
+    const struct {
+        const char* as;
+        const char* number;
+        const char* space;
+        const char* room;
+        const char* balance;
+    } cases[] = {
+        {"Radiator-Kitchen", "1", "Space-Kitchen", "Kitchen", "300"},
+        {"Radiator-Office", "2", "Space-Office", "Office", "-200"},
+        {"Radiator-Outside", "3", "0", "", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.as);
+        const json& values = Values(c.as);
+        EXPECT_EQ(values["Number"], c.number);
+        EXPECT_EQ(values["__InSpace_ID"], c.space);
+        EXPECT_EQ(values["InSpace_RoomName"], c.room);
+        EXPECT_EQ(values["ThermalPower_Balance"], c.balance);
+    }
+}
+
+} // namespace
