@@ -1,6 +1,7 @@
 #include "equipment/CRadiatorObj.h"
 
 #include "equipment/CProviderSelectSimilar_Radiator.h"
+#include "equipment/CProviderShapePane_Radiator.h"
 #include "equipment/RadiatorParameterTable.h"
 #include "equipment/VWRadiatorbj.h"
 #include "frame/VWStyledParametricObj.h"
@@ -37,6 +38,7 @@ CRadiatorObj::CRadiatorObj(CallBackBlock* callbackBlock)
     : VWExtensionParametric(callbackBlock, kRadiatorDefinition, kRadiatorParameters, kRadiatorChoices) {}
 
 void CRadiatorObj::DefineSinks() {
+    OfferSink<CProviderShapePane_Radiator>(VazavaZerev::Extension::IID_ProviderShapePane);
     OfferSink<CProviderSelectSimilar_Radiator>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
 }
 

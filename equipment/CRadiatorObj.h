@@ -39,7 +39,7 @@ protected:
     VWFC::PluginSupport::VWParametric_EventSink* CreateParametricEventSink(IVWUnknown* parent) override {
         return new CRadiatorObj_EventSink(parent);
     }
-    // The select-similar provider. The Object-Info pane is offered first, when the pane is built.
+    // The Object-Info pane, then the select-similar provider.
     void DefineSinks() override;
 
 private:

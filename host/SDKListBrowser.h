@@ -189,6 +189,13 @@ public:
     virtual bool IsRowExpanded(int32_t row) = 0;
     // False for a row under a collapsed parent.
     virtual bool IsRowShown(int32_t row) = 0;
+    // A tree by names: in hierarchical display, each row whose text (the text it was added with) has parts
+    // separated by "-" shows only its last part in this column, under host-made container rows, one per
+    // leading part ("Panel", then "B1" inside it, for "Panel-B1-P1"), which start closed. A container's
+    // text is its own part. -1 (the default) for rows placed with SetRowParent.
+    virtual bool SetHierarchicalColumn(int32_t column) = 0;
+    // The text the row was added with (a container's own part); false for a row that does not exist.
+    virtual bool GetItemOriginalName(int32_t row, TXString& name) = 0;
 
 protected:
     ~IListBrowser() = default;

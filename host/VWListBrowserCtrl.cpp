@@ -293,4 +293,21 @@ void VWListBrowserCtrl::ExpandRow(int32_t row, bool expand) {
         model->ExpandRow(row, expand);
 }
 
+bool VWListBrowserCtrl::IsRowExpanded(int32_t row) const {
+    IListBrowser* model = GetModel();
+    return model && model->IsRowExpanded(row);
+}
+
+void VWListBrowserCtrl::SetHierarchicalColumn(int32_t column) {
+    if (IListBrowser* model = GetModel())
+        model->SetHierarchicalColumn(column);
+}
+
+TXString VWListBrowserCtrl::GetItemOriginalName(int32_t row) const {
+    TXString name;
+    if (IListBrowser* model = GetModel())
+        model->GetItemOriginalName(row, name);
+    return name;
+}
+
 } // namespace VWFC::VWUI

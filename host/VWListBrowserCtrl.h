@@ -108,6 +108,11 @@ public:
     void SetRowParent(int32_t row, int32_t parent);
     int32_t GetRowParent(int32_t row) const;
     void ExpandRow(int32_t row, bool expand);
+    bool IsRowExpanded(int32_t row) const;
+    // The column that shows a tree by names (see IListBrowser::SetHierarchicalColumn).
+    void SetHierarchicalColumn(int32_t column);
+    // The text the row was added with; empty for a row that does not exist.
+    TXString GetItemOriginalName(int32_t row) const;
 };
 
 } // namespace VWFC::VWUI

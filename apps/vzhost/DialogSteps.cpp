@@ -13,6 +13,8 @@
 //   {"do": "drag-rows", "control": 7, "rows": [2], "before": 0}
 //   {"do": "sort", "control": 7, "column": 0, "ascending": true}
 //   {"do": "expand-row", "control": 7, "row": 0, "expand": false}
+//   a "row" may also be named: {"do": "click-cell", "control": 27, "row": "Panel-B1-T22-P1", "column": 0}
+//   (a cell's text; in a tree by names the text a row was added with, a container's path, "Panel-B1")
 //   {"do": "move-window", "left": 10, "top": 10, "width": 500, "height": 400}
 //   {"do": "choose-folder", "path": "/projects/alpha"}     folder choosers
 // An action the dialog cannot take is rejected by the host and reported; the actions after it go on.
@@ -23,6 +25,7 @@
 
 #include "standin/dialogs/DialogUser.h"
 
+#include <optional>
 #include <set>
 
 namespace VzHost {
@@ -41,6 +44,19 @@ TXString Typed(const nlohmann::json& action, const char* key) {
 
 int32_t Number(const nlohmann::json& action, const char* key) {
     return Integer<int32_t>(action, key);
+}
+
+// The row of an action on a list browser: a number, or the row's name looked up when the action runs
+// (none, the action rejected, when no row has the name).
+using RowOf = std::function<std::optional<int32_t>(Standin::DialogUser&)>;
+
+RowOf RowOfAction(const nlohmann::json& action, TControlID control) {
+    if (Required(action, "row").is_string())
+        return [control, name = Typed(action, "row")](Standin::DialogUser& user) -> std::optional<int32_t> {
+            const int32_t row = user.RowNamed(control, name);
+            return row >= 0 ? std::optional<int32_t>(row) : std::nullopt;
+        };
+    return [row = Number(action, "row")](Standin::DialogUser&) -> std::optional<int32_t> { return row; };
 }
 
 std::vector<int32_t> Numbers(const nlohmann::json& action, const char* key) {
@@ -87,22 +103,31 @@ Action MakeAction(const nlohmann::json& action) {
     if (what == "sort")
         return [control, column = Number(action, "column"), ascending = BooleanOr(action, "ascending", true)](
                    User& user) { return user.SortByColumn(control, column, ascending); };
-    const int32_t row = Number(action, "row");
+    const RowOf row = RowOfAction(action, control);
     if (what == "expand-row")
         return [control, row, expand = BooleanOr(action, "expand", true)](User& user) {
-            return user.ExpandRow(control, row, expand);
+            const std::optional<int32_t> at = row(user);
+            return at && user.ExpandRow(control, *at, expand);
         };
     const int32_t column = Number(action, "column");
     if (what == "click-cell")
-        return [control, row, column](User& user) { return user.ClickCell(control, row, column); };
+        return [control, row, column](User& user) {
+            const std::optional<int32_t> at = row(user);
+            return at && user.ClickCell(control, *at, column);
+        };
     if (what == "double-click-cell")
-        return [control, row, column](User& user) { return user.DoubleClickCell(control, row, column); };
+        return [control, row, column](User& user) {
+            const std::optional<int32_t> at = row(user);
+            return at && user.DoubleClickCell(control, *at, column);
+        };
     if (what == "edit-cell")
         return [control, row, column, value = Typed(action, "value")](User& user) {
-            return user.EditCell(control, row, column, value);
+            const std::optional<int32_t> at = row(user);
+            return at && user.EditCell(control, *at, column, value);
         };
     return [control, row, column, item = Typed(action, "item")](User& user) {
-        return user.ChooseCellMenu(control, row, column, item);
+        const std::optional<int32_t> at = row(user);
+        return at && user.ChooseCellMenu(control, *at, column, item);
     };
 }
 

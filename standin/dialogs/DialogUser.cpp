@@ -450,4 +450,18 @@ bool DialogUser::ExpandRow(TControlID id, int32_t row, bool expand) {
     return true;
 }
 
+int32_t DialogUser::RowNamed(TControlID id, const TXString& name) {
+    DialogControl* control = Usable(id);
+    if (!control)
+        return -1;
+    if (!control->listBrowser) {
+        RejectControl(*control, "not a list browser");
+        return -1;
+    }
+    const int32_t row = control->listBrowser->FindRowNamed(name);
+    if (row < 0)
+        RejectControl(*control, "no row " + Quoted(name));
+    return row;
+}
+
 } // namespace Standin

@@ -50,6 +50,8 @@ public:
     bool DragRows(TControlID id, const std::vector<int32_t>& rows, int32_t target);
     bool SortByColumn(TControlID id, int32_t column, bool ascending = true);
     bool ExpandRow(TControlID id, int32_t row, bool expand);
+    // The row the user names (ListBrowser::FindRowNamed); -1, the action rejected, when no row has the name.
+    int32_t RowNamed(TControlID id, const TXString& name);
 
     // --- folder choosers: picks the folder by its full path and confirms.
     bool ChooseFolder(const TXString& fullPath);

@@ -185,6 +185,7 @@ int32_t ListBrowser::FindColumnChoice(int32_t column, const TXString& text) {
 ListBrowser::Row ListBrowser::MakeRow(const TXString& text) {
     Row row;
     row.key = fNextKey++;
+    row.name = text;
     row.cells.resize(fColumns.size());
     if (!row.cells.empty())
         row.cells[0].text = text;
@@ -213,14 +214,22 @@ int32_t ListBrowser::AddRow(const TXString& text) {
     if (fColumns.empty())
         return -1;
     fRows.push_back(MakeRow(text));
-    return int32_t(fRows.size()) - 1;
+    if (!NamedTree())
+        return int32_t(fRows.size()) - 1;
+    const uint64_t key = fRows.back().key;
+    PlaceByNames();
+    return IndexOfKey(key);
 }
 
 int32_t ListBrowser::InsertRow(int32_t row, const TXString& text) {
     if (fColumns.empty() || row < 0 || size_t(row) > fRows.size())
         return -1;
     fRows.insert(fRows.begin() + row, MakeRow(text));
-    return row;
+    if (!NamedTree())
+        return row;
+    const uint64_t key = fRows[size_t(row)].key;
+    PlaceByNames();
+    return IndexOfKey(key);
 }
 
 bool ListBrowser::DeleteRow(int32_t row) {
@@ -479,6 +488,106 @@ bool ListBrowser::IsRowShown(int32_t row) {
         if (!fRows[size_t(up)].expanded)
             return false;
     return true;
+}
+
+void ListBrowser::EnableHierarchicalDisplay(bool hierarchical) {
+    fHierarchical = hierarchical;
+    if (NamedTree())
+        PlaceByNames();
+}
+
+bool ListBrowser::SetHierarchicalColumn(int32_t column) {
+    if (column != -1 && !ColumnAt(column))
+        return false;
+    fHierarchicalColumn = column;
+    if (NamedTree())
+        PlaceByNames();
+    return true;
+}
+
+bool ListBrowser::GetItemOriginalName(int32_t row, TXString& name) {
+    const Row* found = RowAt(row);
+    if (!found)
+        return false;
+    if (!found->container) {
+        name = found->name;
+        return true;
+    }
+    const Cell* cell = CellAt(row, fHierarchicalColumn);
+    name = cell ? cell->text : TXString();
+    return true;
+}
+
+void ListBrowser::PlaceByNames() {
+    std::map<std::string, Row> containers; // by path
+    std::vector<Row> rows;
+    for (Row& row : fRows)
+        if (row.container)
+            containers.emplace(row.name.GetStdString(), std::move(row));
+        else
+            rows.push_back(std::move(row));
+
+    struct Node {
+        std::vector<uint64_t> children; // rows and containers in the order they first appear
+    };
+    std::map<uint64_t, Node> tree; // by the parent's key, 0 for the top
+    std::map<uint64_t, Row> placed;
+    auto container = [&](const std::string& path, const TXString& part, uint64_t parent) {
+        auto found = containers.find(path);
+        if (found == containers.end()) {
+            Row made = MakeRow(part);
+            made.container = true;
+            made.expanded = false;
+            made.name = TXString(path);
+            found = containers.emplace(path, std::move(made)).first;
+        }
+        Row& row = found->second;
+        if (!placed.count(row.key)) {
+            row.parent = parent;
+            if (ValidIndex(fHierarchicalColumn, row.cells.size()))
+                row.cells[size_t(fHierarchicalColumn)].text = part;
+            tree[parent].children.push_back(row.key);
+            placed.emplace(row.key, row);
+        }
+        return row.key;
+    };
+    for (Row& row : rows) {
+        const std::string name = row.name.GetStdString();
+        uint64_t parent = 0;
+        size_t start = 0;
+        for (size_t dash = name.find('-'); dash != std::string::npos; dash = name.find('-', start)) {
+            parent = container(name.substr(0, dash), TXString(name.substr(start, dash - start)), parent);
+            start = dash + 1;
+        }
+        row.parent = parent;
+        if (ValidIndex(fHierarchicalColumn, row.cells.size()))
+            row.cells[size_t(fHierarchicalColumn)].text = TXString(name.substr(start));
+        tree[parent].children.push_back(row.key);
+        placed.emplace(row.key, std::move(row));
+    }
+
+    fRows.clear();
+    std::function<void(uint64_t)> emit = [&](uint64_t parent) {
+        for (uint64_t key : tree[parent].children) {
+            fRows.push_back(placed.at(key));
+            emit(key);
+        }
+    };
+    emit(0);
+}
+
+int32_t ListBrowser::FindRowNamed(const TXString& name) const {
+    for (size_t i = 0; i < fRows.size(); ++i) {
+        const Row& row = fRows[i];
+        if (NamedTree() || row.container) {
+            if (row.name == name)
+                return int32_t(i);
+        } else if (std::any_of(row.cells.begin(), row.cells.end(),
+                               [&](const Cell& cell) { return cell.text == name; })) {
+            return int32_t(i);
+        }
+    }
+    return -1;
 }
 
 int ListBrowser::Depth(const Row& row) const {

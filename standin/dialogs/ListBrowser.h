@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in's list-browser model (host/SDKListBrowser.h): columns, rows of cells, selection, sorting,
-// hierarchical rows and moving rows. Rows carry a key of their own, so that parents, selection and
-// expansion follow a row when rows are sorted, moved or deleted.
+// hierarchical rows (placed by parent, or a tree by names with containers the model makes) and moving rows.
+// Rows carry a key of their own, so that parents, selection and expansion follow a row when rows are
+// sorted, moved, deleted or placed in the tree by names.
 
 #include "host/SDKListBrowser.h"
 
@@ -109,18 +110,23 @@ public:
     bool IsDirectEditEnabled() override { return fDirectEdit; }
     void EnableUpdates(bool updates) override { fUpdates = updates; }
 
-    void EnableHierarchicalDisplay(bool hierarchical) override { fHierarchical = hierarchical; }
+    void EnableHierarchicalDisplay(bool hierarchical) override;
     bool IsHierarchicalDisplay() override { return fHierarchical; }
     bool SetRowParent(int32_t row, int32_t parent) override;
     int32_t GetRowParent(int32_t row) override;
     bool ExpandRow(int32_t row, bool expand) override;
     bool IsRowExpanded(int32_t row) override;
     bool IsRowShown(int32_t row) override;
+    bool SetHierarchicalColumn(int32_t column) override;
+    bool GetItemOriginalName(int32_t row, TXString& name) override;
 
     // --- what the user does through the host
     const Column* ColumnAt(int32_t column) const;
     const Cell* CellAt(int32_t row, int32_t column) const;
     bool HasChildren(int32_t row) const;
+    // The row a user names: in a tree by names a row's name is the text it was added with, a container's
+    // the parts down to it joined by "-" ("Panel-B1"); otherwise the text of any of its cells. -1 for none.
+    int32_t FindRowNamed(const TXString& name) const;
     // The choice that a cell shows (by its image, else by its text), or -1.
     int32_t CellChoice(int32_t row, int32_t column) const;
     // Moves the rows (kept in their order) before the target row (the row count for the end); answers the
@@ -140,6 +146,8 @@ private:
         uint64_t parent = 0; // 0 for a top row
         bool selected = false;
         bool expanded = true;
+        bool container = false; // made by the tree by names
+        TXString name;          // the text the row was added with; a container's path of parts
         std::vector<Cell> cells;
     };
 
@@ -150,6 +158,10 @@ private:
     int32_t IndexOfKey(uint64_t key) const;
     int Depth(const Row& row) const;
     Row MakeRow(const TXString& text);
+    bool NamedTree() const { return fHierarchical && fHierarchicalColumn >= 0; }
+    // Rebuilds the tree by names from the rows' names: containers are kept by their path (or made closed),
+    // rows follow in the order they were added, each container before its first row.
+    void PlaceByNames();
     std::string ImageName(int32_t image) const;
     // Negative, zero or positive as row a sorts before, with or after row b by the column.
     int CompareRows(const Row& a, const Row& b, int32_t column) const;
@@ -166,6 +178,7 @@ private:
     bool fDirectEdit = false;
     bool fUpdates = true;
     bool fHierarchical = false;
+    int32_t fHierarchicalColumn = -1;
 };
 
 } // namespace Standin

@@ -1,5 +1,6 @@
 // The radiators scenario prints what the README shows: two rooms, three radiators placed with the tool, two
-// given a product, each numbered and in its room, the third outside every room.
+// given a product (the office's chosen in the product chooser), each numbered and in its room, the third
+// outside every room.
 
 #include "VzhostRun.h"
 
@@ -36,7 +37,7 @@ protected:
 TEST_F(RadiatorsScenario, PrintsWhatTheReadmeShows) {
     const std::vector<std::string> block =
         ReadmeBlock("`scenarios/radiators.json` places radiators in two rooms");
-    ASSERT_EQ(block.size(), 43u);
+    ASSERT_EQ(block.size(), 81u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     EXPECT_THAT(report["missingStrings"], ::testing::IsEmpty());
@@ -52,7 +53,7 @@ TEST_F(RadiatorsScenario, EachRadiatorIsNumberedInItsRoomWithItsBalance) {
         const char* balance;
     } cases[] = {
         {"Radiator-Kitchen", "1", "Space-Kitchen", "Kitchen", "300"},
-        {"Radiator-Office", "2", "Space-Office", "Office", "-200"},
+        {"Radiator-Office", "2", "Space-Office", "Office", "-112"},
         {"Radiator-Outside", "3", "0", "", "0"},
     };
     for (const auto& c : cases) {
@@ -63,6 +64,24 @@ TEST_F(RadiatorsScenario, EachRadiatorIsNumberedInItsRoomWithItsBalance) {
         EXPECT_EQ(values["InSpace_RoomName"], c.room);
         EXPECT_EQ(values["ThermalPower_Balance"], c.balance);
     }
+}
+
+TEST_F(RadiatorsScenario, TheOfficesProductIsChosenInTheChooser) {
+    const json& values = Values("Radiator-Office");
+    for (const auto& [name, value] : {std::pair{"Type", "Panel"},
+                                      {"Brand", "Aurelo"},
+                                      {"Model", "T11"},
+                                      {"SubModel", "Side"},
+                                      {"ModelLength", "1400"},
+                                      {"ModelHeight", "500"},
+                                      {"ModelThermalPower", "1188"},
+                                      {"ThermalPower_Request", "1300"}})
+        EXPECT_EQ(values[name], value) << name;
+    const json& dialogs = report["dialogs"];
+    EXPECT_THAT(dialogs["rejectedActions"], ::testing::IsEmpty());
+    ASSERT_EQ(dialogs["shown"].size(), 1u);
+    EXPECT_EQ(dialogs["shown"][0]["title"], "Select Radiator");
+    EXPECT_EQ(dialogs["shown"][0]["closedBy"], "OK");
 }
 
 } // namespace

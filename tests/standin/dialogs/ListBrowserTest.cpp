@@ -112,6 +112,88 @@ TEST(ListBrowserModelTest, MovedRowsKeepTheirOrderBeforeTheTarget) {
     EXPECT_THAT(FirstColumn(browser), ElementsAre("d", "a", "c", "e", "b"));
 }
 
+// A tree by names over the rows "Panel-B1-T22-P1", "Panel-B1-T22-P2", "Panel-B2-T11-P1" and "Column-V-C2-S",
+// added with the second selected, before the tree is switched on.
+ListBrowser NamedTree() {
+    ListBrowser browser;
+    browser.AddColumn("Product", 100);
+    browser.SetHierarchicalColumn(0);
+    for (const char* name : {"Panel-B1-T22-P1", "Panel-B1-T22-P2", "Panel-B2-T11-P1", "Column-V-C2-S"})
+        browser.AddRow(name);
+    browser.SelectRow(1, true);
+    browser.EnableHierarchicalDisplay(true);
+    return browser;
+}
+
+TEST(ListBrowserModelTest, NamesMakeATreeOfClosedContainers) {
+    ListBrowser browser = NamedTree();
+    EXPECT_THAT(browser.RowLines(), ElementsAre("Panel", "  B1", "    T22", "      P1", "*       P2", "  B2",
+                                                "    T11", "      P1", "Column", "  V", "    C2", "      S"));
+    // Containers start closed: only the top rows are shown.
+    std::vector<int32_t> shown;
+    for (int32_t row = 0; row < browser.GetRowCount(); ++row)
+        if (browser.IsRowShown(row))
+            shown.push_back(row);
+    EXPECT_THAT(shown, ElementsAre(0, 8));
+    browser.ExpandRow(0, true);
+    EXPECT_TRUE(browser.IsRowShown(1));
+    EXPECT_FALSE(browser.IsRowShown(2));
+}
+
+TEST(ListBrowserModelTest, RowsKeepTheNameTheyWereAddedWith) {
+    ListBrowser browser = NamedTree();
+    struct Case {
+        int32_t row;
+        const char* shown;
+        const char* name;
+    };
+    // A container's name is its own part; a row's the text it was added with.
+    const Case cases[] = {
+        {0, "Panel", "Panel"}, {2, "T22", "T22"}, {3, "P1", "Panel-B1-T22-P1"}, {7, "P1", "Panel-B2-T11-P1"}};
+    for (const Case& c : cases) {
+        TXString shown, name;
+        EXPECT_TRUE(browser.GetItemText(c.row, 0, shown));
+        EXPECT_TRUE(browser.GetItemOriginalName(c.row, name));
+        EXPECT_EQ(shown, c.shown) << c.row;
+        EXPECT_EQ(name, c.name) << c.row;
+    }
+    TXString name;
+    EXPECT_FALSE(browser.GetItemOriginalName(12, name));
+    // A user names a container by its path and a row by its name.
+    EXPECT_EQ(browser.FindRowNamed("Panel-B2"), 5);
+    EXPECT_EQ(browser.FindRowNamed("Panel-B2-T11-P1"), 7);
+    EXPECT_EQ(browser.FindRowNamed("P1"), -1);
+}
+
+TEST(ListBrowserModelTest, RowsAddedToATreeJoinTheirContainers) {
+    ListBrowser browser = NamedTree();
+    browser.ExpandRow(0, true);
+    const int32_t added = browser.AddRow("Panel-B1-T33-P9");
+    EXPECT_EQ(added, 6);
+    EXPECT_EQ(browser.FindRowNamed("Panel-B1-T33"), 5);
+    EXPECT_TRUE(browser.IsRowExpanded(0)); // an opened container stays open
+    EXPECT_TRUE(browser.IsRowSelected(4)); // and the selection follows its row
+    browser.DeleteAllRows();
+    EXPECT_EQ(browser.AddRow("A-B"), 1);
+    EXPECT_THAT(browser.RowLines(), ElementsAre("A", "  B"));
+}
+
+TEST(ListBrowserModelTest, WithoutAHierarchicalColumnRowsStayFlat) {
+    ListBrowser browser;
+    browser.AddColumn("Name", 100);
+    browser.AddRow("a-b");
+    browser.EnableHierarchicalDisplay(true);
+    EXPECT_THAT(browser.RowLines(), ElementsAre("a-b"));
+    EXPECT_FALSE(browser.SetHierarchicalColumn(3));
+    // A user names a row of a flat list by any of its cells.
+    browser.AddColumn("Layer", 100);
+    browser.AddRow("");
+    browser.SetItemText(1, 1, "Roof");
+    EXPECT_EQ(browser.FindRowNamed("a-b"), 0);
+    EXPECT_EQ(browser.FindRowNamed("Roof"), 1);
+    EXPECT_EQ(browser.FindRowNamed("Attic"), -1);
+}
+
 // A list of layers: a name column (editable text), a visibility column with two image choices and a
 // menu column whose menu the dialog fills.
 enum : TControlID { kList = 4 };
