@@ -273,12 +273,12 @@ bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t p
     if (accepted && needsReset && !fSettingsMode && document.Contains(fShown))
         fApp.SDK().ResetObject(fShown);
     if (document.Contains(fShown))
-        document.RecordUndo(UndoRecordKind::AfterSwap, fShown);
-    document.EndUndoEvent(false);
-    if (document.Contains(fShown))
         Refresh();
     else
         Hide();
+    if (document.Contains(fShown))
+        document.RecordUndo(UndoRecordKind::AfterSwap, fShown);
+    document.EndUndoEvent(false);
     return true;
 }
 

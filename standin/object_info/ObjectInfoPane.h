@@ -26,8 +26,10 @@
 // A row the provider did not fill itself and that is bound to a parameter shows the parameter's text.
 //
 // Each edit is one undo event, named after the row's label: the host opens it before the row takes the value,
-// records the object shown (or the default record) before and after, and ends it after the reset, so that
-// the events the provider and the regeneration open become part of it.
+// records the object shown (or the default record) before and after, and ends it after the reset and the
+// pane's showing again, so that the events the provider, the regeneration and the provider's Update open
+// become part of it (a provider that serves a pressed button in its Update, with a dialog, changes the
+// object within the press's event: the user undoes the press and what it did in one step).
 //
 // A measure typed into a row of a length, angle, area or volume may carry the mark of any unit of its kind
 // ("5 m" in a row of millimetres is 5000); a number with a mark of no unit of that kind is refused, and the

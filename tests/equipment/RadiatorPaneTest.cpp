@@ -131,7 +131,8 @@ TEST_F(RadiatorPaneTest, EditSymbolServesOnlyASymbolDefinition) {
         EXPECT_EQ(app.ObjectInfo().Press(P::kEditSymbol), enabled) << name;
     }
     EXPECT_THAT(app.Requests().enteredGroups, ElementsAreArray({"Radiator_LabelSymbol"}));
-    EXPECT_EQ(app.Doc().Journal().Events().back().name, "Modify symbol");
+    // The pane's event lies inside the press's.
+    EXPECT_EQ(app.Doc().Journal().Events().back().nestedNames, std::vector<TXString>{"Modify symbol"});
 }
 
 TEST_F(RadiatorPaneTest, TheSymbolButtonPicksTheLabelSymbol) {
@@ -153,7 +154,8 @@ TEST_F(RadiatorPaneTest, TheSymbolButtonPicksTheLabelSymbol) {
         });
         EXPECT_TRUE(app.ObjectInfo().Press(P::kChooseSymbol));
         EXPECT_EQ(Param("Label_SymbolName"), c.symbol) << c.what;
-        EXPECT_EQ(app.Doc().Journal().Events().back().name, "Select symbol") << c.what;
+        EXPECT_EQ(app.Doc().Journal().Events().back().nestedNames, std::vector<TXString>{"Select symbol"})
+            << c.what;
     }
 }
 
@@ -166,19 +168,50 @@ TEST_F(RadiatorPaneTest, SelectDeviceWritesTheChosenProductInOneUndoStep) {
         user.ClickCell(8, 1, 2);
         user.OK();
     });
+    const size_t events = app.Doc().Journal().Events().size();
     EXPECT_TRUE(app.ObjectInfo().Press(P::kSelectDevice));
     EXPECT_EQ(app.Dialogs().Shown().size(), 1u);
     EXPECT_THAT(Product(), ElementsAreArray({"Type=Panel", "Brand=B1", "Model=T22", "SubModel=P1",
                                              "ModelThermalPower=1800", "ThermalPower_Request=1750",
                                              "ThermalPower_Balance=-5", "ModelLength=1000", "ModelWidth=100",
                                              "ModelHeight=600"}));
+    // The press and the product it wrote are one step: the pane's own event lies inside the press's.
+    ASSERT_EQ(app.Doc().Journal().Events().size(), events + 1);
     const Standin::UndoEvent& step = app.Doc().Journal().Events().back();
     EXPECT_EQ(step.name, "Select device");
-    EXPECT_EQ(step.method, 21);
-    EXPECT_FALSE(step.records.empty());
+    EXPECT_EQ(step.nestedNames, std::vector<TXString>{"Select device"});
+    ASSERT_FALSE(step.records.empty());
+    EXPECT_EQ(step.records.front().kind, Standin::UndoRecordKind::BeforeSwap);
     // The request was served: showing the pane again opens no chooser.
     app.ObjectInfo().Show(radiator);
     EXPECT_EQ(app.Dialogs().Shown().size(), 1u);
+}
+
+// Undoing the press's step (the stand-in undoes an event while it is open, so the press runs inside one that
+// stands for the user's undo) brings back the product the radiator had and the drawing as it was.
+TEST_F(RadiatorPaneTest, UndoingSelectDeviceBringsBackThePreviousProduct) {
+    for (const auto& [name, value] : {std::pair{"Type", "Column"},
+                                      {"Brand", "V1"},
+                                      {"Model", "C2"},
+                                      {"SubModel", "S"},
+                                      {"ModelThermalPower", "900"},
+                                      {"ModelLength", "600"},
+                                      {"ModelHeight", "500"}})
+        SetParam(name, value);
+    ASSERT_TRUE(app.ObjectInfo().Show(radiator));
+    const std::vector<std::string> before = Product();
+    const auto drawing = app.Doc().Save();
+    app.Dialogs().Respond([](DialogUser& user) {
+        ChooseProduct(user, "Panel-B1-T22-P1");
+        user.ClickCell(8, 1, 2);
+        user.OK();
+    });
+    app.Doc().OpenUndoEvent();
+    ASSERT_TRUE(app.ObjectInfo().Press(P::kSelectDevice));
+    ASSERT_NE(Product(), before);
+    app.Doc().UndoAndRemove();
+    EXPECT_EQ(Product(), before);
+    EXPECT_EQ(app.Doc().Save(), drawing);
 }
 
 TEST_F(RadiatorPaneTest, CancellingTheChooserChangesNothing) {

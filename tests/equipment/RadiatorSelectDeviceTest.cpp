@@ -34,8 +34,8 @@ TEST_F(RadiatorSelectDeviceTest, TheChosenProductRegeneratesTheRadiatorWithItsBa
         {"ThermalPower_Request", 1750}, {"ThermalPower_Balance", 50}};
     for (const auto& [name, value] : numbers)
         EXPECT_DOUBLE_EQ(std::stod(Param(radiator, name)), value) << name;
-    // The press and the product: the product's step is the last, named after the button.
-    ASSERT_EQ(Doc().Journal().Events().size(), events + 2);
+    // The press and the product it wrote are one undo step, named after the button.
+    ASSERT_EQ(Doc().Journal().Events().size(), events + 1);
     EXPECT_EQ(Doc().Journal().Events().back().name, "Select device");
 }
 
