@@ -312,4 +312,25 @@ TEST_F(RadiatorSymbols, ShippedSymbolsAreImportedAndTheLabelFilled) {
     EXPECT_EQ(record.GetParamString("Regime"), "75/65/20");
 }
 
+// A host whose plug-in content lacks the symbol library: the radiator draws its body and its balance without
+// a thermostat or a label, and nobody is alerted.
+class RadiatorWithoutSymbols : public RadiatorDrawing {
+protected:
+    void SetUp() override {
+        app.Filing().SetContentSource("");
+        RadiatorDrawing::SetUp();
+    }
+};
+
+TEST_F(RadiatorWithoutSymbols, DrawsNoThermostatAndNoLabel) {
+    const MCObjectHandle radiator = Product(
+        {{"ModelThermalPower", "1800"}, {"ThermalPower_Request", "1500"}, {"Thermostat_Position", "2"}});
+    EXPECT_EQ(sdk.GetNamedObject("Radiator_Thermostat"), nullptr);
+    EXPECT_EQ(sdk.GetNamedObject("Radiator_LabelSymbol"), nullptr);
+    EXPECT_TRUE(Drawn(radiator, ObjectKinds::SymbolInstance).empty());
+    EXPECT_EQ(Drawn(radiator, ObjectKinds::Extrude).size(), 1u);
+    EXPECT_DOUBLE_EQ(Real(radiator, "ThermalPower_Balance"), 300);
+    EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
+}
+
 } // namespace
