@@ -1,10 +1,12 @@
 // The radiators scenario prints what the README shows: two rooms, three radiators placed with the tool, two
-// given a product (the office's chosen in the product chooser), each numbered and in its room, the third
-// outside every room.
+// given their product in the product chooser, each numbered and in its room, the third outside every room.
 
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -37,7 +39,7 @@ protected:
 TEST_F(RadiatorsScenario, PrintsWhatTheReadmeShows) {
     const std::vector<std::string> block =
         ReadmeBlock("`scenarios/radiators.json` places radiators in two rooms");
-    ASSERT_EQ(block.size(), 81u);
+    ASSERT_EQ(block.size(), 82u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     EXPECT_THAT(report["missingStrings"], ::testing::IsEmpty());
@@ -66,22 +68,54 @@ TEST_F(RadiatorsScenario, EachRadiatorIsNumberedInItsRoomWithItsBalance) {
     }
 }
 
-TEST_F(RadiatorsScenario, TheOfficesProductIsChosenInTheChooser) {
-    const json& values = Values("Radiator-Office");
-    for (const auto& [name, value] : {std::pair{"Type", "Panel"},
-                                      {"Brand", "Aurelo"},
-                                      {"Model", "T11"},
-                                      {"SubModel", "Side"},
-                                      {"ModelLength", "1400"},
-                                      {"ModelHeight", "500"},
-                                      {"ModelThermalPower", "1188"},
-                                      {"ThermalPower_Request", "1300"}})
-        EXPECT_EQ(values[name], value) << name;
+TEST_F(RadiatorsScenario, EachProductIsChosenInTheChooserInOneUndoStep) {
+    const struct {
+        const char* as;
+        std::map<std::string, std::string> values;
+    } cases[] = {
+        {"Radiator-Kitchen",
+         {{"Type", "Panel"},
+          {"Brand", "Aurelo"},
+          {"Model", "T22"},
+          {"SubModel", "Side"},
+          {"ModelLength", "1000"},
+          {"ModelHeight", "600"},
+          {"ModelThermalPower", "1800"},
+          {"ThermalPower_Request", "1500"}}},
+        {"Radiator-Office",
+         {{"Type", "Panel"},
+          {"Brand", "Aurelo"},
+          {"Model", "T11"},
+          {"SubModel", "Side"},
+          {"ModelLength", "1400"},
+          {"ModelHeight", "500"},
+          {"ModelThermalPower", "1188"},
+          {"ThermalPower_Request", "1300"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.as);
+        const json& values = Values(c.as);
+        for (const auto& [name, value] : c.values)
+            EXPECT_EQ(values[name], value) << name;
+    }
     const json& dialogs = report["dialogs"];
     EXPECT_THAT(dialogs["rejectedActions"], ::testing::IsEmpty());
-    ASSERT_EQ(dialogs["shown"].size(), 1u);
-    EXPECT_EQ(dialogs["shown"][0]["title"], "Select Radiator");
-    EXPECT_EQ(dialogs["shown"][0]["closedBy"], "OK");
+    ASSERT_EQ(dialogs["shown"].size(), 2u);
+    for (const json& shown : dialogs["shown"]) {
+        EXPECT_EQ(shown["title"], "Select Radiator");
+        EXPECT_EQ(shown["closedBy"], "OK");
+    }
+    // Each press and the product it wrote are one undo step.
+    std::vector<json> steps;
+    for (const json& event : report["undoEvents"])
+        if (event["name"] == "Select device" ||
+            std::ranges::count(event["nested"], json("Select device")) > 0)
+            steps.push_back(event);
+    ASSERT_EQ(steps.size(), 2u);
+    for (const json& step : steps) {
+        EXPECT_EQ(step["name"], "Select device");
+        EXPECT_EQ(step["nested"], json::array({"Select device"}));
+    }
 }
 
 } // namespace
