@@ -3,7 +3,7 @@
 #include "host/VWParametricObj.h"
 #include "services/SearchObjects.h"
 
-#include <set>
+#include <vector>
 
 using VWFC::VWObjects::VWParametricObj;
 
@@ -25,18 +25,20 @@ bool GiveUniqueNumber(MCObjectHandle object, const TXString& parameterName, bool
     if (index < 0)
         return false;
 
-    std::set<int32_t> taken;
+    // Among n other objects the smallest free number is at most n + 1: larger numbers cannot decide it.
     SearchObjects search;
-    for (MCObjectHandle other : search.Search(TraversalOptions::AllLayers, ObjectKinds::Parametric,
-                                              parametric.GetParametricName())) {
+    const std::vector<MCObjectHandle> others =
+        search.Search(TraversalOptions::AllLayers, ObjectKinds::Parametric, parametric.GetParametricName());
+    std::vector<bool> taken(others.size() + 2, false);
+    for (MCObjectHandle other : others) {
         if (other == object)
             continue;
         const int32_t number = VWParametricObj(other).GetParamLong(parameterName);
-        if (number > 0)
-            taken.insert(number);
+        if (number > 0 && size_t(number) < taken.size())
+            taken[size_t(number)] = true;
     }
     int32_t number = 1;
-    while (taken.count(number))
+    while (taken[size_t(number)])
         ++number;
 
     parametric.SetParamLong(index, number);

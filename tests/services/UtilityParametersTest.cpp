@@ -55,6 +55,9 @@ TEST_F(UtilityParametersTest, GiveUniqueNumberTakesTheSmallestFreeNumber) {
         {"only values of 0 or below", {"0", "-3"}, "0", "1"},
         {"the object's own value is ignored", {"1", "2"}, "2", "3"},
         {"no other objects", {}, "7", "1"},
+        {"every number up to the count taken", {"3", "1", "2"}, "0", "4"},
+        {"numbers far above the count", {"2", "900", "2147483647"}, "0", "1"},
+        {"a number taken twice", {"1", "1", "2"}, "0", "3"},
     };
     const auto empty = app.Doc().Save();
     for (const NumberingCase& c : cases) {
