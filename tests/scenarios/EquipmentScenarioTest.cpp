@@ -4,6 +4,7 @@
 
 #include "VzhostRun.h"
 #include "components/VWMEPComponentObj.h"
+#include "equipment/EquipmentStyleMap.h"
 #include "equipment/VWMEPEquipmentObj.h"
 #include "host/ModuleExports.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 using nlohmann::json;
+using ::testing::ElementsAre;
 
 class EquipmentScenario : public ScenarioRun {
 protected:
@@ -34,6 +36,20 @@ TEST_F(EquipmentScenario, PrintsWhatTheReadmeShows) {
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     EXPECT_TRUE(report["leaks"].empty());
+}
+
+// The style made from the diffuser hears create then finalize-create and takes the equipment style map.
+TEST_F(EquipmentScenario, TheDiffusersStyleTakesTheEquipmentStyleMap) {
+    std::vector<std::string> events;
+    for (const json& step : report["steps"])
+        if (step["step"] == "plugin-style")
+            for (const json& event : step["events"])
+                events.push_back(event["event"].get<std::string>() + " " + event["answer"].dump());
+    EXPECT_THAT(events, ElementsAre("OnCreatePluginStyle 0", "OnFinalizeCreatePluginStyle 8"));
+    std::vector<std::pair<std::string, int16_t>> settings;
+    for (const json& setting : Named(drawing["definitions"], "Supply diffuser 300")["styleSettings"])
+        settings.emplace_back(setting["parameter"], setting["setting"]);
+    EXPECT_EQ(settings, kExpectedEquipmentStyleMap);
 }
 
 // The 3D path of the run: the first 3D polygon among its members, at any depth.
