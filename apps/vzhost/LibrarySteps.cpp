@@ -4,6 +4,7 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,44 +17,59 @@ using Json = nlohmann::json;
 constexpr ResourceType kSymbolResource = 16;
 constexpr int32_t kContentFolder = 13;
 
+// The host's list of the symbols of one library file, deleted when it goes.
+class LibraryList {
+public:
+    LibraryList(Standin::HostSDK& sdk, const std::string& library) : fSDK(sdk) {
+        int32_t count = 0;
+        fList = sdk.BuildResourceListFromFile(kSymbolResource, kContentFolder, TXString(library), count);
+        for (int32_t index = 1; index <= count; ++index)
+            fNames.push_back(sdk.GetNameFromResourceList(fList, index).GetStdString());
+    }
+    ~LibraryList() { fSDK.DeleteResourceList(fList); }
+    LibraryList(const LibraryList&) = delete;
+    LibraryList& operator=(const LibraryList&) = delete;
+
+    const std::vector<std::string>& Names() const { return fNames; }
+    // Imports the symbol of the name; null when it is not in the list or the drawing cannot take it.
+    MCObjectHandle Import(const std::string& name) {
+        const auto found = std::ranges::find(fNames, name);
+        return found == fNames.end()
+                   ? nullptr
+                   : fSDK.ImportResourceToCurrentFile(fList, int32_t(found - fNames.begin()) + 1);
+    }
+
+private:
+    Standin::HostSDK& fSDK;
+    int32_t fList = 0;
+    std::vector<std::string> fNames;
+};
+
 } // namespace
 
 Json ScenarioPlayer::ImportSymbols(const Json& step) {
     const std::string library = Text(step, "library");
-    std::vector<std::string> wanted;
-    for (const Json& name : ArrayOr(step, "symbols"))
-        wanted.push_back(TextOf(name, "symbols"));
-
-    Standin::HostSDK& sdk = fApp.SDK();
-    int32_t count = 0;
-    const int32_t list = sdk.BuildResourceListFromFile(kSymbolResource, kContentFolder, library, count);
-    std::vector<std::string> offered;
-    for (int32_t index = 1; index <= count; ++index)
-        offered.push_back(sdk.GetNameFromResourceList(list, index).GetStdString());
-    if (count == 0) {
-        sdk.DeleteResourceList(list);
+    LibraryList list(fApp.SDK(), library);
+    if (list.Names().empty())
         throw ScenarioError("library: " + Quoted(library) + " holds no symbols");
+    std::vector<std::string> wanted;
+    for (const Json& name : ArrayOr(step, "symbols")) {
+        wanted.push_back(TextOf(name, "symbols"));
+        if (std::ranges::find(list.Names(), wanted.back()) == list.Names().end())
+            throw ScenarioError("symbols: " + Quoted(wanted.back()) + " is not in " + Quoted(library));
     }
     if (wanted.empty())
-        wanted = offered;
-    for (const std::string& name : wanted)
-        if (std::ranges::find(offered, name) == offered.end()) {
-            sdk.DeleteResourceList(list);
-            throw ScenarioError("symbols: " + Quoted(name) + " is not in " + Quoted(library));
-        }
+        wanted = list.Names();
 
-    Json imported = Json::array();
+    std::string shown;
     for (const std::string& name : wanted) {
-        const auto index = int32_t(std::ranges::find(offered, name) - offered.begin()) + 1;
-        sdk.ImportResourceToCurrentFile(list, index);
-        imported.push_back(name);
+        if (!list.Import(name))
+            throw ScenarioError("symbols: " + Quoted(name) +
+                                " cannot be imported: the drawing holds another object of that name");
+        shown += (shown.empty() ? " " : ", ") + name;
     }
-    sdk.DeleteResourceList(list);
-    fConsole << "imported from " << library << ":";
-    for (const Json& name : imported)
-        fConsole << " " << name.get<std::string>() << (name == imported.back() ? "" : ",");
-    fConsole << "\n";
-    return {{"library", library}, {"imported", imported}};
+    fConsole << "imported from " << library << ":" << shown << "\n";
+    return {{"library", library}, {"imported", wanted}};
 }
 
 } // namespace VzHost

@@ -1,6 +1,6 @@
 // vzhost imports symbol definitions from a library file of the content folder into the drawing: the ones
-// named, or all of them; a symbol the drawing holds already stays as it is, and a library without symbols
-// or a name the library lacks stops the run.
+// named, or all of them; a symbol the drawing holds already stays as it is, and a library without symbols,
+// a name the library lacks or one the drawing gives another object stops the run.
 
 #include "VzhostRun.h"
 
@@ -43,7 +43,7 @@ TEST_F(ImportSymbolsStep, TheNamedSymbolsOrAllComeWithTheirConnectors) {
     EXPECT_EQ(connectors, 3u);
 }
 
-TEST_F(ImportSymbolsStep, ALibraryWithoutSymbolsOrASymbolItLacksStopsTheRun) {
+TEST_F(ImportSymbolsStep, ALibraryWithoutSymbolsASymbolItLacksOrANameTakenStopsTheRun) {
     EXPECT_EQ(Play(R"({ "step": "import-symbols", "library": "Zeruzid/No such library.vwx" })"), 1);
     EXPECT_THAT(console, HasSubstr("step 1 (import-symbols): library: \"Zeruzid/No such library.vwx\" holds "
                                    "no symbols"));
@@ -51,6 +51,14 @@ TEST_F(ImportSymbolsStep, ALibraryWithoutSymbolsOrASymbolItLacksStopsTheRun) {
                    R"(", "symbols": ["Boiler"] })"),
               1);
     EXPECT_THAT(console, HasSubstr("step 1 (import-symbols): symbols: \"Boiler\" is not in"));
+    EXPECT_EQ(Play(std::string(R"({ "step": "create-object", "kind": 2, "name": "Wash-hand Basin",
+                                    "points": [[0, 0], [600, 0]] },
+                                  { "step": "import-symbols", "library": ")") +
+                   kLibrary + R"(", "symbols": ["Wash-hand Basin"] })"),
+              1);
+    EXPECT_THAT(console,
+                HasSubstr("step 2 (import-symbols): symbols: \"Wash-hand Basin\" cannot be imported: "
+                          "the drawing holds another object of that name"));
 }
 
 } // namespace
