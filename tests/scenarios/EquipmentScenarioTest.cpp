@@ -73,6 +73,22 @@ TEST_F(EquipmentScenario, EachRunStartsOnItsConnectorAtItsHeight) {
               json::parse("[[4140.0, 3000.0, 2840.0], [7000.0, 3000.0, 2840.0]]"));
 }
 
+// Dragged across the duct run, the accessory clears the highlighting at each drag message, highlights
+// nothing and hands no drag point; the drop moves it without a turn.
+TEST_F(EquipmentScenario, TheAccessoryDraggedAcrossARunIsMovedUnturned) {
+    std::vector<json> drags;
+    for (const json& step : report["steps"])
+        if (step["step"] == "drag")
+            drags.push_back({step["highlighting"], step["dragPoints"]});
+    EXPECT_THAT(drags, ElementsAre(json::parse("[[null, null], []]")));
+    std::vector<json> accessories;
+    for (const json& object : Named(drawing["layers"], "Plant")["objects"])
+        if (object.value("universalName", "") == "QV_DuctAccessory")
+            accessories.push_back(object["matrix"]);
+    EXPECT_THAT(accessories, ElementsAre(json::parse(R"({"offset": [5500.0, 2000.0, 2840.0],
+        "rows": [[1.0, 0.0, 0.0], [-0.0, 1.0, 0.0], [0.0, 0.0, 1.0]]})")));
+}
+
 TEST_F(EquipmentScenario, TheReopenedDrawingJoinsThePumpAndTheDiffuserToTheirRuns) {
     Standin::Application app;
     Standin::LoadedModule& module =
