@@ -35,12 +35,6 @@ constexpr int32_t kAlignBottom = 2;
 constexpr double kSeparation = 10;
 constexpr int32_t kMaxSeparationPasses = 5;
 
-// The symbol definition of the name; null when the drawing has none.
-MCObjectHandle SymbolDefinition(const TXString& name) {
-    const MCObjectHandle found = name.IsEmpty() ? nullptr : gSDK->GetNamedObject(name);
-    return found && gSDK->GetObjectType(found) == ObjectKinds::SymbolDefinition ? found : nullptr;
-}
-
 bool ConfirmReload() {
     return gSDK->AlertQuestion(TXResStr("MEPSystem", "Alert_RemoveConnectors_Title"),
                                TXResStr("MEPSystem", "Alert_RemoveConnectors_Advice"), kFirstButton,
