@@ -42,6 +42,12 @@ void DetachFromAssignedSystem(MCObjectHandle connector, MEP::eDiscipline discipl
         DetachFromSystem(connector, discipline, assigned);
 }
 
+void ClearSystemParameters(MCObjectHandle connector) {
+    VWParametricObj object(connector);
+    object.SetParamLong(kSystemIndexParameter, -1);
+    object.SetParamString(kSystemParameter, "");
+}
+
 } // namespace
 
 int32_t GetAssignedSystemIndex(MCObjectHandle connector) {
@@ -83,9 +89,31 @@ void RemoveFromSystem(MCObjectHandle connector, MEP::eDiscipline discipline) {
     if (connector)
         CUndoSupport().AddBothSwapObject(connector);
     DetachFromAssignedSystem(connector, discipline);
-    VWParametricObj object(connector);
-    object.SetParamLong(kSystemIndexParameter, -1);
-    object.SetParamString(kSystemParameter, "");
+    ClearSystemParameters(connector);
+}
+
+// A member listed in the system but assigned to another system keeps that assignment.
+void RemoveAllFromSystem(MEP::eDiscipline discipline, const sSystem& system) {
+    if (system.id == -1)
+        return;
+    MCObjectHandle settings = Definitions::Systems::GetCreateRF_SystemSettings(discipline, system.id);
+    if (!settings)
+        return;
+    CUndoSupport undo;
+    undo.AddBothSwapObject(settings);
+    CMEPSystemConnected settingsSide(settings);
+    std::vector<MCObjectHandle> members;
+    settingsSide.GetAttached(members);
+    for (MCObjectHandle member : members) {
+        undo.AddBothSwapObject(member);
+        CMEPSystemConnected memberSide(member);
+        memberSide.Detach(settings);
+        memberSide.Save();
+        if (GetAssignedSystemIndex(member) == system.id)
+            ClearSystemParameters(member);
+    }
+    settingsSide.Clear();
+    settingsSide.Save();
 }
 
 } // namespace VWFC::VWObjects::SystemMembership
