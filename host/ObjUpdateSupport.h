@@ -8,6 +8,8 @@
 #include "host/HostTypes.h"
 #include "host/VCOM.h"
 
+#include <utility>
+
 namespace VazavaZerev::Extension {
 
 // The kinds of object state change that a host sends for objects of a subscribed type.
@@ -19,6 +21,10 @@ inline constexpr int16_t kObjectState_BeforeDelete = 14;    // the object is abo
 
 // One state change of a subscribed object.
 struct ObjectState {
+    ObjectState() = default;
+    ObjectState(MCObjectHandle changed, int16_t stateKind, int32_t index = 0, TXString previous = {})
+        : object(changed), kind(stateKind), parameterIndex(index), previousValue(std::move(previous)) {}
+
     MCObjectHandle object = nullptr;
     int16_t kind = kObjectState_Created;
     // State 3: the changed parameter's one-based index in the object's parameter list and its value
