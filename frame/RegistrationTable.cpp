@@ -17,6 +17,7 @@
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
 #include "connectors/IObjUpdateSupport_MEPConnector.h"
+#include "connectors/SystemToolDefs.h"
 #include "definitions/CMenu_DuctSizing.h"
 #include "definitions/CustomUnitsSupport.h"
 #include "definitions/DefinitionsIdentifiers.h"
@@ -67,6 +68,12 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                  inOutInterface, callbackBlock, reply); // 20
     ExtensionEntry<Zeruzid::CMenu_ManageInsulation>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock, reply); // 21
+    ExtensionEntry<Zeruzid::CPipeSystemToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                inOutInterface, callbackBlock, reply); // 24
+    ExtensionEntry<Zeruzid::CDuctSystemToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                inOutInterface, callbackBlock, reply); // 25
+    ExtensionEntry<Zeruzid::CElectricalSystemToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                      inOutInterface, callbackBlock, reply); // 26
     GroupMemberEntry<IMEPTransferSupport, kDefault>(GROUPID_TransferSupport, IID_IMEPTransferSupport, action,
                                                     moduleInfo, iid, inOutInterface, callbackBlock,
                                                     reply); // 27

@@ -122,6 +122,26 @@ TEST_F(ToolSteps, TheReadmesEquipmentExamplePrintsTheTipOfTheHotSpotTheRunStarte
     EXPECT_FALSE(Read(out / "left" / "report.json")["steps"][0]["runs"][0].contains("hotSpot"));
 }
 
+// A tool kept chosen is used as it stands by the next tool step, which moves the cursor over an object and
+// prints what the tool shows: highlight, cursor, mode bar and help line.
+TEST_F(ToolSteps, HoveringPrintsTheHighlightAndCursorAndShowPrintsTheToolsState) {
+    ASSERT_EQ(Run("system-tool-steps.json", out / "system"), 0) << console;
+    EXPECT_THAT(console, HasSubstr("  over Line-1: nothing highlighted, cursor the host's default\n"));
+    EXPECT_THAT(
+        console,
+        HasSubstr("  mode bar: [1] button Classes.png | [2] radio item 0 of 4 (disabled) | [3] text "
+                  "\"Components\" \"0\" (disabled) | [4] pull-down \"Panel\" item 0 of [] (disabled) | "
+                  "[5] button Databar_options.png (disabled)\n"));
+    EXPECT_THAT(console, HasSubstr("  help line: Select a duct system\n"));
+    const json report = Read(out / "system" / "report.json");
+    const json& step = report["steps"][2];
+    EXPECT_EQ(step["hover"][0]["over"], "Line-1");
+    EXPECT_TRUE(step["hover"][0]["highlighted"].empty());
+    EXPECT_EQ(step["state"]["modeBar"][3]["kind"], "pull-down");
+    EXPECT_TRUE(step["state"]["drawn"].empty()) << "no members, nothing drawn";
+    EXPECT_TRUE(report["leaks"].empty());
+}
+
 TEST_F(ToolSteps, AModeChangeTheToolDoesNotTakeStopsTheRunAndNamesTheGroup) {
     EXPECT_EQ(Run("tool-disabled-group.json", out / "bad"), 1);
     EXPECT_THAT(console,
