@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 namespace {
 
 using nlohmann::json;
@@ -123,16 +125,19 @@ TEST_F(ToolSteps, TheReadmesEquipmentExamplePrintsTheTipOfTheHotSpotTheRunStarte
 }
 
 // A tool kept chosen is used as it stands by the next tool step, which moves the cursor over an object and
-// prints what the tool shows: highlight, cursor, mode bar and help line.
+// prints what the tool shows: highlight, cursor, mode bar and help line, each line as the README quotes it.
 TEST_F(ToolSteps, HoveringPrintsTheHighlightAndCursorAndShowPrintsTheToolsState) {
     ASSERT_EQ(Run("system-tool-steps.json", out / "system"), 0) << console;
-    EXPECT_THAT(console, HasSubstr("  over Line-1: nothing highlighted, cursor the host's default\n"));
-    EXPECT_THAT(
-        console,
-        HasSubstr("  mode bar: [1] button Classes.png | [2] radio item 0 of 4 (disabled) | [3] text "
-                  "\"Components\" \"0\" (disabled) | [4] pull-down \"Panel\" item 0 of [] (disabled) | "
-                  "[5] button Databar_options.png (disabled)\n"));
-    EXPECT_THAT(console, HasSubstr("  help line: Select a duct system\n"));
+    const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
+    const size_t introduction =
+        readme.find("prints what the user sees of a system tool without an active system");
+    ASSERT_NE(introduction, std::string::npos);
+    const size_t begin = readme.find("```\n", introduction) + 4;
+    std::istringstream quoted(readme.substr(begin, readme.find("```", begin) - begin));
+    size_t lines = 0;
+    for (std::string line; std::getline(quoted, line); ++lines)
+        EXPECT_THAT(console, HasSubstr(line + "\n"));
+    EXPECT_EQ(lines, 4u);
     const json report = Read(out / "system" / "report.json");
     const json& step = report["steps"][2];
     EXPECT_EQ(step["hover"][0]["over"], "Line-1");
