@@ -1,7 +1,8 @@
-// The duct system tool chosen on a system of N air terminals spread over a floor, then one redraw: the
-// set-up reads the system's members from its settings record and selects them, and the drawing frames
-// them and ties each to its nearest predecessor through a plan grid. The cost per member must stay flat as
-// the system grows.
+// The duct system tool chosen on a system of N air terminals spread over a floor, then one redraw with the
+// cursor over the first terminal: the set-up reads the system's members from its settings record and
+// selects them, and the drawing frames them and ties each to its nearest predecessor through a plan grid.
+// The cost per member must stay flat as the system grows. The test puts the terminal under the cursor, so
+// that the stand-in's own search of the drawing under the cursor stays out of the figures.
 
 #include "LoadedHost.h"
 #include "connectors/ConnectorsIdentifiers.h"
@@ -25,7 +26,7 @@ using VWFC::PluginSupport::CMEPSystemConnected;
 
 // A supply system of `count` air terminals on a square grid of 3 m, each moved a little at random, each
 // with one duct connector listed as a member of the system.
-sSystem SystemOfTerminals(Standin::Application& app, int count) {
+sSystem SystemOfTerminals(Standin::Application& app, int count, MCObjectHandle& first) {
     Standin::ParameterDefinition symbol;
     symbol.name = "Symbol";
     app.Doc().DefineParametricType({"QV_AirTerminal", "Air terminal", {symbol}});
@@ -42,6 +43,8 @@ sSystem SystemOfTerminals(Standin::Application& app, int count) {
     for (int k = 0; k < count; ++k) {
         const WorldPt3 at{3000.0 * (k % side) + jitter(random), 3000.0 * (k / side) + jitter(random), 0};
         const MCObjectHandle terminal = app.Doc().CreateParametric("QV_AirTerminal");
+        if (k == 0)
+            first = terminal;
         TransformMatrix matrix;
         matrix.offset = at;
         app.SDK().SetEntityMatrix(terminal, matrix);
@@ -62,14 +65,17 @@ sSystem SystemOfTerminals(Standin::Application& app, int count) {
 void SystemToolDraw(benchmark::State& state) {
     LoadedHost host;
     const int count = int(state.range(0));
-    const sSystem system = SystemOfTerminals(host.app, count);
+    MCObjectHandle first = nullptr;
+    const sSystem system = SystemOfTerminals(host.app, count, first);
+    host.app.Tools().SetObjectUnderCursor(first);
     {
         VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
         service->SetActiveSystem(MEP::kDucting, system);
     }
     for (auto _ : state) {
         host.app.ChooseTool("qf_DuctSystem Tool");
-        host.app.ToolMoveCursor({-100000, -100000, 0});
+        host.app.Tools().SetObjectUnderCursor(first);
+        host.app.ToolMoveCursor({0, 0, 0});
 
         state.PauseTiming();
         if (host.app.Tools().Drawn().size() != size_t(count) - 1 || host.app.Tools().DrawnRects().size() != 1)
