@@ -99,7 +99,8 @@ void IMEPSystemSupport::ClearSystems() {
 
 bool IMEPSystemSupport::RemoveActiveSystem(MEP::eDiscipline discipline) {
     const sSystem active = GetActiveSystem(discipline);
-    if (!active.IsValid())
+    sSystem stored;
+    if (!active.IsValid() || !Systems::Get(discipline, static_cast<unsigned long>(active.id), stored))
         return false;
     if (!GetSystemEquipment(discipline, active).empty()) {
         const int16_t answer =
