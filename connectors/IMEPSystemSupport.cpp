@@ -151,11 +151,11 @@ IMEPSystemSupport::THandles IMEPSystemSupport::CollectMembers(MEP::eDiscipline d
     THandles members;
     CMEPSystemConnected(settings).GetAttached(members);
     found.reserve(members.size());
-    for (MCObjectHandle member : members)
-        if (!VWParametricObj::IsParametricObject(member))
-            continue;
-        else if (MCObjectHandle picked = pick(member))
+    for (MCObjectHandle member : members) {
+        MCObjectHandle picked = VWParametricObj::IsParametricObject(member) ? pick(member) : nullptr;
+        if (picked)
             found.push_back(picked);
+    }
     return found;
 }
 
