@@ -217,6 +217,23 @@ TEST_F(SystemToolTest, AClickActsOnlyOnTheHoveredEquipmentUnderTheCursor) {
     EXPECT_EQ(Doc().Journal().Events().size(), events) << "no undo event";
 }
 
+// Leaving the tool gives the host back its highlight colour and pen and clears the highlighting.
+TEST_F(SystemToolTest, SettingDownRestoresTheHighlightColourAndPenAndClearsTheHighlight) {
+    const TRGBColor hostHighlight = CDrawColorManagement().GetHighlightColor();
+    const Standin::FeedbackPen hostPen = Standin::CurrentPen(Doc());
+    Terminal({0, 0, 0}, supply);
+    const MCObjectHandle free = Terminal({2000, 0, 0});
+    Choose(kDuctTool, MEP::kDucting, supply);
+    Hover(free);
+    ASSERT_EQ(Highlighted().size(), 1u);
+    EXPECT_NE(CDrawColorManagement().GetHighlightColor(), hostHighlight);
+    EXPECT_NE(Standin::CurrentPen(Doc()), hostPen) << "the redraw's frame pen";
+    app.ReleaseTool();
+    EXPECT_TRUE(session.Highlights().Current().empty());
+    EXPECT_EQ(CDrawColorManagement().GetHighlightColor(), hostHighlight);
+    EXPECT_EQ(Standin::CurrentPen(Doc()), hostPen);
+}
+
 TEST_F(SystemToolTest, ViewCentresOnTheMembersAndRemoveSystemEmptiesItBothLeavingTheRadioAsItWas) {
     const MCObjectHandle first = Terminal({0, 0, 0}, supply);
     const MCObjectHandle second = Terminal({3000, 1000, 0}, supply);
