@@ -217,6 +217,23 @@ TEST_F(SystemToolTest, AClickActsOnlyOnTheHoveredEquipmentUnderTheCursor) {
     EXPECT_EQ(Doc().Journal().Events().size(), events) << "no undo event";
 }
 
+// The system button runs the chooser (which offers nothing yet, so no other system is chosen) and reloads
+// the members from the drawing in every case; a double click does the same.
+TEST_F(SystemToolTest, TheSystemButtonAndADoubleClickReloadTheMembers) {
+    const MCObjectHandle first = Terminal({0, 0, 0}, supply);
+    Choose(kDuctTool, MEP::kDucting, supply);
+    const MCObjectHandle second = Terminal({2000, 0, 0}, supply);
+    EXPECT_THAT(Members(), ElementsAre(first));
+    ASSERT_TRUE(app.ToolModeEvent(kSystemGroup, 0));
+    EXPECT_THAT(Members(), ElementsAre(first, second));
+    EXPECT_EQ(Group(kCounterGroup).text, "2");
+    EXPECT_EQ(service->GetActiveSystem(MEP::kDucting).id, supply.id);
+    const MCObjectHandle third = Terminal({4000, 0, 0}, supply);
+    ASSERT_TRUE(app.ToolDoubleClick());
+    EXPECT_THAT(Members(), ElementsAre(first, second, third));
+    EXPECT_THAT(Selected(), ElementsAre(first, second, third));
+}
+
 // Leaving the tool gives the host back its highlight colour and pen and clears the highlighting.
 TEST_F(SystemToolTest, SettingDownRestoresTheHighlightColourAndPenAndClearsTheHighlight) {
     const TRGBColor hostHighlight = CDrawColorManagement().GetHighlightColor();
