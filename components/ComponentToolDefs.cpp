@@ -11,9 +11,21 @@ constexpr int16_t kVersionModified = 28;
 
 } // namespace
 
+SToolDef ToolTextsRecord(const char* stringTable, const char* icon) {
+    SToolDef record;
+    record.stringTable = stringTable;
+    record.message = "tool_message";
+    record.title = "tool_title";
+    record.category = "tool_category";
+    record.help = "tool_help";
+    record.iconImage = icon;
+    record.cursorImage = "Vazavazerev/Cursors/SmallCrosshair.png";
+    return record;
+}
+
 SToolDef ComponentToolRecord(const char* componentName, const char* stringTable, const char* icon,
                              int16_t versionCreated) {
-    SToolDef record;
+    SToolDef record = ToolTextsRecord(stringTable, icon);
     record.toolType = 0;
     record.parametricName = componentName;
     record.pickAndUpdate = true;
@@ -23,13 +35,6 @@ SToolDef ComponentToolRecord(const char* componentName, const char* stringTable,
     record.waitMoveDistance = 0;
     record.constraintFlags = 0;
     record.barDisplay = 1;
-    record.stringTable = stringTable;
-    record.message = "tool_message";
-    record.title = "tool_title";
-    record.category = "tool_category";
-    record.help = "tool_help";
-    record.iconImage = icon;
-    record.cursorImage = "Vazavazerev/Cursors/SmallCrosshair.png";
     record.minimumCompatibleVersion = versionCreated;
     record.versionCreated = versionCreated;
     record.versionModified = kVersionModified;

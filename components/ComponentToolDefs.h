@@ -8,23 +8,28 @@
 
 namespace Zeruzid {
 
+// A tool's record with its texts as the keys "tool_message", "tool_title", "tool_category" and "tool_help"
+// of its string table, its icon and the small crosshair as its cursor; everything else is the default.
+VWFC::PluginSupport::SToolDef ToolTextsRecord(const char* stringTable, const char* icon);
+
 // The definition record the component tools and the flexible-segment tools share but for the object type
 // they draw, their texts' table, their icon and the version they came with.
 VWFC::PluginSupport::SToolDef ComponentToolRecord(const char* componentName, const char* stringTable,
                                                   const char* icon, int16_t versionCreated);
 
-// A component tool: its definition record, its universal name and version 1.
+// A component tool: its definition record, its universal name and its version (1 unless given).
 class CComponentToolDef : public VWFC::PluginSupport::VWExtensionTool {
 public:
     CComponentToolDef(CallBackBlock* callbackBlock, const VWFC::PluginSupport::SToolDef& toolDef,
-                      const TXString& universalName)
-        : VWExtensionTool(callbackBlock, toolDef), fUniversalName(universalName) {}
+                      const TXString& universalName, int16_t version = 1)
+        : VWExtensionTool(callbackBlock, toolDef), fUniversalName(universalName), fVersion(version) {}
 
     TXString GetUniversalName() override { return fUniversalName; }
-    int16_t GetVersion() override { return 1; }
+    int16_t GetVersion() override { return fVersion; }
 
 private:
     TXString fUniversalName;
+    int16_t fVersion;
 };
 
 // A tool whose event sinks are of the class Sink.

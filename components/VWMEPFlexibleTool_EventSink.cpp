@@ -34,12 +34,12 @@ void VWMEPFlexibleTool_EventSink::DefineComponentType() {
     VWToolDefault3DLine_EventSink::GetComponentSettingsFromDefaults(fSettings);
 }
 
-void VWMEPFlexibleTool_EventSink::DoModeEvent(size_t group, size_t item) {
+void VWMEPFlexibleTool_EventSink::DoModeEvent(size_t group, size_t item, size_t previousItem) {
     if (item == 0 && group == kPreferencesGroup && !fSettings.universalName.IsEmpty()) {
         CUndoSupport undo(kUndoMethod, "MEP Component Properties");
         DefineComponentType();
     }
-    VWToolDefault3DPoly_EventSink::DoModeEvent(group, item);
+    VWToolDefault3DPoly_EventSink::DoModeEvent(group, item, previousItem);
 }
 
 void VWMEPFlexibleTool_EventSink::DoDoubleClick() {

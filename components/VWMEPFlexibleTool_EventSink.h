@@ -18,7 +18,7 @@ public:
     // Mouse moves are not handed on.
     void MouseMove() override {}
     void HandleComplete() override;
-    void DoModeEvent(size_t group, size_t item) override;
+    void DoModeEvent(size_t group, size_t item, size_t previousItem) override;
     void DoDoubleClick() override;
     void Init(const TXString& toolName) override;
 

@@ -196,7 +196,7 @@ void VWToolDefault3DLine_EventSink::EnableOffsetGroups() {
     EnableModeGroup(kVOffsetGroup, fVerticalAlignment != kCentre);
 }
 
-void VWToolDefault3DLine_EventSink::DoModeEvent(size_t group, size_t item) {
+void VWToolDefault3DLine_EventSink::DoModeEvent(size_t group, size_t item, size_t) {
     // Centre keeps the clicked line on the run's axis: the typed offset alone moves the run.
     const auto align = [this](uint64_t& alignment, uint64_t chosen, double& share, double& total,
                               double userOffset) {

@@ -40,7 +40,7 @@ public:
     void PointRemoved() override;
     void MouseMove() override;
     void HandleComplete() override;
-    void DoModeEvent(size_t group, size_t item) override;
+    void DoModeEvent(size_t group, size_t item, size_t previousItem) override;
     void DoDoubleClick() override;
     void GenericStateChange() override;
     void OnDefaultEvent() override;

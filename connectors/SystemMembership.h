@@ -37,4 +37,10 @@ bool AssignToSystem(MCObjectHandle connector, MEP::eDiscipline discipline,
 // becomes -1 and "System" empty; "__Family" stays.
 void RemoveFromSystem(MCObjectHandle connector, MEP::eDiscipline discipline);
 
+// Empties the system: every member of its settings record's list leaves it (its own list unlinked and,
+// while its "__SystemIndex" names the system, its system parameters cleared as RemoveFromSystem does) and
+// the record's list, members that no longer resolve included, is written once, empty. Everything is
+// recorded into the undo event that is open. Nothing for a system without an id.
+void RemoveAllFromSystem(MEP::eDiscipline discipline, const Definitions::sSystem& system);
+
 } // namespace VWFC::VWObjects::SystemMembership

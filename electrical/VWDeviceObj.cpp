@@ -2,6 +2,7 @@
 
 #include "electrical/VWDeviceObj.h"
 
+#include <algorithm>
 #include <array>
 
 namespace VWFC::VWObjects {
@@ -17,6 +18,17 @@ constexpr std::array<int32_t, 17> kDefaultFamilies{0, 0, 0, 9, 7, 1, 4, 5, 3, 2,
 
 MEP::Electrical::eDeviceType VWDeviceObj::GetDeviceType(MCObjectHandle) {
     return MEP::Electrical::kDeviceNone;
+}
+
+size_t VWDeviceObj::GetDeviceCount(const std::vector<MCObjectHandle>& objects, int32_t family) {
+    using namespace MEP::Electrical;
+    constexpr int32_t kPowerFamily = 0;
+    const auto uncounted = [family](eDeviceType type) {
+        return family == kPowerFamily ? type == kElectricalSwitch || type == kJunctionBox
+                                      : type == kDataSwitch;
+    };
+    return size_t(std::count_if(objects.begin(), objects.end(),
+                                [&](MCObjectHandle object) { return !uncounted(GetDeviceType(object)); }));
 }
 
 void VWDeviceObj::ResetDeviceCircuits(const std::vector<MEP::Electrical::sConnectorData>&) {

@@ -12,6 +12,13 @@ std::vector<MEP::Electrical::sPanel> VWPanelObj::GetPanels(uint32_t) {
     return {};
 }
 
+MEP::Electrical::sPanel VWPanelObj::GetPanel(int32_t panelId) {
+    for (MEP::Electrical::sPanel& panel : GetPanels(uint32_t(-1)))
+        if (panel.panelId == panelId)
+            return panel;
+    return {};
+}
+
 TSystems VWPanelObj::GetAssignedCircuits(int32_t panelId) {
     TSystems circuits;
     for (const sSystem& system : Systems::Get(MEP::kElectrical))

@@ -29,6 +29,9 @@ public:
     // The panels of the document for an electrical family (-1 for all). No panel object type is built
     // yet, so the list is empty until the panel objects land.
     static std::vector<MEP::Electrical::sPanel> GetPanels(uint32_t family);
+    // The panel whose "PanelID" is the id, among all panels; an empty record (no object, no name, ID -1)
+    // when there is none.
+    static MEP::Electrical::sPanel GetPanel(int32_t panelId);
     // The electrical circuits whose panel ID is the given one, by place in the panel and then by number;
     // -1 gives the circuits that no panel holds.
     static VWFC::Definitions::TSystems GetAssignedCircuits(int32_t panelId);

@@ -44,7 +44,7 @@ bool VWToolFloorHeating_EventSink::DoSetUp(bool, bool) {
     return true;
 }
 
-void VWToolFloorHeating_EventSink::DoModeEvent(size_t group, size_t item) {
+void VWToolFloorHeating_EventSink::DoModeEvent(size_t group, size_t item, size_t) {
     if (group == 0) {
         fMode = item;
     } else if (group == 1) {

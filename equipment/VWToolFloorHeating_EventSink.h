@@ -15,7 +15,7 @@ public:
 
     void Init(const TXString& toolName) override;
     bool DoSetUp(bool restore, bool withModeBar) override;
-    void DoModeEvent(size_t group, size_t item) override;
+    void DoModeEvent(size_t group, size_t item, size_t previousItem) override;
     void MouseMove() override;
     void PointAdded() override;
     TXString GetCursorSpecifier() override;

@@ -19,7 +19,7 @@ void VWToolDefault3DShape_EventSink::PointAdded() {
     VWToolDefault_EventSink::PointAdded();
 }
 
-void VWToolDefault3DShape_EventSink::DoModeEvent(size_t, size_t item) {
+void VWToolDefault3DShape_EventSink::DoModeEvent(size_t, size_t item, size_t) {
     fMode = item;
 }
 

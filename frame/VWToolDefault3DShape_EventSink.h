@@ -10,7 +10,7 @@ class VWToolDefault3DShape_EventSink : public VWToolDefault_EventSink {
 public:
     void Init(const TXString& toolName) override;
     void PointAdded() override;
-    void DoModeEvent(size_t group, size_t item) override;
+    void DoModeEvent(size_t group, size_t item, size_t previousItem) override;
 
     size_t GetMode() const { return fMode; }
 

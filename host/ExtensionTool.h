@@ -62,10 +62,14 @@ public:
     // The view is redrawn: what the tool draws with the provider is shown until the next redraw.
     virtual void Draw(IToolDrawProvider& provider) = 0;
     virtual void HandleComplete() = 0;
-    // A change of mode-bar group number `group` + 1 (the host numbers its groups from 1): the radio item
-    // chosen, the button pressed, or 0 for an edited text.
-    virtual void DoModeEvent(size_t group, size_t item) = 0;
+    // A change of mode-bar group number `group` + 1 (the host numbers its groups from 1): the radio or
+    // pull-down item chosen with the item chosen before it, the button pressed, or 0 for an edited text
+    // (the previous item is 0 for a button or a text).
+    virtual void DoModeEvent(size_t group, size_t item, size_t previousItem) = 0;
     virtual void DoDoubleClick() = 0;
+    // The tool asked the host to refresh its mode bar (ISDKTools::RefreshModeBar); the answer is whether
+    // the tool renewed it.
+    virtual bool OnRefreshModeBar() = 0;
     virtual void GenericStateChange() = 0;
     virtual void OnDefaultEvent() = 0;
 };

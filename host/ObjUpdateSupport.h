@@ -8,18 +8,29 @@
 #include "host/HostTypes.h"
 #include "host/VCOM.h"
 
+#include <utility>
+
 namespace VazavaZerev::Extension {
 
 // The kinds of object state change that a host sends for objects of a subscribed type.
-inline constexpr int16_t kObjectState_Created = 0;         // right after the object was added
-inline constexpr int16_t kObjectState_Changed = 1;         // moved, reshaped or a parameter changed
-inline constexpr int16_t kObjectState_AddedToDrawing = 13; // created, duplicated or pasted; before 0
-inline constexpr int16_t kObjectState_BeforeDelete = 14;   // the object is about to be deleted
+inline constexpr int16_t kObjectState_Created = 0;          // right after the object was added
+inline constexpr int16_t kObjectState_Changed = 1;          // moved, reshaped or a parameter changed
+inline constexpr int16_t kObjectState_ParameterChanged = 3; // one per parameter the user changed
+inline constexpr int16_t kObjectState_AddedToDrawing = 13;  // created, duplicated or pasted; before 0
+inline constexpr int16_t kObjectState_BeforeDelete = 14;    // the object is about to be deleted
 
 // One state change of a subscribed object.
 struct ObjectState {
+    ObjectState() = default;
+    ObjectState(MCObjectHandle changed, int16_t stateKind, int32_t index = 0, TXString previous = {})
+        : object(changed), kind(stateKind), parameterIndex(index), previousValue(std::move(previous)) {}
+
     MCObjectHandle object = nullptr;
     int16_t kind = kObjectState_Created;
+    // State 3: the changed parameter's one-based index in the object's parameter list and its value
+    // before the change.
+    int32_t parameterIndex = 0;
+    TXString previousValue;
 };
 
 // What the host passes to a support: the subscriptions and the data of the current call.

@@ -12,6 +12,9 @@ public:
     virtual void SetFillPattern(MCObjectHandle object, int16_t pattern) = 0;
     virtual int16_t GetPenPattern(MCObjectHandle object) = 0;
     virtual void SetPenPattern(MCObjectHandle object, int16_t pattern) = 0;
+    // The index of the colour of the host's colour table nearest to the colour (program variables 262 and
+    // 263 hold pen colours as indexes).
+    virtual uint16_t RGBToColorIndex(const TRGBColor& color) = 0;
 
 protected:
     ~ISDKAttributes() = default;

@@ -1,6 +1,6 @@
 #pragma once
 // Host commands that act as the user would: menu commands run by name, functions of the host's script
-// language, selection as a whole and the redrawing of the view.
+// language, selection as a whole, the redrawing and scrolling of the view.
 
 #include "host/HostTypes.h"
 
@@ -16,6 +16,8 @@ public:
     virtual void DeselectAll() = 0;
     // Brings the world rectangle to the active layer's view and redraws that part of the drawing area.
     virtual void RedrawRect(const WorldRect& worldRect) = 0;
+    // Scrolls the view so that its centre shows the point, at the same zoom.
+    virtual void SetViewCenter(const WorldPt& center) = 0;
 
 protected:
     ~ISDKCommands() = default;

@@ -46,6 +46,16 @@ public:
     virtual void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) = 0;
     virtual void AddEditTextModeGroup(const TXString& label, const TXString& text) = 0;
     virtual void AddButtonModeGroup(const TXString& image) = 0;
+    // A pull-down group with its label; its items are added one by one and count from 0. A new group has
+    // no items and item 0 chosen.
+    virtual void AddPullDownModeGroup(const TXString& label) = 0;
+    virtual void AddPullDownModeItem(size_t group, const TXString& text) = 0;
+    // The chosen item of a radio or pull-down group; setting an item the group does not have does nothing,
+    // and the item of any other group reads 0.
+    virtual void SetModeGroupValue(size_t group, size_t item) = 0;
+    virtual size_t GetModeGroupValue(size_t group) = 0;
+    // Asks the host to refresh the mode bar: it sends the tool OnRefreshModeBar at once.
+    virtual void RefreshModeBar() = 0;
     virtual void EnableModeGroup(size_t group, bool enable) = 0;
     virtual TXString GetModeGroupText(size_t group) = 0;
     virtual void SetModeGroupText(size_t group, const TXString& text) = 0;
@@ -68,8 +78,8 @@ public:
     // The object the cursor snaps to, null for none; while an object is dragged, the topmost object under
     // the cursor other than those being dragged.
     virtual MCObjectHandle GetObjectUnderCursor() = 0;
-    // Tool highlighting: the object is shown in the current highlight colour until the highlighting is
-    // cleared.
+    // Tool highlighting: the object is shown in the current highlight colour (program variable 1809) until
+    // the highlighting is cleared.
     virtual void HighlightObject(MCObjectHandle object) = 0;
     virtual void ClearToolHighlighting() = 0;
 

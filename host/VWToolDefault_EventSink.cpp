@@ -39,9 +39,13 @@ void VWToolDefault_EventSink::HandleComplete() {
     gSDK->CompleteDefaultTool();
 }
 
-void VWTool_EventSink::DoModeEvent(size_t, size_t) {}
+void VWTool_EventSink::DoModeEvent(size_t, size_t, size_t) {}
 
 void VWTool_EventSink::DoDoubleClick() {}
+
+bool VWTool_EventSink::OnRefreshModeBar() {
+    return false;
+}
 
 void VWTool_EventSink::GenericStateChange() {}
 
@@ -82,6 +86,18 @@ void VWTool_EventSink::AddEditTextModeGroup(const TXString& label, const TXStrin
 
 void VWTool_EventSink::AddButtonModeGroup(const TXString& image) {
     gSDK->AddButtonModeGroup(image);
+}
+
+void VWTool_EventSink::AddPullDownModeGroup(const TXString& label) {
+    gSDK->AddPullDownModeGroup(label);
+}
+
+void VWTool_EventSink::AddPullDownModeItem(size_t group, const TXString& text) {
+    gSDK->AddPullDownModeItem(group, text);
+}
+
+void VWTool_EventSink::SetModeGroupValue(size_t group, size_t item) {
+    gSDK->SetModeGroupValue(group, item);
 }
 
 void VWTool_EventSink::EnableModeGroup(size_t group, bool enable) {

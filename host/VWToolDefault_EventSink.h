@@ -26,8 +26,9 @@ public:
     void MouseMove() override;
     void Draw(IToolDrawProvider& provider) override;
     void HandleComplete() override;
-    void DoModeEvent(size_t group, size_t item) override;
+    void DoModeEvent(size_t group, size_t item, size_t previousItem) override;
     void DoDoubleClick() override;
+    bool OnRefreshModeBar() override;
     void GenericStateChange() override;
     void OnDefaultEvent() override;
 
@@ -44,6 +45,9 @@ protected:
     void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images);
     void AddEditTextModeGroup(const TXString& label, const TXString& text);
     void AddButtonModeGroup(const TXString& image);
+    void AddPullDownModeGroup(const TXString& label);
+    void AddPullDownModeItem(size_t group, const TXString& text);
+    void SetModeGroupValue(size_t group, size_t item);
     void EnableModeGroup(size_t group, bool enable);
     void SetButtonsHelpText(const std::vector<TXString>& texts);
 

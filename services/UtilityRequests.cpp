@@ -38,8 +38,8 @@ void DrawDashed3DLine(const SDashedSegment3D& segment) {
     GS_Kludge(gCBP, kHostRequest_DashedSegment3D, &block, nullptr);
 }
 
-void Notify(OSType code) {
-    SNotification notification{code, 0};
+void Notify(OSType code, int32_t data) {
+    SNotification notification{code, data};
     GS_Kludge(gCBP, kHostRequest_Notify, &notification, nullptr);
 }
 

@@ -15,7 +15,7 @@ void RemoveDeleteAssociation(MCObjectHandle first, MCObjectHandle second);
 // Hands the segment to the host, which draws it dashed.
 void DrawDashed3DLine(const SDashedSegment3D& segment);
 
-// Sends the host notification with the four-character code and the data 0.
-void Notify(OSType code);
+// Sends the host notification with the four-character code and its data value.
+void Notify(OSType code, int32_t data = 0);
 
 } // namespace Utility

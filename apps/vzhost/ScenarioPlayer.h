@@ -89,6 +89,17 @@ private:
     nlohmann::json UseTool(const nlohmann::json& step);
     // One run of the tool chosen: its clicks, answers and names; `number` counts the step's runs from 1.
     nlohmann::json Run(const nlohmann::json& run, const std::string& tool, size_t number);
+    // The points of a run: [x, y(, z)] or an object's name, which puts that object under the cursor at its
+    // insertion point; null entries for the points given as coordinates.
+    std::vector<std::pair<WorldPt3, HostObject*>> RunPoints(const nlohmann::json& points);
+    // ToolStateSteps.cpp
+    // Moves the cursor over the objects the holder's "hover" names and prints what each move shows.
+    nlohmann::json Hover(const nlohmann::json& holder);
+    // Prints the chosen tool's mode bar, help line, highlight, cursor, drawing and the view centres asked
+    // for since the count given.
+    nlohmann::json ShowToolState(size_t viewCentersBefore);
+    nlohmann::json HighlightReport();
+    std::string HighlightText();
     // ObjectInfoSteps.cpp
     nlohmann::json ShowObjectInfo(const nlohmann::json& step);
     // ScriptSteps.cpp

@@ -1,7 +1,10 @@
-// The step that uses a module's tool as a user does: it chooses the tool by its universal name, changes the
-// mode bar, and draws runs: for each run the cursor moves to every point and clicks it, then the run is
-// completed (or cancelled); the value questions the tool asks meanwhile get the run's answers. The tool is
-// released at the end unless the step says otherwise.
+// The step that uses a module's tool as a user does: it chooses the tool by its universal name (a tool that
+// is chosen already, by an earlier step kept or by the module, is used as it stands), changes the mode bar,
+// moves the cursor over objects ("hover", ToolStateSteps.cpp) and draws runs: for each run the cursor moves
+// to every point and clicks it, then the run is completed (or cancelled); the value questions the tool asks
+// meanwhile get the run's answers. A point may be given as the name of an object, clicked at its insertion
+// point with the object under the cursor. The tool is released at the end unless the step says otherwise;
+// "show": true prints the tool's state before that.
 //
 //   {"step": "tool", "tool": "qf_DuctComponent Tool",
 //    "mode": [{"group": 1, "item": 0}, {"group": 2, "text": "50"}, {"group": 6}],
@@ -89,9 +92,12 @@ Json ScenarioPlayer::UseTool(const Json& step) {
     const std::string name = Text(step, "tool");
     if (step.contains("layer"))
         UseLayer(fApp.Doc(), Text(step, "layer"));
-    if (!fApp.ChooseTool(TXString(name)))
+    const size_t viewCenters = fApp.Requests().viewCenters.size();
+    const bool chosen = fApp.Tools().IsActive() && fApp.Tools().ToolName() == TXString(name);
+    if (!chosen && !fApp.ChooseTool(TXString(name)))
         throw ScenarioError("tool: no tool " + Quoted(name) + " is registered");
     ChangeModes(fApp, step);
+    const Json hovers = Hover(step);
 
     Json runs = Json::array();
     ForEachEntry(step, "runs",
@@ -100,15 +106,18 @@ Json ScenarioPlayer::UseTool(const Json& step) {
     Json modeBar = Json::array();
     for (const Standin::ModeGroup& group : fApp.Tools().ModeBar()) {
         Json shown = {{"enabled", group.enabled}};
-        if (group.kind == Standin::ModeGroupKind::Radio)
+        if (group.kind == Standin::ModeGroupKind::Radio || group.kind == Standin::ModeGroupKind::PullDown)
             shown["item"] = group.item;
         if (group.kind == Standin::ModeGroupKind::EditText)
             shown["text"] = group.text.GetStdString();
         modeBar.push_back(shown);
     }
+    Json report = {{"tool", name}, {"runs", runs}, {"modeBar", modeBar}, {"hover", hovers}};
+    if (BooleanOr(step, "show", false))
+        report["state"] = ShowToolState(viewCenters);
     if (BooleanOr(step, "release", true))
         fApp.ReleaseTool();
-    return {{"tool", name}, {"runs", runs}, {"modeBar", modeBar}};
+    return report;
 }
 
 Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number) {
@@ -117,16 +126,19 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
     const std::vector<HostObject*> before = TopObjects(fApp.Doc());
     const std::set<HostObject*> known(before.begin(), before.end());
     const size_t dialogsBefore = fApp.Dialogs().Shown().size();
-    const std::vector<WorldPt3> points = PointsOf(Required(run, "points"), "points");
+    const Json hovers = Hover(run);
+    const std::vector<std::pair<WorldPt3, HostObject*>> points = RunPoints(Required(run, "points"));
     const Json& answers = ArrayOr(run, "answers");
     const bool cancel = BooleanOr(run, "cancel", false);
     std::optional<std::string> startTip;
-    for (const WorldPt3& at : points) {
+    for (const auto& [at, object] : points) {
+        fApp.Tools().SetObjectUnderCursor(object);
         fApp.ToolMoveCursor(at);
-        if (&at == &points.front())
+        if (&at == &points.front().first)
             startTip = HotSpotTip(fApp.Tools());
         fApp.ToolClick(at);
     }
+    fApp.Tools().SetObjectUnderCursor(nullptr);
     for (const Json& answer : answers)
         QueueAnswer(fApp, answer);
     if (cancel)
@@ -161,11 +173,30 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
         fConsole << "  " << object["name"].get<std::string>() << " "
                  << object.value("type", "kind " + std::to_string(object["kind"].get<int>()))
                  << (object.contains("as") ? " as " + object["as"].get<std::string>() : "") << "\n";
-    Json report = {
-        {"points", points.size()}, {"completed", !cancel}, {"created", created}, {"questionsAsked", dialogs}};
+    Json report = {{"points", points.size()},
+                   {"completed", !cancel},
+                   {"created", created},
+                   {"questionsAsked", dialogs},
+                   {"hover", hovers}};
     if (startTip)
         report["hotSpot"] = *startTip;
     return report;
+}
+
+std::vector<std::pair<WorldPt3, HostObject*>> ScenarioPlayer::RunPoints(const Json& points) {
+    if (!points.is_array())
+        Refuse("points", "an array of points", points);
+    std::vector<std::pair<WorldPt3, HostObject*>> found;
+    for (size_t k = 0; k < points.size(); ++k) {
+        const std::string field = "points[" + std::to_string(k) + "]";
+        if (points[k].is_string()) {
+            HostObject* object = ObjectNamed(points[k].get<std::string>(), "points");
+            found.push_back({{object->matrix.offset.x, object->matrix.offset.y, 0}, object});
+        } else {
+            found.push_back({PointOf(points[k], field), nullptr});
+        }
+    }
+    return found;
 }
 
 } // namespace VzHost

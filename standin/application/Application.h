@@ -201,10 +201,11 @@ public:
     bool ToolClick(const WorldPt3& point);
     // Then MouseMove and the redraw.
     bool ToolMoveCursor(const WorldPt3& point);
-    // A click on item `item` of a radio group (which becomes its current item) or on a button group (item 0);
-    // groups count from 1 as the host shows them; DoModeEvent gets group - 1.
+    // A click on item `item` of a radio or pull-down group (which becomes its current item) or on a button
+    // group (item 0); groups count from 1 as the host shows them; DoModeEvent gets group - 1, the item and
+    // the group's item before (0 for a button).
     bool ToolModeEvent(size_t group, size_t item);
-    // Types the text into an edit-text group, then DoModeEvent(group - 1, 0).
+    // Types the text into an edit-text group, then DoModeEvent(group - 1, 0, 0).
     bool ToolSetModeText(size_t group, const TXString& text);
     bool ToolDoubleClick();
     // HandleComplete, then the run's points and constraint are cleared for the next run.
@@ -276,6 +277,8 @@ private:
     // may be deleted by the asking.
     static uint32_t ReferenceCount(IVWUnknown* instance);
     LoadedModule& AddModule(std::unique_ptr<LoadedModule> module);
+    // Asks the chosen tool for its cursor and keeps it in the session (ExtensionTools.cpp).
+    void AskCursor();
 
     VCOMCallbackTable fRegistryTable;
     VWMM::Partition fMainPartition{"VWMainPartition"};

@@ -1,9 +1,9 @@
 #pragma once
 // What the module asked of the host that a user would see but the stand-in document does not keep: menu
 // commands run by name, script functions called, dashed 3D segments drawn, notifications sent, groups
-// entered for editing, parts of the view redrawn, the options of the calls that prepare a plug-in object's
-// custom selection group, and the style and edit events sent to plug-in objects with their answers. Each list
-// keeps the requests in order.
+// entered for editing, parts of the view redrawn, the view's centres scrolled to, the options of the calls
+// that prepare a plug-in object's custom selection group, and the style and edit events sent to plug-in
+// objects with their answers. Each list keeps the requests in order.
 
 #include "host/HostRequests.h"
 
@@ -40,6 +40,7 @@ struct HostRequestLog {
     std::vector<SNotification> notifications;
     std::vector<std::string> enteredGroups; // by Document::Label
     std::vector<WorldRect> redrawnRects;    // in world coordinates
+    std::vector<WorldPt> viewCenters;       // where the view was scrolled to
     std::vector<int32_t> selectionGroupPreparations;
     std::vector<ObjectEventRecord> objectEvents;
 };

@@ -288,6 +288,7 @@ public:
     bool CallScriptFunction(const TXString& name, const std::vector<TVariableBlock>& arguments) override;
     void DeselectAll() override;
     void RedrawRect(const WorldRect& worldRect) override;
+    void SetViewCenter(const WorldPt& center) override;
 
     // --- ISDKApplication (SDKApplication.cpp) ---
     void GetVersion(int16_t& platform, int16_t& majorVersion, int16_t& minorVersion,
@@ -380,6 +381,7 @@ public:
     void SetFillPattern(MCObjectHandle object, int16_t pattern) override;
     int16_t GetPenPattern(MCObjectHandle object) override;
     void SetPenPattern(MCObjectHandle object, int16_t pattern) override;
+    uint16_t RGBToColorIndex(const TRGBColor& color) override;
 
     // --- ISDKTools (SDKTools.cpp): the application's tool session (ToolSession.h) ---
     size_t GetToolPointsCount() override;
@@ -393,6 +395,11 @@ public:
     void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) override;
     void AddEditTextModeGroup(const TXString& label, const TXString& text) override;
     void AddButtonModeGroup(const TXString& image) override;
+    void AddPullDownModeGroup(const TXString& label) override;
+    void AddPullDownModeItem(size_t group, const TXString& text) override;
+    void SetModeGroupValue(size_t group, size_t item) override;
+    size_t GetModeGroupValue(size_t group) override;
+    void RefreshModeBar() override;
     void EnableModeGroup(size_t group, bool enable) override;
     TXString GetModeGroupText(size_t group) override;
     void SetModeGroupText(size_t group, const TXString& text) override;

@@ -1,8 +1,9 @@
 // Menu commands run by name, script functions, deselection and redrawing.
 //
 // Script functions: the stand-in knows "CallToolByName" (one text argument, the tool's universal name),
-// which answers false as long as the stand-in has no tools to activate. Every call is recorded with its
-// arguments and result; other functions answer false.
+// which chooses the registered tool of that name as the user would (the tool chosen before is set down)
+// and answers whether there is one. Every call is recorded with its arguments and result; other functions
+// answer false. The view's centre is recorded each time the module scrolls the view.
 
 #include "standin/application/Application.h"
 
@@ -17,6 +18,8 @@ bool HostSDK::CallScriptFunction(const TXString& name, const std::vector<TVariab
     ScriptCallRecord record{name, {}, false};
     for (const TVariableBlock& argument : arguments)
         record.arguments.push_back(argument.GetTXString());
+    if (name == "CallToolByName" && arguments.size() == 1)
+        record.result = fApp.ChooseTool(record.arguments[0]);
     fApp.Requests().scriptCalls.push_back(record);
     return record.result;
 }
@@ -28,6 +31,10 @@ void HostSDK::DeselectAll() {
 
 void HostSDK::RedrawRect(const WorldRect& worldRect) {
     fApp.Requests().redrawnRects.push_back(worldRect);
+}
+
+void HostSDK::SetViewCenter(const WorldPt& center) {
+    fApp.Requests().viewCenters.push_back(center);
 }
 
 } // namespace Standin

@@ -9,10 +9,21 @@ namespace {
 
 // The default tool that collects the clicks of a 3D polygon.
 constexpr int16_t kDefaultTool3DPolygon = 4;
+constexpr int16_t kProgramVariableHighlightColor = 1809;
+
+ModeGroup* GroupOfKind(ToolSession& session, size_t group, ModeGroupKind kind) {
+    ModeGroup* found = session.IsActive() ? session.Group(group) : nullptr;
+    return found && found->kind == kind ? found : nullptr;
+}
 
 ModeGroup* EditTextGroup(ToolSession& session, size_t group) {
-    ModeGroup* found = session.IsActive() ? session.Group(group) : nullptr;
-    return found && found->kind == ModeGroupKind::EditText ? found : nullptr;
+    return GroupOfKind(session, group, ModeGroupKind::EditText);
+}
+
+// A radio or pull-down group; null for another kind.
+ModeGroup* ChoiceGroup(ToolSession& session, size_t group) {
+    ModeGroup* found = GroupOfKind(session, group, ModeGroupKind::Radio);
+    return found ? found : GroupOfKind(session, group, ModeGroupKind::PullDown);
 }
 
 } // namespace
@@ -67,17 +78,42 @@ void HostSDK::SetUpDefaultToolModeBar(int16_t defaultToolKind) {
 
 void HostSDK::AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images) {
     if (fApp.Tools().IsActive())
-        fApp.Tools().AddModeGroup({ModeGroupKind::Radio, images, {}, {}, initialItem, true});
+        fApp.Tools().AddModeGroup({ModeGroupKind::Radio, images, {}, {}, initialItem, true, {}});
 }
 
 void HostSDK::AddEditTextModeGroup(const TXString& label, const TXString& text) {
     if (fApp.Tools().IsActive())
-        fApp.Tools().AddModeGroup({ModeGroupKind::EditText, {}, label, text, 0, true});
+        fApp.Tools().AddModeGroup({ModeGroupKind::EditText, {}, label, text, 0, true, {}});
 }
 
 void HostSDK::AddButtonModeGroup(const TXString& image) {
     if (fApp.Tools().IsActive())
-        fApp.Tools().AddModeGroup({ModeGroupKind::Button, {image}, {}, {}, 0, true});
+        fApp.Tools().AddModeGroup({ModeGroupKind::Button, {image}, {}, {}, 0, true, {}});
+}
+
+void HostSDK::AddPullDownModeGroup(const TXString& label) {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().AddModeGroup({ModeGroupKind::PullDown, {}, label, {}, 0, true, {}});
+}
+
+void HostSDK::AddPullDownModeItem(size_t group, const TXString& text) {
+    if (ModeGroup* found = GroupOfKind(fApp.Tools(), group, ModeGroupKind::PullDown))
+        found->choices.push_back(text);
+}
+
+void HostSDK::SetModeGroupValue(size_t group, size_t item) {
+    ModeGroup* found = ChoiceGroup(fApp.Tools(), group);
+    if (found && item < found->ItemCount())
+        found->item = item;
+}
+
+size_t HostSDK::GetModeGroupValue(size_t group) {
+    const ModeGroup* found = ChoiceGroup(fApp.Tools(), group);
+    return found ? found->item : 0;
+}
+
+void HostSDK::RefreshModeBar() {
+    fApp.Tools().RefreshModeBar();
 }
 
 void HostSDK::EnableModeGroup(size_t group, bool enable) {
@@ -137,10 +173,14 @@ MCObjectHandle HostSDK::GetObjectUnderCursor() {
 void HostSDK::HighlightObject(MCObjectHandle object) {
     if (!Doc().Contains(object))
         return;
+    TRGBColor color;
+    TVariableBlock block;
+    if (Doc().GetProgramVariable(kProgramVariableHighlightColor, block))
+        block.GetRGBColor(color);
     if (fApp.Drag().IsActive())
-        fApp.Drag().Highlights().Highlight(object);
+        fApp.Drag().Highlights().Highlight(object, color);
     else if (fApp.Tools().IsActive())
-        fApp.Tools().Highlights().Highlight(object);
+        fApp.Tools().Highlights().Highlight(object, color);
 }
 
 void HostSDK::ClearToolHighlighting() {

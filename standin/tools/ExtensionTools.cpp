@@ -1,7 +1,9 @@
 // Tools of the modules, used as a user uses them: chosen by universal name, clicked, moved over, changed in
-// their mode bar, completed, cancelled and released. The host opens no undo event around a tool's events:
-// the tool opens its own. Value questions that a tool asks during an event are answered by the dialog
-// responders (DialogEngine.h); one that none answers is cancelled.
+// their mode bar, completed, cancelled and released. The host asks the tool for its cursor after set-up,
+// after each mouse move and after each click that leaves the run open, and for its status after each click.
+// The host opens no undo event around a tool's events: the tool opens its own. Value questions that a tool
+// asks during an event are answered by the dialog responders (DialogEngine.h); one that none answers is
+// cancelled.
 
 #include "standin/application/Application.h"
 
@@ -25,6 +27,7 @@ bool Application::ChooseTool(const TXString& universalName) {
     fTools.Begin(tool, sink, universalName);
     sink->Init(universalName);
     sink->DoSetUp(false, true);
+    AskCursor();
     return true;
 }
 
@@ -34,9 +37,11 @@ bool Application::ToolClick(const WorldPt3& point) {
     fTools.MoveCursor(point);
     fTools.AddPoint(point);
     fTools.Sink()->PointAdded();
-    if (fTools.Sink()->GetStatus() == kToolStatus_OnePoint) // the click completes the run
+    fTools.SetStatus(fTools.Sink()->GetStatus());
+    if (fTools.Status() == kToolStatus_OnePoint) // the click completes the run
         return ToolComplete();
     fTools.Redraw();
+    AskCursor();
     return true;
 }
 
@@ -46,6 +51,7 @@ bool Application::ToolMoveCursor(const WorldPt3& point) {
     fTools.MoveCursor(point);
     fTools.Sink()->MouseMove();
     fTools.Redraw();
+    AskCursor();
     return true;
 }
 
@@ -53,9 +59,11 @@ bool Application::ToolModeEvent(size_t group, size_t item) {
     ModeGroup* found = fTools.IsActive() ? fTools.Group(group) : nullptr;
     if (!found || !found->enabled)
         return false;
+    const size_t previous = found->item;
     switch (found->kind) {
     case ModeGroupKind::Radio:
-        if (item >= found->images.size())
+    case ModeGroupKind::PullDown:
+        if (item >= found->ItemCount())
             return false;
         found->item = item;
         break;
@@ -66,7 +74,7 @@ bool Application::ToolModeEvent(size_t group, size_t item) {
     case ModeGroupKind::EditText:
         return false;
     }
-    fTools.Sink()->DoModeEvent(group - 1, item);
+    fTools.Sink()->DoModeEvent(group - 1, item, found->kind == ModeGroupKind::Button ? 0 : previous);
     return true;
 }
 
@@ -75,8 +83,13 @@ bool Application::ToolSetModeText(size_t group, const TXString& text) {
     if (!found || !found->enabled || found->kind != ModeGroupKind::EditText)
         return false;
     found->text = text;
-    fTools.Sink()->DoModeEvent(group - 1, 0);
+    fTools.Sink()->DoModeEvent(group - 1, 0, 0);
     return true;
+}
+
+void Application::AskCursor() {
+    if (fTools.IsActive())
+        fTools.SetCursorImage(fTools.Sink()->GetCursorSpecifier());
 }
 
 bool Application::ToolDoubleClick() {

@@ -20,6 +20,8 @@ template <class T> T Variable(const Document& document, int16_t selector, T valu
     return value;
 }
 
+} // namespace
+
 FeedbackPen CurrentPen(const Document& document) {
     FeedbackPen pen;
     pen.value250 = Variable(document, 250, pen.value250);
@@ -29,8 +31,6 @@ FeedbackPen CurrentPen(const Document& document) {
     pen.background = Variable(document, 263, pen.background);
     return pen;
 }
-
-} // namespace
 
 const char* FeedbackKindName(FeedbackKind kind) {
     switch (kind) {

@@ -36,6 +36,9 @@ struct ScreenFeedbackItem {
     FeedbackPen pen;
 };
 
+// The pen of the program variables 250, 251, 260, 262 and 263 now.
+FeedbackPen CurrentPen(const Document& document);
+
 // "line", "line3D", "oval", "box".
 const char* FeedbackKindName(FeedbackKind kind);
 

@@ -48,24 +48,31 @@ bool OutlineHit(const PlanOutline& outline, const TransformMatrix& matrix, const
     return false;
 }
 
-// Whether the cursor lies on the object's plan geometry: its own outlines or those of what it holds (a
-// group's members, a symbol's definition, a plug-in object's path and contents).
-// The provider of one Draw event: lines go to the session's drawing in the pen last set.
+// The provider of one Draw event: lines and rectangles go to the session's drawing in the pen last set and
+// the program variables' pen at the time.
 class DrawProvider : public IToolDrawProvider {
 public:
-    explicit DrawProvider(std::vector<DrawnLine>& drawn) : fDrawn(&drawn) {}
+    DrawProvider(const Document& document, std::vector<DrawnLine>& lines, std::vector<DrawnRect>& rects)
+        : fDocument(&document), fLines(&lines), fRects(&rects) {}
     void SetPenPattern(int16_t pattern) override { fPattern = pattern; }
     void SetPenSize(int16_t size) override { fSize = size; }
     void DrawLine3D(const WorldPt3& start, const WorldPt3& end) override {
-        fDrawn->push_back({start, end, fPattern, fSize});
+        fLines->push_back({start, end, fPattern, fSize, CurrentPen(*fDocument)});
+    }
+    void DrawRect(const WorldRect& rect) override {
+        fRects->push_back({rect, fPattern, fSize, CurrentPen(*fDocument)});
     }
 
 private:
-    std::vector<DrawnLine>* fDrawn;
+    const Document* fDocument;
+    std::vector<DrawnLine>* fLines;
+    std::vector<DrawnRect>* fRects;
     int16_t fPattern = 2;
     int16_t fSize = 1;
 };
 
+// Whether the cursor lies on the object's plan geometry: its own outlines or those of what it holds (a
+// group's members, a symbol's definition, a plug-in object's path and contents).
 bool Hit(const HostObject& object, const TransformMatrix& placement, const WorldPt3& cursor, int depth) {
     if (depth > kMaxNesting)
         return false;
@@ -154,15 +161,28 @@ HotSpotID ToolSession::HotSpotAt(bool atLastPoint) const {
     return 0;
 }
 
-void Highlighting::Highlight(HostObject* object) {
+void Highlighting::Highlight(HostObject* object, const TRGBColor& color) {
     fEvents.push_back(object);
-    if (std::ranges::find(fCurrent, object) == fCurrent.end())
-        fCurrent.push_back(object);
+    const auto found = std::ranges::find(fCurrent, object);
+    if (found != fCurrent.end()) {
+        fCurrentColors[static_cast<size_t>(found - fCurrent.begin())] = color;
+        return;
+    }
+    fCurrent.push_back(object);
+    fCurrentColors.push_back(color);
 }
 
 void Highlighting::Clear() {
     fEvents.push_back(nullptr);
     fCurrent.clear();
+    fCurrentColors.clear();
+}
+
+std::optional<TRGBColor> Highlighting::ColorOf(const HostObject* object) const {
+    const auto found = std::ranges::find(fCurrent, object);
+    if (found == fCurrent.end())
+        return std::nullopt;
+    return fCurrentColors[static_cast<size_t>(found - fCurrent.begin())];
 }
 
 HostObject* TopmostObjectAt(const Document& document, const WorldPt3& point,
@@ -190,10 +210,18 @@ void ToolSession::ClearFeedback() {
 
 void ToolSession::Redraw() {
     fDrawn.clear();
+    fDrawnRects.clear();
     if (!fSink)
         return;
-    DrawProvider provider(fDrawn);
+    DrawProvider provider(*fDocument, fDrawn, fDrawnRects);
     fSink->Draw(provider);
+}
+
+void ToolSession::RefreshModeBar() {
+    if (!fSink)
+        return;
+    ++fModeBarRefreshes;
+    fSink->OnRefreshModeBar();
 }
 
 void ToolSession::SetConstraint(const WorldPt3& point, const WorldPt3& direction) {

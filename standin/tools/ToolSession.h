@@ -8,7 +8,8 @@
 // Points and the cursor are kept as the user gives them, in the active layer's plane (z above the layer's
 // elevation); their absolute form adds the elevation. Hot spots, snap geometry, feedback and constraints
 // are absolute. A constraint projects every point given after it onto its line. What the sink draws in the
-// host's Draw event is kept like the points, and only until the next redraw.
+// host's Draw event is kept like the points, and only until the next redraw. The cursor image and status
+// are those the host last asked the sink for (after set-up, each mouse move and each click).
 //
 // Choosing a tool starts from an empty session. Releasing it forgets the tool and the run; what the tool
 // left (hot spots, snap geometry, mode bar, feedback) stays readable, so that a test sees whether the tool
@@ -17,6 +18,7 @@
 #include "host/ExtensionTool.h"
 #include "host/SDKTools.h"
 #include "standin/document/HostObject.h"
+#include "standin/tools/ScreenInteraction.h"
 
 #include <functional>
 #include <map>
@@ -30,30 +32,36 @@ class Document;
 // A point lies on a hot spot or on an object's geometry within this distance (0.1 mm).
 inline constexpr double kToolPickDistance = 0.1;
 
-enum class ModeGroupKind { Radio, EditText, Button };
+enum class ModeGroupKind { Radio, EditText, Button, PullDown };
 
 // One group of the mode bar, numbered from 1 in the order added.
 struct ModeGroup {
     ModeGroupKind kind = ModeGroupKind::Radio;
     std::vector<TXString> images; // a radio group's items, a button's image
-    TXString label;               // an edit-text group's label
+    TXString label;               // an edit-text or pull-down group's label
     TXString text;                // an edit-text group's text
-    size_t item = 0;              // a radio group's current item
+    size_t item = 0;              // a radio or pull-down group's current item
     bool enabled = true;
+    std::vector<TXString> choices; // a pull-down group's items
+    // The number of items a user can choose among: a radio group's images, a pull-down group's choices.
+    size_t ItemCount() const { return kind == ModeGroupKind::PullDown ? choices.size() : images.size(); }
 };
 
 // Tool highlighting as the module asked for it, in order: each object highlighted, and a null entry for
-// each clearing; `Current` is what is highlighted now.
+// each clearing; `Current` is what is highlighted now, each object in the highlight colour it was shown in.
 class Highlighting {
 public:
-    void Highlight(HostObject* object);
+    void Highlight(HostObject* object, const TRGBColor& color = {});
     void Clear();
     const std::vector<HostObject*>& Events() const { return fEvents; }
     const std::vector<HostObject*>& Current() const { return fCurrent; }
+    // The colour a highlighted object is shown in; none when it is not highlighted.
+    std::optional<TRGBColor> ColorOf(const HostObject* object) const;
 
 private:
     std::vector<HostObject*> fEvents;
     std::vector<HostObject*> fCurrent;
+    std::vector<TRGBColor> fCurrentColors;
 };
 
 // The topmost object of a visible layer whose plan geometry passes within kToolPickDistance of the point,
@@ -81,13 +89,23 @@ struct FeedbackCircle {
     double radius = 0;
 };
 
-// A line drawn in a Draw event, with the pen it was drawn in.
+// A line drawn in a Draw event, with the pen it was drawn in: the provider's pattern and size and the pen
+// settings and colour indexes of the program variables.
 struct DrawnLine {
     WorldPt3 start;
     WorldPt3 end;
     int16_t penPattern = 0;
     int16_t penSize = 0;
+    FeedbackPen pen;
     friend bool operator==(const DrawnLine&, const DrawnLine&) = default;
+};
+
+// A plan rectangle drawn in a Draw event, with its pen as for a line.
+struct DrawnRect {
+    WorldRect rect;
+    int16_t penPattern = 0;
+    int16_t penSize = 0;
+    FeedbackPen pen;
 };
 
 struct ToolConstraint {
@@ -124,6 +142,11 @@ public:
     bool Point(size_t index, bool absolute, WorldPt3& point) const;
     void MoveCursor(const WorldPt3& point);
     const WorldPt3& Cursor() const { return fCursor; }
+    // The cursor image and run status the host last asked the tool for.
+    void SetCursorImage(const TXString& image) { fCursorImage = image; }
+    const TXString& CursorImage() const { return fCursorImage; }
+    void SetStatus(ToolStatus status) { fStatus = status; }
+    ToolStatus Status() const { return fStatus; }
 
     void StartDefaultTool(DefaultToolStart start) { fDefaultToolStarts.push_back(std::move(start)); }
     const std::vector<DefaultToolStart>& DefaultToolStarts() const { return fDefaultToolStarts; }
@@ -167,6 +190,11 @@ public:
     // what it draws replaces what the last redraw showed.
     void Redraw();
     const std::vector<DrawnLine>& Drawn() const { return fDrawn; }
+    const std::vector<DrawnRect>& DrawnRects() const { return fDrawnRects; }
+
+    // --- the mode bar refreshed at the tool's request: how often the tool was asked
+    void RefreshModeBar();
+    size_t ModeBarRefreshes() const { return fModeBarRefreshes; }
 
     // --- constraint
     void SetConstraint(const WorldPt3& point, const WorldPt3& direction);
@@ -183,6 +211,8 @@ private:
     TXString fToolName;
     std::vector<WorldPt3> fPoints;
     WorldPt3 fCursor;
+    TXString fCursorImage;
+    ToolStatus fStatus = kToolStatus_MultiPoint;
     std::vector<DefaultToolStart> fDefaultToolStarts;
     std::vector<ModeGroup> fModeBar;
     std::vector<TXString> fHelpTexts;
@@ -197,6 +227,8 @@ private:
     std::vector<FeedbackCircle> fFeedbackCircles;
     size_t fFeedbackClears = 0;
     std::vector<DrawnLine> fDrawn;
+    std::vector<DrawnRect> fDrawnRects;
+    size_t fModeBarRefreshes = 0;
     std::optional<ToolConstraint> fConstraint;
 };
 

@@ -271,7 +271,7 @@ TEST_F(FloorHeatingToolTest, NoFloorHeatingWithoutASpaceOrInAnotherMode) {
     ASSERT_TRUE(app.ToolClick({1000, 1000, 0}));
     EXPECT_TRUE(FloorHeatings().empty()) << "an object that is no space";
 
-    app.Tools().Sink()->DoModeEvent(0, 1); // a second mode, which the mode bar does not offer yet
+    app.Tools().Sink()->DoModeEvent(0, 1, 0); // a second mode, which the mode bar does not offer yet
     app.Tools().SetObjectUnderCursor(space);
     ASSERT_TRUE(app.ToolMoveCursor({1000, 1000, 0}));
     ASSERT_TRUE(app.ToolClick({1000, 1000, 0}));

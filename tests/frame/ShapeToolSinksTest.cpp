@@ -290,6 +290,7 @@ TEST_F(ShapeToolSinksTest, APolylineFollowsTheClicksOrSpansARectangle) {
 }
 
 TEST_F(ShapeToolSinksTest, EveryRedrawDrawsThePolylineThatCompletingWouldMake) {
+    const Standin::FeedbackPen pen = Standin::CurrentPen(app.Doc());
     ASSERT_TRUE(app.ChooseTool("qf_Test Polyline Tool"));
     app.ToolMoveCursor({0, 0, 0});
     EXPECT_TRUE(session.Drawn().empty()) << "nothing before the first click";
@@ -297,15 +298,15 @@ TEST_F(ShapeToolSinksTest, EveryRedrawDrawsThePolylineThatCompletingWouldMake) {
     EXPECT_TRUE(session.Drawn().empty()) << "the cursor still rests on the only point";
     app.ToolClick({1000, 0, 0});
     app.ToolMoveCursor({1000, 800, 0});
-    EXPECT_THAT(session.Drawn(), ElementsAre(Standin::DrawnLine{{0, 0, 0}, {1000, 0, 0}, 2, 1},
-                                             Standin::DrawnLine{{1000, 0, 0}, {1000, 800, 0}, 2, 1}));
+    EXPECT_THAT(session.Drawn(), ElementsAre(Standin::DrawnLine{{0, 0, 0}, {1000, 0, 0}, 2, 1, pen},
+                                             Standin::DrawnLine{{1000, 0, 0}, {1000, 800, 0}, 2, 1, pen}));
 
     ASSERT_TRUE(app.ToolModeEvent(1, 1));
     app.ToolMoveCursor({-200, -100, 0});
-    EXPECT_THAT(session.Drawn(), ElementsAre(Standin::DrawnLine{{0, 0, 0}, {-200, 0, 0}, 2, 1},
-                                             Standin::DrawnLine{{-200, 0, 0}, {-200, -100, 0}, 2, 1},
-                                             Standin::DrawnLine{{-200, -100, 0}, {0, -100, 0}, 2, 1},
-                                             Standin::DrawnLine{{0, -100, 0}, {0, 0, 0}, 2, 1}));
+    EXPECT_THAT(session.Drawn(), ElementsAre(Standin::DrawnLine{{0, 0, 0}, {-200, 0, 0}, 2, 1, pen},
+                                             Standin::DrawnLine{{-200, 0, 0}, {-200, -100, 0}, 2, 1, pen},
+                                             Standin::DrawnLine{{-200, -100, 0}, {0, -100, 0}, 2, 1, pen},
+                                             Standin::DrawnLine{{0, -100, 0}, {0, 0, 0}, 2, 1, pen}));
     EXPECT_TRUE(Made().empty()) << "drawing makes nothing";
 }
 

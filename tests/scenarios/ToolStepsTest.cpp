@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 namespace {
 
 using nlohmann::json;
@@ -120,6 +122,29 @@ TEST_F(ToolSteps, TheReadmesEquipmentExamplePrintsTheTipOfTheHotSpotTheRunStarte
     ASSERT_EQ(Run("tool-steps.json", out / "left"), 0) << console;
     EXPECT_THAT(console, ::testing::Not(HasSubstr("started on the hot spot")));
     EXPECT_FALSE(Read(out / "left" / "report.json")["steps"][0]["runs"][0].contains("hotSpot"));
+}
+
+// A tool kept chosen is used as it stands by the next tool step, which moves the cursor over an object and
+// prints what the tool shows: highlight, cursor, mode bar and help line, each line as the README quotes it.
+TEST_F(ToolSteps, HoveringPrintsTheHighlightAndCursorAndShowPrintsTheToolsState) {
+    ASSERT_EQ(Run("system-tool-steps.json", out / "system"), 0) << console;
+    const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
+    const size_t introduction =
+        readme.find("prints what the user sees of a system tool without an active system");
+    ASSERT_NE(introduction, std::string::npos);
+    const size_t begin = readme.find("```\n", introduction) + 4;
+    std::istringstream quoted(readme.substr(begin, readme.find("```", begin) - begin));
+    size_t lines = 0;
+    for (std::string line; std::getline(quoted, line); ++lines)
+        EXPECT_THAT(console, HasSubstr(line + "\n"));
+    EXPECT_EQ(lines, 4u);
+    const json report = Read(out / "system" / "report.json");
+    const json& step = report["steps"][2];
+    EXPECT_EQ(step["hover"][0]["over"], "Line-1");
+    EXPECT_TRUE(step["hover"][0]["highlighted"].empty());
+    EXPECT_EQ(step["state"]["modeBar"][3]["kind"], "pull-down");
+    EXPECT_TRUE(step["state"]["drawn"].empty()) << "no members, nothing drawn";
+    EXPECT_TRUE(report["leaks"].empty());
 }
 
 TEST_F(ToolSteps, AModeChangeTheToolDoesNotTakeStopsTheRunAndNamesTheGroup) {

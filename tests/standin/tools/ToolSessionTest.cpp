@@ -33,6 +33,8 @@ struct ToolScript {
     std::function<void(TestToolSink&)> onPointAdded;
     std::function<void(TestToolSink&)> onComplete;
     std::function<void(IToolDrawProvider&)> onDraw;
+    TXString cursor;
+    int modeBarRefreshes = 0;
 };
 ToolScript gScript;
 
@@ -84,13 +86,19 @@ public:
         if (gScript.onComplete)
             gScript.onComplete(*this);
     }
-    void DoModeEvent(size_t group, size_t item) override {
+    void DoModeEvent(size_t group, size_t item, size_t previousItem) override {
         gScript.events.push_back("DoModeEvent " + std::to_string(group) + " " + std::to_string(item) + " " +
-                                 gSDK->GetModeGroupText(2).GetStdString());
+                                 gSDK->GetModeGroupText(2).GetStdString() + " was " +
+                                 std::to_string(previousItem));
         if (group == 0)
             EnableModeGroup(2, item != 1);
     }
     void DoDoubleClick() override { gScript.events.push_back("DoDoubleClick"); }
+    TXString GetCursorSpecifier() override { return gScript.cursor; }
+    bool OnRefreshModeBar() override {
+        ++gScript.modeBarRefreshes;
+        return true;
+    }
 
     // The clicked points as the tool reads them, layer-relative or absolute.
     std::vector<WorldPt3> Points(bool absolute) const {
@@ -174,7 +182,7 @@ TEST_F(ToolSessionTest, ChoosingInitialisesThenSetsUpAndTheUsersActionsArriveInO
 
     EXPECT_THAT(gScript.events,
                 ElementsAre("Init qf_Test Tool", "DoSetUp new with mode bar", "MouseMove (5, 6, 0)", "Draw",
-                            "PointAdded 1", "Draw", "PointAdded 2", "Draw", "DoModeEvent 0 2 0",
+                            "PointAdded 1", "Draw", "PointAdded 2", "Draw", "DoModeEvent 0 2 0 was 1",
                             "DoDoubleClick", "HandleComplete 2", "PointAdded 1", "Draw", "HandleComplete 0",
                             "DoSetDown"));
     ASSERT_EQ(session.DefaultToolStarts().size(), 1u);
@@ -266,8 +274,8 @@ TEST_F(ToolSessionTest, TheModeBarKeepsGroupsItemsTextsEnabledFlagsAndHelpTexts)
     EXPECT_TRUE(app.ToolModeEvent(3, 0));
     EXPECT_TRUE(app.ToolModeEvent(1, 1));
     EXPECT_FALSE(bar[1].enabled);
-    EXPECT_THAT(gScript.events, ElementsAre("DoModeEvent 0 0 0", "DoModeEvent 1 0 50", "DoModeEvent 2 0 50",
-                                            "DoModeEvent 0 1 50"));
+    EXPECT_THAT(gScript.events, ElementsAre("DoModeEvent 0 0 0 was 1", "DoModeEvent 1 0 50 was 0",
+                                            "DoModeEvent 2 0 50 was 0", "DoModeEvent 0 1 50 was 0"));
 
     sdk.SetModeGroupText(1, "not an edit group");
     EXPECT_EQ(sdk.GetModeGroupText(1), "");
@@ -393,6 +401,97 @@ TEST_F(ToolSessionTest, TheToolsHighlightingIsKeptInOrderUntilClearedAndOnlyWhil
     EXPECT_THAT(session.Highlights().Events(), ElementsAre(first, second, first, nullptr));
 }
 
+// Each highlighted object is shown in the highlight colour of the moment it was highlighted.
+TEST_F(ToolSessionTest, HighlightedObjectsKeepTheHighlightColourTheyWereShownIn) {
+    constexpr int16_t kHighlightColor = 1809;
+    const MCObjectHandle first = sdk.CreateLine({0, 0}, {1, 0});
+    const MCObjectHandle second = sdk.CreateLine({0, 5}, {1, 5});
+    Choose();
+    sdk.SetProgramVariable(kHighlightColor, TVariableBlock(TRGBColor{65280, 0, 0}));
+    sdk.HighlightObject(first);
+    sdk.SetProgramVariable(kHighlightColor, TVariableBlock(TRGBColor{0, 32768, 18}));
+    sdk.HighlightObject(second);
+    EXPECT_EQ(session.Highlights().ColorOf(first), (TRGBColor{65280, 0, 0}));
+    EXPECT_EQ(session.Highlights().ColorOf(second), (TRGBColor{0, 32768, 18}));
+    sdk.HighlightObject(first);
+    EXPECT_EQ(session.Highlights().ColorOf(first), (TRGBColor{0, 32768, 18})) << "highlighted again";
+    sdk.ClearToolHighlighting();
+    EXPECT_FALSE(session.Highlights().ColorOf(first).has_value());
+}
+
+// A pull-down group takes its items one by one; the user's choice reaches the tool with the item chosen
+// before, and the tool can set the choice back or read it.
+TEST_F(ToolSessionTest, PullDownGroupsTakeItemsAndAreChosenSetAndRead) {
+    gScript.onSetUp = [&](TestToolSink&) {
+        sdk.AddPullDownModeGroup("Panel");
+        sdk.AddPullDownModeItem(4, "<<Assign to Panel>>");
+        sdk.AddPullDownModeItem(4, "Panel A");
+        sdk.AddPullDownModeItem(1, "not a pull-down");
+    };
+    Choose();
+    const Standin::ModeGroup& panel = session.ModeBar()[3];
+    EXPECT_EQ(panel.kind, Standin::ModeGroupKind::PullDown);
+    EXPECT_EQ(panel.label, "Panel");
+    EXPECT_THAT(panel.choices, ElementsAre("<<Assign to Panel>>", "Panel A"));
+    EXPECT_EQ(session.ModeBar()[0].images.size(), 3u) << "items go only to a pull-down group";
+
+    EXPECT_FALSE(app.ToolModeEvent(4, 2)) << "the pull-down has two items";
+    EXPECT_TRUE(app.ToolModeEvent(4, 1));
+    EXPECT_EQ(sdk.GetModeGroupValue(4), 1u);
+    sdk.SetModeGroupValue(4, 0);
+    EXPECT_EQ(sdk.GetModeGroupValue(4), 0u);
+    sdk.SetModeGroupValue(4, 5);
+    EXPECT_EQ(sdk.GetModeGroupValue(4), 0u) << "an item the group lacks is not chosen";
+    sdk.SetModeGroupValue(1, 2);
+    EXPECT_EQ(sdk.GetModeGroupValue(1), 2u) << "a radio group's item is set the same way";
+    EXPECT_EQ(sdk.GetModeGroupValue(2), 0u) << "an edit-text group has no item";
+    EXPECT_TRUE(app.ToolModeEvent(4, 1));
+    EXPECT_TRUE(app.ToolModeEvent(1, 0));
+    EXPECT_THAT(gScript.events,
+                ElementsAre("DoModeEvent 3 1 0 was 0", "DoModeEvent 3 1 0 was 0", "DoModeEvent 0 0 0 was 2"));
+}
+
+// The host asks for the cursor after set-up, every mouse move and every click, and for the status after
+// every click; a refresh of the mode bar asked by the tool reaches the tool at once.
+TEST_F(ToolSessionTest, TheCursorAndStatusAreAskedAndAModeBarRefreshReachesTheTool) {
+    gScript.cursor = "Vazavazerev/Cursors/HandIndicating.png";
+    Choose();
+    EXPECT_EQ(session.CursorImage(), "Vazavazerev/Cursors/HandIndicating.png");
+    gScript.cursor = "";
+    app.ToolMoveCursor({1, 0, 0});
+    EXPECT_EQ(session.CursorImage(), "") << "the host's default cursor";
+    app.ToolClick({1, 0, 0});
+    EXPECT_EQ(session.Status(), kToolStatus_TwoPoint);
+    sdk.RefreshModeBar();
+    EXPECT_EQ(gScript.modeBarRefreshes, 1);
+    EXPECT_EQ(session.ModeBarRefreshes(), 1u);
+    app.ReleaseTool();
+    sdk.RefreshModeBar();
+    EXPECT_EQ(gScript.modeBarRefreshes, 1) << "no tool, no refresh";
+}
+
+// "CallToolByName" chooses a registered tool as the user would; an unknown name chooses nothing.
+TEST_F(ToolSessionTest, TheScriptFunctionCallToolByNameChoosesARegisteredTool) {
+    EXPECT_FALSE(sdk.CallScriptFunction("CallToolByName", {TVariableBlock(TXString("qf_No Such Tool"))}));
+    EXPECT_FALSE(session.IsActive());
+    EXPECT_TRUE(sdk.CallScriptFunction("CallToolByName", {TVariableBlock(TXString("qf_Test Tool"))}));
+    EXPECT_EQ(session.ToolName(), "qf_Test Tool");
+    EXPECT_THAT(gScript.events, ElementsAre("Init qf_Test Tool", "DoSetUp new with mode bar"));
+    ASSERT_EQ(app.Requests().scriptCalls.size(), 2u);
+    EXPECT_FALSE(app.Requests().scriptCalls[0].result);
+    EXPECT_TRUE(app.Requests().scriptCalls[1].result);
+}
+
+TEST_F(ToolSessionTest, TheViewIsCentredOnPointsAndColoursMapToTheNearestIndexOfTheColourTable) {
+    sdk.SetViewCenter({1500, -200});
+    EXPECT_THAT(app.Requests().viewCenters, ElementsAre(WorldPt{1500, -200}));
+    EXPECT_EQ(sdk.RGBToColorIndex({0, 0, 0}), 1);
+    EXPECT_EQ(sdk.RGBToColorIndex({65535, 65535, 65535}), 216);
+    EXPECT_EQ(sdk.RGBToColorIndex({65280, 0, 0}), 181) << "red: the highest red step";
+    EXPECT_EQ(sdk.RGBToColorIndex({0, 32768, 18}), 1 + 6 * 3) << "green: the middle green step";
+    EXPECT_NE(sdk.RGBToColorIndex({65280, 0, 0}), sdk.RGBToColorIndex({64256, 62208, 1280}));
+}
+
 TEST_F(ToolSessionTest, FeedbackIsClearedAndDrawnAndSnapGeometryCountsFromOne) {
     Choose();
     sdk.DrawFeedbackLine3D({0, 0, 0}, {1, 0, 0});
@@ -428,6 +527,7 @@ TEST_F(ToolSessionTest, FeedbackCirclesAreKeptUntilTheFeedbackIsCleared) {
 // drawing is replaced, not added to.
 TEST_F(ToolSessionTest, ARedrawShowsWhatTheToolDrawsInItsPens) {
     Choose();
+    const Standin::FeedbackPen pen = Standin::CurrentPen(app.Doc());
     double reach = 100;
     gScript.onDraw = [&](IToolDrawProvider& provider) {
         provider.DrawLine3D({0, 0, 0}, {reach, 0, 0});
@@ -436,15 +536,41 @@ TEST_F(ToolSessionTest, ARedrawShowsWhatTheToolDrawsInItsPens) {
         provider.DrawLine3D({0, 0, 0}, {0, reach, 0});
     };
     app.ToolMoveCursor({5, 5, 0});
-    EXPECT_THAT(session.Drawn(), ElementsAre(Standin::DrawnLine{{0, 0, 0}, {100, 0, 0}, 2, 1},
-                                             Standin::DrawnLine{{0, 0, 0}, {0, 100, 0}, -10, 0}));
+    EXPECT_THAT(session.Drawn(), ElementsAre(Standin::DrawnLine{{0, 0, 0}, {100, 0, 0}, 2, 1, pen},
+                                             Standin::DrawnLine{{0, 0, 0}, {0, 100, 0}, -10, 0, pen}));
     reach = 50;
     app.ToolClick({5, 5, 0});
-    EXPECT_THAT(session.Drawn(), ElementsAre(Standin::DrawnLine{{0, 0, 0}, {50, 0, 0}, 2, 1},
-                                             Standin::DrawnLine{{0, 0, 0}, {0, 50, 0}, -10, 0}));
+    EXPECT_THAT(session.Drawn(), ElementsAre(Standin::DrawnLine{{0, 0, 0}, {50, 0, 0}, 2, 1, pen},
+                                             Standin::DrawnLine{{0, 0, 0}, {0, 50, 0}, -10, 0, pen}));
     gScript.onDraw = nullptr;
     app.ToolMoveCursor({6, 6, 0});
     EXPECT_TRUE(session.Drawn().empty());
+}
+
+// Rectangles and lines carry the pen settings and colour indexes of the program variables when drawn.
+TEST_F(ToolSessionTest, ARedrawKeepsRectanglesAndThePenSettingsAndColoursOfEachItem) {
+    Choose();
+    gScript.onDraw = [&](IToolDrawProvider& provider) {
+        provider.DrawLine3D({0, 0, 0}, {1, 0, 0});
+        sdk.SetProgramVariable(250, TVariableBlock(int16_t(3)));
+        sdk.SetProgramVariable(262, TVariableBlock(uint16_t(11)));
+        sdk.SetProgramVariable(263, TVariableBlock(uint16_t(12)));
+        provider.DrawRect({-200, 300, 400, -100});
+    };
+    const Standin::FeedbackPen before = Standin::CurrentPen(app.Doc());
+    app.ToolMoveCursor({5, 5, 0});
+    ASSERT_EQ(session.Drawn().size(), 1u);
+    EXPECT_EQ(session.Drawn()[0].pen, before);
+    ASSERT_EQ(session.DrawnRects().size(), 1u);
+    EXPECT_EQ(session.DrawnRects()[0].rect, (WorldRect{-200, 300, 400, -100}));
+    Standin::FeedbackPen after = before;
+    after.value250 = 3;
+    after.foreground = 11;
+    after.background = 12;
+    EXPECT_EQ(session.DrawnRects()[0].pen, after);
+    gScript.onDraw = nullptr;
+    app.ToolMoveCursor({6, 6, 0});
+    EXPECT_TRUE(session.DrawnRects().empty()) << "replaced by the next redraw";
 }
 
 TEST_F(ToolSessionTest, InteractiveObjectsLiveInAContainerOutsideTheDrawing) {

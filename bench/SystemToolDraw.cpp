@@ -1,0 +1,91 @@
+// The duct system tool chosen on a system of N air terminals spread over a floor, then one redraw with the
+// cursor over the first terminal: the set-up reads the system's members from its settings record and
+// selects them, and the drawing frames them and ties each to its nearest predecessor through a plan grid.
+// The cost per member must stay flat as the system grows. The test puts the terminal under the cursor, so
+// that the stand-in's own search of the drawing under the cursor stays out of the figures.
+
+#include "LoadedHost.h"
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
+#include "connectors/MEPSystemConnected.h"
+#include "definitions/Systems.h"
+#include "host/VCOMFunctions.h"
+#include "host/VWParametricObj.h"
+#include "standin/document/ParametricType.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+using VWFC::Definitions::sSystem;
+using VWFC::Definitions::Systems;
+using VWFC::PluginSupport::CMEPSystemConnected;
+
+// A supply system of `count` air terminals on a square grid of 3 m, each moved a little at random, each
+// with one duct connector listed as a member of the system.
+sSystem SystemOfTerminals(Standin::Application& app, int count, MCObjectHandle& first) {
+    Standin::ParameterDefinition symbol;
+    symbol.name = "Symbol";
+    app.Doc().DefineParametricType({"QV_AirTerminal", "Air terminal", {symbol}});
+    sSystem system;
+    system.name = "Supply 1";
+    system.family = 0;
+    system.familyType = 0;
+    Systems::Add_(MEP::kDucting, system, {});
+    const MCObjectHandle settings = Systems::GetCreateRF_SystemSettings(MEP::kDucting, system.id);
+    CMEPSystemConnected members(settings);
+    std::mt19937 random(27);
+    std::uniform_real_distribution<double> jitter(-500, 500);
+    const int side = int(std::ceil(std::sqrt(double(count))));
+    for (int k = 0; k < count; ++k) {
+        const WorldPt3 at{3000.0 * (k % side) + jitter(random), 3000.0 * (k / side) + jitter(random), 0};
+        const MCObjectHandle terminal = app.Doc().CreateParametric("QV_AirTerminal");
+        if (k == 0)
+            first = terminal;
+        TransformMatrix matrix;
+        matrix.offset = at;
+        app.SDK().SetEntityMatrix(terminal, matrix);
+        const MCObjectHandle group = app.SDK().CreateGroup();
+        app.SDK().SetCustomObjectProfileGroup(terminal, group);
+        const MCObjectHandle connector = app.SDK().CreateCustomObject("QV_DuctConnector", at, 0);
+        app.SDK().AddObjectToContainer(connector, group);
+        VWFC::VWObjects::VWParametricObj(connector).SetParamLong("__SystemIndex", system.id);
+        CMEPSystemConnected memberSide(connector);
+        memberSide.Attach(settings);
+        memberSide.Save();
+        members.Attach(connector);
+    }
+    members.Save();
+    return system;
+}
+
+void SystemToolDraw(benchmark::State& state) {
+    LoadedHost host;
+    const int count = int(state.range(0));
+    MCObjectHandle first = nullptr;
+    const sSystem system = SystemOfTerminals(host.app, count, first);
+    host.app.Tools().SetObjectUnderCursor(first);
+    {
+        VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
+        service->SetActiveSystem(MEP::kDucting, system);
+    }
+    for (auto _ : state) {
+        host.app.ChooseTool("qf_DuctSystem Tool");
+        host.app.Tools().SetObjectUnderCursor(first);
+        host.app.ToolMoveCursor({0, 0, 0});
+
+        state.PauseTiming();
+        if (host.app.Tools().Drawn().size() != size_t(count) - 1 || host.app.Tools().DrawnRects().size() != 1)
+            state.SkipWithError("the tool does not draw a frame and a line for each member but the first");
+        host.app.ReleaseTool();
+        state.ResumeTiming();
+    }
+    state.counters["per_member"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
+}
+BENCHMARK(SystemToolDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "connectors/CMEPSystemToolDef_EventSink.h"
+
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
+#include "definitions/FamilyTypes.h"
+#include "electrical/VWDeviceObj.h"
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
+#include "services/UtilityView.h"
+
+#include <algorithm>
+
+namespace Zeruzid {
+
+namespace {
+
+using VazavaZerev::Objects::IMEPSystemSupport;
+using VWFC::Definitions::FamilyTypes;
+using VWFC::Definitions::sFTSettings_Electrical;
+using VWFC::Definitions::Systems;
+
+constexpr int16_t kUndoKind = 21;
+
+// The host numbers the mode-bar groups from 1.
+size_t HostGroup(size_t group) {
+    return group + 1;
+}
+
+TXString SystemText(const char* key) {
+    return TXResStr("MEPSystem", key);
+}
+
+} // namespace
+
+CMEPSystemToolDef_EventSink::CMEPSystemToolDef_EventSink(IVWUnknown* parent, MEP::eDiscipline discipline)
+    : VWToolDefault_EventSink(parent, VWFC::PluginSupport::kDefaultToolKind3DPolygon),
+      fDiscipline(discipline) {}
+
+void CMEPSystemToolDef_EventSink::Init(const TXString& toolName) {
+    VWToolDefault_EventSink::Init(toolName);
+    gSDK->DeselectAll();
+    fMode = kAddEquipment;
+    fHoveredEquipment = nullptr;
+}
+
+bool CMEPSystemToolDef_EventSink::DoSetUp(bool restore, bool withModeBar) {
+    CUndoSupport undo(kUndoKind, "Init");
+    VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
+    if (service && !restore) {
+        fActiveSystem = service->GetActiveSystem(fDiscipline);
+        fMembers = service->GetSystemEquipment(fDiscipline, fActiveSystem);
+        fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(static_cast<uint32_t>(fActiveSystem.family));
+        SelectEquipment();
+    }
+    SetHelpLine();
+    if (withModeBar)
+        BuildModeBar();
+    return true;
+}
+
+void CMEPSystemToolDef_EventSink::DoSetDown(bool) {
+    fColors.Restore();
+    gSDK->ClearToolHighlighting();
+    fHoveredEquipment = nullptr;
+}
+
+ToolStatus CMEPSystemToolDef_EventSink::GetStatus() {
+    return kToolStatus_OnePoint;
+}
+
+void CMEPSystemToolDef_EventSink::HandleComplete() {}
+
+void CMEPSystemToolDef_EventSink::DoDoubleClick() {
+    SelectSystem();
+}
+
+bool CMEPSystemToolDef_EventSink::OnRefreshModeBar() {
+    SetCounter();
+    return true;
+}
+
+void CMEPSystemToolDef_EventSink::BuildModeBar() {
+    AddButtonModeGroup("Zeruzid/Images/ModeViewBar/Classes.png");
+    AddRadioModeGroup(fMode, {"Zeruzid/Images/ModeViewBar/2DReshape_Button3.png",
+                              "Zeruzid/Images/ModeViewBar/2DReshape_Button4.png",
+                              "Zeruzid/Images/ModeViewBar/LookAtWorkingPlane.png",
+                              "Zeruzid/Images/ModeViewBar/cancel_formula.png"});
+    AddEditTextModeGroup("Components", "");
+    AddPullDownModeGroup("Panel");
+    if (fDiscipline == MEP::kElectrical) {
+        AddPullDownModeItem(HostGroup(kGroupPanel), "<<Assign to Panel>>");
+        SetModeGroupValue(HostGroup(kGroupPanel), 0);
+        for (const MEP::Electrical::sPanel& panel : fPanels)
+            AddPullDownModeItem(HostGroup(kGroupPanel), panel.name);
+        if (fActiveSystem.IsValid())
+            for (size_t k = 0; k < fPanels.size(); ++k)
+                if (fPanels[k].panelId == fActiveSystem.panelId)
+                    SetModeGroupValue(HostGroup(kGroupPanel), k + 1);
+    }
+    AddButtonModeGroup("Zeruzid/Images/ModeViewBar/Databar_options.png");
+    SetCounter();
+    const bool valid = fActiveSystem.IsValid();
+    EnableModeGroup(HostGroup(kGroupMode), valid);
+    EnableModeGroup(HostGroup(kGroupCounter), false);
+    EnableModeGroup(HostGroup(kGroupPanel), valid);
+    EnableModeGroup(HostGroup(kGroupEdit), valid);
+    SetButtonsHelpText({SystemText("SelectSystem_Help"), SystemText("AddEquipment_Help"),
+                        SystemText("RemoveEquipment_Help"), SystemText("ViewEquipment_Help"),
+                        SystemText("RemoveSystem_Help"),
+                        "Assigned to panel:", SystemText("EditSystem_Help")});
+}
+
+void CMEPSystemToolDef_EventSink::SetHelpLine() {
+    gSDK->SetModeBarHelpText(Systems::GetSystemString(fDiscipline, fActiveSystem));
+}
+
+int32_t CMEPSystemToolDef_EventSink::MaxComponents() const {
+    if (fDiscipline != MEP::kElectrical || !fActiveSystem.IsValid())
+        return 0;
+    sFTSettings_Electrical settings;
+    FamilyTypes::GetSettings(fActiveSystem.familyType, settings);
+    return std::max(settings.maxComponents, 0);
+}
+
+bool CMEPSystemToolDef_EventSink::CreatesCircuits() const {
+    if (fDiscipline != MEP::kElectrical)
+        return false;
+    sFTSettings_Electrical settings;
+    FamilyTypes::GetSettings(fActiveSystem.familyType, settings);
+    return settings.createCircuits;
+}
+
+int64_t CMEPSystemToolDef_EventSink::GetDeviceCount() const {
+    if (fDiscipline != MEP::kElectrical)
+        return static_cast<int64_t>(fMembers.size());
+    return static_cast<int64_t>(VWFC::VWObjects::VWDeviceObj::GetDeviceCount(fMembers, fActiveSystem.family));
+}
+
+void CMEPSystemToolDef_EventSink::SetCounter() {
+    TXString counter = TXString::ToStringInt(GetDeviceCount());
+    if (const int32_t limit = MaxComponents(); limit > 0)
+        counter += "/" + TXString::ToStringInt(limit);
+    gSDK->SetModeGroupText(HostGroup(kGroupCounter), counter);
+}
+
+void CMEPSystemToolDef_EventSink::SelectEquipment() {
+    CUndoSupport undo;
+    gSDK->DeselectAll();
+    for (MCObjectHandle member : fMembers) {
+        undo.AddUndoDeselectObj(member);
+        gSDK->SetSelected(member, true);
+    }
+    Utility::RefreshView();
+}
+
+void CMEPSystemToolDef_EventSink::SelectSystem() {
+    VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
+    if (!service)
+        return;
+    if (service->SelectSystem(fDiscipline)) {
+        fActiveSystem = service->GetActiveSystem(fDiscipline);
+        SetHelpLine();
+    }
+    fMembers = service->GetSystemEquipment(fDiscipline, fActiveSystem);
+    SelectEquipment();
+    if (fDiscipline == MEP::kElectrical)
+        fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(static_cast<uint32_t>(fActiveSystem.family));
+}
+
+void CMEPSystemToolDef_EventSink::Edit() {
+    VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
+    if (!service)
+        return;
+    CUndoSupport undo(kUndoKind, "Edit system");
+    if (service->EditActiveSystem(fDiscipline)) {
+        fActiveSystem = service->GetActiveSystem(fDiscipline);
+        SetHelpLine();
+    }
+}
+
+void CMEPSystemToolDef_EventSink::DoModeEvent(size_t group, size_t item, size_t previousItem) {
+    switch (group) {
+    case kGroupSystem:
+        SelectSystem();
+        gSDK->RefreshModeBar();
+        break;
+    case kGroupMode:
+        if (item == kViewEquipment || item == kRemoveSystem) {
+            fMode = previousItem;
+            SetModeGroupValue(HostGroup(kGroupMode), previousItem);
+            if (item == kViewEquipment)
+                ViewMembers();
+            else
+                RemoveSystem();
+        } else {
+            fMode = item;
+        }
+        break;
+    case kGroupPanel:
+        AssignPanel(item, previousItem);
+        break;
+    case kGroupEdit:
+        Edit();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMEPSystemToolDef_EventSink::ViewMembers() const {
+    if (fMembers.empty())
+        return;
+    const VWFC::Math::VWPoint2D center = MembersFrame().GetCenter();
+    gSDK->SetViewCenter(WorldPt{center.x, center.y});
+}
+
+void CMEPSystemToolDef_EventSink::RemoveSystem() {
+    VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
+    if (service) {
+        CUndoSupport undo(kUndoKind, "Remove system");
+        service->RemoveActiveSystem(fDiscipline);
+        fMembers.clear();
+        fActiveSystem = service->GetActiveSystem(fDiscipline);
+        SetHelpLine();
+    }
+    gSDK->RefreshModeBar();
+}
+
+// The electrical systems service that assigns circuits to panels is not part of the module yet, so no
+// assignment can be made: the pull-down goes back to the panel the circuit has.
+void CMEPSystemToolDef_EventSink::AssignPanel(size_t, size_t previousItem) {
+    SetModeGroupValue(HostGroup(kGroupPanel), previousItem);
+}
+
+} // namespace Zeruzid

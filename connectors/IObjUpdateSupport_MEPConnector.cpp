@@ -1,0 +1,49 @@
+#include "connectors/IObjUpdateSupport_MEPConnector.h"
+
+#include "connectors/ConnectorsIdentifiers.h"
+#include "host/ISDK.h"
+#include "host/VWParametricObj.h"
+#include "placeholders/IMEPPlaceholderSupport.h"
+#include "placeholders/PlaceholdersIdentifiers.h"
+
+namespace VazavaZerev::Extension {
+
+namespace {
+
+constexpr const char* kConnectorTypes[] = {"QV_DuctConnector", "QV_PipeConnector", "QV_ElectricalConnector",
+                                           "QV_CableCarrierConnector"};
+
+void PlaceControlPoint(MCObjectHandle connector) {
+    if (gSDK->CreateCustomControlPoint(connector, 0) >= 0)
+        gSDK->SetCustomControlPoint(connector, 0, WorldPt3{0, 0, 0});
+}
+
+bool IsFlowDirection(MCObjectHandle connector, int32_t oneBasedIndex) {
+    const int16_t index = VWFC::VWObjects::VWParametricObj(connector).GetParamIndex("FlowDirection");
+    return index >= 0 && index + 1 == oneBasedIndex;
+}
+
+void NotifyFlowDirection(MCObjectHandle connector) {
+    VCOMPtr<VazavaZerev::Objects::IMEPPlaceholderSupport> placeholders(Zeruzid::IID_IMEPPlaceholderSupport);
+    if (placeholders)
+        placeholders->NotifyNetworkDirectionReset(connector);
+}
+
+} // namespace
+
+void IObjUpdateSupport_MEPConnector::Init(IObjUpdateSupportContext* context) {
+    for (size_t i = 0; i < fTypeIDs.size(); ++i)
+        fTypeIDs[i] = context->AcceptStateChanges(kConnectorTypes[i]);
+}
+
+void IObjUpdateSupport_MEPConnector::OnState(IObjUpdateSupportContext*, const ObjectState& state) {
+    if (!state.object)
+        return;
+    if (state.kind == kObjectState_Created)
+        PlaceControlPoint(state.object);
+    else if (state.kind == kObjectState_ParameterChanged &&
+             IsFlowDirection(state.object, state.parameterIndex))
+        NotifyFlowDirection(state.object);
+}
+
+} // namespace VazavaZerev::Extension
