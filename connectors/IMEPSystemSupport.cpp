@@ -216,14 +216,15 @@ void IMEPSystemSupport::ClearSystemObjects(MEP::eDiscipline discipline, const sS
     VWFC::VWObjects::SystemMembership::RemoveAllFromSystem(discipline, system);
 }
 
+IMEPSystemSupport::THandles IMEPSystemSupport::FindEquipmentObjects(MEP::eDiscipline discipline) {
+    TXStringArray names;
+    for (const TXString& name : GetEquipmentNames(discipline))
+        names.Append(name);
+    return SearchObjects().Search(kSearchEverywhere, std::vector<int16_t>{ObjectKinds::Parametric}, names);
+}
+
 void IMEPSystemSupport::ResetDevices(const std::vector<int32_t>& referenceLevels) {
-    const TNames names = GetEquipmentNames(MEP::kElectrical);
-    TXStringArray nameList;
-    for (const TXString& name : names)
-        nameList.Append(name);
-    const auto found =
-        SearchObjects().Search(kSearchEverywhere, std::vector<int16_t>{ObjectKinds::Parametric}, nameList);
-    for (MCObjectHandle object : found) {
+    for (MCObjectHandle object : FindEquipmentObjects(MEP::kElectrical)) {
         const VWParametricObj device(object);
         if (device.GetParamIndex("ReferenceLevel") < 0)
             continue;

@@ -66,6 +66,9 @@ public:
     // Distributes nothing; whether the system is valid.
     virtual bool DistributeSystem(const sSystem& system);
 
+    // The plug-in objects of the document, in and out of containers, named among
+    // GetEquipmentNames(discipline).
+    THandles FindEquipmentObjects(MEP::eDiscipline discipline);
     // Takes every member connector out of the system (recorded into the undo event that is open); members
     // that no longer resolve are dropped from the list. The equipment list is not used.
     void ClearSystemObjects(MEP::eDiscipline discipline, const sSystem& system,

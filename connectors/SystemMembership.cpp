@@ -11,16 +11,21 @@ namespace {
 using Definitions::sSystem;
 using PluginSupport::CMEPSystemConnected;
 
+// The system's settings record, made when missing, recorded into the undo event that is open; null when
+// there is none.
+MCObjectHandle RecordedSettings(MEP::eDiscipline discipline, const sSystem& system) {
+    MCObjectHandle settings = Definitions::Systems::GetCreateRF_SystemSettings(discipline, system.id);
+    if (settings)
+        CUndoSupport().AddBothSwapObject(settings);
+    return settings;
+}
+
 // Links (attach) or unlinks the connector and the system's settings record on both sides.
 void LinkToSystem(MCObjectHandle connector, MEP::eDiscipline discipline, const sSystem& system, bool attach) {
-    if (!connector)
-        return;
-    MCObjectHandle settings = Definitions::Systems::GetCreateRF_SystemSettings(discipline, system.id);
+    MCObjectHandle settings = connector ? RecordedSettings(discipline, system) : nullptr;
     if (!settings)
         return;
-    CUndoSupport undo;
-    undo.AddBothSwapObject(settings);
-    undo.AddBothSwapObject(connector);
+    CUndoSupport().AddBothSwapObject(connector);
     CMEPSystemConnected connectorSide(connector);
     CMEPSystemConnected settingsSide(settings);
     if (attach) {
@@ -94,13 +99,10 @@ void RemoveFromSystem(MCObjectHandle connector, MEP::eDiscipline discipline) {
 
 // A member listed in the system but assigned to another system keeps that assignment.
 void RemoveAllFromSystem(MEP::eDiscipline discipline, const sSystem& system) {
-    if (system.id == -1)
-        return;
-    MCObjectHandle settings = Definitions::Systems::GetCreateRF_SystemSettings(discipline, system.id);
+    MCObjectHandle settings = system.id == -1 ? nullptr : RecordedSettings(discipline, system);
     if (!settings)
         return;
     CUndoSupport undo;
-    undo.AddBothSwapObject(settings);
     CMEPSystemConnected settingsSide(settings);
     std::vector<MCObjectHandle> members;
     settingsSide.GetAttached(members);

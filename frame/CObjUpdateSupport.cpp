@@ -149,11 +149,12 @@ void CObjUpdateSupport::OnDocumentOpened() {
     undo.Close();
 }
 
-// The conversion of old class legends and the re-linking of old equipment to their systems join this
-// reaction when class legends and equipment exist.
+// The conversion of old class legends joins this reaction when class legends exist.
 void CObjUpdateSupport::OnDocumentUpgraded() {
-    if (DocumentHasFile() && IsValidDrawingHeader())
-        VerifyMEPSettings();
+    if (!DocumentHasFile() || !IsValidDrawingHeader())
+        return;
+    VerifyMEPSettings();
+    VerifyOldSystems();
 }
 
 // The default report worksheets are built here, after the content check, once report worksheets exist.

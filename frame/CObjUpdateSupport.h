@@ -27,6 +27,11 @@ public:
     // When the user's copy of the plug-in content lacks the folder "Zeruzid", says so and shows the user's
     // content folder.
     void VerifyLibInstalled();
+    // Equipment stored by the versions "2017.00" to "2017.02" kept a system only in its connectors'
+    // "__SystemIndex": each such connector without a member list joins its system again, and the equipment
+    // takes the current version; under one undo event "Update old systems". Nothing without the systems
+    // service (CObjUpdateSupportOldSystems.cpp).
+    void VerifyOldSystems();
     bool IsValidDrawingHeader();
     // For a document version of 201800 or less, gives the parametric record formats of the old object
     // names their current universal names and deletes plain record formats of those old names.

@@ -14,6 +14,9 @@
 #include "components/PipeComponent.h"
 #include "connectors/ConnectorToolDefs.h"
 #include "connectors/ConnectorTypes.h"
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
+#include "connectors/IObjUpdateSupport_MEPConnector.h"
 #include "definitions/CMenu_DuctSizing.h"
 #include "definitions/CustomUnitsSupport.h"
 #include "definitions/DefinitionsIdentifiers.h"
@@ -82,8 +85,14 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                                IID_IObjUpdateSupport_UIDComponent, action,
                                                                moduleInfo, iid, inOutInterface, callbackBlock,
                                                                reply); // 32
+    GroupMemberEntry<IObjUpdateSupport_MEPConnector, kDefault>(GROUPID_ObjUpdateSupport,
+                                                               IID_IObjUpdateSupport_MEPConnector, action,
+                                                               moduleInfo, iid, inOutInterface, callbackBlock,
+                                                               reply); // 35
     ServiceEntry<IMEPMaterialSupport, kCallback>(IID_IMEPMaterialSupport, action, moduleInfo, iid,
                                                  inOutInterface, callbackBlock, reply); // 37
+    ServiceEntry<IMEPSystemSupport, kDefault>(IID_IMEPSystemSupport, action, moduleInfo, iid, inOutInterface,
+                                              callbackBlock, reply); // 38
     GroupMemberEntry<IDuctSizingSupport_AltshulTsal, kDefault>(GROUPID_CalculationMethods,
                                                                IID_IDuctSizingSupport_AltshulTsal, action,
                                                                moduleInfo, iid, inOutInterface, callbackBlock,

@@ -83,11 +83,13 @@ protected:
                                     &ProbeModuleDeinit));
     }
 
-    // An object of the type with one custom control point, in the system `system` (-1 none).
+    // An object of the type with one custom control point (a connector gets it when it is created), in the
+    // system `system` (-1 none).
     MCObjectHandle Create(const char* universalName, int32_t system = -1) {
         MCObjectHandle object = sdk.CreateCustomObject(universalName, {100, 50, 0}, 0);
         if (object) {
-            sdk.CreateCustomControlPoint(object, 0);
+            if (sdk.GetCustomControlPointCount(object) == 0)
+                sdk.CreateCustomControlPoint(object, 0);
             SetParameter(object, "__SystemIndex", TXString(std::to_string(system)));
         }
         return object;

@@ -48,6 +48,7 @@ protected:
             {"Arrow_Right", 2, "FALSE"},
             {"Arrow_Offset", 7, "0"},
             {"Arrow_Length", 7, "0"},
+            {"__Version", 4, "2023.04.01"},
         };
         Doc().DefineParametricType({universalName, universalName, ParameterDefinitions(fields)});
     }
