@@ -4,6 +4,8 @@
 // dialog's controls. Every text the dialogs look up must exist, and no action of the user may be refused.
 
 #include "connectors/ConnectorFixture.h"
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
 #include "definitions/FamilyTypes.h"
 #include "standin/dialogs/DialogUser.h"
 
@@ -37,6 +39,11 @@ protected:
         VWFC::Definitions::Systems::Get(discipline, uint32_t(AddSystem(discipline, name, family, familyType)),
                                         system);
         return system;
+    }
+
+    // The systems service, which keeps the active systems.
+    static VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> Service() {
+        return VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport>(Zeruzid::IID_IMEPSystemSupport);
     }
 
     static std::vector<std::string> Items(Standin::DialogUser& user, TControlID id) {

@@ -176,6 +176,40 @@ TEST_F(NewSystemDialog, ACircuitsVoltagesFollowItsPoles) {
     EXPECT_EQ(editor.Get().voltage, 2); // "400 V" has index 2
 }
 
+// A new circuit starts from the valid active circuit: its family type, its poles and its voltage.
+TEST_F(NewSystemDialog, ANewSystemStartsFromTheValidActiveSystem) {
+    const int32_t lighting = AddFamilyType(MEP::kElectrical, 0, "Lighting", "");
+    sSystem active = System(MEP::kElectrical, "Lighting 1", 0, lighting);
+    active.numberOfPoles = 2;
+    active.voltage = 5; // "240 V", line to line
+    Service()->SetActiveSystem(MEP::kElectrical, active);
+    Editor editor(MEP::kElectrical, true);
+    Run(editor, [](DialogUser& user) {
+        EXPECT_EQ(user.Value(Editor::kFamilyTypeMenu), "Lighting");
+        EXPECT_EQ(user.Value(Editor::kNameField), "Lighting 2");
+        EXPECT_EQ(user.Value(Editor::kPolesMenu), "2");
+        EXPECT_EQ(user.Value(Editor::kVoltageMenu), "240 V");
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_EQ(editor.Get().familyType, lighting);
+    EXPECT_EQ(editor.Get().numberOfPoles, 2u);
+    EXPECT_EQ(editor.Get().voltage, 5);
+}
+
+TEST_F(NewSystemDialog, EditingTheActiveSystemThroughTheServiceStoresIt) {
+    const sSystem active = System(MEP::kPiping, "Heating 1", 0);
+    Service()->SetActiveSystem(MEP::kPiping, active);
+    app.Dialogs().RespondTo("NewSystem", [](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(Editor::kNameField, "Heating-North"));
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_TRUE(Service()->EditActiveSystem(MEP::kPiping));
+    EXPECT_EQ(Service()->GetActiveSystem(MEP::kPiping).name.GetStdString(), "Heating_North");
+    sSystem stored;
+    ASSERT_TRUE(VWFC::Definitions::Systems::Get(MEP::kPiping, uint32_t(active.id), stored));
+    EXPECT_EQ(stored.name.GetStdString(), "Heating_North");
+}
+
 TEST_F(NewSystemDialog, ACircuitWithNothingChosenTakesOnePoleAndNoVoltage) {
     Editor editor(MEP::kElectrical, int(FamilyTypeId(MEP::kElectrical, "Power")));
     Run(editor, [](DialogUser& user) { EXPECT_TRUE(user.OK()); });

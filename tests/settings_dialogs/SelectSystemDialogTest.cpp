@@ -195,6 +195,19 @@ TEST_F(SelectSystemDialog, ASystemMadeHereStaysWhenTheChooserIsCancelled) {
     EXPECT_EQ(Systems::Get(MEP::kPiping).size(), 2u);
 }
 
+TEST_F(SelectSystemDialog, TheSystemChosenThroughTheServiceBecomesActive) {
+    const sSystem first = System(MEP::kDucting, "Supply 1", 0);
+    const sSystem second = System(MEP::kDucting, "Supply 2", 0);
+    Service()->SetActiveSystem(MEP::kDucting, first);
+    app.Dialogs().RespondTo("SelectSystem", [](DialogUser& user) {
+        EXPECT_EQ(user.Value(Chooser::kSystemMenu), "Supply 1");
+        EXPECT_TRUE(user.SetValue(Chooser::kSystemMenu, "Supply 2"));
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_TRUE(Service()->SelectSystem(MEP::kDucting));
+    EXPECT_EQ(Service()->GetActiveSystem(MEP::kDucting).id, second.id);
+}
+
 // A circuit object is made once, for an electrical family type that draws circuits, never for the other
 // disciplines.
 TEST_F(SelectSystemDialog, ANewCircuitGetsItsCircuitObjectWhereItsFamilyTypeDrawsCircuits) {
