@@ -13,6 +13,12 @@ namespace VWFC::PluginSupport {
 
 class CBaseAssociation : public VWObjects::VWParametricObj {
 public:
+    // One stored association between two drawing objects.
+    struct sConnection {
+        MCObjectHandle first = nullptr;
+        MCObjectHandle second = nullptr;
+    };
+
     // Loads the owner's lists; the owner gets a reference number when it has none.
     CBaseAssociation(MCObjectHandle owner, int32_t tag, const std::vector<int32_t>& subTags);
     // The owner given by its internal index, which is taken as the own number as it is.

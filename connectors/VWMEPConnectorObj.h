@@ -41,6 +41,14 @@ public:
     GetBaseData(const std::vector<MEP::Electrical::sConnectorData>& data);
     static std::vector<sConnectorBaseData>
     GetBaseData(const std::vector<MEP::CableCarrier::sConnectorData>& data);
+    // The stored system of the discipline that a connector's system id names; false, with `system`
+    // untouched, for -1 or an id no system has.
+    static bool FindSystem(MEP::eDiscipline discipline, int32_t systemIndex,
+                           VWFC::Definitions::sSystem& system);
+    // A connector of the family may join the system: the family is the system's or the discipline's
+    // undefined family.
+    static bool SuitsSystemFamily(MEP::eDiscipline discipline, int32_t family,
+                                  const VWFC::Definitions::sSystem& system);
     // "__SystemIndex" of a plug-in object other than -1; -1 for anything else.
     static bool IsAssignedToSystem(MCObjectHandle object);
     static int32_t GetAssignedSystemIndex(MCObjectHandle object);

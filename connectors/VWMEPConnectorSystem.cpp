@@ -3,8 +3,19 @@
 
 #include "connectors/SystemMembership.h"
 #include "connectors/VWMEPConnectorObj.h"
+#include "definitions/Families.h"
 
 namespace VWFC::VWObjects {
+
+bool VWMEPConnectorObj::FindSystem(MEP::eDiscipline discipline, int32_t systemIndex,
+                                   VWFC::Definitions::sSystem& system) {
+    return systemIndex >= 0 && VWFC::Definitions::Systems::Get(discipline, uint32_t(systemIndex), system);
+}
+
+bool VWMEPConnectorObj::SuitsSystemFamily(MEP::eDiscipline discipline, int32_t family,
+                                          const VWFC::Definitions::sSystem& system) {
+    return family == system.family || family == VWFC::Definitions::Families::GetUndefined(discipline);
+}
 
 bool VWMEPConnectorObj::IsAssignedToSystem(MCObjectHandle object) {
     return SystemMembership::IsAssignedToSystem(object);

@@ -100,4 +100,18 @@ sFamily Families::Get(const MEP::eDiscipline& discipline, const int& family) {
     return {family, GetName(discipline, family)};
 }
 
+int32_t Families::GetUndefined(MEP::eDiscipline discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return MEP::Piping::kFamilyUndefined;
+    case MEP::kDucting:
+        return MEP::Ducting::kFamilyUndefined;
+    case MEP::kElectrical:
+        return MEP::Electrical::kFamilyUndefined;
+    case MEP::kDisciplineNone:
+        break;
+    }
+    return -1;
+}
+
 } // namespace VWFC::Definitions

@@ -76,6 +76,8 @@ public:
     static std::vector<std::pair<TXString, TXString>> GetUnorderedMap(MEP::eDiscipline discipline);
     // The family of that value with its name; the name is empty outside the enumeration.
     static sFamily Get(const MEP::eDiscipline& discipline, const int& family);
+    // The discipline's undefined family (piping 12, ducting 4, electrical 9); -1 for another discipline.
+    static int32_t GetUndefined(MEP::eDiscipline discipline);
 };
 
 } // namespace VWFC::Definitions

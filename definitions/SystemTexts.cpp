@@ -16,7 +16,9 @@ TXString UpperLabel(const char* key) {
     return label.MakeUpper();
 }
 
-TXString SelectionPrompt(MEP::eDiscipline discipline) {
+} // namespace
+
+TXString Systems::GetSelectionPrompt(MEP::eDiscipline discipline) {
     switch (discipline) {
     case MEP::kPiping:
         return TXResStr("ManagePipeSystems", "SelectSystem");
@@ -29,11 +31,9 @@ TXString SelectionPrompt(MEP::eDiscipline discipline) {
     }
 }
 
-} // namespace
-
 TXString Systems::GetSystemString(const MEP::eDiscipline& discipline, sSystem& system) {
     if (!system.IsValid())
-        return SelectionPrompt(discipline);
+        return GetSelectionPrompt(discipline);
     return UpperLabel("param_System") + ": " + system.name + " | " + UpperLabel("param_FamilyType") + ": " +
            FamilyTypes::GetName(discipline, system.family, system.familyType) + " | " +
            UpperLabel("param_Family") + ": " + Families::GetName(discipline, system.family);

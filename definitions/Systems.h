@@ -85,6 +85,8 @@ public:
     static void SetOnIndex(MEP::eDiscipline discipline, VWFC::Tools::VWDataSerializerSimple* serializer,
                            unsigned long index, const sSystem* system);
 
+    // The discipline's prompt to choose a system; empty for another discipline.
+    static TXString GetSelectionPrompt(MEP::eDiscipline discipline);
     // "SYSTEM: name | FAMILY TYPE: type | FAMILY: family" for a valid system, else the discipline's prompt
     // to choose one (empty for another discipline).
     static TXString GetSystemString(const MEP::eDiscipline& discipline, sSystem& system);

@@ -1,5 +1,6 @@
 #include "equipment/CMyDialog.h"
 
+#include "host/CRGBColor.h"
 #include "host/SDKListBrowser.h"
 #include "host/TXResStr.h"
 
@@ -22,9 +23,7 @@ TXString ProductTitle() {
     return TXResource("Vazavazerev/Strings/4353 AppTools.vwstrings", "240");
 }
 
-TRGBColor Rgb(uint16_t red, uint16_t green, uint16_t blue) {
-    return {uint16_t(red * 256), uint16_t(green * 256), uint16_t(blue * 256)};
-}
+using Rgb = VWFC::Tools::CRGBColor;
 
 // A power below the required one is red, above it orange, and green within the margin of it.
 TRGBColor PowerColor(double power, double required, int32_t margin) {

@@ -8,6 +8,7 @@
 #include "connectors/VWElectricalConnectorObj.h"
 #include "connectors/VWMEPConnectorObj.h"
 #include "definitions/DefinitionsIdentifiers.h"
+#include "definitions/Families.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "electrical/VWDeviceObj.h"
 #include "frame/UndoSupport.h"
@@ -29,20 +30,6 @@ namespace {
 
 constexpr int16_t kAllLayers = 3;
 constexpr int16_t kOkButton = 1;
-
-// The family that stands for "no family chosen" in the discipline.
-int32_t UndefinedFamily(MEP::eDiscipline discipline) {
-    switch (discipline) {
-    case MEP::kPiping:
-        return 12;
-    case MEP::kDucting:
-        return 4;
-    case MEP::kElectrical:
-        return 9;
-    default:
-        return -1;
-    }
-}
 
 // The base data the connector's own wrapper reads; nothing for an object that is no connector.
 std::optional<sConnectorBaseData> ReadBaseData(MCObjectHandle connector) {
@@ -70,8 +57,7 @@ VWTransformMatrix MatrixOf(MCObjectHandle object) {
 
 int64_t VWMEPEquipmentObj::NumFreeConnectors(const MEP::eDiscipline& discipline, const sSystem& system,
                                              std::vector<MCObjectHandle>& freeConnectors) const {
-    const int32_t undefined = UndefinedFamily(discipline);
-    if (undefined < 0)
+    if (VWFC::Definitions::Families::GetUndefined(discipline) < 0)
         return 0;
     int64_t count = 0;
     for (const MCObjectHandle connector : GetConnectors(discipline)) {
@@ -79,10 +65,8 @@ int64_t VWMEPEquipmentObj::NumFreeConnectors(const MEP::eDiscipline& discipline,
         if (!data)
             continue;
         sSystem existing;
-        const bool inSystem =
-            data->systemIndex >= 0 &&
-            VWFC::Definitions::Systems::Get(discipline, uint32_t(data->systemIndex), existing);
-        if (inSystem || (data->family != undefined && data->family != system.family))
+        if (VWMEPConnectorObj::FindSystem(discipline, data->systemIndex, existing) ||
+            !VWMEPConnectorObj::SuitsSystemFamily(discipline, data->family, system))
             continue;
         freeConnectors.push_back(connector);
         ++count;
@@ -126,7 +110,7 @@ bool VWMEPEquipmentObj::AddEquipmentToSystem(MCObjectHandle object, const MEP::e
 void VWMEPEquipmentObj::RemoveEquipmentFromSystem(MCObjectHandle object, const MEP::eDiscipline& discipline,
                                                   const sSystem& system) {
     const std::vector<MCObjectHandle> connectors = VWMEPEquipmentObj(object).GetConnectors(discipline);
-    if (connectors.empty() || UndefinedFamily(discipline) < 0)
+    if (connectors.empty() || VWFC::Definitions::Families::GetUndefined(discipline) < 0)
         return;
     CUndoSupport undo;
     for (const MCObjectHandle connector : connectors) {

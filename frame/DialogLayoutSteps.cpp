@@ -1,5 +1,6 @@
 #include "frame/DialogLayoutSteps.h"
 
+#include "host/SDKListBrowser.h"
 #include "host/TXResStr.h"
 
 namespace VWFC::VWUI {
@@ -20,6 +21,23 @@ bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrow
     listBrowser.SetHelpText("");
     listBrowser.SetEdgeBinding(true, true, true, true);
     return true;
+}
+
+SUseColumn SetUpUseColumn(VWListBrowserCtrl& listBrowser, const TXString& title, int16_t width) {
+    listBrowser.EnableSorting(false);
+    listBrowser.EnableSingleLineSelection(true);
+    listBrowser.ShowColumnLines(true);
+    listBrowser.EnableClickAllDataChange(true);
+    listBrowser.EnableDragAndDrop(false);
+    SUseColumn use;
+    use.noImage = listBrowser.AddImageStandard(kListBrowserImageInvisible);
+    use.yesImage = listBrowser.AddImageStandard(kListBrowserImageCheckmark);
+    VWListBrowserColumn column = listBrowser.GetColumn(listBrowser.AddColumn(title, width));
+    column.SetColumnType(kListBrowserControlMultiState);
+    column.SetItemDisplayType(kListBrowserDisplayImageOnly);
+    use.noChoice = column.InsertColumnChoice("no", use.noImage);
+    use.yesChoice = column.InsertColumnChoice("yes", use.yesImage);
+    return use;
 }
 
 } // namespace VWFC::VWUI

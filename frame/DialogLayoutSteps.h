@@ -15,4 +15,16 @@ bool CreateOkCancelDialog(VWDialog& dialog, const TXString& title, bool helpAndR
 bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrowserCtrl& listBrowser,
                              int16_t width, int16_t height);
 
+// A list whose first column marks rows for use, one row at a time: unsorted, single-line selection, column
+// lines, a click changes the clicked column of every selected row, no drag and drop. The use column is
+// added with its title and width as a column of two image choices, "no" (the host's standard image of
+// something invisible) and "yes" (its check mark). Answers the images and the choices.
+struct SUseColumn {
+    int32_t noImage = -1;
+    int32_t yesImage = -1;
+    int32_t noChoice = -1;
+    int32_t yesChoice = -1;
+};
+SUseColumn SetUpUseColumn(VWListBrowserCtrl& listBrowser, const TXString& title, int16_t width);
+
 } // namespace VWFC::VWUI

@@ -52,7 +52,8 @@ bool VWDialog::HandleDialogEvent(int32_t, SDialogEvent& event) {
     case SDialogEvent::Kind::Control: {
         ReadBoundValues();
         VWDialogEventArgs args(event);
-        OnControlEvent(event.control, args);
+        if (!gSDK->GetListBrowser(fDialogID, event.control))
+            OnControlEvent(event.control, args);
         DispatchEvent(event.control, args);
         break;
     }

@@ -6,8 +6,12 @@
 //   set-up:             OnDDXInitialize, OnSetUpEvent, then every bound value is shown in its control;
 //   then                OnInitializeContent, OnUpdateUI;
 //   a control event:    bound values are read back from their controls, then OnControlEvent and
-//                       DispatchEvent (handlers registered with AddEventHandler), then OnUpdateUI;
+//                       DispatchEvent (handlers registered with AddEventHandler), then OnUpdateUI; the
+//                       events of a list browser (clicks, selection, drops) skip OnControlEvent and go only
+//                       to the list's own handler;
 //   a list-browser event (a cell's menu, a direct edit): the same, through the list-browser DispatchEvent;
+//   a timer event:      OnDialogTimer, sent only to a dialog that set up a timer with the host (this
+//                       layer offers no timer, so the module's dialogs never receive one);
 //   OK:                 bound values are read back, OnDefaultButtonEvent; a handler that calls
 //                       SetDialogClose(false) keeps the dialog open (OnUpdateUI follows);
 //   Cancel:             OnCancelButtonEvent;
@@ -52,10 +56,12 @@ public:
     virtual void DispatchEvent(TControlID controlId, VWDialogEventArgs& eventArgs);
     virtual void DispatchEvent(TControlID controlId, VWListBrowserEventArgs& eventArgs);
     // Builds the layout (false when the host could not make the dialog or a control), then runs the dialog.
-    virtual int16_t RunDialogLayout(const TXString& contextualHelp);
+    virtual int16_t RunDialogLayout(const TXString& contextualHelp = "");
     virtual bool CreateDialogLayout() = 0;
-    // Every control event, before DispatchEvent.
+    // Every control event of a control other than a list browser, before DispatchEvent.
     virtual void OnControlEvent(TControlID, VWDialogEventArgs&) {}
+    // The host's timer event (see above).
+    virtual void OnDialogTimer() {}
 
     // The dialog with its OK and Cancel buttons (controls 1 and 2); false when the host cannot make it.
     bool CreateDialog(const TXString& title, const TXString& okText, const TXString& cancelText,

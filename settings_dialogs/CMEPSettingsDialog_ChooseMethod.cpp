@@ -166,20 +166,9 @@ void CMEPSettingsDialog_ChooseMethod::BindEdges() {
 }
 
 void CMEPSettingsDialog_ChooseMethod::SetUpMethodList(IMEPCalculationSupport& service) {
-    fMethodList.EnableSorting(false);
-    fMethodList.EnableSingleLineSelection(true);
-    fMethodList.ShowColumnLines(true);
-    fMethodList.EnableClickAllDataChange(true);
-    fMethodList.EnableDragAndDrop(false);
-    fNotChosenImage = fMethodList.AddImageStandard(kListBrowserImageInvisible);
-    fChosenImage = fMethodList.AddImageStandard(kListBrowserImageCheckmark);
-
-    VWListBrowserColumn use =
-        fMethodList.GetColumn(fMethodList.AddColumn(TXResStr("Global", "param_Use"), 100));
-    use.SetColumnType(kListBrowserControlMultiState);
-    use.SetItemDisplayType(kListBrowserDisplayImageOnly);
-    const int32_t no = use.InsertColumnChoice("no", fNotChosenImage);
-    const int32_t yes = use.InsertColumnChoice("yes", fChosenImage);
+    const SUseColumn use = SetUpUseColumn(fMethodList, TXResStr("Global", "param_Use"), 100);
+    fNotChosenImage = use.noImage;
+    fChosenImage = use.yesImage;
     fMethodList.AddColumn(TXResStr("Global", "param_Name"), 150);
 
     if (!VWFC::Definitions::SizingMethods::Get(fMethods, fDiscipline, {fFamily}))
@@ -189,7 +178,7 @@ void CMEPSettingsDialog_ChooseMethod::SetUpMethodList(IMEPCalculationSupport& se
         const bool isChosen = fMethods.size() == 1 || (chosen && std::find(chosen->begin(), chosen->end(),
                                                                            method.iid) != chosen->end());
         const int32_t row = fMethodList.AddRow("");
-        fMethodList.GetItem(row, kUseColumn).SetItemChoice(isChosen ? yes : no);
+        fMethodList.GetItem(row, kUseColumn).SetItemChoice(isChosen ? use.yesChoice : use.noChoice);
         fMethodList.GetItem(row, kNameColumn).SetItemText(method.name);
     }
 }

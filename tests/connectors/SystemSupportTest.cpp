@@ -6,6 +6,7 @@
 #include "connectors/MEPSystemConnected.h"
 #include "connectors/SystemMembership.h"
 #include "equipment/EquipmentFixture.h"
+#include "standin/dialogs/DialogUser.h"
 
 #include <gmock/gmock.h>
 
@@ -243,8 +244,10 @@ TEST_F(SystemSupportTest, WithoutAValidActiveSystemNothingIsRemoved) {
     EXPECT_EQ(gSDK->GetNamedObject("SSettings_Ducting_999"), nullptr);
 }
 
-TEST_F(SystemSupportTest, TheEditorAndChooserCancelUntilTheyAreBuilt) {
+TEST_F(SystemSupportTest, TheEditorAndChooserLeaveTheActiveSystemOnCancel) {
     service->SetActiveSystem(MEP::kDucting, supply);
+    for (const char* dialog : {"NewSystem", "SelectSystem"})
+        app.Dialogs().RespondTo(dialog, [](Standin::DialogUser& user) { user.Cancel(); });
     EXPECT_FALSE(service->EditActiveSystem(MEP::kDucting));
     EXPECT_FALSE(service->SelectSystem(MEP::kDucting));
     EXPECT_EQ(service->GetActiveSystem(MEP::kDucting).name, supply.name);

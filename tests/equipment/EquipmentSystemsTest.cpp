@@ -3,6 +3,7 @@
 
 #include "connectors/VWPipeConnectorObj.h"
 #include "equipment/EquipmentFixture.h"
+#include "standin/dialogs/DialogUser.h"
 
 #include <gmock/gmock.h>
 #include <memory>
@@ -109,6 +110,20 @@ TEST_F(EquipmentSystemsTest, NoneOrSeveralFreeOpenTheChooserWhoseCancelAssignsNo
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(SystemIndex(connectors[size_t(i)]), i < free ? -1 : other.id);
     }
+}
+
+TEST_F(EquipmentSystemsTest, TheConnectorsMarkedInTheChooserJoin) {
+    const sSystem supply = System(MEP::kDucting, "Supply", 0);
+    const MCObjectHandle object = Equipment("QV_AirTerminal");
+    const MCObjectHandle first = AddConnector(object, kDuct, {{"__Family", "0"}});
+    const MCObjectHandle second = AddConnector(object, kDuct, {{"__Family", "0"}});
+    app.Dialogs().RespondTo("ChooseConnector", [](Standin::DialogUser& user) {
+        EXPECT_TRUE(user.ClickCell(3, 1, 0));
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_TRUE(Add(object, MEP::kDucting, supply));
+    EXPECT_EQ(SystemIndex(first), -1);
+    EXPECT_EQ(SystemIndex(second), supply.id);
 }
 
 TEST_F(EquipmentSystemsTest, NoConnectorOfTheDisciplineAlertsAndFails) {

@@ -247,6 +247,12 @@ public:
         });
     }
 
+    // The list's events go to its own handlers only: were one to reach this, the tests' event lists would
+    // show it.
+    void OnControlEvent(TControlID id, VWFC::VWUI::VWDialogEventArgs&) override {
+        events.push_back("dialog control event " + std::to_string(id));
+    }
+
     static constexpr const char* kModes[] = {"Custom", "Project", "Relative"};
     VWFC::VWUI::VWListBrowserCtrl list{kList};
     bool refuseDrop = false;

@@ -1,0 +1,21 @@
+#pragma once
+// A stand-in for the circuit object type, which the module does not register yet: the type defined in the
+// document with the one parameter that names the circuit, so that circuit objects the module creates can
+// be counted and read.
+
+#include "host/FieldStyles.h"
+#include "services/SearchObjects.h"
+#include "standin/document/Document.h"
+#include "support/ParameterDefinitions.h"
+
+inline void DefineCircuitProbe(Standin::Document& document) {
+    const ParameterRow fields[] = {{"SystemID", FieldStyle::kInteger, "-1"}};
+    document.DefineParametricType(
+        {"QV_ElectricalCircuit", "QV_ElectricalCircuit", ParameterDefinitions(fields)});
+}
+
+// The circuit objects of every layer, in drawing order.
+inline std::vector<MCObjectHandle> CircuitObjects() {
+    constexpr int16_t kAllLayers = 3;
+    return SearchObjects().Search(kAllLayers, ObjectKinds::Parametric, "QV_ElectricalCircuit");
+}
