@@ -36,7 +36,6 @@ void AddConnector(Standin::HostSDK& sdk, MCObjectHandle group, const char* type,
 // One row of pumps below the network.
 void PlacePumps(Standin::Application& app) {
     Standin::HostSDK& sdk = app.SDK();
-    app.Doc().DefineParametricType({"QV_MechanicalEquipment", "Mechanical equipment", {}});
     for (int i = 0; i < kPumps; ++i) {
         const MCObjectHandle pump =
             sdk.CreateCustomObject("QV_MechanicalEquipment", {i * kPumpSpacing, -3000, 0}, 0);

@@ -41,10 +41,12 @@ EventResult MEPAccessory_EventSink::OnInitXProperties(int32_t objectTypeID) {
     return kParametricEventResult_Done;
 }
 
-// The orientation is applied once: a later move of the accessory keeps its turn.
+// The orientation is applied once: a later move of the accessory keeps its turn. Before the turn the host
+// is handed the drag point at the largest legal coordinates.
 EventResult MEPAccessory_EventSink::OnAddState(const ParametricObjectState& state) {
     EquipmentState_EventSink::OnAddState(state);
     if (state.type == kStateMoved && fOriented) {
+        gSDK->SetDragPoint({kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord});
         VWObject accessory(GetParametricHandle());
         TransformMatrix matrix;
         if (accessory.GetObjectMatrix(matrix))
@@ -56,6 +58,7 @@ EventResult MEPAccessory_EventSink::OnAddState(const ParametricObjectState& stat
 
 EventResult MEPAccessory_EventSink::OnDrag(const ParametricMessage& message) {
     fOriented = false;
+    gSDK->ClearToolHighlighting();
     fObjectUnderCursor = gSDK->GetObjectUnderCursor();
     if (fObjectUnderCursor && GetParametricHandle() && fObjectUnderCursor != GetParametricHandle())
         OrientOnto(fObjectUnderCursor);
@@ -79,8 +82,11 @@ void MEPAccessory_EventSink::OrientOnto(MCObjectHandle placeholder) {
     const auto second = std::ranges::find_if(connectors, [&](const sConnectorBaseData& c) {
         return c.object != primary && c.direction.Equal(primaryRecord->direction);
     });
+    if (second == connectors.end())
+        return;
+    gSDK->HighlightObject(placeholder);
     const std::vector<VWPoint3D> spots = VWMEPPlaceholderObj::GetConnectionSpots(placeholder);
-    if (second == connectors.end() || spots.size() < 2)
+    if (spots.size() < 2)
         return;
     const VWPoint3D axis = second->position - primaryRecord->position;
     const VWPoint3D along = spots[1] - spots[0];

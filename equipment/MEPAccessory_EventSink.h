@@ -1,8 +1,9 @@
 #pragma once
 // The event sink of the duct and pipe accessories. Besides regenerating its object like the other
 // equipment sinks, it turns an accessory that is dragged onto a routing placeholder so that its connector
-// axis follows the placeholder: each drag message works out the turn from what lies under the cursor, and
-// the move that ends the drag applies it to the accessory where it was dropped.
+// axis follows the placeholder: each drag message clears the tool highlighting and works out the turn from
+// what lies under the cursor, highlighting the placeholder the accessory can follow, and the move that ends
+// the drag applies it to the accessory where it was dropped.
 
 #include "equipment/EquipmentObject_EventSinks.h"
 #include "host/VWTransformMatrix.h"

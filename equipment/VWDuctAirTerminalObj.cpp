@@ -20,6 +20,10 @@ namespace VWFC::VWObjects {
 namespace {
 
 constexpr int32_t kNoDirection = 3;
+// An air terminal drawn from a symbol definition of the host's type 1 clears the host's object variable
+// 1160 of each of its arrow lines.
+constexpr int16_t kArrowVariableSymbolType = 1;
+constexpr int16_t kArrowLineVariable = 1160;
 
 // The airflow type of a ducting family.
 TXString AirflowType(int32_t family) {
@@ -93,6 +97,9 @@ int32_t VWDuctAirTerminalObj::RecalculateObject() {
                 directions.push_back(side);
         const bool inward = direction == MEP::kFlowIn || direction == MEP::kFlowBoth;
         const bool outward = direction == MEP::kFlowOut || direction == MEP::kFlowBoth;
+        const MCObjectHandle symbol = SymbolDefinition(GetSymbolName());
+        const bool clearsArrowVariable =
+            symbol && gSDK->GetSymbolDefinitionType(symbol) == kArrowVariableSymbolType;
         for (const VWPoint2D& side : directions) {
             const MCObjectHandle line = gSDK->CreateLine((side * fArrowOffset).AsWorldPt(),
                                                          (side * (fArrowOffset + fArrowLength)).AsWorldPt());
@@ -102,6 +109,8 @@ int32_t VWDuctAirTerminalObj::RecalculateObject() {
             VWObject arrow(line);
             arrow.SetObjectClass(arrowClass);
             Utility::UseClassArrow(arrow, line, outward, inward, 0);
+            if (clearsArrowVariable)
+                gSDK->SetObjectVariable(line, kArrowLineVariable, TVariableBlock(int16_t(0)));
             gSDK->ResetObject(line);
         }
     }

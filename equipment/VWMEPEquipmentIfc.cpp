@@ -16,8 +16,8 @@
 namespace VWFC::VWObjects {
 
 bool VWMEPEquipmentObj::NeedsIfcData() const {
-    const MCObjectHandle definition = fSymbolName.IsEmpty() ? nullptr : gSDK->GetNamedObject(fSymbolName);
-    if (!definition || gSDK->GetObjectType(definition) != ObjectKinds::SymbolDefinition)
+    const MCObjectHandle definition = SymbolDefinition(fSymbolName);
+    if (!definition)
         return true;
     VCOMPtr<VazavaZerev::IFCLib::IIFCSupport> ifc(IID_IFCSupport);
     TXString entity;

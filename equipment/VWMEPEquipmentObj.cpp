@@ -180,12 +180,12 @@ bool VWMEPEquipmentObj::IsShowConnectors() const {
 }
 
 TXString VWMEPEquipmentObj::GetSymbolName() const {
-    if (!fSecondarySymbolName.IsEmpty()) {
-        const MCObjectHandle definition = gSDK->GetNamedObject(fSecondarySymbolName);
-        if (definition && gSDK->GetObjectType(definition) == ObjectKinds::SymbolDefinition)
-            return fSecondarySymbolName;
-    }
-    return fSymbolName;
+    return SymbolDefinition(fSecondarySymbolName) ? fSecondarySymbolName : fSymbolName;
+}
+
+MCObjectHandle VWMEPEquipmentObj::SymbolDefinition(const TXString& name) {
+    const MCObjectHandle found = name.IsEmpty() ? nullptr : gSDK->GetNamedObject(name);
+    return found && gSDK->GetObjectType(found) == ObjectKinds::SymbolDefinition ? found : nullptr;
 }
 
 bool VWMEPEquipmentObj::GetEquipmentType(MCObjectHandle object, MEP::eEquipmentType& type) {

@@ -86,6 +86,13 @@ std::string FlowBound(const ConnectorKind& kind, const HostObject* connector, co
     return text.str();
 }
 
+// The plug-in object whose profile group holds the connector (an equipment object's connector); null for
+// any other connector.
+const HostObject* HolderOf(const HostObject* connector) {
+    const HostObject* group = connector->container;
+    return group && group->role == Standin::MemberRole::ProfileGroup ? group->container : nullptr;
+}
+
 bool IsPrimary(const HostObject* connector) {
     return TXString(Parameter(connector, "Primary")).EqualNoCase("TRUE");
 }
@@ -99,8 +106,9 @@ Json ScenarioPlayer::ConnectorTable(const Json&) {
         const ConnectorKind& kind = *ConnectorKindOf(object);
         const std::string link = Parameter(object, "__OnID");
         const HostObject* linked = link.empty() ? nullptr : fApp.Doc().Find(TXString(link));
+        const HostObject* holder = HolderOf(object);
         table.Add({
-            ShownName(object),
+            object->name.IsEmpty() && holder ? ShownName(holder) + " connector" : ShownName(object),
             kind.key,
             Parameter(object, "Family"),
             Parameter(object, "System"),

@@ -65,6 +65,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"component-table", &ScenarioPlayer::ComponentTable},
         {"connector-table", &ScenarioPlayer::ConnectorTable},
         {"symbol-connectors", &ScenarioPlayer::SymbolConnectorTable},
+        {"import-symbols", &ScenarioPlayer::ImportSymbols},
         {"tool", &ScenarioPlayer::UseTool},
         {"object-info", &ScenarioPlayer::ShowObjectInfo},
         {"set-defaults", &ScenarioPlayer::SetDefaults},

@@ -81,6 +81,8 @@ private:
     // ConnectorSteps.cpp
     nlohmann::json ConnectorTable(const nlohmann::json& step);
     nlohmann::json SymbolConnectorTable(const nlohmann::json& step);
+    // LibrarySteps.cpp
+    nlohmann::json ImportSymbols(const nlohmann::json& step);
     // InsulationSteps.cpp
     nlohmann::json SetInsulation(const nlohmann::json& step);
     // ToolSteps.cpp

@@ -26,6 +26,9 @@ void CollectObjects(const HostObject* container, const std::function<bool(const 
             objects.push_back(object);
         else if (object->kind == ObjectKinds::Group)
             CollectObjects(object, wanted, objects);
+        else if (const HostObject* profile =
+                     Standin::Document::RoleMember(object, Standin::MemberRole::ProfileGroup))
+            CollectObjects(profile, wanted, objects);
 }
 
 } // namespace

@@ -170,7 +170,7 @@ bool HostSDK::GetDragCurrentPoint(WorldPt3& point) {
 }
 
 void HostSDK::SetDragPoint(const WorldPt3& point) {
-    if (fApp.Drag().IsActive())
+    if (fApp.Drag().TakesDragPoints())
         fApp.Drag().SetDragPoint(point);
 }
 

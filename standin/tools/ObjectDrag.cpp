@@ -47,6 +47,7 @@ void ObjectDrag::Drop(HostObject* object, const WorldPt3& offset) {
     for (HostObject* selected : document.Traverse(TraversalOptions::AllSelected))
         if (selected != object)
             moving.push_back(selected);
+    fDropping = true;
     document.OpenUndoEvent();
     document.NameUndoEvent("Drag");
     for (HostObject* moved : moving)
@@ -58,6 +59,7 @@ void ObjectDrag::Drop(HostObject* object, const WorldPt3& offset) {
         if (document.Contains(moved))
             document.RecordUndo(UndoRecordKind::AfterSwap, moved);
     document.EndUndoEvent();
+    fDropping = false;
 }
 
 } // namespace Standin

@@ -7,8 +7,9 @@
 // own, named "Drag": the dragged object first, then the other selected objects in drawing order, each
 // recorded before and after; every move sends the object state 1 carrying the move (UpdateSupports.h).
 // While the drag runs the object under the cursor is the topmost one other than the dragged objects (the
-// dragged object and the selection); the points the module hands as the drag point and the tool
-// highlighting it asks for are recorded for the drag.
+// dragged object and the selection); the points the module hands as the drag point (while the cursor
+// moves and while the drop moves the objects) and the tool highlighting it asks for are recorded for the
+// drag.
 
 #include "host/HostTypes.h"
 #include "standin/document/HostObject.h"
@@ -36,10 +37,12 @@ public:
     std::optional<WorldPt3> StartPoint() const { return fStart; }
     std::optional<WorldPt3> CurrentPoint() const { return fCurrent; }
     bool IsActive() const { return fStart.has_value(); }
+    // While the cursor moves or the drop moves the objects: the drag takes drag points.
+    bool TakesDragPoints() const { return IsActive() || fDropping; }
     // The topmost object under the current point other than the dragged objects; null for none or when
     // no drag runs.
     HostObject* ObjectUnderCursor() const;
-    // The points the module handed as the drag point in the last drag, in order.
+    // The points the module handed as the drag point in the last drag (its drop included), in order.
     void SetDragPoint(const WorldPt3& point) { fDragPoints.push_back(point); }
     const std::vector<WorldPt3>& DragPoints() const { return fDragPoints; }
     // The tool highlighting of the last drag.
@@ -62,6 +65,7 @@ private:
     size_t fMessages = 0;
     std::vector<HostObject*> fDragged;
     std::vector<WorldPt3> fDragPoints;
+    bool fDropping = false;
     Highlighting fHighlights;
 };
 

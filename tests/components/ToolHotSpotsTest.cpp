@@ -73,8 +73,6 @@ protected:
     void SetUp() override {
         ComponentFixture::SetUp();
         VerifyDisciplineSettings();
-        // Mechanical equipment of the test's own: a point-placed type with no parameters of its own.
-        Doc().DefineParametricType({"QV_MechanicalEquipment", "Mechanical equipment", {}});
     }
 
     // Equipment at `at`, turned by `rotation` degrees in plan, holding the connectors in its profile group.

@@ -1,8 +1,7 @@
 #pragma once
-// Equipment objects made in the test: point-placed plug-in types of the equipment's universal names with
-// the parameters the wrapper reads (defined in the document, so no object type of the module is needed),
-// a profile group filled with connectors placed as the host places them, and symbol definitions holding
-// geometry and connectors.
+// Equipment objects made in the test: of the module's equipment types, or of a point-placed type of the
+// test's own with the parameters the wrapper reads and a location control point; a profile group filled
+// with connectors placed as the host places them, and symbol definitions holding geometry and connectors.
 
 #include "connectors/ConnectorFixture.h"
 #include "equipment/VWMEPEquipmentObj.h"
@@ -23,9 +22,10 @@ class EquipmentFixture : public ConnectorFixture {
 protected:
     void SetUp() override {
         ConnectorFixture::SetUp();
-        for (const char* name : {kTestEquipment, "QV_AirTerminal", "QV_MechanicalEquipment",
-                                 "QV_DuctAccessory", "QV_PipeAccessory", "QV_PlumbingFixture"})
-            Define(name);
+        Define(kTestEquipment);
+        for (const char* name : {"QV_AirTerminal", "QV_MechanicalEquipment", "QV_DuctAccessory",
+                                 "QV_PipeAccessory", "QV_PlumbingFixture"})
+            ASSERT_TRUE(app.ParametricTypes().EnsureType(name)) << name;
     }
 
     // A type with the equipment parameters; the control point pair first, as the host lists it.

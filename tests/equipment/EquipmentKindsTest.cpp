@@ -1,6 +1,7 @@
 // The equipment kinds: their disciplines, the flow balance of duct connectors, the air terminal's flow,
 // direction check, arrows and airflow type, the style map, and the IFC data of equipment.
 
+#include "EquipmentStyleMap.h"
 #include "definitions/Families.h"
 #include "equipment/EquipmentFixture.h"
 #include "equipment/VWEquipmentKinds.h"
@@ -183,6 +184,42 @@ TEST_F(EquipmentKindsTest, ArrowsAreDrawnOutwardWithMarkersByTheReferenceDirecti
     }
 }
 
+// The arrow lines of an air terminal drawn from a symbol definition of the host's type 1 have object
+// variable 1160 cleared; other terminals' lines do not carry it.
+TEST_F(EquipmentKindsTest, ArrowsOfATypeOneSymbolClearObjectVariable1160) {
+    const struct {
+        const char* name;
+        const char* symbol;
+        bool defined;
+        int16_t symbolType;
+        bool cleared;
+    } cases[] = {
+        {"no symbol", "", false, 0, false},
+        {"a symbol the drawing lacks", "Missing diffuser", false, 1, false},
+        {"a symbol of type 0", "Diffuser type 0", true, 0, false},
+        {"a symbol of type 3", "Diffuser type 3", true, 3, false},
+        {"a symbol of type 1", "Diffuser type 1", true, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.defined)
+            Symbol(c.symbol)->symbolType = c.symbolType;
+        const MCObjectHandle object = Equipment(
+            "QV_AirTerminal",
+            {{"Symbol", c.symbol}, {"Arrow_Left", "TRUE"}, {"Arrow_Top", "TRUE"}, {"Arrow_Length", "100"}});
+        Recalculate<VWDuctAirTerminalObj>(object);
+        const std::vector<HostObject*> lines = Drawn(object, ObjectKinds::Line);
+        ASSERT_THAT(lines, SizeIs(2));
+        for (HostObject* line : lines) {
+            TVariableBlock value;
+            const bool has = sdk.GetObjectVariable(line, 1160, value);
+            EXPECT_EQ(has, c.cleared);
+            if (c.cleared)
+                EXPECT_EQ(value, TVariableBlock(int16_t(0)));
+        }
+    }
+}
+
 TEST_F(EquipmentKindsTest, ArrowDirectionsInDrawingOrderAndNoneWithoutLength) {
     const struct {
         const char* name;
@@ -194,6 +231,7 @@ TEST_F(EquipmentKindsTest, ArrowDirectionsInDrawingOrderAndNoneWithoutLength) {
           {"Arrow_Top", "TRUE"},
           {"Arrow_Bottom", "TRUE"},
           {"Arrow_Right", "TRUE"},
+          {"Arrow_Offset", "0"},
           {"Arrow_Length", "100"}},
          {{-100, 0}, {0, 100}, {0, -100}, {100, 0}}},
         {"length 0", {{"Arrow_Left", "TRUE"}, {"Arrow_Top", "TRUE"}, {"Arrow_Length", "0"}}, {}},
@@ -215,26 +253,7 @@ TEST_F(EquipmentKindsTest, StyleMapListsStyledThenPerObjectParameters) {
     std::vector<std::pair<std::string, int16_t>> map;
     for (const auto& entry : VWDuctFittingObj::GetStyleMap())
         map.emplace_back(entry.paramName.GetStdString(), entry.styleSetting);
-    const std::vector<std::pair<std::string, int16_t>> expected{{"Class", 1},
-                                                                {"Type", 1},
-                                                                {"Name", 1},
-                                                                {"Description", 1},
-                                                                {"CustomType", 1},
-                                                                {"Symbol_VAlign", 1},
-                                                                {"Symbol", 1},
-                                                                {"Arrow_Left", 1},
-                                                                {"Arrow_Top", 1},
-                                                                {"Arrow_Bottom", 1},
-                                                                {"Arrow_Right", 1},
-                                                                {"Arrow_Offset", 1},
-                                                                {"Arrow_Length", 1},
-                                                                {"UID", 2},
-                                                                {"Flow", 2},
-                                                                {"NumUnassignedConnectors", 2},
-                                                                {"__ShowConnectors", 2},
-                                                                {"__ReloadConnectors", 2},
-                                                                {"__Version", 2}};
-    EXPECT_EQ(map, expected);
+    EXPECT_EQ(map, kExpectedEquipmentStyleMap);
 }
 
 TEST_F(EquipmentKindsTest, FittingParametricName) {

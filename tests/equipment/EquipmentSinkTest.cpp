@@ -1,17 +1,18 @@
 // The equipment event sinks: the extended properties each type declares, the settings a new plug-in style
 // gets, the style events' answers, special edit ids, tool names and the first regeneration of a new object.
 
+#include "EquipmentStyleMap.h"
 #include "EquipmentTypesFixture.h"
 #include "equipment/EquipmentObject_EventSinks.h"
 #include "equipment/MEPAccessory_EventSink.h"
 
-#include <map>
+#include <gmock/gmock.h>
 
 namespace {
 
 using Standin::Document;
 using Standin::ExtendedPropertyRecord;
-using Zeruzid::MEPEquipment_EventSink;
+using ::testing::ElementsAre;
 
 struct Property {
     int16_t id;
@@ -37,6 +38,9 @@ const Property kAccessoryProperties[] = {{50, false, 0}, {47, false, 1}, {49, fa
 
 using EquipmentSink = EquipmentTypesFixture;
 
+const char* const kEquipmentTypes[] = {"QV_MechanicalEquipment", "QV_AirTerminal", "QV_PlumbingFixture",
+                                       "QV_DuctAccessory", "QV_PipeAccessory"};
+
 TEST_F(EquipmentSink, TypesDeclareTheProgramVariableThenTheirPropertiesInOrder) {
     const std::pair<const char*, bool> kTypes[] = {{"QV_MechanicalEquipment", false},
                                                    {"QV_AirTerminal", false},
@@ -61,42 +65,17 @@ TEST_F(EquipmentSink, TypesDeclareTheProgramVariableThenTheirPropertiesInOrder) 
     }
 }
 
-// The equipment style map: what a style fixes (1) and what stays with each object (2).
-const std::map<std::string, int16_t> kStyleMap{{"Class", 1},
-                                               {"Type", 1},
-                                               {"Name", 1},
-                                               {"Description", 1},
-                                               {"CustomType", 1},
-                                               {"Symbol_VAlign", 1},
-                                               {"Symbol", 1},
-                                               {"Arrow_Left", 1},
-                                               {"Arrow_Top", 1},
-                                               {"Arrow_Bottom", 1},
-                                               {"Arrow_Right", 1},
-                                               {"Arrow_Offset", 1},
-                                               {"Arrow_Length", 1},
-                                               {"UID", 2},
-                                               {"Flow", 2},
-                                               {"NumUnassignedConnectors", 2},
-                                               {"__ShowConnectors", 2},
-                                               {"__ReloadConnectors", 2},
-                                               {"__Version", 2}};
-
-// A new style marks each parameter of the map the object has, and leaves the others at the host's default.
+// A style the user makes from an object marks each parameter of the map the object has, and leaves the
+// others at the host's default.
 TEST_F(EquipmentSink, ANewStyleTakesTheEquipmentStyleMap) {
-    for (const char* universalName :
-         {"QV_AirTerminal", "QV_MechanicalEquipment", "QV_PlumbingFixture", "QV_DuctAccessory"}) {
+    for (const char* universalName : kEquipmentTypes) {
         SCOPED_TRACE(universalName);
         const MCObjectHandle object = sdk.CreateCustomObject(universalName, {0, 0, 0}, 0);
-        HostObject* style = Doc().CreatePluginStyle(object, TXString("Style of ") + universalName);
+        HostObject* style = app.MakePluginStyle(object, TXString("Style of ") + universalName);
         ASSERT_NE(style, nullptr);
-        HostObject* own = Document::Members(style).at(0);
-        Send<MEPEquipment_EventSink>(universalName, own, [&](MEPEquipment_EventSink& sink) {
-            EXPECT_EQ(sink.OnFinalizeCreatePluginStyle(), 8);
-        });
-        const VWFC::VWObjects::VWParametricObj parametric(own);
+        const VWFC::VWObjects::VWParametricObj parametric(object);
         size_t marked = 0;
-        for (const auto& [name, setting] : kStyleMap) {
+        for (const auto& [name, setting] : kExpectedEquipmentStyleMap) {
             const bool has = parametric.GetParamIndex(name.c_str()) >= 0;
             EXPECT_EQ(Document::StyleSettingOf(style, name.c_str()),
                       has ? std::optional<int16_t>(setting) : std::nullopt)
@@ -107,20 +86,39 @@ TEST_F(EquipmentSink, ANewStyleTakesTheEquipmentStyleMap) {
     }
     // The air terminal has every parameter of the map.
     const MCObjectHandle terminal = sdk.CreateCustomObject("QV_AirTerminal", {0, 0, 0}, 0);
-    for (const auto& [name, setting] : kStyleMap)
+    for (const auto& [name, setting] : kExpectedEquipmentStyleMap)
         EXPECT_GE(VWFC::VWObjects::VWParametricObj(terminal).GetParamIndex(name.c_str()), 0) << name;
 }
 
-TEST_F(EquipmentSink, OtherStyleEventsAnswerTheFrameworkDefaults) {
-    for (const char* universalName : {"QV_MechanicalEquipment", "QV_PipeAccessory", "QV_PlumbingFixture"}) {
+// What each sink answers the host when the user makes a style from an object, has another follow it, edits
+// the style and double-clicks the object: the air terminal alone asks for edit id 5.
+TEST_F(EquipmentSink, StyleAndEditEventsFromTheHostReachEverySink) {
+    for (const char* universalName : kEquipmentTypes) {
         SCOPED_TRACE(universalName);
         const MCObjectHandle object = sdk.CreateCustomObject(universalName, {0, 0, 0}, 0);
-        Send<MEPEquipment_EventSink>(universalName, object, [&](MEPEquipment_EventSink& sink) {
-            EXPECT_EQ(sink.OnCreatePluginStyle(), 0);
-            EXPECT_EQ(sink.OnEditPluginStyle(), -10);
-            EXPECT_EQ(sink.OnUpdateStyledObject(), 8);
-            EXPECT_EQ(sink.OnFinalizeUpdateStyledObject(), 8);
-        });
+        const MCObjectHandle other = sdk.CreateCustomObject(universalName, {1000, 0, 0}, 0);
+        sdk.SetObjectName(object, TXString("Styled ") + universalName);
+        sdk.SetObjectName(other, TXString("Following ") + universalName);
+        app.Requests().objectEvents.clear();
+        HostObject* style = app.MakePluginStyle(object, TXString("Style of ") + universalName);
+        ASSERT_NE(style, nullptr);
+        EXPECT_TRUE(app.ApplyPluginStyle(other, style));
+        EXPECT_TRUE(app.EditPluginStyle(style));
+        const int32_t editID = std::string(universalName) == "QV_AirTerminal" ? 5 : 0;
+        EXPECT_EQ(app.EditObject(object), std::optional<int32_t>(editID));
+
+        std::vector<std::string> events;
+        for (const Standin::ObjectEventRecord& record : app.Requests().objectEvents)
+            events.push_back(record.object + " " + record.event + " " + std::to_string(record.answer) + " " +
+                             std::to_string(record.editID));
+        const std::string styled = Document::Label(object), follower = Document::Label(other);
+        const std::string own = Document::Label(Document::Members(style).at(0));
+        EXPECT_THAT(events, ElementsAre(styled + " OnCreatePluginStyle 0 0",
+                                        styled + " OnFinalizeCreatePluginStyle 8 0",
+                                        follower + " OnUpdateStyledObject 8 0",
+                                        follower + " OnFinalizeUpdateStyledObject 8 0",
+                                        own + " OnEditPluginStyle -10 0",
+                                        styled + " OnSpecialEditID 0 " + std::to_string(editID)));
     }
 }
 
@@ -191,6 +189,27 @@ TEST_F(EquipmentSink, ADragOverNothingKeepsTheReplyAndOrientsNothing) {
         EXPECT_EQ(sink.OnDrag({42}), 42);
         EXPECT_FALSE(sink.IsOriented());
     });
+}
+
+// A drag of an accessory as the user drags it: each drag message clears the tool highlighting; over
+// anything but a routing placeholder nothing is highlighted, and the drop moves the accessory without a
+// turn or a drag point.
+TEST_F(EquipmentSink, AnAccessoryDraggedOverAnythingButAPlaceholderIsOnlyMoved) {
+    for (const char* universalName : {"QV_DuctAccessory", "QV_PipeAccessory"}) {
+        SCOPED_TRACE(universalName);
+        const MCObjectHandle accessory = sdk.CreateCustomObject(universalName, {0, 0, 0}, 0);
+        const MCObjectHandle duct = Create(MEP::kDucting, MEP::kSegment, {{400, 100, 0}, {600, 100, 0}});
+        ASSERT_NE(duct, nullptr);
+        ASSERT_TRUE(app.Drag().Run(accessory, {0, 0, 0}, {{500, 100, 0}, {1000, 0, 0}}));
+        EXPECT_EQ(app.Drag().Messages(), 2u);
+        EXPECT_THAT(app.Drag().Highlights().Events(), ElementsAre(nullptr, nullptr));
+        EXPECT_TRUE(app.Drag().DragPoints().empty());
+        TransformMatrix matrix;
+        ASSERT_TRUE(sdk.GetEntityMatrix(accessory, matrix));
+        EXPECT_EQ(matrix.offset, (WorldPt3{1000, 0, 0}));
+        EXPECT_EQ(VWFC::Math::VWTransformMatrix(matrix).GetUVector(), (VWFC::Math::VWPoint3D{1, 0, 0}));
+        sdk.DeleteObject(duct);
+    }
 }
 
 } // namespace

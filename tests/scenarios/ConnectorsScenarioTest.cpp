@@ -13,16 +13,6 @@ class ConnectorsScenario : public ScenarioRun {
 protected:
     ConnectorsScenario() : ScenarioRun("connectors.json") {}
 
-    // The drawing's name of the object a tool run named so in the scenario.
-    std::string DrawingName(const std::string& as) const {
-        for (const json& step : report["steps"])
-            for (const json& run : step.value("runs", json::array()))
-                for (const json& created : run["created"])
-                    if (created.value("as", "") == as)
-                        return created["name"];
-        throw std::runtime_error("no tool run made " + as);
-    }
-
     const json& Values(const std::string& as) const {
         return Named(Named(drawing["layers"], "Services")["objects"],
                      DrawingName(as))["records"][0]["values"];

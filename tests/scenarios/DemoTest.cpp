@@ -1,7 +1,8 @@
 // The demo scenario draws its network with the tools as the README shows it: the duct main bends, narrows
 // and takes a branch, the pipe run bends, and every component gets its hydraulic results; then the junction's
 // pane steps to its next leg and the first duct run gets a tag label through its pane; then a flexible duct
-// is drawn with its tool and a polyline is converted into a pipe run.
+// is drawn with its tool and a polyline is converted into a pipe run; last, a pump from the equipment
+// library gets a pipe run drawn from its outlet.
 
 #include "VzhostRun.h"
 
@@ -123,6 +124,12 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     EXPECT_EQ(converted.back()["length"], "6000 mm");
     const json drawing = Read(out / "demo" / "drawing.json");
     EXPECT_EQ(drawing.dump().find("Return route"), std::string::npos) << "the polyline gave way to the pipe";
+
+    // Then a pump from the equipment library, with a pipe run drawn from its outlet.
+    const std::vector<std::string> pump = ReadmeBlock("The demo ends with the pump");
+    ASSERT_EQ(pump.size(), 6u);
+    for (const std::string& line : pump)
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
 }
 
 } // namespace

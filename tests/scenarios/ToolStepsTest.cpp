@@ -112,7 +112,7 @@ TEST_F(ToolSteps, TheReadmesEquipmentExamplePrintsTheTipOfTheHotSpotTheRunStarte
     ASSERT_EQ(Vzhost("run " + (out / "pump.json").string() + " --out " + (out / "p").string()), 0) << console;
     EXPECT_THAT(console, HasSubstr(said));
     const json report = Read(out / "p" / "report.json");
-    const json& run = report["steps"][4]["runs"][0];
+    const json& run = report["steps"].back()["runs"][0]; // the tool step is the last
     ASSERT_TRUE(run.contains("hotSpot"));
     EXPECT_THAT(run["hotSpot"].get<std::string>(), HasSubstr("Outlet"));
     EXPECT_EQ(said, "started on the hot spot \"" + run["hotSpot"].get<std::string>() + "\"");

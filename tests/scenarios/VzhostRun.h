@@ -96,6 +96,16 @@ protected:
         drawing = Read(out / "run" / "drawing.json");
     }
 
+    // The drawing's name of the object a tool run named so in the scenario.
+    std::string DrawingName(const std::string& as) const {
+        for (const nlohmann::json& step : report["steps"])
+            for (const nlohmann::json& run : step.value("runs", nlohmann::json::array()))
+                for (const nlohmann::json& created : run["created"])
+                    if (created.value("as", "") == as)
+                        return created["name"];
+        throw std::runtime_error("no tool run made " + as);
+    }
+
     nlohmann::json report;
     nlohmann::json drawing;
 

@@ -25,8 +25,9 @@ struct SinkScript {
     std::vector<ParametricObjectState> states; // every state the sinks got, in order
     std::vector<const void*> sinks;            // the sink of every event, in order
     std::vector<WorldPt3> dragPoints;          // start and current point the host answered, per drag message
-    std::function<void(MCObjectHandle)> onDrag; // what the sink does besides, per drag message
-    int editID = 0;                             // the id the sink sets when the object is to be edited
+    std::function<void(MCObjectHandle)> onDrag;                // what the sink does besides, per drag message
+    std::function<void(const ParametricObjectState&)> onState; // what the sink does besides, per state
+    int editID = 0; // the id the sink sets when the object is to be edited
 };
 inline SinkScript gSinkScript;
 
@@ -68,6 +69,8 @@ public:
                                   NameOf(GetParametricHandle()));
         gSinkScript.states.push_back(state);
         gSinkScript.sinks.push_back(this);
+        if (gSinkScript.onState)
+            gSinkScript.onState(state);
         return kParametricEventResult_Done;
     }
     // Asks for the drag's points and draws a line between them.

@@ -187,6 +187,18 @@ TEST_F(ObjectEventsTest, TheHighlightingAndDragPointsASinkAsksForAreKeptForTheDr
     EXPECT_EQ(app.Drag().Highlights().Events().size(), 2u);
 }
 
+// The move that ends the drag belongs to it: a drag point handed by the moved object's state is kept.
+TEST_F(ObjectEventsTest, ADragPointHandedWhileTheDropMovesTheObjectIsKept) {
+    gSinkScript.onState = [&](const ParametricObjectState& state) {
+        if (state.type == 1)
+            sdk.SetDragPoint({7, 8, 9});
+    };
+    ASSERT_TRUE(app.Drag().Run(a, {10, 20, 0}, {{40, 20, 0}}));
+    EXPECT_THAT(app.Drag().DragPoints(), ElementsAre(WorldPt3{7, 8, 9}));
+    sdk.MoveObject(a, {1, 0, 0});
+    EXPECT_EQ(app.Drag().DragPoints().size(), 1u) << "a move outside a drag hands none";
+}
+
 std::vector<std::string> EventTexts(const Standin::Application& app) {
     std::vector<std::string> texts;
     for (const Standin::ObjectEventRecord& record : app.Requests().objectEvents)
