@@ -170,6 +170,8 @@ void CProviderShapePane_MEPEquipment::UpdateStyleWidgets(IWidgetsProvider* widge
     const bool edited = VWStyledParametricObj::StyleIsEdited(fObject);
     VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, "Symbol",
                                                   WidgetID("ButtonSelectSymbol"));
+    // The unique number has no rule of its own: it shows again once another object is shown.
+    SetWidgetVisible(WidgetID("UID"), !edited);
     if (!edited)
         return;
     for (const char* name : kHiddenInStyle)

@@ -6,6 +6,8 @@
 #include "EquipmentFixture.h"
 
 #include "equipment/CProviderShapePane_MEPEquipment.h"
+#include "equipment/VWEquipmentKinds.h"
+#include "frame/VWStyledParametricObj.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ProviderShapePane.h"
 #include "standin/dialogs/DialogUser.h"
@@ -37,12 +39,11 @@ constexpr int32_t kMarkAgain = 2;
 constexpr int32_t kPrevious = 3;
 constexpr int32_t kNext = 5;
 
-// The module's equipment types (not the document's stand-ins the equipment fixture defines), with their
-// connectors placed in the profile group as the host places them.
+// The module's equipment types, with their connectors placed in the profile group as the host places them.
 class EquipmentPaneTest : public EquipmentFixture {
 protected:
     void SetUp() override {
-        ConnectorFixture::SetUp();
+        EquipmentFixture::SetUp();
         VerifyDisciplineSettings();
     }
 
@@ -661,6 +662,44 @@ TEST_F(EquipmentPaneTest, TheSymbolAndConnectorGroupsAreEntered) {
     ASSERT_EQ(app.Requests().enteredGroups.size(), 2u);
     EXPECT_EQ(app.Requests().enteredGroups[0], "Grille");
     EXPECT_THAT(app.Requests().enteredGroups[1], ::testing::StartsWith("Connector Group of "));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Plug-in styles
+
+TEST_F(EquipmentPaneTest, WhileAStyleIsEditedTheObjectsOwnRowsAreHidden) {
+    const MCObjectHandle object = Make(kAirTerminal);
+    AddConnector(object, kDuct);
+    HostObject* style = app.Doc().CreatePluginStyle(object, "Terminal style");
+    ASSERT_NE(style, nullptr);
+    ASSERT_EQ(VWFC::PluginSupport::VWStyledParametricObj::OnFinalizeCreatePluginStyle(
+                  object, VWFC::VWObjects::VWDuctFittingObj::GetStyleMap()),
+              0);
+    const MCObjectHandle plain = Make(kAirTerminal);
+    AddConnector(plain, kDuct);
+    struct Case {
+        const char* what;
+        MCObjectHandle shown;
+        bool chooser;    // the style decides the symbol
+        bool objectRows; // hidden while the style itself is edited
+    };
+    const Case cases[] = {
+        {"follows the style", object, false, true},
+        {"the style's own instance", Standin::Document::Members(style).at(0), true, false},
+        {"follows no style", plain, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Show(c.shown));
+        EXPECT_EQ(Visible("ButtonSelectSymbol"), c.chooser);
+        for (const char* name : {"UID", "DividerConnectors", "ButtonManageConnectors", "__ReloadConnectors"})
+            EXPECT_EQ(Visible(name), c.objectRows) << name;
+    }
+    ASSERT_TRUE(Show(object));
+    EXPECT_TRUE(Visible("DC_NumConnector"));
+    ASSERT_TRUE(Show(Standin::Document::Members(style).at(0)));
+    EXPECT_FALSE(Visible("DC_NumConnector"));
+    EXPECT_FALSE(Visible("EC_Divider"));
 }
 
 } // namespace
