@@ -56,7 +56,8 @@ public:
     // The rows a plug-in style decides about, and those hidden while a style is edited.
     void UpdateStyleWidgets(IWidgetsProvider* widgets, bool unused);
 
-    // The current connector of the discipline (1 piping, 2 ducting, 3 electrical); null without one.
+    // The current connector of the discipline (1 piping, 2 ducting, 3 electrical); null without one. The
+    // record lives until the next Activate or Update, which read the connectors again.
     const VWFC::VWObjects::sConnectorBaseData* GetActiveConnectorData(MEP::eDiscipline discipline) const;
 
     // The id of the named row; 0 for a row the pane does not have.
