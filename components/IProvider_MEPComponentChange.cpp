@@ -12,6 +12,7 @@
 #include "components/VWMEPTransitionObj.h"
 #include "definitions/FamilyTypes.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
+#include "frame/IProviderShapePaneExt.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
@@ -21,23 +22,6 @@ namespace Zeruzid {
 using namespace VazavaZerev::Extension;
 using namespace VWFC::VWObjects;
 using VWFC::Tools::CGenericParamProvider;
-
-namespace {
-
-// Parts of the legs selector.
-constexpr int32_t kLegsMarkAgain = 2;
-constexpr int32_t kLegsBack = 3;
-constexpr int32_t kLegsForward = 5;
-
-// The next (forward) or previous selected object in the object's container; null when there is none.
-MCObjectHandle NextSelected(MCObjectHandle object, bool forward) {
-    do
-        object = forward ? gSDK->NextObject(object) : gSDK->PrevObject(object);
-    while (object && !gSDK->IsSelected(object));
-    return object;
-}
-
-} // namespace
 
 bool IProvider_MEPComponent::OnWidgetChange(SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
                                             bool& changeAccepted) {
@@ -96,14 +80,14 @@ bool IProvider_MEPComponent::ChangeLegs(SShapePaneWidgetOnWidgetChange& change) 
     if (fLegs.empty())
         return false;
     switch (change.fPartCode) {
-    case kLegsMarkAgain:
+    case kSelectorPartMarkAgain:
         break;
-    case kLegsBack:
+    case kSelectorPartPrevious:
         if (fActiveLeg == 0)
             fActiveLeg = fLegs.size();
         --fActiveLeg;
         break;
-    case kLegsForward:
+    case kSelectorPartNext:
         // From the active leg rather than the raw count: the count starts with all bits set, and adding 1
         // to it would wrap to 0 and leave the same leg active whenever the number of legs is no power of 2.
         fActiveLeg = fActiveLeg % fLegs.size() + 1;
@@ -125,7 +109,7 @@ void IProvider_MEPComponent::ChangeWidth(const SShapePaneWidgetOnWidgetChange& c
     const TXString componentName = VWMEPComponentObj::GetComponentName(fDiscipline);
     const bool walks = change.fForward || change.fBackward;
     for (MCObjectHandle object = fObject; object;
-         object = walks ? NextSelected(object, change.fForward) : nullptr) {
+         object = walks ? IProviderShapePaneExt::NextSelectedObject(object, change.fForward) : nullptr) {
         if (!VWParametricObj::IsParametricObject(object, componentName))
             continue;
         CGenericParamProvider(object).SetParamString("Width", width);

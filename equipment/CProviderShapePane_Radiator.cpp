@@ -8,6 +8,7 @@
 #include "host/VWParametricObj.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/UtilityContents.h"
+#include "services/UtilityResources.h"
 
 #include <optional>
 
@@ -128,12 +129,6 @@ void SetVisible(IWidgetsProvider* widgets, int32_t id, bool visible) {
         row->fVisible = visible;
 }
 
-// The symbol definition of the name; null for no object or an object of another kind.
-MCObjectHandle SymbolDefinitionNamed(const TXString& name) {
-    MCObjectHandle object = name.IsEmpty() ? nullptr : gSDK->GetNamedObject(name);
-    return object && gSDK->GetObjectType(object) == ObjectKinds::SymbolDefinition ? object : nullptr;
-}
-
 } // namespace
 
 CProviderShapePane_Radiator::CProviderShapePane_Radiator() : fSymbols(IID_ResourceManagerContent) {}
@@ -182,7 +177,8 @@ void CProviderShapePane_Radiator::Update(IWidgetsProvider* widgets) {
         return;
     SetEnabled(widgets, kUID, false);
     SetEnabled(widgets, kBalance, false);
-    SetEnabled(widgets, kEditSymbol, SymbolDefinitionNamed(values->GetParamString("Label_SymbolName")));
+    SetEnabled(widgets, kEditSymbol,
+               Utility::SymbolDefinitionNamed(values->GetParamString("Label_SymbolName")));
     if (std::exchange(fSymbolChoiceRequested, false))
         ServeSymbolChoice();
     if (std::exchange(fSymbolEditRequested, false))
@@ -226,7 +222,7 @@ void CProviderShapePane_Radiator::ServeSymbolChoice() {
 
 void CProviderShapePane_Radiator::ServeSymbolEdit() {
     ShownValues values(fObject);
-    MCObjectHandle symbol = SymbolDefinitionNamed(values->GetParamString("Label_SymbolName"));
+    MCObjectHandle symbol = Utility::SymbolDefinitionNamed(values->GetParamString("Label_SymbolName"));
     if (!symbol)
         return;
     CUndoSupport undo(kUndoMethod, "Modify symbol");

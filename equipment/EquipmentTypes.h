@@ -7,24 +7,26 @@
 #include "annotation/DefineTagLabelSink.h"
 #include "components/MEPComponentDefinition.h"
 #include "equipment/CProviderSelectSimilar_MEPEquipment.h"
+#include "equipment/CProviderShapePane_MEPEquipment.h"
 #include "equipment/EquipmentIdentifiers.h"
 #include "equipment/EquipmentObject_EventSinks.h"
 #include "equipment/EquipmentParameterTables.h"
 #include "equipment/InstallConnectorGroupProvider.h"
 #include "equipment/InstallEquipmentCursorHandles.h"
 #include "equipment/MEPAccessory_EventSink.h"
+#include "host/ProviderShapePane.h"
 #include "host/ProviderSpecialGroups.h"
 
 namespace Zeruzid {
 
-template <class Sink, class SelectSimilarProvider>
+template <class Sink, class Pane, class SelectSimilarProvider>
 class MEPEquipmentDefinition : public MEPComponentDefinitionWithSink<Sink> {
 public:
     using MEPComponentDefinitionWithSink<Sink>::MEPComponentDefinitionWithSink;
 
 protected:
-    // The Object-Info pane comes first, ahead of the providers below, once the equipment has one.
     void DefineSinks() override {
+        this->template OfferSink<Pane>(VazavaZerev::Extension::IID_ProviderShapePane);
         this->template OfferSink<SelectSimilarProvider>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
         InstallConnectorGroupProvider(*this, VazavaZerev::Extension::IID_ProviderSpecialGroups);
         InstallEquipmentCursorHandles(*this);
@@ -32,8 +34,9 @@ protected:
     }
 };
 
-class MechanicalEquipment : public MEPEquipmentDefinition<MechanicalEquipment_EventSink,
-                                                          CProviderSelectSimilar_MechanicalEquipment> {
+class MechanicalEquipment
+    : public MEPEquipmentDefinition<MechanicalEquipment_EventSink, CProviderShapePane_MechanicalEquipment,
+                                    CProviderSelectSimilar_MechanicalEquipment> {
 public:
     explicit MechanicalEquipment(CallBackBlock* callbackBlock)
         : MEPEquipmentDefinition(callbackBlock, kMechanicalEquipmentTables) {}
@@ -41,23 +44,24 @@ public:
 };
 
 class DuctAirTerminal
-    : public MEPEquipmentDefinition<DuctAirTerminal_EventSink, CProviderSelectSimilar_DuctAirTerminal> {
+    : public MEPEquipmentDefinition<DuctAirTerminal_EventSink, CProviderShapePane_DuctAirTerminal,
+                                    CProviderSelectSimilar_DuctAirTerminal> {
 public:
     explicit DuctAirTerminal(CallBackBlock* callbackBlock)
         : MEPEquipmentDefinition(callbackBlock, kDuctAirTerminalTables) {}
     static const VWIID& _GetIID() { return IID_DuctAirTerminal; }
 };
 
-class DuctAccessory
-    : public MEPEquipmentDefinition<DuctAccessory_EventSink, CProviderSelectSimilar_DuctAccessory> {
+class DuctAccessory : public MEPEquipmentDefinition<DuctAccessory_EventSink, CProviderShapePane_DuctAccessory,
+                                                    CProviderSelectSimilar_DuctAccessory> {
 public:
     explicit DuctAccessory(CallBackBlock* callbackBlock)
         : MEPEquipmentDefinition(callbackBlock, kDuctAccessoryTables) {}
     static const VWIID& _GetIID() { return IID_DuctAccessory; }
 };
 
-class PipeAccessory
-    : public MEPEquipmentDefinition<PipeAccessory_EventSink, CProviderSelectSimilar_PipeAccessory> {
+class PipeAccessory : public MEPEquipmentDefinition<PipeAccessory_EventSink, CProviderShapePane_PipeAccessory,
+                                                    CProviderSelectSimilar_PipeAccessory> {
 public:
     explicit PipeAccessory(CallBackBlock* callbackBlock)
         : MEPEquipmentDefinition(callbackBlock, kPipeAccessoryTables) {}
@@ -65,7 +69,8 @@ public:
 };
 
 class PlumbingFixture
-    : public MEPEquipmentDefinition<PlumbingFixture_EventSink, CProviderSelectSimilar_PlumbingFixture> {
+    : public MEPEquipmentDefinition<PlumbingFixture_EventSink, CProviderShapePane_PlumbingFixture,
+                                    CProviderSelectSimilar_PlumbingFixture> {
 public:
     explicit PlumbingFixture(CallBackBlock* callbackBlock)
         : MEPEquipmentDefinition(callbackBlock, kPlumbingFixtureTables) {}

@@ -13,6 +13,7 @@
 #include "host/VCOMFunctions.h"
 #include "services/UtilityClasses.h"
 #include "services/UtilityContents.h"
+#include "services/UtilityResources.h"
 #include "services/UtilitySnapLoci.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ int32_t VWMEPEquipmentObj::ReCreate(bool askReload) {
     if (!group && reload)
         group = gSDK->CreateGroup();
     bool copied = false;
-    if (const MCObjectHandle definition = SymbolDefinition(fSymbolName)) {
+    if (const MCObjectHandle definition = Utility::SymbolDefinitionNamed(fSymbolName)) {
         const MCObjectHandle instance = gSDK->PlaceSymbol(definition, WorldPt{0, 0}, 0);
         if (instance) {
             gSDK->AddObjectToContainer(instance, fObject);
@@ -132,7 +133,7 @@ int32_t VWMEPEquipmentObj::ReCreate(bool askReload) {
                 gSDK->DeleteObject(connector);
         }
     }
-    if (const MCObjectHandle secondary = SymbolDefinition(fSecondarySymbolName)) {
+    if (const MCObjectHandle secondary = Utility::SymbolDefinitionNamed(fSecondarySymbolName)) {
         const MCObjectHandle instance = gSDK->PlaceSymbol(secondary, fControlPoint.AsWorldPt(), fRotation);
         if (instance)
             gSDK->AddObjectToContainer(instance, fObject);
@@ -147,7 +148,8 @@ int32_t VWMEPEquipmentObj::ReCreate(bool askReload) {
     }
     LoadConnectors();
     DrawSnaps(fSnapDisciplines);
-    if (SymbolDefinition(fSymbolName) || !SymbolDefinition(fSecondarySymbolName)) {
+    if (Utility::SymbolDefinitionNamed(fSymbolName) ||
+        !Utility::SymbolDefinitionNamed(fSecondarySymbolName)) {
         const MCObjectHandle locus = gSDK->CreateLocus3D(WorldPt3{0, 0, 0});
         if (locus)
             gSDK->AddObjectToContainer(locus, fObject);
@@ -223,7 +225,7 @@ void VWMEPEquipmentObj::DrawSnaps(const std::vector<MEP::eDiscipline>& disciplin
 VWRectangle2D VWMEPEquipmentObj::Get2DBoundingBox() const {
     const WorldRect bounds = gSDK->GetObjectBounds(fObject);
     VWRectangle2D rectangle(bounds);
-    const MCObjectHandle secondary = SymbolDefinition(fSecondarySymbolName);
+    const MCObjectHandle secondary = Utility::SymbolDefinitionNamed(fSecondarySymbolName);
     if (!secondary)
         return rectangle;
     const WorldRect symbol = gSDK->GetObjectBounds(secondary);

@@ -1,5 +1,8 @@
 #include "frame/IProviderShapePaneExt.h"
 
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+
 #include <string>
 #include <utility>
 
@@ -87,6 +90,13 @@ bool IProviderShapePaneExt::ReloadPopupWidget(IWidgetsProvider* widgets, int wid
 
 void IProviderShapePaneExt::ReverseVisibility(IWidgetsProvider* widgets, int widgetId) {
     Reverse(RowOf(widgets, widgetId));
+}
+
+MCObjectHandle IProviderShapePaneExt::NextSelectedObject(MCObjectHandle object, bool forward) {
+    do
+        object = forward ? gSDK->NextObject(object) : gSDK->PrevObject(object);
+    while (object && !gSDK->IsSelected(object));
+    return object;
 }
 
 void IProviderShapePaneExt::KeepWidgetsProvider(IWidgetsProvider* widgets) {

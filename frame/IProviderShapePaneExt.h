@@ -30,6 +30,9 @@ public:
                                   TXString& value);
     // Shows a hidden row and hides a shown one.
     static void ReverseVisibility(IWidgetsProvider* widgets, int widgetId);
+    // The next (forward) or previous selected object of the object's container, where an edit of the pane
+    // walks on through the selection; null when there is none.
+    static MCObjectHandle NextSelectedObject(MCObjectHandle object, bool forward);
 
     // --- On the kept widgets provider
     void SetWidgetDefinition(int widgetId);

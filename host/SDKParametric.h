@@ -38,6 +38,11 @@ public:
     // cleared. Setting one moves the given group into the object and deletes the former profile group.
     virtual MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) = 0;
     virtual bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) = 0;
+    // Opens a special group of a plug-in object for editing, as the user does through the object's context
+    // menu: kind 4 is the profile group (the only kind asked for). The object type's special-groups provider
+    // is asked first; false, nothing entered, when the type offers none, the provider refuses, the object
+    // has no such group or the kind is another.
+    virtual bool EnterSpecialGroup(MCObjectHandle object, int16_t kind) = 0;
     // The custom selection group: a group member of the object that the host shows, besides the object's
     // other contents, only while the object is selected; it is saved with the object. A regeneration that
     // sets one first makes the preparing call with its option (0). Setting one moves the given group into

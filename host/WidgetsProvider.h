@@ -20,6 +20,14 @@ enum EWidgetType : int32_t {
     kWidgetSlider = 104,
 };
 
+// Parts of a selector row (kWidgetButtonSelector) that a press names and a provider serves; the host
+// handles the other parts itself.
+enum ESelectorPart : int32_t {
+    kSelectorPartMarkAgain = 2, // the current item again
+    kSelectorPartPrevious = 3,
+    kSelectorPartNext = 5,
+};
+
 class IWidgetDataPopup;
 
 // The data object of a row, made and owned by the host.

@@ -172,4 +172,9 @@ MCObjectHandle SaveResource(MCObjectHandle object) {
     return definition;
 }
 
+MCObjectHandle SymbolDefinitionNamed(const TXString& name) {
+    const MCObjectHandle object = name.IsEmpty() ? nullptr : gSDK->GetNamedObject(name);
+    return object && gSDK->GetObjectType(object) == ObjectKinds::SymbolDefinition ? object : nullptr;
+}
+
 } // namespace Utility

@@ -7,6 +7,10 @@
 
 namespace Utility {
 
+// The document's symbol definition of the name; null for an empty name, no object of that name or an object
+// of another kind.
+MCObjectHandle SymbolDefinitionNamed(const TXString& name);
+
 // Imports into the document the first resource of the type in the folder (a folder specifier and a
 // sub-folder) that bears the name; nothing when none does. The list it builds is released.
 void ImportResourceFromFolder(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,

@@ -132,6 +132,7 @@ public:
     bool SetCustomObjectPath(MCObjectHandle object, MCObjectHandle path) override;
     MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) override;
     bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) override;
+    bool EnterSpecialGroup(MCObjectHandle object, int16_t kind) override;
     void PrepareCustomSelectionGroup(int32_t option) override;
     bool SetCustomObjectSelectionGroup(MCObjectHandle object, MCObjectHandle group) override;
     MCObjectHandle GetCustomObjectSelectionGroup(MCObjectHandle object) override;

@@ -3,6 +3,7 @@
 #include "standin/application/Application.h"
 #include "standin/dialogs/DefaultParameterDialog.h"
 #include "standin/document/HostParametricTypes.h"
+#include "standin/tools/SpecialGroups.h"
 
 namespace Standin {
 
@@ -78,6 +79,21 @@ MCObjectHandle HostSDK::GetCustomObjectProfileGroup(MCObjectHandle object) {
 
 bool HostSDK::SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) {
     return Doc().SetProfileGroup(object, group);
+}
+
+// The group entered is recorded (Application::Requests().enteredGroups) with the title the provider gives it
+// and the object it belongs to.
+bool HostSDK::EnterSpecialGroup(MCObjectHandle object, int16_t kind) {
+    constexpr int16_t kProfileGroupKind = 4;
+    if (kind != kProfileGroupKind || !Doc().Contains(object))
+        return false;
+    const std::optional<EnteredGroup> entered =
+        Standin::EnterSpecialGroup(fApp, object, SpecialGroupKind::Profile);
+    if (!entered)
+        return false;
+    fApp.Requests().enteredGroups.push_back(entered->titles[1].GetStdString() + " of " +
+                                            Document::Label(object));
+    return true;
 }
 
 void HostSDK::PrepareCustomSelectionGroup(int32_t option) {

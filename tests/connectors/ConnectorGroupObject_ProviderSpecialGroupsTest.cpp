@@ -94,6 +94,17 @@ TEST_F(ConnectorGroupObject_ProviderSpecialGroupsTest, TheUserEntersTheConnector
     EXPECT_FALSE(Standin::EnterSpecialGroup(app, Create(kEquipment), SpecialGroupKind::Profile).has_value());
 }
 
+// A module asks the host to enter the group: only the profile group (kind 4), only with a group to enter.
+TEST_F(ConnectorGroupObject_ProviderSpecialGroupsTest, AModuleEntersTheConnectorGroupThroughTheHost) {
+    const MCObjectHandle equipment = CreateEquipment();
+    sdk.SetObjectName(equipment, "AHU-1");
+    EXPECT_FALSE(sdk.EnterSpecialGroup(equipment, 1));
+    EXPECT_FALSE(sdk.EnterSpecialGroup(Create(kEquipment), 4)) << "no profile group";
+    EXPECT_FALSE(sdk.EnterSpecialGroup(nullptr, 4));
+    EXPECT_TRUE(sdk.EnterSpecialGroup(equipment, 4));
+    EXPECT_THAT(app.Requests().enteredGroups, ::testing::ElementsAre("Connector Group of AHU-1"));
+}
+
 TEST_F(ConnectorGroupObject_ProviderSpecialGroupsTest, TheInstallerOffersTheProviderOnceAndNothingElse) {
     EXPECT_NE(dynamic_cast<ConnectorGroupObject_ProviderSpecialGroups*>(
                   ProviderMadeOnce(kEquipment, VazavaZerev::Extension::IID_ProviderSpecialGroups)),

@@ -244,11 +244,12 @@ TEST_F(EquipmentTypes, AClickPlacesOneObjectWithTheDefaults) {
     }
 }
 
-// Each provider is made on the first request and handed out again after; the pane is none yet.
+// Each provider is made on the first request and handed out again after.
 TEST_F(EquipmentTypes, ProvidersAreMadeOnce) {
     const VWIID kProviders[] = {
-        VazavaZerev::Extension::IID_ProviderSelectSimilar, VazavaZerev::Extension::IID_ProviderSpecialGroups,
-        VazavaZerev::Extension::IID_ProviderCursorHandles, Zerazuzuro::Data::IID_ProviderTagLabel};
+        VazavaZerev::Extension::IID_ProviderShapePane, VazavaZerev::Extension::IID_ProviderSelectSimilar,
+        VazavaZerev::Extension::IID_ProviderSpecialGroups, VazavaZerev::Extension::IID_ProviderCursorHandles,
+        Zerazuzuro::Data::IID_ProviderTagLabel};
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.universalName);
         IExtensionParametric* extension = Extension(c.universalName);
@@ -260,7 +261,6 @@ TEST_F(EquipmentTypes, ProvidersAreMadeOnce) {
             first->Release();
             second->Release();
         }
-        EXPECT_EQ(extension->QueryProvider(VazavaZerev::Extension::IID_ProviderShapePane), nullptr);
     }
 }
 

@@ -10,6 +10,11 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using nlohmann::json;
@@ -87,6 +92,66 @@ TEST_F(EquipmentScenario, TheAccessoryDraggedAcrossARunIsMovedUnturned) {
             accessories.push_back(object["matrix"]);
     EXPECT_THAT(accessories, ElementsAre(json::parse(R"({"offset": [5500.0, 2000.0, 2840.0],
         "rows": [[1.0, 0.0, 0.0], [-0.0, 1.0, 0.0], [0.0, 0.0, 1.0]]})")));
+}
+
+// The rows of the object-info steps of the object, step by step: (id, value shown, visible) by row id.
+std::vector<std::map<int, std::pair<std::string, bool>>> PaneRows(const json& report, const char* object) {
+    std::vector<std::map<int, std::pair<std::string, bool>>> steps;
+    for (const json& step : report["steps"])
+        if (step["step"] == "object-info" && step["shown"] == object) {
+            auto& rows = steps.emplace_back();
+            for (const json& row : step["rows"])
+                rows[row["id"].get<int>()] = {row["value"].get<std::string>(), row["visible"].get<bool>()};
+        }
+    return steps;
+}
+
+// The pump's pane steps through its two pipe connectors and shows no duct or electrical section; its
+// "Manage" button enters the connector group.
+TEST_F(EquipmentScenario, ThePumpsPaneStepsItsPipeConnectors) {
+    const auto steps = PaneRows(report, "Pump-1");
+    ASSERT_EQ(steps.size(), 2u);
+    constexpr int kDuctCounter = 17, kPipeDivider = 30, kPipeCounter = 31, kElectricalDivider = 44,
+                  kElectricalCounter = 45;
+    EXPECT_EQ(steps[0].at(kPipeCounter), std::make_pair(std::string("1/2"), true));
+    EXPECT_EQ(steps[1].at(kPipeCounter), std::make_pair(std::string("2/2"), true));
+    for (const auto& rows : steps)
+        for (int hidden : {kDuctCounter, kPipeDivider, kElectricalDivider, kElectricalCounter})
+            EXPECT_FALSE(rows.at(hidden).second) << hidden;
+    // The pump has no name of its own: the host names it by its kind.
+    EXPECT_THAT(report["hostRequests"]["enteredGroups"], ElementsAre("Connector Group of kind 86"));
+}
+
+// The symbol chosen in the middle terminal's pane goes to all three selected terminals; the first then
+// shows its arrows' offset and length, the warning of a preset flow above the spigot's maximum, and its
+// flow direction set to out.
+TEST_F(EquipmentScenario, TheChosenSymbolGoesToTheThreeSelectedTerminals) {
+    constexpr int kOffset = 15, kLength = 16, kSymbol = 20, kDuctCounter = 26, kFlowDirection = 35,
+                  kWarning = 36, kFlow = 37;
+    const auto chosen = PaneRows(report, "Diffuser-3");
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].at(kSymbol).first, "Square Ceiling Diffuser 600");
+    EXPECT_EQ(chosen[0].at(kDuctCounter).first, "1/1");
+    // One undo step, which holds the three terminals (and the pane's own object once more, as the host
+    // records it).
+    std::vector<json> choices;
+    for (const json& event : report["undoEvents"])
+        if (event["name"] == "Choose Symbol...")
+            choices.push_back(event);
+    ASSERT_EQ(choices.size(), 1u);
+    size_t terminalsBefore = 0;
+    for (const json& record : choices[0]["records"])
+        terminalsBefore += record["kind"] == 86 && record["record"] == "BeforeSwap" ? 1 : 0;
+    EXPECT_EQ(terminalsBefore, 4u);
+    const auto edited = PaneRows(report, "Diffuser-2");
+    ASSERT_EQ(edited.size(), 1u);
+    const auto& rows = edited[0];
+    EXPECT_EQ(rows.at(kSymbol).first, "Square Ceiling Diffuser 600");
+    EXPECT_TRUE(rows.at(kOffset).second);
+    EXPECT_TRUE(rows.at(kLength).second);
+    EXPECT_TRUE(rows.at(kWarning).second);
+    EXPECT_EQ(rows.at(kFlow).first, "600 m³/h");
+    EXPECT_EQ(rows.at(kFlowDirection).first, "Out");
 }
 
 TEST_F(EquipmentScenario, TheReopenedDrawingJoinsThePumpAndTheDiffuserToTheirRuns) {

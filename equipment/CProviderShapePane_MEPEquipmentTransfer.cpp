@@ -1,0 +1,104 @@
+// The equipment pane's value transfers. The rows of a connector section move their values to and from that
+// section's current connector, never the equipment; without a current connector they move nothing. Every
+// other row is moved by its widget against the object shown.
+
+#include "equipment/CProviderShapePane_MEPEquipment.h"
+
+#include "definitions/FamilyTypes.h"
+#include "definitions/Systems.h"
+#include "host/CGenericParamProvider.h"
+
+namespace Zeruzid {
+
+namespace {
+
+using VazavaZerev::Extension::SShapePaneWidgetTransferValue;
+using VWFC::Tools::CGenericParamProvider;
+
+// The rows whose own widget moves the value, once aimed at the current connector.
+constexpr const char* kWidgetRows[] = {"Family",      "Flow",        "AttachTag",         "ALoadPhase1",
+                                       "ALoadPhase2", "ALoadPhase3", "LoadClassification"};
+
+// The rows the pane fills itself, with the connector parameter each shows (none for the system's rows).
+struct ConnectorRow {
+    const char* rest;
+    const char* parameter;
+};
+constexpr ConnectorRow kConnectorRows[] = {
+    {"Description", "Description"},     {"FlowConfiguration", "FlowConfiguration"},
+    {"FlowDirection", "FlowDirection"}, {"ApparentLoad_Balance", "ApparentLoad_Balance"},
+    {"FamilyTypeName", nullptr},        {"SystemName", nullptr}};
+
+// The name of the connector's system, or of that system's family type; empty when the id names no system
+// of the discipline.
+TXString SystemText(MEP::eDiscipline discipline, int32_t systemIndex, bool familyType) {
+    VWFC::Definitions::sSystem system;
+    if (systemIndex < 0 || !VWFC::Definitions::Systems::Get(discipline, uint32_t(systemIndex), system))
+        return {};
+    if (!familyType)
+        return system.name;
+    return VWFC::Definitions::FamilyTypes::Get(discipline, system.family, system.familyType).name;
+}
+
+} // namespace
+
+bool CProviderShapePane_MEPEquipment::TransferValue(SShapePaneWidgetTransferValue& request) {
+    if (fWidgets.IsWidget(request.fWidgetID, "__ReloadConnectors"))
+        return false;
+    for (const Section& section : kSections)
+        if (TransferToConnector(section, request) || TransferConnectorValue(section, request))
+            return true;
+    fWidgets.TransferValue(false, request);
+    return true;
+}
+
+bool CProviderShapePane_MEPEquipment::TransferToConnector(const Section& section,
+                                                          SShapePaneWidgetTransferValue& request) {
+    bool connectorRow = false;
+    for (const char* rest : kWidgetRows)
+        connectorRow = connectorRow || IsSectionWidget(request.fWidgetID, section, rest);
+    if (!connectorRow)
+        return false;
+    if (const VWFC::VWObjects::sConnectorBaseData* connector = Current(section.discipline).base) {
+        SShapePaneWidgetTransferValue aimed = request;
+        aimed.fObject = connector->object;
+        aimed.fParamRecord = nullptr;
+        fWidgets.TransferValue(false, aimed);
+    }
+    return true;
+}
+
+bool CProviderShapePane_MEPEquipment::TransferConnectorValue(const Section& section,
+                                                             SShapePaneWidgetTransferValue& request) {
+    const CurrentConnector current = Current(section.discipline);
+    if (IsSectionWidget(request.fWidgetID, section, "NumConnector")) {
+        if (request.fObjectToWidget && request.fValue)
+            request.fValue->SetText(request.fItem, TXString::ToStringInt(int32_t(current.position)) + "/" +
+                                                       TXString::ToStringInt(int32_t(current.count)));
+        return true;
+    }
+    const ConnectorRow* row = nullptr;
+    for (const ConnectorRow& candidate : kConnectorRows)
+        if (IsSectionWidget(request.fWidgetID, section, candidate.rest))
+            row = &candidate;
+    if (!row)
+        return false;
+    if (!current.base || !request.fValue)
+        return true;
+    IWidgetValue& value = *request.fValue;
+    if (!row->parameter) {
+        if (request.fObjectToWidget)
+            value.SetText(request.fItem,
+                          SystemText(section.discipline, current.base->systemIndex,
+                                     IsSectionWidget(request.fWidgetID, section, "FamilyTypeName")));
+        return true;
+    }
+    CGenericParamProvider connector(current.base->object);
+    if (request.fObjectToWidget)
+        value.SetText(request.fItem, connector.GetParamString(row->parameter));
+    else
+        connector.SetParamString(row->parameter, value.GetText(request.fItem));
+    return true;
+}
+
+} // namespace Zeruzid
