@@ -99,7 +99,8 @@ void IMEPSystemSupport::ClearSystems() {
 
 bool IMEPSystemSupport::RemoveActiveSystem(MEP::eDiscipline discipline) {
     const sSystem active = GetActiveSystem(discipline);
-    if (!active.IsValid())
+    sSystem stored;
+    if (!active.IsValid() || !Systems::Get(discipline, static_cast<unsigned long>(active.id), stored))
         return false;
     if (!GetSystemEquipment(discipline, active).empty()) {
         const int16_t answer =
@@ -150,11 +151,11 @@ IMEPSystemSupport::THandles IMEPSystemSupport::CollectMembers(MEP::eDiscipline d
     THandles members;
     CMEPSystemConnected(settings).GetAttached(members);
     found.reserve(members.size());
-    for (MCObjectHandle member : members)
-        if (!VWParametricObj::IsParametricObject(member))
-            continue;
-        else if (MCObjectHandle picked = pick(member))
+    for (MCObjectHandle member : members) {
+        MCObjectHandle picked = VWParametricObj::IsParametricObject(member) ? pick(member) : nullptr;
+        if (picked)
             found.push_back(picked);
+    }
     return found;
 }
 

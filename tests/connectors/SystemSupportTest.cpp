@@ -226,12 +226,21 @@ TEST_F(SystemSupportTest, RemovingLeavesAMemberOfAnotherSystemInIt) {
 
 TEST_F(SystemSupportTest, WithoutAValidActiveSystemNothingIsRemoved) {
     const MCObjectHandle connector = ProfileMembers(Terminal(supply)).front();
-    bool removed = true;
-    InEvent([&] { removed = service->RemoveActiveSystem(MEP::kDucting); });
-    EXPECT_FALSE(removed);
+    sSystem gone = supply;
+    gone.id = 999;
+    for (const sSystem& active : {sSystem{}, gone}) {
+        SCOPED_TRACE(active.id);
+        service->SetActiveSystem(MEP::kDucting, active);
+        bool removed = true;
+        InEvent([&] { removed = service->RemoveActiveSystem(MEP::kDucting); });
+        EXPECT_FALSE(removed);
+        EXPECT_EQ(service->GetActiveSystem(MEP::kDucting).id, active.id);
+    }
     EXPECT_THAT(app.Alerts(), IsEmpty());
     EXPECT_EQ(SystemIndex(connector), supply.id);
+    EXPECT_TRUE(Stored(supply));
     EXPECT_EQ(gSDK->GetNamedObject("SSettings_Ducting_-1"), nullptr);
+    EXPECT_EQ(gSDK->GetNamedObject("SSettings_Ducting_999"), nullptr);
 }
 
 TEST_F(SystemSupportTest, TheEditorAndChooserCancelUntilTheyAreBuilt) {
