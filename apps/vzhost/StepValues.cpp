@@ -91,6 +91,22 @@ void SetValues(HostObject* record, const nlohmann::json& values) {
     }
 }
 
+int32_t TaggedListGroup(int field) {
+    return int32_t(0xFFFF0000u | uint32_t(field));
+}
+
+HostObject* HiddenFormat(Standin::Document& document, const std::string& name) {
+    constexpr int16_t kFormatVisibility = 900; // object variable: the format is shown in the record lists
+    if (HostObject* format = document.Find(TXString(name))) {
+        if (format->kind != ObjectKinds::RecordFormat)
+            throw ScenarioError(Quoted(name) + " names an object that is no record format");
+        return format;
+    }
+    HostObject* format = document.CreateRecordFormat(TXString(name));
+    document.SetObjectVariable(format, kFormatVisibility, TVariableBlock(false));
+    return format;
+}
+
 HostObject* LayerNamed(Standin::Document& document, const std::string& name) {
     HostObject* layer = document.Find(TXString(name));
     if (!layer)
