@@ -22,7 +22,7 @@ void DragOneRun(benchmark::State& state) {
     const WorldPt3 to{from.x + 100, from.y, from.z};
     for (auto _ : state) {
         host.app.Drag().Run(dragged, from, {to}, false);
-        host.app.ParametricTypes().AddState(dragged, ParametricObjectState{0, {}});
+        host.app.ParametricTypes().AddState(dragged, ParametricObjectState{});
     }
     if (host.app.Drag().Feedback().size() != 2)
         state.SkipWithError("the run was not dragged with its two neighbours");

@@ -113,11 +113,16 @@ VWMEPConnectorObj* VWMEPConnectorObj::GetConnectorPointer(MCObjectHandle object)
     return nullptr;
 }
 
-MCObjectHandle VWMEPConnectorObj::Create(MEP::eConnectorType kind, int32_t family) {
+TXString VWMEPConnectorObj::UniversalName(MEP::eConnectorType kind) {
     const auto row = std::ranges::find(kKinds, kind, &KindRow::kind);
-    if (row == kKinds.end())
+    return row == kKinds.end() ? TXString() : TXString(row->universalName);
+}
+
+MCObjectHandle VWMEPConnectorObj::Create(MEP::eConnectorType kind, int32_t family) {
+    const TXString universalName = UniversalName(kind);
+    if (universalName.IsEmpty())
         return nullptr;
-    const MCObjectHandle object = gSDK->CreateCustomObject(row->universalName, {0, 0, 0}, 0);
+    const MCObjectHandle object = gSDK->CreateCustomObject(universalName, {0, 0, 0}, 0);
     if (family != -1 && IsParametricObject(object)) {
         VWMEPConnectorObj connector(object);
         connector.SetFamily(family);

@@ -12,6 +12,8 @@
 #include "components/InsulationObject.h"
 #include "components/LiningObject.h"
 #include "components/PipeComponent.h"
+#include "connectors/CMenu_CreateSystem.h"
+#include "connectors/CMenu_InsertConnector.h"
 #include "connectors/ConnectorToolDefs.h"
 #include "connectors/ConnectorTypes.h"
 #include "connectors/ConnectorsIdentifiers.h"
@@ -67,6 +69,10 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                  inOutInterface, callbackBlock, reply); // 20
     ExtensionEntry<Zeruzid::CMenu_ManageInsulation>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock, reply); // 21
+    ExtensionEntry<Zeruzid::CMenu_CreateSystem>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
+                                                inOutInterface, callbackBlock, reply); // 22
+    ExtensionEntry<Zeruzid::CMenu_InsertConnector>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
+                                                   inOutInterface, callbackBlock, reply); // 23
     GroupMemberEntry<IMEPTransferSupport, kDefault>(GROUPID_TransferSupport, IID_IMEPTransferSupport, action,
                                                     moduleInfo, iid, inOutInterface, callbackBlock,
                                                     reply); // 27

@@ -57,6 +57,10 @@ struct ParametricParameter {
 struct ParametricObjectState {
     int32_t type = 0;
     TransformMatrix matrix;
+    // Type 3 (a parameter changed): the parameter, counted from 1 in the type's parameter order, and its
+    // value before the change.
+    int32_t parameterIndex = 0;
+    TXString previousValue;
 };
 
 using EventResult = int32_t;

@@ -18,6 +18,15 @@ public:
     virtual int16_t AlertQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,
                                   const TXString& okText, const TXString& cancelText,
                                   const TXString& customButtonText, const TXString& customText) = 0;
+    // A question whose answer the user may have remembered: the question shows a check box (labelled with
+    // checkBoxText, the host's own text when empty), and the answer given with the box ticked is kept as
+    // the saved setting of the category and item (the answer's number as text). A remembered answer is
+    // answered at once, without showing the question.
+    virtual int16_t AlertQuestionDontShowAgain(const TXString& question, const TXString& advice,
+                                               int16_t defaultButton, const TXString& okText,
+                                               const TXString& cancelText, const TXString& customButtonText,
+                                               const TXString& category, const TXString& item,
+                                               const TXString& checkBoxText) = 0;
 
     // A text of a string table, by the table's path ("Zeruzid/Strings/Global.vwstrings") and key. False,
     // and the miss recorded, when the table or key is missing.

@@ -3,6 +3,7 @@
 // entry i of group n (sub-group 0xFFFF) belonging to list position i.
 
 #include "ScenarioPlayer.h"
+#include "StepValues.h"
 
 #include <string>
 #include <utility>
@@ -53,7 +54,7 @@ Json TaggedValue(const HostObject* object, OSType tag, int group, int index) {
     const auto values = object->tagged.find(tag);
     if (values == object->tagged.end())
         return nullptr;
-    const auto found = values->second.find({int32_t(0xFFFF0000u | uint32_t(group)), index});
+    const auto found = values->second.find({TaggedListGroup(group), index});
     if (found == values->second.end())
         return nullptr;
     const TVariableBlock& block = found->second;
@@ -166,6 +167,22 @@ Json Systems(const HostObject* format, bool electrical) {
     return TaggedList(format, "QVSD", groups);
 }
 
+// The internal indexes of a system's members: entry 0 of 'QVCO' on the system's settings record.
+std::vector<int32_t> MemberNumbers(const HostObject* settings) {
+    std::vector<int32_t> numbers;
+    if (!settings)
+        return numbers;
+    const auto entry = settings->taggedEntries.find({MakeOSType("QVCO"), 0});
+    if (entry == settings->taggedEntries.end())
+        return numbers;
+    for (const TVariableBlock& value : entry->second.values) {
+        int32_t number = 0;
+        if (value.GetInt32(number))
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
 // Every field of a settings record with its value.
 Json Settings(const HostObject* format) {
     Json fields = Json::object();
@@ -192,6 +209,20 @@ void Print(std::ostream& console, const std::string& what, const Json& entries) 
 
 } // namespace
 
+nlohmann::json ScenarioPlayer::SystemMembers(const std::string& discipline, const nlohmann::json& id) const {
+    Json members = Json::array();
+    if (!id.is_number_integer())
+        return members;
+    const Standin::Document& document = fApp.Doc();
+    const HostObject* settings =
+        FormatNamed(document, "SSettings_" + discipline + "_" + std::to_string(id.get<int64_t>()));
+    for (const int32_t number : MemberNumbers(settings)) {
+        const HostObject* member = document.FindByReferenceNumber(number);
+        members.push_back(member ? ShownName(member) : "(deleted)");
+    }
+    return members;
+}
+
 nlohmann::json ScenarioPlayer::ListDefinitions(const nlohmann::json&) {
     const Standin::Document& document = fApp.Doc();
     Json listed = {{"insulations", Json::object()},
@@ -204,8 +235,11 @@ nlohmann::json ScenarioPlayer::ListDefinitions(const nlohmann::json&) {
             listed["insulations"][key] = Insulations(format, false);
         if (const HostObject* format = FormatNamed(document, discipline + "_Lining"))
             listed["linings"][key] = Insulations(format, true);
-        if (const HostObject* format = FormatNamed(document, "Systems_" + discipline))
+        if (const HostObject* format = FormatNamed(document, "Systems_" + discipline)) {
             listed["systems"][key] = Systems(format, discipline == "Electrical");
+            for (Json& system : listed["systems"][key])
+                system["members"] = SystemMembers(discipline, system["id"]);
+        }
         if (const HostObject* format = FormatNamed(document, "FamilyTypes_" + discipline))
             listed["familyTypes"][key] = FamilyTypes(format);
     }

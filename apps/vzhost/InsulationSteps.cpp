@@ -15,25 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int16_t kFormatVisibility = 900; // object variable: the format is shown in the record lists
-
-int32_t RangeGroup(int group) {
-    return int32_t(0xFFFF0000u | uint32_t(group));
-}
-
-// The discipline's format of the kind, made hidden and empty when the drawing has none.
-HostObject* DefinitionFormat(Standin::Document& document, const std::string& discipline, bool lining) {
-    const TXString name(discipline + (lining ? "_Lining" : "_Insulation"));
-    if (HostObject* format = document.Find(name)) {
-        if (format->kind != ObjectKinds::RecordFormat)
-            throw ScenarioError(Quoted(name.GetStdString()) + " names an object that is no record format");
-        return format;
-    }
-    HostObject* format = document.CreateRecordFormat(name);
-    document.SetObjectVariable(format, kFormatVisibility, TVariableBlock(false));
-    return format;
-}
-
 // The id after the last group's, as the definitions take them.
 int32_t NextId(const HostObject* format, size_t groupSize) {
     const size_t count = format->format.fields.size();
@@ -68,7 +49,7 @@ Json ScenarioPlayer::SetInsulation(const Json& step) {
     });
 
     Standin::Document& document = fApp.Doc();
-    HostObject* format = DefinitionFormat(document, discipline, lining);
+    HostObject* format = HiddenFormat(document, discipline + (lining ? "_Lining" : "_Insulation"));
     const int32_t id = NextId(format, lining ? 3 : 2);
     const TXString idText = TXString::ToStringInt(id);
     const auto field = [&](const TXString& fieldName, EFieldStyle style, const TXString& value) {
@@ -85,12 +66,12 @@ Json ScenarioPlayer::SetInsulation(const Json& step) {
 
     Standin::HostSDK& sdk = fApp.SDK();
     const OSType tag = MakeOSType("QVIR");
-    int32_t at = sdk.GetTaggedValueCount(format, tag, RangeGroup(1));
+    int32_t at = sdk.GetTaggedValueCount(format, tag, TaggedListGroup(1));
     std::string listed;
     for (const auto& [from, thickness] : ranges) {
-        sdk.SetTaggedValue(format, tag, RangeGroup(1), at, TVariableBlock(id));
-        sdk.SetTaggedValue(format, tag, RangeGroup(2), at, TVariableBlock(from));
-        sdk.SetTaggedValue(format, tag, RangeGroup(3), at, TVariableBlock(thickness));
+        sdk.SetTaggedValue(format, tag, TaggedListGroup(1), at, TVariableBlock(id));
+        sdk.SetTaggedValue(format, tag, TaggedListGroup(2), at, TVariableBlock(from));
+        sdk.SetTaggedValue(format, tag, TaggedListGroup(3), at, TVariableBlock(thickness));
         ++at;
         listed += (listed.empty() ? "" : ", ") + std::string("from ") + Millimetres(from) + " " +
                   Millimetres(thickness);

@@ -52,8 +52,9 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
             throw ScenarioError("identifiers." + parameter + ": the object has no identifier (no name)");
         values[parameter] = linked->name.GetStdString();
     }
+    const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(object);
     SetValues(record, values);
-    fApp.ObjectUpdates().ObjectChanged(object);
+    fApp.ObjectUpdates().ParametersChanged(object, before);
     if (BooleanOr(step, "reset", false))
         fApp.SDK().ResetObject(object);
     return {{"object", Standin::Document::Label(object)}, {"regenerations", object->regenerations}};

@@ -62,6 +62,7 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
         {"regenerate", &ScenarioPlayer::Regenerate},
         {"set-family-type", &ScenarioPlayer::SetFamilyType},
         {"set-insulation", &ScenarioPlayer::SetInsulation},
+        {"add-system", &ScenarioPlayer::AddSystem},
         {"component-table", &ScenarioPlayer::ComponentTable},
         {"connector-table", &ScenarioPlayer::ConnectorTable},
         {"symbol-connectors", &ScenarioPlayer::SymbolConnectorTable},

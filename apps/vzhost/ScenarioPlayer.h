@@ -71,6 +71,8 @@ private:
     nlohmann::json RunMenuCommand(const nlohmann::json& step);
     // DefinitionSteps.cpp
     nlohmann::json ListDefinitions(const nlohmann::json& step);
+    // The names of the members a system's settings record lists, "(deleted)" for one that is gone.
+    nlohmann::json SystemMembers(const std::string& discipline, const nlohmann::json& id) const;
     // ComponentSteps.cpp
     nlohmann::json CreateComponent(const nlohmann::json& step);
     nlohmann::json Regenerate(const nlohmann::json& step);
@@ -83,6 +85,7 @@ private:
     nlohmann::json SymbolConnectorTable(const nlohmann::json& step);
     // InsulationSteps.cpp
     nlohmann::json SetInsulation(const nlohmann::json& step);
+    nlohmann::json AddSystem(const nlohmann::json& step);
     // ToolSteps.cpp
     nlohmann::json UseTool(const nlohmann::json& step);
     // One run of the tool chosen: its clicks, answers and names; `number` counts the step's runs from 1.

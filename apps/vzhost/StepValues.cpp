@@ -26,6 +26,9 @@ void CollectObjects(const HostObject* container, const std::function<bool(const 
             objects.push_back(object);
         else if (object->kind == ObjectKinds::Group)
             CollectObjects(object, wanted, objects);
+        else if (const HostObject* profile =
+                     Standin::Document::RoleMember(object, Standin::MemberRole::ProfileGroup))
+            CollectObjects(profile, wanted, objects);
 }
 
 } // namespace
@@ -86,6 +89,22 @@ void SetValues(HostObject* record, const nlohmann::json& values) {
                                 Quoted(text.GetStdString()));
         Standin::Document::SetFieldValue(record, index, text);
     }
+}
+
+int32_t TaggedListGroup(int field) {
+    return int32_t(0xFFFF0000u | uint32_t(field));
+}
+
+HostObject* HiddenFormat(Standin::Document& document, const std::string& name) {
+    constexpr int16_t kFormatVisibility = 900; // object variable: the format is shown in the record lists
+    if (HostObject* format = document.Find(TXString(name))) {
+        if (format->kind != ObjectKinds::RecordFormat)
+            throw ScenarioError(Quoted(name) + " names an object that is no record format");
+        return format;
+    }
+    HostObject* format = document.CreateRecordFormat(TXString(name));
+    document.SetObjectVariable(format, kFormatVisibility, TVariableBlock(false));
+    return format;
 }
 
 HostObject* LayerNamed(Standin::Document& document, const std::string& name) {

@@ -28,6 +28,13 @@ void SetValues(HostObject* record, const nlohmann::json& values);
 // The layer of that name, made when the drawing has none; ScenarioError when the name is another object's.
 HostObject* LayerNamed(Standin::Document& document, const std::string& name);
 
+// The group of a tagged list's field n, as the module's lists keep it: n in the low half, 0xFFFF in the high.
+int32_t TaggedListGroup(int field);
+
+// The record format of the name, made hidden and empty when the drawing has none, as the module keeps its
+// definitions; throws ScenarioError when the name is another object's.
+HostObject* HiddenFormat(Standin::Document& document, const std::string& name);
+
 // Makes the layer of that name the active one, creating it when the drawing has none of that name.
 void UseLayer(Standin::Document& document, const std::string& name);
 
@@ -35,7 +42,8 @@ void UseLayer(Standin::Document& document, const std::string& name);
 std::vector<HostObject*> TopObjects(const Standin::Document& document);
 
 // The objects of the drawing that `wanted` takes, layer by layer, in the order the layers hold them, and
-// inside groups; the members of an object taken are not looked at.
+// inside groups and the profile groups of plug-in objects (where equipment holds its connectors); the
+// members of an object taken are not looked at.
 std::vector<HostObject*> DrawnObjects(const Standin::Document& document,
                                       const std::function<bool(const HostObject*)>& wanted);
 

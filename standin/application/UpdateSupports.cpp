@@ -14,6 +14,7 @@ using VazavaZerev::Extension::kObjectState_AddedToDrawing;
 using VazavaZerev::Extension::kObjectState_BeforeDelete;
 using VazavaZerev::Extension::kObjectState_Changed;
 using VazavaZerev::Extension::kObjectState_Created;
+using VazavaZerev::Extension::kObjectState_ParameterChanged;
 
 class UpdateSupports::Context final : public IObjUpdateSupportContext {
 public:
@@ -116,6 +117,39 @@ void UpdateSupports::ObjectDeleting(HostObject* object) {
 }
 
 void UpdateSupports::SendState(HostObject* object, int16_t kind, const TransformMatrix& move) {
+    VazavaZerev::Extension::ObjectState state;
+    state.object = object;
+    state.kind = kind;
+    Deliver(object, state, move);
+}
+
+std::vector<TXString> UpdateSupports::ParameterValues(const HostObject* object) {
+    std::vector<TXString> values;
+    const HostObject* record = Document::ParametricRecord(object);
+    if (!record)
+        return values;
+    const HostObject* format = Document::FormatOf(record);
+    for (size_t index = 0; format && index < format->format.fields.size(); ++index)
+        values.push_back(Document::FieldValue(record, int16_t(index)).value_or(TXString()));
+    return values;
+}
+
+void UpdateSupports::ParametersChanged(HostObject* object, const std::vector<TXString>& before) {
+    const std::vector<TXString> after = ParameterValues(object);
+    for (size_t index = 0; index < after.size() && index < before.size(); ++index) {
+        if (after[index] == before[index])
+            continue;
+        VazavaZerev::Extension::ObjectState state;
+        state.object = object;
+        state.kind = kObjectState_ParameterChanged;
+        state.parameterIndex = int32_t(index + 1);
+        state.previousValue = before[index];
+        Deliver(object, state, TransformMatrix{});
+    }
+}
+
+void UpdateSupports::Deliver(HostObject* object, const VazavaZerev::Extension::ObjectState& state,
+                             const TransformMatrix& move) {
     Start();
     if (!Alive(object) || object->temporary || fInDelivery.count(object))
         return;
@@ -123,13 +157,18 @@ void UpdateSupports::SendState(HostObject* object, int16_t kind, const Transform
     if (type < 0)
         return;
     fInDelivery.insert(object);
-    fApp.ParametricTypes().AddState(object, ParametricObjectState{kind, move});
+    ParametricObjectState own;
+    own.type = state.kind;
+    own.matrix = move;
+    own.parameterIndex = state.parameterIndex;
+    own.previousValue = state.previousValue;
+    fApp.ParametricTypes().AddState(object, own);
     for (size_t index = 0; index < fSupports.size() && Alive(object); ++index) {
         Support& support = *fSupports[index];
         if (!support.instance || !support.types.count(type))
             continue;
-        fDeliveries.push_back({support.iid, Document::Label(object), kind});
-        support.instance->OnState(support.context.get(), VazavaZerev::Extension::ObjectState{object, kind});
+        fDeliveries.push_back({support.iid, Document::Label(object), state.kind});
+        support.instance->OnState(support.context.get(), state);
     }
     fInDelivery.erase(object);
 }

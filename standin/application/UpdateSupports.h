@@ -9,12 +9,15 @@
 //   13  an object was added to the drawing: created by any route (a module's create call, a tool, a
 //       scenario step), duplicated or pasted. Sent first.
 //    0  the object was created: sent right after 13, once every support has had 13.
-//    1  an object changed: moved, reshaped, or a parameter changed by the user. A plug-in object's own
-//       sink gets the change's transform in the state's matrix, so that it can tell how far the object
-//       moved: a move by an offset (ISDKGeometry::MoveObject) carries a matrix without turn whose offset is
-//       the move's; a transform (ISDKGeometry::TransformObject) carries that transform; any other change
-//       (a reshape, a parameter) carries the identity. Setting an object's matrix directly
-//       (ISDKObjects::SetEntityMatrix) is a module placing its own geometry and sends no state.
+//    1  an object changed: moved or reshaped. A plug-in object's own sink gets the change's transform in
+//       the state's matrix, so that it can tell how far the object moved: a move by an offset
+//       (ISDKGeometry::MoveObject) carries a matrix without turn whose offset is the move's; a transform
+//       (ISDKGeometry::TransformObject) carries that transform; any other change (a reshape) carries the
+//       identity. Setting an object's matrix directly (ISDKObjects::SetEntityMatrix) is a module placing
+//       its own geometry and sends no state.
+//    3  the user changed a parameter (a scenario's parameters, an Object-Info edit): one state per
+//       parameter whose value changed, in parameter order, each with the parameter's index counted from 1
+//       and the value it had before. A module writing parameters sends none.
 //   14  an object is about to be deleted; it is still in the drawing.
 // A state goes to the supports that subscribed the object's type, in registration order, and only while
 // the object is still in the drawing: a support that deletes it ends its delivery. A state for an object
@@ -28,6 +31,7 @@
 // Notifications go to the supports that subscribed the code, in registration order, whether the host or a
 // module (request 5573) sent them.
 
+#include "host/ExtensionParametric.h"
 #include "host/ObjUpdateSupport.h"
 #include "standin/document/HostObject.h"
 
@@ -66,6 +70,11 @@ public:
     void ObjectChanged(HostObject* object, const TransformMatrix& move = TransformMatrix{});
     void ObjectDeleting(HostObject* object);
     void SendState(HostObject* object, int16_t kind, const TransformMatrix& move = TransformMatrix{});
+    // The parameter values of a plug-in object in parameter order (empty for any other object), taken
+    // before a user's change so that ParametersChanged can tell what it changed.
+    static std::vector<TXString> ParameterValues(const HostObject* object);
+    // State 3 for each parameter whose value is no longer the one in `before`.
+    void ParametersChanged(HostObject* object, const std::vector<TXString>& before);
     void SendNotification(OSType code, int32_t data);
     // The resource browser's double-click on a symbol definition: the subscribed supports are asked in
     // order until one answers true with a tool name; that tool is activated (recorded) and its name
@@ -91,6 +100,9 @@ private:
     };
 
     bool Alive(const HostObject* object) const;
+    // The state to the object's own sink (with the move's matrix), then to the supports.
+    void Deliver(HostObject* object, const VazavaZerev::Extension::ObjectState& state,
+                 const TransformMatrix& move);
 
     Application& fApp;
     bool fStopped = false;

@@ -193,8 +193,9 @@ std::optional<TXString> DialogEngine::ChooseFolder(const TXString& title, const 
     return chosen;
 }
 
-std::optional<int16_t> DialogEngine::AskQuestion(const TXString& question, const TXString& okText,
-                                                 const TXString& cancelText, const TXString& customText) {
+std::optional<DialogEngine::QuestionAnswer>
+DialogEngine::AskQuestion(const TXString& question, const TXString& okText, const TXString& cancelText,
+                          const TXString& customText, const TXString& rememberText) {
     DialogResponder responder = TakeResponder(question, "", "", false);
     if (!responder)
         return std::nullopt;
@@ -203,12 +204,17 @@ std::optional<int16_t> DialogEngine::AskQuestion(const TXString& question, const
     dialog.AddControl(ControlKind::DefaultButton, kDefaultButtonID, okText);
     dialog.AddControl(ControlKind::CancelButton, kCancelButtonID, cancelText);
     if (!customText.IsEmpty())
-        dialog.AddControl(ControlKind::PushButton, 3, customText);
+        dialog.AddControl(ControlKind::PushButton, kQuestionCustomButton, customText);
+    if (!rememberText.IsEmpty())
+        dialog.AddControl(ControlKind::CheckBox, kQuestionRememberBox, rememberText);
     Open(dialog, "", "");
     Play(dialog, responder);
     // The question's buttons answer 1 (OK), 0 (Cancel) and 2 (the custom button, closed with result 3).
-    const int16_t answer = dialog.result == kDialogResult_OK ? 1 : dialog.result == 3 ? 2 : 0;
-    fRecords[dialog.recordIndex].result = answer;
+    QuestionAnswer answer;
+    answer.answer = dialog.result == kDialogResult_OK ? 1 : dialog.result == 3 ? 2 : 0;
+    const DialogControl* remember = dialog.Find(kQuestionRememberBox);
+    answer.remember = remember && remember->state == 1;
+    fRecords[dialog.recordIndex].result = answer.answer;
     fDialogs.erase(id);
     return answer;
 }

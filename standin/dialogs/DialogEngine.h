@@ -67,9 +67,19 @@ public:
     // The host's web dialog shows its page until the user closes it: recorded, answering 1 (OK).
     int16_t ShowWebPage(WebDialogRecord record);
     const std::vector<WebDialogRecord>& WebPagesShown() const { return fWebPages; }
-    // 1 OK, 0 Cancel, 2 the custom button; none when no responder is keyed by the question.
-    std::optional<int16_t> AskQuestion(const TXString& question, const TXString& okText,
-                                       const TXString& cancelText, const TXString& customText);
+    // A question's answer: 1 OK, 0 Cancel, 2 the custom button, and whether the user ticked the box that
+    // asks the host to remember it.
+    struct QuestionAnswer {
+        int16_t answer = 0;
+        bool remember = false;
+    };
+    static constexpr TControlID kQuestionCustomButton = 3;
+    static constexpr TControlID kQuestionRememberBox = 4;
+    // None when no responder is keyed by the question. With a remember text the question shows that check
+    // box (kQuestionRememberBox).
+    std::optional<QuestionAnswer> AskQuestion(const TXString& question, const TXString& okText,
+                                              const TXString& cancelText, const TXString& customText,
+                                              const TXString& rememberText = "");
 
     // --- what the user's actions do (DialogUser)
     void Reject(Dialog& dialog, const std::string& message);

@@ -244,6 +244,7 @@ bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t p
     document.NameUndoEvent(row.Record().fLabel);
     document.RecordUndo(UndoRecordKind::BeforeSwap, fShown);
     const TXString former = row.GetText(0);
+    const std::vector<TXString> parametersBefore = UpdateSupports::ParameterValues(fShown);
     row.SetText(0, value);
     bool needsReset = !fSettingsMode;
     bool accepted = true;
@@ -270,6 +271,8 @@ bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t p
         Store(row);
     else
         row.SetText(0, former);
+    if (accepted && !fSettingsMode && document.Contains(fShown))
+        fApp.ObjectUpdates().ParametersChanged(fShown, parametersBefore);
     if (accepted && needsReset && !fSettingsMode && document.Contains(fShown))
         fApp.SDK().ResetObject(fShown);
     if (document.Contains(fShown))

@@ -17,9 +17,10 @@
 //   The host presets needs-reset to true for an object and false in settings mode. When the change is
 //   accepted the value is stored: a transfer out of the row, and when the provider did not move the value
 //   itself and the row is bound, the row's text is written into the parameter. A rejected change (and a
-//   blank text for a numeric parameter, which the host never takes) puts the row's former value back. Then
-//   the object is reset (regenerated) when needs-reset is still set, and the pane is shown again from Update
-//   on;
+//   blank text for a numeric parameter, which the host never takes) puts the row's former value back. An
+//   accepted change of an object then sends object state 3 for each parameter whose value changed since
+//   the edit began (standin/application/UpdateSupports.h). Then the object is reset (regenerated) when
+//   needs-reset is still set, and the pane is shown again from Update on;
 // - hiding (or shutdown): Deactivate.
 // A provider may mark points in the drawing through the change's marker while handling an edit; the pane
 // keeps them, in drawing coordinates, from the showing of an object until the next showing.

@@ -8,6 +8,7 @@
 #include "host/ISDK.h"
 #include "host/SupportServices.h"
 #include "standin/application/HostCounted.h"
+#include "standin/dialogs/DialogEngine.h"
 #include "standin/document/UndoJournal.h"
 
 #include <optional>
@@ -196,6 +197,11 @@ public:
     int16_t AlertQuestion(const TXString& question, const TXString& advice, int16_t defaultButton,
                           const TXString& okText, const TXString& cancelText,
                           const TXString& customButtonText, const TXString& customText) override;
+    int16_t AlertQuestionDontShowAgain(const TXString& question, const TXString& advice,
+                                       int16_t defaultButton, const TXString& okText,
+                                       const TXString& cancelText, const TXString& customButtonText,
+                                       const TXString& category, const TXString& item,
+                                       const TXString& checkBoxText) override;
     bool GetResourceString(const TXString& tablePath, const TXString& key, TXString& text) override;
     bool GetSavedSetting(const TXString& category, const TXString& key, TXString& value) override;
     void SetSavedSetting(const TXString& category, const TXString& key, const TXString& value) override;
@@ -434,6 +440,10 @@ public:
 private:
     Document& Doc() const;
     void Log(std::string call) const;
+    // A question as AlertQuestion asks it, with the remember box when its text is not empty.
+    DialogEngine::QuestionAnswer Ask(const TXString& question, const TXString& advice, int16_t defaultButton,
+                                     const TXString& okText, const TXString& cancelText,
+                                     const TXString& customButtonText, const TXString& rememberText);
     bool RecordUndo(const char* call, UndoRecordKind kind, MCObjectHandle object);
 
     Application& fApp;

@@ -150,7 +150,7 @@ TEST_F(EquipmentSink, SinksWithoutKindDoNothing) {
     for (IParametricEventSink* sink : std::initializer_list<IParametricEventSink*>{fixture, accessory}) {
         sink->AddRef();
         sink->SetParametricHandle(object);
-        sink->OnAddState({0, {}});
+        sink->OnAddState({});
         EXPECT_EQ(sink->Recalculate(), 0);
         EXPECT_EQ(sink->OnGetToolName(), "");
         sink->Release();

@@ -87,11 +87,13 @@ protected:
 // Plays one of the repository's scenarios (a path below scenarios/) before each test and keeps what it wrote.
 class ScenarioRun : public VzhostRun {
 protected:
-    explicit ScenarioRun(std::string scenario) : fScenario(std::move(scenario)) {}
+    // `arguments`: more of vzhost's command line, such as the drawing to open.
+    explicit ScenarioRun(std::string scenario, std::string arguments = "")
+        : fScenario(std::move(scenario)), fArguments(std::move(arguments)) {}
 
     void SetUp() override {
         VzhostRun::SetUp();
-        ASSERT_EQ(Run("../../../scenarios/" + fScenario, out / "run"), 0) << console;
+        ASSERT_EQ(Run("../../../scenarios/" + fScenario, out / "run", fArguments), 0) << console;
         report = Read(out / "run" / "report.json");
         drawing = Read(out / "run" / "drawing.json");
     }
@@ -101,4 +103,5 @@ protected:
 
 private:
     std::string fScenario;
+    std::string fArguments;
 };

@@ -247,7 +247,7 @@ TEST_F(WorkspaceGenerationTest, WithEveryPlacedToolRegisteredTheCopyHoldsTheMenu
     EXPECT_EQ(menu["items"][1]["menu"]["items"][0]["chunkItems"],
               json({"On All Layers", "Among the Selected Objects of the Active Layer"}));
     EXPECT_EQ(menu["items"][4]["menu"]["items"][0]["chunkItems"],
-              json({"InsertConnector first", "InsertConnector second"}));
+              json({"Pipe Connector", "Duct Connector", "Electrical Connector", "Cable Carrier Connector"}));
 
     const json& palette = saved["palettes"].back();
     EXPECT_EQ(palette["name"], "Zeruzid");

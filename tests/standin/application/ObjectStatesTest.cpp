@@ -64,8 +64,12 @@ struct RecordingModule {
                 context->AcceptResourceBrowserDoubleClick();
         }
         void OnState(IObjUpdateSupportContext*, const ObjectState& state) override {
-            fScript.seen.push_back(std::to_string(state.kind) + " " + Standin::Document::Label(state.object) +
-                                   (app->Doc().Contains(state.object) ? "" : " (gone)"));
+            std::string seen = std::to_string(state.kind) + " " + Standin::Document::Label(state.object) +
+                               (app->Doc().Contains(state.object) ? "" : " (gone)");
+            if (state.kind == kObjectState_ParameterChanged)
+                seen += " parameter " + std::to_string(state.parameterIndex) + " was \"" +
+                        state.previousValue.GetStdString() + "\"";
+            fScript.seen.push_back(seen);
             if (fScript.onState)
                 fScript.onState(state);
         }
@@ -179,6 +183,39 @@ TEST_F(ObjectStates, AStateForAnObjectThatIsGoneReachesNobody) {
     app.ObjectUpdates().ObjectChanged(duct);
     app.ObjectUpdates().ObjectDeleting(nullptr);
     EXPECT_THAT(first().seen, IsEmpty());
+}
+
+// A user's change of parameters: one state 3 per parameter whose value changed, with its index from 1 and
+// its former value; the object's own sink hears of it first.
+TEST_F(ObjectStates, AUsersParameterChangeSendsThreeForEachChangedParameter) {
+    app.Doc().DefineParametricType({"QV_Probe",
+                                    "Probe",
+                                    {{"Flow", 3, "0", {}, {}, "Flow"},
+                                     {"Kind", 4, "Base", {}, {}, "Kind"},
+                                     {"Note", 4, "", {}, {}, "Note"}}});
+    first().types = {"QV_Probe"};
+    HostObject* probe = Create("QV_Probe", "Probe-1");
+    HostObject* record = Standin::Document::ParametricRecord(probe);
+    first().seen.clear();
+
+    const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(probe);
+    EXPECT_THAT(before, ElementsAre("0", "Base", ""));
+    Standin::Document::SetFieldValue(record, 0, "2.5");
+    Standin::Document::SetFieldValue(record, 1, "Base"); // written, but the same value
+    Standin::Document::SetFieldValue(record, 2, "moved");
+    app.ObjectUpdates().ParametersChanged(probe, before);
+    EXPECT_THAT(first().seen,
+                ElementsAre("3 Probe-1 parameter 1 was \"0\"", "3 Probe-1 parameter 3 was \"\""));
+
+    first().seen.clear();
+    ASSERT_TRUE(app.ObjectInfo().Show(probe));
+    ASSERT_TRUE(app.ObjectInfo().TypeText(2, "Top")); // the host's own pane: a row per parameter, ids from 1
+    ASSERT_TRUE(app.ObjectInfo().TypeText(2, "Top")); // the same value again changes nothing
+    EXPECT_THAT(first().seen, ElementsAre("3 Probe-1 parameter 2 was \"Base\""));
+    app.ObjectInfo().Hide();
+
+    // Nothing for an object that is not a plug-in object.
+    EXPECT_THAT(Standin::UpdateSupports::ParameterValues(app.SDK().CreateGroup()), IsEmpty());
 }
 
 TEST_F(ObjectStates, NotificationsReachTheSubscribersWithTheirData) {

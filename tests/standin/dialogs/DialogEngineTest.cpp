@@ -312,4 +312,37 @@ TEST_F(DialogEngineTest, QuestionAlertIsPlayedByAResponderKeyedByItsText) {
     EXPECT_EQ(app.Alerts()[0].answer, 2);
 }
 
+// A question that may be remembered shows a check box; ticked, the answer is kept as the saved setting
+// and answers the question from then on, which is no longer shown.
+TEST_F(DialogEngineTest, ARememberedQuestionAnswersWithoutBeingShown) {
+    TXString saved;
+    Dialogs().RespondTo("Remove?", [](DialogUser& user) { user.Cancel(); });
+    EXPECT_EQ(gSDK->AlertQuestionDontShowAgain("Remove?", "", 1, "", "", "", "MEP", "RemoveSystem", ""), 0);
+    EXPECT_FALSE(gSDK->GetSavedSetting("MEP", "RemoveSystem", saved)) << "the box was left clear";
+    app.PushQuestionAnswer(1);
+    EXPECT_EQ(gSDK->AlertQuestionDontShowAgain("Remove?", "", 0, "", "", "", "MEP", "RemoveSystem", ""), 1);
+    EXPECT_FALSE(gSDK->GetSavedSetting("MEP", "RemoveSystem", saved)) << "a pushed answer ticks nothing";
+
+    Dialogs().RespondTo("Remove?", [](DialogUser& user) {
+        EXPECT_TRUE(user.Press(Standin::DialogEngine::kQuestionRememberBox));
+        user.OK();
+    });
+    EXPECT_EQ(gSDK->AlertQuestionDontShowAgain("Remove?", "", 0, "", "", "", "MEP", "RemoveSystem", "Always"),
+              1);
+    EXPECT_EQ(LastShown().controls.size(), 3u);
+    ASSERT_TRUE(gSDK->GetSavedSetting("MEP", "RemoveSystem", saved));
+    EXPECT_EQ(saved, "1");
+
+    app.PushQuestionAnswer(0);
+    EXPECT_EQ(gSDK->AlertQuestionDontShowAgain("Remove?", "", 0, "", "", "", "MEP", "RemoveSystem", ""), 1);
+    EXPECT_EQ(app.Alerts().size(), 3u) << "the remembered question is not shown";
+    EXPECT_EQ(Dialogs().Shown().size(), 2u);
+
+    // A saved value that is no answer is not taken for one: the question is asked, and takes the answer
+    // that was pushed before and is still waiting.
+    gSDK->SetSavedSetting("MEP", "RemoveSystem", "yes");
+    EXPECT_EQ(gSDK->AlertQuestionDontShowAgain("Remove?", "", 1, "", "", "", "MEP", "RemoveSystem", ""), 0);
+    EXPECT_EQ(app.Alerts().size(), 4u);
+}
+
 } // namespace

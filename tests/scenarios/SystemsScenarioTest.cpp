@@ -1,0 +1,99 @@
+// The systems scenario opens the office drawing as an older release saved it: the diffusers' connectors name
+// their system, which lists no members until "PObj" has the module update the old systems. "InsertConnector"
+// then gives each diffuser an electrical connector. The shipped drawing is what its builder scenario saves,
+// so the two cannot drift apart.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const fs::path kOldDrawing = fs::path(ZERUZID_SOURCE_DIR) / "scenarios" / "office-2017.vwx";
+
+// The reports of the steps of one kind, in order.
+std::vector<json> StepsNamed(const json& report, const std::string& name) {
+    std::vector<json> steps;
+    for (const json& step : report["steps"])
+        if (step["step"] == name)
+            steps.push_back(step);
+    return steps;
+}
+
+const json& DuctingSystems(const json& listing) {
+    return listing["definitions"]["systems"]["ducting"];
+}
+
+class OfficeDrawing : public ScenarioRun {
+protected:
+    OfficeDrawing() : ScenarioRun("content/office-2017.json") {}
+};
+
+TEST_F(OfficeDrawing, TheShippedDrawingIsWhatTheBuilderSaves) {
+    EXPECT_EQ(Read(kOldDrawing), drawing)
+        << "rebuild it as the README's section on the systems scenario says";
+}
+
+// As the 2017 releases stored them: the connectors carry the system's id, the system lists no member.
+TEST_F(OfficeDrawing, TheConnectorsNameTheirSystemWhichListsNoMembers) {
+    const std::vector<json> listings = StepsNamed(report, "list-definitions");
+    ASSERT_EQ(listings.size(), 1u);
+    const json& systems = DuctingSystems(listings[0]);
+    ASSERT_EQ(systems.size(), 1u);
+    EXPECT_EQ(systems[0]["name"], "Supply 1");
+    EXPECT_EQ(systems[0]["id"], 0);
+    EXPECT_THAT(systems[0]["members"], IsEmpty());
+
+    const json& objects = Named(drawing["layers"], "Ventilation")["objects"];
+    for (const char* diffuser : {"Diffuser-1", "Diffuser-2"}) {
+        SCOPED_TRACE(diffuser);
+        const json& terminal = Named(objects, diffuser);
+        EXPECT_EQ(terminal["universalName"], "QV_AirTerminal");
+        EXPECT_EQ(terminal["records"][0]["values"]["__Version"], "2017.01");
+    }
+    const std::vector<json> tables = StepsNamed(report, "connector-table");
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0]["connectors"].size(), 2u);
+    for (const json& connector : tables[0]["connectors"])
+        EXPECT_EQ(connector["system"], "Supply 1");
+}
+
+class SystemsScenario : public ScenarioRun {
+protected:
+    SystemsScenario() : ScenarioRun("systems.json", "--open " + kOldDrawing.string()) {}
+};
+
+TEST_F(SystemsScenario, PrintsWhatTheReadmeShows) {
+    const std::vector<std::string> block = ReadmeBlock("`scenarios/systems.json` opens");
+    ASSERT_FALSE(block.empty());
+    for (const std::string& line : block)
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+    EXPECT_THAT(report["missingStrings"], IsEmpty());
+    EXPECT_THAT(report["leaks"], IsEmpty());
+}
+
+TEST_F(SystemsScenario, AfterTheConversionTheConnectorsAreMembersAgain) {
+    const std::vector<json> listings = StepsNamed(report, "list-definitions");
+    ASSERT_EQ(listings.size(), 2u);
+    EXPECT_THAT(DuctingSystems(listings[0])[0]["members"], IsEmpty());
+    EXPECT_THAT(DuctingSystems(listings[1])[0]["members"], ElementsAre("Spigot-1", "Spigot-2"));
+    const json& objects = Named(drawing["layers"], "Ventilation")["objects"];
+    for (const char* diffuser : {"Diffuser-1", "Diffuser-2"})
+        EXPECT_EQ(Named(objects, diffuser)["records"][0]["values"]["__Version"], "2023.04.01");
+}
+
+TEST_F(SystemsScenario, EachDiffuserGetsAnElectricalConnectorInItsProfileGroup) {
+    const std::vector<json> tables = StepsNamed(report, "connector-table");
+    ASSERT_EQ(tables.size(), 2u);
+    std::vector<std::string> kinds;
+    for (const json& connector : tables[1]["connectors"])
+        kinds.push_back(connector["kind"]);
+    EXPECT_THAT(kinds, ElementsAre("duct", "electrical", "duct", "electrical"));
+}
+
+} // namespace
