@@ -103,9 +103,9 @@ bool IMEPSystemSupport::RemoveActiveSystem(MEP::eDiscipline discipline) {
     if (!active.IsValid() || !Systems::Get(discipline, static_cast<unsigned long>(active.id), stored))
         return false;
     if (!GetSystemEquipment(discipline, active).empty()) {
-        const int16_t answer =
-            gSDK->AlertQuestion(TXResStr("MEPSystem", "Alert_RemoveSystem_Title"),
-                                TXResStr("MEPSystem", "Alert_RemoveSystem_Advice"), 1, "", "", "", "");
+        const int16_t answer = gSDK->AlertQuestionDontShowAgain(
+            TXResStr("MEPSystem", "Alert_RemoveSystem_Title"),
+            TXResStr("MEPSystem", "Alert_RemoveSystem_Advice"), 1, "", "", "", "MEP", "RemoveSystem", "");
         if (answer != kAnswerYes)
             return false;
     }

@@ -6,6 +6,7 @@
 #include "frame/ExtensionRegistration.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/PlaceholdersIdentifiers.h"
+#include "standin/application/UpdateSupports.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +80,17 @@ TEST_F(ConnectorUpdateSupportTest, OnlyAFlowDirectionChangeNotifiesThePlaceholde
     const MCObjectHandle connector = Place(kDuct);
     Changed(connector, "Description");
     Changed(connector, "FlowDirection");
+    EXPECT_THAT(gNotified, ElementsAre(connector));
+}
+
+TEST_F(ConnectorUpdateSupportTest, AUsersFlowDirectionChangeReachesThePlaceholderServiceThroughTheHost) {
+    LoadProbe();
+    const MCObjectHandle connector = Place(kDuct);
+    for (const char* parameter : {"Description", "FlowDirection"}) {
+        const auto before = Standin::UpdateSupports::ParameterValues(connector);
+        VWFC::VWObjects::VWParametricObj(connector).SetParamString(parameter, "1");
+        app.ObjectUpdates().ParametersChanged(connector, before);
+    }
     EXPECT_THAT(gNotified, ElementsAre(connector));
 }
 

@@ -188,6 +188,15 @@ TEST_F(SystemSupportTest, ADeclinedQuestionChangesNothing) {
     EXPECT_EQ(service->GetActiveSystem(MEP::kDucting).id, supply.id);
 }
 
+TEST_F(SystemSupportTest, ARememberedAnswerRemovesWithoutAsking) {
+    const MCObjectHandle connector = ProfileMembers(Terminal(supply)).front();
+    app.SavedSettings()[{"MEP", "RemoveSystem"}] = "1";
+    ASSERT_TRUE(RemoveActive(std::nullopt));
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+    EXPECT_EQ(SystemIndex(connector), -1);
+    EXPECT_FALSE(Stored(supply));
+}
+
 TEST_F(SystemSupportTest, UndoingTheRemovalBringsTheSystemBack) {
     const MCObjectHandle connector = ProfileMembers(Terminal(supply)).front();
     app.PushQuestionAnswer(1);
