@@ -1,7 +1,7 @@
-// The command "CreateSystem": the menu as the host runs it (the new-system dialog answers Cancel until the
-// system editor is built, and nothing changes), and the command's work after OK with given systems and
-// answers: the system stored and made active, the selected equipment joining it, the system tool opened
-// on request, and circuits that fill up at their family type's "MaxComponents".
+// The command "CreateSystem": the menu as the host runs it (the user cancels the new-system dialog, and
+// nothing changes), and the command's work after OK with given systems and answers: the system stored and
+// made active, the selected equipment joining it, the system tool opened on request, and circuits that fill
+// up at their family type's "MaxComponents".
 
 #include "connectors/CMenu_CreateSystem.h"
 #include "connectors/ConnectorsIdentifiers.h"
@@ -85,7 +85,7 @@ protected:
     int asks = 0;
 };
 
-TEST_F(CreateSystemCommand, TheMenuChangesNothingWhileTheDialogAnswersCancel) {
+TEST_F(CreateSystemCommand, TheMenuChangesNothingWhenTheDialogIsCancelled) {
     Terminal(0, kDuct, "4");
     for (const int32_t item : {1, 2, 3, 0, 4}) {
         ASSERT_TRUE(app.RunExtensionMenu("CreateSystem", item));
