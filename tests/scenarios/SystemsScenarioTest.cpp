@@ -102,7 +102,8 @@ TEST_F(SystemsScenario, EachDiffuserGetsAnElectricalConnectorInItsProfileGroup) 
     EXPECT_THAT(kinds, ElementsAre("duct", "electrical", "duct", "electrical"));
 }
 
-// What the duct system tool showed after each step: the counter, the highlight colour, what it drew.
+// What the duct system tool showed after each step: the members selected, the counter, the highlight
+// colour, what it drew.
 TEST_F(SystemsScenario, EditSystemBringsUpTheDuctSystemToolOnTheDiffusersSystem) {
     const std::vector<json> tools = StepsNamed(report, "tool");
     ASSERT_EQ(tools.size(), 6u);
@@ -118,6 +119,10 @@ TEST_F(SystemsScenario, EditSystemBringsUpTheDuctSystemToolOnTheDiffusersSystem)
     EXPECT_EQ(edited["state"]["helpLine"], "SYSTEM: Supply 1 | FAMILY TYPE: Supply Air | FAMILY: Supply Air");
     EXPECT_EQ(counter(edited), "2");
     EXPECT_THAT(drawn(edited), ElementsAre("rectangle", "line"));
+    const std::vector<json> selections = StepsNamed(report, "list-selection");
+    ASSERT_EQ(selections.size(), 1u);
+    EXPECT_THAT(selections[0]["selected"], ElementsAre("Diffuser-1", "Diffuser-2"))
+        << "the tool selects the members; Diffuser-1 alone was selected before";
 
     const std::pair<const json*, const char*> hovers[] = {{&tools[1], "#fe0000"}, {&tools[2], "#007f00"}};
     for (const auto& [step, colour] : hovers) {
