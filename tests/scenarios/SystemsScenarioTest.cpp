@@ -1,9 +1,9 @@
 // The systems scenario opens the office drawing as an older release saved it: the diffusers' connectors name
 // their system, which lists no members until "PObj" has the module update the old systems. "InsertConnector"
 // then gives each diffuser an electrical connector, and the pane's "Edit system" brings up the duct system
-// tool on the diffusers' system, which takes a member out, puts it back and removes the system. The shipped
-// drawing is what its builder scenario saves,
-// so the two cannot drift apart.
+// tool on the diffusers' system, which takes a member out, puts it back and removes the system; the answer
+// to the removal's question is remembered for the next system removed. The shipped drawing is what its
+// builder scenario saves, so the two cannot drift apart.
 
 #include "VzhostRun.h"
 
@@ -95,7 +95,7 @@ TEST_F(SystemsScenario, AfterTheConversionTheConnectorsAreMembersAgain) {
 
 TEST_F(SystemsScenario, EachDiffuserGetsAnElectricalConnectorInItsProfileGroup) {
     const std::vector<json> tables = StepsNamed(report, "connector-table");
-    ASSERT_EQ(tables.size(), 3u);
+    ASSERT_EQ(tables.size(), 5u);
     std::vector<std::string> kinds;
     for (const json& connector : tables[1]["connectors"])
         kinds.push_back(connector["kind"]);
@@ -106,7 +106,7 @@ TEST_F(SystemsScenario, EachDiffuserGetsAnElectricalConnectorInItsProfileGroup) 
 // colour, what it drew.
 TEST_F(SystemsScenario, EditSystemBringsUpTheDuctSystemToolOnTheDiffusersSystem) {
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 6u);
+    ASSERT_EQ(tools.size(), 8u);
     const auto counter = [](const json& step) { return step["state"]["modeBar"][2]["text"]; };
     const auto drawn = [](const json& step) {
         std::vector<std::string> kinds;
@@ -139,18 +139,32 @@ TEST_F(SystemsScenario, EditSystemBringsUpTheDuctSystemToolOnTheDiffusersSystem)
 
 TEST_F(SystemsScenario, RemovingTheSystemFreesItsConnectorsAndTheToolAsksForASystem) {
     const std::vector<json> tables = StepsNamed(report, "connector-table");
-    ASSERT_EQ(tables.size(), 3u);
+    ASSERT_EQ(tables.size(), 5u);
     for (const json& connector : tables[2]["connectors"])
         EXPECT_EQ(connector["system"], "") << connector["name"];
 
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_FALSE(tools.empty());
-    const json& chosenAgain = tools.back();
+    ASSERT_EQ(tools.size(), 8u);
+    const json& chosenAgain = tools[5];
     EXPECT_EQ(chosenAgain["state"]["helpLine"], "Select a duct system");
     for (const size_t group : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(group);
         EXPECT_FALSE(chosenAgain["state"]["modeBar"][group]["enabled"]);
     }
+}
+
+// The first removal's answer was given with "do not ask again" ticked: the second removal is not asked.
+TEST_F(SystemsScenario, ARememberedAnswerRemovesTheNextSystemWithoutAsking) {
+    const std::vector<json> tables = StepsNamed(report, "connector-table");
+    ASSERT_EQ(tables.size(), 5u);
+    EXPECT_EQ(tables[3]["connectors"][0]["name"], "Spigot-1");
+    EXPECT_EQ(tables[3]["connectors"][0]["system"], "Supply 2");
+    for (const json& connector : tables[4]["connectors"])
+        EXPECT_EQ(connector["system"], "") << connector["name"];
+    size_t asked = 0;
+    for (const json& alert : report["alerts"])
+        asked += alert["text"] == "Remove the system from its equipment?" ? 1 : 0;
+    EXPECT_EQ(asked, 1u);
 }
 
 } // namespace
