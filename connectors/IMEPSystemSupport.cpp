@@ -30,6 +30,9 @@ constexpr int32_t kAnyKind = -1;
 constexpr int32_t kAirTerminalKind = 0;
 constexpr int32_t kOtherDuctingKind = 3;
 constexpr const char* kAirTerminal = "QV_AirTerminal";
+// Where the user's remembered answer to the remove-system question is kept.
+constexpr const char* kRemoveQuestionCategory = "MEP";
+constexpr const char* kRemoveQuestionItem = "RemoveSystem";
 
 const IMEPSystemSupport::TNames kElectricalNames{
     "QV_SwitchBoard",      "QV_BranchPanel",           "QV_DataPanel",      "QV_ElectricalFixture",
@@ -103,9 +106,10 @@ bool IMEPSystemSupport::RemoveActiveSystem(MEP::eDiscipline discipline) {
     if (!active.IsValid() || !Systems::Get(discipline, static_cast<unsigned long>(active.id), stored))
         return false;
     if (!GetSystemEquipment(discipline, active).empty()) {
-        const int16_t answer = gSDK->AlertQuestionDontShowAgain(
-            TXResStr("MEPSystem", "Alert_RemoveSystem_Title"),
-            TXResStr("MEPSystem", "Alert_RemoveSystem_Advice"), 1, "", "", "", "MEP", "RemoveSystem", "");
+        const int16_t answer =
+            gSDK->AlertQuestionDontShowAgain(TXResStr("MEPSystem", "Alert_RemoveSystem_Title"),
+                                             TXResStr("MEPSystem", "Alert_RemoveSystem_Advice"), 1, "", "",
+                                             "", kRemoveQuestionCategory, kRemoveQuestionItem, "");
         if (answer != kAnswerYes)
             return false;
     }

@@ -42,11 +42,11 @@ public:
     virtual bool SelectSystem(MEP::eDiscipline discipline);
     // Every active system becomes a default system.
     virtual void ClearSystems();
-    // Removes the valid active system: with equipment in it only after the user agrees (false and nothing
-    // changed otherwise). Its connectors leave it, the electrical circuit object is deleted, the stored
-    // system is removed and the active system becomes a default system; all recorded into the undo event
-    // the caller has open. False, with nothing removed, when the active system is not valid or no longer
-    // stored.
+    // Removes the valid active system: with equipment in it only after the user agrees, or has agreed once
+    // and asked not to be asked again (false and nothing changed otherwise). Its connectors leave it, the
+    // electrical circuit object is deleted, the stored system is removed and the active system becomes a
+    // default system; all recorded into the undo event the caller has open. False, with nothing removed, when
+    // the active system is not valid or no longer stored.
     virtual bool RemoveActiveSystem(MEP::eDiscipline discipline);
     // Activates "qf_PipeSystem Tool" (1), "qf_DuctSystem Tool" (2) or "qf_ElectricalSystem Tool" (3); any
     // other discipline asks for a tool without a name.

@@ -6,7 +6,7 @@
 // family, system, flow or loads. A selector per discipline steps through the connectors and marks the
 // current one in the drawing; the rows of a connector read from and write to the connector object, never
 // the equipment. Buttons choose the symbol from the plug-in's content, open its definition, open the
-// connector group and take a connector out of its system.
+// connector group, bring up the system tool on a connector's system and take a connector out of its system.
 //
 // The work is spread over a few files by theme: the rows and the connector lists (this header's .cpp), the
 // refresh (CProviderShapePane_MEPEquipmentUpdate.cpp), the value transfers
@@ -123,6 +123,9 @@ private:
     void ModifySymbol();
     void StepConnectors(const Section& section,
                         VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change);
+    // Makes the current connector's system the discipline's active system and chooses the discipline's
+    // system tool; nothing without the systems service, a current connector or its stored system.
+    void EditSystem(const Section& section);
     void RemoveFromSystem(const Section& section);
 
     MEP::eDiscipline fDiscipline;

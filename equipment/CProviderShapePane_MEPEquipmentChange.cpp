@@ -1,10 +1,13 @@
 // The equipment pane's reactions to the user's edits, after every row has seen the edit: the symbol
-// buttons, the connector selectors, the connector group and taking a connector out of its system. Every
-// matching button runs, in pane order.
+// buttons, the connector selectors, the connector group, editing a connector's system and taking a connector
+// out of its system. Every matching button runs, in pane order.
 
 #include "equipment/CProviderShapePane_MEPEquipment.h"
 
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
 #include "connectors/VWMEPConnectorObj.h"
+#include "definitions/Systems.h"
 #include "frame/UndoSupport.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
@@ -53,10 +56,10 @@ bool CProviderShapePane_MEPEquipment::OnWidgetChange(SShapePaneWidgetOnWidgetCha
     if (fWidgets.IsWidget(id, "ButtonManageConnectors") && IsParametric())
         gSDK->EnterSpecialGroup(fObject, kProfileGroup);
     for (const Section& section : kSections) {
-        // Making the connector's system the active one belongs to the systems service, which the module
-        // does not offer yet: the button changes nothing.
-        if (IsSectionWidget(id, section, "ButtonEditSystem"))
+        if (IsSectionWidget(id, section, "ButtonEditSystem")) {
             needsReset = false;
+            EditSystem(section);
+        }
         if (IsSectionWidget(id, section, "ButtonRemoveFromSystem")) {
             needsReset = true;
             RemoveFromSystem(section);
@@ -137,6 +140,20 @@ void CProviderShapePane_MEPEquipment::StepConnectors(const Section& section,
     VWFC::Math::VWPoint3D position = Current(section.discipline).base->position;
     position.z += Utility::GetLayerElevation(nullptr);
     change.fMarker->MarkPoint(position.AsWorldPt3());
+}
+
+void CProviderShapePane_MEPEquipment::EditSystem(const Section& section) {
+    VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> service(IID_IMEPSystemSupport);
+    const VWFC::VWObjects::sConnectorBaseData* connector = Current(section.discipline).base;
+    if (!service || !connector)
+        return;
+    const int32_t systemIndex = VWFC::VWObjects::VWMEPConnectorObj::GetAssignedSystemIndex(connector->object);
+    VWFC::Definitions::sSystem system;
+    if (systemIndex < 0 ||
+        !VWFC::Definitions::Systems::Get(section.discipline, static_cast<unsigned long>(systemIndex), system))
+        return;
+    service->SetActiveSystem(section.discipline, system);
+    service->ActivateTool(section.discipline);
 }
 
 void CProviderShapePane_MEPEquipment::RemoveFromSystem(const Section& section) {

@@ -188,13 +188,37 @@ TEST_F(SystemSupportTest, ADeclinedQuestionChangesNothing) {
     EXPECT_EQ(service->GetActiveSystem(MEP::kDucting).id, supply.id);
 }
 
-TEST_F(SystemSupportTest, ARememberedAnswerRemovesWithoutAsking) {
-    const MCObjectHandle connector = ProfileMembers(Terminal(supply)).front();
-    app.SavedSettings()[{"MEP", "RemoveSystem"}] = "1";
+// The user may tick "do not ask again": the answer given then stands for every later removal.
+TEST_F(SystemSupportTest, ARememberedAnswerSkipsTheQuestion) {
+    struct Case {
+        const char* what;
+        const char* remembered;
+        bool removed;
+    };
+    const Case cases[] = {{"yes remembered", "1", true}, {"no remembered", "0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        supply = System(c.what);
+        const MCObjectHandle connector = ProfileMembers(Terminal(supply)).front();
+        gSDK->SetSavedSetting("MEP", "RemoveSystem", c.remembered);
+        app.ClearAlerts();
+        EXPECT_EQ(RemoveActive(std::nullopt), c.removed);
+        EXPECT_THAT(app.Alerts(), IsEmpty()) << "not asked";
+        EXPECT_EQ(Stored(supply), !c.removed);
+        EXPECT_EQ(SystemIndex(connector), c.removed ? -1 : supply.id);
+    }
+}
+
+TEST_F(SystemSupportTest, AnAnswerGivenWithTheBoxTickedIsRemembered) {
+    Terminal(supply);
+    app.Dialogs().RespondTo(TXResStr("MEPSystem", "Alert_RemoveSystem_Title"), [](Standin::DialogUser& user) {
+        EXPECT_TRUE(user.Press(Standin::DialogEngine::kQuestionRememberBox));
+        user.OK();
+    });
     ASSERT_TRUE(RemoveActive(std::nullopt));
-    EXPECT_THAT(app.Alerts(), IsEmpty());
-    EXPECT_EQ(SystemIndex(connector), -1);
-    EXPECT_FALSE(Stored(supply));
+    TXString saved;
+    ASSERT_TRUE(gSDK->GetSavedSetting("MEP", "RemoveSystem", saved));
+    EXPECT_EQ(saved, "1");
 }
 
 TEST_F(SystemSupportTest, UndoingTheRemovalBringsTheSystemBack) {

@@ -1,10 +1,13 @@
 // The Object-Info pane of the equipment types as a user works it through the stand-in host's pane: the rows
 // of each type, the connector sections and their selectors, the rows that follow the object's values, the
 // edits that go to the current connector, the symbol chooser over several selected objects, the connector
-// group, taking a connector out of its system, and the default record of a type (settings mode).
+// group, bringing up the system tool on a connector's system, taking a connector out of its system, and the
+// default record of a type (settings mode).
 
 #include "EquipmentFixture.h"
 
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
 #include "equipment/CProviderShapePane_MEPEquipment.h"
 #include "equipment/VWEquipmentKinds.h"
 #include "frame/VWStyledParametricObj.h"
@@ -512,6 +515,10 @@ protected:
         });
         return object;
     }
+    // The systems service, which keeps the active systems.
+    static VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> Service() {
+        return VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport>(Zeruzid::IID_IMEPSystemSupport);
+    }
     int32_t systemID = -1;
 };
 
@@ -545,11 +552,26 @@ TEST_F(EquipmentPaneSystemTest, ASystemIdNamingNoSystemShowsEmptyTexts) {
     EXPECT_EQ(Shown("DC_SystemName"), "");
 }
 
-// The buttons as the host's pane never sends them: with no connector shown, and with the systems service
-// missing.
-TEST_F(EquipmentPaneSystemTest, TheSystemButtonsAskForTheirResetsWithOrWithoutAConnector) {
+TEST_F(EquipmentPaneSystemTest, EditSystemBringsUpTheDuctSystemToolOnTheConnectorsSystem) {
     MCObjectHandle connector = nullptr;
-    const MCObjectHandle assigned = AssignedTerminal(connector);
+    const MCObjectHandle object = AssignedTerminal(connector);
+    ASSERT_TRUE(Show(object));
+    ASSERT_TRUE(Pane().Press(Id("DC_ButtonEditSystem")));
+    EXPECT_EQ(Service()->GetActiveSystem(MEP::kDucting).id, systemID);
+    EXPECT_EQ(Service()->GetActiveSystem(MEP::kDucting).name, "Supply");
+    EXPECT_FALSE(Service()->GetActiveSystem(MEP::kPiping).IsValid()) << "only the ducting discipline";
+    EXPECT_TRUE(app.Tools().IsActive());
+    EXPECT_EQ(app.Tools().ToolName(), "qf_DuctSystem Tool");
+    EXPECT_EQ(Param(connector, "__SystemIndex"), std::to_string(systemID)) << "the connector stays";
+}
+
+// The buttons as the host's pane never sends them: with no connector shown, and with a connector whose
+// system is not stored. Edit system then leaves the active system and the tool alone.
+TEST_F(EquipmentPaneSystemTest, TheSystemButtonsAskForTheirResetsWithOrWithoutAConnector) {
+    const MCObjectHandle unknownSystem = Make(kAirTerminal);
+    AddConnector(unknownSystem, kDuct, {{"__SystemIndex", "99"}});
+    const MCObjectHandle unassigned = Make(kAirTerminal);
+    AddConnector(unassigned, kDuct);
     struct Case {
         const char* what;
         MCObjectHandle object;
@@ -559,7 +581,8 @@ TEST_F(EquipmentPaneSystemTest, TheSystemButtonsAskForTheirResetsWithOrWithoutAC
     const Case cases[] = {
         {"remove, no connector", Make(kAirTerminal), "DC_ButtonRemoveFromSystem", true},
         {"edit, no connector", Make(kAirTerminal), "DC_ButtonEditSystem", false},
-        {"edit, no systems service", assigned, "DC_ButtonEditSystem", false},
+        {"edit, a system id naming no system", unknownSystem, "DC_ButtonEditSystem", false},
+        {"edit, no system", unassigned, "DC_ButtonEditSystem", false},
     };
     CProviderShapePane_MEPEquipment* provider = Provider(kAirTerminal);
     ASSERT_NE(provider, nullptr);
@@ -574,7 +597,9 @@ TEST_F(EquipmentPaneSystemTest, TheSystemButtonsAskForTheirResetsWithOrWithoutAC
         EXPECT_TRUE(accepted);
         EXPECT_EQ(needsReset, c.needsReset);
     }
-    EXPECT_EQ(Param(connector, "__SystemIndex"), std::to_string(systemID)) << "editing changes nothing";
+    EXPECT_EQ(Service()->GetActiveSystem(MEP::kDucting).id, -1);
+    EXPECT_FALSE(app.Tools().IsActive());
+    EXPECT_TRUE(app.Requests().scriptCalls.empty()) << "no tool asked for";
 }
 
 // ---------------------------------------------------------------------------------------------------------
