@@ -206,13 +206,13 @@ TEST_F(SystemsScenario, ARememberedAnswerRemovesTheNextSystemWithoutAsking) {
 }
 
 // "CreateSystem" on the duct fan: the editor suggests "SA 1" from the family type's abbreviation and lists
-// the type's systems (none are left); the chooser offers both duct connectors in green, the outlet is marked.
+// the type's system "Supply 3"; the chooser offers both duct connectors in green, the outlet is marked.
 TEST_F(SystemsScenario, CreateSystemOnTheFanMakesAnActiveSystemOfTheMarkedOutlet) {
     const std::vector<json> editors = DialogsTitled(report, "Create Ducting System");
     ASSERT_EQ(editors.size(), 2u);
     EXPECT_EQ(Control(editors[0], 4)["value"], "Supply Air");
     EXPECT_EQ(Control(editors[0], 6)["value"], "SA 1");
-    EXPECT_THAT(DetailsStarting(Control(editors[0], 18), "row "), IsEmpty());
+    EXPECT_THAT(DetailsStarting(Control(editors[0], 18), "row "), ElementsAre("row Supply 3"));
 
     const std::vector<json> choosers = DialogsTitled(report, "Select Connectors");
     ASSERT_EQ(choosers.size(), 1u);
@@ -228,10 +228,10 @@ TEST_F(SystemsScenario, CreateSystemOnTheFanMakesAnActiveSystemOfTheMarkedOutlet
     const std::vector<json> listings = StepsNamed(report, "list-definitions");
     ASSERT_EQ(listings.size(), 4u);
     const json& systems = DuctingSystems(listings[2]);
-    ASSERT_EQ(systems.size(), 1u);
-    EXPECT_EQ(systems[0]["name"], "SA 1");
-    ASSERT_EQ(systems[0]["members"].size(), 1u);
-    const json* member = FindObject(drawing, systems[0]["members"][0]);
+    ASSERT_EQ(systems.size(), 2u);
+    EXPECT_EQ(systems[1]["name"], "SA 1");
+    ASSERT_EQ(systems[1]["members"].size(), 1u);
+    const json* member = FindObject(drawing, systems[1]["members"][0]);
     ASSERT_NE(member, nullptr);
     EXPECT_EQ((*member)["records"][0]["values"]["Description"], "Outlet Ø250");
 
@@ -252,25 +252,28 @@ TEST_F(SystemsScenario, TheToolAddsATerminalToTheNewSystemAndRemovesIt) {
     }
 }
 
-// The chooser's create-new entry opens the editor, which lists "SA 1" and suggests "SA 2"; back in the
+// The chooser's create-new entry opens the editor, which lists "SA 1" first and suggests "SA 2"; back in the
 // chooser the new system is the one chosen, and the tool works on it.
 TEST_F(SystemsScenario, TheChoosersCreateNewEntryMakesASecondSystemShownChosen) {
     const std::vector<json> editors = DialogsTitled(report, "Create Ducting System");
     ASSERT_EQ(editors.size(), 2u);
     EXPECT_EQ(editors[1]["depth"], 1) << "opened from the chooser";
     EXPECT_EQ(Control(editors[1], 6)["value"], "SA 2");
-    EXPECT_THAT(DetailsStarting(Control(editors[1], 18), "row "), ElementsAre("row SA 1"));
+    EXPECT_THAT(DetailsStarting(Control(editors[1], 18), "row "), ElementsAre("row SA 1", "row Supply 3"))
+        << "sorted";
 
     const std::vector<json> choosers = DialogsTitled(report, "Select a duct system");
     ASSERT_FALSE(choosers.empty());
     const json& systemMenu = Control(choosers.back(), 8);
     EXPECT_EQ(systemMenu["value"], "SA 2");
-    EXPECT_THAT(systemMenu["details"], ElementsAre("item SA 1", "item SA 2", "item -", "item Create new..."));
+    EXPECT_THAT(systemMenu["details"],
+                ElementsAre("item Supply 3", "item SA 1", "item SA 2", "item -", "item Create new..."))
+        << "by number";
 
     const std::vector<json> listings = StepsNamed(report, "list-definitions");
     ASSERT_EQ(listings.size(), 4u);
-    ASSERT_EQ(DuctingSystems(listings[3]).size(), 2u);
-    EXPECT_EQ(DuctingSystems(listings[3])[1]["name"], "SA 2");
+    ASSERT_EQ(DuctingSystems(listings[3]).size(), 3u);
+    EXPECT_EQ(DuctingSystems(listings[3])[2]["name"], "SA 2");
     const std::vector<json> tools = StepsNamed(report, "tool");
     ASSERT_EQ(tools.size(), 12u);
     EXPECT_EQ(tools[11]["state"]["helpLine"], "SYSTEM: SA 2 | FAMILY TYPE: Supply Air | FAMILY: Supply Air");
