@@ -14,6 +14,7 @@
 
 #include "ScenarioPlayer.h"
 #include "StepFields.h"
+#include "standin/dialogs/ColorText.h"
 
 #include <cstdio>
 
@@ -22,12 +23,6 @@ namespace VzHost {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string Hex(const TRGBColor& color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red / 257, color.green / 257, color.blue / 257);
-    return text;
-}
 
 std::string Number(double value) {
     char text[32];
@@ -111,7 +106,8 @@ Json ScenarioPlayer::HighlightReport() {
     Standin::Highlighting& highlights = fApp.Tools().Highlights();
     Json report = Json::array();
     for (const HostObject* object : highlights.Current())
-        report.push_back({{"object", ShownName(object)}, {"color", Hex(highlights.ColorOf(object).value())}});
+        report.push_back({{"object", ShownName(object)},
+                          {"color", Standin::ColorText(highlights.ColorOf(object).value())}});
     return report;
 }
 

@@ -94,6 +94,8 @@ std::vector<DialogControlRecord> Dialog::ControlRecords() const {
                 record.details.push_back("column " + line);
             for (const std::string& line : control->listBrowser->RowLines())
                 record.details.push_back("row " + line);
+            for (const std::string& line : control->listBrowser->TextColorLines())
+                record.details.push_back("text colour of row " + line);
         }
         for (const TXString& choice : control->choices)
             record.details.push_back("item " + choice.GetStdString());

@@ -1,5 +1,7 @@
 #include "standin/dialogs/ListBrowser.h"
 
+#include "standin/dialogs/ColorText.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -628,6 +630,19 @@ std::vector<std::string> ListBrowser::RowLines() const {
             line += (i ? " | " : "") + shown;
         }
         lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> ListBrowser::TextColorLines() const {
+    std::vector<std::string> lines;
+    for (size_t row = 0; row < fRows.size(); ++row) {
+        std::string colors;
+        for (const Cell& cell : fRows[row].cells)
+            if (const std::string color = ColorText(cell.textColor); colors.find(color) == std::string::npos)
+                colors += " " + color;
+        if (!colors.empty() && colors != " " + ColorText(TRGBColor{}))
+            lines.push_back(std::to_string(row) + ":" + colors);
     }
     return lines;
 }

@@ -136,6 +136,8 @@ public:
     // One line per row for a record of what the user saw: the cells separated by " | ", an image shown by
     // its name, selected rows marked "* " and children indented by two blanks per level.
     std::vector<std::string> RowLines() const;
+    // "2: #007f11", one line per row whose cells' text is not all black: the row and its text colours.
+    std::vector<std::string> TextColorLines() const;
     std::vector<std::string> ColumnLines() const;
     // The options set, as "single selection, sorting, column lines, ...".
     std::string OptionsLine() const;

@@ -2,13 +2,15 @@
 // their system, which lists no members until "PObj" has the module update the old systems. "InsertConnector"
 // then gives each diffuser an electrical connector, and the pane's "Edit system" brings up the duct system
 // tool on the diffusers' system, which takes a member out, puts it back and removes the system; the answer
-// to the removal's question is remembered for the next system removed. The shipped drawing is what its
-// builder scenario saves, so the two cannot drift apart.
+// to the removal's question is remembered for the next system removed. Last, "CreateSystem" on a duct fan
+// makes a system of its outlet, and the tool's system chooser makes a second one. The shipped drawing is
+// what its builder scenario saves, so the two cannot drift apart.
 
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,42 @@ std::vector<json> StepsNamed(const json& report, const std::string& name) {
 
 const json& DuctingSystems(const json& listing) {
     return listing["definitions"]["systems"]["ducting"];
+}
+
+// The dialogs shown with the title, in the order they were shown.
+std::vector<json> DialogsTitled(const json& report, const std::string& title) {
+    std::vector<json> dialogs;
+    for (const json& dialog : report["dialogs"]["shown"])
+        if (dialog["title"] == title)
+            dialogs.push_back(dialog);
+    return dialogs;
+}
+
+const json& Control(const json& dialog, int id) {
+    for (const json& control : dialog["controls"])
+        if (control["id"] == id)
+            return control;
+    throw std::runtime_error("no control " + std::to_string(id));
+}
+
+// The details of a list browser that begin with the prefix ("row ", "text colour of row ").
+std::vector<std::string> DetailsStarting(const json& control, const std::string& prefix) {
+    std::vector<std::string> details;
+    for (const std::string detail : control["details"])
+        if (detail.starts_with(prefix))
+            details.push_back(detail);
+    return details;
+}
+
+// The records of the object of that name, wherever the drawing holds it.
+const json* FindObject(const json& node, const std::string& name) {
+    if (node.is_object() && node.value("name", "") == name && node.contains("records"))
+        return &node;
+    if (node.is_structured())
+        for (const json& child : node)
+            if (const json* found = FindObject(child, name))
+                return found;
+    return nullptr;
 }
 
 class OfficeDrawing : public ScenarioRun {
@@ -85,7 +123,7 @@ TEST_F(SystemsScenario, PrintsWhatTheReadmeShows) {
 
 TEST_F(SystemsScenario, AfterTheConversionTheConnectorsAreMembersAgain) {
     const std::vector<json> listings = StepsNamed(report, "list-definitions");
-    ASSERT_EQ(listings.size(), 2u);
+    ASSERT_EQ(listings.size(), 4u);
     EXPECT_THAT(DuctingSystems(listings[0])[0]["members"], IsEmpty());
     EXPECT_THAT(DuctingSystems(listings[1])[0]["members"], ElementsAre("Spigot-1", "Spigot-2"));
     const json& objects = Named(drawing["layers"], "Ventilation")["objects"];
@@ -106,7 +144,7 @@ TEST_F(SystemsScenario, EachDiffuserGetsAnElectricalConnectorInItsProfileGroup) 
 // colour, what it drew.
 TEST_F(SystemsScenario, EditSystemBringsUpTheDuctSystemToolOnTheDiffusersSystem) {
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 8u);
+    ASSERT_EQ(tools.size(), 12u);
     const auto counter = [](const json& step) { return step["state"]["modeBar"][2]["text"]; };
     const auto drawn = [](const json& step) {
         std::vector<std::string> kinds;
@@ -144,7 +182,7 @@ TEST_F(SystemsScenario, RemovingTheSystemFreesItsConnectorsAndTheToolAsksForASys
         EXPECT_EQ(connector["system"], "") << connector["name"];
 
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 8u);
+    ASSERT_EQ(tools.size(), 12u);
     const json& chosenAgain = tools[5];
     EXPECT_EQ(chosenAgain["state"]["helpLine"], "Select a duct system");
     for (const size_t group : {1u, 2u, 3u, 4u}) {
@@ -165,6 +203,80 @@ TEST_F(SystemsScenario, ARememberedAnswerRemovesTheNextSystemWithoutAsking) {
     for (const json& alert : report["alerts"])
         asked += alert["text"] == "Remove the system from its equipment?" ? 1 : 0;
     EXPECT_EQ(asked, 1u);
+}
+
+// "CreateSystem" on the duct fan: the editor suggests "SA 1" from the family type's abbreviation and lists
+// the type's system "Supply 3"; the chooser offers both duct connectors in green, the outlet is marked.
+TEST_F(SystemsScenario, CreateSystemOnTheFanMakesAnActiveSystemOfTheMarkedOutlet) {
+    const std::vector<json> editors = DialogsTitled(report, "Create Ducting System");
+    ASSERT_EQ(editors.size(), 2u);
+    EXPECT_EQ(Control(editors[0], 4)["value"], "Supply Air");
+    EXPECT_EQ(Control(editors[0], 6)["value"], "SA 1");
+    EXPECT_THAT(DetailsStarting(Control(editors[0], 18), "row "), ElementsAre("row Supply 3"));
+
+    const std::vector<json> choosers = DialogsTitled(report, "Select Connectors");
+    ASSERT_EQ(choosers.size(), 1u);
+    EXPECT_EQ(choosers[0]["closedBy"], "OK");
+    const json& list = Control(choosers[0], 3);
+    EXPECT_THAT(DetailsStarting(list, "row "),
+                ElementsAre("row no <Invisible> | Inlet Ø250 | In | Preset | 0 | Supply Air |  | ",
+                            "row * yes <Checkmark> | Outlet Ø250 | Out | Preset | 0 | Supply Air |  | "));
+    EXPECT_THAT(DetailsStarting(list, "text colour of row "),
+                ElementsAre("text colour of row 0: #007f11", "text colour of row 1: #007f11"))
+        << "free and of the system's family";
+
+    const std::vector<json> listings = StepsNamed(report, "list-definitions");
+    ASSERT_EQ(listings.size(), 4u);
+    const json& systems = DuctingSystems(listings[2]);
+    ASSERT_EQ(systems.size(), 2u);
+    EXPECT_EQ(systems[1]["name"], "SA 1");
+    ASSERT_EQ(systems[1]["members"].size(), 1u);
+    const json* member = FindObject(drawing, systems[1]["members"][0]);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ((*member)["records"][0]["values"]["Description"], "Outlet Ø250");
+
+    const std::vector<json> tools = StepsNamed(report, "tool");
+    ASSERT_EQ(tools.size(), 12u);
+    EXPECT_EQ(tools[9]["state"]["helpLine"], "SYSTEM: SA 1 | FAMILY TYPE: Supply Air | FAMILY: Supply Air")
+        << "the new system is the active one";
+}
+
+TEST_F(SystemsScenario, TheToolAddsATerminalToTheNewSystemAndRemovesIt) {
+    const std::vector<json> tools = StepsNamed(report, "tool");
+    ASSERT_EQ(tools.size(), 12u);
+    const std::pair<const json*, const char*> steps[] = {{&tools[9], "2"}, {&tools[10], "1"}};
+    for (const auto& [step, count] : steps) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ((*step)["runs"][0]["questionsAsked"], 0);
+        EXPECT_EQ((*step)["state"]["modeBar"][2]["text"], count);
+    }
+}
+
+// The chooser's create-new entry opens the editor, which lists "SA 1" first and suggests "SA 2"; back in the
+// chooser the new system is the one chosen, and the tool works on it.
+TEST_F(SystemsScenario, TheChoosersCreateNewEntryMakesASecondSystemShownChosen) {
+    const std::vector<json> editors = DialogsTitled(report, "Create Ducting System");
+    ASSERT_EQ(editors.size(), 2u);
+    EXPECT_EQ(editors[1]["depth"], 1) << "opened from the chooser";
+    EXPECT_EQ(Control(editors[1], 6)["value"], "SA 2");
+    EXPECT_THAT(DetailsStarting(Control(editors[1], 18), "row "), ElementsAre("row SA 1", "row Supply 3"))
+        << "sorted";
+
+    const std::vector<json> choosers = DialogsTitled(report, "Select a duct system");
+    ASSERT_FALSE(choosers.empty());
+    const json& systemMenu = Control(choosers.back(), 8);
+    EXPECT_EQ(systemMenu["value"], "SA 2");
+    EXPECT_THAT(systemMenu["details"],
+                ElementsAre("item Supply 3", "item SA 1", "item SA 2", "item -", "item Create new..."))
+        << "by number";
+
+    const std::vector<json> listings = StepsNamed(report, "list-definitions");
+    ASSERT_EQ(listings.size(), 4u);
+    ASSERT_EQ(DuctingSystems(listings[3]).size(), 3u);
+    EXPECT_EQ(DuctingSystems(listings[3])[2]["name"], "SA 2");
+    const std::vector<json> tools = StepsNamed(report, "tool");
+    ASSERT_EQ(tools.size(), 12u);
+    EXPECT_EQ(tools[11]["state"]["helpLine"], "SYSTEM: SA 2 | FAMILY TYPE: Supply Air | FAMILY: Supply Air");
 }
 
 } // namespace

@@ -43,6 +43,20 @@ TEST(ListBrowserModelTest, ColumnsAndCellsStayAligned) {
     EXPECT_FALSE(browser.DeleteColumn(5));
 }
 
+// Black rows are left out of the record; a row names each of its cells' colours once.
+TEST(ListBrowserModelTest, TextColoursAreRecordedForRowsNotAllBlack) {
+    ListBrowser browser;
+    browser.AddColumn("Name", 100);
+    browser.AddColumn("State", 40);
+    for (const char* name : {"black", "green", "mixed"})
+        browser.AddRow(name);
+    const TRGBColor green{0, 128 * 256, 18 * 256};
+    browser.SetItemTextColor(1, 0, green);
+    browser.SetItemTextColor(1, 1, green);
+    browser.SetItemTextColor(2, 1, TRGBColor{65535, 0, 0});
+    EXPECT_THAT(browser.TextColorLines(), ElementsAre("1: #007f11", "2: #000000 #ff0000"));
+}
+
 TEST(ListBrowserModelTest, StandardImagesHaveTheirNames) {
     ListBrowser browser;
     EXPECT_EQ(browser.AddImageStandard(kListBrowserImageInvisible), 0);
