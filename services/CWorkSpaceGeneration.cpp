@@ -168,8 +168,8 @@ TXString OrBlank(const TXString& text) {
 bool UserAgrees(const TXString& newFile) {
     const TXString question = TXResStr("Global", "Alert_CreateWorkspace_Title");
     const TXString advice = FillResourceText(TXResStr("Global", "Alert_CreateWorkspace_Advice"), newFile);
-    return gSDK->AlertQuestion(OrBlank(question), OrBlank(advice), 1, TXResStr("Dialog", "Ok"),
-                               TXResStr("Dialog", "Cancel"), "", "") == 1;
+    return gSDK->AlertQuestionDontShowAgain(OrBlank(question), OrBlank(advice), 1, TXResStr("Dialog", "Ok"),
+                                            TXResStr("Dialog", "Cancel"), "", "Zeruzid", "", "") == 1;
 }
 
 // A new menu of its own identifier, titled.

@@ -315,6 +315,18 @@ TEST_F(WorkspaceGenerationTest, ARefusalChangesNothingAndACopyIsProposedACopyOfI
     EXPECT_FALSE(std::filesystem::exists(Folder() / "Standard_Zeruzid_Zeruzid.vww"));
 }
 
+// The question is asked under the saved-setting category "Zeruzid": a refusal the user asked the host to
+// remember stops the command without asking again.
+TEST_F(WorkspaceGenerationTest, ARememberedRefusalStopsWithoutAsking) {
+    RegisterTheMissing();
+    gSDK->SetSavedSetting("Zeruzid", "", "0");
+    CWorkSpaceSupport::GenerateWorkspace();
+
+    EXPECT_THAT(Alerts(Standin::AlertRecord::Kind::Question), ::testing::IsEmpty());
+    EXPECT_EQ(gSDK->GetCurrentWorkspaceName(), "Standard");
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "Standard_Zeruzid.vww"));
+}
+
 TEST_F(WorkspaceGenerationTest, ACurrentWorkspaceThatCannotBeOpenedGivesTheHostsAlert) {
     RegisterTheMissing();
     std::ofstream(Folder() / "Standard.vww") << "{\"menuBar\": [";
