@@ -10,6 +10,7 @@
 #include "host/VCOMFunctions.h"
 #include "host/VWPoint2D.h"
 #include "services/UtilityClasses.h"
+#include "services/UtilityResources.h"
 
 #include <array>
 
@@ -97,7 +98,7 @@ int32_t VWDuctAirTerminalObj::RecalculateObject() {
                 directions.push_back(side);
         const bool inward = direction == MEP::kFlowIn || direction == MEP::kFlowBoth;
         const bool outward = direction == MEP::kFlowOut || direction == MEP::kFlowBoth;
-        const MCObjectHandle symbol = SymbolDefinition(GetSymbolName());
+        const MCObjectHandle symbol = Utility::SymbolDefinitionNamed(GetSymbolName());
         const bool clearsArrowVariable =
             symbol && gSDK->GetSymbolDefinitionType(symbol) == kArrowVariableSymbolType;
         for (const VWPoint2D& side : directions) {

@@ -10,13 +10,14 @@
 #include "host/SupportServices.h"
 #include "host/VCOMFunctions.h"
 #include "services/UtilityIFC.h"
+#include "services/UtilityResources.h"
 
 #include <memory>
 
 namespace VWFC::VWObjects {
 
 bool VWMEPEquipmentObj::NeedsIfcData() const {
-    const MCObjectHandle definition = SymbolDefinition(fSymbolName);
+    const MCObjectHandle definition = Utility::SymbolDefinitionNamed(fSymbolName);
     if (!definition)
         return true;
     VCOMPtr<VazavaZerev::IFCLib::IIFCSupport> ifc(IID_IFCSupport);

@@ -8,6 +8,7 @@
 #include "equipment/VWEquipmentKinds.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
+#include "services/UtilityResources.h"
 
 #include <memory>
 
@@ -180,12 +181,7 @@ bool VWMEPEquipmentObj::IsShowConnectors() const {
 }
 
 TXString VWMEPEquipmentObj::GetSymbolName() const {
-    return SymbolDefinition(fSecondarySymbolName) ? fSecondarySymbolName : fSymbolName;
-}
-
-MCObjectHandle VWMEPEquipmentObj::SymbolDefinition(const TXString& name) {
-    const MCObjectHandle found = name.IsEmpty() ? nullptr : gSDK->GetNamedObject(name);
-    return found && gSDK->GetObjectType(found) == ObjectKinds::SymbolDefinition ? found : nullptr;
+    return Utility::SymbolDefinitionNamed(fSecondarySymbolName) ? fSecondarySymbolName : fSymbolName;
 }
 
 bool VWMEPEquipmentObj::GetEquipmentType(MCObjectHandle object, MEP::eEquipmentType& type) {

@@ -64,8 +64,6 @@ public:
     const TXString& GetSecondarySymbolName() const { return fSecondarySymbolName; }
     // The secondary symbol when it names a symbol definition, else the symbol.
     TXString GetSymbolName() const;
-    // The drawing's symbol definition of the name; null when it has none.
-    static MCObjectHandle SymbolDefinition(const TXString& name);
     MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
 
     // The kind of an equipment object; false (kind untouched) for anything else, electrical devices too.

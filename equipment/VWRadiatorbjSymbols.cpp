@@ -31,9 +31,7 @@ MCObjectHandle SymbolDefinition(const TXString& name) {
     if (!gSDK->GetNamedObject(name))
         Utility::ImportResourceFromFolder(
             kSymbolDefinitions, VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder, name);
-    const MCObjectHandle definition = gSDK->GetNamedObject(name);
-    return definition && gSDK->GetObjectType(definition) == ObjectKinds::SymbolDefinition ? definition
-                                                                                          : nullptr;
+    return Utility::SymbolDefinitionNamed(name);
 }
 
 // Coordinates equal within the host's world tolerance, taken relative to the larger one when both exceed it.
