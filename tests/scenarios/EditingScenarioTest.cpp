@@ -25,7 +25,7 @@ TEST_F(EditingScenario, PrintsWhatTheReadmeShows) {
     ASSERT_EQ(Run("../../../scenarios/editing.json", out / "run"), 0) << console;
     const std::vector<std::string> block =
         ReadmeBlock("`scenarios/editing.json` shows editing a duct network");
-    ASSERT_EQ(block.size(), 15u);
+    ASSERT_EQ(block.size(), 17u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
 
