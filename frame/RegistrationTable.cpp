@@ -42,6 +42,8 @@
 #include "frame/IObjUpdateSupport_UIDComponent.h"
 #include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
+#include "placeholders/IMEPPlaceholderSupport.h"
+#include "placeholders/PlaceholdersIdentifiers.h"
 #include "services/CMenu_CreateWorkspace_Korvix.h"
 #include "services/CMenu_Defaults.h"
 #include "services/CMenu_PathManager.h"
@@ -62,6 +64,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                             callbackBlock, reply); // 3
     SystemTestEntry<SystemTests::SystemTest_Zeruzid>(IID_SystemTest_Zeruzid, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 4
+    ServiceEntry<IMEPPlaceholderSupport, kCallback>(IID_IMEPPlaceholderSupport, action, moduleInfo, iid,
+                                                    inOutInterface, callbackBlock, reply); // 15
     ExtensionEntry<Zeruzid::CMenu_DuctSizing>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
                                               callbackBlock, reply); // 18
     ExtensionEntry<Zeruzid::CMenu_CreateWorkspace_Korvix>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
