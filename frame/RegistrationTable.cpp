@@ -43,6 +43,7 @@
 #include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
+#include "placeholders/PlaceholderTypes.h"
 #include "placeholders/PlaceholdersIdentifiers.h"
 #include "services/CMenu_CreateWorkspace_Korvix.h"
 #include "services/CMenu_Defaults.h"
@@ -64,6 +65,12 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                             callbackBlock, reply); // 3
     SystemTestEntry<SystemTests::SystemTest_Zeruzid>(IID_SystemTest_Zeruzid, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 4
+    ExtensionEntry<Zeruzid::DuctPlaceholder>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                             inOutInterface, callbackBlock, reply); // 11
+    ExtensionEntry<Zeruzid::PipePlaceholder>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                             inOutInterface, callbackBlock, reply); // 12
+    ExtensionEntry<Zeruzid::CableCarrierPlaceholder>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                                     inOutInterface, callbackBlock, reply); // 13
     ServiceEntry<IMEPPlaceholderSupport, kCallback>(IID_IMEPPlaceholderSupport, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock, reply); // 15
     ExtensionEntry<Zeruzid::CMenu_DuctSizing>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
