@@ -128,6 +128,17 @@ TEST_F(PlaceholderDragTest, ACrossingOfTheSameFamilyIsMarkedAndBothAreCutOnTheDr
     EXPECT_TRUE(DuctSink().Crossings().empty()) << "consumed by the drop";
 }
 
+// The dragged placeholder is cut at every crossing, each on the piece that holds it by then.
+TEST_F(PlaceholderDragTest, ADragAcrossTwoPlaceholdersCutsEachOfThemAndTheDraggedOneTwice) {
+    Duct({500, 0, 0}, {500, 1000, 0});
+    Duct({1500, 0, 0}, {1500, 1000, 0});
+    const MCObjectHandle dragged = Duct({0, 2000, 0}, {2000, 2000, 0});
+    ASSERT_TRUE(app.Drag().Run(dragged, {1000, 2000, 0}, {{1000, 500, 0}}));
+    EXPECT_EQ(app.Drag().Feedback().size(), 4u) << "two crosses";
+    EXPECT_EQ(Placeholders(), 7u);
+    EXPECT_EQ(Placed(dragged), (std::vector<WorldPt3>{{0, 500, 0}, {500, 500, 0}}));
+}
+
 TEST_F(PlaceholderDragTest, AcrossAnotherFamilyNothingIsMarkedOrCut) {
     Duct({0, 1000, 0}, {2000, 1000, 0}, {{"Family", "5"}});
     const MCObjectHandle dragged = Duct({1000, 2000, 0}, {1000, 3000, 0});

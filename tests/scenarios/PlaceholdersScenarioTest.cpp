@@ -16,13 +16,6 @@ using ::testing::ElementsAre;
 
 using PlaceholdersScenario = VzhostRun;
 
-std::vector<std::string> Changed(const json& step) {
-    std::vector<std::string> names;
-    for (const json& change : step["changed"])
-        names.push_back(change["object"]);
-    return names;
-}
-
 TEST_F(PlaceholdersScenario, PrintsWhatTheReadmeShows) {
     ASSERT_EQ(Run("../../../scenarios/placeholders.json", out / "run"), 0) << console;
     const std::vector<std::string> block =
@@ -42,8 +35,8 @@ TEST_F(PlaceholdersScenario, PrintsWhatTheReadmeShows) {
             lastTable = step["placeholders"];
     }
     ASSERT_EQ(drags.size(), 2u);
-    EXPECT_THAT(Changed(drags[0]), ElementsAre("Run-1", "Run-2", "Run-3", "Branch-1"));
-    EXPECT_THAT(Changed(drags[1]), ElementsAre("Cross-1", "Cross-2"));
+    EXPECT_THAT(ChangedObjects(drags[0]), ElementsAre("Run-1", "Run-2", "Run-3", "Branch-1"));
+    EXPECT_THAT(ChangedObjects(drags[1]), ElementsAre("Cross-1", "Cross-2"));
     EXPECT_EQ(drags[1]["feedback"][0]["highlight"], "#faf204");
     EXPECT_EQ(drags[1]["feedback"][0]["penColor"], 11);
     ASSERT_EQ(lastTable.size(), 8u) << "the two cut placeholders and their new pieces";
