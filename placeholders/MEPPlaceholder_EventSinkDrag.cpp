@@ -224,6 +224,15 @@ void MEPPlaceholder_EventSink::DrawLines(const VWPolygon3D& polygon) {
                                  polygon.GetVertexAt(i + 1).AsWorldPt3());
 }
 
+void MEPPlaceholder_EventSink::OnMove(MCObjectHandle object, const VWPoint3D& offset) {
+    if (offset.Magnitude() <= kNearlyEqualEpsilonForWorldCoords || !IsPlaceholder(object))
+        return;
+    std::vector<MCObjectHandle> run;
+    VWMEPPlaceholderObj::GetConnectionsInDirection(run, object, true);
+    for (const MCObjectHandle member : run)
+        gSDK->MoveObject(member, offset.AsWorldPt3());
+}
+
 EventResult MEPPlaceholder_EventSink::OnAddState(const ParametricObjectState& state) {
     fLastState = state.type;
     // Taken over before anything moves: the moves below send states of their own to this sink.

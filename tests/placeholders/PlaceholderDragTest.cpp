@@ -162,6 +162,19 @@ TEST_F(PlaceholderDragTest, ACrossingAtAnEndGetsTheIndicatorAndIsNotCut) {
     EXPECT_EQ(Placeholders(), 2u);
 }
 
+TEST_F(PlaceholderDragTest, MovingAStraightRunMovesEachOfItsPlaceholdersOnce) {
+    const MCObjectHandle first = Duct({0, 0, 0}, {2000, 0, 0});
+    const MCObjectHandle middle = Duct({2000, 0, 0}, {4000, 0, 0});
+    const MCObjectHandle last = Duct({4000, 0, 0}, {6000, 0, 0});
+    const MCObjectHandle branch = Duct({6000, 0, 0}, {6000, 3000, 0});
+    MEPPlaceholder_EventSink::OnMove(middle, {0, 0, 0});
+    EXPECT_EQ(Placed(middle), (std::vector<WorldPt3>{{2000, 0, 0}, {4000, 0, 0}})) << "no offset";
+    MEPPlaceholder_EventSink::OnMove(middle, {0, 100, 0});
+    for (const MCObjectHandle member : {first, middle, last})
+        EXPECT_EQ(Placed(member)[0].y, 100);
+    EXPECT_EQ(Placed(branch), (std::vector<WorldPt3>{{6000, 0, 0}, {6000, 3000, 0}})) << "not in line";
+}
+
 TEST_F(PlaceholderDragTest, OutsideADragTheSinkOnlyAnswersTheMessage) {
     const MCObjectHandle run = Duct({0, 0, 0}, {2000, 0, 0});
     Duct({2000, 0, 0}, {2000, 2000, 0});
