@@ -46,6 +46,23 @@ TEST_F(PlaceholderDrawingTest, TheFamilyTypesClassDrawsThePartsAndItsNamesAreWri
     EXPECT_EQ(Param(object, "Class"), "") << "the object's own class parameter stays";
 }
 
+TEST_F(PlaceholderDrawingTest, FamilyAndFamilyTypeAreLookedUpInTheDiscipline) {
+    const int32_t type = AddFamilyType(MEP::kDucting, 2, "Kitchen exhaust", "");
+    const MCObjectHandle known =
+        CreatePlaceholder(MEP::kDucting, kAlongX, {{"Family", "2"}, {"FamilyType", std::to_string(type)}});
+    VWFC::Definitions::sFamily family;
+    VWFC::Definitions::sFamilyType familyType;
+    EXPECT_TRUE(Wrap(known, true)->GetFamily(family));
+    EXPECT_EQ(family.index, 2);
+    EXPECT_FALSE(family.name.IsEmpty());
+    EXPECT_TRUE(Wrap(known, true)->GetFamilyType(familyType));
+    EXPECT_EQ(familyType.name, "Kitchen exhaust");
+
+    const MCObjectHandle unknown =
+        CreatePlaceholder(MEP::kDucting, kAlongX, {{"Family", "2"}, {"FamilyType", "99"}});
+    EXPECT_FALSE(Wrap(unknown, true)->GetFamilyType(familyType));
+}
+
 TEST_F(PlaceholderDrawingTest, TheDirectionArrowMarksTheEndOrWhenReversedTheStart) {
     const SMarkerStyle arrow{2, 4.5, 15};
     Doc().Classes().SetMarker(VWClass("Routes").GetClassIndex(), arrow);
