@@ -2,7 +2,7 @@
 // host's reverse item do nothing, dividing the slope evenly and applying a slope entered in a dialog that
 // shows the placeholder's fall in percent.
 
-#include "PlaceholderFixture.h"
+#include "PlaceholderEventsFixture.h"
 #include "standin/dialogs/DialogUser.h"
 #include "standin/tools/ObjectContextMenu.h"
 
@@ -14,19 +14,11 @@ using ::testing::ElementsAre;
 
 enum Item { kUpwards = 1, kDownwards, kReverse, kDivideSlope, kApplySlope };
 
-class PlaceholderContextMenuTest : public PlaceholderFixture {
+class PlaceholderContextMenuTest : public PlaceholderEventsFixture {
 protected:
     EventResult Choose(MCObjectHandle object, int32_t id) {
         const std::vector<Standin::ContextMenuItem> items = Standin::OpenContextMenu(app, object);
         return Standin::ChooseContextMenuItem(app, object, id, items).value_or(-999);
-    }
-    static std::vector<WorldPt3> Placed(MCObjectHandle object) {
-        VWFC::Math::VWPolygon3D path;
-        Placeholder(object, true).GetPolygon(path, true);
-        std::vector<WorldPt3> vertices;
-        for (const VWFC::Math::VWPoint3D& vertex : path.GetVertices())
-            vertices.push_back(vertex.AsWorldPt3());
-        return vertices;
     }
     static void ExpectPlaced(MCObjectHandle object, const std::vector<WorldPt3>& expected, const char* what) {
         const std::vector<WorldPt3> placed = Placed(object);

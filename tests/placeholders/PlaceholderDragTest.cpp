@@ -2,7 +2,7 @@
 // stretch to stay joined (only when such a joint exists), crossings with placeholders of its family are
 // marked and cut on the drop, a crossing at its end gets the indicator and is not cut.
 
-#include "PlaceholderFixture.h"
+#include "PlaceholderEventsFixture.h"
 #include "connectors/MEPAssociation.h"
 #include "placeholders/MEPPlaceholder_EventSink.h"
 #include "services/DrawColors.h"
@@ -14,7 +14,7 @@ namespace {
 
 using Zeruzid::MEPPlaceholder_EventSink;
 
-class PlaceholderDragTest : public PlaceholderFixture {
+class PlaceholderDragTest : public PlaceholderEventsFixture {
 protected:
     MCObjectHandle Duct(const WorldPt3& from, const WorldPt3& to, const Overrides& values = {}) {
         return CreatePlaceholder(MEP::kDucting, {from, to}, values);
@@ -24,14 +24,6 @@ protected:
         IParametricEventSink* sink = extension->GetEventSink();
         sink->Release(); // the extension keeps its own reference
         return dynamic_cast<MEPPlaceholder_EventSink&>(*sink);
-    }
-    static std::vector<WorldPt3> Placed(MCObjectHandle object) {
-        VWFC::Math::VWPolygon3D path;
-        Placeholder(object, true).GetPolygon(path, true);
-        std::vector<WorldPt3> vertices;
-        for (const VWFC::Math::VWPoint3D& vertex : path.GetVertices())
-            vertices.push_back(vertex.AsWorldPt3());
-        return vertices;
     }
     // The colours of the last drag message's feedback lines, in order.
     std::vector<std::string> FeedbackColours() {
