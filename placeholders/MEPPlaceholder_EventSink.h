@@ -31,6 +31,7 @@ public:
     };
     // What one drag message filed for the move that ends the drag.
     struct sDragState {
+        MCObjectHandle dragged = nullptr; // the object of the drag message
         bool moveWith = true; // the run has an angled joint: its members move and the joined ones stretch
         std::vector<MCObjectHandle> movedAlong; // the run's other placeholders
         std::vector<sVertexMove> vertexMoves;
@@ -56,9 +57,10 @@ public:
     // them where they will be (green when the run has such a joint, red otherwise). Answers the result the
     // message carries.
     EventResult OnDrag(const ParametricMessage& message) override;
-    // On the move that ends a drag: moves and stretches what the drag filed when the run has an angled
-    // joint, and cuts the dragged and the crossed placeholders at the marked crossings, in the open undo
-    // event. Every state empties the drag's filing.
+    // On the move of the dragged placeholder that ends a drag: moves and stretches what the drag filed when
+    // the run has an angled joint, and cuts the dragged and the crossed placeholders at the marked
+    // crossings, in the open undo event. Every state empties the drag's filing, so a move of another
+    // object after a cancelled drag applies nothing of it.
     EventResult OnAddState(const ParametricObjectState& state) override;
 
     // The crossing marks of the dragged placeholder shifted by the offset; fills the crossing list.

@@ -73,6 +73,7 @@ EventResult MEPPlaceholder_EventSink::OnDrag(const ParametricMessage& message) {
     const MCObjectHandle object = GetParametricHandle();
     if (!ParametricDragMessage::Is(message) || !object)
         return message.result;
+    fDrag.dragged = object;
 
     WorldPt3 start, current;
     gSDK->GetDragStartPoint(start);
@@ -240,10 +241,9 @@ EventResult MEPPlaceholder_EventSink::OnAddState(const ParametricObjectState& st
     const std::vector<sIntersection> crossings = std::exchange(fCrossings, {});
     fPlaceholderCache.clear();
     fTrackedObject = nullptr;
-    if (state.type != 1)
-        return kParametricEventResult_Done;
-
     const MCObjectHandle object = GetParametricHandle();
+    if (state.type != 1 || drag.dragged != object)
+        return kParametricEventResult_Done;
     CUndoSupport undo;
     undo.AddBothSwapObject(object);
     if (drag.moveWith)

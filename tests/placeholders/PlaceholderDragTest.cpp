@@ -131,6 +131,21 @@ TEST_F(PlaceholderDragTest, ADragAcrossTwoPlaceholdersCutsEachOfThemAndTheDragge
     EXPECT_EQ(Placed(dragged), (std::vector<WorldPt3>{{0, 500, 0}, {500, 500, 0}}));
 }
 
+TEST_F(PlaceholderDragTest, AfterACancelledDragAMoveOfAnotherPlaceholderAppliesNothingOfIt) {
+    const MCObjectHandle first = Duct({0, 0, 0}, {2000, 0, 0});
+    const MCObjectHandle middle = Duct({2000, 0, 0}, {4000, 0, 0});
+    Duct({4000, 0, 0}, {4000, 3000, 0});
+    const MCObjectHandle crossed = Duct({3000, -1000, 0}, {3000, -2000, 0});
+    const MCObjectHandle other = Duct({9000, 0, 0}, {9000, 1000, 0});
+    ASSERT_TRUE(app.Drag().Run(middle, {3000, 0, 0}, {{3000, -1500, 0}}, false));
+    ASSERT_FALSE(DuctSink().Crossings().empty());
+    InEvent([&] { sdk.MoveObject(other, {100, 0, 0}); });
+    EXPECT_EQ(Placed(first), (std::vector<WorldPt3>{{0, 0, 0}, {2000, 0, 0}}));
+    EXPECT_EQ(Placed(crossed), (std::vector<WorldPt3>{{3000, -1000, 0}, {3000, -2000, 0}}));
+    EXPECT_EQ(Placeholders(), 5u);
+    EXPECT_TRUE(DuctSink().Crossings().empty());
+}
+
 TEST_F(PlaceholderDragTest, AcrossAnotherFamilyNothingIsMarkedOrCut) {
     Duct({0, 1000, 0}, {2000, 1000, 0}, {{"Family", "5"}});
     const MCObjectHandle dragged = Duct({1000, 2000, 0}, {1000, 3000, 0});
