@@ -170,13 +170,18 @@ MCObjectHandle HostSDK::GetObjectUnderCursor() {
     return fApp.Tools().IsActive() ? fApp.Tools().ObjectUnderCursor() : nullptr;
 }
 
-void HostSDK::HighlightObject(MCObjectHandle object) {
-    if (!Doc().Contains(object))
-        return;
+TRGBColor HostSDK::HighlightColor() const {
     TRGBColor color;
     TVariableBlock block;
     if (Doc().GetProgramVariable(kProgramVariableHighlightColor, block))
         block.GetRGBColor(color);
+    return color;
+}
+
+void HostSDK::HighlightObject(MCObjectHandle object) {
+    if (!Doc().Contains(object))
+        return;
+    const TRGBColor color = HighlightColor();
     if (fApp.Drag().IsActive())
         fApp.Drag().Highlights().Highlight(object, color);
     else if (fApp.Tools().IsActive())
@@ -214,9 +219,19 @@ void HostSDK::SetDragPoint(const WorldPt3& point) {
         fApp.Drag().SetDragPoint(point);
 }
 
+int16_t HostSDK::GetDragState() {
+    return fApp.Drag().SendsMessages() ? 1 : 0;
+}
+
+MCObjectHandle HostSDK::TrackTool() {
+    if (fApp.Drag().IsActive())
+        return fApp.Drag().TrackTool();
+    return fApp.Tools().IsActive() ? fApp.Tools().ObjectUnderCursor() : nullptr;
+}
+
 void HostSDK::DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) {
     if (fApp.Drag().IsActive())
-        fApp.Drag().AddFeedbackLine(start, end);
+        fApp.Drag().AddFeedbackLine({{start, end}, HighlightColor(), CurrentPen(Doc()).foreground});
     else if (fApp.Tools().IsActive())
         fApp.Tools().AddFeedbackLine(start, end);
 }
