@@ -60,13 +60,14 @@ public:
         Append(object);
         fPrevious.insert(object);
     }
-    // Appends a component met at one of its spots other than its end and answers true, or answers false
-    // for one reached before (a shorted network unless "OnPrevious" brought it in).
-    bool Reach(const sAdjacentComponent& met) {
+    // Appends a component that `from` meets at one of the component's spots other than its end and answers
+    // true, or answers false for one reached before: a shorted network unless "OnPrevious" brought either
+    // of them in (the object before the start meets the start again without any loop).
+    bool Reach(MCObjectHandle from, const sAdjacentComponent& met) {
         if (met.otherSpotIndex == 1)
             return false;
         if (fMembers.count(met.object)) {
-            fShorted = fShorted || !fPrevious.count(met.object);
+            fShorted = fShorted || !(fPrevious.count(met.object) || fPrevious.count(from));
             return false;
         }
         Append(met.object);
@@ -101,7 +102,7 @@ void WalkFromEquipment(NetworkWalk& walk, MCObjectHandle object) {
     const VWMEPEquipmentObj equipment(object);
     const std::vector<MCObjectHandle> connectors = equipment.GetConnectors(MEP::kDisciplineNone);
     for (const sAdjacentComponent& met : equipment.GetAdjacentComponents({}))
-        if (walk.Reach(met)) {
+        if (walk.Reach(object, met)) {
             const MCObjectHandle connector =
                 met.ownSpotIndex >= 0 && size_t(met.ownSpotIndex) < connectors.size()
                     ? connectors[size_t(met.ownSpotIndex)]
@@ -201,7 +202,7 @@ void IObjUpdateSupport_MEPNetwork::ResetNetwork(MCObjectHandle object, bool from
             VWMEPComponentObj::TransferData(materials, atEnd, current, atEnd ? 1 : uint32_t(-1));
         }
         for (const sAdjacentComponent& entry : met)
-            if (walk.Reach(entry))
+            if (walk.Reach(current, entry))
                 TransferData(materials, current, entry.object, entry.otherSpotIndex);
     }
     if (!walk.Shorted())

@@ -4,8 +4,8 @@
 // from that object and hands each link to the flow-transfer supports, which pass the flow on. The walk
 // goes from each object reached on to every component met anywhere but at that component's end, and stops
 // after the first component whose family type differs from the one before it. An object reached twice
-// (other than the one named by the start's "OnPrevious") makes a shorted network: the walked objects are
-// selected and the alert ShortedNetwork shown; the transfers made stay.
+// (other than to or from the one named by the start's "OnPrevious") makes a shorted network: the walked
+// objects are selected and the alert ShortedNetwork shown; the transfers made stay.
 //
 // The module does not register it.
 

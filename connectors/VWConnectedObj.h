@@ -43,7 +43,7 @@ public:
     bool ConnectionSpotManager() override;
     void AssignSpot(MCObjectHandle spot) override;
     OSType GetTaggedDataName() const override;
-    // The path as a 3D polygon and a locus at each spot. Always 0.
+    // Draws anew the path as a 3D polygon and a locus at each spot. Always 0.
     virtual int32_t Recalculate();
     // State 15 deletes the line's profile group, recorded in the open undo event.
     virtual void OnState(VazavaZerev::Extension::IObjUpdateSupportContext* context,

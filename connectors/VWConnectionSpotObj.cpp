@@ -3,6 +3,7 @@
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWPolygon3DObj.h"
+#include "services/UtilityContents.h"
 
 namespace VWFC::VWObjects {
 
@@ -33,6 +34,7 @@ void VWConnectionSpotObj::SetPathIndex(int32_t index) {
 }
 
 int32_t VWConnectionSpotObj::Recalculate() {
+    Utility::ClearParametricObjectContents(fObject, false, false);
     VWFC::Math::VWPolygon3D mark;
     mark.AddVertex(VWPoint3D(0, 0, 0));
     mark.AddVertex(VWPoint3D(0, 0, kMarkHeight));

@@ -36,7 +36,7 @@ public:
     virtual double GetMinimumDistance() const;
     virtual int32_t GetPathIndex() const;
     virtual void SetPathIndex(int32_t index);
-    // A vertical line of 50 mm up from the spot and a locus on it. Always 0.
+    // Draws anew a vertical line of 50 mm up from the spot and a locus on it. Always 0.
     virtual int32_t Recalculate();
 };
 
