@@ -234,4 +234,18 @@ TEST_F(ComponentConnected, UpdateConnectionsSpreadsThroughTheOthersPartners) {
     EXPECT_TRUE(CMEPComponentConnected(d).GetAttached(false).empty()) << "d lists nothing";
 }
 
+// No object: nothing is listed, read or written, and the point is (0, 0, 0).
+TEST_F(ComponentConnected, WithoutAnObjectNothingHappens) {
+    CMEPComponentConnected none(nullptr);
+    none.Attach(nullptr, true);
+    none.Attach(Irrigation(531), false);
+    EXPECT_TRUE(none.GetAttached(true).empty()) << "a null handle is not listed";
+    none.Save();
+    EXPECT_EQ(none.GetPoint(true), VWFC::Math::VWPoint3D(0, 0, 0));
+    EXPECT_FALSE(none.IsZerazuzuro());
+    const CMEPComponentConnected unknown(987654);
+    EXPECT_EQ(unknown.GetThisObject(), nullptr);
+    EXPECT_TRUE(unknown.GetAttached(false).empty());
+}
+
 } // namespace

@@ -73,6 +73,7 @@ TEST_F(PeripheryCommands, ManageConnectorAssociationsEditsTheFirstSelectedObject
     EXPECT_EQ(ShownCount("ConnectorAssociations"), 0u) << "nothing selected";
 
     Equip();
+    InEvent([&] { Editor(equipment).AddAssociation({connectors[0], connectors[1]}); });
     const MCObjectHandle other = Named(Equipment(), "Other");
     AddConnector(other, kDuct);
     sdk.DeselectAll();
@@ -85,7 +86,7 @@ TEST_F(PeripheryCommands, ManageConnectorAssociationsEditsTheFirstSelectedObject
     });
     ASSERT_TRUE(app.RunExtensionMenu("ManageConnectorAssociations", 1));
     EXPECT_EQ(ShownCount("ConnectorAssociations"), 1u);
-    EXPECT_EQ(listed, 0u);
+    EXPECT_EQ(listed, 1u) << "the association of the first selected object";
 }
 
 TEST_F(PeripheryCommands, AddingAndRemovingAnAssociationStoresBothSides) {
@@ -98,6 +99,7 @@ TEST_F(PeripheryCommands, AddingAndRemovingAnAssociationStoresBothSides) {
         EXPECT_FALSE(editor.AddAssociation({a, b})) << "listed already";
         EXPECT_FALSE(editor.AddAssociation({a, nullptr}));
     });
+    EXPECT_TRUE(Editor(nullptr).GetConnectors().empty());
     EXPECT_THAT(CConnectorAssociation(a).GetAttached(true), IsEmpty());
     EXPECT_THAT(CConnectorAssociation(a).GetAttached(false), ElementsAre(Number(b)));
     EXPECT_THAT(CConnectorAssociation(b).GetAttached(true), ElementsAre(Number(a)));
