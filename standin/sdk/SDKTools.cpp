@@ -51,19 +51,32 @@ void HostSDK::InitDefaultTool(int16_t defaultToolKind, int32_t message, const TX
         fApp.Tools().StartDefaultTool({defaultToolKind, message, parametricName, flag});
 }
 
+// The point tool places one object at the last click; the 3D-polygon tool makes one object on the path
+// through the clicks (at least two). Either way in one undo event named after the object's type.
 void HostSDK::CompleteDefaultTool() {
     const ToolSession& session = fApp.Tools();
     if (!session.IsActive() || session.DefaultToolStarts().empty() || session.Points().empty())
         return;
     const DefaultToolStart& start = session.DefaultToolStarts().back();
-    if (start.kind != kDefaultToolKindPoint || start.parametricName.IsEmpty())
+    const bool onPath = start.kind == kDefaultTool3DPolygon;
+    if ((start.kind != kDefaultToolKindPoint && !onPath) || start.parametricName.IsEmpty() ||
+        (onPath && session.Points().size() < 2))
         return;
-    WorldPt3 at;
-    session.Point(session.Points().size() - 1, false, at);
     const ParametricObjectSettings* settings = fApp.ParametricTypes().Settings(start.parametricName);
     Doc().OpenUndoEvent();
     Doc().NameUndoEvent("Create " + (settings ? settings->localizedName : start.parametricName));
-    CreateCustomObject(start.parametricName, at, 0);
+    WorldPt3 at;
+    if (onPath) {
+        const MCObjectHandle path = Create3DPolygon();
+        for (size_t index = 0; index < session.Points().size(); ++index)
+            if (session.Point(index, false, at))
+                AddVertex(path, at);
+        if (!CreateCustomObjectPath(start.parametricName, path))
+            DeleteObject(path);
+    } else {
+        session.Point(session.Points().size() - 1, false, at);
+        CreateCustomObject(start.parametricName, at, 0);
+    }
     Doc().EndUndoEvent();
 }
 
