@@ -1,10 +1,12 @@
 #pragma once
 // The object definitions of the three routing placeholder types, each built from its static tables. A
-// definition makes the event sink of its discipline and offers the tag-label data provider.
+// definition makes the event sink of its discipline and offers the tag-label data provider and the cursor
+// handles.
 
 #include "annotation/DefineTagLabelSink.h"
 #include "components/MEPComponentDefinition.h"
 #include "placeholders/MEPPlaceholder_EventSink.h"
+#include "placeholders/MEPPlaceholder_ProviderCursorHandles.h"
 #include "placeholders/PlaceholderParameterTables.h"
 #include "placeholders/PlaceholdersIdentifiers.h"
 
@@ -15,7 +17,11 @@ public:
     using MEPComponentDefinitionWithSink<Sink>::MEPComponentDefinitionWithSink;
 
 protected:
-    void DefineSinks() override { DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel); }
+    void DefineSinks() override {
+        DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
+        this->template OfferSink<MEPPlaceholder_ProviderCursorHandles>(
+            VazavaZerev::Extension::IID_ProviderCursorHandles, this);
+    }
 };
 
 class DuctPlaceholder : public MEPPlaceholderDefinition<DuctPlaceholder_EventSink> {
