@@ -1,12 +1,13 @@
 #pragma once
 // The object definitions of the three routing placeholder types, each built from its static tables. A
 // definition makes the event sink of its discipline and offers the select-similar provider of its
-// discipline and the tag-label data provider.
+// discipline, the tag-label data provider and the cursor handles.
 
 #include "annotation/DefineTagLabelSink.h"
 #include "components/MEPComponentDefinition.h"
 #include "placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
 #include "placeholders/MEPPlaceholder_EventSink.h"
+#include "placeholders/MEPPlaceholder_ProviderCursorHandles.h"
 #include "placeholders/PlaceholderParameterTables.h"
 #include "placeholders/PlaceholdersIdentifiers.h"
 
@@ -21,6 +22,8 @@ protected:
     void DefineSinks() override {
         this->template OfferSink<SelectSimilarProvider>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
         DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
+        this->template OfferSink<MEPPlaceholder_ProviderCursorHandles>(
+            VazavaZerev::Extension::IID_ProviderCursorHandles, this);
     }
 };
 
