@@ -3,11 +3,8 @@
 
 #include "components/IProvider_MEPComponent.h"
 
+#include "components/ComponentPaneRowList.h"
 #include "frame/CShapePaneWidgetAttachTag.h"
-#include "frame/CShapePaneWidgetCustomPopup.h"
-#include "frame/CShapePaneWidgetParam.h"
-#include "frame/CShapePaneWidgetRaw.h"
-#include "frame/CShapePaneWidgetUnit.h"
 #include "host/TXResStr.h"
 
 namespace Zeruzid {
@@ -24,48 +21,6 @@ TXString Settings(const char* key) {
     return TXResStr("MEPSettings", key);
 }
 
-// The rows of one pane, added to the container in the order of the calls.
-class RowList {
-public:
-    RowList(CShapePaneWidgetContainer& widgets, CWidgetsEditProvider& rows, MEP::eDiscipline discipline)
-        : fWidgets(widgets), fRows(rows), fDiscipline(discipline) {}
-
-    void Add(int indent, const char* name, CAbstractShapePaneWidgetBase* widget) {
-        fWidgets.AddWidget(fRows, indent, name, widget, 0);
-    }
-    void Divider(int indent, const char* name, const TXString& label) {
-        Add(indent, name, new CShapePaneWidgetRaw(kWidgetDivider, label));
-    }
-    // Bound to the parameter, with the parameter's own row type and label.
-    void Param(int indent, const char* name, const char* parameter) {
-        Add(indent, name, new CShapePaneWidgetParam(parameter));
-    }
-    void Param(int indent, const char* name) { Param(indent, name, name); }
-    // A row the pane fills itself.
-    void Field(int indent, const char* name, EWidgetType type, const TXString& label) {
-        Add(indent, name, new CShapePaneWidgetRaw(type, label));
-    }
-    void Unit(int indent, const char* name, eCustomUnit kind) {
-        Add(indent, name, new CShapePaneWidgetUnit(kind, name, TXString(), fDiscipline));
-    }
-    // A kit pop-up of the discipline, bound to the parameter (with its own label when the label is empty)
-    // or free.
-    void Popup(int indent, const char* name, const char* parameter, eCustomPopup kind, const TXString& label,
-               bool unbound) {
-        Add(indent, name, new CShapePaneWidgetCustomPopup(parameter, label, fDiscipline, kind, unbound));
-    }
-    void SizePopup(int indent, const char* name, bool widthList, const TXString& label, bool unbound) {
-        Add(indent, name,
-            new CShapePaneWidgetCustomPopup(name, label, eCustomPopup_MaterialSizes, fDiscipline, widthList,
-                                            unbound));
-    }
-
-private:
-    CShapePaneWidgetContainer& fWidgets;
-    CWidgetsEditProvider& fRows;
-    MEP::eDiscipline fDiscipline;
-};
-
 } // namespace
 
 void IProvider_MEPComponent::Init(CWidgetsEditProvider& rows) {
@@ -74,7 +29,7 @@ void IProvider_MEPComponent::Init(CWidgetsEditProvider& rows) {
     const bool ducts = fDiscipline == MEP::kDucting;
     const bool cableCarriers = fDiscipline == MEP::kElectrical;
     const bool flow = IsFlowDiscipline();
-    RowList list(fWidgets, rows, fDiscipline);
+    ComponentPaneRowList list(fWidgets, rows, fDiscipline);
 
     list.Divider(0, "DividerToolSettings", Global("param_ToolSettings"));
     list.Param(1, "InheritConnectorSettings");
