@@ -47,7 +47,24 @@ public:
                 unbound));
     }
 
+    // The tool settings, the identity and the display rows.
+    void AddSettingsRows();
+    // A cable carrier's compartments and cover, the attach-tag button, the constraints divider and the
+    // start and end offsets.
+    void AddTagAndOffsetRows();
+    // The classification divider, a cable carrier's type, the family and the family type.
+    void AddClassificationRows();
+    // The mechanical and flow results of the discipline, then the dimensions divider and the material.
+    void AddHydraulicAndMaterialRows();
+    // The shape and size at the indent, the width and height pop-ups with their outer and inner sizes and
+    // the locks one level in: check boxes without label (lockCheckBoxes) or the parameters' own rows.
+    void AddSizeRows(int indent, bool lockCheckBoxes);
+    // Pipes and ducts: the insulation and the lining with their thicknesses.
+    void AddInsulationAndLiningRows();
+
 private:
+    bool IsFlowDiscipline() const { return fDiscipline == MEP::kPiping || fDiscipline == MEP::kDucting; }
+
     MEP::eDiscipline fDiscipline;
 };
 

@@ -7,8 +7,6 @@
 
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/FamilyTypes.h"
-#include "definitions/Insulation.h"
-#include "definitions/Lining.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "host/CGenericParamProvider.h"
 #include "host/VWStringConv.h"
@@ -17,6 +15,7 @@
 #include "support/NamedPaneRows.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,146 +57,70 @@ TEST_F(PlaceholderPaneTest, EachDisciplineHasItsRowsInPaneOrder) {
         MEP::eDiscipline discipline;
         std::vector<const char*> rows; // every row of the discipline, in pane order
     };
-    const std::vector<const char*> head{"DividerToolSettings",
-                                        "InheritConnectorSettings",
-                                        "ConstraintConnectorDirection",
-                                        "UID",
-                                        "ComponentType",
-                                        "DividerDisplay",
-                                        "Class",
-                                        "SchematicView",
-                                        "ShowDirection",
-                                        "ProfileRotation"};
-    const auto join = [&head](std::vector<const char*> rest) {
-        std::vector<const char*> all = head;
-        all.insert(all.end(), rest.begin(), rest.end());
+    using Rows = std::vector<const char*>;
+    const auto join = [](std::initializer_list<Rows> parts) {
+        Rows all;
+        for (const Rows& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
         return all;
     };
+    const Rows head{"DividerToolSettings",
+                    "InheritConnectorSettings",
+                    "ConstraintConnectorDirection",
+                    "UID",
+                    "ComponentType",
+                    "DividerDisplay",
+                    "Class",
+                    "SchematicView",
+                    "ShowDirection",
+                    "ProfileRotation"};
+    const Rows constraints{"Attach Tag", "DividerConstraints", "StartOffset",     "EndOffset",
+                           "Slope",      "TopElevation",       "BottomElevation", "DividerClassification"};
+    const Rows flowResults{"__Family",
+                           "FamilyType",
+                           "ConnectionType",
+                           "DividerMechanical",
+                           "EquivalentDiameter",
+                           "LossCoefficient",
+                           "HydraulicDiameter",
+                           "Section",
+                           "Area",
+                           "DividerMechanicalFlow",
+                           "AdditionalFlow",
+                           "Flow",
+                           "Velocity",
+                           "ReynoldsNumber",
+                           "FlowState"};
+    const Rows widths{"FrictionFactor", "FrictionLoss", "PressureDrop", "DividerDimensions",
+                      "Material",       "Roughness",    "Shape",        "Size",
+                      "Width",          "OuterWidth",   "InnerWidth",   "LockWidth"};
+    const Rows insulationAndLining{"Length",
+                                   "DividerInsulation",
+                                   "Insulation",
+                                   "InsulationThickness",
+                                   "InsulationThicknessByRange",
+                                   "DividerLining",
+                                   "Lining",
+                                   "LiningRoughness",
+                                   "LiningThickness",
+                                   "LiningThicknessByRange"};
     const std::vector<Case> cases{
-        {MEP::kPiping, join({"Attach Tag",
-                             "DividerConstraints",
-                             "StartOffset",
-                             "EndOffset",
-                             "Slope",
-                             "TopElevation",
-                             "BottomElevation",
-                             "DividerClassification",
-                             "__Family",
-                             "FamilyType",
-                             "ConnectionType",
-                             "DividerMechanical",
-                             "EquivalentDiameter",
-                             "LossCoefficient",
-                             "HydraulicDiameter",
-                             "Section",
-                             "Area",
-                             "DividerMechanicalFlow",
-                             "AdditionalFlow",
-                             "Flow",
-                             "Velocity",
-                             "ReynoldsNumber",
-                             "FlowState",
-                             "RelativeRoughness",
-                             "FrictionFactor",
-                             "FrictionLoss",
-                             "PressureDrop",
-                             "DividerDimensions",
-                             "Material",
-                             "Roughness",
-                             "Shape",
-                             "Size",
-                             "Width",
-                             "OuterWidth",
-                             "InnerWidth",
-                             "LockWidth",
-                             "Length",
-                             "DividerInsulation",
-                             "Insulation",
-                             "InsulationThickness",
-                             "InsulationThicknessByRange",
-                             "DividerLining",
-                             "Lining",
-                             "LiningRoughness",
-                             "LiningThickness",
-                             "LiningThicknessByRange"})},
-        {MEP::kDucting, join({"Attach Tag",
-                              "DividerConstraints",
-                              "StartOffset",
-                              "EndOffset",
-                              "Slope",
-                              "TopElevation",
-                              "BottomElevation",
-                              "DividerClassification",
-                              "__Family",
-                              "FamilyType",
-                              "ConnectionType",
-                              "DividerMechanical",
-                              "EquivalentDiameter",
-                              "LossCoefficient",
-                              "HydraulicDiameter",
-                              "Section",
-                              "Area",
-                              "DividerMechanicalFlow",
-                              "AdditionalFlow",
-                              "Flow",
-                              "Velocity",
-                              "ReynoldsNumber",
-                              "FlowState",
-                              "VelocityPressure",
-                              "FrictionFactor",
-                              "FrictionLoss",
-                              "PressureDrop",
-                              "DividerDimensions",
-                              "Material",
-                              "Roughness",
-                              "Shape",
-                              "Size",
-                              "Width",
-                              "OuterWidth",
-                              "InnerWidth",
-                              "LockWidth",
-                              "Height",
-                              "OuterHeight",
-                              "InnerHeight",
-                              "LockHeight",
-                              "Length",
-                              "DividerInsulation",
-                              "Insulation",
-                              "InsulationThickness",
-                              "InsulationThicknessByRange",
-                              "DividerLining",
-                              "Lining",
-                              "LiningRoughness",
-                              "LiningThickness",
-                              "LiningThicknessByRange"})},
-        {MEP::kElectrical, join({"NumCompartments",
-                                 "CableTrayHasCover",
-                                 "Attach Tag",
-                                 "DividerConstraints",
-                                 "StartOffset",
-                                 "EndOffset",
-                                 "Slope",
-                                 "TopElevation",
-                                 "BottomElevation",
-                                 "DividerClassification",
-                                 "Type",
-                                 "__Family",
-                                 "FamilyType",
-                                 "ConnectionType",
-                                 "Section",
-                                 "Area",
-                                 "FrictionFactor",
-                                 "FrictionLoss",
-                                 "PressureDrop",
-                                 "DividerDimensions",
-                                 "Material",
-                                 "Shape",
-                                 "Size",
-                                 "Width",
-                                 "LockWidth",
-                                 "Height",
-                                 "LockHeight",
-                                 "Length"})},
+        {MEP::kPiping,
+         join({head, constraints, flowResults, {"RelativeRoughness"}, widths, insulationAndLining})},
+        {MEP::kDucting, join({head,
+                              constraints,
+                              flowResults,
+                              {"VelocityPressure"},
+                              widths,
+                              {"Height", "OuterHeight", "InnerHeight", "LockHeight"},
+                              insulationAndLining})},
+        {MEP::kElectrical,
+         join({head,
+               {"NumCompartments", "CableTrayHasCover"},
+               constraints,
+               {"Type", "__Family", "FamilyType", "ConnectionType", "Section", "Area", "FrictionFactor",
+                "FrictionLoss", "PressureDrop", "DividerDimensions", "Material", "Shape", "Size", "Width",
+                "LockWidth", "Height", "LockHeight", "Length"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Placeholder::GetComponentName(c.discipline).GetStdString());
@@ -294,16 +217,7 @@ TEST_F(PlaceholderPaneTest, InsulationAndLiningShowTheirRowsWhenChosen) {
     EXPECT_EQ(Shown("Insulation"), "None");
     EXPECT_EQ(Shown("LiningRoughness"), "0");
 
-    VWFC::Definitions::sInsulation insulation;
-    insulation.name = "Rock wool";
-    VWFC::Definitions::sLining lining;
-    lining.name = "Acoustic felt";
-    lining.roughness = 0.9;
-    VWFC::Definitions::TInsulationRanges ranges;
-    InEvent([&] {
-        VWFC::Definitions::Insulation::Add(MEP::kDucting, insulation, ranges);
-        VWFC::Definitions::Lining::Add(MEP::kDucting, lining, ranges);
-    });
+    const auto [insulation, lining] = AddRockWoolAndAcousticFelt(MEP::kDucting);
     ASSERT_TRUE(Show(duct));
     ASSERT_TRUE(pane.Choose(Id("Insulation"), "Rock wool"));
     ASSERT_TRUE(pane.Choose(Id("Lining"), "Acoustic felt"));
