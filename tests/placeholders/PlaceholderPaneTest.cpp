@@ -301,6 +301,18 @@ TEST_F(PlaceholderPaneTest, ANewFamilyBringsItsFirstFamilyType) {
     }));
 }
 
+TEST_F(PlaceholderPaneTest, TheFamilyListIsCheckedOnlyAtTheFirstShowing) {
+    // A family no choice offers is replaced the first time the pane is shown; afterwards the family list is
+    // kept, and a stored family is read as it is (its family types: the single choice -1).
+    const MCObjectHandle first = Duct(0, {{"Family", "77"}});
+    ASSERT_TRUE(Show(first));
+    EXPECT_NE(Param(first, "Family"), "77");
+    const MCObjectHandle second = Duct(1000, {{"Family", "77"}});
+    ASSERT_TRUE(Show(second));
+    EXPECT_EQ(Param(second, "Family"), "77");
+    EXPECT_EQ(Param(second, "FamilyType"), "-1");
+}
+
 TEST_F(PlaceholderPaneTest, ANominalListedTwiceShowsTheLaterSizes) {
     VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> materials(Zeruzid::IID_IMEPMaterialSupport);
     ASSERT_TRUE(materials);
