@@ -44,6 +44,8 @@ public:
 
     MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
     MEP::eComponentType GetComponentType() const { return fComponentType; }
+    // The id of the named row; 0 for a row the pane does not have.
+    int32_t WidgetID(const char* name) const;
 
 protected:
     // The discipline is fixed for the provider's life; the component type is the preset until the first
@@ -52,8 +54,16 @@ protected:
     // For the panes of one kind of component, made through their interface's constructor.
     void PresetComponentType(MEP::eComponentType preset) { fComponentType = preset; }
 
-private:
+    // The object type whose selected objects take a width chosen in the pane: the discipline's component.
+    virtual TXString WidthTargetName() const;
+    // Whether an object whose material, size, insulation or lining the refresh replaced by the first choice
+    // is regenerated at once; the component pane leaves that to the object's next regeneration.
+    virtual bool RegeneratesCorrections() const { return false; }
+
     bool IsFlowDiscipline() const { return fDiscipline == MEP::kPiping || fDiscipline == MEP::kDucting; }
+    VWFC::PluginSupport::CShapePaneWidgetContainer& Widgets() { return fWidgets; }
+
+private:
     bool HasHeight() const { return fDiscipline == MEP::kDucting || fDiscipline == MEP::kElectrical; }
     bool IsSettingsMode() const;
     // The active leg; only while the leg list is not empty.
@@ -70,7 +80,8 @@ private:
     static std::optional<double> TypedNumber(const TXString& text);
 
     // Refresh steps (IProvider_MEPComponentUpdate.cpp).
-    void RefreshPopups(IWidgetsProvider* widgets, bool settingsMode);
+    // True when the material, a size, the insulation or the lining was replaced by its first choice.
+    bool RefreshPopups(IWidgetsProvider* widgets, bool settingsMode);
     // Refreshes the kit pop-up with the parameter's text, and writes the replaced value back when the
     // pop-up did not offer it. False when it was replaced.
     bool RefreshBoundPopup(IWidgetsProvider* widgets, const char* widget, const char* parameter);

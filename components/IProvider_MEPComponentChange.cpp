@@ -100,13 +100,17 @@ bool IProvider_MEPComponent::ChangeLegs(SShapePaneWidgetOnWidgetChange& change) 
     return false;
 }
 
+TXString IProvider_MEPComponent::WidthTargetName() const {
+    return VWMEPComponentObj::GetComponentName(fDiscipline);
+}
+
 void IProvider_MEPComponent::ChangeWidth(const SShapePaneWidgetOnWidgetChange& change) {
     if (IsSettingsMode() || !change.fValue)
         return;
     const TXString width = change.fValue->GetText(change.fItem);
-    // Only components of the pane's own type take the width; the walk goes one way while the host says
-    // that more selected objects lie that way.
-    const TXString componentName = VWMEPComponentObj::GetComponentName(fDiscipline);
+    // Only objects of the pane's own type take the width; the walk goes one way while the host says that
+    // more selected objects lie that way, and ends after the edited object when it names no way.
+    const TXString componentName = WidthTargetName();
     const bool walks = change.fForward || change.fBackward;
     for (MCObjectHandle object = fObject; object;
          object = walks ? IProviderShapePaneExt::NextSelectedObject(object, change.fForward) : nullptr) {

@@ -3,11 +3,7 @@
 
 #include "components/IProvider_MEPComponent.h"
 
-#include "frame/CShapePaneWidgetAttachTag.h"
-#include "frame/CShapePaneWidgetCustomPopup.h"
-#include "frame/CShapePaneWidgetParam.h"
-#include "frame/CShapePaneWidgetRaw.h"
-#include "frame/CShapePaneWidgetUnit.h"
+#include "components/ComponentPaneRowList.h"
 #include "host/TXResStr.h"
 
 namespace Zeruzid {
@@ -24,83 +20,22 @@ TXString Settings(const char* key) {
     return TXResStr("MEPSettings", key);
 }
 
-// The rows of one pane, added to the container in the order of the calls.
-class RowList {
-public:
-    RowList(CShapePaneWidgetContainer& widgets, CWidgetsEditProvider& rows, MEP::eDiscipline discipline)
-        : fWidgets(widgets), fRows(rows), fDiscipline(discipline) {}
-
-    void Add(int indent, const char* name, CAbstractShapePaneWidgetBase* widget) {
-        fWidgets.AddWidget(fRows, indent, name, widget, 0);
-    }
-    void Divider(int indent, const char* name, const TXString& label) {
-        Add(indent, name, new CShapePaneWidgetRaw(kWidgetDivider, label));
-    }
-    // Bound to the parameter, with the parameter's own row type and label.
-    void Param(int indent, const char* name, const char* parameter) {
-        Add(indent, name, new CShapePaneWidgetParam(parameter));
-    }
-    void Param(int indent, const char* name) { Param(indent, name, name); }
-    // A row the pane fills itself.
-    void Field(int indent, const char* name, EWidgetType type, const TXString& label) {
-        Add(indent, name, new CShapePaneWidgetRaw(type, label));
-    }
-    void Unit(int indent, const char* name, eCustomUnit kind) {
-        Add(indent, name, new CShapePaneWidgetUnit(kind, name, TXString(), fDiscipline));
-    }
-    // A kit pop-up of the discipline, bound to the parameter (with its own label when the label is empty)
-    // or free.
-    void Popup(int indent, const char* name, const char* parameter, eCustomPopup kind, const TXString& label,
-               bool unbound) {
-        Add(indent, name, new CShapePaneWidgetCustomPopup(parameter, label, fDiscipline, kind, unbound));
-    }
-    void SizePopup(int indent, const char* name, bool widthList, const TXString& label, bool unbound) {
-        Add(indent, name,
-            new CShapePaneWidgetCustomPopup(name, label, eCustomPopup_MaterialSizes, fDiscipline, widthList,
-                                            unbound));
-    }
-
-private:
-    CShapePaneWidgetContainer& fWidgets;
-    CWidgetsEditProvider& fRows;
-    MEP::eDiscipline fDiscipline;
-};
-
 } // namespace
 
 void IProvider_MEPComponent::Init(CWidgetsEditProvider& rows) {
     using enum VWFC::Definitions::eCustomUnit;
     const bool pipes = fDiscipline == MEP::kPiping;
-    const bool ducts = fDiscipline == MEP::kDucting;
-    const bool cableCarriers = fDiscipline == MEP::kElectrical;
     const bool flow = IsFlowDiscipline();
-    RowList list(fWidgets, rows, fDiscipline);
+    ComponentPaneRowList list(fWidgets, rows, fDiscipline);
 
-    list.Divider(0, "DividerToolSettings", Global("param_ToolSettings"));
-    list.Param(1, "InheritConnectorSettings");
-    list.Param(1, "ConstraintConnectorDirection");
-    list.Param(0, "UID");
-    list.Param(0, "ComponentType");
-    list.Divider(0, "DividerDisplay",
-                 TXResStr("Vazavazerev/Strings/5051 Doc Prefs Tab Names.vwstrings", "1"));
-    list.Param(1, "Class");
-    list.Param(1, "SchematicView", "Display");
-    list.Param(2, "ShowDirection");
-    list.Param(1, "ProfileRotation");
+    list.AddSettingsRows();
     if (flow) {
         list.Param(1, "LoftSurface");
         list.Param(2, "LoftRule");
         list.Param(2, "SegmentDistance");
         list.Param(2, "SegmentDepth");
     }
-    if (cableCarriers) {
-        list.Param(1, "NumCompartments");
-        list.Param(1, "CableTrayHasCover");
-    }
-    list.Add(1, "Attach Tag", new CShapePaneWidgetAttachTag(Global("param_AttachTag")));
-    list.Divider(0, "DividerConstraints", Global("param_Constraints"));
-    list.Param(1, "StartOffset");
-    list.Param(1, "EndOffset");
+    list.AddTagAndOffsetRows();
     list.Field(1, "ControlPoint01Y", kWidgetEditReal, Global("param_ShiftOnWidth"));
     list.Field(1, "ControlPoint01Z", kWidgetEditReal, Global("param_ShiftOnHeight"));
     list.Unit(1, "Slope", eCustomUnit_Percentage);
@@ -108,60 +43,13 @@ void IProvider_MEPComponent::Init(CWidgetsEditProvider& rows) {
     list.Param(1, "BottomElevation");
     list.Param(1, "RoundElbow");
     list.Param(2, "numElbowSegments");
-    list.Divider(0, "DividerClassification", Global("param_Classification"));
-    if (cableCarriers)
-        list.Param(1, "Type");
-    list.Popup(1, "__Family", "Family", eCustomPopup_Families, Global("param_Family"), false);
-    list.Popup(1, "FamilyType", "FamilyType", eCustomPopup_FamilyTypes, TXString(), false);
-    if (flow) {
-        list.Divider(0, "DividerMechanical", Global("param_Mechanical"));
-        list.Param(1, "EquivalentDiameter");
-        list.Param(1, "LossCoefficient");
-        list.Param(1, "HydraulicDiameter");
-    }
-    list.Param(1, "Section");
-    list.Param(1, "Area");
-    if (flow) {
-        list.Divider(0, "DividerMechanicalFlow", Global("param_Mechanical-Flow"));
-        list.Unit(1, "AdditionalFlow", eCustomUnit_Flow);
-        list.Unit(1, "Flow", eCustomUnit_Flow);
-        list.Unit(1, "Velocity", eCustomUnit_Velocity);
-        list.Param(1, "ReynoldsNumber");
-        list.Param(1, "FlowState");
-    }
-    if (ducts)
-        list.Unit(1, "VelocityPressure", eCustomUnit_Pressure);
-    if (pipes)
-        list.Param(1, "RelativeRoughness");
-    list.Param(1, "FrictionFactor");
-    list.Unit(1, "FrictionLoss", eCustomUnit_PressureLoss);
-    list.Unit(1, "PressureDrop", eCustomUnit_Pressure);
-
-    list.Divider(0, "DividerDimensions", Global("param_Dimensions"));
-    list.Popup(1, "Material", "Material", eCustomPopup_Materials, TXString(), false);
-    if (flow)
-        list.Field(2, "Roughness", kWidgetEditText, Global("param_Roughness"));
+    list.AddClassificationRows();
+    list.AddHydraulicAndMaterialRows();
     // The start dimensions get a divider of their own when the pane is built for a transition.
     const bool startDivider = fComponentType == MEP::kTransition;
     if (startDivider)
         list.Divider(1, "DividerStartDimensions", Global("widget_StartDim"));
-    const int s = startDivider ? 2 : 1;
-    list.Param(s, "Shape");
-    list.Param(s, "Size");
-    list.SizePopup(1, "Width", true, TXString(), false);
-    if (flow) {
-        list.Field(2, "OuterWidth", kWidgetEditText, Global("param_OuterWidth"));
-        list.Field(2, "InnerWidth", kWidgetEditText, Global("param_InnerWidth"));
-    }
-    list.Param(s + 1, "LockWidth");
-    if (!pipes)
-        list.SizePopup(1, "Height", false, TXString(), false);
-    if (ducts) {
-        list.Field(2, "OuterHeight", kWidgetEditText, Global("param_OuterHeight"));
-        list.Field(2, "InnerHeight", kWidgetEditText, Global("param_InnerHeight"));
-    }
-    if (!pipes)
-        list.Param(s + 1, "LockHeight");
+    list.AddSizeRows(startDivider ? 2 : 1, false);
     list.Divider(1, "DividerEndDimensions", Global("widget_EndDim"));
     list.Param(2, "EndShape");
     list.Param(2, "EndSize");
@@ -183,17 +71,7 @@ void IProvider_MEPComponent::Init(CWidgetsEditProvider& rows) {
     list.Param(1, "TaperAngle");
     list.Divider(1, "DividerElbowComponent", Settings("ElbowComponent"));
     list.Param(1, "Radius");
-    if (flow) {
-        list.Divider(0, "DividerInsulation", Global("param_Insulation"));
-        list.Popup(1, "Insulation", "InsulationID", eCustomPopup_Insulations, Global("param_Type"), true);
-        list.Param(1, "InsulationThickness");
-        list.Param(1, "InsulationThicknessByRange");
-        list.Divider(0, "DividerLining", Global("param_Lining"));
-        list.Popup(1, "Lining", "LiningID", eCustomPopup_Linings, Global("param_Type"), true);
-        list.Field(1, "LiningRoughness", kWidgetEditReal, Global("param_Roughness"));
-        list.Param(1, "LiningThickness");
-        list.Param(1, "LiningThicknessByRange");
-    }
+    list.AddInsulationAndLiningRows();
 }
 
 } // namespace Zeruzid

@@ -9,6 +9,7 @@
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
+#include "host/VWParametricObj.h"
 #include "services/UtilityNames.h"
 
 #include <initializer_list>
@@ -67,10 +68,13 @@ void IProvider_MEPComponent::Update(IWidgetsProvider* widgets) {
         return;
     const bool settingsMode = IsSettingsMode();
     fComponentType = MEP::eComponentType(CGenericParamProvider(fObject).GetParamLong("ComponentType"));
-    RefreshPopups(widgets, settingsMode);
+    const bool corrected = RefreshPopups(widgets, settingsMode);
     fWidgets.Update(fObject, widgets);
     SetLabels(widgets);
     SetVisibility(widgets, settingsMode);
+    if (corrected && RegeneratesCorrections() &&
+        VWFC::VWObjects::VWParametricObj::IsParametricObject(fObject))
+        gSDK->ResetObject(fObject);
 }
 
 bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const char* widget,
@@ -86,7 +90,7 @@ bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const 
     return false;
 }
 
-void IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool settingsMode) {
+bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool settingsMode) {
     CGenericParamProvider params(fObject);
     CShapePaneWidgetCustomPopup* familyType = Popup(fWidgets, "FamilyType");
     familyType->SetNeedsUpdate();
@@ -96,7 +100,7 @@ void IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
     RefreshBoundPopup(widgets, "FamilyType", "FamilyType");
 
     Popup(fWidgets, "Material")->SetNeedsUpdate();
-    RefreshBoundPopup(widgets, "Material", "Material");
+    bool corrected = !RefreshBoundPopup(widgets, "Material", "Material");
     const TXString material = params.GetParamString("Material");
 
     if (IsFlowDiscipline())
@@ -104,8 +108,10 @@ void IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
             CShapePaneWidgetCustomPopup* popup = Popup(fWidgets, widget);
             popup->SetNeedsUpdate();
             TXString value = TXString::ToStringInt(params.GetParamLong(parameter));
-            if (!popup->UpdatePopupIfNeeded(widgets, value))
+            if (!popup->UpdatePopupIfNeeded(widgets, value)) {
                 params.SetParamLong(parameter, WholeNumber(value));
+                corrected = true;
+            }
         }
 
     std::vector<const char*> sizes{"Width"};
@@ -118,12 +124,13 @@ void IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
     }
     for (const char* size : sizes) {
         Popup(fWidgets, size)->SetSelectedMaterial(material);
-        RefreshBoundPopup(widgets, size, size);
+        corrected = !RefreshBoundPopup(widgets, size, size) || corrected;
     }
 
     if (fComponentType == MEP::kJunction && !settingsMode && !fLegs.empty())
         RefreshLegPopups(widgets, material);
     FillDimensionTypeChoices(widgets);
+    return corrected;
 }
 
 void IProvider_MEPComponent::RefreshLegPopups(IWidgetsProvider* widgets, const TXString& material) {

@@ -1,11 +1,12 @@
 #pragma once
 // The object definitions of the three routing placeholder types, each built from its static tables. A
-// definition makes the event sink of its discipline and offers the select-similar provider of its
-// discipline, the tag-label data provider and the cursor handles.
+// definition makes the event sink of its discipline and offers the Object-Info pane and the select-similar
+// provider of its discipline, the tag-label data provider and the cursor handles.
 
 #include "annotation/DefineTagLabelSink.h"
 #include "components/MEPComponentDefinition.h"
 #include "placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
+#include "placeholders/IProvider_MEPPlaceholder.h"
 #include "placeholders/MEPPlaceholder_EventSink.h"
 #include "placeholders/MEPPlaceholder_ProviderCursorHandles.h"
 #include "placeholders/PlaceholderParameterTables.h"
@@ -13,13 +14,14 @@
 
 namespace Zeruzid {
 
-template <class Sink, class SelectSimilarProvider>
+template <class Sink, class PaneProvider, class SelectSimilarProvider>
 class MEPPlaceholderDefinition : public MEPComponentDefinitionWithSink<Sink> {
 public:
     using MEPComponentDefinitionWithSink<Sink>::MEPComponentDefinitionWithSink;
 
 protected:
     void DefineSinks() override {
+        this->template OfferSink<PaneProvider>(VazavaZerev::Extension::IID_ProviderShapePane);
         this->template OfferSink<SelectSimilarProvider>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
         DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
         this->template OfferSink<MEPPlaceholder_ProviderCursorHandles>(
@@ -27,16 +29,16 @@ protected:
     }
 };
 
-class DuctPlaceholder
-    : public MEPPlaceholderDefinition<DuctPlaceholder_EventSink, CProviderSelectSimilar_DuctPlaceholder> {
+class DuctPlaceholder : public MEPPlaceholderDefinition<DuctPlaceholder_EventSink, CProvider_DuctPlaceholder,
+                                                        CProviderSelectSimilar_DuctPlaceholder> {
 public:
     explicit DuctPlaceholder(CallBackBlock* callbackBlock)
         : MEPPlaceholderDefinition(callbackBlock, kDuctPlaceholderTables) {}
     static const VWIID& _GetIID() { return IID_DuctPlaceholder; }
 };
 
-class PipePlaceholder
-    : public MEPPlaceholderDefinition<PipePlaceholder_EventSink, CProviderSelectSimilar_PipePlaceholder> {
+class PipePlaceholder : public MEPPlaceholderDefinition<PipePlaceholder_EventSink, CProvider_PipePlaceholder,
+                                                        CProviderSelectSimilar_PipePlaceholder> {
 public:
     explicit PipePlaceholder(CallBackBlock* callbackBlock)
         : MEPPlaceholderDefinition(callbackBlock, kPipePlaceholderTables) {}
@@ -44,7 +46,7 @@ public:
 };
 
 class CableCarrierPlaceholder
-    : public MEPPlaceholderDefinition<CableCarrierPlaceholder_EventSink,
+    : public MEPPlaceholderDefinition<CableCarrierPlaceholder_EventSink, CProvider_CableCarrierPlaceholder,
                                       CProviderSelectSimilar_CableCarrierPlaceholder> {
 public:
     explicit CableCarrierPlaceholder(CallBackBlock* callbackBlock)

@@ -9,6 +9,8 @@
 #include "definitions/DuctSettings.h"
 #include "definitions/ElectricalSettings.h"
 #include "definitions/FamilyTypes.h"
+#include "definitions/Insulation.h"
+#include "definitions/Lining.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/PipingSettings.h"
 #include "host/VCOMFunctions.h"
@@ -29,6 +31,23 @@ protected:
 
     static TXString UniversalName(MEP::eDiscipline discipline) {
         return VWFC::VWObjects::VWMEPComponentObj::GetComponentName(discipline);
+    }
+
+    // The insulation "Rock wool" and the lining "Acoustic felt" (roughness 0.9 mm) added to the discipline,
+    // with the ids they were given.
+    std::pair<VWFC::Definitions::sInsulation, VWFC::Definitions::sLining>
+    AddRockWoolAndAcousticFelt(MEP::eDiscipline discipline) {
+        VWFC::Definitions::sInsulation insulation;
+        insulation.name = "Rock wool";
+        VWFC::Definitions::sLining lining;
+        lining.name = "Acoustic felt";
+        lining.roughness = 0.9;
+        VWFC::Definitions::TInsulationRanges ranges;
+        InEvent([&] {
+            VWFC::Definitions::Insulation::Add(discipline, insulation, ranges);
+            VWFC::Definitions::Lining::Add(discipline, lining, ranges);
+        });
+        return {insulation, lining};
     }
 
     // A new, open 3D polygon in the active layer through the vertices.

@@ -10,8 +10,6 @@
 #include "components/VWMEPJunctionObj.h"
 #include "components/VWMEPTransitionObj.h"
 #include "definitions/Families.h"
-#include "definitions/Insulation.h"
-#include "definitions/Lining.h"
 #include "host/CGenericParamProvider.h"
 #include "standin/object_info/ObjectInfoPane.h"
 #include "standin/object_info/ObjectInfoRows.h"
@@ -406,16 +404,7 @@ TEST_F(ComponentPaneTest, InsulationAndLiningRowsFollowTheirChoice) {
     EXPECT_EQ(Shown(After("LiningThickness", -1)), "0") << "the roughness of no lining";
 
     // An insulation and a lining of the discipline, chosen in their pop-ups.
-    VWFC::Definitions::sInsulation insulation;
-    insulation.name = "Rock wool";
-    VWFC::Definitions::sLining lining;
-    lining.name = "Acoustic felt";
-    lining.roughness = 0.9;
-    VWFC::Definitions::TInsulationRanges ranges;
-    InEvent([&] {
-        VWFC::Definitions::Insulation::Add(MEP::kDucting, insulation, ranges);
-        VWFC::Definitions::Lining::Add(MEP::kDucting, lining, ranges);
-    });
+    const auto [insulation, lining] = AddRockWoolAndAcousticFelt(MEP::kDucting);
     ASSERT_TRUE(pane.Show(group));
     ASSERT_TRUE(pane.Choose(Id(After("InsulationThickness", -1)), "Rock wool"));
     ASSERT_TRUE(pane.Choose(Id(After("LiningThickness", -2)), "Acoustic felt"));
