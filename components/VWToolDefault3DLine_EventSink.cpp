@@ -6,18 +6,14 @@
 
 #include "components/VWMEPComponentObj.h"
 #include "components/VWPathObj.h"
-#include "connectors/VWMEPConnectorObj.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
-#include "equipment/VWMEPEquipmentObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWPolygon3DObj.h"
-#include "host/VWTransformMatrix.h"
 #include "services/MathUtilsExt.h"
-#include "services/SearchObjects.h"
 #include "services/UtilityLayers.h"
 
 #include <algorithm>
@@ -27,7 +23,6 @@ namespace VWFC::PluginSupport {
 
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
-using VWFC::Math::VWTransformMatrix;
 using namespace VWFC::VWObjects;
 
 namespace {
@@ -37,13 +32,7 @@ constexpr int32_t kDefaultToolInitMessage = -1;
 constexpr int16_t kSavedProgramVariable = 1034;
 constexpr int16_t kDefineWithDialog = 1;
 constexpr int16_t kDefineWithoutDialog = 2;
-constexpr int16_t kConnectorHotSpotType = 1;
 constexpr const char* kPropertiesUndoName = "MEP Component Properties";
-constexpr const char* kHotSpotCursor = "Vazavazerev/Cursors/HandIndicating.png";
-constexpr int16_t kTraverseAll = 3;
-constexpr int16_t kParametricNode = 86;
-// How far along a connector's axis its direction is probed (mm), and the shortest direction line.
-constexpr double kDirectionProbe = 500;
 
 // Host numbers of the mode-bar groups.
 enum ModeGroup : size_t {
@@ -59,13 +48,6 @@ constexpr uint64_t kHAlignRight = 2;
 constexpr uint64_t kVAlignTop = 0;
 constexpr uint64_t kVAlignInvert = 2;
 constexpr uint64_t kVAlignBottom = 3;
-
-// An object's matrix; the identity when it has none.
-VWTransformMatrix ObjectMatrix(MCObjectHandle object) {
-    TransformMatrix matrix;
-    return object && VWObject(object).GetObjectMatrix(matrix) ? VWTransformMatrix(matrix)
-                                                              : VWTransformMatrix();
-}
 
 TXString GlobalText(const char* key) {
     return TXResStr("Global", key);
@@ -178,11 +160,15 @@ bool VWToolDefault3DLine_EventSink::DoSetUp(bool, bool withModeBar) {
     AddEditTextModeGroup(GlobalText("Modebar_Slope"), gSDK->NumberToText(fSlope));
     AddButtonModeGroup("Vazavazerev/ModeViewBar/Options.png");
     EnableOffsetGroups();
-    SetButtonsHelpText({GlobalText("Modebar_HAlignLeft_Help"), GlobalText("Modebar_HAlignCenter_Help"),
-                        GlobalText("Modebar_HAlignRight_Help"), GlobalText("Modebar_HOffset_Help"),
-                        GlobalText("Modebar_VAlignTop_Help"), GlobalText("Modebar_VAlignCenter_Help"),
-                        GlobalText("Modebar_VAlignInvert_Help"), GlobalText("Modebar_VAlignBottom_Help")});
+    SetButtonsHelpText(AlignmentHelpTexts());
     return true;
+}
+
+std::vector<TXString> VWToolDefault3DLine_EventSink::AlignmentHelpTexts() {
+    return {GlobalText("Modebar_HAlignLeft_Help"),   GlobalText("Modebar_HAlignCenter_Help"),
+            GlobalText("Modebar_HAlignRight_Help"),  GlobalText("Modebar_HOffset_Help"),
+            GlobalText("Modebar_VAlignTop_Help"),    GlobalText("Modebar_VAlignCenter_Help"),
+            GlobalText("Modebar_VAlignInvert_Help"), GlobalText("Modebar_VAlignBottom_Help")};
 }
 
 void VWToolDefault3DLine_EventSink::DoSetDown(bool) {
@@ -251,10 +237,8 @@ void VWToolDefault3DLine_EventSink::PointAdded() {
         const HotSpotID id = gSDK->GetHotSpotUnderCursor(true);
         if (id != 0) {
             fStartHotSpot = id;
-            const auto spot =
-                std::find_if(fHotSpots.begin(), fHotSpots.end(),
-                             [id](const sToolHotSpot& each) { return each.id == id && each.hasRecord; });
-            if (fSettings.constrainConnectorDirection && spot != fHotSpots.end()) {
+            const sHotSpotData* spot = GetSizeUnderCursor(fHotSpots, true);
+            if (fSettings.constrainConnectorDirection && spot) {
                 VWPoint3D first = GetToolPt3D(0, false);
                 first.z += Utility::GetLayerElevation(nullptr);
                 gSDK->SetToolConstraint(first.AsWorldPt3(), spot->direction.AsWorldPt3());
@@ -266,8 +250,8 @@ void VWToolDefault3DLine_EventSink::PointAdded() {
     EnableOffsetGroups();
 }
 
-void VWToolDefault3DLine_EventSink::PointRemoved() {
-    VWTool_EventSink::PointRemoved();
+void VWToolDefault3DLine_EventSink::PointRemoved(bool keepLast) {
+    VWTool_EventSink::PointRemoved(keepLast);
 }
 
 void VWToolDefault3DLine_EventSink::MouseMove() {
@@ -291,53 +275,14 @@ void VWToolDefault3DLine_EventSink::OnDefaultEvent() {
     VWTool_EventSink::OnDefaultEvent();
 }
 
-// One hot spot per connector of the tool's discipline on every equipment object of the drawing, where the
-// connector lies in the world (its equipment's layer elevation included), pointing along its axis.
+// One hot spot per connector of the tool's discipline on every equipment object of the drawing.
 void VWToolDefault3DLine_EventSink::ManageHotSpots() {
     ClearHotSpots();
-    SearchObjects search;
-    for (const MCObjectHandle object : search.Search(kTraverseAll, kParametricNode)) {
-        MEP::eEquipmentType type;
-        if (!VWMEPEquipmentObj::GetEquipmentType(object, type))
-            continue;
-        const VWMEPEquipmentObj equipment(object);
-        const VWTransformMatrix toWorld = ObjectMatrix(object);
-        const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
-        for (const MCObjectHandle connector : equipment.GetConnectors(MEP::kDisciplineNone)) {
-            const std::unique_ptr<VWMEPConnectorObj> wrapper(
-                VWMEPConnectorObj::GetConnectorPointer(connector));
-            if (!wrapper || wrapper->GetDiscipline() != fDiscipline)
-                continue;
-            const VWTransformMatrix own = ObjectMatrix(connector);
-            const VWPoint3D position = toWorld.PointTransform(own.GetOffset()) + raise;
-            const VWPoint3D ahead =
-                toWorld.PointTransform(own.PointTransform(VWPoint3D(0, 0, kDirectionProbe))) + raise;
-            AddHotSpot(connector, position, wrapper->GetTooltip(true, true, true, true),
-                       (ahead - position).GetNormalized());
-        }
-    }
-}
-
-void VWToolDefault3DLine_EventSink::AddHotSpot(MCObjectHandle connector, const VWPoint3D& position,
-                                               const TXString& tooltip, const VWPoint3D& direction) {
-    sToolHotSpot spot;
-    spot.hasRecord = true;
-    spot.connector = connector;
-    spot.snap = SnapGeometryAdd(position);
-    spot.position = position;
-    spot.tooltip = tooltip;
-    spot.direction = direction;
-    spot.id = gSDK->AddHotSpot(kConnectorHotSpotType, position.AsWorldPt3(), kHotSpotCursor, tooltip);
-    fHotSpots.push_back(spot);
+    AddConnectorHotSpots(fHotSpots, fDiscipline, [](MCObjectHandle) { return true; });
 }
 
 void VWToolDefault3DLine_EventSink::ClearHotSpots() {
-    for (const sToolHotSpot& spot : fHotSpots)
-        if (spot.hasRecord)
-            SnapGeometryRemove(spot.snap);
-    for (const sToolHotSpot& spot : fHotSpots)
-        gSDK->RemoveHotSpot(spot.id);
-    fHotSpots.clear();
+    ClearConnectorHotSpots(fHotSpots);
 }
 
 void VWToolDefault3DLine_EventSink::ClearAllToolInteractiveObjects() {
@@ -363,35 +308,9 @@ void VWToolDefault3DLine_EventSink::HandleHighlighting() {
                                  (path.GetVertexAt(i) + raise).AsWorldPt3());
 }
 
-// The direction of the connector the run starts on, or else of the one under the cursor: a line along its
-// axis, at least the probe length long, drawn where its equipment puts it; the help line names it.
+// The direction of the connector the run starts on, or else of the one under the cursor.
 void VWToolDefault3DLine_EventSink::HighlightConnectorDirection() {
-    HotSpotID id = fStartHotSpot;
-    if (id == 0)
-        id = gSDK->GetHotSpotUnderCursor(false);
-    if (id == 0) {
-        gSDK->SetModeBarHelpText(" ");
-        return;
-    }
-    for (const sToolHotSpot& spot : fHotSpots) {
-        if (spot.id != id || !spot.hasRecord)
-            continue;
-        gSDK->SetModeBarHelpText(spot.tooltip);
-        if (!spot.connector)
-            continue;
-        const VWMEPConnectorObj connector(spot.connector);
-        // The connector lies in its equipment's profile group.
-        const MCObjectHandle parent = gSDK->ParentObject(spot.connector);
-        const MCObjectHandle owner = parent ? gSDK->ParentObject(parent) : nullptr;
-        const VWTransformMatrix ownerMatrix =
-            VWParametricObj::IsParametricObject(owner) ? ObjectMatrix(owner) : VWTransformMatrix();
-        const VWTransformMatrix own = ObjectMatrix(spot.connector);
-        const double length = std::max(kDirectionProbe, connector.GetBaseData().connectorHeight);
-        const VWPoint3D raise(0, 0, Utility::GetLayerElevation(owner));
-        const VWPoint3D from = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, 0))) + raise;
-        const VWPoint3D to = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, length))) + raise;
-        gSDK->DrawFeedbackLine3D(from.AsWorldPt3(), to.AsWorldPt3());
-    }
+    ShowConnectorDirection(fHotSpots, fStartHotSpot);
 }
 
 VWPolygon3D VWToolDefault3DLine_EventSink::OffsetRunPath(const VWPolygon3D& clicked) const {

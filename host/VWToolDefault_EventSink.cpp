@@ -27,7 +27,7 @@ ToolStatus VWTool_EventSink::GetStatus() {
 
 void VWTool_EventSink::PointAdded() {}
 
-void VWTool_EventSink::PointRemoved() {}
+void VWTool_EventSink::PointRemoved(bool) {}
 
 void VWTool_EventSink::MouseMove() {}
 
@@ -62,6 +62,10 @@ VWPoint3D VWTool_EventSink::GetToolPt3D(size_t index, bool absolute) const {
 
 void VWTool_EventSink::ClearAllToolPoints() {
     gSDK->ClearAllToolPoints();
+}
+
+void VWTool_EventSink::PopLastToolPt() {
+    gSDK->PopLastToolPoint();
 }
 
 VWPoint3D VWTool_EventSink::GetToolPtCurrent3D() const {

@@ -69,6 +69,11 @@ nlohmann::json BlockToJson(const TVariableBlock& block) {
         block.GetTransform(value);
         return {{"type", "transform"}, {"value", MatrixToJson(value)}};
     }
+    case TVariableBlock::kWorldPt3: {
+        WorldPt3 value;
+        block.GetWorldPt3(value);
+        return {{"type", "point"}, {"value", PointToJson(value)}};
+    }
     case TVariableBlock::kEmpty:
         break;
     }
@@ -107,6 +112,8 @@ TVariableBlock BlockFromJson(const JsonPlace& place) {
     }
     if (type == "transform")
         return TVariableBlock(MatrixFromJson(value));
+    if (type == "point")
+        return TVariableBlock(PointFromJson(value));
     place["type"].Fail("unknown value type \"" + type + "\"");
 }
 
