@@ -9,10 +9,13 @@
 #include "host/MathUtils.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWObjectAttr.h"
+#include "host/VWPolygon2DObj.h"
 #include "host/VWPolygon3DObj.h"
 #include "host/VWTransformMatrix.h"
+#include "services/MathUtilsExt.h"
 #include "services/UtilityClasses.h"
 #include "services/UtilityPaths.h"
+#include "services/UtilitySnapLoci.h"
 
 #include <cmath>
 
@@ -33,6 +36,8 @@ constexpr int16_t kScaleModeSymmetric = 2;
 // Below this a direction counts as none.
 constexpr double kDirectionTolerance = 0.001;
 constexpr double kScaleTolerance = 0.0001;
+// Degrees within which the last path segment counts as vertical for the rise and drop symbols.
+constexpr double kVerticalTolerance = 0.1;
 
 // The factor that makes the first oval or arc of the definition, with a valid plan box wider than 0,
 // as wide as `width`; 1 when the definition has none or the width is not above 0.
@@ -68,6 +73,39 @@ MCObjectHandle AddPathPolygon(MCObjectHandle container, const VWFC::Math::VWPoly
     gSDK->SetObjectClass(polygon, classIndex);
     VWObjectAttr(polygon).SetFillNone();
     return polygon;
+}
+
+MCObjectHandle AddPlanPolygon(MCObjectHandle container, const VWFC::Math::VWPolygon2D& path,
+                              InternalIndex classIndex) {
+    const MCObjectHandle polygon = VWPolygon2DObj(path).GetThisObject();
+    gSDK->AddObjectToContainer(polygon, container);
+    gSDK->SetObjectClass(polygon, classIndex);
+    VWObjectAttr(polygon).SetFillNone();
+    return polygon;
+}
+
+void PlaceRiseDropSymbol(MCObjectHandle container, const VWFC::Definitions::MEPSettings& settings,
+                         const VWFC::Math::VWPolygon3D& path, const VWPoint2D& position,
+                         const sMEPDimension& dimension) {
+    const size_t count = path.GetVertexCount();
+    if (count < 2)
+        return;
+    const VWFC::Math::VWPoint3D last = path.GetVertexAt(count - 1) - path.GetVertexAt(count - 2);
+    if (!(last.MagnitudeSquared() > 0))
+        return;
+    bool up = false, down = false;
+    VWFC::Math::MathUtilsExt::DirectionIsVertical(last, up, down, kVerticalTolerance);
+    if (up || down)
+        VWMEPComponentObj::PlaceMEPSymbol(container, up ? settings.Symbol_Rise : settings.Symbol_Down, {},
+                                          position, dimension);
+}
+
+void AddEndSnapLoci(MCObjectHandle container, const VWFC::Math::VWPolygon3D& path) {
+    if (path.GetVertexCount() == 0)
+        return;
+    for (const VWFC::Math::VWPoint3D& end :
+         {path.GetVertexAt(0), path.GetVertexAt(path.GetVertexCount() - 1)})
+        gSDK->AddObjectToContainer(Utility::CreateMasterSnapLocus(end.AsWorldPt3(), true), container);
 }
 
 void VWMEPComponentObj::PlaceMEPSymbol(MCObjectHandle container,

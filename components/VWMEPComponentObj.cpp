@@ -3,14 +3,11 @@
 
 #include "components/VWMEPComponentObj.h"
 
-#include "definitions/DuctSettings.h"
-#include "definitions/ElectricalSettings.h"
+#include "components/PathObjectSizing.h"
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
 #include "definitions/Insulation.h"
-#include "definitions/InsulationRange.h"
 #include "definitions/Lining.h"
-#include "definitions/PipingSettings.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "services/UtilityClasses.h"
@@ -25,49 +22,6 @@ namespace VWFC::VWObjects {
 namespace {
 
 using namespace VWFC::Definitions;
-
-std::unique_ptr<MEPSettings> MakeDisciplineSettings(MEP::eDiscipline discipline) {
-    switch (discipline) {
-    case MEP::kPiping:
-        return std::make_unique<PipingSettings>();
-    case MEP::kDucting:
-        return std::make_unique<DuctSettings>();
-    case MEP::kElectrical:
-        return std::make_unique<ElectricalSettings>();
-    default:
-        return nullptr;
-    }
-}
-
-// The size text from the nominal texts as read; cable carriers use the duct-named fields, and their
-// settings never show the diameter mark.
-TXString DecoratedSize(const MEPSettings& decoration, MEP::eDiscipline discipline, MEP::eShape shape,
-                       const TXString& width, const TXString& height) {
-    if (shape != MEP::kRound)
-        return decoration.RectDuctSizePrefix + width + decoration.RectDuctSizeSeparator + height +
-               decoration.RectDuctSizeSuffix;
-    const TXString mark = decoration.ShowDiameterSymbol ? TXString("Ø") : TXString();
-    if (discipline == MEP::kPiping)
-        return decoration.RoundPipeSizePrefix + mark + width + decoration.RoundPipeSizeSuffix;
-    return decoration.RoundDuctSizePrefix + mark + width + decoration.RoundDuctSizeSuffix;
-}
-
-// With the thickness following the ranges of its definition, the range matching `size` gives the
-// thickness; a changed thickness is written to the parameter at once.
-void ApplyThicknessRange(VWParametricObj& object, MEP::eDiscipline discipline, sInsulationData& data,
-                         double size, const TXString& parameter) {
-    if (!data.thicknessByRange || data.materialId == -1)
-        return;
-    TInsulationRanges ranges;
-    InsulationRange::Get(discipline, ranges, data.isLining);
-    double thickness = 0;
-    if (!InsulationRange::FindMatch(InsulationRange::GetFiltered(ranges, data.materialId, false), size,
-                                    thickness) ||
-        thickness == data.thickness)
-        return;
-    object.SetParamReal(parameter, thickness);
-    data.thickness = thickness;
-}
 
 // Sets the parameter to -1 when the wrapper dropped the definition the parameter still names.
 void ClearStaleId(VWParametricObj& object, int32_t id, const TXString& parameter) {

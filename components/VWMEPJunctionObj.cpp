@@ -12,8 +12,6 @@
 #include "host/MathUtils.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
-#include "host/VWObjectAttr.h"
-#include "host/VWPolygon2DObj.h"
 #include "services/MathUtilsExt.h"
 #include "services/UtilitySnapLoci.h"
 
@@ -36,15 +34,11 @@ constexpr int32_t kMinimumControlPoints = 2;
 
 // A plan polygon object in the container, in the class, without fill; null for a polygon whose length is
 // within the tolerance of meeting of 0.
-MCObjectHandle AddPlanPolygon(MCObjectHandle container, const VWPolygon2D& polygon,
-                              InternalIndex classIndex) {
+MCObjectHandle AddPlanPolygonWithLength(MCObjectHandle container, const VWPolygon2D& polygon,
+                                        InternalIndex classIndex) {
     if (Equalish(polygon.GetPerim(), 0, kConnectionTolerance))
         return nullptr;
-    const MCObjectHandle plan = VWPolygon2DObj(polygon).GetThisObject();
-    gSDK->AddObjectToContainer(plan, container);
-    gSDK->SetObjectClass(plan, classIndex);
-    VWObjectAttr(plan).SetFillNone();
-    return plan;
+    return AddPlanPolygon(container, polygon, classIndex);
 }
 
 // Moves the object's control point there unless it already lies within the tolerance of meeting.
@@ -176,7 +170,7 @@ int32_t VWMEPJunctionObj::ReDrawObject() {
 }
 
 void VWMEPJunctionObj::DrawPlanMainRun() {
-    const MCObjectHandle plan = AddPlanPolygon(fObject, f2DPath, fDrawingClass.GetClassIndex());
+    const MCObjectHandle plan = AddPlanPolygonWithLength(fObject, f2DPath, fDrawingClass.GetClassIndex());
     if (plan && fSettings.showDirection)
         UseClassArrow(plan);
 
@@ -237,7 +231,7 @@ void VWMEPJunctionObj::DrawLeg(const sUserData_JunctionLeg& leg) {
     gSDK->AddObjectToContainer(gSDK->CreateLocus3D(end.AsWorldPt3()), fObject);
 
     if (fSettings.DrawsPlan()) {
-        AddPlanPolygon(fObject, legRun.Get2DPolygon(), fDrawingClass.GetClassIndex());
+        AddPlanPolygonWithLength(fObject, legRun.Get2DPolygon(), fDrawingClass.GetClassIndex());
         AddFittingLine(fObject, end.AsVWPoint2D(), (end - centre).AsVWPoint2D(),
                        FittingLineHalfLength(fDisciplineSettings.get(), LegDimension(leg).width.outer),
                        fDrawingClass.GetClassIndex());

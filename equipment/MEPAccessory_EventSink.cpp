@@ -68,7 +68,8 @@ EventResult MEPAccessory_EventSink::OnDrag(const ParametricMessage& message) {
 
 void MEPAccessory_EventSink::OrientOnto(MCObjectHandle placeholder) {
     MEP::eDiscipline discipline = MEP::kDisciplineNone;
-    if (!VWMEPPlaceholderObj::GetType(placeholder, discipline))
+    MEP::eComponentType componentType = MEP::kComponentNone;
+    if (!VWMEPPlaceholderObj::GetType(placeholder, discipline, componentType))
         return;
     const VWMEPEquipmentObj accessory(GetParametricHandle());
     std::vector<sConnectorBaseData> connectors;
@@ -85,7 +86,7 @@ void MEPAccessory_EventSink::OrientOnto(MCObjectHandle placeholder) {
     if (second == connectors.end())
         return;
     gSDK->HighlightObject(placeholder);
-    const std::vector<VWPoint3D> spots = VWMEPPlaceholderObj::GetConnectionSpots(placeholder);
+    const std::vector<VWPoint3D> spots = VWMEPPlaceholderObj(placeholder, true).GetConnectionSpots();
     if (spots.size() < 2)
         return;
     const VWPoint3D axis = second->position - primaryRecord->position;

@@ -42,6 +42,7 @@
 #include "frame/IObjUpdateSupport_UIDComponent.h"
 #include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
+#include "placeholders/PlaceholderTypes.h"
 #include "services/CMenu_CreateWorkspace_Korvix.h"
 #include "services/CMenu_Defaults.h"
 #include "services/CMenu_PathManager.h"
@@ -62,6 +63,12 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                             callbackBlock, reply); // 3
     SystemTestEntry<SystemTests::SystemTest_Zeruzid>(IID_SystemTest_Zeruzid, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 4
+    ExtensionEntry<Zeruzid::DuctPlaceholder>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                             inOutInterface, callbackBlock, reply); // 11
+    ExtensionEntry<Zeruzid::PipePlaceholder>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                             inOutInterface, callbackBlock, reply); // 12
+    ExtensionEntry<Zeruzid::CableCarrierPlaceholder>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
+                                                     inOutInterface, callbackBlock, reply); // 13
     ExtensionEntry<Zeruzid::CMenu_DuctSizing>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
                                               callbackBlock, reply); // 18
     ExtensionEntry<Zeruzid::CMenu_CreateWorkspace_Korvix>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
