@@ -4,7 +4,6 @@
 #include "host/ISDK.h"
 #include "host/VWParametricObj.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
-#include "placeholders/PlaceholdersIdentifiers.h"
 
 namespace VazavaZerev::Extension {
 
@@ -23,12 +22,6 @@ bool IsFlowDirection(MCObjectHandle connector, int32_t oneBasedIndex) {
     return index >= 0 && index + 1 == oneBasedIndex;
 }
 
-void NotifyFlowDirection(MCObjectHandle connector) {
-    VCOMPtr<VazavaZerev::Objects::IMEPPlaceholderSupport> placeholders(Zeruzid::IID_IMEPPlaceholderSupport);
-    if (placeholders)
-        placeholders->NotifyNetworkDirectionReset(connector);
-}
-
 } // namespace
 
 void IObjUpdateSupport_MEPConnector::Init(IObjUpdateSupportContext* context) {
@@ -43,7 +36,7 @@ void IObjUpdateSupport_MEPConnector::OnState(IObjUpdateSupportContext*, const Ob
         PlaceControlPoint(state.object);
     else if (state.kind == kObjectState_ParameterChanged &&
              IsFlowDirection(state.object, state.parameterIndex))
-        NotifyFlowDirection(state.object);
+        VazavaZerev::Objects::IMEPPlaceholderSupport::NotifyThroughService(state.object);
 }
 
 } // namespace VazavaZerev::Extension

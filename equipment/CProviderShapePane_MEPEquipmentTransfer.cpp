@@ -7,6 +7,7 @@
 #include "definitions/FamilyTypes.h"
 #include "definitions/Systems.h"
 #include "host/CGenericParamProvider.h"
+#include "placeholders/IMEPPlaceholderSupport.h"
 
 namespace Zeruzid {
 
@@ -94,10 +95,14 @@ bool CProviderShapePane_MEPEquipment::TransferConnectorValue(const Section& sect
         return true;
     }
     CGenericParamProvider connector(current.base->object);
-    if (request.fObjectToWidget)
+    if (request.fObjectToWidget) {
         value.SetText(request.fItem, connector.GetParamString(row->parameter));
-    else
-        connector.SetParamString(row->parameter, value.GetText(request.fItem));
+        return true;
+    }
+    connector.SetParamString(row->parameter, value.GetText(request.fItem));
+    if (IsSectionWidget(request.fWidgetID, section, "FlowDirection"))
+        // The placeholders attached to the connector turn with its new flow direction.
+        VazavaZerev::Objects::IMEPPlaceholderSupport::NotifyThroughService(current.base->object);
     return true;
 }
 

@@ -158,7 +158,7 @@ void CObjUpdateSupport::OnDocumentUpgraded() {
 }
 
 // The default report worksheets are built here, after the content check, once report worksheets exist.
-void CObjUpdateSupport::OnApplicationStarted(int32_t data) {
+void CObjUpdateSupport::OnApplicationStarted(int64_t data) {
     if (data != 0 || fReportsDone)
         return;
     VerifyLibInstalled();

@@ -40,7 +40,7 @@ public:
 private:
     void OnDocumentOpened();
     void OnDocumentUpgraded();
-    void OnApplicationStarted(int32_t data);
+    void OnApplicationStarted(int64_t data);
     // The host's active document has a file of its own.
     bool DocumentHasFile();
 

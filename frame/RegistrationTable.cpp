@@ -42,7 +42,9 @@
 #include "frame/IObjUpdateSupport_UIDComponent.h"
 #include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
+#include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/PlaceholderTypes.h"
+#include "placeholders/PlaceholdersIdentifiers.h"
 #include "services/CMenu_CreateWorkspace_Korvix.h"
 #include "services/CMenu_Defaults.h"
 #include "services/CMenu_PathManager.h"
@@ -69,6 +71,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                              inOutInterface, callbackBlock, reply); // 12
     ExtensionEntry<Zeruzid::CableCarrierPlaceholder>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 13
+    ServiceEntry<IMEPPlaceholderSupport, kCallback>(IID_IMEPPlaceholderSupport, action, moduleInfo, iid,
+                                                    inOutInterface, callbackBlock, reply); // 15
     ExtensionEntry<Zeruzid::CMenu_DuctSizing>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
                                               callbackBlock, reply); // 18
     ExtensionEntry<Zeruzid::CMenu_CreateWorkspace_Korvix>(GROUPID_ExtensionMenu, action, moduleInfo, iid,

@@ -5,6 +5,7 @@
 #include "host/HostTypes.h"
 
 #include <array>
+#include <cstddef>
 #include <variant>
 
 // Dashed 3D segments: in, an SDashedSegment3D; out, nothing.
@@ -41,7 +42,9 @@ struct SDashedSegment3D {
     double gapLength = 0;
 };
 
+// The block of a notification: the four-character code, then a 64-bit value at the next 8-byte boundary.
 struct SNotification {
     OSType code = 0;
-    int32_t data = 0;
+    int64_t data = 0;
 };
+static_assert(offsetof(SNotification, data) == 8);

@@ -45,7 +45,7 @@ public:
 
     // The notification of the current OnNotification call.
     virtual OSType GetNotificationCode() = 0;
-    virtual int32_t GetNotificationData() = 0;
+    virtual int64_t GetNotificationData() = 0;
     // The host's identifier of the object's type; -1 for an object that is not a plug-in object.
     virtual int16_t GetObjectTypeID(MCObjectHandle object) = 0;
     // The symbol definition of the current resource-browser double-click; null when it is none.

@@ -38,7 +38,7 @@ void DrawDashed3DLine(const SDashedSegment3D& segment) {
     GS_Kludge(gCBP, kHostRequest_DashedSegment3D, &block, nullptr);
 }
 
-void Notify(OSType code, int32_t data) {
+void Notify(OSType code, int64_t data) {
     SNotification notification{code, data};
     GS_Kludge(gCBP, kHostRequest_Notify, &notification, nullptr);
 }

@@ -16,6 +16,6 @@ void RemoveDeleteAssociation(MCObjectHandle first, MCObjectHandle second);
 void DrawDashed3DLine(const SDashedSegment3D& segment);
 
 // Sends the host notification with the four-character code and its data value.
-void Notify(OSType code, int32_t data = 0);
+void Notify(OSType code, int64_t data = 0);
 
 } // namespace Utility

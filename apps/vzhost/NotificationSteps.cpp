@@ -56,7 +56,7 @@ Json OpenDocument(Standin::Application& app, const Json& scenario) {
 
 Json ScenarioPlayer::SendNotification(const Json& step) {
     const OSType code = CodeFromStep(step);
-    const int32_t data = IntegerOr<int32_t>(step, "data", 0);
+    const int64_t data = IntegerOr<int64_t>(step, "data", 0);
     fApp.ObjectUpdates().SendNotification(code, data);
     return {{"code", step["code"]}, {"data", data}};
 }

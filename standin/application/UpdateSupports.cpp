@@ -24,7 +24,7 @@ public:
     void AcceptNotification(OSType code) override;
     void AcceptResourceBrowserDoubleClick() override;
     OSType GetNotificationCode() override { return fOwner.fCurrent.code; }
-    int32_t GetNotificationData() override { return fOwner.fCurrent.data; }
+    int64_t GetNotificationData() override { return fOwner.fCurrent.data; }
     int16_t GetObjectTypeID(MCObjectHandle object) override {
         return fOwner.Alive(object) ? fOwner.TypeIDOf(object) : -1;
     }
@@ -173,7 +173,7 @@ void UpdateSupports::Deliver(HostObject* object, const VazavaZerev::Extension::O
     fInDelivery.erase(object);
 }
 
-void UpdateSupports::SendNotification(OSType code, int32_t data) {
+void UpdateSupports::SendNotification(OSType code, int64_t data) {
     Start();
     const Current outer = std::exchange(fCurrent, Current{code, data, nullptr});
     for (size_t index = 0; index < fSupports.size(); ++index) {

@@ -75,7 +75,7 @@ public:
     static std::vector<TXString> ParameterValues(const HostObject* object);
     // State 3 for each parameter whose value is no longer the one in `before`.
     void ParametersChanged(HostObject* object, const std::vector<TXString>& before);
-    void SendNotification(OSType code, int32_t data);
+    void SendNotification(OSType code, int64_t data);
     // The resource browser's double-click on a symbol definition: the subscribed supports are asked in
     // order until one answers true with a tool name; that tool is activated (recorded) and its name
     // answered. Empty when no support took the symbol.
@@ -95,7 +95,7 @@ private:
     // The notification or double-click being delivered.
     struct Current {
         OSType code = 0;
-        int32_t data = 0;
+        int64_t data = 0;
         HostObject* symbol = nullptr;
     };
 

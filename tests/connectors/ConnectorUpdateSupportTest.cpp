@@ -1,9 +1,8 @@
 // The connector update support: a placed connector's control point, and the notice of a changed flow
-// direction, which reaches the placeholder service (a probe here) and goes out as 'QVRN'.
+// direction, which reaches the module's placeholder service and goes out as 'QVRN'.
 
 #include "connectors/IObjUpdateSupport_MEPConnector.h"
 #include "equipment/EquipmentFixture.h"
-#include "frame/ExtensionRegistration.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/PlaceholdersIdentifiers.h"
 #include "standin/application/UpdateSupports.h"
@@ -13,39 +12,19 @@
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using VazavaZerev::Extension::IObjUpdateSupport_MEPConnector;
 using VazavaZerev::Extension::ObjectState;
 using VazavaZerev::Objects::IMEPPlaceholderSupport;
 
-std::vector<MCObjectHandle> gNotified;
-
-class ProbePlaceholderSupport : public IMEPPlaceholderSupport {
-public:
-    void NotifyNetworkDirectionReset(MCObjectHandle connector) override { gNotified.push_back(connector); }
-};
-
-VCOMError ProbeModuleMain(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOut,
-                          CallBackBlock* block) {
-    VCOMError reply = kVCOMError_NoError;
-    Zeruzid::Registration::ServiceEntry<ProbePlaceholderSupport,
-                                        Zeruzid::Registration::MadeWith::DefaultConstructor>(
-        Zeruzid::IID_IMEPPlaceholderSupport, action, moduleInfo, iid, inOut, block, reply);
-    return reply;
-}
-int32_t ProbeModuleVersion() {
-    return 1;
-}
-void ProbeModuleDeinit() {}
-
 class ConnectorUpdateSupportTest : public EquipmentFixture {
 protected:
-    void TearDown() override {
-        gNotified.clear();
-        EquipmentFixture::TearDown();
-    }
-    void LoadProbe() {
-        app.Register(app.LoadLinked("Probe", &ProbeModuleMain, &ProbeModuleVersion, &ProbeModuleDeinit));
+    // The connectors the placeholder service sent 'QVRN' for, by their internal indexes.
+    std::vector<int64_t> Notified() {
+        std::vector<int64_t> numbers;
+        for (const SNotification& notification : app.Requests().notifications)
+            if (notification.code == IMEPPlaceholderSupport::kNetworkDirectionReset)
+                numbers.push_back(notification.data);
+        return numbers;
     }
     // A user's change of one parameter, as the host reports it: its one-based index and previous value.
     void Changed(MCObjectHandle connector, const char* parameter) {
@@ -76,28 +55,20 @@ TEST_F(ConnectorUpdateSupportTest, APlacedConnectorHasOneControlPointAtItsOrigin
 }
 
 TEST_F(ConnectorUpdateSupportTest, OnlyAFlowDirectionChangeNotifiesThePlaceholderService) {
-    LoadProbe();
     const MCObjectHandle connector = Place(kDuct);
     Changed(connector, "Description");
     Changed(connector, "FlowDirection");
-    EXPECT_THAT(gNotified, ElementsAre(connector));
+    EXPECT_THAT(Notified(), ElementsAre(Doc().ReferenceNumber(connector)));
 }
 
 TEST_F(ConnectorUpdateSupportTest, AUsersFlowDirectionChangeReachesThePlaceholderServiceThroughTheHost) {
-    LoadProbe();
     const MCObjectHandle connector = Place(kDuct);
     for (const char* parameter : {"Description", "FlowDirection"}) {
         const auto before = Standin::UpdateSupports::ParameterValues(connector);
         VWFC::VWObjects::VWParametricObj(connector).SetParamString(parameter, "1");
         app.ObjectUpdates().ParametersChanged(connector, before);
     }
-    EXPECT_THAT(gNotified, ElementsAre(connector));
-}
-
-TEST_F(ConnectorUpdateSupportTest, WithoutThePlaceholderServiceNothingIsSent) {
-    const MCObjectHandle connector = Place(kPipe);
-    Changed(connector, "FlowDirection");
-    EXPECT_THAT(app.Requests().notifications, IsEmpty());
+    EXPECT_THAT(Notified(), ElementsAre(Doc().ReferenceNumber(connector)));
 }
 
 TEST_F(ConnectorUpdateSupportTest, ThePlaceholderServiceSendsTheConnectorsNumberAndRemembersIt) {

@@ -428,6 +428,23 @@ TEST_F(EquipmentPaneTest, ConnectorRowsWriteIntoTheCurrentConnectorOnly) {
     EXPECT_EQ(Shown("DC_FlowDirection"), "Out");
 }
 
+// Only the flow direction concerns the placeholders attached to the connector: the placeholder service
+// sends 'QVRN' for the current connector once it holds the new value.
+TEST_F(EquipmentPaneTest, AFlowDirectionChoiceTellsThePlaceholdersOfTheCurrentConnector) {
+    const MCObjectHandle object = Make(kAirTerminal);
+    AddConnector(object, kDuct);
+    const MCObjectHandle second = AddConnector(object, kDuct);
+    ASSERT_TRUE(Show(object));
+    ASSERT_TRUE(Pane().Press(Id("DC_ButtonToggleConnectors"), kNext));
+    ASSERT_TRUE(Pane().TypeText(Id("DC_Description"), "Supply spigot"));
+    ASSERT_TRUE(Pane().Choose(Id("DC_FlowConfiguration"), "Preset"));
+    EXPECT_THAT(app.Requests().notifications, ::testing::IsEmpty());
+    ASSERT_TRUE(Pane().Choose(Id("DC_FlowDirection"), "Out"));
+    ASSERT_EQ(app.Requests().notifications.size(), 1u);
+    EXPECT_EQ(app.Requests().notifications[0].code, MakeOSType("QVRN"));
+    EXPECT_EQ(app.Requests().notifications[0].data, Doc().ReferenceNumber(second));
+}
+
 TEST_F(EquipmentPaneTest, WithoutAConnectorOfTheDisciplineNothingIsTransferred) {
     const MCObjectHandle object = Make(kAirTerminal, {{"Description", "Terminal"}});
     ASSERT_TRUE(Show(object));

@@ -7,6 +7,7 @@
 #include "frame/DisciplineMarkers.h"
 #include "frame/FrameIdentifiers.h"
 #include "host/SupportServices.h"
+#include "placeholders/PlaceholdersIdentifiers.h"
 #include "services/ServicesIdentifiers.h"
 #include "support/HostFixture.h"
 
@@ -38,11 +39,13 @@ struct ReplyCase {
 const VWIID kUnknown = MakeVWIID("00000000-0000-0000-0000-0000000000AB");
 
 // Expected replies for the classes built so far. A -4 for a class placed before the first built service or
-// group-member entry (the flow transfer, until the void-type definition is registered) or for that entry
-// itself ends with 0; for any later one that entry, finding the pointer still empty, has set 12. A group
-// member that deletes its own instance on -5 leaves the reply at 0.
+// group-member entry (the placeholder service, until the void-type definition is registered) or for that
+// entry itself ends with 0; for any later one that entry, finding the pointer still empty, has set 12. A
+// group member that deletes its own instance on -5 leaves the reply at 0.
 const ReplyCase kCases[] = {
-    {"-4 for the flow transfer makes it", -4, Zeruzid::IID_IMEPTransferSupport, Held::Null, 0,
+    {"-4 for the placeholder service makes it", -4, Zeruzid::IID_IMEPPlaceholderSupport, Held::Null, 0,
+     After::MadeOfClass},
+    {"-4 for the flow transfer makes it", -4, Zeruzid::IID_IMEPTransferSupport, Held::Null, 12,
      After::MadeOfClass},
     {"-5 for the flow transfer with its instance keeps 0", -5, Zeruzid::IID_IMEPTransferSupport, Held::Own, 0,
      After::Null},
@@ -56,19 +59,19 @@ const ReplyCase kCases[] = {
      After::Null},
     {"-5 for the system test with another class's instance", -5, Zeruzid::IID_SystemTest_Zeruzid,
      Held::OtherClass, 12, After::Unchanged},
-    {"-4 for the sizing command makes it", -4, Zeruzid::IID_CMenu_DuctSizing, Held::Null, 0,
+    {"-4 for the sizing command makes it", -4, Zeruzid::IID_CMenu_DuctSizing, Held::Null, 12,
      After::MadeOfClass},
     {"-5 for the sizing command with its instance", -5, Zeruzid::IID_CMenu_DuctSizing, Held::Own, 12,
      After::Null},
-    {"-4 for the workspace command makes it", -4, Zeruzid::IID_CMenu_CreateWorkspace_Korvix, Held::Null, 0,
+    {"-4 for the workspace command makes it", -4, Zeruzid::IID_CMenu_CreateWorkspace_Korvix, Held::Null, 12,
      After::MadeOfClass},
     {"-5 for the workspace command with its instance", -5, Zeruzid::IID_CMenu_CreateWorkspace_Korvix,
      Held::Own, 12, After::Null},
-    {"-4 for the select-similar command makes it", -4, Zeruzid::IID_CMenu_SelectSimilar, Held::Null, 0,
+    {"-4 for the select-similar command makes it", -4, Zeruzid::IID_CMenu_SelectSimilar, Held::Null, 12,
      After::MadeOfClass},
     {"-5 for the select-similar command with its instance", -5, Zeruzid::IID_CMenu_SelectSimilar, Held::Own,
      12, After::Null},
-    {"-4 for the insulation command makes it", -4, Zeruzid::IID_CMenu_ManageInsulation, Held::Null, 0,
+    {"-4 for the insulation command makes it", -4, Zeruzid::IID_CMenu_ManageInsulation, Held::Null, 12,
      After::MadeOfClass},
     {"-5 for the insulation command with its instance", -5, Zeruzid::IID_CMenu_ManageInsulation, Held::Own,
      12, After::Null},

@@ -69,7 +69,7 @@ const Row kOrder[] = {
     {14, "VazavaZerev::Extension::IObjUpdateSupport_MEPPlaceholder", K::ObjUpdate, "",
      Zeruzid::IID_IObjUpdateSupport_MEPPlaceholder, false},
     {15, "VazavaZerev::Objects::IMEPPlaceholderSupport", K::Service, "", Zeruzid::IID_IMEPPlaceholderSupport,
-     false},
+     true},
     {16, "Zeruzid::CMenu_OrganisationRecords", K::Menu, "Organisation - Records",
      Zeruzid::IID_CMenu_OrganisationRecords, false},
     {17, "VazavaZerev::Objects::IRecordAttachSupport", K::Service, "", Zeruzid::IID_IRecordAttachSupport,

@@ -85,7 +85,7 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
         {"a fraction for a whole number",
          R"({"steps": [{"step": "send-notification", "code": "PObj", "data": 2.5}]})",
          "run " + scenario + run, 1,
-         "field \"data\": expected a whole number from -2147483648 to 2147483647, not 2.5"},
+         "field \"data\": expected a whole number from -9223372036854775808 to 9223372036854775807, not 2.5"},
         {"a negative mode-bar group",
          R"({"steps": [{"step": "tool", "tool": "qf_DuctComponent Tool", "mode": [{"group": -1}]}]})",
          "run " + scenario + run, 1,

@@ -207,7 +207,7 @@ public:
     void AcceptNotification(OSType) override {}
     void AcceptResourceBrowserDoubleClick() override { subscribed = true; }
     OSType GetNotificationCode() override { return 0; }
-    int32_t GetNotificationData() override { return 0; }
+    int64_t GetNotificationData() override { return 0; }
     int16_t GetObjectTypeID(MCObjectHandle) override { return -1; }
     MCObjectHandle GetDoubleClickedSymbol() override { return fSymbol; }
 

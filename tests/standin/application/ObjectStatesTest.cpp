@@ -234,6 +234,27 @@ TEST_F(ObjectStates, NotificationsReachTheSubscribersWithTheirData) {
     EXPECT_THAT(second().seen, ElementsAre("DOCC 5", "QVRN -2"));
 }
 
+// A module sends from inside a state event; the subscribers hear it, with the whole 64-bit value, before
+// the request returns, and the state then goes on to the later supports.
+TEST_F(ObjectStates, AModulesNotificationFromAStateEventIsDeliveredBeforeTheRequestReturns) {
+    second().codes = {MakeOSType("QVRN")};
+    const int64_t beyond32Bits = (int64_t(1) << 40) + 7;
+    std::vector<std::string> heardBeforeReturn;
+    first().onState = [&](const ObjectState& state) {
+        if (state.kind != kObjectState_Created)
+            return;
+        SNotification reset{MakeOSType("QVRN"), beyond32Bits};
+        CallBackBlock& block = app.Registrations().front().module->callbackBlock;
+        EXPECT_EQ(block.request(&block, kHostRequest_Notify, &reset, nullptr), kVCOMError_NoError);
+        heardBeforeReturn = second().seen;
+    };
+    Create("QV_DuctComponent", "Duct-1");
+    EXPECT_THAT(heardBeforeReturn, ElementsAre("13 kind 86", "QVRN 1099511627783"));
+    EXPECT_THAT(second().seen, ElementsAre("13 kind 86", "QVRN 1099511627783", "0 kind 86"));
+    ASSERT_EQ(app.Requests().notifications.size(), 1u);
+    EXPECT_EQ(app.Requests().notifications[0].data, beyond32Bits);
+}
+
 TEST_F(ObjectStates, ANotificationSentDuringAnotherKeepsTheOuterCodeForLaterSupports) {
     first().codes = {MakeOSType("PObj"), MakeOSType("QVRN")};
     second().codes = {MakeOSType("PObj")};
