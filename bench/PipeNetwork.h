@@ -1,6 +1,7 @@
 #pragma once
 // A drawing of N pipe segment groups laid out as one real network: rows of 1 m runs meeting end to start,
-// each row joined to the next by a 1 m run at its end, so the network snakes through the drawing.
+// each row joined to the next by a 1 m run at its end, so the network snakes through the drawing. Other
+// objects drawn along a path are laid out the same way through DrawSnake.
 
 #include "standin/application/Application.h"
 
@@ -18,23 +19,29 @@ inline HostObject* DrawGroup(Standin::Application& app, const WorldPt3& from, co
     return group;
 }
 
-// Rows of runs, alternately left to right and back, each row ended by a run up to the next row.
-inline std::vector<MCObjectHandle> DrawNetwork(Standin::Application& app, int count) {
-    std::vector<MCObjectHandle> groups;
+// Rows of runs, alternately left to right and back, each row ended by a run up to the next row; `draw`
+// makes the object of one run from its start to its end.
+template <class Draw> std::vector<MCObjectHandle> DrawSnake(int count, Draw draw) {
+    std::vector<MCObjectHandle> runs;
     WorldPt3 at{0, 0, 2800};
     double step = kRunLength;
-    while (int(groups.size()) < count) {
-        for (int k = 0; k < kRunsPerRow && int(groups.size()) < count; ++k) {
+    while (int(runs.size()) < count) {
+        for (int k = 0; k < kRunsPerRow && int(runs.size()) < count; ++k) {
             const WorldPt3 next{at.x + step, at.y, at.z};
-            groups.push_back(DrawGroup(app, at, next));
+            runs.push_back(draw(at, next));
             at = next;
         }
-        if (int(groups.size()) < count) {
+        if (int(runs.size()) < count) {
             const WorldPt3 next{at.x, at.y + kRunLength, at.z};
-            groups.push_back(DrawGroup(app, at, next));
+            runs.push_back(draw(at, next));
             at = next;
             step = -step;
         }
     }
-    return groups;
+    return runs;
+}
+
+inline std::vector<MCObjectHandle> DrawNetwork(Standin::Application& app, int count) {
+    return DrawSnake(count,
+                     [&app](const WorldPt3& from, const WorldPt3& to) { return DrawGroup(app, from, to); });
 }

@@ -43,6 +43,7 @@
 #include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
+#include "placeholders/IObjUpdateSupport_MEPPlaceholder.h"
 #include "placeholders/PlaceholderTypes.h"
 #include "placeholders/PlaceholdersIdentifiers.h"
 #include "services/CMenu_CreateWorkspace_Korvix.h"
@@ -71,6 +72,10 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                              inOutInterface, callbackBlock, reply); // 12
     ExtensionEntry<Zeruzid::CableCarrierPlaceholder>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 13
+    GroupMemberEntry<IObjUpdateSupport_MEPPlaceholder, kCallback>(
+        GROUPID_ObjUpdateSupport, IID_IObjUpdateSupport_MEPPlaceholder, action, moduleInfo, iid,
+        inOutInterface, callbackBlock,
+        reply); // 14
     ServiceEntry<IMEPPlaceholderSupport, kCallback>(IID_IMEPPlaceholderSupport, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock, reply); // 15
     ExtensionEntry<Zeruzid::CMenu_DuctSizing>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,

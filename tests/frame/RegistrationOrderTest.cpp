@@ -67,7 +67,7 @@ const Row kOrder[] = {
     {13, "Zeruzid::CableCarrierPlaceholder", K::Parametric, "QV_CablecarrierPlaceholder",
      Zeruzid::IID_CableCarrierPlaceholder, true},
     {14, "VazavaZerev::Extension::IObjUpdateSupport_MEPPlaceholder", K::ObjUpdate, "",
-     Zeruzid::IID_IObjUpdateSupport_MEPPlaceholder, false},
+     Zeruzid::IID_IObjUpdateSupport_MEPPlaceholder, true},
     {15, "VazavaZerev::Objects::IMEPPlaceholderSupport", K::Service, "", Zeruzid::IID_IMEPPlaceholderSupport,
      true},
     {16, "Zeruzid::CMenu_OrganisationRecords", K::Menu, "Organisation - Records",

@@ -49,17 +49,26 @@ TEST_F(PlaceholderServiceTest, ADisciplineWithoutPointsHasNone) {
 
 TEST_F(PlaceholderServiceTest, TheResetConnectorIsSentAsQVRNAndHandedOutOnce) {
     const MCObjectHandle connector = app.SDK().CreateGroup();
-    Service()->NotifyNetworkDirectionReset(connector);
+    IMEPPlaceholderSupport service;
+    service.NotifyNetworkDirectionReset(connector);
     ASSERT_EQ(app.Requests().notifications.size(), 1u);
     EXPECT_EQ(app.Requests().notifications[0].code, MakeOSType("QVRN"));
     EXPECT_EQ(app.Requests().notifications[0].data, app.Doc().ReferenceNumber(connector));
-    EXPECT_EQ(Service()->GetNotifyDirectionResetHandle(), connector);
-    EXPECT_EQ(Service()->GetNotifyDirectionResetHandle(), nullptr);
+    EXPECT_EQ(service.GetNotifyDirectionResetHandle(), connector);
+    EXPECT_EQ(service.GetNotifyDirectionResetHandle(), nullptr);
 
-    Service()->NotifyNetworkDirectionReset(connector);
-    Service()->NotifyNetworkDirectionReset(nullptr);
+    service.NotifyNetworkDirectionReset(connector);
+    service.NotifyNetworkDirectionReset(nullptr);
     EXPECT_EQ(app.Requests().notifications.size(), 2u) << "nothing is sent for no connector";
-    EXPECT_EQ(Service()->GetNotifyDirectionResetHandle(), nullptr) << "none replaces the remembered one";
+    EXPECT_EQ(service.GetNotifyDirectionResetHandle(), nullptr) << "none replaces the remembered one";
+}
+
+// The host's service is asked by the placeholder update support, which takes the connector while the
+// notification is delivered.
+TEST_F(PlaceholderServiceTest, TheUpdateSupportTakesTheConnectorOfTheHostsService) {
+    Service()->NotifyNetworkDirectionReset(app.SDK().CreateGroup());
+    EXPECT_EQ(app.Requests().notifications.size(), 1u);
+    EXPECT_EQ(Service()->GetNotifyDirectionResetHandle(), nullptr);
 }
 
 } // namespace
