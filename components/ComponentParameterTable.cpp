@@ -151,10 +151,7 @@ ComponentObjectTables Build(const char* universalName, const char* localizedName
         if (shared.members & member)
             tables.parameters.push_back(shared.row);
     tables.parameters.push_back({});
-    for (int16_t list : lists)
-        for (const SParametricParamChcsDef& choice : kChoices)
-            if (choice.list == list)
-                tables.choices.push_back(choice);
+    tables.choices = ComponentChoices(lists);
     tables.choices.push_back({});
     return tables;
 }
@@ -198,11 +195,6 @@ constexpr std::string_view kNotFlexible[] = {"ComponentType",
                                              "InheritConnectorSettings",
                                              "ConstraintConnectorDirection"};
 
-const SParametricParamDef& FindRow(std::string_view name) {
-    return std::ranges::find_if(kRows, [name](const SharedRow& shared) { return shared.row.name == name; })
-        ->row;
-}
-
 // The component type's rows without kNotFlexible, "Family" choosing from list 129; the duct's
 // "FrictionFactor" moves before "Friction" and its "PressureLoss" becomes "FrictionLoss".
 ComponentObjectTables BuildFlexible(const char* universalName, const char* localizedNameTable,
@@ -216,16 +208,14 @@ ComponentObjectTables BuildFlexible(const char* universalName, const char* local
             (duct && name == "FrictionFactor"))
             continue;
         if (duct && name == "Friction")
-            tables.parameters.push_back(FindRow("FrictionFactor"));
-        tables.parameters.push_back(duct && name == "PressureLoss" ? FindRow("FrictionLoss") : shared.row);
+            tables.parameters.push_back(ComponentParameterRow("FrictionFactor"));
+        tables.parameters.push_back(duct && name == "PressureLoss" ? ComponentParameterRow("FrictionLoss")
+                                                                   : shared.row);
         if (name == "Family")
             tables.parameters.back().choiceList = 129;
     }
     tables.parameters.push_back({});
-    for (int16_t list : {128, 133, 134})
-        for (const SParametricParamChcsDef& choice : kChoices)
-            if (choice.list == list)
-                tables.choices.push_back(choice);
+    tables.choices = ComponentChoices({128, 133, 134});
     tables.choices.insert(tables.choices.end(), families.begin(), families.end());
     tables.choices.push_back({});
     return tables;
@@ -238,6 +228,22 @@ ParametricObjectBehaviour PathBehaviour(bool resetOnMoveAndRotate) {
 }
 
 } // namespace
+
+const SParametricParamDef& ComponentParameterRow(std::string_view name) {
+    static const SParametricParamDef kNone{};
+    const auto found =
+        std::ranges::find_if(kRows, [name](const SharedRow& shared) { return shared.row.name == name; });
+    return found == std::end(kRows) ? kNone : found->row;
+}
+
+std::vector<SParametricParamChcsDef> ComponentChoices(std::initializer_list<int16_t> lists) {
+    std::vector<SParametricParamChcsDef> choices;
+    for (int16_t list : lists)
+        for (const SParametricParamChcsDef& choice : kChoices)
+            if (choice.list == list)
+                choices.push_back(choice);
+    return choices;
+}
 
 const ComponentObjectTables kPipeComponentTables =
     Build("QV_PipeComponent", "PipeComponent", kPipe, {128, 133, 134, 150});

@@ -7,6 +7,8 @@
 
 #include "host/VWExtensionParametric.h"
 
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace Zeruzid {
@@ -19,6 +21,13 @@ struct ComponentObjectTables {
     // Ended by a row of list 0.
     std::vector<VWFC::PluginSupport::SParametricParamChcsDef> choices;
 };
+
+// The row of that name as the component tables carry it (the routing placeholders' tables are made of the
+// same rows); the empty row for a name no component table has.
+const VWFC::PluginSupport::SParametricParamDef& ComponentParameterRow(std::string_view name);
+// The component choices of the lists, list by list in the order given.
+std::vector<VWFC::PluginSupport::SParametricParamChcsDef>
+ComponentChoices(std::initializer_list<int16_t> lists);
 
 extern const ComponentObjectTables kPipeComponentTables;
 extern const ComponentObjectTables kDuctComponentTables;

@@ -17,6 +17,7 @@
 #include "services/UtilityPaths.h"
 #include "services/UtilitySnapLoci.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VWFC::VWObjects {
@@ -56,6 +57,14 @@ double SymbolScale(MCObjectHandle definition, double width) {
     return 1;
 }
 
+// The polygon moved into the container, in the class, without fill.
+MCObjectHandle AddUnfilled(MCObjectHandle container, MCObjectHandle polygon, InternalIndex classIndex) {
+    gSDK->AddObjectToContainer(polygon, container);
+    gSDK->SetObjectClass(polygon, classIndex);
+    VWObjectAttr(polygon).SetFillNone();
+    return polygon;
+}
+
 } // namespace
 
 void TurnAboutOrigin(MCObjectHandle object, double degrees) {
@@ -68,20 +77,12 @@ void TurnAboutOrigin(MCObjectHandle object, double degrees) {
 
 MCObjectHandle AddPathPolygon(MCObjectHandle container, const VWFC::Math::VWPolygon3D& path,
                               InternalIndex classIndex) {
-    const MCObjectHandle polygon = VWPolygon3DObj(path).GetThisObject();
-    gSDK->AddObjectToContainer(polygon, container);
-    gSDK->SetObjectClass(polygon, classIndex);
-    VWObjectAttr(polygon).SetFillNone();
-    return polygon;
+    return AddUnfilled(container, VWPolygon3DObj(path).GetThisObject(), classIndex);
 }
 
 MCObjectHandle AddPlanPolygon(MCObjectHandle container, const VWFC::Math::VWPolygon2D& path,
                               InternalIndex classIndex) {
-    const MCObjectHandle polygon = VWPolygon2DObj(path).GetThisObject();
-    gSDK->AddObjectToContainer(polygon, container);
-    gSDK->SetObjectClass(polygon, classIndex);
-    VWObjectAttr(polygon).SetFillNone();
-    return polygon;
+    return AddUnfilled(container, VWPolygon2DObj(path).GetThisObject(), classIndex);
 }
 
 void PlaceRiseDropSymbol(MCObjectHandle container, const VWFC::Definitions::MEPSettings& settings,
@@ -106,6 +107,19 @@ void AddEndSnapLoci(MCObjectHandle container, const VWFC::Math::VWPolygon3D& pat
     for (const VWFC::Math::VWPoint3D& end :
          {path.GetVertexAt(0), path.GetVertexAt(path.GetVertexCount() - 1)})
         gSDK->AddObjectToContainer(Utility::CreateMasterSnapLocus(end.AsWorldPt3(), true), container);
+}
+
+void WidenByDrawnMembers(MCObjectHandle object, double& bottom, double& top) {
+    for (MCObjectHandle member = gSDK->FirstMemberObj(object); member; member = gSDK->NextObject(member)) {
+        const ObjectKind kind = gSDK->GetObjectType(member);
+        if (kind == 0 || kind == 90)
+            continue;
+        const WorldCube cube = gSDK->GetObjectCube(member);
+        if (cube.IsEmpty())
+            continue;
+        top = std::max(top, cube.upper.z);
+        bottom = std::min(bottom, cube.lower.z);
+    }
 }
 
 void VWMEPComponentObj::PlaceMEPSymbol(MCObjectHandle container,

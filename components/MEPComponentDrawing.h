@@ -26,5 +26,8 @@ void PlaceRiseDropSymbol(MCObjectHandle container, const VWFC::Definitions::MEPS
                          const sMEPDimension& dimension);
 // Master snap loci at the first and the last vertex of the path, inside the container.
 void AddEndSnapLoci(MCObjectHandle container, const VWFC::Math::VWPolygon3D& path);
+// Widens [bottom, top] to the heights of the object's drawn members: those of kinds other than 0 and 90
+// whose box is not inverted.
+void WidenByDrawnMembers(MCObjectHandle object, double& bottom, double& top);
 
 } // namespace VWFC::VWObjects

@@ -1,7 +1,7 @@
 #pragma once
-// What the parameter tables of the point-placed types (connectors, equipment) and of the routing
-// placeholders are written with: the host's field styles by the names the tables use, and a row labelled
-// from the table "Global" whose imperial and metric defaults are the same.
+// What the parameter tables of the point-placed types (connectors, equipment) are written with: the host's
+// field styles by the names the tables use, and a row labelled from the table "Global" whose imperial and
+// metric defaults are the same.
 
 #include "host/VWExtensionParametric.h"
 
@@ -17,8 +17,6 @@ constexpr EFieldStyle kFieldCoordLocX = 10;
 constexpr EFieldStyle kFieldCoordLocY = 11;
 constexpr EFieldStyle kFieldStaticText = 14;
 constexpr EFieldStyle kFieldClassesPopup = 18;
-constexpr EFieldStyle kFieldAngle = 20;
-constexpr EFieldStyle kFieldArea = 21;
 
 constexpr VWFC::PluginSupport::SParametricParamDef Row(const char* name, const char* label, EFieldStyle style,
                                                        const char* defaultValue = "", int16_t list = 0) {

@@ -1,6 +1,7 @@
 // Telling component objects apart: their discipline and kind, the wrapper class that suits them, and the
 // component objects of a discipline in the drawing.
 
+#include "components/DisciplineObjectTypes.h"
 #include "components/VWMEPComponentObj.h"
 #include "components/VWMEPElbowObj.h"
 #include "components/VWMEPFlexibleSegmentObj.h"
@@ -8,8 +9,7 @@
 #include "components/VWMEPSegmentGroupObj.h"
 #include "components/VWMEPSegmentObj.h"
 #include "components/VWMEPTransitionObj.h"
-#include "host/VWRecordFormatObj.h"
-#include "services/SearchObjects.h"
+#include "host/SDKObjects.h"
 #include "services/UtilityReset.h"
 
 #include <type_traits>
@@ -18,17 +18,8 @@ namespace VWFC::VWObjects {
 
 namespace {
 
-constexpr MEP::eDiscipline kDisciplines[] = {MEP::kPiping, MEP::kDucting, MEP::kElectrical};
-constexpr int16_t kPluginObjectKind = 86;
-
-// The discipline whose component type has this universal name, letter case ignored.
-bool DisciplineOfName(const TXString& universalName, MEP::eDiscipline& discipline) {
-    for (const MEP::eDiscipline candidate : kDisciplines)
-        if (universalName.EqualNoCase(VWMEPComponentObj::GetComponentName(candidate))) {
-            discipline = candidate;
-            return true;
-        }
-    return false;
+TXString ComponentName(MEP::eDiscipline discipline) {
+    return VWMEPComponentObj::GetComponentName(discipline);
 }
 
 // The leaf of a kind by discipline; void where the discipline has no such kind.
@@ -60,16 +51,7 @@ bool VWMEPComponentObj::IsOfKind(MCObjectHandle object, MEP::eComponentType kind
 
 bool VWMEPComponentObj::GetComponentType(MCObjectHandle object, MEP::eDiscipline& discipline,
                                          MEP::eComponentType& componentType) {
-    componentType = MEP::kComponentNone;
-    if (IsParametricObject(object)) {
-        const VWParametricObj parametric(object);
-        if (!DisciplineOfName(parametric.GetParametricName(), discipline))
-            return false;
-        componentType = MEP::eComponentType(parametric.GetParamString("ComponentType").atoi());
-        return true;
-    }
-    return VWRecordFormatObj::IsRecordFormatObject(object) &&
-           DisciplineOfName(VWRecordFormatObj(object).GetFormatName(), discipline);
+    return DisciplineObjectType(object, ComponentName, discipline, componentType);
 }
 
 VWMEPComponentObj* VWMEPComponentObj::NEW_GetMEPComponentPointer(MCObjectHandle object,
@@ -100,16 +82,7 @@ VWMEPComponentObj* VWMEPComponentObj::NEW_GetMEPComponentPointer(MCObjectHandle 
 }
 
 std::vector<MCObjectHandle> VWMEPComponentObj::GetAll(MEP::eDiscipline discipline) {
-    TXStringArray names;
-    if (discipline == MEP::kDisciplineNone) {
-        for (const MEP::eDiscipline each : kDisciplines)
-            names.Append(GetComponentName(each));
-    } else if (!GetComponentName(discipline).IsEmpty()) {
-        names.Append(GetComponentName(discipline));
-    } else {
-        return {}; // an empty name list would accept every plug-in object
-    }
-    return SearchObjects().Search(TraversalOptions::AllLayers, {kPluginObjectKind}, names);
+    return AllOfDiscipline(discipline, ComponentName, TraversalOptions::AllLayers);
 }
 
 void VWMEPComponentObj::ResetAllObjects(const MEP::eDiscipline& discipline) {

@@ -3,6 +3,7 @@
 
 #include "components/VWMEPComponentObj.h"
 
+#include "components/MEPComponentDrawing.h"
 #include "components/PathObjectSizing.h"
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
@@ -204,16 +205,7 @@ void VWMEPComponentObj::CalculateConstraints() {
     // when its origin lies elsewhere (a path that keeps its heights in its vertices).
     double top = f3DPath.GetVertexAt(0).z;
     double bottom = top;
-    for (MCObjectHandle member = gSDK->FirstMemberObj(fObject); member; member = gSDK->NextObject(member)) {
-        const ObjectKind kind = gSDK->GetObjectType(member);
-        if (kind == 0 || kind == 90)
-            continue;
-        const WorldCube cube = gSDK->GetObjectCube(member);
-        if (cube.IsEmpty())
-            continue;
-        top = std::max(top, cube.upper.z);
-        bottom = std::min(bottom, cube.lower.z);
-    }
+    WidenByDrawnMembers(fObject, bottom, top);
     SetParamReal("TopElevation", top + originZ);
     SetParamReal("BottomElevation", bottom + originZ);
 }

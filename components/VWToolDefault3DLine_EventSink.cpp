@@ -4,13 +4,13 @@
 
 #include "components/VWToolDefault3DLine_EventSink.h"
 
+#include "components/RunModeBar.h"
 #include "components/VWMEPComponentObj.h"
 #include "components/VWPathObj.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
-#include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWPolygon3DObj.h"
 #include "services/MathUtilsExt.h"
@@ -21,6 +21,7 @@
 
 namespace VWFC::PluginSupport {
 
+using namespace RunModeBar;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 using namespace VWFC::VWObjects;
@@ -34,29 +35,11 @@ constexpr int16_t kDefineWithDialog = 1;
 constexpr int16_t kDefineWithoutDialog = 2;
 constexpr const char* kPropertiesUndoName = "MEP Component Properties";
 
-// Host numbers of the mode-bar groups.
-enum ModeGroup : size_t {
-    kHAlignGroup = 1,
-    kHOffsetGroup = 2,
-    kVAlignGroup = 3,
-    kVOffsetGroup = 4,
-    kSlopeGroup = 5,
-    kOptionsGroup = 6,
-};
 constexpr uint64_t kCentre = 1;
 constexpr uint64_t kHAlignRight = 2;
 constexpr uint64_t kVAlignTop = 0;
 constexpr uint64_t kVAlignInvert = 2;
 constexpr uint64_t kVAlignBottom = 3;
-
-TXString GlobalText(const char* key) {
-    return TXResStr("Global", key);
-}
-
-// A text that is not a number leaves the value as it was.
-void ReadModeGroupNumber(size_t group, double& value) {
-    gSDK->TextToNumber(gSDK->GetModeGroupText(group), value);
-}
 
 } // namespace
 
@@ -148,27 +131,10 @@ bool VWToolDefault3DLine_EventSink::DoSetUp(bool, bool withModeBar) {
     ReloadMaterials();
     if (!withModeBar)
         return true;
-    AddRadioModeGroup(fHorizontalAlignment, {"Zeruzid/Images/ModeViewBar/DuctMode_Left.png",
-                                             "Zeruzid/Images/ModeViewBar/DuctMode_Center.png",
-                                             "Zeruzid/Images/ModeViewBar/DuctMode_Right.png"});
-    AddEditTextModeGroup(GlobalText("Modebar_HOffset"), gSDK->NumberToText(fHorizontalUserOffset));
-    AddRadioModeGroup(fVerticalAlignment, {"Zeruzid/Images/ModeViewBar/DuctMode_Top.png",
-                                           "Zeruzid/Images/ModeViewBar/DuctMode_Center.png",
-                                           "Zeruzid/Images/ModeViewBar/DuctMode_Invert.png",
-                                           "Zeruzid/Images/ModeViewBar/DuctMode_Bottom.png"});
-    AddEditTextModeGroup(GlobalText("Modebar_VOffset"), gSDK->NumberToText(fVerticalUserOffset));
-    AddEditTextModeGroup(GlobalText("Modebar_Slope"), gSDK->NumberToText(fSlope));
-    AddButtonModeGroup("Vazavazerev/ModeViewBar/Options.png");
-    EnableOffsetGroups();
-    SetButtonsHelpText(AlignmentHelpTexts());
+    RunModeBar::Add("DuctMode", fHorizontalAlignment, fHorizontalUserOffset, fVerticalAlignment,
+                    fVerticalUserOffset, fSlope);
+    SetButtonsHelpText(RunModeBar::AlignmentHelpTexts());
     return true;
-}
-
-std::vector<TXString> VWToolDefault3DLine_EventSink::AlignmentHelpTexts() {
-    return {GlobalText("Modebar_HAlignLeft_Help"),   GlobalText("Modebar_HAlignCenter_Help"),
-            GlobalText("Modebar_HAlignRight_Help"),  GlobalText("Modebar_HOffset_Help"),
-            GlobalText("Modebar_VAlignTop_Help"),    GlobalText("Modebar_VAlignCenter_Help"),
-            GlobalText("Modebar_VAlignInvert_Help"), GlobalText("Modebar_VAlignBottom_Help")};
 }
 
 void VWToolDefault3DLine_EventSink::DoSetDown(bool) {
@@ -178,8 +144,7 @@ void VWToolDefault3DLine_EventSink::DoSetDown(bool) {
 }
 
 void VWToolDefault3DLine_EventSink::EnableOffsetGroups() {
-    EnableModeGroup(kHOffsetGroup, fHorizontalAlignment != kCentre);
-    EnableModeGroup(kVOffsetGroup, fVerticalAlignment != kCentre);
+    RunModeBar::EnableOffsetGroups(fHorizontalAlignment, fVerticalAlignment);
 }
 
 void VWToolDefault3DLine_EventSink::DoModeEvent(size_t group, size_t item, size_t) {
@@ -204,15 +169,15 @@ void VWToolDefault3DLine_EventSink::DoModeEvent(size_t group, size_t item, size_
               fVerticalTotalOffset, fVerticalUserOffset);
         break;
     case kHOffsetGroup:
-        ReadModeGroupNumber(kHOffsetGroup, fHorizontalUserOffset);
+        RunModeBar::ReadNumber(kHOffsetGroup, fHorizontalUserOffset);
         fHorizontalTotalOffset = fHorizontalUserOffset + fHorizontalAlignmentShare;
         break;
     case kVOffsetGroup:
-        ReadModeGroupNumber(kVOffsetGroup, fVerticalUserOffset);
+        RunModeBar::ReadNumber(kVOffsetGroup, fVerticalUserOffset);
         fVerticalTotalOffset = fVerticalUserOffset + fVerticalAlignmentShare;
         break;
     case kSlopeGroup:
-        ReadModeGroupNumber(kSlopeGroup, fSlope);
+        RunModeBar::ReadNumber(kSlopeGroup, fSlope);
         break;
     case kOptionsGroup: {
         CUndoSupport undo(kUndoMethod, kPropertiesUndoName);

@@ -49,8 +49,6 @@ public:
     // The record of that hot spot; null for none.
     static const sHotSpotData* GetSizeUnderCursor(const ConnectorHotSpots& hotSpots,
                                                   bool atToolPoint = false);
-    // The help texts of the mode bar's alignment and offset items, in their order.
-    static std::vector<TXString> AlignmentHelpTexts();
 
     // Read access for tests and the host's status line.
     const sMEPComponentSettings& GetSettings() const { return fSettings; }

@@ -34,7 +34,8 @@ public:
     virtual void ClearAllToolPoints() = 0;
     // Drops the last clicked point of the run (a click the tool does not take); nothing without points.
     virtual void PopLastToolPoint() = 0;
-    // The point under the cursor as the tool would take it now.
+    // The point under the cursor as the tool would take it now; while a cursor handle is dragged, the cursor
+    // in 3D at its height in the world.
     virtual WorldPt3 GetToolPtCurrent3D() = 0;
 
     // The default behaviour of a tool kind (1: the point tool, 4: the host's 3D polygon that collects the
@@ -101,10 +102,16 @@ public:
     virtual void HighlightObject(MCObjectHandle object) = 0;
     virtual void ClearToolHighlighting() = 0;
 
-    // The drag of an object under way: where it started and where the cursor is now. False (the point
-    // untouched) when no object is being dragged.
+    // The drag of an object or of a cursor handle under way: where it started and where the cursor is now.
+    // A handle drag is measured in plan in the 2D plan projection (both points at height 0), else from the
+    // reference point the provider handed at the press (the handle's place when it handed none) to the
+    // cursor at the height given, in the active layer's plane. False (the point untouched) when nothing is
+    // being dragged.
     virtual bool GetDragStartPoint(WorldPt3& point) = 0;
     virtual bool GetDragCurrentPoint(WorldPt3& point) = 0;
+    // The point a cursor-handle drag is measured from in a 3D view, handed at the press; ignored when no
+    // handle is being dragged.
+    virtual void SetDragReferencePoint(const WorldPt3& point) = 0;
     // The point the dragged object is to snap to, handed while a drag is under way; ignored otherwise.
     virtual void SetDragPoint(const WorldPt3& point) = 0;
 
@@ -124,10 +131,18 @@ public:
     virtual int32_t SetToolWorkingPlane(const ToolWorkingPlane& plane) = 0;
     virtual void MoveToolWorkingPlane(int32_t plane, const WorldPt3& through) = 0;
 
-    // The container of objects that the tool shows while it runs (not part of the drawing); null without a
-    // chosen tool.
+    // The container of objects that the tool shows while it runs or a cursor handle is dragged (not part of
+    // the drawing); null when neither happens. Clearing empties it.
     virtual MCObjectHandle GetToolInteractiveObjects() = 0;
     virtual void ClearToolInteractiveObjects() = 0;
+    // The interactive object of the kind in that container: a 3D polygon (kind 25), made without vertices
+    // when there is none; null for another kind or without the container.
+    virtual MCObjectHandle GetToolInteractiveObject(ObjectKind kind) = 0;
+    // Deletes the interactive objects of the kind.
+    virtual void RemoveToolInteractiveObjects(ObjectKind kind) = 0;
+    // Shows the interactive objects as they are now: each 3D polygon's edges drawn as 3D feedback lines
+    // (absolute heights) over the drawing.
+    virtual void ShowToolInteractiveObjects() = 0;
 
     // Whether objects made now are kept as the user's: while switched off, a created object gets no
     // state-0 event, no unique number and no undo record.

@@ -4,6 +4,7 @@
 #include "placeholders/VWMEPPlaceholderObj.h"
 
 #include "components/ConnectionSpots.h"
+#include "components/DisciplineObjectTypes.h"
 #include "components/PathObjectSizing.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/Insulation.h"
@@ -12,8 +13,6 @@
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
-#include "host/VWRecordFormatObj.h"
-#include "services/SearchObjects.h"
 #include "services/UtilityClasses.h"
 #include "services/UtilityRecords.h"
 
@@ -24,17 +23,9 @@ namespace {
 using namespace VWFC::Definitions;
 
 constexpr double kWorldCoordsPerMM = 1;
-constexpr MEP::eDiscipline kDisciplines[] = {MEP::kPiping, MEP::kDucting, MEP::kElectrical};
-constexpr int16_t kPluginObjectKind = 86;
 
-// The discipline whose placeholder type has this universal name, letter case ignored.
-bool DisciplineOfName(const TXString& universalName, MEP::eDiscipline& discipline) {
-    for (const MEP::eDiscipline candidate : kDisciplines)
-        if (universalName.EqualNoCase(VWMEPPlaceholderObj::GetComponentName(candidate))) {
-            discipline = candidate;
-            return true;
-        }
-    return false;
+TXString PlaceholderName(MEP::eDiscipline discipline) {
+    return VWMEPPlaceholderObj::GetComponentName(discipline);
 }
 
 // Drops an insulation or lining that names no usable definition, in the wrapper and in the parameter.
@@ -164,16 +155,7 @@ void VWMEPPlaceholderObj::SetReverseDirection() {
 
 bool VWMEPPlaceholderObj::GetType(MCObjectHandle object, MEP::eDiscipline& discipline,
                                   MEP::eComponentType& componentType) {
-    componentType = MEP::kComponentNone;
-    if (VWParametricObj::IsParametricObject(object)) {
-        const VWParametricObj parametric(object);
-        if (!DisciplineOfName(parametric.GetParametricName(), discipline))
-            return false;
-        componentType = MEP::eComponentType(parametric.GetParamString("ComponentType").atoi());
-        return true;
-    }
-    return VWRecordFormatObj::IsRecordFormatObject(object) &&
-           DisciplineOfName(VWRecordFormatObj(object).GetFormatName(), discipline);
+    return DisciplineObjectType(object, PlaceholderName, discipline, componentType);
 }
 
 VWMEPPlaceholderObj* VWMEPPlaceholderObj::NEW_GetMEPPlaceholderPointer(MCObjectHandle object,
@@ -197,16 +179,7 @@ MCObjectHandle VWMEPPlaceholderObj::Create(MCObjectHandle path, MEP::eDiscipline
 }
 
 std::vector<MCObjectHandle> VWMEPPlaceholderObj::GetAll(MEP::eDiscipline discipline, int16_t traversal) {
-    TXStringArray names;
-    if (discipline == MEP::kDisciplineNone) {
-        for (const MEP::eDiscipline each : kDisciplines)
-            names.Append(GetComponentName(each));
-    } else if (!GetComponentName(discipline).IsEmpty()) {
-        names.Append(GetComponentName(discipline));
-    } else {
-        return {}; // an empty name list would accept every plug-in object
-    }
-    return SearchObjects().Search(traversal, {kPluginObjectKind}, names);
+    return AllOfDiscipline(discipline, PlaceholderName, traversal);
 }
 
 TXString VWMEPPlaceholderObj::GetComponentName(MEP::eDiscipline discipline) {

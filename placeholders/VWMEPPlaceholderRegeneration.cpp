@@ -94,16 +94,7 @@ void VWMEPPlaceholderObj::CalculateConstraints() {
 
     double top = 0;
     double bottom = 0;
-    for (MCObjectHandle member = gSDK->FirstMemberObj(fObject); member; member = gSDK->NextObject(member)) {
-        const ObjectKind kind = gSDK->GetObjectType(member);
-        if (kind == 0 || kind == 90)
-            continue;
-        const WorldCube cube = gSDK->GetObjectCube(member);
-        if (cube.IsEmpty())
-            continue;
-        top = std::max(top, cube.upper.z);
-        bottom = std::min(bottom, cube.lower.z);
-    }
+    WidenByDrawnMembers(fObject, bottom, top);
     SetParamReal("TopElevation", top + originZ);
     SetParamReal("BottomElevation", bottom + originZ);
 }

@@ -3,8 +3,8 @@
 
 #include "placeholders/VWToolMEPPlaceholder_EventSink.h"
 
+#include "components/RunModeBar.h"
 #include "components/VWPathObj.h"
-#include "components/VWToolDefault3DLine_EventSink.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "frame/CRealDialog.h"
@@ -197,7 +197,7 @@ bool VWToolMEPPlaceholder_EventSink::DoSetUp(bool restore, bool withModeBar) {
         AddEditTextModeGroup(TXResStr("Global", "Modebar_Slope"), gSDK->NumberToText(fSlope));
         AddButtonModeGroup("Vazavazerev/ModeViewBar/Options.png");
         LoadDimensions();
-        SetButtonsHelpText(VWToolDefault3DLine_EventSink::AlignmentHelpTexts());
+        SetButtonsHelpText(RunModeBar::AlignmentHelpTexts());
     }
     if (!restore)
         ReloadOffsets();

@@ -1,6 +1,8 @@
 // The step that plays a cursor handle of a plug-in object as a user does: the host asks the type's provider
 // about the handle, then presses it, moves the cursor and releases it (or gives up), and shows what the
-// provider drew, the data bar and what changed.
+// provider drew, the data bar and what changed. A press that chooses a tool (a placeholder's end handle
+// starts its routing tool) is followed by the step's "runs", drawn with that tool as the "tool" step draws
+// them.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -105,9 +107,12 @@ Json ScenarioPlayer::CursorHandle(const Json& step) {
              << "\n";
 
     const size_t eventsBefore = document.Journal().Events().size();
+    const TXString toolBefore = fApp.Tools().IsActive() ? fApp.Tools().ToolName() : TXString();
     const Standin::HandleDragResult drag = *Standin::DragCursorHandle(fApp, object, index, moves, !cancel);
     fConsole << "  press: " << (drag.mouseDown ? "true" : "false") << ", " << BarText(drag.dataBarAfterPress)
              << "\n";
+    if (drag.referencePoint)
+        fConsole << "  reference point " << PointText(*drag.referencePoint) << "\n";
     Json movesJson = Json::array();
     for (const Standin::HandleMove& move : drag.moves) {
         fConsole << "  move to " << PointText(move.cursor) << ": " << (move.answer ? "true" : "false") << ", "
@@ -155,8 +160,28 @@ Json ScenarioPlayer::CursorHandle(const Json& step) {
             changed.push_back(DescribeHandles(recorded));
         }
     }
+    // A press that chose a tool: the step's runs are drawn with it, and it is released unless the step says
+    // otherwise.
+    Json tool = nullptr;
+    Json runs = Json::array();
+    const bool toolChosen = fApp.Tools().IsActive() && fApp.Tools().ToolName() != toolBefore;
+    if (toolChosen) {
+        const std::string name = fApp.Tools().ToolName().GetStdString();
+        tool = name;
+        fConsole << "  tool " << name << " chosen\n";
+        ForEachEntry(step, "runs",
+                     [&](const Json& run, size_t number) { runs.push_back(Run(run, name, number + 1)); });
+        if (BooleanOr(step, "release", true))
+            fApp.ReleaseTool();
+    } else if (step.contains("runs")) {
+        throw ScenarioError("runs: the press on handle " + std::to_string(index) + " of " +
+                            ShownName(object) + " chose no tool to draw them with");
+    }
     return {{"object", ShownName(object)},
             {"handle", index},
+            {"referencePoint", drag.referencePoint ? PointJson(*drag.referencePoint) : Json(nullptr)},
+            {"tool", tool},
+            {"runs", runs},
             {"answers", AnswersJson(*answers)},
             {"press", drag.mouseDown},
             {"dataBarAfterPress", BarJson(drag.dataBarAfterPress)},

@@ -284,9 +284,10 @@ HostObject* Document::InteractiveObjects() {
     return fInteractiveObjects;
 }
 
-void Document::ClearInteractiveObjects() {
+void Document::ClearInteractiveObjects(std::optional<ObjectKind> kind) {
     for (HostObject* member : Members(fInteractiveObjects))
-        Discard(member);
+        if (!kind || member->kind == *kind)
+            Discard(member);
 }
 
 bool Document::MoveToContainer(HostObject* object, HostObject* container) {

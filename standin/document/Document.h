@@ -111,9 +111,10 @@ public:
     void SetKeepCreatedObjects(bool keep) { fKeepCreatedObjects = keep; }
 
     // The container of a tool's interactive objects: a group outside the drawing (not traversed, saved or
-    // named), made on first use. MoveToContainer takes objects into it; ClearInteractiveObjects frees them.
+    // named), made on first use. MoveToContainer takes objects into it; ClearInteractiveObjects frees them
+    // (those of the kind when one is given).
     HostObject* InteractiveObjects();
-    void ClearInteractiveObjects();
+    void ClearInteractiveObjects(std::optional<ObjectKind> kind = std::nullopt);
 
     // --- Parametric types ---
     void DefineParametricType(ParametricTypeDefinition definition);

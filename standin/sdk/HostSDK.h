@@ -429,6 +429,7 @@ public:
     bool GetDragStartPoint(WorldPt3& point) override;
     bool GetDragCurrentPoint(WorldPt3& point) override;
     void SetDragPoint(const WorldPt3& point) override;
+    void SetDragReferencePoint(const WorldPt3& point) override;
     void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) override;
     void DrawFeedbackCircle3D(const WorldPt3& center, const WorldPt3& normal, double radius) override;
     void SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) override;
@@ -436,6 +437,9 @@ public:
     void MoveToolWorkingPlane(int32_t plane, const WorldPt3& through) override;
     MCObjectHandle GetToolInteractiveObjects() override;
     void ClearToolInteractiveObjects() override;
+    MCObjectHandle GetToolInteractiveObject(ObjectKind kind) override;
+    void RemoveToolInteractiveObjects(ObjectKind kind) override;
+    void ShowToolInteractiveObjects() override;
     bool GetKeepCreatedObjects() override;
     void SetKeepCreatedObjects(bool keep) override;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 namespace Standin {
 
@@ -13,6 +14,12 @@ namespace {
 // The default tool that collects the clicks of a 3D polygon.
 constexpr int16_t kDefaultTool3DPolygon = 4;
 constexpr int16_t kProgramVariableHighlightColor = 1809;
+
+std::string PointText(const WorldPt3& point) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%g, %g, %g", point.x, point.y, point.z);
+    return text;
+}
 
 ModeGroup* GroupOfKind(ToolSession& session, size_t group, ModeGroupKind kind) {
     ModeGroup* found = session.IsActive() ? session.Group(group) : nullptr;
@@ -50,6 +57,8 @@ void HostSDK::PopLastToolPoint() {
 }
 
 WorldPt3 HostSDK::GetToolPtCurrent3D() {
+    if (const std::optional<WorldPt3> handleCursor = fApp.Screen().Cursor3D())
+        return *handleCursor;
     return fApp.Tools().IsActive() ? fApp.Tools().Cursor() : WorldPt3{};
 }
 
@@ -228,14 +237,16 @@ void HostSDK::ClearToolFeedback() {
 }
 
 bool HostSDK::GetDragStartPoint(WorldPt3& point) {
-    const std::optional<WorldPt3> start = fApp.Drag().StartPoint();
+    const std::optional<WorldPt3> start =
+        fApp.Drag().IsActive() ? fApp.Drag().StartPoint() : fApp.Screen().DragStart();
     if (start)
         point = *start;
     return start.has_value();
 }
 
 bool HostSDK::GetDragCurrentPoint(WorldPt3& point) {
-    const std::optional<WorldPt3> current = fApp.Drag().CurrentPoint();
+    const std::optional<WorldPt3> current =
+        fApp.Drag().IsActive() ? fApp.Drag().CurrentPoint() : fApp.Screen().DragCurrent();
     if (current)
         point = *current;
     return current.has_value();
@@ -244,6 +255,12 @@ bool HostSDK::GetDragCurrentPoint(WorldPt3& point) {
 void HostSDK::SetDragPoint(const WorldPt3& point) {
     if (fApp.Drag().TakesDragPoints())
         fApp.Drag().SetDragPoint(point);
+}
+
+void HostSDK::SetDragReferencePoint(const WorldPt3& point) {
+    Log("SetDragReferencePoint(" + PointText(point) + ")");
+    if (fApp.Screen().IsActive())
+        fApp.Screen().SetReferencePoint(point);
 }
 
 void HostSDK::DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) {
@@ -278,12 +295,47 @@ void HostSDK::MoveToolWorkingPlane(int32_t plane, const WorldPt3& through) {
 }
 
 MCObjectHandle HostSDK::GetToolInteractiveObjects() {
-    return fApp.Tools().IsActive() ? Doc().InteractiveObjects() : nullptr;
+    return fApp.Tools().IsActive() || fApp.Screen().IsActive() ? Doc().InteractiveObjects() : nullptr;
 }
 
 void HostSDK::ClearToolInteractiveObjects() {
-    if (fApp.Tools().IsActive())
+    Log("ClearToolInteractiveObjects()");
+    if (GetToolInteractiveObjects())
         Doc().ClearInteractiveObjects();
+}
+
+MCObjectHandle HostSDK::GetToolInteractiveObject(ObjectKind kind) {
+    HostObject* container = GetToolInteractiveObjects();
+    if (!container || kind != ObjectKinds::Polygon3D)
+        return nullptr;
+    for (HostObject* member : Document::Members(container))
+        if (member->kind == kind)
+            return member;
+    return Doc().CreateObject(kind, container);
+}
+
+void HostSDK::RemoveToolInteractiveObjects(ObjectKind kind) {
+    Log("RemoveToolInteractiveObjects(" + std::to_string(kind) + ")");
+    if (GetToolInteractiveObjects())
+        Doc().ClearInteractiveObjects(kind);
+}
+
+// The host draws the interactive objects it was asked to show into the drag under way, else into the
+// tool's feedback.
+void HostSDK::ShowToolInteractiveObjects() {
+    HostObject* container = GetToolInteractiveObjects();
+    if (!container)
+        return;
+    for (const HostObject* member : Document::Members(container)) {
+        if (member->kind != ObjectKinds::Polygon3D)
+            continue;
+        for (size_t i = 1; i < member->points.size(); ++i) {
+            if (fApp.Screen().IsActive())
+                fApp.Screen().Draw(FeedbackKind::Line3D, member->points[i - 1], member->points[i]);
+            else
+                fApp.Tools().AddFeedbackLine(member->points[i - 1], member->points[i]);
+        }
+    }
 }
 
 bool HostSDK::GetKeepCreatedObjects() {

@@ -43,6 +43,19 @@ double ActiveElevation(const Document& document) {
     return layer ? layer->layer.elevation : 0;
 }
 
+constexpr int16_t kPlanProjection = 6;
+
+// The drag's points with the cursor there: in the plan projection measured in plan, else from the reference
+// point the provider handed (the press when it handed none) to the cursor.
+void SetDragPoints(Application& app, const WorldPt3& press, const WorldPt3& cursor) {
+    Document& document = app.Doc();
+    ScreenInteraction& screen = app.Screen();
+    const bool plan = app.SDK().GetLayerProjection(document.ActiveLayer()) == kPlanProjection;
+    const WorldPt3 start = plan ? WorldPt3{press.x, press.y, 0} : screen.ReferencePoint().value_or(press);
+    const WorldPt3 current = plan ? WorldPt3{cursor.x, cursor.y, 0} : cursor;
+    screen.SetDragPoints(start, current, {cursor.x, cursor.y, cursor.z + ActiveElevation(document)});
+}
+
 // Where the cursor presses the handle: the control point placed by the object's matrix; the origin for a
 // point the object does not have.
 WorldPt3 HandlePosition(Application& app, HostObject* object, int32_t index) {
@@ -79,17 +92,22 @@ std::optional<HandleDragResult> DragCursorHandle(Application& app, HostObject* o
     Document& document = app.Doc();
     ScreenInteraction& screen = app.Screen();
     HandleContext context(object, index, ActiveElevation(document));
-    context.MoveCursor(HandlePosition(app, object, index));
+    const WorldPt3 press = HandlePosition(app, object, index);
+    context.MoveCursor(press);
 
     HandleDragResult result;
     document.OpenUndoEvent();
     document.NameUndoEvent("Drag Handle");
     screen.Begin();
+    SetDragPoints(app, press, press);
     result.mouseDown = provider->OnCursorAction_MouseDown(&context);
     result.dataBarAfterPress = screen.InstalledBar();
+    result.referencePoint = screen.ReferencePoint();
+    SetDragPoints(app, press, press);
     if (result.mouseDown) {
         for (const WorldPt3& cursor : moves) {
             context.MoveCursor(cursor);
+            SetDragPoints(app, press, cursor);
             screen.TakeFeedback();
             HandleMove move{cursor, provider->OnCursorAction_MouseMove(&context), {}, {}};
             provider->OnCursorAction_Draw(&context);

@@ -49,11 +49,27 @@ const char* FeedbackKindName(FeedbackKind kind) {
 void ScreenInteraction::Begin() {
     fActive = true;
     fFeedback.clear();
+    ForgetDragPoints();
 }
 
 void ScreenInteraction::End() {
     fActive = false;
     fFeedback.clear();
+    ForgetDragPoints();
+}
+
+void ScreenInteraction::ForgetDragPoints() {
+    fDragStart.reset();
+    fDragCurrent.reset();
+    fCursor3D.reset();
+    fReference.reset();
+}
+
+void ScreenInteraction::SetDragPoints(const WorldPt3& start, const WorldPt3& current,
+                                      const WorldPt3& cursor3D) {
+    fDragStart = start;
+    fDragCurrent = current;
+    fCursor3D = cursor3D;
 }
 
 void ScreenInteraction::Draw(FeedbackKind kind, const WorldPt3& start, const WorldPt3& end) {

@@ -3,7 +3,9 @@
 // data bars. Feedback is kept only while an interaction is under way; each item carries the pen of the
 // program variables 250, 251, 260, 262 and 263 when it was drawn. The host takes the items drawn since it
 // last looked after each step of the drag (the screen is redrawn between steps). Data bars count from 1;
-// one at a time is installed, and releasing a bar removes it.
+// one at a time is installed, and releasing a bar removes it. While a cursor handle is dragged the
+// interaction also keeps the drag's points: where the drag is measured from and to, the reference point the
+// provider handed at the press, and the cursor in 3D at its height in the world.
 
 #include "host/SDKCustomBars.h"
 #include "standin/document/HostObject.h"
@@ -54,6 +56,14 @@ public:
     // The items drawn since the last call, which forgets them.
     std::vector<ScreenFeedbackItem> TakeFeedback();
 
+    // --- the points of a handle drag, forgotten when the interaction begins or ends
+    void SetDragPoints(const WorldPt3& start, const WorldPt3& current, const WorldPt3& cursor3D);
+    std::optional<WorldPt3> DragStart() const { return fDragStart; }
+    std::optional<WorldPt3> DragCurrent() const { return fDragCurrent; }
+    std::optional<WorldPt3> Cursor3D() const { return fCursor3D; }
+    void SetReferencePoint(const WorldPt3& point) { fReference = point; }
+    std::optional<WorldPt3> ReferencePoint() const { return fReference; }
+
     // --- data bars
     CustomBarRefID CreateBar(size_t fieldCount);
     bool SetBarField(CustomBarRefID bar, size_t index, const CustomBarField& field);
@@ -65,9 +75,15 @@ public:
     size_t BarCount() const { return fBars.size(); }
 
 private:
+    void ForgetDragPoints();
+
     Document* fDocument;
     bool fActive = false;
     std::vector<ScreenFeedbackItem> fFeedback;
+    std::optional<WorldPt3> fDragStart;
+    std::optional<WorldPt3> fDragCurrent;
+    std::optional<WorldPt3> fCursor3D;
+    std::optional<WorldPt3> fReference;
     std::map<CustomBarRefID, std::vector<CustomBarField>> fBars;
     CustomBarRefID fNextBar = 1;
     CustomBarRefID fInstalled = 0;

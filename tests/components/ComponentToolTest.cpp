@@ -8,6 +8,7 @@
 #include "host/VWRecordFormatObj.h"
 #include "standin/dialogs/DefaultParameterDialog.h"
 #include "standin/dialogs/DialogUser.h"
+#include "support/RunModeBarExpectations.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -289,40 +290,7 @@ TEST_F(ComponentToolTest, ChoosingTheToolStartsTheDefaultToolAndStoresComponentT
 
 TEST_F(ComponentToolTest, ModeBarHoldsAlignmentsOffsetsSlopeAndOptions) {
     ASSERT_TRUE(app.ChooseTool("qf_PipeComponent Tool"));
-    using Kind = Standin::ModeGroupKind;
-    const TXString images = "Zeruzid/Images/ModeViewBar/DuctMode_";
-    struct Expected {
-        Kind kind;
-        std::vector<TXString> images;
-        const char* label;
-        bool enabled;
-    };
-    const Expected expected[] = {
-        {Kind::Radio, {images + "Left.png", images + "Center.png", images + "Right.png"}, "", true},
-        {Kind::EditText, {}, "Modebar_HOffset", false},
-        {Kind::Radio,
-         {images + "Top.png", images + "Center.png", images + "Invert.png", images + "Bottom.png"},
-         "",
-         true},
-        {Kind::EditText, {}, "Modebar_VOffset", false},
-        {Kind::EditText, {}, "Modebar_Slope", true},
-        {Kind::Button, {"Vazavazerev/ModeViewBar/Options.png"}, "", true},
-    };
-    const auto& bar = app.Tools().ModeBar();
-    ASSERT_EQ(bar.size(), std::size(expected));
-    for (size_t i = 0; i < bar.size(); ++i) {
-        SCOPED_TRACE(i + 1);
-        EXPECT_EQ(bar[i].kind, expected[i].kind);
-        EXPECT_EQ(bar[i].images, expected[i].images);
-        EXPECT_EQ(bar[i].enabled, expected[i].enabled);
-        if (expected[i].kind == Kind::EditText) {
-            EXPECT_EQ(bar[i].label, TXResStr("Global", expected[i].label));
-            EXPECT_EQ(bar[i].text, "0");
-        }
-        if (expected[i].kind == Kind::Radio) {
-            EXPECT_EQ(bar[i].item, 1u);
-        }
-    }
+    ExpectFreshRunModeBar(app.Tools(), "DuctMode");
     std::vector<TXString> help;
     for (const char* key :
          {"Modebar_HAlignLeft_Help", "Modebar_HAlignCenter_Help", "Modebar_HAlignRight_Help",

@@ -9,6 +9,8 @@
 #include "host/VWLayerObj.h"
 #include "standin/ParametricTestModule.h"
 
+#include <functional>
+
 namespace {
 
 using namespace ParametricTesting;
@@ -30,6 +32,8 @@ const SParametricParamChcsDef kHandlesChoices[] = {{}};
 struct HandleScript {
     std::vector<std::string> calls;
     bool pressAnswer = true;
+    // What the provider does besides, per press, move and release.
+    std::function<void(ICursorHandlesContext*)> onDown, onMove, onComplete;
 };
 HandleScript gHandles;
 
@@ -60,6 +64,8 @@ public:
         gSDK->SetFieldValue(record, gSDK->GetFieldIndex(record, "Width"), "80");
         fBar = gSDK->CustomBarCreate(1);
         gSDK->CustomBarInstall(fBar);
+        if (gHandles.onDown)
+            gHandles.onDown(context);
         return gHandles.pressAnswer;
     }
     bool OnCursorAction_MouseMove(ICursorHandlesContext* context) override {
@@ -72,12 +78,16 @@ public:
         gSDK->DrawCoordEllipse({-1, 1, 1, -1});
         gSDK->DrawCoordRect({-2, 2, 2, -2});
         gSDK->CustomBarSetField(fBar, 0, {"X:", TXString(std::to_string(int(plan.x))), false});
+        if (gHandles.onMove)
+            gHandles.onMove(context);
         return true;
     }
     void OnCursorAction_Draw(ICursorHandlesContext*) override { gHandles.calls.push_back("draw"); }
     bool OnCursorAction_Complete(ICursorHandlesContext* context) override {
         gHandles.calls.push_back("complete " + Where(context));
         gSDK->CustomBarRelease(fBar);
+        if (gHandles.onComplete)
+            gHandles.onComplete(context);
         return true;
     }
     void OnCursorAction_Cancel(ICursorHandlesContext*) override {
@@ -240,6 +250,69 @@ TEST_F(CursorHandleDragTest, DataBarsAreInstalledOneAtATimeAndReleased) {
     EXPECT_FALSE(sdk.CustomBarRelease(second));
     EXPECT_FALSE(sdk.CustomBarInstall(second));
     EXPECT_EQ(screen.BarCount(), 1u);
+}
+
+// The drag's start and current points: in plan in the plan projection, else from the reference point the
+// provider handed at the press (or the press) to the cursor; the current tool point is the cursor in the
+// world. The interactive 3D polygon is made on request, shown as 3D lines and removed by kind.
+TEST_F(CursorHandleDragTest, DragPointsFollowTheProjectionAndTheReferencePoint) {
+    const struct {
+        const char* what;
+        int16_t projection;
+        bool reference;
+        WorldPt3 start;
+        WorldPt3 current;
+    } kCases[] = {
+        {"plan", 6, true, {110, 20, 0}, {300, 40, 0}},
+        {"3D with reference point", 2, true, {110, 20, 250}, {300, 40, 7}},
+        {"3D without", 2, false, {110, 20, 0}, {300, 40, 7}},
+    };
+    EXPECT_EQ(sdk.GetToolInteractiveObject(ObjectKinds::Polygon3D), nullptr) << "no tool, no drag";
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        gHandles = {};
+        sdk.SetLayerProjection(sdk.GetActiveLayer(), c.projection, false, false);
+        std::vector<WorldPt3> seen;
+        const auto points = [&seen](ICursorHandlesContext*) {
+            WorldPt3 start, current;
+            EXPECT_TRUE(gSDK->GetDragStartPoint(start));
+            EXPECT_TRUE(gSDK->GetDragCurrentPoint(current));
+            seen.insert(seen.end(), {start, current});
+        };
+        gHandles.onDown = [&](ICursorHandlesContext*) {
+            if (c.reference)
+                gSDK->SetDragReferencePoint({110, 20, 250});
+            gSDK->ClearToolInteractiveObjects();
+        };
+        gHandles.onMove = [&](ICursorHandlesContext* context) {
+            points(context);
+            const MCObjectHandle polygon = gSDK->GetToolInteractiveObject(ObjectKinds::Polygon3D);
+            ASSERT_NE(polygon, nullptr);
+            EXPECT_EQ(gSDK->GetToolInteractiveObject(ObjectKinds::Polygon3D), polygon);
+            EXPECT_EQ(gSDK->GetToolInteractiveObject(ObjectKinds::Polygon), nullptr);
+            gSDK->AddVertex(polygon, {0, 0, 0});
+            gSDK->AddVertex(polygon, gSDK->GetToolPtCurrent3D());
+            gSDK->ShowToolInteractiveObjects();
+        };
+        gHandles.onComplete = [&](ICursorHandlesContext* context) {
+            points(context);
+            gSDK->RemoveToolInteractiveObjects(ObjectKinds::Polygon3D);
+        };
+        const std::optional<Standin::HandleDragResult> drag =
+            Standin::DragCursorHandle(app, object, 0, {{300, 40, 7}}, true);
+        ASSERT_TRUE(drag.has_value());
+        EXPECT_EQ(drag->referencePoint.has_value(), c.reference);
+        EXPECT_THAT(seen, ElementsAre(c.start, c.current, c.start, c.current));
+        ASSERT_EQ(drag->moves.size(), 1u);
+        const std::vector<Standin::ScreenFeedbackItem>& feedback = drag->moves[0].feedback;
+        ASSERT_EQ(feedback.size(), 5u);
+        EXPECT_EQ(feedback[4].kind, Standin::FeedbackKind::Line3D);
+        EXPECT_EQ(feedback[4].start, (WorldPt3{0, 0, 0}));
+        EXPECT_EQ(feedback[4].end, (WorldPt3{300, 40, 1007})) << "the cursor at its height in the world";
+        EXPECT_TRUE(Standin::Document::Members(app.Doc().InteractiveObjects()).empty());
+        WorldPt3 untouched{-1, -1, -1};
+        EXPECT_FALSE(sdk.GetDragStartPoint(untouched)) << "no drag after the release";
+    }
 }
 
 TEST_F(CursorHandleDragTest, ATypeWithoutCursorHandlesIsNotAsked) {
