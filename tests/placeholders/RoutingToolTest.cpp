@@ -190,6 +190,26 @@ TEST_F(RoutingToolTest, ChosenSizesBecomeTheTypesDefaultsAndARoundShapeDisablesH
     EXPECT_TRUE(Group(2).enabled);
 }
 
+// A nominal no size of the material carries falls back, for Width and Height alike, to the first size
+// that may serve as a width, and the pull-downs show it.
+TEST_F(RoutingToolTest, UnknownNominalsFallBackToTheFirstWidthSize) {
+    InEvent([&] {
+        ASSERT_TRUE(sdk.DefineCustomObject("QV_DuctPlaceholder", 2));
+        VWRecordFormatObj defaults("QV_DuctPlaceholder");
+        defaults.SetParamString("Width", "no such size");
+        defaults.SetParamString("Height", "no such size");
+    });
+    ASSERT_TRUE(app.ChooseTool(kDuctTool));
+    const sMEPMaterial& material = Sink().GetMaterial();
+    const auto first = std::find_if(material.sizes.begin(), material.sizes.end(),
+                                    [](const sMEPSize& size) { return size.useAsWidth; });
+    ASSERT_NE(first, material.sizes.end());
+    EXPECT_EQ(Sink().GetDimension().width.nominal, first->nominal);
+    EXPECT_EQ(Sink().GetDimension().height.nominal, first->nominal);
+    if (!Group(1).choices.empty())
+        EXPECT_EQ(Group(1).choices[Group(1).item], first->nominal);
+}
+
 TEST_F(RoutingToolTest, OffsetsListEachPlaceholderHeightOnceAndCustomValuesJoinThemInOrder) {
     CreatePlaceholder(MEP::kDucting, {{0, 0, 2800}, {1000, 0, 2800}});
     CreatePlaceholder(MEP::kDucting, {{0, 500, 2800}, {1000, 500, 2800}});
