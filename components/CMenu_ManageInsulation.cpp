@@ -8,6 +8,7 @@
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
+#include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/Alerts.h"
 #include "services/SearchObjects.h"
 #include "settings_dialogs/CMEPSettingsDialog_SelectInsulation.h"
@@ -20,6 +21,7 @@ namespace Zeruzid {
 
 using VWFC::VWObjects::VWInsulationContainerObject;
 using VWFC::VWObjects::VWMEPComponentObj;
+using VWFC::VWObjects::VWMEPPlaceholderObj;
 
 namespace {
 
@@ -43,18 +45,37 @@ double SizeForChooser(const sMEPDimension& dimension, bool lining) {
     return std::max(width, lining ? dimension.height.inner : dimension.height.outer);
 }
 
-// Asks the chooser for the definition to add and makes the change; none when the user does not confirm,
-// or without the material service.
-std::optional<Change> AskForAddition(MCObjectHandle first, MEP::eDiscipline discipline, bool lining) {
+// The first object's start dimension and its by-range flag of the insulation or lining: a placeholder's
+// from its wrapper, a component's from its wrapper with the discipline's materials; false for a component
+// without the material service.
+bool FirstObjectSizes(MCObjectHandle first, MEP::eDiscipline discipline, MEP::eComponentType kind,
+                      bool lining, sMEPDimension& dimension, bool& byRange) {
+    if (kind == MEP::kPlaceholder) {
+        const VWMEPPlaceholderObj placeholder(first, false);
+        placeholder.GetDimensions(dimension);
+        byRange = placeholder.GetThicknessByRange(lining);
+        return true;
+    }
     VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> materials(IID_IMEPMaterialSupport);
     if (!materials)
-        return std::nullopt;
+        return false;
     const VWMEPComponentObj component(first, materials->GetMaterials(discipline));
-    sMEPDimension dimension;
     component.GetDimensions(dimension, false);
+    byRange = component.GetThicknessByRange(lining);
+    return true;
+}
+
+// Asks the chooser for the definition to add and makes the change; none when the user does not confirm,
+// or without the material service for a component.
+std::optional<Change> AskForAddition(MCObjectHandle first, MEP::eDiscipline discipline,
+                                     MEP::eComponentType kind, bool lining) {
+    sMEPDimension dimension;
+    bool byRangeNow = false;
+    if (!FirstObjectSizes(first, discipline, kind, lining, dimension, byRangeNow))
+        return std::nullopt;
 
     VWFC::VWUI::CMEPSettingsDialog_SelectInsulation dialog(discipline, SizeForChooser(dimension, lining),
-                                                           lining, component.GetThicknessByRange(lining));
+                                                           lining, byRangeNow);
     if (dialog.RunDialogLayout("") != kDialogResult_OK)
         return std::nullopt;
     double thickness = 0;
@@ -81,11 +102,15 @@ void CMenu_ManageInsulation_EventSink::DoInterface(int32_t item) {
     MEP::eDiscipline discipline = MEP::kDisciplineNone;
     MEP::eComponentType componentType = MEP::kComponentNone;
     if (selected.empty() ||
-        !VWMEPComponentObj::GetComponentType(selected.front(), discipline, componentType)) {
+        !(VWMEPComponentObj::GetComponentType(selected.front(), discipline, componentType) ||
+          VWMEPPlaceholderObj::GetType(selected.front(), discipline, componentType))) {
         VWFC::Definitions::Alerts::NoObjectsSelected();
         return;
     }
-    const std::vector<MCObjectHandle> candidates = VWMEPComponentObj::GetAll(discipline);
+    std::vector<MCObjectHandle> candidates = VWMEPComponentObj::GetAll(discipline);
+    const std::vector<MCObjectHandle> placeholders =
+        VWMEPPlaceholderObj::GetAll(discipline, TraversalOptions::AllLayers);
+    candidates.insert(candidates.end(), placeholders.begin(), placeholders.end());
     if (candidates.empty()) {
         VWFC::Definitions::Alerts::NoObjectsSelected();
         return;
@@ -99,7 +124,7 @@ void CMenu_ManageInsulation_EventSink::DoInterface(int32_t item) {
         fPipeLinings = VWFC::Definitions::Lining::GetLinings(MEP::kPiping);
         fDuctInsulations = VWFC::Definitions::Insulation::Get(MEP::kDucting);
         fPipeInsulations = VWFC::Definitions::Insulation::Get(MEP::kPiping);
-        change = AskForAddition(selected.front(), discipline, item == kItemAddLining);
+        change = AskForAddition(selected.front(), discipline, componentType, item == kItemAddLining);
         break;
     case kItemRemoveInsulation:
         change = [](VWInsulationContainerObject& object) { object.RemoveInsulation(); };

@@ -9,11 +9,11 @@
 // (MEPComponent_EventSinkDrag.cpp).
 
 #include "components/MEPAdjacency.h"
+#include "components/PathContextMenu.h"
 #include "definitions/MEPTypes.h"
 #include "host/ParametricEventSink.h"
 #include "host/VWPoint3D.h"
 
-#include <array>
 #include <vector>
 
 namespace Zeruzid {
@@ -63,11 +63,6 @@ protected:
     int32_t fLastState = -1; // type of the last object state received
 
 private:
-    // The ids the host gave the menu items, in the order they were added; -1 before the first menu.
-    enum eMenuItem { kSelectUpwards, kSelectDownwards, kReverse, kDivideSlope, kApplySlope, kMenuItems };
-    // Asks for a slope in % and applies it to the object.
-    void ApplySlopeFromDialog(MCObjectHandle object);
-
     // Appends the handle unless the list holds it; true when appended.
     static bool AddToList(MCObjectHandle object, std::vector<MCObjectHandle>& list);
     // The components met by the object other than `from`, then those WalkBeyond finds beyond them.
@@ -84,7 +79,7 @@ private:
     void DrawDragLine(const sAdjacentComponent& record, const WorldPt3& offset,
                       const VWFC::Math::VWPoint3D& direction);
 
-    std::array<int32_t, kMenuItems> fMenuItemIDs{-1, -1, -1, -1, -1};
+    PathContextMenu fMenu;    // the ids the host gave the menu items
     bool fDragPending = true; // the last drag filed a component to stretch (true before any drag)
     std::vector<MCObjectHandle> fObjectsToMove;
     std::vector<sAdjacentComponent> fComponentsToStretch;

@@ -112,27 +112,22 @@ VWPathObj::VWPathObj(MCObjectHandle object) : VWParametricObj(object) {
 }
 
 void VWPathObj::_LoadPathInfo() {
-    f3DPath = {};
-    f2DPath = {};
     fPathHandle = fObject ? gSDK->GetCustomObjectPath(fObject) : nullptr;
-    if (!fPathHandle)
-        return;
-    switch (gSDK->GetObjectType(fPathHandle)) {
+    f3DPath = ReadPath(fPathHandle);
+    f2DPath = f3DPath.Get2DPolygon();
+}
+
+VWPolygon3D VWPathObj::ReadPath(MCObjectHandle path) {
+    switch (path ? gSDK->GetObjectType(path) : ObjectKind{0}) {
     case ObjectKinds::Polygon:
     case ObjectKinds::Polyline:
-        f2DPath = VWPolygon2DObj(fPathHandle).GetPolygon();
-        f3DPath = WithZ0(f2DPath);
-        break;
+        return WithZ0(VWPolygon2DObj(path).GetPolygon());
     case ObjectKinds::Polygon3D:
-        f3DPath = VWPolygon3DObj(fPathHandle).GetPolygon();
-        f2DPath = f3DPath.Get2DPolygon();
-        break;
+        return VWPolygon3DObj(path).GetPolygon();
     case ObjectKinds::NurbsCurve:
-        f3DPath = GetPolygonFromNurbs(fPathHandle);
-        f2DPath = f3DPath.Get2DPolygon();
-        break;
+        return GetPolygonFromNurbs(path);
     default:
-        break;
+        return {};
     }
 }
 

@@ -39,6 +39,9 @@ public:
     // last, which starts the next piece; after the last piece its last point, unless it lies within 0.01 of
     // the point appended before it from that piece. No evaluation of the curve is done.
     static VWFC::Math::VWPolygon3D GetPolygonFromNurbs(MCObjectHandle curve);
+    // The vertices of a path object as a 3D polygon: a 2D polygon or polyline at height 0, a 3D polygon, or a
+    // NURBS curve (GetPolygonFromNurbs); empty for anything else.
+    static VWFC::Math::VWPolygon3D ReadPath(MCObjectHandle path);
 
     // A new plan profile centred on the origin, width along x and height along y: a copy of the first
     // drawing member of the object's profile group when it has one, else the outline of the dimension's

@@ -22,4 +22,17 @@ inline constexpr VWIID IID_ElectricalConnector = MakeVWIID("D6683C72-3EDF-4FD2-9
 inline constexpr VWIID IID_CableCarrierConnector_ToolDef = MakeVWIID("082E24F6-48EF-41BA-B1C1-17C3F3CCC12F");
 inline constexpr VWIID IID_CableCarrierConnector = MakeVWIID("629A9FD9-88AC-43F8-AB92-6FB805DF9D53");
 
+// Classes that the module defines but does not register: the connection line and connection spot with
+// their tools, the network and connection update supports, and the show-disconnects and
+// connector-association commands.
+inline constexpr VWIID IID_CConnectionObj = MakeVWIID("5E7C2A94-1B3D-4F60-8A2C-9D4E6F708101");
+inline constexpr VWIID IID_CConnectionObj_DefTool = MakeVWIID("5E7C2A94-1B3D-4F60-8A2C-9D4E6F708102");
+inline constexpr VWIID IID_CConnectionSpotObj = MakeVWIID("5E7C2A94-1B3D-4F60-8A2C-9D4E6F708103");
+inline constexpr VWIID IID_CConnectionSpotObj_DefTool = MakeVWIID("5E7C2A94-1B3D-4F60-8A2C-9D4E6F708104");
+inline constexpr VWIID IID_IObjUpdateSupport_MEPNetwork = MakeVWIID("5E7C2A94-1B3D-4F60-8A2C-9D4E6F708105");
+inline constexpr VWIID IID_IObjUpdateSupport_Connection = MakeVWIID("5E7C2A94-1B3D-4F60-8A2C-9D4E6F708106");
+inline constexpr VWIID IID_CMenu_ShowDisconnects = MakeVWIID("5E7C2A94-1B3D-4F60-8A2C-9D4E6F708107");
+inline constexpr VWIID IID_CMenu_ManageConnectorAssociations =
+    MakeVWIID("5E7C2A94-1B3D-4F60-8A2C-9D4E6F708108");
+
 } // namespace Zeruzid

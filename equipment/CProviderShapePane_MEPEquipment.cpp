@@ -8,10 +8,9 @@
 #include "equipment/VWMEPEquipmentObj.h"
 #include "frame/CShapePaneWidgetAttachTag.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
-#include "frame/CShapePaneWidgetParam.h"
-#include "frame/CShapePaneWidgetRaw.h"
 #include "frame/CShapePaneWidgetUnit.h"
 #include "frame/CShapePaneWidgetWarning.h"
+#include "frame/ShapePaneRowList.h"
 #include "host/ISDK.h"
 #include "host/ResourceManagerContent.h"
 #include "host/TXResStr.h"
@@ -50,35 +49,6 @@ public:
         row.SetIndent(indent);
         return row;
     }
-};
-
-// The rows of the pane, added to the container in the order of the calls; no row gets a read-only twin.
-// With a list of ids, each row's id is appended to it.
-class RowList {
-public:
-    RowList(CShapePaneWidgetContainer& widgets, CWidgetsEditProvider& rows,
-            std::vector<int32_t>* ids = nullptr)
-        : fWidgets(widgets), fRows(rows), fIDs(ids) {}
-
-    void Add(int indent, const std::string& name, CAbstractShapePaneWidgetBase* widget) {
-        fWidgets.AddWidget(fRows, indent, name.c_str(), widget, 0);
-        if (fIDs)
-            fIDs->push_back(widget->GetWidgetID());
-    }
-    void Raw(int indent, const std::string& name, EWidgetType type, const TXString& label) {
-        Add(indent, name, new CShapePaneWidgetRaw(type, label));
-    }
-    // The parameter's own row.
-    void Param(int indent, const char* name) { Add(indent, name, new CShapePaneWidgetParam(name)); }
-    // A check box on the parameter of the name.
-    void CheckBox(int indent, const char* name, const TXString& label) {
-        Add(indent, name, new CShapePaneWidgetParam(kWidgetCheckBox, name, label));
-    }
-
-private:
-    CShapePaneWidgetContainer& fWidgets;
-    CWidgetsEditProvider& fRows;
-    std::vector<int32_t>* fIDs;
 };
 
 const char* ConnectorTable(MEP::eDiscipline discipline) {
@@ -120,7 +90,7 @@ CProviderShapePane_MEPEquipment::CProviderShapePane_MEPEquipment(MEP::eDisciplin
 CProviderShapePane_MEPEquipment::~CProviderShapePane_MEPEquipment() = default;
 
 void CProviderShapePane_MEPEquipment::Init(CWidgetsEditProvider& rows) {
-    RowList list(fWidgets, rows);
+    ShapePaneRowList list(fWidgets, rows);
     const bool flowDiscipline = fDiscipline == MEP::kPiping || fDiscipline == MEP::kDucting;
 
     list.Param(0, "UID");
@@ -160,7 +130,7 @@ void CProviderShapePane_MEPEquipment::Init(CWidgetsEditProvider& rows) {
     list.CheckBox(1, "__ReloadConnectors", TXString());
     list.Raw(1, "ButtonManageConnectors", kWidgetButton, Global("param_Manage"));
     AddConnectorSection(rows, kSections[0]);
-    RowList dividers(fWidgets, rows, &fConnectorRowIDs);
+    ShapePaneRowList dividers(fWidgets, rows, &fConnectorRowIDs);
     dividers.Raw(1, "PC_Divider", kWidgetDivider, TXString());
     AddConnectorSection(rows, kSections[1]);
     dividers.Raw(1, "EC_Divider", kWidgetDivider, TXString());
@@ -173,7 +143,7 @@ void CProviderShapePane_MEPEquipment::Init(CWidgetsEditProvider& rows) {
 void CProviderShapePane_MEPEquipment::AddConnectorSection(CWidgetsEditProvider& rows,
                                                           const Section& section) {
     using enum VWFC::Definitions::eCustomUnit;
-    RowList list(fWidgets, rows, &fConnectorRowIDs);
+    ShapePaneRowList list(fWidgets, rows, &fConnectorRowIDs);
     const std::string prefix = section.prefix;
     const TXString connectorName = TXResStr(ConnectorTable(section.discipline), "localized_name");
     list.Raw(1, prefix + "NumConnector", kWidgetEditText, connectorName);

@@ -4,8 +4,7 @@
 
 #include "equipment/CProviderShapePane_MEPEquipment.h"
 
-#include "definitions/FamilyTypes.h"
-#include "definitions/Systems.h"
+#include "connectors/ConnectorSystemNames.h"
 #include "host/CGenericParamProvider.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 
@@ -29,17 +28,6 @@ constexpr ConnectorRow kConnectorRows[] = {
     {"Description", "Description"},     {"FlowConfiguration", "FlowConfiguration"},
     {"FlowDirection", "FlowDirection"}, {"ApparentLoad_Balance", "ApparentLoad_Balance"},
     {"FamilyTypeName", nullptr},        {"SystemName", nullptr}};
-
-// The name of the connector's system, or of that system's family type; empty when the id names no system
-// of the discipline.
-TXString SystemText(MEP::eDiscipline discipline, int32_t systemIndex, bool familyType) {
-    VWFC::Definitions::sSystem system;
-    if (systemIndex < 0 || !VWFC::Definitions::Systems::Get(discipline, uint32_t(systemIndex), system))
-        return {};
-    if (!familyType)
-        return system.name;
-    return VWFC::Definitions::FamilyTypes::Get(discipline, system.family, system.familyType).name;
-}
 
 } // namespace
 
@@ -89,9 +77,11 @@ bool CProviderShapePane_MEPEquipment::TransferConnectorValue(const Section& sect
     IWidgetValue& value = *request.fValue;
     if (!row->parameter) {
         if (request.fObjectToWidget)
-            value.SetText(request.fItem,
-                          SystemText(section.discipline, current.base->systemIndex,
-                                     IsSectionWidget(request.fWidgetID, section, "FamilyTypeName")));
+            value.SetText(request.fItem, IsSectionWidget(request.fWidgetID, section, "FamilyTypeName")
+                                             ? VWFC::VWObjects::ConnectorSystemFamilyTypeName(
+                                                   section.discipline, current.base->systemIndex)
+                                             : VWFC::VWObjects::ConnectorSystemName(
+                                                   section.discipline, current.base->systemIndex));
         return true;
     }
     CGenericParamProvider connector(current.base->object);

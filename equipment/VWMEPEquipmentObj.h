@@ -76,8 +76,9 @@ public:
                                      const VWFC::Definitions::sSystem& system);
     static void RemoveEquipmentFromSystem(MCObjectHandle object, const MEP::eDiscipline& discipline,
                                           const VWFC::Definitions::sSystem& system);
-    // Clears "Primary" of the other connectors of the connector's kind on its equipment (alert
-    // DuplicatePrimaryRemoved when one was); the connector itself is left to the caller.
+    // Clears "Primary" of the other connectors of the connector's kind on its equipment, each recorded into
+    // the undo event that is open (alert DuplicatePrimaryRemoved when one was); the connector itself is
+    // left to the caller.
     static void SetPrimaryConnector(MCObjectHandle connector);
     // Appends the connectors that are in no existing system of the discipline and whose family is the
     // discipline's undefined one or the system's; answers their count.

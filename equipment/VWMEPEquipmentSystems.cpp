@@ -130,12 +130,14 @@ void VWMEPEquipmentObj::SetPrimaryConnector(MCObjectHandle connector) {
     std::vector<MCObjectHandle> sameKind = VWMEPEquipmentObj(owner).GetConnectors(MEP::kDisciplineNone);
     VWMEPConnectorObj::FilterConnectors(sameKind, kind);
     bool cleared = false;
+    CUndoSupport undo; // the cleared marks come back with the undo of the edit that set this one
     for (const MCObjectHandle other : sameKind) {
         if (other == connector)
             continue;
         const std::unique_ptr<VWMEPConnectorObj> wrapper(VWMEPConnectorObj::GetConnectorPointer(other));
         if (!wrapper || !wrapper->GetBaseData().primary)
             continue;
+        undo.AddBothSwapObject(other);
         wrapper->SetPrimary(false);
         gSDK->ResetObject(other);
         cleared = true;

@@ -70,9 +70,21 @@ inline constexpr EventResult kStyleEventNotHandled = -10;
 inline constexpr EventResult kStyleEventDone = 0;
 inline constexpr EventResult kStyleEventDefault = 8;
 
-// A message the host sends while the user drags an object, carrying the result the host put in it.
+// What a message the host sends a parametric object is about.
+enum class ParametricMessageKind : int16_t { Generic, Drag };
+
+// A message the host sends a parametric object outside its regular events, carrying the result the host
+// put in it.
 struct ParametricMessage {
     EventResult result = kParametricEventResult_Done;
+    ParametricMessageKind kind = ParametricMessageKind::Generic;
+};
+
+// The message the host sends at each cursor position while the user drags the object.
+struct ParametricDragMessage : ParametricMessage {
+    explicit ParametricDragMessage(EventResult carried = kParametricEventResult_Done)
+        : ParametricMessage{carried, ParametricMessageKind::Drag} {}
+    static bool Is(const ParametricMessage& message) { return message.kind == ParametricMessageKind::Drag; }
 };
 
 class IParametricEventSink : public IVWUnknown {
@@ -85,8 +97,8 @@ public:
     // Declares the extended properties of the object type (host/ExtendedProps.h) under the type's id; sent
     // once, when the host defines the type, while the sink holds no object.
     virtual EventResult OnInitXProperties(int32_t objectTypeID) = 0;
-    // Sent while the object is dragged; the drag's start and current points are the host's
-    // (ISDKTools::GetDragStartPoint, GetDragCurrentPoint).
+    // Sent while the object is dragged, a ParametricDragMessage; the drag's start and current points are
+    // the host's (ISDKTools::GetDragStartPoint, GetDragCurrentPoint).
     virtual EventResult OnDrag(const ParametricMessage& message) = 0;
     // The universal name of the tool that draws objects of the type; empty for none.
     virtual TXString OnGetToolName() const = 0;

@@ -7,8 +7,10 @@ TVariableBlock::Type TVariableBlock::GetType() const {
         Type operator()(int16_t) const { return kInt16; }
         Type operator()(double) const { return kReal; }
         Type operator()(int32_t) const { return kInt32; }
+        Type operator()(int8_t) const { return kInt8; }
         Type operator()(uint8_t) const { return kUInt8; }
         Type operator()(uint16_t) const { return kUInt16; }
+        Type operator()(uint32_t) const { return kUInt32; }
         Type operator()(uint64_t) const { return kUInt64; }
         Type operator()(const TXString&) const { return kText; }
         Type operator()(const TRGBColor&) const { return kRGBColor; }
@@ -33,8 +35,10 @@ TXString TVariableBlock::GetTXString() const {
             return TXString::ToStringReal(value, 17);
         }
         TXString operator()(int32_t value) const { return TXString::ToStringInt(value); }
+        TXString operator()(int8_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(uint8_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(uint16_t value) const { return TXString::ToStringInt(value); }
+        TXString operator()(uint32_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(uint64_t value) const {
             return TXString::Format("%llu", static_cast<unsigned long long>(value));
         }

@@ -90,9 +90,11 @@ public:
         kInt16 = 2,
         kReal = 3,
         kInt32 = 7,
+        kInt8 = 11,
         kUInt8 = 12,
         kText = 15,
         kUInt16 = 17,
+        kUInt32 = 18,
         kUInt64 = 19,
         kRGBColor = 30,
         kTransform = 31,
@@ -105,8 +107,10 @@ public:
     TVariableBlock(int16_t value) : fValue(value) {}
     TVariableBlock(double value) : fValue(value) {}
     TVariableBlock(int32_t value) : fValue(value) {}
+    TVariableBlock(int8_t value) : fValue(value) {}
     TVariableBlock(uint8_t value) : fValue(value) {}
     TVariableBlock(uint16_t value) : fValue(value) {}
+    TVariableBlock(uint32_t value) : fValue(value) {}
     TVariableBlock(uint64_t value) : fValue(value) {}
     TVariableBlock(const TXString& value) : fValue(value) {}
     TVariableBlock(const char* value) : fValue(TXString(value)) {}
@@ -121,8 +125,10 @@ public:
     bool GetInt16(int16_t& value) const { return Take(value); }
     bool GetReal(double& value) const { return Take(value); }
     bool GetInt32(int32_t& value) const { return Take(value); }
+    bool GetInt8(int8_t& value) const { return Take(value); }
     bool GetUInt8(uint8_t& value) const { return Take(value); }
     bool GetUInt16(uint16_t& value) const { return Take(value); }
+    bool GetUInt32(uint32_t& value) const { return Take(value); }
     bool GetUInt64(uint64_t& value) const { return Take(value); }
     bool GetRGBColor(TRGBColor& value) const { return Take(value); }
     bool GetTransform(TransformMatrix& value) const { return Take(value); }
@@ -143,8 +149,8 @@ private:
         return false;
     }
 
-    std::variant<std::monostate, bool, int16_t, double, int32_t, uint8_t, uint16_t, uint64_t, TXString,
-                 TRGBColor, TransformMatrix, WorldPt3>
+    std::variant<std::monostate, bool, int16_t, double, int32_t, int8_t, uint8_t, uint16_t, uint32_t,
+                 uint64_t, TXString, TRGBColor, TransformMatrix, WorldPt3>
         fValue;
 };
 

@@ -38,6 +38,9 @@ class IObjUpdateSupportContext {
 public:
     // Subscribes the state changes of the objects of a type; answers the host's identifier of that type.
     virtual int16_t AcceptStateChanges(const TXString& universalName) = 0;
+    // Subscribes the host's internal state changes of the objects of a type (OnStateInternal); answers the
+    // host's identifier of that type.
+    virtual int16_t AcceptInternalStateChanges(const TXString& universalName) = 0;
     // Subscribes a notification by its four-character code.
     virtual void AcceptNotification(OSType code) = 0;
     // Subscribes the resource browser's double-click on a symbol.

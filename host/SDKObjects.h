@@ -28,6 +28,9 @@ inline constexpr int16_t DescendAuxLists = 256;  // also visit objects of auxili
 inline constexpr int16_t Everything = -1;        // every object of every layer and of every container
 } // namespace TraversalOptions
 
+// Object variable: the internal kind number of one of the host's own plug-in objects (16-bit integer).
+inline constexpr int16_t kObjectVariable_InternalKind = 1165;
+
 class ISDKObjects {
 public:
     virtual ObjectKind GetObjectType(MCObjectHandle object) = 0;
@@ -74,7 +77,8 @@ public:
     virtual int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,
                                   void* environment) = 0;
 
-    // Object variables (900: a record format's visibility; 17: a text's size ...) and program variables
+    // Object variables (900: a record format's visibility; 17: a text's size; 1165: the host's internal kind
+    // number of one of its own plug-in objects, 16-bit ...) and program variables
     // (1809: highlight colour; 250, 251, 260, 262, 263: pen settings ...). False for an unknown selector or
     // a value of the wrong type.
     virtual bool GetObjectVariable(MCObjectHandle object, int16_t selector, TVariableBlock& value) = 0;

@@ -10,8 +10,10 @@
 
 // The value types of tagged entries, with the value blocks they hold.
 enum ETaggedValueType : int16_t {
+    kTaggedValueType_SInt8 = 1,          // signed 8-bit integers
     kTaggedValueType_Int32 = 3,          // 32-bit integers
     kTaggedValueType_Real = 4,           // reals
+    kTaggedValueType_UInt32 = 6,         // unsigned 32-bit integers
     kTaggedValueType_InternalIndex = 15, // reference numbers of objects (32-bit integers)
 };
 

@@ -114,9 +114,15 @@ public:
     virtual void SetDragReferencePoint(const WorldPt3& point) = 0;
     // The point the dragged object is to snap to, handed while a drag is under way; ignored otherwise.
     virtual void SetDragPoint(const WorldPt3& point) = 0;
+    // The state of an object's drag: 1 while the user drags one (during its drag messages), 0 otherwise.
+    virtual int16_t GetDragState() = 0;
+    // Tracks the tool at the cursor: the object the host reports under it (while an object is dragged, the
+    // topmost one other than those being dragged), null for none.
+    virtual MCObjectHandle TrackTool() = 0;
 
     // Feedback drawn over the drawing while the tool runs or an object is dragged, in world coordinates
-    // (absolute heights); it stays until the tool clears it.
+    // (absolute heights); it stays until the tool clears it. A line drawn during a drag is shown in the
+    // highlight colour (program variable 1809) and pen colour (262) it was drawn with.
     virtual void ClearToolFeedback() = 0;
     virtual void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) = 0;
     // A circle round the centre in the plane perpendicular to the normal.

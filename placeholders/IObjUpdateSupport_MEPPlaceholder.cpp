@@ -10,6 +10,7 @@
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/UtilityReferenceNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>

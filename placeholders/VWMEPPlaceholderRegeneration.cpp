@@ -90,7 +90,7 @@ void VWMEPPlaceholderObj::CalculateConstraints() {
     const double end = f3DPath.GetVertexAt(count - 1).z + originZ;
     SetParamReal("StartOffset", start);
     SetParamReal("EndOffset", end);
-    SetParamReal("Slope", fLength == 0 ? 0 : (end - start) / fLength);
+    SetParamReal("Slope", (end - start) / fLength); // a regenerated path is never without length
 
     double top = 0;
     double bottom = 0;

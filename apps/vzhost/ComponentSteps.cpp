@@ -24,19 +24,26 @@ struct Discipline {
     const char* key;
     MEP::eDiscipline number;
     const char* universalName;
+    const char* placeholder; // the universal name of the discipline's routing placeholder
     const char* familyTypes; // the record format of the discipline's family types
     const char* settings;    // the record format of the discipline's settings
 };
 
 const Discipline kDisciplines[] = {
-    {"pipe", MEP::kPiping, "QV_PipeComponent", "FamilyTypes_Piping", "PipingSettings"},
-    {"duct", MEP::kDucting, "QV_DuctComponent", "FamilyTypes_Ducting", "DuctSettings"},
-    {"cablecarrier", MEP::kElectrical, "QV_CablecarrierComponent", "FamilyTypes_Electrical",
-     "ElectricalSettings"},
+    {"pipe", MEP::kPiping, "QV_PipeComponent", "QV_PipePlaceholder", "FamilyTypes_Piping", "PipingSettings"},
+    {"duct", MEP::kDucting, "QV_DuctComponent", "QV_DuctPlaceholder", "FamilyTypes_Ducting", "DuctSettings"},
+    {"cablecarrier", MEP::kElectrical, "QV_CablecarrierComponent", "QV_CablecarrierPlaceholder",
+     "FamilyTypes_Electrical", "ElectricalSettings"},
 };
 
-const std::pair<const char*, int> kKinds[] = {{"segment", 1}, {"group", 2},      {"flexible", 3},
-                                              {"elbow", 4},   {"transition", 5}, {"junction", 6}};
+constexpr int kPlaceholderKind = 8;
+const std::pair<const char*, int> kKinds[] = {{"segment", 1},
+                                              {"group", 2},
+                                              {"flexible", 3},
+                                              {"elbow", 4},
+                                              {"transition", 5},
+                                              {"junction", 6},
+                                              {"placeholder", kPlaceholderKind}};
 
 // Flow units a scenario may use, in mm³/s.
 const std::pair<const char*, double> kFlowUnits[] = {
@@ -57,11 +64,13 @@ const Discipline& DisciplineFromStep(const Json& step) {
     throw ScenarioError("discipline: " + Quoted(key) + " is none of pipe, duct, cablecarrier");
 }
 
-const Discipline* DisciplineOf(const HostObject* object) {
+// The discipline of a component (or, with `placeholders`, of a routing placeholder); null for anything else.
+const Discipline* DisciplineOf(const HostObject* object, bool placeholders = false) {
     if (object->kind != ObjectKinds::Parametric)
         return nullptr;
     for (const Discipline& discipline : kDisciplines)
-        if (object->universalName.EqualNoCase(discipline.universalName))
+        if (object->universalName.EqualNoCase(placeholders ? discipline.placeholder
+                                                           : discipline.universalName))
             return &discipline;
     return nullptr;
 }
@@ -76,7 +85,7 @@ int KindFromStep(const Json& step) {
         if (key == name)
             return kind;
     throw ScenarioError("kind: " + Quoted(key) +
-                        " is none of segment, group, flexible, elbow, transition, junction");
+                        " is none of segment, group, flexible, elbow, transition, junction, placeholder");
 }
 
 double FlowFromStep(const Json& flow) {
@@ -194,10 +203,11 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
 
     HostObject* path = document.CreateObject(ObjectKinds::Polygon3D);
     path->points = points;
-    HostObject* object = fApp.SDK().CreateCustomObjectPath(TXString(discipline.universalName), path);
+    const char* universalName = kind == kPlaceholderKind ? discipline.placeholder : discipline.universalName;
+    HostObject* object = fApp.SDK().CreateCustomObjectPath(TXString(universalName), path);
     if (!object) {
         document.Delete(path);
-        throw ScenarioError(std::string("the module defined no \"") + discipline.universalName + "\"");
+        throw ScenarioError(std::string("the module defined no \"") + universalName + "\"");
     }
     const TXString name(TextOr(step, "name", ""));
     if (!document.SetName(object, name))
@@ -284,7 +294,45 @@ Json ScenarioPlayer::ComponentTable(const Json&) {
         table.Add(std::move(row));
     }
     table.Print(fConsole);
-    return {{"components", table.Report()}};
+    Json report = {{"components", table.Report()}};
+    const std::vector<HostObject*> placeholders = DrawnObjects(
+        document, [](const HostObject* object) { return DisciplineOf(object, true) != nullptr; });
+    if (!placeholders.empty())
+        report["placeholders"] = PlaceholderTable(placeholders);
+    return report;
+}
+
+Json ScenarioPlayer::PlaceholderTable(const std::vector<HostObject*>& placeholders) {
+    const Standin::Document& document = fApp.Doc();
+    ConsoleTable table(
+        {"placeholder", "kind", "size", "length", "family type", "reversed", "start", "end", "body"});
+    // The names of the objects stored under the connection list of the sub-tag.
+    const auto connected = [&](const HostObject* object, int32_t subTag) {
+        std::string names;
+        const auto entry = object->taggedEntries.find({MakeOSType("QVME"), subTag});
+        if (entry == object->taggedEntries.end())
+            return names;
+        for (const TVariableBlock& value : entry->second.values) {
+            int32_t number = 0;
+            if (!value.GetInt32(number) || number <= 0)
+                continue;
+            const HostObject* other = document.FindByReferenceNumber(number);
+            names += (names.empty() ? "" : " ") + (other ? ShownName(other) : std::string("(deleted)"));
+        }
+        return names;
+    };
+    for (const HostObject* object : placeholders) {
+        const Discipline* discipline = DisciplineOf(object, true);
+        const TXString flag(Parameter(object, "__DirectionIsReversed"));
+        const bool reversed = flag.EqualNoCase("TRUE") || (flag.IsNumber() && flag.atof() != 0);
+        table.Add({ShownName(object), std::string(discipline->key) + " placeholder",
+                   Parameter(object, "Size"), Fixed(Parameter(object, "Length"), 0) + " mm",
+                   Parameter(object, "strFamilyType"), reversed ? "yes" : "no", connected(object, 0),
+                   connected(object, 1), connected(object, 2)});
+    }
+    fConsole << "\n";
+    table.Print(fConsole);
+    return table.Report();
 }
 
 } // namespace VzHost

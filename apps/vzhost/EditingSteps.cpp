@@ -5,9 +5,11 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include "standin/dialogs/ColorText.h"
 #include "standin/document/Placement.h"
 #include "standin/tools/ObjectContextMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <map>
@@ -98,11 +100,40 @@ Json ScenarioPlayer::DragObject(const Json& step) {
     Standin::ObjectDrag& drag = fApp.Drag();
     drag.Run(object, from, path, drop);
     Json feedback = Json::array();
-    for (const Standin::FeedbackLine& line : drag.Feedback())
-        feedback.push_back({PointJson(line.start), PointJson(line.end)});
+    // The last message's lines by the colours they were drawn in, in the order each colour came first.
+    std::vector<std::pair<std::string, size_t>> colours;
+    for (const Standin::DragFeedbackLine& line : drag.Feedback()) {
+        const std::string colour =
+            Standin::ColorText(line.highlight) + ", pen colour " + std::to_string(line.penColor);
+        feedback.push_back({{"line", {PointJson(line.start), PointJson(line.end)}},
+                            {"highlight", Standin::ColorText(line.highlight)},
+                            {"penColor", line.penColor}});
+        const auto same = std::ranges::find(colours, colour, &std::pair<std::string, size_t>::first);
+        if (same == colours.end())
+            colours.emplace_back(colour, 1);
+        else
+            ++same->second;
+    }
     fConsole << "drag " << ShownName(object) << " from " << PointText(from) << " to "
              << PointText(path.back()) << ": " << Counted(drag.Messages(), "drag message") << ", "
              << Counted(feedback.size(), "feedback line") << ", " << (drop ? "dropped" : "cancelled") << "\n";
+    for (const auto& [colour, count] : colours)
+        fConsole << "  " << Counted(count, "feedback line") << " in " << colour << "\n";
+    // What the last message drew on the screen, and the objects the host reported when the module tracked
+    // the tool.
+    Json screen = Json::array();
+    for (const Standin::ScreenFeedbackItem& item : drag.ScreenFeedback()) {
+        fConsole << "  " << Standin::FeedbackKindName(item.kind) << " " << PointText(item.start) << " - "
+                 << PointText(item.end) << ", pen colour " << item.pen.foreground << "\n";
+        screen.push_back({{"kind", Standin::FeedbackKindName(item.kind)},
+                          {"corners", {PointJson(item.start), PointJson(item.end)}},
+                          {"penColor", item.pen.foreground}});
+    }
+    Json tracked = Json::array();
+    for (const HostObject* under : drag.Tracked()) {
+        tracked.push_back(under ? Json(ShownName(under)) : Json());
+        fConsole << "  tracked the tool over " << (under ? ShownName(under) : std::string("nothing")) << "\n";
+    }
     // What the module highlighted (null: the highlighting cleared) and the drag points it handed.
     Json highlighting = Json::array();
     for (const HostObject* highlighted : drag.Highlights().Events()) {
@@ -115,9 +146,17 @@ Json ScenarioPlayer::DragObject(const Json& step) {
         dragPoints.push_back(PointJson(point));
         fConsole << "  drag point " << PointText(point) << "\n";
     }
-    return {{"object", ShownName(object)},     {"from", PointJson(from)},      {"to", PointJson(path.back())},
-            {"messages", drag.Messages()},     {"feedback", feedback},         {"dropped", drop},
-            {"changed", ChangedPaths(before)}, {"highlighting", highlighting}, {"dragPoints", dragPoints}};
+    return {{"object", ShownName(object)},
+            {"from", PointJson(from)},
+            {"to", PointJson(path.back())},
+            {"messages", drag.Messages()},
+            {"feedback", feedback},
+            {"dropped", drop},
+            {"changed", ChangedPaths(before)},
+            {"highlighting", highlighting},
+            {"dragPoints", dragPoints},
+            {"screen", screen},
+            {"tracked", tracked}};
 }
 
 Json ScenarioPlayer::UseContextMenu(const Json& step) {

@@ -80,6 +80,9 @@ private:
     nlohmann::json SetDefaults(const nlohmann::json& step);
     nlohmann::json SetSettings(const nlohmann::json& step);
     nlohmann::json ComponentTable(const nlohmann::json& step);
+    // Prints and reports the table of the routing placeholders: size, family type, direction and the
+    // objects stored at their start, end and body.
+    nlohmann::json PlaceholderTable(const std::vector<HostObject*>& placeholders);
     // ConnectorSteps.cpp
     nlohmann::json ConnectorTable(const nlohmann::json& step);
     nlohmann::json SymbolConnectorTable(const nlohmann::json& step);

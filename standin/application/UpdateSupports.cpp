@@ -21,6 +21,7 @@ public:
     Context(UpdateSupports& owner, Support& support) : fOwner(owner), fSupport(support) {}
 
     int16_t AcceptStateChanges(const TXString& universalName) override;
+    int16_t AcceptInternalStateChanges(const TXString& universalName) override;
     void AcceptNotification(OSType code) override;
     void AcceptResourceBrowserDoubleClick() override;
     OSType GetNotificationCode() override { return fOwner.fCurrent.code; }
@@ -39,6 +40,7 @@ struct UpdateSupports::Support {
     VWIID iid;
     IObjUpdateSupport* instance = nullptr;
     std::set<int16_t> types;
+    std::set<int16_t> internalTypes;
     std::set<OSType> codes;
     bool doubleClick = false;
     std::unique_ptr<Context> context;
@@ -47,6 +49,12 @@ struct UpdateSupports::Support {
 int16_t UpdateSupports::Context::AcceptStateChanges(const TXString& universalName) {
     const int16_t id = fOwner.TypeID(universalName);
     fSupport.types.insert(id);
+    return id;
+}
+
+int16_t UpdateSupports::Context::AcceptInternalStateChanges(const TXString& universalName) {
+    const int16_t id = fOwner.TypeID(universalName);
+    fSupport.internalTypes.insert(id);
     return id;
 }
 
@@ -121,6 +129,19 @@ void UpdateSupports::SendState(HostObject* object, int16_t kind, const Transform
     state.object = object;
     state.kind = kind;
     Deliver(object, state, move);
+}
+
+void UpdateSupports::SendInternalState(HostObject* object, int16_t kind) {
+    Start();
+    const int16_t type = TypeIDOf(object);
+    if (!Alive(object) || object->temporary || type < 0)
+        return;
+    const VazavaZerev::Extension::ObjectState state(object, kind);
+    for (size_t index = 0; index < fSupports.size() && Alive(object); ++index) {
+        Support& support = *fSupports[index];
+        if (support.instance && support.internalTypes.count(type))
+            support.instance->OnStateInternal(support.context.get(), state);
+    }
 }
 
 std::vector<TXString> UpdateSupports::ParameterValues(const HostObject* object) {

@@ -28,6 +28,10 @@
 // A plug-in object whose type a module's extension defines gets each state first in its type's event sink
 // (OnAddState), then the supports get it.
 //
+// Internal states are the host's own changes of an object, of any state kind: they go to the supports that
+// subscribed the object's type for internal states (OnStateInternal), in registration order, and not to
+// the object's sink.
+//
 // Notifications go to the supports that subscribed the code, in registration order, whether the host or a
 // module (request 5573) sent them.
 
@@ -70,6 +74,7 @@ public:
     void ObjectChanged(HostObject* object, const TransformMatrix& move = TransformMatrix{});
     void ObjectDeleting(HostObject* object);
     void SendState(HostObject* object, int16_t kind, const TransformMatrix& move = TransformMatrix{});
+    void SendInternalState(HostObject* object, int16_t kind);
     // The parameter values of a plug-in object in parameter order (empty for any other object), taken
     // before a user's change so that ParametersChanged can tell what it changed.
     static std::vector<TXString> ParameterValues(const HostObject* object);

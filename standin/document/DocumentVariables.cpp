@@ -4,6 +4,7 @@
 #include "standin/document/Document.h"
 
 #include "host/SDKNumbers.h"
+#include "host/SDKObjects.h"
 
 namespace Standin {
 
@@ -22,6 +23,8 @@ TVariableBlock::Type ObjectVariableType(int16_t selector) {
         return TVariableBlock::kBoolean;
     case kTextSize:
         return TVariableBlock::kReal;
+    case kObjectVariable_InternalKind:
+        return TVariableBlock::kInt16;
     default:
         return selector >= kLocusMarkFirst && selector <= kLocusMarkLast ? TVariableBlock::kInt16
                                                                          : TVariableBlock::kEmpty;
@@ -35,6 +38,8 @@ ObjectKind ObjectVariableKind(int16_t selector) {
         return ObjectKinds::RecordFormat;
     case kTextSize:
         return ObjectKinds::Text;
+    case kObjectVariable_InternalKind:
+        return ObjectKinds::Parametric;
     case kLocusMarkFirst:
     case kLocusMarkFirst + 1:
         return ObjectKinds::Locus2D;

@@ -42,6 +42,11 @@ nlohmann::json BlockToJson(const TVariableBlock& block) {
         block.GetInt32(value);
         return {{"type", "int32"}, {"value", value}};
     }
+    case TVariableBlock::kInt8: {
+        int8_t value = 0;
+        block.GetInt8(value);
+        return {{"type", "int8"}, {"value", value}};
+    }
     case TVariableBlock::kUInt8: {
         uint8_t value = 0;
         block.GetUInt8(value);
@@ -51,6 +56,11 @@ nlohmann::json BlockToJson(const TVariableBlock& block) {
         uint16_t value = 0;
         block.GetUInt16(value);
         return {{"type", "uint16"}, {"value", value}};
+    }
+    case TVariableBlock::kUInt32: {
+        uint32_t value = 0;
+        block.GetUInt32(value);
+        return {{"type", "uint32"}, {"value", value}};
     }
     case TVariableBlock::kUInt64: {
         uint64_t value = 0;
@@ -93,10 +103,14 @@ TVariableBlock BlockFromJson(const JsonPlace& place) {
         return TVariableBlock(value.Number());
     if (type == "int32")
         return TVariableBlock(value.IntegerOf<int32_t>());
+    if (type == "int8")
+        return TVariableBlock(value.IntegerOf<int8_t>());
     if (type == "uint8")
         return TVariableBlock(value.IntegerOf<uint8_t>());
     if (type == "uint16")
         return TVariableBlock(value.IntegerOf<uint16_t>());
+    if (type == "uint32")
+        return TVariableBlock(value.IntegerOf<uint32_t>());
     if (type == "uint64") {
         if (!value.Value().is_number_unsigned())
             value.Fail("expected a whole number from 0");

@@ -429,6 +429,8 @@ public:
     bool GetDragStartPoint(WorldPt3& point) override;
     bool GetDragCurrentPoint(WorldPt3& point) override;
     void SetDragPoint(const WorldPt3& point) override;
+    int16_t GetDragState() override;
+    MCObjectHandle TrackTool() override;
     void SetDragReferencePoint(const WorldPt3& point) override;
     void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) override;
     void DrawFeedbackCircle3D(const WorldPt3& center, const WorldPt3& normal, double radius) override;
@@ -457,6 +459,8 @@ public:
 
 private:
     Document& Doc() const;
+    // The highlight colour now (program variable 1809).
+    TRGBColor HighlightColor() const;
     void Log(std::string call) const;
     // A question as AlertQuestion asks it, with the remember box when its text is not empty.
     DialogEngine::QuestionAnswer Ask(const TXString& question, const TXString& advice, int16_t defaultButton,

@@ -18,6 +18,10 @@ std::optional<TVariableBlock> ZeroOf(int16_t valueType) {
         return TVariableBlock(int32_t{0});
     case kTaggedValueType_Real:
         return TVariableBlock(0.0);
+    case kTaggedValueType_SInt8:
+        return TVariableBlock(int8_t{0});
+    case kTaggedValueType_UInt32:
+        return TVariableBlock(uint32_t{0});
     default:
         return std::nullopt;
     }

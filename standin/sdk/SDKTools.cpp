@@ -68,19 +68,32 @@ void HostSDK::InitDefaultTool(int16_t defaultToolKind, int32_t message, const TX
         fApp.Tools().StartDefaultTool({defaultToolKind, message, parametricName, flag});
 }
 
+// The point tool places one object at the last click; the 3D-polygon tool makes one object on the path
+// through the clicks (at least two). Either way in one undo event named after the object's type.
 void HostSDK::CompleteDefaultTool() {
     const ToolSession& session = fApp.Tools();
     if (!session.IsActive() || session.DefaultToolStarts().empty() || session.Points().empty())
         return;
     const DefaultToolStart& start = session.DefaultToolStarts().back();
-    if (start.kind != kDefaultToolKindPoint || start.parametricName.IsEmpty())
+    const bool onPath = start.kind == kDefaultTool3DPolygon;
+    if ((start.kind != kDefaultToolKindPoint && !onPath) || start.parametricName.IsEmpty() ||
+        (onPath && session.Points().size() < 2))
         return;
-    WorldPt3 at;
-    session.Point(session.Points().size() - 1, false, at);
     const ParametricObjectSettings* settings = fApp.ParametricTypes().Settings(start.parametricName);
     Doc().OpenUndoEvent();
     Doc().NameUndoEvent("Create " + (settings ? settings->localizedName : start.parametricName));
-    CreateCustomObject(start.parametricName, at, 0);
+    WorldPt3 at;
+    if (onPath) {
+        const MCObjectHandle path = Create3DPolygon();
+        for (size_t index = 0; index < session.Points().size(); ++index)
+            if (session.Point(index, false, at))
+                AddVertex(path, at);
+        if (!CreateCustomObjectPath(start.parametricName, path))
+            DeleteObject(path);
+    } else {
+        session.Point(session.Points().size() - 1, false, at);
+        CreateCustomObject(start.parametricName, at, 0);
+    }
     Doc().EndUndoEvent();
 }
 
@@ -211,13 +224,18 @@ MCObjectHandle HostSDK::GetObjectUnderCursor() {
     return fApp.Tools().IsActive() ? fApp.Tools().ObjectUnderCursor() : nullptr;
 }
 
-void HostSDK::HighlightObject(MCObjectHandle object) {
-    if (!Doc().Contains(object))
-        return;
+TRGBColor HostSDK::HighlightColor() const {
     TRGBColor color;
     TVariableBlock block;
     if (Doc().GetProgramVariable(kProgramVariableHighlightColor, block))
         block.GetRGBColor(color);
+    return color;
+}
+
+void HostSDK::HighlightObject(MCObjectHandle object) {
+    if (!Doc().Contains(object))
+        return;
+    const TRGBColor color = HighlightColor();
     if (fApp.Drag().IsActive())
         fApp.Drag().Highlights().Highlight(object, color);
     else if (fApp.Tools().IsActive())
@@ -257,6 +275,16 @@ void HostSDK::SetDragPoint(const WorldPt3& point) {
         fApp.Drag().SetDragPoint(point);
 }
 
+int16_t HostSDK::GetDragState() {
+    return fApp.Drag().SendsMessages() ? 1 : 0;
+}
+
+MCObjectHandle HostSDK::TrackTool() {
+    if (fApp.Drag().IsActive())
+        return fApp.Drag().TrackTool();
+    return fApp.Tools().IsActive() ? fApp.Tools().ObjectUnderCursor() : nullptr;
+}
+
 void HostSDK::SetDragReferencePoint(const WorldPt3& point) {
     Log("SetDragReferencePoint(" + PointText(point) + ")");
     if (fApp.Screen().IsActive())
@@ -265,7 +293,7 @@ void HostSDK::SetDragReferencePoint(const WorldPt3& point) {
 
 void HostSDK::DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) {
     if (fApp.Drag().IsActive())
-        fApp.Drag().AddFeedbackLine(start, end);
+        fApp.Drag().AddFeedbackLine({{start, end}, HighlightColor(), CurrentPen(Doc()).foreground});
     else if (fApp.Tools().IsActive())
         fApp.Tools().AddFeedbackLine(start, end);
 }

@@ -16,13 +16,22 @@ bool ObjectDrag::Run(HostObject* object, const WorldPt3& from, const std::vector
     fMessages = 0;
     fDragPoints.clear();
     fHighlights = {};
+    fTracked.clear();
     fDragged = document.Traverse(TraversalOptions::AllSelected);
+    ScreenInteraction& screen = fApp.Screen();
+    screen.Begin();
+    fSending = true;
     for (const WorldPt3& cursor : path) {
         fCurrent = cursor;
         fFeedback.clear();
-        if (fApp.ParametricTypes().Send(object, [](IParametricEventSink& sink) { sink.OnDrag({}); }))
+        screen.TakeFeedback();
+        if (fApp.ParametricTypes().Send(
+                object, [](IParametricEventSink& sink) { sink.OnDrag(ParametricDragMessage()); }))
             ++fMessages;
+        fScreenFeedback = screen.TakeFeedback();
     }
+    fSending = false;
+    screen.End();
     fStart.reset();
     fCurrent.reset();
     fDragged.clear();
@@ -39,6 +48,12 @@ HostObject* ObjectDrag::ObjectUnderCursor() const {
     return TopmostObjectAt(fApp.Doc(), *fCurrent, [this](const HostObject* object) {
         return std::ranges::find(fDragged, object) != fDragged.end();
     });
+}
+
+HostObject* ObjectDrag::TrackTool() {
+    HostObject* under = ObjectUnderCursor();
+    fTracked.push_back(under);
+    return under;
 }
 
 void ObjectDrag::Drop(HostObject* object, const WorldPt3& offset) {

@@ -8,11 +8,14 @@
 // recorded before and after; every move sends the object state 1 carrying the move (UpdateSupports.h).
 // While the drag runs the object under the cursor is the topmost one other than the dragged objects (the
 // dragged object and the selection); the points the module hands as the drag point (while the cursor
-// moves and while the drop moves the objects) and the tool highlighting it asks for are recorded for the
-// drag.
+// moves and while the drop moves the objects), the tool highlighting it asks for and the objects the host
+// reports when the module tracks the tool are recorded for the drag. While the drag messages run the
+// host's drag state is 1. Each feedback line keeps the highlight colour and pen colour it was drawn with;
+// what the module draws on the screen (ovals, boxes, ISDKScreenFeedback) in a message is kept with it.
 
 #include "host/HostTypes.h"
 #include "standin/document/HostObject.h"
+#include "standin/tools/ScreenInteraction.h"
 #include "standin/tools/ToolSession.h"
 
 #include <optional>
@@ -21,6 +24,13 @@
 namespace Standin {
 
 class Application;
+
+// A feedback line of a drag with the highlight colour (program variable 1809) and pen colour index (262) it
+// was drawn with; lines compare by their ends.
+struct DragFeedbackLine : FeedbackLine {
+    TRGBColor highlight;
+    uint16_t penColor = 0;
+};
 
 class ObjectDrag {
 public:
@@ -48,10 +58,18 @@ public:
     // The tool highlighting of the last drag.
     Highlighting& Highlights() { return fHighlights; }
 
-    // Feedback the module draws while a drag runs; the lines of the last drag message are kept after the
-    // drag, each message starting them anew.
-    void AddFeedbackLine(const WorldPt3& start, const WorldPt3& end) { fFeedback.push_back({start, end}); }
-    const std::vector<FeedbackLine>& Feedback() const { return fFeedback; }
+    // Whether the drag messages run: the host's drag state is then 1.
+    bool SendsMessages() const { return fSending; }
+    // The module tracks the tool: the object under the cursor, recorded for the drag.
+    HostObject* TrackTool();
+    // The objects reported each time the module tracked the tool in the last drag (null for none), in order.
+    const std::vector<HostObject*>& Tracked() const { return fTracked; }
+
+    // Feedback the module draws while a drag runs; the lines and screen items of the last drag message are
+    // kept after the drag, each message starting them anew.
+    void AddFeedbackLine(const DragFeedbackLine& line) { fFeedback.push_back(line); }
+    const std::vector<DragFeedbackLine>& Feedback() const { return fFeedback; }
+    const std::vector<ScreenFeedbackItem>& ScreenFeedback() const { return fScreenFeedback; }
     // The drag messages the sink got in the last drag.
     size_t Messages() const { return fMessages; }
 
@@ -61,7 +79,10 @@ private:
     Application& fApp;
     std::optional<WorldPt3> fStart;
     std::optional<WorldPt3> fCurrent;
-    std::vector<FeedbackLine> fFeedback;
+    std::vector<DragFeedbackLine> fFeedback;
+    std::vector<ScreenFeedbackItem> fScreenFeedback;
+    std::vector<HostObject*> fTracked;
+    bool fSending = false;
     size_t fMessages = 0;
     std::vector<HostObject*> fDragged;
     std::vector<WorldPt3> fDragPoints;

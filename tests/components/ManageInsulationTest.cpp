@@ -4,6 +4,7 @@
 
 #include "InsulationTestFixture.h"
 #include "definitions/MEPMaterialSupport.h"
+#include "placeholders/VWMEPPlaceholderObj.h"
 
 namespace {
 
@@ -16,6 +17,21 @@ protected:
             {"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}};
         values.insert(values.end(), more.begin(), more.end());
         return Named(Create(MEP::kDucting, MEP::kSegment, {{0, y, 0}, {3000, y, 0}}, values), name);
+    }
+    // A 400 x 200 duct placeholder or a DN32 pipe placeholder, made as the routing tool makes one.
+    MCObjectHandle Placeholder(MEP::eDiscipline discipline, double y) {
+        MCObjectHandle object = nullptr;
+        InEvent([&] {
+            object =
+                VWFC::VWObjects::VWMEPPlaceholderObj::Create(Path({{0, y, 0}, {3000, y, 0}}), discipline);
+        });
+        Set(object, discipline == MEP::kDucting
+                        ? Overrides{{"Material", "Galvanised rectangular duct"},
+                                    {"Shape", "1"},
+                                    {"Width", "400"},
+                                    {"Height", "200"}}
+                        : Overrides{{"Material", "Steel tube medium series"}, {"Width", "DN32"}});
+        return object;
     }
     MCObjectHandle Named(MCObjectHandle object, const char* name) {
         EXPECT_TRUE(Doc().SetName(static_cast<HostObject*>(object), name));
@@ -78,6 +94,33 @@ TEST_F(ManageInsulation, ALiningGoesToTheSelectedComponentsOfTheFirstOnesDiscipl
         EXPECT_DOUBLE_EQ(Real(untouched, "LiningThickness"), 0);
     }
     EXPECT_EQ(ModifyEvents(), 1u);
+}
+
+TEST_F(ManageInsulation, RoutingPlaceholdersOfTheDisciplineAreTreatedLikeComponents) {
+    AddLining(MEP::kDucting, "Felt");
+    AddLining(MEP::kDucting, "Foil");
+    ASSERT_EQ(AddLining(MEP::kDucting, "Acoustic"), 3);
+    const MCObjectHandle segment = Duct("Duct-1", 0);
+    const MCObjectHandle ductPlaceholder = Placeholder(MEP::kDucting, 1000);
+    const MCObjectHandle pipePlaceholder = Placeholder(MEP::kPiping, 2000);
+    Select({segment, ductPlaceholder, pipePlaceholder});
+    app.Dialogs().Respond([](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(4, "Acoustic"));
+        EXPECT_TRUE(user.SetValue(6, "25"));
+        user.OK();
+    });
+    ASSERT_TRUE(app.RunExtensionMenu("qf_ManageInsulation", 2));
+    for (const MCObjectHandle lined : {segment, ductPlaceholder}) {
+        EXPECT_EQ(Param(lined, "LiningID"), "3");
+        EXPECT_DOUBLE_EQ(Real(lined, "LiningThickness"), 25);
+    }
+    EXPECT_EQ(Param(pipePlaceholder, "LiningID"), "-1");
+
+    // A placeholder first: the chooser gets its sizes, and the command runs on it.
+    Select({ductPlaceholder});
+    EXPECT_EQ(ChooserSize(1), "400");
+    ASSERT_TRUE(app.RunExtensionMenu("qf_ManageInsulation", 4));
+    EXPECT_EQ(Param(ductPlaceholder, "LiningID"), "-1");
 }
 
 TEST_F(ManageInsulation, RemovingAsksNothingAndKeepsTheByRangeFlag) {

@@ -5,6 +5,7 @@
 // default record of a type (settings mode).
 
 #include "EquipmentFixture.h"
+#include "support/NamedPaneRows.h"
 
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
@@ -43,8 +44,10 @@ constexpr int32_t kPrevious = 3;
 constexpr int32_t kNext = 5;
 
 // The module's equipment types, with their connectors placed in the profile group as the host places them.
-class EquipmentPaneTest : public EquipmentFixture {
+class EquipmentPaneTest : public EquipmentFixture, protected NamedPaneRows<CProviderShapePane_MEPEquipment> {
 protected:
+    EquipmentPaneTest() : NamedPaneRows(app) {}
+
     void SetUp() override {
         EquipmentFixture::SetUp();
         VerifyDisciplineSettings();
@@ -63,54 +66,12 @@ protected:
     }
 
     CProviderShapePane_MEPEquipment* Provider(const char* universalName) {
-        IExtensionParametric* extension = app.ParametricTypes().Find(universalName);
-        EXPECT_NE(extension, nullptr) << universalName;
-        IVWUnknown* provider =
-            extension ? extension->QueryProvider(VazavaZerev::Extension::IID_ProviderShapePane) : nullptr;
-        if (provider)
-            provider->Release(); // the extension keeps its own reference
-        return dynamic_cast<CProviderShapePane_MEPEquipment*>(provider);
-    }
-
-    // Shows the object's pane, or the default record of the type (settings mode).
-    bool Show(MCObjectHandle object) {
-        fShownType = sdk.GetParametricName(object).GetStdString();
-        return Pane().Show(object);
-    }
-    bool ShowDefaults(const char* universalName) {
-        fShownType = universalName;
-        return Pane().ShowDefaults(universalName);
-    }
-
-    // The named row of the pane shown.
-    const ObjectInfoRow* Row(const char* name) {
-        CProviderShapePane_MEPEquipment* provider = Provider(fShownType.c_str());
-        const int32_t id = provider ? provider->WidgetID(name) : 0;
-        return id ? Pane().Row(id) : nullptr;
-    }
-    int32_t Id(const char* name) {
-        const ObjectInfoRow* row = Row(name);
-        EXPECT_NE(row, nullptr) << name;
-        return row ? row->Record().fWidgetID : 0;
-    }
-    bool Visible(const char* name) {
-        const ObjectInfoRow* row = Row(name);
-        return row && row->Record().fVisible;
-    }
-    bool Enabled(const char* name) {
-        const ObjectInfoRow* row = Row(name);
-        return row && row->Record().fEnabled;
-    }
-    std::string Shown(const char* name) {
-        const ObjectInfoRow* row = Row(name);
-        return row ? row->Shown().GetStdString() : "(no row)";
+        return PaneProvider(universalName);
     }
 
     std::string Param(MCObjectHandle object, const char* name) {
         return VWFC::Tools::CGenericParamProvider(object).GetParamString(name).GetStdString();
     }
-
-    std::string fShownType;
 };
 
 // ---------------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "equipment/EquipmentFixture.h"
 #include "frame/UndoSupport.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
+#include "placeholders/IObjUpdateSupport_MEPPlaceholder.h"
 #include "placeholders/PlaceholderSplit.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/UtilityReferenceNumbers.h"
@@ -287,6 +288,21 @@ TEST_F(PlaceholderConnectionsTest, TheHostsMovesChangesAndDeletionsKeepTheStores
     sdk.DeleteObject(b);
     EXPECT_THAT(Listed(a, kEnd), IsEmpty());
     EXPECT_THAT(Listed(c, kStart), IsEmpty());
+}
+
+// States the update support leaves alone: a parameter change without data, and kinds without a reaction.
+TEST_F(PlaceholderConnectionsTest, StatesWithoutDataOrReactionChangeNothing) {
+    const MCObjectHandle a = Placeholder({0, 0, 0}, {1000, 0, 0});
+    const MCObjectHandle b = Placeholder({1000, 0, 0}, {2000, 0, 0});
+    Set(a, {{"FamilyType", "6"}});
+    VazavaZerev::Extension::IObjUpdateSupport_MEPPlaceholder support;
+    const size_t events = Events();
+    support.OnState(nullptr, {a, VazavaZerev::Extension::kObjectState_ParameterChanged});
+    support.OnState(nullptr, {a, VazavaZerev::Extension::kObjectState_AddedToDrawing});
+    support.OnState(nullptr, {nullptr, VazavaZerev::Extension::kObjectState_Changed});
+    EXPECT_EQ(Events(), events);
+    EXPECT_NE(Param(b, "FamilyType"), "6");
+    EXPECT_THAT(Listed(a, kEnd), ElementsAre(b));
 }
 
 // Placeholders attached to a connector point away from it when it flows out and towards it otherwise.

@@ -42,4 +42,16 @@ TEST_F(CursorHandlesScenario, AnObjectWithoutCursorHandlesIsRefused) {
                 ::testing::HasSubstr("step 2 (cursor-handle): object: Line-1 has no cursor handles"));
 }
 
+// Runs are drawn with the tool a press chose; a connector's handle chooses none, so its runs are refused.
+TEST_F(CursorHandlesScenario, RunsAfterAPressThatChoseNoToolAreRefused) {
+    WriteText(out / "scenario.json", R"({ "steps": [
+        { "step": "create-object", "universalName": "QV_DuctConnector", "name": "Outlet-1" },
+        { "step": "cursor-handle", "object": "Outlet-1", "handle": 0,
+          "runs": [{ "points": [[0, 0, 0], [1000, 0, 0]] }] } ] })");
+    EXPECT_EQ(Vzhost("run " + (out / "scenario.json").string() + " --out " + (out / "run").string()), 1);
+    EXPECT_THAT(console,
+                ::testing::HasSubstr("step 2 (cursor-handle): runs: the press on handle 0 of Outlet-1 "
+                                     "chose no tool to draw them with"));
+}
+
 } // namespace

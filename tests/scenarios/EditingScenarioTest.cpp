@@ -14,18 +14,11 @@ using ::testing::ElementsAre;
 
 using EditingScenario = VzhostRun;
 
-std::vector<std::string> Changed(const json& step) {
-    std::vector<std::string> names;
-    for (const json& change : step["changed"])
-        names.push_back(change["object"]);
-    return names;
-}
-
 TEST_F(EditingScenario, PrintsWhatTheReadmeShows) {
     ASSERT_EQ(Run("../../../scenarios/editing.json", out / "run"), 0) << console;
     const std::vector<std::string> block =
         ReadmeBlock("`scenarios/editing.json` shows editing a duct network");
-    ASSERT_EQ(block.size(), 15u);
+    ASSERT_EQ(block.size(), 17u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
 
@@ -35,8 +28,8 @@ TEST_F(EditingScenario, PrintsWhatTheReadmeShows) {
         if (step["step"] == "drag" || step["step"] == "context-menu")
             steps.push_back(step);
     ASSERT_EQ(steps.size(), 3u);
-    EXPECT_THAT(Changed(steps[0]), ElementsAre("Main-1", "Main-2", "Main-3"));
-    EXPECT_THAT(Changed(steps[1]), ElementsAre("Main-1", "Main-2", "Main-3", "Elbow-1", "Branch-1"));
+    EXPECT_THAT(ChangedObjects(steps[0]), ElementsAre("Main-1", "Main-2", "Main-3"));
+    EXPECT_THAT(ChangedObjects(steps[1]), ElementsAre("Main-1", "Main-2", "Main-3", "Elbow-1", "Branch-1"));
     EXPECT_EQ(steps[2]["answer"], 0);
     EXPECT_EQ(steps[2]["menu"][5], (json{{"id", 5}, {"text", "Apply Slope..."}}));
 

@@ -3,8 +3,10 @@
 // then gives each diffuser an electrical connector, and the pane's "Edit system" brings up the duct system
 // tool on the diffusers' system, which takes a member out, puts it back and removes the system; the answer
 // to the removal's question is remembered for the next system removed. Last, "CreateSystem" on a duct fan
-// makes a system of its outlet, and the tool's system chooser makes a second one. The shipped drawing is
-// what its builder scenario saves, so the two cannot drift apart.
+// makes a system of its outlet, and the tool's system chooser makes a second one. Last, the connector panes
+// are read and worked: a free duct connector's flow warning and size rows, "Primary" on a second duct
+// connector of a diffuser, the fan outlet's system and its removal, and an electrical connector's load
+// section. The shipped drawing is what its builder scenario saves, so the two cannot drift apart.
 
 #include "VzhostRun.h"
 
@@ -73,6 +75,14 @@ const json* FindObject(const json& node, const std::string& name) {
     return nullptr;
 }
 
+// The row of an object-info step's report with the label, or else with the id.
+const json& PaneRow(const json& step, const std::string& label, int id = 0) {
+    for (const json& row : step["rows"])
+        if (id ? row["id"] == id : row["label"] == label)
+            return row;
+    throw std::runtime_error("no row " + label);
+}
+
 class OfficeDrawing : public ScenarioRun {
 protected:
     OfficeDrawing() : ScenarioRun("content/office-2017.json") {}
@@ -133,7 +143,7 @@ TEST_F(SystemsScenario, AfterTheConversionTheConnectorsAreMembersAgain) {
 
 TEST_F(SystemsScenario, EachDiffuserGetsAnElectricalConnectorInItsProfileGroup) {
     const std::vector<json> tables = StepsNamed(report, "connector-table");
-    ASSERT_EQ(tables.size(), 5u);
+    ASSERT_EQ(tables.size(), 7u);
     std::vector<std::string> kinds;
     for (const json& connector : tables[1]["connectors"])
         kinds.push_back(connector["kind"]);
@@ -144,7 +154,7 @@ TEST_F(SystemsScenario, EachDiffuserGetsAnElectricalConnectorInItsProfileGroup) 
 // colour, what it drew.
 TEST_F(SystemsScenario, EditSystemBringsUpTheDuctSystemToolOnTheDiffusersSystem) {
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 12u);
+    ASSERT_EQ(tools.size(), 13u);
     const auto counter = [](const json& step) { return step["state"]["modeBar"][2]["text"]; };
     const auto drawn = [](const json& step) {
         std::vector<std::string> kinds;
@@ -177,12 +187,12 @@ TEST_F(SystemsScenario, EditSystemBringsUpTheDuctSystemToolOnTheDiffusersSystem)
 
 TEST_F(SystemsScenario, RemovingTheSystemFreesItsConnectorsAndTheToolAsksForASystem) {
     const std::vector<json> tables = StepsNamed(report, "connector-table");
-    ASSERT_EQ(tables.size(), 5u);
+    ASSERT_EQ(tables.size(), 7u);
     for (const json& connector : tables[2]["connectors"])
         EXPECT_EQ(connector["system"], "") << connector["name"];
 
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 12u);
+    ASSERT_EQ(tools.size(), 13u);
     const json& chosenAgain = tools[5];
     EXPECT_EQ(chosenAgain["state"]["helpLine"], "Select a duct system");
     for (const size_t group : {1u, 2u, 3u, 4u}) {
@@ -194,7 +204,7 @@ TEST_F(SystemsScenario, RemovingTheSystemFreesItsConnectorsAndTheToolAsksForASys
 // The first removal's answer was given with "do not ask again" ticked: the second removal is not asked.
 TEST_F(SystemsScenario, ARememberedAnswerRemovesTheNextSystemWithoutAsking) {
     const std::vector<json> tables = StepsNamed(report, "connector-table");
-    ASSERT_EQ(tables.size(), 5u);
+    ASSERT_EQ(tables.size(), 7u);
     EXPECT_EQ(tables[3]["connectors"][0]["name"], "Spigot-1");
     EXPECT_EQ(tables[3]["connectors"][0]["system"], "Supply 2");
     for (const json& connector : tables[4]["connectors"])
@@ -236,14 +246,14 @@ TEST_F(SystemsScenario, CreateSystemOnTheFanMakesAnActiveSystemOfTheMarkedOutlet
     EXPECT_EQ((*member)["records"][0]["values"]["Description"], "Outlet Ø250");
 
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 12u);
+    ASSERT_EQ(tools.size(), 13u);
     EXPECT_EQ(tools[9]["state"]["helpLine"], "SYSTEM: SA 1 | FAMILY TYPE: Supply Air | FAMILY: Supply Air")
         << "the new system is the active one";
 }
 
 TEST_F(SystemsScenario, TheToolAddsATerminalToTheNewSystemAndRemovesIt) {
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 12u);
+    ASSERT_EQ(tools.size(), 13u);
     const std::pair<const json*, const char*> steps[] = {{&tools[9], "2"}, {&tools[10], "1"}};
     for (const auto& [step, count] : steps) {
         SCOPED_TRACE(count);
@@ -275,8 +285,90 @@ TEST_F(SystemsScenario, TheChoosersCreateNewEntryMakesASecondSystemShownChosen) 
     ASSERT_EQ(DuctingSystems(listings[3]).size(), 3u);
     EXPECT_EQ(DuctingSystems(listings[3])[2]["name"], "SA 2");
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 12u);
+    ASSERT_EQ(tools.size(), 13u);
     EXPECT_EQ(tools[11]["state"]["helpLine"], "SYSTEM: SA 2 | FAMILY TYPE: Supply Air | FAMILY: Supply Air");
+}
+
+// The connector panes, in the order the scenario shows them.
+TEST_F(SystemsScenario, AFreeDuctConnectorWarnsOfItsFlowAndFollowsShapeAndFlowConfiguration) {
+    const std::vector<json> panes = StepsNamed(report, "object-info");
+    ASSERT_EQ(panes.size(), 9u);
+    const json& rectangular = panes[1];
+    EXPECT_EQ(rectangular["shown"], "DuctConnector-1");
+    EXPECT_TRUE(PaneRow(rectangular, "The flow is out of range.")["visible"]);
+    EXPECT_EQ(PaneRow(rectangular, "", 20)["value"], "150 m³/h");
+    for (const char* size : {"Width", "Height"})
+        EXPECT_TRUE(PaneRow(rectangular, size)["visible"]) << size;
+    EXPECT_FALSE(PaneRow(rectangular, "Radius")["visible"]);
+    EXPECT_TRUE(PaneRow(rectangular, "", 20)["enabled"]) << "a preset flow is typed";
+
+    const json& round = panes[2];
+    for (const char* size : {"Width", "Height"})
+        EXPECT_FALSE(PaneRow(round, size)["visible"]) << size;
+    EXPECT_TRUE(PaneRow(round, "Radius")["visible"]);
+    EXPECT_FALSE(PaneRow(round, "", 20)["enabled"]) << "a calculated flow is greyed";
+}
+
+TEST_F(SystemsScenario, TheInsertedDuctConnectorSwitchedToPrimaryTakesTheMarkFromSpigot2) {
+    const std::vector<json> tables = StepsNamed(report, "connector-table");
+    ASSERT_EQ(tables.size(), 7u);
+    const auto primary = [&](const std::string& name) {
+        for (const json& connector : tables[5]["connectors"])
+            if (connector["name"] == name)
+                return connector["primary"].get<std::string>();
+        return std::string("(none)");
+    };
+    EXPECT_EQ(primary("Spigot-2"), "no");
+    EXPECT_EQ(primary("{D9E18411-7BDA-479E-AE34-978B09EE841E}"), "yes");
+    EXPECT_EQ(primary("Spigot-1"), "yes") << "another diffuser";
+    size_t alerted = 0;
+    for (const json& alert : report["alerts"])
+        alerted += alert["text"] == "A second primary connector was removed." ? 1 : 0;
+    EXPECT_EQ(alerted, 1u);
+}
+
+TEST_F(SystemsScenario, TheFanOutletShowsItsSystemUntilItIsRemovedFromIt) {
+    const std::vector<json> panes = StepsNamed(report, "object-info");
+    ASSERT_EQ(panes.size(), 9u);
+    const json& member = panes[4];
+    EXPECT_EQ(PaneRow(member, "Family type")["value"], "Supply Air");
+    EXPECT_EQ(PaneRow(member, "System")["value"], "SA 1");
+    EXPECT_TRUE(PaneRow(member, "Remove from system")["visible"]);
+    EXPECT_FALSE(PaneRow(member, "Family")["enabled"]) << "the system decides the family";
+
+    const json& removed = panes[5];
+    for (const char* row : {"Family type", "System", "Remove from system"})
+        EXPECT_FALSE(PaneRow(removed, row)["visible"]) << row;
+    EXPECT_TRUE(PaneRow(removed, "Family")["enabled"]);
+    const std::vector<json> tables = StepsNamed(report, "connector-table");
+    ASSERT_EQ(tables.size(), 7u);
+    for (const json& connector : tables[6]["connectors"])
+        if (connector["name"] == "{51CCFD5A-F5C0-43AD-A4A0-8D94150FA317}")
+            EXPECT_EQ(connector["system"], "");
+    const std::vector<json> listings = StepsNamed(report, "list-definitions");
+    EXPECT_THAT(DuctingSystems(listings[3])[1]["members"],
+                ElementsAre("{51CCFD5A-F5C0-43AD-A4A0-8D94150FA317}"))
+        << "a member until then";
+}
+
+TEST_F(SystemsScenario, TheElectricalConnectorsLoadSectionShowsForThePowerFamily) {
+    const std::vector<json> panes = StepsNamed(report, "object-info");
+    ASSERT_EQ(panes.size(), 9u);
+    EXPECT_FALSE(PaneRow(panes[6], "Electrical")["visible"]);
+    EXPECT_FALSE(PaneRow(panes[6], "Apparent load, phase 1")["visible"]);
+    EXPECT_TRUE(PaneRow(panes[7], "Electrical")["visible"]);
+    EXPECT_TRUE(PaneRow(panes[7], "Apparent load, phase 2")["enabled"]);
+
+    const json& balanced = panes[8];
+    EXPECT_EQ(PaneRow(balanced, "Load balance")["value"], "Balanced");
+    for (const char* phase : {"Apparent load, phase 2", "Apparent load, phase 3"}) {
+        EXPECT_FALSE(PaneRow(balanced, phase)["enabled"]) << phase;
+        EXPECT_EQ(PaneRow(balanced, phase)["value"], "1000 VA") << phase;
+    }
+    for (const char* phase : {"Real load, phase 1", "Real load, phase 2", "Real load, phase 3"}) {
+        EXPECT_FALSE(PaneRow(balanced, phase)["enabled"]) << phase;
+        EXPECT_EQ(PaneRow(balanced, phase)["value"], "800 W") << phase;
+    }
 }
 
 } // namespace

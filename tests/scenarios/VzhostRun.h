@@ -73,6 +73,14 @@ protected:
         return lines;
     }
 
+    // The objects an editing step (drag, context menu) reports as moved, in order.
+    static std::vector<std::string> ChangedObjects(const nlohmann::json& step) {
+        std::vector<std::string> names;
+        for (const nlohmann::json& change : step["changed"])
+            names.push_back(change["object"]);
+        return names;
+    }
+
     static const nlohmann::json& Named(const nlohmann::json& nodes, const std::string& name) {
         for (const nlohmann::json& node : nodes)
             if (node.value("name", "") == name)

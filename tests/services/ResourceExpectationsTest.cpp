@@ -204,6 +204,7 @@ public:
     bool subscribed = false;
 
     int16_t AcceptStateChanges(const TXString&) override { return 0; }
+    int16_t AcceptInternalStateChanges(const TXString&) override { return 0; }
     void AcceptNotification(OSType) override {}
     void AcceptResourceBrowserDoubleClick() override { subscribed = true; }
     OSType GetNotificationCode() override { return 0; }

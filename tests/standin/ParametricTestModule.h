@@ -25,6 +25,7 @@ struct SinkScript {
     std::vector<ParametricObjectState> states; // every state the sinks got, in order
     std::vector<const void*> sinks;            // the sink of every event, in order
     std::vector<WorldPt3> dragPoints;          // start and current point the host answered, per drag message
+    std::vector<ParametricMessageKind> dragKinds;              // the kind of every drag message
     std::function<void(MCObjectHandle)> onDrag;                // what the sink does besides, per drag message
     std::function<void(const ParametricObjectState&)> onState; // what the sink does besides, per state
     int editID = 0; // the id the sink sets when the object is to be edited
@@ -76,6 +77,7 @@ public:
     // Asks for the drag's points and draws a line between them.
     EventResult OnDrag(const ParametricMessage& message) override {
         gSinkScript.log.push_back("drag " + NameOf(GetParametricHandle()));
+        gSinkScript.dragKinds.push_back(message.kind);
         WorldPt3 start{-1, -1, -1}, current{-1, -1, -1};
         gSDK->GetDragStartPoint(start);
         gSDK->GetDragCurrentPoint(current);

@@ -30,6 +30,7 @@ const VWIID kSecondIID = MakeVWIID("0B5D1C70-1111-4A2B-9C3D-000000000002");
 // What one support does and saw; the test sets the behaviour before the first event.
 struct Script {
     std::vector<TXString> types;
+    std::vector<TXString> internalTypes;
     std::vector<OSType> codes;
     bool doubleClick = false;
     TXString toolName;                               // answered on a double-click when not empty
@@ -58,6 +59,8 @@ struct RecordingModule {
             ++fScript.inits;
             for (const TXString& type : fScript.types)
                 context->AcceptStateChanges(type);
+            for (const TXString& type : fScript.internalTypes)
+                context->AcceptInternalStateChanges(type);
             for (const OSType code : fScript.codes)
                 context->AcceptNotification(code);
             if (fScript.doubleClick)
@@ -72,6 +75,10 @@ struct RecordingModule {
             fScript.seen.push_back(seen);
             if (fScript.onState)
                 fScript.onState(state);
+        }
+        void OnStateInternal(IObjUpdateSupportContext*, const ObjectState& state) override {
+            fScript.seen.push_back("internal " + std::to_string(state.kind) + " " +
+                                   Standin::Document::Label(state.object));
         }
         void OnNotification(IObjUpdateSupportContext* context) override {
             const OSType code = context->GetNotificationCode();
@@ -162,6 +169,21 @@ TEST_F(ObjectStates, EachRouteSendsItsStatesOnlyToSubscribers) {
                                            "13 kind 86", "0 kind 86", "14 Void-1"));
     EXPECT_EQ(first().inits, 1);
     EXPECT_EQ(second().inits, 1);
+}
+
+// A state of any kind the host sends goes to the subscribers of the type's states; an internal state to
+// the subscribers of its internal states only, and not to the object's own sink.
+TEST_F(ObjectStates, StatesOfAnyKindAndInternalStatesReachTheirSubscribers) {
+    first().internalTypes = {"QV_DuctComponent"};
+    HostObject* duct = Create("QV_DuctComponent", "Duct-1");
+    first().seen.clear();
+    second().seen.clear();
+    app.ObjectUpdates().SendState(duct, 15);
+    app.ObjectUpdates().SendInternalState(duct, 15);
+    app.ObjectUpdates().SendInternalState(Create("QV_Void", "Void-1"), 2);
+    app.ObjectUpdates().SendInternalState(nullptr, 15);
+    EXPECT_THAT(first().seen, ElementsAre("15 Duct-1", "internal 15 Duct-1"));
+    EXPECT_THAT(second().seen, ElementsAre("15 Duct-1", "13 kind 86", "0 kind 86"));
 }
 
 TEST_F(ObjectStates, AnObjectDeletedByASupportGetsNoFurtherStates) {

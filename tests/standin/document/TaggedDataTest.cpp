@@ -2,6 +2,7 @@
 
 #include "standin/DocumentFixture.h"
 
+#include "host/SDKObjects.h"
 #include "host/SDKTaggedData.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,7 @@ TEST_F(TaggedData, ValuesKeepTheirType) {
     const TVariableBlock values[] = {TVariableBlock(true),         TVariableBlock(int16_t{-3}),
                                      TVariableBlock(2.5),          TVariableBlock(int32_t{70000}),
                                      TVariableBlock(uint8_t{255}), TVariableBlock(uint16_t{65535}),
+                                     TVariableBlock(int8_t{-128}), TVariableBlock(uint32_t{4000000000u}),
                                      TVariableBlock("text"),       TVariableBlock(TRGBColor{1, 2, 3})};
     int32_t index = 0;
     for (const TVariableBlock& value : values)
@@ -144,6 +146,49 @@ TEST_F(TaggedData, EntriesKeepTypeAndCountThroughSaveAndLoad) {
         other.SDK().GetTaggedEntryValue(loaded, kSystems, 2, kTaggedValueType_InternalIndex, 3, value));
     EXPECT_EQ(value, TVariableBlock(int32_t{5}));
     EXPECT_EQ(loaded->taggedEntries, object->taggedEntries) << "unwritten values stay unwritten";
+}
+
+// Entries of reals, signed bytes and unsigned 32-bit values: an unwritten value reads as the type's zero, a
+// value of another type is refused, and the values come back from a saved drawing.
+TEST_F(TaggedData, EntriesOfRealsBytesAndUnsigned32BitValues) {
+    struct Row {
+        int16_t type;
+        TVariableBlock zero;
+        TVariableBlock value;
+    };
+    const Row rows[] = {
+        {kTaggedValueType_Real, TVariableBlock(0.0), TVariableBlock(-2.25)},
+        {kTaggedValueType_SInt8, TVariableBlock(int8_t{0}), TVariableBlock(int8_t{-7})},
+        {kTaggedValueType_UInt32, TVariableBlock(uint32_t{0}), TVariableBlock(uint32_t{4000000000u})}};
+    int32_t id = 10;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        ASSERT_TRUE(sdk.CreateTaggedEntry(object, kSystems, id, row.type, 2));
+        EXPECT_TRUE(sdk.SetTaggedEntryValue(object, kSystems, id, row.type, 1, row.value));
+        EXPECT_FALSE(sdk.SetTaggedEntryValue(object, kSystems, id, row.type, 0, TVariableBlock(int32_t{1})));
+        TVariableBlock read;
+        ASSERT_TRUE(sdk.GetTaggedEntryValue(object, kSystems, id, row.type, 0, read));
+        EXPECT_EQ(read, row.zero);
+        ++id;
+    }
+    Standin::Application other;
+    other.Doc().Load(doc.Save());
+    EXPECT_EQ(other.SDK().GetNamedObject("Object")->taggedEntries, object->taggedEntries);
+}
+
+// The host's internal kind number of its own plug-in objects is a 16-bit value of plug-in objects only.
+TEST_F(TaggedData, TheInternalKindIsASixteenBitVariableOfPlugInObjects) {
+    EXPECT_FALSE(sdk.SetObjectVariable(object, kObjectVariable_InternalKind, TVariableBlock(int16_t{531})))
+        << "a line";
+    doc.DefineParametricType({"QV_Probe", "Probe", {}});
+    const MCObjectHandle parametric = doc.CreateParametric("QV_Probe");
+    EXPECT_FALSE(
+        sdk.SetObjectVariable(parametric, kObjectVariable_InternalKind, TVariableBlock(int32_t{531})));
+    ASSERT_TRUE(
+        sdk.SetObjectVariable(parametric, kObjectVariable_InternalKind, TVariableBlock(int16_t{531})));
+    TVariableBlock kind;
+    ASSERT_TRUE(sdk.GetObjectVariable(parametric, kObjectVariable_InternalKind, kind));
+    EXPECT_EQ(kind, TVariableBlock(int16_t{531}));
 }
 
 } // namespace

@@ -187,6 +187,43 @@ TEST_F(ObjectEventsTest, TheHighlightingAndDragPointsASinkAsksForAreKeptForTheDr
     EXPECT_EQ(app.Drag().Highlights().Events().size(), 2u);
 }
 
+// What the module draws and asks for while its object is dragged: the drag state, the object under the
+// cursor when it tracks the tool, feedback lines in the highlight colour and pen colour they were drawn
+// with, and ovals on the screen with their pen, all kept for the last message.
+TEST_F(ObjectEventsTest, DuringTheDragMessagesTheDragStateIsOneAndTheFeedbackKeepsItsColours) {
+    const MCObjectHandle line = sdk.CreateLine({0, 100}, {200, 100});
+    const TRGBColor yellow{64256, 62208, 1280};
+    std::vector<int16_t> states;
+    gSinkScript.dragKinds.clear();
+    gSinkScript.onDrag = [&](MCObjectHandle) {
+        states.push_back(sdk.GetDragState());
+        sdk.SetProgramVariable(1809, TVariableBlock(yellow));
+        sdk.SetProgramVariable(262, TVariableBlock(uint16_t(11)));
+        sdk.DrawFeedbackLine3D({0, 0, 0}, {1, 1, 1});
+        sdk.DrawCoordEllipse({48, 102, 52, 98});
+        sdk.TrackTool();
+    };
+    ASSERT_TRUE(app.Drag().Run(a, {10, 20, 0}, {{50, 300, 0}, {50, 100, 0}}, false));
+    EXPECT_THAT(states, ElementsAre(1, 1));
+    EXPECT_THAT(gSinkScript.dragKinds, ElementsAre(ParametricMessageKind::Drag, ParametricMessageKind::Drag));
+    EXPECT_THAT(app.Drag().Tracked(), ElementsAre(nullptr, line));
+    ASSERT_EQ(app.Drag().Feedback().size(), 2u) << "the test sink's own line, then the one drawn here";
+    EXPECT_EQ(app.Drag().Feedback()[1], (Standin::FeedbackLine{{0, 0, 0}, {1, 1, 1}}));
+    EXPECT_EQ(app.Drag().Feedback()[1].highlight, yellow);
+    EXPECT_EQ(app.Drag().Feedback()[1].penColor, 11);
+    ASSERT_EQ(app.Drag().ScreenFeedback().size(), 1u) << "the last message's oval";
+    const Standin::ScreenFeedbackItem& oval = app.Drag().ScreenFeedback()[0];
+    EXPECT_EQ(oval.kind, Standin::FeedbackKind::Oval);
+    EXPECT_EQ(oval.start, (WorldPt3{48, 98, 0}));
+    EXPECT_EQ(oval.end, (WorldPt3{52, 102, 0}));
+    EXPECT_EQ(oval.pen.foreground, 11);
+
+    EXPECT_EQ(sdk.GetDragState(), 0) << "no drag";
+    EXPECT_EQ(sdk.TrackTool(), nullptr);
+    EXPECT_EQ(app.Drag().Tracked().size(), 2u) << "outside a drag nothing is tracked";
+    EXPECT_TRUE(app.Screen().TakeFeedback().empty()) << "the screen draws nothing after the drag";
+}
+
 // The move that ends the drag belongs to it: a drag point handed by the moved object's state is kept.
 TEST_F(ObjectEventsTest, ADragPointHandedWhileTheDropMovesTheObjectIsKept) {
     gSinkScript.onState = [&](const ParametricObjectState& state) {
