@@ -86,6 +86,26 @@ TEST_F(RoutingScenario, TheTableListsTheConnectionsOfEachPlaceholder) {
     EXPECT_EQ(Row(0, "Tail-1"), nullptr) << "the continued route comes later";
 }
 
+// The Options button answered with the rectangular duct material makes its sizes the pull-downs' choices:
+// every placeholder takes the Width and Height chosen there, the continued route as well.
+TEST_F(RoutingScenario, EveryPlaceholderTakesTheSizeChosenFromTheMaterialsPullDowns) {
+    const json& tool = report["steps"][4];
+    ASSERT_EQ(tool["step"], "tool");
+    const json& width = tool["modeBar"][0];
+    const json& height = tool["modeBar"][1];
+    EXPECT_EQ(width["choices"].size(), 14u);
+    EXPECT_EQ(width["choices"][width["item"].get<size_t>()], "400");
+    EXPECT_EQ(height["choices"].front(), "100") << "100 serves as a height only";
+    EXPECT_EQ(height["choices"][height["item"].get<size_t>()], "200");
+    EXPECT_TRUE(height["enabled"]) << "the shape answered is rectangular";
+    size_t rows = 0;
+    for (const json& row : report["steps"].back()["placeholders"]) {
+        EXPECT_EQ(row["size"], "400x200") << row["placeholder"];
+        ++rows;
+    }
+    EXPECT_EQ(rows, 9u);
+}
+
 // The click on Branch-3's handle beyond its end starts the route there: Tail-1 begins at that end and is
 // connected to it. Dragging Leg-3's end moves only that end, at its height, off the spigot.
 TEST_F(RoutingScenario, AnEndHandleContinuesTheRouteAndAVertexHandleMovesAnEnd) {
