@@ -7,11 +7,9 @@
 #include "components/RunModeBar.h"
 #include "components/VWMEPComponentObj.h"
 #include "components/VWPathObj.h"
-#include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
 #include "host/VWPolygon3DObj.h"
 #include "services/MathUtilsExt.h"
 #include "services/UtilityLayers.h"
@@ -29,7 +27,6 @@ using namespace VWFC::VWObjects;
 namespace {
 
 constexpr int16_t kUndoMethod = 21;
-constexpr int32_t kDefaultToolInitMessage = -1;
 constexpr int16_t kSavedProgramVariable = 1034;
 constexpr int16_t kDefineWithDialog = 1;
 constexpr int16_t kDefineWithoutDialog = 2;
@@ -74,8 +71,7 @@ void VWToolDefault3DLine_EventSink::Init(const TXString& toolName) {
     if (!fMaterials.empty())
         fSettings.material = fMaterials.front().name;
     SetComponentProperties(kDefineWithoutDialog);
-    VWToolDefault_EventSink::Init(toolName);
-    gSDK->InitDefaultTool(GetDefaultToolKind(), kDefaultToolInitMessage, fUniversalName, false);
+    InitDefaultTool(toolName, fUniversalName);
 }
 
 void VWToolDefault3DLine_EventSink::SetComponentProperties(int16_t mode) {
@@ -95,9 +91,7 @@ void VWToolDefault3DLine_EventSink::SetProperties() {
 }
 
 void VWToolDefault3DLine_EventSink::ReloadMaterials() {
-    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> service(Zeruzid::IID_IMEPMaterialSupport);
-    if (service)
-        fMaterials = service->GetMaterials(fDiscipline);
+    fMaterials = VazavaZerev::Objects::IMEPMaterialSupport::MaterialsOf(fDiscipline);
 }
 
 sMEPMaterial VWToolDefault3DLine_EventSink::RunMaterial() {

@@ -35,6 +35,12 @@ void VWTool_EventSink::Draw(IToolDrawProvider&) {}
 
 void VWTool_EventSink::HandleComplete() {}
 
+void VWToolDefault_EventSink::InitDefaultTool(const TXString& toolName, const TXString& parametricName) {
+    constexpr int32_t kInitMessage = -1;
+    VWTool_EventSink::Init(toolName);
+    gSDK->InitDefaultTool(fDefaultToolKind, kInitMessage, parametricName, false);
+}
+
 void VWToolDefault_EventSink::HandleComplete() {
     gSDK->CompleteDefaultTool();
 }

@@ -69,6 +69,11 @@ public:
 
     int16_t GetDefaultToolKind() const { return fDefaultToolKind; }
 
+protected:
+    // Init of the sink, then the host's default tool is made ready to collect the clicks for objects of
+    // the parametric type.
+    void InitDefaultTool(const TXString& toolName, const TXString& parametricName);
+
 private:
     int16_t fDefaultToolKind;
 };

@@ -32,7 +32,6 @@ using VWFC::VWObjects::VWMEPPlaceholderObj;
 namespace {
 
 constexpr int16_t kUndoMethod = 21;
-constexpr int32_t kDefaultToolInitMessage = -1;
 constexpr int16_t kSavedProgramVariable = 1034;
 constexpr int16_t kDefineWithDialog = 1;
 constexpr int16_t kDefineWithoutDialog = 2;
@@ -82,14 +81,11 @@ void VWToolMEPPlaceholder_EventSink::Init(const TXString& toolName) {
     fUniversalName = Utility::GetMEPComponentName(fDiscipline, MEP::kPlaceholder);
     fLocalizedName = TXResStr(StringTable(fDiscipline), "localized_name");
     LoadDefaultSettings(kDefineWithoutDialog);
-    VWToolDefault_EventSink::Init(toolName);
-    gSDK->InitDefaultTool(GetDefaultToolKind(), kDefaultToolInitMessage, fUniversalName, false);
+    InitDefaultTool(toolName, fUniversalName);
 }
 
 void VWToolMEPPlaceholder_EventSink::ReloadMaterials() {
-    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> service(Zeruzid::IID_IMEPMaterialSupport);
-    if (service)
-        fMaterials = service->GetMaterials(fDiscipline);
+    fMaterials = VazavaZerev::Objects::IMEPMaterialSupport::MaterialsOf(fDiscipline);
 }
 
 void VWToolMEPPlaceholder_EventSink::LoadDefaultSettings(int16_t mode) {
