@@ -131,15 +131,15 @@ void VWToolDefault3DLine_EventSink::InheritConnectorSizes(MCObjectHandle connect
     take(FindNextMaterialSize(sizes, false, data.height), start.height, fSettings.height);
 }
 
-const sToolHotSpot* VWToolDefault3DLine_EventSink::FindStartConnector(bool plan, double elevation) const {
+const VWToolDefault3DLine_EventSink::sHotSpotData*
+VWToolDefault3DLine_EventSink::FindStartConnector(bool plan, double elevation) const {
     const VWPoint3D firstPoint = GetToolPt3D(0, false) + VWPoint3D(0, 0, elevation);
-    const sToolHotSpot* found = nullptr;
-    for (const sToolHotSpot& hotSpot : fHotSpots) {
-        if (!hotSpot.hasRecord)
-            continue;
+    const sHotSpotData* found = nullptr;
+    for (size_t i = 0; i < fHotSpots.GetCount(); ++i) {
+        const sHotSpotData& hotSpot = fHotSpots.GetData(i);
         // Outside the plan, or without a hot spot under the first click, the connector at the first point.
         const bool chosen = plan && fStartHotSpot != 0
-                                ? hotSpot.id == fStartHotSpot
+                                ? fHotSpots.GetHotSpot(i).id == fStartHotSpot
                                 : (hotSpot.position - firstPoint).Magnitude() <= kConnectionTolerance;
         if (chosen)
             found = &hotSpot;
@@ -147,7 +147,7 @@ const sToolHotSpot* VWToolDefault3DLine_EventSink::FindStartConnector(bool plan,
     return found;
 }
 
-VWPolygon3D VWToolDefault3DLine_EventSink::RunPath(bool plan, const sToolHotSpot* startConnector,
+VWPolygon3D VWToolDefault3DLine_EventSink::RunPath(bool plan, const sHotSpotData* startConnector,
                                                    double elevation) const {
     VWPolygon3D clicked;
     for (size_t i = 0; i < GetToolPointsCount(); ++i) {
@@ -177,7 +177,7 @@ void VWToolDefault3DLine_EventSink::HandleComplete() {
     sRunJoin join;
     const bool plan = gSDK->GetLayerProjection(gSDK->GetActiveLayer()) == kPlanProjection;
     join.elevation = Utility::GetLayerElevation(nullptr);
-    const sToolHotSpot* startConnector = FindStartConnector(plan, join.elevation);
+    const sHotSpotData* startConnector = FindStartConnector(plan, join.elevation);
     const VWPolygon3D path = RunPath(plan, startConnector, join.elevation);
     if (path.GetVertexCount() < 2)
         return end();

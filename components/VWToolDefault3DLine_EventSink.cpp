@@ -7,17 +7,11 @@
 #include "components/RunModeBar.h"
 #include "components/VWMEPComponentObj.h"
 #include "components/VWPathObj.h"
-#include "connectors/VWMEPConnectorObj.h"
-#include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
-#include "equipment/VWMEPEquipmentObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
 #include "host/VWPolygon3DObj.h"
-#include "host/VWTransformMatrix.h"
 #include "services/MathUtilsExt.h"
-#include "services/SearchObjects.h"
 #include "services/UtilityLayers.h"
 
 #include <algorithm>
@@ -28,36 +22,21 @@ namespace VWFC::PluginSupport {
 using namespace RunModeBar;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
-using VWFC::Math::VWTransformMatrix;
 using namespace VWFC::VWObjects;
 
 namespace {
 
 constexpr int16_t kUndoMethod = 21;
-constexpr int32_t kDefaultToolInitMessage = -1;
 constexpr int16_t kSavedProgramVariable = 1034;
 constexpr int16_t kDefineWithDialog = 1;
 constexpr int16_t kDefineWithoutDialog = 2;
-constexpr int16_t kConnectorHotSpotType = 1;
 constexpr const char* kPropertiesUndoName = "MEP Component Properties";
-constexpr const char* kHotSpotCursor = "Vazavazerev/Cursors/HandIndicating.png";
-constexpr int16_t kTraverseAll = 3;
-constexpr int16_t kParametricNode = 86;
-// How far along a connector's axis its direction is probed (mm), and the shortest direction line.
-constexpr double kDirectionProbe = 500;
 
 constexpr uint64_t kCentre = 1;
 constexpr uint64_t kHAlignRight = 2;
 constexpr uint64_t kVAlignTop = 0;
 constexpr uint64_t kVAlignInvert = 2;
 constexpr uint64_t kVAlignBottom = 3;
-
-// An object's matrix; the identity when it has none.
-VWTransformMatrix ObjectMatrix(MCObjectHandle object) {
-    TransformMatrix matrix;
-    return object && VWObject(object).GetObjectMatrix(matrix) ? VWTransformMatrix(matrix)
-                                                              : VWTransformMatrix();
-}
 
 } // namespace
 
@@ -92,8 +71,7 @@ void VWToolDefault3DLine_EventSink::Init(const TXString& toolName) {
     if (!fMaterials.empty())
         fSettings.material = fMaterials.front().name;
     SetComponentProperties(kDefineWithoutDialog);
-    VWToolDefault_EventSink::Init(toolName);
-    gSDK->InitDefaultTool(GetDefaultToolKind(), kDefaultToolInitMessage, fUniversalName, false);
+    InitDefaultTool(toolName, fUniversalName);
 }
 
 void VWToolDefault3DLine_EventSink::SetComponentProperties(int16_t mode) {
@@ -113,9 +91,7 @@ void VWToolDefault3DLine_EventSink::SetProperties() {
 }
 
 void VWToolDefault3DLine_EventSink::ReloadMaterials() {
-    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> service(Zeruzid::IID_IMEPMaterialSupport);
-    if (service)
-        fMaterials = service->GetMaterials(fDiscipline);
+    fMaterials = VazavaZerev::Objects::IMEPMaterialSupport::MaterialsOf(fDiscipline);
 }
 
 sMEPMaterial VWToolDefault3DLine_EventSink::RunMaterial() {
@@ -220,10 +196,8 @@ void VWToolDefault3DLine_EventSink::PointAdded() {
         const HotSpotID id = gSDK->GetHotSpotUnderCursor(true);
         if (id != 0) {
             fStartHotSpot = id;
-            const auto spot =
-                std::find_if(fHotSpots.begin(), fHotSpots.end(),
-                             [id](const sToolHotSpot& each) { return each.id == id && each.hasRecord; });
-            if (fSettings.constrainConnectorDirection && spot != fHotSpots.end()) {
+            const sHotSpotData* spot = GetSizeUnderCursor(fHotSpots, true);
+            if (fSettings.constrainConnectorDirection && spot) {
                 VWPoint3D first = GetToolPt3D(0, false);
                 first.z += Utility::GetLayerElevation(nullptr);
                 gSDK->SetToolConstraint(first.AsWorldPt3(), spot->direction.AsWorldPt3());
@@ -235,8 +209,8 @@ void VWToolDefault3DLine_EventSink::PointAdded() {
     EnableOffsetGroups();
 }
 
-void VWToolDefault3DLine_EventSink::PointRemoved() {
-    VWTool_EventSink::PointRemoved();
+void VWToolDefault3DLine_EventSink::PointRemoved(bool keepLast) {
+    VWTool_EventSink::PointRemoved(keepLast);
 }
 
 void VWToolDefault3DLine_EventSink::MouseMove() {
@@ -260,53 +234,14 @@ void VWToolDefault3DLine_EventSink::OnDefaultEvent() {
     VWTool_EventSink::OnDefaultEvent();
 }
 
-// One hot spot per connector of the tool's discipline on every equipment object of the drawing, where the
-// connector lies in the world (its equipment's layer elevation included), pointing along its axis.
+// One hot spot per connector of the tool's discipline on every equipment object of the drawing.
 void VWToolDefault3DLine_EventSink::ManageHotSpots() {
     ClearHotSpots();
-    SearchObjects search;
-    for (const MCObjectHandle object : search.Search(kTraverseAll, kParametricNode)) {
-        MEP::eEquipmentType type;
-        if (!VWMEPEquipmentObj::GetEquipmentType(object, type))
-            continue;
-        const VWMEPEquipmentObj equipment(object);
-        const VWTransformMatrix toWorld = ObjectMatrix(object);
-        const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
-        for (const MCObjectHandle connector : equipment.GetConnectors(MEP::kDisciplineNone)) {
-            const std::unique_ptr<VWMEPConnectorObj> wrapper(
-                VWMEPConnectorObj::GetConnectorPointer(connector));
-            if (!wrapper || wrapper->GetDiscipline() != fDiscipline)
-                continue;
-            const VWTransformMatrix own = ObjectMatrix(connector);
-            const VWPoint3D position = toWorld.PointTransform(own.GetOffset()) + raise;
-            const VWPoint3D ahead =
-                toWorld.PointTransform(own.PointTransform(VWPoint3D(0, 0, kDirectionProbe))) + raise;
-            AddHotSpot(connector, position, wrapper->GetTooltip(true, true, true, true),
-                       (ahead - position).GetNormalized());
-        }
-    }
-}
-
-void VWToolDefault3DLine_EventSink::AddHotSpot(MCObjectHandle connector, const VWPoint3D& position,
-                                               const TXString& tooltip, const VWPoint3D& direction) {
-    sToolHotSpot spot;
-    spot.hasRecord = true;
-    spot.connector = connector;
-    spot.snap = SnapGeometryAdd(position);
-    spot.position = position;
-    spot.tooltip = tooltip;
-    spot.direction = direction;
-    spot.id = gSDK->AddHotSpot(kConnectorHotSpotType, position.AsWorldPt3(), kHotSpotCursor, tooltip);
-    fHotSpots.push_back(spot);
+    AddConnectorHotSpots(fHotSpots, fDiscipline, [](MCObjectHandle) { return true; });
 }
 
 void VWToolDefault3DLine_EventSink::ClearHotSpots() {
-    for (const sToolHotSpot& spot : fHotSpots)
-        if (spot.hasRecord)
-            SnapGeometryRemove(spot.snap);
-    for (const sToolHotSpot& spot : fHotSpots)
-        gSDK->RemoveHotSpot(spot.id);
-    fHotSpots.clear();
+    ClearConnectorHotSpots(fHotSpots);
 }
 
 void VWToolDefault3DLine_EventSink::ClearAllToolInteractiveObjects() {
@@ -332,35 +267,9 @@ void VWToolDefault3DLine_EventSink::HandleHighlighting() {
                                  (path.GetVertexAt(i) + raise).AsWorldPt3());
 }
 
-// The direction of the connector the run starts on, or else of the one under the cursor: a line along its
-// axis, at least the probe length long, drawn where its equipment puts it; the help line names it.
+// The direction of the connector the run starts on, or else of the one under the cursor.
 void VWToolDefault3DLine_EventSink::HighlightConnectorDirection() {
-    HotSpotID id = fStartHotSpot;
-    if (id == 0)
-        id = gSDK->GetHotSpotUnderCursor(false);
-    if (id == 0) {
-        gSDK->SetModeBarHelpText(" ");
-        return;
-    }
-    for (const sToolHotSpot& spot : fHotSpots) {
-        if (spot.id != id || !spot.hasRecord)
-            continue;
-        gSDK->SetModeBarHelpText(spot.tooltip);
-        if (!spot.connector)
-            continue;
-        const VWMEPConnectorObj connector(spot.connector);
-        // The connector lies in its equipment's profile group.
-        const MCObjectHandle parent = gSDK->ParentObject(spot.connector);
-        const MCObjectHandle owner = parent ? gSDK->ParentObject(parent) : nullptr;
-        const VWTransformMatrix ownerMatrix =
-            VWParametricObj::IsParametricObject(owner) ? ObjectMatrix(owner) : VWTransformMatrix();
-        const VWTransformMatrix own = ObjectMatrix(spot.connector);
-        const double length = std::max(kDirectionProbe, connector.GetBaseData().connectorHeight);
-        const VWPoint3D raise(0, 0, Utility::GetLayerElevation(owner));
-        const VWPoint3D from = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, 0))) + raise;
-        const VWPoint3D to = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, length))) + raise;
-        gSDK->DrawFeedbackLine3D(from.AsWorldPt3(), to.AsWorldPt3());
-    }
+    ShowConnectorDirection(fHotSpots, fStartHotSpot);
 }
 
 VWPolygon3D VWToolDefault3DLine_EventSink::OffsetRunPath(const VWPolygon3D& clicked) const {

@@ -5,6 +5,7 @@
 // type), hot spots on the connectors of equipment of the tool's discipline, highlighting under the cursor,
 // and the run completion, which turns the clicks into a segment group joined to what it meets.
 
+#include "components/ConnectorHotSpots.h"
 #include "components/MEPAdjacency.h"
 #include "components/MEPComponentSettings.h"
 #include "host/VWPoint3D.h"
@@ -14,18 +15,6 @@
 #include <vector>
 
 namespace VWFC::PluginSupport {
-
-// A hot spot the tool registered with the host; one on an equipment connector carries the connector, its
-// snap geometry, its world position, tooltip and unit direction.
-struct sToolHotSpot {
-    HotSpotID id = 0;
-    bool hasRecord = false;
-    MCObjectHandle connector = nullptr;
-    SnapGeometryID snap = 0;
-    VWFC::Math::VWPoint3D position;
-    TXString tooltip;
-    VWFC::Math::VWPoint3D direction;
-};
 
 class VWToolDefault3DLine_EventSink : public VWToolDefault_EventSink {
 public:
@@ -37,7 +26,7 @@ public:
     TXString GetCursorSpecifier() override;
     ToolStatus GetStatus() override;
     void PointAdded() override;
-    void PointRemoved() override;
+    void PointRemoved(bool keepLast) override;
     void MouseMove() override;
     void HandleComplete() override;
     void DoModeEvent(size_t group, size_t item, size_t previousItem) override;
@@ -51,6 +40,15 @@ public:
     static void GetComponentSettingsFromDefaults(sMEPComponentSettings& settings);
     static void SetComponentSettingsAsDefaults(const sMEPComponentSettings& settings);
     static void GetCableCarrierSettingsFromDefaults(sCableCarrierComponentSettings& settings);
+
+    // A connector hot spot's record.
+    using sHotSpotData = sConnectorHotSpotData;
+    // The hot spot under the cursor (or at the last clicked point) among the tool's; null for none.
+    static const CParametricHotSpot* GetHotSpotUnderCursor(const ConnectorHotSpots& hotSpots,
+                                                           bool atToolPoint = false);
+    // The record of that hot spot; null for none.
+    static const sHotSpotData* GetSizeUnderCursor(const ConnectorHotSpots& hotSpots,
+                                                  bool atToolPoint = false);
 
     // Read access for tests and the host's status line.
     const sMEPComponentSettings& GetSettings() const { return fSettings; }
@@ -77,10 +75,6 @@ protected:
     // The clicked polygon moved by the alignments, total offsets and slope; unchanged when both
     // alignments are centre and the slope is 0.
     VWFC::Math::VWPolygon3D OffsetRunPath(const VWFC::Math::VWPolygon3D& clicked) const;
-    // Registers a hot spot on a connector at its world position (snap geometry and the host's hot spot)
-    // and keeps its record.
-    void AddHotSpot(MCObjectHandle connector, const VWFC::Math::VWPoint3D& position, const TXString& tooltip,
-                    const VWFC::Math::VWPoint3D& direction);
 
     // Run completion.
     // What the joins of one completion share: the run's dimension, the active layer's elevation, the
@@ -94,12 +88,12 @@ protected:
         bool goOn = true;
     };
     // The hot spot of a connector the run starts on.
-    const sToolHotSpot* FindStartConnector(bool plan, double elevation) const;
+    const sHotSpotData* FindStartConnector(bool plan, double elevation) const;
     // The start connector's sizes, each rounded up to the next size of the run's material allowed for its
     // use (by inner size); a duct or cable carrier takes its shape too, a pipe keeps its own.
     void InheritConnectorSizes(MCObjectHandle connector);
     // The run's path: the clicked points without repeats, moved by the alignments, offsets and slope.
-    VWFC::Math::VWPolygon3D RunPath(bool plan, const sToolHotSpot* startConnector, double elevation) const;
+    VWFC::Math::VWPolygon3D RunPath(bool plan, const sHotSpotData* startConnector, double elevation) const;
     // A junction, or a straight segment group, met on its line.
     void JoinOnLine(const sAdjacentComponent& met, sRunJoin& join);
     // The piece of a component met at a spot (neighbour start, end, vector and direction, in the run's
@@ -143,7 +137,7 @@ protected:
     MEP::eDiscipline fDiscipline = MEP::kDisciplineNone;
     TXString fUniversalName;
     double fSlope = 0;
-    std::vector<sToolHotSpot> fHotSpots;
+    ConnectorHotSpots fHotSpots;
     HotSpotID fStartHotSpot = 0;
     TVariableBlock fSavedProgramVariable;
 };

@@ -1,5 +1,8 @@
 #include "definitions/MEPMaterialSupport.h"
 
+#include "definitions/DefinitionsIdentifiers.h"
+#include "host/VCOMFunctions.h"
+
 namespace VazavaZerev::Objects {
 
 using VWFC::Definitions::FloorHeatingCapacity;
@@ -7,6 +10,11 @@ using VWFC::Definitions::sFloorHeatingMaterial;
 
 IMEPMaterialSupport::IMEPMaterialSupport(CallBackBlock*) {
     LoadMaterials(MEP::kDisciplineNone);
+}
+
+std::vector<sMEPMaterial> IMEPMaterialSupport::MaterialsOf(MEP::eDiscipline discipline) {
+    VCOMPtr<IMEPMaterialSupport> service(Zeruzid::IID_IMEPMaterialSupport);
+    return service ? service->GetMaterials(discipline) : std::vector<sMEPMaterial>();
 }
 
 IMEPMaterialSupport::Discipline* IMEPMaterialSupport::Find(MEP::eDiscipline discipline) {

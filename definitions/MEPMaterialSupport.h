@@ -17,6 +17,10 @@ class IMEPMaterialSupport : public VCOMImmediateImpl<IVWSingletonUnknown> {
 public:
     explicit IMEPMaterialSupport(CallBackBlock* callbackBlock);
 
+    // A copy of the discipline's materials as the module's service holds them; empty for other
+    // disciplines or when the host cannot make the service.
+    static std::vector<sMEPMaterial> MaterialsOf(MEP::eDiscipline discipline);
+
     // Replaces the list with a copy of the discipline's materials; false, and the list empty, for a
     // discipline other than piping, ducting or electrical.
     virtual bool GetMaterials(const MEP::eDiscipline& discipline, std::vector<sMEPMaterial>& materials);

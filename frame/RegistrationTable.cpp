@@ -44,6 +44,7 @@
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/IObjUpdateSupport_MEPPlaceholder.h"
+#include "placeholders/PlaceholderToolDefs.h"
 #include "placeholders/PlaceholderTypes.h"
 #include "placeholders/PlaceholdersIdentifiers.h"
 #include "services/CMenu_CreateWorkspace_Korvix.h"
@@ -66,6 +67,12 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                             callbackBlock, reply); // 3
     SystemTestEntry<SystemTests::SystemTest_Zeruzid>(IID_SystemTest_Zeruzid, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 4
+    ExtensionEntry<Zeruzid::CDuctPlaceholderToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                     inOutInterface, callbackBlock, reply); // 8
+    ExtensionEntry<Zeruzid::CPipePlaceholderToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                     inOutInterface, callbackBlock, reply); // 9
+    ExtensionEntry<Zeruzid::CCableCarrierPlaceholderToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
+                                                             inOutInterface, callbackBlock, reply); // 10
     ExtensionEntry<Zeruzid::DuctPlaceholder>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                              inOutInterface, callbackBlock, reply); // 11
     ExtensionEntry<Zeruzid::PipePlaceholder>(GROUPID_ExtensionParametric, action, moduleInfo, iid,

@@ -57,7 +57,8 @@ public:
     virtual TXString GetCursorSpecifier() = 0;
     virtual ToolStatus GetStatus() = 0;
     virtual void PointAdded() = 0;
-    virtual void PointRemoved() = 0;
+    // The user took back a point: the last one, or with `keepLast` every point but the last.
+    virtual void PointRemoved(bool keepLast) = 0;
     virtual void MouseMove() = 0;
     // The view is redrawn: what the tool draws with the provider is shown until the next redraw.
     virtual void Draw(IToolDrawProvider& provider) = 0;

@@ -15,6 +15,7 @@ TVariableBlock::Type TVariableBlock::GetType() const {
         Type operator()(const TXString&) const { return kText; }
         Type operator()(const TRGBColor&) const { return kRGBColor; }
         Type operator()(const TransformMatrix&) const { return kTransform; }
+        Type operator()(const WorldPt3&) const { return kWorldPt3; }
     };
     return std::visit(Visitor{}, fValue);
 }
@@ -47,6 +48,9 @@ TXString TVariableBlock::GetTXString() const {
                                     unsigned(value.blue));
         }
         TXString operator()(const TransformMatrix&) const { return {}; }
+        TXString operator()(const WorldPt3& value) const {
+            return TXString::Format("%g,%g,%g", value.x, value.y, value.z);
+        }
     };
     return std::visit(Visitor{}, fValue);
 }

@@ -98,6 +98,7 @@ public:
         kUInt64 = 19,
         kRGBColor = 30,
         kTransform = 31,
+        kWorldPt3 = 32,
         kEmpty = -1,
     };
 
@@ -115,6 +116,7 @@ public:
     TVariableBlock(const char* value) : fValue(TXString(value)) {}
     TVariableBlock(const TRGBColor& value) : fValue(value) {}
     TVariableBlock(const TransformMatrix& value) : fValue(value) {}
+    TVariableBlock(const WorldPt3& value) : fValue(value) {}
 
     Type GetType() const;
 
@@ -130,8 +132,10 @@ public:
     bool GetUInt64(uint64_t& value) const { return Take(value); }
     bool GetRGBColor(TRGBColor& value) const { return Take(value); }
     bool GetTransform(TransformMatrix& value) const { return Take(value); }
+    bool GetWorldPt3(WorldPt3& value) const { return Take(value); }
 
-    // Any value as text: numbers in decimal ("1", "-3", "2.5"), booleans "TRUE"/"FALSE", texts as they are.
+    // Any value as text: numbers in decimal ("1", "-3", "2.5"), booleans "TRUE"/"FALSE", texts as they are,
+    // points as "x,y,z".
     TXString GetTXString() const;
 
     friend bool operator==(const TVariableBlock&, const TVariableBlock&) = default;
@@ -146,7 +150,7 @@ private:
     }
 
     std::variant<std::monostate, bool, int16_t, double, int32_t, int8_t, uint8_t, uint16_t, uint32_t,
-                 uint64_t, TXString, TRGBColor, TransformMatrix>
+                 uint64_t, TXString, TRGBColor, TransformMatrix, WorldPt3>
         fValue;
 };
 

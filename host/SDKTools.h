@@ -12,6 +12,15 @@ using HotSpotID = int32_t;
 // Snap geometry counts from 1; 0 is "none".
 using SnapGeometryID = int32_t;
 
+// A plane through the origin with its normal and two axes, all in world coordinates.
+struct ToolWorkingPlane {
+    WorldPt3 origin;
+    WorldPt3 normal{0, 0, 1};
+    WorldPt3 xAxis{1, 0, 0};
+    WorldPt3 yAxis{0, 1, 0};
+    friend bool operator==(const ToolWorkingPlane&, const ToolWorkingPlane&) = default;
+};
+
 // The host's default tool that places one plug-in object at a click.
 inline constexpr int16_t kDefaultToolKindPoint = 1;
 
@@ -23,6 +32,8 @@ public:
     virtual bool GetToolPt3D(size_t index, bool absolute, WorldPt3& point) = 0;
     // Forgets the clicked points of the run, as when the run ends.
     virtual void ClearAllToolPoints() = 0;
+    // Drops the last clicked point of the run (a click the tool does not take); nothing without points.
+    virtual void PopLastToolPoint() = 0;
     // The point under the cursor as the tool would take it now; while a cursor handle is dragged, the cursor
     // in 3D at its height in the world.
     virtual WorldPt3 GetToolPtCurrent3D() = 0;
@@ -51,6 +62,13 @@ public:
     // no items and item 0 chosen.
     virtual void AddPullDownModeGroup(const TXString& label) = 0;
     virtual void AddPullDownModeItem(size_t group, const TXString& text) = 0;
+    // Inserts the item before item `position` (at the end past the last); the chosen item stays the same
+    // text.
+    virtual void InsertPullDownModeItem(size_t group, size_t position, const TXString& text) = 0;
+    // Removes every item of the pull-down; item 0 becomes the chosen one.
+    virtual void ClearPullDownModeItems(size_t group) = 0;
+    // The text of the pull-down's item; false (the text untouched) for an item or group it does not have.
+    virtual bool GetPullDownModeItem(size_t group, size_t item, TXString& text) = 0;
     // The chosen item of a radio or pull-down group; setting an item the group does not have does nothing,
     // and the item of any other group reads 0.
     virtual void SetModeGroupValue(size_t group, size_t item) = 0;
@@ -112,6 +130,12 @@ public:
 
     // Further points follow the line through `point` in `direction`.
     virtual void SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) = 0;
+
+    // The working plane the tool hands the host for its snapping: the plane replaces the one handed before
+    // and is answered by a number (0 without a tool) by which the tool moves it through another point; a
+    // point unset in every coordinate (kMaxLegalWorldCoord) leaves the plane where it is.
+    virtual int32_t SetToolWorkingPlane(const ToolWorkingPlane& plane) = 0;
+    virtual void MoveToolWorkingPlane(int32_t plane, const WorldPt3& through) = 0;
 
     // The container of objects that the tool shows while it runs or a cursor handle is dragged (not part of
     // the drawing); null when neither happens. Clearing empties it.

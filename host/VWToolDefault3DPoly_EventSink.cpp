@@ -5,15 +5,8 @@
 
 namespace VWFC::PluginSupport {
 
-namespace {
-
-constexpr int32_t kDefaultToolInitMessage = -1;
-
-} // namespace
-
 void VWToolDefault3DPoly_EventSink::Init(const TXString& toolName) {
-    VWToolDefault_EventSink::Init(toolName);
-    gSDK->InitDefaultTool(GetDefaultToolKind(), kDefaultToolInitMessage, fParametricName, false);
+    InitDefaultTool(toolName, fParametricName);
 }
 
 bool VWToolDefault3DPoly_EventSink::DoSetUp(bool restore, bool withModeBar) {

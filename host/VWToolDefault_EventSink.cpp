@@ -27,13 +27,19 @@ ToolStatus VWTool_EventSink::GetStatus() {
 
 void VWTool_EventSink::PointAdded() {}
 
-void VWTool_EventSink::PointRemoved() {}
+void VWTool_EventSink::PointRemoved(bool) {}
 
 void VWTool_EventSink::MouseMove() {}
 
 void VWTool_EventSink::Draw(IToolDrawProvider&) {}
 
 void VWTool_EventSink::HandleComplete() {}
+
+void VWToolDefault_EventSink::InitDefaultTool(const TXString& toolName, const TXString& parametricName) {
+    constexpr int32_t kInitMessage = -1;
+    VWTool_EventSink::Init(toolName);
+    gSDK->InitDefaultTool(fDefaultToolKind, kInitMessage, parametricName, false);
+}
 
 void VWToolDefault_EventSink::HandleComplete() {
     gSDK->CompleteDefaultTool();
@@ -62,6 +68,10 @@ VWPoint3D VWTool_EventSink::GetToolPt3D(size_t index, bool absolute) const {
 
 void VWTool_EventSink::ClearAllToolPoints() {
     gSDK->ClearAllToolPoints();
+}
+
+void VWTool_EventSink::PopLastToolPt() {
+    gSDK->PopLastToolPoint();
 }
 
 VWPoint3D VWTool_EventSink::GetToolPtCurrent3D() const {

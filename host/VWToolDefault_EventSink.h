@@ -22,7 +22,7 @@ public:
     TXString GetCursorSpecifier() override;
     ToolStatus GetStatus() override;
     void PointAdded() override;
-    void PointRemoved() override;
+    void PointRemoved(bool keepLast) override;
     void MouseMove() override;
     void Draw(IToolDrawProvider& provider) override;
     void HandleComplete() override;
@@ -40,6 +40,7 @@ protected:
     VWFC::Math::VWPoint3D GetToolPt3D(size_t index, bool absolute) const;
     VWFC::Math::VWPoint3D GetToolPtCurrent3D() const;
     void ClearAllToolPoints();
+    void PopLastToolPt();
     SnapGeometryID SnapGeometryAdd(const VWFC::Math::VWPoint3D& point);
     void SnapGeometryRemove(SnapGeometryID id);
     void AddRadioModeGroup(size_t initialItem, const std::vector<TXString>& images);
@@ -67,6 +68,11 @@ public:
     void HandleComplete() override;
 
     int16_t GetDefaultToolKind() const { return fDefaultToolKind; }
+
+protected:
+    // Init of the sink, then the host's default tool is made ready to collect the clicks for objects of
+    // the parametric type.
+    void InitDefaultTool(const TXString& toolName, const TXString& parametricName);
 
 private:
     int16_t fDefaultToolKind;

@@ -3,7 +3,6 @@
 #include "components/MEPComponentSettings.h"
 #include "components/RunModeBar.h"
 #include "components/VWPathObj.h"
-#include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/DrainageDimension.h"
 #include "definitions/DuctDimension.h"
 #include "definitions/LOAD_Toestellen.h"
@@ -11,7 +10,6 @@
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
-#include "host/VCOMFunctions.h"
 #include "host/VWPolygon3DObj.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/UtilityLayers.h"
@@ -76,13 +74,8 @@ double VWToolDefault3DPolygon_EventSink::IntensityFactor(int32_t intensity) {
 
 void VWToolDefault3DPolygon_EventSink::Init(const TXString& toolName) {
     VWToolDefault_EventSink::Init(toolName);
-    {
-        VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> service(Zeruzid::IID_IMEPMaterialSupport);
-        if (service) {
-            fDuctMaterials = service->GetMaterials(MEP::kDucting);
-            fPipeMaterials = service->GetMaterials(MEP::kPiping);
-        }
-    }
+    fDuctMaterials = VazavaZerev::Objects::IMEPMaterialSupport::MaterialsOf(MEP::kDucting);
+    fPipeMaterials = VazavaZerev::Objects::IMEPMaterialSupport::MaterialsOf(MEP::kPiping);
     CUndoSupport undo(kUndoMethod, "Init");
     gSDK->DeselectAll();
     SetProperties();

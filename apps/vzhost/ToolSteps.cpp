@@ -7,14 +7,18 @@
 // "show": true prints the tool's state before that.
 //
 //   {"step": "tool", "tool": "qf_DuctComponent Tool",
-//    "mode": [{"group": 1, "item": 0}, {"group": 2, "text": "50"}, {"group": 6}],
+//    "mode": [{"group": 1, "item": 0}, {"group": 2, "text": "50"}, {"group": 6},
+//             {"group": 7, "choose": "Custom", "answer": "2800"}],
 //    "runs": [{"points": [[0, 0, 0], [5000, 0, 0]], "answers": ["250", "cancel"], "names": ["Main-1"]},
 //             {"mode": [{"group": 1, "item": 1}], "points": [[5000, 0, 0], [5000, 3000, 0]], "cancel":
 //             true}],
 //    "release": true, "layer": "Ventilation"}
 //
-// A mode change names the mode-bar group as the host numbers it (from 1) and either the radio item to
-// choose (from 0; a button is pressed with item 0 or none) or the text to type into an edit-text group. An
+// A mode change names the mode-bar group as the host numbers it (from 1) and either the radio or pull-down
+// item to choose (from 0; a button is pressed with item 0 or none), the pull-down item to choose by its text
+// ("choose": "400"), or the text to type into an edit-text group; an "answer" answers the value question
+// the change asks. A pull-down choice prints the group's label, the chosen item and the group's items as
+// they stand after it, and the step's report lists every pull-down group's items. An
 // answer is a value typed into the question's number field and confirmed, or "cancel". A run's "names" are
 // the scenario's names for the objects it created, in the order the drawing holds them (the order they were
 // made), by which later steps can name them; the objects keep their own names in the drawing.
@@ -33,19 +37,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-void ChangeMode(Standin::Application& app, const Json& change) {
-    const auto group = Integer<uint16_t>(change, "group");
-    const bool done = change.contains("text")
-                          ? app.ToolSetModeText(group, ValueText(change["text"], "text"))
-                          : app.ToolModeEvent(group, IntegerOr<uint16_t>(change, "item", 0));
-    if (!done)
-        throw ScenarioError("mode: group " + std::to_string(group) + " took no " +
-                            (change.contains("text") ? "text" : "click") +
-                            " (it is missing, disabled or of another kind)");
-}
-
-void ChangeModes(Standin::Application& app, const Json& holder) {
-    ForEachEntry(holder, "mode", [&app](const Json& change, size_t) { ChangeMode(app, change); });
+// A pull-down group's items as "[a, b, c]".
+std::string ChoicesText(const Standin::ModeGroup& group) {
+    std::string text = "[";
+    for (size_t k = 0; k < group.choices.size(); ++k)
+        text += (k ? ", " : "") + group.choices[k].GetStdString();
+    return text + "]";
 }
 
 // The first field of the dialog that takes a typed value.
@@ -68,6 +65,52 @@ void QueueAnswer(Standin::Application& app, const Json& answer) {
             user.SetValue(field->id, value);
         user.OK();
     });
+}
+
+// The item of the pull-down group whose text is `text`.
+size_t ChoiceNamed(Standin::Application& app, size_t group, const std::string& text) {
+    const Standin::ModeGroup* found = app.Tools().IsActive() ? app.Tools().Group(group) : nullptr;
+    if (!found || found->kind != Standin::ModeGroupKind::PullDown)
+        throw ScenarioError("mode: group " + std::to_string(group) + " is no pull-down to choose " +
+                            Quoted(text) + " in");
+    for (size_t k = 0; k < found->choices.size(); ++k)
+        if (found->choices[k] == TXString(text))
+            return k;
+    throw ScenarioError("mode: group " + std::to_string(group) + " \"" + found->label.GetStdString() +
+                        "\" has no item " + Quoted(text) + " among " + ChoicesText(*found));
+}
+
+// A pull-down group as the user sees it after a choice: its label, the chosen item's text and its list.
+void ShowChoice(std::ostream& console, const Standin::ModeGroup& group, size_t number) {
+    const std::string chosen =
+        group.item < group.choices.size() ? group.choices[group.item].GetStdString() : std::string();
+    console << "  mode [" << number << "] \"" << group.label.GetStdString() << "\": \"" << chosen << "\" of "
+            << ChoicesText(group) << "\n";
+}
+
+void ChangeMode(Standin::Application& app, std::ostream& console, const Json& change) {
+    const auto group = Integer<uint16_t>(change, "group");
+    if (change.contains("answer"))
+        QueueAnswer(app, change["answer"]);
+    bool done = false;
+    if (change.contains("text"))
+        done = app.ToolSetModeText(group, ValueText(change["text"], "text"));
+    else if (change.contains("choose"))
+        done = app.ToolModeEvent(
+            group, ChoiceNamed(app, group, ValueText(change["choose"], "choose").GetStdString()));
+    else
+        done = app.ToolModeEvent(group, IntegerOr<uint16_t>(change, "item", 0));
+    if (!done)
+        throw ScenarioError("mode: group " + std::to_string(group) + " took no " +
+                            (change.contains("text") ? "text" : "click") +
+                            " (it is missing, disabled or of another kind)");
+    const Standin::ModeGroup* changed = app.Tools().Group(group);
+    if (changed && changed->kind == Standin::ModeGroupKind::PullDown)
+        ShowChoice(console, *changed, group);
+}
+
+void ChangeModes(Standin::Application& app, std::ostream& console, const Json& holder) {
+    ForEachEntry(holder, "mode", [&](const Json& change, size_t) { ChangeMode(app, console, change); });
 }
 
 // The tip of the hot spot under the cursor; none when there is none.
@@ -96,7 +139,7 @@ Json ScenarioPlayer::UseTool(const Json& step) {
     const bool chosen = fApp.Tools().IsActive() && fApp.Tools().ToolName() == TXString(name);
     if (!chosen && !fApp.ChooseTool(TXString(name)))
         throw ScenarioError("tool: no tool " + Quoted(name) + " is registered");
-    ChangeModes(fApp, step);
+    ChangeModes(fApp, fConsole, step);
     const Json hovers = Hover(step);
 
     Json runs = Json::array();
@@ -110,6 +153,11 @@ Json ScenarioPlayer::UseTool(const Json& step) {
             shown["item"] = group.item;
         if (group.kind == Standin::ModeGroupKind::EditText)
             shown["text"] = group.text.GetStdString();
+        if (group.kind == Standin::ModeGroupKind::PullDown) {
+            shown["choices"] = Json::array();
+            for (const TXString& choice : group.choices)
+                shown["choices"].push_back(choice.GetStdString());
+        }
         modeBar.push_back(shown);
     }
     Json report = {{"tool", name}, {"runs", runs}, {"modeBar", modeBar}, {"hover", hovers}};
@@ -122,7 +170,7 @@ Json ScenarioPlayer::UseTool(const Json& step) {
 
 Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number) {
     ObjectOf(run, "run");
-    ChangeModes(fApp, run);
+    ChangeModes(fApp, fConsole, run);
     const std::vector<HostObject*> before = TopObjects(fApp.Doc());
     const std::set<HostObject*> known(before.begin(), before.end());
     const size_t dialogsBefore = fApp.Dialogs().Shown().size();

@@ -208,6 +208,9 @@ public:
     // Types the text into an edit-text group, then DoModeEvent(group - 1, 0, 0).
     bool ToolSetModeText(size_t group, const TXString& text);
     bool ToolDoubleClick();
+    // The user takes back the last clicked point, or with `keepLast` every point but the last; the sink
+    // hears PointRemoved with the flag. False without points.
+    bool ToolRemovePoint(bool keepLast);
     // HandleComplete, then the run's points and constraint are cleared for the next run.
     bool ToolComplete();
     // The run's points and constraint are cleared; the sink hears nothing.

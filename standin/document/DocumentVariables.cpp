@@ -58,12 +58,17 @@ TVariableBlock::Type ProgramVariableType(int16_t selector) {
     case 250:
     case 251:
     case 260:
+    case 438:
         return TVariableBlock::kInt16;
+    case 401:
+    case 436:
+        return TVariableBlock::kWorldPt3;
     case 262:
     case 263:
         return TVariableBlock::kUInt16;
     case 500:
         return TVariableBlock::kReal;
+    case 257:
     case 1034:
     case kProgramVariable_DimensionUnitMarks:
         return TVariableBlock::kBoolean;

@@ -79,6 +79,11 @@ nlohmann::json BlockToJson(const TVariableBlock& block) {
         block.GetTransform(value);
         return {{"type", "transform"}, {"value", MatrixToJson(value)}};
     }
+    case TVariableBlock::kWorldPt3: {
+        WorldPt3 value;
+        block.GetWorldPt3(value);
+        return {{"type", "point"}, {"value", PointToJson(value)}};
+    }
     case TVariableBlock::kEmpty:
         break;
     }
@@ -121,6 +126,8 @@ TVariableBlock BlockFromJson(const JsonPlace& place) {
     }
     if (type == "transform")
         return TVariableBlock(MatrixFromJson(value));
+    if (type == "point")
+        return TVariableBlock(PointFromJson(value));
     place["type"].Fail("unknown value type \"" + type + "\"");
 }
 

@@ -394,6 +394,7 @@ public:
     size_t GetToolPointsCount() override;
     bool GetToolPt3D(size_t index, bool absolute, WorldPt3& point) override;
     void ClearAllToolPoints() override;
+    void PopLastToolPoint() override;
     WorldPt3 GetToolPtCurrent3D() override;
     void CompleteDefaultTool() override;
     void InitDefaultTool(int16_t defaultToolKind, int32_t message, const TXString& parametricName,
@@ -404,6 +405,9 @@ public:
     void AddButtonModeGroup(const TXString& image) override;
     void AddPullDownModeGroup(const TXString& label) override;
     void AddPullDownModeItem(size_t group, const TXString& text) override;
+    void InsertPullDownModeItem(size_t group, size_t position, const TXString& text) override;
+    void ClearPullDownModeItems(size_t group) override;
+    bool GetPullDownModeItem(size_t group, size_t item, TXString& text) override;
     void SetModeGroupValue(size_t group, size_t item) override;
     size_t GetModeGroupValue(size_t group) override;
     void RefreshModeBar() override;
@@ -431,6 +435,8 @@ public:
     void DrawFeedbackLine3D(const WorldPt3& start, const WorldPt3& end) override;
     void DrawFeedbackCircle3D(const WorldPt3& center, const WorldPt3& normal, double radius) override;
     void SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) override;
+    int32_t SetToolWorkingPlane(const ToolWorkingPlane& plane) override;
+    void MoveToolWorkingPlane(int32_t plane, const WorldPt3& through) override;
     MCObjectHandle GetToolInteractiveObjects() override;
     void ClearToolInteractiveObjects() override;
     MCObjectHandle GetToolInteractiveObject(ObjectKind kind) override;

@@ -3,6 +3,8 @@
 
 #include "standin/application/Application.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace Standin {
@@ -47,6 +49,11 @@ bool HostSDK::GetToolPt3D(size_t index, bool absolute, WorldPt3& point) {
 void HostSDK::ClearAllToolPoints() {
     if (fApp.Tools().IsActive())
         fApp.Tools().ClearRun();
+}
+
+void HostSDK::PopLastToolPoint() {
+    if (fApp.Tools().IsActive())
+        fApp.Tools().PopPoint();
 }
 
 WorldPt3 HostSDK::GetToolPtCurrent3D() {
@@ -120,8 +127,32 @@ void HostSDK::AddPullDownModeGroup(const TXString& label) {
 }
 
 void HostSDK::AddPullDownModeItem(size_t group, const TXString& text) {
-    if (ModeGroup* found = GroupOfKind(fApp.Tools(), group, ModeGroupKind::PullDown))
-        found->choices.push_back(text);
+    InsertPullDownModeItem(group, SIZE_MAX, text);
+}
+
+void HostSDK::InsertPullDownModeItem(size_t group, size_t position, const TXString& text) {
+    ModeGroup* found = GroupOfKind(fApp.Tools(), group, ModeGroupKind::PullDown);
+    if (!found)
+        return;
+    position = std::min(position, found->choices.size());
+    found->choices.insert(found->choices.begin() + std::ptrdiff_t(position), text);
+    if (found->choices.size() > 1 && position <= found->item)
+        ++found->item;
+}
+
+void HostSDK::ClearPullDownModeItems(size_t group) {
+    if (ModeGroup* found = GroupOfKind(fApp.Tools(), group, ModeGroupKind::PullDown)) {
+        found->choices.clear();
+        found->item = 0;
+    }
+}
+
+bool HostSDK::GetPullDownModeItem(size_t group, size_t item, TXString& text) {
+    const ModeGroup* found = GroupOfKind(fApp.Tools(), group, ModeGroupKind::PullDown);
+    if (!found || item >= found->choices.size())
+        return false;
+    text = found->choices[item];
+    return true;
 }
 
 void HostSDK::SetModeGroupValue(size_t group, size_t item) {
@@ -275,6 +306,20 @@ void HostSDK::DrawFeedbackCircle3D(const WorldPt3& center, const WorldPt3& norma
 void HostSDK::SetToolConstraint(const WorldPt3& point, const WorldPt3& direction) {
     if (fApp.Tools().IsActive())
         fApp.Tools().SetConstraint(point, direction);
+}
+
+int32_t HostSDK::SetToolWorkingPlane(const ToolWorkingPlane& plane) {
+    if (!fApp.Tools().IsActive())
+        return 0;
+    Log("SetToolWorkingPlane");
+    return fApp.Tools().SetWorkingPlane(plane);
+}
+
+void HostSDK::MoveToolWorkingPlane(int32_t plane, const WorldPt3& through) {
+    if (!fApp.Tools().IsActive())
+        return;
+    Log("MoveToolWorkingPlane(" + std::to_string(plane) + ")");
+    fApp.Tools().MoveWorkingPlane(plane, through);
 }
 
 MCObjectHandle HostSDK::GetToolInteractiveObjects() {

@@ -99,6 +99,16 @@ bool Application::ToolDoubleClick() {
     return true;
 }
 
+bool Application::ToolRemovePoint(bool keepLast) {
+    if (!fTools.IsActive() || fTools.Points().empty())
+        return false;
+    fTools.RemovePoints(keepLast);
+    fTools.Sink()->PointRemoved(keepLast);
+    fTools.Redraw();
+    AskCursor();
+    return true;
+}
+
 bool Application::ToolComplete() {
     if (!fTools.IsActive())
         return false;

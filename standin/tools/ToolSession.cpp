@@ -113,6 +113,29 @@ void ToolSession::AddPoint(const WorldPt3& point) {
     fPoints.push_back(Constrained(point));
 }
 
+void ToolSession::PopPoint() {
+    if (!fPoints.empty())
+        fPoints.pop_back();
+}
+
+void ToolSession::RemovePoints(bool keepLast) {
+    if (keepLast && !fPoints.empty())
+        fPoints.erase(fPoints.begin(), fPoints.end() - 1);
+    else
+        PopPoint();
+}
+
+int32_t ToolSession::SetWorkingPlane(const ToolWorkingPlane& plane) {
+    fWorkingPlane = plane;
+    return 1;
+}
+
+void ToolSession::MoveWorkingPlane(int32_t plane, const WorldPt3& through) {
+    const WorldPt3 unset{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
+    if (plane == 1 && fWorkingPlane && through != unset)
+        fWorkingPlane->origin = through;
+}
+
 void ToolSession::ClearRun() {
     fPoints.clear();
     fConstraint.reset();

@@ -135,6 +135,10 @@ public:
 
     // --- the run: clicked points and the cursor
     void AddPoint(const WorldPt3& point);
+    // Drops the last point; nothing without points.
+    void PopPoint();
+    // Keeps only the last point, or drops the last one.
+    void RemovePoints(bool keepLast);
     // Ends the run: no points, no constraint.
     void ClearRun();
     const std::vector<WorldPt3>& Points() const { return fPoints; }
@@ -200,6 +204,12 @@ public:
     void SetConstraint(const WorldPt3& point, const WorldPt3& direction);
     const std::optional<ToolConstraint>& Constraint() const { return fConstraint; }
 
+    // --- the working plane the tool handed over (answered as plane 1), where it was last moved; a move to
+    // a point unset in every coordinate, or of another plane, changes nothing.
+    int32_t SetWorkingPlane(const ToolWorkingPlane& plane);
+    void MoveWorkingPlane(int32_t plane, const WorldPt3& through);
+    const std::optional<ToolWorkingPlane>& WorkingPlane() const { return fWorkingPlane; }
+
 private:
     double Elevation() const;
     // The point moved onto the constraint's line.
@@ -230,6 +240,7 @@ private:
     std::vector<DrawnRect> fDrawnRects;
     size_t fModeBarRefreshes = 0;
     std::optional<ToolConstraint> fConstraint;
+    std::optional<ToolWorkingPlane> fWorkingPlane;
 };
 
 } // namespace Standin

@@ -86,7 +86,13 @@ protected:
 struct HotSpotAccess : VWToolDefault3DLine_EventSink {
     static void Add(VWToolDefault3DLine_EventSink& sink, const VWPoint3D& position, const char* tooltip,
                     const VWPoint3D& direction) {
-        (sink.*&HotSpotAccess::AddHotSpot)(nullptr, position, tooltip, direction);
+        VWFC::PluginSupport::sConnectorHotSpotData data;
+        data.snap = gSDK->SnapGeometryAdd(position.AsWorldPt3());
+        data.position = position;
+        data.tooltip = tooltip;
+        data.direction = direction;
+        (sink.*&HotSpotAccess::fHotSpots)
+            .Add(1, position.AsWorldPt3(), "Vazavazerev/Cursors/HandIndicating.png", tooltip, data);
     }
 };
 

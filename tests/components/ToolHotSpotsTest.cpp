@@ -19,7 +19,7 @@
 namespace {
 
 using VWFC::Math::VWPoint3D;
-using VWFC::PluginSupport::sToolHotSpot;
+using VWFC::PluginSupport::ConnectorHotSpots;
 using VWFC::PluginSupport::VWToolDefault3DLine_EventSink;
 
 constexpr double kTolerance = 0.001;
@@ -27,7 +27,7 @@ using Overrides = std::vector<std::pair<std::string, std::string>>; // as the fi
 
 // Reads the hot spots the tool keeps.
 struct HotSpotRecords : VWToolDefault3DLine_EventSink {
-    static const std::vector<sToolHotSpot>& Of(VWToolDefault3DLine_EventSink& sink) {
+    static const ConnectorHotSpots& Of(VWToolDefault3DLine_EventSink& sink) {
         return sink.*&HotSpotRecords::fHotSpots;
     }
 };
@@ -167,11 +167,12 @@ TEST_F(ToolHotSpotsTest, EachToolOffersHotSpotsOnTheConnectorsOfItsDisciplineOnl
         EXPECT_FALSE(spots[0].tooltip.IsEmpty());
         ASSERT_EQ(app.Tools().SnapGeometry().size(), 1u) << each.tool;
         EXPECT_TRUE(Near(app.Tools().SnapGeometry().begin()->second, expected[each.connector].position));
-        const std::vector<sToolHotSpot>& records = HotSpotRecords::Of(Sink());
-        ASSERT_EQ(records.size(), 1u);
-        EXPECT_EQ(records[0].connector, connectors[each.connector]);
-        EXPECT_TRUE(Near(records[0].direction.AsWorldPt3(), expected[each.connector].direction))
-            << each.tool << ": " << Text(records[0].direction.AsWorldPt3());
+        const ConnectorHotSpots& records = HotSpotRecords::Of(Sink());
+        ASSERT_EQ(records.GetCount(), 1u);
+        EXPECT_EQ(records.GetHotSpot(0).id, spots[0].id);
+        EXPECT_EQ(records.GetData(0).connector, connectors[each.connector]);
+        EXPECT_TRUE(Near(records.GetData(0).direction.AsWorldPt3(), expected[each.connector].direction))
+            << each.tool << ": " << Text(records.GetData(0).direction.AsWorldPt3());
         EXPECT_TRUE(app.ReleaseTool());
         EXPECT_TRUE(app.Tools().HotSpots().empty());
     }
@@ -302,6 +303,41 @@ TEST_F(ToolHotSpotsTest, ADuctRunStartedOnAConnectorTakesItsShapeAndSizesOnlyWhe
         EXPECT_TRUE(app.ReleaseTool());
         InEvent([&] { sdk.DeleteObject(runs[0]); });
     }
+}
+
+} // namespace
+
+namespace {
+
+// The look-ups over the tool's hot spots: the hot spot under the cursor (or at the last click) and its
+// record, or none off every hot spot.
+TEST_F(ToolHotSpotsTest, TheHotSpotUnderTheCursorAndItsRecordAreFoundAmongTheToolsHotSpots) {
+    Equipment({3000, 0, 0}, 0,
+              {{"QV_DuctConnector", {500, 0, 400}, {1, 0, 0}, kDuctConnector},
+               {"QV_DuctConnector", {-500, 0, 400}, {-1, 0, 0}, kDuctConnector}});
+    ASSERT_TRUE(app.ChooseTool("qf_DuctComponent Tool"));
+    const auto& hotSpots = HotSpotRecords::Of(Sink());
+    ASSERT_EQ(hotSpots.GetCount(), 2u);
+    using Sink = VWToolDefault3DLine_EventSink;
+    app.ToolMoveCursor({2500, 0, 400});
+    const auto* spot = Sink::GetHotSpotUnderCursor(hotSpots);
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->id, hotSpots.GetHotSpot(1).id);
+    EXPECT_TRUE(Near(spot->position, {2500, 0, 400}));
+    const auto* record = Sink::GetSizeUnderCursor(hotSpots);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->connector, connectors[1]);
+    EXPECT_EQ(Sink::GetHotSpotUnderCursor(hotSpots, true), nullptr) << "nothing clicked yet";
+
+    app.ToolClick({3500, 0, 400});
+    app.ToolMoveCursor({0, 0, 0});
+    EXPECT_EQ(Sink::GetHotSpotUnderCursor(hotSpots), nullptr);
+    EXPECT_EQ(Sink::GetSizeUnderCursor(hotSpots), nullptr);
+    ASSERT_NE(Sink::GetSizeUnderCursor(hotSpots, true), nullptr);
+    EXPECT_EQ(Sink::GetSizeUnderCursor(hotSpots, true)->connector, connectors[0]);
+    EXPECT_TRUE(app.ReleaseTool());
+    EXPECT_TRUE(app.Tools().HotSpots().empty());
+    EXPECT_TRUE(app.Tools().SnapGeometry().empty());
 }
 
 } // namespace

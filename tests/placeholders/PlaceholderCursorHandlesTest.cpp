@@ -8,6 +8,7 @@
 #include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/MEPPlaceholder_ProviderCursorHandles.h"
 #include "placeholders/PlaceholdersIdentifiers.h"
+#include "placeholders/VWToolMEPPlaceholder_EventSink.h"
 #include "standin/tools/CursorHandleDrag.h"
 
 namespace {
@@ -86,7 +87,8 @@ TEST_F(PlaceholderCursorHandlesTest, ConnectedEndsAreMarkedAndEndsAtAConnectorAr
 }
 
 // A click on handle 3 keeps the placeholder's end as the discipline's first tool point and asks for the
-// discipline's routing tool; the drag that follows changes nothing.
+// discipline's routing tool, which takes that point up as the first point of its route; the drag that
+// follows changes nothing.
 TEST_F(PlaceholderCursorHandlesTest, ClickingBeyondTheEndStartsTheRoutingToolThere) {
     const MCObjectHandle placeholder = CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {2000, 1000, 0}});
     const std::vector<VWPoint3D> before = PathOf(placeholder).GetVertices();
@@ -101,11 +103,13 @@ TEST_F(PlaceholderCursorHandlesTest, ClickingBeyondTheEndStartsTheRoutingToolThe
     EXPECT_THAT(app.Requests().scriptCalls.back().arguments,
                 ::testing::ElementsAre("qf_DuctPlaceholder Tool"));
 
+    const auto* tool = dynamic_cast<VWFC::PluginSupport::VWToolMEPPlaceholder_EventSink*>(app.Tools().Sink());
+    ASSERT_NE(tool, nullptr) << "the duct routing tool is chosen";
+    EXPECT_THAT(tool->GetClickedPoints(), ::testing::ElementsAre(VWPoint3D(2000, 1000, 0)));
     VCOMPtr<VazavaZerev::Objects::IMEPPlaceholderSupport> service(Zeruzid::IID_IMEPPlaceholderSupport);
     ASSERT_TRUE(service);
     WorldPt3 first;
-    ASSERT_TRUE(service->GetFirstToolPoint(MEP::kDucting, first));
-    EXPECT_EQ(VWPoint3D(first), VWPoint3D(2000, 1000, 0));
+    EXPECT_FALSE(service->GetFirstToolPoint(MEP::kDucting, first)) << "the tool took the point up";
     EXPECT_EQ(PathOf(placeholder).GetVertices(), before);
 }
 

@@ -73,6 +73,10 @@ public:
         if (gScript.onPointAdded)
             gScript.onPointAdded(*this);
     }
+    void PointRemoved(bool keepLast) override {
+        gScript.events.push_back(std::string("PointRemoved ") + (keepLast ? "keep last " : "") +
+                                 std::to_string(GetToolPointsCount()));
+    }
     void MouseMove() override {
         gScript.events.push_back("MouseMove " + Text(GetToolPtCurrent3D().AsWorldPt3()));
     }
@@ -108,6 +112,7 @@ public:
         return points;
     }
     SnapGeometryID AddSnap(const WorldPt3& point) { return SnapGeometryAdd(point); }
+    void PopLast() { PopLastToolPt(); }
 };
 
 class TestTool : public VWExtensionTool {
@@ -449,6 +454,103 @@ TEST_F(ToolSessionTest, PullDownGroupsTakeItemsAndAreChosenSetAndRead) {
     EXPECT_TRUE(app.ToolModeEvent(1, 0));
     EXPECT_THAT(gScript.events,
                 ElementsAre("DoModeEvent 3 1 0 was 0", "DoModeEvent 3 1 0 was 0", "DoModeEvent 0 0 0 was 2"));
+}
+
+TEST_F(ToolSessionTest, PullDownItemsAreInsertedClearedAndReadAndTheChosenItemKeepsItsText) {
+    gScript.onSetUp = [&](TestToolSink&) {
+        sdk.AddPullDownModeGroup("Offset");
+        for (const char* item : {"0", "2800", "Custom"})
+            sdk.AddPullDownModeItem(4, item);
+    };
+    Choose();
+    const Standin::ModeGroup& offset = session.ModeBar()[3];
+    sdk.SetModeGroupValue(4, 1);
+    sdk.InsertPullDownModeItem(4, 1, "1200");
+    EXPECT_THAT(offset.choices, ElementsAre("0", "1200", "2800", "Custom"));
+    EXPECT_EQ(offset.item, 2u) << "still on 2800";
+    sdk.InsertPullDownModeItem(4, 9, "last");
+    sdk.InsertPullDownModeItem(1, 0, "not a pull-down");
+    EXPECT_THAT(offset.choices, ElementsAre("0", "1200", "2800", "Custom", "last"));
+    EXPECT_EQ(offset.item, 2u);
+
+    TXString text = "untouched";
+    EXPECT_TRUE(sdk.GetPullDownModeItem(4, 3, text));
+    EXPECT_EQ(text, "Custom");
+    EXPECT_FALSE(sdk.GetPullDownModeItem(4, 5, text));
+    EXPECT_FALSE(sdk.GetPullDownModeItem(1, 0, text)) << "a radio group has no texts";
+    EXPECT_EQ(text, "Custom");
+
+    sdk.ClearPullDownModeItems(4);
+    EXPECT_TRUE(offset.choices.empty());
+    EXPECT_EQ(offset.item, 0u);
+    sdk.InsertPullDownModeItem(4, 0, "first");
+    EXPECT_EQ(offset.item, 0u) << "the first item of an empty pull-down is the chosen one";
+}
+
+// A point taken back reaches the tool with its flag; a tool may also drop the point it was just given.
+TEST_F(ToolSessionTest, PointsTakenBackReachTheToolWithTheirFlagAndATheToolMayDropItsLastPoint) {
+    gScript.onPointAdded = [this](TestToolSink& sink) {
+        if (session.Points().back().x == 200) // a click the tool does not take
+            sink.PopLast();
+    };
+    Choose();
+    for (const double x : {0.0, 100.0, 200.0})
+        app.ToolClick({x, 0, 0});
+    EXPECT_THAT(session.Points(), ElementsAre(WorldPt3{0, 0, 0}, WorldPt3{100, 0, 0}));
+    app.ToolClick({300, 0, 0});
+    app.ToolClick({400, 0, 0});
+    EXPECT_TRUE(app.ToolRemovePoint(false));
+    EXPECT_THAT(session.Points(), ElementsAre(WorldPt3{0, 0, 0}, WorldPt3{100, 0, 0}, WorldPt3{300, 0, 0}));
+    EXPECT_TRUE(app.ToolRemovePoint(true));
+    EXPECT_THAT(session.Points(), ElementsAre(WorldPt3{300, 0, 0}));
+    EXPECT_TRUE(app.ToolRemovePoint(false));
+    EXPECT_FALSE(app.ToolRemovePoint(false)) << "nothing left to take back";
+    std::vector<std::string> removals;
+    for (const std::string& event : gScript.events)
+        if (event.starts_with("PointRemoved"))
+            removals.push_back(event);
+    EXPECT_THAT(removals, ElementsAre("PointRemoved 3", "PointRemoved keep last 1", "PointRemoved 0"));
+}
+
+TEST_F(ToolSessionTest, TheWorkingPlaneHandedOverIsKeptAndMovedThroughAPoint) {
+    EXPECT_EQ(sdk.SetToolWorkingPlane({}), 0) << "no tool, no plane";
+    Choose();
+    sdk.SetToolWorkingPlane({{5, 5, 5}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    const int32_t ground = sdk.SetToolWorkingPlane({});
+    EXPECT_NE(ground, 0);
+    sdk.MoveToolWorkingPlane(ground, {0, 0, 2800});
+    sdk.MoveToolWorkingPlane(ground, {kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord});
+    sdk.MoveToolWorkingPlane(ground + 1, {0, 0, 5});
+    ASSERT_TRUE(session.WorkingPlane());
+    const ToolWorkingPlane& plane = *session.WorkingPlane();
+    EXPECT_EQ(plane.origin, (WorldPt3{0, 0, 2800}));
+    EXPECT_EQ(plane.normal, (WorldPt3{0, 0, 1}));
+    EXPECT_EQ(plane.xAxis, (WorldPt3{1, 0, 0}));
+    EXPECT_EQ(plane.yAxis, (WorldPt3{0, 1, 0}));
+    EXPECT_THAT(app.CallLog(), ::testing::IsSupersetOf({"SetToolWorkingPlane", "MoveToolWorkingPlane(1)"}));
+}
+
+// The program variables of tool snapping: 257 a flag, 401 and 436 points, 438 a small number.
+TEST_F(ToolSessionTest, TheToolSnappingProgramVariablesTakeTheirOwnTypeOnly) {
+    struct Case {
+        int16_t selector;
+        TVariableBlock value;
+        TVariableBlock wrong;
+    };
+    const Case cases[] = {
+        {257, TVariableBlock(true), TVariableBlock(int16_t{1})},
+        {401, TVariableBlock(WorldPt3{1, 2, 3}), TVariableBlock(1.0)},
+        {436, TVariableBlock(WorldPt3{2, 1, 3}), TVariableBlock(TXString("2,1,3"))},
+        {438, TVariableBlock(int16_t{1}), TVariableBlock(true)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(sdk.SetProgramVariable(c.selector, c.value)) << c.selector;
+        EXPECT_FALSE(sdk.SetProgramVariable(c.selector, c.wrong)) << c.selector;
+        TVariableBlock read;
+        ASSERT_TRUE(sdk.GetProgramVariable(c.selector, read)) << c.selector;
+        EXPECT_EQ(read, c.value) << c.selector;
+    }
+    EXPECT_EQ(TVariableBlock(WorldPt3{2, 1, 3.5}).GetTXString(), "2,1,3.5");
 }
 
 // The host asks for the cursor after set-up, every mouse move and every click, and for the status after

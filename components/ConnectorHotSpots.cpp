@@ -1,0 +1,117 @@
+#include "components/ConnectorHotSpots.h"
+
+#include "components/VWToolDefault3DLine_EventSink.h"
+#include "connectors/VWMEPConnectorObj.h"
+#include "equipment/VWMEPEquipmentObj.h"
+#include "host/ISDK.h"
+#include "host/VWObject.h"
+#include "host/VWParametricObj.h"
+#include "host/VWTransformMatrix.h"
+#include "services/SearchObjects.h"
+#include "services/UtilityLayers.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace VWFC::PluginSupport {
+
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWTransformMatrix;
+using namespace VWFC::VWObjects;
+
+namespace {
+
+constexpr int16_t kConnectorHotSpotType = 1;
+constexpr const char* kHotSpotCursor = "Vazavazerev/Cursors/HandIndicating.png";
+constexpr int16_t kTraverseAll = 3;
+constexpr int16_t kParametricNode = 86;
+// How far along a connector's axis its direction is probed (mm), and the shortest direction line.
+constexpr double kDirectionProbe = 500;
+
+// An object's matrix; the identity when it has none.
+VWTransformMatrix ObjectMatrix(MCObjectHandle object) {
+    TransformMatrix matrix;
+    return object && VWObject(object).GetObjectMatrix(matrix) ? VWTransformMatrix(matrix)
+                                                              : VWTransformMatrix();
+}
+
+} // namespace
+
+void AddConnectorHotSpots(ConnectorHotSpots& hotSpots, MEP::eDiscipline discipline,
+                          const std::function<bool(MCObjectHandle connector)>& accept) {
+    SearchObjects search;
+    for (const MCObjectHandle object : search.Search(kTraverseAll, kParametricNode)) {
+        MEP::eEquipmentType type;
+        if (!VWMEPEquipmentObj::GetEquipmentType(object, type))
+            continue;
+        const VWMEPEquipmentObj equipment(object);
+        const VWTransformMatrix toWorld = ObjectMatrix(object);
+        const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
+        for (const MCObjectHandle connector : equipment.GetConnectors(MEP::kDisciplineNone)) {
+            if (!accept(connector))
+                continue;
+            const std::unique_ptr<VWMEPConnectorObj> wrapper(
+                VWMEPConnectorObj::GetConnectorPointer(connector));
+            if (!wrapper || wrapper->GetDiscipline() != discipline)
+                continue;
+            const VWTransformMatrix own = ObjectMatrix(connector);
+            sConnectorHotSpotData data;
+            data.connector = connector;
+            data.position = toWorld.PointTransform(own.GetOffset()) + raise;
+            data.snap = gSDK->SnapGeometryAdd(data.position.AsWorldPt3());
+            data.tooltip = wrapper->GetTooltip(true, true, true, true);
+            const VWPoint3D ahead =
+                toWorld.PointTransform(own.PointTransform(VWPoint3D(0, 0, kDirectionProbe))) + raise;
+            data.direction = (ahead - data.position).GetNormalized();
+            const WorldPt3 at = data.position.AsWorldPt3();
+            const TXString tip = data.tooltip;
+            hotSpots.Add(kConnectorHotSpotType, at, kHotSpotCursor, tip, std::move(data));
+        }
+    }
+}
+
+void ClearConnectorHotSpots(ConnectorHotSpots& hotSpots) {
+    for (size_t i = 0; i < hotSpots.GetCount(); ++i)
+        gSDK->SnapGeometryRemove(hotSpots.GetData(i).snap);
+    hotSpots.RemoveAll();
+}
+
+void ShowConnectorDirection(const ConnectorHotSpots& hotSpots, HotSpotID remembered) {
+    const CParametricHotSpot* under =
+        remembered != 0 ? nullptr : VWToolDefault3DLine_EventSink::GetHotSpotUnderCursor(hotSpots);
+    const std::optional<size_t> found = hotSpots.Find(remembered != 0 ? remembered : under ? under->id : 0);
+    if (!found) {
+        gSDK->SetModeBarHelpText(" ");
+        return;
+    }
+    const sConnectorHotSpotData& spot = hotSpots.GetData(*found);
+    gSDK->SetModeBarHelpText(spot.tooltip);
+    if (!spot.connector)
+        return;
+    const VWMEPConnectorObj connector(spot.connector);
+    // The connector lies in its equipment's profile group.
+    const MCObjectHandle parent = gSDK->ParentObject(spot.connector);
+    const MCObjectHandle owner = parent ? gSDK->ParentObject(parent) : nullptr;
+    const VWTransformMatrix ownerMatrix =
+        VWParametricObj::IsParametricObject(owner) ? ObjectMatrix(owner) : VWTransformMatrix();
+    const VWTransformMatrix own = ObjectMatrix(spot.connector);
+    const double length = std::max(kDirectionProbe, connector.GetBaseData().connectorHeight);
+    const VWPoint3D raise(0, 0, Utility::GetLayerElevation(owner));
+    const VWPoint3D from = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, 0))) + raise;
+    const VWPoint3D to = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, length))) + raise;
+    gSDK->DrawFeedbackLine3D(from.AsWorldPt3(), to.AsWorldPt3());
+}
+
+const CParametricHotSpot*
+VWToolDefault3DLine_EventSink::GetHotSpotUnderCursor(const ConnectorHotSpots& hotSpots, bool atToolPoint) {
+    const std::optional<size_t> found = hotSpots.Find(gSDK->GetHotSpotUnderCursor(atToolPoint));
+    return found ? &hotSpots.GetHotSpot(*found) : nullptr;
+}
+
+const sConnectorHotSpotData*
+VWToolDefault3DLine_EventSink::GetSizeUnderCursor(const ConnectorHotSpots& hotSpots, bool atToolPoint) {
+    const std::optional<size_t> found = hotSpots.Find(gSDK->GetHotSpotUnderCursor(atToolPoint));
+    return found ? &hotSpots.GetData(*found) : nullptr;
+}
+
+} // namespace VWFC::PluginSupport
