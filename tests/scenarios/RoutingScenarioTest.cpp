@@ -118,7 +118,22 @@ TEST_F(RoutingScenario, AnEndHandleContinuesTheRouteAndAVertexHandleMovesAnEnd) 
     EXPECT_EQ(PathOf("Leg-3"), json::parse("[[3000.0, 3000.0, 2800.0], [6000.0, 3500.0, 2800.0]]"));
     EXPECT_EQ(Row(1, "Leg-3")["end"], "");
     EXPECT_EQ(Row(1, "Leg-3")["length"], "3041 mm");
-    EXPECT_EQ(Row(1, "Leg-2"), Row(0, "Leg-2")) << "the other placeholders stay as they were";
+    json before = Row(0, "Leg-2");
+    json after = Row(1, "Leg-2");
+    before.erase("family type");
+    after.erase("family type");
+    EXPECT_EQ(after, before) << "the other placeholders keep their places and connections";
+}
+
+// A family and family type chosen in one placeholder's pane reach every placeholder connected with it; the
+// legs drawn afterwards take the tool's own family type.
+TEST_F(RoutingScenario, AFamilyTypeChosenInThePaneSpreadsAlongTheRoute) {
+    for (const char* name : {"Leg-1", "Leg-2", "Leg-3", "Cut-1", "Branch-1", "Branch-2", "Branch-3"}) {
+        EXPECT_EQ(Row(0, name)["family type"], "Supply Air") << name;
+        EXPECT_EQ(Row(1, name)["family type"], "Return Air") << name;
+    }
+    for (const char* name : {"Tail-1", "Tail-2"})
+        EXPECT_EQ(Row(1, name)["family type"], "Supply Air") << name;
 }
 
 } // namespace
