@@ -2,6 +2,7 @@
 // once with their place in each table (-1: absent), the way the types' documentation lists them.
 
 #include "placeholders/PlaceholderParameterTables.h"
+#include "support/ChoiceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-using VWFC::PluginSupport::SParametricParamChcsDef;
 using VWFC::PluginSupport::SParametricParamDef;
 using Zeruzid::ComponentObjectTables;
 
@@ -171,12 +171,7 @@ TEST(PlaceholderTables, EveryRowInItsPlace) {
 TEST(PlaceholderTables, ChoicesInOrder) {
     for (const TableCase& c : kTables) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> choices;
-        for (const SParametricParamChcsDef& choice : c.tables.choices)
-            if (choice.list != 0)
-                choices.push_back(std::to_string(choice.list) + " " + choice.value + " " +
-                                  choice.label.table + " " + choice.label.key);
-        EXPECT_EQ(choices, c.choices);
+        EXPECT_EQ(ChoiceLines(c.tables), c.choices);
         EXPECT_EQ(c.tables.choices.back().list, 0);
     }
 }
