@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,21 @@ TEST_F(RoutingScenario, AFamilyTypeChosenInThePaneSpreadsAlongTheRoute) {
     }
     for (const char* name : {"Tail-1", "Tail-2"})
         EXPECT_EQ(Row(1, name)["family type"], "Supply Air") << name;
+}
+
+// Only Leg-2 shows its direction: its pane switched it to 2D and 3D with the direction shown, and as the
+// route points away from the spigot its arrow sits at its start.
+TEST_F(RoutingScenario, ThePlanShowsTheDirectionOfThePlaceholderWhosePaneAskedForIt) {
+    std::ifstream file(out / "run" / "plan.svg");
+    std::stringstream plan;
+    plan << file.rdbuf();
+    const std::string svg = plan.str();
+    size_t arrows = 0;
+    for (size_t at = svg.find("marker-start="); at != std::string::npos;
+         at = svg.find("marker-start=", at + 1))
+        ++arrows;
+    EXPECT_EQ(arrows, 1u);
+    EXPECT_EQ(svg.find("marker-end="), std::string::npos);
 }
 
 } // namespace
