@@ -44,12 +44,6 @@ constexpr int16_t kDragging = 1;           // the host's drag state while an obj
 constexpr uint16_t kCrossingPenColor = 11; // the pen of the crossing marks and indicators
 constexpr double kCrossMarkLength = 100;   // world coordinates are millimetres
 
-bool IsPlaceholder(MCObjectHandle object) {
-    MEP::eDiscipline discipline = MEP::kDisciplineNone;
-    MEP::eComponentType componentType = MEP::kComponentNone;
-    return VWMEPPlaceholderObj::GetType(object, discipline, componentType);
-}
-
 VWPolygon3D Shifted(VWPolygon3D polygon, const VWPoint3D& offset) {
     for (size_t i = 0; i < polygon.GetVertexCount(); ++i)
         polygon.SetVertexAt(i, polygon.GetVertexAt(i) + offset);
@@ -107,7 +101,7 @@ EventResult MEPPlaceholder_EventSink::OnDrag(const ParametricMessage& message) {
 
     std::unordered_map<int32_t, size_t> runPlaces;
     for (size_t place = 0; place < run.size(); ++place)
-        if (IsPlaceholder(run[place]))
+        if (VWMEPPlaceholderObj::IsPlaceholder(run[place]))
             runPlaces.emplace(Utility::AssignOrGetRefNumber(run[place]), place);
     bool joined = false;
     for (const MCObjectHandle other : connected)
@@ -226,7 +220,8 @@ void MEPPlaceholder_EventSink::DrawLines(const VWPolygon3D& polygon) {
 }
 
 void MEPPlaceholder_EventSink::OnMove(MCObjectHandle object, const VWPoint3D& offset) {
-    if (offset.Magnitude() <= kNearlyEqualEpsilonForWorldCoords || !IsPlaceholder(object))
+    if (offset.Magnitude() <= kNearlyEqualEpsilonForWorldCoords ||
+        !VWMEPPlaceholderObj::IsPlaceholder(object))
         return;
     std::vector<MCObjectHandle> run;
     VWMEPPlaceholderObj::GetConnectionsInDirection(run, object, true);
@@ -258,7 +253,7 @@ EventResult MEPPlaceholder_EventSink::OnAddState(const ParametricObjectState& st
         found->second.push_back(crossing.point.AsWorldPt3());
     }
     for (const auto& [crossed, points] : cuts)
-        if (IsPlaceholder(crossed)) {
+        if (VWMEPPlaceholderObj::IsPlaceholder(crossed)) {
             undo.AddBothSwapObject(crossed);
             VWFC::VWObjects::SplitAtPoints(crossed, points);
         }

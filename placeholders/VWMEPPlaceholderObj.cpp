@@ -158,6 +158,12 @@ bool VWMEPPlaceholderObj::GetType(MCObjectHandle object, MEP::eDiscipline& disci
     return DisciplineObjectType(object, PlaceholderName, discipline, componentType);
 }
 
+bool VWMEPPlaceholderObj::IsPlaceholder(MCObjectHandle object) {
+    MEP::eDiscipline discipline = MEP::kDisciplineNone;
+    MEP::eComponentType componentType = MEP::kComponentNone;
+    return GetType(object, discipline, componentType);
+}
+
 VWMEPPlaceholderObj* VWMEPPlaceholderObj::NEW_GetMEPPlaceholderPointer(MCObjectHandle object,
                                                                        MEP::eDiscipline& discipline,
                                                                        MEP::eComponentType& componentType,

@@ -33,6 +33,8 @@ public:
     // type's default record: its discipline, component type 0). The component type is set to 0 first.
     static bool GetType(MCObjectHandle object, MEP::eDiscipline& discipline,
                         MEP::eComponentType& componentType);
+    // GetType's answer alone.
+    static bool IsPlaceholder(MCObjectHandle object);
     // A new wrapper of the requested form, owned by the caller; null for a null handle or no placeholder.
     static VWMEPPlaceholderObj* NEW_GetMEPPlaceholderPointer(MCObjectHandle object,
                                                              MEP::eDiscipline& discipline,

@@ -36,12 +36,6 @@ constexpr CMEPAssociation::eTags kEndTags[] = {CMEPAssociation::kAtStart, CMEPAs
 constexpr CMEPAssociation::eTags kAllTags[] = {CMEPAssociation::kAtStart, CMEPAssociation::kAtEnd,
                                                CMEPAssociation::kOnBody};
 
-bool IsPlaceholder(MCObjectHandle object) {
-    MEP::eDiscipline discipline = MEP::kDisciplineNone;
-    MEP::eComponentType componentType = MEP::kComponentNone;
-    return VWMEPPlaceholderObj::GetType(object, discipline, componentType);
-}
-
 // Two points coincide when each coordinate differs by less than the tolerance.
 bool Coincide(const VWPoint3D& a, const VWPoint3D& b) {
     const double tolerance = VWMEPPlaceholderObj::kTolerance;
@@ -209,7 +203,7 @@ bool VWMEPPlaceholderObj::GetConnectionsInDirection(std::vector<MCObjectHandle>&
         return false;
     bool appendedAtFirstLevel = false;
     Walk(out, object, recursive, kEndTags, [&](MCObjectHandle from, MCObjectHandle partner, bool firstLevel) {
-        if (!IsPlaceholder(partner))
+        if (!VWMEPPlaceholderObj::IsPlaceholder(partner))
             return false;
         const auto fromWrapper = LightPlaceholder(from);
         const auto partnerWrapper = LightPlaceholder(partner);
@@ -224,7 +218,7 @@ bool VWMEPPlaceholderObj::GetConnectionsInDirection(std::vector<MCObjectHandle>&
 }
 
 void VWMEPPlaceholderObj::SpreadClassification(MCObjectHandle object) {
-    if (!IsPlaceholder(object))
+    if (!VWMEPPlaceholderObj::IsPlaceholder(object))
         return;
     CUndoSupport undo(21, "Spread classification");
     const VWFC::Tools::CGenericParamProvider source(object);
@@ -233,7 +227,7 @@ void VWMEPPlaceholderObj::SpreadClassification(MCObjectHandle object) {
     std::vector<MCObjectHandle> connected;
     GetConnections(connected, object, true);
     for (const MCObjectHandle partner : connected) {
-        if (!IsPlaceholder(partner))
+        if (!VWMEPPlaceholderObj::IsPlaceholder(partner))
             continue;
         VWFC::Tools::CGenericParamProvider target(partner);
         if (target.GetParamString("Family") == family && target.GetParamString("FamilyType") == familyType)
