@@ -3,7 +3,6 @@
 // definition makes the event sink of its discipline and offers the Object-Info pane and the select-similar
 // provider of its discipline, the tag-label data provider and the cursor handles.
 
-#include "annotation/DefineTagLabelSink.h"
 #include "components/MEPComponentDefinition.h"
 #include "placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
 #include "placeholders/IProvider_MEPPlaceholder.h"
@@ -15,15 +14,15 @@
 namespace Zeruzid {
 
 template <class Sink, class PaneProvider, class SelectSimilarProvider>
-class MEPPlaceholderDefinition : public MEPComponentDefinitionWithSink<Sink> {
+class MEPPlaceholderDefinition
+    : public MEPComponentDefinitionWithProviders<Sink, PaneProvider, SelectSimilarProvider> {
 public:
-    using MEPComponentDefinitionWithSink<Sink>::MEPComponentDefinitionWithSink;
+    using MEPComponentDefinitionWithProviders<Sink, PaneProvider,
+                                              SelectSimilarProvider>::MEPComponentDefinitionWithProviders;
 
 protected:
     void DefineSinks() override {
-        this->template OfferSink<PaneProvider>(VazavaZerev::Extension::IID_ProviderShapePane);
-        this->template OfferSink<SelectSimilarProvider>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
-        DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
+        MEPComponentDefinitionWithProviders<Sink, PaneProvider, SelectSimilarProvider>::DefineSinks();
         this->template OfferSink<MEPPlaceholder_ProviderCursorHandles>(
             VazavaZerev::Extension::IID_ProviderCursorHandles, this);
     }
