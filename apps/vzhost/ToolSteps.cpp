@@ -179,11 +179,14 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
     const Json& answers = ArrayOr(run, "answers");
     const bool cancel = BooleanOr(run, "cancel", false);
     std::optional<std::string> startTip;
+    std::optional<std::string> endTip;
     for (const auto& [at, object] : points) {
         fApp.Tools().SetObjectUnderCursor(object);
         fApp.ToolMoveCursor(at);
         if (&at == &points.front().first)
             startTip = HotSpotTip(fApp.Tools());
+        else if (&at == &points.back().first)
+            endTip = HotSpotTip(fApp.Tools());
         fApp.ToolClick(at);
     }
     fApp.Tools().SetObjectUnderCursor(nullptr);
@@ -217,6 +220,8 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
              << dialogs << " questions asked\n";
     if (startTip)
         fConsole << "  started on the hot spot \"" << *startTip << "\"\n";
+    if (endTip)
+        fConsole << "  ended on the hot spot \"" << *endTip << "\"\n";
     for (const Json& object : created)
         fConsole << "  " << object["name"].get<std::string>() << " "
                  << object.value("type", "kind " + std::to_string(object["kind"].get<int>()))
@@ -228,6 +233,8 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
                    {"hover", hovers}};
     if (startTip)
         report["hotSpot"] = *startTip;
+    if (endTip)
+        report["endHotSpot"] = *endTip;
     return report;
 }
 

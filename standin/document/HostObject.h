@@ -25,10 +25,12 @@ struct FieldDefinition {
     friend bool operator==(const FieldDefinition&, const FieldDefinition&) = default;
 };
 
+inline constexpr int16_t kPlanProjection = 6; // a layer's 2D plan projection
+
 struct LayerSettings {
     double elevation = 0;
     double thickness = 0;
-    int16_t projection = 6; // 2D plan
+    int16_t projection = kPlanProjection;
     int16_t renderMode = 0; // wireframe
     TransformMatrix viewMatrix;
     bool visible = true;

@@ -43,8 +43,6 @@ double ActiveElevation(const Document& document) {
     return layer ? layer->layer.elevation : 0;
 }
 
-constexpr int16_t kPlanProjection = 6;
-
 // The drag's points with the cursor there: in the plan projection measured in plan, else from the reference
 // point the provider handed (the press when it handed none) to the cursor.
 void SetDragPoints(Application& app, const WorldPt3& press, const WorldPt3& cursor) {

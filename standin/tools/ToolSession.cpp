@@ -173,15 +173,24 @@ void ToolSession::RemoveHotSpot(HotSpotID id) {
     std::erase_if(fHotSpots, [id](const SessionHotSpot& spot) { return spot.id == id; });
 }
 
+// A view from above shows a hot spot where its plan position lies, whatever its height: in plan
+// projection the cursor picks by plan position, the nearest in space among the spots it covers.
 HotSpotID ToolSession::HotSpotAt(bool atLastPoint) const {
     if (atLastPoint && fPoints.empty())
         return 0;
     WorldPt3 at = atLastPoint ? fPoints.back() : fCursor;
     at.z += Elevation();
-    for (const SessionHotSpot& spot : fHotSpots)
-        if (Distance(spot.position, at) <= kToolPickDistance)
-            return spot.id;
-    return 0;
+    const HostObject* layer = fDocument->ActiveLayer();
+    const bool plan = layer && layer->layer.projection == kPlanProjection;
+    const SessionHotSpot* picked = nullptr;
+    for (const SessionHotSpot& spot : fHotSpots) {
+        const double across =
+            plan ? std::hypot(spot.position.x - at.x, spot.position.y - at.y) : Distance(spot.position, at);
+        if (across <= kToolPickDistance &&
+            (!picked || Distance(spot.position, at) < Distance(picked->position, at)))
+            picked = &spot;
+    }
+    return picked ? picked->id : 0;
 }
 
 void Highlighting::Highlight(HostObject* object, const TRGBColor& color) {

@@ -67,6 +67,16 @@ TEST_F(RoutingScenario, TheSecondRouteSplitsTheFirstAtTheCrossingAndEveryLegLies
     EXPECT_EQ(PathOf("Leg-2"), json::parse("[[3000.0, 0.0, 2800.0], [3000.0, 3000.0, 2800.0]]"));
 }
 
+// The last click of the first route lies on the spigot's hot spot in plan: the tool shows its tip, and the
+// last leg ends at the spigot, which the first table names at its end.
+TEST_F(RoutingScenario, TheFirstRouteEndsOnTheSpigotsHotSpot) {
+    const json& runs = report["steps"][4]["runs"];
+    EXPECT_EQ(runs[0]["endHotSpot"], "Supply spigot | Undefined | 0 m³/h | Out | 400x200");
+    EXPECT_FALSE(runs[0].contains("hotSpot")) << "the route starts in the open";
+    EXPECT_FALSE(runs[1].contains("endHotSpot"));
+    EXPECT_EQ(Row(0, "Leg-3")["end"], "Spigot-1");
+}
+
 // The table after the routes names what each end is connected to: the spigot at the end of the first route
 // and, at the crossing, the three other placeholders that meet there.
 TEST_F(RoutingScenario, TheTableListsTheConnectionsOfEachPlaceholder) {

@@ -303,34 +303,45 @@ TEST_F(ToolSessionTest, PointsAreReadLayerRelativeOrAbsolute) {
     EXPECT_THAT(absolute, ElementsAre(WorldPt3{10, 20, 1030}, WorldPt3{40, 50, 1000}, WorldPt3{}));
 }
 
+// In plan projection the cursor picks a hot spot by its plan position, whatever its height; in any
+// other projection by its position in space.
 TEST_F(ToolSessionTest, AHotSpotIsUnderTheCursorOrTheLastPointWithinATenthOfAMillimetre) {
     SetElevation(500);
     std::vector<HotSpotID> ids;
     gScript.onSetUp = [&](TestToolSink&) {
         ids.push_back(sdk.AddHotSpot(1, {0, 0, 500}, "Hand.png", "Connector A"));
         ids.push_back(sdk.AddHotSpot(1, {1000, 0, 600}, "Hand.png", "Connector B"));
+        ids.push_back(sdk.AddHotSpot(1, {1000, 0, 3500}, "Hand.png", "Connector C"));
     };
     HotSpotID atFirstPoint = -1;
     gScript.onPointAdded = [&](TestToolSink&) { atFirstPoint = sdk.GetHotSpotUnderCursor(true); };
     Choose();
-    EXPECT_THAT(ids, ElementsAre(1, 2));
+    EXPECT_THAT(ids, ElementsAre(1, 2, 3));
     EXPECT_EQ(session.HotSpots()[1].tooltip, "Connector B");
 
+    constexpr int16_t kPlan = 6;
+    constexpr int16_t kFront = 7;
     struct Case {
+        int16_t projection;
         WorldPt3 cursor;
         HotSpotID expected;
     };
-    for (const Case& c : {Case{{0.05, 0, 0}, 1}, Case{{0, 0.11, 0}, 0}, Case{{1000, 0.09, 100}, 2},
-                          Case{{1000, 0, 0}, 0}, Case{{0, 0, 500}, 0}}) {
+    for (const Case& c :
+         {Case{kPlan, {0.05, 0, 0}, 1}, Case{kPlan, {0, 0.11, 0}, 0}, Case{kPlan, {1000, 0.09, 100}, 2},
+          Case{kPlan, {1000, 0, 0}, 2}, Case{kPlan, {1000, 0, 2500}, 3}, Case{kPlan, {0, 0, -900}, 1},
+          Case{kFront, {0.05, 0, 0}, 1}, Case{kFront, {1000, 0, 0}, 0}, Case{kFront, {1000, 0, 3000}, 3},
+          Case{kFront, {0, 0, 500}, 0}}) {
+        sdk.SetLayerProjection(sdk.GetActiveLayer(), c.projection, false, false);
         app.ToolMoveCursor(c.cursor);
-        EXPECT_EQ(sdk.GetHotSpotUnderCursor(false), c.expected) << "cursor at " << Text(c.cursor);
+        EXPECT_EQ(sdk.GetHotSpotUnderCursor(false), c.expected)
+            << "cursor at " << Text(c.cursor) << " in projection " << c.projection;
     }
     EXPECT_EQ(sdk.GetHotSpotUnderCursor(true), 0) << "no point clicked yet";
     app.ToolClick({1000, 0, 100});
     EXPECT_EQ(atFirstPoint, 2);
     sdk.RemoveHotSpot(2);
     EXPECT_EQ(sdk.GetHotSpotUnderCursor(true), 0);
-    EXPECT_EQ(sdk.AddHotSpot(1, {}, "", ""), 3) << "identifiers are not reused";
+    EXPECT_EQ(sdk.AddHotSpot(1, {}, "", ""), 4) << "identifiers are not reused";
 }
 
 TEST_F(ToolSessionTest, PointsAfterAConstraintFollowItsLineUntilTheRunEnds) {
