@@ -172,7 +172,7 @@ int32_t VWMEPComponentObj::RecalculateObject(bool redraw) {
     ResetLabel();
     SetParamReal("Length", fSettings.length);
     SetParamString("Size", fSettings.size);
-    CalculateConstraints();
+    WritePathConstraints(*this, f3DPath, fSettings.length);
     return result;
 }
 
@@ -186,28 +186,6 @@ void VWMEPComponentObj::ResetLabel() {
         return;
     if (const MCObjectHandle label = gSDK->GetNamedObject(name + "LABEL"))
         gSDK->ResetObject(label);
-}
-
-void VWMEPComponentObj::CalculateConstraints() {
-    if (f3DPath.GetVertexCount() < 2)
-        return;
-    TransformMatrix matrix;
-    GetObjectMatrix(matrix);
-    const double originZ = matrix.offset.z;
-    const double startOffset = originZ + f3DPath.GetVertexAt(0).z;
-    const double endOffset = originZ + f3DPath.GetVertexAt(f3DPath.GetVertexCount() - 1).z;
-    SetParamReal("StartOffset", startOffset);
-    SetParamReal("EndOffset", endOffset);
-    // A path without length has no slope; 0 stands for it.
-    SetParamReal("Slope", fSettings.length == 0 ? 0 : (endOffset - startOffset) / fSettings.length);
-
-    // The range starts at the path's first vertex, so that it holds the level the component hangs at even
-    // when its origin lies elsewhere (a path that keeps its heights in its vertices).
-    double top = f3DPath.GetVertexAt(0).z;
-    double bottom = top;
-    WidenByDrawnMembers(fObject, bottom, top);
-    SetParamReal("TopElevation", top + originZ);
-    SetParamReal("BottomElevation", bottom + originZ);
 }
 
 } // namespace VWFC::VWObjects

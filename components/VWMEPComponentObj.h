@@ -96,7 +96,6 @@ public:
     void SetHeight(const TXString& height, bool lock);
     bool GetThicknessByRange(bool lining) const { return lining ? fLiningByRange : fInsulationByRange; }
     void ResetLabel();
-    void CalculateConstraints();
 
     // Drawing steps the kinds share (MEPComponentDrawing.cpp).
     // Places an instance of the named symbol definition at `position` into the container: turned to

@@ -118,7 +118,6 @@ private:
     void ReadFullParameters();
     void BuildSizeText();
     // Writes the elevations, the slope and the top and bottom of the drawn members.
-    void CalculateConstraints();
 
     MEP::eDiscipline fDiscipline = MEP::kDisciplineNone;
     MEP::eComponentType fComponentType = MEP::kComponentNone;

@@ -54,7 +54,7 @@ int32_t VWMEPPlaceholderObj::RecalculateObject(bool redraw) {
         Utility::ClearParametricObjectContents(fObject, false, false);
         result = ReDrawObject();
     }
-    CalculateConstraints();
+    WritePathConstraints(*this, f3DPath, fLength);
     SetParamReal("Length", fLength);
     SetParamString("Size", fSizeText);
     return result;
@@ -76,27 +76,6 @@ int32_t VWMEPPlaceholderObj::ReDrawObject() {
     AddEndSnapLoci(fObject, f3DPath);
     AddPathPolygon(fObject, f3DPath, classIndex);
     return 0;
-}
-
-// Top and bottom start at the object's own level: members are measured against 0, not against the path.
-void VWMEPPlaceholderObj::CalculateConstraints() {
-    const size_t count = f3DPath.GetVertexCount();
-    if (count < 2)
-        return;
-    TransformMatrix matrix;
-    GetObjectMatrix(matrix);
-    const double originZ = matrix.offset.z;
-    const double start = f3DPath.GetVertexAt(0).z + originZ;
-    const double end = f3DPath.GetVertexAt(count - 1).z + originZ;
-    SetParamReal("StartOffset", start);
-    SetParamReal("EndOffset", end);
-    SetParamReal("Slope", (end - start) / fLength); // a regenerated path is never without length
-
-    double top = 0;
-    double bottom = 0;
-    WidenByDrawnMembers(fObject, bottom, top);
-    SetParamReal("TopElevation", top + originZ);
-    SetParamReal("BottomElevation", bottom + originZ);
 }
 
 void VWMEPPlaceholderObj::ManageControlPoints() {

@@ -208,12 +208,13 @@ TEST_F(PlaceholderWrapperTest, ElevationsAndSlopeComeFromThePathAndItsPlacement)
     EXPECT_NEAR(Real(object, "TopElevation"), 100, 1e-9);
     EXPECT_NEAR(Real(object, "BottomElevation"), 0, 1e-9);
 
-    // Top and bottom are measured from 0: a path hanging high keeps its bottom at the object's level.
+    // The range starts at the path's first vertex: a path that keeps its height in its vertices, hanging
+    // high above the object's origin, has its range up there, not down at the origin.
     const MCObjectHandle high =
         CreatePlaceholder(MEP::kDucting, {{0, 0, 2000}, {1000, 0, 2000}}, {{"Display", "1"}});
     EXPECT_NEAR(Real(high, "StartOffset"), 2000, 1e-9);
     EXPECT_NEAR(Real(high, "TopElevation"), 2000, 1e-9);
-    EXPECT_NEAR(Real(high, "BottomElevation"), 0, 1e-9);
+    EXPECT_NEAR(Real(high, "BottomElevation"), 2000, 1e-9);
 }
 
 TEST_F(PlaceholderWrapperTest, AnInsulationOrLiningWithoutDefinitionIsDropped) {
