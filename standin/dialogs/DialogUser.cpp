@@ -66,8 +66,23 @@ DialogControl* DialogUser::Usable(TControlID id) {
         RejectControl(*control, "hidden");
     else if (!control->enabled)
         RejectControl(*control, "disabled");
+    else if (const DialogControl* group = UnusableGroup(*control))
+        RejectControl(*control, "inside control " + std::to_string(group->id) + " (" +
+                                    ControlKindName(group->kind) + "), which is " +
+                                    (group->visible ? "disabled" : "hidden"));
     else
         return control;
+    return nullptr;
+}
+
+const DialogControl* DialogUser::UnusableGroup(const DialogControl& control) const {
+    for (const DialogControl* holder = fDialog.Find(control.container); holder;
+         holder = fDialog.Find(holder->container)) {
+        const bool group =
+            holder->kind == ControlKind::GroupBox || holder->kind == ControlKind::CheckGroupBox;
+        if (group && (!holder->visible || !holder->enabled))
+            return holder;
+    }
     return nullptr;
 }
 

@@ -61,6 +61,9 @@ private:
     bool RejectControl(const DialogControl& control, const std::string& reason);
     // The control, when the user can act on it; otherwise the action is rejected and null answered.
     DialogControl* Usable(TControlID id);
+    // The disabled or hidden group box round the control, however deep: a host takes what a group box
+    // holds along with the box. None when every group round it is usable.
+    const DialogControl* UnusableGroup(const DialogControl& control) const;
     // The list browser, when the cell (or row, for column -1) exists and is shown.
     DialogControl* UsableCell(TControlID id, int32_t row, int32_t column);
     // Selects the row as a click does: a row of a multiple selection keeps the selection.

@@ -141,6 +141,35 @@ TEST_F(DialogEngineTest, ImpossibleActionsAreRejectedAndTheDialogGoesOn) {
     }
 }
 
+// What a disabled or hidden group box holds is out of the user's reach with it; the box itself says why.
+TEST_F(DialogEngineTest, ControlsInsideADisabledOrHiddenGroupBoxAreRejected) {
+    const struct {
+        bool enabled;
+        bool shown;
+        const char* message;
+    } kCases[] = {
+        {false, true, "Sides: control 11 (radio button): inside control 12 (group box), which is disabled"},
+        {true, false, "Sides: control 11 (radio button): inside control 12 (group box), which is hidden"},
+        {true, true, nullptr}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.enabled ? (c.shown ? "usable" : "hidden") : "disabled");
+        SampleDialog dialog("Sides", 1);
+        dialog.sideEnabled = c.enabled;
+        dialog.sideShown = c.shown;
+        bool accepted = false;
+        Dialogs().Respond([&](DialogUser& user) {
+            accepted = user.SetValue(kRight, "on");
+            EXPECT_TRUE(user.OK());
+        });
+        EXPECT_EQ(dialog.RunDialogLayout(""), kDialogResult_OK);
+        EXPECT_EQ(accepted, c.message == nullptr);
+        if (c.message)
+            EXPECT_THAT(LastShown().rejected, ElementsAre(c.message));
+        else
+            EXPECT_THAT(LastShown().rejected, IsEmpty());
+    }
+}
+
 TEST_F(DialogEngineTest, ActionsAfterClosingAreRejected) {
     SampleDialog dialog("Closed", 1);
     Dialogs().Respond([](DialogUser& user) {

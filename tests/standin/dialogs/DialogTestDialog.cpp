@@ -30,6 +30,8 @@ void SampleDialog::OnSetUpEvent() {
     filter.Show(false);
     path.SetEditable(false);
     left.SetState(true);
+    side.Enable(sideEnabled);
+    side.Show(sideShown);
 }
 
 void SampleDialog::OnUpdateUI() {

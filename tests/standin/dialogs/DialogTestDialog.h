@@ -47,6 +47,9 @@ public:
     std::vector<std::string> log;
     // OK closes the dialog only when this answers true (always when unset).
     std::function<bool()> acceptOK;
+    // How the set-up leaves the group box of the radio buttons.
+    bool sideEnabled = true;
+    bool sideShown = true;
 
     VWFC::VWUI::VWEditRealCtrl valueField{kValue};
     VWFC::VWUI::VWPullDownMenuCtrl unit{kUnit};
