@@ -134,9 +134,9 @@ void Document::EndUndoEvent(bool keepWhenEmpty) {
 
 void Document::MergeIntoEnclosing(UndoEvent inner) {
     UndoEvent& outer = fJournal.fOpen.back();
-    std::ranges::move(inner.records, std::back_inserter(outer.records));
-    if (!inner.name.IsEmpty())
+    if (!inner.name.IsEmpty() && (!inner.records.empty() || !inner.nestedNames.empty()))
         outer.nestedNames.push_back(inner.name);
+    std::ranges::move(inner.records, std::back_inserter(outer.records));
     std::ranges::move(inner.nestedNames, std::back_inserter(outer.nestedNames));
     auto known = [&outer](const HostObject* object) {
         return outer.beforeIndex.count(object) || outer.createdSet.count(object);

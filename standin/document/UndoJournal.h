@@ -3,7 +3,8 @@
 //
 // An event is opened by SupportUndoAndRemove. Opening while an event is open nests: the inner event
 // collects its own records, and when it ends they become part of the enclosing event (its name is kept
-// in the enclosing event's nestedNames); undoing the inner event undoes only what it recorded. Method
+// in the enclosing event's nestedNames when it recorded anything); undoing the inner event undoes only
+// what it recorded. Method
 // and name calls apply to the innermost open event. A record made while no event is open is accepted
 // and kept among the loose records, in no event.
 //

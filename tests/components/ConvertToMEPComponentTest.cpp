@@ -225,8 +225,7 @@ TEST_F(ConvertToMEPComponent, ComponentsAndPlaceholdersAreRejectedAndKept) {
     EXPECT_FALSE(sdk.IsSelected(duct));
     EXPECT_FALSE(sdk.IsSelected(placeholder));
     EXPECT_EQ(app.Alerts().size(), 2u);
-    ASSERT_EQ(ConversionEvents().size(), 1u);
-    EXPECT_THAT(ConversionEvents()[0]->records, IsEmpty());
+    EXPECT_THAT(ConversionEvents(), IsEmpty()) << "nothing changed, so no undo step is left";
     EXPECT_THAT(Doc().Journal().OpenEvents(), IsEmpty()) << "the event is closed";
 }
 
