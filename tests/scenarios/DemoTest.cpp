@@ -2,7 +2,7 @@
 // and takes a branch, the pipe run bends, and every component gets its hydraulic results; then the junction's
 // pane steps to its next leg and the first duct run gets a tag label through its pane; then a flexible duct
 // is drawn with its tool and a polyline is converted into a pipe run; last, a pump from the equipment
-// library gets a pipe run drawn from its outlet.
+// library gets its outlet into a new system and a pipe run drawn from that outlet.
 
 #include "VzhostRun.h"
 
@@ -125,9 +125,10 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     const json drawing = Read(out / "demo" / "drawing.json");
     EXPECT_EQ(drawing.dump().find("Return route"), std::string::npos) << "the polyline gave way to the pipe";
 
-    // Then a pump from the equipment library, with a pipe run drawn from its outlet.
+    // Then a pump from the equipment library, its outlet put into a new system, and a pipe run drawn from
+    // the outlet.
     const std::vector<std::string> pump = ReadmeBlock("The demo ends with the pump");
-    ASSERT_EQ(pump.size(), 6u);
+    ASSERT_EQ(pump.size(), 9u);
     for (const std::string& line : pump)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
 }
