@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -92,7 +93,9 @@ protected:
     std::string console;
 };
 
-// Plays one of the repository's scenarios (a path below scenarios/) before each test and keeps what it wrote.
+// Plays one of the repository's scenarios (a path below scenarios/) for the tests of a fixture and hands each
+// test what it wrote: its console, report and drawing, and the files in out/run. The scenario is played
+// once per test program and command line; the later tests get a copy of that run.
 class ScenarioRun : public VzhostRun {
 protected:
     // `arguments`: more of vzhost's command line, such as the drawing to open.
@@ -101,7 +104,20 @@ protected:
 
     void SetUp() override {
         VzhostRun::SetUp();
-        ASSERT_EQ(Run("../../../scenarios/" + fScenario, out / "run", fArguments), 0) << console;
+        const std::string key = fScenario + " " + fArguments;
+        PlayedRuns& played = Played();
+        auto found = played.runs.find(key);
+        if (found == played.runs.end()) {
+            ASSERT_EQ(Run("../../../scenarios/" + fScenario, out / "run", fArguments), 0) << console;
+            const std::filesystem::path kept = played.Folder() / std::to_string(played.runs.size());
+            std::filesystem::create_directories(kept);
+            std::filesystem::copy(out / "run", kept, std::filesystem::copy_options::recursive);
+            found = played.runs.emplace(key, PlayedRun{kept, console}).first;
+        } else {
+            std::filesystem::copy(found->second.folder, out / "run",
+                                  std::filesystem::copy_options::recursive);
+            console = found->second.console;
+        }
         report = Read(out / "run" / "report.json");
         drawing = Read(out / "run" / "drawing.json");
     }
@@ -120,6 +136,27 @@ protected:
     nlohmann::json drawing;
 
 private:
+    struct PlayedRun {
+        std::filesystem::path folder;
+        std::string console;
+    };
+    // The runs played so far in this process, kept in a folder of their own until it ends.
+    struct PlayedRuns {
+        std::map<std::string, PlayedRun> runs;
+        std::filesystem::path Folder() const {
+            return std::filesystem::path(testing::TempDir()) /
+                   ("vzhost-played-" + std::to_string(::getpid()));
+        }
+        ~PlayedRuns() {
+            std::error_code ignored;
+            std::filesystem::remove_all(Folder(), ignored);
+        }
+    };
+    static PlayedRuns& Played() {
+        static PlayedRuns played;
+        return played;
+    }
+
     std::string fScenario;
     std::string fArguments;
 };
