@@ -79,14 +79,25 @@ Json AnswersJson(const Standin::HandleAnswers& answers) {
             {"visible", answers.visible}};
 }
 
+// The object's placement in its layer: its own matrix placed by that of each object holding it (a
+// connector in its equipment's profile group stands where the equipment puts it).
+TransformMatrix LayerMatrix(const HostObject* object) {
+    TransformMatrix matrix = object->matrix;
+    for (const HostObject* holder = object->container; holder && holder->kind != ObjectKinds::Layer;
+         holder = holder->container)
+        matrix = Standin::Compose(holder->matrix, matrix);
+    return matrix;
+}
+
 // The object's path in drawing coordinates.
 std::vector<WorldPt3> DrawnPath(const HostObject* object) {
     std::vector<WorldPt3> vertices;
     bool closed = false;
     if (const HostObject* path = Standin::Document::PathOf(object))
         Standin::Document::Outline(path, vertices, closed);
+    const TransformMatrix placement = LayerMatrix(object);
     for (WorldPt3& vertex : vertices)
-        vertex = Standin::Apply(object->matrix, vertex);
+        vertex = Standin::Apply(placement, vertex);
     return vertices;
 }
 
@@ -151,13 +162,12 @@ Json ScenarioPlayer::CursorHandle(const Json& step) {
         undo = {{"name", event.name.GetStdString()}, {"nested", Json::array()}};
         for (const TXString& name : event.nestedNames)
             undo["nested"].push_back(name.GetStdString());
-        std::set<TXString> seen;
+        std::set<const HostObject*> seen;
         for (const Standin::UndoRecord& record : event.records) {
-            HostObject* recorded = record.objectName.IsEmpty() ? nullptr : document.Find(record.objectName);
-            if (!recorded || recorded->kind != ObjectKinds::Parametric ||
-                !seen.insert(record.objectName).second)
+            if (!document.Contains(record.object) || record.object->kind != ObjectKinds::Parametric ||
+                !seen.insert(record.object).second)
                 continue;
-            changed.push_back(DescribeHandles(recorded));
+            changed.push_back(DescribeHandles(record.object));
         }
     }
     // A press that chose a tool: the step's runs are drawn with it, and it is released unless the step says
@@ -213,7 +223,7 @@ Json ScenarioPlayer::DescribeHandles(HostObject* object) {
         const std::optional<Standin::HandleAnswers> answers = Standin::AskCursorHandle(fApp, object, index);
         shown = shown && answers && answers->visible;
         const std::string cue = answers ? answers->cueText.GetStdString() : std::string();
-        point = Standin::Apply(object->matrix, point);
+        point = Standin::Apply(LayerMatrix(object), point);
         fConsole << "    handle " << index << " " << PointText(point)
                  << (cue.empty() ? "" : " \"" + cue + "\"") << (shown ? "" : " hidden") << "\n";
         handles.push_back(

@@ -66,7 +66,7 @@ void Document::NameUndoEvent(const TXString& name) {
 bool Document::RecordUndo(UndoRecordKind kind, HostObject* object) {
     if (!object || object->temporary)
         return false;
-    const UndoRecord record{kind, object->name, object->kind};
+    const UndoRecord record{kind, object->name, object->kind, object};
     if (!fJournal.IsOpen()) {
         fJournal.fLoose.push_back(record);
         return true;

@@ -40,11 +40,13 @@ enum class UndoRecordKind {
 // "BeforeMove", "AfterSwap", "Select", "Delete" ...
 std::string UndoRecordKindName(UndoRecordKind kind);
 
-// What the journal shows of one record: its kind and the object as it was named when recorded.
+// What the journal shows of one record: its kind and the object as it was named when recorded, and the
+// object itself, which may be gone since (ask Document::Contains before reading it).
 struct UndoRecord {
     UndoRecordKind kind;
     TXString objectName;
     ObjectKind objectKind = 0;
+    HostObject* object = nullptr;
 };
 
 // A copy of one node, its records and its members, each with the node it was taken from.

@@ -128,6 +128,13 @@ TEST_F(RoutingScenario, AnEndHandleContinuesTheRouteAndAVertexHandleMovesAnEnd) 
     EXPECT_EQ(Row(1, "Tail-1")["end"], "Tail-2");
 
     EXPECT_EQ(PathOf("Leg-3"), json::parse("[[3000.0, 3000.0, 2800.0], [6000.0, 3500.0, 2800.0]]"));
+    const json& drag = report["steps"][8];
+    ASSERT_EQ(drag["handle"], 1);
+    EXPECT_THAT(ChangedObjects(drag), ::testing::ElementsAre("Leg-3", "Leg-2", "Spigot-1"))
+        << "the dragged placeholder, the one it was connected with and the spigot it left";
+    EXPECT_EQ(drag["changed"][0]["path"], PathOf("Leg-3"));
+    EXPECT_EQ(drag["changed"][2]["handles"][0]["position"], json::parse("[6000.0, 3000.0, 2800.0]"))
+        << "the spigot's handle where the terminal holds it";
     EXPECT_EQ(Row(1, "Leg-3")["end"], "");
     EXPECT_EQ(Row(1, "Leg-3")["length"], "3041 mm");
     json before = Row(0, "Leg-2");
