@@ -13,6 +13,7 @@
 #include "host/CGenericParamProvider.h"
 #include "standin/object_info/ObjectInfoPane.h"
 #include "standin/object_info/ObjectInfoRows.h"
+#include "support/PathExpectations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +28,6 @@ using Standin::ObjectInfoRow;
 using VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
-
-constexpr double kTolerance = 1e-6;
 
 // Row keys of the tests: the parameter a row is bound to, else the row's label.
 const char* const kLegsLabel = "Legs";
@@ -488,8 +487,8 @@ TEST_F(ComponentPaneTest, AJunctionRadiusMovesTheMainRunAboutItsCentre) {
     ASSERT_TRUE(pane.TypeText(Id("Radius"), "300"));
     const VWPolygon3D path = PathOf(junction);
     ASSERT_EQ(path.GetVertexCount(), 2u);
-    EXPECT_TRUE(path.GetVertexAt(0).Equal({-100, 0, 0}, kTolerance));
-    EXPECT_TRUE(path.GetVertexAt(1).Equal({500, 0, 0}, kTolerance));
+    EXPECT_TRUE(path.GetVertexAt(0).Equal({-100, 0, 0}, kGeometryTolerance));
+    EXPECT_TRUE(path.GetVertexAt(1).Equal({500, 0, 0}, kGeometryTolerance));
 }
 
 TEST_F(ComponentPaneTest, ValuesThatAreNoNumbersOrLieBeyondTheDrawingLeaveTheObjectAsItIs) {
@@ -557,8 +556,9 @@ TEST_F(ComponentPaneTest, TheEndShiftIsShownAndMovedAcrossTheRunWhereverItLies) 
         EXPECT_EQ(Shown(kShiftOnWidthLabel), "0") << "an in-line end is not shifted";
         EXPECT_EQ(Shown(kShiftOnHeightLabel), "0");
         ASSERT_TRUE(pane.TypeText(Id(kShiftOnWidthLabel), "50"));
-        EXPECT_TRUE(
-            VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().Equal(c.endAfterShift, kTolerance));
+        EXPECT_TRUE(VWFC::VWObjects::VWMEPTransitionObj(transition)
+                        .GetEndShift()
+                        .Equal(c.endAfterShift, kGeometryTolerance));
         EXPECT_EQ(Shown(kShiftOnWidthLabel), "50");
         EXPECT_EQ(Shown(kShiftOnHeightLabel), "0");
         sdk.DeleteObject(transition);
@@ -666,7 +666,7 @@ TEST_F(ComponentPaneTest, TheMarkOfATurnedAndMovedJunctionFollowsItsPlacement) {
         SCOPED_TRACE("leg " + std::to_string(leg));
         ASSERT_TRUE(pane.Press(Id(kLegsLabel), 2));
         ASSERT_FALSE(pane.MarkedPoints().empty());
-        EXPECT_TRUE(VWPoint3D(pane.MarkedPoints().back()).Equal(VWPoint3D(ends[leg]), kTolerance))
+        EXPECT_TRUE(VWPoint3D(pane.MarkedPoints().back()).Equal(VWPoint3D(ends[leg]), kGeometryTolerance))
             << pane.MarkedPoints().back().x << ", " << pane.MarkedPoints().back().y;
         ASSERT_TRUE(pane.Press(Id(kLegsLabel), 5));
     }

@@ -62,13 +62,13 @@ struct TypeCase {
     const char* localizedNameTable;
     const char* localizedName; // as the host shows it
 };
-const TypeCase kTypes[] = {
+const TypeCase kInsulationLiningTypes[] = {
     {&Zeruzid::kInsulationObjectTables, "QV_Insulation", "InsulationObject", "Insulation"},
     {&Zeruzid::kLiningObjectTables, "QV_Lining", "LiningObject", "Lining"},
 };
 
 TEST(InsulationLiningTables, BothTypesCarryTheSameParameterAndChoiceTables) {
-    for (const TypeCase& type : kTypes) {
+    for (const TypeCase& type : kInsulationLiningTypes) {
         SCOPED_TRACE(type.universalName);
         const Zeruzid::ComponentObjectTables& tables = *type.tables;
         EXPECT_STREQ(tables.universalName, type.universalName);
@@ -228,7 +228,7 @@ protected:
 // --- The types as the host sees them ---
 
 TEST_F(InsulationLiningTest, TheTypesAreRegisteredWithVersion0AndTheirDefaults) {
-    for (const TypeCase& type : kTypes) {
+    for (const TypeCase& type : kInsulationLiningTypes) {
         SCOPED_TRACE(type.universalName);
         IExtensionParametric* extension = app.ParametricTypes().Find(type.universalName);
         ASSERT_NE(extension, nullptr);
@@ -254,7 +254,7 @@ TEST_F(InsulationLiningTest, DefiningATypeDeclaresItsExtendedPropertiesAfterVari
         {36, false, 0}, {38, false, 0}, {39, false, 1}, {40, false, 0}, {41, false, 1}, {42, false, 0},
         {44, false, 1}, {45, false, 0}, {47, false, 0},
     };
-    for (const TypeCase& type : kTypes) {
+    for (const TypeCase& type : kInsulationLiningTypes) {
         SCOPED_TRACE(type.universalName);
         ExpectDeclaredProperties(type.universalName, expected);
     }

@@ -14,7 +14,7 @@ using namespace PeripheryTesting;
 using ::testing::ElementsAre;
 using Zerazuzuro::Data::CMEPComponentConnected;
 
-constexpr OSType kTag = OSType(CMEPComponentConnected::kTag);
+constexpr OSType kConnectedTag = OSType(CMEPComponentConnected::kTag);
 
 // The data filled as no operation of the module fills it.
 class Filled : public CMEPComponentConnected {
@@ -37,9 +37,9 @@ protected:
     // without an entry of that type.
     std::optional<std::vector<std::string>> Entry(MCObjectHandle object, int32_t id, int16_t type) {
         int32_t count = 0;
-        if (!sdk.GetTaggedEntryCount(object, kTag, id, type, count))
+        if (!sdk.GetTaggedEntryCount(object, kConnectedTag, id, type, count))
             return std::nullopt;
-        const Standin::TaggedEntry& entry = object->taggedEntries.at({kTag, id});
+        const Standin::TaggedEntry& entry = object->taggedEntries.at({kConnectedTag, id});
         std::vector<std::string> values;
         for (int32_t index = 0; index < count; ++index)
             values.push_back(size_t(index) < entry.values.size()
@@ -50,7 +50,7 @@ protected:
     std::vector<int32_t> EntryIDs(MCObjectHandle object) {
         std::vector<int32_t> ids;
         for (const auto& [key, entry] : object->taggedEntries)
-            if (key.first == kTag)
+            if (key.first == kConnectedTag)
                 ids.push_back(key.second);
         return ids;
     }
