@@ -39,7 +39,7 @@ const char* const kAttachTagLabel = "Attach tag";
 // The rows after the legs selector, in pane order.
 enum LegRow { kLegDimensionType = 1, kLegShape, kLegWidth, kLegHeight, kLegLength };
 
-sUserData_JunctionLeg Leg(VWPoint3D direction, double length, int32_t dimensionType = 0) {
+sUserData_JunctionLeg RectangularLeg(VWPoint3D direction, double length, int32_t dimensionType = 0) {
     sUserData_JunctionLeg leg;
     leg.direction = direction;
     leg.length = length;
@@ -51,8 +51,8 @@ sUserData_JunctionLeg Leg(VWPoint3D direction, double length, int32_t dimensionT
 }
 
 // A junction on the main run (0, 0, 0) to (400, 0, 0): centre (200, 0, 0), radius 200.
-const std::vector<sUserData_JunctionLeg> kThreeLegs{Leg({0, 1, 0}, 300, 1), Leg({0, -1, 0}, -1),
-                                                    Leg({1, 0, 0}, 0)};
+const std::vector<sUserData_JunctionLeg> kThreeLegs{
+    RectangularLeg({0, 1, 0}, 300, 1), RectangularLeg({0, -1, 0}, -1), RectangularLeg({1, 0, 0}, 0)};
 // Where each leg of kThreeLegs ends: its own length, else the radius.
 const std::vector<WorldPt3> kThreeLegEnds{{200, 300, 0}, {200, -200, 0}, {400, 0, 0}};
 
@@ -686,7 +686,7 @@ TEST_F(ComponentPaneTest, BeforeAnyDeactivateTheActiveLegIsTheLastCountModuloThe
         SCOPED_TRACE(std::to_string(c.legs) + " legs");
         std::vector<sUserData_JunctionLeg> legs;
         for (size_t i = 0; i < c.legs; ++i)
-            legs.push_back(Leg({1, 0, 0}, 100.0 * double(i + 1)));
+            legs.push_back(RectangularLeg({1, 0, 0}, 100.0 * double(i + 1)));
         const MCObjectHandle junction = Create(c.discipline, MEP::kJunction, {{0, 0, 0}, {400, 0, 0}});
         InEvent([&] { JunctionLegs::Write(junction, legs); });
         ASSERT_TRUE(pane.Show(junction));

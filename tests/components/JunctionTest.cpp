@@ -11,6 +11,7 @@
 #include "host/VWLayerObj.h"
 #include "standin/dialogs/DialogUser.h"
 #include "standin/document/HostObject.h"
+#include "support/FiniteGeometry.h"
 #include "support/PathExpectations.h"
 
 #include <algorithm>
@@ -439,16 +440,6 @@ TEST_F(JunctionTest, LegsOfTheirOwnSizeGetBodiesInsulationAndLiningOfThatSize) {
     EXPECT_TRUE(Drawn(junction, ObjectKinds::Polygon3D).empty())
         << "the paths the bodies followed are deleted";
     EXPECT_EQ(Param(junction, "Width"), "22") << "the junction keeps its own size";
-}
-
-bool AllFinite(const HostObject* object) {
-    const auto finite = [](const WorldPt3& point) {
-        return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
-    };
-    if (!std::all_of(object->points.begin(), object->points.end(), finite) || !finite(object->matrix.offset))
-        return false;
-    const std::vector<HostObject*> members = Standin::Document::Members(object);
-    return std::all_of(members.begin(), members.end(), AllFinite);
 }
 
 TEST_F(JunctionTest, ALegWithoutLengthDrawsNoBodyAndNothingInvalid) {

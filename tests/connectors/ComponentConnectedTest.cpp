@@ -125,13 +125,13 @@ TEST_F(ComponentConnected, LoadReadsListsZeroAndOneOnly) {
     EXPECT_EQ(cleared.GetAttached(false).size(), 1u) << "Clear empties only the chosen list";
 }
 
-struct KindCase {
+struct ConnectedKindCase {
     int16_t kind;
     bool any, point, polygon, connectionPoint, outlet, pipe, drip;
 };
 
 TEST_F(ComponentConnected, TheKindTestsReadTheHostsInternalKind) {
-    const KindCase cases[] = {
+    const ConnectedKindCase cases[] = {
         {529, false, false, false, false, false, false, false},
         {530, true, true, false, false, false, false, false},
         {531, true, true, false, true, false, false, false},
@@ -146,7 +146,7 @@ TEST_F(ComponentConnected, TheKindTestsReadTheHostsInternalKind) {
         {540, true, true, false, false, false, false, false},
         {541, false, false, false, false, false, false, false},
     };
-    for (const KindCase& row : cases) {
+    for (const ConnectedKindCase& row : cases) {
         SCOPED_TRACE(row.kind);
         const MCObjectHandle object = Irrigation(row.kind);
         EXPECT_EQ(CMEPComponentConnected::IsZerazuzuro(object), row.any);

@@ -9,7 +9,7 @@ namespace {
 
 const VWIID kClassIID = MakeVWIID("AAAAAAAA-0000-0000-0000-000000000001");
 const VWIID kOtherIID = MakeVWIID("AAAAAAAA-0000-0000-0000-000000000002");
-const VWIID kGroup = MakeVWIID("AAAAAAAA-0000-0000-0000-0000000000FF");
+const VWIID kGroupIID = MakeVWIID("AAAAAAAA-0000-0000-0000-0000000000FF");
 
 class Counted : public IVWUnknown {
 public:
@@ -36,12 +36,12 @@ VCOMError RunEntry(EntryKind kind, int32_t action, const VWIID& iid, IVWUnknown*
     CallBackBlock* block = nullptr;
     switch (kind) {
     case EntryKind::Extension:
-        return ExtensionEntry<ByCallback>(kGroup, action, nullptr, iid, pointer, block, reply);
+        return ExtensionEntry<ByCallback>(kGroupIID, action, nullptr, iid, pointer, block, reply);
     case EntryKind::SystemTest:
         return SystemTestEntry<ByDefault>(kClassIID, action, nullptr, iid, pointer, block, reply);
     case EntryKind::GroupMember:
-        return GroupMemberEntry<ByDefault, MadeWith::DefaultConstructor>(kGroup, kClassIID, action, nullptr,
-                                                                         iid, pointer, block, reply);
+        return GroupMemberEntry<ByDefault, MadeWith::DefaultConstructor>(kGroupIID, kClassIID, action,
+                                                                         nullptr, iid, pointer, block, reply);
     case EntryKind::Service:
         return ServiceEntry<ByDefault, MadeWith::DefaultConstructor>(kClassIID, action, nullptr, iid, pointer,
                                                                      block, reply);
@@ -125,7 +125,8 @@ TEST(EntryKinds, ExtensionsAreMadeWithTheCallbackBlock) {
     CallBackBlock block;
     IVWUnknown* pointer = nullptr;
     VCOMError reply = 0;
-    Zeruzid::Registration::ExtensionEntry<ByCallback>(kGroup, -4, nullptr, kClassIID, pointer, &block, reply);
+    Zeruzid::Registration::ExtensionEntry<ByCallback>(kGroupIID, -4, nullptr, kClassIID, pointer, &block,
+                                                      reply);
     auto* made = dynamic_cast<ByCallback*>(pointer);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->madeWith, &block);
