@@ -21,9 +21,6 @@ namespace {
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 
-// The right-angle elbow's handles: 0 at (600, 0) beyond the corner on the first leg's line, 1 at (300, -300)
-// beyond the corner on the second leg's line, 2 on the corner.
-
 std::vector<VWPoint3D> PlacedPathVertices(MCObjectHandle object) {
     VWPolygon3D path;
     VWFC::VWObjects::VWPathObj(object).GetPolygon(path, true);
@@ -40,6 +37,8 @@ std::vector<VWPoint3D> LegDirections(MCObjectHandle junction) {
     return directions;
 }
 
+// The right-angle elbow's handles: 0 at (600, 0) beyond the corner on the first leg's line, 1 at (300, -300)
+// beyond the corner on the second leg's line, 2 on the corner.
 class CursorHandlesTest : public ComponentFixture {
 protected:
     void SetUp() override {
