@@ -12,8 +12,6 @@ using namespace VWFC::VWObjects;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWTransformMatrix;
 
-const std::vector<WorldPt3> kAlongX{{0, 0, 0}, {1000, 0, 0}};
-
 size_t LayerCount(Standin::Document& document) {
     return Standin::Document::Members(document.ActiveLayer()).size();
 }

@@ -19,8 +19,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-const std::vector<WorldPt3> kRun{{0, 0, 0}, {1000, 0, 0}};
-
 // A type that only the drawing defines, with a text parameter "ComponentType".
 Standin::ParametricTypeDefinition DrawingType(const char* universalName, const char* componentType) {
     Standin::ParameterDefinition parameter;
@@ -83,7 +81,7 @@ TEST_F(ComponentFactoryTest, EveryDisciplineAndKindGetsItsLeafClass) {
     };
     for (const LeafCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "discipline " << c.discipline << ", kind " << c.kind);
-        const MCObjectHandle object = sdk.CreateCustomObjectPath(UniversalName(c.discipline), Path(kRun));
+        const MCObjectHandle object = sdk.CreateCustomObjectPath(UniversalName(c.discipline), Path(kAlongX));
         ASSERT_NE(object, nullptr);
         Set(object, {{"ComponentType", std::to_string(c.kind)}}, false);
         const Made made = Make(object);
@@ -161,7 +159,7 @@ TEST_F(ComponentFactoryTest, TheTypesDefaultRecordFormatIsADuctSegment) {
 
 TEST_F(ComponentFactoryTest, OtherObjectsAreNoComponents) {
     Doc().DefineParametricType(DrawingType("QV_TestThing", "1"));
-    const MCObjectHandle others[] = {nullptr, Path(kRun), Doc().CreateParametric("QV_TestThing"),
+    const MCObjectHandle others[] = {nullptr, Path(kAlongX), Doc().CreateParametric("QV_TestThing"),
                                      Doc().CreateRecordFormat("QV_Unrelated")};
     for (const MCObjectHandle object : others) {
         SCOPED_TRACE(object ? Standin::Document::Label(object) : "null");
@@ -182,9 +180,9 @@ TEST_F(ComponentFactoryTest, ComponentNamesByDiscipline) {
 }
 
 TEST_F(ComponentFactoryTest, GetAllListsTheComponentsOfTheDiscipline) {
-    const MCObjectHandle pipe = Create(MEP::kPiping, MEP::kSegment, kRun);
-    const MCObjectHandle duct = Create(MEP::kDucting, MEP::kElbow, kRun);
-    const MCObjectHandle carrier = Create(MEP::kElectrical, MEP::kSegment, kRun);
+    const MCObjectHandle pipe = Create(MEP::kPiping, MEP::kSegment, kAlongX);
+    const MCObjectHandle duct = Create(MEP::kDucting, MEP::kElbow, kAlongX);
+    const MCObjectHandle carrier = Create(MEP::kElectrical, MEP::kSegment, kAlongX);
     Doc().DefineParametricType(DrawingType("QV_TestThing", "1"));
     Doc().CreateParametric("QV_TestThing");
 

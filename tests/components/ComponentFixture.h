@@ -27,6 +27,13 @@ protected:
     // Parameter values, written in list order.
     using Overrides = std::vector<std::pair<std::string, std::string>>;
 
+    // A straight run of 1000 mm from the origin along x.
+    static inline const std::vector<WorldPt3> kAlongX{{0, 0, 0}, {1000, 0, 0}};
+    // A right-angle elbow's path in plan with legs of 300 mm: from the origin along x, turning to y.
+    static inline const std::vector<WorldPt3> kRightAngle{{0, 0, 0}, {300, 0, 0}, {300, 300, 0}};
+    // A 400 mm main run along x: centre (200, 0, 0), radius 200.
+    static inline const std::vector<WorldPt3> kMainRun{{0, 0, 0}, {400, 0, 0}};
+
     Standin::Document& Doc() { return app.Doc(); }
 
     static TXString UniversalName(MEP::eDiscipline discipline) {

@@ -13,6 +13,7 @@
 #include "host/CGenericParamProvider.h"
 #include "standin/object_info/ObjectInfoPane.h"
 #include "standin/object_info/ObjectInfoRows.h"
+#include "support/PathExpectations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +29,6 @@ using VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 
-constexpr double kTolerance = 1e-6;
-
 // Row keys of the tests: the parameter a row is bound to, else the row's label.
 const char* const kLegsLabel = "Legs";
 const char* const kShiftOnWidthLabel = "End shift across the width";
@@ -40,7 +39,7 @@ const char* const kAttachTagLabel = "Attach tag";
 // The rows after the legs selector, in pane order.
 enum LegRow { kLegDimensionType = 1, kLegShape, kLegWidth, kLegHeight, kLegLength };
 
-sUserData_JunctionLeg Leg(VWPoint3D direction, double length, int32_t dimensionType = 0) {
+sUserData_JunctionLeg RectangularLeg(VWPoint3D direction, double length, int32_t dimensionType = 0) {
     sUserData_JunctionLeg leg;
     leg.direction = direction;
     leg.length = length;
@@ -52,8 +51,8 @@ sUserData_JunctionLeg Leg(VWPoint3D direction, double length, int32_t dimensionT
 }
 
 // A junction on the main run (0, 0, 0) to (400, 0, 0): centre (200, 0, 0), radius 200.
-const std::vector<sUserData_JunctionLeg> kThreeLegs{Leg({0, 1, 0}, 300, 1), Leg({0, -1, 0}, -1),
-                                                    Leg({1, 0, 0}, 0)};
+const std::vector<sUserData_JunctionLeg> kThreeLegs{
+    RectangularLeg({0, 1, 0}, 300, 1), RectangularLeg({0, -1, 0}, -1), RectangularLeg({1, 0, 0}, 0)};
 // Where each leg of kThreeLegs ends: its own length, else the radius.
 const std::vector<WorldPt3> kThreeLegEnds{{200, 300, 0}, {200, -200, 0}, {400, 0, 0}};
 
@@ -488,8 +487,8 @@ TEST_F(ComponentPaneTest, AJunctionRadiusMovesTheMainRunAboutItsCentre) {
     ASSERT_TRUE(pane.TypeText(Id("Radius"), "300"));
     const VWPolygon3D path = PathOf(junction);
     ASSERT_EQ(path.GetVertexCount(), 2u);
-    EXPECT_TRUE(path.GetVertexAt(0).Equal({-100, 0, 0}, kTolerance));
-    EXPECT_TRUE(path.GetVertexAt(1).Equal({500, 0, 0}, kTolerance));
+    EXPECT_TRUE(path.GetVertexAt(0).Equal({-100, 0, 0}, kGeometryTolerance));
+    EXPECT_TRUE(path.GetVertexAt(1).Equal({500, 0, 0}, kGeometryTolerance));
 }
 
 TEST_F(ComponentPaneTest, ValuesThatAreNoNumbersOrLieBeyondTheDrawingLeaveTheObjectAsItIs) {
@@ -557,8 +556,9 @@ TEST_F(ComponentPaneTest, TheEndShiftIsShownAndMovedAcrossTheRunWhereverItLies) 
         EXPECT_EQ(Shown(kShiftOnWidthLabel), "0") << "an in-line end is not shifted";
         EXPECT_EQ(Shown(kShiftOnHeightLabel), "0");
         ASSERT_TRUE(pane.TypeText(Id(kShiftOnWidthLabel), "50"));
-        EXPECT_TRUE(
-            VWFC::VWObjects::VWMEPTransitionObj(transition).GetEndShift().Equal(c.endAfterShift, kTolerance));
+        EXPECT_TRUE(VWFC::VWObjects::VWMEPTransitionObj(transition)
+                        .GetEndShift()
+                        .Equal(c.endAfterShift, kGeometryTolerance));
         EXPECT_EQ(Shown(kShiftOnWidthLabel), "50");
         EXPECT_EQ(Shown(kShiftOnHeightLabel), "0");
         sdk.DeleteObject(transition);
@@ -666,7 +666,7 @@ TEST_F(ComponentPaneTest, TheMarkOfATurnedAndMovedJunctionFollowsItsPlacement) {
         SCOPED_TRACE("leg " + std::to_string(leg));
         ASSERT_TRUE(pane.Press(Id(kLegsLabel), 2));
         ASSERT_FALSE(pane.MarkedPoints().empty());
-        EXPECT_TRUE(VWPoint3D(pane.MarkedPoints().back()).Equal(VWPoint3D(ends[leg]), kTolerance))
+        EXPECT_TRUE(VWPoint3D(pane.MarkedPoints().back()).Equal(VWPoint3D(ends[leg]), kGeometryTolerance))
             << pane.MarkedPoints().back().x << ", " << pane.MarkedPoints().back().y;
         ASSERT_TRUE(pane.Press(Id(kLegsLabel), 5));
     }
@@ -686,7 +686,7 @@ TEST_F(ComponentPaneTest, BeforeAnyDeactivateTheActiveLegIsTheLastCountModuloThe
         SCOPED_TRACE(std::to_string(c.legs) + " legs");
         std::vector<sUserData_JunctionLeg> legs;
         for (size_t i = 0; i < c.legs; ++i)
-            legs.push_back(Leg({1, 0, 0}, 100.0 * double(i + 1)));
+            legs.push_back(RectangularLeg({1, 0, 0}, 100.0 * double(i + 1)));
         const MCObjectHandle junction = Create(c.discipline, MEP::kJunction, {{0, 0, 0}, {400, 0, 0}});
         InEvent([&] { JunctionLegs::Write(junction, legs); });
         ASSERT_TRUE(pane.Show(junction));

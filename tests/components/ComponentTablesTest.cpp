@@ -149,7 +149,7 @@ struct ComponentType {
     std::vector<int16_t> choiceLists;
 };
 
-const ComponentType kTypes[] = {
+const ComponentType kComponentTypes[] = {
     {"QV_PipeComponent",
      MEP::kPiping,
      &Zeruzid::kPipeComponentTables,
@@ -229,7 +229,7 @@ TEST_P(ComponentTables, ChoiceListsComeInTheTypesOrderEndedByListZero) {
     EXPECT_EQ(actual.back().list, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ComponentTables, ::testing::ValuesIn(kTypes),
+INSTANTIATE_TEST_SUITE_P(, ComponentTables, ::testing::ValuesIn(kComponentTypes),
                          [](const auto& info) { return std::string(info.param.localizedNameTable); });
 
 // The types as the host knows them, once the module is registered.
@@ -273,7 +273,7 @@ TEST_P(ComponentTypesInTheHost, EveryLabelAndChoiceTextIsFound) {
     EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ComponentTypesInTheHost, ::testing::ValuesIn(kTypes),
+INSTANTIATE_TEST_SUITE_P(, ComponentTypesInTheHost, ::testing::ValuesIn(kComponentTypes),
                          [](const auto& info) { return std::string(info.param.localizedNameTable); });
 
 using ComponentObjects = ComponentFixture;
@@ -377,7 +377,7 @@ TEST_F(ComponentRegeneration, ACableCarrierOfAKindWithoutWrapperIsLeftAsItWas) {
 
 // The regenerate event hands the wrapper the discipline's materials: only with them is the length written.
 TEST_F(ComponentRegeneration, ASegmentIsRecalculatedWithTheMaterialsOfItsDiscipline) {
-    for (const ComponentType& type : kTypes) {
+    for (const ComponentType& type : kComponentTypes) {
         SCOPED_TRACE(type.universalName);
         const MCObjectHandle object = Create(type.discipline, MEP::kSegment, {{0, 0, 0}, {1000, 0, 0}});
         ASSERT_NE(object, nullptr);

@@ -35,8 +35,6 @@ const std::vector<sMEPMaterial> kMaterials{
     {"Copper", 0.0015, {Size("15", 15, 13), Size("22", 22, 20)}},
 };
 
-const std::vector<WorldPt3> kRun{{0, 0, 0}, {1000, 0, 0}};
-
 // ------------------------------------------------------------------------------------------------
 // Look-ups without a host.
 
@@ -158,7 +156,7 @@ protected:
 
 TEST_F(ComponentWrapperTest, CableCarrierSettingsReadTheGivenOrTheRememberedObject) {
     const MCObjectHandle carrier =
-        Unregenerated(MEP::kElectrical, MEP::kSegment, kRun,
+        Unregenerated(MEP::kElectrical, MEP::kSegment, kAlongX,
                       {{"Type", "3"}, {"CableTrayHasCover", "TRUE"}, {"NumCompartments", "4"}});
     sCableCarrierComponentSettings settings;
     settings.Get(nullptr);
@@ -197,7 +195,7 @@ TEST_F(ComponentWrapperTest, DimensionsComeFromTheMaterialSizes) {
     for (const DimensionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.material << " " << c.width << " x " << c.height);
         const MCObjectHandle duct =
-            Unregenerated(MEP::kDucting, MEP::kSegment, kRun,
+            Unregenerated(MEP::kDucting, MEP::kSegment, kAlongX,
                           {{"Material", c.material}, {"Width", c.width}, {"Height", c.height}});
         VWDuctSegmentObj wrapper(duct, kMaterials);
         sMEPDimension start;
@@ -216,7 +214,7 @@ TEST_F(ComponentWrapperTest, DimensionsComeFromTheMaterialSizes) {
 }
 
 TEST_F(ComponentWrapperTest, WithoutMaterialsNothingIsSized) {
-    const MCObjectHandle duct = Unregenerated(MEP::kDucting, MEP::kSegment, kRun, {{"Width", "C1"}});
+    const MCObjectHandle duct = Unregenerated(MEP::kDucting, MEP::kSegment, kAlongX, {{"Width", "C1"}});
     VWDuctSegmentObj wrapper(duct);
     sMEPDimension start;
     EXPECT_FALSE(wrapper.GetDimensions(start, false));
@@ -245,7 +243,7 @@ TEST_F(ComponentWrapperTest, ThicknessByRangeIsWrittenOnlyWhenItDiffers) {
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << (c.byRange ? " by range" : ""));
         const std::string flag = c.byRange ? "true" : "false";
-        const MCObjectHandle pipe = Unregenerated(MEP::kPiping, MEP::kSegment, kRun,
+        const MCObjectHandle pipe = Unregenerated(MEP::kPiping, MEP::kSegment, kAlongX,
                                                   {{"Material", "Steel"},
                                                    {"Width", "C1"},
                                                    {"InsulationID", std::to_string(insulation)},
@@ -271,7 +269,7 @@ TEST_F(ComponentWrapperTest, ThicknessByRangeIsWrittenOnlyWhenItDiffers) {
 TEST_F(ComponentWrapperTest, StaleInsulationAndLiningIdsAreResetByTheNextRegeneration) {
     const int32_t kept = AddLining(MEP::kDucting, "Felt", 0.1, {});
     const MCObjectHandle duct =
-        Create(MEP::kDucting, MEP::kSegment, kRun, {{"LiningID", "7"}, {"InsulationID", "9"}});
+        Create(MEP::kDucting, MEP::kSegment, kAlongX, {{"LiningID", "7"}, {"InsulationID", "9"}});
     EXPECT_EQ(Param(duct, "LiningID"), "-1");
     EXPECT_EQ(Param(duct, "InsulationID"), "-1");
 
@@ -320,7 +318,7 @@ TEST_F(ComponentWrapperTest, SizeTextJoinsTheDisciplineDecorations) {
         Overrides values{{"Shape", c.shape}, {"Width", c.width}};
         if (c.discipline != MEP::kPiping)
             values.emplace_back("Height", c.height);
-        const MCObjectHandle object = Create(c.discipline, MEP::kSegment, kRun, values);
+        const MCObjectHandle object = Create(c.discipline, MEP::kSegment, kAlongX, values);
         EXPECT_EQ(Param(object, "Size"), c.expected);
         EXPECT_EQ(Wrap(object)->GetComponentSettings().size, c.expected);
     }
@@ -330,7 +328,7 @@ TEST_F(ComponentWrapperTest, SizeTextJoinsTheDisciplineDecorations) {
         s.RoundPipeSizeSuffix = " mm";
         s.ShowDiameterSymbol = false;
     });
-    EXPECT_EQ(Param(Create(MEP::kPiping, MEP::kSegment, kRun, {{"Width", "20"}}), "Size"), "d20 mm");
+    EXPECT_EQ(Param(Create(MEP::kPiping, MEP::kSegment, kAlongX, {{"Width", "20"}}), "Size"), "d20 mm");
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -381,8 +379,8 @@ TEST_F(ComponentWrapperTest, APathWithoutLengthHasSlopeZero) {
 }
 
 TEST_F(ComponentWrapperTest, TheSegmentLabelIsRegeneratedWithItsComponent) {
-    const MCObjectHandle pipe = Create(MEP::kPiping, MEP::kSegment, kRun);
-    const MCObjectHandle label = Create(MEP::kDucting, MEP::kSegment, kRun);
+    const MCObjectHandle pipe = Create(MEP::kPiping, MEP::kSegment, kAlongX);
+    const MCObjectHandle label = Create(MEP::kDucting, MEP::kSegment, kAlongX);
     ASSERT_TRUE(sdk.SetObjectName(label, VWObject(pipe).GetObjectName() + "LABEL"));
     Set(label, {{"Length", "5"}}, false);
     sdk.ResetObject(pipe);
@@ -403,7 +401,7 @@ TEST_F(ComponentWrapperTest, ElevationsSpanTheDrawnMembersAndTheOrigin) {
     };
     for (const ElevationCase& c : cases) {
         SCOPED_TRACE(c.top);
-        const MCObjectHandle pipe = Create(MEP::kPiping, MEP::kSegment, kRun);
+        const MCObjectHandle pipe = Create(MEP::kPiping, MEP::kSegment, kAlongX);
         MoveBy(pipe, {0, 0, 10});
         AddMember(pipe, c.member);
         VWPipeSegmentObj(pipe, kMaterials).RecalculateObject(false);
@@ -413,7 +411,7 @@ TEST_F(ComponentWrapperTest, ElevationsSpanTheDrawnMembersAndTheOrigin) {
 }
 
 TEST_F(ComponentWrapperTest, RecalculationWithoutRedrawLeavesTheContents) {
-    const MCObjectHandle pipe = Unregenerated(MEP::kPiping, MEP::kSegment, kRun, {{"Width", "C1"}});
+    const MCObjectHandle pipe = Unregenerated(MEP::kPiping, MEP::kSegment, kAlongX, {{"Width", "C1"}});
     const MCObjectHandle drawn = AddMember(pipe, {{0, 0, 0}, {10, 0, 0}});
     // Found by name: a deleted handle's memory may hold a newer object.
     ASSERT_TRUE(Doc().SetName(drawn, "drawn before"));
@@ -430,7 +428,7 @@ TEST_F(ComponentWrapperTest, RecalculationWithoutRedrawLeavesTheContents) {
 }
 
 TEST_F(ComponentWrapperTest, WithoutMaterialsOnlyIdentityClassRecordAndStaleIdsAreSettled) {
-    const MCObjectHandle pipe = Unregenerated(MEP::kPiping, MEP::kSegment, kRun,
+    const MCObjectHandle pipe = Unregenerated(MEP::kPiping, MEP::kSegment, kAlongX,
                                               {{"Length", "123"}, {"LiningID", "4"}, {"Class", "Heating"}});
     VWClass("Heating");
     const MCObjectHandle drawn = AddMember(pipe, {{0, 0, 0}, {10, 0, 0}});
@@ -444,7 +442,7 @@ TEST_F(ComponentWrapperTest, WithoutMaterialsOnlyIdentityClassRecordAndStaleIdsA
 }
 
 TEST_F(ComponentWrapperTest, BadInputChangesNothingOutsideTheObject) {
-    const std::vector<std::vector<WorldPt3>> paths{{}, {{10, 10, 10}}, kRun};
+    const std::vector<std::vector<WorldPt3>> paths{{}, {{10, 10, 10}}, kAlongX};
     for (const std::vector<WorldPt3>& path : paths) {
         SCOPED_TRACE(path.size());
         const size_t before = Standin::Document::Members(Doc().ActiveLayer()).size();
@@ -525,7 +523,7 @@ TEST_F(ComponentWrapperTest, SetComponentSettingsWritesByKindAndDiscipline) {
     settings.width = "C1";
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "discipline " << c.discipline << ", kind " << c.kind);
-        const MCObjectHandle object = Unregenerated(c.discipline, c.kind, kRun);
+        const MCObjectHandle object = Unregenerated(c.discipline, c.kind, kAlongX);
         Overrides marks;
         for (const char* name : kWritable)
             if (Param(object, name) != "<none>")
@@ -548,7 +546,7 @@ TEST_F(ComponentWrapperTest, SetComponentSettingsWritesByKindAndDiscipline) {
 }
 
 TEST_F(ComponentWrapperTest, TheNoneClassIsNotWritten) {
-    const MCObjectHandle duct = Unregenerated(MEP::kDucting, MEP::kSegment, kRun, {{"Class", "mark"}});
+    const MCObjectHandle duct = Unregenerated(MEP::kDucting, MEP::kSegment, kAlongX, {{"Class", "mark"}});
     Wrap(duct)->SetComponentSettings(sMEPComponentSettings{});
     EXPECT_EQ(Param(duct, "Class"), "mark");
 }
@@ -563,7 +561,7 @@ TEST_F(ComponentWrapperTest, SizesAndLocksAreWrittenHeightOnlyForAngularShapes) 
     for (const HeightCase& c : cases) {
         SCOPED_TRACE(c.shape);
         const MCObjectHandle duct =
-            Unregenerated(MEP::kDucting, MEP::kSegment, kRun,
+            Unregenerated(MEP::kDucting, MEP::kSegment, kAlongX,
                           {{"Shape", c.shape}, {"Height", "old"}, {"LockHeight", "false"}});
         const std::unique_ptr<VWMEPComponentObj> wrapper = Wrap(duct);
         wrapper->SetDimensions("400", "250", true, true);
@@ -577,11 +575,11 @@ TEST_F(ComponentWrapperTest, SizesAndLocksAreWrittenHeightOnlyForAngularShapes) 
 }
 
 TEST_F(ComponentWrapperTest, StaticSetDimensionsWritesHeightOnlyWhereItExists) {
-    const MCObjectHandle pipe = Unregenerated(MEP::kPiping, MEP::kSegment, kRun);
-    const MCObjectHandle duct = Unregenerated(MEP::kDucting, MEP::kSegment, kRun);
+    const MCObjectHandle pipe = Unregenerated(MEP::kPiping, MEP::kSegment, kAlongX);
+    const MCObjectHandle duct = Unregenerated(MEP::kDucting, MEP::kSegment, kAlongX);
     VWMEPComponentObj::SetDimensions(pipe, "DN50", "7");
     VWMEPComponentObj::SetDimensions(duct, "300", "200");
-    VWMEPComponentObj::SetDimensions(Path(kRun), "1", "2");
+    VWMEPComponentObj::SetDimensions(Path(kAlongX), "1", "2");
     VWMEPComponentObj::SetDimensions(nullptr, "1", "2");
     EXPECT_EQ(Param(pipe, "Width"), "DN50");
     EXPECT_EQ(Param(pipe, "Height"), "<none>");
@@ -590,7 +588,7 @@ TEST_F(ComponentWrapperTest, StaticSetDimensionsWritesHeightOnlyWhereItExists) {
 }
 
 TEST_F(ComponentWrapperTest, ComponentTypeAndCableCarrierSettingsAreWrittenAsText) {
-    const MCObjectHandle carrier = Unregenerated(MEP::kElectrical, MEP::kSegment, kRun);
+    const MCObjectHandle carrier = Unregenerated(MEP::kElectrical, MEP::kSegment, kAlongX);
     const std::unique_ptr<VWMEPComponentObj> wrapper = Wrap(carrier);
     wrapper->SetComponentType(MEP::kJunction);
     sCableCarrierComponentSettings settings;

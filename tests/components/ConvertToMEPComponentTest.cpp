@@ -175,17 +175,17 @@ TEST_F(ConvertToMEPComponent, UndoBringsTheSourceBackAndRemovesItsComponent) {
     EXPECT_EQ(Standin::Document::Members(sdk.GetActiveLayer()).size(), 1u) << "no curve left over";
 }
 
-struct ElevationCase {
+struct SourceHeightCase {
     double aboveLayer; // the source's height in the model minus its layer's elevation
     double move;       // the component's move
 };
 
-const ElevationCase kElevations[] = {{0, 0}, {0.5, 0}, {-0.5, 0}, {1.0, 1.0}, {-1.0, -1.0}, {250, 250}};
+const SourceHeightCase kElevations[] = {{0, 0}, {0.5, 0}, {-0.5, 0}, {1.0, 1.0}, {-1.0, -1.0}, {250, 250}};
 
 TEST_F(ConvertToMEPComponent, TheComponentMovesByTheSourcesHeightAboveItsLayerFromOneMillimetre) {
     const MCObjectHandle layer = sdk.CreateLayer("Ceiling");
     VWFC::VWObjects::VWLayerObj(layer).SetLayerElevation(2800);
-    for (const ElevationCase& c : kElevations) {
+    for (const SourceHeightCase& c : kElevations) {
         SCOPED_TRACE(c.aboveLayer);
         const MCObjectHandle polygon = sdk.Create3DPolygon();
         sdk.AddVertex(polygon, {0, 0, 0});

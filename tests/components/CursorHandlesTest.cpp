@@ -9,6 +9,7 @@
 #include "components/VWMEPTransitionObj.h"
 #include "host/VWLayerObj.h"
 #include "standin/tools/CursorHandleDrag.h"
+#include "support/PathExpectations.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,29 +21,13 @@ namespace {
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 
-constexpr double kTolerance = 1e-6;
-
-// A right-angle elbow with legs of 300 mm, from the origin along x, turning to y. Its handles: 0 at (600, 0)
-// beyond the corner on the first leg's line, 1 at (300, -300) beyond the corner on the second leg's line,
-// 2 on the corner.
-const std::vector<WorldPt3> kRightAngle{{0, 0, 0}, {300, 0, 0}, {300, 300, 0}};
-// A 400 mm main run along x: centre (200, 0, 0), radius 200.
-const std::vector<WorldPt3> kMainRun{{0, 0, 0}, {400, 0, 0}};
-
-std::vector<VWPoint3D> PathOf(MCObjectHandle object) {
+std::vector<VWPoint3D> PlacedPathVertices(MCObjectHandle object) {
     VWPolygon3D path;
     VWFC::VWObjects::VWPathObj(object).GetPolygon(path, true);
     std::vector<VWPoint3D> vertices;
     for (size_t i = 0; i < path.GetVertexCount(); ++i)
         vertices.push_back(path.GetVertexAt(i));
     return vertices;
-}
-
-void ExpectPoints(const std::vector<VWPoint3D>& actual, const std::vector<VWPoint3D>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(actual[i].Equal(expected[i], kTolerance))
-            << "point " << i << ": " << actual[i].x << ", " << actual[i].y << ", " << actual[i].z;
 }
 
 std::vector<VWPoint3D> LegDirections(MCObjectHandle junction) {
@@ -52,6 +37,8 @@ std::vector<VWPoint3D> LegDirections(MCObjectHandle junction) {
     return directions;
 }
 
+// The right-angle elbow's handles: 0 at (600, 0) beyond the corner on the first leg's line, 1 at (300, -300)
+// beyond the corner on the second leg's line, 2 on the corner.
 class CursorHandlesTest : public ComponentFixture {
 protected:
     void SetUp() override {
@@ -216,14 +203,14 @@ TEST_F(CursorHandlesTest, RotationKeepsTheFirstLegsLengthTowardsTheCursor) {
     EXPECT_EQ(feedback[0].end, (WorldPt3{600, 300, 0}));
     EXPECT_EQ(feedback[2].kind, Standin::FeedbackKind::Line3D);
     const double half = 300 / std::numbers::sqrt2;
-    EXPECT_TRUE(VWPoint3D(feedback[2].end).Equal({300 + half, half, 0}, kTolerance));
+    EXPECT_TRUE(VWPoint3D(feedback[2].end).Equal({300 + half, half, 0}, kGeometryTolerance));
     EXPECT_EQ(feedback[3].kind, Standin::FeedbackKind::Box);
     EXPECT_EQ(feedback[3].pen, (Standin::FeedbackPen{3, 2, 2, 11, 11}));
     ASSERT_TRUE(drag.complete.has_value());
     EXPECT_TRUE(*drag.complete);
 
-    ExpectPoints(PathOf(elbow), {{0, 0, 0}, {300, 0, 0}, {300 + half, half, 0}});
-    EXPECT_NEAR(Real(elbow, "Angle"), 135, kTolerance);
+    ExpectPoints(PlacedPathVertices(elbow), {{0, 0, 0}, {300, 0, 0}, {300 + half, half, 0}});
+    EXPECT_NEAR(Real(elbow, "Angle"), 135, kGeometryTolerance);
     EXPECT_FALSE(app.Screen().InstalledBar().has_value());
     EXPECT_EQ(app.Screen().BarCount(), 0u);
     EXPECT_TRUE(HandleShown(elbow, 1));
@@ -238,7 +225,7 @@ TEST_F(CursorHandlesTest, RotationBackOntoTheFirstLegOrTheCornerChangesNothing) 
     for (const WorldPt3& cursor : {WorldPt3{-500, 0, 0}, WorldPt3{300, 0, 0}}) {
         const Standin::HandleDragResult drag = Drag(elbow, 2, {cursor});
         EXPECT_TRUE(drag.complete.value_or(false));
-        ExpectPoints(PathOf(elbow), {kRightAngle.begin(), kRightAngle.end()});
+        ExpectPoints(PlacedPathVertices(elbow), {kRightAngle.begin(), kRightAngle.end()});
         EXPECT_FALSE(app.Screen().InstalledBar().has_value());
         EXPECT_TRUE(HandleShown(elbow, 1));
         EXPECT_TRUE(HandleShown(elbow, 2));
@@ -250,7 +237,7 @@ TEST_F(CursorHandlesTest, CancelledRotationLeavesNoDataBarAndShowsTheHandles) {
     const MCObjectHandle elbow = Elbow(kRightAngle);
     const Standin::HandleDragResult drag = Drag(elbow, 2, {{1300, 1000, 0}}, false);
     EXPECT_TRUE(drag.cancelled);
-    ExpectPoints(PathOf(elbow), {kRightAngle.begin(), kRightAngle.end()});
+    ExpectPoints(PlacedPathVertices(elbow), {kRightAngle.begin(), kRightAngle.end()});
     EXPECT_EQ(app.Screen().BarCount(), 0u);
     EXPECT_TRUE(HandleShown(elbow, 1));
     EXPECT_TRUE(HandleShown(elbow, 2));
@@ -270,9 +257,9 @@ TEST_F(CursorHandlesTest, HandleIndexNegativeOrPastThePointsChangesNothing) {
         Drag(transition, index, {{450, 1250, 0}});
     }
     EXPECT_EQ(Param(elbow, "ComponentType"), "4");
-    ExpectPoints(PathOf(elbow), {kRightAngle.begin(), kRightAngle.end()});
-    EXPECT_TRUE(EndShift(transition).Equal({300, 1000, 0}, kTolerance));
-    ExpectPoints(PathOf(next), {{300, 1000, 0}, {1300, 1000, 0}});
+    ExpectPoints(PlacedPathVertices(elbow), {kRightAngle.begin(), kRightAngle.end()});
+    EXPECT_TRUE(EndShift(transition).Equal({300, 1000, 0}, kGeometryTolerance));
+    ExpectPoints(PlacedPathVertices(next), {{300, 1000, 0}, {1300, 1000, 0}});
     EXPECT_EQ(app.Screen().BarCount(), 0u);
     EXPECT_EQ(EventCount(), events);
     // A junction's press past its points changes nothing; its undo event holds only the junction's record.
@@ -298,7 +285,7 @@ TEST_F(CursorHandlesTest, AddLegHandlesTurnARightAngleElbowIntoAJunction) {
 
         EXPECT_FALSE(press.mouseDown);
         EXPECT_EQ(Param(elbow, "ComponentType"), "6") << c.handle;
-        ExpectPoints(PathOf(elbow), {{0, 0, 0}, {600, 0, 0}});
+        ExpectPoints(PlacedPathVertices(elbow), {{0, 0, 0}, {600, 0, 0}});
         ExpectPoints(LegDirections(elbow), c.legs);
         for (const sUserData_JunctionLeg& leg : JunctionLegs::Read(elbow))
             EXPECT_EQ(leg.length, -1);
@@ -348,9 +335,9 @@ TEST_F(CursorHandlesTest, ALevelTransitionsEndMovesOnlyAcrossItsAxisWithItsNeigh
     const std::vector<Standin::ScreenFeedbackItem>& feedback = drag.moves[0].feedback;
     ASSERT_EQ(feedback.size(), 3u);
     EXPECT_EQ(feedback[0].kind, Standin::FeedbackKind::Line2D);
-    EXPECT_TRUE(VWPoint3D(feedback[0].end).Equal({300, 250, 0}, kTolerance));
-    EXPECT_TRUE(EndShift(transition).Equal({300, 250, 0}, kTolerance));
-    ExpectPoints(PathOf(next), {{300, 250, 0}, {2300, 250, 0}});
+    EXPECT_TRUE(VWPoint3D(feedback[0].end).Equal({300, 250, 0}, kGeometryTolerance));
+    EXPECT_TRUE(EndShift(transition).Equal({300, 250, 0}, kGeometryTolerance));
+    ExpectPoints(PlacedPathVertices(next), {{300, 250, 0}, {2300, 250, 0}});
 }
 
 TEST_F(CursorHandlesTest, AVerticalTransitionsEndFollowsTheCursorInPlanWithItsNeighbour) {
@@ -359,8 +346,8 @@ TEST_F(CursorHandlesTest, AVerticalTransitionsEndFollowsTheCursorInPlanWithItsNe
 
     Drag(transition, 0, {{200, 100, 0}});
 
-    EXPECT_TRUE(EndShift(transition).Equal({200, 100, 300}, kTolerance));
-    ExpectPoints(PathOf(next), {{200, 100, 300}, {200, 100, 2300}});
+    EXPECT_TRUE(EndShift(transition).Equal({200, 100, 300}, kGeometryTolerance));
+    ExpectPoints(PlacedPathVertices(next), {{200, 100, 300}, {200, 100, 2300}});
 }
 
 TEST_F(CursorHandlesTest, ATransitionDragStartsWithoutThePreviousDragsOffset) {
@@ -369,7 +356,7 @@ TEST_F(CursorHandlesTest, ATransitionDragStartsWithoutThePreviousDragsOffset) {
 
     Press(transition, 0);
 
-    EXPECT_TRUE(EndShift(transition).Equal({300, 250, 0}, kTolerance));
+    EXPECT_TRUE(EndShift(transition).Equal({300, 250, 0}, kGeometryTolerance));
 }
 
 } // namespace

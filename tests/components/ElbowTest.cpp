@@ -9,6 +9,7 @@
 #include "host/VWClass.h"
 #include "standin/dialogs/DialogUser.h"
 #include "standin/document/HostObject.h"
+#include "support/PathExpectations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,23 +22,10 @@ using namespace VWFC::VWObjects;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 
-constexpr double kTolerance = 1e-6;
-
-// A right-angle elbow in plan with legs of 300 mm: from the origin along x, turning to y.
-const std::vector<WorldPt3> kRightAngle{{0, 0, 0}, {300, 0, 0}, {300, 300, 0}};
-
 VWPolygon3D PathOf(MCObjectHandle object) {
     VWPolygon3D path;
     VWPathObj(object).GetPolygon(path, false);
     return path;
-}
-
-void ExpectPath(const VWPolygon3D& actual, const std::vector<VWPoint3D>& expected, const std::string& what) {
-    ASSERT_EQ(actual.GetVertexCount(), expected.size()) << what;
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(actual.GetVertexAt(i).Equal(expected[i], kTolerance))
-            << what << ", vertex " << i << ": " << actual.GetVertexAt(i).x << ", " << actual.GetVertexAt(i).y
-            << ", " << actual.GetVertexAt(i).z;
 }
 
 // The centre of the box around every point of the outline's pieces.
@@ -110,11 +98,11 @@ TEST_F(ElbowTest, AngleAndRadiusComeFromThePathAndAreWritten) {
         SCOPED_TRACE(c.name);
         const MCObjectHandle elbow = Elbow(c.path);
         VWDuctElbowObj wrapper(elbow, Materials(MEP::kDucting));
-        EXPECT_NEAR(wrapper.GetAngle(), c.angle, kTolerance);
-        EXPECT_NEAR(wrapper.GetRadius(), c.radius, kTolerance);
+        EXPECT_NEAR(wrapper.GetAngle(), c.angle, kGeometryTolerance);
+        EXPECT_NEAR(wrapper.GetRadius(), c.radius, kGeometryTolerance);
         EXPECT_EQ(wrapper.GetComponentSettings().componentType, MEP::kElbow);
-        EXPECT_NEAR(Real(elbow, "Angle"), c.angle, kTolerance);
-        EXPECT_NEAR(Real(elbow, "Radius"), c.radius, kTolerance);
+        EXPECT_NEAR(Real(elbow, "Angle"), c.angle, kGeometryTolerance);
+        EXPECT_NEAR(Real(elbow, "Radius"), c.radius, kGeometryTolerance);
         InEvent([&] { EXPECT_EQ(wrapper.RecalculateObject(true), c.redraw); });
         if (c.redraw != 0) {
             EXPECT_TRUE(Drawn(elbow, ObjectKinds::Polygon).empty());
@@ -126,8 +114,8 @@ TEST_F(ElbowTest, AnElbowHasItsPathEndsAsConnectionSpots) {
     const VWDuctElbowObj elbow(Elbow(kRightAngle));
     const std::vector<VWPoint3D> spots = elbow.GetConnectionSpots();
     ASSERT_EQ(spots.size(), 2u);
-    EXPECT_TRUE(spots[0].Equal({0, 0, 0}, kTolerance));
-    EXPECT_TRUE(spots[1].Equal({300, 300, 0}, kTolerance));
+    EXPECT_TRUE(spots[0].Equal({0, 0, 0}, kGeometryTolerance));
+    EXPECT_TRUE(spots[1].Equal({300, 300, 0}, kGeometryTolerance));
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -262,7 +250,7 @@ TEST_F(ElbowTest, ThePlanIsAnOpenPolygonRoundedAtTheCornerByTheFirstLeg) {
     EXPECT_EQ(plans[0]->points[1], (WorldPt3{300, 0, 0}));
     double radius = 0;
     ASSERT_TRUE(sdk.GetVertexArcRadius(plans[0], 1, radius));
-    EXPECT_NEAR(radius, 500, kTolerance) << "the 3D length of the first leg";
+    EXPECT_NEAR(radius, 500, kGeometryTolerance) << "the 3D length of the first leg";
     EXPECT_EQ(plans[0]->classIndex, VWClass::Find("Ducts").GetClassIndex());
     EXPECT_EQ(plans[0]->endMarker, (Standin::LineEndMarker{arrow, true}));
     EXPECT_FALSE(plans[0]->beginMarker.visible);
@@ -374,7 +362,7 @@ TEST_F(ElbowTest, ControlPointsMarkTheCornerAndMirrorTheEndsOfALevelRightAngle) 
             WorldPt3 point;
             int32_t id = -1;
             ASSERT_TRUE(sdk.GetCustomControlPoint(elbow, i, point, id));
-            EXPECT_TRUE(VWPoint3D(point).Equal(c.points[size_t(i)], kTolerance)) << "point " << i;
+            EXPECT_TRUE(VWPoint3D(point).Equal(c.points[size_t(i)], kGeometryTolerance)) << "point " << i;
         }
         sdk.ResetObject(elbow);
         EXPECT_EQ(sdk.GetCustomControlPointCount(elbow), 3) << "made once";
@@ -454,9 +442,9 @@ TEST_F(ElbowTest, SetRadiusMovesBothEndsAndTheGroupsThere) {
         ExpectPath(PathOf(elbow), c.elbow, "elbow");
         ExpectPath(PathOf(before), c.before, "group before");
         ExpectPath(PathOf(after), c.after, "group after");
-        EXPECT_NEAR(Real(elbow, "Radius"), c.radius, kTolerance);
-        EXPECT_NEAR(Real(before, "Length"), 1000 + 300 - c.radius, kTolerance);
-        EXPECT_NEAR(Real(after, "Length"), 1000 + 300 - c.radius, kTolerance);
+        EXPECT_NEAR(Real(elbow, "Radius"), c.radius, kGeometryTolerance);
+        EXPECT_NEAR(Real(before, "Length"), 1000 + 300 - c.radius, kGeometryTolerance);
+        EXPECT_NEAR(Real(after, "Length"), 1000 + 300 - c.radius, kGeometryTolerance);
         for (const MCObjectHandle object : {before, elbow, after})
             sdk.DeleteObject(object);
     }
@@ -538,7 +526,7 @@ TEST_F(ElbowTest, UndoingARadiusChangeBringsBackTheElbowAndItsGroups) {
     EXPECT_TRUE(Doc().Contains(used));
     ExpectPath(PathOf(elbow), {{0, 0, 0}, {300, 0, 0}, {300, 300, 0}}, "elbow");
     ExpectPath(PathOf(after), {{300, 300, 0}, {300, 1300, 0}}, "group after");
-    EXPECT_NEAR(Real(elbow, "Radius"), 300, kTolerance);
+    EXPECT_NEAR(Real(elbow, "Radius"), 300, kGeometryTolerance);
 }
 
 } // namespace

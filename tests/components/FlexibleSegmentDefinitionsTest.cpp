@@ -130,7 +130,7 @@ struct FlexibleType {
     std::vector<std::pair<const char*, const char*>> families;
 };
 
-const FlexibleType kTypes[] = {
+const FlexibleType kFlexibleTypes[] = {
     {"Pipe Flexible Segment",
      &Zeruzid::kPipeFlexibleSegmentTables,
      &Zeruzid::kPipeComponentTables,
@@ -233,7 +233,7 @@ TEST_P(FlexibleSegmentTables, DefinitionIsAnObjectOnA3DPathNamedFromItsTable) {
                  behaviour.wallInsertAnywhere);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FlexibleSegmentTables, ::testing::ValuesIn(kTypes),
+INSTANTIATE_TEST_SUITE_P(, FlexibleSegmentTables, ::testing::ValuesIn(kFlexibleTypes),
                          [](const auto& info) { return std::string(info.param.localizedNameTable); });
 
 // The definitions made directly, as the host would make them were they registered.

@@ -16,7 +16,6 @@ using namespace VWFC::VWObjects;
 using namespace VWFC::Definitions;
 using VWFC::Math::VWPoint3D;
 
-const std::vector<WorldPt3> kAlongX{{0, 0, 0}, {1000, 0, 0}};
 const std::vector<WorldPt3> kAlongZ{{0, 0, 0}, {0, 0, 1000}};
 
 // One loft section as drawn: its centre and its half extents along its own two axes.
@@ -215,7 +214,7 @@ TEST_F(FlexibleSegmentTest, ATinyDistanceMakesAtMostAboutTenThousandSections) {
 // ------------------------------------------------------------------------------------------------
 // Contents by display mode and the switch for model bodies.
 
-struct ContentsCase {
+struct FlexibleContentsCase {
     const char* name;
     const char* display;
     bool extrude;
@@ -224,13 +223,13 @@ struct ContentsCase {
 
 TEST_F(FlexibleSegmentTest, ContentsFollowDisplayModeAndModelSwitch) {
     using namespace ObjectKinds;
-    const ContentsCase cases[] = {
+    const FlexibleContentsCase cases[] = {
         {"plan only: the curve", "0", true, {{Locus, 2}, {NurbsCurve, 1}}},
         {"model only: the loft", "1", true, {{Locus, 2}, {LoftSurface, 1}}},
         {"hybrid: two loci at each end", "2", true, {{Locus, 4}, {NurbsCurve, 1}, {LoftSurface, 1}}},
         {"no model bodies: the 3D path", "1", false, {{Locus, 2}, {Polygon3D, 1}}},
     };
-    for (const ContentsCase& c : cases) {
+    for (const FlexibleContentsCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetExtrudeContent(c.extrude);
         EXPECT_EQ(KindCounts(Flexible({{"Display", c.display}})), c.kinds);

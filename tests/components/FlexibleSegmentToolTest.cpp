@@ -27,7 +27,7 @@ struct FlexibleToolRow {
     MEP::eDiscipline discipline;
 };
 
-const FlexibleToolRow kTools[] = {
+const FlexibleToolRow kFlexibleTools[] = {
     {Zeruzid::IID_DuctFlexSegment_DefTool, "qf_Duct Flexible Segment Tool", "Duct Flexible Segment",
      "DuctFlexSegment", "Zeruzid/Images/Tools/Tool_FlexibleDuct.png", 21, MEP::kDucting},
     {Zeruzid::IID_PipeFlexibleSegment_DefTool, "qf_Pipe Flexible Segment Tool", "Pipe Flexible Segment",
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(FlexibleSegmentToolTest, ToolDefinitionsFollowTheirRows) {
-    for (const FlexibleToolRow& row : kTools) {
+    for (const FlexibleToolRow& row : kFlexibleTools) {
         SCOPED_TRACE(row.universalName);
         IVWUnknown* instance = nullptr;
         Call(kModuleAction_GetInterface, row.iid, instance);
@@ -119,7 +119,7 @@ TEST_F(FlexibleSegmentToolTest, OneClickMakesNothingAndClearsThePoints) {
 
 // Each completion reads the defaults current at that moment.
 TEST_F(FlexibleSegmentToolTest, ACompletedRunIsAFlexibleSegmentOfTheCurrentDefaultsOnACubicCurve) {
-    for (const FlexibleToolRow& row : kTools) {
+    for (const FlexibleToolRow& row : kFlexibleTools) {
         SCOPED_TRACE(row.universalName);
         const TXString type = VWMEPComponentObj::GetComponentName(row.discipline);
         ASSERT_TRUE(app.ChooseTool(row.universalName));

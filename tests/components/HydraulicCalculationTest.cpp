@@ -84,8 +84,9 @@ protected:
     }
 };
 
-MEPSizing Expected(IMEPSizingSupport_Abstract& method, double flow, const sMEPDimension& dimension,
-                   double viscosity, double density, double roughness, double length, double filling) {
+MEPSizing CalculatedSizing(IMEPSizingSupport_Abstract& method, double flow, const sMEPDimension& dimension,
+                           double viscosity, double density, double roughness, double length,
+                           double filling) {
     MEPSizing sizing;
     sizing.Calculate(&method, flow, dimension, viscosity, density, roughness, length, filling);
     return sizing;
@@ -146,8 +147,8 @@ TEST_F(HydraulicCalculation, DuctResultsWithAndWithoutLining) {
         ASSERT_TRUE(duct);
         ExpectParam(duct, "Flow", 5e8);
         EXPECT_EQ(Param(duct, "FamilyTypeAbbreviation"), "SUP");
-        ExpectSharedResults(duct,
-                            Expected(altshulTsal, 5e8, c.dimension, 2e-5, 1.2026, c.roughness, 1000, 1));
+        ExpectSharedResults(
+            duct, CalculatedSizing(altshulTsal, 5e8, c.dimension, 2e-5, 1.2026, c.roughness, 1000, 1));
         EXPECT_GT(Real(duct, "PressureDrop"), 0);
     }
 }
@@ -167,8 +168,8 @@ TEST_F(HydraulicCalculation, PipeResultsWithTheFluidAndFillingOfItsFamilyType) {
                                                        {"__Flow", "150000"},
                                                        {"AdditionalFlow", "50000"}}));
         ASSERT_TRUE(pipe);
-        const MEPSizing expected = Expected(haaland, 2e5, SectionDimension(MEP::kRound, 20, 22),
-                                            water.viscosity, water.density, 0.0015, 2000, filling);
+        const MEPSizing expected = CalculatedSizing(haaland, 2e5, SectionDimension(MEP::kRound, 20, 22),
+                                                    water.viscosity, water.density, 0.0015, 2000, filling);
         ExpectParam(pipe, "Flow", 2e5);
         ExpectSharedResults(pipe, expected);
         ExpectParam(pipe, "FrictionLoss", expected.frictionLoss);

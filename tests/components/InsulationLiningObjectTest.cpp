@@ -25,7 +25,7 @@ using VWFC::VWObjects::VWInsulationObj;
 
 // --- Tables ---
 
-struct ParamRow {
+struct InsulationParamRow {
     const char* name;
     EFieldStyle style;
     const char* labelKey;
@@ -33,7 +33,7 @@ struct ParamRow {
     int16_t choiceList;
 };
 
-const ParamRow kParamRows[] = {
+const InsulationParamRow kInsulationParamRows[] = {
     {"UID", 1, "param_UID", "-1", 0},
     {"MEPCategory", 8, "param_MEPCategory", "-1", 0},
     {"MaterialID", 1, "param_Material", "-1", 0},
@@ -50,11 +50,12 @@ const ParamRow kParamRows[] = {
     {"__Version", 14, "param_DoNotChange", "2023.04.01", 0},
 };
 
-struct ChoiceRow {
+struct ShapeChoiceRow {
     const char* value;
     const char* labelKey;
 };
-const ChoiceRow kShapeChoices[] = {{"0", "choice_Round"}, {"1", "param_Rectangular"}, {"2", "choice_Oval"}};
+const ShapeChoiceRow kShapeChoices[] = {
+    {"0", "choice_Round"}, {"1", "param_Rectangular"}, {"2", "choice_Oval"}};
 
 struct TypeCase {
     const Zeruzid::ComponentObjectTables* tables;
@@ -62,13 +63,13 @@ struct TypeCase {
     const char* localizedNameTable;
     const char* localizedName; // as the host shows it
 };
-const TypeCase kTypes[] = {
+const TypeCase kInsulationLiningTypes[] = {
     {&Zeruzid::kInsulationObjectTables, "QV_Insulation", "InsulationObject", "Insulation"},
     {&Zeruzid::kLiningObjectTables, "QV_Lining", "LiningObject", "Lining"},
 };
 
 TEST(InsulationLiningTables, BothTypesCarryTheSameParameterAndChoiceTables) {
-    for (const TypeCase& type : kTypes) {
+    for (const TypeCase& type : kInsulationLiningTypes) {
         SCOPED_TRACE(type.universalName);
         const Zeruzid::ComponentObjectTables& tables = *type.tables;
         EXPECT_STREQ(tables.universalName, type.universalName);
@@ -79,9 +80,9 @@ TEST(InsulationLiningTables, BothTypesCarryTheSameParameterAndChoiceTables) {
         EXPECT_FALSE(behaviour.resetOnMove || behaviour.resetOnRotate || behaviour.wallInsertOnEdge ||
                      behaviour.wallBreak || behaviour.wallHideCaps || behaviour.wallInsertAnywhere);
 
-        ASSERT_EQ(tables.parameters.size(), std::size(kParamRows) + 1);
-        for (size_t i = 0; i < std::size(kParamRows); ++i) {
-            const ParamRow& want = kParamRows[i];
+        ASSERT_EQ(tables.parameters.size(), std::size(kInsulationParamRows) + 1);
+        for (size_t i = 0; i < std::size(kInsulationParamRows); ++i) {
+            const InsulationParamRow& want = kInsulationParamRows[i];
             const SParametricParamDef& row = tables.parameters[i];
             SCOPED_TRACE(want.name);
             EXPECT_STREQ(row.name, want.name);
@@ -228,7 +229,7 @@ protected:
 // --- The types as the host sees them ---
 
 TEST_F(InsulationLiningTest, TheTypesAreRegisteredWithVersion0AndTheirDefaults) {
-    for (const TypeCase& type : kTypes) {
+    for (const TypeCase& type : kInsulationLiningTypes) {
         SCOPED_TRACE(type.universalName);
         IExtensionParametric* extension = app.ParametricTypes().Find(type.universalName);
         ASSERT_NE(extension, nullptr);
@@ -237,7 +238,7 @@ TEST_F(InsulationLiningTest, TheTypesAreRegisteredWithVersion0AndTheirDefaults) 
         const MCObjectHandle object = sdk.CreateCustomObjectPath(type.universalName, Path(kStraight));
         ASSERT_NE(object, nullptr);
         // The host's identifier support numbers "UID" of every new object.
-        for (const ParamRow& row : kParamRows)
+        for (const InsulationParamRow& row : kInsulationParamRows)
             if (std::string(row.name) != "UID") {
                 EXPECT_EQ(Param(object, row.name), row.defaultValue) << row.name;
             }
@@ -254,7 +255,7 @@ TEST_F(InsulationLiningTest, DefiningATypeDeclaresItsExtendedPropertiesAfterVari
         {36, false, 0}, {38, false, 0}, {39, false, 1}, {40, false, 0}, {41, false, 1}, {42, false, 0},
         {44, false, 1}, {45, false, 0}, {47, false, 0},
     };
-    for (const TypeCase& type : kTypes) {
+    for (const TypeCase& type : kInsulationLiningTypes) {
         SCOPED_TRACE(type.universalName);
         ExpectDeclaredProperties(type.universalName, expected);
     }

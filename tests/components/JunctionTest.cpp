@@ -11,6 +11,8 @@
 #include "host/VWLayerObj.h"
 #include "standin/dialogs/DialogUser.h"
 #include "standin/document/HostObject.h"
+#include "support/FiniteGeometry.h"
+#include "support/PathExpectations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +27,6 @@ using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 using VWFC::Tools::GroupID;
 using VWFC::Tools::VWDataSerializerSimple;
-
-constexpr double kTolerance = 1e-6;
-
-// A 400 mm main run along x: centre (200, 0, 0), radius 200.
-const std::vector<WorldPt3> kMainRun{{0, 0, 0}, {400, 0, 0}};
 
 sUserData_JunctionLeg Leg(VWPoint3D direction, double length = -1, double flow = 0) {
     sUserData_JunctionLeg leg;
@@ -50,13 +47,6 @@ sUserData_JunctionLeg OwnSizeLeg(VWPoint3D direction, const char* width) {
 
 std::vector<VWPoint3D> Points(const std::vector<WorldPt3>& points) {
     return {points.begin(), points.end()};
-}
-
-void ExpectPoints(const std::vector<VWPoint3D>& actual, const std::vector<VWPoint3D>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(actual[i].Equal(expected[i], kTolerance))
-            << "point " << i << ": " << actual[i].x << ", " << actual[i].y << ", " << actual[i].z;
 }
 
 class JunctionTest : public ComponentFixture {
@@ -305,10 +295,10 @@ TEST_F(JunctionTest, SpotsArePlacedByTheMatrixAndTheLayerElevation) {
 
 TEST_F(JunctionTest, TransformPointGivesTheLegDirectionFromTheCentre) {
     const MCObjectHandle junction = Junction({{100, 0, 0}, {500, 0, 0}}, {});
-    EXPECT_TRUE(Wrapper(junction)->TransformPoint({300, 30, 40}).Equal({0, 0.6, 0.8}, kTolerance));
+    EXPECT_TRUE(Wrapper(junction)->TransformPoint({300, 30, 40}).Equal({0, 0.6, 0.8}, kGeometryTolerance));
     EXPECT_EQ(Wrapper(junction)->TransformPoint({300, 0, 0}), VWPoint3D());
     const MCObjectHandle bent = Junction({{0, 0, 0}, {400, 0, 0}, {400, 400, 0}}, {});
-    EXPECT_TRUE(Wrapper(bent)->TransformPoint({0, 0, 5}).Equal({0, 0, 1}, kTolerance));
+    EXPECT_TRUE(Wrapper(bent)->TransformPoint({0, 0, 5}).Equal({0, 0, 1}, kGeometryTolerance));
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -450,16 +440,6 @@ TEST_F(JunctionTest, LegsOfTheirOwnSizeGetBodiesInsulationAndLiningOfThatSize) {
     EXPECT_TRUE(Drawn(junction, ObjectKinds::Polygon3D).empty())
         << "the paths the bodies followed are deleted";
     EXPECT_EQ(Param(junction, "Width"), "22") << "the junction keeps its own size";
-}
-
-bool AllFinite(const HostObject* object) {
-    const auto finite = [](const WorldPt3& point) {
-        return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
-    };
-    if (!std::all_of(object->points.begin(), object->points.end(), finite) || !finite(object->matrix.offset))
-        return false;
-    const std::vector<HostObject*> members = Standin::Document::Members(object);
-    return std::all_of(members.begin(), members.end(), AllFinite);
 }
 
 TEST_F(JunctionTest, ALegWithoutLengthDrawsNoBodyAndNothingInvalid) {

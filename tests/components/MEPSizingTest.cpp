@@ -16,7 +16,7 @@ namespace {
 using VazavaZerev::Math::IMEPSizingSupport_Abstract;
 using VWFC::VWObjects::MEPSizing;
 
-struct Expected {
+struct ExpectedSizing {
     double perimeter;
     double area;
     double section;
@@ -42,7 +42,7 @@ struct Case {
     double roughness;
     double length;
     double filling;
-    Expected expected;
+    ExpectedSizing expected;
 };
 
 // Rectangular duct, inner 400 × 200, outer 402 × 202, 1 m long, 0.5 m³/s of air (1.2 kg/m³, 1.8e-5 Pa·s),
@@ -53,19 +53,19 @@ struct Case {
 //   r 0.15 / 266.667 = 5.625e-4; f 0.11 · (5.625e-4 + 68 / 111111)^0.25 = 0.0203637 (not below 0.018)
 //   Δp 0.0203637 · (1 / 0.266667) · 1.2 · 6.25² / 2 = 1.78978 Pa; loss 1.78978 / 1000 Pa/mm
 //   velocity pressure 1.2 · 6.25² / 2 = 23.4375 Pa
-const Expected kDuct{1208,
-                     1208000,
-                     80000,
-                     266.6666666666667,
-                     304.67497318521936,
-                     6250,
-                     111111.11,
-                     MEP::kFlowStateTurbulent,
-                     5.625e-4,
-                     0.020363664837506283,
-                     1.7897752298589504,
-                     1.7897752298589504e-3,
-                     23.4375};
+const ExpectedSizing kDuctSizing{1208,
+                                 1208000,
+                                 80000,
+                                 266.6666666666667,
+                                 304.67497318521936,
+                                 6250,
+                                 111111.11,
+                                 MEP::kFlowStateTurbulent,
+                                 5.625e-4,
+                                 0.020363664837506283,
+                                 1.7897752298589504,
+                                 1.7897752298589504e-3,
+                                 23.4375};
 
 // Round water pipe, inner 50, outer 60, 2 m long, 1 l/s of water at 20 °C (998.2 kg/m³, 1.002e-3 Pa·s),
 // roughness 0.05 mm, Haaland:
@@ -74,7 +74,7 @@ const Expected kDuct{1208,
 //   r 0.05 / 50 = 0.001; f (−1.8 · log10((0.001 / 3.7)^1.11 + 6.9 / 25368))^−2 = 0.0264102
 //   Δp 0.0264102 · (2 / 0.05) · 998.2 · 0.509296² / 2 = 136.760 Pa; loss 136.760 / 2000 = 0.0683801 Pa/mm
 //   velocity pressure 998.2 · 0.509296² / 2 = 129.458 Pa
-const Expected kPipe{
+const ExpectedSizing kPipeSizing{
     188.49555921538757, 376991.1184307751,   1963.4954084936207,       50,    50,
     509.29581789406507, 25368.217835421947,  MEP::kFlowStateTurbulent, 0.001, 0.02641022232746046,
     136.76023498239664, 0.06838011749119832, 129.45767105508043};
@@ -85,7 +85,7 @@ const Expected kPipe{
 //   Re 0.1 · 0.509296 / 1.00381e-6 = 50 736; r 0.05 / 100 = 5e-4
 //   f (−1.8 · log10((5e-4 / 3.7)^1.11 + 6.9 / 50736))^−2 = 0.0221979
 //   Δp 0.0221979 · (1 / 0.1) · 998.2 · 0.509296² / 2 = 28.7368 Pa over 1 m; loss 0.0287368 Pa/mm
-const Expected kDrain{
+const ExpectedSizing kDrainSizing{
     345.57519189487726, 345575.19189487726,   7853.981633974483,        100,  100,
     509.29581789406507, 50736.43567084389,    MEP::kFlowStateTurbulent, 5e-4, 0.022197872070641732,
     28.73684820643894,  0.028736848206438938, 129.45767105508043};
@@ -104,11 +104,11 @@ void ExpectRelative(double actual, double expected, const char* what) {
 TEST(MEPSizing, ResultsOfDuctPipeAndPartlyFilledDrain) {
     const Case cases[] = {
         {"duct", AltshulTsal(), 0.5e9, SectionDimension(MEP::kRectangular, 400, 402, 200, 202), 1.8e-5, 1.2,
-         0.15, 1000, 1.0, kDuct},
+         0.15, 1000, 1.0, kDuctSizing},
         {"pipe", Haaland(), 1e6, SectionDimension(MEP::kRound, 50, 60), 1.002e-3, 998.2, 0.05, 2000, 1.0,
-         kPipe},
+         kPipeSizing},
         {"drain", Haaland(), 2e6, SectionDimension(MEP::kRound, 100, 110), 1.002e-3, 998.2, 0.05, 1000, 0.5,
-         kDrain},
+         kDrainSizing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +116,7 @@ TEST(MEPSizing, ResultsOfDuctPipeAndPartlyFilledDrain) {
         double filling = c.filling;
         sizing.Calculate(c.method.get(), c.flow, c.dimension, c.viscosity, c.density, c.roughness, c.length,
                          filling);
-        const Expected& e = c.expected;
+        const ExpectedSizing& e = c.expected;
         ExpectRelative(sizing.perimeter, e.perimeter, "perimeter");
         ExpectRelative(sizing.area, e.area, "area");
         ExpectRelative(sizing.section, e.section, "section");
@@ -141,9 +141,9 @@ TEST(MEPSizing, NoFlowGivesGeometryOnlyAndNoMethodNothing) {
     MEPSizing noFlow;
     const auto method = AltshulTsal();
     noFlow.Calculate(method.get(), 0, duct, 1.8e-5, 1.2, 0.15, 1000, filling);
-    EXPECT_DOUBLE_EQ(noFlow.area, kDuct.area);
-    EXPECT_DOUBLE_EQ(noFlow.section, kDuct.section);
-    EXPECT_DOUBLE_EQ(noFlow.hydraulicDiameter, kDuct.hydraulicDiameter);
+    EXPECT_DOUBLE_EQ(noFlow.area, kDuctSizing.area);
+    EXPECT_DOUBLE_EQ(noFlow.section, kDuctSizing.section);
+    EXPECT_DOUBLE_EQ(noFlow.hydraulicDiameter, kDuctSizing.hydraulicDiameter);
     for (double value :
          {noFlow.velocity, noFlow.reynoldsNumber, noFlow.relativeRoughness, noFlow.frictionFactor,
           noFlow.pressureDrop, noFlow.frictionLoss, noFlow.velocityPressure})
@@ -184,7 +184,7 @@ TEST(MEPSizing, FrictionLossOnlyForAPositivePressureDrop) {
                          1.8e-5, 1.2, 0.15, c.length, filling);
         EXPECT_EQ(sizing.pressureDrop, 0);
         EXPECT_EQ(sizing.frictionLoss, 0);
-        EXPECT_DOUBLE_EQ(sizing.velocityPressure, kDuct.velocityPressure);
+        EXPECT_DOUBLE_EQ(sizing.velocityPressure, kDuctSizing.velocityPressure);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "components/VWToolDefault3DLine_EventSink.h"
 
 #include "standin/dialogs/DialogUser.h"
+#include "support/PathExpectations.h"
 
 #include <gmock/gmock.h>
 
@@ -20,7 +21,8 @@ namespace MathUtils = VWFC::Math::MathUtils;
 
 namespace {
 
-constexpr double kTolerance = 0.01;
+// The paths the run tool draws, compared to a hundredth of a millimetre.
+constexpr double kDrawnPathTolerance = 0.01;
 
 struct Component {
     std::string kind; // "ComponentType"
@@ -28,12 +30,9 @@ struct Component {
     MCObjectHandle object;
 };
 
-void ExpectPath(const VWPolygon3D& actual, const std::vector<VWPoint3D>& expected, const std::string& what) {
-    ASSERT_EQ(actual.GetVertexCount(), expected.size()) << what;
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(MathUtils::Equalish(actual.GetVertexAt(i), expected[i], kTolerance))
-            << what << ", vertex " << i << ": (" << actual.GetVertexAt(i).x << ", " << actual.GetVertexAt(i).y
-            << ", " << actual.GetVertexAt(i).z << ")";
+void ExpectDrawnPath(const VWPolygon3D& actual, const std::vector<VWPoint3D>& expected,
+                     const std::string& what) {
+    ExpectPath(actual, expected, what, kDrawnPathTolerance);
 }
 
 class RunCompletionTest : public ComponentFixture {
@@ -109,7 +108,7 @@ TEST_F(RunCompletionTest, AFreeRunIsOneSegmentGroupWithTheToolsSettings) {
     const std::vector<Component> drawn = Components();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].kind, "2");
-    ExpectPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}}, "run");
+    ExpectDrawnPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}}, "run");
     EXPECT_EQ(Param(drawn[0].object, "Width"), "400");
     EXPECT_EQ(Param(drawn[0].object, "Height"), "200");
     EXPECT_EQ(LastUndoEvent(), "Create MEP Component");
@@ -121,9 +120,9 @@ TEST_F(RunCompletionTest, ARightAngleOnAGroupOfTheSameFamilyMakesAnElbowAndShort
 
     EXPECT_THAT(Kinds(), ::testing::ElementsAre("2", "4", "2"));
     const std::vector<Component> drawn = Components();
-    ExpectPath(drawn[0].path, {{0, 0, 0}, {2400, 0, 0}}, "group");
-    ExpectPath(drawn[1].path, {{2400, 0, 0}, {3000, 0, 0}, {3000, 600, 0}}, "elbow");
-    ExpectPath(drawn[2].path, {{3000, 2000, 0}, {3000, 600, 0}}, "run");
+    ExpectDrawnPath(drawn[0].path, {{0, 0, 0}, {2400, 0, 0}}, "group");
+    ExpectDrawnPath(drawn[1].path, {{2400, 0, 0}, {3000, 0, 0}, {3000, 600, 0}}, "elbow");
+    ExpectDrawnPath(drawn[2].path, {{3000, 2000, 0}, {3000, 600, 0}}, "run");
     EXPECT_EQ(Param(drawn[1].object, "Width"), "400");
 }
 
@@ -133,7 +132,7 @@ TEST_F(RunCompletionTest, InLineWithAGroupOfTheSameFamilyTheGroupGrows) {
 
     const std::vector<Component> drawn = Components();
     ASSERT_EQ(drawn.size(), 1u);
-    ExpectPath(drawn[0].path, {{0, 0, 0}, {5000, 0, 0}}, "group");
+    ExpectDrawnPath(drawn[0].path, {{0, 0, 0}, {5000, 0, 0}}, "group");
 }
 
 TEST_F(RunCompletionTest, InLineBeyondEitherEndOfAGroupTheGroupGrowsThere) {
@@ -154,7 +153,7 @@ TEST_F(RunCompletionTest, InLineBeyondEitherEndOfAGroupTheGroupGrowsThere) {
 
         const std::vector<Component> drawn = Components();
         ASSERT_EQ(drawn.size(), 1u);
-        ExpectPath(drawn[0].path, c.group, "group");
+        ExpectDrawnPath(drawn[0].path, c.group, "group");
         Doc().Delete(drawn[0].object);
     }
 }
@@ -179,8 +178,8 @@ TEST_F(RunCompletionTest, ARunThatDoublesBackOverAGroupLeavesItAndIsMadeAsClicke
 
         const std::vector<Component> drawn = Components();
         ASSERT_EQ(drawn.size(), 2u);
-        ExpectPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "group");
-        ExpectPath(drawn[1].path, {c.clicks.begin(), c.clicks.end()}, "run");
+        ExpectDrawnPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "group");
+        ExpectDrawnPath(drawn[1].path, {c.clicks.begin(), c.clicks.end()}, "run");
         EXPECT_EQ(drawn[1].kind, "2");
         for (const Component& component : drawn)
             Doc().Delete(component.object);
@@ -199,10 +198,10 @@ TEST_F(RunCompletionTest, ADoubledBackRunStillJoinsWhatItMeetsAtItsOtherEnd) {
     // group, which the run starts on and lies over, is left alone.
     EXPECT_THAT(Kinds(), ::testing::ElementsAre("2", "2", "4", "2"));
     const std::vector<Component> drawn = Components();
-    ExpectPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "first group");
-    ExpectPath(drawn[1].path, {{1000, 600, 0}, {1000, 2000, 0}}, "second group");
-    ExpectPath(drawn[2].path, {{1000, 600, 0}, {1000, 0, 0}, {1600, 0, 0}}, "elbow");
-    ExpectPath(drawn[3].path, {{3000, 0, 0}, {1600, 0, 0}}, "run");
+    ExpectDrawnPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "first group");
+    ExpectDrawnPath(drawn[1].path, {{1000, 600, 0}, {1000, 2000, 0}}, "second group");
+    ExpectDrawnPath(drawn[2].path, {{1000, 600, 0}, {1000, 0, 0}, {1600, 0, 0}}, "elbow");
+    ExpectDrawnPath(drawn[3].path, {{3000, 0, 0}, {1600, 0, 0}}, "run");
 }
 
 TEST_F(RunCompletionTest, InLineWithAGroupOfAnotherFamilyANewRunIsMade) {
@@ -212,8 +211,8 @@ TEST_F(RunCompletionTest, InLineWithAGroupOfAnotherFamilyANewRunIsMade) {
 
     const std::vector<Component> drawn = Components();
     ASSERT_EQ(drawn.size(), 2u);
-    ExpectPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "group");
-    ExpectPath(drawn[1].path, {{3000, 0, 0}, {5000, 0, 0}}, "run");
+    ExpectDrawnPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "group");
+    ExpectDrawnPath(drawn[1].path, {{3000, 0, 0}, {5000, 0, 0}}, "run");
 }
 
 TEST_F(RunCompletionTest, ARunEndingOnTheMiddleOfAGroupSplitsItWithAJunction) {
@@ -223,10 +222,10 @@ TEST_F(RunCompletionTest, ARunEndingOnTheMiddleOfAGroupSplitsItWithAJunction) {
 
     EXPECT_THAT(Kinds(), ::testing::ElementsAre("2", "6", "2", "2"));
     const std::vector<Component> drawn = Components();
-    ExpectPath(drawn[0].path, {{0, 0, 0}, {2500, 0, 0}}, "group");
-    ExpectPath(drawn[1].path, {{2500, 0, 0}, {3500, 0, 0}}, "junction");
-    ExpectPath(drawn[2].path, {{3500, 0, 0}, {6000, 0, 0}}, "remainder");
-    ExpectPath(drawn[3].path, {{3000, 2000, 0}, {3000, 500, 0}}, "run");
+    ExpectDrawnPath(drawn[0].path, {{0, 0, 0}, {2500, 0, 0}}, "group");
+    ExpectDrawnPath(drawn[1].path, {{2500, 0, 0}, {3500, 0, 0}}, "junction");
+    ExpectDrawnPath(drawn[2].path, {{3500, 0, 0}, {6000, 0, 0}}, "remainder");
+    ExpectDrawnPath(drawn[3].path, {{3000, 2000, 0}, {3000, 500, 0}}, "run");
     const std::vector<sUserData_JunctionLeg> legs = JunctionLegs::Read(drawn[1].object);
     ASSERT_EQ(legs.size(), 1u);
     EXPECT_TRUE(MathUtils::Equalish(legs[0].direction, VWPoint3D(0, 1, 0), 1e-9));
@@ -236,7 +235,7 @@ TEST_F(RunCompletionTest, ARunEndingOnTheMiddleOfAGroupSplitsItWithAJunction) {
     // A second run onto the junction's line gets a leg of its own.
     Draw({{3000, -2000, 0}, {3000, 0, 0}});
     EXPECT_THAT(Kinds(), ::testing::ElementsAre("2", "6", "2", "2", "2"));
-    ExpectPath(Components()[4].path, {{3000, -2000, 0}, {3000, -500, 0}}, "second run");
+    ExpectDrawnPath(Components()[4].path, {{3000, -2000, 0}, {3000, -500, 0}}, "second run");
     const std::vector<sUserData_JunctionLeg> after = JunctionLegs::Read(drawn[1].object);
     ASSERT_EQ(after.size(), 2u);
     EXPECT_TRUE(MathUtils::Equalish(after[1].direction, VWPoint3D(0, -1, 0), 1e-9));
@@ -250,9 +249,9 @@ TEST_F(RunCompletionTest, AWidthChangeInLineMakesATransitionOfTheTaperLength) {
     const double taper = 50 / std::tan(30 * std::numbers::pi / 180);
     EXPECT_THAT(Kinds(), ::testing::ElementsAre("2", "5", "2"));
     const std::vector<Component> drawn = Components();
-    ExpectPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "group");
-    ExpectPath(drawn[1].path, {{3000, 0, 0}, {3000 + taper, 0, 0}}, "transition");
-    ExpectPath(drawn[2].path, {{3000 + taper, 0, 0}, {6000, 0, 0}}, "run");
+    ExpectDrawnPath(drawn[0].path, {{0, 0, 0}, {3000, 0, 0}}, "group");
+    ExpectDrawnPath(drawn[1].path, {{3000, 0, 0}, {3000 + taper, 0, 0}}, "transition");
+    ExpectDrawnPath(drawn[2].path, {{3000 + taper, 0, 0}, {6000, 0, 0}}, "run");
     EXPECT_EQ(Param(drawn[1].object, "Width"), "400");
     EXPECT_EQ(Param(drawn[1].object, "EndWidth"), "300");
 }
@@ -271,7 +270,7 @@ TEST_F(RunCompletionTest, ACancelledRadiusQuestionMakesNoRunButKeepsWhatWasDone)
 
     const std::vector<Component> drawn = Components();
     EXPECT_EQ(drawn.size(), before);
-    ExpectPath(drawn[0].path, {{0, -3000, 0}, {1000, -3000, 0}}, "first group");
+    ExpectDrawnPath(drawn[0].path, {{0, -3000, 0}, {1000, -3000, 0}}, "first group");
     EXPECT_EQ(JunctionLegs::Read(drawn[2].object).size(), 2u) << "the leg stays";
     EXPECT_EQ(LastUndoEvent(), "Create MEP Component");
 }
@@ -283,7 +282,7 @@ TEST_F(RunCompletionTest, ACancelledJunctionRadiusMakesNoRunAndLeavesTheGroupWho
 
     const std::vector<Component> drawn = Components();
     ASSERT_EQ(drawn.size(), 1u);
-    ExpectPath(drawn[0].path, {{0, 0, 0}, {6000, 0, 0}}, "group");
+    ExpectDrawnPath(drawn[0].path, {{0, 0, 0}, {6000, 0, 0}}, "group");
 }
 
 TEST_F(RunCompletionTest, UndoingTheCompletionRestoresTheDrawing) {
@@ -296,7 +295,7 @@ TEST_F(RunCompletionTest, UndoingTheCompletionRestoresTheDrawing) {
 
     const std::vector<Component> drawn = Components();
     ASSERT_EQ(drawn.size(), 1u);
-    ExpectPath(drawn[0].path, {{0, 0, 0}, {6000, 0, 0}}, "group");
+    ExpectDrawnPath(drawn[0].path, {{0, 0, 0}, {6000, 0, 0}}, "group");
 }
 
 TEST_F(RunCompletionTest, ClicksWithoutTwoDistinctPointsMakeNothing) {

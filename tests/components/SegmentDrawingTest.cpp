@@ -9,6 +9,7 @@
 #include "host/VWClass.h"
 #include "host/VWObjectAttr.h"
 #include "standin/document/HostObject.h"
+#include "support/FiniteGeometry.h"
 
 #include <cmath>
 #include <functional>
@@ -23,9 +24,7 @@ using namespace VWFC::Definitions;
 constexpr int16_t kMasterSnap = 1402;
 
 // Parameter values, as the fixture writes them.
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-const std::vector<WorldPt3> kAlongX{{0, 0, 0}, {1000, 0, 0}};
+using Overrides = std::vector<std::pair<std::string, std::string>>;
 
 // The drawn members of a plug-in object (its path and profile group left out).
 std::vector<HostObject*> Drawn(MCObjectHandle object) {
@@ -50,17 +49,6 @@ std::map<ObjectKind, int> KindCounts(MCObjectHandle object) {
     for (const HostObject* member : Drawn(object))
         ++counts[member->kind];
     return counts;
-}
-
-bool AllFinite(const HostObject* object) {
-    for (const WorldPt3& point : object->points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
-            return false;
-    for (const HostObject* member : Standin::Document::Members(object))
-        if (!AllFinite(member))
-            return false;
-    return std::isfinite(object->matrix.offset.x) && std::isfinite(object->matrix.offset.y) &&
-           std::isfinite(object->matrix.offset.z);
 }
 
 class SegmentDrawingTest : public ComponentFixture {
@@ -124,22 +112,22 @@ protected:
 struct ContentsCase {
     const char* name;
     MEP::eDiscipline discipline;
-    Values overrides;
+    Overrides overrides;
     bool extrude;
     std::map<ObjectKind, int> kinds;
 };
 
 TEST_F(SegmentDrawingTest, ContentsFollowDisplayModeAndModelSwitch) {
     using namespace ObjectKinds;
-    const Values pipe{{"Material", "Copper tube half hard"}, {"Width", "22"}};
-    const Values duct{
+    const Overrides pipe{{"Material", "Copper tube half hard"}, {"Width", "22"}};
+    const Overrides duct{
         {"Material", "Galvanised rectangular duct"}, {"Width", "400"}, {"Height", "200"}, {"Shape", "1"}};
-    const Values tray{{"Material", "Cable tray perforated"},
-                      {"Width", "300"},
-                      {"Height", "60"},
-                      {"Shape", "1"},
-                      {"Type", "0"}};
-    const auto with = [](Values overrides, const char* display) {
+    const Overrides tray{{"Material", "Cable tray perforated"},
+                         {"Width", "300"},
+                         {"Height", "60"},
+                         {"Shape", "1"},
+                         {"Type", "0"}};
+    const auto with = [](Overrides overrides, const char* display) {
         overrides.emplace_back("Display", display);
         return overrides;
     };
@@ -210,7 +198,7 @@ TEST_F(SegmentDrawingTest, ShowDirectionPutsTheClassArrowAtThePlanPathsEnd) {
     Doc().Classes().SetMarker(VWClass("Pipes").GetClassIndex(), arrow);
     for (const bool show : {true, false}) {
         SCOPED_TRACE(show);
-        Values overrides = kCopper22;
+        Overrides overrides = kCopper22;
         overrides.insert(overrides.end(), {{"Class", "Pipes"}, {"ShowDirection", show ? "1" : "0"}});
         const MCObjectHandle pipe = Create(MEP::kPiping, MEP::kSegment, kAlongX, overrides);
         const std::vector<HostObject*> plan = OfKind(pipe, ObjectKinds::Polygon);
@@ -387,7 +375,7 @@ TEST_F(SegmentDrawingTest, LadderRailsBesideTheInnerWidthAndRungsAtEvenSteps) {
     };
     for (const LadderCase& c : cases) {
         SCOPED_TRACE(c.width);
-        Values overrides = kLadder300;
+        Overrides overrides = kLadder300;
         overrides.emplace_back("Width", c.width);
         const MCObjectHandle ladder = Create(MEP::kElectrical, MEP::kSegment, kAlongX, overrides);
 
@@ -481,10 +469,10 @@ TEST_F(SegmentDrawingTest, RungsLieAcrossTheRunInPlanAndAcrossXWhenItIsVertical)
 // ------------------------------------------------------------------------------------------------
 // Elevations of drawn segments.
 
-struct ElevationCase {
+struct SegmentElevationCase {
     const char* name;
     MEP::eDiscipline discipline;
-    Values overrides;
+    Overrides overrides;
     std::vector<WorldPt3> path;
     bool extrude;
     double top;
@@ -492,11 +480,11 @@ struct ElevationCase {
 };
 
 TEST_F(SegmentDrawingTest, TopAndBottomElevationSpanTheDrawnBody) {
-    const Values duct{
+    const Overrides duct{
         {"Material", "Galvanised rectangular duct"}, {"Width", "400"}, {"Height", "200"}, {"Shape", "1"}};
-    Values turned = duct;
+    Overrides turned = duct;
     turned.emplace_back("ProfileRotation", "90");
-    const ElevationCase cases[] = {
+    const SegmentElevationCase cases[] = {
         {"pipe",
          MEP::kPiping,
          {{"Material", "Copper tube half hard"}, {"Width", "22"}},
@@ -515,7 +503,7 @@ TEST_F(SegmentDrawingTest, TopAndBottomElevationSpanTheDrawnBody) {
         {"duct turned on its side", MEP::kDucting, turned, kAlongX, true, 200, -200},
         {"duct without bodies", MEP::kDucting, duct, {{0, 0, 500}, {1000, 0, 800}}, false, 800, 500},
     };
-    for (const ElevationCase& c : cases) {
+    for (const SegmentElevationCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetExtrudeContent(c.extrude);
         const MCObjectHandle segment = Create(c.discipline, MEP::kSegment, c.path, c.overrides);
@@ -530,7 +518,7 @@ TEST_F(SegmentDrawingTest, TopAndBottomElevationSpanTheDrawnBody) {
 struct BadInputCase {
     const char* name;
     MEP::eDiscipline discipline;
-    Values overrides;
+    Overrides overrides;
     std::vector<WorldPt3> path;
 };
 

@@ -8,6 +8,7 @@
 #include "components/VWMEPSegmentObj.h"
 #include "frame/UndoSupport.h"
 #include "standin/dialogs/DialogUser.h"
+#include "support/PathExpectations.h"
 
 #include <limits>
 #include <string>
@@ -20,19 +21,8 @@ using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 using VWFC::VWObjects::VWPipeSegmentGroupObj;
 
-constexpr double kTolerance = 1e-6;
-
 VWPolygon3D Polygon(const std::vector<VWPoint3D>& vertices) {
     return VWPolygon3D(vertices);
-}
-
-void ExpectPath(const VWPolygon3D& actual, const std::vector<VWPoint3D>& expected, const std::string& what) {
-    ASSERT_EQ(actual.GetVertexCount(), expected.size()) << what;
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(actual.GetVertexAt(i).x, expected[i].x, kTolerance) << what << ", vertex " << i;
-        EXPECT_NEAR(actual.GetVertexAt(i).y, expected[i].y, kTolerance) << what << ", vertex " << i;
-        EXPECT_NEAR(actual.GetVertexAt(i).z, expected[i].z, kTolerance) << what << ", vertex " << i;
-    }
 }
 
 TEST(SegmentGroupSplit, MemberLengthsFollowTheMaximumLength) {
@@ -62,7 +52,7 @@ TEST(SegmentGroupSplit, MemberLengthsFollowTheMaximumLength) {
         const std::vector<double> members = SplitGroupLength(c.length, c.maxLength);
         ASSERT_EQ(members.size(), c.members.size()) << c.name;
         for (size_t i = 0; i < members.size(); ++i)
-            EXPECT_NEAR(members[i], c.members[i], kTolerance) << c.name << ", member " << i;
+            EXPECT_NEAR(members[i], c.members[i], kGeometryTolerance) << c.name << ", member " << i;
     }
 }
 

@@ -22,7 +22,7 @@ using VWFC::Math::VWPoint3D;
 using VWFC::PluginSupport::ConnectorHotSpots;
 using VWFC::PluginSupport::VWToolDefault3DLine_EventSink;
 
-constexpr double kTolerance = 0.001;
+constexpr double kHotSpotTolerance = 0.001;
 using Overrides = std::vector<std::pair<std::string, std::string>>; // as the fixture writes them
 
 // Reads the hot spots the tool keeps.
@@ -59,8 +59,9 @@ TransformMatrix AxisMatrix(const WorldPt3& offset, const WorldPt3& axis) {
 }
 
 bool Near(const WorldPt3& actual, const WorldPt3& expected) {
-    return std::abs(actual.x - expected.x) < kTolerance && std::abs(actual.y - expected.y) < kTolerance &&
-           std::abs(actual.z - expected.z) < kTolerance;
+    return std::abs(actual.x - expected.x) < kHotSpotTolerance &&
+           std::abs(actual.y - expected.y) < kHotSpotTolerance &&
+           std::abs(actual.z - expected.z) < kHotSpotTolerance;
 }
 
 std::string Text(const WorldPt3& point) {
@@ -261,8 +262,8 @@ TEST_F(ToolHotSpotsTest, APipeRunStartedOnAConnectorTakesItsHeightAndTheNextSize
         VWFC::Math::VWPolygon3D path;
         VWFC::VWObjects::VWPathObj(runs[0]).GetPolygon(path, true);
         ASSERT_EQ(path.GetVertexCount(), 2u);
-        EXPECT_NEAR(path.GetVertexAt(0).z, 450, kTolerance) << "the run takes the connector's height";
-        EXPECT_NEAR(path.GetVertexAt(1).z, 450, kTolerance);
+        EXPECT_NEAR(path.GetVertexAt(0).z, 450, kHotSpotTolerance) << "the run takes the connector's height";
+        EXPECT_NEAR(path.GetVertexAt(1).z, 450, kHotSpotTolerance);
         EXPECT_TRUE(app.ReleaseTool());
         InEvent([&] {
             sdk.DeleteObject(runs[0]);

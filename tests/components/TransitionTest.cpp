@@ -9,6 +9,7 @@
 #include "host/VWRecordFormatObj.h"
 #include "standin/dialogs/DialogUser.h"
 #include "standin/document/HostObject.h"
+#include "support/PathExpectations.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,21 +23,8 @@ using namespace VWFC::Definitions;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 
-constexpr double kTolerance = 1e-6;
 // 100 mm of width lost on each side at 20 degrees.
 const double kLengthAt20 = 100 / std::tan(20 * std::numbers::pi / 180);
-
-void ExpectPoint(const VWPoint3D& actual, const VWPoint3D& expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, kTolerance) << what;
-}
-
-void ExpectPath(const VWPolygon3D& actual, const std::vector<VWPoint3D>& expected, const std::string& what) {
-    ASSERT_EQ(actual.GetVertexCount(), expected.size()) << what;
-    for (size_t i = 0; i < expected.size(); ++i)
-        ExpectPoint(actual.GetVertexAt(i), expected[i], what + ", vertex " + std::to_string(i));
-}
 
 std::vector<HostObject*> DrawnOfKind(MCObjectHandle object, ObjectKind kind) {
     std::vector<HostObject*> found;
@@ -202,11 +190,11 @@ TEST_F(TransitionTest, TheEndSizesGoToTheInsulationAndTheLining) {
     const sMEPComponentSettings settings = Wrapper(transition).GetComponentSettings();
     EXPECT_EQ(settings.endDimension.width.nominal, "200");
     EXPECT_EQ(settings.endDimension.height.nominal, "100");
-    EXPECT_NEAR(settings.insulation.endWidth, 200, kTolerance);
-    EXPECT_NEAR(settings.insulation.endHeight, 100, kTolerance);
-    EXPECT_NEAR(settings.lining.endWidth, 198.8, kTolerance);
-    EXPECT_NEAR(settings.lining.endHeight, 98.8, kTolerance);
-    EXPECT_NEAR(settings.insulation.width, 400, kTolerance) << "the start stays the base's";
+    EXPECT_NEAR(settings.insulation.endWidth, 200, kGeometryTolerance);
+    EXPECT_NEAR(settings.insulation.endHeight, 100, kGeometryTolerance);
+    EXPECT_NEAR(settings.lining.endWidth, 198.8, kGeometryTolerance);
+    EXPECT_NEAR(settings.lining.endHeight, 98.8, kGeometryTolerance);
+    EXPECT_NEAR(settings.insulation.width, 400, kGeometryTolerance) << "the start stays the base's";
     EXPECT_EQ(Wrapper(transition).GetEndDimension().width.outer, 200);
 
     const sMEPComponentSettings unloaded = VWDuctTransitionObj(transition).GetComponentSettings();
@@ -267,8 +255,9 @@ TEST_F(TransitionTest, TaperAngleIsTheAngleOfEachSide) {
     for (const Case& c : cases) {
         const MCObjectHandle transition =
             Duct({{0, 0, 0}, {c.length, 0, 0}}, {{"Width", c.width}, {"EndWidth", c.endWidth}});
-        EXPECT_NEAR(Real(transition, "TaperAngle"), c.angle, kTolerance) << c.width << " to " << c.endWidth;
-        EXPECT_NEAR(VWDuctTransitionObj(transition).GetTaperAngle(), c.angle, kTolerance);
+        EXPECT_NEAR(Real(transition, "TaperAngle"), c.angle, kGeometryTolerance)
+            << c.width << " to " << c.endWidth;
+        EXPECT_NEAR(VWDuctTransitionObj(transition).GetTaperAngle(), c.angle, kGeometryTolerance);
     }
 }
 
@@ -320,8 +309,8 @@ TEST_F(TransitionTest, TheModelIsALoftWithTaperedInsulationOrThePath) {
         ASSERT_EQ(made.size(), extrude ? 1u : 0u);
         if (extrude) {
             EXPECT_TRUE(VWParametricObj(made[0]).GetParamBool("IsTransition"));
-            EXPECT_NEAR(Real(made[0], "Width"), 400, kTolerance);
-            EXPECT_NEAR(Real(made[0], "EndWidth"), 200, kTolerance);
+            EXPECT_NEAR(Real(made[0], "Width"), 400, kGeometryTolerance);
+            EXPECT_NEAR(Real(made[0], "EndWidth"), 200, kGeometryTolerance);
         }
         EXPECT_TRUE(DrawnOfKind(transition, ObjectKinds::Polygon).empty()) << "no plan graphics in 3D only";
     }
@@ -350,7 +339,7 @@ TEST_F(TransitionTest, SetTaperAngleGivesTheLengthTheWidthsNeed) {
     EXPECT_TRUE(changed);
     EXPECT_TRUE(app.Dialogs().Shown().empty());
     ExpectPath(PathOf(transition), {{0, 0, 0}, {kLengthAt20, 0, 0}}, "lengthened");
-    EXPECT_NEAR(Real(transition, "TaperAngle"), -20, kTolerance);
+    EXPECT_NEAR(Real(transition, "TaperAngle"), -20, kGeometryTolerance);
 }
 
 TEST_F(TransitionTest, AnAngleOutsideTheOpenRightAngleIsAskedForAgain) {

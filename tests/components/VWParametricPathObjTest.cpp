@@ -8,7 +8,7 @@ namespace {
 using VWFC::Math::VWPoint3D;
 using VWFC::VWObjects::VWParametricPathObj;
 
-NurbsPiece Piece(std::vector<WorldPt3> points) {
+NurbsPiece DegreeOnePiece(std::vector<WorldPt3> points) {
     NurbsPiece piece{1, std::move(points), {}, {0}};
     piece.weights.assign(piece.points.size(), 1.0);
     for (size_t i = 0; i < piece.points.size(); ++i)
@@ -28,9 +28,11 @@ TEST_F(VWParametricPathObjTest, PiecesJoinAndANearlyRepeatedEndIsDropped) {
         std::vector<VWPoint3D> expected;
     };
     const Case cases[] = {
-        {"one piece", {Piece({a, b, c})}, {a, b, c}},
-        {"two pieces", {Piece({a, b, c}), Piece({c, d, e})}, {a, b, c, d, e}},
-        {"an end within 0.01 of the point before", {Piece({a, b, c}), Piece({c, d, nearD})}, {a, b, c, d}},
+        {"one piece", {DegreeOnePiece({a, b, c})}, {a, b, c}},
+        {"two pieces", {DegreeOnePiece({a, b, c}), DegreeOnePiece({c, d, e})}, {a, b, c, d, e}},
+        {"an end within 0.01 of the point before",
+         {DegreeOnePiece({a, b, c}), DegreeOnePiece({c, d, nearD})},
+         {a, b, c, d}},
         {"no pieces", {}, {}},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,7 @@ using VWFC::VWObjects::VWPathObj;
 using namespace MEP::Electrical;
 
 // A piece of degree 1 through the points.
-NurbsPiece Piece(const std::vector<WorldPt3>& points) {
+NurbsPiece PolylinePiece(const std::vector<WorldPt3>& points) {
     return Standin::Nurbs::Polyline(points);
 }
 
@@ -94,7 +94,7 @@ protected:
              {{0, 0, 7}, {10, 0, 3}},
              {{0, 0, 7}, {10, 0, 3}}},
             {"NURBS curve",
-             Run(Curve({Piece({{0, 0, 1}, {4, 0, 2}}), Piece({{4, 0, 2}, {4, 4, 3}})})),
+             Run(Curve({PolylinePiece({{0, 0, 1}, {4, 0, 2}}), PolylinePiece({{4, 0, 2}, {4, 4, 3}})})),
              {{0, 0, 1}, {4, 0, 2}, {4, 4, 3}},
              {{4, 4, 3}, {4, 0, 2}, {0, 0, 1}}},
             {"no path", app.Doc().CreateParametric("QV_Run"), {}, {}},
@@ -113,10 +113,14 @@ TEST_F(VWPathObjTest, NurbsPointsArePiecesJoinedWithANearlyRepeatedEndDropped) {
         std::vector<VWPoint3D> expected;
     };
     const Case cases[] = {
-        {"one piece", {Piece({p0, p1, p2, p3})}, {p0, p1, p2, p3}},
-        {"an end within 0.01 of the point before", {Piece({p0, p1, p2, nearP2})}, {p0, p1, p2}},
-        {"two pieces share a point once", {Piece({p0, p1, p2}), Piece({p2, p3, p4})}, {p0, p1, p2, p3, p4}},
-        {"a one-segment last piece", {Piece({p0, p1, p2}), Piece({p2, p3})}, {p0, p1, p2, p3}},
+        {"one piece", {PolylinePiece({p0, p1, p2, p3})}, {p0, p1, p2, p3}},
+        {"an end within 0.01 of the point before", {PolylinePiece({p0, p1, p2, nearP2})}, {p0, p1, p2}},
+        {"two pieces share a point once",
+         {PolylinePiece({p0, p1, p2}), PolylinePiece({p2, p3, p4})},
+         {p0, p1, p2, p3, p4}},
+        {"a one-segment last piece",
+         {PolylinePiece({p0, p1, p2}), PolylinePiece({p2, p3})},
+         {p0, p1, p2, p3}},
         {"no pieces", {}, {}},
     };
     for (const Case& c : cases) {

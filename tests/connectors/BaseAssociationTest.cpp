@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using VWFC::PluginSupport::CBaseAssociation;
 
-constexpr int32_t kTag = int32_t(MakeOSType("QVTS"));
+constexpr int32_t kAssociationTag = int32_t(MakeOSType("QVTS"));
 const std::vector<int32_t> kSubTags = {0, 1, 2};
 
 class BaseAssociationTest : public AssociationStoreFixture {
@@ -29,38 +29,39 @@ protected:
 
 TEST_F(BaseAssociationTest, EachListIsOneEntryOfInternalIndexesWithoutTheOwnersNumber) {
     {
-        CBaseAssociation association(owner, kTag, kSubTags);
+        CBaseAssociation association(owner, kAssociationTag, kSubTags);
         association.Attach(a, 0);
         association.Attach(b, 0);
         association.Attach(owner, 1);
         association.Attach(Number(a), 1);
         association.Save();
     }
-    EXPECT_THAT(*Entry(owner, kTag, 0), ElementsAre(Number(a), Number(b)));
-    EXPECT_THAT(*Entry(owner, kTag, 1), ElementsAre(0, Number(a))) << "the own number's slot stays unwritten";
-    EXPECT_EQ(Entry(owner, kTag, 2), std::nullopt) << "an empty list has no entry";
+    EXPECT_THAT(*Entry(owner, kAssociationTag, 0), ElementsAre(Number(a), Number(b)));
+    EXPECT_THAT(*Entry(owner, kAssociationTag, 1), ElementsAre(0, Number(a)))
+        << "the own number's slot stays unwritten";
+    EXPECT_EQ(Entry(owner, kAssociationTag, 2), std::nullopt) << "an empty list has no entry";
 
-    const CBaseAssociation reloaded(owner, kTag, kSubTags);
+    const CBaseAssociation reloaded(owner, kAssociationTag, kSubTags);
     EXPECT_EQ(reloaded.GetInternalIndex(), Number(owner));
     EXPECT_THAT(reloaded.GetAttached_Copy(0), ElementsAre(Number(a), Number(b)));
     EXPECT_THAT(reloaded.GetAttached_Copy(1), ElementsAre(Number(a))) << "the owner is gone on reload";
 }
 
 TEST_F(BaseAssociationTest, LoadingKeepsOnlyReadableNumbersAboveZero) {
-    Store(owner, kTag, 0, 7,
+    Store(owner, kAssociationTag, 0, 7,
           {TVariableBlock(int32_t{Number(a)}), TVariableBlock(int32_t{-3}), std::nullopt,
            TVariableBlock("unreadable"), TVariableBlock(2.5), TVariableBlock(int32_t{Number(b)})});
     // Values stored as single values are no list.
-    SDK().SetTaggedValue(owner, OSType(kTag), 1, 0, TVariableBlock(int32_t{Number(a)}));
+    SDK().SetTaggedValue(owner, OSType(kAssociationTag), 1, 0, TVariableBlock(int32_t{Number(a)}));
 
-    const CBaseAssociation association(owner, kTag, kSubTags);
+    const CBaseAssociation association(owner, kAssociationTag, kSubTags);
     EXPECT_THAT(association.GetAttached_Copy(0), ElementsAre(Number(a), Number(b)))
         << "the seventh value, past those written, reads 0";
     EXPECT_THAT(association.GetAttached_Copy(1), IsEmpty());
 }
 
 TEST_F(BaseAssociationTest, AttachingTwiceListsTwiceAndDetachTakesTheFirst) {
-    CBaseAssociation association(owner, kTag, kSubTags);
+    CBaseAssociation association(owner, kAssociationTag, kSubTags);
     association.Attach(a, 1);
     association.Attach(b, 1);
     association.Attach(a, 1);
@@ -73,7 +74,7 @@ TEST_F(BaseAssociationTest, AttachingTwiceListsTwiceAndDetachTakesTheFirst) {
 }
 
 TEST_F(BaseAssociationTest, FindAttachedReportsTheFirstListInSubTagOrder) {
-    CBaseAssociation association(owner, kTag, kSubTags);
+    CBaseAssociation association(owner, kAssociationTag, kSubTags);
     association.Attach(a, 1);
     association.Attach(a, 2);
     association.Attach(b, 2);
@@ -97,7 +98,7 @@ TEST_F(BaseAssociationTest, FindAttachedReportsTheFirstListInSubTagOrder) {
 }
 
 TEST_F(BaseAssociationTest, AForeignSubTagAlertsOnlyWhenItsListIsAskedForByReference) {
-    CBaseAssociation association(owner, kTag, kSubTags);
+    CBaseAssociation association(owner, kAssociationTag, kSubTags);
     association.Attach(a, 0);
     std::vector<MCObjectHandle> handles{b};
     association.GetAttached(handles, 5);
@@ -113,7 +114,7 @@ TEST_F(BaseAssociationTest, AForeignSubTagAlertsOnlyWhenItsListIsAskedForByRefer
 }
 
 TEST_F(BaseAssociationTest, HandlesSkipMembersThatNoLongerResolve) {
-    CBaseAssociation association(owner, kTag, kSubTags);
+    CBaseAssociation association(owner, kAssociationTag, kSubTags);
     association.Attach(a, 0);
     association.Attach(b, 0);
     association.Attach(987654, 0);
@@ -126,42 +127,42 @@ TEST_F(BaseAssociationTest, HandlesSkipMembersThatNoLongerResolve) {
 }
 
 TEST_F(BaseAssociationTest, SavingReplacesEverythingUnderTheTag) {
-    Store(owner, kTag, 9, 1, {TVariableBlock(int32_t{Number(a)})});
-    SDK().SetTaggedValue(owner, OSType(kTag), 20, 0, TVariableBlock(int32_t{1}));
+    Store(owner, kAssociationTag, 9, 1, {TVariableBlock(int32_t{Number(a)})});
+    SDK().SetTaggedValue(owner, OSType(kAssociationTag), 20, 0, TVariableBlock(int32_t{1}));
     const int32_t otherTag = int32_t(MakeOSType("QVOT"));
     Store(owner, otherTag, 0, 1, {TVariableBlock(int32_t{Number(a)})});
 
-    CBaseAssociation(owner, kTag, kSubTags).Save();
-    EXPECT_FALSE(HasTag(owner, kTag)) << "empty lists leave nothing, unknown sub-tags included";
+    CBaseAssociation(owner, kAssociationTag, kSubTags).Save();
+    EXPECT_FALSE(HasTag(owner, kAssociationTag)) << "empty lists leave nothing, unknown sub-tags included";
     EXPECT_TRUE(HasTag(owner, otherTag));
 }
 
 TEST_F(BaseAssociationTest, MadeFromAnInternalIndexItTakesThatNumber) {
-    CBaseAssociation association(owner, kTag, kSubTags);
+    CBaseAssociation association(owner, kAssociationTag, kSubTags);
     association.Attach(a, 0);
     association.Save();
 
-    CBaseAssociation byNumber(Number(owner), kTag, kSubTags);
+    CBaseAssociation byNumber(Number(owner), kAssociationTag, kSubTags);
     EXPECT_EQ(byNumber.GetThisObject(), owner);
     EXPECT_THAT(byNumber.GetAttached_Copy(0), ElementsAre(Number(a)));
-    const CBaseAssociation unresolved(424242, kTag, kSubTags);
+    const CBaseAssociation unresolved(424242, kAssociationTag, kSubTags);
     EXPECT_EQ(unresolved.GetInternalIndex(), 424242);
     EXPECT_EQ(unresolved.GetThisObject(), nullptr);
 }
 
 TEST_F(BaseAssociationTest, SaveRecordsTheOwnerIntoTheOpenUndoEvent) {
-    CBaseAssociation first(owner, kTag, kSubTags);
+    CBaseAssociation first(owner, kAssociationTag, kSubTags);
     first.Attach(a, 0);
     first.Save();
 
     SDK().SupportUndoAndRemove();
-    CBaseAssociation second(owner, kTag, kSubTags);
+    CBaseAssociation second(owner, kAssociationTag, kSubTags);
     second.Attach(b, 2);
     second.Save();
-    ASSERT_TRUE(Entry(owner, kTag, 2));
+    ASSERT_TRUE(Entry(owner, kAssociationTag, 2));
     SDK().UndoAndRemove();
-    EXPECT_THAT(*Entry(owner, kTag, 0), ElementsAre(Number(a)));
-    EXPECT_EQ(Entry(owner, kTag, 2), std::nullopt);
+    EXPECT_THAT(*Entry(owner, kAssociationTag, 0), ElementsAre(Number(a)));
+    EXPECT_EQ(Entry(owner, kAssociationTag, 2), std::nullopt);
 }
 
 } // namespace

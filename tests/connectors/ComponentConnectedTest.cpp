@@ -14,7 +14,7 @@ using namespace PeripheryTesting;
 using ::testing::ElementsAre;
 using Zerazuzuro::Data::CMEPComponentConnected;
 
-constexpr OSType kTag = OSType(CMEPComponentConnected::kTag);
+constexpr OSType kConnectedTag = OSType(CMEPComponentConnected::kTag);
 
 // The data filled as no operation of the module fills it.
 class Filled : public CMEPComponentConnected {
@@ -37,9 +37,9 @@ protected:
     // without an entry of that type.
     std::optional<std::vector<std::string>> Entry(MCObjectHandle object, int32_t id, int16_t type) {
         int32_t count = 0;
-        if (!sdk.GetTaggedEntryCount(object, kTag, id, type, count))
+        if (!sdk.GetTaggedEntryCount(object, kConnectedTag, id, type, count))
             return std::nullopt;
-        const Standin::TaggedEntry& entry = object->taggedEntries.at({kTag, id});
+        const Standin::TaggedEntry& entry = object->taggedEntries.at({kConnectedTag, id});
         std::vector<std::string> values;
         for (int32_t index = 0; index < count; ++index)
             values.push_back(size_t(index) < entry.values.size()
@@ -50,7 +50,7 @@ protected:
     std::vector<int32_t> EntryIDs(MCObjectHandle object) {
         std::vector<int32_t> ids;
         for (const auto& [key, entry] : object->taggedEntries)
-            if (key.first == kTag)
+            if (key.first == kConnectedTag)
                 ids.push_back(key.second);
         return ids;
     }
@@ -125,13 +125,13 @@ TEST_F(ComponentConnected, LoadReadsListsZeroAndOneOnly) {
     EXPECT_EQ(cleared.GetAttached(false).size(), 1u) << "Clear empties only the chosen list";
 }
 
-struct KindCase {
+struct ConnectedKindCase {
     int16_t kind;
     bool any, point, polygon, connectionPoint, outlet, pipe, drip;
 };
 
 TEST_F(ComponentConnected, TheKindTestsReadTheHostsInternalKind) {
-    const KindCase cases[] = {
+    const ConnectedKindCase cases[] = {
         {529, false, false, false, false, false, false, false},
         {530, true, true, false, false, false, false, false},
         {531, true, true, false, true, false, false, false},
@@ -146,7 +146,7 @@ TEST_F(ComponentConnected, TheKindTestsReadTheHostsInternalKind) {
         {540, true, true, false, false, false, false, false},
         {541, false, false, false, false, false, false, false},
     };
-    for (const KindCase& row : cases) {
+    for (const ConnectedKindCase& row : cases) {
         SCOPED_TRACE(row.kind);
         const MCObjectHandle object = Irrigation(row.kind);
         EXPECT_EQ(CMEPComponentConnected::IsZerazuzuro(object), row.any);

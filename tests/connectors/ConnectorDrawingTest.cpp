@@ -46,7 +46,7 @@ struct DrawCase {
     std::vector<ObjectKind> selection; // the selection group's members
 };
 
-const DrawCase kCases[] = {
+const DrawCase kDrawCases[] = {
     {"a round outline of radius R", "0", "0", "0", "25", "0", "false", {Locus, Oval}, {Oval, Polygon3D}},
     {"a rectangle W by H", "1", "400", "200", "0", "0", "false", {Locus, Rectangle}, {Rectangle, Polygon3D}},
     {"an oval as a rounded rectangle",
@@ -83,7 +83,7 @@ const DrawCase kCases[] = {
 };
 
 TEST_F(ConnectorDrawing, ContentsFollowShapeAndSize) {
-    for (const DrawCase& c : kCases) {
+    for (const DrawCase& c : kDrawCases) {
         SCOPED_TRACE(c.what);
         const MCObjectHandle connector = Place("QV_DuctConnector", {{"Shape", c.shape},
                                                                     {"Width", c.width},

@@ -4,6 +4,7 @@
 // group, offering the connector-group special groups. The host with the module and this one registered;
 // objects are made at the origin with one custom control point.
 
+#include "connectors/ConnectorTypeNames.h"
 #include "connectors/MEPConnector_ProviderCursorHandles.h"
 #include "equipment/InstallConnectorGroupProvider.h"
 #include "frame/ExtensionRegistration.h"
@@ -47,10 +48,6 @@ protected:
     }
 };
 
-inline constexpr char kDuct[] = "QV_DuctConnector";
-inline constexpr char kPipe[] = "QV_PipeConnector";
-inline constexpr char kElectrical[] = "QV_ElectricalConnector";
-inline constexpr char kCableCarrier[] = "QV_CableCarrierConnector";
 inline constexpr char kNoConnector[] = "QV_NoConnectorProbe";
 inline constexpr char kEquipment[] = "QV_ConnectorGroupProbe";
 

@@ -22,7 +22,7 @@ using VWFC::Definitions::Systems;
 using Zeruzid::CMenu_AddSystem_EventSink;
 using Entered = CMenu_AddSystem_EventSink::sEnteredSystem;
 
-const TXString kEventName = "Create System";
+const TXString kCreateSystemEvent = "Create System";
 
 class CreateSystemCommand : public EquipmentFixture {
 protected:
@@ -69,7 +69,8 @@ protected:
 
     size_t CommandEvents() {
         return size_t(std::ranges::count_if(Doc().Journal().Events(), [](const Standin::UndoEvent& event) {
-            return event.name == kEventName || std::ranges::count(event.nestedNames, kEventName) > 0;
+            return event.name == kCreateSystemEvent ||
+                   std::ranges::count(event.nestedNames, kCreateSystemEvent) > 0;
         }));
     }
 

@@ -46,7 +46,7 @@ struct TransferCase {
     std::vector<double> legs;
 };
 
-const TransferCase kCases[] = {
+const TransferCase kTransferCases[] = {
     {"a group passes 100 + 20 on", End::PipeGroup, End::PipeGroup, 0, true, "__Flow", 120, {}},
     {"leg 5 is position 3", End::PipeGroup, End::PipeJunction4, 5, true, "Flow", 138, {1, 2, 3, 120}},
     {"leg 2 is the first leg", End::PipeGroup, End::PipeJunction3, 2, true, "Flow", 137, {120, 2, 3}},
@@ -176,7 +176,7 @@ TEST_F(FlowTransfer, ServesDuctingThenPiping) {
 }
 
 TEST_F(FlowTransfer, EachPairPassesItsFlow) {
-    for (const TransferCase& c : kCases) {
+    for (const TransferCase& c : kTransferCases) {
         SCOPED_TRACE(c.what);
         Element from = Make(c.from, true);
         Element to = Make(c.to, false);

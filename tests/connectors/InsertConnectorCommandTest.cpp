@@ -12,7 +12,7 @@ using Standin::UndoRecordKind;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const TXString kEventName = "Insert Connectors";
+const TXString kInsertConnectorsEvent = "Insert Connectors";
 
 class InsertConnectorCommand : public EquipmentFixture {
 protected:
@@ -27,7 +27,8 @@ protected:
     std::vector<const Standin::UndoEvent*> CommandEvents() {
         std::vector<const Standin::UndoEvent*> events;
         for (const Standin::UndoEvent& event : Doc().Journal().Events())
-            if (event.name == kEventName || std::ranges::count(event.nestedNames, kEventName) > 0)
+            if (event.name == kInsertConnectorsEvent ||
+                std::ranges::count(event.nestedNames, kInsertConnectorsEvent) > 0)
                 events.push_back(&event);
         return events;
     }

@@ -6,6 +6,7 @@
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
 #include "definitions/Fluids.h"
+#include "definitions/RecordRows.h"
 #include "definitions/Systems.h"
 #include "support/HostFixture.h"
 
@@ -106,34 +107,3 @@ private:
             out << '"' << key << "\" = \"" << Text(key) << "\";\n";
     }
 };
-
-// One record as "field|field|...", fields in the order of the record type.
-inline std::string Row(const VWFC::Definitions::sFamilyType& type) {
-    return TXString::Format("%d|%s|%d|%s|%d|%s", type.id, type.abbreviation.GetStdString().c_str(),
-                            type.family, type.name.GetStdString().c_str(), type.classIndex,
-                            type.calculationMethod.GetStdString().c_str())
-        .GetStdString();
-}
-inline std::string Row(const VWFC::Definitions::sFluidData& row) {
-    return TXString::Format("%d|%d|%g|%g|%g", row.id, row.fluid, row.temperature, row.viscosity, row.density)
-        .GetStdString();
-}
-inline std::string Row(const VWFC::Definitions::sFluid& fluid) {
-    return TXString::Format("%d|%s|%zu rows", fluid.id, fluid.name.GetStdString().c_str(), fluid.rows.size())
-        .GetStdString();
-}
-inline std::string Row(const VWFC::Definitions::sSystem& system) {
-    return TXString::Format("%d|%d|%d|%d|%s|%d|%d|%g|%llu|%d|%d|%d", system.id, system.family,
-                            system.familyType, system.number, system.name.GetStdString().c_str(),
-                            system.panelId, system.panelOrder, system.additionalLoad,
-                            static_cast<unsigned long long>(system.numberOfPoles), system.voltage,
-                            system.groundWire, system.neutralWire)
-        .GetStdString();
-}
-
-template <class Record> std::vector<std::string> Rows(const std::vector<Record>& records) {
-    std::vector<std::string> rows;
-    for (const Record& record : records)
-        rows.push_back(Row(record));
-    return rows;
-}

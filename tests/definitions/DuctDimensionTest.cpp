@@ -13,7 +13,7 @@ namespace {
 
 using VWFC::Definitions::DuctSettings;
 
-const std::vector<sMEPSize> kSizes = {
+const std::vector<sMEPSize> kDuctSizes = {
     MakeSize(100), MakeSize(160), MakeSize(200), MakeSize(250), MakeSize(300), MakeSize(400), MakeSize(500),
 };
 
@@ -30,7 +30,7 @@ struct DuctCase {
     bool ratioAlert;
 };
 
-const DuctCase kCases[] = {
+const DuctCase kDuctCases[] = {
     {"round: the first size reaching 225.7 mm", 0, 720, "", "", 5, 250, 250,
      0.2 / (std::numbers::pi / 4 * 0.0625), false},
     {"oval counts as round", 2, 720, "", "", 5, 250, 250, 0.2 / (std::numbers::pi / 4 * 0.0625), false},
@@ -51,12 +51,12 @@ const DuctCase kCases[] = {
 class DuctDimensionTest : public DimensioningFixture {};
 
 TEST_F(DuctDimensionTest, PicksSizesByAreaNamedSideAndRatio) {
-    for (const DuctCase& c : kCases) {
+    for (const DuctCase& c : kDuctCases) {
         SCOPED_TRACE(c.what);
         app.ClearAlerts();
         sMEPSize width, height;
         double velocity = -1;
-        ASSERT_TRUE(DuctDimension::GetDimension(kSizes, c.shape, c.flow, c.widthName, c.heightName,
+        ASSERT_TRUE(DuctDimension::GetDimension(kDuctSizes, c.shape, c.flow, c.widthName, c.heightName,
                                                 c.velocity, width, height, velocity));
         EXPECT_EQ(width.inner, c.width);
         EXPECT_EQ(height.inner, c.height);
@@ -97,7 +97,7 @@ TEST_F(DuctDimensionTest, FlowAndVelocityAreInTheSettingsUnits) {
     });
     sMEPSize width, height;
     double velocity = 0;
-    ASSERT_TRUE(DuctDimension::GetDimension(kSizes, 0, 200, "", "", 5000, width, height, velocity));
+    ASSERT_TRUE(DuctDimension::GetDimension(kDuctSizes, 0, 200, "", "", 5000, width, height, velocity));
     EXPECT_EQ(width.inner, 250);
     EXPECT_NEAR(velocity, 200e-3 / (std::numbers::pi / 4 * 0.0625) * 1000, 1e-6) << "mm/s";
 }
@@ -110,9 +110,9 @@ TEST_F(DuctDimensionTest, WithoutARatioNoSideIsHeldToOne) {
     });
     sMEPSize width, height;
     double velocity = 0;
-    ASSERT_TRUE(DuctDimension::GetDimension(kSizes, 1, 720, "400", "", 5, width, height, velocity));
+    ASSERT_TRUE(DuctDimension::GetDimension(kDuctSizes, 1, 720, "400", "", 5, width, height, velocity));
     EXPECT_EQ(height.inner, 100) << "the rest of 100 mm alone";
-    ASSERT_TRUE(DuctDimension::GetDimension(kSizes, 1, 720, "100", "", 5, width, height, velocity));
+    ASSERT_TRUE(DuctDimension::GetDimension(kDuctSizes, 1, 720, "100", "", 5, width, height, velocity));
     EXPECT_TRUE(app.Alerts().empty());
 }
 
@@ -120,7 +120,7 @@ TEST_F(DuctDimensionTest, TheRatioAlertCanBeSilenced) {
     app.SDK().SetSavedSetting("Duct", "DimensionError", "1");
     sMEPSize width, height;
     double velocity = 0;
-    ASSERT_TRUE(DuctDimension::GetDimension(kSizes, 1, 720, "100", "", 5, width, height, velocity));
+    ASSERT_TRUE(DuctDimension::GetDimension(kDuctSizes, 1, 720, "100", "", 5, width, height, velocity));
     EXPECT_TRUE(app.Alerts().empty());
 }
 

@@ -13,14 +13,14 @@ using namespace VWFC::Definitions;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::filesystem::path kFolder = "Zeruzid/Piping/FloorHeating";
+const std::filesystem::path kFloorHeatingFolder = "Zeruzid/Piping/FloorHeating";
 
 class FloorHeatingTest : public FilingFixture {
 protected:
     void InstallFixture() {
-        std::filesystem::create_directories(Content() / kFolder);
-        std::filesystem::copy(std::filesystem::path(ZERUZID_TEST_DATA) / "floor-heating", Content() / kFolder,
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(Content() / kFloorHeatingFolder);
+        std::filesystem::copy(std::filesystem::path(ZERUZID_TEST_DATA) / "floor-heating",
+                              Content() / kFloorHeatingFolder, std::filesystem::copy_options::recursive);
     }
 };
 
@@ -49,14 +49,14 @@ TEST_F(FloorHeatingTest, WithoutTheFileThereAreNoCorrectionFactors) {
 }
 
 TEST_F(FloorHeatingTest, NewCorrectionFactorsAreNumberedWhenWritten) {
-    std::filesystem::create_directories(Content() / kFolder);
+    std::filesystem::create_directories(Content() / kFloorHeatingFolder);
     std::vector<sFHCorrectionFactor> factors{Factor(1, "A", "first", 1), Factor(3, "B", "", 0.95),
                                              Factor(-1, "C", "new", 1.2), Factor(-1, "D", "newer", 0.8)};
     ASSERT_TRUE(sFHCorrectionFactor::Set(factors));
 
     EXPECT_EQ(factors[2].index, 2);
     EXPECT_EQ(factors[3].index, 4);
-    EXPECT_EQ(ReadFile(kFolder / "CorrectionFactors.csv"),
+    EXPECT_EQ(ReadFile(kFloorHeatingFolder / "CorrectionFactors.csv"),
               "Index;Name;Description;Factor\n1;A;first;1\n3;B;;0.95\n2;C;new;1.2\n4;D;newer;0.8\n");
 
     const std::vector<sFHCorrectionFactor> read = sFHCorrectionFactor::Get();
@@ -66,7 +66,7 @@ TEST_F(FloorHeatingTest, NewCorrectionFactorsAreNumberedWhenWritten) {
 }
 
 TEST_F(FloorHeatingTest, CorrectionFactorsReadBackExactly) {
-    std::filesystem::create_directories(Content() / kFolder);
+    std::filesystem::create_directories(Content() / kFloorHeatingFolder);
     const double values[] = {1e-7, 0.1 + 0.2, 1.0 / 3, 123456789.123, 5e-324, 1.7976931348623157e308};
     std::vector<sFHCorrectionFactor> factors;
     for (double value : values)
@@ -79,18 +79,18 @@ TEST_F(FloorHeatingTest, CorrectionFactorsReadBackExactly) {
 }
 
 TEST_F(FloorHeatingTest, ASaveKeepsTheLinesTheFactorsCouldNotBeReadFrom) {
-    std::filesystem::create_directories(Content() / kFolder);
-    WriteFile(kFolder / "CorrectionFactors.csv",
+    std::filesystem::create_directories(Content() / kFloorHeatingFolder);
+    WriteFile(kFloorHeatingFolder / "CorrectionFactors.csv",
               "Index;Name\r5;Zero;;0\r1;Screed;wet;0.9\rno factor\r-1;New;;1\r");
     std::vector<sFHCorrectionFactor> factors = sFHCorrectionFactor::Get();
     ASSERT_EQ(factors.size(), 1u);
     ASSERT_TRUE(sFHCorrectionFactor::Set(factors));
-    EXPECT_EQ(ReadFile(kFolder / "CorrectionFactors.csv"),
+    EXPECT_EQ(ReadFile(kFloorHeatingFolder / "CorrectionFactors.csv"),
               "Index;Name;Description;Factor\n1;Screed;wet;0.9\n5;Zero;;0\nno factor\n-1;New;;1\n");
 }
 
 TEST_F(FloorHeatingTest, CorrectionFactorsTheFileCannotHoldWriteNothing) {
-    std::filesystem::create_directories(Content() / kFolder);
+    std::filesystem::create_directories(Content() / kFloorHeatingFolder);
     const std::vector<sFHCorrectionFactor> cases[] = {
         {Factor(1, "A;B", "", 1)},
         {Factor(1, "A", "two\nlines", 1)},
@@ -98,7 +98,7 @@ TEST_F(FloorHeatingTest, CorrectionFactorsTheFileCannotHoldWriteNothing) {
     };
     for (std::vector<sFHCorrectionFactor> factors : cases) {
         EXPECT_FALSE(sFHCorrectionFactor::Set(factors));
-        EXPECT_FALSE(std::filesystem::exists(Content() / kFolder / "CorrectionFactors.csv"));
+        EXPECT_FALSE(std::filesystem::exists(Content() / kFloorHeatingFolder / "CorrectionFactors.csv"));
     }
 }
 

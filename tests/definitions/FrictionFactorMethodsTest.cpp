@@ -3,6 +3,7 @@
 // Colebrook-White solution.
 
 #include "definitions/FrictionFactorMethods.h"
+#include "support/NonFinite.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,6 @@
 namespace {
 
 using namespace VazavaZerev::Math;
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 IDuctSizingSupport_AltshulTsal gAltshulTsal;
 IPipeSizingSupport_Zigrang gZigrang;

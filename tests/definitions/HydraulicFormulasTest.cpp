@@ -2,6 +2,7 @@
 // through one of the module's methods.
 
 #include "definitions/FrictionFactorMethods.h"
+#include "support/NonFinite.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,6 @@ namespace {
 using VazavaZerev::Math::IMEPSizingSupport_Abstract;
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 // Compares like EXPECT_DOUBLE_EQ but also accepts two infinities of one sign or two NaNs, which the
 // formulas give for zero sections.
 void ExpectSame(double actual, double expected) {

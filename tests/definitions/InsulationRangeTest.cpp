@@ -5,6 +5,7 @@
 #include "definitions/Insulation.h"
 #include "definitions/Lining.h"
 #include "support/HostFixture.h"
+#include "support/SerializerGroup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,11 +18,6 @@ using namespace VWFC::Definitions;
 using ::testing::ElementsAre;
 
 constexpr OSType kQVIR = MakeOSType("QVIR");
-// Group n of the serializer as the host stores it: the group number and sub-group 0xFFFF.
-constexpr int32_t Group(int32_t n) {
-    return int32_t(0xFFFF0000u | uint32_t(n));
-}
-
 struct MatchCase {
     TInsulationRanges ranges;
     double size;
@@ -93,11 +89,11 @@ TEST_F(InsulationRangeTest, RangesOfAllMaterialsAreStoredTogether) {
     ASSERT_NE(format, nullptr);
     const Standin::TaggedValues& stored = format->tagged.at(kQVIR);
     EXPECT_EQ(stored.size(), 9u);
-    EXPECT_EQ(stored.at({Group(1), 0}), TVariableBlock(int32_t{1}));
-    EXPECT_EQ(stored.at({Group(2), 0}), TVariableBlock(0.0)) << "stored again in ascending order";
-    EXPECT_EQ(stored.at({Group(3), 0}), TVariableBlock(20.0));
-    EXPECT_EQ(stored.at({Group(1), 2}), TVariableBlock(int32_t{2}));
-    EXPECT_EQ(stored.at({Group(2), 2}), TVariableBlock(25.0));
+    EXPECT_EQ(stored.at({SerializerGroup(1), 0}), TVariableBlock(int32_t{1}));
+    EXPECT_EQ(stored.at({SerializerGroup(2), 0}), TVariableBlock(0.0)) << "stored again in ascending order";
+    EXPECT_EQ(stored.at({SerializerGroup(3), 0}), TVariableBlock(20.0));
+    EXPECT_EQ(stored.at({SerializerGroup(1), 2}), TVariableBlock(int32_t{2}));
+    EXPECT_EQ(stored.at({SerializerGroup(2), 2}), TVariableBlock(25.0));
 
     EXPECT_THAT(Stored(false), ElementsAre(sInsulationRange{0, 20, 1}, sInsulationRange{25, 10, 2},
                                            sInsulationRange{50, 30, 1}));
@@ -179,9 +175,9 @@ TEST_F(InsulationRangeTest, ReadingStopsAtTheFirstIncompleteEntry) {
         InsulationRange::Save(MEP::kPiping, {{0, 10, 1}, {20, 15, 1}, {40, 20, 1}, {60, 25, 1}}, false);
         Standin::TaggedValues& stored = Doc().Find("Piping_Insulation")->tagged.at(kQVIR);
         if (damage.value.GetType() == TVariableBlock::kEmpty)
-            ASSERT_EQ(stored.erase({Group(damage.group), 2}), 1u);
+            ASSERT_EQ(stored.erase({SerializerGroup(damage.group), 2}), 1u);
         else
-            stored.at({Group(damage.group), 2}) = damage.value;
+            stored.at({SerializerGroup(damage.group), 2}) = damage.value;
         EXPECT_THAT(Stored(false), ElementsAre(sInsulationRange{0, 10, 1}, sInsulationRange{20, 15, 1}));
     }
 }

@@ -5,6 +5,7 @@
 #include "definitions/OperatingArea.h"
 #include "frame/UndoSupport.h"
 #include "support/HostFixture.h"
+#include "support/SerializerGroup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,10 +19,6 @@ using namespace VWFC::Definitions;
 using ::testing::ElementsAre;
 
 constexpr OSType kQVOA = MakeOSType("QVOA");
-constexpr int32_t Group(int32_t n) {
-    return int32_t(0xFFFF0000u | uint32_t(n));
-}
-
 const sOperatingArea kReach{"Reach", sOperatingArea::kCircle, 1500, 0, 0, true, "Areas-Reach"};
 const sOperatingArea kSwing{"Swing", sOperatingArea::kSector, -800, 90, 45, false, ""};
 
@@ -48,13 +45,14 @@ TEST_F(OperatingAreaTest, AreasAreStoredOnTheObjectEntryByEntry) {
 
     const Standin::TaggedValues& stored = device->tagged.at(kQVOA);
     EXPECT_EQ(stored.size(), 14u);
-    EXPECT_EQ(stored.at({Group(1), 0}), TVariableBlock("Reach"));
-    EXPECT_EQ(stored.at({Group(2), 0}), TVariableBlock(int16_t{1})) << "the type is stored in 16 bits";
-    EXPECT_EQ(stored.at({Group(3), 1}), TVariableBlock(-800.0));
-    EXPECT_EQ(stored.at({Group(4), 1}), TVariableBlock(90.0));
-    EXPECT_EQ(stored.at({Group(5), 1}), TVariableBlock(45.0));
-    EXPECT_EQ(stored.at({Group(6), 1}), TVariableBlock(false));
-    EXPECT_EQ(stored.at({Group(7), 0}), TVariableBlock("Areas-Reach"));
+    EXPECT_EQ(stored.at({SerializerGroup(1), 0}), TVariableBlock("Reach"));
+    EXPECT_EQ(stored.at({SerializerGroup(2), 0}), TVariableBlock(int16_t{1}))
+        << "the type is stored in 16 bits";
+    EXPECT_EQ(stored.at({SerializerGroup(3), 1}), TVariableBlock(-800.0));
+    EXPECT_EQ(stored.at({SerializerGroup(4), 1}), TVariableBlock(90.0));
+    EXPECT_EQ(stored.at({SerializerGroup(5), 1}), TVariableBlock(45.0));
+    EXPECT_EQ(stored.at({SerializerGroup(6), 1}), TVariableBlock(false));
+    EXPECT_EQ(stored.at({SerializerGroup(7), 0}), TVariableBlock("Areas-Reach"));
 
     std::vector<sOperatingArea> areas{kSwing};
     EXPECT_TRUE(OperatingArea::Get(device, areas));
@@ -120,9 +118,9 @@ TEST_F(OperatingAreaTest, ReadingStopsAtTheFirstIncompleteEntry) {
         OperatingArea::Save(device, {kReach, kSwing, kReach});
         Standin::TaggedValues& stored = device->tagged.at(kQVOA);
         if (damage.value.GetType() == TVariableBlock::kEmpty)
-            ASSERT_EQ(stored.erase({Group(damage.group), 1}), 1u);
+            ASSERT_EQ(stored.erase({SerializerGroup(damage.group), 1}), 1u);
         else
-            stored.at({Group(damage.group), 1}) = damage.value;
+            stored.at({SerializerGroup(damage.group), 1}) = damage.value;
         EXPECT_THAT(Stored(), ElementsAre(kReach));
     }
 }

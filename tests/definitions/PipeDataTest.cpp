@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::IsEmpty;
 
-const std::filesystem::path kFolder = "Zeruzid/Ducting - Materials";
+const std::filesystem::path kDuctMaterialsFolder = "Zeruzid/Ducting - Materials";
 
 const char* const kSpiral =
     "Roughness;0.15\n"
@@ -29,12 +29,14 @@ const char* const kSevenFields = "Roughness;0.15\nheader\nA;B;100;99;0.5;3000;TR
 
 class PipeDataTest : public FilingFixture {
 protected:
-    void Put(const std::string& fileName, const std::string& text) { WriteFile(kFolder / fileName, text); }
-    std::string Get(const std::string& fileName) { return ReadFile(kFolder / fileName); }
+    void Put(const std::string& fileName, const std::string& text) {
+        WriteFile(kDuctMaterialsFolder / fileName, text);
+    }
+    std::string Get(const std::string& fileName) { return ReadFile(kDuctMaterialsFolder / fileName); }
     // The names in the folder, hidden ones too.
     std::vector<std::string> Listing() {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Content() / kFolder))
+        for (const auto& entry : std::filesystem::directory_iterator(Content() / kDuctMaterialsFolder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -135,7 +137,7 @@ TEST_F(PipeDataTest, ExportsReadBackExactly) {
     thirds.DeriveThickness();
     const std::vector<sMEPMaterial> materials{
         data.Import()[0], {"Limits", 1e-7, {huge, tiny}}, {"Derived", 0.1 + 0.2, {odd, thirds}}};
-    std::filesystem::create_directories(Content() / kFolder);
+    std::filesystem::create_directories(Content() / kDuctMaterialsFolder);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(data.Export(materials));
@@ -161,7 +163,7 @@ TEST_F(PipeDataTest, ExportedMaterialsImportEqual) {
     const sMEPMaterial flexible{"Flexible duct", 0.9, {Size("102", 102, 101.6, 0.2)}};
     const std::vector<sMEPMaterial> materials{data.Import()[0], spiral, flexible};
 
-    std::filesystem::create_directories(Content() / kFolder);
+    std::filesystem::create_directories(Content() / kDuctMaterialsFolder);
     ASSERT_TRUE(data.Export(materials));
     EXPECT_THAT(Listing(), ElementsAre("Flexible duct.csv", "Spiral duct.csv")) << "no file for ---";
 
@@ -204,7 +206,7 @@ TEST_F(PipeDataTest, AnExportThatCannotWriteLosesNothing) {
     } cases[] = {
         {"the disk is full", [this] { app.Filing().SetFreeSpace(200); }},
         {"a folder stands where a material file goes",
-         [this] { std::filesystem::create_directory(Content() / kFolder / "Oval.csv"); }},
+         [this] { std::filesystem::create_directory(Content() / kDuctMaterialsFolder / "Oval.csv"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

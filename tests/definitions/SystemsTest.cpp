@@ -5,6 +5,7 @@
 #include "definitions/ElectricalSettings.h"
 #include "definitions/GlobalSettings.h"
 #include "support/FieldList.h"
+#include "support/SerializerGroup.h"
 
 #include <set>
 
@@ -16,11 +17,6 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 constexpr OSType kTag = MakeOSType("QVSD");
-
-// The host's group number of a serializer group without sub-group.
-int32_t Group(int16_t group) {
-    return static_cast<int32_t>(0xFFFF0000u | uint16_t(group));
-}
 
 sSystem System(int32_t id, int32_t number, int32_t familyType, const char* name = "S") {
     sSystem system;
@@ -53,7 +49,7 @@ protected:
     }
 
     void Store(MCObjectHandle object, int16_t group, int32_t index, const TVariableBlock& value) {
-        app.SDK().SetTaggedValue(object, kTag, Group(group), index, value);
+        app.SDK().SetTaggedValue(object, kTag, SerializerGroup(group), index, value);
     }
 };
 
@@ -176,13 +172,16 @@ TEST_F(SystemsTest, CircuitsKeepTheirElectricalValuesAndOtherListsNeverWriteThem
     EXPECT_THAT(Rows(Systems::Get(MEP::kElectrical)), ElementsAre("0|0|2|1|C-1|12|3|1500.5|3|2|0|0"));
     EXPECT_EQ(StoredGroups(MEP::kElectrical).size(), 12u);
     TVariableBlock poles;
-    ASSERT_TRUE(app.SDK().GetTaggedValue(Systems::GetCreateRF_ElectricalSystems(), kTag, Group(9), 0, poles));
+    ASSERT_TRUE(app.SDK().GetTaggedValue(Systems::GetCreateRF_ElectricalSystems(), kTag, SerializerGroup(9),
+                                         0, poles));
     EXPECT_EQ(poles.GetType(), TVariableBlock::kUInt64);
 
     sSystem pipe = circuit;
     Systems::Add_(MEP::kPiping, pipe, {});
     Systems::Edit_(MEP::kPiping, pipe);
-    EXPECT_THAT(StoredGroups(MEP::kPiping), ElementsAre(Group(1), Group(2), Group(3), Group(4), Group(5)));
+    EXPECT_THAT(StoredGroups(MEP::kPiping),
+                ElementsAre(SerializerGroup(1), SerializerGroup(2), SerializerGroup(3), SerializerGroup(4),
+                            SerializerGroup(5)));
     EXPECT_THAT(Rows(Systems::Get(MEP::kPiping)), ElementsAre("0|0|2|1|C-1|-1|-1|0|1|-1|1|1"))
         << "read back with the defaults of the circuit values";
 }
@@ -223,7 +222,7 @@ TEST_F(SystemsTest, ReadingStopsAtTheFirstEntryThatCannotBeRead) {
         Systems::Save_(c.discipline, {System(0, 1, 0, "A"), System(1, 2, 0, "B"), System(2, 3, 0, "C")});
         MCObjectHandle format = Systems::GetCreateRF_Systems(c.discipline);
         if (c.value.GetType() == TVariableBlock::kEmpty)
-            format->tagged[kTag].erase({Group(c.group), 1});
+            format->tagged[kTag].erase({SerializerGroup(c.group), 1});
         else
             Store(format, c.group, 1, c.value);
         const TSystems loaded = Systems::Get(c.discipline);

@@ -4,6 +4,7 @@
 // with connectors placed as the host places them, and symbol definitions holding geometry and connectors.
 
 #include "connectors/ConnectorFixture.h"
+#include "connectors/ConnectorTypeNames.h"
 #include "equipment/VWMEPEquipmentObj.h"
 #include "host/TXResStr.h"
 #include "support/ParameterDefinitions.h"
@@ -13,10 +14,6 @@
 #include <vector>
 
 inline constexpr const char* kTestEquipment = "QV_TestEquipment";
-inline constexpr const char* kDuct = "QV_DuctConnector";
-inline constexpr const char* kPipe = "QV_PipeConnector";
-inline constexpr const char* kElectrical = "QV_ElectricalConnector";
-inline constexpr const char* kCableCarrier = "QV_CableCarrierConnector";
 
 class EquipmentFixture : public ConnectorFixture {
 protected:

@@ -3,6 +3,7 @@
 // import of a confirmed library symbol that the drawing does not hold yet.
 
 #include "frame/CChooseResourceDialog.h"
+#include "frame/FrameDialogControls.h"
 #include "standin/dialogs/DialogThumbnailSource.h"
 #include "support/DialogFixture.h"
 
@@ -20,8 +21,6 @@ using VazavaZerev::Extension::IResourceManagerContent;
 using VazavaZerev::Filing::eFolderSpecifier_None;
 using VazavaZerev::Filing::eFolderSpecifier_PluginContent;
 using VWFC::VWUI::CChooseResourceDialog;
-
-constexpr TControlID kThumbnails = 10;
 
 class ChooseResourceDialogTest : public DialogFixture {
 protected:

@@ -9,7 +9,7 @@ namespace {
 
 const VWIID kClassIID = MakeVWIID("AAAAAAAA-0000-0000-0000-000000000001");
 const VWIID kOtherIID = MakeVWIID("AAAAAAAA-0000-0000-0000-000000000002");
-const VWIID kGroup = MakeVWIID("AAAAAAAA-0000-0000-0000-0000000000FF");
+const VWIID kGroupIID = MakeVWIID("AAAAAAAA-0000-0000-0000-0000000000FF");
 
 class Counted : public IVWUnknown {
 public:
@@ -28,74 +28,78 @@ public:
 class ByDefault : public Counted {};
 class Stranger : public Counted {};
 
-enum class Kind { Extension, SystemTest, GroupMember, Service };
-enum class Held { Null, Own, Stranger };
+enum class EntryKind { Extension, SystemTest, GroupMember, Service };
+enum class HeldPointer { Null, Own, Stranger };
 
-VCOMError RunEntry(Kind kind, int32_t action, const VWIID& iid, IVWUnknown*& pointer, VCOMError& reply) {
+VCOMError RunEntry(EntryKind kind, int32_t action, const VWIID& iid, IVWUnknown*& pointer, VCOMError& reply) {
     using namespace Zeruzid::Registration;
     CallBackBlock* block = nullptr;
     switch (kind) {
-    case Kind::Extension:
-        return ExtensionEntry<ByCallback>(kGroup, action, nullptr, iid, pointer, block, reply);
-    case Kind::SystemTest:
+    case EntryKind::Extension:
+        return ExtensionEntry<ByCallback>(kGroupIID, action, nullptr, iid, pointer, block, reply);
+    case EntryKind::SystemTest:
         return SystemTestEntry<ByDefault>(kClassIID, action, nullptr, iid, pointer, block, reply);
-    case Kind::GroupMember:
-        return GroupMemberEntry<ByDefault, MadeWith::DefaultConstructor>(kGroup, kClassIID, action, nullptr,
-                                                                         iid, pointer, block, reply);
-    case Kind::Service:
+    case EntryKind::GroupMember:
+        return GroupMemberEntry<ByDefault, MadeWith::DefaultConstructor>(kGroupIID, kClassIID, action,
+                                                                         nullptr, iid, pointer, block, reply);
+    case EntryKind::Service:
         return ServiceEntry<ByDefault, MadeWith::DefaultConstructor>(kClassIID, action, nullptr, iid, pointer,
                                                                      block, reply);
     }
     return kVCOMError_NoError;
 }
 
-struct Case {
+struct EntryCase {
     const char* what;
-    Kind kind;
+    EntryKind kind;
     int32_t action;
     bool match;
-    Held held;
+    HeldPointer held;
     VCOMError replyBefore;
     VCOMError replyAfter;
     bool deleted; // the held instance is gone and the pointer cleared
     bool made;    // a new instance is in the pointer
 };
 
-const Case kCases[] = {
-    {"extension -4 match", Kind::Extension, -4, true, Held::Null, 0, 0, false, true},
-    {"extension -4 match keeps 12", Kind::Extension, -4, true, Held::Null, 12, 12, false, true},
-    {"extension -4 other", Kind::Extension, -4, false, Held::Null, 0, 0, false, false},
-    {"extension -5 own", Kind::Extension, -5, true, Held::Own, 0, 12, true, false},
-    {"extension -5 null", Kind::Extension, -5, true, Held::Null, 0, 12, false, false},
-    {"extension -5 stranger", Kind::Extension, -5, true, Held::Stranger, 0, 12, false, false},
-    {"extension -5 other", Kind::Extension, -5, false, Held::Own, 0, 0, false, false},
-    {"system test -4 match", Kind::SystemTest, -4, true, Held::Null, 0, 0, false, true},
-    {"system test -5 own", Kind::SystemTest, -5, true, Held::Own, 0, 12, true, false},
-    {"member -4 match", Kind::GroupMember, -4, true, Held::Null, 0, 0, false, true},
-    {"member -4 other with empty pointer", Kind::GroupMember, -4, false, Held::Null, 0, 12, false, false},
-    {"member -4 other with a pointer", Kind::GroupMember, -4, false, Held::Stranger, 0, 0, false, false},
-    {"member -5 own", Kind::GroupMember, -5, true, Held::Own, 0, 0, true, false},
-    {"member -5 null", Kind::GroupMember, -5, true, Held::Null, 0, 12, false, false},
-    {"member -5 stranger", Kind::GroupMember, -5, true, Held::Stranger, 0, 12, false, false},
-    {"member -5 other", Kind::GroupMember, -5, false, Held::Null, 0, 0, false, false},
-    {"service -4 match", Kind::Service, -4, true, Held::Null, 0, 0, false, true},
-    {"service -4 match after a 12", Kind::Service, -4, true, Held::Null, 12, 12, false, true},
-    {"service -4 other with empty pointer", Kind::Service, -4, false, Held::Null, 0, 12, false, false},
-    {"service -4 other with a pointer", Kind::Service, -4, false, Held::Stranger, 0, 0, false, false},
-    {"service -5 own", Kind::Service, -5, true, Held::Own, 0, 12, true, false},
-    {"service -5 stranger", Kind::Service, -5, true, Held::Stranger, 0, 12, false, false},
-    {"service -5 other", Kind::Service, -5, false, Held::Own, 0, 0, false, false},
+const EntryCase kEntryCases[] = {
+    {"extension -4 match", EntryKind::Extension, -4, true, HeldPointer::Null, 0, 0, false, true},
+    {"extension -4 match keeps 12", EntryKind::Extension, -4, true, HeldPointer::Null, 12, 12, false, true},
+    {"extension -4 other", EntryKind::Extension, -4, false, HeldPointer::Null, 0, 0, false, false},
+    {"extension -5 own", EntryKind::Extension, -5, true, HeldPointer::Own, 0, 12, true, false},
+    {"extension -5 null", EntryKind::Extension, -5, true, HeldPointer::Null, 0, 12, false, false},
+    {"extension -5 stranger", EntryKind::Extension, -5, true, HeldPointer::Stranger, 0, 12, false, false},
+    {"extension -5 other", EntryKind::Extension, -5, false, HeldPointer::Own, 0, 0, false, false},
+    {"system test -4 match", EntryKind::SystemTest, -4, true, HeldPointer::Null, 0, 0, false, true},
+    {"system test -5 own", EntryKind::SystemTest, -5, true, HeldPointer::Own, 0, 12, true, false},
+    {"member -4 match", EntryKind::GroupMember, -4, true, HeldPointer::Null, 0, 0, false, true},
+    {"member -4 other with empty pointer", EntryKind::GroupMember, -4, false, HeldPointer::Null, 0, 12, false,
+     false},
+    {"member -4 other with a pointer", EntryKind::GroupMember, -4, false, HeldPointer::Stranger, 0, 0, false,
+     false},
+    {"member -5 own", EntryKind::GroupMember, -5, true, HeldPointer::Own, 0, 0, true, false},
+    {"member -5 null", EntryKind::GroupMember, -5, true, HeldPointer::Null, 0, 12, false, false},
+    {"member -5 stranger", EntryKind::GroupMember, -5, true, HeldPointer::Stranger, 0, 12, false, false},
+    {"member -5 other", EntryKind::GroupMember, -5, false, HeldPointer::Null, 0, 0, false, false},
+    {"service -4 match", EntryKind::Service, -4, true, HeldPointer::Null, 0, 0, false, true},
+    {"service -4 match after a 12", EntryKind::Service, -4, true, HeldPointer::Null, 12, 12, false, true},
+    {"service -4 other with empty pointer", EntryKind::Service, -4, false, HeldPointer::Null, 0, 12, false,
+     false},
+    {"service -4 other with a pointer", EntryKind::Service, -4, false, HeldPointer::Stranger, 0, 0, false,
+     false},
+    {"service -5 own", EntryKind::Service, -5, true, HeldPointer::Own, 0, 12, true, false},
+    {"service -5 stranger", EntryKind::Service, -5, true, HeldPointer::Stranger, 0, 12, false, false},
+    {"service -5 other", EntryKind::Service, -5, false, HeldPointer::Own, 0, 0, false, false},
 };
 
 TEST(EntryKinds, RepliesAndInstancesFollowTheRulesOfEachKind) {
-    for (const auto& c : kCases) {
+    for (const auto& c : kEntryCases) {
         SCOPED_TRACE(c.what);
         Stranger stranger;
         IVWUnknown* pointer = nullptr;
-        if (c.held == Held::Own)
-            pointer =
-                c.kind == Kind::Extension ? static_cast<IVWUnknown*>(new ByCallback(nullptr)) : new ByDefault;
-        else if (c.held == Held::Stranger)
+        if (c.held == HeldPointer::Own)
+            pointer = c.kind == EntryKind::Extension ? static_cast<IVWUnknown*>(new ByCallback(nullptr))
+                                                     : new ByDefault;
+        else if (c.held == HeldPointer::Stranger)
             pointer = &stranger;
         IVWUnknown* const before = pointer;
         VCOMError reply = c.replyBefore;
@@ -111,7 +115,7 @@ TEST(EntryKinds, RepliesAndInstancesFollowTheRulesOfEachKind) {
             EXPECT_EQ(pointer, nullptr);
         } else {
             EXPECT_EQ(pointer, before);
-            if (c.held == Held::Own)
+            if (c.held == HeldPointer::Own)
                 delete static_cast<Counted*>(pointer);
         }
     }
@@ -121,7 +125,8 @@ TEST(EntryKinds, ExtensionsAreMadeWithTheCallbackBlock) {
     CallBackBlock block;
     IVWUnknown* pointer = nullptr;
     VCOMError reply = 0;
-    Zeruzid::Registration::ExtensionEntry<ByCallback>(kGroup, -4, nullptr, kClassIID, pointer, &block, reply);
+    Zeruzid::Registration::ExtensionEntry<ByCallback>(kGroupIID, -4, nullptr, kClassIID, pointer, &block,
+                                                      reply);
     auto* made = dynamic_cast<ByCallback*>(pointer);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->madeWith, &block);

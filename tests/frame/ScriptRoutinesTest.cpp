@@ -4,6 +4,7 @@
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
 #include "definitions/Systems.h"
+#include "frame/FrameDialogControls.h"
 #include "services/UtilityRecords.h"
 #include "services/UtilityReferenceNumbers.h"
 #include "support/CircuitRecords.h"
@@ -19,11 +20,6 @@ using VWFC::Definitions::FamilyTypes;
 using VWFC::Definitions::sFamilyType;
 using VWFC::Definitions::sSystem;
 using VWFC::Definitions::Systems;
-
-constexpr TControlID kThumbnails = 10;
-constexpr TControlID kLayerList = 3;
-constexpr int32_t kTick = 0;
-constexpr int32_t kTicked = 0;
 
 class ScriptRoutinesTest : public DialogFixture {
 protected:

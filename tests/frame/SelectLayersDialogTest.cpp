@@ -2,6 +2,7 @@
 // layer type, the ticks preset by internal index, and the layers ticked on OK and on Cancel.
 
 #include "frame/CSelectLayersDialog.h"
+#include "frame/FrameDialogControls.h"
 #include "services/UtilityReferenceNumbers.h"
 #include "support/DialogFixture.h"
 
@@ -11,9 +12,6 @@ using Standin::DialogUser;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using VWFC::VWUI::CSelectLayersDialog;
-
-constexpr TControlID kList = 3;
-constexpr int32_t kTick = 0;
 
 class SelectLayersDialogTest : public DialogFixture {
 protected:
@@ -62,7 +60,7 @@ TEST_F(SelectLayersDialogTest, ListsTheLayersOfItsTypeInDrawingOrder) {
         Run(
             c.type, {}, [](DialogUser& user) { user.OK(); }, kDialogResult_OK);
         std::vector<std::string> rows;
-        for (const std::string& line : Shown(kList).details)
+        for (const std::string& line : Shown(kLayerList).details)
             if (line.rfind("row ", 0) == 0)
                 rows.push_back(line);
         EXPECT_EQ(rows, c.rows);
@@ -74,12 +72,12 @@ TEST_F(SelectLayersDialogTest, TickColumnAndNameColumn) {
         eLayerType_All, {}, [](DialogUser& user) { user.OK(); }, kDialogResult_OK);
 
     EXPECT_EQ(LastShown().title, "Select Layers");
-    const std::vector<std::string>& details = Shown(kList).details;
+    const std::vector<std::string>& details = Shown(kLayerList).details;
     ASSERT_GE(details.size(), 3u);
     EXPECT_EQ(details[0], "single selection, column lines, click-all data change");
     EXPECT_EQ(details[1], "column Visible [LBCOL1] width 50, type 2, choices: yes=Dash no=Invisible");
     EXPECT_EQ(details[2], "column Name [LBCOL2] width 150, type 0");
-    EXPECT_EQ(Shown(kList).edges, "left right top bottom");
+    EXPECT_EQ(Shown(kLayerList).edges, "left right top bottom");
 }
 
 TEST_F(SelectLayersDialogTest, PresetLayersAreTickedAndGivenBackOnOK) {
@@ -87,9 +85,9 @@ TEST_F(SelectLayersDialogTest, PresetLayersAreTickedAndGivenBackOnOK) {
     const auto layers = Run(
         eLayerType_Design, preset,
         [](DialogUser& user) {
-            EXPECT_EQ(user.Browser(kList)->CellChoice(1, kTick), 0); // Ground: yes
-            EXPECT_EQ(user.Browser(kList)->CellChoice(2, kTick), 0); // Roof: yes
-            EXPECT_EQ(user.Browser(kList)->CellChoice(0, kTick), 1);
+            EXPECT_EQ(user.Browser(kLayerList)->CellChoice(1, kTick), 0); // Ground: yes
+            EXPECT_EQ(user.Browser(kLayerList)->CellChoice(2, kTick), 0); // Roof: yes
+            EXPECT_EQ(user.Browser(kLayerList)->CellChoice(0, kTick), 1);
             user.OK();
         },
         kDialogResult_OK);
@@ -100,9 +98,9 @@ TEST_F(SelectLayersDialogTest, ClicksTickAndUntickLayers) {
     const auto layers = Run(
         eLayerType_All, {Index(ground)},
         [](DialogUser& user) {
-            EXPECT_TRUE(user.ClickCell(kList, 1, kTick)); // Ground off
-            EXPECT_TRUE(user.ClickCell(kList, 2, kTick)); // Sheet-1 on
-            EXPECT_TRUE(user.ClickCell(kList, 0, kTick)); // Design Layer-1 on
+            EXPECT_TRUE(user.ClickCell(kLayerList, 1, kTick)); // Ground off
+            EXPECT_TRUE(user.ClickCell(kLayerList, 2, kTick)); // Sheet-1 on
+            EXPECT_TRUE(user.ClickCell(kLayerList, 0, kTick)); // Design Layer-1 on
             user.OK();
         },
         kDialogResult_OK);
@@ -121,7 +119,7 @@ TEST_F(SelectLayersDialogTest, CancelKeepsThePresetList) {
     const auto layers = Run(
         eLayerType_Design, preset,
         [](DialogUser& user) {
-            user.ClickCell(kList, 0, kTick);
+            user.ClickCell(kLayerList, 0, kTick);
             user.Cancel();
         },
         kDialogResult_Cancel);

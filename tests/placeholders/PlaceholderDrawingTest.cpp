@@ -10,8 +10,6 @@ namespace {
 
 using VWFC::VWObjects::VWClass;
 
-const std::vector<WorldPt3> kAlongX{{0, 0, 0}, {1000, 0, 0}};
-
 class PlaceholderDrawingTest : public PlaceholderFixture {
 protected:
     void SetUp() override {

@@ -14,7 +14,6 @@ namespace {
 
 using namespace VWFC::Definitions;
 
-const std::vector<WorldPt3> kAlongX{{0, 0, 0}, {1000, 0, 0}};
 using Overrides = std::vector<std::pair<std::string, std::string>>;
 
 const Overrides kRoundDuct{{"Material", "Galvanised spiral duct"}, {"Width", "200"}};

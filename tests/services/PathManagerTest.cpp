@@ -121,7 +121,7 @@ protected:
     }
 };
 
-std::vector<std::string> Names(const std::vector<sPathNode>& nodes) {
+std::vector<std::string> NodeNames(const std::vector<sPathNode>& nodes) {
     std::vector<std::string> names;
     for (const sPathNode& node : nodes)
         names.push_back(node.Name.GetStdString());
@@ -284,7 +284,7 @@ TEST_F(PathManagerTest, MalformedNodesAreDroppedAndTheOthersStillCount) {
     const std::vector<sPathNode> nodes = cPathManager().GetAvailableNodes();
     EXPECT_EQ(nodes.size(), 67u);
     EXPECT_TRUE(SortedByName(nodes));
-    EXPECT_THAT(Names(Chooser(nodes, "C", "twin")), ElementsAre("A twin", "b twin"))
+    EXPECT_THAT(NodeNames(Chooser(nodes, "C", "twin")), ElementsAre("A twin", "b twin"))
         << "both twins are taken";
     const std::vector<sPathNode> other = Chooser(nodes, "C", "other-element");
     ASSERT_EQ(other.size(), 1u);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Chooser = VWFC::VWUI::CMEPSettingsDialog_ChooseConnector;
+using ConnectorChooser = VWFC::VWUI::CMEPSettingsDialog_ChooseConnector;
 using Standin::DialogUser;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -48,7 +48,7 @@ protected:
                 Standin::DialogResponder responder = nullptr) {
         if (responder)
             app.Dialogs().RespondTo("ChooseConnector", std::move(responder));
-        Chooser chooser(connectors, discipline, system);
+        ConnectorChooser chooser(connectors, discipline, system);
         const int16_t result = chooser.RunDialogLayout("");
         chosen = chooser.GetConnectors();
         return result;
@@ -58,7 +58,7 @@ protected:
     std::vector<std::string> Lines(const char* kind) {
         std::vector<std::string> lines;
         for (const Standin::DialogControlRecord& control : app.Dialogs().Shown().back().controls)
-            if (control.id == Chooser::kConnectorList)
+            if (control.id == ConnectorChooser::kConnectorList)
                 for (const std::string& line : control.details)
                     if (line.rfind(std::string(kind) + " ", 0) == 0)
                         lines.push_back(line.substr(std::strlen(kind) + 1));
@@ -67,12 +67,12 @@ protected:
 
     static std::string Cell(DialogUser& user, int32_t row, int32_t column) {
         TXString text;
-        user.Browser(Chooser::kConnectorList)->GetItemText(row, column, text);
+        user.Browser(ConnectorChooser::kConnectorList)->GetItemText(row, column, text);
         return text.GetStdString();
     }
 
     static TRGBColor RowColor(DialogUser& user, int32_t row) {
-        Standin::ListBrowser* list = user.Browser(Chooser::kConnectorList);
+        Standin::ListBrowser* list = user.Browser(ConnectorChooser::kConnectorList);
         TRGBColor color;
         list->GetItemTextColor(row, 0, color);
         for (int32_t column = 1; column < list->GetColumnCount(); ++column) {
@@ -112,10 +112,10 @@ TEST_F(ChooseConnectorDialog, SeveralFreeWaitForTheUserAndAnswerTheMarkedRowsInL
     std::vector<MCObjectHandle> chosen;
     const int16_t result = Run(connectors, MEP::kPiping, heating, chosen, [](DialogUser& user) {
         EXPECT_FALSE(OkEnabled(user));
-        EXPECT_TRUE(user.ClickCell(Chooser::kConnectorList, 2, Chooser::kUseColumn));
+        EXPECT_TRUE(user.ClickCell(ConnectorChooser::kConnectorList, 2, ConnectorChooser::kUseColumn));
         EXPECT_TRUE(user.IsOpen()); // a click in the list does not confirm the chooser
         EXPECT_TRUE(OkEnabled(user));
-        EXPECT_TRUE(user.ClickCell(Chooser::kConnectorList, 0, Chooser::kUseColumn));
+        EXPECT_TRUE(user.ClickCell(ConnectorChooser::kConnectorList, 0, ConnectorChooser::kUseColumn));
         EXPECT_TRUE(user.OK());
     });
     EXPECT_EQ(result, kDialogResult_OK);
@@ -201,8 +201,8 @@ TEST_F(ChooseConnectorDialog, CancelAnswersNothingWhateverWasMarked) {
     const std::vector<MCObjectHandle> connectors{Connector(kPipe, 0), Connector(kPipe, 0)};
     std::vector<MCObjectHandle> chosen;
     const int16_t result = Run(connectors, MEP::kPiping, heating, chosen, [](DialogUser& user) {
-        EXPECT_TRUE(user.ClickCell(Chooser::kConnectorList, 0, Chooser::kUseColumn));
-        EXPECT_TRUE(user.ClickCell(Chooser::kConnectorList, 1, Chooser::kUseColumn));
+        EXPECT_TRUE(user.ClickCell(ConnectorChooser::kConnectorList, 0, ConnectorChooser::kUseColumn));
+        EXPECT_TRUE(user.ClickCell(ConnectorChooser::kConnectorList, 1, ConnectorChooser::kUseColumn));
         EXPECT_TRUE(user.Cancel());
     });
     EXPECT_EQ(result, kDialogResult_Cancel);
@@ -223,8 +223,8 @@ TEST_F(ChooseConnectorDialog, NothingToListLeavesOKDisabled) {
         SCOPED_TRACE(c.name);
         std::vector<MCObjectHandle> chosen;
         Run(c.connectors, c.discipline, heating, chosen, [&](DialogUser& user) {
-            EXPECT_EQ(user.Browser(Chooser::kConnectorList)->GetRowCount(), 0);
-            EXPECT_EQ(user.Browser(Chooser::kConnectorList)->GetColumnCount(), c.columns);
+            EXPECT_EQ(user.Browser(ConnectorChooser::kConnectorList)->GetRowCount(), 0);
+            EXPECT_EQ(user.Browser(ConnectorChooser::kConnectorList)->GetColumnCount(), c.columns);
             EXPECT_FALSE(OkEnabled(user));
         });
         EXPECT_THAT(chosen, IsEmpty());

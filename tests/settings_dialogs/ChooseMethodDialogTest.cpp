@@ -15,7 +15,7 @@
 
 namespace {
 
-using Chooser = VWFC::VWUI::CMEPSettingsDialog_ChooseMethod;
+using MethodChooser = VWFC::VWUI::CMEPSettingsDialog_ChooseMethod;
 using VazavaZerev::Objects::IMEPCalculationSupport;
 using namespace VWFC::Definitions;
 using ::testing::ElementsAre;
@@ -44,7 +44,7 @@ protected:
     int16_t Run(MEP::eDiscipline discipline, uint64_t family, Standin::DialogResponder responder,
                 std::vector<std::string>* chosen = nullptr) {
         Dialogs().Respond(std::move(responder));
-        Chooser chooser(discipline, family, material, &settings);
+        MethodChooser chooser(discipline, family, material, &settings);
         const int16_t result = chooser.RunDialogLayout("");
         std::vector<sSizingMethod> methods;
         chooser.Get(methods);
@@ -57,7 +57,7 @@ protected:
     // The rows as the user saw them when the chooser closed: "yes Velocity", "no Friction".
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
-        for (const std::string& line : Shown(Chooser::kMethodList).details)
+        for (const std::string& line : Shown(MethodChooser::kMethodList).details)
             if (line.rfind("row ", 0) == 0)
                 rows.push_back(line);
         return rows;
@@ -65,8 +65,8 @@ protected:
 
     static bool IsChosen(Standin::DialogUser& user, int32_t row) {
         int32_t image = -1;
-        Standin::ListBrowser* browser = user.Browser(Chooser::kMethodList);
-        return browser && browser->GetItemImage(row, Chooser::kUseColumn, image) &&
+        Standin::ListBrowser* browser = user.Browser(MethodChooser::kMethodList);
+        return browser && browser->GetItemImage(row, MethodChooser::kUseColumn, image) &&
                browser->GetImageName(image) == "Checkmark";
     }
 
@@ -83,13 +83,13 @@ TEST_F(ChooseMethodDialog, ASingleOfferedMethodStartsChosenAndOKIsEnabledAtOnce)
     const int16_t result = Run(
         MEP::kDucting, 2,
         [](Standin::DialogUser& user) {
-            ASSERT_EQ(user.Browser(Chooser::kMethodList)->GetRowCount(), 1);
+            ASSERT_EQ(user.Browser(MethodChooser::kMethodList)->GetRowCount(), 1);
             EXPECT_TRUE(IsChosen(user, 0));
             EXPECT_TRUE(user.Control(kDefaultButtonID)->enabled);
-            EXPECT_FALSE(user.Control(Chooser::kAndButton)->enabled);
-            EXPECT_TRUE(user.ClickCell(Chooser::kMethodList, 0, Chooser::kUseColumn));
+            EXPECT_FALSE(user.Control(MethodChooser::kAndButton)->enabled);
+            EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 0, MethodChooser::kUseColumn));
             EXPECT_FALSE(user.Control(kDefaultButtonID)->enabled);
-            EXPECT_TRUE(user.ClickCell(Chooser::kMethodList, 0, Chooser::kUseColumn));
+            EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 0, MethodChooser::kUseColumn));
             EXPECT_TRUE(user.OK());
         },
         &chosen);
@@ -115,11 +115,11 @@ TEST_F(ChooseMethodDialog, MethodsOfferedPerDisciplineAndFamily) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.discipline) + " family " + std::to_string(c.family));
         Run(c.discipline, c.family, [&](Standin::DialogUser& user) {
-            Standin::ListBrowser* browser = user.Browser(Chooser::kMethodList);
+            Standin::ListBrowser* browser = user.Browser(MethodChooser::kMethodList);
             std::vector<std::string> names;
             for (int32_t row = 0; row < browser->GetRowCount(); ++row) {
                 TXString name;
-                browser->GetItemText(row, Chooser::kNameColumn, name);
+                browser->GetItemText(row, MethodChooser::kNameColumn, name);
                 names.push_back(name.GetStdString());
             }
             EXPECT_EQ(names, c.names);
@@ -131,15 +131,15 @@ TEST_F(ChooseMethodDialog, MethodsOfferedPerDisciplineAndFamily) {
 
 TEST_F(ChooseMethodDialog, EachDisciplineKeepsItsChosenMethods) {
     Run(MEP::kDucting, 0, [](Standin::DialogUser& user) {
-        EXPECT_TRUE(user.ClickCell(Chooser::kMethodList, 1, Chooser::kUseColumn));
+        EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 1, MethodChooser::kUseColumn));
         EXPECT_TRUE(user.OK());
     });
     Run(MEP::kPiping, 0, [](Standin::DialogUser& user) {
         EXPECT_FALSE(IsChosen(user, 0));
         EXPECT_FALSE(IsChosen(user, 1));
-        EXPECT_TRUE(user.ClickCell(Chooser::kMethodList, 0, Chooser::kUseColumn));
-        EXPECT_TRUE(user.ClickCell(Chooser::kMethodList, 1, Chooser::kUseColumn));
-        EXPECT_TRUE(user.Control(Chooser::kAndButton)->enabled);
+        EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 0, MethodChooser::kUseColumn));
+        EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 1, MethodChooser::kUseColumn));
+        EXPECT_TRUE(user.Control(MethodChooser::kAndButton)->enabled);
         EXPECT_TRUE(user.OK());
     });
     std::vector<std::string> chosen;
@@ -161,12 +161,13 @@ TEST_F(ChooseMethodDialog, PipingHidesTheHeightLockAndTheSizesOfferedAreThoseFor
     for (const MEP::eDiscipline discipline : {MEP::kPiping, MEP::kDucting}) {
         SCOPED_TRACE(discipline);
         Run(discipline, 0, [](Standin::DialogUser& user) { user.Cancel(); });
-        EXPECT_EQ(Shown(Chooser::kLockHeightBox).visible, discipline != MEP::kPiping);
-        EXPECT_EQ(Shown(Chooser::kHeightMenu).visible, discipline != MEP::kPiping);
-        EXPECT_TRUE(Shown(Chooser::kLockWidthBox).visible);
-        EXPECT_THAT(Shown(Chooser::kWidthMenu).details, ElementsAre("item 100", "item 200", "item 300"));
-        EXPECT_THAT(Shown(Chooser::kHeightMenu).details, ElementsAre("item 100", "item 200"));
-        EXPECT_FALSE(Shown(Chooser::kWidthMenu).enabled);
+        EXPECT_EQ(Shown(MethodChooser::kLockHeightBox).visible, discipline != MEP::kPiping);
+        EXPECT_EQ(Shown(MethodChooser::kHeightMenu).visible, discipline != MEP::kPiping);
+        EXPECT_TRUE(Shown(MethodChooser::kLockWidthBox).visible);
+        EXPECT_THAT(Shown(MethodChooser::kWidthMenu).details,
+                    ElementsAre("item 100", "item 200", "item 300"));
+        EXPECT_THAT(Shown(MethodChooser::kHeightMenu).details, ElementsAre("item 100", "item 200"));
+        EXPECT_FALSE(Shown(MethodChooser::kWidthMenu).enabled);
     }
 }
 
@@ -174,17 +175,17 @@ TEST_F(ChooseMethodDialog, PipingHidesTheHeightLockAndTheSizesOfferedAreThoseFor
 // Pa/mm; the locks, locked sizes and the combination come back as left.
 TEST_F(ChooseMethodDialog, ReopeningShowsTheStoredLimitsAndLocks) {
     Run(MEP::kDucting, 0, [](Standin::DialogUser& user) {
-        EXPECT_TRUE(user.ClickCell(Chooser::kMethodList, 0, Chooser::kUseColumn));
-        EXPECT_TRUE(user.ClickCell(Chooser::kMethodList, 1, Chooser::kUseColumn));
-        EXPECT_TRUE(user.Press(Chooser::kOrButton));
-        EXPECT_TRUE(user.SetValue(Chooser::kVelocityField, "5"));
-        EXPECT_TRUE(user.SetValue(Chooser::kPressureDropField, "1.5"));
-        EXPECT_TRUE(user.SetValue(Chooser::kConstraintsGroup, "on"));
-        EXPECT_TRUE(user.SetValue(Chooser::kLockWidthBox, "on"));
-        EXPECT_TRUE(user.SetValue(Chooser::kWidthMenu, "200"));
-        EXPECT_TRUE(user.SetValue(Chooser::kLockHeightBox, "on"));
-        EXPECT_TRUE(user.SetValue(Chooser::kHeightMenu, "100"));
-        EXPECT_TRUE(user.SetValue(Chooser::kLockHeightBox, "off"));
+        EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 0, MethodChooser::kUseColumn));
+        EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 1, MethodChooser::kUseColumn));
+        EXPECT_TRUE(user.Press(MethodChooser::kOrButton));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kVelocityField, "5"));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kPressureDropField, "1.5"));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kConstraintsGroup, "on"));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kLockWidthBox, "on"));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kWidthMenu, "200"));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kLockHeightBox, "on"));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kHeightMenu, "100"));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kLockHeightBox, "off"));
         EXPECT_TRUE(user.OK());
     });
     const sSizingMethod_Settings stored = Service()->settings;
@@ -197,21 +198,21 @@ TEST_F(ChooseMethodDialog, ReopeningShowsTheStoredLimitsAndLocks) {
     EXPECT_EQ(stored.widthSizeName.GetStdString(), "200");
     EXPECT_EQ(stored.heightSizeName.GetStdString(), "100");
     sSizingMethod_Settings got;
-    Chooser::GetSettings(got);
+    MethodChooser::GetSettings(got);
     EXPECT_EQ(got.widthSizeName.GetStdString(), "200");
 
     material.sizes.erase(material.sizes.begin() + 1); // the locked width 200 is gone
     Run(MEP::kDucting, 0, [](Standin::DialogUser& user) { user.Cancel(); });
-    EXPECT_EQ(Shown(Chooser::kVelocityField).value, "5");
-    EXPECT_EQ(Shown(Chooser::kPressureDropField).value, "1.5");
-    EXPECT_EQ(Shown(Chooser::kOrButton).value, "on");
-    EXPECT_EQ(Shown(Chooser::kAndButton).value, "off");
-    EXPECT_EQ(Shown(Chooser::kConstraintsGroup).value, "on");
-    EXPECT_EQ(Shown(Chooser::kLockWidthBox).value, "on");
-    EXPECT_EQ(Shown(Chooser::kLockHeightBox).value, "off");
-    EXPECT_TRUE(Shown(Chooser::kWidthMenu).enabled);
-    EXPECT_EQ(Shown(Chooser::kWidthMenu).value, "");
-    EXPECT_EQ(Shown(Chooser::kHeightMenu).value, "100");
+    EXPECT_EQ(Shown(MethodChooser::kVelocityField).value, "5");
+    EXPECT_EQ(Shown(MethodChooser::kPressureDropField).value, "1.5");
+    EXPECT_EQ(Shown(MethodChooser::kOrButton).value, "on");
+    EXPECT_EQ(Shown(MethodChooser::kAndButton).value, "off");
+    EXPECT_EQ(Shown(MethodChooser::kConstraintsGroup).value, "on");
+    EXPECT_EQ(Shown(MethodChooser::kLockWidthBox).value, "on");
+    EXPECT_EQ(Shown(MethodChooser::kLockHeightBox).value, "off");
+    EXPECT_TRUE(Shown(MethodChooser::kWidthMenu).enabled);
+    EXPECT_EQ(Shown(MethodChooser::kWidthMenu).value, "");
+    EXPECT_EQ(Shown(MethodChooser::kHeightMenu).value, "100");
     EXPECT_THAT(Rows(), ElementsAre(::testing::HasSubstr("Velocity"), ::testing::HasSubstr("Friction")));
 }
 
@@ -219,8 +220,8 @@ TEST_F(ChooseMethodDialog, ReopeningShowsTheStoredLimitsAndLocks) {
 TEST_F(ChooseMethodDialog, ALimitBeyondTheInternalUnitKeepsTheStoredOne) {
     Service()->settings.maxVelocity = 4000;
     Run(MEP::kDucting, 2, [](Standin::DialogUser& user) {
-        EXPECT_TRUE(user.SetValue(Chooser::kVelocityField, "1e308"));
-        EXPECT_TRUE(user.SetValue(Chooser::kPressureDropField, "-2"));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kVelocityField, "1e308"));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kPressureDropField, "-2"));
         EXPECT_TRUE(user.OK());
     });
     EXPECT_EQ(Service()->settings.maxVelocity, 4000);
@@ -236,15 +237,15 @@ TEST_F(ChooseMethodDialog, RadioButtonsAreCentredBesideTheList) {
         in >> r.left >> r.top >> r.right >> r.bottom;
         return r;
     };
-    const SLayoutRect list = rect(Chooser::kMethodList);
-    const SLayoutRect andButton = rect(Chooser::kAndButton);
-    const SLayoutRect orButton = rect(Chooser::kOrButton);
+    const SLayoutRect list = rect(MethodChooser::kMethodList);
+    const SLayoutRect andButton = rect(MethodChooser::kAndButton);
+    const SLayoutRect orButton = rect(MethodChooser::kOrButton);
     ASSERT_GT(list.Height(), 0);
     EXPECT_GT(andButton.left, list.right);
     EXPECT_EQ(andButton.top - list.top, (list.Height() - 2 * andButton.Height()) / 2);
     EXPECT_GE(orButton.top, andButton.bottom);
     EXPECT_EQ(orButton.left, andButton.left);
-    EXPECT_GT(Shown(Chooser::kVelocityLabel).rect.size(), 0u);
+    EXPECT_GT(Shown(MethodChooser::kVelocityLabel).rect.size(), 0u);
 }
 
 } // namespace
@@ -279,9 +280,9 @@ TEST_F(ChooseMethodWithoutService, TheListStaysEmptyAndOKDisabled) {
     sMEPMaterial material;
     material.sizes = {SizingSize("100", 100)};
     MetricSettings settings;
-    Chooser chooser(MEP::kDucting, 0, material, &settings);
+    MethodChooser chooser(MEP::kDucting, 0, material, &settings);
     app.Dialogs().Respond([](Standin::DialogUser& user) {
-        EXPECT_EQ(user.Browser(Chooser::kMethodList)->GetRowCount(), 0);
+        EXPECT_EQ(user.Browser(MethodChooser::kMethodList)->GetRowCount(), 0);
         EXPECT_FALSE(user.Control(kDefaultButtonID)->enabled);
         EXPECT_FALSE(user.OK());
         EXPECT_TRUE(user.Cancel());
@@ -292,7 +293,7 @@ TEST_F(ChooseMethodWithoutService, TheListStaysEmptyAndOKDisabled) {
     EXPECT_THAT(methods, ::testing::IsEmpty());
     sSizingMethod_Settings settingsRead;
     settingsRead.maxVelocity = 7;
-    Chooser::GetSettings(settingsRead);
+    MethodChooser::GetSettings(settingsRead);
     EXPECT_EQ(settingsRead.maxVelocity, 7);
 }
 

@@ -24,8 +24,8 @@ using namespace VazavaZerev::Extension;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const VWIID kFirstIID = MakeVWIID("0B5D1C70-1111-4A2B-9C3D-000000000001");
-const VWIID kSecondIID = MakeVWIID("0B5D1C70-1111-4A2B-9C3D-000000000002");
+const VWIID kFirstStatesIID = MakeVWIID("0B5D1C70-1111-4A2B-9C3D-000000000001");
+const VWIID kSecondStatesIID = MakeVWIID("0B5D1C70-1111-4A2B-9C3D-000000000002");
 
 // What one support does and saw; the test sets the behaviour before the first event.
 struct Script {
@@ -104,11 +104,15 @@ struct RecordingModule {
         const int32_t version = 1;
         block->request(block, kHostRequest_InitializeVCOM, const_cast<int32_t*>(&version), &table);
         if (action == kModuleAction_Register) {
-            table->registerInterface(table->host, kFirstIID, &GROUPID_ObjUpdateSupport, moduleInfo, true);
-            table->registerInterface(table->host, kSecondIID, &GROUPID_ObjUpdateSupport, moduleInfo, true);
-        } else if (action == kModuleAction_GetInterface && (iid == kFirstIID || iid == kSecondIID)) {
-            inOut = new Support(scripts[iid == kFirstIID ? 0 : 1]);
-        } else if (action == kModuleAction_ReleaseInterface && (iid == kFirstIID || iid == kSecondIID)) {
+            table->registerInterface(table->host, kFirstStatesIID, &GROUPID_ObjUpdateSupport, moduleInfo,
+                                     true);
+            table->registerInterface(table->host, kSecondStatesIID, &GROUPID_ObjUpdateSupport, moduleInfo,
+                                     true);
+        } else if (action == kModuleAction_GetInterface &&
+                   (iid == kFirstStatesIID || iid == kSecondStatesIID)) {
+            inOut = new Support(scripts[iid == kFirstStatesIID ? 0 : 1]);
+        } else if (action == kModuleAction_ReleaseInterface &&
+                   (iid == kFirstStatesIID || iid == kSecondStatesIID)) {
             delete dynamic_cast<Support*>(inOut);
             inOut = nullptr;
         }
@@ -148,10 +152,11 @@ protected:
 TEST_F(ObjectStates, CreationSendsThirteenToEverySupportBeforeZero) {
     HostObject* duct = app.SDK().CreateCustomObject("QV_DuctComponent", {0, 0, 0}, 0);
     const std::string label = Standin::Document::Label(duct);
-    EXPECT_THAT(app.ObjectUpdates().Deliveries(), ElementsAre(Standin::StateDelivery{kFirstIID, label, 13},
-                                                              Standin::StateDelivery{kSecondIID, label, 13},
-                                                              Standin::StateDelivery{kFirstIID, label, 0},
-                                                              Standin::StateDelivery{kSecondIID, label, 0}));
+    EXPECT_THAT(app.ObjectUpdates().Deliveries(),
+                ElementsAre(Standin::StateDelivery{kFirstStatesIID, label, 13},
+                            Standin::StateDelivery{kSecondStatesIID, label, 13},
+                            Standin::StateDelivery{kFirstStatesIID, label, 0},
+                            Standin::StateDelivery{kSecondStatesIID, label, 0}));
 }
 
 TEST_F(ObjectStates, EachRouteSendsItsStatesOnlyToSubscribers) {

@@ -210,8 +210,8 @@ TEST(ListBrowserModelTest, WithoutAHierarchicalColumnRowsStayFlat) {
 
 // A list of layers: a name column (editable text), a visibility column with two image choices and a
 // menu column whose menu the dialog fills.
-enum : TControlID { kList = 4 };
-enum : int32_t { kName = 0, kShown = 1, kMode = 2 };
+enum : TControlID { kBrowserList = 4 };
+enum : int32_t { kNameColumn = 0, kShownColumn = 1, kModeColumn = 2 };
 
 class LayerListDialog : public VWFC::VWUI::VWDialog {
 public:
@@ -238,27 +238,28 @@ public:
         list.AddColumn("Mode", 60);
         for (const char* name : {"Walls", "Doors", "Pipes"}) {
             const int32_t row = list.AddRow(name);
-            list.GetItem(row, kName).SetItemInteractionType(kListBrowserInteractionEditText);
-            list.GetItem(row, kShown).SetItemChoice(1);
-            list.GetItem(row, kMode).SetItemText("Custom");
-            list.GetItem(row, kMode).SetItemInteractionType(kListBrowserInteractionMenu);
+            list.GetItem(row, kNameColumn).SetItemInteractionType(kListBrowserInteractionEditText);
+            list.GetItem(row, kShownColumn).SetItemChoice(1);
+            list.GetItem(row, kModeColumn).SetItemText("Custom");
+            list.GetItem(row, kModeColumn).SetItemInteractionType(kListBrowserInteractionMenu);
         }
-        AddEventHandler(kList, [this](TControlID, VWFC::VWUI::VWDialogEventArgs& args) {
+        AddEventHandler(kBrowserList, [this](TControlID, VWFC::VWUI::VWDialogEventArgs& args) {
             if (args.IsDropInfoEvent() && refuseDrop)
                 args.RefuseDrop();
             events.push_back("control " + std::to_string(args.GetListBrowserEventType()) + " row " +
                              std::to_string(args.GetListBrowserRow()) + " column " +
                              std::to_string(args.GetListBrowserColumn()));
         });
-        AddListBrowserEventHandler(kList, [this](TControlID, VWFC::VWUI::VWListBrowserEventArgs& args) {
-            if (args.GetEventType() == kListBrowserEvent_MenuAboutToOpen)
-                for (int32_t i = 0; i < 3; ++i)
-                    args.AddMenuItem(kModes[i], i, false);
-            events.push_back("list " + std::to_string(args.GetEventType()) + " row " +
-                             std::to_string(args.GetRow()) + " " + args.GetEnteredText().GetStdString() +
-                             " " + std::to_string(args.GetEnteredImage()) + " " +
-                             std::to_string(args.GetEnteredValue()));
-        });
+        AddListBrowserEventHandler(
+            kBrowserList, [this](TControlID, VWFC::VWUI::VWListBrowserEventArgs& args) {
+                if (args.GetEventType() == kListBrowserEvent_MenuAboutToOpen)
+                    for (int32_t i = 0; i < 3; ++i)
+                        args.AddMenuItem(kModes[i], i, false);
+                events.push_back("list " + std::to_string(args.GetEventType()) + " row " +
+                                 std::to_string(args.GetRow()) + " " + args.GetEnteredText().GetStdString() +
+                                 " " + std::to_string(args.GetEnteredImage()) + " " +
+                                 std::to_string(args.GetEnteredValue()));
+            });
     }
 
     // The list's events go to its own handlers only: were one to reach this, the tests' event lists would
@@ -268,7 +269,7 @@ public:
     }
 
     static constexpr const char* kModes[] = {"Custom", "Project", "Relative"};
-    VWFC::VWUI::VWListBrowserCtrl list{kList};
+    VWFC::VWUI::VWListBrowserCtrl list{kBrowserList};
     bool refuseDrop = false;
     std::vector<std::string> events;
 };
@@ -278,7 +279,7 @@ protected:
     // Runs the dialog with the responder, which also gets the list; the record of the dialog.
     const Standin::DialogRecord& Run(const std::function<void(DialogUser&, ListBrowser&)>& respond) {
         app.Dialogs().Respond([&](DialogUser& user) {
-            respond(user, *user.Browser(kList));
+            respond(user, *user.Browser(kBrowserList));
             user.OK();
         });
         dialog.RunDialogLayout("");
@@ -289,14 +290,15 @@ protected:
 
 TEST_F(ListBrowserDialogTest, ClickInAChoiceColumnChangesEverySelectedRow) {
     Run([](DialogUser& user, ListBrowser& list) {
-        EXPECT_TRUE(user.SelectRows(kList, {0, 2}));
-        EXPECT_TRUE(user.ClickCell(kList, 2, kShown));
-        EXPECT_EQ(list.CellChoice(0, kShown), 0);
-        EXPECT_EQ(list.CellChoice(1, kShown), 1);
-        EXPECT_EQ(list.CellChoice(2, kShown), 0);
-        EXPECT_TRUE(user.ClickCell(kList, 1, kShown)); // a row outside the selection is clicked alone
+        EXPECT_TRUE(user.SelectRows(kBrowserList, {0, 2}));
+        EXPECT_TRUE(user.ClickCell(kBrowserList, 2, kShownColumn));
+        EXPECT_EQ(list.CellChoice(0, kShownColumn), 0);
+        EXPECT_EQ(list.CellChoice(1, kShownColumn), 1);
+        EXPECT_EQ(list.CellChoice(2, kShownColumn), 0);
+        EXPECT_TRUE(
+            user.ClickCell(kBrowserList, 1, kShownColumn)); // a row outside the selection is clicked alone
         EXPECT_THAT(list.GetSelectedRows(), ElementsAre(1));
-        EXPECT_EQ(list.CellChoice(1, kShown), 0);
+        EXPECT_EQ(list.CellChoice(1, kShownColumn), 0);
     });
     EXPECT_THAT(dialog.events, ElementsAre("control -1 row 0 column -1", "control -4 row 2 column 1",
                                            "control -2 row 1 column 1"));
@@ -304,13 +306,13 @@ TEST_F(ListBrowserDialogTest, ClickInAChoiceColumnChangesEverySelectedRow) {
 
 TEST_F(ListBrowserDialogTest, DirectEditsReachTheDialogWithTheEnteredValue) {
     const auto& record = Run([](DialogUser& user, ListBrowser& list) {
-        EXPECT_TRUE(user.EditCell(kList, 1, kName, "Windows"));
-        EXPECT_TRUE(user.EditCell(kList, 0, kShown, "no"));
+        EXPECT_TRUE(user.EditCell(kBrowserList, 1, kNameColumn, "Windows"));
+        EXPECT_TRUE(user.EditCell(kBrowserList, 0, kShownColumn, "no"));
         TXString text;
-        list.GetItemText(1, kName, text);
+        list.GetItemText(1, kNameColumn, text);
         EXPECT_EQ(text, "Windows");
-        EXPECT_FALSE(user.EditCell(kList, 0, kShown, "maybe"));
-        EXPECT_FALSE(user.EditCell(kList, 0, kMode, "Relative"));
+        EXPECT_FALSE(user.EditCell(kBrowserList, 0, kShownColumn, "maybe"));
+        EXPECT_FALSE(user.EditCell(kBrowserList, 0, kModeColumn, "Relative"));
     });
     EXPECT_THAT(dialog.events, ElementsAre("list -19 row 1 Windows -1 0", "list -19 row 0 no 0 0"));
     EXPECT_THAT(record.rejected,
@@ -321,9 +323,9 @@ TEST_F(ListBrowserDialogTest, DirectEditsReachTheDialogWithTheEnteredValue) {
 
 TEST_F(ListBrowserDialogTest, CellMenuIsFilledByTheDialogAndItsItemEntered) {
     const auto& record = Run([](DialogUser& user, ListBrowser&) {
-        EXPECT_TRUE(user.ChooseCellMenu(kList, 2, kMode, "Relative"));
-        EXPECT_FALSE(user.ChooseCellMenu(kList, 2, kMode, "Absolute"));
-        EXPECT_FALSE(user.ChooseCellMenu(kList, 2, kName, "Relative"));
+        EXPECT_TRUE(user.ChooseCellMenu(kBrowserList, 2, kModeColumn, "Relative"));
+        EXPECT_FALSE(user.ChooseCellMenu(kBrowserList, 2, kModeColumn, "Absolute"));
+        EXPECT_FALSE(user.ChooseCellMenu(kBrowserList, 2, kNameColumn, "Relative"));
     });
     EXPECT_THAT(dialog.events,
                 ElementsAre("list -18 row 2  -1 0", "list -19 row 2 Relative -1 2", "list -18 row 2  -1 0"));
@@ -334,12 +336,12 @@ TEST_F(ListBrowserDialogTest, CellMenuIsFilledByTheDialogAndItsItemEntered) {
 
 TEST_F(ListBrowserDialogTest, DraggedRowsMoveUnlessTheDialogRefuses) {
     Run([this](DialogUser& user, ListBrowser& list) {
-        EXPECT_TRUE(user.DragRows(kList, {2}, 0));
+        EXPECT_TRUE(user.DragRows(kBrowserList, {2}, 0));
         EXPECT_THAT(FirstColumn(list), ElementsAre("Pipes", "Walls", "Doors"));
         dialog.refuseDrop = true;
-        EXPECT_TRUE(user.DragRows(kList, {0}, 3));
+        EXPECT_TRUE(user.DragRows(kBrowserList, {0}, 3));
         EXPECT_THAT(FirstColumn(list), ElementsAre("Pipes", "Walls", "Doors"));
-        EXPECT_FALSE(user.DragRows(kList, {0}, 4));
+        EXPECT_FALSE(user.DragRows(kBrowserList, {0}, 4));
     });
     EXPECT_THAT(dialog.events, ElementsAre("control -8 row -1 column -1", "control -9 row -1 column -1",
                                            "control -8 row -1 column -1"));
@@ -347,10 +349,10 @@ TEST_F(ListBrowserDialogTest, DraggedRowsMoveUnlessTheDialogRefuses) {
 
 TEST_F(ListBrowserDialogTest, CellsThatDoNotExistAndSwitchedOffFeaturesAreRejected) {
     const auto& record = Run([](DialogUser& user, ListBrowser&) {
-        EXPECT_FALSE(user.ClickCell(kList, 3, 0));
-        EXPECT_FALSE(user.ClickCell(kList, 0, 3));
-        EXPECT_FALSE(user.SortByColumn(kList, 0));
-        EXPECT_FALSE(user.ExpandRow(kList, 0, false));
+        EXPECT_FALSE(user.ClickCell(kBrowserList, 3, 0));
+        EXPECT_FALSE(user.ClickCell(kBrowserList, 0, 3));
+        EXPECT_FALSE(user.SortByColumn(kBrowserList, 0));
+        EXPECT_FALSE(user.ExpandRow(kBrowserList, 0, false));
     });
     EXPECT_THAT(record.rejected,
                 ElementsAre("Layers: control 4 (list browser): row 3, column 0: no such row (3 rows)",

@@ -13,7 +13,7 @@ using Standin::UndoRecordKind;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr OSType kTag = MakeOSType("QVSD");
+constexpr OSType kUndoneTag = MakeOSType("QVSD");
 
 class Undo : public DocumentFixture {
 protected:
@@ -22,7 +22,7 @@ protected:
         doc.AddField(format, {"Tag", 4, "none", {}, {}, {}});
         changed = Named(ObjectKinds::Line, "Changed");
         changed->points = {{0, 0, 0}, {10, 0, 0}};
-        changed->tagged[kTag][{0, 0}] = TVariableBlock(int32_t{7});
+        changed->tagged[kUndoneTag][{0, 0}] = TVariableBlock(int32_t{7});
         Standin::Document::SetFieldValue(doc.AttachRecord(changed, format), 0, "P-1");
         deleted = Named(ObjectKinds::Polygon, "Deleted");
         doc.AttachRecord(deleted, format);
@@ -62,7 +62,7 @@ TEST_F(Undo, AChangedACreatedAndADeletedObjectComeBackAsTheyWere) {
     EXPECT_EQ(changed->points.size(), 2u);
     EXPECT_EQ(changed->classIndex, 0);
     TVariableBlock tagged;
-    EXPECT_TRUE(sdk.GetTaggedValue(changed, kTag, 0, 0, tagged));
+    EXPECT_TRUE(sdk.GetTaggedValue(changed, kUndoneTag, 0, 0, tagged));
     EXPECT_EQ(tagged, TVariableBlock(int32_t{7}));
     TXString value;
     ASSERT_TRUE(sdk.GetFieldValue(sdk.GetRecordByName(changed, "Asset"), 0, value));

@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 using ::testing::HasSubstr;
 
-constexpr OSType kTag = MakeOSType("QVCO");
+constexpr OSType kSavedTag = MakeOSType("QVCO");
 
 // One of everything the document holds.
 class DocumentJson : public DocumentFixture {
@@ -33,7 +33,7 @@ protected:
         doc.AddField(format, {"Tag", 4, "none", {}, {}, {}});
         doc.AddField(format, {"Kind", 8, "A", {"A", "B"}, {}, {}});
         doc.SetObjectVariable(format, 900, TVariableBlock(false));
-        format->tagged[kTag][{0, 0}] = TVariableBlock(TRGBColor{1, 2, 3});
+        format->tagged[kSavedTag][{0, 0}] = TVariableBlock(TRGBColor{1, 2, 3});
         HostObject* symbol = doc.CreateSymbolDefinition("Valve");
         symbol->symbolType = 1;
         Named(ObjectKinds::Line, "Stem", symbol)->points = {{0, 0, 0}, {0, 10, 0}};
@@ -44,8 +44,8 @@ protected:
         line->selected = true;
         line->beginMarker = {{1, 2, 3}, true};
         Standin::Document::SetFieldValue(doc.AttachRecord(line, format), 1, "B");
-        line->tagged[kTag][{1, 2}] = TVariableBlock(int16_t{-4});
-        line->tagged[kTag][{1, 3}] = TVariableBlock(uint8_t{200});
+        line->tagged[kSavedTag][{1, 2}] = TVariableBlock(int16_t{-4});
+        line->tagged[kSavedTag][{1, 3}] = TVariableBlock(uint8_t{200});
         line->variables[42] = TVariableBlock(TransformMatrix{{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}, {5, 6, 7}});
         HostObject* group = Named(ObjectKinds::Group, "Group");
         group->locked = true;

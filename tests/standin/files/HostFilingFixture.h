@@ -17,6 +17,8 @@
 
 class HostFilingFixture : public ::testing::Test {
 protected:
+    static constexpr int32_t kSettings = VazavaZerev::Filing::eFolderSpecifier_Settings;
+
     void SetUp() override { app.Filing().SetContentSource(""); }
     void TearDown() override { EXPECT_THAT(app.Shutdown(), ::testing::IsEmpty()); }
 

@@ -26,8 +26,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
-constexpr int32_t kSettings = eFolderSpecifier_Settings;
-
 class WholeFile : public HostFilingFixture {
 protected:
     void SetUp() override {

@@ -13,8 +13,6 @@ using namespace VazavaZerev::Filing;
 using ::testing::ElementsAre;
 namespace fs = std::filesystem;
 
-constexpr int32_t kSettings = eFolderSpecifier_Settings;
-
 using NodePtr = VCOMPtr<IXMLFileNode>;
 
 class StandinXMLFile : public HostFilingFixture {

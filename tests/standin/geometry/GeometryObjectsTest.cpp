@@ -297,7 +297,7 @@ TEST_F(GeometryObjectsTest, AnOvalConvertsToItsExactOutline) {
 
 // Where the curve of a shape lies: the largest distance of its samples from the expected outline, which
 // gives the distance of a point from it.
-struct ShapeCase {
+struct GeometryShapeCase {
     const char* what;
     std::function<MCObjectHandle(ISDK&)> make;
     WorldPt3 start;
@@ -320,7 +320,7 @@ double OffRoundedRectangle(const WorldPt3& point) {
 
 const double kPi = std::numbers::pi;
 
-const ShapeCase kShapeCases[] = {
+const GeometryShapeCase kShapeCases[] = {
     {"line",
      [](auto& sdk) {
          return sdk.CreateLine({1, 1}, {4, 5});
@@ -380,7 +380,7 @@ const ShapeCase kShapeCases[] = {
 };
 
 TEST_F(GeometryObjectsTest, ShapesConvertToCurvesOnTheirOutline) {
-    for (const ShapeCase& c : kShapeCases) {
+    for (const GeometryShapeCase& c : kShapeCases) {
         SCOPED_TRACE(c.what);
         MCObjectHandle shape = c.make(sdk);
         MCObjectHandle curve = sdk.ConvertToNurbs(shape, false);

@@ -4,6 +4,7 @@
 #include "frame/ExtensionRegistration.h"
 #include "host/VWExtensionMenu.h"
 #include "support/HostFixture.h"
+#include "support/SingleExtensionModule.h"
 
 namespace {
 
@@ -39,24 +40,13 @@ protected:
     }
 };
 
-VCOMError TestModuleMain(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOut,
-                         CallBackBlock* block) {
-    VCOMError reply = kVCOMError_NoError;
-    Zeruzid::Registration::ExtensionEntry<TestMenu>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOut,
-                                                    block, reply);
-    return reply;
-}
-int32_t TestModuleVersion() {
-    return 1;
-}
-void TestModuleDeinit() {}
-
 class MenuCommandsByNameTest : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
         gMenuLog = {};
-        app.Register(app.LoadLinked("MenuTests", &TestModuleMain, &TestModuleVersion, &TestModuleDeinit));
+        app.Register(app.LoadLinked("MenuTests", &SingleExtensionModuleMain<TestMenu, GROUPID_ExtensionMenu>,
+                                    &SingleExtensionModuleVersion, &SingleExtensionModuleDeinit));
     }
 };
 

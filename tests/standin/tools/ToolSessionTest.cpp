@@ -10,6 +10,7 @@
 #include "host/VWToolDefault_EventSink.h"
 #include "standin/dialogs/DialogUser.h"
 #include "support/HostFixture.h"
+#include "support/SingleExtensionModule.h"
 #include "support/TestToolDefinition.h"
 
 #include <functional>
@@ -140,24 +141,13 @@ private:
     }
 };
 
-VCOMError TestModuleMain(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOut,
-                         CallBackBlock* block) {
-    VCOMError reply = kVCOMError_NoError;
-    Zeruzid::Registration::ExtensionEntry<TestTool>(GROUPID_ExtensionTool, action, moduleInfo, iid, inOut,
-                                                    block, reply);
-    return reply;
-}
-int32_t TestModuleVersion() {
-    return 1;
-}
-void TestModuleDeinit() {}
-
 class ToolSessionTest : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
         gScript = {};
-        app.Register(app.LoadLinked("ToolTests", &TestModuleMain, &TestModuleVersion, &TestModuleDeinit));
+        app.Register(app.LoadLinked("ToolTests", &SingleExtensionModuleMain<TestTool, GROUPID_ExtensionTool>,
+                                    &SingleExtensionModuleVersion, &SingleExtensionModuleDeinit));
     }
 
     void Choose() {
