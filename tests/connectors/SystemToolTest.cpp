@@ -171,8 +171,9 @@ TEST_F(SystemToolTest, HoveringHighlightsByModeEquipmentAndFreeConnectors) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (Group(kModeGroup).item != c.mode)
+        if (Group(kModeGroup).item != c.mode) {
             ASSERT_TRUE(app.ToolModeEvent(kModeGroup, c.mode));
+        }
         Hover(c.object);
         EXPECT_EQ(Highlighted(), c.highlighted);
         EXPECT_EQ(session.CursorImage(), c.cursor);

@@ -174,10 +174,11 @@ TEST_F(InsulationRangeTest, ReadingStopsAtTheFirstIncompleteEntry) {
         SCOPED_TRACE(damage.label);
         InsulationRange::Save(MEP::kPiping, {{0, 10, 1}, {20, 15, 1}, {40, 20, 1}, {60, 25, 1}}, false);
         Standin::TaggedValues& stored = Doc().Find("Piping_Insulation")->tagged.at(kQVIR);
-        if (damage.value.GetType() == TVariableBlock::kEmpty)
+        if (damage.value.GetType() == TVariableBlock::kEmpty) {
             ASSERT_EQ(stored.erase({SerializerGroup(damage.group), 2}), 1u);
-        else
+        } else {
             stored.at({SerializerGroup(damage.group), 2}) = damage.value;
+        }
         EXPECT_THAT(Stored(false), ElementsAre(sInsulationRange{0, 10, 1}, sInsulationRange{20, 15, 1}));
     }
 }

@@ -117,10 +117,11 @@ TEST_F(OperatingAreaTest, ReadingStopsAtTheFirstIncompleteEntry) {
         SCOPED_TRACE(damage.label);
         OperatingArea::Save(device, {kReach, kSwing, kReach});
         Standin::TaggedValues& stored = device->tagged.at(kQVOA);
-        if (damage.value.GetType() == TVariableBlock::kEmpty)
+        if (damage.value.GetType() == TVariableBlock::kEmpty) {
             ASSERT_EQ(stored.erase({SerializerGroup(damage.group), 1}), 1u);
-        else
+        } else {
             stored.at({SerializerGroup(damage.group), 1}) = damage.value;
+        }
         EXPECT_THAT(Stored(), ElementsAre(kReach));
     }
 }
