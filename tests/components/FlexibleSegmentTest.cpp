@@ -131,8 +131,9 @@ TEST_F(FlexibleSegmentTest, RoundSectionsEverySegmentDistanceAlternateByTheDepth
         }
         EXPECT_NEAR(sections.front().centre.x, 0, 1e-6);
         EXPECT_NEAR(sections.back().centre.x, 1000, 1e-6);
-        if (c.sections == 21)
+        if (c.sections == 21) {
             EXPECT_NEAR(sections[7].centre.x, 350, 1e-6);
+        }
         EXPECT_EQ(Drawn(duct, ObjectKinds::Group).size(), 0u) << "the sections went into the loft";
     }
 }

@@ -273,10 +273,11 @@ TEST_F(JunctionTest, SpotsAndControlPointsFollowTheLegs) {
         SCOPED_TRACE(c.name);
         const MCObjectHandle junction = Junction(c.path, c.legs);
         ExpectPoints(Wrapper(junction)->GetConnectionSpots(), c.spots);
-        if (c.controlPoints.empty())
+        if (c.controlPoints.empty()) {
             EXPECT_EQ(ControlPoints(junction).size(), 2u);
-        else
+        } else {
             ExpectPoints(ControlPoints(junction), c.controlPoints);
+        }
     }
 }
 

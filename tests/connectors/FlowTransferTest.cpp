@@ -183,10 +183,12 @@ TEST_F(FlowTransfer, EachPairPassesItsFlow) {
         const std::string previousBefore = from.object ? Param(from.object, "OnPrevious") : "";
         Transfer(from, to, c.leg);
 
-        if (c.parameter)
+        if (c.parameter) {
             EXPECT_DOUBLE_EQ(Real(to.object, c.parameter), c.value);
-        if (!c.legs.empty())
+        }
+        if (!c.legs.empty()) {
             EXPECT_THAT(LegFlows(to.object), ElementsAreArray(c.legs));
+        }
         if (!from.object)
             continue;
         const std::string targetName = VWFC::VWObjects::VWObject(to.object).GetObjectName().GetStdString();

@@ -98,10 +98,11 @@ TEST_P(DimensionArray, Candidates) {
     for (const sMEPDimension& candidate : found) {
         EXPECT_EQ(candidate.shape, c.shape);
         std::string name = candidate.width.nominal.GetStdString();
-        if (c.shape == MEP::kRound)
+        if (c.shape == MEP::kRound) {
             EXPECT_TRUE(candidate.height.nominal.IsEmpty());
-        else
+        } else {
             name += "x" + candidate.height.nominal.GetStdString();
+        }
         names.push_back(name);
     }
     EXPECT_THAT(names, ElementsAreArray(c.candidates));

@@ -25,10 +25,11 @@ protected:
         for (const LineCase& c : cases) {
             SCOPED_TRACE(c.line);
             WriteTable(fileName, std::string("header\n") + c.line + "\n");
-            if (c.row)
+            if (c.row) {
                 EXPECT_THAT(read(), ElementsAre(c.row));
-            else
+            } else {
                 EXPECT_THAT(read(), IsEmpty());
+            }
         }
     }
 };

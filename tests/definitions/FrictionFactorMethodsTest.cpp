@@ -86,10 +86,11 @@ TEST(FrictionFactorMethods, LaminarSwitchAt2300) {
         SCOPED_TRACE(c.method.name);
         const double atBelow = FrictionFactor(c.method, 1e-4, below);
         const double at2300 = FrictionFactor(c.method, 1e-4, 2300);
-        if (c.switches)
+        if (c.switches) {
             EXPECT_EQ(atBelow, 64 / below);
-        else
+        } else {
             EXPECT_NEAR(atBelow, at2300, at2300 * 1e-9);
+        }
         EXPECT_GT(std::fabs(at2300 - 64.0 / 2300), 1e-3);
         EXPECT_EQ(FrictionFactor(c.method, 1e-4, 1000) == 64.0 / 1000, c.switches);
     }
@@ -140,12 +141,13 @@ TEST(FrictionFactorMethods, ReynoldsNumbersThatAreNotPositiveOrNotFinite) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.method.name << " at Re " << c.reynolds);
         const double f = FrictionFactor(c.method, 1e-4, c.reynolds);
-        if (std::isnan(c.expected))
+        if (std::isnan(c.expected)) {
             EXPECT_TRUE(std::isnan(f)) << f;
-        else if (std::isinf(c.expected))
+        } else if (std::isinf(c.expected)) {
             EXPECT_EQ(f, c.expected);
-        else
+        } else {
             EXPECT_NEAR(f, c.expected, std::fabs(c.expected) * 1e-12);
+        }
     }
 }
 

@@ -17,12 +17,13 @@ constexpr double kPi = 3.141592653589793;
 // Compares like EXPECT_DOUBLE_EQ but also accepts two infinities of one sign or two NaNs, which the
 // formulas give for zero sections.
 void ExpectSame(double actual, double expected) {
-    if (std::isnan(expected))
+    if (std::isnan(expected)) {
         EXPECT_TRUE(std::isnan(actual)) << actual;
-    else if (std::isinf(expected))
+    } else if (std::isinf(expected)) {
         EXPECT_EQ(actual, expected);
-    else
+    } else {
         EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-12);
+    }
 }
 
 sMEPDimension Dimension(int32_t shape, double innerWidth, double innerHeight, double outerWidth = 0,

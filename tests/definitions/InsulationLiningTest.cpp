@@ -117,10 +117,11 @@ TEST_F(InsulationLiningTest, IdsFollowTheNumberingOfEachKind) {
             const bool lining = kind == &kLining;
             for (const Step& step : numbering.steps) {
                 const int32_t id = lining ? step.liningId : step.insulationId;
-                if (step.add)
+                if (step.add) {
                     EXPECT_EQ(kind->add(MEP::kPiping, step.add), id) << "adding " << step.add;
-                else
+                } else {
                     kind->remove(MEP::kPiping, id);
+                }
             }
             EXPECT_EQ(kind->listed(MEP::kPiping), lining ? numbering.linings : numbering.insulations);
         }

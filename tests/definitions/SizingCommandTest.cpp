@@ -62,8 +62,9 @@ protected:
                 EXPECT_TRUE(user.ClickCell(Chooser::kMethodList, row, Chooser::kUseColumn));
             EXPECT_TRUE(user.SetValue(Chooser::kVelocityField, velocity));
             EXPECT_TRUE(user.SetValue(Chooser::kPressureDropField, pressureDrop));
-            if (combination)
+            if (combination) {
                 EXPECT_TRUE(user.Press(combination));
+            }
             EXPECT_TRUE(user.OK());
         });
     }

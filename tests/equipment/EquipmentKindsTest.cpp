@@ -214,8 +214,9 @@ TEST_F(EquipmentKindsTest, ArrowsOfATypeOneSymbolClearObjectVariable1160) {
             TVariableBlock value;
             const bool has = sdk.GetObjectVariable(line, 1160, value);
             EXPECT_EQ(has, c.cleared);
-            if (c.cleared)
+            if (c.cleared) {
                 EXPECT_EQ(value, TVariableBlock(int16_t(0)));
+            }
         }
     }
 }
@@ -276,8 +277,9 @@ TEST_F(EquipmentKindsTest, ASymbolWithAnIfcEntityMakesTheObjectAnIfcGroup) {
         EXPECT_EQ(VWMEPEquipmentObj(object).NeedsIfcData(), c.needsData);
         TXString entity;
         EXPECT_EQ(app.IFC().GetEntity(object, entity), !c.needsData);
-        if (!c.needsData)
+        if (!c.needsData) {
             EXPECT_EQ(entity, TXString("IfcGroup"));
+        }
     }
 }
 

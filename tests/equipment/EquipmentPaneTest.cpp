@@ -292,8 +292,9 @@ TEST_F(EquipmentPaneTest, SectionsShowForTheDisciplinesTheObjectHasConnectorsOf)
             EXPECT_EQ(Visible((name + "ButtonToggleConnectors").c_str()), shown);
             EXPECT_EQ(Visible((name + "Description").c_str()), shown);
             EXPECT_EQ(Visible((name + "AttachTag").c_str()), shown);
-            if (shown)
+            if (shown) {
                 EXPECT_EQ(Shown((name + "NumConnector").c_str()), counter);
+            }
         }
         EXPECT_EQ(Visible("PC_Divider"), c.pipeDivider);
         EXPECT_EQ(Visible("EC_Divider"), c.electricalDivider);

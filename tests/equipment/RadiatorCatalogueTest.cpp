@@ -26,8 +26,9 @@ TEST(RadiatorCatalogueTest, OnlyFilesWithTheExtensionAfterTheirFirstCharacterAre
     for (const Case& c : cases) {
         TXString subModel;
         EXPECT_EQ(SubModelOfFile(c.file, subModel), c.isSubModel) << c.file;
-        if (c.isSubModel)
+        if (c.isSubModel) {
             EXPECT_EQ(subModel, c.subModel) << c.file;
+        }
     }
 }
 

@@ -48,10 +48,11 @@ TEST_P(ToolActivation, TheSymbolsFirstObjectNamesTheTool) {
 
     EXPECT_EQ(app.ObjectUpdates().DoubleClickSymbol(symbol), wanted.tool);
     const int32_t reference = app.Doc().ReferenceNumber(member);
-    if (*wanted.tool)
+    if (*wanted.tool) {
         EXPECT_EQ(app.ExtendedProps().Value(reference, 59), 1);
-    else
+    } else {
         EXPECT_TRUE(app.ExtendedProps().Records().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ToolActivation, ::testing::ValuesIn(kToolCases),

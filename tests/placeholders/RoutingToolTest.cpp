@@ -206,8 +206,9 @@ TEST_F(RoutingToolTest, UnknownNominalsFallBackToTheFirstWidthSize) {
     ASSERT_NE(first, material.sizes.end());
     EXPECT_EQ(Sink().GetDimension().width.nominal, first->nominal);
     EXPECT_EQ(Sink().GetDimension().height.nominal, first->nominal);
-    if (!Group(1).choices.empty())
+    if (!Group(1).choices.empty()) {
         EXPECT_EQ(Group(1).choices[Group(1).item], first->nominal);
+    }
 }
 
 TEST_F(RoutingToolTest, OffsetsListEachPlaceholderHeightOnceAndCustomValuesJoinThemInOrder) {

@@ -343,8 +343,9 @@ TEST_F(SystemsScenario, TheFanOutletShowsItsSystemUntilItIsRemovedFromIt) {
     const std::vector<json> tables = StepsNamed(report, "connector-table");
     ASSERT_EQ(tables.size(), 7u);
     for (const json& connector : tables[6]["connectors"])
-        if (connector["name"] == "{51CCFD5A-F5C0-43AD-A4A0-8D94150FA317}")
+        if (connector["name"] == "{51CCFD5A-F5C0-43AD-A4A0-8D94150FA317}") {
             EXPECT_EQ(connector["system"], "");
+        }
     const std::vector<json> listings = StepsNamed(report, "list-definitions");
     EXPECT_THAT(DuctingSystems(listings[3])[1]["members"],
                 ElementsAre("{51CCFD5A-F5C0-43AD-A4A0-8D94150FA317}"))

@@ -54,8 +54,9 @@ TEST_F(ResourceExpectations, ExpectsSymbolDefinitionsOnly) {
         SCOPED_TRACE(c.what);
         const MCObjectHandle answer = expector.ExpectResource(c.kind, c.name, c.create);
         EXPECT_EQ(answer != nullptr, c.found);
-        if (answer)
+        if (answer) {
             EXPECT_EQ(answer, existing);
+        }
     }
     EXPECT_EQ(app.Doc().Find("Fan"), nullptr);
     EXPECT_EQ(app.Doc().Find("Pump")->kind, ObjectKinds::Layer);

@@ -147,8 +147,9 @@ TEST_F(NewSystemDialog, TheSystemToolIsAskedForOnlyThroughTheShownCheckBox) {
         Editor editor(MEP::kDucting, c.offered);
         Run(editor, [&](DialogUser& user) {
             EXPECT_EQ(user.Control(Editor::kOpenInSystemEditorBox) != nullptr, c.offered);
-            if (c.ticked)
+            if (c.ticked) {
                 EXPECT_TRUE(user.SetValue(Editor::kOpenInSystemEditorBox, "on"));
+            }
             EXPECT_TRUE(user.OK());
         });
         EXPECT_EQ(editor.GetOpenInSystemEditor(), c.answer);

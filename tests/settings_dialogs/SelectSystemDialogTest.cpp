@@ -34,8 +34,9 @@ protected:
     // cancels.
     void AnswerEditor(bool confirm, const char* name = nullptr) {
         app.Dialogs().RespondTo("NewSystem", [confirm, name](DialogUser& user) {
-            if (name)
+            if (name) {
                 EXPECT_TRUE(user.SetValue(Editor::kNameField, name));
+            }
             confirm ? user.OK() : user.Cancel();
         });
     }
@@ -238,8 +239,9 @@ TEST_F(SelectSystemDialog, ANewCircuitGetsItsCircuitObjectWhereItsFamilyTypeDraw
             answer);
         const std::vector<MCObjectHandle> after = CircuitObjects();
         ASSERT_EQ(after.size(), before.size() + c.circuits);
-        if (c.circuits)
+        if (c.circuits) {
             EXPECT_EQ(VWFC::VWObjects::VWParametricObj(after.back()).GetParamLong("SystemID"), answer.id);
+        }
     }
 }
 

@@ -38,7 +38,8 @@ inline void ExpectFreshRunModeBar(const Standin::ToolSession& session, const cha
             EXPECT_EQ(bar[i].label, TXResStr("Global", expected[i].label));
             EXPECT_EQ(bar[i].text, "0");
         }
-        if (expected[i].kind == Kind::Radio)
+        if (expected[i].kind == Kind::Radio) {
             EXPECT_EQ(bar[i].item, 1u);
+        }
     }
 }

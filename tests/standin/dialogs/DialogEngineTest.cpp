@@ -163,10 +163,11 @@ TEST_F(DialogEngineTest, ControlsInsideADisabledOrHiddenGroupBoxAreRejected) {
         });
         EXPECT_EQ(dialog.RunDialogLayout(""), kDialogResult_OK);
         EXPECT_EQ(accepted, c.message == nullptr);
-        if (c.message)
+        if (c.message) {
             EXPECT_THAT(LastShown().rejected, ElementsAre(c.message));
-        else
+        } else {
             EXPECT_THAT(LastShown().rejected, IsEmpty());
+        }
     }
 }
 

@@ -40,8 +40,9 @@ TEST_F(VertexTypeTest, OnlyPlanPolygonVerticesTakeAKind) {
         EXPECT_EQ(sdk.SetVertexType(c.poly, c.index, EVertexType::Bezier), c.taken);
         EVertexType type = EVertexType::Radius;
         EXPECT_EQ(sdk.GetVertexType(c.poly, c.index, type), c.taken);
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(type, EVertexType::Bezier);
+        }
     }
 }
 

@@ -27,8 +27,9 @@ TEST_F(ParameterControlPointsTest, PointsAreCountedInTableOrderAndStartVisible) 
     for (const auto& c : cases) {
         bool visible = false;
         EXPECT_EQ(sdk.GetParametricControlPointVisible(object, c.index, visible), c.isPoint) << c.index;
-        if (c.isPoint)
+        if (c.isPoint) {
             EXPECT_TRUE(visible) << c.index;
+        }
         EXPECT_EQ(sdk.SetParametricControlPointVisible(object, c.index, false), c.isPoint) << c.index;
     }
     HostObject* line = doc.CreateObject(ObjectKinds::Line);
