@@ -44,6 +44,8 @@ public:
     // --- The tree and names ---
     std::vector<HostObject*> Layers() const;
     HostObject* ActiveLayer() const { return fActiveLayer; }
+    // The active layer's elevation; 0 without an active layer.
+    double ActiveElevation() const { return fActiveLayer ? fActiveLayer->layer.elevation : 0; }
     bool SetActiveLayer(HostObject* layer);
     // The drawing header, whose members are the definition list; DrawingHeader() answers null while the
     // document is flagged as having none.

@@ -38,11 +38,6 @@ IProviderCursorHandles* ProviderOf(Application& app, HostObject* object) {
         object, VazavaZerev::Extension::IID_ProviderCursorHandles);
 }
 
-double ActiveElevation(const Document& document) {
-    const HostObject* layer = document.ActiveLayer();
-    return layer ? layer->layer.elevation : 0;
-}
-
 // The drag's points with the cursor there: in the plan projection measured in plan, else from the reference
 // point the provider handed (the press when it handed none) to the cursor.
 void SetDragPoints(Application& app, const WorldPt3& press, const WorldPt3& cursor) {
@@ -51,7 +46,7 @@ void SetDragPoints(Application& app, const WorldPt3& press, const WorldPt3& curs
     const bool plan = app.SDK().GetLayerProjection(document.ActiveLayer()) == kPlanProjection;
     const WorldPt3 start = plan ? WorldPt3{press.x, press.y, 0} : screen.ReferencePoint().value_or(press);
     const WorldPt3 current = plan ? WorldPt3{cursor.x, cursor.y, 0} : cursor;
-    screen.SetDragPoints(start, current, {cursor.x, cursor.y, cursor.z + ActiveElevation(document)});
+    screen.SetDragPoints(start, current, {cursor.x, cursor.y, cursor.z + document.ActiveElevation()});
 }
 
 // Where the cursor presses the handle: the control point placed by the object's matrix; the origin for a
@@ -69,7 +64,7 @@ std::optional<HandleAnswers> AskCursorHandle(Application& app, HostObject* objec
     IProviderCursorHandles* provider = ProviderOf(app, object);
     if (!provider)
         return std::nullopt;
-    HandleContext context(object, index, ActiveElevation(app.Doc()));
+    HandleContext context(object, index, app.Doc().ActiveElevation());
     context.MoveCursor(HandlePosition(app, object, index));
     // As the host shows a selected object: its handles are drawn first, then the cursor rests on one.
     HandleAnswers answers;
@@ -89,7 +84,7 @@ std::optional<HandleDragResult> DragCursorHandle(Application& app, HostObject* o
         return std::nullopt;
     Document& document = app.Doc();
     ScreenInteraction& screen = app.Screen();
-    HandleContext context(object, index, ActiveElevation(document));
+    HandleContext context(object, index, document.ActiveElevation());
     const WorldPt3 press = HandlePosition(app, object, index);
     context.MoveCursor(press);
 

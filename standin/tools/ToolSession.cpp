@@ -146,7 +146,7 @@ bool ToolSession::Point(size_t index, bool absolute, WorldPt3& point) const {
         return false;
     point = fPoints[index];
     if (absolute)
-        point.z += Elevation();
+        point.z += fDocument->ActiveElevation();
     return true;
 }
 
@@ -179,7 +179,7 @@ HotSpotID ToolSession::HotSpotAt(bool atLastPoint) const {
     if (atLastPoint && fPoints.empty())
         return 0;
     WorldPt3 at = atLastPoint ? fPoints.back() : fCursor;
-    at.z += Elevation();
+    at.z += fDocument->ActiveElevation();
     const HostObject* layer = fDocument->ActiveLayer();
     const bool plan = layer && layer->layer.projection == kPlanProjection;
     const SessionHotSpot* picked = nullptr;
@@ -260,11 +260,6 @@ void ToolSession::SetConstraint(const WorldPt3& point, const WorldPt3& direction
     fConstraint = ToolConstraint{point, direction};
 }
 
-double ToolSession::Elevation() const {
-    const HostObject* layer = fDocument->ActiveLayer();
-    return layer ? layer->layer.elevation : 0;
-}
-
 WorldPt3 ToolSession::Constrained(const WorldPt3& point) const {
     if (!fConstraint)
         return point;
@@ -272,7 +267,7 @@ WorldPt3 ToolSession::Constrained(const WorldPt3& point) const {
     const double length2 = Dot(direction, direction);
     if (length2 <= 0)
         return point;
-    const double elevation = Elevation();
+    const double elevation = fDocument->ActiveElevation();
     const WorldPt3 absolute{point.x, point.y, point.z + elevation};
     const double t = Dot(Minus(absolute, fConstraint->point), direction) / length2;
     return {fConstraint->point.x + direction.x * t, fConstraint->point.y + direction.y * t,

@@ -211,7 +211,6 @@ public:
     const std::optional<ToolWorkingPlane>& WorkingPlane() const { return fWorkingPlane; }
 
 private:
-    double Elevation() const;
     // The point moved onto the constraint's line.
     WorldPt3 Constrained(const WorldPt3& point) const;
 
