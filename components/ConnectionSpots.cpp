@@ -40,9 +40,7 @@ bool HasMeetingLine(MEP::eComponentType own, const sCandidate& candidate) {
 } // namespace
 
 Spots PlaceSpots(const std::vector<VWPoint3D>& points, MCObjectHandle object) {
-    TransformMatrix matrix;
-    const VWTransformMatrix placement =
-        VWObject(object).GetObjectMatrix(matrix) ? VWTransformMatrix(matrix) : VWTransformMatrix();
+    const VWTransformMatrix placement = VWObject(object).GetTransformMatrix();
     const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
     Spots spots;
     for (const VWPoint3D& point : points)

@@ -28,13 +28,6 @@ constexpr int16_t kParametricNode = 86;
 // How far along a connector's axis its direction is probed (mm), and the shortest direction line.
 constexpr double kDirectionProbe = 500;
 
-// An object's matrix; the identity when it has none.
-VWTransformMatrix ObjectMatrix(MCObjectHandle object) {
-    TransformMatrix matrix;
-    return object && VWObject(object).GetObjectMatrix(matrix) ? VWTransformMatrix(matrix)
-                                                              : VWTransformMatrix();
-}
-
 } // namespace
 
 void AddConnectorHotSpots(ConnectorHotSpots& hotSpots, MEP::eDiscipline discipline,
@@ -45,7 +38,7 @@ void AddConnectorHotSpots(ConnectorHotSpots& hotSpots, MEP::eDiscipline discipli
         if (!VWMEPEquipmentObj::GetEquipmentType(object, type))
             continue;
         const VWMEPEquipmentObj equipment(object);
-        const VWTransformMatrix toWorld = ObjectMatrix(object);
+        const VWTransformMatrix toWorld = VWObject(object).GetTransformMatrix();
         const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
         for (const MCObjectHandle connector : equipment.GetConnectors(MEP::kDisciplineNone)) {
             if (!accept(connector))
@@ -54,7 +47,7 @@ void AddConnectorHotSpots(ConnectorHotSpots& hotSpots, MEP::eDiscipline discipli
                 VWMEPConnectorObj::GetConnectorPointer(connector));
             if (!wrapper || wrapper->GetDiscipline() != discipline)
                 continue;
-            const VWTransformMatrix own = ObjectMatrix(connector);
+            const VWTransformMatrix own = VWObject(connector).GetTransformMatrix();
             sConnectorHotSpotData data;
             data.connector = connector;
             data.position = toWorld.PointTransform(own.GetOffset()) + raise;
@@ -92,9 +85,10 @@ void ShowConnectorDirection(const ConnectorHotSpots& hotSpots, HotSpotID remembe
     // The connector lies in its equipment's profile group.
     const MCObjectHandle parent = gSDK->ParentObject(spot.connector);
     const MCObjectHandle owner = parent ? gSDK->ParentObject(parent) : nullptr;
-    const VWTransformMatrix ownerMatrix =
-        VWParametricObj::IsParametricObject(owner) ? ObjectMatrix(owner) : VWTransformMatrix();
-    const VWTransformMatrix own = ObjectMatrix(spot.connector);
+    const VWTransformMatrix ownerMatrix = VWParametricObj::IsParametricObject(owner)
+                                              ? VWObject(owner).GetTransformMatrix()
+                                              : VWTransformMatrix();
+    const VWTransformMatrix own = VWObject(spot.connector).GetTransformMatrix();
     const double length = std::max(kDirectionProbe, connector.GetBaseData().connectorHeight);
     const VWPoint3D raise(0, 0, Utility::GetLayerElevation(owner));
     const VWPoint3D from = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, 0))) + raise;

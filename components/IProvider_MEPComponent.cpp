@@ -76,9 +76,7 @@ void IProvider_MEPComponent::HighlightActiveLeg(SShapePaneWidgetOnWidgetChange& 
     const VWMEPJunctionObj junction(fObject);
     VWPolygon3D path;
     junction.GetPolygon(path, true);
-    TransformMatrix matrix;
-    const VWTransformMatrix placement =
-        junction.GetObjectMatrix(matrix) ? VWTransformMatrix(matrix) : VWTransformMatrix();
+    const VWTransformMatrix placement = junction.GetTransformMatrix();
     const sUserData_JunctionLeg& leg = ActiveLeg();
     const double length = leg.length > 0 ? leg.length : junction.GetRadius();
     // The leg's direction is one of the junction's own coordinates: it turns with the object.

@@ -51,8 +51,7 @@ bool ReadElbowPath(const VWMEPElbowObj& elbow, ElbowPath& path) {
     path.p0 = polygon.GetVertexAt(0);
     path.p1 = polygon.GetVertexAt(1);
     path.p2 = polygon.GetVertexAt(2);
-    TransformMatrix matrix;
-    path.matrix = elbow.GetObjectMatrix(matrix) ? VWTransformMatrix(matrix) : VWTransformMatrix();
+    path.matrix = elbow.GetTransformMatrix();
     return true;
 }
 

@@ -63,9 +63,7 @@ bool MEPComponent_ProviderCursorHandles_Transition::OnCursorAction_MouseDown(ICu
     const VWPolygon3D path = PathOf(transition);
     if (path.GetVertexCount() < 2)
         return true;
-    TransformMatrix matrix;
-    fMatrix = transition.GetObjectMatrix(matrix) ? VWFC::Math::VWTransformMatrix(matrix)
-                                                 : VWFC::Math::VWTransformMatrix();
+    fMatrix = transition.GetTransformMatrix();
     fStart = fMatrix.PointTransform(path.GetVertexAt(0));
     fEnd = fMatrix.PointTransform(path.GetVertexAt(path.GetVertexCount() - 1));
     fAxis = fEnd - fStart;

@@ -129,9 +129,7 @@ bool VWMEPElbowObj::SetRadius(double radius) {
     if (refused)
         return false;
 
-    TransformMatrix matrix;
-    const Math::VWTransformMatrix placement =
-        GetObjectMatrix(matrix) ? Math::VWTransformMatrix(matrix) : Math::VWTransformMatrix();
+    const Math::VWTransformMatrix placement = GetTransformMatrix();
     for (const sAdjacentComponent& neighbour : neighbours)
         if (atEnd(neighbour))
             FollowFitting(neighbour,

@@ -318,9 +318,7 @@ bool VWMEPJunctionObj::SetRadius(double radius) {
             (follower.path.GetVertexCount() >= 2 && MeetingPiece(follower).Magnitude() < delta))
             return false;
 
-    TransformMatrix matrix;
-    const VWFC::Math::VWTransformMatrix placement =
-        GetObjectMatrix(matrix) ? VWFC::Math::VWTransformMatrix(matrix) : VWFC::Math::VWTransformMatrix();
+    const VWFC::Math::VWTransformMatrix placement = GetTransformMatrix();
     for (const sAdjacentComponent& follower : followers)
         FollowFitting(follower, placement.VectorTransform(shiftAt(follower.ownSpotIndex)));
 

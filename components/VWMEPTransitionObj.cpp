@@ -263,9 +263,7 @@ bool VWMEPTransitionObj::SetTaperLength(double length) {
     // Lengthening pushes the end forwards or the start backwards.
     const VWPoint3D shift = (p1 - p0).GetNormalized() * (movingSide == 1 ? change : -change);
 
-    TransformMatrix matrix;
-    const VWFC::Math::VWTransformMatrix placement =
-        GetObjectMatrix(matrix) ? VWFC::Math::VWTransformMatrix(matrix) : VWFC::Math::VWTransformMatrix();
+    const VWFC::Math::VWTransformMatrix placement = GetTransformMatrix();
     for (const sAdjacentComponent& neighbour : neighbours)
         if (neighbour.ownSpotIndex == movingSide)
             FollowFitting(neighbour, placement.VectorTransform(shift));

@@ -45,6 +45,11 @@ bool VWObject::GetObjectMatrix(TransformMatrix& matrix) const {
     return fObject && gSDK->GetEntityMatrix(fObject, matrix);
 }
 
+VWFC::Math::VWTransformMatrix VWObject::GetTransformMatrix() const {
+    TransformMatrix matrix;
+    return GetObjectMatrix(matrix) ? VWFC::Math::VWTransformMatrix(matrix) : VWFC::Math::VWTransformMatrix();
+}
+
 bool VWObject::SetObjectMatrix(const TransformMatrix& matrix) {
     return fObject && gSDK->SetEntityMatrix(fObject, matrix);
 }

@@ -3,6 +3,7 @@
 // requests to regenerate or delete it. A wrapper of a null handle answers empty values and changes nothing.
 
 #include "host/SDKLayersClasses.h"
+#include "host/VWTransformMatrix.h"
 
 namespace VWFC::VWObjects {
 
@@ -28,6 +29,8 @@ public:
     void SetSelected(bool selected);
 
     bool GetObjectMatrix(TransformMatrix& matrix) const;
+    // The object's matrix; the identity when it has none.
+    VWFC::Math::VWTransformMatrix GetTransformMatrix() const;
     bool SetObjectMatrix(const TransformMatrix& matrix);
 
     // The object's record of the named format; null when it has none.

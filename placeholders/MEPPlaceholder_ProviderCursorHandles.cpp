@@ -26,6 +26,7 @@ using VWFC::Math::VWPolygon3D;
 using VWFC::Math::VWTransformMatrix;
 using VWFC::PluginSupport::CMEPAssociation;
 using VWFC::VWObjects::VWMEPPlaceholderObj;
+using VWFC::VWObjects::VWObject;
 
 namespace {
 
@@ -69,12 +70,6 @@ MEP::eConnectorType ConnectorKind(MEP::eDiscipline discipline) {
     }
 }
 
-VWTransformMatrix ObjectMatrix(MCObjectHandle object) {
-    TransformMatrix matrix;
-    return VWFC::VWObjects::VWObject(object).GetObjectMatrix(matrix) ? VWTransformMatrix(matrix)
-                                                                     : VWTransformMatrix();
-}
-
 // The custom control point of the index placed by the object's matrix; none when the object has no such
 // point.
 std::optional<VWPoint3D> PlacedControlPoint(MCObjectHandle object, int32_t index) {
@@ -82,7 +77,7 @@ std::optional<VWPoint3D> PlacedControlPoint(MCObjectHandle object, int32_t index
     int32_t clientID = 0;
     if (!gSDK->GetCustomControlPoint(object, index, point, clientID))
         return std::nullopt;
-    return ObjectMatrix(object).PointTransform(VWPoint3D(point));
+    return VWObject(object).GetTransformMatrix().PointTransform(VWPoint3D(point));
 }
 
 // A light wrapper of the placeholder; null for any other object.
@@ -199,8 +194,8 @@ bool MEPPlaceholder_ProviderCursorHandles::OnCursorAction_Complete(ICursorHandle
     gSDK->GetDragStartPoint(start);
     gSDK->GetDragCurrentPoint(current);
     // The drag is in drawing coordinates, the path in the placeholder's own.
-    const VWPoint3D shift =
-        ObjectMatrix(object).GetInverse().VectorTransform(VWPoint3D(current) - VWPoint3D(start));
+    const VWPoint3D shift = VWObject(object).GetTransformMatrix().GetInverse().VectorTransform(
+        VWPoint3D(current) - VWPoint3D(start));
     const MCObjectHandle newPath = VWFC::VWObjects::VWPolygon3DObj(path).GetThisObject();
     undo.AddAfterSwapObject(newPath);
     gSDK->SetSelected(newPath, false);

@@ -36,6 +36,7 @@ using VWFC::Math::VWPolygon3D;
 using VWFC::Math::VWTransformMatrix;
 using VWFC::VWObjects::sIntersection;
 using VWFC::VWObjects::VWMEPPlaceholderObj;
+using VWFC::VWObjects::VWObject;
 
 namespace {
 
@@ -63,12 +64,6 @@ bool SamePoint(const VWPoint3D& a, const VWPoint3D& b) {
         return std::abs(p - q) <= kNearlyEqualEpsilonForWorldCoords * scale;
     };
     return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
-}
-
-VWTransformMatrix ObjectMatrix(MCObjectHandle object) {
-    TransformMatrix matrix;
-    return object && VWFC::VWObjects::VWObject(object).GetObjectMatrix(matrix) ? VWTransformMatrix(matrix)
-                                                                               : VWTransformMatrix();
 }
 
 bool IsPlan() {
@@ -195,7 +190,7 @@ void VWToolMEPPlaceholder_EventSink::HandleHighlighting() {
     fPlaceholderUnderCursor = object;
     VWPolygon3D path;
     VWFC::VWObjects::VWPathObj(object).GetPolygon(path, false);
-    const VWTransformMatrix matrix = ObjectMatrix(object);
+    const VWTransformMatrix matrix = VWObject(object).GetTransformMatrix();
     const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
     std::vector<VWPoint3D> world;
     for (size_t i = 0; i < path.GetVertexCount(); ++i) {
