@@ -4,6 +4,7 @@
 #include "equipment/VWRadiatorbj.h"
 #include "host/Filing.h"
 #include "host/ISDK.h"
+#include "host/MathUtils.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWRecordObj.h"
 #include "host/VWTransformMatrix.h"
@@ -16,6 +17,7 @@ namespace VWFC::VWObjects {
 
 using VWFC::Math::VWPoint2D;
 using VWFC::Math::VWPoint3D;
+using VWFC::Math::MathUtils::WorldPointsEqual;
 
 namespace {
 
@@ -32,18 +34,6 @@ MCObjectHandle SymbolDefinition(const TXString& name) {
         Utility::ImportResourceFromFolder(
             kSymbolDefinitions, VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder, name);
     return Utility::SymbolDefinitionNamed(name);
-}
-
-// Coordinates equal within the host's world tolerance, taken relative to the larger one when both exceed it.
-bool SameCoordinate(double a, double b) {
-    const double tolerance = kNearlyEqualEpsilonForWorldCoords;
-    const double larger = std::max(std::abs(a), std::abs(b));
-    const double scale = std::abs(a) > tolerance && std::abs(b) > tolerance ? larger : 1.0;
-    return std::abs(a - b) <= tolerance * scale;
-}
-
-bool SamePoint(const VWPoint2D& a, const VWPoint2D& b) {
-    return SameCoordinate(a.x, b.x) && SameCoordinate(a.y, b.y);
 }
 
 struct ThermostatPlacement {
@@ -108,7 +98,7 @@ VWPoint2D VWRadiatorbj::PlaceTag(const TXString& className, const VWPoint2D& lab
     VWFC::Tools::MyTag tag(object, GetParamIndex("ControlPoint02X"), GetParamIndex("ControlPoint03X"),
                            GetParamIndex("ControlPoint04X"), className + "-Tag");
     const VWPoint2D anchor = tag.GetTagControlPoint(3);
-    if (!SamePoint(anchor, labelPoint)) {
+    if (!WorldPointsEqual(anchor, labelPoint)) {
         const VWPoint2D moved = anchor - labelPoint;
         const VWPoint2D bend = tag.GetTagControlPoint(2), end = tag.GetTagControlPoint(1);
         tag.SetTagControlPoint(3, labelPoint);

@@ -22,6 +22,12 @@ inline bool Equalish(double a, double b, double tolerance = kDefaultTolerance) {
 bool Equalish(const VWPoint2D& a, const VWPoint2D& b, double tolerance = kDefaultTolerance);
 bool Equalish(const VWPoint3D& a, const VWPoint3D& b, double tolerance = kDefaultTolerance);
 
+// The host's equality of drawing positions: each coordinate within its world tolerance
+// (kNearlyEqualEpsilonForWorldCoords), taken relative to the larger magnitude when both exceed it.
+bool WorldCoordsEqual(double a, double b);
+bool WorldPointsEqual(const VWPoint2D& a, const VWPoint2D& b);
+bool WorldPointsEqual(const VWPoint3D& a, const VWPoint3D& b);
+
 // a lies clearly below b: below it and not equal-ish, that is a <= b - tolerance.
 inline bool Lesserish(double a, double b, double tolerance = kDefaultTolerance) {
     return a < b && !Equalish(a, b, tolerance);

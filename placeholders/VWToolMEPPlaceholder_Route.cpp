@@ -34,6 +34,7 @@ using VWFC::Math::VWLine3D;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 using VWFC::Math::VWTransformMatrix;
+using VWFC::Math::MathUtils::WorldPointsEqual;
 using VWFC::VWObjects::sIntersection;
 using VWFC::VWObjects::VWMEPPlaceholderObj;
 using VWFC::VWObjects::VWObject;
@@ -53,18 +54,6 @@ constexpr size_t kHotSpotPointGate = 51;
 constexpr int16_t kSnapToHotSpotDirection = 257;
 constexpr int16_t kSnapPointSet = 438;
 constexpr int16_t kSnapPoint = 436;
-
-// The host's point equality: each coordinate within its tolerance, scaled by the larger magnitude when
-// both magnitudes exceed it.
-bool SamePoint(const VWPoint3D& a, const VWPoint3D& b) {
-    const auto same = [](double p, double q) {
-        const double larger = std::max(std::abs(p), std::abs(q));
-        const double scale =
-            std::min(std::abs(p), std::abs(q)) > kNearlyEqualEpsilonForWorldCoords ? larger : 1.0;
-        return std::abs(p - q) <= kNearlyEqualEpsilonForWorldCoords * scale;
-    };
-    return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
-}
 
 bool IsPlan() {
     return gSDK->GetLayerProjection(gSDK->GetActiveLayer()) ==
@@ -129,7 +118,7 @@ void VWToolMEPPlaceholder_EventSink::PointAdded() {
         point.z += fOffset;
     if (fClickedPoints.empty())
         fPlaceholders = VWMEPPlaceholderObj::GetAll(fDiscipline, 2);
-    if (fClickedPoints.size() == 1 && SamePoint(fClickedPoints.front(), point)) {
+    if (fClickedPoints.size() == 1 && WorldPointsEqual(fClickedPoints.front(), point)) {
         PopLastToolPt();
     } else {
         fClickedPoints.push_back(point);
@@ -195,7 +184,7 @@ void VWToolMEPPlaceholder_EventSink::HandleHighlighting() {
     std::vector<VWPoint3D> world;
     for (size_t i = 0; i < path.GetVertexCount(); ++i) {
         world.push_back(matrix.PointTransform(path.GetVertexAt(i)) + raise);
-        if (SamePoint(world.back(), toolPoint))
+        if (WorldPointsEqual(world.back(), toolPoint))
             return;
     }
     for (size_t i = 1; i < world.size(); ++i)
