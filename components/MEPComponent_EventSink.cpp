@@ -1,11 +1,12 @@
 #include "components/MEPComponent_EventSink.h"
 
+#include "components/PathObjectProperties.h"
 #include "components/VWMEPComponentObj.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
-#include "frame/ExtendedPropertyList.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace Zeruzid {
@@ -14,22 +15,13 @@ using VWFC::VWObjects::VWMEPComponentObj;
 
 namespace {
 
-// In the order the host is told them.
-constexpr sExtendedProperty kProperties[] = {
-    ByteProperty(1, 2),         BooleanProperty(2, false),  ByteProperty(3, 3),
-    BooleanProperty(4, false),  BooleanProperty(5, false),  BooleanProperty(6, false),
-    BooleanProperty(7, true),   BooleanProperty(8, false),  BooleanProperty(9, true),
-    ByteProperty(10, 0),        ByteProperty(11, 8),        BooleanProperty(14, true),
-    BooleanProperty(15, false), BooleanProperty(17, true),  BooleanProperty(18, true),
-    BooleanProperty(19, true),  BooleanProperty(20, true),  BooleanProperty(21, true),
-    BooleanProperty(22, false), BooleanProperty(23, false), ByteProperty(24, 3),
-    BooleanProperty(25, true),  BooleanProperty(26, false), BooleanProperty(27, false),
-    BooleanProperty(28, false), BooleanProperty(29, false), BooleanProperty(30, false),
-    BooleanProperty(31, false), BooleanProperty(35, false), BooleanProperty(36, false),
-    BooleanProperty(38, false), BooleanProperty(39, true),  BooleanProperty(40, false),
-    BooleanProperty(41, true),  BooleanProperty(42, false), BooleanProperty(44, true),
-    BooleanProperty(45, false), BooleanProperty(47, true),  ByteProperty(81, 2),
-    BooleanProperty(57, true)};
+// Those of every path object, then the component's own.
+constexpr auto kProperties = [] {
+    std::array<sExtendedProperty, std::size(kPathObjectProperties) + 1> all{};
+    std::ranges::copy(kPathObjectProperties, all.begin());
+    all.back() = BooleanProperty(57, true);
+    return all;
+}();
 
 constexpr const char* kNotInWorksheets[] = {"ComponentType", "Flow",      "AdditionalFlow",
                                             "Material",      "strFamily", "strFamilyType"};
