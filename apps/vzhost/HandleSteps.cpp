@@ -79,23 +79,13 @@ Json AnswersJson(const Standin::HandleAnswers& answers) {
             {"visible", answers.visible}};
 }
 
-// The object's placement in its layer: its own matrix placed by that of each object holding it (a
-// connector in its equipment's profile group stands where the equipment puts it).
-TransformMatrix LayerMatrix(const HostObject* object) {
-    TransformMatrix matrix = object->matrix;
-    for (const HostObject* holder = object->container; holder && holder->kind != ObjectKinds::Layer;
-         holder = holder->container)
-        matrix = Standin::Compose(holder->matrix, matrix);
-    return matrix;
-}
-
 // The object's path in drawing coordinates.
 std::vector<WorldPt3> DrawnPath(const HostObject* object) {
     std::vector<WorldPt3> vertices;
     bool closed = false;
     if (const HostObject* path = Standin::Document::PathOf(object))
         Standin::Document::Outline(path, vertices, closed);
-    const TransformMatrix placement = LayerMatrix(object);
+    const TransformMatrix placement = Standin::Document::PlacementInLayer(object);
     for (WorldPt3& vertex : vertices)
         vertex = Standin::Apply(placement, vertex);
     return vertices;
@@ -223,7 +213,7 @@ Json ScenarioPlayer::DescribeHandles(HostObject* object) {
         const std::optional<Standin::HandleAnswers> answers = Standin::AskCursorHandle(fApp, object, index);
         shown = shown && answers && answers->visible;
         const std::string cue = answers ? answers->cueText.GetStdString() : std::string();
-        point = Standin::Apply(LayerMatrix(object), point);
+        point = Standin::Apply(Standin::Document::PlacementInLayer(object), point);
         fConsole << "    handle " << index << " " << PointText(point)
                  << (cue.empty() ? "" : " \"" + cue + "\"") << (shown ? "" : " hidden") << "\n";
         handles.push_back(

@@ -129,6 +129,9 @@ public:
     // The matrix that places an object at a location with its z axis along the direction (not of length 0):
     // its x axis stays level, along the world's x axis when the direction is vertical.
     static TransformMatrix AxisMatrix(const WorldPt3& location, const WorldPt3& direction);
+    // The object's placement in its layer: its own matrix placed by that of each object holding it (a
+    // connector in its equipment's profile group stands where the equipment puts it).
+    static TransformMatrix PlacementInLayer(const HostObject* object);
 
     // --- Geometry (DocumentGeometry.cpp) ---
     // Objects whose vertices the host edits one by one: polygons, polylines and 3D polygons.

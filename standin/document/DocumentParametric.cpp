@@ -1,6 +1,7 @@
 // Parametric object types and the parametric records that hold the objects' parameters.
 
 #include "standin/document/Document.h"
+#include "standin/document/Placement.h"
 
 #include <cmath>
 #include <numbers>
@@ -46,6 +47,14 @@ TransformMatrix Document::PlacementMatrix(const WorldPt3& location, double rotat
     const double c = std::cos(radians);
     const double s = std::sin(radians);
     return TransformMatrix{{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}, location};
+}
+
+TransformMatrix Document::PlacementInLayer(const HostObject* object) {
+    TransformMatrix matrix = object->matrix;
+    for (const HostObject* holder = object->container; holder && holder->kind != ObjectKinds::Layer;
+         holder = holder->container)
+        matrix = Compose(holder->matrix, matrix);
+    return matrix;
 }
 
 TransformMatrix Document::AxisMatrix(const WorldPt3& location, const WorldPt3& direction) {

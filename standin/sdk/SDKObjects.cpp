@@ -2,7 +2,6 @@
 // traversal.
 
 #include "standin/application/Application.h"
-#include "standin/document/Placement.h"
 
 namespace Standin {
 
@@ -121,14 +120,12 @@ bool HostSDK::GetEntityMatrix(MCObjectHandle object, TransformMatrix& matrix) {
 bool HostSDK::GetObjectModelMatrix(MCObjectHandle object, TransformMatrix& matrix) {
     if (!object)
         return false;
-    matrix = object->matrix;
-    for (const HostObject* container = object->container; container; container = container->container) {
+    matrix = Document::PlacementInLayer(object);
+    for (const HostObject* container = object->container; container; container = container->container)
         if (container->kind == ObjectKinds::Layer) {
             matrix.offset.z += container->layer.elevation;
             break;
         }
-        matrix = Compose(container->matrix, matrix);
-    }
     return true;
 }
 
