@@ -43,9 +43,12 @@ void IMEPPlaceholderSupport::ClearFirstToolPoint(MEP::eDiscipline discipline) {
         fFirstToolPointSet[*slot] = false;
 }
 
+VCOMPtr<IMEPPlaceholderSupport> IMEPPlaceholderSupport::Service() {
+    return VCOMPtr<IMEPPlaceholderSupport>(Zeruzid::IID_IMEPPlaceholderSupport);
+}
+
 void IMEPPlaceholderSupport::NotifyThroughService(MCObjectHandle connector) {
-    VCOMPtr<IMEPPlaceholderSupport> service(Zeruzid::IID_IMEPPlaceholderSupport);
-    if (service)
+    if (const VCOMPtr<IMEPPlaceholderSupport> service = Service())
         service->NotifyNetworkDirectionReset(connector);
 }
 

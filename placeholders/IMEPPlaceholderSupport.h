@@ -21,6 +21,8 @@ public:
 
     explicit IMEPPlaceholderSupport(CallBackBlock* callbackBlock = nullptr);
 
+    // The service the host keeps; empty when the host offers none.
+    static VCOMPtr<IMEPPlaceholderSupport> Service();
     // Has the service the host keeps send the notice for the connector; nothing when there is no service.
     static void NotifyThroughService(MCObjectHandle connector);
 

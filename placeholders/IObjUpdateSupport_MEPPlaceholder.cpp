@@ -6,7 +6,6 @@
 #include "host/VWParametricObj.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/PlaceholderLookups.h"
-#include "placeholders/PlaceholdersIdentifiers.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/UtilityReferenceNumbers.h"
 
@@ -134,7 +133,7 @@ void IObjUpdateSupport_MEPPlaceholder::OnNotification(IObjUpdateSupportContext* 
     if (context->GetNotificationCode() != IMEPPlaceholderSupport::kNetworkDirectionReset)
         return;
     fVisited.clear();
-    VCOMPtr<IMEPPlaceholderSupport> service(Zeruzid::IID_IMEPPlaceholderSupport);
+    const VCOMPtr<IMEPPlaceholderSupport> service = IMEPPlaceholderSupport::Service();
     if (!service)
         return;
     const MCObjectHandle connector = service->GetNotifyDirectionResetHandle();

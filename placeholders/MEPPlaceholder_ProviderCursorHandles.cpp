@@ -8,7 +8,6 @@
 #include "host/VWPolygon3DObj.h"
 #include "host/VWTransformMatrix.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
-#include "placeholders/PlaceholdersIdentifiers.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/UtilityLayers.h"
 #include "services/UtilityNames.h"
@@ -130,10 +129,10 @@ bool MEPPlaceholder_ProviderCursorHandles::OnCursorAction_MouseDown(ICursorHandl
         VWFC::VWObjects::VWParametricObj::IsParametricObject(object) ? PlaceholderDiscipline(object)
                                                                      : std::nullopt;
     if (handle >= kBeforeStartHandle && discipline) {
-        VCOMPtr<VazavaZerev::Objects::IMEPPlaceholderSupport> service(IID_IMEPPlaceholderSupport);
-        if (service)
+        using VazavaZerev::Objects::IMEPPlaceholderSupport;
+        if (const VCOMPtr<IMEPPlaceholderSupport> service = IMEPPlaceholderSupport::Service())
             service->SetFirstToolPoint(*discipline, PlacedControlPoint(object, handle - kBeforeStartHandle)
-                                                        .value_or(VWPoint3D(1e100, 1e100, 1e100))
+                                                        .value_or(IMEPPlaceholderSupport::kNoPoint)
                                                         .AsWorldPt3());
         Utility::CallToolByName(VWMEPPlaceholderObj::GetToolName(*discipline));
     } else if (object) {

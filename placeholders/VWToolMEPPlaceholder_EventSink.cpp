@@ -14,7 +14,6 @@
 #include "host/VCOMFunctions.h"
 #include "host/VWPolygon3D.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
-#include "placeholders/PlaceholdersIdentifiers.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/ProjectionManager.h"
 #include "services/UtilityLayers.h"
@@ -25,6 +24,7 @@
 
 namespace VWFC::PluginSupport {
 
+using VazavaZerev::Objects::IMEPPlaceholderSupport;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 using VWFC::VWObjects::VWMEPPlaceholderObj;
@@ -60,10 +60,6 @@ const char* StringTable(MEP::eDiscipline discipline) {
     default:
         return "";
     }
-}
-
-VCOMPtr<VazavaZerev::Objects::IMEPPlaceholderSupport> PlaceholderService() {
-    return VCOMPtr<VazavaZerev::Objects::IMEPPlaceholderSupport>(Zeruzid::IID_IMEPPlaceholderSupport);
 }
 
 } // namespace
@@ -170,7 +166,7 @@ void VWToolMEPPlaceholder_EventSink::ReloadOffsetPD() {
 
 bool VWToolMEPPlaceholder_EventSink::DoSetUp(bool restore, bool withModeBar) {
     fClickedPoints.clear();
-    if (const auto service = PlaceholderService()) {
+    if (const auto service = IMEPPlaceholderSupport::Service()) {
         WorldPt3 first{kUnsetCoordinate, kUnsetCoordinate, kUnsetCoordinate};
         if (service->GetFirstToolPoint(fDiscipline, first)) {
             fClickedPoints.push_back(VWPoint3D(first));
@@ -204,7 +200,7 @@ bool VWToolMEPPlaceholder_EventSink::DoSetUp(bool restore, bool withModeBar) {
 void VWToolMEPPlaceholder_EventSink::DoSetDown(bool) {
     gSDK->SetProgramVariable(kSavedProgramVariable, fSavedProgramVariable);
     ClearHotSpots();
-    if (const auto service = PlaceholderService())
+    if (const auto service = IMEPPlaceholderSupport::Service())
         service->ClearFirstToolPoint(fDiscipline);
     fPlaceholders.clear();
     ClearAllToolInteractiveObjects();

@@ -19,7 +19,6 @@
 #include "host/VWPolygon3DObj.h"
 #include "host/VWTransformMatrix.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
-#include "placeholders/PlaceholdersIdentifiers.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/DrawColors.h"
 #include "services/ProjectionManager.h"
@@ -30,6 +29,7 @@
 
 namespace VWFC::PluginSupport {
 
+using VazavaZerev::Objects::IMEPPlaceholderSupport;
 using VWFC::Math::VWLine3D;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
@@ -66,10 +66,6 @@ bool IsPlaceholderOf(MCObjectHandle object, MEP::eDiscipline discipline) {
     return object && VWFC::VWObjects::VWParametricObj::IsParametricObject(object) &&
            VWMEPPlaceholderObj::GetType(object, found, type) && found == discipline &&
            type == MEP::kPlaceholder;
-}
-
-VCOMPtr<VazavaZerev::Objects::IMEPPlaceholderSupport> PlaceholderService() {
-    return VCOMPtr<VazavaZerev::Objects::IMEPPlaceholderSupport>(Zeruzid::IID_IMEPPlaceholderSupport);
 }
 
 } // namespace
@@ -326,7 +322,7 @@ void VWToolMEPPlaceholder_EventSink::HandleComplete() {
         gSDK->ClearToolHighlighting();
     fCrossings.clear();
     fRememberedHotSpot = 0;
-    const auto service = PlaceholderService();
+    const auto service = IMEPPlaceholderSupport::Service();
     if (service && !fClickedPoints.empty())
         service->SetFirstToolPoint(fDiscipline, fClickedPoints.back().AsWorldPt3());
     fClickedPoints.clear();
