@@ -21,6 +21,7 @@
 #include "host/VWPolygon3DObj.h"
 #include "services/Alerts.h"
 #include "services/MathUtilsExt.h"
+#include "services/ProjectionManager.h"
 #include "services/UtilityLayers.h"
 
 #include <algorithm>
@@ -41,7 +42,6 @@ namespace VWFC::PluginSupport {
 namespace {
 
 constexpr int16_t kUndoMethod = 21;
-constexpr int16_t kPlanProjection = 6;
 constexpr double kDirectionTolerance = 0.1;
 
 VWPoint2D Plan(const VWPoint3D& point) {
@@ -175,7 +175,7 @@ void VWToolDefault3DLine_EventSink::HandleComplete() {
         return end();
 
     sRunJoin join;
-    const bool plan = gSDK->GetLayerProjection(gSDK->GetActiveLayer()) == kPlanProjection;
+    const bool plan = VWFC::Tools::ProjectionManager::ActiveLayerIsPlan();
     join.elevation = Utility::GetLayerElevation(nullptr);
     const sHotSpotData* startConnector = FindStartConnector(plan, join.elevation);
     const VWPolygon3D path = RunPath(plan, startConnector, join.elevation);

@@ -9,6 +9,7 @@
 #include "host/VWTransformMatrix.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
+#include "services/ProjectionManager.h"
 #include "services/UtilityLayers.h"
 #include "services/UtilityNames.h"
 #include "services/UtilityView.h"
@@ -33,7 +34,6 @@ constexpr int32_t kStartVertexHandle = 0;
 constexpr int32_t kEndVertexHandle = 1;
 constexpr int32_t kBeforeStartHandle = 2;
 constexpr int32_t kBeyondEndHandle = 3;
-constexpr int16_t kPlanProjection = 6;
 
 bool IsVertexHandle(int32_t handle) {
     return handle == kStartVertexHandle || handle == kEndVertexHandle;
@@ -136,8 +136,7 @@ bool MEPPlaceholder_ProviderCursorHandles::OnCursorAction_MouseDown(ICursorHandl
                                                         .AsWorldPt3());
         Utility::CallToolByName(VWMEPPlaceholderObj::GetToolName(*discipline));
     } else if (object) {
-        const MCObjectHandle layer = gSDK->GetActiveLayer();
-        if (gSDK->GetLayerProjection(layer) != kPlanProjection)
+        if (!VWFC::Tools::ProjectionManager::ActiveLayerIsPlan())
             if (std::optional<VWPoint3D> point = PlacedControlPoint(object, handle)) {
                 point->z -= Utility::GetLayerElevation(nullptr);
                 gSDK->SetDragReferencePoint(point->AsWorldPt3());

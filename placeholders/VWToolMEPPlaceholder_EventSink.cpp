@@ -170,8 +170,7 @@ bool VWToolMEPPlaceholder_EventSink::DoSetUp(bool restore, bool withModeBar) {
         WorldPt3 first{kUnsetCoordinate, kUnsetCoordinate, kUnsetCoordinate};
         if (service->GetFirstToolPoint(fDiscipline, first)) {
             fClickedPoints.push_back(VWPoint3D(first));
-            if (gSDK->GetLayerProjection(gSDK->GetActiveLayer()) ==
-                VWFC::Tools::ProjectionManager::kPlanProjection)
+            if (VWFC::Tools::ProjectionManager::ActiveLayerIsPlan())
                 fOffset = first.z - Utility::GetLayerElevation(nullptr);
             service->ClearFirstToolPoint(fDiscipline);
             UpdatePolySnapObject();

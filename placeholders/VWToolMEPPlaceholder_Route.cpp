@@ -55,11 +55,6 @@ constexpr int16_t kSnapToHotSpotDirection = 257;
 constexpr int16_t kSnapPointSet = 438;
 constexpr int16_t kSnapPoint = 436;
 
-bool IsPlan() {
-    return gSDK->GetLayerProjection(gSDK->GetActiveLayer()) ==
-           VWFC::Tools::ProjectionManager::kPlanProjection;
-}
-
 bool IsPlaceholderOf(MCObjectHandle object, MEP::eDiscipline discipline) {
     MEP::eDiscipline found = MEP::kDisciplineNone;
     MEP::eComponentType type = MEP::kComponentNone;
@@ -88,7 +83,7 @@ void VWToolMEPPlaceholder_EventSink::HighlightConnectorDirection() {
 
 VWPoint3D VWToolMEPPlaceholder_EventSink::GetToolPtCurrent3D_() const {
     VWPoint3D point = GetToolPtCurrent3D();
-    if (IsPlan())
+    if (VWFC::Tools::ProjectionManager::ActiveLayerIsPlan())
         point.z += fOffset;
     return point;
 }
@@ -110,7 +105,7 @@ void VWToolMEPPlaceholder_EventSink::PointAdded() {
     EnableModeGroup(1, true);
     EnableModeGroup(2, true);
     VWPoint3D point = GetToolPtCurrent3D();
-    if (IsPlan())
+    if (VWFC::Tools::ProjectionManager::ActiveLayerIsPlan())
         point.z += fOffset;
     if (fClickedPoints.empty())
         fPlaceholders = VWMEPPlaceholderObj::GetAll(fDiscipline, 2);
@@ -311,7 +306,7 @@ void VWToolMEPPlaceholder_EventSink::HandleComplete() {
     gSDK->DeselectAll();
     const bool defined = !fUniversalName.IsEmpty() && gSDK->DefineCustomObject(fUniversalName, 0);
     if (defined && fClickedPoints.size() >= 2) {
-        const bool plan = IsPlan();
+        const bool plan = VWFC::Tools::ProjectionManager::ActiveLayerIsPlan();
         const double elevation = Utility::GetLayerElevation(nullptr);
         std::vector<VWPoint3D> route = RoutePolygon(plan, elevation);
         CUndoSupport undo(21, "Creating " + fLocalizedName);

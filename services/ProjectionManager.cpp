@@ -5,6 +5,10 @@
 
 namespace VWFC::Tools {
 
+bool ProjectionManager::ActiveLayerIsPlan() {
+    return gSDK->GetLayerProjection(gSDK->GetActiveLayer()) == kPlanProjection;
+}
+
 ProjectionManager::ProjectionManager() {
     fView = gSDK->GetCurrentView();
     MCObjectHandle layer = gSDK->GetActiveLayer();

@@ -11,6 +11,9 @@ class ProjectionManager {
 public:
     static constexpr int16_t kPlanProjection = 6;
 
+    // The active layer is seen in 2D plan projection.
+    static bool ActiveLayerIsPlan();
+
     ProjectionManager();
 
     void SwitchTo2DPlanView();
