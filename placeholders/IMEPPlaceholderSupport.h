@@ -17,7 +17,7 @@ class IMEPPlaceholderSupport : public VCOMImmediateImpl<IVWSingletonUnknown> {
 public:
     static constexpr OSType kNetworkDirectionReset = MakeOSType("QVRN");
     // The point of a discipline that was never set.
-    static constexpr WorldPt3 kNoPoint{1e100, 1e100, 1e100};
+    static constexpr WorldPt3 kNoPoint{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
 
     explicit IMEPPlaceholderSupport(CallBackBlock* callbackBlock = nullptr);
 

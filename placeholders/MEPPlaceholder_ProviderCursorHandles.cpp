@@ -72,7 +72,7 @@ MEP::eConnectorType ConnectorKind(MEP::eDiscipline discipline) {
 // The custom control point of the index placed by the object's matrix; none when the object has no such
 // point.
 std::optional<VWPoint3D> PlacedControlPoint(MCObjectHandle object, int32_t index) {
-    WorldPt3 point{1e100, 1e100, 1e100};
+    WorldPt3 point{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
     int32_t clientID = 0;
     if (!gSDK->GetCustomControlPoint(object, index, point, clientID))
         return std::nullopt;

@@ -36,7 +36,6 @@ constexpr int16_t kSavedProgramVariable = 1034;
 constexpr int16_t kDefineWithDialog = 1;
 constexpr int16_t kDefineWithoutDialog = 2;
 constexpr int16_t kTraverseForTool = 2;
-constexpr double kUnsetCoordinate = 1e100;
 // Offsets this close (mm) show the same pull-down item.
 constexpr double kOffsetTolerance = 0.1;
 
@@ -167,7 +166,7 @@ void VWToolMEPPlaceholder_EventSink::ReloadOffsetPD() {
 bool VWToolMEPPlaceholder_EventSink::DoSetUp(bool restore, bool withModeBar) {
     fClickedPoints.clear();
     if (const auto service = IMEPPlaceholderSupport::Service()) {
-        WorldPt3 first{kUnsetCoordinate, kUnsetCoordinate, kUnsetCoordinate};
+        WorldPt3 first = kUnsetPoint;
         if (service->GetFirstToolPoint(fDiscipline, first)) {
             fClickedPoints.push_back(VWPoint3D(first));
             if (VWFC::Tools::ProjectionManager::ActiveLayerIsPlan())

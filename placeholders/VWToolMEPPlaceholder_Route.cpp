@@ -41,7 +41,6 @@ using VWFC::VWObjects::VWObject;
 
 namespace {
 
-constexpr double kUnsetCoordinate = 1e100;
 // Points of placeholders and routes coincide within this distance (mm).
 constexpr double kTolerance = 0.1;
 constexpr double kParallelTolerance = 0.01;
@@ -115,7 +114,7 @@ void VWToolMEPPlaceholder_EventSink::PointAdded() {
         fClickedPoints.push_back(point);
         if (IsPlaceholderOf(fPlaceholderUnderCursor, fDiscipline)) {
             const int32_t plane = gSDK->SetToolWorkingPlane(ToolWorkingPlane{});
-            gSDK->MoveToolWorkingPlane(plane, {kUnsetCoordinate, kUnsetCoordinate, kUnsetCoordinate});
+            gSDK->MoveToolWorkingPlane(plane, kUnsetPoint);
         }
     }
     if (GetToolPointsCount() >= kHotSpotPointGate) {
