@@ -9,16 +9,10 @@ namespace Zeruzid {
 
 using namespace VWFC::PluginSupport;
 
-namespace {
-
-TXString Global(const char* key) {
-    return TXResStr("Global", key);
-}
-
-} // namespace
+namespace {} // namespace
 
 void ComponentPaneRowList::AddSettingsRows() {
-    Divider(0, "DividerToolSettings", Global("param_ToolSettings"));
+    Divider(0, "DividerToolSettings", GlobalText("param_ToolSettings"));
     Param(1, "InheritConnectorSettings");
     Param(1, "ConstraintConnectorDirection");
     Param(0, "UID");
@@ -35,17 +29,17 @@ void ComponentPaneRowList::AddTagAndOffsetRows() {
         Param(1, "NumCompartments");
         Param(1, "CableTrayHasCover");
     }
-    Add(1, "Attach Tag", new CShapePaneWidgetAttachTag(Global("param_AttachTag")));
-    Divider(0, "DividerConstraints", Global("param_Constraints"));
+    Add(1, "Attach Tag", new CShapePaneWidgetAttachTag(GlobalText("param_AttachTag")));
+    Divider(0, "DividerConstraints", GlobalText("param_Constraints"));
     Param(1, "StartOffset");
     Param(1, "EndOffset");
 }
 
 void ComponentPaneRowList::AddClassificationRows() {
-    Divider(0, "DividerClassification", Global("param_Classification"));
+    Divider(0, "DividerClassification", GlobalText("param_Classification"));
     if (fDiscipline == MEP::kElectrical)
         Param(1, "Type");
-    Popup(1, "__Family", "Family", eCustomPopup_Families, Global("param_Family"), false);
+    Popup(1, "__Family", "Family", eCustomPopup_Families, GlobalText("param_Family"), false);
     Popup(1, "FamilyType", "FamilyType", eCustomPopup_FamilyTypes, TXString(), false);
 }
 
@@ -53,7 +47,7 @@ void ComponentPaneRowList::AddHydraulicAndMaterialRows() {
     using enum VWFC::Definitions::eCustomUnit;
     const bool flow = IsFlowDiscipline();
     if (flow) {
-        Divider(0, "DividerMechanical", Global("param_Mechanical"));
+        Divider(0, "DividerMechanical", GlobalText("param_Mechanical"));
         Param(1, "EquivalentDiameter");
         Param(1, "LossCoefficient");
         Param(1, "HydraulicDiameter");
@@ -61,7 +55,7 @@ void ComponentPaneRowList::AddHydraulicAndMaterialRows() {
     Param(1, "Section");
     Param(1, "Area");
     if (flow) {
-        Divider(0, "DividerMechanicalFlow", Global("param_Mechanical-Flow"));
+        Divider(0, "DividerMechanicalFlow", GlobalText("param_Mechanical-Flow"));
         Unit(1, "AdditionalFlow", eCustomUnit_Flow);
         Unit(1, "Flow", eCustomUnit_Flow);
         Unit(1, "Velocity", eCustomUnit_Velocity);
@@ -76,10 +70,10 @@ void ComponentPaneRowList::AddHydraulicAndMaterialRows() {
     Unit(1, "FrictionLoss", eCustomUnit_PressureLoss);
     Unit(1, "PressureDrop", eCustomUnit_Pressure);
 
-    Divider(0, "DividerDimensions", Global("param_Dimensions"));
+    Divider(0, "DividerDimensions", GlobalText("param_Dimensions"));
     Popup(1, "Material", "Material", eCustomPopup_Materials, TXString(), false);
     if (flow)
-        Field(2, "Roughness", kWidgetEditText, Global("param_Roughness"));
+        Field(2, "Roughness", kWidgetEditText, GlobalText("param_Roughness"));
 }
 
 void ComponentPaneRowList::AddSizeRows(int indent, bool lockCheckBoxes) {
@@ -94,15 +88,15 @@ void ComponentPaneRowList::AddSizeRows(int indent, bool lockCheckBoxes) {
     Param(indent, "Size");
     SizePopup(1, "Width", true, TXString(), false);
     if (IsFlowDiscipline()) {
-        Field(2, "OuterWidth", kWidgetEditText, Global("param_OuterWidth"));
-        Field(2, "InnerWidth", kWidgetEditText, Global("param_InnerWidth"));
+        Field(2, "OuterWidth", kWidgetEditText, GlobalText("param_OuterWidth"));
+        Field(2, "InnerWidth", kWidgetEditText, GlobalText("param_InnerWidth"));
     }
     lock("LockWidth");
     if (!pipes)
         SizePopup(1, "Height", false, TXString(), false);
     if (fDiscipline == MEP::kDucting) {
-        Field(2, "OuterHeight", kWidgetEditText, Global("param_OuterHeight"));
-        Field(2, "InnerHeight", kWidgetEditText, Global("param_InnerHeight"));
+        Field(2, "OuterHeight", kWidgetEditText, GlobalText("param_OuterHeight"));
+        Field(2, "InnerHeight", kWidgetEditText, GlobalText("param_InnerHeight"));
     }
     if (!pipes)
         lock("LockHeight");
@@ -111,13 +105,13 @@ void ComponentPaneRowList::AddSizeRows(int indent, bool lockCheckBoxes) {
 void ComponentPaneRowList::AddInsulationAndLiningRows() {
     if (!IsFlowDiscipline())
         return;
-    Divider(0, "DividerInsulation", Global("param_Insulation"));
-    Popup(1, "Insulation", "InsulationID", eCustomPopup_Insulations, Global("param_Type"), true);
+    Divider(0, "DividerInsulation", GlobalText("param_Insulation"));
+    Popup(1, "Insulation", "InsulationID", eCustomPopup_Insulations, GlobalText("param_Type"), true);
     Param(1, "InsulationThickness");
     Param(1, "InsulationThicknessByRange");
-    Divider(0, "DividerLining", Global("param_Lining"));
-    Popup(1, "Lining", "LiningID", eCustomPopup_Linings, Global("param_Type"), true);
-    Field(1, "LiningRoughness", kWidgetEditReal, Global("param_Roughness"));
+    Divider(0, "DividerLining", GlobalText("param_Lining"));
+    Popup(1, "Lining", "LiningID", eCustomPopup_Linings, GlobalText("param_Type"), true);
+    Field(1, "LiningRoughness", kWidgetEditReal, GlobalText("param_Roughness"));
     Param(1, "LiningThickness");
     Param(1, "LiningThicknessByRange");
 }

@@ -16,11 +16,10 @@ void DrawIndicatorBox(const VWFC::Math::VWPoint3D& centre) {
 }
 
 bool ReadControlPoint(MCObjectHandle object, int32_t index, VWFC::Math::VWPoint3D& point) {
-    WorldPt3 read{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
+    WorldPt3 read = kUnsetWorldPt3;
     int32_t clientID = 0;
     const bool found = gSDK->GetCustomControlPoint(object, index, read, clientID);
-    point = found ? VWFC::Math::VWPoint3D(read)
-                  : VWFC::Math::VWPoint3D(kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord);
+    point = found ? VWFC::Math::VWPoint3D(read) : VWFC::Math::VWPoint3D(kUnsetWorldPt3);
     return found;
 }
 

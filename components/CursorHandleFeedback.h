@@ -15,7 +15,7 @@ void UseFeedbackPen(CDrawColorManagement& colors);
 void DrawIndicatorBox(const VWFC::Math::VWPoint3D& centre);
 
 // The custom control point of the index in the object's coordinates; false, with the point at
-// kMaxLegalWorldCoord in every coordinate, when the object has no such point.
+// kUnsetWorldPt3, when the object has no such point.
 bool ReadControlPoint(MCObjectHandle object, int32_t index, VWFC::Math::VWPoint3D& point);
 
 } // namespace Zeruzid::CursorHandles

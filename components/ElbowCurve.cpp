@@ -63,7 +63,7 @@ NurbsPiece Piece(const VWPoint3D& start, const VWPoint3D& corner, const VWPoint3
 std::vector<VWPoint3D> PointsAt(MCObjectHandle curve, const std::vector<double>& fractions) {
     std::vector<VWPoint3D> points;
     for (const double fraction : fractions) {
-        WorldPt3 point{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
+        WorldPt3 point = kUnsetWorldPt3;
         int32_t piece = 0;
         double parameter = 0;
         if (gSDK->GetPointAndParameterOnNurbsCurveAtGivenLength(curve, fraction, point, piece, parameter))

@@ -13,9 +13,6 @@ namespace {
 using namespace VWFC::PluginSupport;
 using VWFC::Definitions::eCustomUnit;
 
-TXString Global(const char* key) {
-    return TXResStr("Global", key);
-}
 TXString Settings(const char* key) {
     return TXResStr("MEPSettings", key);
 }
@@ -36,8 +33,8 @@ void IProvider_MEPComponent::Init(CWidgetsEditProvider& rows) {
         list.Param(2, "SegmentDepth");
     }
     list.AddTagAndOffsetRows();
-    list.Field(1, "ControlPoint01Y", kWidgetEditReal, Global("param_ShiftOnWidth"));
-    list.Field(1, "ControlPoint01Z", kWidgetEditReal, Global("param_ShiftOnHeight"));
+    list.Field(1, "ControlPoint01Y", kWidgetEditReal, GlobalText("param_ShiftOnWidth"));
+    list.Field(1, "ControlPoint01Z", kWidgetEditReal, GlobalText("param_ShiftOnHeight"));
     list.Unit(1, "Slope", eCustomUnit_Percentage);
     list.Param(1, "TopElevation");
     list.Param(1, "BottomElevation");
@@ -48,9 +45,9 @@ void IProvider_MEPComponent::Init(CWidgetsEditProvider& rows) {
     // The start dimensions get a divider of their own when the pane is built for a transition.
     const bool startDivider = fComponentType == MEP::kTransition;
     if (startDivider)
-        list.Divider(1, "DividerStartDimensions", Global("widget_StartDim"));
+        list.Divider(1, "DividerStartDimensions", GlobalText("widget_StartDim"));
     list.AddSizeRows(startDivider ? 2 : 1, false);
-    list.Divider(1, "DividerEndDimensions", Global("widget_EndDim"));
+    list.Divider(1, "DividerEndDimensions", GlobalText("widget_EndDim"));
     list.Param(2, "EndShape");
     list.Param(2, "EndSize");
     list.SizePopup(2, "EndWidth", true, TXString(), false);
@@ -58,13 +55,14 @@ void IProvider_MEPComponent::Init(CWidgetsEditProvider& rows) {
         list.SizePopup(2, "EndHeight", false, TXString(), false);
 
     list.Field(1, "ToggleLegs", kWidgetButtonSelector, Settings("Legs"));
-    list.Field(2, "Leg_DimensionType", kWidgetPopUp, Global("param_Dimensions"));
+    list.Field(2, "Leg_DimensionType", kWidgetPopUp, GlobalText("param_Dimensions"));
     // The leg's shape is the one kit pop-up that lists no definitions of the discipline.
-    list.Add(2, "Leg_Shape",
-             new CShapePaneWidgetCustomPopup("Leg_Shape", Global("param_Shape"), eCustomPopup_Shapes, true));
-    list.SizePopup(2, "Leg_Width", true, Global("param_NominalWidth"), true);
-    list.SizePopup(2, "Leg_Height", false, Global("param_Height"), true);
-    list.Field(2, "Leg_Length", kWidgetEditReal, Global("param_Length"));
+    list.Add(
+        2, "Leg_Shape",
+        new CShapePaneWidgetCustomPopup("Leg_Shape", GlobalText("param_Shape"), eCustomPopup_Shapes, true));
+    list.SizePopup(2, "Leg_Width", true, GlobalText("param_NominalWidth"), true);
+    list.SizePopup(2, "Leg_Height", false, GlobalText("param_Height"), true);
+    list.Field(2, "Leg_Length", kWidgetEditReal, GlobalText("param_Length"));
     list.Param(1, "Length");
     list.Param(1, "Angle");
     list.Divider(1, "DividerTransitionComponent", Settings("TransitionComponent"));

@@ -38,9 +38,6 @@ constexpr int16_t kProgramVariable_HighlightColor = 1809;
 // within this much.
 constexpr double kParallelTolerance = 1e-9;
 
-// A point as the host returns it when it does not answer: beyond every legal coordinate.
-constexpr WorldPt3 kUnknownPoint{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
-
 } // namespace
 
 bool MEPComponent_EventSink::IsInDirection(const sAdjacentComponent& record, const VWPoint3D& direction,
@@ -145,7 +142,7 @@ EventResult MEPComponent_EventSink::OnDrag(const ParametricMessage& message) {
     if (fComponentCache.empty())
         fComponentCache = VWMEPComponentObj::GetAll(fDiscipline);
 
-    WorldPt3 start = kUnknownPoint, current = kUnknownPoint;
+    WorldPt3 start = kUnsetWorldPt3, current = kUnsetWorldPt3;
     gSDK->GetDragStartPoint(start);
     gSDK->GetDragCurrentPoint(current);
     WorldPt3 offset{current.x - start.x, current.y - start.y, current.z - start.z};

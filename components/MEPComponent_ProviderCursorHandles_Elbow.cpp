@@ -57,7 +57,7 @@ bool ReadElbowPath(const VWMEPElbowObj& elbow, ElbowPath& path) {
 
 // The cursor in 3D in drawing coordinates: its height above the active layer.
 VWPoint3D Cursor3D(ICursorHandlesContext* context) {
-    WorldPt3 cursor{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
+    WorldPt3 cursor = kUnsetWorldPt3;
     context->GetCursor3DPoint(cursor);
     cursor.z -= Utility::GetLayerElevation(nullptr);
     return cursor;

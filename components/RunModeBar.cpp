@@ -10,10 +10,6 @@ namespace {
 
 constexpr size_t kCentre = 1;
 
-TXString GlobalText(const char* key) {
-    return TXResStr("Global", key);
-}
-
 TXString Image(const char* imageSet, const char* position) {
     return TXString("Zeruzid/Images/ModeViewBar/") + imageSet + "_" + position + ".png";
 }

@@ -130,7 +130,7 @@ std::vector<VWPoint3D> VWMEPFlexibleSegmentObj::SectionPoints(MCObjectHandle cur
     std::vector<VWPoint3D> points;
     const double step = SectionStep(fSegmentDistance, f3DPath.GetPerim());
     for (double t = 0; t <= 1.0; t += step) {
-        WorldPt3 point{1e100, 1e100, 1e100};
+        WorldPt3 point = kUnsetWorldPt3;
         int32_t piece = 0;
         double parameter = 0;
         if (gSDK->GetPointAndParameterOnNurbsCurveAtGivenLength(curve, t, point, piece, parameter))

@@ -27,7 +27,7 @@ VWPolygon3DObj VWParametricPathObj::ConvertNurbsTo3DPath(MCObjectHandle curve) {
     VWPolygon3DObj result{VWPolygon3D()};
     const int32_t pieces = gSDK->NurbsCurveGetNumPieces(curve);
     for (int32_t piece = 0; piece < pieces; ++piece) {
-        VWPoint3D current(kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord);
+        VWPoint3D current(kUnsetWorldPt3);
         const int32_t points = gSDK->NurbsGetNumPts(curve, piece);
         if (points < 2)
             continue;

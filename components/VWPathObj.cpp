@@ -170,7 +170,7 @@ VWPolygon3D VWPathObj::GetPolygonFromNurbs(MCObjectHandle curve) {
     const int32_t pieces = gSDK->NurbsCurveGetNumPieces(curve);
     for (int32_t piece = 0; piece < pieces; ++piece) {
         const int32_t points = gSDK->NurbsGetNumPts(curve, piece);
-        VWPoint3D appended(kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord);
+        VWPoint3D appended(kUnsetWorldPt3);
         WorldPt3 point;
         for (int32_t index = 0; index + 1 < points; ++index)
             if (gSDK->NurbsGetPt3D(curve, piece, index, point)) {
@@ -320,7 +320,7 @@ void VWPathObj::ReversePath(MCObjectHandle object) {
 WorldPt3 VWPathObj::GetDirection(bool first) const {
     const size_t count = f3DPath.GetVertexCount();
     if (count < 2)
-        return {kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
+        return kUnsetWorldPt3;
     const VWPoint3D direction = first ? f3DPath.GetVertexAt(1) - f3DPath.GetVertexAt(0)
                                       : f3DPath.GetVertexAt(count - 1) - f3DPath.GetVertexAt(count - 2);
     WorldPt3 result = direction.AsWorldPt3();

@@ -20,10 +20,6 @@ using VazavaZerev::Extension::SShapePaneSelectionContext;
 using VazavaZerev::Extension::SShapePaneWidgetTransferValue;
 using VWFC::Definitions::eCustomUnit;
 
-TXString Global(const char* key) {
-    return TXResStr("Global", key);
-}
-
 MEP::eDiscipline DisciplineOf(MEP::eConnectorType kind) {
     switch (kind) {
     case MEP::kConnectorDuct:
@@ -62,28 +58,28 @@ void CProviderShapePane_MEPConnector::AddSettingsRows(CWidgetsEditProvider& rows
     if (!IsFlowKind())
         return;
     list.Add(1, "MinFlow",
-             new CShapePaneWidgetUnit(eCustomUnit::eCustomUnit_Flow, "MinFlow", Global("param_MinFlow"),
+             new CShapePaneWidgetUnit(eCustomUnit::eCustomUnit_Flow, "MinFlow", GlobalText("param_MinFlow"),
                                       fDiscipline));
     list.Add(1, "MaxFlow",
-             new CShapePaneWidgetUnit(eCustomUnit::eCustomUnit_Flow, "MaxFlow", Global("param_MaxFlow"),
+             new CShapePaneWidgetUnit(eCustomUnit::eCustomUnit_Flow, "MaxFlow", GlobalText("param_MaxFlow"),
                                       fDiscipline));
 }
 
 void CProviderShapePane_MEPConnector::AddClassificationRows(CWidgetsEditProvider& rows) {
     ShapePaneRowList list(fWidgets, rows);
-    list.Raw(0, "DividerClassification", kWidgetDivider, Global("param_Classification"));
+    list.Raw(0, "DividerClassification", kWidgetDivider, GlobalText("param_Classification"));
     list.Add(
         1, "__Family",
         new CShapePaneWidgetCustomPopup("__Family", TXString(), fDiscipline, eCustomPopup_Families, false));
-    list.Raw(1, "FamilyTypeName", kWidgetEditText, Global("param_FamilyType"));
-    list.Raw(1, "SystemName", kWidgetEditText, Global("param_System"));
+    list.Raw(1, "FamilyTypeName", kWidgetEditText, GlobalText("param_FamilyType"));
+    list.Raw(1, "SystemName", kWidgetEditText, GlobalText("param_System"));
     list.Raw(2, "ButtonRemoveFromSystem", kWidgetButton, TXResStr("MEPSystem", "RemoveFromSystem"));
 }
 
 void CProviderShapePane_MEPConnector::AddFlowRows(CWidgetsEditProvider& rows) {
     using enum VWFC::Definitions::eCustomUnit;
     ShapePaneRowList list(fWidgets, rows);
-    list.Raw(0, "DividerMechanicalFlow", kWidgetDivider, Global("param_Mechanical-Flow"));
+    list.Raw(0, "DividerMechanicalFlow", kWidgetDivider, GlobalText("param_Mechanical-Flow"));
     list.Param(1, "FlowConfiguration");
     list.Param(1, "FlowDirection");
     list.Param(1, "LossMethod");
@@ -94,7 +90,7 @@ void CProviderShapePane_MEPConnector::AddFlowRows(CWidgetsEditProvider& rows) {
     list.Add(1, "Warning_FlowBoundaryMismatch",
              new CShapePaneWidgetWarning(TXResStr("MEPSystem", "Alert_FlowNotWithinBoundary_Title")));
     list.Add(1, "Flow",
-             new CShapePaneWidgetUnit(eCustomUnit_Flow, "Flow", Global("param_Flow"), fDiscipline));
+             new CShapePaneWidgetUnit(eCustomUnit_Flow, "Flow", GlobalText("param_Flow"), fDiscipline));
 }
 
 void CProviderShapePane_MEPConnector::AddLoadRows(CWidgetsEditProvider& rows) {
@@ -103,7 +99,7 @@ void CProviderShapePane_MEPConnector::AddLoadRows(CWidgetsEditProvider& rows) {
     const auto unit = [&](const char* parameter, eCustomUnit kind) {
         list.Add(1, parameter, new CShapePaneWidgetUnit(kind, parameter, {}, MEP::kElectrical));
     };
-    list.Raw(0, "DividerElectrical", kWidgetDivider, Global("param_Electrical"));
+    list.Raw(0, "DividerElectrical", kWidgetDivider, GlobalText("param_Electrical"));
     list.Param(1, "ApparentLoad_Balance");
     for (const char* phase : {"ApparentLoad_Phase1", "ApparentLoad_Phase2", "ApparentLoad_Phase3"})
         unit(phase, eCustomUnit_ApparentPower);

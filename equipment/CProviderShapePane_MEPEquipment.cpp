@@ -29,10 +29,6 @@ using VazavaZerev::Extension::SShapePaneSelectionContext;
 using VWFC::Definitions::eCustomUnit;
 using VWFC::VWObjects::sConnectorBaseData;
 
-TXString Global(const char* key) {
-    return TXResStr("Global", key);
-}
-
 TXString HostText(const char* file, const char* key) {
     return TXString(TXResource(file, key));
 }
@@ -95,7 +91,7 @@ void CProviderShapePane_MEPEquipment::Init(CWidgetsEditProvider& rows) {
 
     list.Param(0, "UID");
     list.Add(0, "Warning_UnassignedConnectors",
-             new CShapePaneWidgetWarning(Global("Alert_UnassignedConnectors")));
+             new CShapePaneWidgetWarning(GlobalText("Alert_UnassignedConnectors")));
     list.Raw(0, "DividerSettings", kWidgetDivider,
              HostText("Vazavazerev/Strings/2103 Misc (for GetMiscStr).vwstrings", "49"));
     list.Param(1, "Class");
@@ -109,15 +105,15 @@ void CProviderShapePane_MEPEquipment::Init(CWidgetsEditProvider& rows) {
     if (fTypeLayout == EquipmentTypeLayout::CustomTypeOnly)
         list.Param(1, "CustomType");
     if (fFittingKind == EquipmentFittingKind::AirTerminal && fDiscipline == MEP::kDucting) {
-        list.Raw(1, "DividerFlowDirection", kWidgetDivider, Global("param_FlowDirection"));
-        list.CheckBox(2, "Arrow_Left", Global("param_Arrow_Left"));
-        list.CheckBox(2, "Arrow_Top", Global("param_Arrow_Top"));
-        list.CheckBox(2, "Arrow_Bottom", Global("param_Arrow_Bottom"));
-        list.CheckBox(2, "Arrow_Right", Global("param_Arrow_Right"));
+        list.Raw(1, "DividerFlowDirection", kWidgetDivider, GlobalText("param_FlowDirection"));
+        list.CheckBox(2, "Arrow_Left", GlobalText("param_Arrow_Left"));
+        list.CheckBox(2, "Arrow_Top", GlobalText("param_Arrow_Top"));
+        list.CheckBox(2, "Arrow_Bottom", GlobalText("param_Arrow_Bottom"));
+        list.CheckBox(2, "Arrow_Right", GlobalText("param_Arrow_Right"));
         list.Param(3, "Arrow_Offset");
         list.Param(3, "Arrow_Length");
     }
-    list.Add(1, "Attach Tag", new CShapePaneWidgetAttachTag(Global("param_AttachTag")));
+    list.Add(1, "Attach Tag", new CShapePaneWidgetAttachTag(GlobalText("param_AttachTag")));
     list.Raw(0, "DividerSymbol", kWidgetDivider,
              HostText("Vazavazerev/Strings/4501 Localized Object Names.vwstrings", "16"));
     list.Param(1, "Symbol_VAlign");
@@ -126,9 +122,9 @@ void CProviderShapePane_MEPEquipment::Init(CWidgetsEditProvider& rows) {
              HostText("Vazavazerev/Strings/700 ObjInfo Palette.vwstrings", "328"));
     list.Raw(2, "ButtonModifySymbol", kWidgetButton,
              HostText("Vazavazerev/Strings/4003 Edit Symbol.vwstrings", "15"));
-    list.Raw(0, "DividerConnectors", kWidgetDivider, Global("param_Connectors"));
+    list.Raw(0, "DividerConnectors", kWidgetDivider, GlobalText("param_Connectors"));
     list.CheckBox(1, "__ReloadConnectors", TXString());
-    list.Raw(1, "ButtonManageConnectors", kWidgetButton, Global("param_Manage"));
+    list.Raw(1, "ButtonManageConnectors", kWidgetButton, GlobalText("param_Manage"));
     AddConnectorSection(rows, kSections[0]);
     ShapePaneRowList dividers(fWidgets, rows, &fConnectorRowIDs);
     dividers.Raw(1, "PC_Divider", kWidgetDivider, TXString());
@@ -148,37 +144,37 @@ void CProviderShapePane_MEPEquipment::AddConnectorSection(CWidgetsEditProvider& 
     const TXString connectorName = TXResStr(ConnectorTable(section.discipline), "localized_name");
     list.Raw(1, prefix + "NumConnector", kWidgetEditText, connectorName);
     list.Raw(1, prefix + "ButtonToggleConnectors", kWidgetButtonSelector, connectorName);
-    list.Raw(2, prefix + "Description", kWidgetEditText, Global("param_Description"));
+    list.Raw(2, prefix + "Description", kWidgetEditText, GlobalText("param_Description"));
     list.Add(2, prefix + "Family",
-             new CShapePaneWidgetCustomPopup("__Family", Global("param_Family"), section.discipline,
+             new CShapePaneWidgetCustomPopup("__Family", GlobalText("param_Family"), section.discipline,
                                              eCustomPopup_Families, true));
-    list.Raw(2, prefix + "FamilyTypeName", kWidgetEditText, Global("param_FamilyType"));
-    list.Raw(2, prefix + "SystemName", kWidgetEditText, Global("param_System"));
+    list.Raw(2, prefix + "FamilyTypeName", kWidgetEditText, GlobalText("param_FamilyType"));
+    list.Raw(2, prefix + "SystemName", kWidgetEditText, GlobalText("param_System"));
     list.Raw(3, prefix + "ButtonEditSystem", kWidgetButton, TXResStr("MEPSystem", "EditSystem"));
     list.Raw(3, prefix + "ButtonRemoveFromSystem", kWidgetButton, TXResStr("MEPSystem", "RemoveFromSystem"));
     if (section.discipline == MEP::kElectrical) {
-        list.Raw(2, prefix + "ApparentLoad_Balance", kWidgetPopUp, Global("param_ApparentLoad_Balance"));
+        list.Raw(2, prefix + "ApparentLoad_Balance", kWidgetPopUp, GlobalText("param_ApparentLoad_Balance"));
         list.Add(2, prefix + "ALoadPhase1",
                  new CShapePaneWidgetUnit(eCustomUnit_ApparentPower, "ApparentLoad_Phase1",
-                                          Global("param_ApparentLoad_Phase1"), MEP::kElectrical));
+                                          GlobalText("param_ApparentLoad_Phase1"), MEP::kElectrical));
         list.Add(2, prefix + "ALoadPhase2",
                  new CShapePaneWidgetUnit(eCustomUnit_ApparentPower, "ApparentLoad_Phase2",
-                                          Global("param_ApparentLoad_Phase2"), MEP::kElectrical));
+                                          GlobalText("param_ApparentLoad_Phase2"), MEP::kElectrical));
         list.Add(2, prefix + "ALoadPhase3",
                  new CShapePaneWidgetUnit(eCustomUnit_ApparentPower, "ApparentLoad_Phase3",
-                                          Global("param_ApparentLoad_Phase3"), MEP::kElectrical));
+                                          GlobalText("param_ApparentLoad_Phase3"), MEP::kElectrical));
         list.Add(2, prefix + "LoadClassification",
                  new UnlabelledPopup("__LoadCategory", eCustomPopup_LoadClassifications));
     } else {
-        list.Raw(2, prefix + "FlowConfiguration", kWidgetPopUp, Global("param_FlowConfiguration"));
-        list.Raw(2, prefix + "FlowDirection", kWidgetPopUp, Global("param_FlowDirection"));
+        list.Raw(2, prefix + "FlowConfiguration", kWidgetPopUp, GlobalText("param_FlowConfiguration"));
+        list.Raw(2, prefix + "FlowDirection", kWidgetPopUp, GlobalText("param_FlowDirection"));
         list.Add(2, prefix + "Warning_FlowBoundaryMismatch",
                  new CShapePaneWidgetWarning(TXResStr("MEPSystem", "Alert_FlowNotWithinBoundary_Title")));
         list.Add(
             2, prefix + "Flow",
-            new CShapePaneWidgetUnit(eCustomUnit_Flow, "Flow", Global("param_Flow"), section.discipline));
+            new CShapePaneWidgetUnit(eCustomUnit_Flow, "Flow", GlobalText("param_Flow"), section.discipline));
     }
-    list.Add(2, prefix + "AttachTag", new CShapePaneWidgetAttachTag(Global("param_AttachTag")));
+    list.Add(2, prefix + "AttachTag", new CShapePaneWidgetAttachTag(GlobalText("param_AttachTag")));
 }
 
 void CProviderShapePane_MEPEquipment::Activate(MCObjectHandle object,

@@ -46,7 +46,7 @@ EventResult MEPAccessory_EventSink::OnInitXProperties(int32_t objectTypeID) {
 EventResult MEPAccessory_EventSink::OnAddState(const ParametricObjectState& state) {
     EquipmentState_EventSink::OnAddState(state);
     if (state.type == kStateMoved && fOriented) {
-        gSDK->SetDragPoint({kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord});
+        gSDK->SetDragPoint(kUnsetWorldPt3);
         VWObject accessory(GetParametricHandle());
         TransformMatrix matrix;
         if (accessory.GetObjectMatrix(matrix))

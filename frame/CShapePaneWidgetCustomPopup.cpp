@@ -25,10 +25,6 @@ using VazavaZerev::Extension::SShapePaneWidgetTransferValue;
 using VazavaZerev::Objects::IMEPMaterialSupport;
 using Choices = std::vector<std::pair<TXString, TXString>>;
 
-TXString GlobalText(const char* key) {
-    return TXResStr("Global", key);
-}
-
 // (decimal number, name) of every entry, in list order, after the given first choices.
 template <class Entry>
 Choices NumberedChoices(const std::vector<Entry>& entries, int32_t Entry::*number, Choices choices = {}) {

@@ -54,6 +54,8 @@ struct WorldPt3 {
 // The largest coordinate of a legal drawing position, and one beyond every legal position.
 inline constexpr double kMaxLegalWorldCoord = 1e100;
 inline constexpr double kMaxOutOfRangeWorldCoord = 1e101;
+// The position the host reads and answers as none: the largest legal coordinate on every axis.
+inline constexpr WorldPt3 kUnsetWorldPt3{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
 // World coordinates closer than this are the same position.
 inline constexpr double kNearlyEqualEpsilonForWorldCoords = 1e-6;
 

@@ -33,3 +33,7 @@ TXString TXResStr::TablePath(const TXString& table) {
         return TXString::Format("%s/Strings/%s", identifier.c_str(), name.c_str());
     return TXString::Format("%s/Strings/%s.vwstrings", identifier.c_str(), name.c_str());
 }
+
+TXString GlobalText(const char* key) {
+    return TXResStr("Global", key);
+}

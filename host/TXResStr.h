@@ -21,3 +21,6 @@ public:
     // ending in ".vwstrings" is taken as the whole path.
     static TXString TablePath(const TXString& table);
 };
+
+// A text of the module's "Global" table, which holds the labels the module's panes, tools and dialogs share.
+TXString GlobalText(const char* key);

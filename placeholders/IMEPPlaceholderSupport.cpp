@@ -27,7 +27,7 @@ IMEPPlaceholderSupport::IMEPPlaceholderSupport(CallBackBlock*) {
 
 bool IMEPPlaceholderSupport::GetFirstToolPoint(MEP::eDiscipline discipline, WorldPt3& point) {
     const std::optional<size_t> slot = Slot(discipline);
-    point = slot ? fFirstToolPoints[*slot] : kNoPoint;
+    point = slot ? fFirstToolPoints[*slot] : kUnsetWorldPt3;
     return slot && fFirstToolPointSet[*slot];
 }
 

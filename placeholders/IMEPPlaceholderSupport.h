@@ -16,8 +16,6 @@ namespace VazavaZerev::Objects {
 class IMEPPlaceholderSupport : public VCOMImmediateImpl<IVWSingletonUnknown> {
 public:
     static constexpr OSType kNetworkDirectionReset = MakeOSType("QVRN");
-    // The point of a discipline that was never set.
-    static constexpr WorldPt3 kNoPoint{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
 
     explicit IMEPPlaceholderSupport(CallBackBlock* callbackBlock = nullptr);
 
@@ -27,7 +25,7 @@ public:
     static void NotifyThroughService(MCObjectHandle connector);
 
     // The discipline's stored point, copied always; true when it is set. Another discipline than 1, 2 or 3
-    // has no point: false with kNoPoint, and setting or clearing it does nothing.
+    // has no point: false with kUnsetWorldPt3, and setting or clearing it does nothing.
     virtual bool GetFirstToolPoint(MEP::eDiscipline discipline, WorldPt3& point);
     virtual void SetFirstToolPoint(MEP::eDiscipline discipline, const WorldPt3& point);
     // The point is no longer set; it stays stored.
@@ -38,7 +36,7 @@ public:
     virtual MCObjectHandle GetNotifyDirectionResetHandle();
 
 private:
-    std::array<WorldPt3, 3> fFirstToolPoints{kNoPoint, kNoPoint, kNoPoint};
+    std::array<WorldPt3, 3> fFirstToolPoints{kUnsetWorldPt3, kUnsetWorldPt3, kUnsetWorldPt3};
     std::array<bool, 3> fFirstToolPointSet{};
     MCObjectHandle fDirectionResetHandle = nullptr;
 };

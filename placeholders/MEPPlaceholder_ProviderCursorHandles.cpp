@@ -1,5 +1,6 @@
 #include "placeholders/MEPPlaceholder_ProviderCursorHandles.h"
 
+#include "components/CursorHandleFeedback.h"
 #include "connectors/MEPAssociation.h"
 #include "connectors/VWMEPConnectorObj.h"
 #include "frame/UndoSupport.h"
@@ -72,11 +73,10 @@ MEP::eConnectorType ConnectorKind(MEP::eDiscipline discipline) {
 // The custom control point of the index placed by the object's matrix; none when the object has no such
 // point.
 std::optional<VWPoint3D> PlacedControlPoint(MCObjectHandle object, int32_t index) {
-    WorldPt3 point{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
-    int32_t clientID = 0;
-    if (!gSDK->GetCustomControlPoint(object, index, point, clientID))
+    VWPoint3D point;
+    if (!CursorHandles::ReadControlPoint(object, index, point))
         return std::nullopt;
-    return VWObject(object).GetTransformMatrix().PointTransform(VWPoint3D(point));
+    return VWObject(object).GetTransformMatrix().PointTransform(point);
 }
 
 // A light wrapper of the placeholder; null for any other object.
@@ -132,7 +132,7 @@ bool MEPPlaceholder_ProviderCursorHandles::OnCursorAction_MouseDown(ICursorHandl
         using VazavaZerev::Objects::IMEPPlaceholderSupport;
         if (const VCOMPtr<IMEPPlaceholderSupport> service = IMEPPlaceholderSupport::Service())
             service->SetFirstToolPoint(*discipline, PlacedControlPoint(object, handle - kBeforeStartHandle)
-                                                        .value_or(IMEPPlaceholderSupport::kNoPoint)
+                                                        .value_or(kUnsetWorldPt3)
                                                         .AsWorldPt3());
         Utility::CallToolByName(VWMEPPlaceholderObj::GetToolName(*discipline));
     } else if (object) {

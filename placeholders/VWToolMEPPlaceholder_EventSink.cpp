@@ -166,7 +166,7 @@ void VWToolMEPPlaceholder_EventSink::ReloadOffsetPD() {
 bool VWToolMEPPlaceholder_EventSink::DoSetUp(bool restore, bool withModeBar) {
     fClickedPoints.clear();
     if (const auto service = IMEPPlaceholderSupport::Service()) {
-        WorldPt3 first = kUnsetPoint;
+        WorldPt3 first = kUnsetWorldPt3;
         if (service->GetFirstToolPoint(fDiscipline, first)) {
             fClickedPoints.push_back(VWPoint3D(first));
             if (VWFC::Tools::ProjectionManager::ActiveLayerIsPlan())

@@ -80,8 +80,6 @@ protected:
     MEP::eDiscipline fDiscipline = MEP::kDisciplineNone;
 
 private:
-    // The point the host reads as none.
-    static constexpr WorldPt3 kUnsetPoint{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
     double fOffset = 0;
     std::vector<double> fKnownOffsets;
     std::vector<TXString> fOffsetTexts;

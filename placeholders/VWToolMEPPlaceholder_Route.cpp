@@ -114,7 +114,7 @@ void VWToolMEPPlaceholder_EventSink::PointAdded() {
         fClickedPoints.push_back(point);
         if (IsPlaceholderOf(fPlaceholderUnderCursor, fDiscipline)) {
             const int32_t plane = gSDK->SetToolWorkingPlane(ToolWorkingPlane{});
-            gSDK->MoveToolWorkingPlane(plane, kUnsetPoint);
+            gSDK->MoveToolWorkingPlane(plane, kUnsetWorldPt3);
         }
     }
     if (GetToolPointsCount() >= kHotSpotPointGate) {

@@ -131,8 +131,7 @@ int32_t ToolSession::SetWorkingPlane(const ToolWorkingPlane& plane) {
 }
 
 void ToolSession::MoveWorkingPlane(int32_t plane, const WorldPt3& through) {
-    const WorldPt3 unset{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
-    if (plane == 1 && fWorkingPlane && through != unset)
+    if (plane == 1 && fWorkingPlane && through != kUnsetWorldPt3)
         fWorkingPlane->origin = through;
 }
 

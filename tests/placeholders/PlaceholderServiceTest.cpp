@@ -23,7 +23,7 @@ TEST_F(PlaceholderServiceTest, FirstToolPointsAreKeptPerDisciplineWhileTheHostKe
     WorldPt3 point{};
     for (const MEP::eDiscipline discipline : {MEP::kPiping, MEP::kDucting, MEP::kElectrical}) {
         EXPECT_FALSE(Service()->GetFirstToolPoint(discipline, point)) << discipline;
-        EXPECT_EQ(point, IMEPPlaceholderSupport::kNoPoint) << discipline;
+        EXPECT_EQ(point, kUnsetWorldPt3) << discipline;
     }
 
     Service()->SetFirstToolPoint(MEP::kDucting, {1000, 2000, 2800});
@@ -43,7 +43,7 @@ TEST_F(PlaceholderServiceTest, ADisciplineWithoutPointsHasNone) {
         Service()->ClearFirstToolPoint(discipline);
         WorldPt3 point{5, 5, 5};
         EXPECT_FALSE(Service()->GetFirstToolPoint(discipline, point)) << discipline;
-        EXPECT_EQ(point, IMEPPlaceholderSupport::kNoPoint) << discipline;
+        EXPECT_EQ(point, kUnsetWorldPt3) << discipline;
     }
 }
 
