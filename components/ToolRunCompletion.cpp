@@ -74,12 +74,8 @@ void AddJunctionLeg(MCObjectHandle junction, const VWPoint3D& worldDirection,
     VWFC::VWObjects::VWMEPJunctionObj wrapper(junction);
     std::vector<sUserData_JunctionLeg> legs;
     wrapper.GetLegs(legs);
-    TransformMatrix matrix;
-    const VWFC::Math::VWTransformMatrix toWorld = wrapper.GetObjectMatrix(matrix)
-                                                      ? VWFC::Math::VWTransformMatrix(matrix)
-                                                      : VWFC::Math::VWTransformMatrix();
     sUserData_JunctionLeg leg;
-    leg.direction = toWorld.GetInverse().VectorTransform(worldDirection).GetNormalized();
+    leg.direction = wrapper.GetTransformMatrix().GetInverse().VectorTransform(worldDirection).GetNormalized();
     leg.widthText = settings.width;
     leg.heightText = settings.height;
     leg.shape = settings.startDimension.shape;

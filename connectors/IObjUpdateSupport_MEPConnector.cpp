@@ -17,11 +17,6 @@ void PlaceControlPoint(MCObjectHandle connector) {
         gSDK->SetCustomControlPoint(connector, 0, WorldPt3{0, 0, 0});
 }
 
-bool IsFlowDirection(MCObjectHandle connector, int32_t oneBasedIndex) {
-    const int16_t index = VWFC::VWObjects::VWParametricObj(connector).GetParamIndex("FlowDirection");
-    return index >= 0 && index + 1 == oneBasedIndex;
-}
-
 } // namespace
 
 void IObjUpdateSupport_MEPConnector::Init(IObjUpdateSupportContext* context) {
@@ -35,7 +30,8 @@ void IObjUpdateSupport_MEPConnector::OnState(IObjUpdateSupportContext*, const Ob
     if (state.kind == kObjectState_Created)
         PlaceControlPoint(state.object);
     else if (state.kind == kObjectState_ParameterChanged &&
-             IsFlowDirection(state.object, state.parameterIndex))
+             VWFC::VWObjects::VWParametricObj(state.object)
+                 .IsParamAtOneBasedIndex("FlowDirection", state.parameterIndex))
         VazavaZerev::Objects::IMEPPlaceholderSupport::NotifyThroughService(state.object);
 }
 

@@ -8,7 +8,9 @@
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "services/Alerts.h"
+#include "services/UtilityContents.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 
@@ -33,12 +35,9 @@ bool IsEquipment(MCObjectHandle object) {
 
 bool IsFlowParameter(MCObjectHandle object, int32_t oneBasedIndex) {
     const VWFC::VWObjects::VWParametricObj parametric(object);
-    for (const char* name : kFlowParameters) {
-        const int16_t index = parametric.GetParamIndex(name);
-        if (index >= 0 && index + 1 == oneBasedIndex)
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(kFlowParameters, [&](const char* name) {
+        return parametric.IsParamAtOneBasedIndex(name, oneBasedIndex);
+    });
 }
 
 // The state of one walk: the objects in the order reached, with a set for their membership, and the
@@ -224,10 +223,7 @@ void IObjUpdateSupport_MEPNetwork::TransferData(const std::vector<sMEPMaterial>*
     VWFC::VWObjects::CallTransferSupports(source, target, discipline, uint64_t(int64_t(index)));
     if (!target.connector)
         return;
-    MCObjectHandle holder = gSDK->ParentObject(to);
-    while (holder && !VWFC::VWObjects::VWParametricObj::IsParametricObject(holder))
-        holder = gSDK->ParentObject(holder);
-    if (holder)
+    if (const MCObjectHandle holder = Utility::GetEnclosingParametric(to))
         gSDK->ResetObject(holder);
 }
 

@@ -16,9 +16,7 @@ constexpr double kMarkHeight = 50; // mm
 } // namespace
 
 VWPoint3D VWConnectionBaseSpotObj::GetAbsolutePosition(const VWFC::Math::VWTransformMatrix& matrix) const {
-    TransformMatrix own;
-    GetObjectMatrix(own);
-    return matrix.PointTransform(VWFC::Math::VWTransformMatrix(own).GetOffset());
+    return matrix.PointTransform(GetTransformMatrix().GetOffset());
 }
 
 double VWConnectionSpotObj::GetMinimumDistance() const {

@@ -26,11 +26,6 @@ bool IsPlanPolygon(MCObjectHandle object) {
     return object && gSDK->GetObjectType(object) == ObjectKinds::Polygon;
 }
 
-VWTransformMatrix MatrixOf(MCObjectHandle object) {
-    TransformMatrix matrix;
-    return VWObject(object).GetObjectMatrix(matrix) ? VWTransformMatrix(matrix) : VWTransformMatrix();
-}
-
 InternalIndex ClassNamed(const TXString& name) {
     return VWClass::Find(name).GetClassIndex();
 }
@@ -86,14 +81,14 @@ int32_t VWFloorHeatingObj::RecalculateObject(bool) {
 
 std::vector<VWPolygon2D> VWFloorHeatingObj::GrossPolygons() const {
     std::vector<VWPolygon2D> polygons;
-    const VWTransformMatrix toOwn = MatrixOf(fObject).GetInverse();
+    const VWTransformMatrix toOwn = GetTransformMatrix().GetInverse();
     for (MCObjectHandle space : fAssociations) {
         if (!IsParametricObject(space, kSpaceName))
             continue;
         const MCObjectHandle path = gSDK->GetCustomObjectPath(space);
         if (!IsPlanPolygon(path))
             continue;
-        const VWTransformMatrix placement = toOwn * MatrixOf(space);
+        const VWTransformMatrix placement = toOwn * VWObject(space).GetTransformMatrix();
         VWPolygon2D polygon = VWPolygon2DObj(path).GetPolygon();
         for (size_t i = 0; i < polygon.GetVertexCount(); ++i)
             polygon.SetVertexAt(i, placement.PointTransform({polygon.GetVertexAt(i), 0}).AsVWPoint2D());

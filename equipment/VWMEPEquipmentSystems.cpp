@@ -16,6 +16,7 @@
 #include "host/VCOMFunctions.h"
 #include "services/Alerts.h"
 #include "services/SearchObjects.h"
+#include "services/UtilityContents.h"
 #include "settings_dialogs/CMEPSettingsDialog_ChooseConnector.h"
 
 #include <map>
@@ -37,20 +38,6 @@ std::optional<sConnectorBaseData> ReadBaseData(MCObjectHandle connector) {
     if (!wrapper)
         return std::nullopt;
     return wrapper->GetBaseData();
-}
-
-// The nearest plug-in object holding the object.
-MCObjectHandle EnclosingParametric(MCObjectHandle object) {
-    for (MCObjectHandle parent = gSDK->ParentObject(object); parent; parent = gSDK->ParentObject(parent))
-        if (gSDK->GetObjectType(parent) == ObjectKinds::Parametric)
-            return parent;
-    return nullptr;
-}
-
-VWTransformMatrix MatrixOf(MCObjectHandle object) {
-    TransformMatrix matrix;
-    gSDK->GetEntityMatrix(object, matrix);
-    return matrix;
 }
 
 } // namespace
@@ -122,7 +109,7 @@ void VWMEPEquipmentObj::RemoveEquipmentFromSystem(MCObjectHandle object, const M
 }
 
 void VWMEPEquipmentObj::SetPrimaryConnector(MCObjectHandle connector) {
-    const MCObjectHandle owner = connector ? EnclosingParametric(connector) : nullptr;
+    const MCObjectHandle owner = connector ? Utility::GetEnclosingParametric(connector) : nullptr;
     if (!owner)
         return;
     MEP::eDiscipline discipline = MEP::kDisciplineNone;
@@ -171,7 +158,7 @@ VWMEPEquipmentObj::GetAdjacentEquipment(const MEP::eDiscipline& discipline,
             continue;
         sAdjacentEquipment record;
         record.object = candidate;
-        record.matrix = MatrixOf(candidate);
+        record.matrix = VWObject(candidate).GetTransformMatrix();
         result.push_back(record);
     }
     return result;
@@ -220,7 +207,7 @@ VWMEPEquipmentObj::GetAdjacentComponents(const std::vector<MCObjectHandle>& cand
         record.object = candidate->object;
         record.path = candidate->path;
         record.componentType = candidate->componentType;
-        record.matrix = MatrixOf(candidate->object);
+        record.matrix = VWObject(candidate->object).GetTransformMatrix();
         candidate->wrapper->GetDimensions(record.dimension, false);
         for (const auto& [connector, spot] : meetings) {
             record.ownSpotIndex = connector;

@@ -13,6 +13,11 @@ int16_t VWParamAccess::GetParamIndex(const TXString& name) const {
     return fParams ? gSDK->GetFieldIndex(fParams, name) : int16_t{-1};
 }
 
+bool VWParamAccess::IsParamAtOneBasedIndex(const TXString& name, int32_t oneBasedIndex) const {
+    const int16_t index = GetParamIndex(name);
+    return index >= 0 && index + 1 == oneBasedIndex;
+}
+
 TXString VWParamAccess::GetParamName(int16_t index) const {
     return fParams && index >= 0 ? gSDK->GetFieldName(fParams, index) : TXString();
 }

@@ -16,6 +16,9 @@ public:
 
     int16_t GetParamCount() const;
     int16_t GetParamIndex(const TXString& name) const;
+    // Whether the named parameter is the one of that index counted from 1, as a parameter-change state
+    // names it.
+    bool IsParamAtOneBasedIndex(const TXString& name, int32_t oneBasedIndex) const;
     TXString GetParamName(int16_t index) const;
     // The name shown to the user (a parameter's label); empty when the field has none.
     TXString GetParamLocalizedName(int16_t index) const;

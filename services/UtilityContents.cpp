@@ -116,6 +116,13 @@ void DecomposeObject(MCObjectHandle object) {
         gSDK->DeleteObject(object);
 }
 
+MCObjectHandle GetEnclosingParametric(MCObjectHandle object) {
+    for (MCObjectHandle parent = gSDK->ParentObject(object); parent; parent = gSDK->ParentObject(parent))
+        if (VWParametricObj::IsParametricObject(parent))
+            return parent;
+    return nullptr;
+}
+
 void EnterObjectGroup(MCObjectHandle object) {
     if (object)
         gSDK->SetObjectVariable(object, kEnterGroupVariable, TVariableBlock(int16_t{0}));

@@ -22,6 +22,8 @@ MCObjectHandle AddClipObject(MCObjectHandle object, MCObjectHandle clipObject);
 // Moves every plug-in member of a plug-in object that lies on a layer into that layer, placed where it
 // was drawn and raised by the layer's elevation, and resets it; deletes the object when one was moved.
 void DecomposeObject(MCObjectHandle object);
+// The nearest plug-in object holding the object; null when none does.
+MCObjectHandle GetEnclosingParametric(MCObjectHandle object);
 // Asks the host to enter the object's group for editing.
 void EnterObjectGroup(MCObjectHandle object);
 // Whether the object is a plug-in object; nothing is shown.
