@@ -78,7 +78,7 @@ void CMEPComponentConnected::Save() {
                        for (size_t index = 0; index < fDetailKeys.size(); ++index)
                            entry.SetInt32(int32_t(index), fDetailKeys[index]);
                    });
-        SaveDetails();
+        SaveDetails(container);
     }
     WriteEntry(container, kFirstFlagEntry, kTaggedValueType_SInt8, 1,
                [this](CTaggedDataTag& entry) { entry.SetInt8(0, fFirstFlag); });
@@ -113,8 +113,7 @@ void CMEPComponentConnected::Save() {
     });
 }
 
-void CMEPComponentConnected::SaveDetails() {
-    CTaggedDataContainer container(fObject, OSType(kTag));
+void CMEPComponentConnected::SaveDetails(CTaggedDataContainer& container) {
     for (size_t position = 0; position < fDetailKeys.size(); ++position) {
         const std::vector<sDetail>& details = fDetails[fDetailKeys[position]];
         const int32_t first = kDetailEntries * int32_t(position) + kFirstDetailEntry;

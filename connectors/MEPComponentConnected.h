@@ -16,6 +16,7 @@
 // Load reads the two lists only. Nothing in the module fills the further data.
 
 #include "connectors/TwoListAssociation.h"
+#include "host/CTaggedDataContainer.h"
 #include "host/VWPoint2D.h"
 #include "host/VWPoint3D.h"
 
@@ -96,7 +97,7 @@ protected:
     VWFC::Math::VWPoint2D fPoint;
 
 private:
-    void SaveDetails();
+    void SaveDetails(VWFC::Tools::CTaggedDataContainer& container);
 };
 
 } // namespace Zerazuzuro::Data

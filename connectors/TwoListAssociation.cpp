@@ -46,12 +46,17 @@ void CTwoListAssociation::GetAttached(std::vector<MCObjectHandle>& handles, bool
     fLists.GetHandles(Position(listZero), handles);
 }
 
+void CTwoListAssociation::SaveRecorded() {
+    CUndoSupport().AddBothSwapObject(GetThisObject());
+    Save();
+}
+
 void CTwoListAssociation::UpdateConnections(const CTwoListAssociation& other) {
     bool ownListZero = true;
     bool partnerListZero = true;
     if (!FindAttached(other.fOwnNumber, ownListZero) || !other.FindAttached(fOwnNumber, partnerListZero))
         return;
-    std::vector<int32_t> known = GetAttached(ownListZero);
+    const std::vector<int32_t>& known = GetAttached(ownListZero);
     for (const int32_t member : other.GetAttached(partnerListZero)) {
         if (member == fOwnNumber || std::ranges::find(known, member) != known.end())
             continue;
@@ -60,10 +65,8 @@ void CTwoListAssociation::UpdateConnections(const CTwoListAssociation& other) {
         bool memberListZero = true;
         if (memberLists && memberLists->FindAttached(other.fOwnNumber, memberListZero)) {
             memberLists->Attach(fOwnNumber, memberListZero);
-            CUndoSupport().AddBothSwapObject(memberLists->GetThisObject());
-            memberLists->Save();
+            memberLists->SaveRecorded();
         }
-        known = GetAttached(ownListZero);
     }
 }
 

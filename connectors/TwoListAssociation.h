@@ -18,6 +18,8 @@ public:
 
     void Load() { fLists.Load(); }
     virtual void Save() { fLists.Save(fOwnNumber); }
+    // Records the object as changed in the open undo event, then saves.
+    void SaveRecorded();
     // Appends without looking for the number first; the object gets a reference number when it has none. A
     // null handle is not listed.
     void Attach(MCObjectHandle object, bool listZero);

@@ -32,15 +32,6 @@ bool SamePair(const CMEPSettingsDialog_ConnectorAssociations::sConnection& a,
     return a.first == b.first && a.second == b.second;
 }
 
-// Records both connectors as changed in the open undo event and saves both associations.
-void SaveBoth(CConnectorAssociation& from, CConnectorAssociation& to) {
-    CUndoSupport undo;
-    undo.AddBothSwapObject(from.GetThisObject());
-    undo.AddBothSwapObject(to.GetThisObject());
-    from.Save();
-    to.Save();
-}
-
 } // namespace
 
 CMEPSettingsDialog_ConnectorAssociations::CMEPSettingsDialog_ConnectorAssociations(MCObjectHandle object)
@@ -72,7 +63,8 @@ bool CMEPSettingsDialog_ConnectorAssociations::AddAssociation(const sConnection&
     CConnectorAssociation to(pair.second);
     from.Attach(pair.second, false);
     to.Attach(pair.first, true);
-    SaveBoth(from, to);
+    from.SaveRecorded();
+    to.SaveRecorded();
     return true;
 }
 
@@ -83,8 +75,10 @@ bool CMEPSettingsDialog_ConnectorAssociations::RemoveAssociation(const sConnecti
     CConnectorAssociation to(pair.second);
     const bool listed = from.Detach(pair.second, false);
     to.Detach(pair.first, true);
-    if (listed)
-        SaveBoth(from, to);
+    if (listed) {
+        from.SaveRecorded();
+        to.SaveRecorded();
+    }
     return listed;
 }
 
