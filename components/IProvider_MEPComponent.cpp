@@ -40,11 +40,6 @@ void IProvider_MEPComponent::Deactivate() {
     fActiveLeg = 0;
 }
 
-int32_t IProvider_MEPComponent::WidgetID(const char* name) const {
-    const VWFC::PluginSupport::CAbstractShapePaneWidgetBase* widget = fWidgets.GetWidget(name);
-    return widget ? widget->GetWidgetID() : 0;
-}
-
 bool IProvider_MEPComponent::IsSettingsMode() const {
     return VWFC::VWObjects::VWRecordFormatObj::IsRecordFormatObject(fObject);
 }

@@ -45,7 +45,7 @@ public:
     MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
     MEP::eComponentType GetComponentType() const { return fComponentType; }
     // The id of the named row; 0 for a row the pane does not have.
-    int32_t WidgetID(const char* name) const;
+    int32_t WidgetID(const char* name) const { return fWidgets.GetWidgetID(name); }
 
 protected:
     // The discipline is fixed for the provider's life; the component type is the preset until the first

@@ -24,10 +24,6 @@ using VWFC::PluginSupport::CShapePaneWidgetContainer;
 using VWFC::PluginSupport::CShapePaneWidgetCustomPopup;
 using VWFC::Tools::CGenericParamProvider;
 
-CShapePaneWidgetCustomPopup* Popup(const CShapePaneWidgetContainer& widgets, const char* name) {
-    return dynamic_cast<CShapePaneWidgetCustomPopup*>(widgets.GetWidget(name));
-}
-
 // The free pop-ups of the insulation and the lining, with the parameter holding the chosen id.
 constexpr std::pair<const char*, const char*> kDefinitionPopups[] = {{"Insulation", "InsulationID"},
                                                                      {"Lining", "LiningID"}};
@@ -79,7 +75,7 @@ void IProvider_MEPComponent::Update(IWidgetsProvider* widgets) {
 
 bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const char* widget,
                                                const char* parameter) {
-    CShapePaneWidgetCustomPopup* popup = Popup(fWidgets, widget);
+    CShapePaneWidgetCustomPopup* popup = CShapePaneWidgetCustomPopup::Find(fWidgets, widget);
     if (!popup)
         return true;
     CGenericParamProvider params(fObject);
@@ -92,20 +88,20 @@ bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const 
 
 bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool settingsMode) {
     CGenericParamProvider params(fObject);
-    CShapePaneWidgetCustomPopup* familyType = Popup(fWidgets, "FamilyType");
+    CShapePaneWidgetCustomPopup* familyType = CShapePaneWidgetCustomPopup::Find(fWidgets, "FamilyType");
     familyType->SetNeedsUpdate();
     if (!RefreshBoundPopup(widgets, "__Family", "Family"))
         familyType->SetNeedsUpdate();
     familyType->SetFamilyIndex(WholeNumber(params.GetParamString("Family")));
     RefreshBoundPopup(widgets, "FamilyType", "FamilyType");
 
-    Popup(fWidgets, "Material")->SetNeedsUpdate();
+    CShapePaneWidgetCustomPopup::Find(fWidgets, "Material")->SetNeedsUpdate();
     bool corrected = !RefreshBoundPopup(widgets, "Material", "Material");
     const TXString material = params.GetParamString("Material");
 
     if (IsFlowDiscipline())
         for (const auto& [widget, parameter] : kDefinitionPopups) {
-            CShapePaneWidgetCustomPopup* popup = Popup(fWidgets, widget);
+            CShapePaneWidgetCustomPopup* popup = CShapePaneWidgetCustomPopup::Find(fWidgets, widget);
             popup->SetNeedsUpdate();
             TXString value = TXString::ToStringInt(params.GetParamLong(parameter));
             if (!popup->UpdatePopupIfNeeded(widgets, value)) {
@@ -123,7 +119,7 @@ bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
             sizes.push_back("EndHeight");
     }
     for (const char* size : sizes) {
-        Popup(fWidgets, size)->SetSelectedMaterial(material);
+        CShapePaneWidgetCustomPopup::Find(fWidgets, size)->SetSelectedMaterial(material);
         corrected = !RefreshBoundPopup(widgets, size, size) || corrected;
     }
 
@@ -137,13 +133,13 @@ void IProvider_MEPComponent::RefreshLegPopups(IWidgetsProvider* widgets, const T
     const sUserData_JunctionLeg& leg = ActiveLeg();
     for (const auto& [widget, text] : {std::pair<const char*, TXString>{"Leg_Width", leg.widthText},
                                        std::pair<const char*, TXString>{"Leg_Height", leg.heightText}}) {
-        CShapePaneWidgetCustomPopup* popup = Popup(fWidgets, widget);
+        CShapePaneWidgetCustomPopup* popup = CShapePaneWidgetCustomPopup::Find(fWidgets, widget);
         popup->SetSelectedMaterial(material);
         TXString value = text;
         popup->UpdatePopupIfNeeded(widgets, value);
     }
     TXString shape = TXString::ToStringInt(leg.shape);
-    Popup(fWidgets, "Leg_Shape")->UpdatePopupIfNeeded(widgets, shape);
+    CShapePaneWidgetCustomPopup::Find(fWidgets, "Leg_Shape")->UpdatePopupIfNeeded(widgets, shape);
 }
 
 void IProvider_MEPComponent::FillDimensionTypeChoices(IWidgetsProvider* widgets) {

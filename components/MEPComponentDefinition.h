@@ -51,8 +51,9 @@ protected:
     }
 };
 
-// A component definition: those providers and the cursor handles.
-template <class Sink, class PaneProvider, class SelectSimilarProvider>
+// A component definition: those providers and the cursor handles of the class CursorHandles.
+template <class Sink, class PaneProvider, class SelectSimilarProvider,
+          class CursorHandles = MEPComponent_ProviderCursorHandles>
 class MEPComponentDefinitionWithPane
     : public MEPComponentDefinitionWithProviders<Sink, PaneProvider, SelectSimilarProvider> {
 public:
@@ -62,8 +63,7 @@ public:
 protected:
     void DefineSinks() override {
         MEPComponentDefinitionWithProviders<Sink, PaneProvider, SelectSimilarProvider>::DefineSinks();
-        this->template OfferSink<MEPComponent_ProviderCursorHandles>(
-            VazavaZerev::Extension::IID_ProviderCursorHandles, this);
+        this->template OfferSink<CursorHandles>(VazavaZerev::Extension::IID_ProviderCursorHandles, this);
     }
 };
 

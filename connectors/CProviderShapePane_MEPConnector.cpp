@@ -4,6 +4,8 @@
 #include "connectors/CProviderShapePane_MEPConnector.h"
 
 #include "connectors/ConnectorSystemNames.h"
+#include "connectors/SystemMembership.h"
+#include "connectors/VWMEPConnectorObj.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
 #include "frame/CShapePaneWidgetUnit.h"
 #include "frame/CShapePaneWidgetWarning.h"
@@ -13,28 +15,13 @@
 
 namespace Zeruzid {
 
-namespace {
-
 using namespace VWFC::PluginSupport;
 using VazavaZerev::Extension::SShapePaneSelectionContext;
 using VazavaZerev::Extension::SShapePaneWidgetTransferValue;
 using VWFC::Definitions::eCustomUnit;
 
-MEP::eDiscipline DisciplineOf(MEP::eConnectorType kind) {
-    switch (kind) {
-    case MEP::kConnectorDuct:
-        return MEP::kDucting;
-    case MEP::kConnectorPipe:
-        return MEP::kPiping;
-    default:
-        return MEP::kElectrical; // cable carriers belong to the electrical discipline
-    }
-}
-
-} // namespace
-
 CProviderShapePane_MEPConnector::CProviderShapePane_MEPConnector(MEP::eConnectorType kind)
-    : fKind(kind), fDiscipline(DisciplineOf(kind)) {}
+    : fKind(kind), fDiscipline(VWFC::VWObjects::VWMEPConnectorObj::DisciplineOf(kind)) {}
 
 CProviderShapePane_MEPConnector::~CProviderShapePane_MEPConnector() = default;
 
@@ -129,11 +116,6 @@ void CProviderShapePane_MEPConnector::Deactivate() {
     fObject = nullptr;
 }
 
-int32_t CProviderShapePane_MEPConnector::WidgetID(const char* name) const {
-    const CAbstractShapePaneWidgetBase* widget = fWidgets.GetWidget(name);
-    return widget ? widget->GetWidgetID() : 0;
-}
-
 bool CProviderShapePane_MEPConnector::TransferValue(SShapePaneWidgetTransferValue& request) {
     const bool transferred = fWidgets.TransferValue(false, request);
     if (!request.fObjectToWidget || !request.fValue)
@@ -141,11 +123,9 @@ bool CProviderShapePane_MEPConnector::TransferValue(SShapePaneWidgetTransferValu
     const bool familyType = fWidgets.IsWidget(request.fWidgetID, "FamilyTypeName");
     if (!familyType && !fWidgets.IsWidget(request.fWidgetID, "SystemName"))
         return transferred;
-    const int32_t systemIndex =
-        VWFC::Tools::CGenericParamProvider(request.fObject).GetParamLong("__SystemIndex");
-    request.fValue->SetText(
-        request.fItem, familyType ? VWFC::VWObjects::ConnectorSystemFamilyTypeName(fDiscipline, systemIndex)
-                                  : VWFC::VWObjects::ConnectorSystemName(fDiscipline, systemIndex));
+    const int32_t systemIndex = VWFC::VWObjects::SystemMembership::GetAssignedSystemIndex(request.fObject);
+    request.fValue->SetText(request.fItem,
+                            VWFC::VWObjects::ConnectorSystemText(fDiscipline, systemIndex, familyType));
     return transferred;
 }
 

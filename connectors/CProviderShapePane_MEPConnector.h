@@ -41,7 +41,7 @@ public:
     bool TransferValue(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) override;
 
     // The id of the named row; 0 for a row the pane does not have.
-    int32_t WidgetID(const char* name) const;
+    int32_t WidgetID(const char* name) const { return fWidgets.GetWidgetID(name); }
 
     MEP::eConnectorType GetConnectorKind() const { return fKind; }
     MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
@@ -61,8 +61,6 @@ private:
     void AddDimensionRows(VWFC::PluginSupport::CWidgetsEditProvider& rows);
 
     // Refresh steps (CProviderShapePane_MEPConnectorUpdate.cpp).
-    // Refills the kit pop-up of the parameter when it is marked (always when everyTime is set).
-    void RefreshPopup(IWidgetsProvider* widgets, const char* parameter, bool everyTime);
     void SetFlowRows();
     void SetLoadRows();
     void SetSystemRows();

@@ -6,6 +6,7 @@
 
 #include "connectors/SystemMembership.h"
 #include "connectors/VWDuctConnectorObj.h"
+#include "definitions/Families.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
 #include "host/CGenericParamProvider.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 using VWFC::PluginSupport::CShapePaneWidgetCustomPopup;
 using VWFC::Tools::CGenericParamProvider;
-
-constexpr int32_t kPowerFamily = 0;
 
 // The load section of an electrical connector, shown for the power family only.
 constexpr const char* kLoadRows[] = {"DividerElectrical",
@@ -46,9 +45,11 @@ void CProviderShapePane_MEPConnector::Update(IWidgetsProvider* widgets) {
     if (!fObject)
         return;
     KeepWidgetsProvider(widgets);
-    RefreshPopup(widgets, "__Family", false);
+    CShapePaneWidgetCustomPopup::Refresh(fWidgets, "__Family", widgets, fObject, "__Family", false);
+    // Classifications added since the last refresh show at once.
     if (IsElectricalKind())
-        RefreshPopup(widgets, "__LoadCategory", true); // classifications added since show at once
+        CShapePaneWidgetCustomPopup::Refresh(fWidgets, "__LoadCategory", widgets, fObject, "__LoadCategory",
+                                             true);
     fWidgets.Update(fObject, widgets);
 
     const bool round = LeadingInteger(CGenericParamProvider(fObject), "Shape") == MEP::kRound;
@@ -60,18 +61,6 @@ void CProviderShapePane_MEPConnector::Update(IWidgetsProvider* widgets) {
     if (IsElectricalKind())
         SetLoadRows();
     SetSystemRows();
-}
-
-void CProviderShapePane_MEPConnector::RefreshPopup(IWidgetsProvider* widgets, const char* parameter,
-                                                   bool everyTime) {
-    auto* popup = dynamic_cast<CShapePaneWidgetCustomPopup*>(fWidgets.GetWidget(parameter));
-    if (!popup)
-        return;
-    if (everyTime)
-        popup->SetNeedsUpdate();
-    // The value is only checked against the choices: the row shows the stored value as it is.
-    TXString value = CGenericParamProvider(fObject).GetParamString(parameter);
-    popup->UpdatePopupIfNeeded(widgets, value);
 }
 
 void CProviderShapePane_MEPConnector::SetFlowRows() {
@@ -91,7 +80,7 @@ void CProviderShapePane_MEPConnector::SetFlowRows() {
 
 void CProviderShapePane_MEPConnector::SetLoadRows() {
     const CGenericParamProvider params(fObject);
-    const bool power = LeadingInteger(params, "__Family") == kPowerFamily;
+    const bool power = LeadingInteger(params, "__Family") == MEP::Electrical::kFamilyPower;
     for (const char* name : kLoadRows)
         SetWidgetVisible(WidgetID(name), power);
     // With balanced phases only phase 1 is typed; the regeneration copies it into the other two.
@@ -105,8 +94,7 @@ void CProviderShapePane_MEPConnector::SetLoadRows() {
 void CProviderShapePane_MEPConnector::SetSystemRows() {
     // Any value but -1 counts as a system, even one the drawing no longer has: its texts then show empty
     // until the connector's next regeneration clears the id.
-    const bool inSystem = CGenericParamProvider(fObject).GetParamLong(
-                              VWFC::VWObjects::SystemMembership::kSystemIndexParameter) != -1;
+    const bool inSystem = VWFC::VWObjects::SystemMembership::IsAssignedToSystem(fObject);
     SetWidgetEnabled(WidgetID("__Family"), !inSystem);
     for (const char* name : {"FamilyTypeName", "SystemName", "ButtonRemoveFromSystem"})
         SetWidgetVisible(WidgetID(name), inSystem);

@@ -5,16 +5,12 @@
 
 namespace VWFC::VWObjects {
 
-TXString ConnectorSystemName(MEP::eDiscipline discipline, int32_t systemIndex) {
-    Definitions::sSystem system;
-    return VWMEPConnectorObj::FindSystem(discipline, systemIndex, system) ? system.name : TXString();
-}
-
-TXString ConnectorSystemFamilyTypeName(MEP::eDiscipline discipline, int32_t systemIndex) {
+TXString ConnectorSystemText(MEP::eDiscipline discipline, int32_t systemIndex, bool familyType) {
     Definitions::sSystem system;
     if (!VWMEPConnectorObj::FindSystem(discipline, systemIndex, system))
         return {};
-    return Definitions::FamilyTypes::Get(discipline, system.family, system.familyType).name;
+    return familyType ? Definitions::FamilyTypes::GetName(discipline, system.family, system.familyType)
+                      : system.name;
 }
 
 } // namespace VWFC::VWObjects

@@ -9,8 +9,8 @@
 
 namespace VWFC::VWObjects {
 
-// Empty for -1 and for an id that no system of the discipline has.
-TXString ConnectorSystemName(MEP::eDiscipline discipline, int32_t systemIndex);
-TXString ConnectorSystemFamilyTypeName(MEP::eDiscipline discipline, int32_t systemIndex);
+// The system's family-type name for `familyType`, else its name; empty for -1 and for an id that no system
+// of the discipline has.
+TXString ConnectorSystemText(MEP::eDiscipline discipline, int32_t systemIndex, bool familyType);
 
 } // namespace VWFC::VWObjects

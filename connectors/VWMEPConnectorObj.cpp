@@ -118,6 +118,11 @@ TXString VWMEPConnectorObj::UniversalName(MEP::eConnectorType kind) {
     return row == kKinds.end() ? TXString() : TXString(row->universalName);
 }
 
+MEP::eDiscipline VWMEPConnectorObj::DisciplineOf(MEP::eConnectorType kind) {
+    const auto row = std::ranges::find(kKinds, kind, &KindRow::kind);
+    return row == kKinds.end() ? MEP::kDisciplineNone : row->discipline;
+}
+
 MCObjectHandle VWMEPConnectorObj::Create(MEP::eConnectorType kind, int32_t family) {
     const TXString universalName = UniversalName(kind);
     if (universalName.IsEmpty())

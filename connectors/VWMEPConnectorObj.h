@@ -29,6 +29,8 @@ public:
     static VWMEPConnectorObj* GetConnectorPointer(MCObjectHandle object);
     // The universal name of the connector kind's object type; empty for kNotAConnector.
     static TXString UniversalName(MEP::eConnectorType kind);
+    // The discipline of the connector kind (cable carriers are electrical); none for kNotAConnector.
+    static MEP::eDiscipline DisciplineOf(MEP::eConnectorType kind);
     // A new connector object of the kind at (0, 0), its family set and reset unless the family is -1;
     // null for kNotAConnector or when the host makes nothing.
     static MCObjectHandle Create(MEP::eConnectorType kind, int32_t family);

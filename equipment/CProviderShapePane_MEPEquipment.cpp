@@ -269,11 +269,6 @@ CProviderShapePane_MEPEquipment::GetActiveConnectorData(MEP::eDiscipline discipl
     return Current(discipline).base;
 }
 
-int32_t CProviderShapePane_MEPEquipment::WidgetID(const std::string& name) const {
-    const CAbstractShapePaneWidgetBase* widget = fWidgets.GetWidget(name.c_str());
-    return widget ? widget->GetWidgetID() : 0;
-}
-
 int32_t CProviderShapePane_MEPEquipment::SectionWidgetID(const Section& section, const char* rest) const {
     return WidgetID(std::string(section.prefix) + rest);
 }

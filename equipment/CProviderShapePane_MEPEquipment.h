@@ -61,7 +61,7 @@ public:
     const VWFC::VWObjects::sConnectorBaseData* GetActiveConnectorData(MEP::eDiscipline discipline) const;
 
     // The id of the named row; 0 for a row the pane does not have.
-    int32_t WidgetID(const std::string& name) const;
+    int32_t WidgetID(const std::string& name) const { return fWidgets.GetWidgetID(name.c_str()); }
 
     MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
     EquipmentTypeLayout GetTypeLayout() const { return fTypeLayout; }

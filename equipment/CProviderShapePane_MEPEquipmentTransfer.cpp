@@ -77,11 +77,9 @@ bool CProviderShapePane_MEPEquipment::TransferConnectorValue(const Section& sect
     IWidgetValue& value = *request.fValue;
     if (!row->parameter) {
         if (request.fObjectToWidget)
-            value.SetText(request.fItem, IsSectionWidget(request.fWidgetID, section, "FamilyTypeName")
-                                             ? VWFC::VWObjects::ConnectorSystemFamilyTypeName(
-                                                   section.discipline, current.base->systemIndex)
-                                             : VWFC::VWObjects::ConnectorSystemName(
-                                                   section.discipline, current.base->systemIndex));
+            value.SetText(request.fItem, VWFC::VWObjects::ConnectorSystemText(
+                                             section.discipline, current.base->systemIndex,
+                                             IsSectionWidget(request.fWidgetID, section, "FamilyTypeName")));
         return true;
     }
     CGenericParamProvider connector(current.base->object);

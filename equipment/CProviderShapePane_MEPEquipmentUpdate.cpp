@@ -101,15 +101,9 @@ void CProviderShapePane_MEPEquipment::FillFixedPopups(IWidgetsProvider* widgets)
 void CProviderShapePane_MEPEquipment::RefreshConnectorPopups(IWidgetsProvider* widgets) {
     const auto refresh = [&](const std::string& name, MEP::eDiscipline discipline, const char* parameter,
                              bool everyTime) {
-        auto* popup = dynamic_cast<CShapePaneWidgetCustomPopup*>(fWidgets.GetWidget(name.c_str()));
-        if (!popup)
-            return;
-        if (everyTime)
-            popup->SetNeedsUpdate();
         const VWFC::VWObjects::sConnectorBaseData* connector = Current(discipline).base;
-        TXString value =
-            connector ? CGenericParamProvider(connector->object).GetParamString(parameter) : TXString();
-        popup->UpdatePopupIfNeeded(widgets, value);
+        CShapePaneWidgetCustomPopup::Refresh(fWidgets, name, widgets, connector ? connector->object : nullptr,
+                                             parameter, everyTime);
     };
     for (const Section& section : kSections)
         refresh(std::string(section.prefix) + "Family", section.discipline, "__Family", false);

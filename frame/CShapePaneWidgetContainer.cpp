@@ -109,6 +109,11 @@ bool CShapePaneWidgetContainer::IsWidget(int widgetID, const char* name) const {
     return widget && widget->GetWidgetID() == widgetID;
 }
 
+int32_t CShapePaneWidgetContainer::GetWidgetID(const char* name) const {
+    const CAbstractShapePaneWidgetBase* widget = GetWidget(name);
+    return widget ? widget->GetWidgetID() : 0;
+}
+
 void CShapePaneWidgetContainer::Update(MCObjectHandle object, IWidgetsProvider* widgets) {
     for (Entry& entry : fEntries) {
         if (entry.groupKey != 0) {

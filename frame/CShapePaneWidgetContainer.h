@@ -34,6 +34,8 @@ public:
     // The host row of the named widget; null without widgets provider or for a name never added.
     SShapePaneWidget* GetWidget(IWidgetsProvider* widgets, const char* name) const;
     bool IsWidget(int widgetID, const char* name) const;
+    // The id of the named widget; 0 for a name never added.
+    int32_t GetWidgetID(const char* name) const;
 
     void Update(MCObjectHandle object, IWidgetsProvider* widgets);
     // Hands the change to every widget in order, whatever they answer.

@@ -8,7 +8,9 @@
 #include "definitions/DisciplineSettings.h"
 #include "definitions/MEPTypes.h"
 #include "frame/CAbstractShapePaneWidgetBase.h"
+#include "frame/CShapePaneWidgetContainer.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,14 @@ public:
     // Moves the value between the row and the request's object's parameter; never ends the walk.
     bool TransferValue(bool direction,
                        VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) override;
+
+    // The custom pop-up under the name; null for none or another widget.
+    static CShapePaneWidgetCustomPopup* Find(const CShapePaneWidgetContainer& widgets, const char* name);
+    // Rebuilds the choices of the pop-up under the parameter's name (at every call for `everyTime`, else
+    // when marked) and checks the object's value of the parameter against them, empty without object. The
+    // row shows the stored value as it is. Nothing for a name without custom pop-up.
+    static void Refresh(const CShapePaneWidgetContainer& widgets, const std::string& name,
+                        IWidgetsProvider* rows, MCObjectHandle object, const char* parameter, bool everyTime);
 
     // The choices are rebuilt at the next UpdatePopupIfNeeded.
     void SetNeedsUpdate() { fNeedsUpdate = true; }

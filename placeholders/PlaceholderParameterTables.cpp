@@ -5,6 +5,8 @@
 
 #include "placeholders/PlaceholderParameterTables.h"
 
+#include "components/ParameterTableRows.h"
+
 #include <initializer_list>
 #include <string_view>
 
@@ -19,8 +21,8 @@ using Names = std::initializer_list<std::string_view>;
 using Choices = std::vector<SParametricParamChcsDef>;
 
 constexpr std::string_view kConnectionType = "ConnectionType";
-constexpr SParametricParamDef kConnectionTypeRow{
-    "ConnectionType", {"Global", "param_ConnectionType"}, "0", "0", 8, 149};
+constexpr SParametricParamDef kConnectionTypeRow =
+    ParameterRows::Row("ConnectionType", "param_ConnectionType", ParameterRows::kFieldPopUp, "0", 149);
 
 const Names kCableCarrierRows{"Type", "CableTrayHasCover", "NumCompartments"};
 // From "StartOffset" to "LockHeight", the same in every table.

@@ -13,19 +13,15 @@
 
 namespace Zeruzid {
 
+// A placeholder definition: the components' providers with the placeholders' own cursor handles.
 template <class Sink, class PaneProvider, class SelectSimilarProvider>
 class MEPPlaceholderDefinition
-    : public MEPComponentDefinitionWithProviders<Sink, PaneProvider, SelectSimilarProvider> {
+    : public MEPComponentDefinitionWithPane<Sink, PaneProvider, SelectSimilarProvider,
+                                            MEPPlaceholder_ProviderCursorHandles> {
 public:
-    using MEPComponentDefinitionWithProviders<Sink, PaneProvider,
-                                              SelectSimilarProvider>::MEPComponentDefinitionWithProviders;
-
-protected:
-    void DefineSinks() override {
-        MEPComponentDefinitionWithProviders<Sink, PaneProvider, SelectSimilarProvider>::DefineSinks();
-        this->template OfferSink<MEPPlaceholder_ProviderCursorHandles>(
-            VazavaZerev::Extension::IID_ProviderCursorHandles, this);
-    }
+    using MEPComponentDefinitionWithPane<
+        Sink, PaneProvider, SelectSimilarProvider,
+        MEPPlaceholder_ProviderCursorHandles>::MEPComponentDefinitionWithPane;
 };
 
 class DuctPlaceholder : public MEPPlaceholderDefinition<DuctPlaceholder_EventSink, CProvider_DuctPlaceholder,
