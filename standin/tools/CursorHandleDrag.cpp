@@ -49,16 +49,15 @@ void SetDragPoints(Application& app, const WorldPt3& press, const WorldPt3& curs
     screen.SetDragPoints(start, current, {cursor.x, cursor.y, cursor.z + document.ActiveElevation()});
 }
 
-// Where the cursor presses the handle: the control point placed by the object's matrix; the origin for a
-// point the object does not have.
+} // namespace
+
 WorldPt3 HandlePosition(Application& app, HostObject* object, int32_t index) {
     WorldPt3 point;
     int32_t clientID = 0;
-    return app.SDK().GetCustomControlPoint(object, index, point, clientID) ? Apply(object->matrix, point)
-                                                                           : WorldPt3{};
+    return app.SDK().GetCustomControlPoint(object, index, point, clientID)
+               ? Apply(Document::PlacementInLayer(object), point)
+               : WorldPt3{};
 }
-
-} // namespace
 
 std::optional<HandleAnswers> AskCursorHandle(Application& app, HostObject* object, int32_t index) {
     IProviderCursorHandles* provider = ProviderOf(app, object);
