@@ -43,7 +43,7 @@ IProviderCursorHandles* ProviderOf(Application& app, HostObject* object) {
 void SetDragPoints(Application& app, const WorldPt3& press, const WorldPt3& cursor) {
     Document& document = app.Doc();
     ScreenInteraction& screen = app.Screen();
-    const bool plan = app.SDK().GetLayerProjection(document.ActiveLayer()) == kPlanProjection;
+    const bool plan = document.ActiveLayerInPlan();
     const WorldPt3 start = plan ? WorldPt3{press.x, press.y, 0} : screen.ReferencePoint().value_or(press);
     const WorldPt3 current = plan ? WorldPt3{cursor.x, cursor.y, 0} : cursor;
     screen.SetDragPoints(start, current, {cursor.x, cursor.y, cursor.z + document.ActiveElevation()});
