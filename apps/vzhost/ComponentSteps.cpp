@@ -303,22 +303,14 @@ Json ScenarioPlayer::ComponentTable(const Json&) {
 }
 
 Json ScenarioPlayer::PlaceholderTable(const std::vector<HostObject*>& placeholders) {
-    const Standin::Document& document = fApp.Doc();
     ConsoleTable table(
         {"placeholder", "kind", "size", "length", "family type", "reversed", "start", "end", "body"});
     // The names of the objects stored under the connection list of the sub-tag.
     const auto connected = [&](const HostObject* object, int32_t subTag) {
         std::string names;
-        const auto entry = object->taggedEntries.find({MakeOSType("QVME"), subTag});
-        if (entry == object->taggedEntries.end())
-            return names;
-        for (const TVariableBlock& value : entry->second.values) {
-            int32_t number = 0;
-            if (!value.GetInt32(number) || number <= 0)
-                continue;
-            const HostObject* other = document.FindByReferenceNumber(number);
-            names += (names.empty() ? "" : " ") + (other ? ShownName(other) : std::string("(deleted)"));
-        }
+        for (const int32_t number : TaggedNumbers(object, MakeOSType("QVME"), subTag))
+            if (number > 0)
+                names += (names.empty() ? "" : " ") + ReferencedName(number);
         return names;
     };
     for (const HostObject* object : placeholders) {

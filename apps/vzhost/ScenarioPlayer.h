@@ -138,6 +138,8 @@ private:
     void GiveName(const std::string& name, HostObject* object);
     // The name the scenario gave the object, or else its name in the drawing (Document::Label).
     std::string ShownName(const HostObject* object) const;
+    // The name of the object the document finds by the reference number, "(deleted)" for one that is gone.
+    std::string ReferencedName(int32_t number) const;
 
     Standin::Application& fApp;
     std::ostream& fConsole;
