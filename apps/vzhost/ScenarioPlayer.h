@@ -158,6 +158,10 @@ private:
 // document's file and drawing-header state.
 nlohmann::json OpenDocument(Standin::Application& app, const nlohmann::json& scenario);
 
+// A pull-down group's items as a list of texts, and such a list as "[a, b, c]" (ToolStateSteps.cpp).
+nlohmann::json ChoicesJson(const Standin::ModeGroup& group);
+std::string ChoicesText(const nlohmann::json& choices);
+
 // The name of a registration group the host knows, or the identifier's text.
 std::string GroupName(const VWIID& group);
 
