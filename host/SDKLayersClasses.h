@@ -20,6 +20,9 @@ enum eLayerType : int16_t {
     eLayerType_All = 4,
 };
 
+// The projection of a layer seen in 2D plan.
+inline constexpr int16_t kPlanProjection = 6;
+
 class ISDKLayersClasses {
 public:
     // The document's first layer; NextObject walks the others in the host's order.
@@ -35,7 +38,7 @@ public:
     virtual int16_t GetLayerVisibility(MCObjectHandle layer) = 0;
     virtual void SetLayerVisibility(MCObjectHandle layer, int16_t visibility) = 0;
 
-    // Projection 6 is the 2D plan projection.
+    // kPlanProjection is the 2D plan projection.
     virtual int16_t GetLayerProjection(MCObjectHandle layer) = 0;
     virtual void SetLayerProjection(MCObjectHandle layer, int16_t projection, bool confirm,
                                     bool doProgress) = 0;

@@ -9,8 +9,6 @@ namespace VWFC::Tools {
 
 class ProjectionManager {
 public:
-    static constexpr int16_t kPlanProjection = 6;
-
     // The active layer is seen in 2D plan projection.
     static bool ActiveLayerIsPlan();
 

@@ -10,6 +10,7 @@
 
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPSizingSupport.h"
+#include "definitions/MEPTypes.h"
 #include "host/VWIID.h"
 #include "standin/document/FieldChoices.h"
 
@@ -36,14 +37,11 @@ const Discipline kDisciplines[] = {
      "FamilyTypes_Electrical", "ElectricalSettings"},
 };
 
-constexpr int kPlaceholderKind = 8;
-const std::pair<const char*, int> kKinds[] = {{"segment", 1},
-                                              {"group", 2},
-                                              {"flexible", 3},
-                                              {"elbow", 4},
-                                              {"transition", 5},
-                                              {"junction", 6},
-                                              {"placeholder", kPlaceholderKind}};
+const std::pair<const char*, int> kKinds[] = {
+    {"segment", MEP::kSegment},          {"group", MEP::kSegmentGroup},
+    {"flexible", MEP::kFlexibleSegment}, {"elbow", MEP::kElbow},
+    {"transition", MEP::kTransition},    {"junction", MEP::kJunction},
+    {"placeholder", MEP::kPlaceholder}};
 
 // Flow units a scenario may use, in mm³/s.
 const std::pair<const char*, double> kFlowUnits[] = {
@@ -77,7 +75,7 @@ const Discipline* DisciplineOf(const HostObject* object, bool placeholders = fal
 
 int KindFromStep(const Json& step) {
     if (!step.contains("kind"))
-        return 1;
+        return MEP::kSegment;
     if (step["kind"].is_number())
         return IntegerOf<int16_t>(step["kind"], "kind");
     const std::string key = TextOf(step["kind"], "kind");
@@ -203,7 +201,7 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
 
     HostObject* path = document.CreateObject(ObjectKinds::Polygon3D);
     path->points = points;
-    const char* universalName = kind == kPlaceholderKind ? discipline.placeholder : discipline.universalName;
+    const char* universalName = kind == MEP::kPlaceholder ? discipline.placeholder : discipline.universalName;
     HostObject* object = fApp.SDK().CreateCustomObjectPath(TXString(universalName), path);
     if (!object) {
         document.Delete(path);
@@ -303,22 +301,14 @@ Json ScenarioPlayer::ComponentTable(const Json&) {
 }
 
 Json ScenarioPlayer::PlaceholderTable(const std::vector<HostObject*>& placeholders) {
-    const Standin::Document& document = fApp.Doc();
     ConsoleTable table(
         {"placeholder", "kind", "size", "length", "family type", "reversed", "start", "end", "body"});
     // The names of the objects stored under the connection list of the sub-tag.
     const auto connected = [&](const HostObject* object, int32_t subTag) {
         std::string names;
-        const auto entry = object->taggedEntries.find({MakeOSType("QVME"), subTag});
-        if (entry == object->taggedEntries.end())
-            return names;
-        for (const TVariableBlock& value : entry->second.values) {
-            int32_t number = 0;
-            if (!value.GetInt32(number) || number <= 0)
-                continue;
-            const HostObject* other = document.FindByReferenceNumber(number);
-            names += (names.empty() ? "" : " ") + (other ? ShownName(other) : std::string("(deleted)"));
-        }
+        for (const int32_t number : TaggedNumbers(object, MakeOSType("QVME"), subTag))
+            if (number > 0)
+                names += (names.empty() ? "" : " ") + ReferencedName(number);
         return names;
     };
     for (const HostObject* object : placeholders) {

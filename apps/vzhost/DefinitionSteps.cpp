@@ -167,22 +167,6 @@ Json Systems(const HostObject* format, bool electrical) {
     return TaggedList(format, "QVSD", groups);
 }
 
-// The internal indexes of a system's members: entry 0 of 'QVCO' on the system's settings record.
-std::vector<int32_t> MemberNumbers(const HostObject* settings) {
-    std::vector<int32_t> numbers;
-    if (!settings)
-        return numbers;
-    const auto entry = settings->taggedEntries.find({MakeOSType("QVCO"), 0});
-    if (entry == settings->taggedEntries.end())
-        return numbers;
-    for (const TVariableBlock& value : entry->second.values) {
-        int32_t number = 0;
-        if (value.GetInt32(number))
-            numbers.push_back(number);
-    }
-    return numbers;
-}
-
 // Every field of a settings record with its value.
 Json Settings(const HostObject* format) {
     Json fields = Json::object();
@@ -216,10 +200,9 @@ nlohmann::json ScenarioPlayer::SystemMembers(const std::string& discipline, cons
     const Standin::Document& document = fApp.Doc();
     const HostObject* settings =
         FormatNamed(document, "SSettings_" + discipline + "_" + std::to_string(id.get<int64_t>()));
-    for (const int32_t number : MemberNumbers(settings)) {
-        const HostObject* member = document.FindByReferenceNumber(number);
-        members.push_back(member ? ShownName(member) : "(deleted)");
-    }
+    // The internal indexes of the system's members: entry 0 of 'QVCO' on the system's settings record.
+    for (const int32_t number : TaggedNumbers(settings, MakeOSType("QVCO"), 0))
+        members.push_back(ReferencedName(number));
     return members;
 }
 

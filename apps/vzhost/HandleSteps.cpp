@@ -205,15 +205,12 @@ Json ScenarioPlayer::DescribeHandles(HostObject* object) {
              << path << "\n";
     Json handles = Json::array();
     for (int32_t index = 0; index < fApp.SDK().GetCustomControlPointCount(object); ++index) {
-        WorldPt3 point;
-        int32_t clientID = 0;
+        const WorldPt3 point = Standin::HandlePosition(fApp, object, index);
         bool shown = true;
-        fApp.SDK().GetCustomControlPoint(object, index, point, clientID);
         fApp.SDK().GetCustomControlPointVisible(object, index, shown);
         const std::optional<Standin::HandleAnswers> answers = Standin::AskCursorHandle(fApp, object, index);
         shown = shown && answers && answers->visible;
         const std::string cue = answers ? answers->cueText.GetStdString() : std::string();
-        point = Standin::Apply(Standin::Document::PlacementInLayer(object), point);
         fConsole << "    handle " << index << " " << PointText(point)
                  << (cue.empty() ? "" : " \"" + cue + "\"") << (shown ? "" : " hidden") << "\n";
         handles.push_back(

@@ -174,6 +174,11 @@ std::string ScenarioPlayer::ShownName(const HostObject* object) const {
     return Standin::Document::Label(object);
 }
 
+std::string ScenarioPlayer::ReferencedName(int32_t number) const {
+    const HostObject* object = fApp.Doc().FindByReferenceNumber(number);
+    return object ? ShownName(object) : "(deleted)";
+}
+
 HostObject* ScenarioPlayer::ObjectNamed(const std::string& name, const char* field) {
     if (const auto given = fGivenNames.find(name); given != fGivenNames.end()) {
         HostObject* object = given->second.object;

@@ -138,6 +138,8 @@ private:
     void GiveName(const std::string& name, HostObject* object);
     // The name the scenario gave the object, or else its name in the drawing (Document::Label).
     std::string ShownName(const HostObject* object) const;
+    // The name of the object the document finds by the reference number, "(deleted)" for one that is gone.
+    std::string ReferencedName(int32_t number) const;
 
     Standin::Application& fApp;
     std::ostream& fConsole;
@@ -155,6 +157,10 @@ private:
 // queued for the questions the opening asks; then the notification "DOCC" goes out. Returns the
 // document's file and drawing-header state.
 nlohmann::json OpenDocument(Standin::Application& app, const nlohmann::json& scenario);
+
+// A pull-down group's items as a list of texts, and such a list as "[a, b, c]" (ToolStateSteps.cpp).
+nlohmann::json ChoicesJson(const Standin::ModeGroup& group);
+std::string ChoicesText(const nlohmann::json& choices);
 
 // The name of a registration group the host knows, or the identifier's text.
 std::string GroupName(const VWIID& group);

@@ -95,6 +95,21 @@ int32_t TaggedListGroup(int field) {
     return int32_t(0xFFFF0000u | uint32_t(field));
 }
 
+std::vector<int32_t> TaggedNumbers(const HostObject* object, OSType tag, int32_t index) {
+    std::vector<int32_t> numbers;
+    if (!object)
+        return numbers;
+    const auto entry = object->taggedEntries.find({tag, index});
+    if (entry == object->taggedEntries.end())
+        return numbers;
+    for (const TVariableBlock& value : entry->second.values) {
+        int32_t number = 0;
+        if (value.GetInt32(number))
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
 HostObject* HiddenFormat(Standin::Document& document, const std::string& name) {
     constexpr int16_t kFormatVisibility = 900; // object variable: the format is shown in the record lists
     if (HostObject* format = document.Find(TXString(name))) {

@@ -31,6 +31,10 @@ HostObject* LayerNamed(Standin::Document& document, const std::string& name);
 // The group of a tagged list's field n, as the module's lists keep it: n in the low half, 0xFFFF in the high.
 int32_t TaggedListGroup(int field);
 
+// The numbers of the object's tagged entry of that tag and index, in order, as the module keeps its lists of
+// other objects' reference numbers; none when there is no object or no such entry.
+std::vector<int32_t> TaggedNumbers(const HostObject* object, OSType tag, int32_t index);
+
 // The record format of the name, made hidden and empty when the drawing has none, as the module keeps its
 // definitions; throws ScenarioError when the name is another object's.
 HostObject* HiddenFormat(Standin::Document& document, const std::string& name);

@@ -54,9 +54,7 @@ Json GroupReport(const Standin::ModeGroup& group, size_t number) {
         report["kind"] = "pull-down";
         report["label"] = group.label.GetStdString();
         report["item"] = group.item;
-        report["choices"] = Json::array();
-        for (const TXString& choice : group.choices)
-            report["choices"].push_back(choice.GetStdString());
+        report["choices"] = ChoicesJson(group);
         break;
     case Kind::EditText:
         report["kind"] = "text";
@@ -82,10 +80,8 @@ std::string GroupText(const Json& group) {
         text += " item " + std::to_string(group["item"].get<size_t>()) + " of " +
                 std::to_string(group["items"].get<size_t>());
     if (group["kind"] == "pull-down") {
-        text += " item " + std::to_string(group["item"].get<size_t>()) + " of [";
-        for (size_t k = 0; k < group["choices"].size(); ++k)
-            text += (k ? ", " : "") + group["choices"][k].get<std::string>();
-        text += "]";
+        text +=
+            " item " + std::to_string(group["item"].get<size_t>()) + " of " + ChoicesText(group["choices"]);
     }
     if (group.contains("text"))
         text += " \"" + group["text"].get<std::string>() + "\"";
@@ -101,6 +97,20 @@ std::string PenText(const Standin::FeedbackPen& pen) {
 }
 
 } // namespace
+
+Json ChoicesJson(const Standin::ModeGroup& group) {
+    Json choices = Json::array();
+    for (const TXString& choice : group.choices)
+        choices.push_back(choice.GetStdString());
+    return choices;
+}
+
+std::string ChoicesText(const Json& choices) {
+    std::string text = "[";
+    for (size_t k = 0; k < choices.size(); ++k)
+        text += (k ? ", " : "") + choices[k].get<std::string>();
+    return text + "]";
+}
 
 Json ScenarioPlayer::HighlightReport() {
     Standin::Highlighting& highlights = fApp.Tools().Highlights();

@@ -37,14 +37,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A pull-down group's items as "[a, b, c]".
-std::string ChoicesText(const Standin::ModeGroup& group) {
-    std::string text = "[";
-    for (size_t k = 0; k < group.choices.size(); ++k)
-        text += (k ? ", " : "") + group.choices[k].GetStdString();
-    return text + "]";
-}
-
 // The first field of the dialog that takes a typed value.
 const Standin::DialogControl* ValueField(const Standin::Dialog& dialog) {
     using Kind = Standin::ControlKind;
@@ -77,7 +69,7 @@ size_t ChoiceNamed(Standin::Application& app, size_t group, const std::string& t
         if (found->choices[k] == TXString(text))
             return k;
     throw ScenarioError("mode: group " + std::to_string(group) + " \"" + found->label.GetStdString() +
-                        "\" has no item " + Quoted(text) + " among " + ChoicesText(*found));
+                        "\" has no item " + Quoted(text) + " among " + ChoicesText(ChoicesJson(*found)));
 }
 
 // A pull-down group as the user sees it after a choice: its label, the chosen item's text and its list.
@@ -85,7 +77,7 @@ void ShowChoice(std::ostream& console, const Standin::ModeGroup& group, size_t n
     const std::string chosen =
         group.item < group.choices.size() ? group.choices[group.item].GetStdString() : std::string();
     console << "  mode [" << number << "] \"" << group.label.GetStdString() << "\": \"" << chosen << "\" of "
-            << ChoicesText(group) << "\n";
+            << ChoicesText(ChoicesJson(group)) << "\n";
 }
 
 void ChangeMode(Standin::Application& app, std::ostream& console, const Json& change) {
@@ -153,11 +145,8 @@ Json ScenarioPlayer::UseTool(const Json& step) {
             shown["item"] = group.item;
         if (group.kind == Standin::ModeGroupKind::EditText)
             shown["text"] = group.text.GetStdString();
-        if (group.kind == Standin::ModeGroupKind::PullDown) {
-            shown["choices"] = Json::array();
-            for (const TXString& choice : group.choices)
-                shown["choices"].push_back(choice.GetStdString());
-        }
+        if (group.kind == Standin::ModeGroupKind::PullDown)
+            shown["choices"] = ChoicesJson(group);
         modeBar.push_back(shown);
     }
     Json report = {{"tool", name}, {"runs", runs}, {"modeBar", modeBar}, {"hover", hovers}};

@@ -131,10 +131,16 @@ void UpdateSupports::SendState(HostObject* object, int16_t kind, const Transform
     Deliver(object, state, move);
 }
 
-void UpdateSupports::SendInternalState(HostObject* object, int16_t kind) {
+int16_t UpdateSupports::ReceivingType(const HostObject* object) {
     Start();
-    const int16_t type = TypeIDOf(object);
-    if (!Alive(object) || object->temporary || type < 0)
+    if (!Alive(object) || object->temporary)
+        return -1;
+    return TypeIDOf(object);
+}
+
+void UpdateSupports::SendInternalState(HostObject* object, int16_t kind) {
+    const int16_t type = ReceivingType(object);
+    if (type < 0)
         return;
     const VazavaZerev::Extension::ObjectState state(object, kind);
     for (size_t index = 0; index < fSupports.size() && Alive(object); ++index) {
@@ -171,11 +177,8 @@ void UpdateSupports::ParametersChanged(HostObject* object, const std::vector<TXS
 
 void UpdateSupports::Deliver(HostObject* object, const VazavaZerev::Extension::ObjectState& state,
                              const TransformMatrix& move) {
-    Start();
-    if (!Alive(object) || object->temporary || fInDelivery.count(object))
-        return;
-    const int16_t type = TypeIDOf(object);
-    if (type < 0)
+    const int16_t type = ReceivingType(object);
+    if (type < 0 || fInDelivery.count(object))
         return;
     fInDelivery.insert(object);
     ParametricObjectState own;

@@ -105,6 +105,9 @@ private:
     };
 
     bool Alive(const HostObject* object) const;
+    // Starts the supports, then answers the type ID of an object that states go to: one alive in the
+    // document, not temporary and of a plug-in type (asked only of such a live object); -1 for any other.
+    int16_t ReceivingType(const HostObject* object);
     // The state to the object's own sink (with the move's matrix), then to the supports.
     void Deliver(HostObject* object, const VazavaZerev::Extension::ObjectState& state,
                  const TransformMatrix& move);

@@ -46,6 +46,10 @@ public:
     HostObject* ActiveLayer() const { return fActiveLayer; }
     // The active layer's elevation; 0 without an active layer.
     double ActiveElevation() const { return fActiveLayer ? fActiveLayer->layer.elevation : 0; }
+    // The active layer is seen in 2D plan projection; false without an active layer.
+    bool ActiveLayerInPlan() const {
+        return fActiveLayer && fActiveLayer->layer.projection == kPlanProjection;
+    }
     bool SetActiveLayer(HostObject* layer);
     // The drawing header, whose members are the definition list; DrawingHeader() answers null while the
     // document is flagged as having none.

@@ -25,8 +25,6 @@ struct FieldDefinition {
     friend bool operator==(const FieldDefinition&, const FieldDefinition&) = default;
 };
 
-inline constexpr int16_t kPlanProjection = 6; // a layer's 2D plan projection
-
 struct LayerSettings {
     double elevation = 0;
     double thickness = 0;

@@ -43,22 +43,21 @@ IProviderCursorHandles* ProviderOf(Application& app, HostObject* object) {
 void SetDragPoints(Application& app, const WorldPt3& press, const WorldPt3& cursor) {
     Document& document = app.Doc();
     ScreenInteraction& screen = app.Screen();
-    const bool plan = app.SDK().GetLayerProjection(document.ActiveLayer()) == kPlanProjection;
+    const bool plan = document.ActiveLayerInPlan();
     const WorldPt3 start = plan ? WorldPt3{press.x, press.y, 0} : screen.ReferencePoint().value_or(press);
     const WorldPt3 current = plan ? WorldPt3{cursor.x, cursor.y, 0} : cursor;
     screen.SetDragPoints(start, current, {cursor.x, cursor.y, cursor.z + document.ActiveElevation()});
 }
 
-// Where the cursor presses the handle: the control point placed by the object's matrix; the origin for a
-// point the object does not have.
+} // namespace
+
 WorldPt3 HandlePosition(Application& app, HostObject* object, int32_t index) {
     WorldPt3 point;
     int32_t clientID = 0;
-    return app.SDK().GetCustomControlPoint(object, index, point, clientID) ? Apply(object->matrix, point)
-                                                                           : WorldPt3{};
+    return app.SDK().GetCustomControlPoint(object, index, point, clientID)
+               ? Apply(Document::PlacementInLayer(object), point)
+               : WorldPt3{};
 }
-
-} // namespace
 
 std::optional<HandleAnswers> AskCursorHandle(Application& app, HostObject* object, int32_t index) {
     IProviderCursorHandles* provider = ProviderOf(app, object);

@@ -55,6 +55,12 @@ struct HandleDragResult {
     bool cancelled = false;
 };
 
+// Where the host draws the object's custom control point and where the cursor presses it: the point placed
+// in the object's layer through its holders (Document::PlacementInLayer), so that a connector in an
+// equipment object's profile group is pressed where it shows; the origin for a point the object does not
+// have.
+WorldPt3 HandlePosition(Application& app, HostObject* object, int32_t index);
+
 // The provider's answers about the handle (`index` may be any number, as the host passes it on); none when
 // the object is no plug-in object or its type offers no cursor-handle provider.
 std::optional<HandleAnswers> AskCursorHandle(Application& app, HostObject* object, int32_t index);

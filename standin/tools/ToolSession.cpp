@@ -179,8 +179,7 @@ HotSpotID ToolSession::HotSpotAt(bool atLastPoint) const {
         return 0;
     WorldPt3 at = atLastPoint ? fPoints.back() : fCursor;
     at.z += fDocument->ActiveElevation();
-    const HostObject* layer = fDocument->ActiveLayer();
-    const bool plan = layer && layer->layer.projection == kPlanProjection;
+    const bool plan = fDocument->ActiveLayerInPlan();
     const SessionHotSpot* picked = nullptr;
     for (const SessionHotSpot& spot : fHotSpots) {
         const double across =

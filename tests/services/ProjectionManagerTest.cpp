@@ -47,7 +47,7 @@ TEST_F(ProjectionManagerTest, APlanViewIsNeverTouched) {
     manager.SwitchTo2DPlanView();
     manager.Restore();
     EXPECT_THAT(ViewCalls(), IsEmpty());
-    EXPECT_EQ(Layer().layer.projection, ProjectionManager::kPlanProjection);
+    EXPECT_EQ(Layer().layer.projection, kPlanProjection);
 }
 
 TEST_F(ProjectionManagerTest, SwitchAndRestorePutTheViewBack) {
