@@ -196,17 +196,29 @@ void VWToolDefault3DLine_EventSink::PointAdded() {
         const HotSpotID id = gSDK->GetHotSpotUnderCursor(true);
         if (id != 0) {
             fStartHotSpot = id;
-            const sHotSpotData* spot = GetSizeUnderCursor(fHotSpots, true);
+            const std::optional<size_t> spot = fHotSpots.Find(id);
             if (fSettings.constrainConnectorDirection && spot) {
                 VWPoint3D first = GetToolPt3D(0, false);
                 first.z += Utility::GetLayerElevation(nullptr);
-                gSDK->SetToolConstraint(first.AsWorldPt3(), spot->direction.AsWorldPt3());
+                gSDK->SetToolConstraint(first.AsWorldPt3(), fHotSpots.GetData(*spot).direction.AsWorldPt3());
             }
         }
     }
     VWTool_EventSink::PointAdded();
     EnableModeGroup(kHAlignGroup, true);
     EnableOffsetGroups();
+}
+
+const CParametricHotSpot*
+VWToolDefault3DLine_EventSink::GetHotSpotUnderCursor(const ConnectorHotSpots& hotSpots, bool atToolPoint) {
+    const std::optional<size_t> found = HotSpotUnderCursor(hotSpots, atToolPoint);
+    return found ? &hotSpots.GetHotSpot(*found) : nullptr;
+}
+
+const VWToolDefault3DLine_EventSink::sHotSpotData*
+VWToolDefault3DLine_EventSink::GetSizeUnderCursor(const ConnectorHotSpots& hotSpots, bool atToolPoint) {
+    const std::optional<size_t> found = HotSpotUnderCursor(hotSpots, atToolPoint);
+    return found ? &hotSpots.GetData(*found) : nullptr;
 }
 
 void VWToolDefault3DLine_EventSink::PointRemoved(bool keepLast) {

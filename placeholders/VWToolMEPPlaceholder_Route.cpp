@@ -6,7 +6,6 @@
 #include "placeholders/VWToolMEPPlaceholder_EventSink.h"
 
 #include "components/VWPathObj.h"
-#include "components/VWToolDefault3DLine_EventSink.h"
 #include "connectors/MEPAssociation.h"
 #include "definitions/FamilyTypes.h"
 #include "host/ISDK.h"
@@ -118,17 +117,15 @@ void VWToolMEPPlaceholder_EventSink::PointAdded() {
         }
     }
     if (GetToolPointsCount() >= kHotSpotPointGate) {
-        if (const CParametricHotSpot* spot =
-                VWToolDefault3DLine_EventSink::GetHotSpotUnderCursor(fHotSpots)) {
-            fRememberedHotSpot = spot->id;
+        if (const std::optional<size_t> spot = HotSpotUnderCursor(fHotSpots)) {
+            fRememberedHotSpot = fHotSpots.GetHotSpot(*spot).id;
             TVariableBlock snap;
             bool onDirection = false;
             if (gSDK->GetProgramVariable(kSnapToHotSpotDirection, snap) && snap.GetBoolean(onDirection) &&
                 onDirection) {
                 VWPoint3D at = GetToolPtCurrent3D();
                 at.z += Utility::GetLayerElevation(nullptr);
-                gSDK->SetToolConstraint(at.AsWorldPt3(),
-                                        fHotSpots.GetData(*fHotSpots.Find(spot->id)).direction.AsWorldPt3());
+                gSDK->SetToolConstraint(at.AsWorldPt3(), fHotSpots.GetData(*spot).direction.AsWorldPt3());
             }
         }
     }
