@@ -256,11 +256,6 @@ void VWToolDefault3DLine_EventSink::ClearHotSpots() {
     ClearConnectorHotSpots(fHotSpots);
 }
 
-void VWToolDefault3DLine_EventSink::ClearAllToolInteractiveObjects() {
-    if (gSDK->GetToolInteractiveObjects())
-        gSDK->ClearToolInteractiveObjects();
-}
-
 void VWToolDefault3DLine_EventSink::HandleHighlighting() {
     const MCObjectHandle object = gSDK->GetObjectUnderCursor();
     gSDK->ClearToolFeedback();

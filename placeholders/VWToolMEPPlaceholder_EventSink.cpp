@@ -204,11 +204,6 @@ void VWToolMEPPlaceholder_EventSink::DoSetDown(bool) {
     ClearAllToolInteractiveObjects();
 }
 
-void VWToolMEPPlaceholder_EventSink::ClearAllToolInteractiveObjects() {
-    if (gSDK->GetToolInteractiveObjects())
-        gSDK->ClearToolInteractiveObjects();
-}
-
 void VWToolMEPPlaceholder_EventSink::DoModeEvent(size_t group, size_t item, size_t previousItem) {
     TXString itemText;
     const auto chosenSize = [&](size_t modeGroup, const std::vector<sMEPSize>& offered, sMEPSize& size) {

@@ -58,7 +58,6 @@ protected:
     void ReloadOffsets();
     void ReloadOffsetPD();
     void ReloadMaterials();
-    void ClearAllToolInteractiveObjects();
 
     // Tracking.
     void ManageHotSpots();
