@@ -4,6 +4,7 @@
 
 #include "components/VWToolDefault3DLine_EventSink.h"
 
+#include "components/PathFeedback.h"
 #include "components/RunModeBar.h"
 #include "components/VWMEPComponentObj.h"
 #include "components/VWPathObj.h"
@@ -268,10 +269,7 @@ void VWToolDefault3DLine_EventSink::HandleHighlighting() {
         return;
     VWPolygon3D path;
     VWPathObj(object).GetPolygon(path, true);
-    const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
-    for (size_t i = 1; i < path.GetVertexCount(); ++i)
-        gSDK->DrawFeedbackLine3D((path.GetVertexAt(i - 1) + raise).AsWorldPt3(),
-                                 (path.GetVertexAt(i) + raise).AsWorldPt3());
+    Zeruzid::PathFeedback::DrawLines(Zeruzid::PathFeedback::RaisedToLayer(path, object));
 }
 
 // The direction of the connector the run starts on, or else of the one under the cursor.
