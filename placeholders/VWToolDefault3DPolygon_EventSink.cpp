@@ -99,8 +99,8 @@ bool VWToolDefault3DPolygon_EventSink::DoSetUp(bool, bool withModeBar) {
     RunModeBar::Add("PipeMode", fHorizontalAlignment, fHorizontalOffset, fVerticalAlignment, fVerticalOffset,
                     fSlope);
     std::vector<TXString> help = RunModeBar::AlignmentHelpTexts();
-    help.push_back(TXResStr("Global", "Modebar_VOffset_Help"));
-    help.push_back(TXResStr("Global", "Modebar_Slope_Help"));
+    help.push_back(GlobalText("Modebar_VOffset_Help"));
+    help.push_back(GlobalText("Modebar_Slope_Help"));
     SetButtonsHelpText(help);
     return true;
 }

@@ -184,7 +184,7 @@ bool VWToolMEPPlaceholder_EventSink::DoSetUp(bool restore, bool withModeBar) {
         AddPullDownModeGroup("Width");
         AddPullDownModeGroup("Height");
         AddPullDownModeGroup("Offset");
-        AddEditTextModeGroup(TXResStr("Global", "Modebar_Slope"), gSDK->NumberToText(fSlope));
+        AddEditTextModeGroup(GlobalText("Modebar_Slope"), gSDK->NumberToText(fSlope));
         AddButtonModeGroup("Vazavazerev/ModeViewBar/Options.png");
         LoadDimensions();
         SetButtonsHelpText(RunModeBar::AlignmentHelpTexts());
@@ -239,7 +239,7 @@ void VWToolMEPPlaceholder_EventSink::DoModeEvent(size_t group, size_t item, size
         }
         break;
     case kSlopeGroup:
-        gSDK->TextToNumber(gSDK->GetModeGroupText(kSlopeGroup), fSlope);
+        RunModeBar::ReadNumber(kSlopeGroup, fSlope);
         break;
     case kOptionsGroup: {
         CUndoSupport undo(kUndoMethod, "MEP Placeholder Properties");
