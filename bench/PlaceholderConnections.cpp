@@ -3,6 +3,7 @@
 // new placeholder's search reads every placeholder of the discipline once; spreading and the drag's
 // crossing search each visit every placeholder once. Their cost per placeholder must stay flat.
 
+#include "DuctPlaceholders.h"
 #include "LoadedHost.h"
 #include "PipeNetwork.h"
 #include "connectors/MEPAssociation.h"
@@ -18,23 +19,13 @@ namespace {
 using VWFC::PluginSupport::CMEPAssociation;
 using VWFC::VWObjects::VWMEPPlaceholderObj;
 
-MCObjectHandle PathObject(Standin::Application& app, const WorldPt3& from, const WorldPt3& to) {
-    HostObject* path = app.Doc().CreateObject(ObjectKinds::Polygon3D);
-    path->points = {from, to};
-    return path;
-}
-
 // The chain drawn without the host's creation events, each placeholder listing the one before it at its
 // start and the one after it at its end.
 std::vector<MCObjectHandle> DrawChain(Standin::Application& app, int count) {
-    const std::vector<MCObjectHandle> chain = DrawSnake(count, [&app](const WorldPt3& from,
-                                                                      const WorldPt3& to) {
-        HostObject* placeholder =
-            app.ParametricTypes().CreateOnPath("QV_DuctPlaceholder", PathObject(app, from, to));
-        HostObject* record = Standin::Document::ParametricRecord(placeholder);
-        Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, "ComponentType"), "8");
-        return MCObjectHandle(placeholder);
-    });
+    const std::vector<MCObjectHandle> chain =
+        DrawSnake(count, [&app](const WorldPt3& from, const WorldPt3& to) {
+            return DrawDuctPlaceholder(app, from, to);
+        });
     for (size_t index = 0; index < chain.size(); ++index) {
         CMEPAssociation store(chain[index]);
         if (index > 0)

@@ -3,6 +3,7 @@
 // each click (highlighting and the crossing search over the N) and completed (three placeholders made,
 // each of which the update support connects by searching all N). Its cost per placeholder must stay flat.
 
+#include "DuctPlaceholders.h"
 #include "LoadedHost.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 
@@ -25,12 +26,7 @@ std::vector<MCObjectHandle> DrawRows(Standin::Application& app, int count) {
         const double x = (i % kPerRow) * kLength;
         const double y = 5000 + row * kRowSpacing;
         const double z = 2400 + (row % 4) * 200;
-        HostObject* path = app.Doc().CreateObject(ObjectKinds::Polygon3D);
-        path->points = {{x, y, z}, {x + kLength - 10, y, z}};
-        HostObject* placeholder = app.ParametricTypes().CreateOnPath("QV_DuctPlaceholder", path);
-        HostObject* record = Standin::Document::ParametricRecord(placeholder);
-        Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, "ComponentType"), "8");
-        drawn.push_back(placeholder);
+        drawn.push_back(DrawDuctPlaceholder(app, {x, y, z}, {x + kLength - 10, y, z}));
     }
     return drawn;
 }

@@ -1,6 +1,5 @@
 #include "components/ConnectorHotSpots.h"
 
-#include "components/VWToolDefault3DLine_EventSink.h"
 #include "connectors/VWMEPConnectorObj.h"
 #include "equipment/VWMEPEquipmentObj.h"
 #include "host/ISDK.h"
@@ -63,6 +62,10 @@ void AddConnectorHotSpots(ConnectorHotSpots& hotSpots, MEP::eDiscipline discipli
     }
 }
 
+std::optional<size_t> HotSpotUnderCursor(const ConnectorHotSpots& hotSpots, bool atToolPoint) {
+    return hotSpots.Find(gSDK->GetHotSpotUnderCursor(atToolPoint));
+}
+
 void ClearConnectorHotSpots(ConnectorHotSpots& hotSpots) {
     for (size_t i = 0; i < hotSpots.GetCount(); ++i)
         gSDK->SnapGeometryRemove(hotSpots.GetData(i).snap);
@@ -70,9 +73,8 @@ void ClearConnectorHotSpots(ConnectorHotSpots& hotSpots) {
 }
 
 void ShowConnectorDirection(const ConnectorHotSpots& hotSpots, HotSpotID remembered) {
-    const CParametricHotSpot* under =
-        remembered != 0 ? nullptr : VWToolDefault3DLine_EventSink::GetHotSpotUnderCursor(hotSpots);
-    const std::optional<size_t> found = hotSpots.Find(remembered != 0 ? remembered : under ? under->id : 0);
+    const std::optional<size_t> found =
+        remembered != 0 ? hotSpots.Find(remembered) : HotSpotUnderCursor(hotSpots);
     if (!found) {
         gSDK->SetModeBarHelpText(" ");
         return;
@@ -94,18 +96,6 @@ void ShowConnectorDirection(const ConnectorHotSpots& hotSpots, HotSpotID remembe
     const VWPoint3D from = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, 0))) + raise;
     const VWPoint3D to = ownerMatrix.PointTransform(own.PointTransform(VWPoint3D(0, 0, length))) + raise;
     gSDK->DrawFeedbackLine3D(from.AsWorldPt3(), to.AsWorldPt3());
-}
-
-const CParametricHotSpot*
-VWToolDefault3DLine_EventSink::GetHotSpotUnderCursor(const ConnectorHotSpots& hotSpots, bool atToolPoint) {
-    const std::optional<size_t> found = hotSpots.Find(gSDK->GetHotSpotUnderCursor(atToolPoint));
-    return found ? &hotSpots.GetHotSpot(*found) : nullptr;
-}
-
-const sConnectorHotSpotData*
-VWToolDefault3DLine_EventSink::GetSizeUnderCursor(const ConnectorHotSpots& hotSpots, bool atToolPoint) {
-    const std::optional<size_t> found = hotSpots.Find(gSDK->GetHotSpotUnderCursor(atToolPoint));
-    return found ? &hotSpots.GetData(*found) : nullptr;
 }
 
 } // namespace VWFC::PluginSupport

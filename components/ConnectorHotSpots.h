@@ -9,6 +9,7 @@
 #include "host/VWPoint3D.h"
 
 #include <functional>
+#include <optional>
 
 namespace VWFC::PluginSupport {
 
@@ -26,6 +27,9 @@ using ConnectorHotSpots = CParametricHotSpotArray<sConnectorHotSpotData>;
 // drawing that `accept` takes, with the connector's tip of system, flow, direction and size.
 void AddConnectorHotSpots(ConnectorHotSpots& hotSpots, MEP::eDiscipline discipline,
                           const std::function<bool(MCObjectHandle connector)>& accept);
+// The position in the list of the hot spot the host finds under the cursor (or at the last clicked point);
+// none when the host finds none or one that is not in the list.
+std::optional<size_t> HotSpotUnderCursor(const ConnectorHotSpots& hotSpots, bool atToolPoint = false);
 // Takes the hot spots and their snap geometry from the host.
 void ClearConnectorHotSpots(ConnectorHotSpots& hotSpots);
 // The direction of the connector of the hot spot `remembered`, or else of the one under the cursor: a line

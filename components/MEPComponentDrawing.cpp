@@ -109,35 +109,6 @@ void AddEndSnapLoci(MCObjectHandle container, const VWFC::Math::VWPolygon3D& pat
         gSDK->AddObjectToContainer(Utility::CreateMasterSnapLocus(end.AsWorldPt3(), true), container);
 }
 
-void WritePathConstraints(VWParametricObj& object, const VWFC::Math::VWPolygon3D& path, double length) {
-    const size_t count = path.GetVertexCount();
-    if (count < 2)
-        return;
-    TransformMatrix matrix;
-    object.GetObjectMatrix(matrix);
-    const double originZ = matrix.offset.z;
-    const double startOffset = originZ + path.GetVertexAt(0).z;
-    const double endOffset = originZ + path.GetVertexAt(count - 1).z;
-    object.SetParamReal("StartOffset", startOffset);
-    object.SetParamReal("EndOffset", endOffset);
-    object.SetParamReal("Slope", length == 0 ? 0 : (endOffset - startOffset) / length);
-
-    double top = path.GetVertexAt(0).z;
-    double bottom = top;
-    for (MCObjectHandle member = gSDK->FirstMemberObj(object); member; member = gSDK->NextObject(member)) {
-        const ObjectKind kind = gSDK->GetObjectType(member);
-        if (kind == 0 || kind == 90)
-            continue;
-        const WorldCube cube = gSDK->GetObjectCube(member);
-        if (cube.IsEmpty())
-            continue;
-        top = std::max(top, cube.upper.z);
-        bottom = std::min(bottom, cube.lower.z);
-    }
-    object.SetParamReal("TopElevation", top + originZ);
-    object.SetParamReal("BottomElevation", bottom + originZ);
-}
-
 void VWMEPComponentObj::PlaceMEPSymbol(MCObjectHandle container,
                                        const VWFC::Definitions::sRiseDropSymbol& symbol,
                                        const VWPoint2D& direction, const VWPoint2D& position,

@@ -27,11 +27,5 @@ void PlaceRiseDropSymbol(MCObjectHandle container, const VWFC::Definitions::MEPS
                          const sMEPDimension& dimension);
 // Master snap loci at the first and the last vertex of the path, inside the container.
 void AddEndSnapLoci(MCObjectHandle container, const VWFC::Math::VWPolygon3D& path);
-// Writes "StartOffset", "EndOffset" and "Slope" of the object's path (0 for a path without length) and the
-// height range of its drawn members, those of kinds other than 0 and 90 whose box is not inverted, as
-// "TopElevation" and "BottomElevation". The range starts at the path's first vertex, so that it holds the
-// level the object hangs at even when its origin lies elsewhere (a path that keeps its heights in its
-// vertices). Nothing for a path of fewer than two vertices.
-void WritePathConstraints(VWParametricObj& object, const VWFC::Math::VWPolygon3D& path, double length);
 
 } // namespace VWFC::VWObjects

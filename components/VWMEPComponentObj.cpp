@@ -172,7 +172,7 @@ int32_t VWMEPComponentObj::RecalculateObject(bool redraw) {
     ResetLabel();
     SetParamReal("Length", fSettings.length);
     SetParamString("Size", fSettings.size);
-    WritePathConstraints(*this, f3DPath, fSettings.length);
+    WritePathConstraints(fSettings.length);
     return result;
 }
 

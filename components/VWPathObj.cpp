@@ -159,10 +159,37 @@ void VWPathObj::GetPolygon(VWPolygon2D& polygon, bool withMatrix) const {
 }
 
 VWTransformMatrix VWPathObj::Placement(bool withMatrix) const {
+    return withMatrix ? GetTransformMatrix() : VWTransformMatrix();
+}
+
+void VWPathObj::WritePathConstraints(double length) {
+    const VWPolygon3D& path = f3DPath;
+    const size_t count = path.GetVertexCount();
+    if (count < 2)
+        return;
     TransformMatrix matrix;
-    if (withMatrix && GetObjectMatrix(matrix))
-        return matrix;
-    return {};
+    GetObjectMatrix(matrix);
+    const double originZ = matrix.offset.z;
+    const double startOffset = originZ + path.GetVertexAt(0).z;
+    const double endOffset = originZ + path.GetVertexAt(count - 1).z;
+    SetParamReal("StartOffset", startOffset);
+    SetParamReal("EndOffset", endOffset);
+    SetParamReal("Slope", length == 0 ? 0 : (endOffset - startOffset) / length);
+
+    double top = path.GetVertexAt(0).z;
+    double bottom = top;
+    for (MCObjectHandle member = gSDK->FirstMemberObj(fObject); member; member = gSDK->NextObject(member)) {
+        const ObjectKind kind = gSDK->GetObjectType(member);
+        if (kind == 0 || kind == 90)
+            continue;
+        const WorldCube cube = gSDK->GetObjectCube(member);
+        if (cube.IsEmpty())
+            continue;
+        top = std::max(top, cube.upper.z);
+        bottom = std::min(bottom, cube.lower.z);
+    }
+    SetParamReal("TopElevation", top + originZ);
+    SetParamReal("BottomElevation", bottom + originZ);
 }
 
 VWPolygon3D VWPathObj::GetPolygonFromNurbs(MCObjectHandle curve) {

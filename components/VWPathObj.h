@@ -90,6 +90,12 @@ protected:
     // Reads the path curve into the two polygons; kinds other than polygons, polylines, 3D polygons and
     // NURBS curves leave them empty.
     void _LoadPathInfo();
+    // Writes "StartOffset", "EndOffset" and "Slope" of the path read (0 for a `length` of 0) and the height
+    // range of the object's drawn members, those of kinds other than 0 and 90 whose box is not inverted, as
+    // "TopElevation" and "BottomElevation". The range starts at the path's first vertex, so that it holds the
+    // level the object hangs at even when its origin lies elsewhere (a path that keeps its heights in its
+    // vertices). Nothing for a path of fewer than two vertices.
+    void WritePathConstraints(double length);
 
     MCObjectHandle fPathHandle = nullptr;
     VWFC::Math::VWPolygon3D f3DPath;

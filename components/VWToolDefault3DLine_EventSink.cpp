@@ -4,6 +4,7 @@
 
 #include "components/VWToolDefault3DLine_EventSink.h"
 
+#include "components/PathFeedback.h"
 #include "components/RunModeBar.h"
 #include "components/VWMEPComponentObj.h"
 #include "components/VWPathObj.h"
@@ -196,17 +197,29 @@ void VWToolDefault3DLine_EventSink::PointAdded() {
         const HotSpotID id = gSDK->GetHotSpotUnderCursor(true);
         if (id != 0) {
             fStartHotSpot = id;
-            const sHotSpotData* spot = GetSizeUnderCursor(fHotSpots, true);
+            const std::optional<size_t> spot = fHotSpots.Find(id);
             if (fSettings.constrainConnectorDirection && spot) {
                 VWPoint3D first = GetToolPt3D(0, false);
                 first.z += Utility::GetLayerElevation(nullptr);
-                gSDK->SetToolConstraint(first.AsWorldPt3(), spot->direction.AsWorldPt3());
+                gSDK->SetToolConstraint(first.AsWorldPt3(), fHotSpots.GetData(*spot).direction.AsWorldPt3());
             }
         }
     }
     VWTool_EventSink::PointAdded();
     EnableModeGroup(kHAlignGroup, true);
     EnableOffsetGroups();
+}
+
+const CParametricHotSpot*
+VWToolDefault3DLine_EventSink::GetHotSpotUnderCursor(const ConnectorHotSpots& hotSpots, bool atToolPoint) {
+    const std::optional<size_t> found = HotSpotUnderCursor(hotSpots, atToolPoint);
+    return found ? &hotSpots.GetHotSpot(*found) : nullptr;
+}
+
+const VWToolDefault3DLine_EventSink::sHotSpotData*
+VWToolDefault3DLine_EventSink::GetSizeUnderCursor(const ConnectorHotSpots& hotSpots, bool atToolPoint) {
+    const std::optional<size_t> found = HotSpotUnderCursor(hotSpots, atToolPoint);
+    return found ? &hotSpots.GetData(*found) : nullptr;
 }
 
 void VWToolDefault3DLine_EventSink::PointRemoved(bool keepLast) {
@@ -244,11 +257,6 @@ void VWToolDefault3DLine_EventSink::ClearHotSpots() {
     ClearConnectorHotSpots(fHotSpots);
 }
 
-void VWToolDefault3DLine_EventSink::ClearAllToolInteractiveObjects() {
-    if (gSDK->GetToolInteractiveObjects())
-        gSDK->ClearToolInteractiveObjects();
-}
-
 void VWToolDefault3DLine_EventSink::HandleHighlighting() {
     const MCObjectHandle object = gSDK->GetObjectUnderCursor();
     gSDK->ClearToolFeedback();
@@ -261,10 +269,7 @@ void VWToolDefault3DLine_EventSink::HandleHighlighting() {
         return;
     VWPolygon3D path;
     VWPathObj(object).GetPolygon(path, true);
-    const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
-    for (size_t i = 1; i < path.GetVertexCount(); ++i)
-        gSDK->DrawFeedbackLine3D((path.GetVertexAt(i - 1) + raise).AsWorldPt3(),
-                                 (path.GetVertexAt(i) + raise).AsWorldPt3());
+    Zeruzid::PathFeedback::DrawLines(Zeruzid::PathFeedback::RaisedToLayer(path, object));
 }
 
 // The direction of the connector the run starts on, or else of the one under the cursor.

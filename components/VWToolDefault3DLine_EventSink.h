@@ -63,7 +63,6 @@ protected:
     void ReloadMaterials();
     void ManageHotSpots();
     void ClearHotSpots();
-    void ClearAllToolInteractiveObjects();
     void HandleHighlighting();
     void HighlightConnectorDirection();
     void UpdateToolInteractiveObjects();

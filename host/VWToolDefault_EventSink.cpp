@@ -45,6 +45,11 @@ void VWToolDefault_EventSink::HandleComplete() {
     gSDK->CompleteDefaultTool();
 }
 
+void VWToolDefault_EventSink::ClearAllToolInteractiveObjects() {
+    if (gSDK->GetToolInteractiveObjects())
+        gSDK->ClearToolInteractiveObjects();
+}
+
 void VWTool_EventSink::DoModeEvent(size_t, size_t, size_t) {}
 
 void VWTool_EventSink::DoDoubleClick() {}

@@ -73,6 +73,8 @@ protected:
     // Init of the sink, then the host's default tool is made ready to collect the clicks for objects of
     // the parametric type.
     void InitDefaultTool(const TXString& toolName, const TXString& parametricName);
+    // Takes the tool's interactive objects from the host, when there are any.
+    void ClearAllToolInteractiveObjects();
 
 private:
     int16_t fDefaultToolKind;

@@ -67,8 +67,6 @@ public:
     void DrawSmartSnap(const VWFC::Math::VWPoint3D& offset);
     // The object's world path shifted by the offset, edge by edge, as feedback lines.
     static void DragLine(MCObjectHandle object, const VWFC::Math::VWPoint3D& offset);
-    // The polygon, edge by edge, as feedback lines.
-    static void DrawLines(const VWFC::Math::VWPolygon3D& polygon);
     // Moves every placeholder of the placeholder's straight run (the dragged one too when the run leads
     // back to it) by the offset; nothing for an offset of no length or an object that is no placeholder.
     static void OnMove(MCObjectHandle object, const VWFC::Math::VWPoint3D& offset);

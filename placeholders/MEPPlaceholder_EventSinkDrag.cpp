@@ -7,6 +7,7 @@
 
 #include "placeholders/MEPPlaceholder_EventSink.h"
 
+#include "components/PathFeedback.h"
 #include "connectors/MEPAssociation.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
@@ -30,6 +31,8 @@
 
 namespace Zeruzid {
 
+using PathFeedback::DrawLines;
+using PathFeedback::Shifted;
 using VWFC::Math::VWLine3D;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
@@ -43,12 +46,6 @@ namespace {
 constexpr int16_t kDragging = 1;           // the host's drag state while an object is dragged
 constexpr uint16_t kCrossingPenColor = 11; // the pen of the crossing marks and indicators
 constexpr double kCrossMarkLength = 100;   // world coordinates are millimetres
-
-VWPolygon3D Shifted(VWPolygon3D polygon, const VWPoint3D& offset) {
-    for (size_t i = 0; i < polygon.GetVertexCount(); ++i)
-        polygon.SetVertexAt(i, polygon.GetVertexAt(i) + offset);
-    return polygon;
-}
 
 // A feedback line of the length along the two-vertex path's direction, centred on the point.
 void DrawMarkLine(const VWPoint3D& centre, const VWPolygon3D& along, double length) {
@@ -211,12 +208,6 @@ void MEPPlaceholder_EventSink::DragLine(MCObjectHandle object, const VWPoint3D& 
     VWPolygon3D placed;
     VWFC::VWObjects::VWPathObj(object).GetPolygon(placed, true);
     DrawLines(Shifted(placed, offset));
-}
-
-void MEPPlaceholder_EventSink::DrawLines(const VWPolygon3D& polygon) {
-    for (size_t i = 0; i + 1 < polygon.GetVertexCount(); ++i)
-        gSDK->DrawFeedbackLine3D(polygon.GetVertexAt(i).AsWorldPt3(),
-                                 polygon.GetVertexAt(i + 1).AsWorldPt3());
 }
 
 void MEPPlaceholder_EventSink::OnMove(MCObjectHandle object, const VWPoint3D& offset) {

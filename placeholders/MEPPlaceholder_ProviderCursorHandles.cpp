@@ -9,6 +9,7 @@
 #include "host/VWPolygon3DObj.h"
 #include "host/VWTransformMatrix.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
+#include "placeholders/PlaceholderLookups.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/ProjectionManager.h"
 #include "services/UtilityLayers.h"
@@ -17,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace Zeruzid {
 
@@ -26,6 +28,7 @@ using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 using VWFC::Math::VWTransformMatrix;
 using VWFC::PluginSupport::CMEPAssociation;
+using VWFC::VWObjects::LightPlaceholder;
 using VWFC::VWObjects::VWMEPPlaceholderObj;
 using VWFC::VWObjects::VWObject;
 
@@ -79,14 +82,6 @@ std::optional<VWPoint3D> PlacedControlPoint(MCObjectHandle object, int32_t index
     return VWObject(object).GetTransformMatrix().PointTransform(point);
 }
 
-// A light wrapper of the placeholder; null for any other object.
-std::unique_ptr<VWMEPPlaceholderObj> LightPlaceholder(MCObjectHandle object) {
-    MEP::eDiscipline discipline = MEP::kDisciplineNone;
-    MEP::eComponentType componentType = MEP::kComponentNone;
-    return std::unique_ptr<VWMEPPlaceholderObj>(
-        VWMEPPlaceholderObj::NEW_GetMEPPlaceholderPointer(object, discipline, componentType, true));
-}
-
 } // namespace
 
 bool MEPPlaceholder_ProviderCursorHandles::IsConnected(MCObjectHandle object, int32_t handle) {
@@ -99,24 +94,25 @@ int32_t MEPPlaceholder_ProviderCursorHandles::GetHandleType(ICursorHandlesContex
 
 TXString MEPPlaceholder_ProviderCursorHandles::GetHandleImageSpec(ICursorHandlesContext* context,
                                                                   ViewPt& offset) {
-    fCachedObject = context->GetObject();
+    const MCObjectHandle object = context->GetObject();
     const int32_t handle = context->GetHandleIndex();
-    const std::optional<MEP::eDiscipline> discipline = PlaceholderDiscipline(fCachedObject);
+    const std::optional<MEP::eDiscipline> discipline = PlaceholderDiscipline(object);
     if (handle < kBeforeStartHandle || !discipline)
         return {};
     offset = {4, 4};
-    return Utility::GetConnectorImage(ConnectorKind(*discipline), IsConnected(fCachedObject, handle));
+    return Utility::GetConnectorImage(ConnectorKind(*discipline), IsConnected(object, handle));
 }
 
 bool MEPPlaceholder_ProviderCursorHandles::GetHandleIsVisible(ICursorHandlesContext* context) {
     const MCObjectHandle object = context->GetObject();
     const int32_t handle = context->GetHandleIndex();
     bool visible = true;
-    if (object && IsEndHandle(handle))
-        for (const int32_t index : CMEPAssociation(object).GetAttached(EndTag(handle)))
-            if (VWFC::VWObjects::VWMEPConnectorObj::IsConnectorObj(
-                    VWFC::VWObjects::VWObject::InternalIndex2Handle(index)))
+    if (object && IsEndHandle(handle)) {
+        const CMEPAssociation::eTags tag = EndTag(handle);
+        for (const MCObjectHandle partner : VWFC::VWObjects::ListedPartners(object, std::span(&tag, 1)))
+            if (VWFC::VWObjects::VWMEPConnectorObj::IsConnectorObj(partner))
                 visible = false;
+    }
     if (const std::unique_ptr<VWMEPPlaceholderObj> placeholder = LightPlaceholder(object))
         placeholder->ManageControlPoints();
     return visible;
@@ -143,7 +139,6 @@ bool MEPPlaceholder_ProviderCursorHandles::OnCursorAction_MouseDown(ICursorHandl
             }
         gSDK->ClearToolInteractiveObjects();
     }
-    fCachedObject = nullptr;
     return object != nullptr;
 }
 

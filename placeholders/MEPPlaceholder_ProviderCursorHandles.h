@@ -21,7 +21,7 @@ public:
     TXString GetHandleCueText(VazavaZerev::Extension::ICursorHandlesContext*) override { return {}; }
     TXString GetHandleCursorSpec(VazavaZerev::Extension::ICursorHandlesContext*) override { return {}; }
     // Handles 2 and 3 of a placeholder: the connector image of its discipline, "_Assigned" when that end is
-    // connected, at (4, 4). Empty otherwise. The object is remembered.
+    // connected, at (4, 4). Empty otherwise.
     TXString GetHandleImageSpec(VazavaZerev::Extension::ICursorHandlesContext* context,
                                 VazavaZerev::Extension::ViewPt& offset) override;
     // False for handle 2 or 3 when that end is attached to a connector object. Every query places the
@@ -48,10 +48,6 @@ public:
 
 protected:
     void OnRefCountZero() override { delete this; }
-
-private:
-    // Only tested for presence, never dereferenced: the object may be gone by the next request.
-    MCObjectHandle fCachedObject = nullptr;
 };
 
 } // namespace Zeruzid

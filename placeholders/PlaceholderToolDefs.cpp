@@ -15,23 +15,17 @@ SToolDef Record(const char* placeholderName, const char* stringTable, const char
 } // namespace
 
 CDuctPlaceholderToolDef_EventSink::CDuctPlaceholderToolDef_EventSink(IVWUnknown* parent)
-    : VWToolMEPPlaceholder_EventSink(parent, "QV_DuctPlaceholder") {
-    fDiscipline = MEP::kDucting;
-}
+    : VWToolMEPPlaceholder_EventSink(parent, MEP::kDucting) {}
 
 CDuctPlaceholderToolDef_EventSink::~CDuctPlaceholderToolDef_EventSink() = default;
 
 CPipePlaceholderToolDef_EventSink::CPipePlaceholderToolDef_EventSink(IVWUnknown* parent)
-    : VWToolMEPPlaceholder_EventSink(parent, "QV_PipePlaceholder") {
-    fDiscipline = MEP::kPiping;
-}
+    : VWToolMEPPlaceholder_EventSink(parent, MEP::kPiping) {}
 
 CPipePlaceholderToolDef_EventSink::~CPipePlaceholderToolDef_EventSink() = default;
 
 CCableCarrierPlaceholderToolDef_EventSink::CCableCarrierPlaceholderToolDef_EventSink(IVWUnknown* parent)
-    : VWToolMEPPlaceholder_EventSink(parent, "QV_CablecarrierPlaceholder") {
-    fDiscipline = MEP::kElectrical;
-}
+    : VWToolMEPPlaceholder_EventSink(parent, MEP::kElectrical) {}
 
 CCableCarrierPlaceholderToolDef_EventSink::~CCableCarrierPlaceholderToolDef_EventSink() = default;
 

@@ -117,7 +117,6 @@ public:
 private:
     void ReadFullParameters();
     void BuildSizeText();
-    // Writes the elevations, the slope and the top and bottom of the drawn members.
 
     MEP::eDiscipline fDiscipline = MEP::kDisciplineNone;
     MEP::eComponentType fComponentType = MEP::kComponentNone;

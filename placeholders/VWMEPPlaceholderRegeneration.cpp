@@ -54,7 +54,7 @@ int32_t VWMEPPlaceholderObj::RecalculateObject(bool redraw) {
         Utility::ClearParametricObjectContents(fObject, false, false);
         result = ReDrawObject();
     }
-    WritePathConstraints(*this, f3DPath, fLength);
+    WritePathConstraints(fLength);
     SetParamReal("Length", fLength);
     SetParamString("Size", fSizeText);
     return result;

@@ -1,6 +1,7 @@
 #include "placeholders/VWToolDefault3DPolygon_EventSink.h"
 
 #include "components/MEPComponentSettings.h"
+#include "components/PathFeedback.h"
 #include "components/RunModeBar.h"
 #include "components/VWPathObj.h"
 #include "definitions/DrainageDimension.h"
@@ -98,8 +99,8 @@ bool VWToolDefault3DPolygon_EventSink::DoSetUp(bool, bool withModeBar) {
     RunModeBar::Add("PipeMode", fHorizontalAlignment, fHorizontalOffset, fVerticalAlignment, fVerticalOffset,
                     fSlope);
     std::vector<TXString> help = RunModeBar::AlignmentHelpTexts();
-    help.push_back(TXResStr("Global", "Modebar_VOffset_Help"));
-    help.push_back(TXResStr("Global", "Modebar_Slope_Help"));
+    help.push_back(GlobalText("Modebar_VOffset_Help"));
+    help.push_back(GlobalText("Modebar_Slope_Help"));
     SetButtonsHelpText(help);
     return true;
 }
@@ -249,11 +250,8 @@ void VWToolDefault3DPolygon_EventSink::MouseMove() {
     gSDK->ClearToolFeedback();
     if (object && VWParametricObj::IsParametricObject(object) &&
         gSDK->GetParametricName(object) == fObjectName) {
-        const VWPolygon3D path = HighlightedPath(object);
-        const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
-        for (size_t i = 1; i < path.GetVertexCount(); ++i)
-            gSDK->DrawFeedbackLine3D((path.GetVertexAt(i - 1) + raise).AsWorldPt3(),
-                                     (path.GetVertexAt(i) + raise).AsWorldPt3());
+        Zeruzid::PathFeedback::DrawLines(
+            Zeruzid::PathFeedback::RaisedToLayer(HighlightedPath(object), object));
     }
     VWToolDefault_EventSink::MouseMove();
 }

@@ -64,8 +64,9 @@ const char* StringTable(MEP::eDiscipline discipline) {
 } // namespace
 
 VWToolMEPPlaceholder_EventSink::VWToolMEPPlaceholder_EventSink(IVWUnknown* parent,
-                                                               const TXString& universalName)
-    : VWToolDefault_EventSink(parent, kDefaultToolKind3DPolygon), fUniversalName(universalName) {}
+                                                               MEP::eDiscipline discipline)
+    : VWToolDefault_EventSink(parent, kDefaultToolKind3DPolygon), fDiscipline(discipline),
+      fUniversalName(Utility::GetMEPComponentName(discipline, MEP::kPlaceholder)) {}
 
 VWToolMEPPlaceholder_EventSink::~VWToolMEPPlaceholder_EventSink() = default;
 
@@ -73,7 +74,6 @@ void VWToolMEPPlaceholder_EventSink::Init(const TXString& toolName) {
     CUndoSupport undo(kUndoMethod, "Init");
     gSDK->DeselectAll();
     ReloadMaterials();
-    fUniversalName = Utility::GetMEPComponentName(fDiscipline, MEP::kPlaceholder);
     fLocalizedName = TXResStr(StringTable(fDiscipline), "localized_name");
     LoadDefaultSettings(kDefineWithoutDialog);
     InitDefaultTool(toolName, fUniversalName);
@@ -151,15 +151,11 @@ void VWToolMEPPlaceholder_EventSink::ReloadOffsets() {
 
 void VWToolMEPPlaceholder_EventSink::ReloadOffsetPD() {
     gSDK->ClearPullDownModeItems(kOffsetGroup);
-    fOffsetTexts.clear();
     for (size_t i = 0; i < fKnownOffsets.size(); ++i) {
-        const TXString text = gSDK->MeasureToText(fKnownOffsets[i], EMeasureKind::Dimension);
-        fOffsetTexts.push_back(text);
-        AddPullDownModeItem(kOffsetGroup, text);
+        AddPullDownModeItem(kOffsetGroup, gSDK->MeasureToText(fKnownOffsets[i], EMeasureKind::Dimension));
         if (std::abs(fOffset - fKnownOffsets[i]) <= kOffsetTolerance)
             SetModeGroupValue(kOffsetGroup, i);
     }
-    fOffsetTexts.push_back("Custom");
     AddPullDownModeItem(kOffsetGroup, "Custom");
 }
 
@@ -184,7 +180,7 @@ bool VWToolMEPPlaceholder_EventSink::DoSetUp(bool restore, bool withModeBar) {
         AddPullDownModeGroup("Width");
         AddPullDownModeGroup("Height");
         AddPullDownModeGroup("Offset");
-        AddEditTextModeGroup(TXResStr("Global", "Modebar_Slope"), gSDK->NumberToText(fSlope));
+        AddEditTextModeGroup(GlobalText("Modebar_Slope"), gSDK->NumberToText(fSlope));
         AddButtonModeGroup("Vazavazerev/ModeViewBar/Options.png");
         LoadDimensions();
         SetButtonsHelpText(RunModeBar::AlignmentHelpTexts());
@@ -202,11 +198,6 @@ void VWToolMEPPlaceholder_EventSink::DoSetDown(bool) {
         service->ClearFirstToolPoint(fDiscipline);
     fPlaceholders.clear();
     ClearAllToolInteractiveObjects();
-}
-
-void VWToolMEPPlaceholder_EventSink::ClearAllToolInteractiveObjects() {
-    if (gSDK->GetToolInteractiveObjects())
-        gSDK->ClearToolInteractiveObjects();
 }
 
 void VWToolMEPPlaceholder_EventSink::DoModeEvent(size_t group, size_t item, size_t previousItem) {
@@ -227,7 +218,7 @@ void VWToolMEPPlaceholder_EventSink::DoModeEvent(size_t group, size_t item, size
     case kOffsetGroup:
         if (!gSDK->GetPullDownModeItem(kOffsetGroup, item, itemText))
             break;
-        if (item + 1 == fOffsetTexts.size()) {
+        if (item == fKnownOffsets.size()) {
             VWFC::VWUI::CRealDialog dialog("Offset", 0, kEditControlDimension);
             if (dialog.RunDialogLayout("") != kDialogResult_OK) {
                 SetModeGroupValue(kOffsetGroup, previousItem);
@@ -244,7 +235,7 @@ void VWToolMEPPlaceholder_EventSink::DoModeEvent(size_t group, size_t item, size
         }
         break;
     case kSlopeGroup:
-        gSDK->TextToNumber(gSDK->GetModeGroupText(kSlopeGroup), fSlope);
+        RunModeBar::ReadNumber(kSlopeGroup, fSlope);
         break;
     case kOptionsGroup: {
         CUndoSupport undo(kUndoMethod, "MEP Placeholder Properties");

@@ -23,7 +23,7 @@ namespace VWFC::PluginSupport {
 
 class VWToolMEPPlaceholder_EventSink : public VWToolDefault_EventSink {
 public:
-    VWToolMEPPlaceholder_EventSink(IVWUnknown* parent, const TXString& universalName);
+    VWToolMEPPlaceholder_EventSink(IVWUnknown* parent, MEP::eDiscipline discipline);
     ~VWToolMEPPlaceholder_EventSink() override;
 
     bool DoSetUp(bool restore, bool withModeBar) override;
@@ -58,7 +58,6 @@ protected:
     void ReloadOffsets();
     void ReloadOffsetPD();
     void ReloadMaterials();
-    void ClearAllToolInteractiveObjects();
 
     // Tracking.
     void ManageHotSpots();
@@ -82,7 +81,6 @@ protected:
 private:
     double fOffset = 0;
     std::vector<double> fKnownOffsets;
-    std::vector<TXString> fOffsetTexts;
     std::vector<sMEPMaterial> fMaterials;
     sMEPMaterial fMaterial;
     sMEPDimension fDimension;
@@ -99,7 +97,6 @@ private:
     std::vector<MCObjectHandle> fPlaceholders;
     std::vector<VWFC::VWObjects::sIntersection> fCrossings;
     MCObjectHandle fPlaceholderUnderCursor = nullptr;
-    int32_t fWorkingPlane = 0;
 };
 
 } // namespace VWFC::PluginSupport

@@ -5,19 +5,17 @@
 
 #include "placeholders/VWToolMEPPlaceholder_EventSink.h"
 
+#include "components/PathFeedback.h"
 #include "components/VWPathObj.h"
-#include "components/VWToolDefault3DLine_EventSink.h"
 #include "connectors/MEPAssociation.h"
 #include "definitions/FamilyTypes.h"
 #include "host/ISDK.h"
 #include "host/MathUtils.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWLine3D.h"
-#include "host/VWObject.h"
 #include "host/VWParametricObj.h"
 #include "host/VWPolygon3D.h"
 #include "host/VWPolygon3DObj.h"
-#include "host/VWTransformMatrix.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/DrawColors.h"
@@ -33,11 +31,9 @@ using VazavaZerev::Objects::IMEPPlaceholderSupport;
 using VWFC::Math::VWLine3D;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
-using VWFC::Math::VWTransformMatrix;
 using VWFC::Math::MathUtils::WorldPointsEqual;
 using VWFC::VWObjects::sIntersection;
 using VWFC::VWObjects::VWMEPPlaceholderObj;
-using VWFC::VWObjects::VWObject;
 
 namespace {
 
@@ -103,9 +99,7 @@ void VWToolMEPPlaceholder_EventSink::UpdatePolySnapObject() {
 void VWToolMEPPlaceholder_EventSink::PointAdded() {
     EnableModeGroup(1, true);
     EnableModeGroup(2, true);
-    VWPoint3D point = GetToolPtCurrent3D();
-    if (VWFC::Tools::ProjectionManager::ActiveLayerIsPlan())
-        point.z += fOffset;
+    const VWPoint3D point = GetToolPtCurrent3D_();
     if (fClickedPoints.empty())
         fPlaceholders = VWMEPPlaceholderObj::GetAll(fDiscipline, 2);
     if (fClickedPoints.size() == 1 && WorldPointsEqual(fClickedPoints.front(), point)) {
@@ -118,17 +112,15 @@ void VWToolMEPPlaceholder_EventSink::PointAdded() {
         }
     }
     if (GetToolPointsCount() >= kHotSpotPointGate) {
-        if (const CParametricHotSpot* spot =
-                VWToolDefault3DLine_EventSink::GetHotSpotUnderCursor(fHotSpots)) {
-            fRememberedHotSpot = spot->id;
+        if (const std::optional<size_t> spot = HotSpotUnderCursor(fHotSpots)) {
+            fRememberedHotSpot = fHotSpots.GetHotSpot(*spot).id;
             TVariableBlock snap;
             bool onDirection = false;
             if (gSDK->GetProgramVariable(kSnapToHotSpotDirection, snap) && snap.GetBoolean(onDirection) &&
                 onDirection) {
                 VWPoint3D at = GetToolPtCurrent3D();
                 at.z += Utility::GetLayerElevation(nullptr);
-                gSDK->SetToolConstraint(at.AsWorldPt3(),
-                                        fHotSpots.GetData(*fHotSpots.Find(spot->id)).direction.AsWorldPt3());
+                gSDK->SetToolConstraint(at.AsWorldPt3(), fHotSpots.GetData(*spot).direction.AsWorldPt3());
             }
         }
     }
@@ -168,17 +160,12 @@ void VWToolMEPPlaceholder_EventSink::HandleHighlighting() {
         return;
     fPlaceholderUnderCursor = object;
     VWPolygon3D path;
-    VWFC::VWObjects::VWPathObj(object).GetPolygon(path, false);
-    const VWTransformMatrix matrix = VWObject(object).GetTransformMatrix();
-    const VWPoint3D raise(0, 0, Utility::GetLayerElevation(object));
-    std::vector<VWPoint3D> world;
-    for (size_t i = 0; i < path.GetVertexCount(); ++i) {
-        world.push_back(matrix.PointTransform(path.GetVertexAt(i)) + raise);
-        if (WorldPointsEqual(world.back(), toolPoint))
+    VWFC::VWObjects::VWPathObj(object).GetPolygon(path, true);
+    const VWPolygon3D raised = Zeruzid::PathFeedback::RaisedToLayer(path, object);
+    for (size_t i = 0; i < raised.GetVertexCount(); ++i)
+        if (WorldPointsEqual(raised.GetVertexAt(i), toolPoint))
             return;
-    }
-    for (size_t i = 1; i < world.size(); ++i)
-        gSDK->DrawFeedbackLine3D(world[i - 1].AsWorldPt3(), world[i].AsWorldPt3());
+    Zeruzid::PathFeedback::DrawLines(raised);
 }
 
 // While the first leg is drawn: where it crosses placeholders of the tool's family type, marked with a
