@@ -35,8 +35,7 @@ TXString SystemText(const char* key) {
 } // namespace
 
 CMEPSystemToolDef_EventSink::CMEPSystemToolDef_EventSink(IVWUnknown* parent, MEP::eDiscipline discipline)
-    : VWToolDefault_EventSink(parent, VWFC::PluginSupport::kDefaultToolKind3DPolygon),
-      fDiscipline(discipline) {}
+    : VWToolDefault_EventSink(parent, kDefaultToolKind3DPolygon), fDiscipline(discipline) {}
 
 void CMEPSystemToolDef_EventSink::Init(const TXString& toolName) {
     VWToolDefault_EventSink::Init(toolName);

@@ -23,6 +23,8 @@ struct ToolWorkingPlane {
 
 // The host's default tool that places one plug-in object at a click.
 inline constexpr int16_t kDefaultToolKindPoint = 1;
+// The host's default tool that collects the clicks of a 3D polygon.
+inline constexpr int16_t kDefaultToolKind3DPolygon = 4;
 
 class ISDKTools {
 public:

@@ -56,9 +56,6 @@ private:
     TXString fToolName;
 };
 
-// The host's default tool that collects the clicks of a 3D polygon.
-inline constexpr int16_t kDefaultToolKind3DPolygon = 4;
-
 class VWToolDefault_EventSink : public VWTool_EventSink {
 public:
     VWToolDefault_EventSink(IVWUnknown* parent, int16_t defaultToolKind)

@@ -11,8 +11,6 @@ namespace Standin {
 
 namespace {
 
-// The default tool that collects the clicks of a 3D polygon.
-constexpr int16_t kDefaultTool3DPolygon = 4;
 constexpr int16_t kProgramVariableHighlightColor = 1809;
 
 std::string PointText(const WorldPt3& point) {
@@ -75,7 +73,7 @@ void HostSDK::CompleteDefaultTool() {
     if (!session.IsActive() || session.DefaultToolStarts().empty() || session.Points().empty())
         return;
     const DefaultToolStart& start = session.DefaultToolStarts().back();
-    const bool onPath = start.kind == kDefaultTool3DPolygon;
+    const bool onPath = start.kind == kDefaultToolKind3DPolygon;
     if ((start.kind != kDefaultToolKindPoint && !onPath) || start.parametricName.IsEmpty() ||
         (onPath && session.Points().size() < 2))
         return;
@@ -98,7 +96,7 @@ void HostSDK::CompleteDefaultTool() {
 }
 
 void HostSDK::SetUpDefaultToolModeBar(int16_t defaultToolKind) {
-    if (!fApp.Tools().IsActive() || defaultToolKind != kDefaultTool3DPolygon)
+    if (!fApp.Tools().IsActive() || defaultToolKind != kDefaultToolKind3DPolygon)
         return;
     AddRadioModeGroup(0, {"Vazavazerev/ModeViewBar/PolyOpen.png", "Vazavazerev/ModeViewBar/PolyClosed.png"});
     AddRadioModeGroup(0,
