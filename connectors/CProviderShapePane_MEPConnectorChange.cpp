@@ -39,14 +39,14 @@ void CProviderShapePane_MEPConnector::RemoveFromSystem() {
     const std::unique_ptr<VWMEPConnectorObj> wrapper(VWMEPConnectorObj::GetConnectorPointer(fObject));
     if (!wrapper)
         return;
-    std::vector<MEP::Electrical::sConnectorData> formerCircuit;
-    if (IsElectricalKind())
-        if (const auto* electrical =
-                dynamic_cast<const VWFC::VWObjects::VWElectricalConnectorObj*>(wrapper.get()))
-            formerCircuit.push_back(electrical->GetConnectorData());
+    const auto* electrical = dynamic_cast<const VWFC::VWObjects::VWElectricalConnectorObj*>(wrapper.get());
+    if (!electrical) {
+        wrapper->RemoveFromSystem();
+        return;
+    }
+    const std::vector formerCircuit{electrical->GetConnectorData()};
     wrapper->RemoveFromSystem();
-    if (IsElectricalKind())
-        VWFC::VWObjects::VWDeviceObj::ResetDeviceCircuits(formerCircuit);
+    VWFC::VWObjects::VWDeviceObj::ResetDeviceCircuits(formerCircuit);
 }
 
 } // namespace Zeruzid
