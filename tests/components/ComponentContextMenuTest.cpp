@@ -4,7 +4,7 @@
 #include "ComponentEventsFixture.h"
 
 #include "standin/dialogs/DialogUser.h"
-#include "standin/tools/ObjectContextMenu.h"
+#include "support/ContextMenu.h"
 
 #include <string>
 
@@ -12,15 +12,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-enum Item { kUpwards = 1, kDownwards, kReverse, kDivideSlope, kApplySlope };
-
 class ComponentContextMenuTest : public ComponentEventsFixture {
 protected:
-    // Opens the object's menu and chooses the id; the sink's answer.
-    EventResult Choose(MCObjectHandle object, int32_t id) {
-        const std::vector<Standin::ContextMenuItem> items = Standin::OpenContextMenu(app, object);
-        return Standin::ChooseContextMenuItem(app, object, id, items).value_or(-999);
-    }
     std::vector<MCObjectHandle> Selected() {
         std::vector<MCObjectHandle> selected;
         for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllSelected))
@@ -31,28 +24,25 @@ protected:
 
 TEST_F(ComponentContextMenuTest, TheMenuHoldsFiveItemsBetweenSeparators) {
     const MCObjectHandle run = Group({{0, 0, 0}, {1000, 0, 0}});
-    const std::vector<Standin::ContextMenuItem> items = Standin::OpenContextMenu(app, run);
-    std::vector<std::string> shown;
-    for (const Standin::ContextMenuItem& item : items)
-        shown.push_back(item.separator ? "-" : std::to_string(item.id) + " " + item.text.GetStdString());
-    EXPECT_THAT(shown, ElementsAre("-", "1 Select Network Upwards", "2 Select Network Downwards",
-                                   "3 Reverse Direction", "4 Divide Slope Evenly", "5 Apply Slope...", "-"));
+    EXPECT_THAT(ContextMenuLines(app, run),
+                ElementsAre("-", "1 Select Network Upwards", "2 Select Network Downwards",
+                            "3 Reverse Direction", "4 Divide Slope Evenly", "5 Apply Slope...", "-"));
 }
 
 TEST_F(ComponentContextMenuTest, SelectingTheNetworkWalksAgainstOrAlongThePath) {
     const MCObjectHandle first = Group({{0, 0, 0}, {1000, 0, 0}});
     const MCObjectHandle middle = Group({{1000, 0, 0}, {2000, 0, 0}});
     const MCObjectHandle last = Group({{2000, 0, 0}, {3000, 0, 0}});
-    Choose(middle, kDownwards);
+    ChooseInContextMenu(app, middle, kDownwards);
     EXPECT_THAT(Selected(), ElementsAre(middle, last));
     sdk.SetSelected(last, false);
-    Choose(middle, kUpwards);
+    ChooseInContextMenu(app, middle, kUpwards);
     EXPECT_THAT(Selected(), ElementsAre(first, middle));
 }
 
 TEST_F(ComponentContextMenuTest, DivideSlopeGivesThePathAnEvenFall) {
     const MCObjectHandle run = Group({{0, 0, 0}, {500, 0, 0}, {1000, 0, -20}});
-    EXPECT_EQ(Choose(run, kDivideSlope), 0);
+    EXPECT_EQ(ChooseInContextMenu(app, run, kDivideSlope), 0);
     ExpectPlaced(run, {{0, 0, 0}, {500, 0, -10}, {1000, 0, -20}}, "divided");
     EXPECT_EQ(app.Doc().Journal().Events().back().name, "Divide Slope Evenly");
 }
@@ -66,7 +56,7 @@ TEST_F(ComponentContextMenuTest, ApplySlopeShowsTheFallAndAppliesTheOneEntered) 
         user.SetValue(3, "2");
         user.OK();
     });
-    EXPECT_EQ(Choose(run, kApplySlope), 0);
+    EXPECT_EQ(ChooseInContextMenu(app, run, kApplySlope), 0);
     EXPECT_EQ(title, "Slope in % (positive falls along the path)");
     // The run's "Slope" is its rise over its length along the path: 10 over 1000.05.
     EXPECT_NEAR(std::stod(shown), -1, 1e-4) << "a run rising 1 in 100";
@@ -76,14 +66,14 @@ TEST_F(ComponentContextMenuTest, ApplySlopeShowsTheFallAndAppliesTheOneEntered) 
 TEST_F(ComponentContextMenuTest, ApplySlopeCancelledChangesNothing) {
     const MCObjectHandle run = Group({{0, 0, 0}, {1000, 0, 10}});
     app.Dialogs().Respond([](Standin::DialogUser& user) { user.Cancel(); });
-    EXPECT_EQ(Choose(run, kApplySlope), 0);
+    EXPECT_EQ(ChooseInContextMenu(app, run, kApplySlope), 0);
     ExpectPlaced(run, {{0, 0, 0}, {1000, 0, 10}}, "unchanged");
 }
 
 TEST_F(ComponentContextMenuTest, ReverseTurnsASlopedPathRound) {
     const MCObjectHandle run = Group({{0, 0, 0}, {500, 0, 0}, {1000, 0, -20}});
-    Choose(run, kDivideSlope); // the path becomes a curve that can be reversed
-    Choose(run, kReverse);
+    ChooseInContextMenu(app, run, kDivideSlope); // the path becomes a curve that can be reversed
+    ChooseInContextMenu(app, run, kReverse);
     ExpectPlaced(run, {{1000, 0, -20}, {500, 0, -10}, {0, 0, 0}}, "reversed");
 }
 
@@ -91,7 +81,7 @@ TEST_F(ComponentContextMenuTest, AnIdOfNoItemIsAnsweredUnchangedAndChangesNothin
     const MCObjectHandle first = Group({{0, 0, 0}, {1000, 0, 0}});
     const MCObjectHandle run = Group({{1000, 0, 0}, {2000, 0, 10}});
     for (const int32_t id : {0, 6, 99, -1}) {
-        EXPECT_EQ(Choose(run, id), id);
+        EXPECT_EQ(ChooseInContextMenu(app, run, id), id);
         ExpectPlaced(run, {{1000, 0, 0}, {2000, 0, 10}}, "id " + std::to_string(id));
         EXPECT_THAT(Selected(), ElementsAre(run)) << "id " << id;
     }

@@ -5,6 +5,7 @@
 // and read and write parameters.
 
 #include "components/VWMEPComponentObj.h"
+#include "components/VWPathObj.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/DuctSettings.h"
 #include "definitions/ElectricalSettings.h"
@@ -168,6 +169,28 @@ protected:
             change(settings);
             settings.Update();
         });
+    }
+
+    // The path of a component or placeholder in world coordinates.
+    static std::vector<WorldPt3> Placed(MCObjectHandle object) {
+        VWFC::Math::VWPolygon3D path;
+        VWFC::VWObjects::VWPathObj(object).GetPolygon(path, true);
+        std::vector<WorldPt3> vertices;
+        for (size_t i = 0; i < path.GetVertexCount(); ++i)
+            vertices.push_back(path.GetVertexAt(i).AsWorldPt3());
+        return vertices;
+    }
+
+    // Expects the object's path to be placed at the vertices, to 1e-6 mm; `what` names it in a failure.
+    static void ExpectPlaced(MCObjectHandle object, const std::vector<WorldPt3>& expected,
+                             const std::string& what) {
+        const std::vector<WorldPt3> placed = Placed(object);
+        ASSERT_EQ(placed.size(), expected.size()) << what;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_NEAR(placed[i].x, expected[i].x, 1e-6) << what << ", vertex " << i;
+            EXPECT_NEAR(placed[i].y, expected[i].y, 1e-6) << what << ", vertex " << i;
+            EXPECT_NEAR(placed[i].z, expected[i].z, 1e-6) << what << ", vertex " << i;
+        }
     }
 
     // The members of the kind a plug-in object drew (its path and profile group left out).

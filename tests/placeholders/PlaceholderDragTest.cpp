@@ -2,7 +2,7 @@
 // stretch to stay joined (only when such a joint exists), crossings with placeholders of its family are
 // marked and cut on the drop, a crossing at its end gets the indicator and is not cut.
 
-#include "PlaceholderEventsFixture.h"
+#include "PlaceholderFixture.h"
 #include "connectors/MEPAssociation.h"
 #include "placeholders/MEPPlaceholder_EventSink.h"
 #include "services/DrawColors.h"
@@ -14,7 +14,7 @@ namespace {
 
 using Zeruzid::MEPPlaceholder_EventSink;
 
-class PlaceholderDragTest : public PlaceholderEventsFixture {
+class PlaceholderDragTest : public PlaceholderFixture {
 protected:
     MCObjectHandle Duct(const WorldPt3& from, const WorldPt3& to, const Overrides& values = {}) {
         return CreatePlaceholder(MEP::kDucting, {from, to}, values);

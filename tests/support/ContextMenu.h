@@ -1,0 +1,26 @@
+#pragma once
+// The context menu of a component or placeholder as the host opens it: its items' ids, the menu as lines and
+// the sink's answer to a choice.
+
+#include "standin/application/Application.h"
+#include "standin/tools/ObjectContextMenu.h"
+
+#include <string>
+#include <vector>
+
+// The items' ids in the order the menu lists them.
+enum PathMenuItem { kUpwards = 1, kDownwards, kReverse, kDivideSlope, kApplySlope };
+
+// The object's menu as lines: "-" for a separator, else "id text".
+inline std::vector<std::string> ContextMenuLines(Standin::Application& app, MCObjectHandle object) {
+    std::vector<std::string> lines;
+    for (const Standin::ContextMenuItem& item : Standin::OpenContextMenu(app, object))
+        lines.push_back(item.separator ? "-" : std::to_string(item.id) + " " + item.text.GetStdString());
+    return lines;
+}
+
+// Opens the object's menu and chooses the id; the sink's answer, -999 when no sink answered.
+inline EventResult ChooseInContextMenu(Standin::Application& app, MCObjectHandle object, int32_t id) {
+    const std::vector<Standin::ContextMenuItem> items = Standin::OpenContextMenu(app, object);
+    return Standin::ChooseContextMenuItem(app, object, id, items).value_or(-999);
+}
