@@ -16,6 +16,7 @@
 #include "definitions/PipingSettings.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWPolygon3DObj.h"
+#include "placeholders/VWMEPPlaceholderObj.h"
 #include "standin/application/ExtendedPropsService.h"
 #include "support/HostFixture.h"
 
@@ -76,6 +77,19 @@ protected:
         Overrides all{{"ComponentType", std::to_string(kind)}};
         all.insert(all.end(), overrides.begin(), overrides.end());
         Set(object, all);
+        return object;
+    }
+
+    // A placeholder of the discipline on the vertices, made through the wrapper as the routing tool makes
+    // one, with the overrides written and, with `reset`, the host's regeneration run.
+    MCObjectHandle CreatePlaceholder(MEP::eDiscipline discipline, const std::vector<WorldPt3>& vertices,
+                                     const Overrides& overrides = {}, bool reset = true) {
+        MCObjectHandle object = nullptr;
+        InEvent([&] {
+            object = VWFC::VWObjects::VWMEPPlaceholderObj::Create(Path(vertices), discipline);
+            if (object)
+                Set(object, overrides, reset);
+        });
         return object;
     }
 

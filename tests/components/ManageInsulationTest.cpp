@@ -4,7 +4,6 @@
 
 #include "InsulationTestFixture.h"
 #include "definitions/MEPMaterialSupport.h"
-#include "placeholders/VWMEPPlaceholderObj.h"
 
 namespace {
 
@@ -20,18 +19,14 @@ protected:
     }
     // A 400 x 200 duct placeholder or a DN32 pipe placeholder, made as the routing tool makes one.
     MCObjectHandle Placeholder(MEP::eDiscipline discipline, double y) {
-        MCObjectHandle object = nullptr;
-        InEvent([&] {
-            object =
-                VWFC::VWObjects::VWMEPPlaceholderObj::Create(Path({{0, y, 0}, {3000, y, 0}}), discipline);
-        });
-        Set(object, discipline == MEP::kDucting
-                        ? Overrides{{"Material", "Galvanised rectangular duct"},
-                                    {"Shape", "1"},
-                                    {"Width", "400"},
-                                    {"Height", "200"}}
-                        : Overrides{{"Material", "Steel tube medium series"}, {"Width", "DN32"}});
-        return object;
+        return CreatePlaceholder(
+            discipline, {{0, y, 0}, {3000, y, 0}},
+            discipline == MEP::kDucting
+                ? Overrides{{"Material", "Galvanised rectangular duct"},
+                            {"Shape", "1"},
+                            {"Width", "400"},
+                            {"Height", "200"}}
+                : Overrides{{"Material", "Steel tube medium series"}, {"Width", "DN32"}});
     }
     MCObjectHandle Named(MCObjectHandle object, const char* name) {
         EXPECT_TRUE(Doc().SetName(static_cast<HostObject*>(object), name));

@@ -3,7 +3,6 @@
 
 #include "equipment/EquipmentFixture.h"
 #include "host/VWTransformMatrix.h"
-#include "placeholders/VWMEPPlaceholderObj.h"
 
 namespace {
 
@@ -21,12 +20,7 @@ protected:
 
     // The unit x axis of the object's matrix after the drag across the placeholder along y at x = 500.
     VWPoint3D AxisAfterDragAcrossPlaceholder(MCObjectHandle accessory, MEP::eDiscipline discipline) {
-        MCObjectHandle placeholder = nullptr;
-        InEvent([&] {
-            placeholder =
-                VWFC::VWObjects::VWMEPPlaceholderObj::Create(Path({{500, 0, 0}, {500, 1000, 0}}), discipline);
-        });
-        Set(placeholder, {{"Display", "2"}});
+        CreatePlaceholder(discipline, {{500, 0, 0}, {500, 1000, 0}}, {{"Display", "2"}});
         EXPECT_TRUE(app.Drag().Run(accessory, {0, 0, 0}, {{500, 300, 0}}));
         TransformMatrix matrix;
         EXPECT_TRUE(sdk.GetEntityMatrix(accessory, matrix));
