@@ -207,6 +207,18 @@ protected:
         }
     }
 
+    // The plug-in object's control points in the host's order.
+    std::vector<WorldPt3> ControlPoints(MCObjectHandle object) {
+        std::vector<WorldPt3> points;
+        for (int32_t i = 0; i < sdk.GetCustomControlPointCount(object); ++i) {
+            WorldPt3 point;
+            int32_t clientID = 0;
+            EXPECT_TRUE(sdk.GetCustomControlPoint(object, i, point, clientID));
+            points.push_back(point);
+        }
+        return points;
+    }
+
     // The members of the kind a plug-in object drew (its path and profile group left out).
     static std::vector<HostObject*> Drawn(MCObjectHandle object, ObjectKind kind) {
         std::vector<HostObject*> found;

@@ -22,16 +22,6 @@ protected:
     }
     // The members of the kind the rebuild drew into the object (its profile group left out).
     std::vector<HostObject*> DrawnOf(MCObjectHandle object, ObjectKind kind) { return Drawn(object, kind); }
-    std::vector<WorldPt3> ControlPoints(MCObjectHandle object) {
-        std::vector<WorldPt3> points;
-        for (int32_t i = 0; i < sdk.GetCustomControlPointCount(object); ++i) {
-            WorldPt3 point;
-            int32_t client = 0;
-            EXPECT_TRUE(sdk.GetCustomControlPoint(object, i, point, client));
-            points.push_back(point);
-        }
-        return points;
-    }
     // A symbol with a duct and a pipe connector beside its geometry.
     MCObjectHandle SymbolWithConnectors(const char* name) {
         const MCObjectHandle definition = Symbol(name);

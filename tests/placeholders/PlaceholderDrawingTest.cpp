@@ -16,17 +16,6 @@ protected:
         PlaceholderFixture::SetUp();
         VerifyDisciplineSettings();
     }
-
-    std::vector<WorldPt3> ControlPoints(MCObjectHandle object) {
-        std::vector<WorldPt3> points;
-        for (int32_t i = 0; i < sdk.GetCustomControlPointCount(object); ++i) {
-            WorldPt3 point;
-            int32_t clientID = 0;
-            EXPECT_TRUE(sdk.GetCustomControlPoint(object, i, point, clientID));
-            points.push_back(point);
-        }
-        return points;
-    }
 };
 
 TEST_F(PlaceholderDrawingTest, TheFamilyTypesClassDrawsThePartsAndItsNamesAreWritten) {
