@@ -4,6 +4,7 @@
 
 #include "host/SDKTaggedData.h"
 #include "support/HostFixture.h"
+#include "support/TaggedEntries.h"
 
 #include <optional>
 #include <string>
@@ -50,15 +51,6 @@ protected:
             values.push_back(number);
         }
         return values;
-    }
-    // Whether anything at all is stored under the tag.
-    static bool HasTag(const HostObject* object, int32_t tag) {
-        if (object->tagged.count(OSType(tag)))
-            return true;
-        for (const auto& [key, entry] : object->taggedEntries)
-            if (key.first == OSType(tag))
-                return true;
-        return false;
     }
     // An entry as a damaged drawing may hold it: the count, then the given values (nullopt leaves a slot
     // unwritten, a text makes it unreadable).

@@ -5,6 +5,7 @@
 
 #include "connectors/MEPComponentConnected.h"
 #include "host/SDKTaggedData.h"
+#include "support/TaggedEntries.h"
 
 #include <optional>
 
@@ -47,13 +48,6 @@ protected:
                                  : "");
         return values;
     }
-    std::vector<int32_t> EntryIDs(MCObjectHandle object) {
-        std::vector<int32_t> ids;
-        for (const auto& [key, entry] : object->taggedEntries)
-            if (key.first == kConnectedTag)
-                ids.push_back(key.second);
-        return ids;
-    }
     using Values = std::vector<std::string>;
 };
 
@@ -93,7 +87,7 @@ TEST_F(ComponentConnected, SaveWritesEveryEntryOfItsLayout) {
     EXPECT_EQ(Entry(drip, 7, kTaggedValueType_UInt32), (Values{"4000000000", "1"}));
     EXPECT_EQ(Entry(drip, 8, kTaggedValueType_Real), (Values{"0.5", "1.5", ""})) << "the odd last value";
     EXPECT_EQ(Entry(drip, 3, kTaggedValueType_Real), (Values{"12", "34"}));
-    EXPECT_EQ(EntryIDs(drip).size(), 27u);
+    EXPECT_EQ(TaggedEntryIDs(drip, CMEPComponentConnected::kTag).size(), 27u);
 }
 
 TEST_F(ComponentConnected, EmptyDataWritesTheFlagsAndThePointOnly) {
@@ -101,7 +95,7 @@ TEST_F(ComponentConnected, EmptyDataWritesTheFlagsAndThePointOnly) {
     CMEPComponentConnected data(pipe);
     data.SetPoint({5, 5}); // not a drip: the point stays (0, 0)
     data.Save();
-    EXPECT_THAT(EntryIDs(pipe), ElementsAre(3, 4, 5));
+    EXPECT_THAT(TaggedEntryIDs(pipe, CMEPComponentConnected::kTag), ElementsAre(3, 4, 5));
     EXPECT_EQ(Entry(pipe, 3, kTaggedValueType_Real), (Values{"0", "0"}));
 }
 

@@ -8,6 +8,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_ConnectorAssociations.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewAssociation.h"
 #include "standin/dialogs/DialogUser.h"
+#include "support/TaggedEntries.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ protected:
             connectors.push_back(AddConnector(equipment, kDuct, {{"Description", description}}));
     }
     int32_t Number(MCObjectHandle object) { return Doc().ReferenceNumber(object); }
-    bool HasAssociations(MCObjectHandle object) {
-        for (const auto& [key, entry] : object->taggedEntries)
-            if (key.first == OSType(CConnectorAssociation::kTag))
-                return true;
-        return false;
-    }
     // How many dialogs with the saved-settings tag were shown.
     size_t ShownCount(const char* tag) {
         return size_t(std::ranges::count_if(app.Dialogs().Shown(), [tag](const Standin::DialogRecord& shown) {
@@ -111,8 +106,8 @@ TEST_F(PeripheryCommands, AddingAndRemovingAnAssociationStoresBothSides) {
         EXPECT_TRUE(editor.RemoveAssociation(editor.GetAssociations()[0]));
         EXPECT_FALSE(editor.RemoveAssociation({a, b}));
     });
-    EXPECT_FALSE(HasAssociations(a));
-    EXPECT_FALSE(HasAssociations(b));
+    EXPECT_FALSE(HasTag(a, CConnectorAssociation::kTag));
+    EXPECT_FALSE(HasTag(b, CConnectorAssociation::kTag));
 }
 
 // The user adds a pair through the new-association dialog, sees it listed and removes it again; Cancel
