@@ -12,13 +12,6 @@ using ::testing::HasSubstr;
 
 using ComponentSteps = VzhostRun;
 
-const json& Row(const json& table, const std::string& name) {
-    for (const json& row : table)
-        if (row["name"] == name)
-            return row;
-    throw std::runtime_error("no row " + name);
-}
-
 TEST_F(ComponentSteps, ComponentsAreDrawnRegeneratedAndTabled) {
     ASSERT_EQ(Run("component-steps.json", out / "components"), 0) << console;
     const json report = Read(out / "components" / "report.json");
@@ -27,7 +20,7 @@ TEST_F(ComponentSteps, ComponentsAreDrawnRegeneratedAndTabled) {
 
     // A 400 × 200 galvanised duct (inner 398.8 × 198.8) with 1800 m³/h runs at 6.3 m/s; with the
     // metric air of the settings its Reynolds number is 0.2653 m × 6.307 m/s / 1.663e-5 m²/s ≈ 100,600.
-    const json& duct = Row(table, "SA-01");
+    const json& duct = RowWhere(table, "name", "SA-01");
     EXPECT_EQ(duct["kind"], "duct Segment");
     EXPECT_EQ(duct["size"], "400x200");
     EXPECT_EQ(duct["length"], "6000 mm");
@@ -36,12 +29,12 @@ TEST_F(ComponentSteps, ComponentsAreDrawnRegeneratedAndTabled) {
     EXPECT_NEAR(std::stod(duct["Re"].get<std::string>()), 100600, 300);
     EXPECT_EQ(duct["state"], "Turbulent") << "named as the Object-Info pane names it";
 
-    const json& pipe = Row(table, "HS-01");
+    const json& pipe = RowWhere(table, "name", "HS-01");
     EXPECT_EQ(pipe["size"], "ØDN32");
     EXPECT_EQ(pipe["length"], "6000 mm") << "along the path, the rise included";
     EXPECT_GT(std::stod(pipe["friction"].get<std::string>()), 0.0);
 
-    const json& tray = Row(table, "CT-01");
+    const json& tray = RowWhere(table, "name", "CT-01");
     EXPECT_EQ(tray["size"], "300x60");
     EXPECT_EQ(tray["flow"], "") << "cable carriers have no hydraulic results";
     EXPECT_THAT(console, HasSubstr("SA-01"));

@@ -12,13 +12,6 @@ using ::testing::HasSubstr;
 
 using PlaceholderSteps = VzhostRun;
 
-const json& Row(const json& table, const std::string& column, const std::string& name) {
-    for (const json& row : table)
-        if (row[column] == name)
-            return row;
-    throw std::runtime_error("no row " + name);
-}
-
 TEST_F(PlaceholderSteps, PlaceholdersAreDrawnAndTabledApartFromComponents) {
     ASSERT_EQ(Run("placeholder-steps.json", out / "placeholders"), 0) << console;
     const json report = Read(out / "placeholders" / "report.json");
@@ -27,17 +20,17 @@ TEST_F(PlaceholderSteps, PlaceholdersAreDrawnAndTabledApartFromComponents) {
     const json& table = last["placeholders"];
     ASSERT_EQ(table.size(), 3u);
 
-    const json& first = Row(table, "placeholder", "R-01");
+    const json& first = RowWhere(table, "placeholder", "R-01");
     EXPECT_EQ(first["kind"], "duct placeholder");
     EXPECT_EQ(first["size"], "400x200");
     EXPECT_EQ(first["length"], "4000 mm");
     EXPECT_EQ(first["family type"], "Supply Air");
     EXPECT_EQ(first["reversed"], "no");
 
-    const json& second = Row(table, "placeholder", "R-02");
+    const json& second = RowWhere(table, "placeholder", "R-02");
     EXPECT_EQ(second["reversed"], "yes");
 
-    const json& pipe = Row(table, "placeholder", "P-01");
+    const json& pipe = RowWhere(table, "placeholder", "P-01");
     EXPECT_EQ(pipe["kind"], "pipe placeholder");
     EXPECT_EQ(pipe["size"], "ØDN32");
     EXPECT_EQ(pipe["length"], "3000 mm");

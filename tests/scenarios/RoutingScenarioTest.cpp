@@ -6,8 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,10 +156,7 @@ TEST_F(RoutingScenario, AFamilyTypeChosenInThePaneSpreadsAlongTheRoute) {
 // Only Leg-2 shows its direction: its pane switched it to 2D and 3D with the direction shown, and as the
 // route points away from the spigot its arrow sits at its start.
 TEST_F(RoutingScenario, ThePlanShowsTheDirectionOfThePlaceholderWhosePaneAskedForIt) {
-    std::ifstream file(out / "run" / "plan.svg");
-    std::stringstream plan;
-    plan << file.rdbuf();
-    const std::string svg = plan.str();
+    const std::string svg = ReadText(out / "run" / "plan.svg");
     size_t arrows = 0;
     for (size_t at = svg.find("marker-start="); at != std::string::npos;
          at = svg.find("marker-start=", at + 1))

@@ -75,14 +75,6 @@ const json* FindObject(const json& node, const std::string& name) {
     return nullptr;
 }
 
-// The row of an object-info step's report with the label, or else with the id.
-const json& PaneRow(const json& step, const std::string& label, int id = 0) {
-    for (const json& row : step["rows"])
-        if (id ? row["id"] == id : row["label"] == label)
-            return row;
-    throw std::runtime_error("no row " + label);
-}
-
 class OfficeDrawing : public ScenarioRun {
 protected:
     OfficeDrawing() : ScenarioRun("content/office-2017.json") {}
@@ -295,32 +287,27 @@ TEST_F(SystemsScenario, AFreeDuctConnectorWarnsOfItsFlowAndFollowsShapeAndFlowCo
     ASSERT_EQ(panes.size(), 9u);
     const json& rectangular = panes[1];
     EXPECT_EQ(rectangular["shown"], "DuctConnector-1");
-    EXPECT_TRUE(PaneRow(rectangular, "The flow is out of range.")["visible"]);
-    EXPECT_EQ(PaneRow(rectangular, "", 20)["value"], "150 m³/h");
+    EXPECT_TRUE(RowWhere(rectangular["rows"], "label", "The flow is out of range.")["visible"]);
+    EXPECT_EQ(RowWhere(rectangular["rows"], "id", 20)["value"], "150 m³/h");
     for (const char* size : {"Width", "Height"})
-        EXPECT_TRUE(PaneRow(rectangular, size)["visible"]) << size;
-    EXPECT_FALSE(PaneRow(rectangular, "Radius")["visible"]);
-    EXPECT_TRUE(PaneRow(rectangular, "", 20)["enabled"]) << "a preset flow is typed";
+        EXPECT_TRUE(RowWhere(rectangular["rows"], "label", size)["visible"]) << size;
+    EXPECT_FALSE(RowWhere(rectangular["rows"], "label", "Radius")["visible"]);
+    EXPECT_TRUE(RowWhere(rectangular["rows"], "id", 20)["enabled"]) << "a preset flow is typed";
 
     const json& round = panes[2];
     for (const char* size : {"Width", "Height"})
-        EXPECT_FALSE(PaneRow(round, size)["visible"]) << size;
-    EXPECT_TRUE(PaneRow(round, "Radius")["visible"]);
-    EXPECT_FALSE(PaneRow(round, "", 20)["enabled"]) << "a calculated flow is greyed";
+        EXPECT_FALSE(RowWhere(round["rows"], "label", size)["visible"]) << size;
+    EXPECT_TRUE(RowWhere(round["rows"], "label", "Radius")["visible"]);
+    EXPECT_FALSE(RowWhere(round["rows"], "id", 20)["enabled"]) << "a calculated flow is greyed";
 }
 
 TEST_F(SystemsScenario, TheInsertedDuctConnectorSwitchedToPrimaryTakesTheMarkFromSpigot2) {
     const std::vector<json> tables = StepsNamed(report, "connector-table");
     ASSERT_EQ(tables.size(), 7u);
-    const auto primary = [&](const std::string& name) {
-        for (const json& connector : tables[5]["connectors"])
-            if (connector["name"] == name)
-                return connector["primary"].get<std::string>();
-        return std::string("(none)");
-    };
-    EXPECT_EQ(primary("Spigot-2"), "no");
-    EXPECT_EQ(primary("{D9E18411-7BDA-479E-AE34-978B09EE841E}"), "yes");
-    EXPECT_EQ(primary("Spigot-1"), "yes") << "another diffuser";
+    const json& connectors = tables[5]["connectors"];
+    EXPECT_EQ(RowWhere(connectors, "name", "Spigot-2")["primary"], "no");
+    EXPECT_EQ(RowWhere(connectors, "name", "{D9E18411-7BDA-479E-AE34-978B09EE841E}")["primary"], "yes");
+    EXPECT_EQ(RowWhere(connectors, "name", "Spigot-1")["primary"], "yes") << "another diffuser";
     size_t alerted = 0;
     for (const json& alert : report["alerts"])
         alerted += alert["text"] == "A second primary connector was removed." ? 1 : 0;
@@ -331,15 +318,15 @@ TEST_F(SystemsScenario, TheFanOutletShowsItsSystemUntilItIsRemovedFromIt) {
     const std::vector<json> panes = StepsNamed(report, "object-info");
     ASSERT_EQ(panes.size(), 9u);
     const json& member = panes[4];
-    EXPECT_EQ(PaneRow(member, "Family type")["value"], "Supply Air");
-    EXPECT_EQ(PaneRow(member, "System")["value"], "SA 1");
-    EXPECT_TRUE(PaneRow(member, "Remove from system")["visible"]);
-    EXPECT_FALSE(PaneRow(member, "Family")["enabled"]) << "the system decides the family";
+    EXPECT_EQ(RowWhere(member["rows"], "label", "Family type")["value"], "Supply Air");
+    EXPECT_EQ(RowWhere(member["rows"], "label", "System")["value"], "SA 1");
+    EXPECT_TRUE(RowWhere(member["rows"], "label", "Remove from system")["visible"]);
+    EXPECT_FALSE(RowWhere(member["rows"], "label", "Family")["enabled"]) << "the system decides the family";
 
     const json& removed = panes[5];
     for (const char* row : {"Family type", "System", "Remove from system"})
-        EXPECT_FALSE(PaneRow(removed, row)["visible"]) << row;
-    EXPECT_TRUE(PaneRow(removed, "Family")["enabled"]);
+        EXPECT_FALSE(RowWhere(removed["rows"], "label", row)["visible"]) << row;
+    EXPECT_TRUE(RowWhere(removed["rows"], "label", "Family")["enabled"]);
     const std::vector<json> tables = StepsNamed(report, "connector-table");
     ASSERT_EQ(tables.size(), 7u);
     for (const json& connector : tables[6]["connectors"])
@@ -355,20 +342,20 @@ TEST_F(SystemsScenario, TheFanOutletShowsItsSystemUntilItIsRemovedFromIt) {
 TEST_F(SystemsScenario, TheElectricalConnectorsLoadSectionShowsForThePowerFamily) {
     const std::vector<json> panes = StepsNamed(report, "object-info");
     ASSERT_EQ(panes.size(), 9u);
-    EXPECT_FALSE(PaneRow(panes[6], "Electrical")["visible"]);
-    EXPECT_FALSE(PaneRow(panes[6], "Apparent load, phase 1")["visible"]);
-    EXPECT_TRUE(PaneRow(panes[7], "Electrical")["visible"]);
-    EXPECT_TRUE(PaneRow(panes[7], "Apparent load, phase 2")["enabled"]);
+    EXPECT_FALSE(RowWhere(panes[6]["rows"], "label", "Electrical")["visible"]);
+    EXPECT_FALSE(RowWhere(panes[6]["rows"], "label", "Apparent load, phase 1")["visible"]);
+    EXPECT_TRUE(RowWhere(panes[7]["rows"], "label", "Electrical")["visible"]);
+    EXPECT_TRUE(RowWhere(panes[7]["rows"], "label", "Apparent load, phase 2")["enabled"]);
 
     const json& balanced = panes[8];
-    EXPECT_EQ(PaneRow(balanced, "Load balance")["value"], "Balanced");
+    EXPECT_EQ(RowWhere(balanced["rows"], "label", "Load balance")["value"], "Balanced");
     for (const char* phase : {"Apparent load, phase 2", "Apparent load, phase 3"}) {
-        EXPECT_FALSE(PaneRow(balanced, phase)["enabled"]) << phase;
-        EXPECT_EQ(PaneRow(balanced, phase)["value"], "1000 VA") << phase;
+        EXPECT_FALSE(RowWhere(balanced["rows"], "label", phase)["enabled"]) << phase;
+        EXPECT_EQ(RowWhere(balanced["rows"], "label", phase)["value"], "1000 VA") << phase;
     }
     for (const char* phase : {"Real load, phase 1", "Real load, phase 2", "Real load, phase 3"}) {
-        EXPECT_FALSE(PaneRow(balanced, phase)["enabled"]) << phase;
-        EXPECT_EQ(PaneRow(balanced, phase)["value"], "800 W") << phase;
+        EXPECT_FALSE(RowWhere(balanced["rows"], "label", phase)["enabled"]) << phase;
+        EXPECT_EQ(RowWhere(balanced["rows"], "label", phase)["value"], "800 W") << phase;
     }
 }
 

@@ -89,6 +89,15 @@ protected:
         throw std::runtime_error("no node " + name);
     }
 
+    // The first row whose column holds the value (a table of a report step, or a pane's rows).
+    static const nlohmann::json& RowWhere(const nlohmann::json& rows, const std::string& column,
+                                          const nlohmann::json& value) {
+        for (const nlohmann::json& row : rows)
+            if (row.contains(column) && row[column] == value)
+                return row;
+        throw std::runtime_error("no row with " + column + " " + value.dump());
+    }
+
     std::filesystem::path out;
     std::string console;
 };
