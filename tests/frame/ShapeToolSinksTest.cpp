@@ -8,6 +8,7 @@
 #include "support/HostFixture.h"
 #include "support/SingleExtensionModule.h"
 #include "support/TestToolDefinition.h"
+#include "support/ToolRun.h"
 
 #include <cmath>
 #include <numbers>
@@ -76,11 +77,7 @@ protected:
     void Run(const TXString& tool, size_t mode, const std::vector<WorldPt3>& points) {
         ASSERT_TRUE(app.ChooseTool(tool));
         ASSERT_TRUE(app.ToolModeEvent(1, mode));
-        for (const WorldPt3& point : points) {
-            app.ToolMoveCursor(point);
-            app.ToolClick(point);
-        }
-        app.ToolComplete();
+        PlayToolRun(app, points);
     }
 
     std::vector<HostObject*> Made() { return Standin::Document::Members(app.Doc().ActiveLayer()); }

@@ -20,6 +20,7 @@
 #include "support/HostFixture.h"
 #include "support/RunModeBarExpectations.h"
 #include "support/TestToolDefinition.h"
+#include "support/ToolRun.h"
 
 #include <cmath>
 #include <string>
@@ -139,15 +140,6 @@ protected:
     bool Logged(const std::string& call) {
         const auto& log = app.CallLog();
         return std::find(log.begin(), log.end(), call) != log.end();
-    }
-
-    // Clicks the points, with a cursor move onto each first, and completes the run.
-    void Run(const std::vector<WorldPt3>& points) {
-        for (const WorldPt3& point : points) {
-            ASSERT_TRUE(app.ToolMoveCursor(point));
-            ASSERT_TRUE(app.ToolClick(point));
-        }
-        ASSERT_TRUE(app.ToolComplete());
     }
 
     // The objects of the test type on the active layer.
@@ -324,7 +316,7 @@ TEST_F(PolygonRoutingToolTest, CompletionMakesOneObjectAlongTheRun) {
         ASSERT_TRUE(app.ToolModeEvent(c.group, c.item));
         ASSERT_TRUE(app.ToolSetModeText(5, c.slope));
         const size_t before = Runs().size();
-        Run(points);
+        PlayToolRun(app, points);
         const std::vector<MCObjectHandle> runs = Runs();
         ASSERT_EQ(runs.size(), before + 1);
         EXPECT_EQ(PathOf(runs.back()).GetVertices(), c.path.GetVertices());
@@ -333,7 +325,7 @@ TEST_F(PolygonRoutingToolTest, CompletionMakesOneObjectAlongTheRun) {
     }
     ASSERT_TRUE(app.ChooseTool(kRunTool));
     const size_t before = Runs().size();
-    Run({{0, 0, 0}});
+    PlayToolRun(app, {{0, 0, 0}});
     EXPECT_EQ(Runs().size(), before);
     EXPECT_TRUE(app.ReleaseTool());
 }

@@ -8,6 +8,7 @@
 #include "host/VWRecordFormatObj.h"
 #include "placeholders/PlaceholderToolDefs.h"
 #include "standin/dialogs/DialogUser.h"
+#include "support/ToolRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,15 +36,6 @@ protected:
         return *sink;
     }
     const Standin::ModeGroup& Group(size_t number) { return *app.Tools().Group(number); }
-
-    // Moves the cursor to each point and clicks it, then completes the route.
-    void Route(const std::vector<WorldPt3>& points) {
-        for (const WorldPt3& point : points) {
-            app.ToolMoveCursor(point);
-            app.ToolClick(point);
-        }
-        app.ToolComplete();
-    }
 
     std::vector<MCObjectHandle> Placeholders(MEP::eDiscipline discipline = MEP::kDucting) {
         return Placeholder::GetAll(discipline, 3);
@@ -291,10 +283,10 @@ TEST_F(RoutingToolTest,
 
 TEST_F(RoutingToolTest, TheNextSetUpStartsAtTheEndOfTheLastRouteUnlessTheToolWasSetDown) {
     ASSERT_TRUE(app.ChooseTool(kDuctTool));
-    Route({{0, 0, 0}, {2000, 0, 0}});
+    PlayToolRun(app, {{0, 0, 0}, {2000, 0, 0}});
     Sink().DoSetUp(true, false); // the host sets the tool up again without a set-down
     EXPECT_EQ(Sink().GetClickedPoints(), (std::vector<VWPoint3D>{{2000, 0, 0}}));
-    Route({{2000, 0, 0}, {2000, 1000, 0}});
+    PlayToolRun(app, {{2000, 0, 0}, {2000, 1000, 0}});
     ASSERT_TRUE(app.ReleaseTool());
     ASSERT_TRUE(app.ChooseTool(kDuctTool));
     EXPECT_TRUE(Sink().GetClickedPoints().empty()) << "the set-down forgot the route's end";
@@ -326,7 +318,7 @@ TEST_F(RoutingToolTest, TheFirstLegSplitsThePlaceholdersOfTheToolsFamilyTypeItCr
         const MCObjectHandle crossed = CreatePlaceholder(
             MEP::kDucting, {{0, 0, 0}, {2000, 0, 0}},
             {{"FamilyType", c.sameFamilyType ? familyType : std::to_string(familyType == "1" ? 2 : 1)}});
-        Route(c.route);
+        PlayToolRun(app, c.route);
         const std::vector<MCObjectHandle> all = Placeholders();
         EXPECT_EQ(all.size(), c.crossedPieces + c.made);
         EXPECT_EQ(PathOf(crossed).back().x, c.crossedPieces == 2 ? 1000 : 2000);
@@ -348,7 +340,7 @@ TEST_F(RoutingToolTest, ConnectorsOfTheToolsDisciplineOfferHotSpotsWhileTheyHave
     });
     ASSERT_TRUE(app.ChooseTool(kDuctTool));
     EXPECT_EQ(app.Tools().HotSpots().size(), 2u) << "the duct connectors";
-    Route({{0, 0, 0}, {4000, 0, 0}});
+    PlayToolRun(app, {{0, 0, 0}, {4000, 0, 0}});
     ASSERT_TRUE(app.ReleaseTool());
     ASSERT_TRUE(app.ChooseTool(kDuctTool));
     EXPECT_EQ(app.Tools().HotSpots().size(), 1u) << "the connector the route ends on has a placeholder now";
