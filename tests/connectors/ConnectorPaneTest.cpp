@@ -306,12 +306,13 @@ TEST_F(ConnectorPaneTest, TheSystemRowsShowWithASystemOnly) {
     const sSystem electrical = System(MEP::kElectrical, "Lighting", "Circuit 1", 0);
     const struct {
         const char* kind;
+        MEP::eDiscipline discipline;
         const sSystem& system;
         bool textsTyped;
-    } cases[] = {{kDuct, ducting, true},
-                 {kPipe, piping, true},
-                 {kElectrical, electrical, false},
-                 {kCableCarrier, electrical, false}};
+    } cases[] = {{kDuct, MEP::kDucting, ducting, true},
+                 {kPipe, MEP::kPiping, piping, true},
+                 {kElectrical, MEP::kElectrical, electrical, false},
+                 {kCableCarrier, MEP::kElectrical, electrical, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const MCObjectHandle free = Place(c.kind);
@@ -326,12 +327,9 @@ TEST_F(ConnectorPaneTest, TheSystemRowsShowWithASystemOnly) {
         EXPECT_FALSE(Enabled("__Family"));
         for (const char* name : {"FamilyTypeName", "SystemName", "ButtonRemoveFromSystem"})
             EXPECT_TRUE(Visible(name)) << name;
-        EXPECT_EQ(Shown("FamilyTypeName"), VWFC::Definitions::FamilyTypes::GetName(
-                                               MEP::eDiscipline(c.kind == kDuct   ? MEP::kDucting
-                                                                : c.kind == kPipe ? MEP::kPiping
-                                                                                  : MEP::kElectrical),
-                                               c.system.family, c.system.familyType)
-                                               .GetStdString());
+        EXPECT_EQ(Shown("FamilyTypeName"),
+                  VWFC::Definitions::FamilyTypes::GetName(c.discipline, c.system.family, c.system.familyType)
+                      .GetStdString());
         EXPECT_EQ(Shown("SystemName"), c.system.name.GetStdString());
         EXPECT_EQ(Enabled("FamilyTypeName"), c.textsTyped);
         EXPECT_EQ(Enabled("SystemName"), c.textsTyped);
@@ -368,17 +366,11 @@ TEST_F(ConnectorPaneTest, LoadClassificationsAddedBetweenTwoUpdatesAppearInThePo
     ASSERT_TRUE(MEP::Electrical::sLoadClassification::SetLoadClassifications(classes));
     const MCObjectHandle connector = Place(kElectrical, {{"__Family", "0"}});
     ASSERT_TRUE(Show(connector));
-    const auto texts = [this] {
-        std::vector<std::string> shown;
-        for (const Standin::PaneChoice& choice : Row("__LoadCategory")->Choices())
-            shown.push_back(choice.text.GetStdString());
-        return shown;
-    };
-    EXPECT_THAT(texts(), ElementsAre("Lighting"));
+    EXPECT_THAT(ChoiceTexts("__LoadCategory"), ElementsAre("Lighting"));
     classes.push_back({-1, MEP::Electrical::kLoadOther, "Motors"});
     ASSERT_TRUE(MEP::Electrical::sLoadClassification::SetLoadClassifications(classes));
     ASSERT_TRUE(Show(connector));
-    EXPECT_THAT(texts(), ElementsAre("Lighting", "Motors"));
+    EXPECT_THAT(ChoiceTexts("__LoadCategory"), ElementsAre("Lighting", "Motors"));
     EXPECT_EQ(Param(connector, "__LoadCategory"), "-1") << "a value no choice names is kept";
 }
 

@@ -39,10 +39,6 @@ protected:
     MCObjectHandle Duct(double y, const Overrides& overrides = kRectangular400x200) {
         return CreatePlaceholder(MEP::kDucting, {{0, y, 0}, {1000, y, 0}}, overrides);
     }
-    std::string Label(const char* name) {
-        const Standin::ObjectInfoRow* row = Row(name);
-        return row ? row->Record().fLabel.GetStdString() : "(no row)";
-    }
 
     static inline const Overrides kRectangular400x200{
         {"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}};
@@ -369,8 +365,7 @@ TEST_F(PlaceholderPaneTest, AWidthGoesOnlyToTheSelectedPlaceholdersOfThePanesDis
         const MCObjectHandle b = Duct(2000);
         const std::vector<MCObjectHandle> objects{a, pipe, connector, b};
         const std::string connectorWidth = Param(connector, "Width");
-        for (HostObject* object : Standin::Document::Members(Doc().ActiveLayer()))
-            sdk.SetSelected(object, false);
+        sdk.DeselectAll();
         for (size_t index : c.selected)
             sdk.SetSelected(objects[index], true);
         ASSERT_TRUE(Show(objects[c.shown]));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 template <class Provider> class NamedPaneRows {
 protected:
@@ -59,6 +60,20 @@ protected:
     std::string Shown(const char* name) {
         const Standin::ObjectInfoRow* row = Row(name);
         return row ? row->Shown().GetStdString() : "(no row)";
+    }
+    std::string Label(const char* name) {
+        const Standin::ObjectInfoRow* row = Row(name);
+        return row ? row->Record().fLabel.GetStdString() : "(no row)";
+    }
+    // The texts of the row's choices in order; none, and a failure, without the row.
+    std::vector<std::string> ChoiceTexts(const char* name) {
+        const Standin::ObjectInfoRow* row = Row(name);
+        EXPECT_NE(row, nullptr) << name;
+        std::vector<std::string> texts;
+        if (row)
+            for (const Standin::PaneChoice& choice : row->Choices())
+                texts.push_back(choice.text.GetStdString());
+        return texts;
     }
 
 private:
