@@ -23,14 +23,14 @@ protected:
 };
 
 TEST_F(ComponentContextMenuTest, TheMenuHoldsFiveItemsBetweenSeparators) {
-    const MCObjectHandle run = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle run = Group(kAlongX);
     EXPECT_THAT(ContextMenuLines(app, run),
                 ElementsAre("-", "1 Select Network Upwards", "2 Select Network Downwards",
                             "3 Reverse Direction", "4 Divide Slope Evenly", "5 Apply Slope...", "-"));
 }
 
 TEST_F(ComponentContextMenuTest, SelectingTheNetworkWalksAgainstOrAlongThePath) {
-    const MCObjectHandle first = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle first = Group(kAlongX);
     const MCObjectHandle middle = Group({{1000, 0, 0}, {2000, 0, 0}});
     const MCObjectHandle last = Group({{2000, 0, 0}, {3000, 0, 0}});
     ChooseInContextMenu(app, middle, kDownwards);
@@ -78,7 +78,7 @@ TEST_F(ComponentContextMenuTest, ReverseTurnsASlopedPathRound) {
 }
 
 TEST_F(ComponentContextMenuTest, AnIdOfNoItemIsAnsweredUnchangedAndChangesNothing) {
-    const MCObjectHandle first = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle first = Group(kAlongX);
     const MCObjectHandle run = Group({{1000, 0, 0}, {2000, 0, 10}});
     for (const int32_t id : {0, 6, 99, -1}) {
         EXPECT_EQ(ChooseInContextMenu(app, run, id), id);

@@ -78,7 +78,7 @@ TEST_F(ComponentDragTest, GroupsInLineAreFiledToStretchAndFollowByTheDragLength)
 
 // The group in line keeps its far end, so the elbow and branch beyond it stay where they are.
 TEST_F(ComponentDragTest, WhatLiesBeyondAGroupInLineStays) {
-    const MCObjectHandle dragged = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle dragged = Group(kAlongX);
     const MCObjectHandle inLine = Group({{1000, 0, 0}, {2000, 0, 0}});
     const MCObjectHandle elbow =
         Create(MEP::kPiping, MEP::kElbow, {{2000, 0, 0}, {2100, 0, 0}, {2100, 100, 0}});
@@ -95,7 +95,7 @@ TEST_F(ComponentDragTest, WhatLiesBeyondAGroupInLineStays) {
 }
 
 TEST_F(ComponentDragTest, ASidewaysDragFilesTheNeighboursToMoveAndChangesNone) {
-    const MCObjectHandle before = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle before = Group(kAlongX);
     const MCObjectHandle dragged = Group({{1000, 0, 0}, {2000, 0, 0}});
     const MCObjectHandle after = Group({{2000, 0, 0}, {3000, 0, 0}});
 
@@ -114,7 +114,7 @@ TEST_F(ComponentDragTest, ASidewaysDragFilesTheNeighboursToMoveAndChangesNone) {
 
 // The selected neighbour moves with the selection, once: the host moves it, the sink leaves it.
 TEST_F(ComponentDragTest, ASelectedParallelNeighbourIsFiledToMoveAndMovesOnce) {
-    const MCObjectHandle before = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle before = Group(kAlongX);
     const MCObjectHandle dragged = Group({{1000, 0, 0}, {2000, 0, 0}});
     const MCObjectHandle after = Group({{2000, 0, 0}, {3000, 0, 0}});
     sdk.SetSelected(dragged, true);
@@ -131,7 +131,7 @@ TEST_F(ComponentDragTest, ASelectedParallelNeighbourIsFiledToMoveAndMovesOnce) {
 
 // A square of four groups: the far side is reached from both ends but walked once, and stretched at both.
 TEST_F(ComponentDragTest, ALoopIsWalkedOnceAndMovesAsAWhole) {
-    const MCObjectHandle dragged = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle dragged = Group(kAlongX);
     const MCObjectHandle right = Group({{1000, 0, 0}, {1000, 1000, 0}});
     const MCObjectHandle top = Group({{1000, 1000, 0}, {0, 1000, 0}});
     const MCObjectHandle left = Group({{0, 1000, 0}, {0, 0, 0}});
@@ -151,7 +151,7 @@ TEST_F(ComponentDragTest, ALoopIsWalkedOnceAndMovesAsAWhole) {
 }
 
 TEST_F(ComponentDragTest, AnElbowNeighbourShowsTwoLinesThroughItsMovedCorner) {
-    const MCObjectHandle dragged = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle dragged = Group(kAlongX);
     const MCObjectHandle elbow =
         Create(MEP::kPiping, MEP::kElbow, {{1000, 0, 0}, {1100, 0, 0}, {1100, 100, 0}});
     ASSERT_NE(elbow, nullptr);
@@ -162,7 +162,7 @@ TEST_F(ComponentDragTest, AnElbowNeighbourShowsTwoLinesThroughItsMovedCorner) {
 }
 
 TEST_F(ComponentDragTest, AJunctionNeighbourShowsOneLinePerLegFromItsMiddle) {
-    const MCObjectHandle dragged = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle dragged = Group(kAlongX);
     const MCObjectHandle junction = Create(MEP::kPiping, MEP::kJunction, {{1000, 0, 0}, {1200, 0, 0}});
     sUserData_JunctionLeg radiusLong, ownLength;
     radiusLong.direction = {0, 1, 0};
@@ -179,7 +179,7 @@ TEST_F(ComponentDragTest, AJunctionNeighbourShowsOneLinePerLegFromItsMiddle) {
 }
 
 TEST_F(ComponentDragTest, TheFeedbackIsGreen) {
-    const MCObjectHandle dragged = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle dragged = Group(kAlongX);
     Group({{1000, 0, 0}, {2000, 0, 0}});
     Drag(dragged, {500, 0, 0}, {600, 0, 0}, false);
     TVariableBlock colour;
@@ -212,7 +212,7 @@ TEST_F(ComponentDragTest, DraggingAnObjectThatIsNoComponentChangesNoComponent) {
 // The pipe type's sink regenerates a segment group inside another event of the sink: the group's members
 // regenerate nested through the same sink, which holds the outer object again afterwards.
 TEST_F(ComponentDragTest, ANestedRegenerationLeavesTheSinkWithTheOuterObject) {
-    const MCObjectHandle outer = Group({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle outer = Group(kAlongX);
     const MCObjectHandle group = Group({{1000, 0, 0}, {2000, 0, 0}});
     const int32_t regenerations = group->regenerations;
     MCObjectHandle heldAfter = nullptr;

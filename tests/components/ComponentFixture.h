@@ -35,6 +35,11 @@ protected:
     static inline const std::vector<WorldPt3> kRightAngle{{0, 0, 0}, {300, 0, 0}, {300, 300, 0}};
     // A 400 mm main run along x: centre (200, 0, 0), radius 200.
     static inline const std::vector<WorldPt3> kMainRun{{0, 0, 0}, {400, 0, 0}};
+    // A rectangular galvanised duct of 400 x 200.
+    static inline const Overrides kRectangularDuct400x200{
+        {"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}};
+    // A 22 mm copper tube.
+    static inline const Overrides kCopperTube22{{"Material", "Copper tube half hard"}, {"Width", "22"}};
 
     Standin::Document& Doc() { return app.Doc(); }
 

@@ -127,25 +127,25 @@ protected:
     }
 
     MCObjectHandle DuctGroup(const std::vector<WorldPt3>& path, const Overrides& more = {}) {
-        return Create(MEP::kDucting, MEP::kSegmentGroup, path, With(kRectangular400x200, more));
+        return Create(MEP::kDucting, MEP::kSegmentGroup, path, With(kRectangularDuct400x200, more));
     }
     MCObjectHandle DuctTransition(const std::vector<WorldPt3>& path) {
         return Create(
             MEP::kDucting, MEP::kTransition, path,
-            With(kRectangular400x200, {{"EndShape", "1"}, {"EndWidth", "200"}, {"EndHeight", "200"}}));
+            With(kRectangularDuct400x200, {{"EndShape", "1"}, {"EndWidth", "200"}, {"EndHeight", "200"}}));
     }
     MCObjectHandle DuctJunction(const std::vector<sUserData_JunctionLeg>& legs) {
         const MCObjectHandle junction =
-            Create(MEP::kDucting, MEP::kJunction, {{0, 0, 0}, {400, 0, 0}}, kRectangular400x200);
+            Create(MEP::kDucting, MEP::kJunction, {{0, 0, 0}, {400, 0, 0}}, kRectangularDuct400x200);
         InEvent([&] { JunctionLegs::Write(junction, legs); });
         sdk.ResetObject(junction);
         return junction;
     }
     MCObjectHandle PipeElbow() {
-        return Create(MEP::kPiping, MEP::kElbow, {{0, 0, 0}, {300, 0, 0}, {300, 300, 0}}, kCopper22);
+        return Create(MEP::kPiping, MEP::kElbow, {{0, 0, 0}, {300, 0, 0}, {300, 300, 0}}, kCopperTube22);
     }
     MCObjectHandle PipeGroup(const std::vector<WorldPt3>& path) {
-        return Create(MEP::kPiping, MEP::kSegmentGroup, path, kCopper22);
+        return Create(MEP::kPiping, MEP::kSegmentGroup, path, kCopperTube22);
     }
     static Overrides With(Overrides base, const Overrides& more) {
         base.insert(base.end(), more.begin(), more.end());
@@ -195,9 +195,6 @@ protected:
         return length;
     }
 
-    const Overrides kRectangular400x200{
-        {"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}};
-    const Overrides kCopper22{{"Material", "Copper tube half hard"}, {"Width", "22"}};
     Standin::ObjectInfoPane& pane = app.ObjectInfo();
 };
 
@@ -237,7 +234,7 @@ TEST_F(ComponentPaneTest, EachKindShowsItsOwnRows) {
         {"pipe elbow of segments",
          [&] {
              return Create(MEP::kPiping, MEP::kElbow, {{0, 0, 0}, {300, 0, 0}, {300, 300, 0}},
-                           With(kCopper22, {{"RoundElbow", "False"}}));
+                           With(kCopperTube22, {{"RoundElbow", "False"}}));
          },
          {"RoundElbow", "numElbowSegments"},
          {},
@@ -252,7 +249,7 @@ TEST_F(ComponentPaneTest, EachKindShowsItsOwnRows) {
         {"duct transition to a round end",
          [&] {
              return Create(MEP::kDucting, MEP::kTransition, {{0, 0, 0}, {300, 0, 0}},
-                           With(kRectangular400x200, {{"EndShape", "0"}, {"EndWidth", "200"}}));
+                           With(kRectangularDuct400x200, {{"EndShape", "0"}, {"EndWidth", "200"}}));
          },
          {"EndWidth", "EndShape"},
          {"EndHeight"},
@@ -265,7 +262,7 @@ TEST_F(ComponentPaneTest, EachKindShowsItsOwnRows) {
         {"duct junction without legs", [&] { return DuctJunction({}); }, {"Radius"}, {kLegsLabel}, {}},
         {"cable carrier of type 2",
          [&] {
-             return Create(MEP::kElectrical, MEP::kSegmentGroup, {{0, 0, 0}, {1000, 0, 0}},
+             return Create(MEP::kElectrical, MEP::kSegmentGroup, kAlongX,
                            {{"Material", "Cable tray perforated"}, {"Shape", "1"}, {"Type", "2"}});
          },
          {"NumCompartments"},
@@ -360,7 +357,7 @@ TEST_F(ComponentPaneTest, TheElevationsSpanTheDuctAtTheHeightItHangsAt) {
 }
 
 TEST_F(ComponentPaneTest, APipePaneHasNoHeightAndNamesDiametersWhileRound) {
-    ASSERT_TRUE(pane.Show(PipeGroup({{0, 0, 0}, {1000, 0, 0}})));
+    ASSERT_TRUE(pane.Show(PipeGroup(kAlongX)));
     EXPECT_FALSE(Visible("Shape"));
     EXPECT_FALSE(Enabled("Shape"));
     EXPECT_EQ(Find("Nominal height"), nullptr);
@@ -373,7 +370,7 @@ TEST_F(ComponentPaneTest, APipePaneHasNoHeightAndNamesDiametersWhileRound) {
 }
 
 TEST_F(ComponentPaneTest, ACableCarrierPaneHasNoInsulationLiningMechanicalOrFlowRows) {
-    const MCObjectHandle tray = Create(MEP::kElectrical, MEP::kSegmentGroup, {{0, 0, 0}, {1000, 0, 0}},
+    const MCObjectHandle tray = Create(MEP::kElectrical, MEP::kSegmentGroup, kAlongX,
                                        {{"Material", "Cable tray perforated"}, {"Shape", "1"}});
     ASSERT_TRUE(pane.Show(tray));
     for (const char* key :
@@ -583,7 +580,7 @@ TEST_F(ComponentPaneTest, ANewFamilyBringsItsFirstFamilyType) {
 TEST_F(ComponentPaneTest, AFamilyBeyondTheNumberRangeHasNoFamilyTypes) {
     // The family pop-up is filled when the pane is first shown: a family stored afterwards is read as it is,
     // its number held within the 32-bit range.
-    ASSERT_TRUE(pane.Show(DuctGroup({{0, 0, 0}, {1000, 0, 0}})));
+    ASSERT_TRUE(pane.Show(DuctGroup(kAlongX)));
     const MCObjectHandle group = DuctGroup({{0, 2000, 0}, {1000, 2000, 0}}, {{"Family", "1e12"}});
     ASSERT_TRUE(pane.Show(group));
     EXPECT_EQ(Param(group, "FamilyType"), "-1") << "the only choice of a family without types";
@@ -603,7 +600,7 @@ TEST_F(ComponentPaneTest, AFamilyBeyondTheNumberRangeHasNoFamilyTypes) {
 
 TEST_F(ComponentPaneTest, TheLegsSelectorOfAComponentWithoutLegsAnswersFalseAndMarksNothing) {
     // The host's pane hides the selector then; a press still sent changes nothing.
-    for (const MCObjectHandle object : {DuctGroup({{0, 0, 0}, {1000, 0, 0}}), DuctJunction({})}) {
+    for (const MCObjectHandle object : {DuctGroup(kAlongX), DuctJunction({})}) {
         DirectDuctPane direct(sdk);
         direct.Show(object, true);
         Marks marks;
@@ -742,7 +739,7 @@ TEST_F(ComponentPaneTest, AWidthGoesToTheSelectedComponentsOfThePanesTypeTheWayT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<MCObjectHandle> objects{
-            DuctGroup({{0, 0, 0}, {1000, 0, 0}}), PipeGroup({{0, 1000, 0}, {1000, 1000, 0}}),
+            DuctGroup(kAlongX), PipeGroup({{0, 1000, 0}, {1000, 1000, 0}}),
             DuctGroup({{0, 2000, 0}, {1000, 2000, 0}}), DuctGroup({{0, 3000, 0}, {1000, 3000, 0}})};
         for (HostObject* object : Standin::Document::Members(Doc().ActiveLayer()))
             sdk.SetSelected(object, false);
@@ -779,7 +776,7 @@ TEST_F(ComponentPaneTest, TheDefaultRecordShowsTheToolSettingsAndHidesObjectValu
 }
 
 TEST_F(ComponentPaneTest, AWidthChosenForTheDefaultRecordStaysInTheRecord) {
-    const MCObjectHandle group = DuctGroup({{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle group = DuctGroup(kAlongX);
     sdk.SetSelected(group, true);
     const MCObjectHandle format = sdk.GetParametricFormat(UniversalName(MEP::kDucting));
     const auto recordWidth = [format] {

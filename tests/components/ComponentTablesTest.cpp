@@ -294,8 +294,7 @@ TEST_F(ComponentObjects, HostResolvesTheLowerCaseGlobalTableAndTheHostsOwnTexts)
 
 // "UID" is left out: the unique-number support numbers every component when it is placed.
 TEST_F(ComponentObjects, ANewPipeComponentKeepsTheTableDefaultsThroughItsFirstRegeneration) {
-    const MCObjectHandle object =
-        sdk.CreateCustomObjectPath("QV_PipeComponent", Path({{0, 0, 0}, {1000, 0, 0}}));
+    const MCObjectHandle object = sdk.CreateCustomObjectPath("QV_PipeComponent", Path(kAlongX));
     ASSERT_NE(object, nullptr);
     sdk.ResetObject(object);
     const std::pair<const char*, const char*> expected[] = {
@@ -365,8 +364,7 @@ protected:
 TEST_F(ComponentRegeneration, ACableCarrierOfAKindWithoutWrapperIsLeftAsItWas) {
     for (const char* kind : {"3", "7", "8"}) {
         SCOPED_TRACE(kind);
-        const MCObjectHandle object =
-            sdk.CreateCustomObjectPath("QV_CablecarrierComponent", Path({{0, 0, 0}, {1000, 0, 0}}));
+        const MCObjectHandle object = sdk.CreateCustomObjectPath("QV_CablecarrierComponent", Path(kAlongX));
         ASSERT_NE(object, nullptr);
         Set(object, {{"ComponentType", kind}, {"Length", "123"}}, false);
         const Snapshot before = Take(object);
@@ -379,7 +377,7 @@ TEST_F(ComponentRegeneration, ACableCarrierOfAKindWithoutWrapperIsLeftAsItWas) {
 TEST_F(ComponentRegeneration, ASegmentIsRecalculatedWithTheMaterialsOfItsDiscipline) {
     for (const ComponentType& type : kComponentTypes) {
         SCOPED_TRACE(type.universalName);
-        const MCObjectHandle object = Create(type.discipline, MEP::kSegment, {{0, 0, 0}, {1000, 0, 0}});
+        const MCObjectHandle object = Create(type.discipline, MEP::kSegment, kAlongX);
         ASSERT_NE(object, nullptr);
         EXPECT_DOUBLE_EQ(Real(object, "Length"), 1000);
         EXPECT_FALSE(sdk.GetObjectName(object).IsEmpty()) << "the wrapper gives the object its identifier";

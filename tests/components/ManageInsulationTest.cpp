@@ -12,8 +12,7 @@ using Standin::DialogUser;
 class ManageInsulation : public InsulationFixture {
 protected:
     MCObjectHandle Duct(const char* name, double y, const Overrides& more = {}) {
-        Overrides values{
-            {"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}};
+        Overrides values = kRectangularDuct400x200;
         values.insert(values.end(), more.begin(), more.end());
         return Named(Create(MEP::kDucting, MEP::kSegment, {{0, y, 0}, {3000, y, 0}}, values), name);
     }
@@ -22,10 +21,7 @@ protected:
         return CreatePlaceholder(
             discipline, {{0, y, 0}, {3000, y, 0}},
             discipline == MEP::kDucting
-                ? Overrides{{"Material", "Galvanised rectangular duct"},
-                            {"Shape", "1"},
-                            {"Width", "400"},
-                            {"Height", "200"}}
+                ? kRectangularDuct400x200
                 : Overrides{{"Material", "Steel tube medium series"}, {"Width", "DN32"}});
     }
     MCObjectHandle Named(MCObjectHandle object, const char* name) {

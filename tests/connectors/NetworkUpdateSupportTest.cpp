@@ -19,13 +19,13 @@ protected:
     }
     // A pipe segment group between the points, named.
     MCObjectHandle Group(const char* name, const std::vector<WorldPt3>& path, const Overrides& values = {}) {
-        Overrides all{{"Material", "Copper tube half hard"}, {"Width", "22"}};
+        Overrides all = kCopperTube22;
         all.insert(all.end(), values.begin(), values.end());
         return Named(Create(MEP::kPiping, MEP::kSegmentGroup, path, all), name);
     }
     // The run A, B, C along x, each 1 m, A adding 5 to the flow.
     void Run() {
-        a = Group("A", {{0, 0, 0}, {1000, 0, 0}}, {{"AdditionalFlow", "5"}});
+        a = Group("A", kAlongX, {{"AdditionalFlow", "5"}});
         b = Group("B", {{1000, 0, 0}, {2000, 0, 0}});
         c = Group("C", {{2000, 0, 0}, {3000, 0, 0}});
         // What the walks of their creation left.
@@ -49,7 +49,7 @@ TEST_F(NetworkUpdateSupport, ARunStartedAtItsFirstPassesTheFlowAlong) {
 }
 
 TEST_F(NetworkUpdateSupport, ARingIsAShortedNetworkWithItsMembersSelected) {
-    a = Group("A", {{0, 0, 0}, {1000, 0, 0}});
+    a = Group("A", kAlongX);
     b = Group("B", {{1000, 0, 0}, {1000, 1000, 0}});
     c = Group("C", {{1000, 1000, 0}, {0, 0, 0}});
     for (MCObjectHandle object : {a, b, c})
@@ -98,7 +98,7 @@ TEST_F(NetworkUpdateSupport, StatesThatWalk) {
 TEST_F(NetworkUpdateSupport, AWalkFromAnAirTerminal) {
     const MCObjectHandle terminal = Named(Equipment("QV_AirTerminal"), "T");
     Named(AddConnector(terminal, kDuct), "Port");
-    a = Named(Create(MEP::kDucting, MEP::kSegmentGroup, {{0, 0, 0}, {1000, 0, 0}}), "A");
+    a = Named(Create(MEP::kDucting, MEP::kSegmentGroup, kAlongX), "A");
     b = Named(Create(MEP::kDucting, MEP::kSegmentGroup, {{1000, 0, 0}, {2000, 0, 0}}), "B");
     gTransfers.clear();
     InEvent([&] { IObjUpdateSupport_MEPNetwork::ResetNetwork(terminal, false); });

@@ -15,14 +15,14 @@ using ::testing::ElementsAre;
 using PlaceholderContextMenuTest = PlaceholderFixture;
 
 TEST_F(PlaceholderContextMenuTest, TheMenuHoldsFiveItemsBetweenSeparators) {
-    const MCObjectHandle run = CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle run = CreatePlaceholder(MEP::kDucting, kAlongX);
     EXPECT_THAT(ContextMenuLines(app, run),
                 ElementsAre("-", "1 Select Network Upwards", "2 Select Network Downwards",
                             "3 Reverse Direction", "4 Divide Slope Evenly", "5 Apply Slope...", "-"));
 }
 
 TEST_F(PlaceholderContextMenuTest, TheSelectItemsAndTheReverseItemChangeNothing) {
-    const MCObjectHandle first = CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle first = CreatePlaceholder(MEP::kDucting, kAlongX);
     const MCObjectHandle run = CreatePlaceholder(MEP::kDucting, {{1000, 0, 0}, {2000, 0, 10}});
     for (const int32_t id : {int32_t(kUpwards), int32_t(kDownwards), int32_t(kReverse), 99}) {
         EXPECT_EQ(ChooseInContextMenu(app, run, id), id);
@@ -33,8 +33,7 @@ TEST_F(PlaceholderContextMenuTest, TheSelectItemsAndTheReverseItemChangeNothing)
 }
 
 TEST_F(PlaceholderContextMenuTest, ApplySlopeShowsTheFallInPercentAndAppliesTheOneEntered) {
-    const MCObjectHandle run =
-        CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {1000, 0, 0}}, {{"Slope", "-0.02"}}, false);
+    const MCObjectHandle run = CreatePlaceholder(MEP::kDucting, kAlongX, {{"Slope", "-0.02"}}, false);
     std::string shown;
     app.Dialogs().Respond([&](Standin::DialogUser& user) {
         shown = user.Value(3);

@@ -36,12 +36,10 @@ protected:
         PlaceholderFixture::TearDown();
     }
 
-    MCObjectHandle Duct(double y, const Overrides& overrides = kRectangular400x200) {
+    MCObjectHandle Duct(double y, const Overrides& overrides = kRectangularDuct400x200) {
         return CreatePlaceholder(MEP::kDucting, {{0, y, 0}, {1000, y, 0}}, overrides);
     }
 
-    static inline const Overrides kRectangular400x200{
-        {"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}};
     Standin::ObjectInfoPane& pane = app.ObjectInfo();
 };
 
@@ -120,7 +118,7 @@ TEST_F(PlaceholderPaneTest, EachDisciplineHasItsRowsInPaneOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Placeholder::GetComponentName(c.discipline).GetStdString());
-        ASSERT_TRUE(Show(CreatePlaceholder(c.discipline, {{0, 0, 0}, {1000, 0, 0}})));
+        ASSERT_TRUE(Show(CreatePlaceholder(c.discipline, kAlongX)));
         IProvider_MEPPlaceholder* provider =
             PaneProvider(Placeholder::GetComponentName(c.discipline).GetStdString());
         ASSERT_NE(provider, nullptr);
@@ -168,7 +166,7 @@ TEST_F(PlaceholderPaneTest, RowsFollowTheObject) {
          {}},
         {"rectangular duct",
          MEP::kDucting,
-         kRectangular400x200,
+         kRectangularDuct400x200,
          {"Height", "OuterHeight", "InnerHeight", "LockHeight", "Flow", "Velocity", "VelocityPressure"},
          {"InsulationThickness", "InsulationThicknessByRange", "LiningThickness", "LiningThicknessByRange",
           "LiningRoughness"},
@@ -193,7 +191,7 @@ TEST_F(PlaceholderPaneTest, RowsFollowTheObject) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const MCObjectHandle object = CreatePlaceholder(c.discipline, {{0, 0, 0}, {1000, 0, 0}}, c.overrides);
+        const MCObjectHandle object = CreatePlaceholder(c.discipline, kAlongX, c.overrides);
         ASSERT_TRUE(Show(object));
         for (const char* name : c.visible)
             EXPECT_TRUE(Visible(name)) << name;
@@ -359,8 +357,7 @@ TEST_F(PlaceholderPaneTest, AWidthGoesOnlyToTheSelectedPlaceholdersOfThePanesDis
         MCObjectHandle connector = nullptr;
         const MCObjectHandle a = Duct(0);
         const MCObjectHandle pipe =
-            CreatePlaceholder(MEP::kPiping, {{0, 1000, 0}, {1000, 1000, 0}},
-                              {{"Material", "Copper tube half hard"}, {"Width", "22"}});
+            CreatePlaceholder(MEP::kPiping, {{0, 1000, 0}, {1000, 1000, 0}}, kCopperTube22);
         InEvent([&] { connector = sdk.CreateCustomObject("QV_DuctConnector", {0, 3000, 0}, 0); });
         const MCObjectHandle b = Duct(2000);
         const std::vector<MCObjectHandle> objects{a, pipe, connector, b};

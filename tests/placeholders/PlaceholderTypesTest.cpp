@@ -60,7 +60,7 @@ TEST_F(PlaceholderTypesTest, TheExtendedPropertiesAreDeclaredInNumberOrder) {
 }
 
 TEST_F(PlaceholderTypesTest, ANewPlaceholderHasTheTableDefaults) {
-    const MCObjectHandle pipe = CreatePlaceholder(MEP::kPiping, {{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle pipe = CreatePlaceholder(MEP::kPiping, kAlongX);
     // "UID" is numbered on creation by the unique-number support.
     EXPECT_NE(Param(pipe, "UID"), "-1");
     for (const auto& [name, value] : Overrides{{"InsulationID", "-1"},
@@ -69,7 +69,7 @@ TEST_F(PlaceholderTypesTest, ANewPlaceholderHasTheTableDefaults) {
                                                {"__Version", "2023.04.01"},
                                                {"ComponentType", "8"}})
         EXPECT_EQ(Param(pipe, name.c_str()), value) << name;
-    const MCObjectHandle carrier = CreatePlaceholder(MEP::kElectrical, {{0, 0, 0}, {1000, 0, 0}});
+    const MCObjectHandle carrier = CreatePlaceholder(MEP::kElectrical, kAlongX);
     EXPECT_EQ(Param(carrier, "NumCompartments"), "1");
     EXPECT_EQ(Param(carrier, "CableTrayHasCover"), "false");
     EXPECT_EQ(Param(carrier, "Type"), "0");

@@ -17,8 +17,6 @@ using namespace VWFC::Definitions;
 using Overrides = std::vector<std::pair<std::string, std::string>>;
 
 const Overrides kRoundDuct{{"Material", "Galvanised spiral duct"}, {"Width", "200"}};
-const Overrides kRectangularDuct{
-    {"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}};
 
 class PlaceholderWrapperTest : public PlaceholderFixture {
 protected:
@@ -130,7 +128,7 @@ TEST_F(PlaceholderWrapperTest, TheSizeTextFollowsTheDisciplineSettings) {
     } cases[] = {
         {"round duct", MEP::kDucting, kRoundDuct, false, "r200s"},
         {"round duct with the mark", MEP::kDucting, kRoundDuct, true, "rØ200s"},
-        {"rectangular duct", MEP::kDucting, kRectangularDuct, true, "[400x200]"},
+        {"rectangular duct", MEP::kDucting, kRectangularDuct400x200, true, "[400x200]"},
         {"cable carrier never shows the mark",
          MEP::kElectrical,
          {{"Material", "Cable conduit"}, {"Width", "20"}},

@@ -19,6 +19,7 @@
 #include "standin/document/Placement.h"
 #include "support/HostFixture.h"
 #include "support/RunModeBarExpectations.h"
+#include "support/SingleExtensionModule.h"
 #include "support/TestToolDefinition.h"
 #include "support/ToolRun.h"
 
@@ -102,10 +103,6 @@ VCOMError RunModuleMain(int32_t action, void* moduleInfo, const VWIID& iid, IVWU
                                                           inOut, block, reply);
     return reply;
 }
-int32_t RunModuleVersion() {
-    return 1;
-}
-void RunModuleDeinit() {}
 
 std::vector<TXString> Names(const std::vector<sMEPMaterial>& materials) {
     std::vector<TXString> names;
@@ -118,7 +115,8 @@ class PolygonRoutingToolTest : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        app.Register(app.LoadLinked("PolygonRun", &RunModuleMain, &RunModuleVersion, &RunModuleDeinit));
+        app.Register(app.LoadLinked("PolygonRun", &RunModuleMain, &SingleExtensionModuleVersion,
+                                    &SingleExtensionModuleDeinit));
     }
 
     // The type's defaults, changed as the default-parameter dialog changes them.
