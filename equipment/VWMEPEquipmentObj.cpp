@@ -18,12 +18,6 @@ namespace VWFC::VWObjects {
 
 namespace {
 
-// Members of these host kinds are never connectors and are passed over when a group is walked.
-bool IsSkippedKind(MCObjectHandle object) {
-    const ObjectKind kind = gSDK->GetObjectType(object);
-    return kind == 0 || kind == 90;
-}
-
 // Whether the connector kind belongs to the discipline as GetConnectorsBaseData reads it: every kind for
 // discipline 0, pipe for piping, duct for ducting and only the electrical kind for electrical.
 bool AcceptsBaseData(MEP::eDiscipline discipline, MEP::eConnectorType kind) {
@@ -89,12 +83,17 @@ void VWMEPEquipmentObj::LoadConnectors() {
     if (!group)
         return;
     for (MCObjectHandle member = gSDK->FirstMemberObj(group); member; member = gSDK->NextObject(member)) {
-        if (IsSkippedKind(member) || !VWMEPConnectorObj::IsConnectorObj(member))
+        if (!IsConnectorMember(member))
             continue;
         fConnectors.push_back(member);
         if (!VWMEPConnectorObj::IsAssignedToSystem(member))
             ++fNumUnassignedConnectors;
     }
+}
+
+bool VWMEPEquipmentObj::IsConnectorMember(MCObjectHandle member) {
+    const ObjectKind kind = gSDK->GetObjectType(member);
+    return kind != 0 && kind != 90 && VWMEPConnectorObj::IsConnectorObj(member);
 }
 
 std::vector<MCObjectHandle> VWMEPEquipmentObj::GetConnectors(MEP::eDiscipline discipline) const {

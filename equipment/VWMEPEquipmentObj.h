@@ -42,8 +42,9 @@ public:
                                    const VWFC::Definitions::sSystem& system) const;
     virtual bool GetConnectorsData(std::vector<MEP::Electrical::sConnectorData>& data,
                                    const VWFC::Definitions::sSystem& system) const;
-    // Rebuilds the object from its symbol; reloads the connectors when asked and the user agrees (or
-    // there are none). Always 0.
+    // Rebuilds the object from its symbol; reloads the connectors when asked and the object has none, or
+    // the symbol has some and the user agrees to replace them. The connectors replaced leave their systems
+    // first. Always 0.
     virtual int32_t ReCreate(bool askReload);
     // ReCreate with "__ReloadConnectors", then the companion label and IFC data.
     virtual int32_t RecalculateObject();
@@ -52,6 +53,9 @@ public:
     virtual bool NeedsIfcData() const;
 
     void LoadConnectors();
+    // Whether a member of a profile group or symbol definition is a connector object (members of the host
+    // kinds 0 and 90 never are).
+    static bool IsConnectorMember(MCObjectHandle member);
     // The primary connector of the discipline (0: any), else its first connector; null for none.
     MCObjectHandle GetPrimaryConnector(const MEP::eDiscipline& discipline) const;
     // The connector behind custom control point `index` (one per connector, in order); null past the end.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 using namespace VWFC::Math;
@@ -42,13 +43,34 @@ bool ConfirmReload() {
                                TXResStr("Dialog", "Yes"), TXResStr("Dialog", "No"), "", "") == kFirstButton;
 }
 
+// Whether the definition holds a connector object that a reload would copy.
+bool HoldsConnector(MCObjectHandle definition) {
+    if (!definition)
+        return false;
+    for (MCObjectHandle member = gSDK->FirstMemberObj(definition); member; member = gSDK->NextObject(member))
+        if (VWMEPEquipmentObj::IsConnectorMember(member))
+            return true;
+    return false;
+}
+
+// Takes each connector that belongs to a system out of it (the connector and the system's record recorded
+// into the open undo event), so that no system keeps a member the reload is about to delete.
+void LeaveSystems(const std::vector<MCObjectHandle>& connectors) {
+    for (const MCObjectHandle connector : connectors) {
+        if (!VWMEPConnectorObj::IsAssignedToSystem(connector))
+            continue;
+        const std::unique_ptr<VWMEPConnectorObj> wrapper(VWMEPConnectorObj::GetConnectorPointer(connector));
+        if (wrapper)
+            wrapper->RemoveFromSystem();
+    }
+}
+
 // Copies the definition's connector objects into the group; true when one was copied.
 bool CopySymbolConnectors(MCObjectHandle definition, MCObjectHandle group) {
     bool copied = false;
     for (MCObjectHandle member = gSDK->FirstMemberObj(definition); member;
          member = gSDK->NextObject(member)) {
-        const ObjectKind kind = gSDK->GetObjectType(member);
-        if (kind == 0 || kind == 90 || !VWMEPConnectorObj::IsConnectorObj(member))
+        if (!VWMEPEquipmentObj::IsConnectorMember(member))
             continue;
         // The copy lands beside the member; it leaves the definition at once, so the walk never meets it.
         const MCObjectHandle copy = gSDK->DuplicateObject(member);
@@ -103,9 +125,12 @@ VWPoint2D RotateAbout(const VWPoint2D& point, const VWPoint2D& centre, double de
 } // namespace
 
 int32_t VWMEPEquipmentObj::ReCreate(bool askReload) {
-    SetParamLong("NumUnassignedConnectors", fNumUnassignedConnectors);
     Utility::ForceClass(fObject, GetParamString("Class"), false);
-    const bool reload = askReload && (fConnectors.empty() || ConfirmReload());
+    const MCObjectHandle definition = Utility::SymbolDefinitionNamed(fSymbolName);
+    // A symbol without connectors has nothing to put in place of the object's: they stay, unasked.
+    const bool reload = askReload && (fConnectors.empty() || (HoldsConnector(definition) && ConfirmReload()));
+    if (reload)
+        LeaveSystems(fConnectors);
     Utility::ClearParametricObjectContents(fObject, false, reload);
     if (fShowOperatingAreas)
         VWFC::Definitions::OperatingArea::Draw(fObject, fObject, VWPoint2D(0, 0));
@@ -115,7 +140,7 @@ int32_t VWMEPEquipmentObj::ReCreate(bool askReload) {
     if (!group && reload)
         group = gSDK->CreateGroup();
     bool copied = false;
-    if (const MCObjectHandle definition = Utility::SymbolDefinitionNamed(fSymbolName)) {
+    if (definition) {
         const MCObjectHandle instance = gSDK->PlaceSymbol(definition, WorldPt{0, 0}, 0);
         if (instance) {
             gSDK->AddObjectToContainer(instance, fObject);
@@ -147,9 +172,10 @@ int32_t VWMEPEquipmentObj::ReCreate(bool askReload) {
         }
     }
     LoadConnectors();
+    // Counted after a reload, so that the warning of connectors in no system speaks of those the object has.
+    SetParamLong("NumUnassignedConnectors", fNumUnassignedConnectors);
     DrawSnaps(fSnapDisciplines);
-    if (Utility::SymbolDefinitionNamed(fSymbolName) ||
-        !Utility::SymbolDefinitionNamed(fSecondarySymbolName)) {
+    if (definition || !Utility::SymbolDefinitionNamed(fSecondarySymbolName)) {
         const MCObjectHandle locus = gSDK->CreateLocus3D(WorldPt3{0, 0, 0});
         if (locus)
             gSDK->AddObjectToContainer(locus, fObject);

@@ -1,6 +1,8 @@
 // The rebuild of an equipment object from its symbol: keeping or reloading the connectors, the placed
 // instance's vertical alignment, control points and snap loci, and the electrical default connector.
 
+#include "connectors/MEPSystemConnected.h"
+#include "connectors/SystemMembership.h"
 #include "electrical/VWDeviceObj.h"
 #include "equipment/EquipmentFixture.h"
 
@@ -12,6 +14,12 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using VWFC::VWObjects::VWMEPEquipmentObj;
+
+// An electrical device as far as the rebuild sees one.
+class TestDevice : public VWMEPEquipmentObj {
+public:
+    explicit TestDevice(MCObjectHandle object) : VWMEPEquipmentObj(object) { fDiscipline = MEP::kElectrical; }
+};
 
 class EquipmentRebuildTest : public EquipmentFixture {
 protected:
@@ -45,7 +53,7 @@ TEST_F(EquipmentRebuildTest, ANewObjectTakesTheSymbolsConnectorsWithoutAsking) {
     EXPECT_THAT(app.Alerts(), IsEmpty());
     EXPECT_THAT(DrawnOf(object, ObjectKinds::SymbolInstance), SizeIs(1));
     EXPECT_THAT(DrawnOf(object, ObjectKinds::Locus), SizeIs(3)); // two snap loci and the object's locus
-    EXPECT_EQ(Param(object, "NumUnassignedConnectors"), "0");
+    EXPECT_EQ(Param(object, "NumUnassignedConnectors"), "2") << "the copies belong to no system";
     // Everything the rebuild made went into the object.
     EXPECT_THAT(Standin::Document::Members(Doc().ActiveLayer()), ElementsAre(object));
 }
@@ -57,10 +65,11 @@ TEST_F(EquipmentRebuildTest, ReloadQuestionDecidesOverExistingConnectors) {
         bool askReload;
         int16_t answer; // -1: no question expected
         std::vector<std::string> kinds;
+        const char* unassigned;
     } cases[] = {
-        {"not asked", false, -1, {kElectrical}},
-        {"answered No", true, 0, {kElectrical}},
-        {"answered Yes", true, 1, {kDuct, kPipe}},
+        {"not asked", false, -1, {kElectrical}, "1"},
+        {"answered No", true, 0, {kElectrical}, "1"},
+        {"answered Yes", true, 1, {kDuct, kPipe}, "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,9 +81,71 @@ TEST_F(EquipmentRebuildTest, ReloadQuestionDecidesOverExistingConnectors) {
         ReCreate(object, c.askReload);
         EXPECT_EQ(Kinds(ProfileMembers(object)), c.kinds);
         EXPECT_EQ(AlertsTitled("Alert_RemoveConnectors_Title"), c.answer >= 0 ? 1u : 0u);
-        // The count written is the one read before the rebuild.
-        EXPECT_EQ(Param(object, "NumUnassignedConnectors"), "1");
+        // The count written is that of the connectors the object holds after the rebuild.
+        EXPECT_EQ(Param(object, "NumUnassignedConnectors"), c.unassigned);
     }
+}
+
+// A new object given a connector before its first regeneration: a symbol with no connector to put in its
+// place leaves it where it is, and nobody is asked.
+TEST_F(EquipmentRebuildTest, ConnectorsStayUnaskedWhenTheSymbolHasNoneToReplaceThem) {
+    Symbol("Empty");
+    const struct {
+        const char* name;
+        const char* symbol;
+        bool device; // an electrical device, which takes a connector of its own only when it has none
+    } cases[] = {
+        {"no symbol", "", false},
+        {"no such symbol", "Missing", false},
+        {"symbol without connectors", "Empty", false},
+        {"device whose symbol has no connector", "Empty", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.ClearAlerts();
+        const MCObjectHandle object = Equipment(kTestEquipment, {{"Symbol", c.symbol}});
+        const MCObjectHandle connector = AddConnector(object, kDuct, {}, {100, 0, 0});
+        InEvent([&] {
+            if (c.device)
+                TestDevice(object).ReCreate(true);
+            else
+                VWMEPEquipmentObj(object).ReCreate(true);
+        });
+        EXPECT_THAT(ProfileMembers(object), ElementsAre(connector));
+        EXPECT_THAT(app.Alerts(), IsEmpty());
+        EXPECT_THAT(ControlPoints(object), ElementsAre(WorldPt3{100, 0, 0}));
+    }
+}
+
+// The connectors a reload replaces leave their systems before they go, inside the open event, so that no
+// system keeps a member that is gone; the count of connectors in no system is that of the copies.
+TEST_F(EquipmentRebuildTest, AReloadTakesTheReplacedConnectorsOutOfTheirSystems) {
+    SymbolWithConnectors("Pump");
+    VWFC::Definitions::sSystem supply;
+    ASSERT_TRUE(VWFC::Definitions::Systems::Get(MEP::kDucting,
+                                                uint32_t(AddSystem(MEP::kDucting, "Supply", 0, 0)), supply));
+    const MCObjectHandle object = Equipment(kTestEquipment, {{"Symbol", "Pump"}});
+    const MCObjectHandle replaced = AddConnector(object, kDuct);
+    InEvent([&] { VWFC::VWObjects::SystemMembership::AssignToSystem(replaced, MEP::kDucting, supply); });
+    const MCObjectHandle settings =
+        VWFC::Definitions::Systems::GetCreateRF_SystemSettings(MEP::kDucting, supply.id);
+    // The stored list, members that no longer resolve included.
+    const auto listed = [settings] {
+        return VWFC::PluginSupport::CMEPSystemConnected(settings).GetAttached();
+    };
+    const std::vector<int32_t> before = listed();
+    ASSERT_THAT(before, SizeIs(1));
+
+    app.PushQuestionAnswer(1);
+    Doc().OpenUndoEvent();
+    VWMEPEquipmentObj(object).ReCreate(true);
+    EXPECT_THAT(Kinds(ProfileMembers(object)), ElementsAre(kDuct, kPipe));
+    EXPECT_THAT(listed(), IsEmpty()) << "no member left behind, not even a deleted one";
+    EXPECT_EQ(Param(object, "NumUnassignedConnectors"), "2");
+
+    Doc().UndoAndRemove();
+    EXPECT_EQ(listed(), before) << "undone with the event";
+    EXPECT_EQ(Param(replaced, "__SystemIndex"), std::to_string(supply.id));
 }
 
 TEST_F(EquipmentRebuildTest, WithoutUsableSymbolNoGroupIsMadeAndNothingIsPlaced) {
@@ -191,12 +262,6 @@ TEST_F(EquipmentRebuildTest, DefaultElectricalFamilyByDeviceType) {
             << c.deviceType;
     EXPECT_EQ(VWFC::VWObjects::VWDeviceObj::GetDeviceType(Equipment()), MEP::Electrical::kDeviceNone);
 }
-
-// An electrical device as far as the rebuild sees one.
-class TestDevice : public VWMEPEquipmentObj {
-public:
-    explicit TestDevice(MCObjectHandle object) : VWMEPEquipmentObj(object) { fDiscipline = MEP::kElectrical; }
-};
 
 TEST_F(EquipmentRebuildTest, ADeviceWhoseSymbolHasNoConnectorGetsOneElectricalConnector) {
     Symbol("Lamp");

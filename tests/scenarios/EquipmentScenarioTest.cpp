@@ -1,6 +1,7 @@
 // The equipment scenario prints what the README shows: four pieces of equipment placed with their tools and
-// given their symbols, their connectors and handles, and two runs drawn from their connectors. Reopened,
-// the saved drawing still joins the pump to its discharge pipe and the duct run to the diffuser.
+// given their symbols, their connectors and handles, and two runs drawn from their connectors; last, a pump
+// made by a script keeps the connector it was given before its first regeneration. Reopened, the saved
+// drawing still joins the pump to its discharge pipe and the duct run to the diffuser.
 
 #include "VzhostRun.h"
 #include "components/VWMEPComponentObj.h"
@@ -152,6 +153,22 @@ TEST_F(EquipmentScenario, TheChosenSymbolGoesToTheThreeSelectedTerminals) {
     EXPECT_TRUE(rows.at(kWarning).second);
     EXPECT_EQ(rows.at(kFlow).first, "600 m³/h");
     EXPECT_EQ(rows.at(kFlowDirection).first, "Out");
+}
+
+// A pump made by a script and given a pipe connector before its first regeneration keeps the connector:
+// without a symbol it has nothing to put in its place, so nobody is asked.
+TEST_F(EquipmentScenario, ThePumpMadeByAScriptKeepsItsInsertedConnectorUnasked) {
+    const json& pump = Named(Named(drawing["layers"], "Plant")["objects"], "Pump-2");
+    std::vector<std::string> connectors;
+    for (const json& member : pump["objects"])
+        if (member.value("role", "") == "profileGroup")
+            for (const json& connector : member["objects"])
+                connectors.push_back(connector["universalName"]);
+    EXPECT_THAT(connectors, ElementsAre("QV_PipeConnector"));
+    size_t asked = 0;
+    for (const json& alert : report["alerts"])
+        asked += alert["text"] == "Replace the object's connectors with those of its symbol?" ? 1 : 0;
+    EXPECT_EQ(asked, 1u) << "once, for a terminal given the 600 symbol";
 }
 
 TEST_F(EquipmentScenario, TheReopenedDrawingJoinsThePumpAndTheDiffuserToTheirRuns) {

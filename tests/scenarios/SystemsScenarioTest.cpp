@@ -6,12 +6,15 @@
 // makes a system of its outlet, and the tool's system chooser makes a second one. Last, the connector panes
 // are read and worked: a free duct connector's flow warning and size rows, "Primary" on a second duct
 // connector of a diffuser, the fan outlet's system and its removal, and an electrical connector's load
-// section. The shipped drawing is what its builder scenario saves, so the two cannot drift apart.
+// section. At the very end "CreateSystem" puts both of the fan's connectors into a system, and a reload of
+// the fan's symbol takes them out of it before they are replaced. The shipped drawing is what its builder
+// scenario saves, so the two cannot drift apart.
 
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -64,17 +67,6 @@ std::vector<std::string> DetailsStarting(const json& control, const std::string&
     return details;
 }
 
-// The records of the object of that name, wherever the drawing holds it.
-const json* FindObject(const json& node, const std::string& name) {
-    if (node.is_object() && node.value("name", "") == name && node.contains("records"))
-        return &node;
-    if (node.is_structured())
-        for (const json& child : node)
-            if (const json* found = FindObject(child, name))
-                return found;
-    return nullptr;
-}
-
 class OfficeDrawing : public ScenarioRun {
 protected:
     OfficeDrawing() : ScenarioRun("content/office-2017.json") {}
@@ -125,7 +117,7 @@ TEST_F(SystemsScenario, PrintsWhatTheReadmeShows) {
 
 TEST_F(SystemsScenario, AfterTheConversionTheConnectorsAreMembersAgain) {
     const std::vector<json> listings = StepsNamed(report, "list-definitions");
-    ASSERT_EQ(listings.size(), 4u);
+    ASSERT_EQ(listings.size(), 6u);
     EXPECT_THAT(DuctingSystems(listings[0])[0]["members"], IsEmpty());
     EXPECT_THAT(DuctingSystems(listings[1])[0]["members"], ElementsAre("Spigot-1", "Spigot-2"));
     const json& objects = Named(drawing["layers"], "Ventilation")["objects"];
@@ -211,13 +203,13 @@ TEST_F(SystemsScenario, ARememberedAnswerRemovesTheNextSystemWithoutAsking) {
 // the type's system "Supply 3"; the chooser offers both duct connectors in green, the outlet is marked.
 TEST_F(SystemsScenario, CreateSystemOnTheFanMakesAnActiveSystemOfTheMarkedOutlet) {
     const std::vector<json> editors = DialogsTitled(report, "Create Ducting System");
-    ASSERT_EQ(editors.size(), 2u);
+    ASSERT_EQ(editors.size(), 3u);
     EXPECT_EQ(Control(editors[0], 4)["value"], "Supply Air");
     EXPECT_EQ(Control(editors[0], 6)["value"], "SA 1");
     EXPECT_THAT(DetailsStarting(Control(editors[0], 18), "row "), ElementsAre("row Supply 3"));
 
     const std::vector<json> choosers = DialogsTitled(report, "Select Connectors");
-    ASSERT_EQ(choosers.size(), 1u);
+    ASSERT_EQ(choosers.size(), 2u);
     EXPECT_EQ(choosers[0]["closedBy"], "OK");
     const json& list = Control(choosers[0], 3);
     EXPECT_THAT(DetailsStarting(list, "row "),
@@ -228,14 +220,17 @@ TEST_F(SystemsScenario, CreateSystemOnTheFanMakesAnActiveSystemOfTheMarkedOutlet
         << "free and of the system's family";
 
     const std::vector<json> listings = StepsNamed(report, "list-definitions");
-    ASSERT_EQ(listings.size(), 4u);
+    ASSERT_EQ(listings.size(), 6u);
     const json& systems = DuctingSystems(listings[2]);
     ASSERT_EQ(systems.size(), 2u);
     EXPECT_EQ(systems[1]["name"], "SA 1");
     ASSERT_EQ(systems[1]["members"].size(), 1u);
-    const json* member = FindObject(drawing, systems[1]["members"][0]);
-    ASSERT_NE(member, nullptr);
-    EXPECT_EQ((*member)["records"][0]["values"]["Description"], "Outlet Ø250");
+    // The member's own pane, shown later, tells what it is: the drawing no longer holds it, since the fan's
+    // symbol reload at the end replaces it.
+    const std::vector<json> panes = StepsNamed(report, "object-info");
+    ASSERT_EQ(panes.size(), 10u);
+    EXPECT_EQ(panes[4]["shown"], systems[1]["members"][0]);
+    EXPECT_EQ(RowWhere(panes[4]["rows"], "label", "Description")["value"], "Outlet Ø250");
 
     const std::vector<json> tools = StepsNamed(report, "tool");
     ASSERT_EQ(tools.size(), 13u);
@@ -258,7 +253,7 @@ TEST_F(SystemsScenario, TheToolAddsATerminalToTheNewSystemAndRemovesIt) {
 // chooser the new system is the one chosen, and the tool works on it.
 TEST_F(SystemsScenario, TheChoosersCreateNewEntryMakesASecondSystemShownChosen) {
     const std::vector<json> editors = DialogsTitled(report, "Create Ducting System");
-    ASSERT_EQ(editors.size(), 2u);
+    ASSERT_EQ(editors.size(), 3u);
     EXPECT_EQ(editors[1]["depth"], 1) << "opened from the chooser";
     EXPECT_EQ(Control(editors[1], 6)["value"], "SA 2");
     EXPECT_THAT(DetailsStarting(Control(editors[1], 18), "row "), ElementsAre("row SA 1", "row Supply 3"))
@@ -273,7 +268,7 @@ TEST_F(SystemsScenario, TheChoosersCreateNewEntryMakesASecondSystemShownChosen) 
         << "by number";
 
     const std::vector<json> listings = StepsNamed(report, "list-definitions");
-    ASSERT_EQ(listings.size(), 4u);
+    ASSERT_EQ(listings.size(), 6u);
     ASSERT_EQ(DuctingSystems(listings[3]).size(), 3u);
     EXPECT_EQ(DuctingSystems(listings[3])[2]["name"], "SA 2");
     const std::vector<json> tools = StepsNamed(report, "tool");
@@ -284,7 +279,7 @@ TEST_F(SystemsScenario, TheChoosersCreateNewEntryMakesASecondSystemShownChosen) 
 // The connector panes, in the order the scenario shows them.
 TEST_F(SystemsScenario, AFreeDuctConnectorWarnsOfItsFlowAndFollowsShapeAndFlowConfiguration) {
     const std::vector<json> panes = StepsNamed(report, "object-info");
-    ASSERT_EQ(panes.size(), 9u);
+    ASSERT_EQ(panes.size(), 10u);
     const json& rectangular = panes[1];
     EXPECT_EQ(rectangular["shown"], "DuctConnector-1");
     EXPECT_TRUE(RowWhere(rectangular["rows"], "label", "The flow is out of range.")["visible"]);
@@ -316,7 +311,7 @@ TEST_F(SystemsScenario, TheInsertedDuctConnectorSwitchedToPrimaryTakesTheMarkFro
 
 TEST_F(SystemsScenario, TheFanOutletShowsItsSystemUntilItIsRemovedFromIt) {
     const std::vector<json> panes = StepsNamed(report, "object-info");
-    ASSERT_EQ(panes.size(), 9u);
+    ASSERT_EQ(panes.size(), 10u);
     const json& member = panes[4];
     EXPECT_EQ(RowWhere(member["rows"], "label", "Family type")["value"], "Supply Air");
     EXPECT_EQ(RowWhere(member["rows"], "label", "System")["value"], "SA 1");
@@ -341,7 +336,7 @@ TEST_F(SystemsScenario, TheFanOutletShowsItsSystemUntilItIsRemovedFromIt) {
 
 TEST_F(SystemsScenario, TheElectricalConnectorsLoadSectionShowsForThePowerFamily) {
     const std::vector<json> panes = StepsNamed(report, "object-info");
-    ASSERT_EQ(panes.size(), 9u);
+    ASSERT_EQ(panes.size(), 10u);
     EXPECT_FALSE(RowWhere(panes[6]["rows"], "label", "Electrical")["visible"]);
     EXPECT_FALSE(RowWhere(panes[6]["rows"], "label", "Apparent load, phase 1")["visible"]);
     EXPECT_TRUE(RowWhere(panes[7]["rows"], "label", "Electrical")["visible"]);
@@ -357,6 +352,35 @@ TEST_F(SystemsScenario, TheElectricalConnectorsLoadSectionShowsForThePowerFamily
         EXPECT_FALSE(RowWhere(balanced["rows"], "label", phase)["enabled"]) << phase;
         EXPECT_EQ(RowWhere(balanced["rows"], "label", phase)["value"], "800 W") << phase;
     }
+}
+
+// Both connectors of the fan, members of "SA 3", are replaced when "Choose Symbol..." in its pane reloads its
+// symbol: they leave the system before they go, inside the choice's undo event, which records the system's
+// record first; the system lists nothing that is gone, and the pane warns of connectors in no system.
+TEST_F(SystemsScenario, ASymbolReloadTakesTheReplacedConnectorsOutOfTheirSystem) {
+    const std::vector<json> listings = StepsNamed(report, "list-definitions");
+    ASSERT_EQ(listings.size(), 6u);
+    EXPECT_EQ(RowWhere(DuctingSystems(listings[4]), "name", "SA 3")["members"].size(), 2u)
+        << "inlet and outlet";
+    EXPECT_THAT(RowWhere(DuctingSystems(listings[5]), "name", "SA 3")["members"], IsEmpty())
+        << "no \"(deleted)\" member";
+
+    std::vector<std::string> records;
+    for (const json& event : report["undoEvents"])
+        if (event["name"] == "Choose Symbol...")
+            for (const json& record : event["records"])
+                records.push_back(record["record"].get<std::string>() + " " +
+                                  record["object"].get<std::string>());
+    const auto recorded = std::ranges::find(records, "BothSwap SSettings_Ducting_3");
+    ASSERT_NE(recorded, records.end()) << "the system's record";
+    EXPECT_LT(recorded, std::ranges::find_if(
+                            records, [](const std::string& record) { return record.starts_with("Delete"); }))
+        << "recorded before anything goes";
+
+    const std::vector<json> panes = StepsNamed(report, "object-info");
+    ASSERT_EQ(panes.size(), 10u);
+    EXPECT_EQ(panes[9]["shown"], "Fan-1");
+    EXPECT_TRUE(RowWhere(panes[9]["rows"], "label", "Some connectors belong to no system.")["visible"]);
 }
 
 } // namespace
