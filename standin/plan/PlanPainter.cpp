@@ -14,9 +14,6 @@ namespace Standin {
 
 namespace {
 
-// Containers nested deeper than this (a symbol that holds an instance of itself in a saved drawing) are not
-// drawn further.
-constexpr int kMaxNesting = 64;
 constexpr int16_t kTextSizeVariable = 17;
 constexpr double kDefaultTextSize = 12;
 // Text sizes are in points; drawings are in millimetres.
@@ -132,7 +129,10 @@ void PlanPainter::DrawLayer(const HostObject& layer, pugi::xml_node parent) {
     group.append_attribute("data-layer") = layer.name.GetStdString().c_str();
     group.append_attribute("data-elevation") = SvgNumber(layer.layer.elevation).c_str();
     fLayerScale = layer.layer.scale;
-    DrawMembers(&layer, TransformMatrix{}, group, 0, false);
+    for (const HostObject* member = layer.firstMember; member; member = member->next) {
+        fSymbols = SymbolWalk{};
+        Draw(*member, TransformMatrix{}, group);
+    }
 }
 
 void PlanPainter::DrawLoci(double armLength) {
@@ -145,7 +145,7 @@ void PlanPainter::DrawLoci(double armLength) {
 }
 
 void PlanPainter::DrawMembers(const HostObject* container, const TransformMatrix& placement,
-                              pugi::xml_node parent, int depth, bool contentsOnly) {
+                              pugi::xml_node parent, bool contentsOnly) {
     const bool planOnly = contentsOnly && container && HasPlanGraphics(*container);
     for (const HostObject* member = container ? container->firstMember : nullptr; member;
          member = member->next) {
@@ -153,39 +153,35 @@ void PlanPainter::DrawMembers(const HostObject* container, const TransformMatrix
         // A plug-in object's selection group shows while the object is selected.
         const bool selectionShown = member->role == MemberRole::SelectionGroup && container->selected;
         if (!contentsOnly || contents || selectionShown)
-            Draw(*member, placement, parent, depth);
+            Draw(*member, placement, parent);
     }
 }
 
-void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent,
-                       int depth) {
-    const bool container = Document::IsContainer(&object) || object.kind == ObjectKinds::SymbolInstance;
-    if (container && depth >= kMaxNesting)
-        return;
+void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent) {
     switch (object.kind) {
     case ObjectKinds::Group:
-        DrawMembers(&object, placement, Element(parent, "g", object), depth + 1, false);
+        DrawMembers(&object, placement, Element(parent, "g", object), false);
         return;
     case ObjectKinds::SymbolInstance: {
         pugi::xml_node group = Element(parent, "g", object);
         if (object.symbolDefinition)
             group.append_attribute("data-symbol") = object.symbolDefinition->name.GetStdString().c_str();
-        DrawMembers(object.symbolDefinition, Compose(placement, object.matrix), group, depth + 1, false);
+        if (const auto inside = fSymbols.Enter())
+            DrawMembers(object.symbolDefinition, Compose(placement, object.matrix), group, false);
         return;
     }
     case ObjectKinds::Parametric: {
         pugi::xml_node group = Element(parent, "g", object);
         group.append_attribute("data-type") = object.universalName.GetStdString().c_str();
-        DrawMembers(&object, Compose(placement, object.matrix), group, depth + 1, true);
+        DrawMembers(&object, Compose(placement, object.matrix), group, true);
         return;
     }
     case ObjectKinds::ExtrudeAlongPath:
         if (object.firstMember)
-            Draw(*object.firstMember, placement, Element(parent, "g", object), depth + 1);
+            Draw(*object.firstMember, placement, Element(parent, "g", object));
         return;
     case ObjectKinds::Extrude: // seen from above: its outline
-        DrawMembers(&object, Compose(placement, object.matrix), Element(parent, "g", object), depth + 1,
-                    false);
+        DrawMembers(&object, Compose(placement, object.matrix), Element(parent, "g", object), false);
         return;
     case ObjectKinds::Text:
         DrawText(object, placement, parent);

@@ -3,6 +3,7 @@
 // layout and the legend need: the extent of what it drew and the classes it drew in.
 
 #include "standin/document/Document.h"
+#include "standin/document/SymbolWalk.h"
 
 #include <pugixml.hpp>
 
@@ -45,9 +46,9 @@ public:
     const std::set<InternalIndex>& ClassesUsed() const { return fClasses; }
 
 private:
-    void Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent, int depth);
+    void Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     void DrawMembers(const HostObject* container, const TransformMatrix& placement, pugi::xml_node parent,
-                     int depth, bool contentsOnly);
+                     bool contentsOnly);
     void DrawOutlines(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     void DrawText(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     // An element for a drawn object with its kind, class and name.
@@ -59,6 +60,7 @@ private:
 
     const Document& fDocument;
     PictureFrame fFrame;
+    SymbolWalk fSymbols;    // one walk for the whole picture
     double fLayerScale = 1; // of the layer being drawn
     WorldRect fExtent;
     std::set<InternalIndex> fClasses;
