@@ -113,6 +113,14 @@ std::string SvgNumber(double value) {
     return std::string(buffer, end);
 }
 
+std::string SvgText(const TXString& text) {
+    std::u16string shown = text.GetU16();
+    for (char16_t& c : shown)
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF)
+            c = 0xFFFD;
+    return TXString(std::move(shown)).GetStdString();
+}
+
 std::string PlanColour(InternalIndex classIndex) {
     if (classIndex <= 0)
         return "#000000";
@@ -126,7 +134,7 @@ std::string PlanColour(InternalIndex classIndex) {
 
 void PlanPainter::DrawLayer(const HostObject& layer, pugi::xml_node parent) {
     pugi::xml_node group = parent.append_child("g");
-    group.append_attribute("data-layer") = layer.name.GetStdString().c_str();
+    group.append_attribute("data-layer") = SvgText(layer.name).c_str();
     group.append_attribute("data-elevation") = SvgNumber(layer.layer.elevation).c_str();
     fLayerScale = layer.layer.scale;
     for (const HostObject* member = layer.firstMember; member; member = member->next) {
@@ -165,14 +173,14 @@ void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placemen
     case ObjectKinds::SymbolInstance: {
         pugi::xml_node group = Element(parent, "g", object);
         if (object.symbolDefinition)
-            group.append_attribute("data-symbol") = object.symbolDefinition->name.GetStdString().c_str();
+            group.append_attribute("data-symbol") = SvgText(object.symbolDefinition->name).c_str();
         if (const auto inside = fSymbols.Enter())
             DrawMembers(object.symbolDefinition, Compose(placement, object.matrix), group, false);
         return;
     }
     case ObjectKinds::Parametric: {
         pugi::xml_node group = Element(parent, "g", object);
-        group.append_attribute("data-type") = object.universalName.GetStdString().c_str();
+        group.append_attribute("data-type") = SvgText(object.universalName).c_str();
         DrawMembers(&object, Compose(placement, object.matrix), group, true);
         return;
     }
@@ -266,7 +274,7 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
             "rotate(" + SvgNumber(-angle) + " " + SvgNumber(at.x) + " " + SvgNumber(-at.y) + ")";
         element.append_attribute("transform") = rotate.c_str();
     }
-    element.text().set(object.text.GetStdString().c_str());
+    element.text().set(SvgText(object.text).c_str());
 }
 
 pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, const HostObject& object) {
@@ -274,9 +282,9 @@ pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, cons
     const InternalIndex classIndex = entry ? object.classIndex : ClassList::kNone;
     pugi::xml_node element = parent.append_child(tag);
     element.append_attribute("data-kind") = KindName(object.kind);
-    element.append_attribute("data-class") = fDocument.Classes().Get(classIndex)->name.GetStdString().c_str();
+    element.append_attribute("data-class") = SvgText(fDocument.Classes().Get(classIndex)->name).c_str();
     if (!object.name.IsEmpty())
-        element.append_attribute("data-name") = object.name.GetStdString().c_str();
+        element.append_attribute("data-name") = SvgText(object.name).c_str();
     if (std::string_view(tag) != "g") {
         fClasses.insert(classIndex);
         element.append_attribute("stroke") = PlanColour(classIndex).c_str();
