@@ -63,8 +63,8 @@ TEST_F(ImportSymbolsStep, ALibraryWithoutSymbolsASymbolItLacksOrANameTakenStopsT
                           "the drawing holds another object of that name"));
 }
 
-// A library is read as a drawing is: one whose symbol holds an instance of itself lists no symbols, where
-// importing that symbol overflowed the stack.
+// A library is read as a drawing is: one whose symbol holds an instance of itself lists no symbols, and the
+// run stops with the reader's fault, where importing that symbol overflowed the stack.
 TEST_F(ImportSymbolsStep, ALibraryWhoseSymbolPlacesItselfStopsTheRun) {
     json library = Read(std::filesystem::path(ZERUZID_SOURCE_DIR) / "content" / kLibrary);
     json& symbol =
@@ -78,7 +78,9 @@ TEST_F(ImportSymbolsStep, ALibraryWhoseSymbolPlacesItselfStopsTheRun) {
                      " --root " + (out / "root").string()),
               1);
     EXPECT_THAT(console,
-                HasSubstr("step 1 (import-symbols): library: \"Zeruzid/Loop.vwx\" holds no symbols"));
+                HasSubstr("step 1 (import-symbols): library: \"Zeruzid/Loop.vwx\" cannot be read: "));
+    EXPECT_THAT(console, HasSubstr(".definition: the symbol \"" + symbol["name"].get<std::string>() +
+                                   "\" holds an instance of itself\n"));
 }
 
 } // namespace
