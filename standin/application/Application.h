@@ -161,7 +161,8 @@ public:
     DialogEngine& Dialogs() { return fDialogs; }
     // Runs a menu command of a module as a host does: finds the registered menu-command extension by its
     // universal name, makes it, gets its event sink and calls DoInterface with the item (from 1; 0 for a
-    // command without items). False when no registered menu command has that name (ExtensionMenus.cpp).
+    // command without items). False when no registered menu command has that name (ExtensionMenus.cpp). An
+    // exception that ends the command stops there, with a critical alert naming the command and the fault.
     bool RunExtensionMenu(const TXString& universalName, int32_t item);
     // The registered menu command of that universal name, made and kept by the host; null when none.
     IExtensionMenu* FindExtensionMenu(const TXString& universalName);
@@ -282,6 +283,8 @@ private:
     LoadedModule& AddModule(std::unique_ptr<LoadedModule> module);
     // Asks the chosen tool for its cursor and keeps it in the session (ExtensionTools.cpp).
     void AskCursor();
+    // The critical alert for a menu command that an exception ended (ExtensionMenus.cpp).
+    void ReportFailedCommand(const TXString& universalName, const std::string& fault);
 
     VCOMCallbackTable fRegistryTable;
     VWMM::Partition fMainPartition{"VWMainPartition"};

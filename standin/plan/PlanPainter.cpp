@@ -14,9 +14,6 @@ namespace Standin {
 
 namespace {
 
-// Containers nested deeper than this (a symbol that holds an instance of itself in a saved drawing) are not
-// drawn further.
-constexpr int kMaxNesting = 64;
 constexpr int16_t kTextSizeVariable = 17;
 constexpr double kDefaultTextSize = 12;
 // Text sizes are in points; drawings are in millimetres.
@@ -116,6 +113,14 @@ std::string SvgNumber(double value) {
     return std::string(buffer, end);
 }
 
+std::string SvgText(const TXString& text) {
+    std::u16string shown = text.GetU16();
+    for (char16_t& c : shown)
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF)
+            c = 0xFFFD;
+    return TXString(std::move(shown)).GetStdString();
+}
+
 std::string PlanColour(InternalIndex classIndex) {
     if (classIndex <= 0)
         return "#000000";
@@ -129,10 +134,13 @@ std::string PlanColour(InternalIndex classIndex) {
 
 void PlanPainter::DrawLayer(const HostObject& layer, pugi::xml_node parent) {
     pugi::xml_node group = parent.append_child("g");
-    group.append_attribute("data-layer") = layer.name.GetStdString().c_str();
+    group.append_attribute("data-layer") = SvgText(layer.name).c_str();
     group.append_attribute("data-elevation") = SvgNumber(layer.layer.elevation).c_str();
     fLayerScale = layer.layer.scale;
-    DrawMembers(&layer, TransformMatrix{}, group, 0, false);
+    for (const HostObject* member = layer.firstMember; member; member = member->next) {
+        fSymbols = SymbolWalk{};
+        Draw(*member, TransformMatrix{}, group);
+    }
 }
 
 void PlanPainter::DrawLoci(double armLength) {
@@ -145,7 +153,7 @@ void PlanPainter::DrawLoci(double armLength) {
 }
 
 void PlanPainter::DrawMembers(const HostObject* container, const TransformMatrix& placement,
-                              pugi::xml_node parent, int depth, bool contentsOnly) {
+                              pugi::xml_node parent, bool contentsOnly) {
     const bool planOnly = contentsOnly && container && HasPlanGraphics(*container);
     for (const HostObject* member = container ? container->firstMember : nullptr; member;
          member = member->next) {
@@ -153,39 +161,35 @@ void PlanPainter::DrawMembers(const HostObject* container, const TransformMatrix
         // A plug-in object's selection group shows while the object is selected.
         const bool selectionShown = member->role == MemberRole::SelectionGroup && container->selected;
         if (!contentsOnly || contents || selectionShown)
-            Draw(*member, placement, parent, depth);
+            Draw(*member, placement, parent);
     }
 }
 
-void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent,
-                       int depth) {
-    const bool container = Document::IsContainer(&object) || object.kind == ObjectKinds::SymbolInstance;
-    if (container && depth >= kMaxNesting)
-        return;
+void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent) {
     switch (object.kind) {
     case ObjectKinds::Group:
-        DrawMembers(&object, placement, Element(parent, "g", object), depth + 1, false);
+        DrawMembers(&object, placement, Element(parent, "g", object), false);
         return;
     case ObjectKinds::SymbolInstance: {
         pugi::xml_node group = Element(parent, "g", object);
         if (object.symbolDefinition)
-            group.append_attribute("data-symbol") = object.symbolDefinition->name.GetStdString().c_str();
-        DrawMembers(object.symbolDefinition, Compose(placement, object.matrix), group, depth + 1, false);
+            group.append_attribute("data-symbol") = SvgText(object.symbolDefinition->name).c_str();
+        if (const auto inside = fSymbols.Enter())
+            DrawMembers(object.symbolDefinition, Compose(placement, object.matrix), group, false);
         return;
     }
     case ObjectKinds::Parametric: {
         pugi::xml_node group = Element(parent, "g", object);
-        group.append_attribute("data-type") = object.universalName.GetStdString().c_str();
-        DrawMembers(&object, Compose(placement, object.matrix), group, depth + 1, true);
+        group.append_attribute("data-type") = SvgText(object.universalName).c_str();
+        DrawMembers(&object, Compose(placement, object.matrix), group, true);
         return;
     }
     case ObjectKinds::ExtrudeAlongPath:
         if (object.firstMember)
-            Draw(*object.firstMember, placement, Element(parent, "g", object), depth + 1);
+            Draw(*object.firstMember, placement, Element(parent, "g", object));
         return;
     case ObjectKinds::Extrude: // seen from above: its outline
-        DrawMembers(&object, Compose(placement, object.matrix), Element(parent, "g", object), depth + 1,
-                    false);
+        DrawMembers(&object, Compose(placement, object.matrix), Element(parent, "g", object), false);
         return;
     case ObjectKinds::Text:
         DrawText(object, placement, parent);
@@ -270,7 +274,7 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
             "rotate(" + SvgNumber(-angle) + " " + SvgNumber(at.x) + " " + SvgNumber(-at.y) + ")";
         element.append_attribute("transform") = rotate.c_str();
     }
-    element.text().set(object.text.GetStdString().c_str());
+    element.text().set(SvgText(object.text).c_str());
 }
 
 pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, const HostObject& object) {
@@ -278,9 +282,9 @@ pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, cons
     const InternalIndex classIndex = entry ? object.classIndex : ClassList::kNone;
     pugi::xml_node element = parent.append_child(tag);
     element.append_attribute("data-kind") = KindName(object.kind);
-    element.append_attribute("data-class") = fDocument.Classes().Get(classIndex)->name.GetStdString().c_str();
+    element.append_attribute("data-class") = SvgText(fDocument.Classes().Get(classIndex)->name).c_str();
     if (!object.name.IsEmpty())
-        element.append_attribute("data-name") = object.name.GetStdString().c_str();
+        element.append_attribute("data-name") = SvgText(object.name).c_str();
     if (std::string_view(tag) != "g") {
         fClasses.insert(classIndex);
         element.append_attribute("stroke") = PlanColour(classIndex).c_str();

@@ -3,6 +3,7 @@
 // layout and the legend need: the extent of what it drew and the classes it drew in.
 
 #include "standin/document/Document.h"
+#include "standin/document/SymbolWalk.h"
 
 #include <pugixml.hpp>
 
@@ -15,6 +16,11 @@ namespace Standin {
 
 // A number as SVG writes it: rounded to 1e-6, shortest form, never "-0".
 std::string SvgNumber(double value);
+// A text of the drawing (a name of an object, class, layer, symbol or type, a text object's text) as the
+// picture holds it: the characters XML does not allow (U+0000 to U+001F but tab, line feed and carriage
+// return, U+FFFE and U+FFFF) become U+FFFD, so that the picture is well-formed whatever the drawing holds.
+// The drawing keeps its text as it is.
+std::string SvgText(const TXString& text);
 // The pen colour of a class ("#rrggbb").
 std::string PlanColour(InternalIndex classIndex);
 
@@ -45,9 +51,9 @@ public:
     const std::set<InternalIndex>& ClassesUsed() const { return fClasses; }
 
 private:
-    void Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent, int depth);
+    void Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     void DrawMembers(const HostObject* container, const TransformMatrix& placement, pugi::xml_node parent,
-                     int depth, bool contentsOnly);
+                     bool contentsOnly);
     void DrawOutlines(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     void DrawText(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     // An element for a drawn object with its kind, class and name.
@@ -59,6 +65,7 @@ private:
 
     const Document& fDocument;
     PictureFrame fFrame;
+    SymbolWalk fSymbols;    // one walk for the whole picture
     double fLayerScale = 1; // of the layer being drawn
     WorldRect fExtent;
     std::set<InternalIndex> fClasses;

@@ -82,7 +82,7 @@ double DrawLegend(const Document& document, const std::vector<const HostObject*>
     LegendText(legend, 0, y, "Layers").append_attribute("font-weight") = "bold";
     for (const HostObject* layer : layers) {
         y += kLegendRow;
-        const std::string name = layer->name.GetStdString();
+        const std::string name = SvgText(layer->name);
         LegendText(legend, 0, y, name + " (elevation " + SvgNumber(layer->layer.elevation) + ")")
             .append_attribute("data-layer") = name.c_str();
     }
@@ -90,7 +90,7 @@ double DrawLegend(const Document& document, const std::vector<const HostObject*>
     LegendText(legend, 0, y, "Classes").append_attribute("font-weight") = "bold";
     for (const InternalIndex index : classes) {
         y += kLegendRow;
-        const std::string name = document.Classes().Get(index)->name.GetStdString();
+        const std::string name = SvgText(document.Classes().Get(index)->name);
         pugi::xml_node entry = legend.append_child("g");
         entry.append_attribute("data-class") = name.c_str();
         pugi::xml_node swatch = entry.append_child("rect");
