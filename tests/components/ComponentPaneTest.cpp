@@ -886,7 +886,8 @@ TEST_F(ComponentPaneTest, UndoingAnEditBringsBackEveryObjectItChanged) {
 }
 
 // Showing reads the object; whatever the pane makes of its values (a family type not yet chosen, a size or
-// a material no longer offered), nothing in the drawing changes.
+// a material no longer offered, insulation and lining lists the document does not store yet), nothing in
+// the drawing changes.
 TEST_F(ComponentPaneTest, ShowingAnObjectChangesNothingInTheDrawing) {
     struct Case {
         const char* name;
@@ -914,12 +915,6 @@ TEST_F(ComponentPaneTest, ShowingAnObjectChangesNothingInTheDrawing) {
         {"duct connector", [&] { return placed("QV_DuctConnector"); }},
         {"air terminal", [&] { return placed("QV_AirTerminal"); }},
     };
-    // The insulation and lining lists make their stores when first read, whoever reads them; that is no
-    // matter of the panes, and the stores are made here beforehand.
-    for (const MEP::eDiscipline discipline : {MEP::kPiping, MEP::kDucting}) {
-        VWFC::Definitions::Insulation::Get(discipline);
-        VWFC::Definitions::Lining::GetLinings(discipline);
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const MCObjectHandle object = c.make();
