@@ -885,9 +885,9 @@ TEST_F(ComponentPaneTest, UndoingAnEditBringsBackEveryObjectItChanged) {
     }
 }
 
-// Showing reads the object; whatever the pane makes of its values (a family type not yet chosen, a size or
-// a material no longer offered, insulation and lining lists the document does not store yet), nothing in
-// the drawing changes.
+// Showing reads the object (or a type's default record); whatever the pane makes of its values (a family type
+// not yet chosen, a size or a material no longer offered, insulation and lining lists the document does not
+// store yet), nothing in the drawing changes.
 TEST_F(ComponentPaneTest, ShowingAnObjectChangesNothingInTheDrawing) {
     struct Case {
         const char* name;
@@ -923,6 +923,14 @@ TEST_F(ComponentPaneTest, ShowingAnObjectChangesNothingInTheDrawing) {
         pane.Hide();
         sdk.DeleteObject(object);
     }
+    // Nor does showing a type's default record.
+    for (const MEP::eDiscipline discipline : {MEP::kPiping, MEP::kDucting, MEP::kElectrical})
+        for (const TXString& type : {UniversalName(discipline),
+                                     VWFC::VWObjects::VWMEPPlaceholderObj::GetComponentName(discipline)}) {
+            SCOPED_TRACE(type.GetStdString());
+            ASSERT_TRUE(sdk.DefineCustomObject(type, 0)); // as the host does at a type's first use
+            EXPECT_EQ(ChangesOf(Doc(), [&] { ASSERT_TRUE(pane.ShowDefaults(type)); }), "");
+        }
 }
 
 } // namespace
