@@ -10,10 +10,12 @@
 #include "equipment/EquipmentFixture.h"
 #include "host/ProviderShapePane.h"
 #include "standin/object_info/ObjectInfoPane.h"
+#include "support/DrawingChanges.h"
 #include "support/NamedPaneRows.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -467,6 +469,42 @@ TEST_F(ConnectorPaneTest, AFreeStandingConnectorSwitchedToPrimaryChangesAlone) {
     EXPECT_EQ(Param(loose, "Primary"), "TRUE");
     EXPECT_EQ(Param(other, "Primary"), "TRUE");
     EXPECT_THAT(app.Alerts(), IsEmpty());
+}
+
+// What an edit changes besides the connector shown (the placeholders that turn with its flow, the mark of
+// another connector of its equipment) comes back with the undo of the edit.
+TEST_F(ConnectorPaneTest, UndoingAnEditBringsBackWhatItChangedBesidesTheConnector) {
+    struct Case {
+        const char* name;
+        std::function<MCObjectHandle()> make; // the connector shown, with the objects the edit concerns
+        std::function<bool()> edit;
+    };
+    const std::vector<Case> cases{
+        {"flow direction, two placeholders attached",
+         [&] {
+             const MCObjectHandle connector =
+                 AddConnector(Equipment("QV_AirTerminal"), kDuct, {{"FlowDirection", "0"}}, {2000, 0, 0});
+             CreatePlaceholder(MEP::kDucting, {{1000, 0, 0}, {2000, 0, 0}});
+             CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {1000, 0, 0}});
+             return connector;
+         },
+         [&] { return Pane().Choose(Id("FlowDirection"), "Out"); }},
+        {"primary switched on, another primary on the equipment",
+         [&] {
+             const MCObjectHandle terminal = Equipment();
+             AddConnector(terminal, kDuct, {{"Primary", "TRUE"}});
+             return AddConnector(terminal, kDuct, {{"Primary", "FALSE"}}, {100, 0, 0});
+         },
+         [&] { return Pane().Tick(Id("Primary"), true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Show(c.make()));
+        EXPECT_EQ(ChangesLeftAfterUndo(Doc(), [&] { ASSERT_TRUE(c.edit()); }), "");
+        Pane().Hide();
+        for (MCObjectHandle object : LayerObjects())
+            sdk.DeleteObject(object);
+    }
 }
 
 // Every change is accepted and goes to the rows; a typed text that is no number leaves the value.
