@@ -13,6 +13,7 @@
 #include "components/MEPComponentSettings.h"
 #include "definitions/MEPMaterial.h"
 #include "frame/UndoSupport.h"
+#include "host/VWLine3D.h"
 #include "host/VWPoint3D.h"
 #include "host/VWToolDefault_EventSink.h"
 #include "placeholders/PlaceholderRecords.h"
@@ -75,6 +76,8 @@ protected:
     std::vector<VWFC::Math::VWPoint3D> RoutePolygon(bool plan, double elevation) const;
     void SplitCrossings(std::vector<VWFC::Math::VWPoint3D>& route, double elevation, CUndoSupport& undo);
     void CreateLegs(const std::vector<VWFC::Math::VWPoint3D>& route, CUndoSupport& undo);
+    std::vector<VWFC::Math::VWLine3D> PlaceholderLines() const;
+    MCObjectHandle CreateLeg(const VWFC::Math::VWLine3D& leg, CUndoSupport& undo);
 
     MEP::eDiscipline fDiscipline = MEP::kDisciplineNone;
 
