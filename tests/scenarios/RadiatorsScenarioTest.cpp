@@ -1,4 +1,4 @@
-// The radiators scenario prints what the README shows: two rooms, three radiators placed with the tool, two
+// The radiators scenario prints what its page shows: two rooms, three radiators placed with the tool, two
 // given their product in the product chooser, each numbered and in its room, the third outside every room.
 
 #include "VzhostRun.h"
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(RadiatorsScenario, PrintsWhatTheReadmeShows) {
     const std::vector<std::string> block =
-        ReadmeBlock("`scenarios/radiators.json` places radiators in two rooms");
+        DocBlock("docs/scenarios/radiators.md", "`scenarios/radiators.json` places radiators in two rooms");
     ASSERT_EQ(block.size(), 82u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
