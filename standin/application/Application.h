@@ -261,7 +261,8 @@ public:
     const std::vector<std::string>& CallLog() const { return fCallLog; }
     void LogCall(std::string call) { fCallLog.push_back(std::move(call)); }
 
-    // Identifiers the host makes come from one seedable source, so that runs repeat.
+    // Identifiers the host makes come from one seedable source, so that runs repeat; none is the name of an
+    // object of the open drawing (with or without braces).
     void SeedIdentifiers(uint64_t seed) { fIdentifierSource.seed(seed); }
     void MakeUUIDBytes(uint8_t bytes[16]);
 
@@ -282,6 +283,8 @@ private:
     LoadedModule& AddModule(std::unique_ptr<LoadedModule> module);
     // Asks the chosen tool for its cursor and keeps it in the session (ExtensionTools.cpp).
     void AskCursor();
+    // True when an object of the open drawing is named by the identifier's text, with or without braces.
+    bool IdentifierBorne(const VWIID& identifier) const;
 
     VCOMCallbackTable fRegistryTable;
     VWMM::Partition fMainPartition{"VWMainPartition"};
