@@ -25,15 +25,7 @@ TXString TVariableBlock::GetTXString() const {
         TXString operator()(std::monostate) const { return {}; }
         TXString operator()(bool value) const { return value ? "TRUE" : "FALSE"; }
         TXString operator()(int16_t value) const { return TXString::ToStringInt(value); }
-        TXString operator()(double value) const {
-            // Shortest text that reads back to the same number.
-            for (int decimals = 0; decimals < 17; ++decimals) {
-                TXString text = TXString::ToStringReal(value, decimals);
-                if (text.atof() == value)
-                    return text;
-            }
-            return TXString::ToStringReal(value, 17);
-        }
+        TXString operator()(double value) const { return TXString::ToStringShortest(value); }
         TXString operator()(int32_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(int8_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(uint8_t value) const { return TXString::ToStringInt(value); }
