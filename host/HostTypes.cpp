@@ -1,5 +1,7 @@
 #include "host/HostTypes.h"
 
+#include <cmath>
+
 TVariableBlock::Type TVariableBlock::GetType() const {
     struct Visitor {
         Type operator()(std::monostate) const { return kEmpty; }
@@ -25,7 +27,11 @@ TXString TVariableBlock::GetTXString() const {
         TXString operator()(std::monostate) const { return {}; }
         TXString operator()(bool value) const { return value ? "TRUE" : "FALSE"; }
         TXString operator()(int16_t value) const { return TXString::ToStringInt(value); }
-        TXString operator()(double value) const { return TXString::ToStringShortest(value); }
+        TXString operator()(double value) const {
+            // Not finite: "inf" or "nan", which no numeric field takes, so that such a value is never stored.
+            return std::isfinite(value) ? TXString::ToStringShortest(value)
+                                        : TXString::ToStringReal(value, 0);
+        }
         TXString operator()(int32_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(int8_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(uint8_t value) const { return TXString::ToStringInt(value); }

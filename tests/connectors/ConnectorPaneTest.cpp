@@ -469,15 +469,19 @@ TEST_F(ConnectorPaneTest, AFreeStandingConnectorSwitchedToPrimaryChangesAlone) {
     EXPECT_THAT(app.Alerts(), IsEmpty());
 }
 
-// Every change is accepted and goes to the rows; a typed text that is no number leaves the value.
+// Every change is accepted and goes to the rows; a typed text that is no number, or one whose flow lies
+// beyond the doubles, leaves the value.
 TEST_F(ConnectorPaneTest, ATypedTextThatIsNoNumberLeavesTheFlowAsItWas) {
-    const MCObjectHandle connector = Place(kDuct);
-    InEvent([&] { VWFC::VWObjects::VWParametricObj(connector).SetParamReal("MinFlow", 1000); });
-    ASSERT_TRUE(Show(connector));
-    const std::string before = Shown("MinFlow");
-    EXPECT_TRUE(Pane().TypeText(Id("MinFlow"), "plenty"));
-    EXPECT_EQ(Real(connector, "MinFlow"), 1000);
-    EXPECT_EQ(Shown("MinFlow"), before);
+    for (const char* typed : {"plenty", "1e308"}) {
+        SCOPED_TRACE(typed);
+        const MCObjectHandle connector = Place(kDuct);
+        InEvent([&] { VWFC::VWObjects::VWParametricObj(connector).SetParamReal("MinFlow", 1000); });
+        ASSERT_TRUE(Show(connector));
+        const std::string before = Shown("MinFlow");
+        EXPECT_TRUE(Pane().TypeText(Id("MinFlow"), typed));
+        EXPECT_EQ(Real(connector, "MinFlow"), 1000);
+        EXPECT_EQ(Shown("MinFlow"), before);
+    }
 }
 
 // A value outside a parameter's limits is refused: the parameter keeps its value and one alert names the
