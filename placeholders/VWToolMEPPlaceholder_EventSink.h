@@ -16,6 +16,7 @@
 #include "host/VWPoint3D.h"
 #include "host/VWToolDefault_EventSink.h"
 #include "placeholders/PlaceholderRecords.h"
+#include "placeholders/RouteCrossingCandidates.h"
 
 #include <vector>
 
@@ -95,6 +96,8 @@ private:
     std::vector<sMEPSize> fWidthSizes;
     std::vector<sMEPSize> fHeightSizes;
     std::vector<MCObjectHandle> fPlaceholders;
+    // The placeholders of the list filed by position for the crossing search.
+    VWFC::VWObjects::RouteCrossingCandidates fCrossingCandidates;
     std::vector<VWFC::VWObjects::sIntersection> fCrossings;
     MCObjectHandle fPlaceholderUnderCursor = nullptr;
 };
