@@ -1,6 +1,8 @@
 #include "placeholders/RouteCrossingCandidates.h"
 
 #include "components/VWPathObj.h"
+#include "host/VWObject.h"
+#include "host/VWTransformMatrix.h"
 
 #include <algorithm>
 
@@ -16,10 +18,13 @@ void RouteCrossingCandidates::FileNew(const std::vector<MCObjectHandle>& placeho
         if (!placeholder)
             continue;
         // The crossing search takes the line between the ends of the path placed by the object's matrix.
-        VWFC::Math::VWPolygon3D path;
-        VWPathObj(placeholder).GetPolygon(path, true);
-        if (path.GetVertexCount() >= 2)
-            fGrid.Add(index, {path.GetVertexAt(0), path.GetVertexAt(path.GetVertexCount() - 1)});
+        const VWFC::Math::VWPolygon3D path = VWPathObj::ReadObjectPath(placeholder);
+        const size_t count = path.GetVertexCount();
+        if (count < 2)
+            continue;
+        const VWFC::Math::VWTransformMatrix placement = VWObject(placeholder).GetTransformMatrix();
+        fGrid.Add(index, {placement.PointTransform(path.GetVertexAt(0)),
+                          placement.PointTransform(path.GetVertexAt(count - 1))});
     }
 }
 

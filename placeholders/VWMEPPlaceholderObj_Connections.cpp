@@ -125,8 +125,7 @@ VWMEPPlaceholderObj::GetAdjacentComponents(std::vector<MCObjectHandle> candidate
             continue;
         // The ends of the candidate's path first, as a light wrapper would place them: most candidates of
         // a drawing lie far away and need nothing more.
-        VWPolygon3D otherPath;
-        VWPathObj(candidate).GetPolygon(otherPath, false);
+        const VWPolygon3D otherPath = VWPathObj::ReadObjectPath(candidate);
         const std::vector<VWPoint3D> otherSpots = ConnectionSpots::PathEndSpots(otherPath, candidate);
         if (!WithinReach(spots, otherSpots) || !IsPlaceholder(candidate))
             continue;
