@@ -401,43 +401,42 @@ TEST_F(RoutingToolTest, ARouteMakesNoPlaceholderWithoutLengthOrAlongAnother) {
         }
         ASSERT_TRUE(app.ReleaseTool());
     }
+}
 
-    // The crossing search files the placeholders by position when a route starts: one moved while the tool
-    // stays chosen is found where it lies at the next route.
-    TEST_F(RoutingToolTest, TheFirstLegFindsAPlaceholderMovedSinceTheLastRoute) {
-        ASSERT_TRUE(app.ChooseTool(kDuctTool));
-        const MCObjectHandle moved = CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {2000, 0, 0}},
-                                                       {{"FamilyType", Default("FamilyType")}});
-        PlayToolRun(app, {{1000, -3000, 0}, {1000, -1000, 0}});
-        sdk.MoveObject(moved, {0, 5000, 0});
-        PlayToolRun(app, {{1000, 4000, 0}, {1000, 6000, 0}});
-        EXPECT_EQ(PathOf(moved).back().x, 1000);
-        EXPECT_EQ(Placeholders().size(), 5u)
-            << "the moved one in two pieces, the first route's leg and the second's two";
-    }
+// The crossing search files the placeholders by position when a route starts: one moved while the tool
+// stays chosen is found where it lies at the next route.
+TEST_F(RoutingToolTest, TheFirstLegFindsAPlaceholderMovedSinceTheLastRoute) {
+    ASSERT_TRUE(app.ChooseTool(kDuctTool));
+    const MCObjectHandle moved =
+        CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {2000, 0, 0}}, {{"FamilyType", Default("FamilyType")}});
+    PlayToolRun(app, {{1000, -3000, 0}, {1000, -1000, 0}});
+    sdk.MoveObject(moved, {0, 5000, 0});
+    PlayToolRun(app, {{1000, 4000, 0}, {1000, 6000, 0}});
+    EXPECT_EQ(PathOf(moved).back().x, 1000);
+    EXPECT_EQ(Placeholders().size(), 5u)
+        << "the moved one in two pieces, the first route's leg and the second's two";
+}
 
-    TEST_F(RoutingToolTest, ConnectorsOfTheToolsDisciplineOfferHotSpotsWhileTheyHaveNoPlaceholder) {
-        MCObjectHandle terminal = nullptr;
-        std::vector<MCObjectHandle> connectors;
-        InEvent([&] {
-            terminal = sdk.CreateCustomObject("QV_AirTerminal", {4000, 0, 0}, 0);
-            const MCObjectHandle group = sdk.CreateGroup();
-            for (const char* type : {"QV_DuctConnector", "QV_DuctConnector", "QV_PipeConnector"}) {
-                connectors.push_back(
-                    sdk.CreateCustomObject(type, {double(connectors.size()) * 100, 0, 0}, 0));
-                sdk.AddObjectToContainer(connectors.back(), group);
-            }
-            sdk.SetCustomObjectProfileGroup(terminal, group);
-        });
-        ASSERT_TRUE(app.ChooseTool(kDuctTool));
-        EXPECT_EQ(app.Tools().HotSpots().size(), 2u) << "the duct connectors";
-        PlayToolRun(app, {{0, 0, 0}, {4000, 0, 0}});
-        ASSERT_TRUE(app.ReleaseTool());
-        ASSERT_TRUE(app.ChooseTool(kDuctTool));
-        EXPECT_EQ(app.Tools().HotSpots().size(), 1u)
-            << "the connector the route ends on has a placeholder now";
-        ASSERT_TRUE(app.ReleaseTool());
-        EXPECT_TRUE(app.Tools().HotSpots().empty());
-    }
+TEST_F(RoutingToolTest, ConnectorsOfTheToolsDisciplineOfferHotSpotsWhileTheyHaveNoPlaceholder) {
+    MCObjectHandle terminal = nullptr;
+    std::vector<MCObjectHandle> connectors;
+    InEvent([&] {
+        terminal = sdk.CreateCustomObject("QV_AirTerminal", {4000, 0, 0}, 0);
+        const MCObjectHandle group = sdk.CreateGroup();
+        for (const char* type : {"QV_DuctConnector", "QV_DuctConnector", "QV_PipeConnector"}) {
+            connectors.push_back(sdk.CreateCustomObject(type, {double(connectors.size()) * 100, 0, 0}, 0));
+            sdk.AddObjectToContainer(connectors.back(), group);
+        }
+        sdk.SetCustomObjectProfileGroup(terminal, group);
+    });
+    ASSERT_TRUE(app.ChooseTool(kDuctTool));
+    EXPECT_EQ(app.Tools().HotSpots().size(), 2u) << "the duct connectors";
+    PlayToolRun(app, {{0, 0, 0}, {4000, 0, 0}});
+    ASSERT_TRUE(app.ReleaseTool());
+    ASSERT_TRUE(app.ChooseTool(kDuctTool));
+    EXPECT_EQ(app.Tools().HotSpots().size(), 1u) << "the connector the route ends on has a placeholder now";
+    ASSERT_TRUE(app.ReleaseTool());
+    EXPECT_TRUE(app.Tools().HotSpots().empty());
+}
 
 } // namespace
