@@ -17,6 +17,7 @@
 #include "host/VWPoint3D.h"
 #include "host/VWToolDefault_EventSink.h"
 #include "placeholders/PlaceholderRecords.h"
+#include "placeholders/RouteCrossingCandidates.h"
 
 #include <vector>
 
@@ -98,6 +99,8 @@ private:
     std::vector<sMEPSize> fWidthSizes;
     std::vector<sMEPSize> fHeightSizes;
     std::vector<MCObjectHandle> fPlaceholders;
+    // The placeholders of the list filed by position for the crossing search.
+    VWFC::VWObjects::RouteCrossingCandidates fCrossingCandidates;
     std::vector<VWFC::VWObjects::sIntersection> fCrossings;
     MCObjectHandle fPlaceholderUnderCursor = nullptr;
 };

@@ -100,8 +100,11 @@ void VWToolMEPPlaceholder_EventSink::PointAdded() {
     EnableModeGroup(1, true);
     EnableModeGroup(2, true);
     const VWPoint3D point = GetToolPtCurrent3D_();
-    if (fClickedPoints.empty())
+    if (fClickedPoints.empty()) {
         fPlaceholders = VWMEPPlaceholderObj::GetAll(fDiscipline, 2);
+        // Filed again for the new route: placeholders may have moved since the last.
+        fCrossingCandidates = {};
+    }
     if (fClickedPoints.size() == 1 && WorldPointsEqual(fClickedPoints.front(), point)) {
         PopLastToolPt();
     } else {
@@ -190,7 +193,8 @@ void VWToolMEPPlaceholder_EventSink::MagicSnap() {
     const VWFC::Definitions::sFamilyType toolType = VWFC::Definitions::FamilyTypes::Get(
         fDiscipline, fSettings.family.atoi(), fSettings.familyType.atoi());
     const double elevation = Utility::GetLayerElevation(nullptr);
-    for (const MCObjectHandle placeholder : fPlaceholders) {
+    fCrossingCandidates.FileNew(fPlaceholders);
+    for (const MCObjectHandle placeholder : fCrossingCandidates.Along(first, current)) {
         if (!placeholder)
             continue;
         const VWMEPPlaceholderObj wrapper(placeholder, true);

@@ -403,6 +403,20 @@ TEST_F(RoutingToolTest, ARouteMakesNoPlaceholderWithoutLengthOrAlongAnother) {
     }
 }
 
+// The crossing search files the placeholders by position when a route starts: one moved while the tool
+// stays chosen is found where it lies at the next route.
+TEST_F(RoutingToolTest, TheFirstLegFindsAPlaceholderMovedSinceTheLastRoute) {
+    ASSERT_TRUE(app.ChooseTool(kDuctTool));
+    const MCObjectHandle moved =
+        CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {2000, 0, 0}}, {{"FamilyType", Default("FamilyType")}});
+    PlayToolRun(app, {{1000, -3000, 0}, {1000, -1000, 0}});
+    sdk.MoveObject(moved, {0, 5000, 0});
+    PlayToolRun(app, {{1000, 4000, 0}, {1000, 6000, 0}});
+    EXPECT_EQ(PathOf(moved).back().x, 1000);
+    EXPECT_EQ(Placeholders().size(), 5u)
+        << "the moved one in two pieces, the first route's leg and the second's two";
+}
+
 TEST_F(RoutingToolTest, ConnectorsOfTheToolsDisciplineOfferHotSpotsWhileTheyHaveNoPlaceholder) {
     MCObjectHandle terminal = nullptr;
     std::vector<MCObjectHandle> connectors;
