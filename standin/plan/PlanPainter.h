@@ -3,6 +3,7 @@
 // layout and the legend need: the extent of what it drew and the classes it drew in.
 
 #include "standin/document/Document.h"
+#include "standin/plan/PictureFrame.h"
 
 #include <pugixml.hpp>
 
@@ -12,19 +13,6 @@
 #include <vector>
 
 namespace Standin {
-
-// A number as SVG writes it: rounded to 1e-6, shortest form, never "-0".
-std::string SvgNumber(double value);
-// The pen colour of a class ("#rrggbb").
-std::string PlanColour(InternalIndex classIndex);
-
-// Where world points go in the picture: a world point p is drawn at (p - origin) × scale. The identity for
-// an ordinary drawing, so that the picture's coordinates are the world's; a drawing far from the origin or of
-// an extreme size is moved and scaled into coordinates an SVG viewer can draw.
-struct PictureFrame {
-    WorldPt origin;
-    double scale = 1;
-};
 
 class PlanPainter {
 public:
@@ -38,6 +26,8 @@ public:
     void DrawLayer(const HostObject& layer, pugi::xml_node parent);
     // Draws the loci, whose crosses take their size from the finished extent (half arms of `armLength`).
     void DrawLoci(double armLength);
+    // Draws the texts smaller than `size` (in picture units) at that size.
+    void KeepTextsReadable(double size);
 
     // The bounds of every finite point drawn, in picture coordinates (world y up); empty when nothing was
     // drawn.
@@ -46,8 +36,9 @@ public:
 
 private:
     void Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent, int depth);
-    void DrawMembers(const HostObject* container, const TransformMatrix& placement, pugi::xml_node parent,
-                     int depth, bool contentsOnly);
+    // The contents of the container as DrawingWalk.h shows them in plan.
+    void DrawMembers(const HostObject& container, const TransformMatrix& placement, pugi::xml_node parent,
+                     int depth);
     void DrawOutlines(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     void DrawText(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     // An element for a drawn object with its kind, class and name.
@@ -60,9 +51,11 @@ private:
     const Document& fDocument;
     PictureFrame fFrame;
     double fLayerScale = 1; // of the layer being drawn
+    int fLayerOrdinal = 0;  // of the layer being drawn among the design layers (PictureColours.h)
     WorldRect fExtent;
     std::set<InternalIndex> fClasses;
     std::vector<std::pair<pugi::xml_node, WorldPt>> fLoci; // their elements and picture positions
+    std::vector<pugi::xml_node> fTexts;
 };
 
 } // namespace Standin
