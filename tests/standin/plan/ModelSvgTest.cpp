@@ -134,6 +134,13 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
     Named(sdk.CreateExtrude(open, 0, 3000), "extrusion of an open polyline (three walls)");
     RoundLoft("loft through three circles, capped", 100, {0, 500, 1000}, true);
     RoundLoft("loft through two circles, open", 100, {0, 500}, false);
+    const MCObjectHandle sections = sdk.CreateGroup();
+    sdk.AddObjectToContainer(sdk.ConvertToNurbs(sdk.CreateOval({-100, 100}, {100, -100}), false), sections);
+    sdk.AddObjectToContainer(
+        Polygon3D("square", {{-100, -100, 500}, {100, -100, 500}, {100, 100, 500}, {-100, 100, 500}}),
+        sections);
+    Named(sdk.CreateLoftSurfaces(sections, true, false, false), "loft from a circle to a square");
+    doc.Delete(sections);
     Polygon3D("closed 3D polygon", {{0, 0, 0}, {100, 0, 50}, {100, 100, 0}});
     Polygon3D("open 3D polygon", {{0, 0, 0}, {100, 0, 50}, {100, 100, 0}}, false);
     Polygon3D("3D polygon of one vertex", {{0, 0, 0}});
@@ -154,6 +161,7 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
         {"extrusion of an open polyline (three walls)", 3, "polygon"},
         {"loft through three circles, capped", size_t(2 * aroundCircle + 2), "polygon"},
         {"loft through two circles, open", size_t(aroundCircle), "polygon"},
+        {"loft from a circle to a square", size_t(aroundCircle), "polygon"}, // joined at even steps
         {"closed 3D polygon", 1, "polygon"},
         {"open 3D polygon", 1, "polyline"},
         {"3D polygon of one vertex", 0, nullptr},
