@@ -240,9 +240,17 @@ VCOMError BuildMenu(IWorkspaces* workspaces, IWorkspaceFile* file, int16_t& coun
     return result;
 }
 
-// A set whose identifier or making fails is left out; any other failure ends the building.
+// Whether the host has registered the tool; a tool it has not is the one failure a user can mend.
+bool IsRegistered(IWorkspaces* workspaces, const TXString& tool) {
+    TXString identifier;
+    return workspaces->GetIdentifierForUniversalName(eWorkspaceItem_Tool, tool, identifier) ==
+           kVCOMError_NoError;
+}
+
+// A set whose identifier or making fails is left out; any other failure ends the building, and a tool
+// that is not registered is named in `missingTool`.
 VCOMError BuildToolSet(IWorkspaces* workspaces, IWorkspaceFile* file, IWorkspaceToolPalette* palette,
-                       const ToolSetDef& def, int16_t& counter) {
+                       const ToolSetDef& def, int16_t& counter, TXString& missingTool) {
     TXString identifier;
     VCOMPtr<IWorkspaceToolSet> set;
     if (workspaces->GetNewIdentifier(eWorkspaceItem_ToolSet, identifier) != kVCOMError_NoError ||
@@ -251,15 +259,20 @@ VCOMError BuildToolSet(IWorkspaces* workspaces, IWorkspaceFile* file, IWorkspace
     VCOMError result = set->SetName(def.name);
     if (result == kVCOMError_NoError)
         result = palette->AddToolSet(set.Get());
-    for (const CWorkSpaceSupport::sToolContainer& tool : def.tools)
-        if (result == kVCOMError_NoError)
-            result = CWorkSpaceSupport::AddToolToSet(workspaces, tool, file, set.Get(), counter);
+    for (const CWorkSpaceSupport::sToolContainer& tool : def.tools) {
+        if (result != kVCOMError_NoError)
+            break;
+        result = CWorkSpaceSupport::AddToolToSet(workspaces, tool, file, set.Get(), counter);
+        if (result != kVCOMError_NoError && !IsRegistered(workspaces, tool.universalName))
+            missingTool = tool.universalName;
+    }
     if (result == kVCOMError_NoError)
         CWorkSpaceSupport::SetToolSetIcon(set.Get(), def.icon);
     return result;
 }
 
-VCOMError BuildPalette(IWorkspaces* workspaces, IWorkspaceFile* file, int16_t& counter) {
+VCOMError BuildPalette(IWorkspaces* workspaces, IWorkspaceFile* file, int16_t& counter,
+                       TXString& missingTool) {
     TXString identifier;
     VCOMPtr<IWorkspaceToolPalette> palette;
     VCOMError result = workspaces->GetNewIdentifier(eWorkspaceItem_ToolPalette, identifier);
@@ -272,7 +285,7 @@ VCOMError BuildPalette(IWorkspaces* workspaces, IWorkspaceFile* file, int16_t& c
     const ViewRect view = gSDK->GetViewRect();
     for (const ToolSetDef& def : ToolSets())
         if (result == kVCOMError_NoError)
-            result = BuildToolSet(workspaces, file, palette.Get(), def, counter);
+            result = BuildToolSet(workspaces, file, palette.Get(), def, counter, missingTool);
     for (const auto& [setting, value] : kPaletteSettings)
         if (result == kVCOMError_NoError)
             result = palette->SetPaletteSetting(setting, value);
@@ -302,9 +315,14 @@ void CWorkSpaceSupport::GenerateWorkspace() {
     }
 
     int16_t counter = kFirstItemNumber;
+    TXString missingTool;
     VCOMError result = BuildMenu(workspaces.Get(), file.Get(), counter);
     if (result == kVCOMError_NoError)
-        result = BuildPalette(workspaces.Get(), file.Get(), counter);
+        result = BuildPalette(workspaces.Get(), file.Get(), counter, missingTool);
+    if (!missingTool.IsEmpty())
+        gSDK->AlertInform(FillResourceText(TXResStr("Global", "Alert_WorkspaceToolMissing_Title"),
+                                           "\"" + missingTool + "\""),
+                          TXResStr("Global", "Alert_WorkspaceToolMissing_Advice"), false);
     if (result == kVCOMError_NoError)
         result = file->SaveWorkspaceFile(newFile);
     const VCOMError closed = file->CloseWorkspaceFile();

@@ -4,6 +4,8 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include "standin/files/HostPaths.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -45,13 +47,25 @@ private:
     std::vector<std::string> fNames;
 };
 
+// Why a library lists no symbols: the reader's fault for one that cannot be read.
+std::string WhyNoSymbols(Standin::Application& app, const std::string& library) {
+    if (const auto file = Standin::FileBelow(app.Filing(), kContentFolder, TXString(library))) {
+        try {
+            Standin::Document().LoadFile(file->string());
+        } catch (const Standin::DocumentFormatError& fault) {
+            return " cannot be read: " + std::string(fault.what());
+        }
+    }
+    return " holds no symbols";
+}
+
 } // namespace
 
 Json ScenarioPlayer::ImportSymbols(const Json& step) {
     const std::string library = Text(step, "library");
     LibraryList list(fApp.SDK(), library);
     if (list.Names().empty())
-        throw ScenarioError("library: " + Quoted(library) + " holds no symbols");
+        throw ScenarioError("library: " + Quoted(library) + WhyNoSymbols(fApp, library));
     std::vector<std::string> wanted;
     for (const Json& name : ArrayOr(step, "symbols")) {
         wanted.push_back(TextOf(name, "symbols"));

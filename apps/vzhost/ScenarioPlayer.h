@@ -132,6 +132,8 @@ private:
     // by its name in the drawing; throws ScenarioError when there is none.
     HostObject* NamedObject(const nlohmann::json& step, const char* key);
     HostObject* ObjectNamed(const std::string& name, const char* field);
+    // The object so named as it stands now; null when there is none, or the object is gone or renamed.
+    HostObject* FindNamed(const std::string& name) const;
     // A name of the scenario's own for an object of the drawing, such as one a tool run made. The drawing
     // keeps the object's own name (the module names its objects by their identifiers); throws ScenarioError
     // when the name is given to another object already or names an object of the drawing.

@@ -4,10 +4,10 @@
 #include "ScenarioPlayer.h"
 
 #include "host/Filing.h"
+#include "standin/document/Document.h"
 #include "standin/workspaces/WorkspaceTree.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace VzHost {
 
@@ -15,9 +15,8 @@ namespace {
 
 // The menu bar's titles and the palettes with their tool sets; none when the file is not a workspace.
 std::optional<nlohmann::json> Outline(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
     try {
-        const Standin::WorkspaceTree tree = Standin::WorkspaceFromJson(nlohmann::json::parse(in));
+        const Standin::WorkspaceTree tree = Standin::ReadWorkspaceFile(path);
         nlohmann::json menus = nlohmann::json::array(), palettes = nlohmann::json::array();
         for (const auto& menu : tree.menuBar)
             menus.push_back(menu->title);
@@ -28,7 +27,7 @@ std::optional<nlohmann::json> Outline(const std::filesystem::path& path) {
             palettes.push_back({{"name", palette->name}, {"toolSets", sets}});
         }
         return nlohmann::json{{"menus", menus}, {"palettes", palettes}};
-    } catch (const nlohmann::json::exception&) {
+    } catch (const Standin::DocumentFormatError&) {
         return std::nullopt;
     }
 }

@@ -161,7 +161,8 @@ public:
     DialogEngine& Dialogs() { return fDialogs; }
     // Runs a menu command of a module as a host does: finds the registered menu-command extension by its
     // universal name, makes it, gets its event sink and calls DoInterface with the item (from 1; 0 for a
-    // command without items). False when no registered menu command has that name (ExtensionMenus.cpp).
+    // command without items). False when no registered menu command has that name (ExtensionMenus.cpp). An
+    // exception that ends the command stops there, with a critical alert naming the command and the fault.
     bool RunExtensionMenu(const TXString& universalName, int32_t item);
     // The registered menu command of that universal name, made and kept by the host; null when none.
     IExtensionMenu* FindExtensionMenu(const TXString& universalName);
@@ -261,7 +262,8 @@ public:
     const std::vector<std::string>& CallLog() const { return fCallLog; }
     void LogCall(std::string call) { fCallLog.push_back(std::move(call)); }
 
-    // Identifiers the host makes come from one seedable source, so that runs repeat.
+    // Identifiers the host makes come from one seedable source, so that runs repeat; none is the name of an
+    // object of the open drawing (with or without braces).
     void SeedIdentifiers(uint64_t seed) { fIdentifierSource.seed(seed); }
     void MakeUUIDBytes(uint8_t bytes[16]);
 
@@ -282,6 +284,10 @@ private:
     LoadedModule& AddModule(std::unique_ptr<LoadedModule> module);
     // Asks the chosen tool for its cursor and keeps it in the session (ExtensionTools.cpp).
     void AskCursor();
+    // The critical alert for a menu command that an exception ended (ExtensionMenus.cpp).
+    void ReportFailedCommand(const TXString& universalName, const std::string& fault);
+    // True when an object of the open drawing is named by the identifier's text, with or without braces.
+    bool IdentifierBorne(const VWIID& identifier) const;
 
     VCOMCallbackTable fRegistryTable;
     VWMM::Partition fMainPartition{"VWMainPartition"};

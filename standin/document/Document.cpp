@@ -4,6 +4,7 @@
 #include "host/SDKNumbers.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Standin {
 
@@ -118,6 +119,49 @@ int Document::MembersDepth(const HostObject* container) {
 }
 
 // A walk down the members and back up through the containers: no list, no recursion.
+namespace {
+
+// Appends the definitions of the instances among the object and its contents.
+void AddPlacedDefinitions(const HostObject* object, std::vector<const HostObject*>& definitions) {
+    const HostObject* node = object;
+    while (node) {
+        if (node->kind == ObjectKinds::SymbolInstance && node->symbolDefinition)
+            definitions.push_back(node->symbolDefinition);
+        if (node->firstMember) {
+            node = node->firstMember;
+            continue;
+        }
+        while (node != object && !node->next)
+            node = node->container;
+        node = node == object ? nullptr : node->next;
+    }
+}
+
+} // namespace
+
+bool Document::PlacesItself(const HostObject* placed, const HostObject* container) {
+    const HostObject* definition = container;
+    while (definition && definition->kind != ObjectKinds::SymbolDefinition)
+        definition = definition->container;
+    if (!definition)
+        return false;
+    std::vector<const HostObject*> pending;
+    std::set<const HostObject*> seen;
+    if (placed->kind == ObjectKinds::SymbolDefinition)
+        pending.push_back(placed);
+    else
+        AddPlacedDefinitions(placed, pending);
+    while (!pending.empty()) {
+        const HostObject* next = pending.back();
+        pending.pop_back();
+        if (next == definition)
+            return true;
+        if (seen.insert(next).second)
+            AddPlacedDefinitions(next, pending);
+    }
+    return false;
+}
+
 int Document::NestedHeight(const HostObject* object) {
     int height = 0;
     int level = 0;
@@ -249,6 +293,8 @@ HostObject* Document::CreateSymbolInstance(HostObject* definition, HostObject* c
     if (!definition || definition->kind != ObjectKinds::SymbolDefinition || !IsContainer(container) ||
         MembersDepth(container) > kMaxNestingDepth)
         return nullptr;
+    if (PlacesItself(definition, container))
+        return nullptr;
     HostObject* instance = NewNode(ObjectKinds::SymbolInstance);
     instance->symbolDefinition = definition;
     Insert(instance, container);
@@ -302,7 +348,7 @@ bool Document::MoveToContainer(HostObject* object, HostObject* container) {
     for (const HostObject* above = container; above; above = above->container)
         if (above == object)
             return false;
-    if (MembersDepth(container) + NestedHeight(object) > kMaxNestingDepth)
+    if (MembersDepth(container) + NestedHeight(object) > kMaxNestingDepth || PlacesItself(object, container))
         return false;
     Unlink(object);
     object->role = MemberRole::None;

@@ -60,6 +60,9 @@ public:
     bool SetName(HostObject* object, const TXString& name);
     // True for a node of this document that has not been deleted.
     bool Contains(const HostObject* object) const;
+    // True for a node this document holds, in the drawing or not (a tool's interactive objects, an object
+    // deleted in the open undo event): a handle the host may read. A freed handle answers false.
+    bool Owns(const HostObject* object) const { return object && InStore(object); }
     static std::vector<HostObject*> Members(const HostObject* container);
     static bool IsContainer(const HostObject* object);
     // Objects lie in at most kMaxNestingDepth containers, their layer and the definition list not counted: an
@@ -75,6 +78,10 @@ public:
     static int MembersDepth(const HostObject* container);
     // How many levels of members lie below the object: 0 for an object that holds none.
     static int NestedHeight(const HostObject* object);
+    // Whether placing an instance of the definition, or moving the object, into the container would make a
+    // symbol definition hold an instance of itself, directly or through the definitions it places. The
+    // document makes no such symbol, as a drawing holding one cannot be read back.
+    static bool PlacesItself(const HostObject* placed, const HostObject* container);
     // The text that names an object in logs and journals: its name, or "kind N" when it has none.
     static std::string Label(const HostObject* object);
 
@@ -90,13 +97,14 @@ public:
     HostObject* CreateSymbolDefinition(const TXString& name); // in the definition list; null when taken
     // A folder of symbol definitions (kind 92) in the definition list; null when the name is empty or taken.
     HostObject* CreateSymbolFolder(const TXString& name);
-    // An instance of the definition, with a copy of each record the definition carries.
+    // An instance of the definition, with a copy of each record the definition carries; null where the
+    // definition would place itself (PlacesItself).
     HostObject* CreateSymbolInstance(HostObject* definition, HostObject* container = nullptr);
     // A parametric object of a defined type with the type's default parameters; null when the type is
     // neither defined nor has a parametric format in the document.
     HostObject* CreateParametric(const TXString& universalName, HostObject* container = nullptr);
     // Moves an object to the end of a container's members; false when either cannot take part, and when the
-    // object or its contents would lie deeper than kMaxNestingDepth.
+    // object or its contents would lie deeper than kMaxNestingDepth, or a symbol would place itself.
     bool MoveToContainer(HostObject* object, HostObject* container);
     // A copy of the object and its contents, records and tagged data, right after it, without names.
     HostObject* Duplicate(HostObject* object);
@@ -266,7 +274,8 @@ public:
     // What a click on the object does to the selection: a selected object keeps it; another one becomes
     // the only selected object.
     void SelectClicked(HostObject* object);
-    // In world coordinates; empty when the object has no geometry.
+    // In world coordinates; empty when the object has no geometry. Instances are looked into as far as a
+    // SymbolWalk goes (SymbolWalk.h), here and in Cube.
     WorldRect Bounds(const HostObject* object) const;
     // The box in space around the object, in its container's coordinates. Plan objects (lines, rectangles,
     // rounded rectangles, polygons, ovals, arcs, polylines, plan loci and texts) take up no room in space:

@@ -5,6 +5,7 @@
 
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
+#include "standin/document/SymbolWalk.h"
 #include "standin/geometry/SweepFrame.h"
 
 #include <algorithm>
@@ -34,11 +35,13 @@ void ExtendByRect(WorldRect& rect, const WorldRect& other, const TransformMatrix
         Extend(rect, Apply(matrix, corner));
 }
 
-WorldRect MembersBounds(const Document& document, const HostObject* container) {
+WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk);
+
+WorldRect MembersBounds(const HostObject* container, SymbolWalk& walk) {
     WorldRect rect;
     for (const HostObject* member = container ? container->firstMember : nullptr; member;
          member = member->next)
-        ExtendByRect(rect, document.Bounds(member), TransformMatrix{});
+        ExtendByRect(rect, BoundsIn(member, walk), TransformMatrix{});
     return rect;
 }
 
@@ -63,11 +66,13 @@ void ExtendByCube(WorldCube& cube, const WorldCube& other, const TransformMatrix
                 Extend(cube, Apply(matrix, {x, y, z}));
 }
 
-void ExtendByMembers(WorldCube& cube, const Document& document, const HostObject* container,
-                     const TransformMatrix& matrix) {
+WorldCube CubeIn(const HostObject* object, SymbolWalk& walk);
+
+void ExtendByMembers(WorldCube& cube, const HostObject* container, const TransformMatrix& matrix,
+                     SymbolWalk& walk) {
     for (const HostObject* member = container ? container->firstMember : nullptr; member;
          member = member->next)
-        ExtendByCube(cube, document.Cube(member), matrix);
+        ExtendByCube(cube, CubeIn(member, walk), matrix);
 }
 
 // The box of an extrusion along a path (its first member, a curve) of a profile (its second member): the
@@ -114,9 +119,7 @@ bool IsPlanObject(const HostObject* object) {
     }
 }
 
-} // namespace
-
-WorldRect Document::Bounds(const HostObject* object) const {
+WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk) {
     WorldRect rect;
     if (!object)
         return rect;
@@ -127,7 +130,7 @@ WorldRect Document::Bounds(const HostObject* object) const {
     case ObjectKinds::Layer:
     case ObjectKinds::SymbolDefinition:
     case ObjectKinds::ExtrudeAlongPath:
-        ExtendByRect(rect, MembersBounds(*this, object), TransformMatrix{});
+        ExtendByRect(rect, MembersBounds(object, walk), TransformMatrix{});
         break;
     case ObjectKinds::NurbsCurve: // a curve lies within the bounds of its control points
         for (const NurbsPiece& piece : object->nurbs)
@@ -136,10 +139,11 @@ WorldRect Document::Bounds(const HostObject* object) const {
         break;
     case ObjectKinds::Parametric:
     case ObjectKinds::Extrude:
-        ExtendByRect(rect, MembersBounds(*this, object), object->matrix);
+        ExtendByRect(rect, MembersBounds(object, walk), object->matrix);
         break;
     case ObjectKinds::SymbolInstance:
-        ExtendByRect(rect, MembersBounds(*this, object->symbolDefinition), object->matrix);
+        if (const auto inside = walk.Enter())
+            ExtendByRect(rect, MembersBounds(object->symbolDefinition, walk), object->matrix);
         break;
     default:
         break;
@@ -152,7 +156,7 @@ WorldRect Document::Bounds(const HostObject* object) const {
     return rect;
 }
 
-WorldCube Document::Cube(const HostObject* object) const {
+WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
     WorldCube cube;
     if (!object || IsPlanObject(object))
         return cube;
@@ -162,7 +166,7 @@ WorldCube Document::Cube(const HostObject* object) const {
     case ObjectKinds::Group:
     case ObjectKinds::Layer:
     case ObjectKinds::SymbolDefinition:
-        ExtendByMembers(cube, *this, object, TransformMatrix{});
+        ExtendByMembers(cube, object, TransformMatrix{}, walk);
         break;
     case ObjectKinds::ExtrudeAlongPath: { // a moved extrusion keeps the move in its matrix
         WorldCube swept;
@@ -176,7 +180,7 @@ WorldCube Document::Cube(const HostObject* object) const {
                 Extend(cube, Apply(object->matrix, point));
         break;
     case ObjectKinds::Extrude: { // the outline's plan bounds between the two heights
-        const WorldRect outline = MembersBounds(*this, object);
+        const WorldRect outline = MembersBounds(object, walk);
         if (!outline.IsEmpty())
             ExtendByCube(cube,
                          {{outline.left, outline.bottom, object->extrusion.bottom},
@@ -185,15 +189,28 @@ WorldCube Document::Cube(const HostObject* object) const {
         break;
     }
     case ObjectKinds::Parametric:
-        ExtendByMembers(cube, *this, object, object->matrix);
+        ExtendByMembers(cube, object, object->matrix, walk);
         break;
     case ObjectKinds::SymbolInstance:
-        ExtendByMembers(cube, *this, object->symbolDefinition, object->matrix);
+        if (const auto inside = walk.Enter())
+            ExtendByMembers(cube, object->symbolDefinition, object->matrix, walk);
         break;
     default:
         break;
     }
     return cube;
+}
+
+} // namespace
+
+WorldRect Document::Bounds(const HostObject* object) const {
+    SymbolWalk walk;
+    return BoundsIn(object, walk);
+}
+
+WorldCube Document::Cube(const HostObject* object) const {
+    SymbolWalk walk;
+    return CubeIn(object, walk);
 }
 
 } // namespace Standin

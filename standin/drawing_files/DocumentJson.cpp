@@ -23,6 +23,7 @@
 #include "standin/drawing_files/ShapeJson.h"
 #include "standin/files/WholeFile.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace Standin {
@@ -262,6 +263,9 @@ void Document::SaveFile(const std::string& path) const {
 }
 
 void Document::LoadFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw DocumentFormatError(path + ": not a file");
     std::ifstream file(path);
     if (!file)
         throw DocumentFormatError(path + ": cannot be read");

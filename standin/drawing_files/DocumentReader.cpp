@@ -4,6 +4,8 @@
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
 
+#include <algorithm>
+
 namespace Standin {
 
 namespace {
@@ -457,6 +459,88 @@ void DocumentReader::ResolveSymbolInstances() {
         if (!definition || definition->kind != ObjectKinds::SymbolDefinition)
             pending.place.Fail("no symbol definition \"" + pending.definition + "\"");
         pending.instance->symbolDefinition = definition;
+    }
+    CheckSymbolNesting();
+}
+
+void DocumentReader::CheckSymbolNesting() const {
+    // The instances inside each definition, with their depth in it (its members at depth 1).
+    struct Inside {
+        const PendingInstance* pending;
+        int depth;
+    };
+    std::map<const HostObject*, std::vector<Inside>> inside;
+    std::vector<const HostObject*> placing; // in the order read, so that a fault is named alike every time
+    for (const PendingInstance& pending : fPendingInstances) {
+        int depth = 0;
+        const HostObject* above = pending.instance;
+        for (; above && above->kind != ObjectKinds::SymbolDefinition; above = above->container)
+            ++depth;
+        if (!above)
+            continue;
+        std::vector<Inside>& instances = inside[above];
+        if (instances.empty())
+            placing.push_back(above);
+        instances.push_back({&pending, depth});
+    }
+    // Each definition's height: how deep its contents and the contents of the definitions it places lie.
+    // Found depth first with a list of the definitions being looked into, one of which placed again is a
+    // cycle; the list is as long as the depth reached, at most the most allowed.
+    std::map<const HostObject*, int> heights;
+    struct Open {
+        const HostObject* definition;
+        const std::vector<Inside>* instances;
+        size_t next;
+        int height;
+        int reach; // the depth of the definition's contents in the first one of the list
+    };
+    for (const HostObject* start : placing) {
+        if (heights.contains(start))
+            continue;
+        const auto tooDeep = [start](const PendingInstance& at) {
+            at.place.Fail("the symbol " + Quoted(start->name) + " places symbols nested more than " +
+                          std::to_string(Document::kMaxNestingDepth) + " levels deep");
+        };
+        std::vector<Open> open{{start, &inside.at(start), 0, Document::NestedHeight(start), 0}};
+        while (!open.empty()) {
+            Open& top = open.back();
+            if (top.next == top.instances->size()) {
+                if (top.reach + top.height > Document::kMaxNestingDepth)
+                    tooDeep(*top.instances->front().pending);
+                const int height = heights[top.definition] = top.height;
+                open.pop_back();
+                if (!open.empty()) {
+                    Open& container = open.back();
+                    container.height =
+                        std::max(container.height, (*container.instances)[container.next - 1].depth + height);
+                }
+                continue;
+            }
+            const Inside& next = (*top.instances)[top.next++];
+            const HostObject* placed = next.pending->instance->symbolDefinition;
+            if (const auto known = heights.find(placed); known != heights.end()) {
+                top.height = std::max(top.height, next.depth + known->second);
+                continue;
+            }
+            const auto cycle = std::ranges::find(open, placed, &Open::definition);
+            if (cycle != open.end()) {
+                std::string through;
+                for (auto link = cycle + 1; link != open.end(); ++link)
+                    through += (through.empty() ? " through " : ", ") + Quoted(link->definition->name);
+                next.pending->place.Fail("the symbol " + Quoted(placed->name) +
+                                         " holds an instance of itself" + through);
+            }
+            const int reach = top.reach + next.depth;
+            if (reach > Document::kMaxNestingDepth)
+                tooDeep(*next.pending);
+            const auto contents = inside.find(placed);
+            if (contents == inside.end()) {
+                const int height = heights[placed] = Document::NestedHeight(placed);
+                top.height = std::max(top.height, next.depth + height);
+                continue;
+            }
+            open.push_back({placed, &contents->second, 0, Document::NestedHeight(placed), reach});
+        }
     }
 }
 

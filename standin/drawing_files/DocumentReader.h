@@ -38,6 +38,10 @@ private:
     void ReadFormat(HostObject* format, const JsonPlace& place);
     void ReadRecords(HostObject* node, const JsonPlace& records);
     void ResolveSymbolInstances();
+    // Refuses a symbol definition that holds an instance of itself, directly or through other definitions,
+    // and one whose contents, with those of the definitions it places, lie deeper than
+    // Document::kMaxNestingDepth: every walk that looks into instances then ends, within the machine stack.
+    void CheckSymbolNesting() const;
     void ReadGeometry(HostObject* node, const JsonPlace& place);
     void ReadReferences(HostObject* node, const JsonPlace& place);
     void ResolveAssociations();

@@ -1,5 +1,7 @@
 #include "standin/files/HostPaths.h"
 
+#include "standin/files/FilingService.h"
+
 #include <vector>
 
 namespace Standin {
@@ -29,6 +31,18 @@ std::optional<std::filesystem::path> ResolveBelow(const std::filesystem::path& f
     for (const TXString& part : parts)
         resolved /= ToPath(part);
     return resolved;
+}
+
+std::optional<std::filesystem::path> FileBelow(FilingService& filing, int32_t specifier,
+                                               const TXString& relative) {
+    for (const bool user : {false, true}) {
+        const std::string folder = filing.FolderPath(specifier, user);
+        const auto resolved = folder.empty() ? std::nullopt : ResolveBelow(folder, relative);
+        std::error_code error;
+        if (resolved && std::filesystem::is_regular_file(*resolved, error))
+            return resolved;
+    }
+    return std::nullopt;
 }
 
 } // namespace Standin

@@ -3,6 +3,7 @@
 
 #include "host/TXString.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -15,5 +16,12 @@ TXString ToText(const std::filesystem::path& path);
 // skipped, ".." goes up one part. None when ".." would leave the folder.
 std::optional<std::filesystem::path> ResolveBelow(const std::filesystem::path& folder,
                                                   const TXString& relative);
+
+class FilingService;
+
+// The file at the relative path below the application's copy of the specifier's folder, else below the
+// user's copy, as the host looks for a file it reads; none when neither copy holds a file there.
+std::optional<std::filesystem::path> FileBelow(FilingService& filing, int32_t specifier,
+                                               const TXString& relative);
 
 } // namespace Standin

@@ -8,14 +8,12 @@
 //   extrusions, loft surfaces and groups of them) only when it has nothing else, and its selection group
 //   while the object is selected;
 // - the model shows all its contents, of which only the 3D objects draw anything.
-// Containers nested deeper than kMaxPictureNesting (a symbol that holds an instance of itself in a saved
-// drawing) are not entered.
+// A walk looks into symbol instances through one SymbolWalk (standin/document/SymbolWalk.h) for each object
+// of a layer, which bounds how deep and how often.
 
 #include "standin/document/HostObject.h"
 
 namespace Standin {
-
-inline constexpr int kMaxPictureNesting = 64;
 
 enum class PictureView { Plan, Model };
 

@@ -11,9 +11,9 @@ namespace Standin {
 
 namespace {
 
+// Containers other than symbol instances, whose walk is bounded (standin/document/SymbolWalk.h).
 bool IsContainer(ObjectKind kind) {
-    return kind == ObjectKinds::Group || kind == ObjectKinds::SymbolInstance ||
-           kind == ObjectKinds::Parametric;
+    return kind == ObjectKinds::Group || kind == ObjectKinds::Parametric;
 }
 
 bool IsFinite(const WorldPt3& point) {
@@ -31,22 +31,24 @@ ModelScene::ModelScene(const Document& document) : fDocument(document) {
         TransformMatrix raised;
         raised.offset.z = layer->layer.elevation;
         const ShownContents contents(*layer, raised, PictureView::Model);
-        contents.ForEach(
-            [&](const HostObject& member) { Collect(member, contents.Placement(), nullptr, 0); });
+        contents.ForEach([&](const HostObject& member) {
+            fSymbols = SymbolWalk{};
+            Collect(member, contents.Placement(), nullptr);
+        });
         if (fFaces.size() > before)
             fLayers.push_back(layer);
     }
 }
 
-void ModelScene::Collect(const HostObject& object, const TransformMatrix& placement, const HostObject* owner,
-                         int depth) {
+void ModelScene::Collect(const HostObject& object, const TransformMatrix& placement,
+                         const HostObject* owner) {
+    if (object.kind == ObjectKinds::SymbolInstance) {
+        if (const auto inside = fSymbols.Enter())
+            CollectContents(object, placement, owner ? owner : &object);
+        return;
+    }
     if (IsContainer(object.kind)) {
-        if (depth >= kMaxPictureNesting)
-            return;
-        const HostObject* onLayer = owner ? owner : &object;
-        const ShownContents contents(object, placement, PictureView::Model);
-        contents.ForEach(
-            [&](const HostObject& member) { Collect(member, contents.Placement(), onLayer, depth + 1); });
+        CollectContents(object, placement, owner ? owner : &object);
         return;
     }
     std::vector<ModelFace> faces = ModelFaces(object, placement);
@@ -56,6 +58,12 @@ void ModelScene::Collect(const HostObject& object, const TransformMatrix& placem
     fClasses.insert(classIndex);
     for (ModelFace& face : faces)
         fFaces.push_back({std::move(face), &object, owner, classIndex, fLayerOrdinal});
+}
+
+void ModelScene::CollectContents(const HostObject& container, const TransformMatrix& placement,
+                                 const HostObject* owner) {
+    const ShownContents contents(container, placement, PictureView::Model);
+    contents.ForEach([&](const HostObject& member) { Collect(member, contents.Placement(), owner); });
 }
 
 WorldCube ModelScene::Extent() const {

@@ -4,6 +4,7 @@
 // instances and plug-in objects as DrawingWalk.h walks them for the model.
 
 #include "standin/document/Document.h"
+#include "standin/document/SymbolWalk.h"
 #include "standin/plan/ModelFaces.h"
 
 #include <set>
@@ -31,11 +32,14 @@ public:
     WorldCube Extent() const;
 
 private:
-    void Collect(const HostObject& object, const TransformMatrix& placement, const HostObject* owner,
-                 int depth);
+    void Collect(const HostObject& object, const TransformMatrix& placement, const HostObject* owner);
+    // The container's contents, each held by `owner` (the object on the layer).
+    void CollectContents(const HostObject& container, const TransformMatrix& placement,
+                         const HostObject* owner);
 
     const Document& fDocument;
     int fLayerOrdinal = 0;
+    SymbolWalk fSymbols; // of the object of a layer being walked
     std::vector<SceneFace> fFaces;
     std::vector<const HostObject*> fLayers;
     std::set<InternalIndex> fClasses;

@@ -95,7 +95,7 @@ void DrawFace(const Document& document, const ProjectedFace& projected, pugi::xm
                                                                     : "polygon");
     DescribeObject(element, document, *face.object);
     if (face.owner && !face.owner->name.IsEmpty())
-        element.append_attribute("data-owner") = face.owner->name.GetStdString().c_str();
+        element.append_attribute("data-owner") = SvgText(face.owner->name).c_str();
     if (holed) {
         std::string d;
         for (const std::vector<WorldPt>& ring : projected.rings)

@@ -1,5 +1,7 @@
 #include "standin/plan/PictureElement.h"
 
+#include "standin/plan/PicturePage.h"
+
 namespace Standin {
 
 namespace {
@@ -54,9 +56,9 @@ InternalIndex DrawnClass(const Document& document, const HostObject& object) {
 InternalIndex DescribeObject(pugi::xml_node element, const Document& document, const HostObject& object) {
     const InternalIndex classIndex = DrawnClass(document, object);
     element.append_attribute("data-kind") = KindName(object.kind);
-    element.append_attribute("data-class") = document.Classes().Get(classIndex)->name.GetStdString().c_str();
+    element.append_attribute("data-class") = SvgText(document.Classes().Get(classIndex)->name).c_str();
     if (!object.name.IsEmpty())
-        element.append_attribute("data-name") = object.name.GetStdString().c_str();
+        element.append_attribute("data-name") = SvgText(object.name).c_str();
     return classIndex;
 }
 

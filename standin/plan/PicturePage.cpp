@@ -50,7 +50,7 @@ double DrawLegend(const Document& document, const std::vector<const HostObject*>
     LegendText(legend, 0, y, "Layers").append_attribute("font-weight") = "bold";
     for (const HostObject* layer : layers) {
         y += kLegendRow;
-        const std::string name = layer->name.GetStdString();
+        const std::string name = SvgText(layer->name);
         LegendEntry(legend, y, "data-layer", name, Hex(LayerRgb(DesignLayerOrdinal(document, *layer))),
                     name + " (elevation " + SvgNumber(layer->layer.elevation) + ")");
     }
@@ -62,7 +62,7 @@ double DrawLegend(const Document& document, const std::vector<const HostObject*>
         if (index == ClassList::kNone)
             continue;
         y += kLegendRow;
-        const std::string name = document.Classes().Get(index)->name.GetStdString();
+        const std::string name = SvgText(document.Classes().Get(index)->name);
         LegendEntry(legend, y, "data-class", name, PlanColour(index), name);
     }
     return y + kLegendRow;
@@ -78,6 +78,14 @@ std::string SvgNumber(double value) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr;
     return std::string(buffer, end);
+}
+
+std::string SvgText(const TXString& text) {
+    std::u16string shown = text.GetU16();
+    for (char16_t& c : shown)
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF)
+            c = 0xFFFD;
+    return TXString(std::move(shown)).GetStdString();
 }
 
 void SetNumber(pugi::xml_node element, const char* name, double value) {

@@ -17,6 +17,11 @@ namespace Standin {
 
 // A number as SVG writes it: rounded to 1e-6, shortest form, never "-0"; 0 for a number that is not finite.
 std::string SvgNumber(double value);
+// A text of the drawing (a name of an object, class, layer, symbol or type, a text object's text) as the
+// picture holds it: the characters XML does not allow (U+0000 to U+001F but tab, line feed and carriage
+// return, U+FFFE and U+FFFF) become U+FFFD, so that the picture is well-formed whatever the drawing holds.
+// The drawing keeps its text as it is.
+std::string SvgText(const TXString& text);
 // Appends the attribute with the number.
 void SetNumber(pugi::xml_node element, const char* name, double value);
 

@@ -30,11 +30,14 @@ double Degrees(double radians) {
 
 void PlanPainter::DrawLayer(const HostObject& layer, pugi::xml_node parent) {
     pugi::xml_node group = parent.append_child("g");
-    group.append_attribute("data-layer") = layer.name.GetStdString().c_str();
+    group.append_attribute("data-layer") = SvgText(layer.name).c_str();
     group.append_attribute("data-elevation") = SvgNumber(layer.layer.elevation).c_str();
     fLayerScale = layer.layer.scale;
     fLayerOrdinal = DesignLayerOrdinal(fDocument, layer);
-    DrawMembers(layer, TransformMatrix{}, group, 0);
+    for (const HostObject* member = layer.firstMember; member; member = member->next) {
+        fSymbols = SymbolWalk{};
+        Draw(*member, TransformMatrix{}, group);
+    }
 }
 
 void PlanPainter::DrawLoci(double armLength) {
@@ -53,39 +56,36 @@ void PlanPainter::KeepTextsReadable(double size) {
 }
 
 void PlanPainter::DrawMembers(const HostObject& container, const TransformMatrix& placement,
-                              pugi::xml_node parent, int depth) {
+                              pugi::xml_node parent) {
     const ShownContents contents(container, placement, PictureView::Plan);
-    contents.ForEach([&](const HostObject& member) { Draw(member, contents.Placement(), parent, depth); });
+    contents.ForEach([&](const HostObject& member) { Draw(member, contents.Placement(), parent); });
 }
 
-void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent,
-                       int depth) {
-    const bool container = Document::IsContainer(&object) || object.kind == ObjectKinds::SymbolInstance;
-    if (container && depth >= kMaxPictureNesting)
-        return;
+void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent) {
     switch (object.kind) {
     case ObjectKinds::Group:
-        DrawMembers(object, placement, Element(parent, "g", object), depth + 1);
+        DrawMembers(object, placement, Element(parent, "g", object));
         return;
     case ObjectKinds::SymbolInstance: {
         pugi::xml_node group = Element(parent, "g", object);
         if (object.symbolDefinition)
-            group.append_attribute("data-symbol") = object.symbolDefinition->name.GetStdString().c_str();
-        DrawMembers(object, placement, group, depth + 1);
+            group.append_attribute("data-symbol") = SvgText(object.symbolDefinition->name).c_str();
+        if (const auto inside = fSymbols.Enter())
+            DrawMembers(object, placement, group);
         return;
     }
     case ObjectKinds::Parametric: {
         pugi::xml_node group = Element(parent, "g", object);
-        group.append_attribute("data-type") = object.universalName.GetStdString().c_str();
-        DrawMembers(object, placement, group, depth + 1);
+        group.append_attribute("data-type") = SvgText(object.universalName).c_str();
+        DrawMembers(object, placement, group);
         return;
     }
     case ObjectKinds::ExtrudeAlongPath:
         if (object.firstMember)
-            Draw(*object.firstMember, placement, Element(parent, "g", object), depth + 1);
+            Draw(*object.firstMember, placement, Element(parent, "g", object));
         return;
     case ObjectKinds::Extrude: // seen from above: its outline
-        DrawMembers(object, placement, Element(parent, "g", object), depth + 1);
+        DrawMembers(object, placement, Element(parent, "g", object));
         return;
     case ObjectKinds::Text:
         DrawText(object, placement, parent);
@@ -171,7 +171,7 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
             "rotate(" + SvgNumber(-angle) + " " + SvgNumber(at.x) + " " + SvgNumber(-at.y) + ")";
         element.append_attribute("transform") = rotate.c_str();
     }
-    element.text().set(object.text.GetStdString().c_str());
+    element.text().set(SvgText(object.text).c_str());
 }
 
 pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, const HostObject& object) {

@@ -3,6 +3,7 @@
 // layout and the legend need: the extent of what it drew and the classes it drew in.
 
 #include "standin/document/Document.h"
+#include "standin/document/SymbolWalk.h"
 #include "standin/plan/PictureFrame.h"
 
 #include <pugixml.hpp>
@@ -35,10 +36,9 @@ public:
     const std::set<InternalIndex>& ClassesUsed() const { return fClasses; }
 
 private:
-    void Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent, int depth);
+    void Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     // The contents of the container as DrawingWalk.h shows them in plan.
-    void DrawMembers(const HostObject& container, const TransformMatrix& placement, pugi::xml_node parent,
-                     int depth);
+    void DrawMembers(const HostObject& container, const TransformMatrix& placement, pugi::xml_node parent);
     void DrawOutlines(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     void DrawText(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     // An element for a drawn object with its kind, class and name.
@@ -50,6 +50,7 @@ private:
 
     const Document& fDocument;
     PictureFrame fFrame;
+    SymbolWalk fSymbols;    // one walk for the whole picture
     double fLayerScale = 1; // of the layer being drawn
     int fLayerOrdinal = 0;  // of the layer being drawn among the design layers (PictureColours.h)
     WorldRect fExtent;

@@ -68,16 +68,8 @@ MCObjectHandle HostSDK::ImportResourceToCurrentFile(int32_t list, int32_t index)
 
 int32_t HostSDK::BuildResourceListFromFile(ResourceType type, int32_t folderSpecifier,
                                            const TXString& relativePath, int32_t& count) {
-    std::filesystem::path file;
-    for (const bool user : {false, true}) {
-        const std::string folder = fApp.Filing().FolderPath(folderSpecifier, user);
-        const auto resolved = folder.empty() ? std::nullopt : ResolveBelow(folder, relativePath);
-        std::error_code error;
-        if (resolved && std::filesystem::is_regular_file(*resolved, error)) {
-            file = *resolved;
-            break;
-        }
-    }
+    const std::filesystem::path file =
+        FileBelow(fApp.Filing(), folderSpecifier, relativePath).value_or(std::filesystem::path());
     const int32_t list = fApp.Resources().BuildFromFile(type, file);
     count = int32_t(fApp.Resources().Find(list)->size());
     return list;

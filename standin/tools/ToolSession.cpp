@@ -2,6 +2,7 @@
 
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
+#include "standin/document/SymbolWalk.h"
 #include "standin/plan/PlanOutlines.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 namespace Standin {
 
 namespace {
-
-// Containers nested deeper than this (a symbol holding an instance of itself) are not searched further.
-constexpr int kMaxNesting = 64;
 
 double Dot(const WorldPt3& a, const WorldPt3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -71,27 +69,35 @@ private:
     int16_t fSize = 1;
 };
 
+bool Hit(const HostObject& object, const TransformMatrix& placement, const WorldPt3& cursor,
+         SymbolWalk& walk);
+
+bool MembersHit(const HostObject* holder, const TransformMatrix& placement, const WorldPt3& cursor,
+                SymbolWalk& walk) {
+    for (const HostObject* member = holder ? holder->firstMember : nullptr; member; member = member->next)
+        if (Hit(*member, placement, cursor, walk))
+            return true;
+    return false;
+}
+
 // Whether the cursor lies on the object's plan geometry: its own outlines or those of what it holds (a
 // group's members, a symbol's definition, a plug-in object's path and contents).
-bool Hit(const HostObject& object, const TransformMatrix& placement, const WorldPt3& cursor, int depth) {
-    if (depth > kMaxNesting)
-        return false;
+bool Hit(const HostObject& object, const TransformMatrix& placement, const WorldPt3& cursor,
+         SymbolWalk& walk) {
     const TransformMatrix matrix = Compose(placement, object.matrix);
     for (const PlanOutline& outline : PlanOutlines(object))
         if (OutlineHit(outline, matrix, cursor))
             return true;
-    const HostObject* holder = &object;
-    TransformMatrix membersPlacement = placement;
-    if (object.kind == ObjectKinds::SymbolInstance) {
-        holder = object.symbolDefinition;
-        membersPlacement = matrix;
-    } else if (object.kind == ObjectKinds::Parametric) {
-        membersPlacement = matrix;
+    switch (object.kind) {
+    case ObjectKinds::SymbolInstance: {
+        const auto inside = walk.Enter();
+        return inside && MembersHit(object.symbolDefinition, matrix, cursor, walk);
     }
-    for (const HostObject* member = holder ? holder->firstMember : nullptr; member; member = member->next)
-        if (Hit(*member, membersPlacement, cursor, depth + 1))
-            return true;
-    return false;
+    case ObjectKinds::Parametric:
+        return MembersHit(&object, matrix, cursor, walk);
+    default:
+        return MembersHit(&object, placement, cursor, walk);
+    }
 }
 
 } // namespace
@@ -221,7 +227,7 @@ HostObject* TopmostObjectAt(const Document& document, const WorldPt3& point,
     for (const HostObject* layer : document.Layers())
         if (layer->layer.visible)
             for (HostObject* object = layer->firstMember; object; object = object->next)
-                if (!(skip && skip(object)) && Hit(*object, TransformMatrix{}, point, 0))
+                if (SymbolWalk walk; !(skip && skip(object)) && Hit(*object, TransformMatrix{}, point, walk))
                     topmost = object;
     return topmost;
 }

@@ -1,8 +1,7 @@
 #include "standin/workspaces/WorkspaceObjects.h"
 
+#include "standin/document/Document.h"
 #include "standin/files/WholeFile.h"
-
-#include <fstream>
 
 namespace Standin {
 
@@ -143,12 +142,9 @@ VCOMError WorkspaceFileObject::OpenWorkspaceFile(const TXString& fileName) {
     const auto path = fWorkspaces.FilePath(fileName.GetStdString());
     if (!path)
         return kVCOMError_InvalidArg;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in)
-        return kVCOMError_Failed;
     try {
-        fTree = WorkspaceFromJson(nlohmann::json::parse(in));
-    } catch (const nlohmann::json::exception&) {
+        fTree = ReadWorkspaceFile(*path);
+    } catch (const DocumentFormatError&) {
         return kVCOMError_Failed;
     }
     fFileName = fileName.GetStdString();

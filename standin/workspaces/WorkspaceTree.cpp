@@ -1,22 +1,26 @@
 #include "standin/workspaces/WorkspaceTree.h"
 
+#include "standin/document/Document.h"
+#include "standin/drawing_files/JsonText.h"
+#include "standin/drawing_files/JsonValues.h"
+
+#include <charconv>
+#include <fstream>
+
 namespace Standin {
 
 namespace {
 
 using nlohmann::json;
 
+// Each level of submenus takes three levels of the text (the item, its "menu", the menu's "items"); below
+// the deepest menu lie its "items", an item and the item's "chunkItems".
+constexpr size_t kMaxTextDepth = 3 * kMaxSubmenuDepth + 6;
+
 json SettingsJson(const std::map<int16_t, int32_t>& settings) {
     json result = json::object();
     for (const auto& [setting, value] : settings)
         result[std::to_string(setting)] = value;
-    return result;
-}
-
-std::map<int16_t, int32_t> SettingsFrom(const json& settings) {
-    std::map<int16_t, int32_t> result;
-    for (const auto& [setting, value] : settings.items())
-        result[int16_t(std::stoi(setting))] = value.get<int32_t>();
     return result;
 }
 
@@ -79,63 +83,84 @@ json PaletteJson(const WorkspacePalette& palette) {
     return result;
 }
 
-std::shared_ptr<WorkspaceMenu> MenuFrom(const json& json);
-
-std::shared_ptr<WorkspaceMenuItem> ItemFrom(const json& json) {
-    auto item = std::make_shared<WorkspaceMenuItem>();
-    item->identifier = json.at("identifier").get<std::string>();
-    item->title = json.at("title").get<std::string>();
-    item->number = json.at("number").get<int16_t>();
-    item->universalName = json.value("universalName", "");
-    if (json.contains("chunkType")) {
-        item->chunkType = json.at("chunkType").get<int16_t>();
-        item->chunkItems = json.at("chunkItems").get<std::vector<std::string>>();
+// The settings by number ("1": 0): a key is a whole number of the settings' range.
+std::map<int16_t, int32_t> SettingsFrom(const JsonPlace& settings) {
+    if (!settings.Value().is_object())
+        settings.Fail("expected an object");
+    std::map<int16_t, int32_t> result;
+    for (const auto& [key, value] : settings.Value().items()) {
+        const JsonPlace place = settings.Within(value);
+        int16_t setting = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), setting);
+        if (error != std::errc() || end != key.data() + key.size())
+            place.Fail("the setting is not a whole number from -32768 to 32767");
+        result[setting] = place.IntegerOf<int32_t>();
     }
-    if (json.contains("menu"))
-        item->menu = MenuFrom(json.at("menu"));
+    return result;
+}
+
+template <class Int> std::pair<Int, Int> PairFrom(const JsonPlace& place) {
+    if (place.Size() != 2)
+        place.Fail("expected two whole numbers");
+    return {place.At(0).IntegerOf<Int>(), place.At(1).IntegerOf<Int>()};
+}
+
+std::shared_ptr<WorkspaceMenu> MenuFrom(const JsonPlace& place);
+
+std::shared_ptr<WorkspaceMenuItem> ItemFrom(const JsonPlace& place) {
+    auto item = std::make_shared<WorkspaceMenuItem>();
+    item->identifier = place["identifier"].Text();
+    item->title = place["title"].Text();
+    item->number = place["number"].IntegerOf<int16_t>();
+    if (const auto name = place.Optional("universalName"))
+        item->universalName = name->Text();
+    if (const auto chunkType = place.Optional("chunkType")) {
+        item->chunkType = chunkType->IntegerOf<int16_t>();
+        item->chunkItems =
+            ListFromJson(place["chunkItems"], [](const JsonPlace& name) { return name.Text(); });
+    }
+    if (const auto menu = place.Optional("menu"))
+        item->menu = MenuFrom(*menu);
     return item;
 }
 
-std::shared_ptr<WorkspaceMenu> MenuFrom(const json& json) {
+std::shared_ptr<WorkspaceMenu> MenuFrom(const JsonPlace& place) {
     auto menu = std::make_shared<WorkspaceMenu>();
-    menu->identifier = json.at("identifier").get<std::string>();
-    menu->title = json.at("title").get<std::string>();
-    menu->settings = SettingsFrom(json.at("settings"));
-    for (const auto& item : json.at("items"))
-        menu->items.push_back(ItemFrom(item));
+    menu->identifier = place["identifier"].Text();
+    menu->title = place["title"].Text();
+    menu->settings = SettingsFrom(place["settings"]);
+    menu->items = ListFromJson(place["items"], ItemFrom);
     return menu;
 }
 
-std::shared_ptr<WorkspaceTool> ToolFrom(const json& json) {
+std::shared_ptr<WorkspaceTool> ToolFrom(const JsonPlace& place) {
     auto tool = std::make_shared<WorkspaceTool>();
-    tool->identifier = json.at("identifier").get<std::string>();
-    tool->universalName = json.at("universalName").get<std::string>();
-    tool->number = json.at("number").get<int16_t>();
-    for (const auto& child : json.value("children", json::array()))
-        tool->children.push_back(ToolFrom(child));
+    tool->identifier = place["identifier"].Text();
+    tool->universalName = place["universalName"].Text();
+    tool->number = place["number"].IntegerOf<int16_t>();
+    if (const auto children = place.Optional("children"))
+        tool->children = ListFromJson(*children, ToolFrom);
     return tool;
 }
 
-std::shared_ptr<WorkspaceToolSet> ToolSetFrom(const json& json) {
+std::shared_ptr<WorkspaceToolSet> ToolSetFrom(const JsonPlace& place) {
     auto set = std::make_shared<WorkspaceToolSet>();
-    set->identifier = json.at("identifier").get<std::string>();
-    set->name = json.at("name").get<std::string>();
-    for (const auto& tool : json.at("tools"))
-        set->tools.push_back(ToolFrom(tool));
-    if (json.contains("icon"))
-        set->iconSizes = json.at("icon").get<std::pair<size_t, size_t>>();
+    set->identifier = place["identifier"].Text();
+    set->name = place["name"].Text();
+    set->tools = ListFromJson(place["tools"], ToolFrom);
+    if (const auto icon = place.Optional("icon"))
+        set->iconSizes = PairFrom<uint32_t>(*icon);
     return set;
 }
 
-std::shared_ptr<WorkspacePalette> PaletteFrom(const json& json) {
+std::shared_ptr<WorkspacePalette> PaletteFrom(const JsonPlace& place) {
     auto palette = std::make_shared<WorkspacePalette>();
-    palette->identifier = json.at("identifier").get<std::string>();
-    palette->name = json.at("name").get<std::string>();
-    palette->settings = SettingsFrom(json.at("settings"));
-    for (const auto& set : json.at("toolSets"))
-        palette->toolSets.push_back(ToolSetFrom(set));
-    if (json.contains("position"))
-        palette->position = json.at("position").get<std::pair<int32_t, int32_t>>();
+    palette->identifier = place["identifier"].Text();
+    palette->name = place["name"].Text();
+    palette->settings = SettingsFrom(place["settings"]);
+    palette->toolSets = ListFromJson(place["toolSets"], ToolSetFrom);
+    if (const auto position = place.Optional("position"))
+        palette->position = PairFrom<int32_t>(*position);
     return palette;
 }
 
@@ -169,13 +194,22 @@ nlohmann::json ToJson(const WorkspaceTree& tree) {
     return {{"menuBar", menus}, {"palettes", palettes}};
 }
 
-WorkspaceTree WorkspaceFromJson(const nlohmann::json& json) {
-    WorkspaceTree tree;
-    for (const auto& menu : json.at("menuBar"))
-        tree.menuBar.push_back(MenuFrom(menu));
-    for (const auto& palette : json.at("palettes"))
-        tree.palettes.push_back(PaletteFrom(palette));
-    return tree;
+WorkspaceTree ReadWorkspaceFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw DocumentFormatError(path.string() + ": not a file");
+    std::ifstream text(path, std::ios::binary);
+    if (!text)
+        throw DocumentFormatError(path.string() + ": cannot be read");
+    try {
+        const json saved = ParseJsonText(text, kMaxTextDepth);
+        const JsonPlace root(saved);
+        return {ListFromJson(root["menuBar"], MenuFrom), ListFromJson(root["palettes"], PaletteFrom)};
+    } catch (const JsonTextError& fault) {
+        throw DocumentFormatError(path.string() + ": " + fault.what());
+    } catch (const DocumentFormatError& fault) {
+        throw DocumentFormatError(path.string() + ": " + fault.what());
+    }
 }
 
 } // namespace Standin

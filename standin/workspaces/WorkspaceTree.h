@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,8 +65,16 @@ struct WorkspaceTree {
     std::shared_ptr<WorkspaceMenuItem> FindMenuItem(const std::string& identifier) const;
 };
 
+// Submenus in a workspace file nest at most this deep (a menu of the menu bar at depth 0), and tool
+// children within as many levels of the file's text: a file that nests deeper is refused, so that reading,
+// finding and saving a workspace stay within the machine stack.
+constexpr int kMaxSubmenuDepth = 64;
+
 nlohmann::json ToJson(const WorkspaceTree& tree);
-// Throws nlohmann::json::exception when the text is not a workspace.
-WorkspaceTree WorkspaceFromJson(const nlohmann::json& json);
+// Reads a workspace file. Throws DocumentFormatError naming the file and, for a fault in its text, the place
+// ("menuBar[0].items[2].number: expected a whole number from -32768 to 32767"): a file that is missing or is
+// no file (a folder), text that is not JSON or nests deeper than above, a member missing or of another type,
+// a number that is not whole or is beyond the range of its field, a setting that is not a number.
+WorkspaceTree ReadWorkspaceFile(const std::filesystem::path& path);
 
 } // namespace Standin

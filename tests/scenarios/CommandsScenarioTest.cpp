@@ -24,7 +24,7 @@ TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
     ASSERT_EQ(Run("../../../scenarios/commands.json", out / "run"), 0) << console;
     const std::vector<std::string> block =
         ReadmeBlock("`scenarios/commands.json` calls the module's script routines");
-    ASSERT_EQ(block.size(), 19u);
+    ASSERT_EQ(block.size(), 20u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
 

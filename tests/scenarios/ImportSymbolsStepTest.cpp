@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using nlohmann::json;
@@ -59,6 +61,26 @@ TEST_F(ImportSymbolsStep, ALibraryWithoutSymbolsASymbolItLacksOrANameTakenStopsT
     EXPECT_THAT(console,
                 HasSubstr("step 2 (import-symbols): symbols: \"Wash-hand Basin\" cannot be imported: "
                           "the drawing holds another object of that name"));
+}
+
+// A library is read as a drawing is: one whose symbol holds an instance of itself lists no symbols, and the
+// run stops with the reader's fault, where importing that symbol overflowed the stack.
+TEST_F(ImportSymbolsStep, ALibraryWhoseSymbolPlacesItselfStopsTheRun) {
+    json library = Read(std::filesystem::path(ZERUZID_SOURCE_DIR) / "content" / kLibrary);
+    json& symbol =
+        *std::ranges::find(library["definitions"], json(16), [](const json& d) { return d["kind"]; });
+    symbol["objects"].push_back({{"kind", 15}, {"definition", symbol["name"]}});
+    WriteText(out / "root" / "user" / "Plug-ins" / "Zeruzid" / "Loop.vwx", library.dump());
+    WriteText(out / "scenario.json",
+              R"({ "steps": [ { "step": "import-symbols", "library": "Zeruzid/Loop.vwx" } ] })");
+
+    EXPECT_EQ(Vzhost("run " + (out / "scenario.json").string() + " --out " + (out / "run").string() +
+                     " --root " + (out / "root").string()),
+              1);
+    EXPECT_THAT(console,
+                HasSubstr("step 1 (import-symbols): library: \"Zeruzid/Loop.vwx\" cannot be read: "));
+    EXPECT_THAT(console, HasSubstr(".definition: the symbol \"" + symbol["name"].get<std::string>() +
+                                   "\" holds an instance of itself\n"));
 }
 
 } // namespace

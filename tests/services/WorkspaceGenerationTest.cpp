@@ -298,7 +298,12 @@ TEST_F(WorkspaceGenerationTest, WithTheModuleAloneItStopsAtTheFirstToolNotRegist
     EXPECT_EQ(gSDK->GetCurrentWorkspaceName(), "Standard");
     EXPECT_FALSE(std::filesystem::exists(Folder() / "Standard_Zeruzid.vww"));
     EXPECT_EQ(Text("Standard.vww"), standard);
-    EXPECT_EQ(app.Alerts().size(), 1u); // the question only: the stop is silent
+    const auto informs = Alerts(Standin::AlertRecord::Kind::Inform);
+    ASSERT_EQ(informs.size(), 1u);
+    EXPECT_EQ(
+        informs[0].text,
+        "The Zeruzid workspace could not be made: the tool \"qf_SymbolObject Tool\" is not registered.");
+    EXPECT_THAT(informs[0].advice.GetStdString(), ::testing::HasSubstr("unchanged"));
 }
 
 TEST_F(WorkspaceGenerationTest, ARefusalChangesNothingAndACopyIsProposedACopyOfItsOwn) {
@@ -327,14 +332,20 @@ TEST_F(WorkspaceGenerationTest, ARememberedRefusalStopsWithoutAsking) {
     EXPECT_FALSE(std::filesystem::exists(Folder() / "Standard_Zeruzid.vww"));
 }
 
+// A file that is not JSON, or no file at all, is refused alike.
 TEST_F(WorkspaceGenerationTest, ACurrentWorkspaceThatCannotBeOpenedGivesTheHostsAlert) {
     RegisterTheMissing();
     std::ofstream(Folder() / "Standard.vww") << "{\"menuBar\": [";
     app.PushQuestionAnswer(1);
     CWorkSpaceSupport::GenerateWorkspace();
+    std::filesystem::remove(Folder() / "Standard.vww");
+    std::filesystem::create_directory(Folder() / "Standard.vww");
+    app.PushQuestionAnswer(1);
+    CWorkSpaceSupport::GenerateWorkspace();
 
     const auto informs = Alerts(Standin::AlertRecord::Kind::Inform);
-    ASSERT_EQ(informs.size(), 1u);
+    ASSERT_EQ(informs.size(), 2u);
+    EXPECT_EQ(informs[1].text, informs[0].text);
     EXPECT_EQ(informs[0].text, "The workspace file Standard.vww could not be opened.");
     EXPECT_EQ(informs[0].advice,
               "Check that the file is in the workspace folder and is a workspace, then try again.");

@@ -389,6 +389,28 @@ TEST_F(ModelSvgTest, ExtremeCoordinatesStillGiveFiniteNumbers) {
     }
 }
 
+// Characters XML does not allow become U+FFFD in the picture, as in the plan; the drawing keeps them.
+TEST_F(ModelSvgTest, NamesOfAnyCharactersGiveAWellFormedPicture) {
+    const std::string odd = "a\x01<&\"'\x1f\uFFFFb";
+    const std::string shown = "a\uFFFD<&\"'\uFFFD\uFFFDb";
+    HostObject* layer = doc.CreateLayer(TXString(("Layer " + odd).c_str()));
+    doc.DefineParametricType({"QV_Duct", "Duct", {}});
+    HostObject* duct = Named(doc.CreateParametric("QV_Duct", layer), ("Duct " + odd).c_str());
+    HostObject* body = Polygon3D(("Body " + odd).c_str(), {{0, 0, 0}, {100, 0, 0}, {0, 100, 0}}, true, duct);
+    ASSERT_TRUE(doc.SetObjectClass(body, *doc.Classes().Add(TXString(("Class " + odd).c_str()))));
+
+    const pugi::xml_node picture = Picture();
+    ASSERT_TRUE(picture);
+    const std::vector<pugi::xml_node> faces = Faces();
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(std::string(faces.front().attribute("data-name").value()), "Body " + shown);
+    EXPECT_EQ(std::string(faces.front().attribute("data-class").value()), "Class " + shown);
+    EXPECT_EQ(std::string(faces.front().attribute("data-owner").value()), "Duct " + shown);
+    EXPECT_EQ(std::string(picture.select_node("//*[@data-layer]").node().attribute("data-layer").value()),
+              "Layer " + shown);
+    EXPECT_EQ(body->name.GetStdString(), "Body " + odd) << "the drawing keeps its name";
+}
+
 TEST_F(ModelSvgTest, SavedFileIsWellFormed) {
     Box("box", {0, 0, 0});
     const std::filesystem::path file = std::filesystem::path(app.Filing().Root()) / "model.svg";

@@ -10,6 +10,9 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -379,6 +382,55 @@ TEST_F(PlanSvgTest, SavedFileIsWellFormed) {
     pugi::xml_document saved;
     ASSERT_TRUE(saved.load_file(file.c_str()));
     EXPECT_TRUE(saved.select_node("//*[@data-name='rectangle']"));
+}
+
+// Characters XML does not allow, not even as references (pugixml writes "&#1;"), become U+FFFD in the
+// picture; the drawing keeps them.
+TEST_F(PlanSvgTest, NamesAndTextsOfAnyCharactersGiveAWellFormedPicture) {
+    const std::string odd = "a\x01<&\"'\x1f\uFFFFb";
+    const std::string shown = "a\uFFFD<&\"'\uFFFD\uFFFDb";
+    HostObject* layer = doc.CreateLayer(TXString(("Layer " + odd).c_str()));
+    doc.SetActiveLayer(layer);
+    HostObject* definition = doc.CreateSymbolDefinition(TXString(("Symbol " + odd).c_str()));
+    Named(ObjectKinds::Line, "in symbol", definition)->points = {{0, 0, 0}, {1, 0, 0}};
+    doc.CreateSymbolInstance(definition);
+    doc.DefineParametricType({TXString(("QV_" + odd).c_str()), "Odd", {}});
+    HostObject* box = doc.CreateParametric(TXString(("QV_" + odd).c_str()));
+    HostObject* text = InClass(Named(ObjectKinds::Text, "label", box), ("Class " + odd).c_str());
+    text->text = TXString(("Text " + odd).c_str());
+    Named(ObjectKinds::Line, ("Line " + odd).c_str())->points = {{0, 0, 0}, {2, 0, 0}};
+    const std::filesystem::path file = std::filesystem::path(app.Filing().Root()) / "plan.svg";
+    ASSERT_TRUE(Standin::SavePlanSvg(doc, file.string()));
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string saved{std::istreambuf_iterator<char>(in), {}};
+    for (const char c : saved)
+        ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') << int(c);
+    const std::regex reference("&#(x?)([0-9a-fA-F]+);");
+    for (auto found = std::sregex_iterator(saved.begin(), saved.end(), reference);
+         found != std::sregex_iterator(); ++found) {
+        const unsigned long code = std::stoul((*found)[2].str(), nullptr, (*found)[1].length() ? 16 : 10);
+        EXPECT_TRUE(code >= 0x20 || code == '\t' || code == '\n' || code == '\r') << found->str();
+    }
+    EXPECT_EQ(saved.find("\uFFFF"), std::string::npos);
+    pugi::xml_document parsed;
+    ASSERT_TRUE(parsed.load_string(saved.c_str()));
+    const auto attribute = [&](const char* name) {
+        const std::string query = std::string("//*[@") + name + "]";
+        std::vector<std::string> values;
+        for (const pugi::xpath_node& node : parsed.select_nodes(query.c_str()))
+            values.push_back(node.node().attribute(name).value());
+        return values;
+    };
+    EXPECT_THAT(attribute("data-layer"), ::testing::Contains("Layer " + shown));
+    EXPECT_THAT(attribute("data-symbol"), ElementsAre("Symbol " + shown));
+    EXPECT_THAT(attribute("data-type"), ElementsAre("QV_" + shown));
+    EXPECT_THAT(attribute("data-class"), ::testing::Contains("Class " + shown));
+    EXPECT_THAT(attribute("data-name"), ::testing::Contains("Line " + shown));
+    EXPECT_EQ(std::string(parsed.select_node("//*[@data-name='label']").node().child_value()),
+              "Text " + shown);
+    EXPECT_EQ(doc.Find(TXString(("Line " + odd).c_str()))->name.GetStdString(), "Line " + odd)
+        << "the drawing keeps its name";
 }
 
 } // namespace

@@ -20,7 +20,12 @@ MenuLog gMenuLog;
 class TestMenuSink : public VWFC::PluginSupport::VWMenu_EventSink {
 public:
     using VWMenu_EventSink::VWMenu_EventSink;
-    void DoInterface(int32_t item) override { gMenuLog.items.push_back(item); }
+    void DoInterface(int32_t item) override {
+        gMenuLog.items.push_back(item);
+        if (item == kFailingItem)
+            (void)gMenuLog.items.at(item); // out of range: the library throws
+    }
+    static constexpr int32_t kFailingItem = 9;
 };
 
 class TestMenu : public VWFC::PluginSupport::VWExtensionMenu {
@@ -63,6 +68,18 @@ TEST_F(MenuCommandsByNameTest, UnknownNameRunsNothing) {
     EXPECT_FALSE(app.RunExtensionMenu("QV_NoSuchCommand", 1));
     EXPECT_FALSE(app.RunExtensionMenu("qv_testcommand", 1)); // universal names are compared exactly
     EXPECT_TRUE(gMenuLog.items.empty());
+}
+
+TEST_F(MenuCommandsByNameTest, AnExceptionEndsTheCommandWithAnAlertNamingIt) {
+    EXPECT_TRUE(app.RunExtensionMenu("QV_TestCommand", TestMenuSink::kFailingItem));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+    EXPECT_THAT(app.Alerts()[0].text.GetStdString(),
+                ::testing::AllOf(::testing::HasSubstr("QV_TestCommand"), ::testing::HasSubstr("vector")));
+
+    EXPECT_TRUE(app.RunExtensionMenu("QV_TestCommand", 1));
+    EXPECT_THAT(gMenuLog.items, ::testing::ElementsAre(TestMenuSink::kFailingItem, 1));
+    EXPECT_EQ(app.Alerts().size(), 1u);
 }
 
 } // namespace

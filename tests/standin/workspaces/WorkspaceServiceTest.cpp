@@ -2,6 +2,7 @@
 #include "host/ISDK.h"
 #include "host/VCOMImpl.h"
 #include "host/Workspaces.h"
+#include "standin/workspaces/WorkspaceTree.h"
 #include "support/HostFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -171,6 +172,8 @@ TEST_F(WorkspaceServiceTest, AWorkspaceThatCannotBeOpenedOrSavedLeavesEverything
     EXPECT_EQ(file->OpenWorkspaceFile("../Settings/Standard.vww"), kVCOMError_InvalidArg);
     std::ofstream(Folder() / "Broken.vww") << "{\"menuBar\": [";
     EXPECT_EQ(file->OpenWorkspaceFile("Broken.vww"), kVCOMError_Failed);
+    std::filesystem::create_directory(Folder() / "Folder.vww");
+    EXPECT_EQ(file->OpenWorkspaceFile("Folder.vww"), kVCOMError_Failed);
     VCOMPtr<IWorkspaceMenu> menu;
     EXPECT_EQ(file->CreateMenu("menu-1", menu.Put()), kVCOMError_NotInitialized);
     EXPECT_EQ(file->SaveWorkspaceFile("Any.vww"), kVCOMError_NotInitialized);
@@ -184,6 +187,76 @@ TEST_F(WorkspaceServiceTest, AWorkspaceThatCannotBeOpenedOrSavedLeavesEverything
     EXPECT_FALSE(gSDK->SetCurrentWorkspace("Missing"));
     EXPECT_FALSE(gSDK->SetCurrentWorkspace("Blocked"));
     EXPECT_EQ(gSDK->GetCurrentWorkspaceName(), "Standard");
+}
+
+// A menu bar of one menu "M" holding `items` (JSON text), with the settings given.
+std::string MenuBar(const std::string& items, const std::string& settings = "{}") {
+    return R"({"menuBar": [{"identifier": "menu-1", "title": "M", "settings": )" + settings +
+           R"(, "items": [)" + items + R"(]}], "palettes": []})";
+}
+
+// A submenu entry at each of `depth` levels below the menu of the menu bar.
+std::string NestedSubmenus(int depth) {
+    std::string items;
+    for (int level = 0; level < depth; ++level)
+        items +=
+            R"({"identifier": "e", "title": "S", "number": 0, "menu": {"identifier": "s", "title": "S", )"
+            R"("settings": {}, "items": [)";
+    for (int level = 0; level < depth; ++level)
+        items += "]}}";
+    return MenuBar(items);
+}
+
+// A palette whose one tool set holds `tool` (JSON text) and has the icon given.
+std::string Palette(const std::string& tool, const std::string& icon = "[4, 2]") {
+    return R"({"menuBar": [], "palettes": [{"identifier": "p", "name": "P", "settings": {}, "toolSets": [)"
+           R"({"identifier": "t", "name": "T", "icon": )" +
+           icon + R"(, "tools": [)" + tool + "]}]}]}";
+}
+
+struct BadWorkspaceCase {
+    const char* name;
+    std::string text;
+};
+
+// Every number of a workspace is whole and within its field's range, and nothing nests without bound: a
+// file that breaks either is refused as a whole, never read with its numbers wrapped.
+TEST_F(WorkspaceServiceTest, AFileWithNumbersOutOfRangeOrNestedTooDeepIsRefused) {
+    const std::string item = R"({"identifier": "i", "title": "I", "number": )";
+    const std::string tool = R"({"identifier": "t", "universalName": "T", "number": 1)";
+    const BadWorkspaceCase cases[] = {
+        {"a setting that is not a number", MenuBar("", R"({"tear-off": 0})")},
+        {"a setting beyond its range", MenuBar("", R"({"70000": 0})")},
+        {"a setting's value beyond its range", MenuBar("", R"({"1": 3000000000})")},
+        {"an item number beyond its range", MenuBar(item + "70000}")},
+        {"an item number that is not whole", MenuBar(item + "1.5}")},
+        {"a chunk type beyond its range", MenuBar(item + R"(0, "chunkType": -40000, "chunkItems": []})")},
+        {"a chunk item that is not a text", MenuBar(item + R"(0, "chunkType": 1, "chunkItems": [1]})")},
+        {"a negative icon size", Palette(tool + "}", "[-1, 2]")},
+        {"an icon of one size", Palette(tool + "}", "[4]")},
+        {"a child tool numbered beyond the range", Palette(tool + R"(, "children": [)" + tool + "00000}]}")},
+        {"submenus nested too deep", NestedSubmenus(Standin::kMaxSubmenuDepth + 1)},
+        {"30,000 nested submenus", NestedSubmenus(30000)},
+    };
+    for (const BadWorkspaceCase& c : cases) {
+        std::ofstream(Folder() / "Bad.vww") << c.text;
+        EXPECT_EQ(file->OpenWorkspaceFile("Bad.vww"), kVCOMError_Failed) << c.name;
+    }
+    // What the cases spoil reads when it is right.
+    for (const std::string& good : {MenuBar(item + R"(-32768, "chunkType": 1, "chunkItems": ["x"]})",
+                                            R"({"1": -2147483648, "-32768": 0})"),
+                                    Palette(tool + R"(, "children": [)" + tool + "}]}", "[0, 4294967295]")}) {
+        std::ofstream(Folder() / "Good.vww") << good;
+        ASSERT_EQ(file->OpenWorkspaceFile("Good.vww"), kVCOMError_NoError) << good;
+        EXPECT_EQ(file->CloseWorkspaceFile(), kVCOMError_NoError);
+    }
+
+    std::ofstream(Folder() / "Deep.vww") << NestedSubmenus(Standin::kMaxSubmenuDepth);
+    ASSERT_EQ(file->OpenWorkspaceFile("Deep.vww"), kVCOMError_NoError);
+    EXPECT_EQ(file->SaveWorkspaceFile("Deep_Copy.vww"), kVCOMError_NoError);
+    EXPECT_EQ(file->CloseWorkspaceFile(), kVCOMError_NoError);
+    EXPECT_EQ(file->OpenWorkspaceFile("Deep_Copy.vww"), kVCOMError_NoError);
+    EXPECT_EQ(file->CloseWorkspaceFile(), kVCOMError_NoError);
 }
 
 } // namespace
