@@ -30,10 +30,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv, const std::filesystem:
 
 // Why the paths cannot serve the run, or nothing: a scenario or root path that is not valid UTF-8, a scenario
 // path or drawing to open that is a folder, an output or root folder that is a file or lies below one, an
-// output file of the run (drawing.json, report.json, plan.svg) that exists as a folder.
+// output file of the run (drawing.json, report.json, plan.svg, model.svg) that exists as a folder.
 std::optional<std::string> PathProblem(const Options& options);
 
 // The files a run writes into its --out folder.
-constexpr const char* kOutputFiles[] = {"drawing.json", "report.json", "plan.svg"};
+constexpr const char* kOutputFiles[] = {"drawing.json", "report.json", "plan.svg", "model.svg"};
 
 } // namespace VzHost

@@ -7,6 +7,7 @@
 #include "UserReport.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/files/WholeFile.h"
+#include "standin/plan/ModelSvg.h"
 #include "standin/plan/PlanSvg.h"
 
 #include <filesystem>
@@ -23,7 +24,18 @@ fs::path DefaultModulePath() {
     return (error ? fs::current_path() : self.parent_path()) / "libZeruzid.so";
 }
 
-// Writes what the run produced into the --out folder: the report always, the drawing and its plan only
+// Saves one picture of the drawing and names it in the report under `key`; a picture that cannot be saved is
+// reported on the console and left out of the report.
+void WritePicture(bool (*save)(const Standin::Document&, const std::string&),
+                  const Standin::Document& document, nlohmann::json& report, const char* key,
+                  const fs::path& file) {
+    if (save(document, file.string()))
+        report[key] = file.filename().string();
+    else
+        std::cerr << "vzhost: cannot write " << file.string() << "\n";
+}
+
+// Writes what the run produced into the --out folder: the report always, the drawing and its pictures only
 // after a run whose every step was done (a failed run saves its drawing over nothing). Each file is saved as
 // a whole (standin/files/WholeFile.h): one that cannot be saved is left as it was.
 void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::path& outDir, bool complete) {
@@ -31,10 +43,8 @@ void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::pa
     if (complete) {
         app.Doc().SaveFile((outDir / "drawing.json").string());
         report["drawing"] = "drawing.json";
-        if (Standin::SavePlanSvg(app.Doc(), (outDir / "plan.svg").string()))
-            report["plan"] = "plan.svg";
-        else
-            std::cerr << "vzhost: cannot write " << (outDir / "plan.svg").string() << "\n";
+        WritePicture(Standin::SavePlanSvg, app.Doc(), report, "plan", outDir / "plan.svg");
+        WritePicture(Standin::SaveModelSvg, app.Doc(), report, "model", outDir / "model.svg");
     }
     if (const std::string failure = Standin::SaveWholeFile(
             outDir / "report.json",
@@ -42,7 +52,7 @@ void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::pa
         !failure.empty())
         throw std::runtime_error(failure);
     std::cout << "vzhost: wrote " << (outDir / "report.json").string()
-              << (complete ? ", drawing.json and plan.svg\n" : " (the drawing was not saved)\n");
+              << (complete ? ", drawing.json, plan.svg and model.svg\n" : " (the drawing was not saved)\n");
 }
 
 int Run(const VzHost::Options& options) {

@@ -33,6 +33,7 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
     WriteText(stored / "drawing.json", R"({"a user's": "drawing"})");
     WriteText(stored / "afile", "a file");
     fs::create_directories(stored / "drawing-folder" / "drawing.json");
+    fs::create_directories(stored / "model-folder" / "model.svg");
     fs::create_directories(stored / "scenario-folder");
     const std::string good = (out / "good.json").string();
     WriteText(good, R"({"steps": [{"step": "list-registered", "group": "tools"}]})");
@@ -62,6 +63,9 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
         {"--out whose drawing.json is a folder", "",
          "run " + good + " --out " + (stored / "drawing-folder").string(), 2,
          (stored / "drawing-folder" / "drawing.json").string() + " is a folder, not a file"},
+        {"--out whose model.svg is a folder", "",
+         "run " + good + " --out " + (stored / "model-folder").string(), 2,
+         (stored / "model-folder" / "model.svg").string() + " is a folder, not a file"},
         {"a scenario path that is a folder", "", "run " + (stored / "scenario-folder").string() + run, 2,
          "the scenario " + (stored / "scenario-folder").string() + " is a folder, not a file"},
         {"a scenario path that is not UTF-8", "", "run '" + nonUtf8 + "'" + run, 2,
@@ -214,6 +218,7 @@ TEST_F(ScenarioInput, AFailingStepReportsTheStepsDoneItselfAndTheAlertsAndSavesN
     ASSERT_EQ(Vzhost("run " + scenario.string() + " --out " + stored.string()), 1) << console;
     EXPECT_EQ(ReadText(stored / "drawing.json"), drawing) << "the drawing is saved over nothing";
     EXPECT_FALSE(fs::exists(stored / "plan.svg"));
+    EXPECT_FALSE(fs::exists(stored / "model.svg"));
     const json report = Read(stored / "report.json");
     ASSERT_EQ(report["steps"].size(), 2u) << "the steps done";
     EXPECT_EQ(report["steps"][1]["step"], "list-registered");
