@@ -1,7 +1,8 @@
 // Drawing a duct route beside N duct placeholders laid out in rows at a few heights: the duct routing tool
 // is set up (collecting the offsets of all N), a route of four points is clicked with a cursor move before
-// each click (highlighting and the crossing search over the N) and completed (three placeholders made,
-// each of which the update support connects by searching all N). Its cost per placeholder must stay flat.
+// each click (highlighting, and the crossing search among the N filed by position at the first click) and
+// completed (three placeholders made, each of which the update support connects by reading the path ends of
+// all N). Its cost per placeholder must stay flat. SeparateRoutes.cpp measures many routes drawn in turn.
 
 #include "DuctPlaceholders.h"
 #include "LoadedHost.h"

@@ -1,6 +1,7 @@
 #include "components/CMenu_ConvertToMEPComponent.h"
 
 #include "components/ComponentsIdentifiers.h"
+#include "components/MEPAdjacency.h"
 #include "components/VWMEPComponentObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Zeruzid {
 
@@ -40,19 +42,26 @@ constexpr std::array kConvertibleKinds{
     ObjectKinds::NurbsCurve};
 constexpr size_t kNamedKinds = 7;
 
+// What became of one source.
+enum class eConversion { kConverted, kNotMade, kNoLength };
+
 bool IsConvertible(ObjectKind kind) {
     return std::ranges::find(kConvertibleKinds, kind) != kConvertibleKinds.end();
 }
 
-// The host's names of the kinds it can convert, one to a line, each after three blanks; its object names
-// are keyed by kind plus one.
+// The host's name of the kind; its object names are keyed by kind plus one.
+TXString KindName(ObjectKind kind) {
+    return TXResource(kHostObjectNames, TXString(std::to_string(kind + 1)));
+}
+
+// The host's names of the kinds it can convert, one to a line, each after three blanks.
 TXString ConvertibleKindNames() {
     TXString names;
     for (size_t i = 0; i < kNamedKinds; ++i) {
         if (i > 0)
             names += "\n";
         names += "   ";
-        names += TXResource(kHostObjectNames, TXString(std::to_string(kConvertibleKinds[i] + 1)));
+        names += KindName(kConvertibleKinds[i]);
     }
     return names;
 }
@@ -62,15 +71,33 @@ void ReportRejectedObjects() {
     gSDK->AlertCritical(TXResource(kHostErrorTable, "42"), ConvertibleKindNames());
 }
 
-// The component along a curve made of the source, in the source's layer and at the source's height above
+// The sources left because they have no length, each by its kind and its name when it has one, one to a
+// line after three blanks.
+void ReportSourcesWithoutLength(const std::vector<MCObjectHandle>& sources) {
+    TXString advice = TXResStr("ConvertToMEPComponent", "Alert_NoLength_Advice");
+    for (const MCObjectHandle source : sources) {
+        advice += "\n   ";
+        advice += KindName(gSDK->GetObjectType(source));
+        const TXString name = gSDK->GetObjectName(source);
+        if (!name.IsEmpty())
+            advice += " \"" + name + "\"";
+    }
+    gSDK->AlertCritical(TXResStr("ConvertToMEPComponent", "Alert_NoLength_Title"), advice);
+}
+
+// A curve no longer than the distance within which component ends meet would make a component without
+// length.
+bool HasLength(MCObjectHandle curve) {
+    return gSDK->NurbsCurveGetLength(curve) > kConnectionTolerance;
+}
+
+// The component along the curve made of the source, in the source's layer and at the source's height above
 // that layer; null, with the curve deleted, when the host makes none.
-MCObjectHandle MakeComponent(MCObjectHandle source, const TXString& universalName, MEP::eComponentType kind) {
+MCObjectHandle MakeComponent(MCObjectHandle source, MCObjectHandle curve, const TXString& universalName,
+                             MEP::eComponentType kind) {
     const MCObjectHandle layer = Utility::GetLayer(source);
     TransformMatrix matrix;
     gSDK->GetObjectModelMatrix(source, matrix);
-    const MCObjectHandle curve = gSDK->ConvertToNurbs(source, true);
-    if (!curve)
-        return nullptr;
     const MCObjectHandle component = gSDK->CreateCustomObjectPath(universalName, curve);
     if (!component) {
         gSDK->DeleteObject(curve);
@@ -86,19 +113,33 @@ MCObjectHandle MakeComponent(MCObjectHandle source, const TXString& universalNam
     return component;
 }
 
-// Replaces the source by its component once that exists; a source without one stays as it was.
-void Convert(MCObjectHandle source, const TXString& universalName, MEP::eComponentType kind) {
+// Replaces the source by its component once that exists.
+eConversion ConvertToComponent(MCObjectHandle source, const TXString& universalName,
+                               MEP::eComponentType kind) {
+    const MCObjectHandle curve = gSDK->ConvertToNurbs(source, true);
+    if (!curve)
+        return eConversion::kNotMade;
+    if (!HasLength(curve)) {
+        gSDK->DeleteObject(curve);
+        return eConversion::kNoLength;
+    }
+    const MCObjectHandle component = MakeComponent(source, curve, universalName, kind);
+    if (!component)
+        return eConversion::kNotMade;
+    gSDK->DeleteObject(source);
+    gSDK->ResetObject(component);
+    return eConversion::kConverted;
+}
+
+// A source without component stays as it was.
+eConversion Convert(MCObjectHandle source, const TXString& universalName, MEP::eComponentType kind) {
     TVariableBlock convertible;
     const bool hadFlag = gSDK->GetObjectVariable(source, kObjectVariableConvertible, convertible);
     gSDK->SetObjectVariable(source, kObjectVariableConvertible, TVariableBlock(false));
-    const MCObjectHandle component = MakeComponent(source, universalName, kind);
-    if (!component) {
-        if (hadFlag)
-            gSDK->SetObjectVariable(source, kObjectVariableConvertible, convertible);
-        return;
-    }
-    gSDK->DeleteObject(source);
-    gSDK->ResetObject(component);
+    const eConversion conversion = ConvertToComponent(source, universalName, kind);
+    if (conversion != eConversion::kConverted && hadFlag)
+        gSDK->SetObjectVariable(source, kObjectVariableConvertible, convertible);
+    return conversion;
 }
 
 } // namespace
@@ -113,6 +154,7 @@ void CMenu_ConvertToMEPComponent::ConvertSelectedObjectsToMEPComponent(const TXS
     }
     CUndoSupport undo(kUndoMethod, "Convert To MEP Component");
     bool rejected = false;
+    std::vector<MCObjectHandle> withoutLength;
     for (MCObjectHandle object : selected) {
         if (!IsConvertible(gSDK->GetObjectType(object))) {
             gSDK->SetSelected(object, false);
@@ -120,10 +162,13 @@ void CMenu_ConvertToMEPComponent::ConvertSelectedObjectsToMEPComponent(const TXS
             continue;
         }
         undo.AddBothSwapObject(object);
-        Convert(object, universalName, kind);
+        if (Convert(object, universalName, kind) == eConversion::kNoLength)
+            withoutLength.push_back(object);
     }
     if (rejected)
         ReportRejectedObjects();
+    if (!withoutLength.empty())
+        ReportSourcesWithoutLength(withoutLength);
 }
 
 void CMenu_ConvertToMEPComponent_EventSink::DoInterface(int32_t item) {

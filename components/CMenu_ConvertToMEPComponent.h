@@ -23,7 +23,9 @@ public:
 
     // Converts the selection into components of the object type with the universal name and "ComponentType"
     // `kind`. A source object is deleted only once its component exists: when the host makes no curve or
-    // no component of it, it stays as it was and the curve made for it is deleted.
+    // no component of it, it stays as it was and the curve made for it is deleted. A source without length
+    // (a polyline of equal points, a line from a point to itself) makes none either; it stays selected and
+    // is named in one alert after the rest.
     static void ConvertSelectedObjectsToMEPComponent(const TXString& universalName, MEP::eComponentType kind);
 
 protected:

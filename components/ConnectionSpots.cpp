@@ -64,7 +64,7 @@ std::optional<sCandidate> ReadCandidate(MCObjectHandle object) {
     case eSpotSource::None:
         return std::nullopt;
     case eSpotSource::PathEnds:
-        VWPathObj(object).GetPolygon(candidate.path, false);
+        candidate.path = VWPathObj::ReadObjectPath(object);
         candidate.spots = PathEndSpots(candidate.path, object);
         break;
     case eSpotSource::OwnDefinition:

@@ -25,6 +25,7 @@ IProvider_MEPComponent::~IProvider_MEPComponent() = default;
 
 void IProvider_MEPComponent::Activate(MCObjectHandle object, const SShapePaneSelectionContext& context) {
     fObject = object;
+    fEdited = false;
     fLegs.clear();
     if (!context.fHasObject || !VWFC::VWObjects::VWParametricObj::IsParametricObject(object))
         return;
@@ -37,6 +38,7 @@ void IProvider_MEPComponent::Activate(MCObjectHandle object, const SShapePaneSel
 
 void IProvider_MEPComponent::Deactivate() {
     fObject = nullptr;
+    fEdited = false;
     fActiveLeg = 0;
 }
 

@@ -79,12 +79,13 @@ private:
     // shift or angle beyond it would carry the component out of any drawing. Nothing otherwise.
     static std::optional<double> TypedNumber(const TXString& text);
 
-    // Refresh steps (IProvider_MEPComponentUpdate.cpp).
-    // True when the material, a size, the insulation or the lining was replaced by its first choice.
-    bool RefreshPopups(IWidgetsProvider* widgets, bool settingsMode);
-    // Refreshes the kit pop-up with the parameter's text, and writes the replaced value back when the
-    // pop-up did not offer it. False when it was replaced.
-    bool RefreshBoundPopup(IWidgetsProvider* widgets, const char* widget, const char* parameter);
+    // Refresh steps (IProvider_MEPComponentUpdate.cpp). A value a pop-up does not offer is replaced by its
+    // first choice only with `store`: the refresh that follows an edit, within the edit's undo event, where
+    // the host recorded the object; a refresh that only shows the object leaves it as it is.
+    // True when the material, a size, the insulation or the lining was not among the choices.
+    bool RefreshPopups(IWidgetsProvider* widgets, bool settingsMode, bool store);
+    // Refreshes the kit pop-up with the parameter's text; false when the pop-up did not offer it.
+    bool RefreshBoundPopup(IWidgetsProvider* widgets, const char* widget, const char* parameter, bool store);
     void RefreshLegPopups(IWidgetsProvider* widgets, const TXString& material);
     // The fixed choices of the leg's dimension type.
     void FillDimensionTypeChoices(IWidgetsProvider* widgets);
@@ -113,6 +114,8 @@ private:
     VWFC::PluginSupport::CShapePaneWidgetContainer fWidgets;
     std::vector<sUserData_JunctionLeg> fLegs;
     uint64_t fActiveLeg = ~uint64_t(0);
+    // Set by an edit for the refresh after it, the one refresh that may write into the object.
+    bool fEdited = false;
 };
 
 } // namespace Zeruzid

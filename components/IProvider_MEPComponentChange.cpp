@@ -1,7 +1,8 @@
 // The component pane's reactions to a user's edit, sent before the new value is stored: the fitting and
 // group edits go through the component wrappers, the legs selector steps through a junction's legs, a
 // width goes to the other selected components of the pane's type, and a new family brings its first family
-// type. No undo event is opened here: the wrappers record into the one the host has open.
+// type. No undo event is opened here: the wrappers, and the width's walk over the selection, record into the
+// one the host has open.
 
 #include "components/IProvider_MEPComponent.h"
 
@@ -13,6 +14,7 @@
 #include "definitions/FamilyTypes.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
 #include "frame/IProviderShapePaneExt.h"
+#include "frame/UndoSupport.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
@@ -26,6 +28,7 @@ using VWFC::Tools::CGenericParamProvider;
 bool IProvider_MEPComponent::OnWidgetChange(SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
                                             bool& changeAccepted) {
     changeAccepted = true;
+    fEdited = true;
     fWidgets.OnWidgetChange(fObject, change, needsReset);
     const int32_t id = change.fWidgetID;
     const bool numeric = fWidgets.IsWidget(id, "Radius") || fWidgets.IsWidget(id, "Length") ||
@@ -112,14 +115,18 @@ void IProvider_MEPComponent::ChangeWidth(const SShapePaneWidgetOnWidgetChange& c
     // more selected objects lie that way, and ends after the edited object when it names no way.
     const TXString componentName = WidthTargetName();
     const bool walks = change.fForward || change.fBackward;
+    // The host records only the object shown; each other object is recorded here before it changes.
+    CUndoSupport undo;
     for (MCObjectHandle object = fObject; object;
          object = walks ? IProviderShapePaneExt::NextSelectedObject(object, change.fForward) : nullptr) {
         if (!VWParametricObj::IsParametricObject(object, componentName))
             continue;
+        undo.AddBeforeSwapObject(object);
         CGenericParamProvider(object).SetParamString("Width", width);
         // The host regenerates the object shown after the change; the others are regenerated here.
         if (object != fObject)
             gSDK->ResetObject(object);
+        undo.AddAfterSwapObject(object);
     }
 }
 

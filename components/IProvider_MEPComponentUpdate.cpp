@@ -1,6 +1,7 @@
 // The refresh of the component pane for the object shown: the pop-ups are refilled and their values
 // checked, every widget updates itself, then the pane sets labels, visibility, enabling and indents, so
-// that its own settings are the last ones written.
+// that its own settings are the last ones written. Showing an object writes nothing into it: a value its
+// pop-up no longer offers is replaced only by the refresh after an edit, inside the edit's undo event.
 
 #include "components/IProvider_MEPComponent.h"
 
@@ -63,18 +64,19 @@ void IProvider_MEPComponent::Update(IWidgetsProvider* widgets) {
     if (!fObject)
         return;
     const bool settingsMode = IsSettingsMode();
+    const bool store = std::exchange(fEdited, false);
     fComponentType = MEP::eComponentType(CGenericParamProvider(fObject).GetParamLong("ComponentType"));
-    const bool corrected = RefreshPopups(widgets, settingsMode);
+    const bool corrected = RefreshPopups(widgets, settingsMode, store);
     fWidgets.Update(fObject, widgets);
     SetLabels(widgets);
     SetVisibility(widgets, settingsMode);
-    if (corrected && RegeneratesCorrections() &&
+    if (corrected && store && RegeneratesCorrections() &&
         VWFC::VWObjects::VWParametricObj::IsParametricObject(fObject))
         gSDK->ResetObject(fObject);
 }
 
 bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const char* widget,
-                                               const char* parameter) {
+                                               const char* parameter, bool store) {
     CShapePaneWidgetCustomPopup* popup = CShapePaneWidgetCustomPopup::Find(fWidgets, widget);
     if (!popup)
         return true;
@@ -82,21 +84,22 @@ bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const 
     TXString value = params.GetParamString(parameter);
     if (popup->UpdatePopupIfNeeded(widgets, value))
         return true;
-    params.SetParamString(parameter, value);
+    if (store)
+        params.SetParamString(parameter, value);
     return false;
 }
 
-bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool settingsMode) {
+bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool settingsMode, bool store) {
     CGenericParamProvider params(fObject);
     CShapePaneWidgetCustomPopup* familyType = CShapePaneWidgetCustomPopup::Find(fWidgets, "FamilyType");
     familyType->SetNeedsUpdate();
-    if (!RefreshBoundPopup(widgets, "__Family", "Family"))
+    if (!RefreshBoundPopup(widgets, "__Family", "Family", store))
         familyType->SetNeedsUpdate();
     familyType->SetFamilyIndex(WholeNumber(params.GetParamString("Family")));
-    RefreshBoundPopup(widgets, "FamilyType", "FamilyType");
+    RefreshBoundPopup(widgets, "FamilyType", "FamilyType", store);
 
     CShapePaneWidgetCustomPopup::Find(fWidgets, "Material")->SetNeedsUpdate();
-    bool corrected = !RefreshBoundPopup(widgets, "Material", "Material");
+    bool corrected = !RefreshBoundPopup(widgets, "Material", "Material", store);
     const TXString material = params.GetParamString("Material");
 
     if (IsFlowDiscipline())
@@ -105,7 +108,8 @@ bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
             popup->SetNeedsUpdate();
             TXString value = TXString::ToStringInt(params.GetParamLong(parameter));
             if (!popup->UpdatePopupIfNeeded(widgets, value)) {
-                params.SetParamLong(parameter, WholeNumber(value));
+                if (store)
+                    params.SetParamLong(parameter, WholeNumber(value));
                 corrected = true;
             }
         }
@@ -120,7 +124,7 @@ bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
     }
     for (const char* size : sizes) {
         CShapePaneWidgetCustomPopup::Find(fWidgets, size)->SetSelectedMaterial(material);
-        corrected = !RefreshBoundPopup(widgets, size, size) || corrected;
+        corrected = !RefreshBoundPopup(widgets, size, size, store) || corrected;
     }
 
     if (fComponentType == MEP::kJunction && !settingsMode && !fLegs.empty())

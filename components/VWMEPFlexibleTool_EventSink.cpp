@@ -1,5 +1,6 @@
 #include "components/VWMEPFlexibleTool_EventSink.h"
 
+#include "components/MEPAdjacency.h"
 #include "components/VWMEPComponentObj.h"
 #include "components/VWToolDefault3DLine_EventSink.h"
 #include "frame/UndoSupport.h"
@@ -47,12 +48,22 @@ void VWMEPFlexibleTool_EventSink::DoDoubleClick() {
     DefineComponentType();
 }
 
+// Clicks that all fall on the first one, within the tolerance at which component ends meet, would make a
+// segment whose ends meet.
+bool VWMEPFlexibleTool_EventSink::ClicksHaveLength() const {
+    const VWFC::Math::VWPoint3D first = GetToolPt3D(0, false);
+    for (size_t i = 1; i < GetToolPointsCount(); ++i)
+        if (GetToolPt3D(i, false).DistanceTo(first) > kConnectionTolerance)
+            return true;
+    return false;
+}
+
 // A curve whose component the host does not make is deleted again.
 void VWMEPFlexibleTool_EventSink::HandleComplete() {
     {
         CUndoSupport undo(kUndoMethod, "Create MEP Component");
         const size_t count = GetToolPointsCount();
-        if (!fSettings.universalName.IsEmpty() && count >= 2) {
+        if (!fSettings.universalName.IsEmpty() && ClicksHaveLength()) {
             gSDK->DefineCustomObject(fSettings.universalName, kDefineWithoutDialog);
             const MCObjectHandle curve =
                 gSDK->CreateNurbsCurve(GetToolPt3D(0, false).AsWorldPt3(), true, kCurveDegree);

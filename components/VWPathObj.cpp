@@ -117,6 +117,10 @@ void VWPathObj::_LoadPathInfo() {
     f2DPath = f3DPath.Get2DPolygon();
 }
 
+VWPolygon3D VWPathObj::ReadObjectPath(MCObjectHandle object) {
+    return ReadPath(object ? gSDK->GetCustomObjectPath(object) : nullptr);
+}
+
 VWPolygon3D VWPathObj::ReadPath(MCObjectHandle path) {
     switch (path ? gSDK->GetObjectType(path) : ObjectKind{0}) {
     case ObjectKinds::Polygon:

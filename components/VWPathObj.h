@@ -42,6 +42,9 @@ public:
     // The vertices of a path object as a 3D polygon: a 2D polygon or polyline at height 0, a 3D polygon, or a
     // NURBS curve (GetPolygonFromNurbs); empty for anything else.
     static VWFC::Math::VWPolygon3D ReadPath(MCObjectHandle path);
+    // The path of a plug-in object on a path, in the object's coordinates, as a wrapper reads it but
+    // without one (searches read every candidate's path); empty for none.
+    static VWFC::Math::VWPolygon3D ReadObjectPath(MCObjectHandle object);
 
     // A new plan profile centred on the origin, width along x and height along y: a copy of the first
     // drawing member of the object's profile group when it has one, else the outline of the dimension's

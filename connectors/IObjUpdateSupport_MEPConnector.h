@@ -1,7 +1,9 @@
 #pragma once
 // The update support of the four connector object types: a new connector gets its one custom control
-// point at (0, 0, 0), and a change of a connector's "FlowDirection" asks the placeholder service, when
-// there is one, to tell the placeholders attached to the connector.
+// point at (0, 0, 0); a changed parameter that leaves its limits (a negative radius, a power factor beyond
+// -1 to 1, a minimum flow above the maximum) gets its former value back; and a change of a connector's
+// "FlowDirection" asks the placeholder service, when there is one, to tell the placeholders attached to the
+// connector.
 
 #include "host/ObjUpdateSupport.h"
 #include "host/VCOMImpl.h"
@@ -17,7 +19,7 @@ public:
     // Subscribes the state changes of "QV_DuctConnector", "QV_PipeConnector", "QV_ElectricalConnector" and
     // "QV_CableCarrierConnector", keeping their type identifiers; no notification.
     void Init(IObjUpdateSupportContext* context) override;
-    // 0: the control point; 3: the flow direction's notice; anything else: nothing.
+    // 0: the control point; 3: the limits, then the flow direction's notice; anything else: nothing.
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
 
 private:

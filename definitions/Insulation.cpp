@@ -13,21 +13,27 @@ namespace {
 
 constexpr int16_t kGroupSize = 2; // name, class
 
-} // namespace
-
-MCObjectHandle Insulation::GetCreateRF_Insulation(const MEP::eDiscipline& discipline) {
+// The name of the discipline's store; empty for a discipline without insulations.
+TXString InsulationStoreName(const MEP::eDiscipline& discipline) {
     switch (discipline) {
     case MEP::kPiping:
-        return Utility::GetFormat("Piping_Insulation", false);
+        return "Piping_Insulation";
     case MEP::kDucting:
-        return Utility::GetFormat("Ducting_Insulation", false);
+        return "Ducting_Insulation";
     default:
-        return nullptr;
+        return {};
     }
 }
 
+} // namespace
+
+MCObjectHandle Insulation::GetCreateRF_Insulation(const MEP::eDiscipline& discipline) {
+    return Utility::GetFormat(InsulationStoreName(discipline), false);
+}
+
 std::vector<sInsulation> Insulation::Get(const MEP::eDiscipline& discipline) {
-    const VWRecordFormatObj format(GetCreateRF_Insulation(discipline));
+    // Reading makes no store (showing a pane must not change the drawing): a document without one lists none.
+    const VWRecordFormatObj format(Utility::ExistingFormat(InsulationStoreName(discipline)));
     std::vector<sInsulation> listed;
     for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
         const sInsulation insulation{format.GetParamName(k).atoi(), format.GetParamString(k),

@@ -13,21 +13,27 @@ namespace {
 
 constexpr int16_t kGroupSize = 3; // name, class, roughness
 
-} // namespace
-
-MCObjectHandle Lining::GetCreateRF_Lining(const MEP::eDiscipline& discipline) {
+// The name of the discipline's store; empty for a discipline without linings.
+TXString LiningStoreName(const MEP::eDiscipline& discipline) {
     switch (discipline) {
     case MEP::kPiping:
-        return Utility::GetFormat("Piping_Lining", false);
+        return "Piping_Lining";
     case MEP::kDucting:
-        return Utility::GetFormat("Ducting_Lining", false);
+        return "Ducting_Lining";
     default:
-        return nullptr;
+        return {};
     }
 }
 
+} // namespace
+
+MCObjectHandle Lining::GetCreateRF_Lining(const MEP::eDiscipline& discipline) {
+    return Utility::GetFormat(LiningStoreName(discipline), false);
+}
+
 std::vector<sLining> Lining::GetLinings(const MEP::eDiscipline& discipline) {
-    const VWRecordFormatObj format(GetCreateRF_Lining(discipline));
+    // Reading makes no store (showing a pane must not change the drawing): a document without one lists none.
+    const VWRecordFormatObj format(Utility::ExistingFormat(LiningStoreName(discipline)));
     std::vector<sLining> listed;
     for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
         const sLining lining{format.GetParamName(k).atoi(), format.GetParamString(k),

@@ -49,10 +49,21 @@ TXString FlagText(bool flag) {
 
 namespace TableText = VWFC::Definitions::TableText;
 
-// A size that a section can have: finite measures, a wall not below 0 and a bore inside the outer size.
+// Whether the wall survives the file: a size is written with its inner size, from which reading derives the
+// wall again, rounded to nanometres. A wall lost there (an outer size so large that inner and outer are one
+// number, a wall finer than a nanometre) would read back as another size.
+bool WallReadsBack(const sMEPSize& size) {
+    sMEPSize read = size;
+    read.DeriveThickness();
+    return read.thickness == size.thickness;
+}
+
+// A size that a section can have and the file holds: finite measures, a wall not below 0 that reads back
+// and a bore inside the outer size.
 bool IsPossible(const sMEPSize& size) {
     return std::isfinite(size.outer) && std::isfinite(size.inner) && std::isfinite(size.thickness) &&
-           std::isfinite(size.maxLength) && size.thickness >= 0 && size.inner > 0 && size.inner <= size.outer;
+           std::isfinite(size.maxLength) && size.thickness >= 0 && size.inner > 0 &&
+           size.inner <= size.outer && WallReadsBack(size);
 }
 
 bool IsPossibleRoughness(double roughness) {

@@ -142,9 +142,14 @@ double CMyDialog::GridNumber(int32_t row, int32_t column) const {
     return RadiatorCatalogue::CellNumber(fGrid.GetItem(row, column).GetItemText());
 }
 
+// A cell of the grid whose power, length and height are all usable numbers.
 bool CMyDialog::HasChosenCell() const {
-    return fChosenRow >= 0 && fChosenRow < fGrid.GetNumRows() && fChosenColumn >= 1 &&
-           fChosenColumn < fGrid.GetNumColumns();
+    if (fChosenRow < 0 || fChosenRow >= fGrid.GetNumRows() || fChosenColumn < 1 ||
+        fChosenColumn >= fGrid.GetNumColumns())
+        return false;
+    return RadiatorCatalogue::IsUsableCell(fGrid.GetItem(fChosenRow, fChosenColumn).GetItemText()) &&
+           RadiatorCatalogue::IsUsableCell(fGrid.GetItem(fChosenRow, 0).GetItemText()) &&
+           RadiatorCatalogue::IsUsableCell(fColumnKeys[size_t(fChosenColumn)]);
 }
 
 void CMyDialog::ReloadRadiators() {

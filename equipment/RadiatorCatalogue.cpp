@@ -106,4 +106,8 @@ double CellNumber(const TXString& cell) {
     return cell.atof();
 }
 
+bool IsUsableCell(const TXString& cell) {
+    return cell.IsNumber() && cell.atof() >= 0;
+}
+
 } // namespace Zeruzid::RadiatorCatalogue

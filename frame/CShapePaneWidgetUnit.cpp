@@ -6,6 +6,8 @@
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 
+#include <cmath>
+
 namespace VWFC::PluginSupport {
 
 namespace {
@@ -80,14 +82,16 @@ void CShapePaneWidgetUnit::ToWidget(SShapePaneWidgetTransferValue& request) cons
     request.fValue->SetText(request.fItem, gSDK->NumberToText(shown) + " " + mark);
 }
 
-// A text whose part before the first blank is no number leaves a numeric parameter as it was.
+// A text whose part before the first blank is no number, or one whose value in the internal unit lies beyond
+// the doubles, leaves a numeric parameter as it was.
 void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) const {
     Tools::CGenericParamProvider params(request.fObject);
     const TXString typed = request.fValue->GetText(request.fItem);
     const std::size_t blank = typed.Find(u' ');
     double number = 0;
-    const bool isNumber = gSDK->TextToNumber(blank == TXString::npos ? typed : typed.Left(blank), number);
+    const bool read = gSDK->TextToNumber(blank == TXString::npos ? typed : typed.Left(blank), number);
     const double value = FromDisplay(number);
+    const bool isNumber = read && std::isfinite(value);
     switch (params.GetParamStyle(fParamName)) {
     case FieldStyle::kInteger:
         if (isNumber)

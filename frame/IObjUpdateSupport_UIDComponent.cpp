@@ -59,6 +59,16 @@ void NumberObject(VWParametricObj& object) {
     UID::Provide(&object, "MEP_UID", "UID");
 }
 
+// Objects in the contents of a plug-in object (a segment group's member segments, a component's insulation)
+// are deleted and made again at every regeneration of their container: numbering them would draw a new
+// number each time, and the counter would grow whenever a drawing is regenerated.
+bool InPluginObjectContents(MCObjectHandle object) {
+    for (MCObjectHandle above = gSDK->ParentObject(object); above; above = gSDK->ParentObject(above))
+        if (VWParametricObj::IsParametricObject(above))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void IObjUpdateSupport_UIDComponent::Init(IObjUpdateSupportContext* context) {
@@ -78,7 +88,7 @@ void IObjUpdateSupport_UIDComponent::Init(IObjUpdateSupportContext* context) {
 
 void IObjUpdateSupport_UIDComponent::OnState(IObjUpdateSupportContext* context, const ObjectState& state) {
     MCObjectHandle handle = state.object;
-    if (!handle || gSDK->IsInViewportGroup(handle))
+    if (!handle || gSDK->IsInViewportGroup(handle) || InPluginObjectContents(handle))
         return;
     const bool isVoid = context->GetObjectTypeID(handle) == fVoidID;
     VWParametricObj object(handle);

@@ -17,7 +17,8 @@ public:
     // components and of the void.
     void Init(IObjUpdateSupportContext* context) override;
     // 0: numbers the object; 1: numbers it only when it has no number yet; 13: clears its number. Objects
-    // inside a viewport group are never numbered.
+    // inside a viewport group, and those in the contents of a plug-in object (which it makes again at every
+    // regeneration), are never numbered.
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
 
 private:

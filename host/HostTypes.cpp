@@ -1,5 +1,7 @@
 #include "host/HostTypes.h"
 
+#include <cmath>
+
 TVariableBlock::Type TVariableBlock::GetType() const {
     struct Visitor {
         Type operator()(std::monostate) const { return kEmpty; }
@@ -26,13 +28,9 @@ TXString TVariableBlock::GetTXString() const {
         TXString operator()(bool value) const { return value ? "TRUE" : "FALSE"; }
         TXString operator()(int16_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(double value) const {
-            // Shortest text that reads back to the same number.
-            for (int decimals = 0; decimals < 17; ++decimals) {
-                TXString text = TXString::ToStringReal(value, decimals);
-                if (text.atof() == value)
-                    return text;
-            }
-            return TXString::ToStringReal(value, 17);
+            // Not finite: "inf" or "nan", which no numeric field takes, so that such a value is never stored.
+            return std::isfinite(value) ? TXString::ToStringShortest(value)
+                                        : TXString::ToStringReal(value, 0);
         }
         TXString operator()(int32_t value) const { return TXString::ToStringInt(value); }
         TXString operator()(int8_t value) const { return TXString::ToStringInt(value); }

@@ -11,9 +11,10 @@ inline constexpr int16_t kProgramVariable_DimensionUnitMarks = 163;
 
 class ISDKNumbers {
 public:
-    // The number rounded to the document's precision (number of decimals), without trailing zeros after the
-    // point and without the point when nothing follows it: 2.5 reads "2.5", 3 reads "3". A value that is
-    // not finite gives the empty text.
+    // The number rounded to the document's precision (number of decimals, halves away from zero), without
+    // trailing zeros after the point and without the point when nothing follows it: 2.5 reads "2.5", 3 reads
+    // "3". From 1e15 up, and below 1e-6, the digits carry an exponent ("1.5e20", "1e-9"), so that no number
+    // needs more than a few dozen characters. A value that is not finite gives the empty text.
     virtual TXString NumberToText(double value) = 0;
     // Reads a text that NumberToText gave, and any plain decimal number ("+1.25", ".5", "1e3", blanks
     // around). False, and the value untouched, for a text that is not a number.
@@ -21,7 +22,8 @@ public:
     // A measure as the host shows it in dimension texts: a length in document units, an angle in degrees,
     // an area in square metres or a volume in cubic metres (the values are millimetres, degrees, square and
     // cubic millimetres), followed by a blank and the unit mark while program variable 163 (unit marks in
-    // dimension texts) is on.
+    // dimension texts) is on. The shown number is the value's shortest exact digits with the point moved,
+    // so that a measure the precision keeps whole (any area of 1e10 m² and more) reads back unchanged.
     virtual TXString MeasureToText(double value, EMeasureKind kind) = 0;
 
 protected:

@@ -1,6 +1,8 @@
 #pragma once
 // Host operations on the objects of the open document: kinds, names, the object tree, selection,
-// matrices, variables and traversal.
+// matrices, variables and traversal. The host checks that a handle names a live object before it uses it:
+// resetting, deleting, moving, naming, selecting, locking or placing an object that was deleted already
+// does nothing (a naming answers false).
 
 #include "host/HostTypes.h"
 #include "host/WorldCube.h"
@@ -101,7 +103,8 @@ public:
     // True when the object lies inside the annotation group of a viewport.
     virtual bool IsInViewportGroup(MCObjectHandle object) = 0;
 
-    // 16 fresh bytes for a new identifier, from the host's seedable source.
+    // 16 fresh bytes for a new identifier, from the host's seedable source; never an identifier whose text
+    // (with or without braces) an object of the open drawing bears as its name.
     virtual void MakeUUIDBytes(uint8_t bytes[16]) = 0;
 
 protected:

@@ -466,6 +466,22 @@ TXString TXString::ToStringReal(double value, int decimals) {
     return TXString(text);
 }
 
+TXString TXString::ToStringShortest(double value) {
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0)
+        return "0";
+    constexpr double kSmallestPlain = 1e-5;
+    constexpr double kLargestPlain = 1e15;
+    const double magnitude = std::abs(value);
+    const auto format = magnitude >= kSmallestPlain && magnitude < kLargestPlain
+                            ? std::chars_format::fixed
+                            : std::chars_format::scientific;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    return TXString(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
 std::int64_t TXString::atoi64() const {
     return ParseInteger(NumberText(m_text)).value;
 }

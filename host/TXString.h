@@ -111,6 +111,10 @@ public:
     // Fixed notation with '.' as decimal point whatever the locale. A result that rounds to zero
     // carries no minus sign.
     static TXString ToStringReal(double value, int decimals);
+    // The shortest text that reads back as the value: plain decimals from 1e-5 up to 1e15, digits with an
+    // exponent ("1e+20", "2.5e-07") outside, so that no value needs hundreds of digits. Empty for a value
+    // that is not finite.
+    static TXString ToStringShortest(double value);
 
     // The readers skip leading blanks and convert the longest leading number, giving 0 when there is
     // none. Only decimal notation is read: no hexadecimal, "inf" or "nan". Integers beyond the range

@@ -38,6 +38,17 @@ struct VWIID {
 };
 static_assert(sizeof(VWIID) == 16);
 
+// The identifier of 16 bytes in the order its text lists them: the first three fields big-endian.
+constexpr VWIID VWIIDFromBytes(const uint8_t bytes[16]) {
+    VWIID iid;
+    iid.data1 = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+    iid.data2 = uint16_t(bytes[4] << 8 | bytes[5]);
+    iid.data3 = uint16_t(bytes[6] << 8 | bytes[7]);
+    for (int i = 0; i < 8; ++i)
+        iid.data4[i] = bytes[8 + i];
+    return iid;
+}
+
 namespace VWIIDText {
 
 constexpr int HexValue(char c) {
@@ -73,13 +84,7 @@ constexpr std::optional<VWIID> Parse(std::string_view text) {
     }
     if (n != 16)
         return std::nullopt;
-    VWIID iid;
-    iid.data1 = uint32_t(digits[0]) << 24 | uint32_t(digits[1]) << 16 | uint32_t(digits[2]) << 8 | digits[3];
-    iid.data2 = uint16_t(digits[4] << 8 | digits[5]);
-    iid.data3 = uint16_t(digits[6] << 8 | digits[7]);
-    for (int i = 0; i < 8; ++i)
-        iid.data4[i] = digits[8 + i];
-    return iid;
+    return VWIIDFromBytes(digits);
 }
 
 } // namespace VWIIDText

@@ -2,6 +2,7 @@
 
 #include "connectors/MEPAssociation.h"
 #include "connectors/VWMEPConnectorObj.h"
+#include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VWParametricObj.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
@@ -90,8 +91,13 @@ std::optional<Turned> Orient(MCObjectHandle from, MCObjectHandle placeholder, bo
     const bool reversedWanted = *tagP != wanted;
     if (wrapper->IsReversed() == reversedWanted)
         return std::nullopt;
+    // Recorded into the event open around the change that turned the flow (an edit of a connector, say),
+    // so that undoing it turns the placeholder back.
+    CUndoSupport undo;
+    undo.AddBeforeSwapObject(placeholder);
     wrapper->SetReverseDirection();
     gSDK->ResetObject(placeholder);
+    undo.AddAfterSwapObject(placeholder);
     const auto farEnd =
         *tagP == CMEPAssociation::kAtStart ? CMEPAssociation::kAtEnd : CMEPAssociation::kAtStart;
     return Turned{placeholder, wrapper->IsReversed(), Partners(placeholder, farEnd)};

@@ -2,8 +2,8 @@
 // The Object-Info pane of the three routing placeholder types and of their default records (settings
 // mode). It is the component pane with a row list of its own: no elbow, transition or junction rows. Its
 // refresh, labels, visibility and value transfers are the component pane's; besides, an object whose
-// material, size, insulation or lining the refresh replaced is regenerated at once, and a width chosen in
-// the pane goes only to the selected placeholders of the pane's discipline.
+// material, size, insulation or lining the refresh after an edit replaced is regenerated at once, and a width
+// chosen in the pane goes only to the selected placeholders of the pane's discipline.
 
 #include "components/IProvider_MEPComponent.h"
 #include "host/VCOMImpl.h"

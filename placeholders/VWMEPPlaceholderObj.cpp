@@ -46,8 +46,10 @@ VWMEPPlaceholderObj::VWMEPPlaceholderObj(MCObjectHandle object, bool light)
     fLining.isLining = true;
     GetType(fObject, fDiscipline, fComponentType);
     DefineConnectionSpots();
-    fSettings = MakeDisciplineSettings(fDiscipline);
     if (!fLight) {
+        // Only regeneration draws with the discipline's settings; a light wrapper is made for every
+        // candidate of a search and must not read them.
+        fSettings = MakeDisciplineSettings(fDiscipline);
         const TXString className = GetParamString("Class");
         if (!className.IsEmpty()) {
             fObjectClass = VWClass::Find(className);

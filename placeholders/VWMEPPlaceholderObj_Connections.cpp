@@ -4,6 +4,7 @@
 
 #include "placeholders/VWMEPPlaceholderObj.h"
 
+#include "components/ConnectionSpots.h"
 #include "connectors/ConnectorBaseData.h"
 #include "connectors/MEPAssociation.h"
 #include "equipment/VWMEPEquipmentObj.h"
@@ -18,6 +19,7 @@
 #include "services/SearchObjects.h"
 #include "services/UtilityLayers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -45,6 +47,23 @@ bool Coincide(const VWPoint3D& a, const VWPoint3D& b) {
 
 bool Meet(const VWPoint3D& a, const VWPoint3D& b) {
     return a.DistanceTo(b) < VWMEPPlaceholderObj::kTolerance;
+}
+
+// Whether a spot lies in the box of the other spots widened by the tolerance: every spot that meets one of
+// them, or lies on the line between them, does.
+bool WithinReach(const std::vector<VWPoint3D>& spots, const std::vector<VWPoint3D>& otherSpots) {
+    if (otherSpots.empty())
+        return false;
+    VWPoint3D low = otherSpots.front(), high = low;
+    for (const VWPoint3D& other : otherSpots) {
+        low = {std::min(low.x, other.x), std::min(low.y, other.y), std::min(low.z, other.z)};
+        high = {std::max(high.x, other.x), std::max(high.y, other.y), std::max(high.z, other.z)};
+    }
+    const double tolerance = VWMEPPlaceholderObj::kTolerance;
+    return std::ranges::any_of(spots, [&](const VWPoint3D& spot) {
+        return spot.x >= low.x - tolerance && spot.x <= high.x + tolerance && spot.y >= low.y - tolerance &&
+               spot.y <= high.y + tolerance && spot.z >= low.z - tolerance && spot.z <= high.z + tolerance;
+    });
 }
 
 // A depth-first walk over the stored connections, in the order of the lists, with a stack of its own so
@@ -104,12 +123,12 @@ VWMEPPlaceholderObj::GetAdjacentComponents(std::vector<MCObjectHandle> candidate
     for (const MCObjectHandle candidate : candidates) {
         if (candidate == GetThisObject())
             continue;
-        const auto other = LightPlaceholder(candidate);
-        if (!other)
+        // The ends of the candidate's path first, as a light wrapper would place them: most candidates of
+        // a drawing lie far away and need nothing more.
+        const VWPolygon3D otherPath = VWPathObj::ReadObjectPath(candidate);
+        const std::vector<VWPoint3D> otherSpots = ConnectionSpots::PathEndSpots(otherPath, candidate);
+        if (!WithinReach(spots, otherSpots) || !IsPlaceholder(candidate))
             continue;
-        const std::vector<VWPoint3D> otherSpots = other->GetConnectionSpots();
-        VWPolygon3D otherPath;
-        other->GetPolygon(otherPath, false);
         const auto record = [&](int32_t otherTag, size_t thisTag) {
             adjacent.push_back({candidate, otherPath, otherTag, int32_t(thisTag)});
         };

@@ -13,9 +13,11 @@
 #include "components/MEPComponentSettings.h"
 #include "definitions/MEPMaterial.h"
 #include "frame/UndoSupport.h"
+#include "host/VWLine3D.h"
 #include "host/VWPoint3D.h"
 #include "host/VWToolDefault_EventSink.h"
 #include "placeholders/PlaceholderRecords.h"
+#include "placeholders/RouteCrossingCandidates.h"
 
 #include <vector>
 
@@ -75,6 +77,8 @@ protected:
     std::vector<VWFC::Math::VWPoint3D> RoutePolygon(bool plan, double elevation) const;
     void SplitCrossings(std::vector<VWFC::Math::VWPoint3D>& route, double elevation, CUndoSupport& undo);
     void CreateLegs(const std::vector<VWFC::Math::VWPoint3D>& route, CUndoSupport& undo);
+    std::vector<VWFC::Math::VWLine3D> PlaceholderLines() const;
+    MCObjectHandle CreateLeg(const VWFC::Math::VWLine3D& leg, CUndoSupport& undo);
 
     MEP::eDiscipline fDiscipline = MEP::kDisciplineNone;
 
@@ -95,6 +99,8 @@ private:
     std::vector<sMEPSize> fWidthSizes;
     std::vector<sMEPSize> fHeightSizes;
     std::vector<MCObjectHandle> fPlaceholders;
+    // The placeholders of the list filed by position for the crossing search.
+    VWFC::VWObjects::RouteCrossingCandidates fCrossingCandidates;
     std::vector<VWFC::VWObjects::sIntersection> fCrossings;
     MCObjectHandle fPlaceholderUnderCursor = nullptr;
 };

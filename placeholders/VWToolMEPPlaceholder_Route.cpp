@@ -17,6 +17,7 @@
 #include "host/VWPolygon3D.h"
 #include "host/VWPolygon3DObj.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
+#include "placeholders/RouteLegs.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/DrawColors.h"
 #include "services/ProjectionManager.h"
@@ -27,6 +28,7 @@
 
 namespace VWFC::PluginSupport {
 
+using RouteLegs::kTolerance;
 using VazavaZerev::Objects::IMEPPlaceholderSupport;
 using VWFC::Math::VWLine3D;
 using VWFC::Math::VWPoint3D;
@@ -37,8 +39,6 @@ using VWFC::VWObjects::VWMEPPlaceholderObj;
 
 namespace {
 
-// Points of placeholders and routes coincide within this distance (mm).
-constexpr double kTolerance = 0.1;
 constexpr double kParallelTolerance = 0.01;
 // A first leg shorter than this (mm) looks for no crossing.
 constexpr double kShortestLeg = 5;
@@ -100,8 +100,11 @@ void VWToolMEPPlaceholder_EventSink::PointAdded() {
     EnableModeGroup(1, true);
     EnableModeGroup(2, true);
     const VWPoint3D point = GetToolPtCurrent3D_();
-    if (fClickedPoints.empty())
+    if (fClickedPoints.empty()) {
         fPlaceholders = VWMEPPlaceholderObj::GetAll(fDiscipline, 2);
+        // Filed again for the new route: placeholders may have moved since the last.
+        fCrossingCandidates = {};
+    }
     if (fClickedPoints.size() == 1 && WorldPointsEqual(fClickedPoints.front(), point)) {
         PopLastToolPt();
     } else {
@@ -190,7 +193,8 @@ void VWToolMEPPlaceholder_EventSink::MagicSnap() {
     const VWFC::Definitions::sFamilyType toolType = VWFC::Definitions::FamilyTypes::Get(
         fDiscipline, fSettings.family.atoi(), fSettings.familyType.atoi());
     const double elevation = Utility::GetLayerElevation(nullptr);
-    for (const MCObjectHandle placeholder : fPlaceholders) {
+    fCrossingCandidates.FileNew(fPlaceholders);
+    for (const MCObjectHandle placeholder : fCrossingCandidates.Along(first, current)) {
         if (!placeholder)
             continue;
         const VWMEPPlaceholderObj wrapper(placeholder, true);
@@ -250,7 +254,7 @@ std::vector<VWPoint3D> VWToolMEPPlaceholder_EventSink::RoutePolygon(bool plan, d
 }
 
 // Each crossed placeholder is cut at the crossing, which becomes a vertex of the route on the first leg
-// that holds it.
+// that holds it; crossings at the joint of two placeholders, or at a clicked point, make one vertex.
 void VWToolMEPPlaceholder_EventSink::SplitCrossings(std::vector<VWPoint3D>& route, double elevation,
                                                     CUndoSupport& undo) {
     for (const sIntersection& crossing : fCrossings) {
@@ -260,30 +264,50 @@ void VWToolMEPPlaceholder_EventSink::SplitCrossings(std::vector<VWPoint3D>& rout
         if (cut)
             gSDK->SetSelected(cut, false);
         fPlaceholders.push_back(cut);
-        const VWPoint3D point = crossing.point - VWPoint3D(0, 0, elevation);
-        for (size_t i = 0; i + 1 < route.size(); ++i) {
-            if (VWLine3D(route[i], route[i + 1]).PtOnLine(point, kTolerance)) {
-                route.insert(route.begin() + std::ptrdiff_t(i + 1), point);
-                break;
-            }
-        }
+        RouteLegs::InsertCrossing(route, crossing.point - VWPoint3D(0, 0, elevation));
     }
 }
 
-// One placeholder per leg with the tool's material, sizes and shape; only the last stays selected.
-void VWToolMEPPlaceholder_EventSink::CreateLegs(const std::vector<VWPoint3D>& route, CUndoSupport& undo) {
-    for (size_t i = 0; i + 1 < route.size(); ++i) {
-        VWPolygon3D leg;
-        leg.AddVertex(route[i]);
-        leg.AddVertex(route[i + 1]);
-        const MCObjectHandle path = VWFC::VWObjects::VWPolygon3DObj(leg).GetThisObject();
-        undo.AddAfterSwapObject(path);
-        const MCObjectHandle placeholder = VWMEPPlaceholderObj::Create(path, fDiscipline);
-        VWMEPPlaceholderObj::SetDimensions(placeholder, fMaterial.name, fDimension);
-        gSDK->ResetObject(placeholder);
-        gSDK->SetSelected(placeholder, i + 2 == route.size());
-        fPlaceholders.push_back(placeholder);
+// The lines from first to last vertex of the placeholders of the tool's discipline.
+std::vector<VWLine3D> VWToolMEPPlaceholder_EventSink::PlaceholderLines() const {
+    std::vector<VWLine3D> lines;
+    for (const MCObjectHandle placeholder : fPlaceholders) {
+        if (!placeholder)
+            continue;
+        VWPolygon3D path;
+        VWFC::VWObjects::VWPathObj(placeholder).GetPolygon(path, true);
+        if (path.GetVertexCount() >= 2)
+            lines.emplace_back(path.GetVertexAt(0), path.GetVertexAt(path.GetVertexCount() - 1));
     }
+    return lines;
+}
+
+// One placeholder per leg with the tool's material, sizes and shape, made of the parts of the leg that no
+// placeholder runs along yet: a leg without length, one along existing placeholders or back along the
+// route makes none, one that runs on beyond them makes the rest. Only the last one made stays selected.
+void VWToolMEPPlaceholder_EventSink::CreateLegs(const std::vector<VWPoint3D>& route, CUndoSupport& undo) {
+    std::vector<VWLine3D> covering = PlaceholderLines();
+    MCObjectHandle last = nullptr;
+    for (size_t i = 0; i + 1 < route.size(); ++i) {
+        for (const VWLine3D& part : RouteLegs::UncoveredParts(VWLine3D(route[i], route[i + 1]), covering)) {
+            last = CreateLeg(part, undo);
+            covering.push_back(part);
+        }
+    }
+    if (last)
+        gSDK->SetSelected(last, true);
+}
+
+MCObjectHandle VWToolMEPPlaceholder_EventSink::CreateLeg(const VWLine3D& leg, CUndoSupport& undo) {
+    const MCObjectHandle path =
+        VWFC::VWObjects::VWPolygon3DObj(VWPolygon3D({leg.GetStart(), leg.GetEnd()})).GetThisObject();
+    undo.AddAfterSwapObject(path);
+    const MCObjectHandle placeholder = VWMEPPlaceholderObj::Create(path, fDiscipline);
+    VWMEPPlaceholderObj::SetDimensions(placeholder, fMaterial.name, fDimension);
+    gSDK->ResetObject(placeholder);
+    gSDK->SetSelected(placeholder, false);
+    fPlaceholders.push_back(placeholder);
+    return placeholder;
 }
 
 // The route becomes placeholders, and its last point the start of the next route at the next set-up.

@@ -5,6 +5,15 @@
 #include "host/VCOMFunctions.h"
 #include "host/VWObject.h"
 
+namespace {
+
+// The document refuses a name another object bears. A host hands out fresh identifiers, so a refusal is a
+// clash by chance that a second identifier ends; should that be refused too, the object is left unnamed
+// rather than answered with a name that belongs to another object.
+constexpr int kNamingAttempts = 2;
+
+} // namespace
+
 namespace Utility {
 
 TXString GetUID(MCObjectHandle object) {
@@ -16,13 +25,16 @@ TXString GetUID(MCObjectHandle object, bool& created) {
     VWFC::VWObjects::VWObject wrapper(object);
     if (!object)
         return {};
-    TXString name = wrapper.GetObjectName();
-    if (name.IsEmpty()) {
-        name = VWFC::Tools::UUID().ToString(true);
-        wrapper.SetObjectName(name);
-        created = true;
+    if (TXString name = wrapper.GetObjectName(); !name.IsEmpty())
+        return name;
+    for (int attempt = 0; attempt < kNamingAttempts; ++attempt) {
+        const TXString name = VWFC::Tools::UUID().ToString(true);
+        if (wrapper.SetObjectName(name)) {
+            created = true;
+            return name;
+        }
     }
-    return name;
+    return {};
 }
 
 bool MakeUniqueObjectName(TXString& name) {

@@ -73,6 +73,10 @@ MCObjectHandle GetFormat(const TXString& name, bool visible) {
     return GetFormat(created, name, visible);
 }
 
+MCObjectHandle ExistingFormat(const TXString& name) {
+    return name.IsEmpty() ? nullptr : gSDK->GetNamedObject(name);
+}
+
 RecordList LoadRecordList(bool nonParametric, bool parametric, bool hidden) {
     RecordList list;
     for (MCObjectHandle member = gSDK->FirstDefinition(); member; member = gSDK->NextObject(member)) {

@@ -22,6 +22,9 @@ int16_t TransferRecordData(MCObjectHandle sourceRecord, MCObjectHandle targetRec
 // Null for an empty name.
 MCObjectHandle GetFormat(bool& created, const TXString& name, bool visible);
 MCObjectHandle GetFormat(const TXString& name, bool visible);
+// The object that bears the name, whatever its kind; null when none does or for an empty name. Nothing is
+// made: a reader that must not change the document looks its store up with this.
+MCObjectHandle ExistingFormat(const TXString& name);
 
 // The record formats of the document as (name, display name): the non-parametric ones with the first flag,
 // the formats of plug-in objects (display name localized) with the second; hidden non-parametric ones only

@@ -249,19 +249,35 @@ Json ScenarioPlayer::SetSettings(const Json& step) {
     return {{"settings", discipline.settings}, {"values", step["values"]}};
 }
 
+// A reset can delete other objects (equipment rebuilds the profile group holding its connectors), so every
+// object is looked up again just before its reset: one that an earlier reset of the step deleted is passed
+// over (a named one is listed under "deleted"). The names are checked before the first reset.
 Json ScenarioPlayer::Regenerate(const Json& step) {
-    std::vector<HostObject*> objects;
-    if (Has(step, "objects"))
-        for (const Json& name : Array(step, "objects"))
-            objects.push_back(ObjectNamed(TextOf(name, "objects"), "objects"));
-    else
-        objects = DrawnComponents(fApp.Doc());
     Json regenerated = Json::array();
-    for (HostObject* object : objects) {
+    const auto reset = [&](HostObject* object) {
+        const std::string before = Standin::Document::Label(object);
         fApp.SDK().ResetObject(object);
-        regenerated.push_back(Standin::Document::Label(object));
+        regenerated.push_back(fApp.Doc().Contains(object) ? Standin::Document::Label(object) : before);
+    };
+    if (!Has(step, "objects")) {
+        for (HostObject* object : DrawnComponents(fApp.Doc()))
+            if (fApp.Doc().Contains(object))
+                reset(object);
+        return {{"regenerated", regenerated}};
     }
-    return {{"regenerated", regenerated}};
+    std::vector<std::string> names;
+    for (const Json& name : Array(step, "objects"))
+        ObjectNamed(names.emplace_back(TextOf(name, "objects")), "objects");
+    Json deleted = Json::array();
+    for (const std::string& name : names)
+        if (HostObject* object = FindNamed(name))
+            reset(object);
+        else
+            deleted.push_back(name);
+    Json report{{"regenerated", regenerated}};
+    if (!deleted.empty())
+        report["deleted"] = deleted;
+    return report;
 }
 
 Json ScenarioPlayer::ComponentTable(const Json&) {

@@ -5,6 +5,24 @@
 
 namespace VzHost {
 
+namespace {
+
+// A module refuses a value outside a parameter's limits by giving the parameter its former value back.
+void ExpectTaken(const HostObject* object, const std::string& shownName, const nlohmann::json& values,
+                 const std::vector<TXString>& before) {
+    const HostObject* record = Standin::Document::ParametricRecord(object);
+    for (const auto& [field, value] : values.items()) {
+        const int16_t index = Standin::Document::FieldIndex(record, TXString(field));
+        const TXString asked = ValueText(value, "values." + field);
+        const TXString stored = Standin::Document::FieldValue(record, index).value_or(TXString());
+        if (index >= 0 && size_t(index) < before.size() && stored != asked && stored == before[size_t(index)])
+            throw ScenarioError("values: " + Quoted(field) + " of object " + Quoted(shownName) + " refused " +
+                                Quoted(asked.GetStdString()) + " and keeps " + Quoted(stored.GetStdString()));
+    }
+}
+
+} // namespace
+
 nlohmann::json ScenarioPlayer::CreateRecordFormat(const nlohmann::json& step) {
     Standin::Document& document = fApp.Doc();
     const std::string name = Text(step, "name");
@@ -52,8 +70,9 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
         values[parameter] = linked->name.GetStdString();
     }
     const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(object);
-    SetValues(record, values);
+    SetValues(record, values, ShownName(object));
     fApp.ObjectUpdates().ParametersChanged(object, before);
+    ExpectTaken(object, ShownName(object), values, before);
     if (BooleanOr(step, "reset", false))
         fApp.SDK().ResetObject(object);
     return {{"object", Standin::Document::Label(object)}, {"regenerations", object->regenerations}};

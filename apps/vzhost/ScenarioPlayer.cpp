@@ -151,18 +151,20 @@ std::string ScenarioPlayer::ReferencedName(int32_t number) const {
 }
 
 HostObject* ScenarioPlayer::ObjectNamed(const std::string& name, const char* field) {
+    if (HostObject* object = FindNamed(name))
+        return object;
+    if (fGivenNames.count(name))
+        throw ScenarioError(std::string(field) + ": the object named " + Quoted(name) +
+                            " is no longer in the drawing");
+    throw ScenarioError(std::string(field) + ": no object named " + Quoted(name) + KnownNames(name, field));
+}
+
+HostObject* ScenarioPlayer::FindNamed(const std::string& name) const {
     if (const auto given = fGivenNames.find(name); given != fGivenNames.end()) {
         HostObject* object = given->second.object;
-        if (!fApp.Doc().Contains(object) || object->name != given->second.drawingName)
-            throw ScenarioError(std::string(field) + ": the object named " + Quoted(name) +
-                                " is no longer in the drawing");
-        return object;
+        return fApp.Doc().Contains(object) && object->name == given->second.drawingName ? object : nullptr;
     }
-    HostObject* object = fApp.Doc().Find(TXString(name));
-    if (!object)
-        throw ScenarioError(std::string(field) + ": no object named " + Quoted(name) +
-                            KnownNames(name, field));
-    return object;
+    return fApp.Doc().Find(TXString(name));
 }
 
 } // namespace VzHost

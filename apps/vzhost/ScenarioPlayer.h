@@ -139,6 +139,8 @@ private:
     // by its name in the drawing; throws ScenarioError when there is none.
     HostObject* NamedObject(const nlohmann::json& step, const char* key);
     HostObject* ObjectNamed(const std::string& name, const char* field);
+    // The object so named as it stands now; null when there is none, or the object is gone or renamed.
+    HostObject* FindNamed(const std::string& name) const;
     // For the error of a name that names nothing: the names of that kind the step could have given under the
     // field (record formats for "format", symbol definitions for "symbol" and "definition", otherwise the
     // drawing's other named objects and the names the scenario gave), nearest to the name first, at most

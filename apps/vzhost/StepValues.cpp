@@ -71,7 +71,7 @@ TXString ValueText(const nlohmann::json& value, const std::string& field) {
     Refuse(field, "a text, a number or true/false", value);
 }
 
-void SetValues(HostObject* record, const nlohmann::json& values) {
+void SetValues(HostObject* record, const nlohmann::json& values, const std::string& owner) {
     ObjectOf(values, "values");
     for (const auto& [field, value] : values.items()) {
         const int16_t index = Standin::Document::FieldIndex(record, TXString(field));
@@ -85,6 +85,15 @@ void SetValues(HostObject* record, const nlohmann::json& values) {
             throw ScenarioError("values: " + Quoted(field) + " of " +
                                 Quoted(Standin::Document::FormatOf(record)->name.GetStdString()) + " holds " +
                                 Standin::Document::StyleHolds(style) + ", not " +
+                                Quoted(text.GetStdString()));
+        // A pop-up parameter takes one of its choices, as the pane offers them.
+        const Standin::FieldDefinition& definition = *Standin::Document::Field(record, index);
+        if (!Standin::IsChoiceOf(definition, text))
+            throw ScenarioError("values: " + Quoted(field) + " of " +
+                                (owner.empty()
+                                     ? Quoted(Standin::Document::FormatOf(record)->name.GetStdString())
+                                     : "object " + Quoted(owner)) +
+                                " is one of " + Standin::ChoicesListed(definition).GetStdString() + ", not " +
                                 Quoted(text.GetStdString()));
         Standin::Document::SetFieldValue(record, index, text);
     }

@@ -22,8 +22,9 @@ std::vector<WorldPt3> PointsOf(const nlohmann::json& points, const std::string& 
 // {"name", "style" (default 4, text), "default", "choices", "localizedChoices", "label"}.
 Standin::FieldDefinition FieldFromStep(const nlohmann::json& field, const std::string& place);
 
-// Sets the values {"field": value} of a record; every field must exist (ScenarioError otherwise).
-void SetValues(HostObject* record, const nlohmann::json& values);
+// Sets the values {"field": value} of a record; every field must exist and hold a value its style and
+// choices allow (ScenarioError otherwise, naming the object as owner says, or the record's format).
+void SetValues(HostObject* record, const nlohmann::json& values, const std::string& owner = {});
 
 // The layer of that name, made when the drawing has none; ScenarioError when the name is another object's.
 HostObject* LayerNamed(Standin::Document& document, const std::string& name);

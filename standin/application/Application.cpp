@@ -299,15 +299,24 @@ void Application::SetResourceRoot(const std::string& folder) {
     fStrings.SetContainerFolder("Zeruzid", folder);
 }
 
-// Sixteen random bytes with the version (4) and variant (10xx) bits of a random UUID.
+// Sixteen random bytes with the version (4) and variant (10xx) bits of a random UUID. The seeded source
+// repeats from run to run, so a drawing saved by an earlier run bears identifiers it hands out again:
+// those borne by an object of the open drawing, in either text form, are passed over.
 void Application::MakeUUIDBytes(uint8_t bytes[16]) {
-    for (int half = 0; half < 2; ++half) {
-        const uint64_t bits = fIdentifierSource();
-        for (int i = 0; i < 8; ++i)
-            bytes[half * 8 + i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
-    }
-    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+    do {
+        for (int half = 0; half < 2; ++half) {
+            const uint64_t bits = fIdentifierSource();
+            for (int i = 0; i < 8; ++i)
+                bytes[half * 8 + i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
+        }
+        bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
+        bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+    } while (IdentifierBorne(VWIIDFromBytes(bytes)));
+}
+
+bool Application::IdentifierBorne(const VWIID& identifier) const {
+    return fDocument.Find(TXString(VWIIDToText(identifier, true))) ||
+           fDocument.Find(TXString(VWIIDToText(identifier, false)));
 }
 
 std::vector<std::string> Application::Shutdown() {

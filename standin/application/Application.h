@@ -262,7 +262,8 @@ public:
     const std::vector<std::string>& CallLog() const { return fCallLog; }
     void LogCall(std::string call) { fCallLog.push_back(std::move(call)); }
 
-    // Identifiers the host makes come from one seedable source, so that runs repeat.
+    // Identifiers the host makes come from one seedable source, so that runs repeat; none is the name of an
+    // object of the open drawing (with or without braces).
     void SeedIdentifiers(uint64_t seed) { fIdentifierSource.seed(seed); }
     void MakeUUIDBytes(uint8_t bytes[16]);
 
@@ -285,6 +286,8 @@ private:
     void AskCursor();
     // The critical alert for a menu command that an exception ended (ExtensionMenus.cpp).
     void ReportFailedCommand(const TXString& universalName, const std::string& fault);
+    // True when an object of the open drawing is named by the identifier's text, with or without braces.
+    bool IdentifierBorne(const VWIID& identifier) const;
 
     VCOMCallbackTable fRegistryTable;
     VWMM::Partition fMainPartition{"VWMainPartition"};

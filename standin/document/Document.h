@@ -60,6 +60,9 @@ public:
     bool SetName(HostObject* object, const TXString& name);
     // True for a node of this document that has not been deleted.
     bool Contains(const HostObject* object) const;
+    // True for a node this document holds, in the drawing or not (a tool's interactive objects, an object
+    // deleted in the open undo event): a handle the host may read. A freed handle answers false.
+    bool Owns(const HostObject* object) const { return object && InStore(object); }
     static std::vector<HostObject*> Members(const HostObject* container);
     static bool IsContainer(const HostObject* object);
     // Objects lie in at most kMaxNestingDepth containers, their layer and the definition list not counted: an

@@ -14,5 +14,10 @@ TXString ChoiceText(const FieldDefinition& field, size_t index);
 // The text shown for a value of the field: that of the choice equal to it (letter case ignored), else the
 // value itself.
 TXString ShownValue(const FieldDefinition& field, const TXString& value);
+// Whether a value may be stored in the field: any value when the field lists no choices, else one of them
+// (letter case ignored).
+bool IsChoiceOf(const FieldDefinition& field, const TXString& value);
+// The field's choices as a user reads them in a message: "0 (Round), 1 (Rectangular), 2 (Oval)".
+TXString ChoicesListed(const FieldDefinition& field);
 
 } // namespace Standin

@@ -22,42 +22,52 @@ void Regeneration::Reset(HostObject* object) {
         Request(object);
         return;
     }
-    fCount = 0;
-    fStopped = false;
-    fChainStart = object;
     fRegenerated.clear();
+    fAsked.clear();
+    fStopped.clear();
     Regenerate(object);
-    while (!fQueue.empty() && !fStopped) {
-        HostObject* next = fQueue.front();
+    while (!fQueue.empty()) {
+        const Queued next = fQueue.front();
         fQueue.pop_front();
-        if (fApp.Doc().Contains(next))
-            Regenerate(next);
+        if (fApp.Doc().Contains(next.object))
+            Regenerate(next.object);
     }
-    fQueue.clear();
 }
 
 void Regeneration::Request(HostObject* object) {
-    if (std::ranges::find(fStack, object) != fStack.end())
+    HostObject* const asker = fStack.back();
+    if (fStopped.count(asker) || std::ranges::find(fStack, object) != fStack.end())
         return;
-    if (InContentsOf(object, fStack.back()))
+    const bool nested = InContentsOf(object, asker);
+    if (!nested && std::ranges::find(fQueue, object, &Queued::object) != fQueue.end())
+        return;
+    if (!Allow(asker, object))
+        return;
+    if (nested)
         Regenerate(object);
-    else if (std::ranges::find(fQueue, object) == fQueue.end())
-        fQueue.push_back(object);
+    else
+        fQueue.push_back({object, asker});
+}
+
+bool Regeneration::Allow(const HostObject* asker, const HostObject* object) {
+    if (object->kind != ObjectKinds::Parametric || ++fAsked[asker] <= kMaxRegenerations)
+        return true;
+    fStopped.insert(asker);
+    std::erase_if(fQueue, [asker](const Queued& queued) { return queued.asker == asker; });
+    // The asker may have deleted itself while it regenerates.
+    const bool present = fApp.Doc().Contains(asker);
+    std::string name = present ? Document::Label(asker) : "a deleted object";
+    if (present && asker->kind == ObjectKinds::Parametric)
+        name += " (" + asker->universalName.GetStdString() + ")";
+    const std::string message = "Regeneration stopped: " + name +
+                                " keeps asking for resets and did not settle within " +
+                                std::to_string(kMaxRegenerations) + " regenerations";
+    fErrors.push_back(message);
+    fApp.RecordAlert({AlertRecord::Kind::Critical, TXString(message.c_str()), TXString(), 1});
+    return false;
 }
 
 void Regeneration::Regenerate(HostObject* object) {
-    if (fStopped)
-        return;
-    if (++fCount > kMaxRegenerations) {
-        fStopped = true;
-        fQueue.clear();
-        const std::string message = "Regeneration of " + Document::Label(fChainStart) +
-                                    " stopped: it did not settle within " +
-                                    std::to_string(kMaxRegenerations) + " regenerations";
-        fErrors.push_back(message);
-        fApp.RecordAlert({AlertRecord::Kind::Critical, TXString(message.c_str()), TXString(), 1});
-        return;
-    }
     Document& document = fApp.Doc();
     fStack.push_back(object);
     fRegenerated.insert(object);

@@ -11,13 +11,19 @@
 // - a reset of an object that is regenerating (the object itself or a container it is nested in) is
 //   ignored: no object regenerates inside its own regeneration.
 // The second objects of a reset object's reset associations are reset after it, each at most once per
-// chain. A chain (one outermost reset with everything nested and queued) that does not settle within
-// kMaxRegenerations regenerations stops: the queue is dropped and the user is told in a critical alert.
+// chain (one outermost reset with everything nested and queued).
+//
+// An object that does not settle keeps asking for regenerations: in one chain, each object may ask for
+// kMaxRegenerations regenerations of parametric objects (resets of other objects, such as the outlines a
+// loft is made of, regenerate nothing and do not count). The request beyond is refused, the user is told
+// in a critical alert naming the asking object, and the rest of the chain ignores what that object asks,
+// including its requests still queued; what others asked for runs.
 
 #include "standin/document/HostObject.h"
 
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -36,21 +42,30 @@ public:
     void Reset(HostObject* object);
     // The object whose regeneration runs now; null outside any.
     HostObject* Current() const { return fStack.empty() ? nullptr : fStack.back(); }
-    // Every chain stopped for not settling, as "<label of the first object>: ..." texts.
+    // The alert's text for every object stopped for asking too many regenerations, in order.
     const std::vector<std::string>& Errors() const { return fErrors; }
 
 private:
+    // A queued reset and the object whose regeneration asked for it.
+    struct Queued {
+        HostObject* object = nullptr;
+        const HostObject* asker = nullptr;
+    };
+
     void Regenerate(HostObject* object);
     void Request(HostObject* object);
+    // Counts a regeneration that the asker asks for; false, with the asker stopped, beyond its allowance.
+    bool Allow(const HostObject* asker, const HostObject* object);
     bool InContentsOf(const HostObject* object, const HostObject* container) const;
 
     Application& fApp;
     std::vector<HostObject*> fStack;
-    std::deque<HostObject*> fQueue;
-    std::unordered_set<const HostObject*> fRegenerated; // in this chain
-    int fCount = 0;
-    bool fStopped = false;
-    HostObject* fChainStart = nullptr;
+    std::deque<Queued> fQueue;
+    // In this chain: the objects regenerated, the regenerations each object asked for and the objects
+    // stopped.
+    std::unordered_set<const HostObject*> fRegenerated;
+    std::unordered_map<const HostObject*, int> fAsked;
+    std::unordered_set<const HostObject*> fStopped;
     std::vector<std::string> fErrors;
 };
 

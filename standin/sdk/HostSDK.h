@@ -19,7 +19,7 @@ namespace Standin {
 // A measure read from a typed text: its stored value, or why a text of a number with a unit mark was refused.
 struct MeasureText {
     std::optional<double> value;
-    TXString refusal; // empty unless a number carried a mark of no unit of the measure's kind
+    TXString refusal; // empty unless a number carried a mark of no unit of the measure's kind or overflowed
 };
 
 class Application;
@@ -214,7 +214,8 @@ public:
     // Reads a measure text as a user types it into the stored value (millimetres, degrees, square or cubic
     // millimetres): a number alone is in the unit MeasureToText shows; a number with a unit mark of the
     // measure's kind is converted from that unit ("5 m" is 5000 mm, "90 deg" 90°, "2 m3" 2e9 mm³). A number
-    // with a mark of no unit of that kind is refused with the reason; a text that is no number has neither.
+    // with a mark of no unit of that kind, or one whose value lies beyond the doubles ("1e308 km"), is
+    // refused with the reason; a text that is no number has neither. A mark may end in a digit ("5 cm2").
     MeasureText ReadMeasure(const TXString& text, EMeasureKind kind);
     // ReadMeasure's value; false, and the value untouched, for a text that is not a measure of that kind.
     bool TextToMeasure(const TXString& text, EMeasureKind kind, double& value);

@@ -274,6 +274,8 @@ MCObjectHandle HostSDK::CreateExtrude(MCObjectHandle profile, double bottom, dou
 }
 
 void HostSDK::MoveObject(MCObjectHandle object, const WorldPt3& offset) {
+    if (!Doc().Owns(object))
+        return;
     Log("MoveObject(" + Document::Label(object) + ")");
     Doc().Move(object, offset);
     TransformMatrix move;

@@ -26,6 +26,8 @@ MCObjectHandle HostSDK::GetActiveLayer() {
 }
 
 void HostSDK::SetActiveLayer(MCObjectHandle layer) {
+    if (!Doc().Contains(layer))
+        return;
     Log("SetActiveLayer(" + Document::Label(layer) + ")");
     Doc().SetActiveLayer(layer);
 }
@@ -56,6 +58,8 @@ int16_t HostSDK::GetLayerVisibility(MCObjectHandle layer) {
 
 // Grayed layers (2) are shown like visible ones.
 void HostSDK::SetLayerVisibility(MCObjectHandle layer, int16_t visibility) {
+    if (!Doc().Contains(layer))
+        return;
     Log("SetLayerVisibility(" + Document::Label(layer) + ", " + std::to_string(visibility) + ")");
     if (AsLayer(layer))
         layer->layer.visible = visibility != -1;

@@ -2,55 +2,168 @@
 
 #include "standin/sdk/HostSDK.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <string>
 
 namespace Standin {
 
-TXString HostSDK::NumberToText(double value) {
+namespace {
+
+// A finite number as decimal digits: the value is 0.digits × 10^exponent, negative when the sign says so;
+// no digits for 0. Working on the digits keeps the texts exact: shifting the point to another unit of a
+// power of ten and rounding to the precision never pass through a product of doubles.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+// The shortest digits that read back as the value.
+Decimal DecimalOf(double value) {
+    Decimal decimal;
+    if (value == 0)
+        return decimal;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t mark = text.find('e');
+    for (const char character : text.substr(0, mark))
+        if (character >= '0' && character <= '9')
+            decimal.digits += character;
+    decimal.negative = value < 0;
+    decimal.exponent = std::stoi(std::string(text.substr(mark + 1))) + 1;
+    while (!decimal.digits.empty() && decimal.digits.back() == '0')
+        decimal.digits.pop_back();
+    return decimal;
+}
+
+// Rounds half away from zero to the given number of decimals.
+void RoundToDecimals(Decimal& decimal, int decimals) {
+    const long long kept = static_cast<long long>(decimal.exponent) + decimals;
+    if (kept >= static_cast<long long>(decimal.digits.size()))
+        return;
+    if (kept < 0) {
+        decimal.digits.clear();
+        return;
+    }
+    const bool up = decimal.digits[static_cast<std::size_t>(kept)] >= '5';
+    decimal.digits.resize(static_cast<std::size_t>(kept));
+    if (up) {
+        std::size_t position = decimal.digits.size();
+        while (position > 0 && decimal.digits[position - 1] == '9')
+            decimal.digits[--position] = '0';
+        if (position == 0) {
+            decimal.digits.insert(decimal.digits.begin(), '1');
+            ++decimal.exponent;
+        } else {
+            ++decimal.digits[position - 1];
+        }
+    }
+    while (!decimal.digits.empty() && decimal.digits.back() == '0')
+        decimal.digits.pop_back();
+}
+
+// Plain decimals below 1e15 and from 1e-6 up ("2.5", "1250000", "0.0015"), digits with an exponent beyond
+// ("1.5e20", "1e-9"): as short as the digits allow and read back by TextToNumber.
+TXString DecimalText(const Decimal& decimal) {
+    if (decimal.digits.empty())
+        return "0";
+    constexpr int kLargestPlainExponent = 15;
+    constexpr int kSmallestPlainExponent = -5;
+    std::string text = decimal.negative ? "-" : "";
+    const std::string& digits = decimal.digits;
+    const int exponent = decimal.exponent;
+    if (exponent > kLargestPlainExponent || exponent < kSmallestPlainExponent) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        return TXString(text + "e" + std::to_string(exponent - 1));
+    }
+    if (exponent <= 0)
+        return TXString(text + "0." + std::string(static_cast<std::size_t>(-exponent), '0') + digits);
+    const std::size_t whole = static_cast<std::size_t>(exponent);
+    if (whole >= digits.size())
+        return TXString(text + digits + std::string(whole - digits.size(), '0'));
+    return TXString(text + digits.substr(0, whole) + "." + digits.substr(whole));
+}
+
+// The value times 10^power, rounded to the given decimals, as text; empty for a value that is not finite.
+TXString ShownText(double value, int power, int decimals) {
     if (!std::isfinite(value))
         return {};
-    TXString text = TXString::ToStringReal(value, fDocumentPrecision);
-    if (text.Find(u'.') == TXString::npos)
-        return text;
-    std::size_t length = text.GetLength();
-    while (text.GetAt(length - 1) == u'0')
-        --length;
-    if (text.GetAt(length - 1) == u'.')
-        --length;
-    return text.Left(length);
+    Decimal decimal = DecimalOf(value);
+    decimal.exponent += power;
+    RoundToDecimals(decimal, decimals);
+    return DecimalText(decimal);
+}
+
+// A number text read as its value times 10^power, the point moved in the text so that the value is the
+// double nearest to the written number in the new unit. False for a text that is no number, and for one
+// whose value in that unit lies beyond the doubles.
+bool ReadScaled(const TXString& text, int power, double& value) {
+    if (!text.IsNumber())
+        return false;
+    if (power == 0) {
+        value = text.atof();
+        return true;
+    }
+    TXString mantissa = text;
+    mantissa.Trim();
+    // Far beyond any double's exponent, and far from overflowing when the power is added.
+    constexpr std::int64_t kExponentBound = std::int64_t{1} << 40;
+    std::int64_t exponent = 0;
+    for (const char16_t mark : {u'e', u'E'}) {
+        const std::size_t at = mantissa.Find(mark);
+        if (at == TXString::npos)
+            continue;
+        exponent = std::clamp(mantissa.Mid(at + 1).atoi64(), -kExponentBound, kExponentBound);
+        mantissa = mantissa.Left(at);
+    }
+    const TXString scaled = mantissa + "e" + TXString::ToStringInt(exponent + power);
+    if (!scaled.IsNumber())
+        return false;
+    value = scaled.atof();
+    return true;
+}
+
+} // namespace
+
+TXString HostSDK::NumberToText(double value) {
+    return ShownText(value, 0, fDocumentPrecision);
 }
 
 bool HostSDK::TextToNumber(const TXString& text, double& value) {
-    if (!text.IsNumber())
-        return false;
-    value = text.atof();
-    return true;
+    return ReadScaled(text, 0, value);
 }
 
 namespace {
 
 // A unit mark a user may type after a measure, and what one of its units is in the stored unit (millimetres,
-// degrees, square or cubic millimetres).
+// degrees, square or cubic millimetres): 10^power times the factor. Units of a power of ten have factor 1, so
+// that their numbers are converted exactly by moving the point.
 struct UnitMark {
     const char* mark;
-    double stored;
+    int power;
+    double factor = 1;
 };
 
-constexpr UnitMark kLengthMarks[] = {{"mm", 1},    {"cm", 10},   {"m", 1000},   {"km", 1e6},
-                                     {"in", 25.4}, {"\"", 25.4}, {"ft", 304.8}, {"'", 304.8}};
-constexpr UnitMark kAngleMarks[] = {{"\u00B0", 1}, {"deg", 1}, {"rad", 180 / std::numbers::pi}};
-constexpr UnitMark kAreaMarks[] = {{"mm\u00B2", 1}, {"cm\u00B2", 100}, {"m\u00B2", 1e6},
-                                   {"mm2", 1},      {"cm2", 100},      {"m2", 1e6}};
-constexpr UnitMark kVolumeMarks[] = {{"mm\u00B3", 1}, {"cm\u00B3", 1e3}, {"m\u00B3", 1e9}, {"mm3", 1},
-                                     {"cm3", 1e3},    {"m3", 1e9},       {"l", 1e6}};
+constexpr UnitMark kLengthMarks[] = {{"mm", 0},       {"cm", 1},       {"m", 3},         {"km", 6},
+                                     {"in", 0, 25.4}, {"\"", 0, 25.4}, {"ft", 0, 304.8}, {"'", 0, 304.8}};
+constexpr UnitMark kAngleMarks[] = {{"\u00B0", 0}, {"deg", 0}, {"rad", 0, 180 / std::numbers::pi}};
+constexpr UnitMark kAreaMarks[] = {{"mm\u00B2", 0}, {"cm\u00B2", 2}, {"m\u00B2", 6},
+                                   {"mm2", 0},      {"cm2", 2},      {"m2", 6}};
+constexpr UnitMark kVolumeMarks[] = {{"mm\u00B3", 0}, {"cm\u00B3", 3}, {"m\u00B3", 9}, {"mm3", 0},
+                                     {"cm3", 3},      {"m3", 9},       {"l", 6}};
 
-// How a measure is shown: the factor from its stored value to the shown number and its unit mark (lengths
+// How a measure is shown: the power of ten of its shown unit in the stored one and its unit mark (lengths
 // stay in millimetres; areas and volumes are shown in square and cubic metres), with the name of its kind
 // and the marks a user may type.
 struct MeasureUnit {
-    double factor;
+    int power;
     const char* mark;
     const char* name;
     std::span<const UnitMark> typed;
@@ -59,20 +172,30 @@ struct MeasureUnit {
 MeasureUnit UnitOf(EMeasureKind kind) {
     switch (kind) {
     case EMeasureKind::Angle:
-        return {1, "\u00B0", "angle", kAngleMarks};
+        return {0, "\u00B0", "angle", kAngleMarks};
     case EMeasureKind::Area:
-        return {1e-6, "m\u00B2", "area", kAreaMarks};
+        return {6, "m\u00B2", "area", kAreaMarks};
     case EMeasureKind::Volume:
-        return {1e-9, "m\u00B3", "volume", kVolumeMarks};
+        return {9, "m\u00B3", "volume", kVolumeMarks};
     case EMeasureKind::Dimension:
         break;
     }
-    return {1, "mm", "length", kLengthMarks};
+    return {0, "mm", "length", kLengthMarks};
 }
 
-// The last character of a number: a digit or a decimal point.
-bool IsNumberEnd(char16_t character) {
+bool ContinuesNumber(char16_t character) {
     return (character >= u'0' && character <= u'9') || character == u'.';
+}
+
+// Where the number of a typed measure ends: after the longest start of the text that is a number and is not
+// cut before a digit or point, so that a mark may end in a digit ("2 m3") and a number may carry an exponent
+// ("1e3 mm"). 0 when no start is one.
+std::size_t NumberLength(const TXString& typed) {
+    for (std::size_t length = typed.GetLength(); length > 0; --length)
+        if ((length == typed.GetLength() || !ContinuesNumber(typed.GetAt(length))) &&
+            typed.Left(length).Trim().IsNumber())
+            return length;
+    return 0;
 }
 
 } // namespace
@@ -83,7 +206,7 @@ TXString HostSDK::MeasureToText(double value, EMeasureKind kind) {
     bool withMarks = true;
     if (GetProgramVariable(kProgramVariable_DimensionUnitMarks, marks))
         marks.GetBoolean(withMarks);
-    const TXString number = NumberToText(value * unit.factor);
+    const TXString number = ShownText(value, -unit.power, fDocumentPrecision);
     if (!withMarks || number.IsEmpty())
         return number;
     // Angles follow their number directly; the other marks after a blank.
@@ -94,24 +217,30 @@ MeasureText HostSDK::ReadMeasure(const TXString& text, EMeasureKind kind) {
     const MeasureUnit unit = UnitOf(kind);
     TXString typed = text;
     typed.Trim();
-    // The mark is what follows the number: the characters from the end that are no digit or point.
-    size_t numberLength = typed.GetLength();
-    while (numberLength > 0 && !IsNumberEnd(typed.GetAt(numberLength - 1)))
-        --numberLength;
+    const TXString tooLarge = "\"" + typed + "\" exceeds the largest " + unit.name;
+    if (std::isinf(typed.atof()))
+        return {std::nullopt, tooLarge};
+    const std::size_t numberLength = NumberLength(typed);
+    if (numberLength == 0)
+        return {};
     TXString number = typed.Left(numberLength);
     TXString mark = typed.Mid(numberLength);
     number.Trim();
     mark.Trim();
-    double shown = 0;
-    if (!TextToNumber(number, shown))
-        return {};
-    if (mark.IsEmpty())
-        return {shown / unit.factor, {}};
+    double value = 0;
+    if (mark.IsEmpty()) {
+        if (!ReadScaled(number, unit.power, value))
+            return {std::nullopt, tooLarge};
+        return {value, {}};
+    }
     TXString known;
     for (const UnitMark& each : unit.typed) {
-        if (mark == TXString(each.mark))
-            return {shown * each.stored, {}};
         known += (known.IsEmpty() ? "" : ", ") + TXString(each.mark);
+        if (mark != TXString(each.mark))
+            continue;
+        if (!ReadScaled(number, each.power, value) || !std::isfinite(value * each.factor))
+            return {std::nullopt, tooLarge};
+        return {value * each.factor, {}};
     }
     return {std::nullopt, "\"" + mark + "\" is no unit of " + unit.name + " (" + known + ")"};
 }

@@ -21,7 +21,7 @@ TXString HostSDK::GetObjectName(MCObjectHandle object) {
 }
 
 bool HostSDK::SetObjectName(MCObjectHandle object, const TXString& name) {
-    return Doc().SetName(object, name);
+    return Doc().Owns(object) && Doc().SetName(object, name);
 }
 
 MCObjectHandle HostSDK::GetNamedObject(const TXString& name) {
@@ -80,14 +80,19 @@ MCObjectHandle HostSDK::DuplicateObject(MCObjectHandle object) {
     return Doc().Contains(copy) ? copy : nullptr;
 }
 
-// The object-update supports get state 14 before the object goes.
+// The object-update supports get state 14 before the object goes. A handle that names no object of the
+// drawing (one deleted already) is neither read nor logged.
 void HostSDK::DeleteObject(MCObjectHandle object) {
+    if (!Doc().Contains(object))
+        return;
     Log("DeleteObject(" + Document::Label(object) + ")");
     fApp.ObjectUpdates().ObjectDeleting(object);
     Doc().Delete(object);
 }
 
 void HostSDK::ResetObject(MCObjectHandle object) {
+    if (!Doc().Contains(object))
+        return;
     Log("ResetObject(" + Document::Label(object) + ")");
     fApp.Regenerations().Reset(object);
 }
@@ -97,7 +102,7 @@ bool HostSDK::IsSelected(MCObjectHandle object) {
 }
 
 void HostSDK::SetSelected(MCObjectHandle object, bool selected) {
-    if (object)
+    if (Doc().Owns(object))
         object->selected = selected;
 }
 
@@ -106,7 +111,7 @@ bool HostSDK::IsLocked(MCObjectHandle object) {
 }
 
 void HostSDK::SetLocked(MCObjectHandle object, bool locked) {
-    if (object)
+    if (Doc().Owns(object))
         object->locked = locked;
 }
 
@@ -130,7 +135,7 @@ bool HostSDK::GetObjectModelMatrix(MCObjectHandle object, TransformMatrix& matri
 }
 
 bool HostSDK::SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) {
-    if (!object)
+    if (!Doc().Owns(object))
         return false;
     object->matrix = matrix;
     return true;

@@ -30,6 +30,8 @@ void HostSDK::UndoAndRemove() {
 }
 
 bool HostSDK::RecordUndo(const char* call, UndoRecordKind kind, MCObjectHandle object) {
+    if (!Doc().Owns(object))
+        return false;
     Log(std::string(call) + "(" + Document::Label(object) + ")");
     return Doc().RecordUndo(kind, object);
 }

@@ -70,6 +70,10 @@ void ObjectDrag::Drop(HostObject* object, const WorldPt3& offset) {
             document.RecordUndo(UndoRecordKind::BeforeSwap, moved);
             fApp.SDK().MoveObject(moved, offset);
         }
+    // After the whole selection moved, so that an object reading its neighbours finds them in place.
+    for (HostObject* moved : moving)
+        if (document.Contains(moved) && fApp.ParametricTypes().ResetsOnMove(moved))
+            fApp.Regenerations().Reset(moved);
     for (HostObject* moved : moving)
         if (document.Contains(moved))
             document.RecordUndo(UndoRecordKind::AfterSwap, moved);

@@ -97,6 +97,13 @@ const ParametricObjectSettings* ParametricExtensions::Settings(const TXString& u
     return found == fSettings.end() ? nullptr : &found->second;
 }
 
+bool ParametricExtensions::ResetsOnMove(const HostObject* object) const {
+    if (object->kind != ObjectKinds::Parametric)
+        return false;
+    const ParametricObjectSettings* settings = Settings(object->universalName);
+    return settings && settings->behaviour.resetOnMove;
+}
+
 int32_t ParametricExtensions::TypeID(const TXString& universalName) const {
     const auto found = fTypeIDs.find(universalName);
     return found == fTypeIDs.end() ? 0 : found->second;

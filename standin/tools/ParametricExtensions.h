@@ -41,6 +41,9 @@ public:
     bool EnsureType(const TXString& universalName);
     // The settings of a type defined from an extension; null for other types.
     const ParametricObjectSettings* Settings(const TXString& universalName) const;
+    // Whether the object's type, defined from an extension, declares that its objects are reset when the
+    // user moves them.
+    bool ResetsOnMove(const HostObject* object) const;
     // The id under which a type defined from an extension declared its extended properties: numbered
     // from 1 in the order the types were first defined; 0 for other types.
     int32_t TypeID(const TXString& universalName) const;

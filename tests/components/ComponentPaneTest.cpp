@@ -13,6 +13,7 @@
 #include "host/CGenericParamProvider.h"
 #include "standin/object_info/ObjectInfoPane.h"
 #include "standin/object_info/ObjectInfoRows.h"
+#include "support/DrawingChanges.h"
 #include "support/PathExpectations.h"
 
 #include <algorithm>
@@ -324,9 +325,12 @@ TEST_F(ComponentPaneTest, TheChosenSizeShowsItsOuterAndInnerMeasuresAndTheMateri
         EXPECT_EQ(Shown(key), value) << key;
     EXPECT_EQ(Label("Width"), "Nominal width");
 
-    // A height the material does not list is replaced by its first height, whose measures are shown.
+    // A height the material does not list is left as it is by the showing, and replaced by the material's
+    // first height, whose measures are shown, at the next edit.
     const MCObjectHandle odd = DuctGroup({{0, 5000, 0}, {3000, 5000, 0}}, {{"Height", "333"}});
     ASSERT_TRUE(pane.Show(odd));
+    EXPECT_EQ(Param(odd, "Height"), "333");
+    ASSERT_TRUE(pane.Tick(Id("LockWidth"), true));
     EXPECT_EQ(Param(odd, "Height"), "100") << "the first height of the material";
     EXPECT_EQ(Shown("Height"), "100");
     EXPECT_EQ(Shown("Outer height"), "100 mm");
@@ -583,7 +587,8 @@ TEST_F(ComponentPaneTest, AFamilyBeyondTheNumberRangeHasNoFamilyTypes) {
     ASSERT_TRUE(pane.Show(DuctGroup(kAlongX)));
     const MCObjectHandle group = DuctGroup({{0, 2000, 0}, {1000, 2000, 0}}, {{"Family", "1e12"}});
     ASSERT_TRUE(pane.Show(group));
-    EXPECT_EQ(Param(group, "FamilyType"), "-1") << "the only choice of a family without types";
+    ASSERT_TRUE(pane.Tick(Id("LockWidth"), true));
+    EXPECT_EQ(Param(group, "FamilyType"), "-1") << "the only choice of a family without types, after an edit";
 
     // A family chosen beyond the range brings no family type.
     DirectDuctPane direct(sdk);
@@ -816,6 +821,116 @@ TEST_F(ComponentPaneTest, AnObjectShownAfterTheDefaultRecordGetsItsRowsBack) {
     EXPECT_FALSE(Visible(kToolSettingsLabel));
     EXPECT_TRUE(Visible(kAttachTagLabel));
     EXPECT_TRUE(Visible("UID"));
+}
+
+// ------------------------------------------------------------------------------------------------
+// Undo, and showing without an edit.
+
+// An edit changes the object shown and whatever the pane moves or writes besides it; all of it comes back
+// with the undo of the edit.
+TEST_F(ComponentPaneTest, UndoingAnEditBringsBackEveryObjectItChanged) {
+    struct Case {
+        const char* name;
+        std::function<MCObjectHandle()> make; // the object shown, after the others the edit concerns
+        const char* row;
+        const char* value; // typed, or chosen in a pop-up
+    };
+    const auto selected = [&](const std::vector<MCObjectHandle>& objects) {
+        for (HostObject* object : Standin::Document::Members(Doc().ActiveLayer()))
+            sdk.SetSelected(object, false);
+        for (MCObjectHandle object : objects)
+            sdk.SetSelected(object, true);
+        return objects.front();
+    };
+    const std::vector<Case> cases{
+        {"elbow radius, a run at its start",
+         [&] {
+             PipeGroup({{-1000, 0, 0}, {0, 0, 0}});
+             return PipeElbow();
+         },
+         "Radius", "150"},
+        {"group length, a run at its end",
+         [&] {
+             DuctGroup({{3000, 0, 0}, {4000, 0, 0}});
+             return DuctGroup({{0, 0, 0}, {3000, 0, 0}});
+         },
+         "Length", "2000"},
+        {"transition taper angle",
+         [&] {
+             return DuctTransition({{0, 0, 0}, {300, 0, 0}});
+         },
+         "TaperAngle", "20"},
+        {"junction radius", [&] { return DuctJunction(kThreeLegs); }, "Radius", "300"},
+        {"a width with other components selected",
+         [&] {
+             return selected({DuctGroup(kAlongX), DuctGroup({{0, 2000, 0}, {1000, 2000, 0}}),
+                              DuctGroup({{0, 4000, 0}, {1000, 4000, 0}})});
+         },
+         "Width", "300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle object = c.make();
+        ASSERT_TRUE(pane.Show(object));
+        const bool popup = Find(c.row) && Find(c.row)->Record().fType == kWidgetPopUp;
+        EXPECT_EQ(ChangesLeftAfterUndo(Doc(),
+                                       [&] {
+                                           ASSERT_TRUE(popup ? pane.Choose(Id(c.row), c.value)
+                                                             : pane.TypeText(Id(c.row), c.value));
+                                       }),
+                  "");
+        pane.Hide();
+        for (MCObjectHandle shown : LayerObjects())
+            sdk.DeleteObject(shown);
+    }
+}
+
+// Showing reads the object (or a type's default record); whatever the pane makes of its values (a family type
+// not yet chosen, a size or a material no longer offered, insulation and lining lists the document does not
+// store yet), nothing in the drawing changes.
+TEST_F(ComponentPaneTest, ShowingAnObjectChangesNothingInTheDrawing) {
+    struct Case {
+        const char* name;
+        std::function<MCObjectHandle()> make;
+    };
+    const auto placed = [&](const char* universalName) {
+        MCObjectHandle object = nullptr;
+        InEvent([&] { object = sdk.CreateCustomObject(universalName, {0, 0, 0}, 0); });
+        return object;
+    };
+    const std::vector<Case> cases{
+        {"duct group", [&] { return DuctGroup(kAlongX); }},
+        {"pipe elbow", [&] { return PipeElbow(); }},
+        {"cable tray", [&] { return Create(MEP::kElectrical, MEP::kSegmentGroup, kAlongX); }},
+        {"duct group of a height no longer offered",
+         [&] {
+             return DuctGroup(kAlongX, {{"Height", "333"}});
+         }},
+        {"duct placeholder",
+         [&] { return CreatePlaceholder(MEP::kDucting, kAlongX, kRectangularDuct400x200); }},
+        {"pipe placeholder of a width no longer offered",
+         [&] {
+             return CreatePlaceholder(MEP::kPiping, kAlongX, With(kCopperTube22, {{"Width", "23"}}));
+         }},
+        {"duct connector", [&] { return placed("QV_DuctConnector"); }},
+        {"air terminal", [&] { return placed("QV_AirTerminal"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle object = c.make();
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(ChangesOf(Doc(), [&] { ASSERT_TRUE(pane.Show(object)); }), "");
+        pane.Hide();
+        sdk.DeleteObject(object);
+    }
+    // Nor does showing a type's default record.
+    for (const MEP::eDiscipline discipline : {MEP::kPiping, MEP::kDucting, MEP::kElectrical})
+        for (const TXString& type : {UniversalName(discipline),
+                                     VWFC::VWObjects::VWMEPPlaceholderObj::GetComponentName(discipline)}) {
+            SCOPED_TRACE(type.GetStdString());
+            ASSERT_TRUE(sdk.DefineCustomObject(type, 0)); // as the host does at a type's first use
+            EXPECT_EQ(ChangesOf(Doc(), [&] { ASSERT_TRUE(pane.ShowDefaults(type)); }), "");
+        }
 }
 
 } // namespace

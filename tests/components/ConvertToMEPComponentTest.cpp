@@ -338,6 +338,36 @@ TEST_F(ConvertToMEPComponent, ASourceWithoutComponentStaysAsItWas) {
     EXPECT_FALSE(Recorded(*ConversionEvents()[0], UndoRecordKind::Delete, "Line"));
 }
 
+// A component needs a path with length: sources whose points all coincide are kept as they were, stay
+// selected and are named in one alert, while the rest of the selection is converted.
+TEST_F(ConvertToMEPComponent, SourcesWithoutLengthAreKeptSelectedAndNamedInOneAlert) {
+    const MCObjectHandle line = Line("Line");
+    const MCObjectHandle polyline =
+        WithVertices(sdk.CreatePolyline(), sdk, {{10, 10, 0}, {10, 10, 0}, {10, 10, 0}});
+    ASSERT_TRUE(sdk.SetObjectName(polyline, "Riser sketch"));
+    const MCObjectHandle dot = sdk.CreateLine({500, 500}, {500, 500});
+    const MCObjectHandle polygon = WithVertices(sdk.Create3DPolygon(), sdk, {{0, 0, 1000}, {0, 0.05, 1000}});
+    Select({polyline, line, dot, polygon});
+
+    ASSERT_TRUE(Run(3));
+
+    const std::vector<HostObject*> made = PluginObjects();
+    ASSERT_EQ(made.size(), 1u) << "the line's component only";
+    EXPECT_FALSE(Doc().Contains(line));
+    for (const MCObjectHandle kept : {polyline, dot, polygon}) {
+        EXPECT_TRUE(Doc().Contains(kept));
+        EXPECT_TRUE(sdk.IsSelected(kept));
+    }
+    EXPECT_EQ(sdk.GetVertexCount(polyline), 3);
+    EXPECT_EQ(Standin::Document::Members(sdk.GetActiveLayer()).size(), 4u) << "no curve left over";
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].text, "Some of the selected objects have no length and were not converted.");
+    EXPECT_EQ(
+        app.Alerts()[0].advice,
+        "A component runs along its path, so the path needs a length. These objects are kept as they were "
+        "and stay selected:\n   Polyline \"Riser sketch\"\n   Line\n   3D Polygon");
+}
+
 TEST_F(ConvertToMEPComponent, TheGroupCommandChangesNothing) {
     const MCObjectHandle line = Line("Line");
     const MCObjectHandle group = sdk.CreateGroup();

@@ -210,6 +210,7 @@ TEST_F(FlexibleSegmentTest, ATinyDistanceMakesAtMostAboutTenThousandSections) {
     ASSERT_EQ(lofts.size(), 1u);
     EXPECT_LE(lofts[0]->loft.sections.size(), 10002u);
     EXPECT_GE(lofts[0]->loft.sections.size(), 9999u);
+    EXPECT_THAT(app.Regenerations().Errors(), ::testing::IsEmpty()) << "resetting the outlines is no loop";
 }
 
 // ------------------------------------------------------------------------------------------------

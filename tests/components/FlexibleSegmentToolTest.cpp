@@ -107,14 +107,27 @@ TEST_F(FlexibleSegmentToolTest, ChoosingStartsTheDefault3DPolygonToolWithItsMode
     EXPECT_TRUE(app.ReleaseTool());
 }
 
-TEST_F(FlexibleSegmentToolTest, OneClickMakesNothingAndClearsThePoints) {
-    ASSERT_TRUE(app.ChooseTool("qf_Duct Flexible Segment Tool"));
-    ASSERT_TRUE(app.ToolClick({0, 0, 0}));
-    Complete();
-    EXPECT_TRUE(app.Tools().Points().empty());
-    EXPECT_TRUE(VWMEPComponentObj::GetAll(MEP::kDucting).empty());
-    EXPECT_EQ(LooseCurves(), 0u);
-    EXPECT_TRUE(app.ReleaseTool());
+// A segment needs a length: one click, or clicks that all fall on one point, make none.
+TEST_F(FlexibleSegmentToolTest, ClicksWithoutLengthMakeNothingAndAreCleared) {
+    const struct {
+        const char* what;
+        std::vector<WorldPt3> clicks;
+    } kCases[] = {
+        {"one click", {{0, 0, 0}}},
+        {"two equal clicks", {{500, 500, 0}, {500, 500, 0}}},
+        {"three clicks within 0.1 mm", {{500, 500, 0}, {500.05, 500, 0}, {500, 500, 0.05}}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(app.ChooseTool("qf_Duct Flexible Segment Tool"));
+        for (const WorldPt3& click : c.clicks)
+            ASSERT_TRUE(app.ToolClick(click));
+        Complete();
+        EXPECT_TRUE(app.Tools().Points().empty());
+        EXPECT_TRUE(VWMEPComponentObj::GetAll(MEP::kDucting).empty());
+        EXPECT_EQ(LooseCurves(), 0u);
+        EXPECT_TRUE(app.ReleaseTool());
+    }
 }
 
 // Each completion reads the defaults current at that moment.

@@ -10,10 +10,12 @@
 #include "equipment/EquipmentFixture.h"
 #include "host/ProviderShapePane.h"
 #include "standin/object_info/ObjectInfoPane.h"
+#include "support/DrawingChanges.h"
 #include "support/NamedPaneRows.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -469,15 +471,124 @@ TEST_F(ConnectorPaneTest, AFreeStandingConnectorSwitchedToPrimaryChangesAlone) {
     EXPECT_THAT(app.Alerts(), IsEmpty());
 }
 
-// Every change is accepted and goes to the rows; a typed text that is no number leaves the value.
+// What an edit changes besides the connector shown (the placeholders that turn with its flow, the mark of
+// another connector of its equipment) comes back with the undo of the edit.
+TEST_F(ConnectorPaneTest, UndoingAnEditBringsBackWhatItChangedBesidesTheConnector) {
+    struct Case {
+        const char* name;
+        std::function<MCObjectHandle()> make; // the connector shown, with the objects the edit concerns
+        std::function<bool()> edit;
+    };
+    const std::vector<Case> cases{
+        {"flow direction, two placeholders attached",
+         [&] {
+             const MCObjectHandle connector =
+                 AddConnector(Equipment("QV_AirTerminal"), kDuct, {{"FlowDirection", "0"}}, {2000, 0, 0});
+             CreatePlaceholder(MEP::kDucting, {{1000, 0, 0}, {2000, 0, 0}});
+             CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {1000, 0, 0}});
+             return connector;
+         },
+         [&] { return Pane().Choose(Id("FlowDirection"), "Out"); }},
+        {"primary switched on, another primary on the equipment",
+         [&] {
+             const MCObjectHandle terminal = Equipment();
+             AddConnector(terminal, kDuct, {{"Primary", "TRUE"}});
+             return AddConnector(terminal, kDuct, {{"Primary", "FALSE"}}, {100, 0, 0});
+         },
+         [&] { return Pane().Tick(Id("Primary"), true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Show(c.make()));
+        EXPECT_EQ(ChangesLeftAfterUndo(Doc(), [&] { ASSERT_TRUE(c.edit()); }), "");
+        Pane().Hide();
+        for (MCObjectHandle object : LayerObjects())
+            sdk.DeleteObject(object);
+    }
+}
+
+// Every change is accepted and goes to the rows; a typed text that is no number, or one whose flow lies
+// beyond the doubles, leaves the value.
 TEST_F(ConnectorPaneTest, ATypedTextThatIsNoNumberLeavesTheFlowAsItWas) {
-    const MCObjectHandle connector = Place(kDuct);
-    InEvent([&] { VWFC::VWObjects::VWParametricObj(connector).SetParamReal("MinFlow", 1000); });
-    ASSERT_TRUE(Show(connector));
-    const std::string before = Shown("MinFlow");
-    EXPECT_TRUE(Pane().TypeText(Id("MinFlow"), "plenty"));
-    EXPECT_EQ(Real(connector, "MinFlow"), 1000);
-    EXPECT_EQ(Shown("MinFlow"), before);
+    for (const char* typed : {"plenty", "1e308"}) {
+        SCOPED_TRACE(typed);
+        const MCObjectHandle connector = Place(kDuct);
+        InEvent([&] { VWFC::VWObjects::VWParametricObj(connector).SetParamReal("MinFlow", 1000); });
+        ASSERT_TRUE(Show(connector));
+        const std::string before = Shown("MinFlow");
+        EXPECT_TRUE(Pane().TypeText(Id("MinFlow"), typed));
+        EXPECT_EQ(Real(connector, "MinFlow"), 1000);
+        EXPECT_EQ(Shown("MinFlow"), before);
+    }
+}
+
+// A value outside a parameter's limits is refused: the parameter keeps its value and one alert names the
+// parameter and its limits. Flows are typed in the pane's flow unit; 1e9 lies above and 0.000001 below any
+// stored bound of the cases.
+TEST_F(ConnectorPaneTest, AValueOutsideItsParametersLimitsIsRefusedWithAnAlert) {
+    const TXString title = TXResStr("Global", "Alert_ValueOutsideLimits_Title");
+    ASSERT_FALSE(title.IsEmpty());
+    const struct {
+        const char* what;
+        const char* universalName;
+        Overrides values;
+        const char* parameter;
+        const char* typed;
+        bool refused;
+        const char* advice;
+    } cases[] = {
+        {"a radius below 0", kPipe, {{"Radius", "25"}}, "Radius", "-5", true, "Radius: at least 0"},
+        {"a radius of 0", kPipe, {{"Radius", "25"}}, "Radius", "0", false, ""},
+        {"a power factor above 1",
+         kElectrical,
+         {{"__Family", "0"}},
+         "PowerFactor",
+         "1.5",
+         true,
+         "Power factor: from -1 to 1"},
+        {"a power factor below -1",
+         kElectrical,
+         {{"__Family", "0"}},
+         "PowerFactor",
+         "-1.01",
+         true,
+         "Power factor: from -1 to 1"},
+        {"a leading power factor", kElectrical, {{"__Family", "0"}}, "PowerFactor", "-1", false, ""},
+        {"a minimum flow above the maximum",
+         kDuct,
+         {{"MaxFlow", "1000"}},
+         "MinFlow",
+         "1e9",
+         true,
+         "Minimum flow: not above Maximum flow"},
+        {"a maximum flow below the minimum",
+         kPipe,
+         {{"MinFlow", "1000"}, {"MaxFlow", "1e12"}},
+         "MaxFlow",
+         "0.000001",
+         true,
+         "Minimum flow: not above Maximum flow"},
+        {"a minimum flow without a maximum", kPipe, {{"MaxFlow", "0"}}, "MinFlow", "1e9", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.ClearAlerts();
+        const MCObjectHandle connector = Place(c.universalName, c.values);
+        ASSERT_TRUE(Show(connector));
+        const std::string before = Param(connector, c.parameter);
+        const std::string shown = Shown(c.parameter);
+        EXPECT_TRUE(Pane().TypeText(Id(c.parameter), c.typed));
+        if (!c.refused) {
+            EXPECT_NE(Param(connector, c.parameter), before);
+            EXPECT_THAT(app.Alerts(), IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(Param(connector, c.parameter), before);
+        EXPECT_EQ(Shown(c.parameter), shown) << "the pane shows the value kept";
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        EXPECT_EQ(app.Alerts()[0].text, title);
+        EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.advice);
+    }
 }
 
 } // namespace

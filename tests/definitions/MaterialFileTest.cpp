@@ -73,6 +73,8 @@ const RowCase kRows[] = {
     {"neither inner size nor wall", "PVC;110;110;0;0;6000;TRUE;TRUE;TRUE;TRUE", std::nullopt},
     {"a wall that overflows", "PVC;X;1.7e308;-1.7e308;0;6000;TRUE;TRUE;TRUE;TRUE", std::nullopt},
     {"a length beyond doubles", "ST;DN50;60.3;2.9;1e309", std::nullopt},
+    {"a wall lost beside an outer size of 1e20", "ST;DN;1e20;1;6000", std::nullopt},
+    {"a wall finer than a nanometre", "ST;DN;60.3;2.0000000001;6000", std::nullopt},
     {"an outer size near the limit of doubles", "ST;DN;1e308;;6000",
      Expected{"ST", "DN", 1e308, 1e308, 0, 6000, 1, 1, 1, 1}},
     // Other numbers of fields.
@@ -238,6 +240,17 @@ TEST_F(MaterialFileTest, WhatTheFileCannotHoldDoesNotFit) {
         {"an infinite length", [](sMEPMaterial& m) { m.sizes[0].maxLength = -HUGE_VAL; }},
         {"a wall below 0", [](sMEPMaterial& m) { m.sizes[0].thickness = -0.5; }},
         {"an inner size above the outer size", [](sMEPMaterial& m) { m.sizes[0].inner = 101; }},
+        {"a wall that reads back rounded beside an inner size of 1e-9",
+         [](sMEPMaterial& m) {
+             m.sizes[0].inner = 1e-9;
+             m.sizes[0].thickness = (100 - 1e-9) / 2;
+         }},
+        {"a wall lost beside an outer size of 1e20",
+         [](sMEPMaterial& m) {
+             m.sizes[0].outer = 1e20;
+             m.sizes[0].inner = 1e20 - 2;
+             m.sizes[0].thickness = 1;
+         }},
         {"no nominal", [](sMEPMaterial& m) { m.sizes[0].nominal = ""; }},
         {"the separator in a nominal", [](sMEPMaterial& m) { m.sizes[0].nominal = "1;0"; }},
         {"a line end in an article", [](sMEPMaterial& m) { m.sizes[0].article = "A\rB"; }},

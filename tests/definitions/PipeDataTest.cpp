@@ -113,6 +113,8 @@ TEST_F(PipeDataTest, AnImpossibleRowRefusesTheFileWithAnAlertNamingFileAndLine) 
          "Roughness;0.15\nheader\nA;100;100;101;0.5;3000;TRUE;TRUE;TRUE;TRUE\n", "\n\nBad.csv, line 3\n"},
         {"a measure beyond doubles", "Roughness;0.15\nheader\n\nA;100;100;0.5;1e999\n",
          "\n\nBad.csv, line 4\n"},
+        {"a wall lost beside an outer size of 1e20", "Roughness;0.15\nheader\nA;100;1e20;1;3000\n",
+         "\n\nBad.csv, line 3\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

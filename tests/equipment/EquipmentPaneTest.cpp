@@ -5,6 +5,7 @@
 // default record of a type (settings mode).
 
 #include "EquipmentFixture.h"
+#include "support/DrawingChanges.h"
 #include "support/NamedPaneRows.h"
 
 #include "connectors/ConnectorsIdentifiers.h"
@@ -405,6 +406,31 @@ TEST_F(EquipmentPaneTest, AFlowDirectionChoiceTellsThePlaceholdersOfTheCurrentCo
     ASSERT_EQ(app.Requests().notifications.size(), 1u);
     EXPECT_EQ(app.Requests().notifications[0].code, MakeOSType("QVRN"));
     EXPECT_EQ(app.Requests().notifications[0].data, Doc().ReferenceNumber(second));
+}
+
+// The placeholders that turned with the connector's new flow direction turn back with the undo of the choice.
+TEST_F(EquipmentPaneTest, UndoingAFlowDirectionChoiceTurnsThePlaceholdersBack) {
+    const MCObjectHandle object = Make(kAirTerminal);
+    AddConnector(object, kDuct, {{"FlowDirection", "0"}}, {2000, 0, 0});
+    const MCObjectHandle near = CreatePlaceholder(MEP::kDucting, {{1000, 0, 0}, {2000, 0, 0}});
+    const MCObjectHandle far = CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {1000, 0, 0}});
+    ASSERT_TRUE(Show(object));
+    const std::vector<MCObjectHandle> chain{near, far};
+    const auto directions = [&] {
+        std::vector<std::string> reversed;
+        for (const MCObjectHandle placeholder : chain)
+            reversed.push_back(Param(placeholder, "__DirectionIsReversed"));
+        return reversed;
+    };
+    const std::vector<std::string> before = directions();
+    EXPECT_EQ(ChangesLeftAfterUndo(Doc(),
+                                   [&] {
+                                       ASSERT_TRUE(Pane().Choose(Id("DC_FlowDirection"), "Out"));
+                                       const std::vector<std::string> after = directions();
+                                       for (size_t i = 0; i < chain.size(); ++i)
+                                           EXPECT_NE(after[i], before[i]) << "placeholder " << i << " turned";
+                                   }),
+              "");
 }
 
 TEST_F(EquipmentPaneTest, WithoutAConnectorOfTheDisciplineNothingIsTransferred) {

@@ -224,17 +224,54 @@ TEST_F(RadiatorChooserTest, FoldersWithADashCannotBeChosen) {
 
 TEST_F(RadiatorChooserTest, BadLinesAreSkippedOrCut) {
     // An empty line is skipped; cells past the header's columns are left out; a cell that is no number
-    // reads 0, which is what choosing it stores.
+    // is shown but cannot be chosen.
     WriteProduct("Panel/B1/T22/Odd.csv", "\n100;300;500\n\n400;215;330;999;888\n500;x;\n");
     EXPECT_TRUE(Run({}, [](DialogUser& user) {
         ChooseProduct(user, "Panel-B1-T22-Odd");
         EXPECT_THAT(Grid(user), ElementsAre("400 | 215 | 330", "500 | x | "));
         user.ClickCell(kGrid, 1, 1);
+        EXPECT_FALSE(OkEnabled(user));
+        user.ClickCell(kGrid, 0, 2);
         user.OK();
     }));
-    EXPECT_DOUBLE_EQ(result.modelThermalPower, 0);
-    EXPECT_DOUBLE_EQ(result.length, 500);
-    EXPECT_DOUBLE_EQ(result.height, 300);
+    EXPECT_DOUBLE_EQ(result.modelThermalPower, 330);
+    EXPECT_DOUBLE_EQ(result.length, 400);
+    EXPECT_DOUBLE_EQ(result.height, 500);
+}
+
+TEST_F(RadiatorChooserTest, ACellWhosePowerLengthOrHeightIsNoUsableNumberCannotBeChosen) {
+    // Heights 300, 500, -600 and "tall"; the lengths and powers below.
+    WriteProduct("Panel/B1/T22/Bad.csv", "100;300;500;-600;tall\n"
+                                         "400;215;;330;350\n"
+                                         "-1;300;400\n"
+                                         "long;300;400\n"
+                                         "500;-5;1e999\n"
+                                         "600;inf;nan\n");
+    const struct {
+        const char* what;
+        int32_t row;
+        int32_t column;
+        bool usable;
+    } cases[] = {
+        {"a power at a usable length and height", 0, 1, true},
+        {"an empty power", 0, 2, false},
+        {"a height below 0", 0, 3, false},
+        {"a height that is no number", 0, 4, false},
+        {"a length below 0", 1, 1, false},
+        {"a length that is no number", 2, 2, false},
+        {"a power below 0", 3, 1, false},
+        {"a power beyond the doubles", 3, 2, false},
+        {"an infinite power", 4, 1, false},
+        {"a power that is not a number", 4, 2, false},
+    };
+    Run({}, [&](DialogUser& user) {
+        ChooseProduct(user, "Panel-B1-T22-Bad");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            user.ClickCell(kGrid, c.row, c.column);
+            EXPECT_EQ(OkEnabled(user), c.usable);
+        }
+    });
 }
 
 TEST_F(RadiatorChooserTest, AMissingFileGivesAnEmptyGrid) {

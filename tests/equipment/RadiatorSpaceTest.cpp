@@ -1,5 +1,5 @@
 // The space a radiator stands in: found by its test point in a space's outline and by height, kept by its
-// stored identifier.
+// stored identifier, found anew when the user moves the radiator.
 
 #include "RadiatorFixture.h"
 #include "equipment/VWRadiatorbj.h"
@@ -104,6 +104,25 @@ TEST_F(RadiatorSpace, LeavingTheStoredSpaceFindsTheNewOneOrClearsTheRows) {
     sdk.SetEntityMatrix(radiator, matrix);
     sdk.ResetObject(radiator);
     EXPECT_EQ(Found(radiator), (InSpace{"", "", "", ""}));
+}
+
+// The radiator type declares its objects reset on a move: the drop finds the room the radiator now stands in.
+TEST_F(RadiatorSpace, ARadiatorDraggedIntoAnotherRoomTakesThatRoom) {
+    const struct {
+        const char* what;
+        WorldPt3 to;
+        InSpace expected;
+    } cases[] = {
+        {"into the office", {4000, 1000, 0}, {"Space-Office", "A", "Office", "102"}},
+        {"out of every room", {9000, 1000, 0}, {"", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle radiator = Radiator({}, {1000, 1000, 0});
+        ASSERT_EQ(Found(radiator).id, "Space-Kitchen");
+        ASSERT_TRUE(app.Drag().Run(radiator, {1000, 1000, 0}, {c.to}));
+        EXPECT_EQ(Found(radiator), c.expected);
+    }
 }
 
 } // namespace

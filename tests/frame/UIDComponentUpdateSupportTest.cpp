@@ -5,6 +5,8 @@
 #include "standin/document/ViewportGroups.h"
 #include "support/HostFixture.h"
 
+#include <functional>
+
 namespace {
 
 using VWFC::VWObjects::VWParametricObj;
@@ -66,14 +68,38 @@ TEST_F(UniqueNumbers, AChangedObjectIsNumberedOnlyWhenItHasNoNumber) {
     EXPECT_EQ(UID(duct), 2);
 }
 
-TEST_F(UniqueNumbers, ObjectsInAViewportGroupAreNeverNumbered) {
-    HostObject* viewport = app.Doc().CreateObject(ObjectKinds::Group);
-    Standin::MarkViewportGroup(viewport);
-    HostObject* inside = app.Doc().CreateParametric("QV_DuctComponent", viewport);
-    app.ObjectUpdates().ObjectAdded(inside);
-    app.ObjectUpdates().ObjectChanged(inside);
-    EXPECT_EQ(UID(inside), -1);
-    EXPECT_EQ(app.Doc().Find("MEP_UID"), nullptr);
+// A viewport's annotations, and the contents of a plug-in object, which its regeneration makes again every
+// time (a segment group's members), draw no numbers.
+TEST_F(UniqueNumbers, ObjectsInAViewportGroupOrAPluginObjectAreNeverNumbered) {
+    struct Case {
+        const char* container;
+        std::function<HostObject*()> make;
+    };
+    const Case cases[] = {
+        {"viewport group",
+         [this] {
+             HostObject* viewport = app.Doc().CreateObject(ObjectKinds::Group);
+             Standin::MarkViewportGroup(viewport);
+             return viewport;
+         }},
+        {"plug-in object", [this] { return app.Doc().CreateParametric("QV_Unnumbered"); }},
+        {"group in a plug-in object",
+         [this] {
+             return app.Doc().CreateObject(ObjectKinds::Group, app.Doc().CreateParametric("QV_Unnumbered"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.container);
+        HostObject* inside = app.Doc().CreateParametric("QV_DuctComponent", c.make());
+        app.ObjectUpdates().ObjectAdded(inside);
+        app.ObjectUpdates().ObjectChanged(inside);
+        EXPECT_EQ(UID(inside), -1);
+        EXPECT_EQ(app.Doc().Find("MEP_UID"), nullptr);
+    }
+    HostObject* inGroup =
+        app.Doc().CreateParametric("QV_DuctComponent", app.Doc().CreateObject(ObjectKinds::Group));
+    app.ObjectUpdates().ObjectAdded(inGroup);
+    EXPECT_EQ(UID(inGroup), 1) << "a group of the user's is no plug-in object";
 }
 
 TEST_F(UniqueNumbers, VoidsCountSeparatelyIntoIDAndItsText) {

@@ -19,10 +19,14 @@
 
 namespace Fuzz {
 
+// A host of its own for each input is made with it; the plug-in content is shipped only when asked for.
 class Host {
 public:
-    Host() {
-        fApp.Filing().SetContentSource("");
+    enum class Content { Empty, Shipped };
+
+    explicit Host(Content content = Content::Empty) {
+        if (content == Content::Empty)
+            fApp.Filing().SetContentSource("");
         fApp.Register(
             fApp.LoadLinked("Zeruzid", &plugin_module_main, &plugin_module_ver, &plugin_module_deinit));
     }

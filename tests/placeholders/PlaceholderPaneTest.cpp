@@ -12,6 +12,7 @@
 #include "host/VWStringConv.h"
 #include "placeholders/IProvider_MEPPlaceholder.h"
 #include "standin/object_info/ObjectInfoPane.h"
+#include "support/DrawingChanges.h"
 #include "support/NamedPaneRows.h"
 
 #include <algorithm>
@@ -280,6 +281,7 @@ TEST_F(PlaceholderPaneTest, ANewFamilyBringsItsFirstFamilyType) {
     const int32_t exhaust = AddFamilyType(MEP::kDucting, MEP::Ducting::kFamilyExhaustAir, "Exhaust A", "");
     const MCObjectHandle duct = Duct(0);
     ASSERT_TRUE(Show(duct));
+    ASSERT_TRUE(pane.Tick(Id("LockWidth"), true)); // the edit's refresh stores a family type offered
     const std::string familyType = Param(duct, "FamilyType");
     ASSERT_TRUE(pane.Choose(Id("__Family"), Param(duct, "Family").c_str()));
     EXPECT_EQ(Param(duct, "FamilyType"), familyType) << "the same family changes nothing";
@@ -295,14 +297,16 @@ TEST_F(PlaceholderPaneTest, ANewFamilyBringsItsFirstFamilyType) {
     }));
 }
 
-TEST_F(PlaceholderPaneTest, TheFamilyListIsCheckedOnlyAtTheFirstShowing) {
-    // A family no choice offers is replaced the first time the pane is shown; afterwards the family list is
-    // kept, and a stored family is read as it is (its family types: the single choice -1).
+TEST_F(PlaceholderPaneTest, TheFamilyListIsCheckedOnlyAtTheFirstRefresh) {
+    // A family no choice offers is left as it is by the showing; the family list, built at the first refresh,
+    // is kept afterwards, and a stored family is read as it is (its family types: the single choice -1, which
+    // an edit writes).
     const MCObjectHandle first = Duct(0, {{"Family", "77"}});
     ASSERT_TRUE(Show(first));
-    EXPECT_NE(Param(first, "Family"), "77");
+    EXPECT_EQ(Param(first, "Family"), "77");
     const MCObjectHandle second = Duct(1000, {{"Family", "77"}});
     ASSERT_TRUE(Show(second));
+    ASSERT_TRUE(pane.Tick(Id("LockWidth"), true));
     EXPECT_EQ(Param(second, "Family"), "77");
     EXPECT_EQ(Param(second, "FamilyType"), "-1");
 }
@@ -331,10 +335,13 @@ TEST_F(PlaceholderPaneTest, ANominalListedTwiceShowsTheLaterSizes) {
     EXPECT_EQ(Shown("OuterHeight"), VWStringConv::GetDimCoordString(790).GetStdString());
 }
 
-TEST_F(PlaceholderPaneTest, AValueNoLongerAmongTheChoicesIsReplacedAndTheObjectRegenerated) {
+// Showing leaves the value as it is; the refresh after an edit replaces it within the edit's undo event.
+TEST_F(PlaceholderPaneTest, AValueNoLongerAmongTheChoicesIsReplacedByAnEditAndTheObjectRegenerated) {
     const MCObjectHandle duct = Duct(0);
     InEvent([&] { Set(duct, {{"Width", "123456"}}, false); });
     ASSERT_TRUE(Show(duct));
+    EXPECT_EQ(Param(duct, "Width"), "123456");
+    ASSERT_TRUE(pane.Tick(Id("LockWidth"), true));
     EXPECT_NE(Param(duct, "Width"), "123456");
     EXPECT_EQ(Shown("Width"), Param(duct, "Width"));
     EXPECT_EQ(Param(duct, "Size").find("123456"), std::string::npos) << "the size text follows the new width";
@@ -374,6 +381,25 @@ TEST_F(PlaceholderPaneTest, AWidthGoesOnlyToTheSelectedPlaceholdersOfThePanesDis
         EXPECT_NE(Param(a, "Size").find(c.widths[0]), std::string::npos) << "regenerated";
         for (MCObjectHandle object : objects)
             sdk.DeleteObject(object);
+    }
+}
+
+// The width goes into every selected placeholder of the pane's discipline; the undo of the choice brings
+// each one back.
+TEST_F(PlaceholderPaneTest, UndoingAWidthChosenWithOtherPlaceholdersSelectedBringsThemAllBack) {
+    const std::vector<MCObjectHandle> ducts{Duct(0), Duct(1000), Duct(2000)};
+    sdk.DeselectAll();
+    for (MCObjectHandle duct : ducts)
+        sdk.SetSelected(duct, true);
+    for (const MCObjectHandle shown : {ducts.front(), ducts.back()}) {
+        ASSERT_TRUE(Show(shown));
+        EXPECT_EQ(ChangesLeftAfterUndo(Doc(),
+                                       [&] {
+                                           ASSERT_TRUE(pane.Choose(Id("Width"), "300"));
+                                           for (MCObjectHandle duct : ducts)
+                                               EXPECT_EQ(Param(duct, "Width"), "300");
+                                       }),
+                  "");
     }
 }
 

@@ -326,6 +326,97 @@ TEST_F(RoutingToolTest, TheFirstLegSplitsThePlaceholdersOfTheToolsFamilyTypeItCr
     }
 }
 
+struct DegenerateRouteCase {
+    const char* name;
+    std::vector<std::vector<WorldPt3>> existing; // placeholders of the tool's family type
+    std::vector<WorldPt3> route;
+    std::vector<std::vector<WorldPt3>> after; // every placeholder's path, the existing ones first
+};
+
+// No placeholder is made without length or on top of another, however the route meets the placeholders
+// or itself.
+TEST_F(RoutingToolTest, ARouteMakesNoPlaceholderWithoutLengthOrAlongAnother) {
+    const std::vector<WorldPt3> along{{0, 0, 0}, {2000, 0, 0}};
+    const DegenerateRouteCase cases[] = {
+        {"first leg through the joint of two placeholders",
+         {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {2000, 0, 0}}},
+         {{1000, -1000, 0}, {1000, 1000, 0}},
+         {{{0, 0, 0}, {1000, 0, 0}},
+          {{1000, 0, 0}, {2000, 0, 0}},
+          {{1000, -1000, 0}, {1000, 0, 0}},
+          {{1000, 0, 0}, {1000, 1000, 0}}}},
+        {"first leg ending 0.06 mm beside its crossing",
+         {along},
+         {{1000, -1000, 0.09}, {1000, 0.06, 0.09}},
+         {{{0, 0, 0}, {1000, 0, 0.09}},
+          {{1000, 0, 0.09}, {2000, 0, 0}},
+          {{1000, -1000, 0.09}, {1000, 0.06, 0.09}}}},
+        {"a point clicked twice",
+         {},
+         {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}},
+         {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {1000, 1000, 0}}}},
+        {"leg along a placeholder", {along}, along, {along}},
+        {"leg along a placeholder and on beyond it",
+         {along},
+         {{1000, 0, 0}, {3000, 0, 0}},
+         {along, {{2000, 0, 0}, {3000, 0, 0}}}},
+        {"leg over both ends of a placeholder",
+         {along},
+         {{-1000, 0, 0}, {3000, 0, 0}},
+         {along, {{-1000, 0, 0}, {0, 0, 0}}, {{2000, 0, 0}, {3000, 0, 0}}}},
+        {"route doubling back on itself", {}, {{0, 0, 0}, {2000, 0, 0}, {1000, 0, 0}}, {along}},
+        {"route doubling back past its start",
+         {},
+         {{0, 0, 0}, {2000, 0, 0}, {-1000, 0, 0}},
+         {along, {{0, 0, 0}, {-1000, 0, 0}}}},
+        {"route doubling back to its crossing",
+         {along},
+         {{1000, -1000, 0}, {1000, 1000, 0}, {1000, 0, 0}},
+         {{{0, 0, 0}, {1000, 0, 0}},
+          {{1000, 0, 0}, {2000, 0, 0}},
+          {{1000, -1000, 0}, {1000, 0, 0}},
+          {{1000, 0, 0}, {1000, 1000, 0}}}},
+    };
+    for (const DegenerateRouteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const MCObjectHandle existing : Placeholders())
+            InEvent([&] { sdk.DeleteObject(existing); });
+        ASSERT_TRUE(app.ChooseTool(kDuctTool));
+        for (const std::vector<WorldPt3>& path : c.existing)
+            CreatePlaceholder(MEP::kDucting, path, {{"FamilyType", Default("FamilyType")}});
+        PlayToolRun(app, c.route);
+        const std::vector<MCObjectHandle> all = Placeholders();
+        std::vector<std::vector<WorldPt3>> paths;
+        std::vector<MCObjectHandle> selected;
+        for (const MCObjectHandle placeholder : all) {
+            paths.push_back(PathOf(placeholder));
+            if (sdk.IsSelected(placeholder))
+                selected.push_back(placeholder);
+        }
+        EXPECT_EQ(paths, c.after);
+        if (c.after.size() > c.existing.size()) {
+            EXPECT_EQ(selected, std::vector<MCObjectHandle>{all.back()}) << "the last one made";
+        } else {
+            EXPECT_TRUE(selected.empty());
+        }
+        ASSERT_TRUE(app.ReleaseTool());
+    }
+}
+
+// The crossing search files the placeholders by position when a route starts: one moved while the tool
+// stays chosen is found where it lies at the next route.
+TEST_F(RoutingToolTest, TheFirstLegFindsAPlaceholderMovedSinceTheLastRoute) {
+    ASSERT_TRUE(app.ChooseTool(kDuctTool));
+    const MCObjectHandle moved =
+        CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {2000, 0, 0}}, {{"FamilyType", Default("FamilyType")}});
+    PlayToolRun(app, {{1000, -3000, 0}, {1000, -1000, 0}});
+    sdk.MoveObject(moved, {0, 5000, 0});
+    PlayToolRun(app, {{1000, 4000, 0}, {1000, 6000, 0}});
+    EXPECT_EQ(PathOf(moved).back().x, 1000);
+    EXPECT_EQ(Placeholders().size(), 5u)
+        << "the moved one in two pieces, the first route's leg and the second's two";
+}
+
 TEST_F(RoutingToolTest, ConnectorsOfTheToolsDisciplineOfferHotSpotsWhileTheyHaveNoPlaceholder) {
     MCObjectHandle terminal = nullptr;
     std::vector<MCObjectHandle> connectors;

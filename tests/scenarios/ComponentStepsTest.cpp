@@ -46,6 +46,15 @@ TEST_F(ComponentSteps, ComponentsAreDrawnRegeneratedAndTabled) {
     EXPECT_EQ(values["FamilyTypeAbbreviation"], "SA");
 }
 
+TEST_F(ComponentSteps, ARegenerationPassesOverAnObjectAnEarlierResetOfTheStepDeleted) {
+    ASSERT_EQ(Run("regenerate-deleted-connector.json", out / "deleted"), 0) << console;
+    const json report = Read(out / "deleted" / "report.json");
+    const json& step = report["steps"].back();
+    EXPECT_EQ(step["regenerated"], json::array({"Pump-1"}));
+    EXPECT_EQ(step["deleted"], json::array({"Inlet"})) << "the pump's rebuild deleted its connector";
+    EXPECT_EQ(report["leaks"], json::array());
+}
+
 TEST_F(ComponentSteps, AnUnknownFamilyTypeStopsTheRunAndNamesTheKnownOnes) {
     EXPECT_EQ(Run("unknown-family-type.json", out / "bad"), 1);
     EXPECT_THAT(console, HasSubstr("no duct family type \"Chilled beams\""));

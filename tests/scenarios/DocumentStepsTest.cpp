@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <set>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,6 +96,47 @@ TEST_F(DocumentSteps, TheScenarioNamesTheDrawingItStartsFromAndOpenOverridesIt) 
                           (folder / "office.vwx").string() + " (the scenario's document) does not exist"));
     EXPECT_THAT(console, Not(HasSubstr("vzhost: loaded"))) << "refused before the host starts";
     EXPECT_FALSE(fs::exists(out / "fourth"));
+}
+
+// Segment groups and a junction hold member components: the drawing they are in saves the same however
+// often it is opened and saved, identifiers included.
+TEST_F(DocumentSteps, ADrawingOpenedAndSavedTwiceSavesTheSame) {
+    ASSERT_EQ(Run("junction-run.json", out / "drawn"), 0) << console;
+    ASSERT_EQ(Run("nothing.json", out / "first", "--open " + (out / "drawn" / "drawing.json").string()), 0)
+        << console;
+    ASSERT_EQ(Run("nothing.json", out / "second", "--open " + (out / "first" / "drawing.json").string()), 0)
+        << console;
+    EXPECT_EQ(ReadText(out / "second" / "drawing.json"), ReadText(out / "first" / "drawing.json"));
+}
+
+// The host hands out the identifiers of its seed again in the next run; those the reopened drawing bears are
+// passed over, so each new member of a regenerated group gets a name of its own, the same in every run. The
+// members, made again at every regeneration, draw no unique numbers.
+TEST_F(DocumentSteps, AReopenedDrawingRegeneratesAlikeInEveryRunAndNamesEachMember) {
+    ASSERT_EQ(Run("junction-run.json", out / "drawn"), 0) << console;
+    const std::string drawn = (out / "drawn" / "drawing.json").string();
+    ASSERT_EQ(Run("regenerate-all.json", out / "first", "--open " + drawn), 0) << console;
+    ASSERT_EQ(Run("regenerate-all.json", out / "second", "--open " + drawn), 0) << console;
+    EXPECT_EQ(ReadText(out / "second" / "drawing.json"), ReadText(out / "first" / "drawing.json"));
+
+    const json before = Read(out / "drawn" / "drawing.json");
+    const json after = Read(out / "first" / "drawing.json");
+    EXPECT_EQ(Named(after["definitions"], "MEP_UID"), Named(before["definitions"], "MEP_UID"));
+    std::set<std::string> names;
+    size_t members = 0;
+    const std::function<void(const json&)> visit = [&](const json& objects) {
+        for (const json& object : objects) {
+            if (object.value("universalName", "") == "QV_DuctComponent") {
+                EXPECT_TRUE(object.contains("name")) << object.dump().substr(0, 200);
+                names.insert(object.value("name", ""));
+                ++members;
+            }
+            visit(object.value("objects", json::array()));
+        }
+    };
+    visit(Named(after["layers"], "Design Layer-1")["objects"]);
+    EXPECT_EQ(members, 7u) << "three groups, each with its member, and the junction";
+    EXPECT_EQ(names.size(), members) << "no two components share a name";
 }
 
 TEST_F(DocumentSteps, OpeningAndNotificationsReachTheUpdateSupports) {

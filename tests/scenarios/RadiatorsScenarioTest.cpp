@@ -1,5 +1,6 @@
 // The radiators scenario prints what the README shows: two rooms, three radiators placed with the tool, two
-// given their product in the product chooser, each numbered and in its room, the third outside every room.
+// given their product in the product chooser, each numbered and in its room, the third outside every room;
+// the kitchen's radiator is then dragged into the office and takes that room.
 
 #include "VzhostRun.h"
 
@@ -21,16 +22,20 @@ protected:
         drawing = Read(out / "run" / "drawing.json");
     }
 
-    // The parameters of the radiator the tool run named so.
-    const json& Values(const std::string& as) const {
+    // The object name of the radiator the tool run named so.
+    std::string Name(const std::string& as) const {
         for (const json& step : report["steps"])
             for (const json& run : step.value("runs", json::array()))
                 for (const json& created : run["created"])
                     if (created.value("as", "") == as)
-                        return Named(Named(drawing["layers"], "Heating")["objects"],
-                                     created["name"])["records"][0]["values"];
+                        return created["name"];
         throw std::runtime_error("no tool run made " + as);
     }
+    const json& Radiator(const std::string& as) const {
+        return Named(Named(drawing["layers"], "Heating")["objects"], Name(as));
+    }
+    // Its parameters.
+    const json& Values(const std::string& as) const { return Radiator(as)["records"][0]["values"]; }
 
     json report;
     json drawing;
@@ -39,7 +44,7 @@ protected:
 TEST_F(RadiatorsScenario, PrintsWhatTheReadmeShows) {
     const std::vector<std::string> block =
         ReadmeBlock("`scenarios/radiators.json` places radiators in two rooms");
-    ASSERT_EQ(block.size(), 82u);
+    ASSERT_EQ(block.size(), 118u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     EXPECT_THAT(report["missingStrings"], ::testing::IsEmpty());
@@ -54,7 +59,7 @@ TEST_F(RadiatorsScenario, EachRadiatorIsNumberedInItsRoomWithItsBalance) {
         const char* room;
         const char* balance;
     } cases[] = {
-        {"Radiator-Kitchen", "1", "Space-Kitchen", "Kitchen", "300"},
+        {"Radiator-Kitchen", "1", "Space-Office", "Office", "300"}, // dragged into the office last
         {"Radiator-Office", "2", "Space-Office", "Office", "-112"},
         {"Radiator-Outside", "3", "0", "", "0"},
     };
@@ -116,6 +121,29 @@ TEST_F(RadiatorsScenario, EachProductIsChosenInTheChooserInOneUndoStep) {
         EXPECT_EQ(step["name"], "Select device");
         EXPECT_EQ(step["nested"], json::array({"Select device"}));
     }
+}
+
+// The radiator type declares its objects reset on a move: the host resets the dragged radiator after the
+// drop, in the drag's undo event, and its pane shows the office.
+TEST_F(RadiatorsScenario, TheRadiatorDraggedIntoTheOfficeIsResetAndTakesThatRoom) {
+    const json& steps = report["steps"];
+    ASSERT_GE(steps.size(), 2u);
+    const json& dragStep = steps[steps.size() - 2];
+    ASSERT_EQ(dragStep["step"], "drag");
+    EXPECT_EQ(dragStep["object"], "Radiator-Kitchen");
+    EXPECT_EQ(Radiator("Radiator-Kitchen")["matrix"]["offset"], json::array({6500.0, 2700.0, 0.0}));
+    const json& rows = steps.back()["rows"];
+    EXPECT_EQ(RowWhere(rows, "label", "Room name")["value"], "Office");
+    EXPECT_EQ(RowWhere(rows, "label", "Room number")["value"], "0.02");
+
+    const json& drag = RowWhere(report["undoEvents"], "name", "Drag");
+    ASSERT_FALSE(drag["records"].empty());
+    const json& first = drag["records"].front();
+    const json& last = drag["records"].back();
+    EXPECT_EQ(first["record"], "BeforeSwap");
+    EXPECT_EQ(first["object"], Name("Radiator-Kitchen"));
+    EXPECT_EQ(last["record"], "AfterSwap");
+    EXPECT_EQ(last["object"], Name("Radiator-Kitchen"));
 }
 
 } // namespace

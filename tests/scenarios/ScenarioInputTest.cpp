@@ -155,6 +155,36 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
          "run " + scenario + run, 1,
          "step 3 (object-info): changes[0]: the row \"Length\" (id 1) refused \"5 kg\": \"kg\" is no unit of "
          "length"},
+        {"a measure beyond the doubles",
+         R"({"steps": [
+              {"step": "define-parametric-type", "universalName": "QV_Probe",
+               "parameters": [{"name": "Length", "style": 7, "default": "100"}]},
+              {"step": "create-object", "universalName": "QV_Probe", "name": "Probe-1"},
+              {"step": "object-info", "object": "Probe-1", "changes": [{"parameter": "Length", "text": "1e308 km"}]}]})",
+         "run " + scenario + run, 1,
+         "step 3 (object-info): changes[0]: the row \"Length\" (id 1) refused \"1e308 km\": \"1e308 km\" "
+         "exceeds "
+         "the largest length"},
+        {"a value of a pop-up parameter outside its choices",
+         R"({"steps": [
+              {"step": "define-parametric-type", "universalName": "QV_Probe",
+               "parameters": [{"name": "Shape", "style": 8, "default": "0", "choices": ["0", "1", "2"]}]},
+              {"step": "create-object", "universalName": "QV_Probe", "name": "Probe-1"},
+              {"step": "set-parameters", "object": "Probe-1", "values": {"Shape": "9"}}]})",
+         "run " + scenario + run, 1,
+         "step 3 (set-parameters): values: \"Shape\" of object \"Probe-1\" is one of 0, 1, 2, not \"9\""},
+        {"a flow direction outside a connector's choices",
+         R"({"steps": [
+              {"step": "tool", "tool": "qf_PipeConnector Tool", "runs": [{"points": [[0, 0, 0]], "names": ["C-1"]}]},
+              {"step": "set-parameters", "object": "C-1", "values": {"FlowDirection": "7"}}]})",
+         "run " + scenario + run, 1,
+         "step 2 (set-parameters): values: \"FlowDirection\" of object \"C-1\" is one of 0"},
+        {"a connector's radius below 0",
+         R"({"steps": [
+              {"step": "tool", "tool": "qf_PipeConnector Tool", "runs": [{"points": [[0, 0, 0]], "names": ["C-1"]}]},
+              {"step": "set-parameters", "object": "C-1", "values": {"Radius": "-5"}}]})",
+         "run " + scenario + run, 1,
+         "step 2 (set-parameters): values: \"Radius\" of object \"C-1\" refused \"-5\" and keeps"},
     };
     const auto before = Files(stored);
     for (const Case& c : cases) {

@@ -1,10 +1,13 @@
 // Object identifiers (names) and unique object names.
 
 #include "services/UtilityIdentity.h"
+#include "host/VCOMFunctions.h"
+#include "standin/sdk/HostSDK.h"
 #include "support/HostFixture.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <regex>
 
 namespace {
@@ -26,6 +29,33 @@ TEST_F(UtilityIdentityTest, UnnamedObjectGetsAStableBracedUpperCaseUUID) {
     EXPECT_EQ(Utility::GetUID(object, again), uid);
     EXPECT_FALSE(again);
     EXPECT_NE(Utility::GetUID(app.Doc().CreateObject(ObjectKinds::Locus)), uid);
+}
+
+// A host that hands out one identifier over and over, as a host would that does not check the names of a
+// drawing it reopens: the identifier is the name of another object already.
+class RepeatingIdentifiers : public Standin::HostSDK {
+public:
+    using HostSDK::HostSDK;
+    void MakeUUIDBytes(uint8_t bytes[16]) override { std::fill_n(bytes, 16, uint8_t{0x11}); }
+};
+
+TEST_F(UtilityIdentityTest, AnIdentifierAnotherObjectBearsIsNeverAnswered) {
+    const TXString borne = "{11111111-1111-1111-1111-111111111111}";
+    HostObject* pump = app.Doc().CreateObject(ObjectKinds::Locus);
+    ASSERT_TRUE(app.Doc().SetName(pump, borne));
+    HostObject* fan = app.Doc().CreateObject(ObjectKinds::Locus);
+
+    RepeatingIdentifiers repeating(app);
+    ISDK* const host = gSDK;
+    gSDK = &repeating;
+    bool created = false;
+    const TXString uid = Utility::GetUID(fan, created);
+    gSDK = host;
+
+    EXPECT_EQ(uid, "") << "the fan is left without an identifier rather than given the pump's";
+    EXPECT_FALSE(created);
+    EXPECT_TRUE(fan->name.IsEmpty());
+    EXPECT_EQ(app.Doc().Find(borne), pump);
 }
 
 TEST_F(UtilityIdentityTest, NamedObjectKeepsItsNameAndTheCallersFlag) {

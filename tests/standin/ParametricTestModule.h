@@ -19,6 +19,8 @@ using namespace VWFC::PluginSupport;
 
 inline const VWIID kTestRunIID = MakeVWIID("5C0FFEE1-2B3C-4D5E-8F90-A1B2C3D4E5F6");
 
+inline const SParametricDef kTestRunDef{{"Global", "choice_Round"}, {kParametricObjectType_3DPath}};
+
 struct SinkScript {
     std::function<void(MCObjectHandle)> onRecalculate;
     std::vector<std::string> log;              // "recalculate A", "end A", "state 13 A", "drag A", "menu 2 A"
@@ -29,14 +31,14 @@ struct SinkScript {
     std::function<void(MCObjectHandle)> onDrag;                // what the sink does besides, per drag message
     std::function<void(const ParametricObjectState&)> onState; // what the sink does besides, per state
     int editID = 0; // the id the sink sets when the object is to be edited
+    // What the type declares, read when the type is first needed.
+    SParametricDef definition = kTestRunDef;
 };
 inline SinkScript gSinkScript;
 
 inline std::string NameOf(MCObjectHandle object) {
     return Standin::Document::Label(object);
 }
-
-inline const SParametricDef kTestRunDef{{"Global", "choice_Round"}, {kParametricObjectType_3DPath}};
 
 inline const SParametricParamDef kTestRunParams[] = {
     {"Width", {"Global", "param_NominalWidth"}, "2", "50", 7, 0},
@@ -116,7 +118,7 @@ private:
 class TestRun : public VWExtensionParametric {
 public:
     explicit TestRun(CallBackBlock* block)
-        : VWExtensionParametric(block, kTestRunDef, kTestRunParams, kTestRunChoices) {}
+        : VWExtensionParametric(block, gSinkScript.definition, kTestRunParams, kTestRunChoices) {}
     static const VWIID& _GetIID() { return kTestRunIID; }
     TXString GetUniversalName() override { return "QV_TestRun"; }
     int16_t GetVersion() override { return 1; }

@@ -108,6 +108,21 @@ TEST_F(HostState, IdentifiersAreRandomVersion4AndRepeatForASeed) {
     EXPECT_EQ(make(other), make(app));
 }
 
+// A run with the fixed seed hands out what an earlier run handed out: a drawing it saved and reopens bears
+// those identifiers, as names with or without braces, and the host passes over them.
+TEST_F(HostState, IdentifiersTheOpenDrawingBearsAreNotHandedOutAgain) {
+    Standin::Application earlier;
+    std::vector<std::array<uint8_t, 16>> handedOut(3);
+    for (auto& bytes : handedOut)
+        earlier.SDK().MakeUUIDBytes(bytes.data());
+    Named(ObjectKinds::Locus, VWIIDToText(VWIIDFromBytes(handedOut[0].data()), true).c_str());
+    Named(ObjectKinds::Locus, VWIIDToText(VWIIDFromBytes(handedOut[1].data()), false).c_str());
+
+    std::array<uint8_t, 16> bytes{};
+    sdk.MakeUUIDBytes(bytes.data());
+    EXPECT_EQ(bytes, handedOut[2]) << "the seeded sequence goes on past the identifiers borne";
+}
+
 TEST_F(HostState, BoundsFollowTheGeometryAndThePlacement) {
     HostObject* line = doc.CreateObject(ObjectKinds::Line);
     line->points = {{0, 0, 0}, {10, 5, 0}};

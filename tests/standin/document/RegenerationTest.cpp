@@ -1,6 +1,6 @@
 // Resets of plug-in objects through the host: the type's sink regenerates the object, members regenerate
-// nested, other objects after, no object inside its own regeneration, and a chain that does not settle
-// stops with an alert.
+// nested, other objects after, no object inside its own regeneration, and an object that keeps asking for
+// regenerations is stopped with an alert naming it.
 
 #include "standin/ParametricTestModule.h"
 
@@ -82,15 +82,61 @@ TEST_F(RegenerationTest, AnObjectNeverRegeneratesInsideItsOwnRegeneration) {
 TEST_F(RegenerationTest, AChainThatDoesNotSettleStopsWithAnAlert) {
     gSinkScript.onRecalculate = [this](MCObjectHandle object) { sdk.ResetObject(object == a ? b : a); };
     sdk.ResetObject(a);
-    EXPECT_EQ(a->regenerations - 1 + b->regenerations - 1, Standin::Regeneration::kMaxRegenerations);
+    EXPECT_EQ(b->regenerations - 1, Standin::Regeneration::kMaxRegenerations) << "as often as A may ask";
     ASSERT_EQ(app.Regenerations().Errors().size(), 1u);
-    EXPECT_THAT(app.Regenerations().Errors()[0], ::testing::HasSubstr("A"));
+    EXPECT_THAT(app.Regenerations().Errors()[0], ::testing::HasSubstr("A (QV_TestRun) keeps asking"));
     ASSERT_EQ(app.Alerts().size(), 1u);
     EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
 
     gSinkScript.onRecalculate = nullptr;
     sdk.ResetObject(c);
     EXPECT_EQ(c->regenerations, 2) << "the next chain starts afresh";
+}
+
+// A loft resets every section outline it is made of; however many, they regenerate nothing.
+TEST_F(RegenerationTest, ResetsOfObjectsThatAreNoParametricObjectsDoNotCount) {
+    gSinkScript.onRecalculate = [this](MCObjectHandle object) {
+        if (object != a)
+            return;
+        for (int i = 0; i < Standin::Regeneration::kMaxRegenerations; ++i)
+            sdk.ResetObject(sdk.CreateLocus3D({double(i), 0, 0}));
+        sdk.ResetObject(b);
+    };
+    sdk.ResetObject(a);
+    EXPECT_TRUE(app.Regenerations().Errors().empty());
+    EXPECT_TRUE(app.Alerts().empty());
+    EXPECT_EQ(b->regenerations, 2);
+}
+
+// A asks for C, then regenerates its member M, which resets its own member N over and over: M is named
+// and stopped, what M asked for is dropped, A's request still runs.
+TEST_F(RegenerationTest, AtTheLimitTheAlertNamesTheAskingObjectAndWhatOthersAskedForRuns) {
+    constexpr int kMax = Standin::Regeneration::kMaxRegenerations;
+    MCObjectHandle member = nullptr;
+    MCObjectHandle inner = nullptr;
+    gSinkScript.onRecalculate = [&](MCObjectHandle object) {
+        if (object == a) {
+            sdk.ResetObject(c);
+            member = sdk.CreateCustomObject("QV_TestRun", {}, 0);
+            sdk.SetObjectName(member, "M");
+            sdk.ResetObject(member);
+        } else if (object == member) {
+            sdk.ResetObject(b);
+            inner = sdk.CreateCustomObject("QV_TestRun", {}, 0);
+            for (int i = 0; i < kMax; ++i)
+                sdk.ResetObject(inner);
+        }
+    };
+    sdk.ResetObject(a);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->regenerations, kMax - 1) << "M's allowance: B, N's creation and the resets of N";
+    EXPECT_EQ(b->regenerations, 1) << "what M asked for is dropped";
+    EXPECT_EQ(c->regenerations, 2) << "what A asked for runs";
+    EXPECT_THAT(app.Regenerations().Errors(),
+                ElementsAre("Regeneration stopped: M (QV_TestRun) keeps asking for resets and did not settle "
+                            "within 1000 regenerations"));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
 }
 
 TEST_F(RegenerationTest, ResetAssociationsFollowAfterTheObject) {

@@ -359,6 +359,8 @@ TEST_F(ObjectInfoPaneTest, ALengthTypedWithAnotherUnitsMarkIsConvertedOrRefusedW
         {"0.002 km", "2000", ""},
         {"5 kg", nullptr, "\"kg\" is no unit of length (mm, cm, m, km, in, \", ft, ')"},
         {"3 m\u00B2", nullptr, "\"m\u00B2\" is no unit of length (mm, cm, m, km, in, \", ft, ')"},
+        {"1e308 km", nullptr, "\"1e308 km\" exceeds the largest length"},
+        {"1e308", "1e+308", ""},
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -29,6 +30,13 @@ TEST_F(StandinNumbers, NumberToTextUpToTheDocumentsPrecision) {
         {2, 0.001, "0"},
         {0, 2.7, "3"},
         {0, 40, "40"},
+        {6, 1e15, "1e15"},
+        {6, 999999999999999, "999999999999999"},
+        {6, -2.5e300, "-2.5e300"},
+        {6, std::numeric_limits<double>::max(), "1.7976931348623157e308"},
+        {17, 1e-9, "1e-9"},
+        {17, 1.5e-6, "0.0000015"},
+        {6, 0.9999996, "1"},
         {6, std::numeric_limits<double>::infinity(), ""},
         {6, std::nan(""), ""},
     };
@@ -65,6 +73,88 @@ TEST_F(StandinNumbers, WhatIsWrittenReadsBack) {
         double read = -99;
         EXPECT_TRUE(sdk.TextToNumber(sdk.NumberToText(value), read)) << value;
         EXPECT_NEAR(read, value, 1e-6) << value;
+    }
+}
+
+// Texts typed into a measure field, read into the stored unit (millimetres, degrees, square and cubic
+// millimetres) or refused with the reason.
+TEST_F(StandinNumbers, ReadMeasureTakesMarksEndingInADigitAndRefusesValuesBeyondTheDoubles) {
+    struct Case {
+        EMeasureKind kind;
+        const char* text;
+        std::optional<double> value;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {EMeasureKind::Volume, "2 m3", 2e9, ""},
+        {EMeasureKind::Volume, "2m\u00B3", 2e9, ""},
+        {EMeasureKind::Volume, "3 cm3", 3000, ""},
+        {EMeasureKind::Volume, "1.5 l", 1.5e6, ""},
+        {EMeasureKind::Area, "5 cm2", 500, ""},
+        {EMeasureKind::Area, "5 m2", 5e6, ""},
+        {EMeasureKind::Area, "0.1", 1e5, ""},
+        {EMeasureKind::Dimension, "1e3mm", 1000, ""},
+        {EMeasureKind::Dimension, "2.5E-1 m", 250, ""},
+        {EMeasureKind::Dimension, "0.1 m", 100, ""},
+        {EMeasureKind::Dimension, "1e308", 1e308, ""},
+        {EMeasureKind::Dimension, "1e308 km", std::nullopt, "\"1e308 km\" exceeds the largest length"},
+        {EMeasureKind::Dimension, "-1e308 in", std::nullopt, "\"-1e308 in\" exceeds the largest length"},
+        {EMeasureKind::Area, "1e308", std::nullopt, "\"1e308\" exceeds the largest area"},
+        {EMeasureKind::Volume, "1e300 m3", std::nullopt, "\"1e300 m3\" exceeds the largest volume"},
+        {EMeasureKind::Dimension, "0e99999999999999999999 m", 0, ""},
+        {EMeasureKind::Dimension, "2 m3", std::nullopt,
+         "\"m3\" is no unit of length (mm, cm, m, km, in, \", ft, ')"},
+        {EMeasureKind::Dimension, "2e", std::nullopt,
+         "\"e\" is no unit of length (mm, cm, m, km, in, \", ft, ')"},
+        {EMeasureKind::Dimension, "mm", std::nullopt, ""},
+        {EMeasureKind::Dimension, "1e999", std::nullopt, "\"1e999\" exceeds the largest length"},
+        {EMeasureKind::Dimension, "12.5.3 m", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Standin::MeasureText read = app.SDK().ReadMeasure(c.text, c.kind);
+        EXPECT_EQ(read.value, c.value);
+        EXPECT_EQ(read.refusal.GetStdString(), c.refusal);
+    }
+}
+
+// What a measure field shows reads back as the value shown: exactly when the document's precision keeps
+// every digit (large areas and volumes too), and as a value that shows the same text again otherwise. No
+// text needs more than a few dozen characters.
+TEST_F(StandinNumbers, AShownMeasureReadsBackAtAnyMagnitude) {
+    const double values[] = {0,
+                             1e-300,
+                             1e-9,
+                             1.0 / 3,
+                             0.5,
+                             2.5e6,
+                             123456.789,
+                             1e16,
+                             3.7e17,
+                             1.2345678901234567e17,
+                             1e20,
+                             -4.2e200,
+                             1e300,
+                             std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::max()};
+    for (const EMeasureKind kind :
+         {EMeasureKind::Dimension, EMeasureKind::Angle, EMeasureKind::Area, EMeasureKind::Volume}) {
+        for (const double value : values) {
+            SCOPED_TRACE(testing::Message() << value << " of kind " << int(kind));
+            const TXString shown = sdk.MeasureToText(value, kind);
+            EXPECT_LE(shown.GetLength(), 30u) << shown.GetStdString();
+            const Standin::MeasureText read = app.SDK().ReadMeasure(shown, kind);
+            ASSERT_TRUE(read.value) << shown.GetStdString();
+            // From 1e10 in the shown unit (square or cubic metres for areas and volumes) the six decimals
+            // keep all seventeen digits a double needs.
+            const double shownUnit = kind == EMeasureKind::Area     ? 1e6
+                                     : kind == EMeasureKind::Volume ? 1e9
+                                                                    : 1;
+            if (std::abs(value) / shownUnit >= 1e10)
+                EXPECT_EQ(*read.value, value) << shown.GetStdString();
+            EXPECT_EQ(sdk.MeasureToText(*read.value, kind), shown);
+            EXPECT_EQ(app.SDK().ReadMeasure(sdk.MeasureToText(*read.value, kind), kind).value, read.value);
+        }
     }
 }
 

@@ -88,6 +88,40 @@ TEST_F(ObjectEventsTest, ADragBackToItsStartMovesNothing) {
     EXPECT_EQ(app.Doc().Journal().Events().size(), events);
 }
 
+// Objects of a type that declares them reset on a move; the objects of ObjectEventsTest are not.
+class ResetOnMoveTest : public ParametricFixture {
+protected:
+    void SetUp() override {
+        ParametricFixture::SetUp();
+        gSinkScript.definition.behaviour.resetOnMove = true;
+        a = Create("A", {10, 20, 0});
+        b = Create("B", {50, 0, 0});
+        gSinkScript.log.clear();
+        gSinkScript.onRecalculate = [this](MCObjectHandle) {
+            const std::vector<Standin::UndoEvent>& open = app.Doc().Journal().OpenEvents();
+            eventsDuringResets.push_back(open.empty() ? "none" : open.back().name.GetStdString());
+        };
+    }
+    MCObjectHandle a = nullptr;
+    MCObjectHandle b = nullptr;
+    std::vector<std::string> eventsDuringResets;
+};
+
+TEST_F(ResetOnMoveTest, TheDropResetsEachMovedObjectOnceAfterTheWholeSelectionMovedInTheDragEvent) {
+    sdk.SetSelected(a, true);
+    sdk.SetSelected(b, true);
+    ASSERT_TRUE(app.Drag().Run(a, {10, 20, 0}, {{110, 20, 0}}));
+    EXPECT_THAT(gSinkScript.log, ElementsAre("drag A", "state 1 A", "state 1 B", "recalculate A", "end A",
+                                             "recalculate B", "end B"));
+    EXPECT_THAT(eventsDuringResets, ElementsAre("Drag", "Drag"));
+    EXPECT_EQ(app.Doc().Journal().Events().back().records.size(), 4u) << "each moved object before and after";
+
+    gSinkScript.log.clear();
+    ASSERT_TRUE(app.Drag().Run(a, {10, 20, 0}, {{200, 20, 0}}, false));
+    ASSERT_TRUE(app.Drag().Run(a, {10, 20, 0}, {{40, 20, 0}, {10, 20, 0}}));
+    EXPECT_THAT(gSinkScript.log, ElementsAre("drag A", "drag A", "drag A")) << "nothing moved, nothing reset";
+}
+
 TEST_F(ObjectEventsTest, NothingIsDraggedWithoutAnObjectOfTheDrawingOrACursorPosition) {
     EXPECT_FALSE(app.Drag().Run(nullptr, {}, {{1, 0, 0}}));
     EXPECT_FALSE(app.Drag().Run(a, {}, {}));

@@ -1,0 +1,49 @@
+// A saved drawing of any bytes, opened in a host with the module registered as a user opens it: every plug-in
+// object is regenerated and the drawing saved. That save, opened and regenerated in another session, saves
+// the same again, identifiers included: opening a drawing does not change it a second time, and no object
+// of the drawing is handed a name another one bears.
+
+#include "FuzzHost.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace {
+
+// The drawing as a session that opens it, regenerates every plug-in object and saves leaves it; none when the
+// host refuses the drawing.
+std::optional<nlohmann::json> OpenRegenerateSave(const nlohmann::json& drawing) {
+    Fuzz::Host host;
+    Standin::Application& app = host.App();
+    Standin::Document& document = app.Doc();
+    try {
+        document.Load(drawing);
+    } catch (const Standin::DocumentFormatError&) {
+        return std::nullopt;
+    }
+    app.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 0);
+    constexpr int16_t kEveryLayerAndDefinition = 6;
+    for (HostObject* object : document.Traverse(kEveryLayerAndDefinition))
+        // An earlier object's regeneration may have deleted this one.
+        if (document.Contains(object) && object->kind == ObjectKinds::Parametric)
+            app.SDK().ResetObject(object);
+    nlohmann::json saved = document.Save();
+    Fuzz::Check(app.Shutdown().empty(), "no reference is held after shutdown");
+    return saved;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const nlohmann::json parsed = nlohmann::json::parse(data, data + size, nullptr, false);
+    if (parsed.is_discarded())
+        return 0;
+    const std::optional<nlohmann::json> first = OpenRegenerateSave(parsed);
+    if (!first)
+        return 0;
+    const std::optional<nlohmann::json> second = OpenRegenerateSave(*first);
+    Fuzz::Check(second.has_value(), "a saved drawing opens again");
+    Fuzz::Check(*second == *first, "a drawing opened, regenerated and saved again is the same");
+    return 0;
+}

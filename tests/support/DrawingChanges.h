@@ -1,0 +1,43 @@
+#pragma once
+// What an action changes in the drawing, compared on the drawing as it saves its objects (the definitions
+// and the layers). Counters that no undo turns back are left out, so that a number is never handed out
+// twice: the document's next reference number and the module's unique-id counters (the "UIDCounter" of
+// their hidden formats). Each answer is a JSON patch from the drawing before to the drawing after, empty
+// when nothing changed: short enough for a failure message where the whole drawing is not.
+
+#include "standin/document/Document.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+
+// The drawing's objects as saved.
+inline nlohmann::json SavedObjects(const Standin::Document& document) {
+    nlohmann::json saved = document.Save();
+    for (nlohmann::json& definition : saved["definitions"])
+        if (definition.contains("format"))
+            for (nlohmann::json& field : definition["format"]["fields"])
+                if (field["name"] == "UIDCounter")
+                    field.erase("default");
+    return {{"definitions", saved["definitions"]}, {"layers", saved["layers"]}};
+}
+
+// What the action changed in the drawing; empty when it changed nothing (showing a pane, say).
+inline std::string ChangesOf(Standin::Document& document, const std::function<void()>& action) {
+    const nlohmann::json before = SavedObjects(document);
+    action();
+    const nlohmann::json patch = nlohmann::json::diff(before, SavedObjects(document));
+    return patch.empty() ? std::string() : patch.dump();
+}
+
+// What is left changed when the action ran inside an undo event of the test's own and that event was undone
+// and removed: empty only when the action recorded every object before it changed it. The stand-in host
+// cannot undo an event that ended, so the action's own events nest in this one and go back with it.
+inline std::string ChangesLeftAfterUndo(Standin::Document& document, const std::function<void()>& action) {
+    return ChangesOf(document, [&] {
+        document.OpenUndoEvent();
+        action();
+        document.UndoAndRemove();
+    });
+}
