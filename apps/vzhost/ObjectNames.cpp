@@ -29,22 +29,21 @@ NameKind KindOfField(const std::string& field) {
             }};
 }
 
-// The names of the document's objects of the kind: on its layers, at any depth, and in its definition list.
-// A list of containers still to look into stands in for recursion, as objects nest 1,000 deep.
+// The names of the document's objects of the kind: on its layers and in its definition list, at any depth.
+// A list of the objects still to look at stands in for recursion, as objects nest 1,000 deep.
 std::vector<std::string> NamesOfKind(const Standin::Document& document, const NameKind& kind) {
     std::vector<std::string> names;
     std::vector<HostObject*> open = document.Layers();
     open.push_back(document.Header());
     while (!open.empty()) {
-        HostObject* container = open.back();
+        HostObject* object = open.back();
         open.pop_back();
-        if (!container)
+        if (!object)
             continue;
-        if (!container->name.IsEmpty() && kind.holds(container))
-            names.push_back(container->name.GetStdString());
-        if (Standin::Document::IsContainer(container))
-            for (HostObject* member : Standin::Document::Members(container))
-                open.push_back(member);
+        if (!object->name.IsEmpty() && kind.holds(object))
+            names.push_back(object->name.GetStdString());
+        for (HostObject* member : Standin::Document::Members(object))
+            open.push_back(member);
     }
     return names;
 }
