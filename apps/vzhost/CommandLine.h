@@ -19,10 +19,24 @@ struct Options {
 };
 
 constexpr const char* kUsage =
-    "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json] [--root DIR]\n";
+    "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json] [--root DIR]\n"
+    "       vzhost help [STEP]\n";
 
-// The options of `vzhost run ...`; the error names what is wrong (an unknown option, a missing value).
+// An option of `vzhost run`, for the parser and for `vzhost help`.
+struct OptionSpec {
+    const char* name;
+    const char* value; // what its value is, as the usage names it
+    std::filesystem::path Options::*member;
+    const char* meaning;
+};
+extern const OptionSpec kOptions[4];
+
+// `vzhost run SCENARIO [options]`, the options before or after the scenario, or `vzhost help [STEP]`
+// (also `--help`, `-h`); the error names what is wrong (an unknown command or option, with the nearest
+// known ones, a missing value, a second scenario).
 struct ParsedCommandLine {
+    bool help = false;
+    std::string helpTopic; // a step, or empty for the usage and the list of steps
     Options options;
     std::string error; // empty when the command line is good
 };

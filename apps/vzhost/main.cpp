@@ -4,6 +4,10 @@
 #include "CommandLine.h"
 #include "FilingReport.h"
 #include "ScenarioPlayer.h"
+#include "StepFields.h"
+#include "StepHelp.h"
+#include "StepTable.h"
+#include "Suggestions.h"
 #include "UserReport.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/files/WholeFile.h"
@@ -55,6 +59,18 @@ void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::pa
               << (complete ? ", drawing.json, plan.svg and model.svg\n" : " (the drawing was not saved)\n");
 }
 
+// Why the drawing the run starts from cannot be read, naming it and where it was named: nothing for a new
+// drawing or a file that exists (whose content LoadFile checks).
+std::optional<std::string> DrawingProblem(const fs::path& drawing, const VzHost::Options& options) {
+    std::error_code error;
+    if (drawing.empty() || fs::is_regular_file(drawing, error))
+        return std::nullopt;
+    const std::string named = options.drawing.empty() ? "the scenario's document" : "--open";
+    if (fs::is_directory(drawing, error))
+        return "the drawing to open " + drawing.string() + " (" + named + ") is a folder, not a drawing file";
+    return "the drawing to open " + drawing.string() + " (" + named + ") does not exist";
+}
+
 int Run(const VzHost::Options& options) {
     std::ifstream file(options.scenario, std::ios::binary);
     if (!file) {
@@ -70,6 +86,19 @@ int Run(const VzHost::Options& options) {
         return 1;
     }
 
+    fs::path drawing = options.drawing;
+    try {
+        if (drawing.empty())
+            drawing = VzHost::DrawingToOpen(scenario, options.scenario);
+    } catch (const VzHost::ScenarioError& error) {
+        std::cerr << "vzhost: " << options.scenario.string() << ": " << error.what() << "\n";
+        return 1;
+    }
+    if (const auto problem = DrawingProblem(drawing, options)) {
+        std::cerr << "vzhost: " << options.scenario.string() << ": " << *problem << "\n";
+        return 1;
+    }
+
     Standin::Application app;
     app.OnAlert([](const Standin::AlertRecord& alert) { VzHost::PrintAlert(std::cout, alert); });
     app.Dialogs().OnClosed(
@@ -82,8 +111,8 @@ int Run(const VzHost::Options& options) {
             app.Filing().SetRoot(options.root.string());
         std::cout << "vzhost: host folders under " << app.Filing().Root()
                   << (options.root.empty() ? " (removed at the end of the run)\n" : "\n");
-        if (!options.drawing.empty())
-            app.Doc().LoadFile(options.drawing.string());
+        if (!drawing.empty())
+            app.Doc().LoadFile(drawing.string());
         auto& module = app.LoadLibrary(options.modulePath.string());
         app.Register(module);
         std::cout << "vzhost: loaded " << module.name << " (version " << module.version() << "), "
@@ -121,6 +150,26 @@ int Run(const VzHost::Options& options) {
     return leaks.empty() ? 0 : 3;
 }
 
+// `vzhost help [STEP]`: 0, or 2 for a step vzhost does not know, named with the nearest known ones.
+int Help(const std::string& topic) {
+    if (topic.empty()) {
+        VzHost::PrintHelp(std::cout);
+        return 0;
+    }
+    if (topic == VzHost::kMarkdownTopic) {
+        VzHost::PrintStepsMarkdown(std::cout);
+        return 0;
+    }
+    if (const VzHost::StepSpec* step = VzHost::FindStep(topic)) {
+        VzHost::PrintStepHelp(std::cout, *step);
+        return 0;
+    }
+    std::cerr << "vzhost: unknown step " << VzHost::Quoted(topic)
+              << VzHost::DidYouMean(topic, VzHost::StepNames()) << "\n"
+              << "vzhost help lists the steps\n";
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +178,8 @@ int main(int argc, char** argv) {
         std::cerr << "vzhost: " << parsed.error << "\n" << VzHost::kUsage;
         return 2;
     }
+    if (parsed.help)
+        return Help(parsed.helpTopic);
     if (const auto problem = VzHost::PathProblem(parsed.options)) {
         std::cerr << "vzhost: " << *problem << "\n";
         return 2;
