@@ -142,14 +142,15 @@ double CMyDialog::GridNumber(int32_t row, int32_t column) const {
     return RadiatorCatalogue::CellNumber(fGrid.GetItem(row, column).GetItemText());
 }
 
-// A cell of the grid whose power, length and height are all usable numbers.
+// A cell of the grid whose power is a usable number and whose width, length and height are usable sizes.
 bool CMyDialog::HasChosenCell() const {
     if (fChosenRow < 0 || fChosenRow >= fGrid.GetNumRows() || fChosenColumn < 1 ||
         fChosenColumn >= fGrid.GetNumColumns())
         return false;
     return RadiatorCatalogue::IsUsableCell(fGrid.GetItem(fChosenRow, fChosenColumn).GetItemText()) &&
-           RadiatorCatalogue::IsUsableCell(fGrid.GetItem(fChosenRow, 0).GetItemText()) &&
-           RadiatorCatalogue::IsUsableCell(fColumnKeys[size_t(fChosenColumn)]);
+           RadiatorCatalogue::IsUsableSize(fGrid.GetItem(fChosenRow, 0).GetItemText()) &&
+           RadiatorCatalogue::IsUsableSize(fColumnKeys[size_t(fChosenColumn)]) &&
+           RadiatorCatalogue::IsUsableSize(fWidthCell);
 }
 
 void CMyDialog::ReloadRadiators() {
@@ -157,6 +158,7 @@ void CMyDialog::ReloadRadiators() {
     while (fGrid.GetNumColumns() > 0)
         fGrid.DeleteColumn(0);
     fColumnKeys.clear();
+    fWidthCell = TXString();
     fChosenRow = -1;
     fChosenColumn = 0;
     if (fChoice.subModel.IsEmpty())
@@ -167,6 +169,7 @@ void CMyDialog::ReloadRadiators() {
     if (!grid)
         return;
     fGrid.AddColumn("L/H", kGridColumnWidth);
+    fWidthCell = grid->width;
     fDevice.width = RadiatorCatalogue::CellNumber(grid->width);
     fColumnKeys.push_back(Text("dialog_LB_Header"));
     for (const TXString& height : grid->heights) {

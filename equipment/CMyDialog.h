@@ -90,6 +90,7 @@ private:
     int32_t fChosenRow = -1;
     int32_t fChosenColumn = 0;
     std::vector<TXString> fColumnKeys; // per grid column; entry 0 is the length column's header text
+    TXString fWidthCell;               // the sub-model's width, as its header's first cell gives it
     std::vector<RadiatorCatalogue::Entry> fEntries;
 };
 

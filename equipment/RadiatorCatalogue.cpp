@@ -110,4 +110,8 @@ bool IsUsableCell(const TXString& cell) {
     return cell.IsNumber() && cell.atof() >= 0;
 }
 
+bool IsUsableSize(const TXString& cell) {
+    return IsUsableCell(cell) && cell.atof() > 0;
+}
+
 } // namespace Zeruzid::RadiatorCatalogue

@@ -63,8 +63,11 @@ std::optional<Grid> ReadGrid(const TXStringArray& lines);
 // A cell's number as the C library reads it: the leading number after blanks, 0 when there is none.
 double CellNumber(const TXString& cell);
 
-// Whether a cell can describe a product: the whole cell is a finite number, not below 0. An empty cell, a
-// text, "1e999" or "-5" cannot.
+// Whether a cell can describe a product's power: the whole cell is a finite number, not below 0. An empty
+// cell, a text, "1e999" or "-5" cannot.
 bool IsUsableCell(const TXString& cell);
+// Whether a cell can describe a product's width, length or height: a usable cell above 0, as a radiator of
+// no size is none.
+bool IsUsableSize(const TXString& cell);
 
 } // namespace Zeruzid::RadiatorCatalogue

@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 
+#include "Suggestions.h"
+
 #include "host/TXString.h"
 
 #include <algorithm>
 #include <system_error>
+#include <vector>
 
 namespace VzHost {
 
@@ -36,31 +39,77 @@ std::optional<std::string> FolderProblem(const char* option, const fs::path& fol
 
 } // namespace
 
+const OptionSpec kOptions[4] = {
+    {"--out", "DIR", &Options::outDir,
+     "the folder for what the run produced: drawing.json, report.json and plan.svg (made when missing)"},
+    {"--module", "PATH", &Options::modulePath, "the module library (default: libZeruzid.so next to vzhost)"},
+    {"--open", "DRAWING.json", &Options::drawing,
+     "starts from a drawing saved by an earlier run, over the scenario's \"document\": {\"open\": ...}"},
+    {"--root", "DIR", &Options::root,
+     "the folder of the host's folders, kept after the run (default: a temporary folder removed at the end)"},
+};
+
+namespace {
+
+bool IsHelp(const std::string& word) {
+    return word == "help" || word == "--help" || word == "-h";
+}
+
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names;
+    for (const OptionSpec& option : kOptions)
+        names.emplace_back(option.name);
+    return names;
+}
+
+// `run`'s arguments from the third on: the scenario and the options, in any order.
+void ParseRun(int argc, char** argv, ParsedCommandLine& parsed) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.size() < 2 || word[0] != '-') {
+            if (!parsed.options.scenario.empty()) {
+                parsed.error = "a second scenario " + word + " (one run plays one scenario)";
+                return;
+            }
+            parsed.options.scenario = argv[i];
+            continue;
+        }
+        const auto known =
+            std::ranges::find(kOptions, word, [](const OptionSpec& option) { return option.name; });
+        if (known == std::end(kOptions)) {
+            parsed.error = "unknown option " + word + DidYouMean(word, OptionNames());
+            return;
+        }
+        if (i + 1 >= argc) {
+            parsed.error = word + " needs a value";
+            return;
+        }
+        parsed.options.*(known->member) = argv[++i];
+    }
+    if (parsed.options.scenario.empty())
+        parsed.error = "run needs a scenario";
+}
+
+} // namespace
+
 ParsedCommandLine ParseCommandLine(int argc, char** argv, const fs::path& defaultModule) {
     ParsedCommandLine parsed;
     parsed.options.modulePath = defaultModule;
-    if (argc < 3 || std::string(argv[1]) != "run") {
-        parsed.error = "expected \"run\" and a scenario";
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (IsHelp(command)) {
+        parsed.help = true;
+        if (argc > 3)
+            parsed.error = "help takes at most one step";
+        else if (argc == 3)
+            parsed.helpTopic = argv[2];
         return parsed;
     }
-    parsed.options.scenario = argv[2];
-    const std::pair<const char*, fs::path Options::*> kOptions[] = {{"--out", &Options::outDir},
-                                                                    {"--module", &Options::modulePath},
-                                                                    {"--open", &Options::drawing},
-                                                                    {"--root", &Options::root}};
-    for (int i = 3; i < argc; ++i) {
-        const std::string option = argv[i];
-        const auto known = std::ranges::find(kOptions, option, [](const auto& entry) { return entry.first; });
-        if (known == std::end(kOptions)) {
-            parsed.error = "unknown option " + option;
-            return parsed;
-        }
-        if (i + 1 >= argc) {
-            parsed.error = option + " needs a value";
-            return parsed;
-        }
-        parsed.options.*(known->second) = argv[++i];
+    if (command != "run") {
+        parsed.error = command.empty() ? "expected \"run\" and a scenario, or \"help\""
+                                       : "unknown command " + command + DidYouMean(command, {"run", "help"});
+        return parsed;
     }
+    ParseRun(argc, argv, parsed);
     return parsed;
 }
 

@@ -19,10 +19,24 @@ struct Options {
 };
 
 constexpr const char* kUsage =
-    "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json] [--root DIR]\n";
+    "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json] [--root DIR]\n"
+    "       vzhost help [STEP]\n";
 
-// The options of `vzhost run ...`; the error names what is wrong (an unknown option, a missing value).
+// An option of `vzhost run`, for the parser and for `vzhost help`.
+struct OptionSpec {
+    const char* name;
+    const char* value; // what its value is, as the usage names it
+    std::filesystem::path Options::*member;
+    const char* meaning;
+};
+extern const OptionSpec kOptions[4];
+
+// `vzhost run SCENARIO [options]`, the options before or after the scenario, or `vzhost help [STEP]`
+// (also `--help`, `-h`); the error names what is wrong (an unknown command or option, with the nearest
+// known ones, a missing value, a second scenario).
 struct ParsedCommandLine {
+    bool help = false;
+    std::string helpTopic; // a step, or empty for the usage and the list of steps
     Options options;
     std::string error; // empty when the command line is good
 };
@@ -30,10 +44,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv, const std::filesystem:
 
 // Why the paths cannot serve the run, or nothing: a scenario or root path that is not valid UTF-8, a scenario
 // path or drawing to open that is a folder, an output or root folder that is a file or lies below one, an
-// output file of the run (drawing.json, report.json, plan.svg) that exists as a folder.
+// output file of the run (drawing.json, report.json, plan.svg, model.svg) that exists as a folder.
 std::optional<std::string> PathProblem(const Options& options);
 
 // The files a run writes into its --out folder.
-constexpr const char* kOutputFiles[] = {"drawing.json", "report.json", "plan.svg"};
+constexpr const char* kOutputFiles[] = {"drawing.json", "report.json", "plan.svg", "model.svg"};
 
 } // namespace VzHost

@@ -74,7 +74,7 @@ const Discipline* DisciplineOf(const HostObject* object, bool placeholders = fal
 }
 
 int KindFromStep(const Json& step) {
-    if (!step.contains("kind"))
+    if (!Has(step, "kind"))
         return MEP::kSegment;
     if (step["kind"].is_number())
         return IntegerOf<int16_t>(step["kind"], "kind");
@@ -156,13 +156,13 @@ std::string CalculationMethodNamed(Standin::Application& app, const std::string&
 // The parameter values a step gives under `key`, with its family type and flow among them.
 Json ComponentValues(Standin::Document& document, const Discipline& discipline, const Json& step,
                      const char* key) {
-    Json values = step.contains(key) ? ObjectOf(step[key], key) : Json::object();
-    if (step.contains("familyType")) {
+    Json values = Has(step, key) ? ObjectOf(step[key], key) : Json::object();
+    if (Has(step, "familyType")) {
         const FamilyTypeFields type = FamilyTypeNamed(document, discipline, Text(step, "familyType"));
         values["FamilyType"] = type.id;
         values["Family"] = type.family;
     }
-    if (step.contains("flow"))
+    if (Has(step, "flow"))
         values["AdditionalFlow"] = FlowFromStep(step["flow"]);
     return values;
 }
@@ -178,12 +178,12 @@ Json ScenarioPlayer::SetFamilyType(const Json& step) {
                             " family types yet (draw a component of the discipline first)");
     const FamilyTypeFields type = FamilyTypeNamed(document, discipline, Text(step, "familyType"));
     Json report = {{"familyType", type.id}};
-    if (step.contains("abbreviation")) {
+    if (Has(step, "abbreviation")) {
         Standin::Document::SetFieldValue(type.format, int16_t(type.first + 1),
                                          TXString(Text(step, "abbreviation")));
         report["abbreviation"] = step["abbreviation"];
     }
-    if (step.contains("calculationMethod")) {
+    if (Has(step, "calculationMethod")) {
         const std::string method = CalculationMethodNamed(fApp, Text(step, "calculationMethod"));
         Standin::Document::SetFieldValue(type.format, int16_t(type.first + 4), TXString(method));
         report["calculationMethod"] = method;
@@ -195,7 +195,7 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
     Standin::Document& document = fApp.Doc();
     const Discipline& discipline = DisciplineFromStep(step);
     const int kind = KindFromStep(step);
-    if (step.contains("layer"))
+    if (Has(step, "layer"))
         UseLayer(document, Text(step, "layer"));
     const std::vector<WorldPt3> points = PointsOf(Required(step, "points"), "points");
 
@@ -259,7 +259,7 @@ Json ScenarioPlayer::Regenerate(const Json& step) {
         fApp.SDK().ResetObject(object);
         regenerated.push_back(fApp.Doc().Contains(object) ? Standin::Document::Label(object) : before);
     };
-    if (!step.contains("objects")) {
+    if (!Has(step, "objects")) {
         for (HostObject* object : DrawnComponents(fApp.Doc()))
             if (fApp.Doc().Contains(object))
                 reset(object);

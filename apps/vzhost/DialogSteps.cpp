@@ -161,7 +161,7 @@ nlohmann::json ScenarioPlayer::AnswerDialog(const nlohmann::json& step) {
         for (const Action& action : actions)
             action(user);
     };
-    if (step.contains("dialog"))
+    if (Has(step, "dialog"))
         fApp.Dialogs().RespondTo(TXString(Text(step, "dialog").c_str()), respond);
     else
         fApp.Dialogs().Respond(respond);

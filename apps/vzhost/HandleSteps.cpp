@@ -97,7 +97,7 @@ Json ScenarioPlayer::CursorHandle(const Json& step) {
     HostObject* object = NamedObject(step, "object");
     const int32_t index = Integer<int32_t>(step, "handle");
     const std::vector<WorldPt3> moves =
-        step.contains("moves") ? PointsOf(step["moves"], "moves") : std::vector<WorldPt3>{};
+        Has(step, "moves") ? PointsOf(step["moves"], "moves") : std::vector<WorldPt3>{};
     const bool cancel = BooleanOr(step, "cancel", false);
     Standin::Document& document = fApp.Doc();
 
@@ -173,7 +173,7 @@ Json ScenarioPlayer::CursorHandle(const Json& step) {
                      [&](const Json& run, size_t number) { runs.push_back(Run(run, name, number + 1)); });
         if (BooleanOr(step, "release", true))
             fApp.ReleaseTool();
-    } else if (step.contains("runs")) {
+    } else if (Has(step, "runs")) {
         throw ScenarioError("runs: the press on handle " + std::to_string(index) + " of " +
                             ShownName(object) + " chose no tool to draw them with");
     }

@@ -15,7 +15,7 @@ namespace VzHost {
 nlohmann::json ScenarioPlayer::SetLayer(const nlohmann::json& step) {
     const std::string name = Text(step, "layer");
     HostObject* layer = LayerNamed(fApp.Doc(), name);
-    if (step.contains("scale")) {
+    if (Has(step, "scale")) {
         const double scale = NumberOf(step["scale"], "scale");
         if (!(scale > 0) || !std::isfinite(scale))
             Refuse("scale", "a scale's denominator above 0 (50 for 1:50)", step["scale"]);

@@ -24,24 +24,45 @@ OSType CodeFromStep(const Json& step) {
 
 // "file" (a path, or null for none) and "drawingHeader" (true or false), each only when given.
 Json ApplyDocumentProperties(Standin::Document& document, const Json& properties) {
-    if (properties.contains("file")) {
+    if (Has(properties, "file")) {
         const Json& file = properties["file"];
         document.SetDocumentFile(file.is_null() ? std::nullopt : std::optional(TextOf(file, "file")));
     }
-    if (properties.contains("drawingHeader"))
+    if (Has(properties, "drawingHeader"))
         document.SetDrawingHeaderPresent(BooleanOf(properties["drawingHeader"], "drawingHeader"));
     const auto& file = document.DocumentFile();
     return {{"file", file ? Json(*file) : Json(nullptr)},
             {"drawingHeader", document.DrawingHeader() != nullptr}};
 }
 
-} // namespace
-
-Json OpenDocument(Standin::Application& app, const Json& scenario) {
-    const Json properties =
-        scenario.is_object() ? scenario.value("document", Json::object()) : Json::object();
+const Json& DocumentProperties(const Json& scenario) {
+    static const Json kNone = Json::object();
+    if (!scenario.is_object() || !scenario.contains("document"))
+        return kNone;
+    const Json& properties = scenario["document"];
     if (!properties.is_object())
         Refuse("document", "an object of the document's properties", properties);
+    return properties;
+}
+
+} // namespace
+
+std::filesystem::path DrawingToOpen(const Json& scenario, const std::filesystem::path& scenarioFile) {
+    const Json& properties = DocumentProperties(scenario);
+    if (!properties.contains("open"))
+        return {};
+    try {
+        const std::string open = Text(properties, "open");
+        if (open.empty())
+            Refuse("open", "the path of a drawing", properties["open"]);
+        return scenarioFile.parent_path() / std::filesystem::path(open);
+    } catch (const ScenarioError& error) {
+        throw ScenarioError(std::string("document: ") + error.what());
+    }
+}
+
+Json OpenDocument(Standin::Application& app, const Json& scenario) {
+    const Json& properties = DocumentProperties(scenario);
     Json report;
     try {
         for (const int16_t answer : IntegersOr<int16_t>(properties, "answers"))

@@ -33,9 +33,9 @@ const Standin::ObjectInfoRow* RowOfParameter(const Standin::ObjectInfoPane& pane
 
 const Standin::ObjectInfoRow& ChangedRow(const Standin::ObjectInfoPane& pane, const Json& change) {
     const Standin::ObjectInfoRow* row = nullptr;
-    if (change.contains("id"))
+    if (Has(change, "id"))
         row = pane.Row(Integer<int32_t>(change, "id"));
-    else if (change.contains("parameter"))
+    else if (Has(change, "parameter"))
         row = RowOfParameter(pane, ValueText(change["parameter"], "parameter"));
     else
         row = pane.RowLabelled(ValueText(Required(change, "row"), "row"));
@@ -50,13 +50,13 @@ void MakeChange(Standin::ObjectInfoPane& pane, const Json& change) {
     const Standin::ObjectInfoRow& row = ChangedRow(pane, change);
     const int32_t id = row.Record().fWidgetID;
     bool taken = false;
-    if (change.contains("text"))
+    if (Has(change, "text"))
         taken = pane.TypeText(id, ValueText(change["text"], "text"));
-    else if (change.contains("choose"))
+    else if (Has(change, "choose"))
         taken = pane.Choose(id, ValueText(change["choose"], "choose"));
-    else if (change.contains("tick"))
+    else if (Has(change, "tick"))
         taken = pane.Tick(id, BooleanOf(change["tick"], "tick"));
-    else if (change.contains("press"))
+    else if (Has(change, "press"))
         taken = pane.Press(id, IntegerOf<int32_t>(change["press"], "press"));
     else
         throw ScenarioError("a change has \"text\", \"choose\", \"tick\" or \"press\"");
@@ -100,7 +100,7 @@ Json RowReport(const Standin::ObjectInfoRow& row) {
 Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
     Standin::ObjectInfoPane& pane = fApp.ObjectInfo();
     std::string shown;
-    if (step.contains("defaults")) {
+    if (Has(step, "defaults")) {
         shown = Text(step, "defaults");
         if (!pane.ShowDefaults(TXString(shown)))
             throw ScenarioError("defaults: no parametric type " + Quoted(shown));
@@ -126,10 +126,8 @@ Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
         fConsole << "  marked " << point.x << ", " << point.y << ", " << point.z << "\n";
     }
     pane.Hide();
-    return {{"shown", shown},
-            {"settingsMode", step.contains("defaults")},
-            {"rows", rows},
-            {"markedPoints", marked}};
+    return {
+        {"shown", shown}, {"settingsMode", Has(step, "defaults")}, {"rows", rows}, {"markedPoints", marked}};
 }
 
 } // namespace VzHost

@@ -59,10 +59,10 @@ namespace {
 // Where the step places the object: `location`, turned by `rotation` about the z axis or with its z axis
 // along `direction`.
 TransformMatrix Placement(const nlohmann::json& step) {
-    const WorldPt3 location = step.contains("location") ? PointOf(step["location"], "location") : WorldPt3{};
-    if (!step.contains("direction"))
+    const WorldPt3 location = Has(step, "location") ? PointOf(step["location"], "location") : WorldPt3{};
+    if (!Has(step, "direction"))
         return Standin::Document::PlacementMatrix(location, NumberOr(step, "rotation", 0.0));
-    if (step.contains("rotation"))
+    if (Has(step, "rotation"))
         throw ScenarioError("direction: give either a direction or a rotation, not both");
     const WorldPt3 direction = PointOf(step["direction"], "direction");
     if (direction == WorldPt3{})
@@ -75,16 +75,16 @@ TransformMatrix Placement(const nlohmann::json& step) {
 nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     Standin::Document& document = fApp.Doc();
     HostObject* container = nullptr;
-    if (step.contains("container"))
+    if (Has(step, "container"))
         container = NamedObject(step, "container");
-    else if (step.contains("profileOf"))
+    else if (Has(step, "profileOf"))
         container = ProfileGroupOf(NamedObject(step, "profileOf"));
-    else if (step.contains("layer"))
+    else if (Has(step, "layer"))
         container = LayerNamed(document, Text(step, "layer"));
     const TXString name(TextOr(step, "name", ""));
 
     HostObject* object = nullptr;
-    if (step.contains("universalName")) {
+    if (Has(step, "universalName")) {
         const std::string universalName = Text(step, "universalName");
         // As a host places an object: a type that a module's extension defines is defined on first use.
         object = fApp.ParametricTypes().Create(TXString(universalName), container);
@@ -119,21 +119,21 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     }
     if (!document.SetName(object, name))
         throw ScenarioError("name: " + Quoted(name.GetStdString()) + " is taken");
-    if (step.contains("class")) {
+    if (Has(step, "class")) {
         const auto classIndex = document.Classes().Add(TXString(Text(step, "class")));
         if (!classIndex)
             throw ScenarioError("class: a class needs a name");
         document.SetObjectClass(object, *classIndex);
     }
-    if (step.contains("location") || step.contains("rotation") || step.contains("direction"))
+    if (Has(step, "location") || Has(step, "rotation") || Has(step, "direction"))
         object->matrix = Placement(step);
-    if (step.contains("points") && object->kind != ObjectKinds::Extrude) {
+    if (Has(step, "points") && object->kind != ObjectKinds::Extrude) {
         // An object on a path (a space) takes the points as its path's vertices.
         HostObject* path = Standin::Document::PathOf(object);
         (path ? path : object)->points = PointsOf(step["points"], "points");
     }
 
-    if (step.contains("text"))
+    if (Has(step, "text"))
         object->text = TXString(Text(step, "text"));
     const std::string label = Standin::Document::Label(object);
     const ObjectKind kind = object->kind;
@@ -149,15 +149,20 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
 }
 
 nlohmann::json ScenarioPlayer::Select(const nlohmann::json& step) {
-    if (BooleanOr(step, "deselectOthers", true))
-        for (HostObject* object : fApp.Doc().Traverse(-1))
-            object->selected = false;
+    std::vector<HostObject*> objects;
     nlohmann::json selected = nlohmann::json::array();
     for (const auto& name : Array(step, "objects")) {
         HostObject* object = ObjectNamed(TextOf(name, "objects"), "objects");
-        object->selected = true;
+        if (const auto problem = SelectionProblem(object))
+            throw ScenarioError("objects: " + *problem);
+        objects.push_back(object);
         selected.push_back(name);
     }
+    if (BooleanOr(step, "deselectOthers", true))
+        for (HostObject* object : fApp.Doc().Traverse(-1))
+            object->selected = false;
+    for (HostObject* object : objects)
+        object->selected = true;
     return {{"selected", selected}};
 }
 

@@ -29,7 +29,7 @@ nlohmann::json ScenarioPlayer::CreateRecordFormat(const nlohmann::json& step) {
     HostObject* format = document.CreateRecordFormat(TXString(name), IntegerOr<int16_t>(step, "wrapMode", 1));
     if (!format)
         throw ScenarioError("name: " + Quoted(name) + " is empty or taken");
-    if (step.contains("visible"))
+    if (Has(step, "visible"))
         document.SetObjectVariable(format, 900, TVariableBlock(BooleanOf(step["visible"], "visible")));
     size_t index = 0;
     for (const auto& field : ArrayOr(step, "fields")) {
@@ -48,7 +48,7 @@ nlohmann::json ScenarioPlayer::AttachRecord(const nlohmann::json& step) {
     HostObject* record = fApp.Doc().AttachRecord(object, format);
     if (!record)
         throw ScenarioError("format: " + Quoted(format->name.GetStdString()) + " is not a record format");
-    SetValues(record, step.contains("values") ? step["values"] : nlohmann::json::object());
+    SetValues(record, Has(step, "values") ? step["values"] : nlohmann::json::object());
     return {{"object", Standin::Document::Label(object)}, {"format", format->name.GetStdString()}};
 }
 
@@ -57,10 +57,9 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     HostObject* record = Standin::Document::ParametricRecord(object);
     if (!record)
         throw ScenarioError("object: " + Quoted(object->name.GetStdString()) + " is not a parametric object");
-    const bool linking = step.contains("identifiers");
-    nlohmann::json values = linking && !step.contains("values")
-                                ? nlohmann::json::object()
-                                : ObjectOf(Required(step, "values"), "values");
+    const bool linking = Has(step, "identifiers");
+    nlohmann::json values = linking && !Has(step, "values") ? nlohmann::json::object()
+                                                            : ObjectOf(Required(step, "values"), "values");
     // Another module stores a link to an object as the object's identifier, the name it has in the drawing.
     const nlohmann::json identifiers =
         linking ? ObjectOf(step["identifiers"], "identifiers") : nlohmann::json::object();

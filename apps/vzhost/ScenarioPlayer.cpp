@@ -1,7 +1,10 @@
 #include "ScenarioPlayer.h"
 
+#include "StepTable.h"
 #include "StepValues.h"
+#include "Suggestions.h"
 
+#include "frame/RegistrationPlaces.h"
 #include "host/HostIdentifiers.h"
 
 #include <utility>
@@ -36,51 +39,7 @@ std::string GroupName(const VWIID& group) {
 }
 
 ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
-    : fApp(app), fConsole(console) {
-    const std::pair<const char*, nlohmann::json (ScenarioPlayer::*)(const nlohmann::json&)> steps[] = {
-        {"list-registered", &ScenarioPlayer::ListRegistered},
-        {"answer-questions", &ScenarioPlayer::AnswerQuestions},
-        {"create-object", &ScenarioPlayer::CreateObject},
-        {"select", &ScenarioPlayer::Select},
-        {"select-similar", &ScenarioPlayer::SelectSimilar},
-        {"list-selection", &ScenarioPlayer::ListSelection},
-        {"list-workspaces", &ScenarioPlayer::ListWorkspaces},
-        {"system-test", &ScenarioPlayer::RunSystemTests},
-        {"create-record-format", &ScenarioPlayer::CreateRecordFormat},
-        {"attach-record", &ScenarioPlayer::AttachRecord},
-        {"define-parametric-type", &ScenarioPlayer::DefineParametricType},
-        {"set-parameters", &ScenarioPlayer::SetParameters},
-        {"plugin-style", &ScenarioPlayer::SetPluginStyle},
-        {"edit-object", &ScenarioPlayer::EditObject},
-        {"list-definitions", &ScenarioPlayer::ListDefinitions},
-        {"answer-dialog", &ScenarioPlayer::AnswerDialog},
-        {"run-menu-command", &ScenarioPlayer::RunMenuCommand},
-        {"send-notification", &ScenarioPlayer::SendNotification},
-        {"set-document", &ScenarioPlayer::SetDocument},
-        {"double-click-symbol", &ScenarioPlayer::DoubleClickSymbol},
-        {"create-component", &ScenarioPlayer::CreateComponent},
-        {"regenerate", &ScenarioPlayer::Regenerate},
-        {"set-family-type", &ScenarioPlayer::SetFamilyType},
-        {"set-insulation", &ScenarioPlayer::SetInsulation},
-        {"add-system", &ScenarioPlayer::AddSystem},
-        {"component-table", &ScenarioPlayer::ComponentTable},
-        {"connector-table", &ScenarioPlayer::ConnectorTable},
-        {"symbol-connectors", &ScenarioPlayer::SymbolConnectorTable},
-        {"import-symbols", &ScenarioPlayer::ImportSymbols},
-        {"tool", &ScenarioPlayer::UseTool},
-        {"object-info", &ScenarioPlayer::ShowObjectInfo},
-        {"set-defaults", &ScenarioPlayer::SetDefaults},
-        {"set-settings", &ScenarioPlayer::SetSettings},
-        {"set-layer", &ScenarioPlayer::SetLayer},
-        {"list-routines", &ScenarioPlayer::ListRoutines},
-        {"script", &ScenarioPlayer::CallScript},
-        {"cursor-handle", &ScenarioPlayer::CursorHandle},
-        {"drag", &ScenarioPlayer::DragObject},
-        {"context-menu", &ScenarioPlayer::UseContextMenu},
-    };
-    for (const auto& [name, handler] : steps)
-        fSteps[name] = [this, handler](const nlohmann::json& step) { return (this->*handler)(step); };
-}
+    : fApp(app), fConsole(console) {}
 
 StepFailed::StepFailed(size_t number, std::string name, std::string reason)
     : ScenarioError("step " + std::to_string(number) + (name.empty() ? "" : " (" + name + ")") + ": " +
@@ -100,13 +59,11 @@ nlohmann::json ScenarioPlayer::Play(const nlohmann::json& scenario) {
         if (!step.is_object() || !step.contains("step") || !step["step"].is_string())
             throw StepFailed(number, "", "a step is an object with a text \"step\", not " + Excerpt(step));
         const std::string name = step["step"];
-        const auto handler = fSteps.find(name);
-        if (handler == fSteps.end())
-            throw StepFailed(number, "", "unknown step " + Quoted(name));
+        const StepSpec* spec = FindStep(name);
+        if (!spec)
+            throw StepFailed(number, "", "unknown step " + Quoted(name) + DidYouMean(name, StepNames()));
         try {
-            nlohmann::json report = handler->second(step);
-            report["step"] = name;
-            fReports.push_back(std::move(report));
+            fReports.push_back(PlayStep(*spec, step));
         } catch (const nlohmann::json::exception&) {
             // Every field is read through the step readers; this is a value of a kind no reader checked.
             throw StepFailed(number, name, "a field holds a value of another kind than the step takes");
@@ -117,10 +74,21 @@ nlohmann::json ScenarioPlayer::Play(const nlohmann::json& scenario) {
     return fReports;
 }
 
+nlohmann::json ScenarioPlayer::PlayStep(const StepSpec& spec, const nlohmann::json& step) {
+    const FieldsRead read;
+    nlohmann::json report = (this->*spec.handler)(step);
+    for (const std::string& field : read.Names())
+        if (!spec.FieldNamed(field))
+            throw std::logic_error("the step read the field " + Quoted(field) +
+                                   ", which vzhost's step table does not list for it");
+    report["step"] = spec.name;
+    return report;
+}
+
 nlohmann::json ScenarioPlayer::ListRegistered(const nlohmann::json& step) {
     std::optional<VWIID> wantedGroup;
     bool aloneOnly = false;
-    if (step.contains("group")) {
+    if (Has(step, "group")) {
         const std::string text = Text(step, "group");
         if (text == "alone")
             aloneOnly = true;
@@ -145,7 +113,10 @@ nlohmann::json ScenarioPlayer::ListRegistered(const nlohmann::json& step) {
                         {"group", group},
                         {"module", registration.module->name}});
     }
-    fConsole << "registered: " << list.size() << " of " << fApp.Registrations().size() << "\n";
+    if (aloneOnly || wantedGroup)
+        fConsole << "listed: " << list.size() << "\n";
+    fConsole << "registered: " << fApp.Registrations().size() << " of "
+             << Zeruzid::Registration::kRegistrationPlaces << "\n";
     return {{"registered", list}};
 }
 
@@ -185,7 +156,7 @@ HostObject* ScenarioPlayer::ObjectNamed(const std::string& name, const char* fie
     if (fGivenNames.count(name))
         throw ScenarioError(std::string(field) + ": the object named " + Quoted(name) +
                             " is no longer in the drawing");
-    throw ScenarioError(std::string(field) + ": no object named " + Quoted(name));
+    throw ScenarioError(std::string(field) + ": no object named " + Quoted(name) + KnownNames(name, field));
 }
 
 HostObject* ScenarioPlayer::FindNamed(const std::string& name) const {

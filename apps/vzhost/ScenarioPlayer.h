@@ -5,13 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace VzHost {
+
+struct StepSpec;
 
 // A fault in the scenario itself: the message names the step and what is wrong with it.
 class ScenarioError : public std::runtime_error {
@@ -41,8 +44,12 @@ public:
     // The reports of the steps done so far.
     const nlohmann::json& Reports() const { return fReports; }
 
+    // Every step a scenario may name, with its handler (StepTable.cpp).
+    static const std::vector<StepSpec>& Steps();
+
 private:
-    using Step = std::function<nlohmann::json(const nlohmann::json& step)>;
+    // Plays one step by its table entry and checks that each field its readers looked up is in the entry.
+    nlohmann::json PlayStep(const StepSpec& spec, const nlohmann::json& step);
 
     nlohmann::json ListRegistered(const nlohmann::json& step);
     nlohmann::json AnswerQuestions(const nlohmann::json& step);
@@ -134,6 +141,15 @@ private:
     HostObject* ObjectNamed(const std::string& name, const char* field);
     // The object so named as it stands now; null when there is none, or the object is gone or renamed.
     HostObject* FindNamed(const std::string& name) const;
+    // For the error of a name that names nothing: the names of that kind the step could have given under the
+    // field (record formats for "format", symbol definitions for "symbol" and "definition", otherwise the
+    // drawing's other named objects and the names the scenario gave), nearest to the name first, at most
+    // ten (ObjectNames.cpp).
+    std::string KnownNames(const std::string& name, const std::string& field) const;
+    // Why the user cannot select the object, as the host selects only objects placed on a layer: where it
+    // lies instead (a group, a plug-in object's profile group, a symbol definition ...) and the object on a
+    // layer that holds it; nothing for an object on a layer (ObjectNames.cpp).
+    std::optional<std::string> SelectionProblem(const HostObject* object) const;
     // A name of the scenario's own for an object of the drawing, such as one a tool run made. The drawing
     // keeps the object's own name (the module names its objects by their identifiers); throws ScenarioError
     // when the name is given to another object already or names an object of the drawing.
@@ -145,7 +161,6 @@ private:
 
     Standin::Application& fApp;
     std::ostream& fConsole;
-    std::map<std::string, Step> fSteps;
     nlohmann::json fReports = nlohmann::json::array();
     struct GivenName {
         HostObject* object;
@@ -153,6 +168,12 @@ private:
     };
     std::map<std::string, GivenName> fGivenNames;
 };
+
+// The drawing the scenario starts from: its "document" property "open", a path read from the scenario's
+// folder; empty when the scenario starts from a new drawing. Throws ScenarioError for a value that is no
+// path (NotificationSteps.cpp).
+std::filesystem::path DrawingToOpen(const nlohmann::json& scenario,
+                                    const std::filesystem::path& scenarioFile);
 
 // Opens the scenario's document as a host opens one (NotificationSteps.cpp): the scenario's "document"
 // properties ("file", "drawingHeader") are set over those of the new or loaded drawing and its "answers"

@@ -80,7 +80,7 @@ Json ScenarioPlayer::CallScript(const Json& step) {
                 declared[param.name] = param.type;
 
     Standin::ScriptArguments arguments;
-    if (step.contains("arguments"))
+    if (Has(step, "arguments"))
         for (const auto& [parameter, value] : ObjectOf(step["arguments"], "arguments").items()) {
             const std::string field = "arguments." + parameter;
             if (value.is_null())

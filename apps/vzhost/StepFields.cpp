@@ -13,7 +13,27 @@ std::string FieldLabel(const std::string& field) {
     return "field " + Quoted(field);
 }
 
+thread_local FieldsRead* tRecorder = nullptr;
+
 } // namespace
+
+void NoteField(const std::string& field) {
+    if (tRecorder)
+        tRecorder->fNames.insert(field);
+}
+
+FieldsRead::FieldsRead() : fOuter(tRecorder) {
+    tRecorder = this;
+}
+
+FieldsRead::~FieldsRead() {
+    tRecorder = fOuter;
+}
+
+bool Has(const nlohmann::json& holder, const std::string& field) {
+    NoteField(field);
+    return holder.is_object() && holder.contains(field);
+}
 
 std::string Quoted(const std::string& text) {
     return Excerpt(nlohmann::json(text));
@@ -28,6 +48,7 @@ void Refuse(const std::string& field, const std::string& expected, const nlohman
 }
 
 const nlohmann::json& Required(const nlohmann::json& holder, const std::string& field) {
+    NoteField(field);
     if (!holder.is_object())
         throw ScenarioError(FieldLabel(field) + ": missing (the step or entry is not an object)");
     const auto found = holder.find(field);
@@ -94,15 +115,15 @@ std::string Text(const nlohmann::json& holder, const std::string& field) {
 }
 
 std::string TextOr(const nlohmann::json& holder, const std::string& field, const std::string& absent) {
-    return holder.contains(field) ? TextOf(holder[field], field) : absent;
+    return Has(holder, field) ? TextOf(holder[field], field) : absent;
 }
 
 double NumberOr(const nlohmann::json& holder, const std::string& field, double absent) {
-    return holder.contains(field) ? NumberOf(holder[field], field) : absent;
+    return Has(holder, field) ? NumberOf(holder[field], field) : absent;
 }
 
 bool BooleanOr(const nlohmann::json& holder, const std::string& field, bool absent) {
-    return holder.contains(field) ? BooleanOf(holder[field], field) : absent;
+    return Has(holder, field) ? BooleanOf(holder[field], field) : absent;
 }
 
 const nlohmann::json& Array(const nlohmann::json& holder, const std::string& field) {
@@ -111,7 +132,7 @@ const nlohmann::json& Array(const nlohmann::json& holder, const std::string& fie
 
 const nlohmann::json& ArrayOr(const nlohmann::json& holder, const std::string& field) {
     static const nlohmann::json kNone = nlohmann::json::array();
-    return holder.contains(field) ? ArrayOf(holder[field], field) : kNone;
+    return Has(holder, field) ? ArrayOf(holder[field], field) : kNone;
 }
 
 void ForEachEntry(const nlohmann::json& holder, const std::string& field,

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,27 @@ std::string Quoted(const std::string& text);
 
 // Throws ScenarioError: field "<field>": expected <expected>, not <excerpt of value>.
 [[noreturn]] void Refuse(const std::string& field, const std::string& expected, const nlohmann::json& value);
+
+// While one is alive, the names of the fields the readers below look up in a step or its entries, whether
+// the field is there or not (bare names: "points" for a run's points). The player holds one around each step
+// and checks the names against the step table, so a field a step reads cannot be missing from its
+// reference. One recorder at a time on a thread; a nested one takes over until it ends.
+class FieldsRead {
+public:
+    FieldsRead();
+    ~FieldsRead();
+    FieldsRead(const FieldsRead&) = delete;
+    FieldsRead& operator=(const FieldsRead&) = delete;
+    const std::set<std::string>& Names() const { return fNames; }
+
+private:
+    friend void NoteField(const std::string& field);
+    std::set<std::string> fNames;
+    FieldsRead* fOuter;
+};
+
+// Whether the holder is an object with the field; the look-up is recorded as a reader's.
+bool Has(const nlohmann::json& holder, const std::string& field);
 
 // The value of a field the step must have; throws ScenarioError when the holder is no object or lacks it.
 const nlohmann::json& Required(const nlohmann::json& holder, const std::string& field);
@@ -52,7 +74,7 @@ template <std::integral T> T Integer(const nlohmann::json& holder, const std::st
     return IntegerOf<T>(Required(holder, field), field);
 }
 template <std::integral T> T IntegerOr(const nlohmann::json& holder, const std::string& field, T absent) {
-    return holder.contains(field) ? IntegerOf<T>(holder[field], field) : absent;
+    return Has(holder, field) ? IntegerOf<T>(holder[field], field) : absent;
 }
 // An array the step must have, or an empty one when it has none.
 const nlohmann::json& Array(const nlohmann::json& holder, const std::string& field);

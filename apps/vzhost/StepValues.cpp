@@ -54,12 +54,11 @@ Standin::FieldDefinition FieldFromStep(const nlohmann::json& field, const std::s
     ObjectOf(field, place);
     const auto prefixed = [&prefix](const char* key) { return prefix + key; };
     return {TXString(TextOf(Required(field, "name"), prefixed("name"))),
-            field.contains("style") ? IntegerOf<EFieldStyle>(field["style"], prefixed("style"))
-                                    : EFieldStyle(4),
-            field.contains("default") ? ValueText(field["default"], prefixed("default")) : TXString(),
+            Has(field, "style") ? IntegerOf<EFieldStyle>(field["style"], prefixed("style")) : EFieldStyle(4),
+            Has(field, "default") ? ValueText(field["default"], prefixed("default")) : TXString(),
             Texts(field, "choices", prefix),
             Texts(field, "localizedChoices", prefix),
-            TXString(field.contains("label") ? TextOf(field["label"], prefixed("label")) : std::string())};
+            TXString(Has(field, "label") ? TextOf(field["label"], prefixed("label")) : std::string())};
 }
 
 TXString ValueText(const nlohmann::json& value, const std::string& field) {

@@ -46,7 +46,7 @@ nlohmann::json ScenarioPlayer::SetPluginStyle(const nlohmann::json& step) {
     if (!made && !fApp.ApplyPluginStyle(object, style))
         throw ScenarioError("style: " + Quoted(name) + " is not a symbol definition");
     const nlohmann::json settings =
-        step.contains("settings") ? ObjectOf(step["settings"], "settings") : nlohmann::json::object();
+        Has(step, "settings") ? ObjectOf(step["settings"], "settings") : nlohmann::json::object();
     for (const auto& [parameter, setting] : settings.items())
         if (!fApp.SDK().SetPluginStyleSetting(object, TXString(parameter),
                                               IntegerOf<int16_t>(setting, "settings." + parameter)))

@@ -82,19 +82,19 @@ void ShowChoice(std::ostream& console, const Standin::ModeGroup& group, size_t n
 
 void ChangeMode(Standin::Application& app, std::ostream& console, const Json& change) {
     const auto group = Integer<uint16_t>(change, "group");
-    if (change.contains("answer"))
+    if (Has(change, "answer"))
         QueueAnswer(app, change["answer"]);
     bool done = false;
-    if (change.contains("text"))
+    if (Has(change, "text"))
         done = app.ToolSetModeText(group, ValueText(change["text"], "text"));
-    else if (change.contains("choose"))
+    else if (Has(change, "choose"))
         done = app.ToolModeEvent(
             group, ChoiceNamed(app, group, ValueText(change["choose"], "choose").GetStdString()));
     else
         done = app.ToolModeEvent(group, IntegerOr<uint16_t>(change, "item", 0));
     if (!done)
         throw ScenarioError("mode: group " + std::to_string(group) + " took no " +
-                            (change.contains("text") ? "text" : "click") +
+                            (Has(change, "text") ? "text" : "click") +
                             " (it is missing, disabled or of another kind)");
     const Standin::ModeGroup* changed = app.Tools().Group(group);
     if (changed && changed->kind == Standin::ModeGroupKind::PullDown)
@@ -125,7 +125,7 @@ Json ObjectReport(const HostObject* object) {
 
 Json ScenarioPlayer::UseTool(const Json& step) {
     const std::string name = Text(step, "tool");
-    if (step.contains("layer"))
+    if (Has(step, "layer"))
         UseLayer(fApp.Doc(), Text(step, "layer"));
     const size_t viewCenters = fApp.Requests().viewCenters.size();
     const bool chosen = fApp.Tools().IsActive() && fApp.Tools().ToolName() == TXString(name);

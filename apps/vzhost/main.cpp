@@ -4,9 +4,14 @@
 #include "CommandLine.h"
 #include "FilingReport.h"
 #include "ScenarioPlayer.h"
+#include "StepFields.h"
+#include "StepHelp.h"
+#include "StepTable.h"
+#include "Suggestions.h"
 #include "UserReport.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/files/WholeFile.h"
+#include "standin/plan/ModelSvg.h"
 #include "standin/plan/PlanSvg.h"
 
 #include <filesystem>
@@ -23,7 +28,18 @@ fs::path DefaultModulePath() {
     return (error ? fs::current_path() : self.parent_path()) / "libZeruzid.so";
 }
 
-// Writes what the run produced into the --out folder: the report always, the drawing and its plan only
+// Saves one picture of the drawing and names it in the report under `key`; a picture that cannot be saved is
+// reported on the console and left out of the report.
+void WritePicture(bool (*save)(const Standin::Document&, const std::string&),
+                  const Standin::Document& document, nlohmann::json& report, const char* key,
+                  const fs::path& file) {
+    if (save(document, file.string()))
+        report[key] = file.filename().string();
+    else
+        std::cerr << "vzhost: cannot write " << file.string() << "\n";
+}
+
+// Writes what the run produced into the --out folder: the report always, the drawing and its pictures only
 // after a run whose every step was done (a failed run saves its drawing over nothing). Each file is saved as
 // a whole (standin/files/WholeFile.h): one that cannot be saved is left as it was.
 void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::path& outDir, bool complete) {
@@ -31,10 +47,8 @@ void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::pa
     if (complete) {
         app.Doc().SaveFile((outDir / "drawing.json").string());
         report["drawing"] = "drawing.json";
-        if (Standin::SavePlanSvg(app.Doc(), (outDir / "plan.svg").string()))
-            report["plan"] = "plan.svg";
-        else
-            std::cerr << "vzhost: cannot write " << (outDir / "plan.svg").string() << "\n";
+        WritePicture(Standin::SavePlanSvg, app.Doc(), report, "plan", outDir / "plan.svg");
+        WritePicture(Standin::SaveModelSvg, app.Doc(), report, "model", outDir / "model.svg");
     }
     if (const std::string failure = Standin::SaveWholeFile(
             outDir / "report.json",
@@ -42,7 +56,19 @@ void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::pa
         !failure.empty())
         throw std::runtime_error(failure);
     std::cout << "vzhost: wrote " << (outDir / "report.json").string()
-              << (complete ? ", drawing.json and plan.svg\n" : " (the drawing was not saved)\n");
+              << (complete ? ", drawing.json, plan.svg and model.svg\n" : " (the drawing was not saved)\n");
+}
+
+// Why the drawing the run starts from cannot be read, naming it and where it was named: nothing for a new
+// drawing or a file that exists (whose content LoadFile checks).
+std::optional<std::string> DrawingProblem(const fs::path& drawing, const VzHost::Options& options) {
+    std::error_code error;
+    if (drawing.empty() || fs::is_regular_file(drawing, error))
+        return std::nullopt;
+    const std::string named = options.drawing.empty() ? "the scenario's document" : "--open";
+    if (fs::is_directory(drawing, error))
+        return "the drawing to open " + drawing.string() + " (" + named + ") is a folder, not a drawing file";
+    return "the drawing to open " + drawing.string() + " (" + named + ") does not exist";
 }
 
 int Run(const VzHost::Options& options) {
@@ -60,6 +86,19 @@ int Run(const VzHost::Options& options) {
         return 1;
     }
 
+    fs::path drawing = options.drawing;
+    try {
+        if (drawing.empty())
+            drawing = VzHost::DrawingToOpen(scenario, options.scenario);
+    } catch (const VzHost::ScenarioError& error) {
+        std::cerr << "vzhost: " << options.scenario.string() << ": " << error.what() << "\n";
+        return 1;
+    }
+    if (const auto problem = DrawingProblem(drawing, options)) {
+        std::cerr << "vzhost: " << options.scenario.string() << ": " << *problem << "\n";
+        return 1;
+    }
+
     Standin::Application app;
     app.OnAlert([](const Standin::AlertRecord& alert) { VzHost::PrintAlert(std::cout, alert); });
     app.Dialogs().OnClosed(
@@ -72,8 +111,8 @@ int Run(const VzHost::Options& options) {
             app.Filing().SetRoot(options.root.string());
         std::cout << "vzhost: host folders under " << app.Filing().Root()
                   << (options.root.empty() ? " (removed at the end of the run)\n" : "\n");
-        if (!options.drawing.empty())
-            app.Doc().LoadFile(options.drawing.string());
+        if (!drawing.empty())
+            app.Doc().LoadFile(drawing.string());
         auto& module = app.LoadLibrary(options.modulePath.string());
         app.Register(module);
         std::cout << "vzhost: loaded " << module.name << " (version " << module.version() << "), "
@@ -111,6 +150,26 @@ int Run(const VzHost::Options& options) {
     return leaks.empty() ? 0 : 3;
 }
 
+// `vzhost help [STEP]`: 0, or 2 for a step vzhost does not know, named with the nearest known ones.
+int Help(const std::string& topic) {
+    if (topic.empty()) {
+        VzHost::PrintHelp(std::cout);
+        return 0;
+    }
+    if (topic == VzHost::kMarkdownTopic) {
+        VzHost::PrintStepsMarkdown(std::cout);
+        return 0;
+    }
+    if (const VzHost::StepSpec* step = VzHost::FindStep(topic)) {
+        VzHost::PrintStepHelp(std::cout, *step);
+        return 0;
+    }
+    std::cerr << "vzhost: unknown step " << VzHost::Quoted(topic)
+              << VzHost::DidYouMean(topic, VzHost::StepNames()) << "\n"
+              << "vzhost help lists the steps\n";
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -119,6 +178,8 @@ int main(int argc, char** argv) {
         std::cerr << "vzhost: " << parsed.error << "\n" << VzHost::kUsage;
         return 2;
     }
+    if (parsed.help)
+        return Help(parsed.helpTopic);
     if (const auto problem = VzHost::PathProblem(parsed.options)) {
         std::cerr << "vzhost: " << *problem << "\n";
         return 2;

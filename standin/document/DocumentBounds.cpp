@@ -6,6 +6,7 @@
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
 #include "standin/document/SymbolWalk.h"
+#include "standin/geometry/SweepFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,10 +76,8 @@ void ExtendByMembers(WorldCube& cube, const HostObject* container, const Transfo
 }
 
 // The box of an extrusion along a path (its first member, a curve) of a profile (its second member): the
-// profile's plan coordinates give the offset from the path, x sideways and y upwards, in the plane square
-// to each straight piece between two curve points, at both ends of the piece. Its y axis points to the
-// world's up direction seen square to the piece; along a vertical piece x and y keep their plan directions.
-// The box holds the curve points too.
+// profile stands along each straight piece between two curve points as SweepFrame.h describes, at both ends
+// of the piece. The box holds the curve points too.
 void ExtendBySweep(WorldCube& cube, const HostObject* extrusion) {
     const HostObject* path = extrusion->firstMember;
     const HostObject* profile = path ? path->next : nullptr;
@@ -93,26 +92,12 @@ void ExtendBySweep(WorldCube& cube, const HostObject* extrusion) {
             Extend(cube, points.back());
         }
     for (size_t i = 1; i < points.size(); ++i) {
-        const WorldPt3 from = points[i - 1];
-        const WorldPt3 to = points[i];
-        const double length = std::hypot(to.x - from.x, to.y - from.y, to.z - from.z);
-        if (length <= kNearlyEqualEpsilonForWorldCoords)
+        SweepFrame frame;
+        if (!SweepFrameAlong(points[i - 1], points[i], frame))
             continue;
-        const WorldPt3 run{(to.x - from.x) / length, (to.y - from.y) / length, (to.z - from.z) / length};
-        WorldPt3 up{-run.z * run.x, -run.z * run.y, 1 - run.z * run.z}; // world up without its part along run
-        const double upLength = std::hypot(up.x, up.y, up.z);
-        WorldPt3 side{1, 0, 0};
-        if (upLength <= kNearlyEqualEpsilonForWorldCoords) {
-            up = {0, 1, 0};
-        } else {
-            up = {up.x / upLength, up.y / upLength, up.z / upLength};
-            side = {run.y * up.z - run.z * up.y, run.z * up.x - run.x * up.z, run.x * up.y - run.y * up.x};
-        }
-        for (const WorldPt3& at : {from, to})
+        for (const WorldPt3& at : {points[i - 1], points[i]})
             for (const WorldPt3& vertex : outline)
-                Extend(cube, {at.x + side.x * vertex.x + up.x * vertex.y,
-                              at.y + side.y * vertex.x + up.y * vertex.y,
-                              at.z + side.z * vertex.x + up.z * vertex.y});
+                Extend(cube, frame.Place(at, vertex));
     }
 }
 

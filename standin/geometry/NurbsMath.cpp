@@ -84,6 +84,23 @@ NurbsPiece Polyline(const std::vector<WorldPt3>& points) {
     return Clamped(points, 1);
 }
 
+std::vector<WorldPt3> Sampled(const std::vector<NurbsPiece>& pieces, int samplesPerSpan) {
+    std::vector<WorldPt3> points;
+    for (const NurbsPiece& piece : pieces) {
+        if (!IsValid(piece))
+            continue;
+        const int samples = piece.degree == 1 ? 1 : samplesPerSpan;
+        points.push_back(Evaluate(piece, Range(piece).first));
+        for (size_t k = size_t(piece.degree); k < piece.points.size(); ++k) {
+            const double low = piece.knots[k];
+            const double high = piece.knots[k + 1];
+            for (int i = 1; high > low && i <= samples; ++i)
+                points.push_back(Evaluate(piece, low + (high - low) * i / samples));
+        }
+    }
+    return points;
+}
+
 std::vector<Station> Stations(const std::vector<NurbsPiece>& pieces) {
     std::vector<Station> stations;
     for (size_t index = 0; index < pieces.size(); ++index) {

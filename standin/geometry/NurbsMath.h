@@ -20,6 +20,10 @@ WorldPt3 Evaluate(const NurbsPiece& piece, double parameter);
 NurbsPiece Clamped(const std::vector<WorldPt3>& points, int16_t degree);
 // A piece of degree 1 through the points (at least two), its knots 0, 0, 1, 2 ... n - 1, n - 1.
 NurbsPiece Polyline(const std::vector<WorldPt3>& points);
+// The valid pieces of a curve as one line through points on them: each piece's start, then for every knot
+// span the points at `samplesPerSpan` even parameter steps (one, the span's end, for a piece of degree 1).
+// An invalid piece (from a saved drawing) is left out; empty when no piece is valid.
+std::vector<WorldPt3> Sampled(const std::vector<NurbsPiece>& pieces, int samplesPerSpan);
 
 // A point of a curve with the piece and parameter it was taken at, and the length of the curve from its
 // start to it.

@@ -51,24 +51,6 @@ PlanOutline ArcOutline(const HostObject& object) {
     return outline;
 }
 
-// The valid pieces of a curve as one line; an invalid piece (from a saved drawing) is left out.
-Points Sampled(const std::vector<NurbsPiece>& pieces) {
-    Points points;
-    for (const NurbsPiece& piece : pieces) {
-        if (!Nurbs::IsValid(piece))
-            continue;
-        const int samples = piece.degree == 1 ? 1 : kPlanSamplesPerSpan;
-        points.push_back(Nurbs::Evaluate(piece, Nurbs::Range(piece).first));
-        for (size_t k = size_t(piece.degree); k < piece.points.size(); ++k) {
-            const double low = piece.knots[k];
-            const double high = piece.knots[k + 1];
-            for (int i = 1; high > low && i <= samples; ++i)
-                points.push_back(Nurbs::Evaluate(piece, low + (high - low) * i / samples));
-        }
-    }
-    return points;
-}
-
 std::vector<PlanOutline> Collected(std::vector<PlanOutline> outlines) {
     std::erase_if(outlines, [](const PlanOutline& outline) { return outline.points.size() < 2; });
     return outlines;
@@ -101,11 +83,11 @@ std::vector<PlanOutline> PlanOutlines(const HostObject& object) {
     case ObjectKinds::Arc:
         return spanned ? Collected({ArcOutline(object)}) : std::vector<PlanOutline>{};
     case ObjectKinds::NurbsCurve:
-        return Collected({{Sampled(object.nurbs), false}});
+        return Collected({{Nurbs::Sampled(object.nurbs, kPlanSamplesPerSpan), false}});
     case ObjectKinds::LoftSurface: {
         std::vector<PlanOutline> outlines;
         for (const std::vector<NurbsPiece>& section : object.loft.sections)
-            outlines.push_back({Sampled(section), false});
+            outlines.push_back({Nurbs::Sampled(section, kPlanSamplesPerSpan), false});
         return Collected(std::move(outlines));
     }
     default:

@@ -2,12 +2,14 @@
 
 #include "host/SDKGeometry.h"
 #include "standin/document/Placement.h"
+#include "standin/plan/DrawingWalk.h"
+#include "standin/plan/PictureColours.h"
+#include "standin/plan/PictureElement.h"
+#include "standin/plan/PicturePage.h"
 #include "standin/plan/PlanOutlines.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace Standin {
@@ -20,123 +22,18 @@ constexpr double kDefaultTextSize = 12;
 constexpr double kMillimetresPerPoint = 25.4 / 72;
 constexpr const char* kClosedFillOpacity = "0.15";
 
-const char* KindName(ObjectKind kind) {
-    switch (kind) {
-    case ObjectKinds::Line:
-        return "line";
-    case ObjectKinds::Rectangle:
-        return "rectangle";
-    case ObjectKinds::RoundedRectangle:
-        return "rounded-rectangle";
-    case ObjectKinds::Oval:
-        return "oval";
-    case ObjectKinds::Arc:
-        return "arc";
-    case ObjectKinds::Polygon:
-        return "polygon";
-    case ObjectKinds::Polyline:
-        return "polyline";
-    case ObjectKinds::Polygon3D:
-        return "polygon-3d";
-    case ObjectKinds::NurbsCurve:
-        return "nurbs-curve";
-    case ObjectKinds::LoftSurface:
-        return "loft-surface";
-    case ObjectKinds::Text:
-        return "text";
-    case ObjectKinds::Locus:
-    case ObjectKinds::Locus2D:
-        return "locus";
-    case ObjectKinds::Group:
-        return "group";
-    case ObjectKinds::SymbolInstance:
-        return "symbol";
-    case ObjectKinds::Parametric:
-        return "plug-in-object";
-    case ObjectKinds::ExtrudeAlongPath:
-    case ObjectKinds::Extrude:
-        return "extrusion";
-    default:
-        return "object";
-    }
-}
-
-// One channel of a colour of hue (degrees), saturation and lightness, by the usual HSL formula.
-int Channel(double hue, double saturation, double lightness, double n) {
-    const double k = std::fmod(n + hue / 30, 12);
-    const double a = saturation * std::min(lightness, 1 - lightness);
-    const double value = lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
-    return int(std::lround(value * 255));
-}
-
-// Objects that exist in the model only: loci in space, 3D polygons, extrusions, loft surfaces, and groups of
-// nothing else.
-bool IsModelOnly(const HostObject& object) {
-    switch (object.kind) {
-    case ObjectKinds::Locus:
-    case ObjectKinds::Polygon3D:
-    case ObjectKinds::ExtrudeAlongPath:
-    case ObjectKinds::Extrude:
-    case ObjectKinds::LoftSurface:
-        return true;
-    case ObjectKinds::Group:
-        for (const HostObject* member = object.firstMember; member; member = member->next)
-            if (!IsModelOnly(*member))
-                return false;
-        return object.firstMember != nullptr;
-    default:
-        return false;
-    }
-}
-
-// A plug-in object that draws plan graphics (beyond loci of the plan) shows them in plan and not its model.
-bool HasPlanGraphics(const HostObject& object) {
-    for (const HostObject* member = object.firstMember; member; member = member->next)
-        if (member->role == MemberRole::None && member->kind != ObjectKinds::Locus2D && !IsModelOnly(*member))
-            return true;
-    return false;
-}
-
 double Degrees(double radians) {
     return radians * 180 / std::numbers::pi;
 }
 
 } // namespace
 
-std::string SvgNumber(double value) {
-    // Rounding to 1e-6 matters only where a double still holds such digits.
-    double rounded = std::abs(value) < 1e9 ? std::round(value * 1e6) / 1e6 : value;
-    if (rounded == 0 || !std::isfinite(rounded))
-        rounded = 0;
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr;
-    return std::string(buffer, end);
-}
-
-std::string SvgText(const TXString& text) {
-    std::u16string shown = text.GetU16();
-    for (char16_t& c : shown)
-        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF)
-            c = 0xFFFD;
-    return TXString(std::move(shown)).GetStdString();
-}
-
-std::string PlanColour(InternalIndex classIndex) {
-    if (classIndex <= 0)
-        return "#000000";
-    constexpr double kGoldenAngle = 137.508;
-    const double hue = std::fmod(classIndex * kGoldenAngle, 360);
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", Channel(hue, 0.65, 0.4, 0),
-                  Channel(hue, 0.65, 0.4, 8), Channel(hue, 0.65, 0.4, 4));
-    return buffer;
-}
-
 void PlanPainter::DrawLayer(const HostObject& layer, pugi::xml_node parent) {
     pugi::xml_node group = parent.append_child("g");
     group.append_attribute("data-layer") = SvgText(layer.name).c_str();
     group.append_attribute("data-elevation") = SvgNumber(layer.layer.elevation).c_str();
     fLayerScale = layer.layer.scale;
+    fLayerOrdinal = DesignLayerOrdinal(fDocument, layer);
     for (const HostObject* member = layer.firstMember; member; member = member->next) {
         fSymbols = SymbolWalk{};
         Draw(*member, TransformMatrix{}, group);
@@ -152,36 +49,35 @@ void PlanPainter::DrawLoci(double armLength) {
     }
 }
 
-void PlanPainter::DrawMembers(const HostObject* container, const TransformMatrix& placement,
-                              pugi::xml_node parent, bool contentsOnly) {
-    const bool planOnly = contentsOnly && container && HasPlanGraphics(*container);
-    for (const HostObject* member = container ? container->firstMember : nullptr; member;
-         member = member->next) {
-        const bool contents = member->role == MemberRole::None && !(planOnly && IsModelOnly(*member));
-        // A plug-in object's selection group shows while the object is selected.
-        const bool selectionShown = member->role == MemberRole::SelectionGroup && container->selected;
-        if (!contentsOnly || contents || selectionShown)
-            Draw(*member, placement, parent);
-    }
+void PlanPainter::KeepTextsReadable(double size) {
+    for (pugi::xml_node text : fTexts)
+        if (pugi::xml_attribute fontSize = text.attribute("font-size"); fontSize.as_double() < size)
+            fontSize.set_value(SvgNumber(size).c_str());
+}
+
+void PlanPainter::DrawMembers(const HostObject& container, const TransformMatrix& placement,
+                              pugi::xml_node parent) {
+    const ShownContents contents(container, placement, PictureView::Plan);
+    contents.ForEach([&](const HostObject& member) { Draw(member, contents.Placement(), parent); });
 }
 
 void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent) {
     switch (object.kind) {
     case ObjectKinds::Group:
-        DrawMembers(&object, placement, Element(parent, "g", object), false);
+        DrawMembers(object, placement, Element(parent, "g", object));
         return;
     case ObjectKinds::SymbolInstance: {
         pugi::xml_node group = Element(parent, "g", object);
         if (object.symbolDefinition)
             group.append_attribute("data-symbol") = SvgText(object.symbolDefinition->name).c_str();
         if (const auto inside = fSymbols.Enter())
-            DrawMembers(object.symbolDefinition, Compose(placement, object.matrix), group, false);
+            DrawMembers(object, placement, group);
         return;
     }
     case ObjectKinds::Parametric: {
         pugi::xml_node group = Element(parent, "g", object);
         group.append_attribute("data-type") = SvgText(object.universalName).c_str();
-        DrawMembers(&object, Compose(placement, object.matrix), group, true);
+        DrawMembers(object, placement, group);
         return;
     }
     case ObjectKinds::ExtrudeAlongPath:
@@ -189,7 +85,7 @@ void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placemen
             Draw(*object.firstMember, placement, Element(parent, "g", object));
         return;
     case ObjectKinds::Extrude: // seen from above: its outline
-        DrawMembers(&object, Compose(placement, object.matrix), Element(parent, "g", object), false);
+        DrawMembers(object, placement, Element(parent, "g", object));
         return;
     case ObjectKinds::Text:
         DrawText(object, placement, parent);
@@ -267,6 +163,7 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
                                                                               : "start";
     element.append_attribute("fill") = element.attribute("stroke").value();
     element.attribute("stroke").set_value("none");
+    fTexts.push_back(element);
     // Counter-clockwise in the world is clockwise with y down.
     const double angle = Degrees(std::atan2(matrix.v[0][1], matrix.v[0][0]));
     if (std::abs(angle) > 1e-9) {
@@ -278,16 +175,11 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
 }
 
 pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, const HostObject& object) {
-    const ClassEntry* entry = fDocument.Classes().Get(object.classIndex);
-    const InternalIndex classIndex = entry ? object.classIndex : ClassList::kNone;
     pugi::xml_node element = parent.append_child(tag);
-    element.append_attribute("data-kind") = KindName(object.kind);
-    element.append_attribute("data-class") = SvgText(fDocument.Classes().Get(classIndex)->name).c_str();
-    if (!object.name.IsEmpty())
-        element.append_attribute("data-name") = SvgText(object.name).c_str();
+    const InternalIndex classIndex = DescribeObject(element, fDocument, object);
     if (std::string_view(tag) != "g") {
         fClasses.insert(classIndex);
-        element.append_attribute("stroke") = PlanColour(classIndex).c_str();
+        element.append_attribute("stroke") = Hex(PenRgb(classIndex, fLayerOrdinal)).c_str();
     }
     return element;
 }
@@ -298,9 +190,8 @@ std::string PlanPainter::Placed(const TransformMatrix& placement, const WorldPt3
 }
 
 WorldPt PlanPainter::InPicture(const WorldPt3& world) {
-    // Scaled before the difference, which then stays finite however far apart the two are.
-    const WorldPt at{world.x * fFrame.scale - fFrame.origin.x * fFrame.scale,
-                     world.y * fFrame.scale - fFrame.origin.y * fFrame.scale};
+    const WorldPt3 placed = fFrame.Place(world);
+    const WorldPt at{placed.x, placed.y};
     if (!std::isfinite(at.x) || !std::isfinite(at.y))
         return at;
     if (fExtent.IsEmpty())

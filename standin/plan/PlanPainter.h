@@ -4,6 +4,7 @@
 
 #include "standin/document/Document.h"
 #include "standin/document/SymbolWalk.h"
+#include "standin/plan/PictureFrame.h"
 
 #include <pugixml.hpp>
 
@@ -13,24 +14,6 @@
 #include <vector>
 
 namespace Standin {
-
-// A number as SVG writes it: rounded to 1e-6, shortest form, never "-0".
-std::string SvgNumber(double value);
-// A text of the drawing (a name of an object, class, layer, symbol or type, a text object's text) as the
-// picture holds it: the characters XML does not allow (U+0000 to U+001F but tab, line feed and carriage
-// return, U+FFFE and U+FFFF) become U+FFFD, so that the picture is well-formed whatever the drawing holds.
-// The drawing keeps its text as it is.
-std::string SvgText(const TXString& text);
-// The pen colour of a class ("#rrggbb").
-std::string PlanColour(InternalIndex classIndex);
-
-// Where world points go in the picture: a world point p is drawn at (p - origin) × scale. The identity for
-// an ordinary drawing, so that the picture's coordinates are the world's; a drawing far from the origin or of
-// an extreme size is moved and scaled into coordinates an SVG viewer can draw.
-struct PictureFrame {
-    WorldPt origin;
-    double scale = 1;
-};
 
 class PlanPainter {
 public:
@@ -44,6 +27,8 @@ public:
     void DrawLayer(const HostObject& layer, pugi::xml_node parent);
     // Draws the loci, whose crosses take their size from the finished extent (half arms of `armLength`).
     void DrawLoci(double armLength);
+    // Draws the texts smaller than `size` (in picture units) at that size.
+    void KeepTextsReadable(double size);
 
     // The bounds of every finite point drawn, in picture coordinates (world y up); empty when nothing was
     // drawn.
@@ -52,8 +37,8 @@ public:
 
 private:
     void Draw(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
-    void DrawMembers(const HostObject* container, const TransformMatrix& placement, pugi::xml_node parent,
-                     bool contentsOnly);
+    // The contents of the container as DrawingWalk.h shows them in plan.
+    void DrawMembers(const HostObject& container, const TransformMatrix& placement, pugi::xml_node parent);
     void DrawOutlines(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     void DrawText(const HostObject& object, const TransformMatrix& placement, pugi::xml_node parent);
     // An element for a drawn object with its kind, class and name.
@@ -67,9 +52,11 @@ private:
     PictureFrame fFrame;
     SymbolWalk fSymbols;    // one walk for the whole picture
     double fLayerScale = 1; // of the layer being drawn
+    int fLayerOrdinal = 0;  // of the layer being drawn among the design layers (PictureColours.h)
     WorldRect fExtent;
     std::set<InternalIndex> fClasses;
     std::vector<std::pair<pugi::xml_node, WorldPt>> fLoci; // their elements and picture positions
+    std::vector<pugi::xml_node> fTexts;
 };
 
 } // namespace Standin

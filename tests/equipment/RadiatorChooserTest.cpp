@@ -240,13 +240,15 @@ TEST_F(RadiatorChooserTest, BadLinesAreSkippedOrCut) {
 }
 
 TEST_F(RadiatorChooserTest, ACellWhosePowerLengthOrHeightIsNoUsableNumberCannotBeChosen) {
-    // Heights 300, 500, -600 and "tall"; the lengths and powers below.
-    WriteProduct("Panel/B1/T22/Bad.csv", "100;300;500;-600;tall\n"
-                                         "400;215;;330;350\n"
+    // Heights 300, 500, -600, "tall" and 0; the lengths and powers below.
+    WriteProduct("Panel/B1/T22/Bad.csv", "100;300;500;-600;tall;0\n"
+                                         "400;215;;330;350;360\n"
                                          "-1;300;400\n"
                                          "long;300;400\n"
                                          "500;-5;1e999\n"
-                                         "600;inf;nan\n");
+                                         "600;inf;nan\n"
+                                         "0;300;400\n"
+                                         "700;0\n");
     const struct {
         const char* what;
         int32_t row;
@@ -263,6 +265,9 @@ TEST_F(RadiatorChooserTest, ACellWhosePowerLengthOrHeightIsNoUsableNumberCannotB
         {"a power beyond the doubles", 3, 2, false},
         {"an infinite power", 4, 1, false},
         {"a power that is not a number", 4, 2, false},
+        {"a height of 0", 0, 5, false},
+        {"a length of 0", 5, 1, false},
+        {"a power of 0", 6, 1, true},
     };
     Run({}, [&](DialogUser& user) {
         ChooseProduct(user, "Panel-B1-T22-Bad");
@@ -271,6 +276,13 @@ TEST_F(RadiatorChooserTest, ACellWhosePowerLengthOrHeightIsNoUsableNumberCannotB
             user.ClickCell(kGrid, c.row, c.column);
             EXPECT_EQ(OkEnabled(user), c.usable);
         }
+    });
+    // The width is the header's first cell: a sub-model of no width offers nothing to choose.
+    WriteProduct("Panel/B1/T22/Flat.csv", "0;300\n400;215\n");
+    Run({}, [&](DialogUser& user) {
+        ChooseProduct(user, "Panel-B1-T22-Flat");
+        user.ClickCell(kGrid, 0, 1);
+        EXPECT_FALSE(OkEnabled(user));
     });
 }
 

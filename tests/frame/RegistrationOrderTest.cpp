@@ -8,6 +8,7 @@
 #include "electrical/ElectricalIdentifiers.h"
 #include "equipment/EquipmentIdentifiers.h"
 #include "frame/FrameIdentifiers.h"
+#include "frame/RegistrationPlaces.h"
 #include "organisation/OrganisationIdentifiers.h"
 #include "placeholders/PlaceholdersIdentifiers.h"
 #include "services/ServicesIdentifiers.h"
@@ -306,7 +307,7 @@ std::optional<VWIID> GroupOf(K kind) {
 }
 
 TEST(RegistrationOrderTable, HoldsEveryClassOnceWithDistinctIdentifiers) {
-    ASSERT_EQ(std::size(kOrder), 139u);
+    ASSERT_EQ(std::size(kOrder), Zeruzid::Registration::kRegistrationPlaces);
     std::set<VWIID> identifiers;
     std::map<K, int> kinds;
     for (size_t i = 0; i < std::size(kOrder); ++i) {

@@ -1,7 +1,7 @@
 // Radiator sub-model files of any bytes: the grid read has a row per line with cells after the header, no
 // row longer than the header, and every cell reads as a number without fault. In the product chooser a user
-// clicks every cell of the sub-model's grid: whenever OK is enabled, the chosen product's sizes and power are
-// positive finite numbers, and OK hands them back.
+// clicks every cell of the sub-model's grid: whenever OK is enabled, the chosen product's sizes are positive
+// finite numbers and its power a finite number not below 0, and OK hands them back.
 
 #include "FuzzHost.h"
 #include "equipment/CMyDialog.h"
@@ -20,7 +20,7 @@ constexpr TControlID kGrid = 8;
 constexpr int32_t kMostClickedRows = 8;
 constexpr int32_t kMostClickedColumns = 8;
 
-bool Chosen(double value) {
+bool ChosenSize(double value) {
     return std::isfinite(value) && value > 0;
 }
 
@@ -48,9 +48,10 @@ void ChooseEveryCell(Standin::Application& app) {
     if (!ok)
         return;
     const Zeruzid::HeatingDevice device = chooser.GetDevice();
-    Fuzz::Check(Chosen(device.width) && Chosen(device.length) && Chosen(device.height) &&
-                    Chosen(device.modelThermalPower),
-                "a chosen product has positive finite sizes and power");
+    Fuzz::Check(ChosenSize(device.width) && ChosenSize(device.length) && ChosenSize(device.height),
+                "a chosen product has positive finite sizes");
+    Fuzz::Check(std::isfinite(device.modelThermalPower) && device.modelThermalPower >= 0,
+                "a chosen product has a finite power not below 0");
 }
 
 } // namespace

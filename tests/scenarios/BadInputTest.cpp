@@ -107,6 +107,7 @@ TEST_F(BadInput, EachIsRefusedWithItsPlaceAndTheOpenedDrawingStaysWhole) {
         EXPECT_THAT(console, ::testing::Not(HasSubstr("AddressSanitizer")));
         EXPECT_TRUE(ReadText(folder / "drawing.json") == stored) << "the drawing opened is left as it was";
         EXPECT_FALSE(fs::exists(folder / "plan.svg"));
+        EXPECT_FALSE(fs::exists(folder / "model.svg"));
     }
 }
 

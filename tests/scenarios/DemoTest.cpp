@@ -5,6 +5,8 @@
 // library gets its outlet into a new system and a pipe run drawn from that outlet.
 
 #include "VzhostRun.h"
+#include "standin/plan/ModelFaces.h"
+#include "standin/plan/PictureReading.h"
 
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
@@ -35,6 +37,14 @@ protected:
                 }
             EXPECT_EQ(rows, 12u) << page << ": the header and a row per component";
         }
+    }
+
+    // The README shows the demo's pictures from copies in docs/images; a change to the demo or to a painter
+    // that changes a picture must refresh its copy, as the README says.
+    void ExpectTheReadmesCopy(const std::string& picture) const {
+        EXPECT_TRUE(DocText("docs/images/" + picture) == ReadText(out / "demo" / picture))
+            << "docs/images/" << picture << " differs from the demo's: ./run demo && cp out/demo/" << picture
+            << " docs/images/";
     }
 };
 
@@ -81,11 +91,7 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
         << "named by the scenario's names of the branch run";
     EXPECT_EQ(table[0]["name"], "Main-1");
     const std::string planText = ReadText(out / "demo" / "plan.svg");
-    // The README shows the demo's plan from a copy; a change to the demo or the plan painter that changes
-    // the picture must refresh the copy, as the README says.
-    EXPECT_TRUE(DocText("docs/images/plan.svg") == planText)
-        << "docs/images/plan.svg differs from the demo's plan: ./run demo && cp out/demo/plan.svg "
-           "docs/images/";
+    ExpectTheReadmesCopy("plan.svg");
     EXPECT_THAT(planText, ::testing::HasSubstr(">500x300</text>")) << "the tag label shows the duct's size";
     EXPECT_THAT(planText, ::testing::HasSubstr("points=\"4150,400 3850,400\""))
         << "the branch leg's fitting line is as wide as the 300 mm branch";
@@ -131,6 +137,45 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     ASSERT_EQ(pump.size(), 9u);
     for (const std::string& line : pump)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+}
+
+// Beside the plan, model.svg shows the components' bodies seen from the south-west: the first duct run's
+// segment is a hollow box (its profile holds the duct's wall as a hole), so it has four sides outside, four
+// inside and its two ends; the flexible duct's loft has a band of faces between each two of its 36 sections.
+TEST_F(Demo, ModelShowsTheBodiesOfTheComponents) {
+    ASSERT_EQ(Run("../../../scenarios/demo.json", out / "demo"), 0) << console;
+    const json report = Read(out / "demo" / "report.json");
+    EXPECT_EQ(report["model"], "model.svg");
+    // The names the drawing gives the objects the scenario calls Main-1 and Flexible-1.
+    std::map<std::string, std::string> names;
+    for (const json& step : report["steps"])
+        for (const json& run : step.value("runs", json::array()))
+            for (const json& created : run.value("created", json::array()))
+                names[created.value("as", "")] = created.value("name", "");
+    ASSERT_TRUE(names.contains("Main-1") && names.contains("Flexible-1"));
+    size_t sections = 0;
+    const json drawing = Read(out / "demo" / "drawing.json");
+    for (const json& layer : drawing["layers"])
+        for (const json& object : layer.value("objects", json::array()))
+            if (object.value("name", "") == names["Flexible-1"])
+                for (const json& member : object.value("objects", json::array()))
+                    if (member.contains("loft"))
+                        sections = member["loft"]["sections"].size();
+    EXPECT_EQ(sections, 36u);
+
+    pugi::xml_document model;
+    ASSERT_TRUE(model.load_file((out / "demo" / "model.svg").c_str()));
+    const auto faces = [&model](const std::string& owner, const char* kind) {
+        const std::string query =
+            "//*[@id='drawing']/*[@data-owner='" + owner + "' and @data-kind='" + kind + "']";
+        return model.select_nodes(query.c_str()).size();
+    };
+    EXPECT_EQ(faces(names["Main-1"], "extrusion"), 4u + 4u + 2u);
+    // A round section is four quarter spans, each taken in kModelSamplesPerSpan steps.
+    EXPECT_EQ(faces(names["Flexible-1"], "loft-surface"), (sections - 1) * 4 * Standin::kModelSamplesPerSpan);
+    EXPECT_FALSE(model.select_node("//*[@id='note']")) << "the drawing has bodies";
+    ExpectDrawableNumbers(model.child("svg"), "//*[@id='model']");
+    ExpectTheReadmesCopy("model.svg");
 }
 
 } // namespace

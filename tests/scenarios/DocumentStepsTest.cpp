@@ -1,5 +1,5 @@
 // vzhost plays the document steps of a scenario and writes the drawing it built, starts from a saved
-// drawing with --open, and stops at a step that names a missing object.
+// drawing that the scenario's document or --open names, and stops at a step that names a missing object.
 
 #include "VzhostRun.h"
 
@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 using DocumentSteps = VzhostRun;
 
@@ -66,6 +67,35 @@ TEST_F(DocumentSteps, ASavedDrawingIsTheStartOfTheNextRun) {
     EXPECT_EQ(second["selected"], true);
     EXPECT_EQ(second["records"].size(), 2u) << "its parametric record and the attached one";
     EXPECT_EQ(Named(Named(drawing["layers"], "Design Layer-1")["objects"], "Line-1")["selected"], true);
+}
+
+TEST_F(DocumentSteps, TheScenarioNamesTheDrawingItStartsFromAndOpenOverridesIt) {
+    ASSERT_EQ(Run("document-steps.json", out / "first"), 0) << console;
+    ASSERT_EQ(Run("nothing.json", out / "empty"), 0) << console;
+    const fs::path folder = out / "project";
+    fs::create_directories(folder);
+    fs::copy_file(out / "first" / "drawing.json", folder / "office.vwx");
+    const fs::path scenario = folder / "continue.json";
+    WriteText(
+        scenario,
+        R"({"document": {"open": "office.vwx"}, "steps": [{"step": "select", "objects": ["Probe-1"]}]})");
+
+    // Read from the scenario's folder, whatever the folder vzhost runs in.
+    ASSERT_EQ(Vzhost("run " + scenario.string() + " --out " + (out / "second").string()), 0) << console;
+    EXPECT_EQ(Read(out / "second" / "report.json")["steps"][0]["selected"], json::array({"Probe-1"}));
+
+    EXPECT_EQ(Vzhost("run " + scenario.string() + " --open " + (out / "empty" / "drawing.json").string() +
+                     " --out " + (out / "third").string()),
+              1);
+    EXPECT_THAT(console, HasSubstr("step 1 (select): objects: no object named \"Probe-1\""));
+
+    fs::remove(folder / "office.vwx");
+    EXPECT_EQ(Vzhost("run " + scenario.string() + " --out " + (out / "fourth").string()), 1);
+    EXPECT_THAT(console,
+                HasSubstr("vzhost: " + scenario.string() + ": the drawing to open " +
+                          (folder / "office.vwx").string() + " (the scenario's document) does not exist"));
+    EXPECT_THAT(console, Not(HasSubstr("vzhost: loaded"))) << "refused before the host starts";
+    EXPECT_FALSE(fs::exists(out / "fourth"));
 }
 
 // Segment groups and a junction hold member components: the drawing they are in saves the same however

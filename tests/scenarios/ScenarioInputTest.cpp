@@ -33,6 +33,7 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
     WriteText(stored / "drawing.json", R"({"a user's": "drawing"})");
     WriteText(stored / "afile", "a file");
     fs::create_directories(stored / "drawing-folder" / "drawing.json");
+    fs::create_directories(stored / "model-folder" / "model.svg");
     fs::create_directories(stored / "scenario-folder");
     const std::string good = (out / "good.json").string();
     WriteText(good, R"({"steps": [{"step": "list-registered", "group": "tools"}]})");
@@ -62,6 +63,9 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
         {"--out whose drawing.json is a folder", "",
          "run " + good + " --out " + (stored / "drawing-folder").string(), 2,
          (stored / "drawing-folder" / "drawing.json").string() + " is a folder, not a file"},
+        {"--out whose model.svg is a folder", "",
+         "run " + good + " --out " + (stored / "model-folder").string(), 2,
+         (stored / "model-folder" / "model.svg").string() + " is a folder, not a file"},
         {"a scenario path that is a folder", "", "run " + (stored / "scenario-folder").string() + run, 2,
          "the scenario " + (stored / "scenario-folder").string() + " is a folder, not a file"},
         {"a scenario path that is not UTF-8", "", "run '" + nonUtf8 + "'" + run, 2,
@@ -70,6 +74,39 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
          "run " + good + run + " --root '" + (out / "root\xfe").string() + "'", 2,
          "the --root path " + (out / "root\xEF\xBF\xBD").string() + " is not valid UTF-8"},
         {"an option without its value", "", "run " + good + " --open", 2, "--open needs a value"},
+        {"an unknown option, named with the nearest", "", "run " + good + " --outt " + (out / "run").string(),
+         2, "unknown option --outt; did you mean \"--out\"?"},
+        {"an unknown command", "", "runn " + good, 2, "unknown command runn; did you mean \"run\"?"},
+        {"a second scenario", "", "run " + good + " " + good + run, 2, "a second scenario " + good},
+        {"help of an unknown step", "", "help too", 2, "unknown step \"too\"; did you mean \"tool\"?"},
+        {"a document whose drawing is missing", R"({"document": {"open": "missing.vwx"}, "steps": []})",
+         "run " + scenario + run, 1,
+         "the drawing to open " + (out / "missing.vwx").string() +
+             " (the scenario's document) does not exist"},
+        {"a document's drawing that is no path", R"({"document": {"open": 5}, "steps": []})",
+         "run " + scenario + run, 1, "document: field \"open\": expected a text, not 5"},
+        {"a typo in an object's name",
+         R"({"steps": [{"step": "create-object", "kind": 2, "name": "Line-1"},
+                       {"step": "create-object", "kind": 2, "name": "Line-2"},
+                       {"step": "select", "objects": ["Lin-1"]}]})",
+         "run " + scenario + run, 1,
+         "step 3 (select): objects: no object named \"Lin-1\"; the drawing's named objects are \"Line-1\" "
+         "and "
+         "\"Line-2\""},
+        {"a typo in a record format's name",
+         R"({"steps": [{"step": "create-object", "kind": 2, "name": "Line-1"},
+                       {"step": "create-record-format", "name": "Asset", "fields": [{"name": "Tag"}]},
+                       {"step": "attach-record", "object": "Line-1", "format": "Aset"}]})",
+         "run " + scenario + run, 1,
+         "format: no object named \"Aset\"; the drawing's record formats are \"Asset\""},
+        {"a select of a connector in an equipment's profile group",
+         R"({"steps": [{"step": "create-object", "universalName": "QV_MechanicalEquipment", "name": "Pump-1"},
+                       {"step": "create-object", "universalName": "QV_PipeConnector", "name": "Outlet-1",
+                        "profileOf": "Pump-1"},
+                       {"step": "select", "objects": ["Outlet-1"]}]})",
+         "run " + scenario + run, 1,
+         "step 3 (select): objects: \"Outlet-1\" lies in the profile group of \"Pump-1\", where no selection "
+         "reaches it; the object on a layer that holds it is \"Pump-1\""},
         {"a drawing to open that is a folder", "",
          "run " + good + run + " --open " + (stored / "scenario-folder").string(), 2,
          "--open " + (stored / "scenario-folder").string() + " is a folder, not a drawing file"},
@@ -214,11 +251,14 @@ TEST_F(ScenarioInput, AFailingStepReportsTheStepsDoneItselfAndTheAlertsAndSavesN
     ASSERT_EQ(Vzhost("run " + scenario.string() + " --out " + stored.string()), 1) << console;
     EXPECT_EQ(ReadText(stored / "drawing.json"), drawing) << "the drawing is saved over nothing";
     EXPECT_FALSE(fs::exists(stored / "plan.svg"));
+    EXPECT_FALSE(fs::exists(stored / "model.svg"));
     const json report = Read(stored / "report.json");
     ASSERT_EQ(report["steps"].size(), 2u) << "the steps done";
     EXPECT_EQ(report["steps"][1]["step"], "list-registered");
     EXPECT_EQ(report["failed"],
-              (json{{"number", 3}, {"step", "select"}, {"message", "objects: no object named \"Ghost\""}}));
+              (json{{"number", 3},
+                    {"step", "select"},
+                    {"message", "objects: no object named \"Ghost\"; the drawing has no named objects"}}));
     ASSERT_EQ(report["alerts"].size(), 1u) << "the question the opening asked";
     EXPECT_EQ(report["alerts"][0]["kind"], "question");
     EXPECT_THAT(console, HasSubstr("step 3 (select): objects: no object named \"Ghost\""));

@@ -102,7 +102,8 @@ TEST_F(OfficeDrawing, TheConnectorsNameTheirSystemWhichListsNoMembers) {
 
 class SystemsScenario : public ScenarioRun {
 protected:
-    SystemsScenario() : ScenarioRun("systems.json", "--open " + kOldDrawing.string()) {}
+    // The scenario's document names the old drawing: the scenario runs alone.
+    SystemsScenario() : ScenarioRun("systems.json") {}
 };
 
 TEST_F(SystemsScenario, PrintsWhatTheReadmeShows) {

@@ -3,6 +3,7 @@
 // with a legend of the layers drawn and the classes used.
 
 #include "standin/plan/PlanSvg.h"
+#include "PictureReading.h"
 #include "standin/DocumentFixture.h"
 
 #include <gmock/gmock.h>
@@ -40,15 +41,7 @@ std::vector<std::string> PointsOf(const pugi::xml_node& element) {
 class PlanSvgTest : public DocumentFixture {
 protected:
     // The picture, saved and parsed again as a reader of the file would.
-    pugi::xml_node Picture() {
-        pugi::xml_document built;
-        Standin::BuildPlanSvg(doc, built);
-        std::ostringstream text;
-        built.save(text);
-        const pugi::xml_parse_result parsed = svg.load_string(text.str().c_str());
-        EXPECT_TRUE(parsed) << parsed.description();
-        return svg.child("svg");
-    }
+    pugi::xml_node Picture() { return ReadBack(Standin::BuildPlanSvg, doc, svg, text); }
 
     pugi::xml_node Drawn(const char* name) {
         const std::string query = std::string("//*[@id='drawing']//*[@data-name='") + name + "']";
@@ -67,6 +60,7 @@ protected:
     }
 
     pugi::xml_document svg;
+    std::string text;
 };
 
 TEST_F(PlanSvgTest, ShapesAreDrawnAtTheirWorldPositionsWithYNegated) {
@@ -231,6 +225,29 @@ TEST_F(PlanSvgTest, TextIsSizedInPointsOnPaperTimesItsLayersScale) {
     }
 }
 
+// A text too small to read in a picture of a large drawing (a 12-point text on a 1:1 layer is 4.2 mm high,
+// a fraction of a pixel when 20 m are shown) is drawn 8 px high; a readable one keeps its size.
+TEST_F(PlanSvgTest, TextsStayReadableInALargeDrawing) {
+    Rectangle("floor", {0, 0}, {20000, 20000});
+    struct Case {
+        double scale; // of the text's layer
+        double pixels;
+    };
+    // 800 px show the 20 m floor and its margins of 1 m on either side.
+    const double pixelsPerMillimetre = 800.0 / 22000;
+    const Case cases[] = {{1, 8}, {10, 8}, {100, 12 * 25.4 / 72 * 100 * pixelsPerMillimetre}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const std::string name = "label 1:" + std::to_string(int(c.scale));
+        HostObject* layer = doc.CreateLayer(("Layer " + name).c_str());
+        layer->layer.scale = c.scale;
+        ASSERT_TRUE(doc.SetActiveLayer(layer));
+        doc.SetName(sdk.CreateTextBlock("500x300", {1000, 1000}), name.c_str());
+        EXPECT_NEAR(Drawn(name.c_str()).attribute("font-size").as_double() * pixelsPerMillimetre, c.pixels,
+                    1e-3);
+    }
+}
+
 // Far from the origin, or spanning the whole range of doubles, a drawing still gives a picture: every number
 // finite and within what an SVG viewer draws, the shapes apart from each other in the view box.
 TEST_F(PlanSvgTest, ExtremeCoordinatesStillGiveAPicture) {
@@ -248,26 +265,15 @@ TEST_F(PlanSvgTest, ExtremeCoordinatesStillGiveAPicture) {
          {1.7e308, 1.7e308},
          "-1870000 -1870000 3740000 3740000"},
     };
-    const std::regex number(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doc.Delete(doc.Find("rectangle"));
         Rectangle("rectangle", c.corner, c.opposite);
         const pugi::xml_node picture = Picture();
         EXPECT_STREQ(picture.select_node("//*[@id='plan']").node().attribute("viewBox").value(), c.viewBox);
-        std::ostringstream text;
-        svg.save(text);
-        EXPECT_EQ(text.str().find("nan"), std::string::npos);
-        EXPECT_EQ(text.str().find("inf"), std::string::npos);
-        for (const pugi::xpath_node& node : picture.select_nodes("//*[@id='plan']//*"))
-            for (const pugi::xml_attribute& attribute : node.node().attributes()) {
-                if (std::string(attribute.name()).rfind("data-", 0) == 0)
-                    continue;
-                const std::string value = attribute.value();
-                for (std::sregex_iterator match(value.begin(), value.end(), number), end; match != end;
-                     ++match)
-                    EXPECT_LE(std::abs(std::stod(match->str())), 1e8) << attribute.name() << "=" << value;
-            }
+        EXPECT_EQ(text.find("nan"), std::string::npos);
+        EXPECT_EQ(text.find("inf"), std::string::npos);
+        ExpectDrawableNumbers(picture, "//*[@id='plan']");
         const std::vector<std::string> points = PointsOf(Drawn("rectangle"));
         ASSERT_EQ(points.size(), 4u);
         EXPECT_NE(points[0], points[2]) << "opposite corners stay apart";
@@ -289,11 +295,16 @@ TEST_F(PlanSvgTest, InvisibleLayersAreNeitherDrawnNorListed) {
     EXPECT_THAT(layers, ElementsAre("Design Layer-1"));
 }
 
-TEST_F(PlanSvgTest, LegendListsTheClassesUsedInTheirPens) {
+// Objects draw in their class's pen; an object of the class "None" in its design layer's colour, so that
+// layers can be told apart. The legend shows each layer drawn in its colour and each class used but "None".
+TEST_F(PlanSvgTest, LegendListsTheLayersAndClassesInTheirColours) {
     InClass(Rectangle("duct", {0, 0}, {10, 10}), "Ducts");
     InClass(Rectangle("pipe", {20, 0}, {30, 10}), "Pipes");
     Rectangle("plain", {40, 0}, {50, 10});
     doc.Classes().Add("Unused");
+    HostObject* heating = doc.CreateLayer("Heating");
+    ASSERT_TRUE(doc.SetActiveLayer(heating));
+    Rectangle("plain on Heating", {60, 0}, {70, 10});
 
     const pugi::xml_node picture = Picture();
     const pugi::xml_node legend = picture.find_child_by_attribute("g", "id", "legend");
@@ -306,9 +317,19 @@ TEST_F(PlanSvgTest, LegendListsTheClassesUsedInTheirPens) {
         ASSERT_TRUE(drawn) << name;
         EXPECT_STREQ(entry.node().child("rect").attribute("fill").value(), drawn.attribute("stroke").value());
     }
-    EXPECT_THAT(classes, ElementsAre("None", "Ducts", "Pipes"));
+    EXPECT_THAT(classes, ElementsAre("Ducts", "Pipes"));
+    std::vector<std::string> layerColours;
+    for (const pugi::xpath_node& entry : legend.select_nodes("g[@data-layer]"))
+        layerColours.push_back(entry.node().child("rect").attribute("fill").value());
+    // Each Drawn() draws the picture anew.
     const std::string ductPen = Drawn("duct").attribute("stroke").value();
     EXPECT_NE(ductPen, Drawn("pipe").attribute("stroke").value());
+    ASSERT_EQ(layerColours.size(), 2u);
+    EXPECT_EQ(layerColours[0], Drawn("plain").attribute("stroke").value());
+    EXPECT_EQ(layerColours[1], Drawn("plain on Heating").attribute("stroke").value());
+    EXPECT_NE(layerColours[0], layerColours[1]);
+    EXPECT_NE(layerColours[0], "#000000") << "no longer black";
+    EXPECT_NE(layerColours[0], ductPen);
 }
 
 TEST_F(PlanSvgTest, ClosedOutlinesAreFilledAndOpenOnesCarryTheirMarkers) {

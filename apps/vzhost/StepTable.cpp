@@ -1,0 +1,595 @@
+#include "StepTable.h"
+
+#include <algorithm>
+
+namespace VzHost {
+
+namespace {
+
+// The parts of a step's fields, some of them shared by several steps, in order.
+std::vector<StepField> Joined(std::initializer_list<std::vector<StepField>> parts) {
+    std::vector<StepField> fields;
+    for (const std::vector<StepField>& part : parts)
+        fields.insert(fields.end(), part.begin(), part.end());
+    return fields;
+}
+
+// The fields of the entries of a list of record fields (a record format's fields, a parametric type's
+// parameters), named after the list.
+std::vector<StepField> RecordFields(const std::string& list) {
+    const std::string entry = list + "[].";
+    return {
+        {entry + "name", "text", nullptr, "the field's name"},
+        {entry + "style", "whole number", "4 (text)",
+         "the field's style: 1 integer, 2 boolean, 3 real, 4 text, 7, 10, 11 coordinates, 8 pop-up, 20 "
+         "angle, "
+         "21 area, 22 volume ..."},
+        {entry + "default", "text, number or true/false", "empty", "the field's default value"},
+        {entry + "choices", "array of texts", "none", "a pop-up field's choices"},
+        {entry + "localizedChoices", "array of texts", "the choices", "the choices as the user sees them"},
+        {entry + "label", "text", "none", "the field's localized label, as the Object-Info pane shows it"},
+    };
+}
+
+// The actions of answer-dialog.
+const std::vector<StepField> kDialogActionFields = {
+    {"actions[].do", "text", nullptr,
+     "what the user does: `set`, `choose`, `press`, `ok`, `cancel`, `select-rows`, `click-cell`, "
+     "`double-click-cell`, `edit-cell`, `choose-cell-menu`, `drag-rows`, `sort`, `expand-row`, `move-window` "
+     "or `choose-folder`"},
+    {"actions[].control", "whole number", "none", "the control's id, for the actions on a control"},
+    {"actions[].value", "text, number or true/false", "none",
+     "`set`: typed text, \"on\"/\"off\" for check boxes and radio buttons, an item's text for pull-down "
+     "menus and list boxes, a pane's title for tab controls; `edit-cell`: the cell's new text"},
+    {"actions[].index", "whole number", "none", "`choose`: the index of an item or pane"},
+    {"actions[].rows", "array of whole numbers", "none", "`select-rows`, `drag-rows`: the rows"},
+    {"actions[].row", "whole number or text", "none",
+     "the row: a number from 0, or its name (in a tree by names the text it was added with, a container's "
+     "the parts down to it; otherwise the text of any of its cells)"},
+    {"actions[].column", "whole number", "none", "the column of a cell action or `sort`"},
+    {"actions[].item", "text", "none", "`choose-cell-menu`: the menu item's text"},
+    {"actions[].before", "whole number", "none", "`drag-rows`: the row they go before"},
+    {"actions[].ascending", "true/false", "none", "`sort`: the order"},
+    {"actions[].expand", "true/false", "none", "`expand-row`: open or close the row"},
+    {"actions[].left", "whole number", "none", "`move-window`: the window's left edge"},
+    {"actions[].top", "whole number", "none", "`move-window`: the window's top edge"},
+    {"actions[].width", "whole number", "none", "`move-window`: the window's width"},
+    {"actions[].height", "whole number", "none", "`move-window`: the window's height"},
+    {"actions[].path", "text", "none", "`choose-folder`: the folder chosen in a folder chooser"},
+};
+// The mode-bar changes of a tool.
+const std::vector<StepField> kModeFields = {
+    {"mode", "array", "none",
+     "mode-bar changes, each `{\"group\": N, \"item\": I}` (a radio or pull-down item from 0, or a button "
+     "with item 0 or none), `{\"group\": N, \"choose\": \"400\"}` (the pull-down item of that text) or "
+     "`{\"group\": N, \"text\": \"50\"}` (typed into an edit field)"},
+    {"mode[].group", "whole number", nullptr, "the mode-bar group, numbered from 1 as the host shows them"},
+    {"mode[].item", "whole number", "0", "the radio or pull-down item from 0"},
+    {"mode[].choose", "text", "none", "the pull-down item of that text"},
+    {"mode[].text", "text or number", "none", "typed into an edit field"},
+    {"mode[].answer", "text or number", "none",
+     "the value answering the question the change asks, or `\"cancel\"`"},
+};
+// The runs of a tool, drawn by the tool step and after a cursor handle's press.
+const std::vector<StepField> kRunFields = {
+    {"runs", "array", "none", "the runs drawn with the tool, in order"},
+    {"runs[].points", "array of points or names", nullptr,
+     "[x, y] or [x, y, z] in the active layer's plane, or an object's name: a click on that object at its "
+     "insertion point"},
+    {"runs[].mode", "array", "none", "mode-bar changes before the run (as `mode`)"},
+    {"runs[].hover", "array of names", "none", "objects the cursor moves over before the run's clicks"},
+    {"runs[].answers", "array of texts or numbers", "none",
+     "the values typed into the questions the run asks, e.g. a radius, in order, or `\"cancel\"`"},
+    {"runs[].names", "array of texts", "none",
+     "the scenario's names for the objects the run creates, in the order the drawing holds them (the order "
+     "they were made); at most as many as it created, each a name no object has"},
+    {"runs[].cancel", "true/false", "false", "true: the run is cancelled instead of completed"},
+};
+
+} // namespace
+
+// In the order the reference lists them: the host and the drawing first, then the module's components and
+// definitions, the user's tools and panes, the host's requests and the script routines. Each example names
+// only what the examples before it made, so that the examples played in this order make a scenario.
+const std::vector<StepSpec>& ScenarioPlayer::Steps() {
+    static const std::
+        vector<StepSpec>
+            steps =
+                {
+                    {"list-registered",
+                     "lists the registered classes (position, identifier, group, module)",
+                     {
+                         {"group", "text", "every class",
+                          "a group name (`menu commands`, `tools`, `parametric objects`, `script-function "
+                          "libraries`, `object-update supports`, `system tests`), `alone` for classes "
+                          "registered "
+                          "outside any group, or a group identifier such as "
+                          "`{AEE5BECB-12C0-4320-9F8A-94A24FAA779D}`"},
+                     },
+                     R"~({ "step": "list-registered", "group": "tools" })~",
+                     R"~(lists the registered classes (position, identifier, group, module))~",
+                     &ScenarioPlayer::ListRegistered},
+                    {"answer-questions",
+                     "queues the answers to the next questions the host asks",
+                     {
+                         {"answers", "array of whole numbers", nullptr,
+                          "buttons (1 OK, 0 Cancel, 2 the custom button), in order"},
+                     },
+                     R"~({ "step": "answer-questions", "answers": [0] })~",
+                     R"~(the answers to the next questions the host asks, in order; a question without an answer gets its default button)~",
+                     &ScenarioPlayer::AnswerQuestions},
+                    {"define-parametric-type", "defines a parametric object type for the run",
+                     Joined({{
+                                 {"universalName", "text", nullptr, "the type's universal name"},
+                                 {"localizedName", "text", "the universal name", "the name the user sees"},
+                                 {"parameters", "array", nullptr, "the parameters, each a record field"},
+                             },
+                             RecordFields("parameters")}),
+                     R"~({ "step": "define-parametric-type", "universalName": "QV_Probe", "localizedName": "Probe", "parameters": [ { "name": "Flow", "style": 3, "default": "0.5", "label": "Flow rate" }, { "name": "Kind", "style": 8, "default": "Inline", "choices": ["Inline", "Base"] } ] })~",
+                     R"~(defines a parametric object type for the run (until the module's parametric objects define their own); its hidden parametric record format is made on first use)~",
+                     &ScenarioPlayer::DefineParametricType},
+                    {"create-record-format", "creates a record format in the drawing's definition list",
+                     Joined({{
+                                 {"name", "text", nullptr, "the format's name"},
+                                 {"fields", "array", nullptr, "the format's fields"},
+                             },
+                             RecordFields("fields"),
+                             {
+                                 {"visible", "true/false", "true", "whether the user sees the format"},
+                                 {"wrapMode", "whole number", "1 (plain)", "the format's wrap mode"},
+                             }}),
+                     R"~({ "step": "create-record-format", "name": "Asset", "visible": false, "fields": [ { "name": "Tag", "default": "none" }, { "name": "Count", "style": 1, "default": 0 } ] })~",
+                     R"~(creates a record format in the drawing's definition list)~",
+                     &ScenarioPlayer::CreateRecordFormat},
+                    {"create-object",
+                     "creates an object: a parametric type's or a host kind's",
+                     {
+                         {"universalName", "text", "none (then `kind`)",
+                          "a parametric type: one defined by `define-parametric-type`, or one the module "
+                          "registers, such as \"QV_PipeComponent\""},
+                         {"kind", "whole number", "none (then `universalName`)",
+                          "a host object kind from 1 to 32767: 2 line, 5 polygon, 9 locus, 10 text, 11 "
+                          "group, 21 "
+                          "polyline, 25 3D polygon, 15 symbol instance (with `definition`), 16 symbol "
+                          "definition, 24 plain extrusion (with `points` and `height`), 31 layer; any other "
+                          "value is refused"},
+                         {"definition", "text", "none", "a symbol instance's symbol definition"},
+                         {"symbolType", "whole number", "0",
+                          "a symbol definition's host symbol-definition type"},
+                         {"ifcEntity", "text", "none", "the IFC entity assigned to a symbol definition"},
+                         {"height", "number", "none", "an extrusion's height, above 0"},
+                         {"name", "text", "none", "the object's name"},
+                         {"layer", "text", "the active layer",
+                          "the layer that takes the object, made when missing"},
+                         {"container", "text", "none",
+                          "the name of a group, parametric object or symbol definition that takes the "
+                          "object"},
+                         {"profileOf", "text", "none",
+                          "the name of a plug-in object whose profile group takes the object (made when it "
+                          "has "
+                          "none, as equipment holds its connectors)"},
+                         {"class", "text", "\"None\"", "the object's class, made when missing"},
+                         {"points", "array of points", "none",
+                          "the object's points, [x, y] or [x, y, z] each; an extrusion's outline of at least "
+                          "3 "
+                          "points"},
+                         {"text", "text", "none", "what a text object shows"},
+                         {"location", "point", "the origin", "the object's location, [x, y] or [x, y, z]"},
+                         {"rotation", "number", "0", "degrees about the z axis (not with `direction`)"},
+                         {"direction", "[x, y, z]", "none",
+                          "not zero: the object's z axis points that way, its x axis stays level, along the "
+                          "world's x axis when the direction is vertical"},
+                     },
+                     R"~({ "step": "create-object", "universalName": "QV_Probe", "name": "Probe-1", "layer": "Level 1", "class": "Probes", "location": [100, 50], "rotation": 90 })~",
+                     R"~(creates the object with the type's default parameters, at the end of its container (the active layer by default); a type the module registers is defined on first use, as a host defines it, and an object on a path gets an empty path and profile group; the host's own "Space" (texts "11_Name", "Name", "Number", "11_Building", "11_NameDisplay", "11_Number", real "11_Net Height") takes `points` as its closed plan path and draws its outline when regenerated)~",
+                     &ScenarioPlayer::CreateObject},
+                    {"set-parameters",
+                     "sets parameters of a parametric object",
+                     {
+                         {"object", "text", nullptr, "the parametric object's name"},
+                         {"values", "object", "none (then `identifiers`)",
+                          "parameter name (letter case ignored) to value"},
+                         {"identifiers", "object", "none",
+                          "parameter name to the name of an object whose identifier (its name in the "
+                          "drawing) "
+                          "the parameter takes, as another module stores a link"},
+                         {"reset", "true/false", "false",
+                          "the host resets (regenerates) the object afterwards"},
+                     },
+                     R"~({ "step": "set-parameters", "object": "Probe-1", "values": { "Flow": 2.5, "Kind": "Base" }, "reset": true })~",
+                     R"~(sets parameters of a parametric object; with `reset` the host resets (regenerates) it)~",
+                     &ScenarioPlayer::SetParameters},
+                    {"attach-record",
+                     "attaches a record of a format to an object and sets its values",
+                     {
+                         {"object", "text", nullptr, "the object's name"},
+                         {"format", "text", nullptr, "the record format's name"},
+                         {"values", "object", "none", "field name to value"},
+                     },
+                     R"~({ "step": "attach-record", "object": "Probe-1", "format": "Asset", "values": { "Tag": "P-1" } })~",
+                     R"~(attaches a record of the format to the object (the existing one when it has one) and sets its values)~",
+                     &ScenarioPlayer::AttachRecord},
+                    {"set-layer",
+                     "sets a layer's scale",
+                     {
+                         {"layer", "text", nullptr, "the layer's name, made when missing"},
+                         {"scale", "number", "kept (a new layer's is 1)",
+                          "the denominator of the layer's scale, 50 for 1:50"},
+                     },
+                     R"~({ "step": "set-layer", "layer": "Level 1", "scale": 50 })~",
+                     R"~(sets the layer's scale, saved with the drawing, by which the plan draws its texts; prints and reports it)~",
+                     &ScenarioPlayer::SetLayer},
+                    {"select",
+                     "selects objects",
+                     {
+                         {"objects", "array of names", nullptr, "the objects to select"},
+                         {"deselectOthers", "true/false", "true", "deselects every other object first"},
+                     },
+                     R"~({ "step": "select", "objects": ["Probe-1"] })~",
+                     R"~(selects the objects)~",
+                     &ScenarioPlayer::Select},
+                    {"select-similar",
+                     "the host's select similar from the first selected object",
+                     {},
+                     R"~({ "step": "select-similar" })~",
+                     R"~(the host's own select similar from the first selected object (in drawing order): selects, on every layer, the objects of its host kind or, for a plug-in object, of its type that agree in the sub-type and record values the type's select-similar provider gives (the type alone when it offers none; a component's sub-type is its family and family type, or its plug-in style), in one undo event; prints and reports the first object and the objects selected)~",
+                     &ScenarioPlayer::SelectSimilar},
+                    {"list-selection",
+                     "prints and reports the selected objects, in drawing order",
+                     {},
+                     R"~({ "step": "list-selection" })~",
+                     R"~(prints and reports the selected objects, in drawing order)~",
+                     &ScenarioPlayer::ListSelection},
+                    {"create-component",
+                     "draws a component of the module's type on a path",
+                     {
+                         {"discipline", "text", nullptr, "`pipe`, `duct` or `cablecarrier`"},
+                         {"points", "array of points", nullptr, "the path, [x, y, z] each"},
+                         {"kind", "text or whole number", "`segment`",
+                          "`segment`, `group`, `flexible`, `elbow`, `transition`, `junction`, or the number "
+                          "1-6; "
+                          "`placeholder` or 8 draws a routing placeholder of the discipline instead"},
+                         {"name", "text", "none", "the component's name"},
+                         {"layer", "text", "the active layer", "made when missing, then active"},
+                         {"familyType", "text", "none",
+                          "the name of one of the drawing's family types of the discipline"},
+                         {"flow", "[value, unit]", "none",
+                          "the component's \"AdditionalFlow\", the unit `mm3/s`, `l/s`, `l/min`, `m3/s`, "
+                          "`m3/h`, "
+                          "`cfm` or `gpm`"},
+                         {"parameters", "object", "none",
+                          "further parameters by name (\"Material\", \"Shape\" 0 round, 1 rectangular, 2 "
+                          "oval, "
+                          "\"Width\", \"Height\", \"Class\", ...)"},
+                     },
+                     R"~({ "step": "create-component", "discipline": "pipe", "name": "Main-1", "points": [[0, 0, 2800], [5000, 0, 2800]] })~",
+                     R"~(draws a component of the module's type on the path as the host would: creates it, regenerates it once (a new drawing gets the module's definitions), sets the parameters and regenerates it again; prints its kind, size and length)~",
+                     &ScenarioPlayer::CreateComponent},
+                    {"regenerate",
+                     "the host resets (regenerates) objects",
+                     {
+                         {"objects", "array of names", "every component the user drew",
+                          "the objects; a group's member segments are regenerated by their group"},
+                     },
+                     R"~({ "step": "regenerate", "objects": ["Main-1"] })~",
+                     R"~(the host resets (regenerates) each object, in order; every name is checked before the first reset, and each object is looked up again just before its own: one that an earlier reset of the step deleted (equipment rebuilding its profile group deletes its connectors) is passed over and reported under `deleted`)~",
+                     &ScenarioPlayer::Regenerate},
+                    {"set-defaults",
+                     "sets the defaults the drawing tool of a discipline reads",
+                     {
+                         {"discipline", "text", nullptr, "`pipe`, `duct` or `cablecarrier`"},
+                         {"values", "object", nullptr,
+                          "parameter defaults by name (\"Material\", \"Shape\", \"Width\", \"Height\", "
+                          "\"Radius\", \"TaperAngle\", \"Display\", ...)"},
+                         {"familyType", "text", "none", "a family type's name, as in `create-component`"},
+                         {"flow", "[value, unit]", "none",
+                          "the default \"AdditionalFlow\", as in `create-component`"},
+                     },
+                     R"~({ "step": "set-defaults", "discipline": "duct", "values": { "Material": "Galvanised rectangular duct", "Shape": "1", "Width": "400", "Height": "200" }, "flow": [900, "m3/h"] })~",
+                     R"~(what the user sets in the component type's default-parameter dialog: the defaults the drawing tool of the discipline reads when it is chosen; objects made before keep their values)~",
+                     &ScenarioPlayer::SetDefaults},
+                    {"tool", "chooses a tool and draws runs with it as a user does",
+                     Joined({
+                         {
+                             {"tool", "text", nullptr,
+                              R"~(a tool's universal name ("qf_DuctComponent Tool", "qf_PipeComponent Tool", "qf_Cable Carrier Tool", the connector tools "qf_DuctConnector Tool", "qf_PipeConnector Tool", "qf_ElectricalConnector Tool", "qf_CableCarrierConnector Tool", the flexible-segment tools "qf_Duct Flexible Segment Tool", "qf_Pipe Flexible Segment Tool", the system tools "qf_DuctSystem Tool", "qf_PipeSystem Tool", "qf_ElectricalSystem Tool", the routing tools "qf_DuctPlaceholder Tool", "qf_PipePlaceholder Tool", "qf_CableCarrierPlaceholder Tool"); a tool that is chosen already (kept by an earlier step's `"release": false`, or chosen by the module, such as a pane button that activates a system tool) is used as it stands)~"},
+                             {"hover", "array of names", "none",
+                              "objects the cursor moves over, one after another, without clicking (each put "
+                              "under the cursor at its insertion point)"},
+                         },
+                         kModeFields,
+                         {
+                             {"layer", "text", "the active layer", "made when missing, then active"},
+                         },
+                         kRunFields,
+                         {
+                             {"release", "true/false", "true", "releases the tool at the end of the step"},
+                             {"show", "true/false", "false", "prints the tool's state before releasing it"},
+                         },
+                     }),
+                     R"~({ "step": "tool", "tool": "qf_DuctComponent Tool", "mode": [ { "group": 1, "item": 0 }, { "group": 2, "text": "50" } ], "runs": [ { "points": [[0, 0, 2800], [6000, 0, 2800]], "names": ["Duct-1"] } ] })~",
+                     R"~(chooses the tool as a user does (the host sends `Init`, then `DoSetUp`), makes the mode changes, and for each run moves the cursor to every point and clicks it, then completes or cancels the run; a question no answer is left for is cancelled (an `answer-dialog` step before it can answer a dialog in detail); releases the tool (`DoSetDown`). Prints and reports each run's points, whether it was completed, the objects it created (name, kind, type, and `as` with the name the scenario gave it), the questions asked and the tip of the hot spot the run's first click lay on (`hotSpot`, printed as `started on the hot spot "..."`, when there was one) and of the one its last click lay on (`endHotSpot`, printed as `ended on the hot spot "..."`; in a layer seen in 2D plan projection the cursor lies on a hot spot at its plan position, whatever the hot spot's height), and the final mode bar (per group: enabled, radio or pull-down item, edit text, a pull-down's `choices`). Each pull-down change prints the group's label, the chosen item's text and the group's items as they stand after it (`mode [3] "Offset": "2800 mm" of [0 mm, 2800 mm, Custom]`). Each `hover` move prints what is highlighted and in which highlight colour, and the cursor the tool shows (`over Terminal-2: highlighted Terminal-2 in #fe0000, cursor Vazavazerev/Cursors/HandIndicating.png`); with `show` the step prints, before releasing the tool, the mode bar as the user sees it (each group by its number with its kind, image or label, chosen item, text and `(disabled)`), the help line, the highlight and cursor, what the tool drew in the last redraw (`drew rectangle ...`, `drew line ...` with the pen's settings and colour indexes) and each point the view was centred on during the step, and reports them under `state`; a mode change that the tool does not take (a missing or disabled group, an item past the end) stops the run)~",
+                     &ScenarioPlayer::UseTool},
+                    {"set-family-type",
+                     "stores a family type's calculation method and abbreviation",
+                     {
+                         {"discipline", "text", nullptr, "`pipe`, `duct` or `cablecarrier`"},
+                         {"familyType", "text", nullptr,
+                          "the name of one of the drawing's family types of the discipline"},
+                         {"calculationMethod", "text", "kept",
+                          "the name of a registered friction-factor method (\"Altshul-Tsal equation\", "
+                          "\"Zigrang "
+                          "equation\", \"Colebrook-White equation\", \"Haaland equation\", \"Serghide "
+                          "equation\", or another module's), letter case ignored"},
+                         {"abbreviation", "text", "kept", "the family type's abbreviation"},
+                     },
+                     R"~({ "step": "set-family-type", "discipline": "pipe", "familyType": "Hydronic Supply", "calculationMethod": "Colebrook-White equation", "abbreviation": "HS" })~",
+                     R"~(what the discipline's settings dialog stores for a family type: the method's identifier and the abbreviation (a new drawing's types have no method, so components get no hydraulic results until one is chosen); the drawing must already hold the discipline's family types)~",
+                     &ScenarioPlayer::SetFamilyType},
+                    {"set-insulation",
+                     "stores a new insulation or lining of a discipline",
+                     {
+                         {"discipline", "text", nullptr, "`pipe` or `duct`"},
+                         {"name", "text", nullptr, "the insulation's or lining's name"},
+                         {"lining", "true/false", "false", "a lining instead of an insulation"},
+                         {"roughness", "number", "0", "a lining's roughness, mm"},
+                         {"ranges", "array", "none", "the thickness ranges"},
+                         {"ranges[].from", "number", nullptr, "where the range starts, mm"},
+                         {"ranges[].thickness", "number", nullptr, "the thickness in the range, mm"},
+                     },
+                     R"~({ "step": "set-insulation", "discipline": "pipe", "name": "Foam", "ranges": [ { "from": 0, "thickness": 20 } ] })~",
+                     R"~(what the discipline's settings dialog stores for a new insulation or lining: the definition under the next id of the drawing's hidden format ("Ducting_Insulation", "Piping_Lining", ...; made when missing) and its thickness ranges; prints the id, the format and the ranges)~",
+                     &ScenarioPlayer::SetInsulation},
+                    {"add-system",
+                     "stores a new system (a circuit for electrical)",
+                     {
+                         {"discipline", "text", nullptr, "`pipe`, `duct` or `electrical`"},
+                         {"name", "text", nullptr, "the system's name"},
+                         {"family", "whole number", nullptr, "the family's id"},
+                         {"familyType", "whole number", nullptr, "the family type's id"},
+                     },
+                     R"~({ "step": "add-system", "discipline": "pipe", "name": "Heating 1", "family": 0, "familyType": 0 })~",
+                     R"~(what the discipline's settings dialog stores for a new system (a circuit for `electrical`): the system at the end of the tagged list "QVSD" of the hidden format "Systems_Piping", "Systems_Ducting" or "Systems_Electrical" (made when missing), with the id after the largest stored (0 for the first) and the smallest number from 1 that no stored system has; prints and reports the id, name, number and format)~",
+                     &ScenarioPlayer::AddSystem},
+                    {"set-settings",
+                     "stores fields of a discipline's settings record",
+                     {
+                         {"discipline", "text", nullptr, "`pipe`, `duct` or `cablecarrier`"},
+                         {"values", "object", nullptr,
+                          "fields of the discipline's settings record (\"DuctSettings\", \"PipingSettings\", "
+                          "\"ElectricalSettings\") by name"},
+                     },
+                     R"~({ "step": "set-settings", "discipline": "duct", "values": { "UnitPrecision_Velocity": 2 } })~",
+                     R"~(what the settings dialog stores; the components show it at their next regeneration)~",
+                     &ScenarioPlayer::SetSettings},
+                    {"component-table",
+                     "prints and reports a table of every component of the drawing",
+                     {},
+                     R"~({ "step": "component-table" })~",
+                     R"~(prints and reports a table of every component of the drawing: name, discipline and kind, size text, length, flow, velocity, friction factor, pressure drop, Reynolds number and flow state (named as the Object-Info pane names it), the hydraulic values in the display units of the discipline's settings as the module's custom-units service shows them; when the drawing has routing placeholders, a second table (reported as `placeholders`) lists each one's name, discipline, size text, length, family type, whether it is reversed and the names of the objects its connections store at its start, its end and on its body)~",
+                     &ScenarioPlayer::ComponentTable},
+                    {"connector-table",
+                     "prints and reports a table of every connector of the drawing",
+                     {},
+                     R"~({ "step": "connector-table" })~",
+                     R"~(prints and reports a table of every connector of the drawing (duct, pipe, electrical, cable carrier; also those an equipment object holds in its profile group) from its stored parameters: name (an equipment object's connector without a name of its own as "Pump-1 connector"), kind, family, system, shape, size ("R 25" round, "400 × 200" else), depth, primary, flow (duct and pipe connectors, in the display unit of the discipline's settings), link ("__OnID") and the object the link names ("(missing)" when none has the name))~",
+                     &ScenarioPlayer::ConnectorTable},
+                    {"list-definitions",
+                     "lists the MEP definitions the drawing holds",
+                     {},
+                     R"~({ "step": "list-definitions" })~",
+                     R"~(lists the MEP definitions the drawing holds, read from the module's hidden record formats and tagged data: `insulations` and `linings` per discipline with their thickness ranges, `systems` per discipline, each with its `members` (the names of the connectors its settings record lists, "(deleted)" for one that is gone), `familyTypes` per discipline, `fluids` with their temperature rows, `levels`, `operatingAreas` by object, and every field of the `settings` records ("DuctSettings", "PipingSettings", "ElectricalSettings"); removed entries are left out)~",
+                     &ScenarioPlayer::ListDefinitions},
+                    {"plugin-style",
+                     "makes a plug-in style of an object, or has the object follow one",
+                     {
+                         {"object", "text", nullptr, "a plug-in object"},
+                         {"style", "text", nullptr, "the style's name"},
+                         {"settings", "object", "none",
+                          "parameter name (letter case ignored) to setting: 1 the parameter takes the "
+                          "style's "
+                          "value, 0 each object keeps its own, other values kept as given"},
+                     },
+                     R"~({ "step": "plugin-style", "object": "Main-1", "style": "Pipe main" })~",
+                     R"~(when no object has the style's name, makes a plug-in style of it from the object (a symbol definition holding a copy of the object, which follows the style too); otherwise the object follows that symbol definition. The object's sink hears the host's style events: making a style sends `OnCreatePluginStyle`, then `OnFinalizeCreatePluginStyle`; following one sends `OnUpdateStyledObject`, then `OnFinalizeUpdateStyledObject`. Then sets the settings on the style, in the order of the parameter names' characters; reports whether the style was made, its reference number and the `events` sent (event, object, the sink's answer))~",
+                     &ScenarioPlayer::SetPluginStyle},
+                    {"edit-object",
+                     "the user double-clicks a plug-in object or style to edit it",
+                     {
+                         {"object", "text", nullptr,
+                          "a plug-in object of a module's type, or a plug-in style (by the name of its "
+                          "symbol "
+                          "definition)"},
+                     },
+                     R"~({ "step": "edit-object", "object": "Main-1" })~",
+                     R"~(the user double-clicks the object to edit it: its sink hears `OnSpecialEditID` and the edit id it sets is kept; a style is edited through its own instance, whose sink hears `OnEditPluginStyle`. Prints and reports each event with the sink's answer (and the edit id); any other object stops the run)~",
+                     &ScenarioPlayer::EditObject},
+                    {"double-click-symbol",
+                     "a double-click on a symbol in the resource browser",
+                     {
+                         {"symbol", "text", nullptr, "the name of a symbol definition"},
+                     },
+                     R"~({ "step": "double-click-symbol", "symbol": "Pipe main" })~",
+                     R"~(a double-click on the symbol in the resource browser; reports the tool the supports activated (`activatedTool`, null for none))~",
+                     &ScenarioPlayer::DoubleClickSymbol},
+                    {"import-symbols",
+                     "imports symbols from a library of the plug-ins' content folder",
+                     {
+                         {"library", "text", nullptr,
+                          "a library file's path below the plug-ins' content folder (13), such as "
+                          "\"Zeruzid/Duct "
+                          "- Air Terminals/Zeruzid Equipment.vwx\""},
+                         {"symbols", "array of names", "all",
+                          "the names of its symbol definitions to import"},
+                     },
+                     R"~({ "step": "import-symbols", "library": "Zeruzid/Duct - Air Terminals/Zeruzid Equipment.vwx", "symbols": ["In-line Duct Fan 250"] })~",
+                     R"~(a user drags the symbols from the resource browser into the drawing: each is imported with what it needs (record formats, classes); one the drawing holds already stays as it is. Prints and reports the names imported; a library that holds no symbols or cannot be read (the reader's fault is named), a name it does not hold, or one the drawing gives an object that is no symbol definition stops the run)~",
+                     &ScenarioPlayer::ImportSymbols},
+                    {"symbol-connectors", "prints and reports the connectors inside the drawing's symbol definitions", {}, R"~({ "step": "symbol-connectors" })~", R"~(prints and reports a table of the connectors inside the drawing's symbol definitions (those an equipment object copies from its symbol), in definition-list and member order: symbol, connector name, kind, family, shape, size, flow direction, axis (the connector's z axis in the symbol), primary, and the flow bounds "MinFlow" and "MaxFlow" in l/s (a library has no settings of display units))~", &ScenarioPlayer::SymbolConnectorTable},
+                    {"object-info",
+                     "shows an object's Object-Info pane and makes changes in it",
+                     {
+                         {"object", "text", "none (then `defaults`)", "the name of a plug-in object"},
+                         {"defaults", "text", "none",
+                          "a parametric type's universal name: its default record (\"settings mode\")"},
+                         {"changes", "array", "none", "what the user changes in the pane, in order"},
+                         {"changes[].row", "text", "none",
+                          "the row by its label, letter case ignored, a visible row first"},
+                         {"changes[].parameter", "text", "none",
+                          "the row by its bound parameter, letter case ignored"},
+                         {"changes[].id", "whole number", "none", "the row by its widget id"},
+                         {"changes[].text", "text or number", "none",
+                          R"~(typed; a measure may carry a unit mark of its kind and is converted from that unit as a host does: "3600 mm", "3.6 m" and "360 cm" are all 3600 mm; lengths take mm, cm, m, km, in or ", ft or ', angles °, deg or rad, areas mm², cm², m² (or mm2 ...), volumes mm³, cm³, m³ (or mm3 ...) or l; a number with a mark of another kind, "5 kg" or "3 m²" for a length, is refused with the reason and stops the run; a numeric parameter refuses a text that is no number and keeps its value)~"},
+                         {"changes[].choose", "text", "none", "a pop-up entry by its text or key"},
+                         {"changes[].tick", "true/false", "none", "a check box"},
+                         {"changes[].press", "whole number", "none",
+                          "a button, or a selector with the code of the part pressed"},
+                     },
+                     R"~({ "step": "object-info", "object": "Main-1", "changes": [ { "row": "Material", "choose": "Steel tube medium series" } ] })~",
+                     R"~(shows the object's Object-Info pane as the host does (the type's pane provider, or the host's own pane of every parameter not beginning with `__`), makes the changes in order (each reaches the provider before the value is stored; the object is then reset unless the provider says not to; each change is one undo event named after the row's label, holding the object's before and after records and whatever the provider, the reset and the pane's showing again (a button the provider serves in its Update, such as a dialog it opens) recorded), prints the visible rows (indented label and the value shown: a pop-up's entry text, a length, angle, area or volume parameter as a dimension text in document units with its unit mark while dimension texts carry marks, a real at the document's precision) and reports every row (id, host widget type, label, value, visible, enabled, indent, red text and read-only when set, bound parameter, a pop-up's choices) and the points the pane marked in the drawing (`"markedPoints"`, such as the end of a junction's active leg); the pane is hidden at the end. A change the row does not take (hidden, disabled, read-only, of another kind, a value that is no choice) stops the run)~",
+                     &ScenarioPlayer::ShowObjectInfo},
+                    {"cursor-handle", "drags a plug-in object's custom control point as a user does",
+                     Joined({
+                         {
+                             {"object", "text", nullptr, "the name of a plug-in object"},
+                             {"handle", "whole number", nullptr,
+                              "the index of its custom control point (negative is on no handle)"},
+                             {"moves", "array of points", "none",
+                              "cursor positions, [x, y] or [x, y, z] in the active layer's plane"},
+                             {"cancel", "true/false", "false", "the user gives up instead of releasing"},
+                         },
+                         kRunFields,
+                         {
+                             {"release", "true/false", "true",
+                              "releases the tool the press chose afterwards"},
+                         },
+                     }),
+                     R"~({ "step": "cursor-handle", "object": "Main-1", "handle": 1, "moves": [[5000, 500, 2800]] })~",
+                     R"~(asks the type's cursor-handle provider about the handle (image and offset, visibility, type, cursor, cue text) and plays a drag as a user does, in one undo event "Drag Handle": the press on the handle, each move (the provider gets the cursor in plan and in 3D; the drag is measured in plan in the plan projection, else from the reference point the provider handed at the press) and the release, or the user giving up (the event is then undone); prints the answers, the press's answer and reference point, each move's feedback (2D and 3D lines, ovals, boxes, each with its pen: program variables 250, 251, 260, 262, 263; the interactive objects the provider showed as 3D lines) and data bar, and each object the event recorded with its kind, path and handles (place, cue text, hidden ones marked; in the layer's coordinates, an object inside another placed where that one holds it); a press that chose a tool (a placeholder's end handle starts its routing tool) names it, then its `runs` are drawn as the `tool` step draws them (a step with `runs` whose press chose no tool is refused))~",
+                     &ScenarioPlayer::CursorHandle},
+                    {"drag",
+                     "drags an object with the selection tool as a user does",
+                     {
+                         {"object", "text", nullptr, "the object's name"},
+                         {"from", "point", nullptr, "[x, y] or [x, y, z] in the active layer's plane"},
+                         {"to", "point", nullptr, "[x, y] or [x, y, z] in the active layer's plane"},
+                         {"via", "array of points", "none", "cursor positions before `to`"},
+                         {"drop", "true/false", "true", "false cancels the drag at `to`"},
+                     },
+                     R"~({ "step": "drag", "object": "Main-1", "from": [2500, 0], "to": [2500, 500] })~",
+                     R"~(drags the object with the selection tool as a user does: selects it (alone when it was not selected), sends its type's sink a drag message at each cursor position, and on the drop moves the selection by the drag in one undo event "Drag" and then, in the same event, resets once each moved object whose type declares that its objects are reset on a move (radiators, connectors, equipment); prints and reports the drag messages, the feedback lines the module drew in the last message (counted by the highlight colour, program variable 1809, and pen colour, 262, each was drawn in; the report gives each line with its `highlight` and `penColor`), what it drew on the screen in that message (`screen`: ovals and boxes with their corners and pen colour), each object the host reported when the module tracked the tool (`tracked`, null for nothing) and every plug-in object whose path moved, with its placed ends before and after; while the drag messages run the host's drag state is 1 and each message is a drag message; while it runs, the object under the cursor the host gives the module is the topmost one (other than the dragged object and the selection) whose plan geometry lies within 0.1 mm of the cursor, and the step prints and reports (`highlighting`, null for a clearing; `dragPoints`) each tool highlighting and each drag point the module asked for, also while the drop moves the objects)~",
+                     &ScenarioPlayer::DragObject},
+                    {"context-menu",
+                     "right-clicks an object and chooses an item of its context menu",
+                     {
+                         {"object", "text", nullptr, "the object's name"},
+                         {"item", "text or whole number", nullptr,
+                          "an item's text or an id (a number, sent as given even when no item has it)"},
+                     },
+                     R"~({ "step": "context-menu", "object": "Main-1", "item": "Apply Slope..." })~",
+                     R"~(right-clicks the object (selecting it alone when it was not selected), shows the menu its type's sink fills and chooses the item, which runs in one undo event named after it; prints and reports the items (`-` for a separator), the id chosen and the module's answer, every plug-in object whose path changed and the selection afterwards (a dialog the item opens is answered by an `answer-dialog` step before))~",
+                     &ScenarioPlayer::UseContextMenu},
+                    {"answer-dialog", "plays the user in the next dialog of a title or tag",
+                     Joined({
+                         {
+                             {"dialog", "text", "the next dialog",
+                              "the title or saved-settings tag of the dialog (the tag alone, or its category "
+                              "followed by the tag), or a question's text"},
+                             {"actions", "array", nullptr, "what the user does, in order"},
+                         },
+                         kDialogActionFields,
+                     }),
+                     R"~({ "step": "answer-dialog", "dialog": "Project folder", "actions": [ { "do": "choose-folder", "path": "/Projects/Office" } ] })~", R"~(plays the user in the next dialog of that title or tag (the next dialog of any name without `dialog`); given before the step that opens the dialog; a folder chooser is answered the same way, a question alert too when `dialog` is its text (a question that offers to remember its answer has the check box 4: pressed, the host keeps the answer as the question's saved setting and from then on answers with it without asking))~",
+                     &ScenarioPlayer::AnswerDialog},
+                    {"run-menu-command",
+                     "runs an item of a registered menu command",
+                     {
+                         {"name", "text", nullptr, "the menu command's universal name"},
+                         {"item", "whole number", "0", "the chosen item, counted from 1"},
+                     },
+                     R"~({ "step": "run-menu-command", "name": "QV_PathManager" })~",
+                     R"~(the host makes the registered menu command, gets its event sink and runs the item; reports how many dialogs it showed. An exception that ends the command stops at the host, as no exception crosses from a module to a host: the host's critical alert names the command and the fault, and what the command changed stays one undo event)~",
+                     &ScenarioPlayer::RunMenuCommand},
+                    {"send-notification",
+                     "sends a host notification to the object-update supports that subscribed it",
+                     {
+                         {"code", "text", nullptr,
+                          "four characters (\"DOCC\", \"PObj\", \"AppA\", \"Orgn\", \"CLAS\", ...)"},
+                         {"data", "whole number", "0", "the notification's data"},
+                     },
+                     R"~({ "step": "send-notification", "code": "PObj" })~",
+                     R"~(sends the host notification to the object-update supports that subscribed it)~",
+                     &ScenarioPlayer::SendNotification},
+                    {"set-document",
+                     "sets the document's file and drawing-header state",
+                     {
+                         {"file", "text or null", "kept", "a path, or null for none"},
+                         {"drawingHeader", "true/false", "kept", "whether the drawing has a header"},
+                     },
+                     R"~({ "step": "set-document", "file": "/projects/Office.vwx" })~",
+                     R"~(sets the document's properties; reports the file and drawing-header state)~",
+                     &ScenarioPlayer::SetDocument},
+                    {"list-workspaces",
+                     "lists the current workspace and each workspace file of the user's workspace folder",
+                     {},
+                     R"~({ "step": "list-workspaces" })~",
+                     R"~(prints and reports the current workspace and each workspace file of the user's workspace folder (18) with its menu bar's menus and its tool palettes with their tool sets; a file that is no workspace is listed as such)~",
+                     &ScenarioPlayer::ListWorkspaces},
+                    {"system-test",
+                     "runs the system tests of the classes registered in the system-test group",
+                     {
+                         {"tests", "array of whole numbers", "none",
+                          "indexes of tests to run one by one after all"},
+                     },
+                     R"~({ "step": "system-test", "tests": [0, 1] })~",
+                     R"~(runs the system tests of every class registered in the system-test group as the host does: asks each class for its name and category, contact, number of tests and each test's name, runs all its tests and then each test of `tests` alone (an index past the end too), each run with a context of its own; prints and reports what it asked and each run's result)~",
+                     &ScenarioPlayer::RunSystemTests},
+                    {"list-routines",
+                     "lists the routines of every registered script-function library",
+                     {},
+                     R"~({ "step": "list-routines" })~",
+                     R"~(the host makes every registered script-function library and reads its routine table; prints and reports the routines under their category (categories in alphabetical order, routines in table order): name, parameters with their argument types, result type, description, library and index in its table)~",
+                     &ScenarioPlayer::ListRoutines},
+                    {"script",
+                     "calls a script routine as a script does",
+                     {
+                         {"routine", "text", nullptr, "the routine's name"},
+                         {"arguments", "object", "none",
+                          "values by parameter name: a whole number (argument types 1, 3, 41), true/false "
+                          "(16), "
+                          "a text (18, 45), or for a handle (25) an object's name or null; an argument "
+                          "returned "
+                          "through its parameter may be left out"},
+                     },
+                     R"~({ "step": "script", "routine": "QV_GetFamilyName", "arguments": { "DisciplineIndex": 1, "FamilyIndex": 0 } })~",
+                     R"~(calls the routine as a script does: the host builds the argument table of the routine's declared types, hands it with the routine's index to the library and reads it back; prints and reports the result and every argument after the call. A call the table does not describe (an unknown routine or parameter, a missing argument, a value of another type or beyond a 16- or 32-bit integer) is refused by the host, which stops the run with the host's message, e.g. `"QV_GetPanel": the argument "PanelIndex" must be long integer (type 3), not a text`)~",
+                     &ScenarioPlayer::CallScript},
+                };
+    return steps;
+}
+
+const StepField* StepSpec::FieldNamed(const std::string& read) const {
+    for (const StepField& field : fields) {
+        const std::string name = field.name;
+        const size_t entry = name.rfind("[].");
+        if ((entry == std::string::npos ? name : name.substr(entry + 3)) == read)
+            return &field;
+    }
+    return nullptr;
+}
+
+const StepSpec* FindStep(const std::string& name) {
+    const auto& steps = ScenarioPlayer::Steps();
+    const auto found =
+        std::ranges::find(steps, name, [](const StepSpec& step) { return std::string(step.name); });
+    return found == steps.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> StepNames() {
+    std::vector<std::string> names;
+    for (const StepSpec& step : ScenarioPlayer::Steps())
+        names.emplace_back(step.name);
+    return names;
+}
+
+} // namespace VzHost

@@ -1,0 +1,219 @@
+#include "standin/plan/ModelFaces.h"
+
+#include "host/SDKGeometry.h"
+#include "standin/document/Placement.h"
+#include "standin/geometry/NurbsMath.h"
+#include "standin/geometry/SweepFrame.h"
+#include "standin/plan/PlanOutlines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Standin {
+
+namespace {
+
+using Points = std::vector<WorldPt3>;
+
+double Distance(const WorldPt3& a, const WorldPt3& b) {
+    return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+}
+
+// The points without repeats of the one before, and a closed outline without the repeat of its start.
+Points WithoutRepeats(const Points& points, bool closed) {
+    Points kept;
+    for (const WorldPt3& point : points)
+        if (kept.empty() || !(point == kept.back()))
+            kept.push_back(point);
+    if (closed && kept.size() > 1 && kept.back() == kept.front())
+        kept.pop_back();
+    return kept;
+}
+
+Points Placed(const TransformMatrix& matrix, const Points& points) {
+    Points placed;
+    placed.reserve(points.size());
+    for (const WorldPt3& point : points)
+        placed.push_back(Apply(matrix, point));
+    return placed;
+}
+
+// A shape's outlines in its container's coordinates, its outline first and its holes after it.
+std::vector<PlanOutline> OutlinesOf(const HostObject& shape) {
+    std::vector<PlanOutline> outlines = PlanOutlines(shape);
+    for (PlanOutline& outline : outlines)
+        outline.points = WithoutRepeats(Placed(shape.matrix, outline.points), outline.closed);
+    std::erase_if(outlines, [](const PlanOutline& outline) { return outline.points.size() < 2; });
+    return outlines;
+}
+
+// The four-sided faces between two placings of one outline, from each edge at `from` to the same edge at
+// `to`.
+void AddSides(const Points& from, const Points& to, bool closed, std::vector<ModelFace>& faces) {
+    const size_t count = from.size();
+    for (size_t i = 0; i + (closed ? 0 : 1) < count; ++i) {
+        const size_t j = (i + 1) % count;
+        faces.push_back({{{from[i], from[j], to[j], to[i]}}});
+    }
+}
+
+// A face of the closed outlines among `outlines` placed by `place`, when the outline (the first) is closed.
+template <class Place>
+void AddCap(const std::vector<PlanOutline>& outlines, Place place, std::vector<ModelFace>& faces) {
+    if (outlines.empty() || !outlines.front().closed || outlines.front().points.size() < 3)
+        return;
+    ModelFace cap;
+    for (const PlanOutline& outline : outlines)
+        if (outline.closed) {
+            cap.rings.emplace_back();
+            for (const WorldPt3& vertex : outline.points)
+                cap.rings.back().push_back(place(vertex));
+        }
+    faces.push_back(std::move(cap));
+}
+
+void AddExtrude(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
+    const double bottom = object.extrusion.bottom;
+    const double top = object.extrusion.top;
+    for (const HostObject* member = object.firstMember; member; member = member->next) {
+        const std::vector<PlanOutline> outlines = OutlinesOf(*member);
+        const auto at = [&matrix](double height) {
+            return [&matrix, height](const WorldPt3& vertex) {
+                return Apply(matrix, {vertex.x, vertex.y, height});
+            };
+        };
+        AddCap(outlines, at(bottom), faces);
+        for (const PlanOutline& outline : outlines) {
+            Points low, high;
+            for (const WorldPt3& vertex : outline.points) {
+                low.push_back(at(bottom)(vertex));
+                high.push_back(at(top)(vertex));
+            }
+            AddSides(low, high, outline.closed, faces);
+        }
+        AddCap(outlines, at(top), faces);
+    }
+}
+
+void AddSweep(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
+    const HostObject* path = object.firstMember;
+    const HostObject* profile = path ? path->next : nullptr;
+    if (!path || path->kind != ObjectKinds::NurbsCurve || !profile)
+        return;
+    const Points points =
+        WithoutRepeats(Placed(path->matrix, Nurbs::Sampled(path->nurbs, kModelSamplesPerSpan)), false);
+    const std::vector<PlanOutline> outlines = OutlinesOf(*profile);
+    const auto placing = [&matrix](const SweepFrame& frame, const WorldPt3& at) {
+        return
+            [&matrix, frame, at](const WorldPt3& vertex) { return Apply(matrix, frame.Place(at, vertex)); };
+    };
+    bool started = false;
+    SweepFrame last;
+    for (size_t i = 1; i < points.size(); ++i) {
+        SweepFrame frame;
+        if (!SweepFrameAlong(points[i - 1], points[i], frame))
+            continue;
+        if (!started)
+            AddCap(outlines, placing(frame, points[i - 1]), faces);
+        started = true;
+        last = frame;
+        for (const PlanOutline& outline : outlines) {
+            Points from, to;
+            for (const WorldPt3& vertex : outline.points) {
+                from.push_back(placing(frame, points[i - 1])(vertex));
+                to.push_back(placing(frame, points[i])(vertex));
+            }
+            AddSides(from, to, outline.closed, faces);
+        }
+    }
+    if (started)
+        AddCap(outlines, placing(last, points.back()), faces);
+}
+
+// The points at `count` even steps of length along the line through `points` (at least one), its ends
+// included.
+Points EvenlyAlong(const Points& points, size_t count) {
+    std::vector<double> lengths{0};
+    for (size_t i = 1; i < points.size(); ++i)
+        lengths.push_back(lengths.back() + Distance(points[i - 1], points[i]));
+    Points even;
+    size_t piece = 1;
+    for (size_t k = 0; k < count; ++k) {
+        const double wanted = count > 1 ? lengths.back() * double(k) / double(count - 1) : 0;
+        while (piece + 1 < points.size() && lengths[piece] < wanted)
+            ++piece;
+        if (points.size() < 2 || !(lengths.back() > 0)) {
+            even.push_back(points.front());
+            continue;
+        }
+        const double span = lengths[piece] - lengths[piece - 1];
+        const double t = span > 0 ? std::clamp((wanted - lengths[piece - 1]) / span, 0.0, 1.0) : 0;
+        const WorldPt3& a = points[piece - 1];
+        const WorldPt3& b = points[piece];
+        even.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t});
+    }
+    return even;
+}
+
+bool IsClosedLine(const Points& points) {
+    return points.size() > 3 && Distance(points.front(), points.back()) <= kNearlyEqualEpsilonForWorldCoords;
+}
+
+void AddLoft(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
+    std::vector<Points> sections;
+    for (const std::vector<NurbsPiece>& section : object.loft.sections)
+        if (Points points = Nurbs::Sampled(section, kModelSamplesPerSpan); points.size() >= 2)
+            sections.push_back(Placed(matrix, points));
+    for (size_t k = 1; k < sections.size(); ++k) {
+        Points from = sections[k - 1];
+        Points to = sections[k];
+        if (from.size() != to.size()) { // sections of different make: joined at even steps of length
+            const size_t count = std::max(from.size(), to.size());
+            from = EvenlyAlong(from, count);
+            to = EvenlyAlong(to, count);
+        }
+        AddSides(from, to, false, faces);
+    }
+    if (!object.loft.capped || sections.size() < 2)
+        return;
+    for (const Points* end : {&sections.front(), &sections.back()})
+        if (IsClosedLine(*end))
+            faces.push_back({{Points(end->begin(), end->end() - 1)}});
+}
+
+void AddPolygon3D(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
+    const std::vector<PlanOutline> outlines = OutlinesOf(object);
+    if (outlines.empty())
+        return;
+    if (outlines.front().closed && outlines.front().points.size() >= 3) {
+        AddCap(
+            outlines, [&matrix](const WorldPt3& vertex) { return Apply(matrix, vertex); }, faces);
+        return;
+    }
+    faces.push_back({{Placed(matrix, outlines.front().points)}, false});
+}
+
+} // namespace
+
+std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatrix& placement) {
+    std::vector<ModelFace> faces;
+    switch (object.kind) {
+    case ObjectKinds::Extrude:
+        AddExtrude(object, Compose(placement, object.matrix), faces);
+        break;
+    case ObjectKinds::ExtrudeAlongPath:
+        AddSweep(object, Compose(placement, object.matrix), faces);
+        break;
+    case ObjectKinds::LoftSurface:
+        AddLoft(object, Compose(placement, object.matrix), faces);
+        break;
+    case ObjectKinds::Polygon3D:
+        AddPolygon3D(object, placement, faces);
+        break;
+    default:
+        break;
+    }
+    return faces;
+}
+
+} // namespace Standin

@@ -1,0 +1,30 @@
+#pragma once
+// The flat faces that show a 3D object in the model view, in the coordinates that `placement` gives (the
+// object's own matrix applied too):
+// - an extrusion (kind 24): for each outline of its members, a side for each edge between its two heights,
+//   and, when the outline is closed, a bottom and a top face (holding its holes);
+// - an extrusion along a path (kind 89): for each straight piece of its path (curves taken in
+//   kModelSamplesPerSpan steps per knot span) and each edge of its profile, a side between the profile's
+//   places at the piece's two ends (SweepFrame.h); a closed profile adds a face at each end of the path;
+// - a loft surface: its sections taken in kModelSamplesPerSpan steps per knot span, and between each two
+//   neighbouring sections a band of one face for each step along them (straight across, ruled or not); a
+//   capped loft of closed sections adds its first and last section as faces;
+// - a 3D polygon: a closed one (of at least three vertices) one face with its holes, an open one its line.
+// Empty for every other kind and for objects without enough points to show.
+
+#include "standin/document/HostObject.h"
+
+#include <vector>
+
+namespace Standin {
+
+inline constexpr int kModelSamplesPerSpan = 6;
+
+struct ModelFace {
+    std::vector<std::vector<WorldPt3>> rings; // the outline, then the holes
+    bool closed = true;                       // false: a line, drawn without fill
+};
+
+std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatrix& placement);
+
+} // namespace Standin

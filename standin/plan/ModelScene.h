@@ -1,0 +1,48 @@
+#pragma once
+// The faces of the 3D objects on a document's visible design layers (ModelFaces.h), in world coordinates,
+// in drawing order: each layer's objects raised by the layer's elevation, placed through groups, symbol
+// instances and plug-in objects as DrawingWalk.h walks them for the model.
+
+#include "standin/document/Document.h"
+#include "standin/document/SymbolWalk.h"
+#include "standin/plan/ModelFaces.h"
+
+#include <set>
+#include <vector>
+
+namespace Standin {
+
+struct SceneFace {
+    ModelFace face;
+    const HostObject* object = nullptr; // the 3D object the face shows
+    const HostObject* owner = nullptr;  // the object on the layer that holds it, if another
+    InternalIndex classIndex = 0;       // the class it is drawn in (PictureElement.h)
+    int layerOrdinal = 0;               // its layer's place among the design layers (PictureColours.h)
+};
+
+class ModelScene {
+public:
+    explicit ModelScene(const Document& document);
+
+    const std::vector<SceneFace>& Faces() const { return fFaces; }
+    // The layers that hold a face, in the document's order.
+    const std::vector<const HostObject*>& Layers() const { return fLayers; }
+    const std::set<InternalIndex>& ClassesUsed() const { return fClasses; }
+    // The box of every finite point of the faces; empty without one.
+    WorldCube Extent() const;
+
+private:
+    void Collect(const HostObject& object, const TransformMatrix& placement, const HostObject* owner);
+    // The container's contents, each held by `owner` (the object on the layer).
+    void CollectContents(const HostObject& container, const TransformMatrix& placement,
+                         const HostObject* owner);
+
+    const Document& fDocument;
+    int fLayerOrdinal = 0;
+    SymbolWalk fSymbols; // of the object of a layer being walked
+    std::vector<SceneFace> fFaces;
+    std::vector<const HostObject*> fLayers;
+    std::set<InternalIndex> fClasses;
+};
+
+} // namespace Standin

@@ -1,0 +1,171 @@
+#include "standin/plan/ModelSvg.h"
+
+#include "standin/plan/ModelScene.h"
+#include "standin/plan/PictureColours.h"
+#include "standin/plan/PictureElement.h"
+#include "standin/plan/PictureFrame.h"
+#include "standin/plan/PicturePage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Standin {
+
+namespace {
+
+// The view's axes in the world: to the right, up on the page, and away from the viewer.
+const double kRoot2 = std::sqrt(2.0);
+const double kRoot3 = std::sqrt(3.0);
+const double kRoot6 = std::sqrt(6.0);
+// Towards the light: from the upper left of the view, more from the south than the west, so that the three
+// faces of a box that the view shows (top, south, west) get three shades.
+const WorldPt3 kTowardsLight{-1 / std::sqrt(14.0), -2 / std::sqrt(14.0), 3 / std::sqrt(14.0)};
+constexpr double kAmbient = 0.35; // the shade of a face edge-on to the light
+constexpr double kTint = 0.45;    // how far a face's fill lies from its pen towards white
+constexpr const char* kNote = "No 3D objects on the visible design layers";
+
+struct ProjectedFace {
+    const SceneFace* face = nullptr;
+    std::vector<std::vector<WorldPt>> rings; // on the page, y up
+    double depth = 0;                        // of the centre, greater farther from the viewer
+    double shade = 1;                        // 0 to 1
+};
+
+bool IsFinite(const WorldPt& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+// The unit normal of a ring by Newell's method; zero for a ring without area.
+WorldPt3 Normal(const std::vector<WorldPt3>& ring) {
+    WorldPt3 sum;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const WorldPt3& a = ring[i];
+        const WorldPt3& b = ring[(i + 1) % ring.size()];
+        sum = {sum.x + (a.y - b.y) * (a.z + b.z), sum.y + (a.z - b.z) * (a.x + b.x),
+               sum.z + (a.x - b.x) * (a.y + b.y)};
+    }
+    const double length = std::hypot(sum.x, sum.y, sum.z);
+    return length > 0 && std::isfinite(length) ? WorldPt3{sum.x / length, sum.y / length, sum.z / length}
+                                               : WorldPt3{};
+}
+
+// The face as the view shows it, its points placed in the frame first; false when a number is not finite.
+bool Project(const SceneFace& face, const PictureFrame& frame, ProjectedFace& projected) {
+    projected.face = &face;
+    double depthSum = 0;
+    size_t counted = 0;
+    std::vector<WorldPt3> outline;
+    for (const std::vector<WorldPt3>& ring : face.face.rings) {
+        projected.rings.emplace_back();
+        for (const WorldPt3& world : ring) {
+            const WorldPt3 at = frame.Place(world);
+            const WorldPt onPage{(at.x - at.y) / kRoot2, (at.x + at.y + 2 * at.z) / kRoot6};
+            if (!IsFinite(onPage))
+                return false;
+            projected.rings.back().push_back(onPage);
+            if (projected.rings.size() == 1) {
+                outline.push_back(at);
+                depthSum += (at.x + at.y - at.z) / kRoot3;
+                ++counted;
+            }
+        }
+    }
+    if (counted == 0 || !std::isfinite(depthSum))
+        return false;
+    projected.depth = depthSum / double(counted);
+    const WorldPt3 normal = Normal(outline);
+    const double facing =
+        normal.x * kTowardsLight.x + normal.y * kTowardsLight.y + normal.z * kTowardsLight.z;
+    projected.shade = kAmbient + (1 - kAmbient) * std::abs(facing);
+    return true;
+}
+
+std::string PagePoints(const std::vector<WorldPt>& ring) {
+    std::string points;
+    for (const WorldPt& point : ring)
+        points += (points.empty() ? "" : " ") + SvgNumber(point.x) + "," + SvgNumber(-point.y);
+    return points;
+}
+
+void DrawFace(const Document& document, const ProjectedFace& projected, pugi::xml_node drawing) {
+    const SceneFace& face = *projected.face;
+    const bool holed = projected.rings.size() > 1;
+    pugi::xml_node element = drawing.append_child(!face.face.closed ? "polyline"
+                                                  : holed           ? "path"
+                                                                    : "polygon");
+    DescribeObject(element, document, *face.object);
+    if (face.owner && !face.owner->name.IsEmpty())
+        element.append_attribute("data-owner") = SvgText(face.owner->name).c_str();
+    if (holed) {
+        std::string d;
+        for (const std::vector<WorldPt>& ring : projected.rings)
+            d += (d.empty() ? "M" : " M") + PagePoints(ring) + " Z";
+        element.append_attribute("d") = d.c_str();
+        element.append_attribute("fill-rule") = "evenodd";
+    } else {
+        element.append_attribute("points") = PagePoints(projected.rings.front()).c_str();
+    }
+    const Rgb pen = PenRgb(face.classIndex, face.layerOrdinal);
+    const auto lit = [&projected](double channel) {
+        return (channel + (1 - channel) * kTint) * projected.shade;
+    };
+    element.append_attribute("fill") =
+        face.face.closed ? Hex({lit(pen.red), lit(pen.green), lit(pen.blue)}).c_str() : "none";
+    element.append_attribute("stroke") = Hex(pen).c_str();
+}
+
+WorldRect PageExtent(const std::vector<ProjectedFace>& faces) {
+    WorldRect extent;
+    for (const ProjectedFace& face : faces)
+        for (const std::vector<WorldPt>& ring : face.rings)
+            for (const WorldPt& point : ring) {
+                if (extent.IsEmpty())
+                    extent = {point.x, point.y, point.x, point.y};
+                extent = {std::min(extent.left, point.x), std::max(extent.top, point.y),
+                          std::max(extent.right, point.x), std::min(extent.bottom, point.y)};
+            }
+    return extent;
+}
+
+void AddNote(pugi::xml_node root, double x, double y) {
+    pugi::xml_node note = root.append_child("text");
+    note.append_attribute("id") = "note";
+    SetNumber(note, "x", x);
+    SetNumber(note, "y", y);
+    note.append_attribute("text-anchor") = "middle";
+    note.append_attribute("font-family") = "sans-serif";
+    note.append_attribute("font-size") = "16";
+    note.text().set(kNote);
+}
+
+} // namespace
+
+void BuildModelSvg(const Document& document, pugi::xml_document& svg) {
+    PicturePage page(svg, "model");
+    const ModelScene scene(document);
+    const PictureFrame frame = FrameFor(scene.Extent());
+    std::vector<ProjectedFace> faces;
+    faces.reserve(scene.Faces().size());
+    for (const SceneFace& face : scene.Faces())
+        if (ProjectedFace projected; Project(face, frame, projected))
+            faces.push_back(std::move(projected));
+    // Far to near; faces at the same depth keep the drawing's order.
+    std::ranges::stable_sort(faces, std::ranges::greater{}, &ProjectedFace::depth);
+
+    const WorldRect area = ShownArea(PageExtent(faces));
+    const double scale = page.Show(area);
+    for (const ProjectedFace& face : faces)
+        DrawFace(document, face, page.Drawing());
+    if (faces.empty())
+        AddNote(page.Root(), (area.right - area.left) * scale / 2, (area.top - area.bottom) * scale / 2);
+    page.AddLegend(document, faces.empty() ? std::vector<const HostObject*>{} : scene.Layers(),
+                   faces.empty() ? std::set<InternalIndex>{} : scene.ClassesUsed());
+}
+
+bool SaveModelSvg(const Document& document, const std::string& path) {
+    pugi::xml_document svg;
+    BuildModelSvg(document, svg);
+    return SavePicture(svg, path);
+}
+
+} // namespace Standin

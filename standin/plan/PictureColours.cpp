@@ -1,0 +1,66 @@
+#include "standin/plan/PictureColours.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Standin {
+
+namespace {
+
+constexpr double kGoldenAngle = 137.508; // degrees
+// Layers start half a turn of the golden angle away from the classes' hues.
+constexpr double kLayerHueOffset = kGoldenAngle / 2;
+
+// One channel of a colour of hue (degrees), saturation and lightness, by the usual HSL formula.
+double Channel(double hue, double saturation, double lightness, double n) {
+    const double k = std::fmod(n + hue / 30, 12);
+    const double a = saturation * std::min(lightness, 1 - lightness);
+    return lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+}
+
+Rgb FromHsl(double hue, double saturation, double lightness) {
+    return {Channel(hue, saturation, lightness, 0), Channel(hue, saturation, lightness, 8),
+            Channel(hue, saturation, lightness, 4)};
+}
+
+int Byte(double channel) {
+    return int(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+}
+
+} // namespace
+
+std::string Hex(const Rgb& colour) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", Byte(colour.red), Byte(colour.green),
+                  Byte(colour.blue));
+    return buffer;
+}
+
+Rgb ClassRgb(InternalIndex classIndex) {
+    if (classIndex <= ClassList::kNone)
+        return {};
+    return FromHsl(std::fmod(classIndex * kGoldenAngle, 360), 0.65, 0.4);
+}
+
+Rgb LayerRgb(int ordinal) {
+    return FromHsl(std::fmod(ordinal * kGoldenAngle + kLayerHueOffset, 360), 0.45, 0.3);
+}
+
+int DesignLayerOrdinal(const Document& document, const HostObject& layer) {
+    int ordinal = 0;
+    for (const HostObject* candidate : document.Layers()) {
+        if (candidate->layer.type != eLayerType_Design)
+            continue;
+        ++ordinal;
+        if (candidate == &layer)
+            return ordinal;
+    }
+    return 0;
+}
+
+Rgb PenRgb(InternalIndex classIndex, int layerOrdinal) {
+    return classIndex > ClassList::kNone || layerOrdinal <= 0 ? ClassRgb(classIndex) : LayerRgb(layerOrdinal);
+}
+
+} // namespace Standin

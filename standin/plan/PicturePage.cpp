@@ -1,0 +1,160 @@
+#include "standin/plan/PicturePage.h"
+
+#include "standin/files/WholeFile.h"
+#include "standin/plan/PictureColours.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace Standin {
+
+namespace {
+
+constexpr double kAreaSide = 800;        // px: the longer side of the drawing area
+constexpr double kMarginFraction = 0.05; // of the longer side of what was drawn
+constexpr double kEmptySide = 1000;      // drawing units: the area shown for an empty drawing
+constexpr double kLegendGap = 20;        // px between the drawing area and the legend
+constexpr double kLegendWidth = 260;
+constexpr double kLegendRow = 20;
+constexpr double kSwatch = 12;
+
+pugi::xml_node LegendText(pugi::xml_node parent, double x, double y, const std::string& text) {
+    pugi::xml_node element = parent.append_child("text");
+    SetNumber(element, "x", x);
+    SetNumber(element, "y", y);
+    element.text().set(text.c_str());
+    return element;
+}
+
+// A legend row: a swatch of the colour and the text beside it, in a <g> carrying `key` = `name`.
+void LegendEntry(pugi::xml_node legend, double y, const char* key, const std::string& name,
+                 const std::string& colour, const std::string& text) {
+    pugi::xml_node entry = legend.append_child("g");
+    entry.append_attribute(key) = name.c_str();
+    pugi::xml_node swatch = entry.append_child("rect");
+    SetNumber(swatch, "x", 0);
+    SetNumber(swatch, "y", y - kSwatch);
+    SetNumber(swatch, "width", kSwatch);
+    SetNumber(swatch, "height", kSwatch);
+    swatch.append_attribute("fill") = colour.c_str();
+    LegendText(entry, 2 * kSwatch, y, text);
+}
+
+// The legend's rows from its top: the layers drawn in their colours, then the classes used that give a
+// colour (objects of "None" are in their layer's). Answers the height it took.
+double DrawLegend(const Document& document, const std::vector<const HostObject*>& layers,
+                  const std::set<InternalIndex>& classes, pugi::xml_node legend) {
+    double y = kLegendRow;
+    LegendText(legend, 0, y, "Layers").append_attribute("font-weight") = "bold";
+    for (const HostObject* layer : layers) {
+        y += kLegendRow;
+        const std::string name = SvgText(layer->name);
+        LegendEntry(legend, y, "data-layer", name, Hex(LayerRgb(DesignLayerOrdinal(document, *layer))),
+                    name + " (elevation " + SvgNumber(layer->layer.elevation) + ")");
+    }
+    if (std::ranges::none_of(classes, [](InternalIndex index) { return index != ClassList::kNone; }))
+        return y + kLegendRow;
+    y += 1.5 * kLegendRow;
+    LegendText(legend, 0, y, "Classes").append_attribute("font-weight") = "bold";
+    for (const InternalIndex index : classes) {
+        if (index == ClassList::kNone)
+            continue;
+        y += kLegendRow;
+        const std::string name = SvgText(document.Classes().Get(index)->name);
+        LegendEntry(legend, y, "data-class", name, PlanColour(index), name);
+    }
+    return y + kLegendRow;
+}
+
+} // namespace
+
+std::string SvgNumber(double value) {
+    // Rounding to 1e-6 matters only where a double still holds such digits.
+    double rounded = std::abs(value) < 1e9 ? std::round(value * 1e6) / 1e6 : value;
+    if (rounded == 0 || !std::isfinite(rounded))
+        rounded = 0;
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr;
+    return std::string(buffer, end);
+}
+
+std::string SvgText(const TXString& text) {
+    std::u16string shown = text.GetU16();
+    for (char16_t& c : shown)
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF)
+            c = 0xFFFD;
+    return TXString(std::move(shown)).GetStdString();
+}
+
+void SetNumber(pugi::xml_node element, const char* name, double value) {
+    element.append_attribute(name) = SvgNumber(value).c_str();
+}
+
+WorldRect ShownArea(const WorldRect& extent) {
+    if (extent.IsEmpty())
+        return {-kEmptySide / 2, kEmptySide / 2, kEmptySide / 2, -kEmptySide / 2};
+    const double longer = std::max(extent.right - extent.left, extent.top - extent.bottom);
+    const double margin = (longer > 0 ? longer : kEmptySide) * kMarginFraction;
+    return {extent.left - margin, extent.top + margin, extent.right + margin, extent.bottom - margin};
+}
+
+bool SavePicture(const pugi::xml_document& svg, const std::string& path) {
+    std::ostringstream text;
+    svg.save(text, "  ");
+    return SaveWholeFile(path, text.str()).empty();
+}
+
+PicturePage::PicturePage(pugi::xml_document& svg, const char* areaId) {
+    svg.reset();
+    fRoot = svg.append_child("svg");
+    fRoot.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+    pugi::xml_node background = fRoot.append_child("rect");
+    background.append_attribute("width") = "100%";
+    background.append_attribute("height") = "100%";
+    background.append_attribute("fill") = "#ffffff";
+    fArea = fRoot.append_child("svg");
+    fArea.append_attribute("id") = areaId;
+    fDrawing = fArea.append_child("g");
+    fDrawing.append_attribute("id") = "drawing";
+    fDrawing.append_attribute("stroke-linejoin") = "round";
+    fDrawing.append_attribute("font-family") = "sans-serif";
+}
+
+double PicturePage::Show(const WorldRect& area) {
+    const double width = area.right - area.left;
+    const double height = area.top - area.bottom;
+    const double scale = kAreaSide / std::max(width, height); // px per unit
+    fAreaWidth = width * scale;
+    fAreaHeight = height * scale;
+    SetNumber(fArea, "x", 0);
+    SetNumber(fArea, "y", 0);
+    SetNumber(fArea, "width", fAreaWidth);
+    SetNumber(fArea, "height", fAreaHeight);
+    const std::string viewBox =
+        SvgNumber(area.left) + " " + SvgNumber(-area.top) + " " + SvgNumber(width) + " " + SvgNumber(height);
+    fArea.append_attribute("viewBox") = viewBox.c_str();
+    SetNumber(fDrawing, "stroke-width", 1 / scale); // one pixel
+    return scale;
+}
+
+void PicturePage::AddLegend(const Document& document, const std::vector<const HostObject*>& layers,
+                            const std::set<InternalIndex>& classes) {
+    pugi::xml_node legend = fRoot.append_child("g");
+    legend.append_attribute("id") = "legend";
+    legend.append_attribute("font-family") = "sans-serif";
+    legend.append_attribute("font-size") = "12";
+    const std::string shift = "translate(" + SvgNumber(fAreaWidth + kLegendGap) + " 0)";
+    legend.append_attribute("transform") = shift.c_str();
+    const double legendHeight = DrawLegend(document, layers, classes, legend);
+
+    const double width = fAreaWidth + kLegendGap + kLegendWidth;
+    const double height = std::max(fAreaHeight, legendHeight);
+    SetNumber(fRoot, "width", width);
+    SetNumber(fRoot, "height", height);
+    const std::string outerBox = "0 0 " + SvgNumber(width) + " " + SvgNumber(height);
+    fRoot.append_attribute("viewBox") = outerBox.c_str();
+}
+
+} // namespace Standin

@@ -1,0 +1,424 @@
+// The model picture of a document: read back with an XML parser, every 3D object breaks into its faces,
+// placed through groups, symbol instances and plug-in objects and raised by its layer's elevation, seen from
+// the south-west (a world point (x, y, z) on the page at ((x - y) / √2, -(x + y + 2z) / √6)), drawn far to
+// near and shaded by the light, with finite numbers whatever the drawing holds.
+
+#include "standin/plan/ModelSvg.h"
+#include "PictureReading.h"
+#include "standin/DocumentFixture.h"
+#include "standin/plan/ModelFaces.h"
+#include "standin/plan/PicturePage.h"
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Where the view puts a world point on the page, y down, as the picture writes it.
+std::string OnPage(const WorldPt3& world) {
+    return Standin::SvgNumber((world.x - world.y) / std::sqrt(2.0)) + "," +
+           Standin::SvgNumber(-(world.x + world.y + 2 * world.z) / std::sqrt(6.0));
+}
+
+// The first point of a face as written.
+std::string FirstPoint(const pugi::xml_node& face) {
+    std::istringstream points(face.attribute("points").value());
+    std::string first;
+    points >> first;
+    return first;
+}
+
+// The brightness of a fill "#rrggbb": the sum of its three channels.
+int Brightness(const pugi::xml_node& face) {
+    const std::string fill = face.attribute("fill").value();
+    int sum = 0;
+    for (size_t i = 1; i + 1 < fill.size(); i += 2)
+        sum += std::stoi(fill.substr(i, 2), nullptr, 16);
+    return sum;
+}
+
+class ModelSvgTest : public DocumentFixture {
+protected:
+    // The picture, saved and parsed again as a reader of the file would.
+    pugi::xml_node Picture() { return ReadBack(Standin::BuildModelSvg, doc, svg, saved); }
+
+    // The faces of the last picture (in drawing order) matching the XPath condition, e.g. "@data-name='box'".
+    std::vector<pugi::xml_node> Faces(const std::string& condition = "true()") const {
+        std::vector<pugi::xml_node> faces;
+        const std::string query = "//*[@id='drawing']/*[" + condition + "]";
+        for (const pugi::xpath_node& face : svg.select_nodes(query.c_str()))
+            faces.push_back(face.node());
+        return faces;
+    }
+
+    HostObject* Named(HostObject* object, const char* name) {
+        EXPECT_TRUE(doc.SetName(object, name));
+        return object;
+    }
+
+    // A closed 3D polygon through the vertices.
+    HostObject* Polygon3D(const char* name, const std::vector<WorldPt3>& vertices, bool closed = true,
+                          HostObject* container = nullptr) {
+        HostObject* polygon = DocumentFixture::Named(ObjectKinds::Polygon3D, name, container);
+        polygon->points = vertices;
+        polygon->closed = closed;
+        return polygon;
+    }
+
+    // A 100 mm cube standing on the corner.
+    HostObject* Box(const char* name, const WorldPt3& corner) {
+        HostObject* box =
+            sdk.CreateExtrude(sdk.CreateRectangle({corner.x, corner.y + 100}, {corner.x + 100, corner.y}),
+                              corner.z, corner.z + 100);
+        EXPECT_NE(box, nullptr);
+        return Named(box, name);
+    }
+
+    // An extrusion along the points of the profile.
+    HostObject* Swept(const char* name, const std::vector<WorldPt3>& path, MCObjectHandle profile) {
+        const MCObjectHandle polygon = sdk.Create3DPolygon();
+        for (const WorldPt3& point : path)
+            sdk.AddVertex(polygon, point);
+        HostObject* extrusion = sdk.ExtrudeAlongPath(sdk.ConvertToNurbs(polygon, false), profile);
+        EXPECT_NE(extrusion, nullptr);
+        return Named(extrusion, name);
+    }
+
+    // A loft through circles of the radius at the heights.
+    HostObject* RoundLoft(const char* name, double radius, const std::vector<double>& heights, bool capped) {
+        const MCObjectHandle sections = sdk.CreateGroup();
+        for (const double z : heights) {
+            HostObject* circle = sdk.CreateOval({-radius, radius}, {radius, -radius});
+            circle->matrix.offset.z = z;
+            sdk.AddObjectToContainer(sdk.ConvertToNurbs(circle, false), sections);
+        }
+        HostObject* loft = sdk.CreateLoftSurfaces(sections, false, capped, false);
+        EXPECT_NE(loft, nullptr);
+        doc.Delete(sections);
+        return Named(loft, name);
+    }
+
+    pugi::xml_document svg;
+    std::string saved;
+};
+
+TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
+    Box("extrusion of a rectangle", {0, 0, 0});
+    Swept("rectangle along a straight path", {{0, 0, 1000}, {2000, 0, 1000}},
+          sdk.CreateRectangle({-200, 100}, {200, -100}));
+    HostObject* wall = sdk.CreatePolygon();
+    wall->points = {{-200, -100, 0}, {200, -100, 0}, {200, 100, 0}, {-200, 100, 0}};
+    wall->closed = true;
+    HostObject* inside = sdk.CreatePolygon();
+    inside->points = {{-190, -90, 0}, {190, -90, 0}, {190, 90, 0}, {-190, 90, 0}};
+    ASSERT_TRUE(sdk.AddHoleToPolyline(wall, inside));
+    Swept("rectangle with a hole (a duct's wall) along a straight path", {{0, 0, 2000}, {2000, 0, 2000}},
+          wall);
+    Swept("rectangle along a path with a corner", {{0, 0, 3000}, {1000, 0, 3000}, {1000, 1000, 3000}},
+          sdk.CreateRectangle({-50, 50}, {50, -50}));
+    HostObject* open = sdk.CreatePolygon();
+    open->kind = ObjectKinds::Polyline;
+    open->points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}};
+    open->closed = false;
+    Named(sdk.CreateExtrude(open, 0, 3000), "extrusion of an open polyline (three walls)");
+    RoundLoft("loft through three circles, capped", 100, {0, 500, 1000}, true);
+    RoundLoft("loft through two circles, open", 100, {0, 500}, false);
+    const MCObjectHandle sections = sdk.CreateGroup();
+    sdk.AddObjectToContainer(sdk.ConvertToNurbs(sdk.CreateOval({-100, 100}, {100, -100}), false), sections);
+    sdk.AddObjectToContainer(
+        Polygon3D("square", {{-100, -100, 500}, {100, -100, 500}, {100, 100, 500}, {-100, 100, 500}}),
+        sections);
+    Named(sdk.CreateLoftSurfaces(sections, true, false, false), "loft from a circle to a square");
+    doc.Delete(sections);
+    Polygon3D("closed 3D polygon", {{0, 0, 0}, {100, 0, 50}, {100, 100, 0}});
+    Polygon3D("open 3D polygon", {{0, 0, 0}, {100, 0, 50}, {100, 100, 0}}, false);
+    Polygon3D("3D polygon of one vertex", {{0, 0, 0}});
+    sdk.CreateRectangle({0, 0}, {10, 10}); // a plan object draws nothing in the model
+
+    // A circle is four quarter spans, each taken in kModelSamplesPerSpan steps.
+    const int aroundCircle = 4 * Standin::kModelSamplesPerSpan;
+    struct Case {
+        const char* name;
+        size_t faces;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {"extrusion of a rectangle", 6, "polygon"},
+        {"rectangle along a straight path", 6, "polygon"},
+        {"rectangle with a hole (a duct's wall) along a straight path", 10, nullptr}, // 4 out, 4 in, 2 ends
+        {"rectangle along a path with a corner", 2 * 4 + 2, "polygon"},
+        {"extrusion of an open polyline (three walls)", 3, "polygon"},
+        {"loft through three circles, capped", size_t(2 * aroundCircle + 2), "polygon"},
+        {"loft through two circles, open", size_t(aroundCircle), "polygon"},
+        {"loft from a circle to a square", size_t(aroundCircle), "polygon"}, // joined at even steps
+        {"closed 3D polygon", 1, "polygon"},
+        {"open 3D polygon", 1, "polyline"},
+        {"3D polygon of one vertex", 0, nullptr},
+    };
+    Picture();
+    size_t total = 0;
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        const std::vector<pugi::xml_node> faces = Faces("@data-name=\"" + std::string(expected.name) + "\"");
+        total += faces.size();
+        EXPECT_EQ(faces.size(), expected.faces);
+        for (const pugi::xml_node& face : faces)
+            if (expected.tag)
+                EXPECT_STREQ(face.name(), expected.tag);
+    }
+    EXPECT_EQ(Faces().size(), total) << "nothing else is drawn";
+    const std::vector<pugi::xml_node> ends =
+        Faces("@data-name=\"rectangle with a hole (a duct's wall) along a straight path\" and self::path");
+    ASSERT_EQ(ends.size(), 2u) << "the two ends hold the hole";
+    EXPECT_STREQ(ends.front().attribute("fill-rule").value(), "evenodd");
+    EXPECT_STREQ(Faces("@data-name='open 3D polygon'").front().attribute("fill").value(), "none");
+}
+
+TEST_F(ModelSvgTest, FacesStandWhereTheirContainersPlaceThem) {
+    const std::vector<WorldPt3> triangle{{0, 0, 0}, {100, 0, 0}, {0, 100, 0}};
+    Polygon3D("on the layer", triangle);
+
+    HostObject* group = doc.CreateObject(ObjectKinds::Group);
+    Polygon3D("in a group", {{500, 0, 0}, {600, 0, 0}, {500, 100, 0}}, true, group);
+
+    HostObject* definition = doc.CreateSymbolDefinition("Valve");
+    Polygon3D("in a symbol", triangle, true, definition);
+    HostObject* instance = doc.CreateSymbolInstance(definition);
+    instance->matrix = Standin::Document::PlacementMatrix({1000, 0, 0}, 90);
+
+    doc.DefineParametricType({"QV_Duct", "Duct", {}});
+    HostObject* duct = Named(doc.CreateParametric("QV_Duct"), "Duct-1");
+    duct->matrix = Standin::Document::PlacementMatrix({0, 2000, 300}, 0);
+    HostObject* path = Polygon3D("path", {{0, 0, 0}, {5000, 0, 0}}, false, duct);
+    ASSERT_TRUE(doc.SetPath(duct, path));
+    HostObject* bodies = doc.CreateObject(ObjectKinds::Group, duct);
+    Polygon3D("in a plug-in object", triangle, true, bodies);
+    DocumentFixture::Named(ObjectKinds::Polygon, "plan graphics", duct)->points = {{0, 0, 0}, {1, 0, 0}};
+
+    HostObject* raised = doc.CreateLayer("Raised");
+    raised->layer.elevation = 500;
+    Polygon3D("on a layer at 500", triangle, true, raised);
+
+    struct Case {
+        const char* name;
+        WorldPt3 first; // where the first vertex lies in the world
+        const char* owner;
+    };
+    const Case cases[] = {
+        {"on the layer", {0, 0, 0}, nullptr},        {"in a group", {500, 0, 0}, nullptr},
+        {"in a symbol", {1000, 0, 0}, nullptr},      {"in a plug-in object", {0, 2000, 300}, "Duct-1"},
+        {"on a layer at 500", {0, 0, 500}, nullptr},
+    };
+    Picture();
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        const std::vector<pugi::xml_node> faces = Faces("@data-name='" + std::string(expected.name) + "'");
+        ASSERT_EQ(faces.size(), 1u);
+        EXPECT_EQ(FirstPoint(faces.front()), OnPage(expected.first));
+        EXPECT_STREQ(faces.front().attribute("data-owner").value(), expected.owner ? expected.owner : "");
+    }
+    EXPECT_THAT(Faces("@data-name='path' or @data-name='plan graphics'"), IsEmpty())
+        << "a plug-in object's path is no content, and plan graphics have no faces";
+}
+
+// The painter's order: whatever the drawing's order, a face farther from the viewer is drawn first, so that
+// a nearer one covers it.
+TEST_F(ModelSvgTest, FacesAreDrawnFarToNear) {
+    struct Case {
+        const char* what;
+        WorldPt3 nearCorner; // drawn first
+        WorldPt3 farCorner;
+    };
+    const Case cases[] = {
+        {"one behind the other, seen from the south-west", {0, 0, 0}, {3000, 3000, 0}},
+        {"one above the other, seen from above", {0, 0, 3000}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.Delete(doc.Find("near"));
+        doc.Delete(doc.Find("far"));
+        Box("near", c.nearCorner);
+        Box("far", c.farCorner);
+        Picture();
+        std::vector<std::string> order;
+        for (const pugi::xml_node& face : Faces())
+            if (order.empty() || order.back() != face.attribute("data-name").value())
+                order.push_back(face.attribute("data-name").value());
+        EXPECT_THAT(order, ElementsAre("far", "near"));
+    }
+}
+
+TEST_F(ModelSvgTest, FacesAreShadedByTheirAngleToTheLight) {
+    // Squares facing up, south and west, the three sides of a box the view shows, and one facing down.
+    Polygon3D("top", {{0, 0, 100}, {100, 0, 100}, {100, 100, 100}, {0, 100, 100}});
+    Polygon3D("south", {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}, {0, 0, 100}});
+    Polygon3D("west", {{0, 0, 0}, {0, 100, 0}, {0, 100, 100}, {0, 0, 100}});
+    Polygon3D("bottom", {{0, 0, 0}, {0, 100, 0}, {100, 100, 0}, {100, 0, 0}});
+    Picture();
+
+    const int top = Brightness(Faces("@data-name='top'").front());
+    const int south = Brightness(Faces("@data-name='south'").front());
+    const int west = Brightness(Faces("@data-name='west'").front());
+    EXPECT_GT(top, south);
+    EXPECT_GT(south, west);
+    EXPECT_EQ(Brightness(Faces("@data-name='bottom'").front()), top) << "lit on both sides";
+}
+
+// Faces are filled and outlined in their class's colour, or in their layer's for the class "None"; the
+// legend lists the layers that show a face in their colours and the classes used.
+TEST_F(ModelSvgTest, FacesCarryTheirObjectAndTheirPen) {
+    HostObject* duct = Box("duct", {0, 0, 0});
+    ASSERT_TRUE(doc.SetObjectClass(duct, *doc.Classes().Add("Ducts")));
+    Box("plain", {500, 0, 0});
+    HostObject* heating = doc.CreateLayer("Heating");
+    Polygon3D("pipe", {{0, 0, 0}, {100, 0, 0}, {0, 100, 0}}, true, heating);
+    doc.CreateLayer("Empty");
+
+    const pugi::xml_node picture = Picture();
+    const pugi::xml_node ductFace = Faces("@data-name='duct'").front();
+    EXPECT_STREQ(ductFace.attribute("data-kind").value(), "extrusion");
+    EXPECT_STREQ(ductFace.attribute("data-class").value(), "Ducts");
+    const pugi::xml_node legend = picture.find_child_by_attribute("g", "id", "legend");
+    std::vector<std::string> classes;
+    for (const pugi::xpath_node& entry : legend.select_nodes("g[@data-class]")) {
+        classes.push_back(entry.node().attribute("data-class").value());
+        EXPECT_STREQ(entry.node().child("rect").attribute("fill").value(),
+                     ductFace.attribute("stroke").value());
+    }
+    EXPECT_THAT(classes, ElementsAre("Ducts"));
+
+    std::vector<std::string> layers;
+    std::vector<std::string> layerColours;
+    for (const pugi::xpath_node& entry : legend.select_nodes("g[@data-layer]")) {
+        layers.push_back(entry.node().attribute("data-layer").value());
+        layerColours.push_back(entry.node().child("rect").attribute("fill").value());
+    }
+    EXPECT_THAT(layers, ElementsAre("Design Layer-1", "Heating")) << "the empty layer shows no face";
+    ASSERT_EQ(layerColours.size(), 2u);
+    EXPECT_EQ(layerColours[0], Faces("@data-name='plain'").front().attribute("stroke").value());
+    EXPECT_EQ(layerColours[1], Faces("@data-name='pipe'").front().attribute("stroke").value());
+    EXPECT_NE(layerColours[0], layerColours[1]);
+    EXPECT_NE(layerColours[0], ductFace.attribute("stroke").value());
+}
+
+TEST_F(ModelSvgTest, DrawingWithoutBodiesGivesAnEmptyPictureWithANote) {
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"an empty drawing", [] {}},
+        {"plan objects only",
+         [this] {
+             sdk.CreateRectangle({0, 0}, {100, 100});
+             sdk.CreateTextBlock("Riser 1", {100, 200});
+         }},
+        {"a body on a hidden layer",
+         [this] {
+             HostObject* hidden = doc.CreateLayer("Hidden");
+             hidden->layer.visible = false;
+             Polygon3D("hidden", {{0, 0, 0}, {100, 0, 0}, {0, 100, 0}}, true, hidden);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.draw();
+        const pugi::xml_node picture = Picture();
+        EXPECT_THAT(Faces(), IsEmpty());
+        EXPECT_STREQ(picture.attribute("xmlns").value(), "http://www.w3.org/2000/svg");
+        EXPECT_STREQ(picture.select_node("//*[@id='model']").node().attribute("viewBox").value(),
+                     "-500 -500 1000 1000");
+        EXPECT_STREQ(picture.select_node("//*[@id='note']").node().text().get(),
+                     "No 3D objects on the visible design layers");
+    }
+}
+
+// Far from the origin, across the whole range of doubles, or with a vertex that is no number, a drawing still
+// gives a picture whose every number is finite and within what an SVG viewer draws.
+TEST_F(ModelSvgTest, ExtremeCoordinatesStillGiveFiniteNumbers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::vector<WorldPt3> vertices;
+        size_t faces; // of the case's polygon
+        WorldPt3 boxCorner;
+    };
+    const Case cases[] = {
+        {"far from the origin",
+         {{1e15, 1e15, 1e15}, {1e15 + 200, 1e15, 1e15}, {1e15, 1e15 + 100, 1e15}},
+         1,
+         {1e15, 1e15, 1e15}},
+        {"across the range of doubles",
+         {{-1.7e308, -1.7e308, -1.7e308}, {1.7e308, -1.7e308, 0}, {0, 1.7e308, 1.7e308}},
+         1,
+         {}},
+        {"a vertex that is no number", {{0, 0, 0}, {nan, 0, 0}, {0, 100, 0}}, 0, {}},
+        {"an infinite vertex", {{0, 0, 0}, {infinity, 0, 0}, {0, 100, 0}}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.Delete(doc.Find("polygon"));
+        doc.Delete(doc.Find("box"));
+        Polygon3D("polygon", c.vertices);
+        Box("box", c.boxCorner);
+        Picture();
+        const std::vector<pugi::xml_node> faces = Faces("@data-name='polygon'");
+        EXPECT_EQ(faces.size(), c.faces);
+        EXPECT_EQ(Faces("@data-name='box'").size(), 6u) << "the good body is still drawn";
+        EXPECT_EQ(saved.find("nan"), std::string::npos);
+        EXPECT_EQ(saved.find("inf"), std::string::npos);
+        ExpectDrawableNumbers(svg.child("svg"), "//*[@id='model']");
+        if (!faces.empty()) {
+            std::istringstream points(faces.front().attribute("points").value());
+            std::string first, second;
+            points >> first >> second;
+            EXPECT_NE(first, second) << "vertices stay apart";
+        }
+    }
+}
+
+// Characters XML does not allow become U+FFFD in the picture, as in the plan; the drawing keeps them.
+TEST_F(ModelSvgTest, NamesOfAnyCharactersGiveAWellFormedPicture) {
+    const std::string odd = "a\x01<&\"'\x1f\uFFFFb";
+    const std::string shown = "a\uFFFD<&\"'\uFFFD\uFFFDb";
+    HostObject* layer = doc.CreateLayer(TXString(("Layer " + odd).c_str()));
+    doc.DefineParametricType({"QV_Duct", "Duct", {}});
+    HostObject* duct = Named(doc.CreateParametric("QV_Duct", layer), ("Duct " + odd).c_str());
+    HostObject* body = Polygon3D(("Body " + odd).c_str(), {{0, 0, 0}, {100, 0, 0}, {0, 100, 0}}, true, duct);
+    ASSERT_TRUE(doc.SetObjectClass(body, *doc.Classes().Add(TXString(("Class " + odd).c_str()))));
+
+    const pugi::xml_node picture = Picture();
+    ASSERT_TRUE(picture);
+    const std::vector<pugi::xml_node> faces = Faces();
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(std::string(faces.front().attribute("data-name").value()), "Body " + shown);
+    EXPECT_EQ(std::string(faces.front().attribute("data-class").value()), "Class " + shown);
+    EXPECT_EQ(std::string(faces.front().attribute("data-owner").value()), "Duct " + shown);
+    EXPECT_EQ(std::string(picture.select_node("//*[@data-layer]").node().attribute("data-layer").value()),
+              "Layer " + shown);
+    EXPECT_EQ(body->name.GetStdString(), "Body " + odd) << "the drawing keeps its name";
+}
+
+TEST_F(ModelSvgTest, SavedFileIsWellFormed) {
+    Box("box", {0, 0, 0});
+    const std::filesystem::path file = std::filesystem::path(app.Filing().Root()) / "model.svg";
+
+    ASSERT_TRUE(Standin::SaveModelSvg(doc, file.string()));
+    pugi::xml_document read;
+    ASSERT_TRUE(read.load_file(file.c_str()));
+    EXPECT_EQ(read.select_nodes("//*[@data-name='box']").size(), 6u);
+}
+
+} // namespace
