@@ -132,6 +132,7 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         HostObject* path = Standin::Document::PathOf(object);
         (path ? path : object)->points = PointsOf(step["points"], "points");
     }
+    document.Changed(object);
 
     if (step.contains("text"))
         object->text = TXString(Text(step, "text"));
@@ -150,12 +151,11 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
 
 nlohmann::json ScenarioPlayer::Select(const nlohmann::json& step) {
     if (BooleanOr(step, "deselectOthers", true))
-        for (HostObject* object : fApp.Doc().Traverse(-1))
-            object->selected = false;
+        fApp.Doc().DeselectAll();
     nlohmann::json selected = nlohmann::json::array();
     for (const auto& name : Array(step, "objects")) {
         HostObject* object = ObjectNamed(TextOf(name, "objects"), "objects");
-        object->selected = true;
+        fApp.Doc().SetSelected(object, true);
         selected.push_back(name);
     }
     return {{"selected", selected}};
