@@ -20,15 +20,10 @@ public:
     void Add(size_t index, const Spots& spots);
     // The candidates filed near any of the spots, each once, in the order they were added.
     std::vector<size_t> Near(const Spots& spots) const;
-    // The candidates filed in the squares that the plan segment between the two points passes through,
-    // each once, in the order they were added: every candidate whose extent the segment meets. A segment
-    // over very many squares, or without finite ends, gets every candidate.
-    std::vector<size_t> Along(const VWFC::Math::VWPoint3D& from, const VWFC::Math::VWPoint3D& to) const;
 
 private:
     std::unordered_map<uint64_t, std::vector<size_t>> fSquares;
     std::vector<size_t> fEverywhere; // filed over too many squares, or without a finite extent
-    std::vector<size_t> fAll;
 };
 
 // The joinable components of one discipline, in the order of the drawing, with their spots (their wrappers

@@ -51,4 +51,12 @@ std::vector<MCObjectHandle> AllOfDiscipline(MEP::eDiscipline discipline, Discipl
     return SearchObjects().Search(traversal, {kPluginObjectKind}, names);
 }
 
+std::vector<MCObjectHandle> OfDisciplineNear(MEP::eDiscipline discipline, DisciplineTypeName nameOf,
+                                             int16_t traversal,
+                                             const std::vector<VWFC::Math::VWPoint3D>& points,
+                                             double margin) {
+    return PluginObjectsNear(traversal, discipline == MEP::kDisciplineNone ? TXString() : nameOf(discipline),
+                             points, margin);
+}
+
 } // namespace VWFC::VWObjects

@@ -4,6 +4,7 @@
 
 #include "definitions/MEPTypes.h"
 #include "host/HostTypes.h"
+#include "host/VWPoint3D.h"
 
 #include <vector>
 
@@ -23,5 +24,10 @@ bool DisciplineObjectType(MCObjectHandle object, DisciplineTypeName nameOf, MEP:
 // option; none for another discipline.
 std::vector<MCObjectHandle> AllOfDiscipline(MEP::eDiscipline discipline, DisciplineTypeName nameOf,
                                             int16_t traversal);
+// The plug-in objects of the discipline's type near the points (see PluginObjectsNear); none for discipline
+// 0 and another discipline.
+std::vector<MCObjectHandle> OfDisciplineNear(MEP::eDiscipline discipline, DisciplineTypeName nameOf,
+                                             int16_t traversal,
+                                             const std::vector<VWFC::Math::VWPoint3D>& points, double margin);
 
 } // namespace VWFC::VWObjects

@@ -17,8 +17,9 @@ VWMEPComponentObj::GetAdjacentComponents(std::vector<MCObjectHandle> candidates)
     std::vector<sAdjacentComponent> result;
     if (fConnectionSpots.empty())
         return result;
+    // A component's connection spots, and the line between its first two, lie within its plan bounds.
     if (candidates.empty())
-        candidates = GetAll(fDiscipline);
+        candidates = GetNear(fDiscipline, fConnectionSpots, kConnectionTolerance);
     std::optional<ConnectionSpots::sCandidate> current;
     const auto read = [&current](MCObjectHandle object) {
         current = ConnectionSpots::ReadCandidate(object);

@@ -85,6 +85,12 @@ std::vector<MCObjectHandle> VWMEPComponentObj::GetAll(MEP::eDiscipline disciplin
     return AllOfDiscipline(discipline, ComponentName, TraversalOptions::AllLayers);
 }
 
+std::vector<MCObjectHandle> VWMEPComponentObj::GetNear(MEP::eDiscipline discipline,
+                                                       const std::vector<VWFC::Math::VWPoint3D>& points,
+                                                       double margin) {
+    return OfDisciplineNear(discipline, ComponentName, TraversalOptions::AllLayers, points, margin);
+}
+
 void VWMEPComponentObj::ResetAllObjects(const MEP::eDiscipline& discipline) {
     Utility::ResetAllNamedParametricObjects(GetComponentName(discipline), true);
 }

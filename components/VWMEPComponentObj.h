@@ -39,6 +39,10 @@ public:
                                              const sMEPComponentSettings& settings, double rotation,
                                              sCableCarrierComponentSettings cableCarrier);
     static std::vector<MCObjectHandle> GetAll(MEP::eDiscipline discipline);
+    // The components of the discipline whose plan bounds come within the margin of the plan rectangle
+    // around the points (see OfDisciplineNear), of every layer.
+    static std::vector<MCObjectHandle>
+    GetNear(MEP::eDiscipline discipline, const std::vector<VWFC::Math::VWPoint3D>& points, double margin);
     static void ResetAllObjects(const MEP::eDiscipline& discipline);
     static TXString GetComponentName(const MEP::eDiscipline& discipline);
     static void SetDimensions(MCObjectHandle object, const TXString& width, const TXString& height);

@@ -7,6 +7,8 @@
 #include "host/HostTypes.h"
 #include "host/WorldCube.h"
 
+#include <vector>
+
 namespace VazavaZerev::Filing {
 class IFileIdentifier;
 }
@@ -78,6 +80,14 @@ public:
     // Visits objects in drawing order; returns the number of objects visited.
     virtual int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,
                                   void* environment) = 0;
+    // The objects that ForEachObject's index chooses among the top level of the layers (the descent flags
+    // and the symbol definitions of option 6 aside) whose plan bounds (GetObjectBounds) meet the
+    // rectangle, edges included, in drawing order; with a universal name, only the plug-in objects of that
+    // type. An empty rectangle meets nothing. The host answers from an index of the objects' places kept
+    // up to date with every change, so that the cost follows the objects near the rectangle, not the
+    // drawing: a tool looking near the cursor asks this instead of visiting every object.
+    virtual std::vector<MCObjectHandle> FindObjectsInRect(int16_t traversalOption, const WorldRect& rect,
+                                                          const TXString& universalName) = 0;
 
     // Object variables (900: a record format's visibility; 17: a text's size; 1165: the host's internal kind
     // number of one of its own plug-in objects, 16-bit ...) and program variables

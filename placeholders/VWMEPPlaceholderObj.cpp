@@ -190,6 +190,12 @@ std::vector<MCObjectHandle> VWMEPPlaceholderObj::GetAll(MEP::eDiscipline discipl
     return AllOfDiscipline(discipline, PlaceholderName, traversal);
 }
 
+std::vector<MCObjectHandle> VWMEPPlaceholderObj::GetNear(MEP::eDiscipline discipline, int16_t traversal,
+                                                         const std::vector<Math::VWPoint3D>& points,
+                                                         double margin) {
+    return OfDisciplineNear(discipline, PlaceholderName, traversal, points, margin);
+}
+
 TXString VWMEPPlaceholderObj::GetComponentName(MEP::eDiscipline discipline) {
     switch (discipline) {
     case MEP::kPiping:

@@ -45,6 +45,11 @@ public:
     static MCObjectHandle Create(MCObjectHandle path, MEP::eDiscipline discipline);
     // Every placeholder of the discipline (of all three for discipline 0) found with the traversal option.
     static std::vector<MCObjectHandle> GetAll(MEP::eDiscipline discipline, int16_t traversal);
+    // The placeholders of the discipline found with the traversal option whose plan bounds come within the
+    // margin of the plan rectangle around the points (see OfDisciplineNear).
+    static std::vector<MCObjectHandle> GetNear(MEP::eDiscipline discipline, int16_t traversal,
+                                               const std::vector<VWFC::Math::VWPoint3D>& points,
+                                               double margin);
     // The universal name of the discipline's placeholder type, or the name of its tool; empty for any other
     // discipline.
     static TXString GetComponentName(MEP::eDiscipline discipline);

@@ -118,8 +118,9 @@ VWMEPPlaceholderObj::GetAdjacentComponents(std::vector<MCObjectHandle> candidate
     const std::vector<VWPoint3D> spots = GetConnectionSpots();
     if (spots.empty())
         return adjacent;
+    // A placeholder that meets a spot, or passes it, has its path and so its plan bounds within reach.
     if (candidates.empty())
-        candidates = GetAll(fDiscipline, 3);
+        candidates = GetNear(fDiscipline, 3, spots, kTolerance);
     for (const MCObjectHandle candidate : candidates) {
         if (candidate == GetThisObject())
             continue;
@@ -157,8 +158,9 @@ VWMEPPlaceholderObj::GetAdjacentConnectors(std::vector<MCObjectHandle> candidate
     const std::vector<VWPoint3D> spots = GetConnectionSpots();
     if (spots.empty())
         return adjacent;
+    // An air terminal's connectors lie in its profile group, within its plan bounds.
     if (candidates.empty())
-        candidates = SearchObjects().Search(3, ObjectKinds::Parametric, "QV_AirTerminal");
+        candidates = PluginObjectsNear(3, "QV_AirTerminal", spots, kTolerance);
     for (const MCObjectHandle candidate : candidates) {
         if (candidate == GetThisObject())
             continue;

@@ -135,11 +135,12 @@ void VWToolMEPPlaceholder_EventSink::LoadDimensions() {
 // The start heights of the discipline's placeholders above the active layer, with 0, each once. A
 // placeholder's start height is where its path starts in the drawing.
 void VWToolMEPPlaceholder_EventSink::ReloadOffsets() {
-    fPlaceholders = VWMEPPlaceholderObj::GetAll(fDiscipline, kTraverseForTool);
+    const std::vector<MCObjectHandle> placeholders =
+        VWMEPPlaceholderObj::GetAll(fDiscipline, kTraverseForTool);
     const double elevation = Utility::GetLayerElevation(nullptr);
     fKnownOffsets.assign(1, 0.0);
-    fKnownOffsets.reserve(fPlaceholders.size() + 1);
-    for (const MCObjectHandle placeholder : fPlaceholders) {
+    fKnownOffsets.reserve(placeholders.size() + 1);
+    for (const MCObjectHandle placeholder : placeholders) {
         VWPolygon3D path;
         VWFC::VWObjects::VWPathObj(placeholder).GetPolygon(path, true);
         if (path.GetVertexCount() > 0)
@@ -196,7 +197,6 @@ void VWToolMEPPlaceholder_EventSink::DoSetDown(bool) {
     ClearHotSpots();
     if (const auto service = IMEPPlaceholderSupport::Service())
         service->ClearFirstToolPoint(fDiscipline);
-    fPlaceholders.clear();
     ClearAllToolInteractiveObjects();
 }
 

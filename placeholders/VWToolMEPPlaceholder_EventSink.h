@@ -17,7 +17,6 @@
 #include "host/VWPoint3D.h"
 #include "host/VWToolDefault_EventSink.h"
 #include "placeholders/PlaceholderRecords.h"
-#include "placeholders/RouteCrossingCandidates.h"
 
 #include <vector>
 
@@ -77,7 +76,7 @@ protected:
     std::vector<VWFC::Math::VWPoint3D> RoutePolygon(bool plan, double elevation) const;
     void SplitCrossings(std::vector<VWFC::Math::VWPoint3D>& route, double elevation, CUndoSupport& undo);
     void CreateLegs(const std::vector<VWFC::Math::VWPoint3D>& route, CUndoSupport& undo);
-    std::vector<VWFC::Math::VWLine3D> PlaceholderLines() const;
+    std::vector<VWFC::Math::VWLine3D> PlaceholderLines(const std::vector<VWFC::Math::VWPoint3D>& route) const;
     MCObjectHandle CreateLeg(const VWFC::Math::VWLine3D& leg, CUndoSupport& undo);
 
     MEP::eDiscipline fDiscipline = MEP::kDisciplineNone;
@@ -98,9 +97,6 @@ private:
     std::vector<VWFC::Math::VWPoint3D> fClickedPoints;
     std::vector<sMEPSize> fWidthSizes;
     std::vector<sMEPSize> fHeightSizes;
-    std::vector<MCObjectHandle> fPlaceholders;
-    // The placeholders of the list filed by position for the crossing search.
-    VWFC::VWObjects::RouteCrossingCandidates fCrossingCandidates;
     std::vector<VWFC::VWObjects::sIntersection> fCrossings;
     MCObjectHandle fPlaceholderUnderCursor = nullptr;
 };

@@ -39,6 +39,8 @@ using VWFC::VWObjects::VWMEPPlaceholderObj;
 
 namespace {
 
+// The placeholders a route meets: unlocked ones of the visible layers.
+constexpr int16_t kTraverseForRoute = 2;
 constexpr double kParallelTolerance = 0.01;
 // A first leg shorter than this (mm) looks for no crossing.
 constexpr double kShortestLeg = 5;
@@ -100,11 +102,6 @@ void VWToolMEPPlaceholder_EventSink::PointAdded() {
     EnableModeGroup(1, true);
     EnableModeGroup(2, true);
     const VWPoint3D point = GetToolPtCurrent3D_();
-    if (fClickedPoints.empty()) {
-        fPlaceholders = VWMEPPlaceholderObj::GetAll(fDiscipline, 2);
-        // Filed again for the new route: placeholders may have moved since the last.
-        fCrossingCandidates = {};
-    }
     if (fClickedPoints.size() == 1 && WorldPointsEqual(fClickedPoints.front(), point)) {
         PopLastToolPt();
     } else {
@@ -181,7 +178,7 @@ void VWToolMEPPlaceholder_EventSink::MagicSnap() {
     if (!fCrossings.empty())
         gSDK->ClearToolHighlighting();
     fCrossings.clear();
-    if (fPlaceholders.empty() || fClickedPoints.size() != 1)
+    if (fClickedPoints.size() != 1)
         return;
     const VWPoint3D first = fClickedPoints.front();
     CDrawColorManagement colors;
@@ -193,10 +190,9 @@ void VWToolMEPPlaceholder_EventSink::MagicSnap() {
     const VWFC::Definitions::sFamilyType toolType = VWFC::Definitions::FamilyTypes::Get(
         fDiscipline, fSettings.family.atoi(), fSettings.familyType.atoi());
     const double elevation = Utility::GetLayerElevation(nullptr);
-    fCrossingCandidates.FileNew(fPlaceholders);
-    for (const MCObjectHandle placeholder : fCrossingCandidates.Along(first, current)) {
-        if (!placeholder)
-            continue;
+    // A placeholder whose line the leg crosses has its plan bounds within reach of the leg's.
+    for (const MCObjectHandle placeholder :
+         VWMEPPlaceholderObj::GetNear(fDiscipline, kTraverseForRoute, {first, current}, kTolerance)) {
         const VWMEPPlaceholderObj wrapper(placeholder, true);
         VWFC::Definitions::sFamilyType type;
         VWPolygon3D path;
@@ -263,17 +259,17 @@ void VWToolMEPPlaceholder_EventSink::SplitCrossings(std::vector<VWPoint3D>& rout
             VWMEPPlaceholderObj(crossing.object, true).Split(crossing.point.AsWorldPt3());
         if (cut)
             gSDK->SetSelected(cut, false);
-        fPlaceholders.push_back(cut);
         RouteLegs::InsertCrossing(route, crossing.point - VWPoint3D(0, 0, elevation));
     }
 }
 
-// The lines from first to last vertex of the placeholders of the tool's discipline.
-std::vector<VWLine3D> VWToolMEPPlaceholder_EventSink::PlaceholderLines() const {
+// The lines from first to last vertex of the placeholders of the tool's discipline that may run along the
+// route: those whose plan bounds come within reach of the route's.
+std::vector<VWLine3D>
+VWToolMEPPlaceholder_EventSink::PlaceholderLines(const std::vector<VWPoint3D>& route) const {
     std::vector<VWLine3D> lines;
-    for (const MCObjectHandle placeholder : fPlaceholders) {
-        if (!placeholder)
-            continue;
+    for (const MCObjectHandle placeholder :
+         VWMEPPlaceholderObj::GetNear(fDiscipline, kTraverseForRoute, route, kTolerance)) {
         VWPolygon3D path;
         VWFC::VWObjects::VWPathObj(placeholder).GetPolygon(path, true);
         if (path.GetVertexCount() >= 2)
@@ -286,7 +282,7 @@ std::vector<VWLine3D> VWToolMEPPlaceholder_EventSink::PlaceholderLines() const {
 // placeholder runs along yet: a leg without length, one along existing placeholders or back along the
 // route makes none, one that runs on beyond them makes the rest. Only the last one made stays selected.
 void VWToolMEPPlaceholder_EventSink::CreateLegs(const std::vector<VWPoint3D>& route, CUndoSupport& undo) {
-    std::vector<VWLine3D> covering = PlaceholderLines();
+    std::vector<VWLine3D> covering = PlaceholderLines(route);
     MCObjectHandle last = nullptr;
     for (size_t i = 0; i + 1 < route.size(); ++i) {
         for (const VWLine3D& part : RouteLegs::UncoveredParts(VWLine3D(route[i], route[i + 1]), covering)) {
@@ -306,7 +302,6 @@ MCObjectHandle VWToolMEPPlaceholder_EventSink::CreateLeg(const VWLine3D& leg, CU
     VWMEPPlaceholderObj::SetDimensions(placeholder, fMaterial.name, fDimension);
     gSDK->ResetObject(placeholder);
     gSDK->SetSelected(placeholder, false);
-    fPlaceholders.push_back(placeholder);
     return placeholder;
 }
 

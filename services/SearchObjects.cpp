@@ -189,3 +189,20 @@ void SearchObjects::_SearchResult4(MCObjectHandle object) {
             Add(object);
     }
 }
+
+std::vector<MCObjectHandle> PluginObjectsNear(int16_t traversal, const TXString& universalName,
+                                              const std::vector<VWFC::Math::VWPoint3D>& points,
+                                              double margin) {
+    if (points.empty() || universalName.IsEmpty())
+        return {};
+    WorldRect rect{points.front().x, points.front().y, points.front().x, points.front().y};
+    for (const VWFC::Math::VWPoint3D& point : points) {
+        rect.left = std::min(rect.left, point.x);
+        rect.right = std::max(rect.right, point.x);
+        rect.bottom = std::min(rect.bottom, point.y);
+        rect.top = std::max(rect.top, point.y);
+    }
+    return gSDK->FindObjectsInRect(
+        traversal, {rect.left - margin, rect.top + margin, rect.right + margin, rect.bottom - margin},
+        universalName);
+}

@@ -6,6 +6,7 @@
 
 #include "host/SDKObjects.h"
 #include "host/TXStringArray.h"
+#include "host/VWPoint3D.h"
 #include "voids/VoidDefinition.h"
 
 #include <vector>
@@ -18,6 +19,14 @@ struct sParametricSubObjectType {
     TXString parameterName;
     TXString parameterValue;
 };
+
+// The plug-in objects of the type among those the traversal option finds at the top level of the layers
+// whose plan bounds meet the plan rectangle around the points, widened on every side by the margin, in
+// drawing order: asked of the host's index of places, so that the cost follows the objects near the points,
+// not the drawing. None for no points or no type.
+std::vector<MCObjectHandle> PluginObjectsNear(int16_t traversal, const TXString& universalName,
+                                              const std::vector<VWFC::Math::VWPoint3D>& points,
+                                              double margin);
 
 class SearchObjects {
 public:

@@ -132,6 +132,7 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         HostObject* path = Standin::Document::PathOf(object);
         (path ? path : object)->points = PointsOf(step["points"], "points");
     }
+    document.Changed(object);
 
     if (Has(step, "text"))
         object->text = TXString(Text(step, "text"));
@@ -159,10 +160,9 @@ nlohmann::json ScenarioPlayer::Select(const nlohmann::json& step) {
         selected.push_back(name);
     }
     if (BooleanOr(step, "deselectOthers", true))
-        for (HostObject* object : fApp.Doc().Traverse(-1))
-            object->selected = false;
+        fApp.Doc().DeselectAll();
     for (HostObject* object : objects)
-        object->selected = true;
+        fApp.Doc().SetSelected(object, true);
     return {{"selected", selected}};
 }
 

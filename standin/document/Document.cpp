@@ -196,13 +196,28 @@ void Document::Insert(HostObject* node, HostObject* container, HostObject* befor
     node->prev = before ? before->prev : container->lastMember;
     (node->prev ? node->prev->next : container->firstMember) = node;
     (before ? before->prev : container->lastMember) = node;
+    constexpr uint64_t kOrderStep = uint64_t{1} << 20;
+    const uint64_t after = node->prev ? node->prev->order : 0;
+    if (!before) {
+        node->order = after + kOrderStep;
+    } else if (before->order - after >= 2) {
+        node->order = after + (before->order - after) / 2;
+    } else {
+        uint64_t order = 0;
+        for (HostObject* member = container->firstMember; member; member = member->next)
+            member->order = order += kOrderStep;
+    }
     SetInDocument(node, container->inDocument);
+    Changed(node);
+    if (node->selected)
+        fSelection.insert(node);
 }
 
 void Document::Unlink(HostObject* node) {
     HostObject* container = node->container;
     if (!container)
         return;
+    Changed(node);
     if (node->kind == ObjectKinds::Record) {
         std::erase(container->records, node);
     } else {
@@ -436,7 +451,9 @@ void Document::Free(HostObject* node) {
         for (HostObject* member = subtree[i]->firstMember; member; member = member->next)
             subtree.push_back(member);
     }
+    fPlanIndex.Mark(node);
     for (HostObject* freed : subtree) {
+        fSelection.erase(freed);
         UnindexName(freed);
         UnindexReferenceNumber(freed);
     }

@@ -11,6 +11,7 @@
 #include "standin/document/ClassList.h"
 #include "standin/document/HostObject.h"
 #include "standin/document/ParametricType.h"
+#include "standin/document/PlanIndex.h"
 #include "standin/document/UndoJournal.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -274,6 +275,12 @@ public:
     // What a click on the object does to the selection: a selected object keeps it; another one becomes
     // the only selected object.
     void SelectClicked(HostObject* object);
+    // Selects or deselects the object. The document lists the objects selected through this, and those
+    // that come in selected (loaded, copied, put back by an undo), so that DeselectAll costs what was
+    // selected, not the drawing: the host selects through this rather than writing `selected`.
+    void SetSelected(HostObject* object, bool selected);
+    // No object of the document stays selected.
+    void DeselectAll();
     // In world coordinates; empty when the object has no geometry. Instances are looked into as far as a
     // SymbolWalk goes (SymbolWalk.h), here and in Cube.
     WorldRect Bounds(const HostObject* object) const;
@@ -281,6 +288,19 @@ public:
     // rounded rectangles, polygons, ovals, arcs, polylines, plan loci and texts) take up no room in space:
     // their box is empty, and that of a container is its other contents' box.
     WorldCube Cube(const HostObject* object) const;
+
+    // --- The plan index (DocumentPlanIndex.cpp) ---
+    // The objects of the layers that a traversal option's index chooses, as Traverse does, whose plan
+    // bounds (Bounds) meet the rectangle, edges included, in drawing order. Only the top level of the
+    // layers is asked (no descent, and option 6 adds no symbol definitions); an empty rectangle meets
+    // nothing. Answered from a PlanIndex: the cost follows the objects near the rectangle.
+    std::vector<HostObject*> ObjectsMeeting(int16_t option, const WorldRect& rect) const;
+    // The object, or something it holds, changes or has changed: the object of a layer that holds it is
+    // filed anew at the next question (every object is, when a symbol definition's contents or the layers
+    // change). The document calls this wherever it links, unlinks, records or restores an object, and the
+    // host wherever it sets geometry; objects recorded in an open undo event are filed anew at every
+    // question until the event ends, as they may change after their record.
+    void Changed(const HostObject* object) const;
 
     // --- Undo ---
     const UndoJournal& Journal() const { return fJournal; }
@@ -326,7 +346,8 @@ private:
     friend class DocumentReader;
 
     HostObject* NewNode(ObjectKind kind);
-    // Links a detached node into a container's members before 'before' (at the end when null).
+    // Links a detached node into a container's members before 'before' (at the end when null), with an
+    // order between its neighbours' (the members are numbered afresh when there is no room).
     void Insert(HostObject* node, HostObject* container, HostObject* before = nullptr);
     // Takes a member or a record out of its container; it stays allocated.
     void Unlink(HostObject* node);
@@ -358,6 +379,10 @@ private:
     void Relocate(HostObject* node, const ObjectSnapshot& place);
     void RestoreName(HostObject* node, const TXString& name);
     void MergeIntoEnclosing(UndoEvent inner);
+    // Marks the objects recorded in the open events changed; once no event is open, a last time before
+    // they are forgotten.
+    void MarkRecordedInEvent() const;
+    void RefileRecordedInEvent();
     void FreeDetachedNodes();
 
     std::unordered_map<const HostObject*, std::unique_ptr<HostObject>> fStore;
@@ -380,6 +405,11 @@ private:
     std::unordered_map<TXString, ParametricTypeDefinition> fParametricTypes;
     UndoJournal fJournal;
     int32_t fNextReferenceNumber = 1;
+    mutable PlanIndex fPlanIndex;
+    // Every object selected since the last DeselectAll (some deselected since, or freed).
+    std::unordered_set<HostObject*> fSelection;
+    // Recorded in the open undo events: filed anew at every question until the outermost event ends.
+    std::unordered_set<HostObject*> fRecordedInEvent;
 };
 
 } // namespace Standin

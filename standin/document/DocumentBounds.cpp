@@ -137,6 +137,12 @@ WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk) {
             for (const WorldPt3& point : piece.points)
                 Extend(rect, Apply(object->matrix, point));
         break;
+    case ObjectKinds::LoftSurface: // a surface lies within the bounds of its sections' control points
+        for (const std::vector<NurbsPiece>& section : object->loft.sections)
+            for (const NurbsPiece& piece : section)
+                for (const WorldPt3& point : piece.points)
+                    Extend(rect, Apply(object->matrix, point));
+        break;
     case ObjectKinds::Parametric:
     case ObjectKinds::Extrude:
         ExtendByRect(rect, MembersBounds(object, walk), object->matrix);

@@ -146,6 +146,7 @@ HostObject* Document::CreateExtrude(HostObject* profile, double bottom, double t
 void Document::Move(HostObject* object, const WorldPt3& offset) {
     if (!object)
         return;
+    Changed(object);
     switch (object->kind) {
     case ObjectKinds::Layer:
     case ObjectKinds::RecordFormat:

@@ -73,7 +73,25 @@ void Document::SelectClicked(HostObject* object) {
         return;
     for (HostObject* selected : Traverse(TraversalOptions::AllSelected))
         selected->selected = false;
-    object->selected = true;
+    SetSelected(object, true);
+}
+
+void Document::SetSelected(HostObject* object, bool selected) {
+    object->selected = selected;
+    if (selected)
+        fSelection.insert(object);
+}
+
+// Objects outside the drawing (deleted in an open undo event, a tool's interactive objects) keep theirs.
+void Document::DeselectAll() {
+    std::erase_if(fSelection, [this](HostObject* object) {
+        if (!InStore(object))
+            return true;
+        if (!object->inDocument)
+            return false;
+        object->selected = false;
+        return true;
+    });
 }
 
 } // namespace Standin

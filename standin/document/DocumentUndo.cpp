@@ -66,11 +66,13 @@ void Document::NameUndoEvent(const TXString& name) {
 bool Document::RecordUndo(UndoRecordKind kind, HostObject* object) {
     if (!object || object->temporary)
         return false;
+    Changed(object);
     const UndoRecord record{kind, object->name, object->kind, object};
     if (!fJournal.IsOpen()) {
         fJournal.fLoose.push_back(record);
         return true;
     }
+    fRecordedInEvent.insert(object);
     UndoEvent& event = fJournal.fOpen.back();
     event.records.push_back(record);
     switch (kind) {
@@ -127,6 +129,7 @@ void Document::EndUndoEvent(bool keepWhenEmpty) {
         return;
     }
     DropRestoreData(event);
+    RefileRecordedInEvent();
     if (keepWhenEmpty || !event.records.empty() || !event.nestedNames.empty())
         fJournal.fEnded.push_back(std::move(event));
     FreeDetachedNodes();
@@ -166,7 +169,7 @@ void Document::UndoAndRemove() {
     std::vector<HostObject*> loose;
     for (const auto& [object, selected] : std::views::reverse(event.selections))
         if (InStore(object))
-            object->selected = !selected;
+            SetSelected(object, !selected);
     for (const ObjectSnapshot& snapshot : std::views::reverse(event.before)) {
         HostObject* object = snapshot.node.origin;
         if (!InStore(object))
@@ -185,8 +188,10 @@ void Document::UndoAndRemove() {
 
     if (!Contains(fActiveLayer))
         fActiveLayer = fLayerRoot->firstMember;
-    if (!fJournal.IsOpen())
+    if (!fJournal.IsOpen()) {
+        RefileRecordedInEvent();
         FreeDetachedNodes();
+    }
 }
 
 void Document::FreeDetachedNodes() {
@@ -213,9 +218,12 @@ void Document::RestoreName(HostObject* node, const TXString& name) {
 
 void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::vector<HostObject*>& loose) {
     const TXString currentName = node->name;
+    Changed(node);
     if (node->inDocument)
         UnindexReferenceNumber(node);
     static_cast<ObjectState&>(*node) = snapshot.state;
+    if (node->selected)
+        fSelection.insert(node);
     if (node->inDocument)
         IndexReferenceNumber(node);
     if (!node->associations.empty())

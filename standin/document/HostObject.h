@@ -166,4 +166,5 @@ struct HostObject : Standin::ObjectState {
     bool inDocument = false;          // reachable from the layer list or the drawing header
     int32_t regenerations = 0;        // resets of a parametric object
     bool temporary = false;           // made while the document kept no created objects
+    uint64_t order = 0;               // grows along the container's members: drawing order at a glance
 };

@@ -78,6 +78,7 @@ void Regeneration::Regenerate(HostObject* object) {
         if (!fApp.ParametricTypes().Recalculate(object))
             HostParametricTypes::Regenerate(fApp, object);
         document.SetCreationContainer(formerContainer);
+        document.Changed(object);
     }
     if (document.Contains(object))
         for (const Association& association : object->associations)

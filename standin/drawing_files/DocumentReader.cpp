@@ -186,7 +186,7 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
         node->classIndex = *index;
     }
     if (const auto selected = place.Optional("selected"))
-        node->selected = selected->Boolean();
+        fDocument.SetSelected(node, selected->Boolean());
     if (const auto locked = place.Optional("locked"))
         node->locked = locked->Boolean();
     if (const auto matrix = place.Optional("matrix"))

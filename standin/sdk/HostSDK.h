@@ -57,6 +57,8 @@ public:
     bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) override;
     WorldRect GetObjectBounds(MCObjectHandle object) override;
     WorldCube GetObjectCube(MCObjectHandle object) override;
+    std::vector<MCObjectHandle> FindObjectsInRect(int16_t traversalOption, const WorldRect& rect,
+                                                  const TXString& universalName) override;
     int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,
                           void* environment) override;
     bool GetObjectVariable(MCObjectHandle object, int16_t selector, TVariableBlock& value) override;

@@ -25,8 +25,7 @@ bool HostSDK::CallScriptFunction(const TXString& name, const std::vector<TVariab
 }
 
 void HostSDK::DeselectAll() {
-    for (HostObject* object : Doc().Traverse(TraversalOptions::Everything))
-        object->selected = false;
+    Doc().DeselectAll();
 }
 
 void HostSDK::RedrawRect(const WorldRect& worldRect) {

@@ -108,6 +108,7 @@ bool HostSDK::SetVertex(MCObjectHandle poly, int32_t index, const WorldPt3& vert
     if (!AsVertexObject(poly) || !InRange(index, poly->points.size()))
         return false;
     poly->points[size_t(index)] = Stored(poly, vertex);
+    Doc().Changed(poly);
     return true;
 }
 
@@ -115,6 +116,7 @@ bool HostSDK::AddVertex(MCObjectHandle poly, const WorldPt3& vertex) {
     if (!AsVertexObject(poly))
         return false;
     poly->points.push_back(Stored(poly, vertex));
+    Doc().Changed(poly);
     return true;
 }
 
@@ -126,6 +128,7 @@ bool HostSDK::DeleteVertex(MCObjectHandle poly, int32_t index) {
         poly->arcRadii.erase(poly->arcRadii.begin() + index);
     if (size_t(index) < poly->vertexTypes.size())
         poly->vertexTypes.erase(poly->vertexTypes.begin() + index);
+    Doc().Changed(poly);
     return true;
 }
 
@@ -180,6 +183,7 @@ bool HostSDK::Add3DVertex(MCObjectHandle curve, const WorldPt3& vertex, bool) {
     vertices.push_back({vertex.x, vertex.y, curve->grownIn3D ? vertex.z : 0});
     curve->points.clear();
     curve->nurbs = {Nurbs::Clamped(vertices, curve->grownDegree)};
+    Doc().Changed(curve);
     return true;
 }
 
@@ -187,6 +191,7 @@ bool HostSDK::AddNurbsPiece(MCObjectHandle curve, const NurbsPiece& piece) {
     if (!curve || curve->kind != ObjectKinds::NurbsCurve || !Nurbs::IsValid(piece))
         return false;
     curve->nurbs.push_back(piece);
+    Doc().Changed(curve);
     return true;
 }
 
@@ -220,6 +225,7 @@ bool HostSDK::NurbsSetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, c
     if (!found || !InRange(index, found->points.size()))
         return false;
     found->points[size_t(index)] = point;
+    Doc().Changed(curve);
     return true;
 }
 
@@ -300,7 +306,7 @@ MCObjectHandle HostSDK::OffsetPolyObject(MCObjectHandle object, double distance)
     for (const ClipperLib::Path& part : parts) {
         HostObject* polygon = Doc().CreateObject(ObjectKinds::Polygon, object->container);
         polygon->classIndex = object->classIndex;
-        polygon->selected = object->selected;
+        Doc().SetSelected(polygon, object->selected);
         for (const ClipperLib::IntPoint& point : part)
             polygon->points.push_back({double(point.X) / kOffsetScale, double(point.Y) / kOffsetScale, 0});
         if (!first)

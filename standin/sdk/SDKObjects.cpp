@@ -103,7 +103,7 @@ bool HostSDK::IsSelected(MCObjectHandle object) {
 
 void HostSDK::SetSelected(MCObjectHandle object, bool selected) {
     if (Doc().Owns(object))
-        object->selected = selected;
+        Doc().SetSelected(object, selected);
 }
 
 bool HostSDK::IsLocked(MCObjectHandle object) {
@@ -138,6 +138,7 @@ bool HostSDK::SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matr
     if (!Doc().Owns(object))
         return false;
     object->matrix = matrix;
+    Doc().Changed(object);
     return true;
 }
 
@@ -150,6 +151,16 @@ WorldCube HostSDK::GetObjectCube(MCObjectHandle object) {
 }
 
 // The objects to visit are chosen first; one deleted by an earlier callback is skipped.
+std::vector<MCObjectHandle> HostSDK::FindObjectsInRect(int16_t traversalOption, const WorldRect& rect,
+                                                       const TXString& universalName) {
+    std::vector<MCObjectHandle> found = Doc().ObjectsMeeting(traversalOption, rect);
+    if (!universalName.IsEmpty())
+        std::erase_if(found, [&](const HostObject* object) {
+            return object->kind != ObjectKinds::Parametric || object->universalName != universalName;
+        });
+    return found;
+}
+
 int32_t HostSDK::ForEachObject(int16_t traversalOption, ForEachObjectCallback callback, void* environment) {
     if (!callback)
         return 0;

@@ -115,6 +115,7 @@ void HostSDK::TransformObject(MCObjectHandle object, const TransformMatrix& matr
         return;
     Log("TransformObject(" + Document::Label(object) + ")");
     Transform(object, matrix);
+    Doc().Changed(object);
     fApp.ObjectUpdates().ObjectChanged(object, matrix); // state 1 carrying the transform
 }
 

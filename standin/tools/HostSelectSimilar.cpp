@@ -89,11 +89,11 @@ std::vector<HostObject*> HostSelectSimilar(Application& app) {
     doc.NameUndoEvent("Select Similar");
     for (HostObject* object : selected) {
         doc.RecordUndo(UndoRecordKind::Deselect, object);
-        object->selected = false;
+        doc.SetSelected(object, false);
     }
     for (HostObject* object : alike) {
         doc.RecordUndo(UndoRecordKind::Select, object);
-        object->selected = true;
+        doc.SetSelected(object, true);
     }
     doc.EndUndoEvent();
     return alike;

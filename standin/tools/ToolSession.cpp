@@ -1,5 +1,7 @@
 #include "standin/tools/ToolSession.h"
 
+#include "host/SDKObjects.h"
+
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
 #include "standin/document/SymbolWalk.h"
@@ -224,11 +226,11 @@ std::optional<TRGBColor> Highlighting::ColorOf(const HostObject* object) const {
 HostObject* TopmostObjectAt(const Document& document, const WorldPt3& point,
                             const std::function<bool(const HostObject*)>& skip) {
     HostObject* topmost = nullptr;
-    for (const HostObject* layer : document.Layers())
-        if (layer->layer.visible)
-            for (HostObject* object = layer->firstMember; object; object = object->next)
-                if (SymbolWalk walk; !(skip && skip(object)) && Hit(*object, TransformMatrix{}, point, walk))
-                    topmost = object;
+    const WorldRect near{point.x - kToolPickDistance, point.y + kToolPickDistance,
+                         point.x + kToolPickDistance, point.y - kToolPickDistance};
+    for (HostObject* object : document.ObjectsMeeting(TraversalOptions::VisibleLayers, near))
+        if (SymbolWalk walk; !(skip && skip(object)) && Hit(*object, TransformMatrix{}, point, walk))
+            topmost = object;
     return topmost;
 }
 

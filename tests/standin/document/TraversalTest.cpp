@@ -1,4 +1,4 @@
-// ForEachObject: which objects each traversal option visits, and in what order.
+// ForEachObject: which objects each traversal option visits, and in what order; deselecting everything.
 
 #include "standin/DocumentFixture.h"
 
@@ -87,3 +87,36 @@ TEST_F(Traversal, AnObjectDeletedByAnEarlierCallbackIsNotVisited) {
 }
 
 } // namespace
+
+// The host lists what it selects; an object that comes in selected (copied, loaded, put back by an undo)
+// must be on that list too, or deselecting everything would leave it selected.
+TEST_F(DocumentFixture, DeselectingEverythingReachesEverySelectionHoweverItCame) {
+    const auto selectedLabels = [this] {
+        std::vector<HostObject*> selected;
+        for (HostObject* object : doc.Traverse(TraversalOptions::Everything))
+            if (object->selected)
+                selected.push_back(object);
+        return Labels(selected);
+    };
+    HostObject* group = Named(ObjectKinds::Group, "G");
+    sdk.SetSelected(Named(ObjectKinds::Line, "Member", group), true);
+    HostObject* copied = Named(ObjectKinds::Line, "Copied");
+    sdk.SetSelected(copied, true);
+    sdk.DeselectAll();
+    HostObject* restored = Named(ObjectKinds::Line, "Restored");
+    sdk.SetSelected(restored, true);
+    sdk.SupportUndoAndRemove();
+    sdk.AddBeforeSwapObject(restored);
+    sdk.DeselectAll();
+    sdk.UndoAndRemove();
+    EXPECT_THAT(selectedLabels(), ElementsAreArray({"Restored"})) << "put back by the undo";
+    sdk.DeselectAll();
+
+    doc.SetSelected(copied, true);
+    sdk.SetObjectName(sdk.DuplicateObject(copied), "Copy");
+    EXPECT_THAT(selectedLabels(), ElementsAreArray({"Copied", "Copy"}));
+    doc.Load(doc.Save());
+    EXPECT_THAT(selectedLabels(), ElementsAreArray({"Copied", "Copy"})) << "loaded";
+    sdk.DeselectAll();
+    EXPECT_THAT(selectedLabels(), ::testing::IsEmpty());
+}
