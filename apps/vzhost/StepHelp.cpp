@@ -59,9 +59,8 @@ void PrintStepsMarkdown(std::ostream& out) {
         << "<!-- Written by `vzhost help " << kMarkdownTopic
         << "` from vzhost's step table (apps/vzhost/StepTable.cpp); a test fails while the two differ. "
            "-->\n\n"
-        << "A scenario's `steps` are objects whose `step` names what to do (the README's section on vzhost "
-           "and "
-           "its scenario format tells how a scenario runs and fails). A field of the entries of an array is "
+        << "A scenario's `steps` are objects whose `step` names what to do ([vzhost.md](vzhost.md) tells how "
+           "a scenario runs and fails). A field of the entries of an array is "
            "named after the array: `runs[].points` is the `points` of each entry of `runs`. `vzhost help "
            "STEP` "
            "shows the same for one step. The examples, played in the page's order in a document opened as "

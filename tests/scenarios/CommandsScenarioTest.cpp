@@ -1,4 +1,4 @@
-// The script-routine scenario prints what the README shows, the moves it makes are in the drawing, and
+// The script-routine scenario prints what its page shows, the moves it makes are in the drawing, and
 // the workspace command it runs leaves the workspaces as they were.
 
 #include "VzhostRun.h"
@@ -22,8 +22,8 @@ protected:
 
 TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
     ASSERT_EQ(Run("../../../scenarios/commands.json", out / "run"), 0) << console;
-    const std::vector<std::string> block =
-        ReadmeBlock("`scenarios/commands.json` calls the module's script routines");
+    const std::vector<std::string> block = DocBlock(
+        "docs/scenarios/commands.md", "`scenarios/commands.json` calls the module's script routines");
     ASSERT_EQ(block.size(), 20u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

@@ -1,4 +1,4 @@
-// The connectors scenario prints what the README shows: four connectors placed with their tools, the duct
+// The connectors scenario prints what its page shows: four connectors placed with their tools, the duct
 // connector sized in the Object-Info pane and linked to the duct run through "__OnID", whose flow it takes.
 
 #include "VzhostRun.h"
@@ -27,8 +27,8 @@ protected:
 };
 
 TEST_F(ConnectorsScenario, PrintsWhatTheReadmeShows) {
-    const std::vector<std::string> block =
-        ReadmeBlock("`scenarios/connectors.json` places the four kinds of connector");
+    const std::vector<std::string> block = DocBlock(
+        "docs/scenarios/connectors.md", "`scenarios/connectors.json` places the four kinds of connector");
     ASSERT_EQ(block.size(), 20u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

@@ -1,4 +1,4 @@
-// The cursor-handles scenario prints what the README shows, and its report tells each drag's undo event and
+// The cursor-handles scenario prints what its page shows, and its report tells each drag's undo event and
 // what it changed.
 
 #include "VzhostRun.h"
@@ -14,8 +14,8 @@ using CursorHandlesScenario = VzhostRun;
 
 TEST_F(CursorHandlesScenario, PrintsWhatTheReadmeShows) {
     ASSERT_EQ(Run("../../../scenarios/cursor-handles.json", out / "run"), 0) << console;
-    const std::vector<std::string> block =
-        ReadmeBlock("`scenarios/cursor-handles.json` drags the cursor handles");
+    const std::vector<std::string> block = DocBlock(
+        "docs/scenarios/cursor-handles.md", "`scenarios/cursor-handles.json` drags the cursor handles");
     ASSERT_GT(block.size(), 40u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

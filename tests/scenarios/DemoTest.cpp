@@ -1,4 +1,4 @@
-// The demo scenario draws its network with the tools as the README shows it: the duct main bends, narrows
+// The demo scenario draws its network with the tools as its page shows it: the duct main bends, narrows
 // and takes a branch, the pipe run bends, and every component gets its hydraulic results; then the junction's
 // pane steps to its next leg and the first duct run gets a tag label through its pane; then a flexible duct
 // is drawn with its tool and a polyline is converted into a pipe run; last, a pump from the equipment
@@ -21,31 +21,36 @@ using nlohmann::json;
 
 class Demo : public VzhostRun {
 protected:
-    // The table the README shows for the demo is the one the demo prints, line by line (the console pads
-    // the last column; the README does not).
-    void ExpectTheReadmesTable() const {
+    // The table the README and the demo's page show is the one the demo prints, line by line (the console
+    // pads the last column; the pages do not).
+    void ExpectTheDocumentedTable() const {
         std::string printed;
         std::istringstream lines(console);
         for (std::string line; std::getline(lines, line);)
             printed += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
-        const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
-        const size_t intro = readme.find("prints the table:");
-        ASSERT_NE(intro, std::string::npos);
-        const size_t begin = readme.find("```\n", intro) + 4;
-        std::istringstream table(readme.substr(begin, readme.find("```", begin) - begin));
-        size_t rows = 0;
-        for (std::string line; std::getline(table, line);)
-            if (line.find_first_not_of(' ') != std::string::npos) { // the fence's indentation is no row
-                EXPECT_THAT(printed, ::testing::HasSubstr(line + "\n"));
-                ++rows;
-            }
-        EXPECT_EQ(rows, 12u) << "the header and a row per component";
+        for (const char* page : {"README.md", "docs/scenarios/demo.md"}) {
+            size_t rows = 0;
+            for (const std::string& line : DocBlock(page, "prints the table:"))
+                if (line.find_first_not_of(' ') != std::string::npos) { // the fence's indentation is no row
+                    EXPECT_THAT(printed, ::testing::HasSubstr(line + "\n")) << page;
+                    ++rows;
+                }
+            EXPECT_EQ(rows, 12u) << page << ": the header and a row per component";
+        }
+    }
+
+    // The README shows the demo's pictures from copies in docs/images; a change to the demo or to a painter
+    // that changes a picture must refresh its copy, as the README says.
+    void ExpectTheReadmesCopy(const std::string& picture) const {
+        EXPECT_TRUE(DocText("docs/images/" + picture) == ReadText(out / "demo" / picture))
+            << "docs/images/" << picture << " differs from the demo's: ./run demo && cp out/demo/" << picture
+            << " docs/images/";
     }
 };
 
 TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     ASSERT_EQ(Run("../../../scenarios/demo.json", out / "demo"), 0) << console;
-    ExpectTheReadmesTable();
+    ExpectTheDocumentedTable();
     const json report = Read(out / "demo" / "report.json");
     const json& steps = report["steps"];
     auto step = [&steps](const std::string& name, int nth = 0) -> const json& {
@@ -86,6 +91,7 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
         << "named by the scenario's names of the branch run";
     EXPECT_EQ(table[0]["name"], "Main-1");
     const std::string planText = ReadText(out / "demo" / "plan.svg");
+    ExpectTheReadmesCopy("plan.svg");
     EXPECT_THAT(planText, ::testing::HasSubstr(">500x300</text>")) << "the tag label shows the duct's size";
     EXPECT_THAT(planText, ::testing::HasSubstr("points=\"4150,400 3850,400\""))
         << "the branch leg's fitting line is as wide as the 300 mm branch";
@@ -101,24 +107,22 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     EXPECT_NEAR(label.attribute("font-size").as_double() * view.attribute("height").as_double() / height, 11,
                 1);
     // The flexible duct drawn last is a duct component of kind 3 on the tool's curve; the table printed again
-    // holds the row the README shows.
+    // holds the row its page shows.
     std::string flexible;
     for (const json& row : step("component-table", 1)["components"])
         if (row["name"] == "Flexible-1")
             flexible = row["kind"].get<std::string>() + " " + row["size"].get<std::string>() + " " +
                        row["length"].get<std::string>();
     EXPECT_EQ(flexible, "duct Flexible segment Ø250 3414 mm");
-    const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
-    const size_t intro = readme.find("The table printed again now holds its row:");
-    ASSERT_NE(intro, std::string::npos);
-    const size_t begin = readme.find("```\n", intro) + 4;
-    std::string line = readme.substr(begin, readme.find('\n', begin) - begin);
-    line = line.substr(line.find_first_not_of(' '));
-    EXPECT_THAT(console, ::testing::HasSubstr(line));
+    const std::vector<std::string> again =
+        DocBlock("docs/scenarios/demo.md", "The table printed again now holds its row:");
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_THAT(console, ::testing::HasSubstr(again[0].substr(again[0].find_first_not_of(' '))));
     EXPECT_TRUE(report["leaks"].empty());
 
     // Last, the polyline becomes a pipe along it; the second table lists it after the others.
-    for (const std::string& line : ReadmeBlock("The end of the console shows the conversion"))
+    for (const std::string& line :
+         DocBlock("docs/scenarios/demo.md", "The end of the console shows the conversion"))
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     const json& converted = step("component-table", 2)["components"];
     ASSERT_EQ(converted.size(), table.size() + 2); // the flexible duct, then the converted pipe
@@ -129,7 +133,7 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
 
     // Then a pump from the equipment library, its outlet put into a new system, and a pipe run drawn from
     // the outlet.
-    const std::vector<std::string> pump = ReadmeBlock("The demo ends with the pump");
+    const std::vector<std::string> pump = DocBlock("docs/scenarios/demo.md", "The demo ends with the pump");
     ASSERT_EQ(pump.size(), 9u);
     for (const std::string& line : pump)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
@@ -171,6 +175,7 @@ TEST_F(Demo, ModelShowsTheBodiesOfTheComponents) {
     EXPECT_EQ(faces(names["Flexible-1"], "loft-surface"), (sections - 1) * 4 * Standin::kModelSamplesPerSpan);
     EXPECT_FALSE(model.select_node("//*[@id='note']")) << "the drawing has bodies";
     ExpectDrawableNumbers(model.child("svg"), "//*[@id='model']");
+    ExpectTheReadmesCopy("model.svg");
 }
 
 } // namespace

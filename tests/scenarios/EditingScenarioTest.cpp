@@ -1,4 +1,4 @@
-// The editing scenario prints what the README shows: a drag along a run's axis stretching the runs in line,
+// The editing scenario prints what its page shows: a drag along a run's axis stretching the runs in line,
 // a sideways drag moving the network with it, and a slope applied from the context menu, each in one undo
 // event of its own. A drag of an object that is no component, a menu id of no item and a cancelled drag
 // change no run; a menu item named by a text the menu does not show stops the run.
@@ -17,7 +17,7 @@ using EditingScenario = VzhostRun;
 TEST_F(EditingScenario, PrintsWhatTheReadmeShows) {
     ASSERT_EQ(Run("../../../scenarios/editing.json", out / "run"), 0) << console;
     const std::vector<std::string> block =
-        ReadmeBlock("`scenarios/editing.json` shows editing a duct network");
+        DocBlock("docs/scenarios/editing.md", "`scenarios/editing.json` shows editing a duct network");
     ASSERT_EQ(block.size(), 17u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

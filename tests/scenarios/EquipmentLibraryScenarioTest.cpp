@@ -177,7 +177,7 @@ TEST_F(EquipmentLibrary, EveryConnectorPointsOutOfItsBody) {
 }
 
 TEST_F(EquipmentLibrary, TheShippedLibraryIsWhatTheScenarioBuilds) {
-    EXPECT_EQ(Read(kLibrary), drawing) << "rebuild it as the README's section on the equipment library says";
+    EXPECT_EQ(Read(kLibrary), drawing) << "rebuild it as docs/scenarios/equipment-library.md says";
 
     Standin::ResourceLists lists;
     const int32_t list = lists.Build(Standin::ResourceLists::kSymbolDefinition, {kLibraryFolder});
@@ -188,7 +188,8 @@ TEST_F(EquipmentLibrary, TheShippedLibraryIsWhatTheScenarioBuilds) {
 }
 
 TEST_F(EquipmentLibrary, PrintsWhatTheReadmeShows) {
-    const std::vector<std::string> block = ReadmeBlock("`scenarios/content/equipment-library.json` builds");
+    const std::vector<std::string> block =
+        DocBlock("docs/scenarios/equipment-library.md", "`scenarios/content/equipment-library.json` builds");
     ASSERT_EQ(block.size(), std::size(kConnectors) + 1) << "the header and a row per connector";
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

@@ -1,4 +1,4 @@
-// The equipment scenario prints what the README shows: four pieces of equipment placed with their tools and
+// The equipment scenario prints what its page shows: four pieces of equipment placed with their tools and
 // given their symbols, their connectors and handles, and two runs drawn from their connectors; last, a pump
 // made by a script keeps the connector it was given before its first regeneration. Reopened, the saved
 // drawing still joins the pump to its discharge pipe and the duct run to the diffuser.
@@ -37,7 +37,8 @@ MCObjectHandle EquipmentOf(Standin::Document& document, const char* universalNam
 }
 
 TEST_F(EquipmentScenario, PrintsWhatTheReadmeShows) {
-    const std::vector<std::string> block = ReadmeBlock("`scenarios/equipment.json` places");
+    const std::vector<std::string> block =
+        DocBlock("docs/scenarios/equipment.md", "`scenarios/equipment.json` places");
     ASSERT_GT(block.size(), 40u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

@@ -1,4 +1,4 @@
-// The insulation scenario prints what the README shows: the host's select similar picks the ducts of the
+// The insulation scenario prints what its page shows: the host's select similar picks the ducts of the
 // first one's size and the insulation command gives exactly those the insulation chosen, with the thickness
 // of the range their size falls into.
 
@@ -27,7 +27,8 @@ std::string Insulation(const json& drawing, const std::string& name) {
 
 TEST_F(InsulationScenario, PrintsWhatTheReadmeShowsAndInsulatesTheSimilarDuctsOnly) {
     ASSERT_EQ(Run("../../../scenarios/insulation.json", out / "run"), 0) << console;
-    const std::vector<std::string> block = ReadmeBlock("`scenarios/insulation.json` insulates similar ducts");
+    const std::vector<std::string> block =
+        DocBlock("docs/scenarios/insulation.md", "`scenarios/insulation.json` insulates similar ducts");
     ASSERT_EQ(block.size(), 9u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

@@ -1,4 +1,4 @@
-// The placeholder pane scenario prints what the README shows: the pane of a duct placeholder with its
+// The placeholder pane scenario prints what its page shows: the pane of a duct placeholder with its
 // sizes, and a width chosen there reaching the other selected duct placeholder but not the pipe.
 
 #include "VzhostRun.h"
@@ -15,8 +15,8 @@ using PlaceholderPaneScenario = VzhostRun;
 
 TEST_F(PlaceholderPaneScenario, PrintsWhatTheReadmeShows) {
     ASSERT_EQ(Run("../../../scenarios/placeholder-pane.json", out / "run"), 0) << console;
-    const std::vector<std::string> block =
-        ReadmeBlock("`scenarios/placeholder-pane.json` works the Object-Info pane");
+    const std::vector<std::string> block = DocBlock(
+        "docs/scenarios/placeholder-pane.md", "`scenarios/placeholder-pane.json` works the Object-Info pane");
     ASSERT_EQ(block.size(), 18u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

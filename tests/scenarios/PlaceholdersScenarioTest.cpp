@@ -1,4 +1,4 @@
-// The placeholders scenario prints what the README shows: the route's stored connections, a family-type
+// The placeholders scenario prints what its page shows: the route's stored connections, a family-type
 // change spread in one undo event, a drag of the run's middle that carries the run and stretches the branch,
 // a drag across a placeholder of the same family that cuts both, the route turned by the diffuser's flow
 // direction and a slope applied from the context menu.
@@ -19,7 +19,7 @@ using PlaceholdersScenario = VzhostRun;
 TEST_F(PlaceholdersScenario, PrintsWhatTheReadmeShows) {
     ASSERT_EQ(Run("../../../scenarios/placeholders.json", out / "run"), 0) << console;
     const std::vector<std::string> block =
-        ReadmeBlock("`scenarios/placeholders.json` sketches a supply route");
+        DocBlock("docs/scenarios/placeholders.md", "`scenarios/placeholders.json` sketches a supply route");
     ASSERT_EQ(block.size(), 25u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

@@ -1,4 +1,4 @@
-// The radiators scenario prints what the README shows: two rooms, three radiators placed with the tool, two
+// The radiators scenario prints what its page shows: two rooms, three radiators placed with the tool, two
 // given their product in the product chooser, each numbered and in its room, the third outside every room;
 // the kitchen's radiator is then dragged into the office and takes that room.
 
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(RadiatorsScenario, PrintsWhatTheReadmeShows) {
     const std::vector<std::string> block =
-        ReadmeBlock("`scenarios/radiators.json` places radiators in two rooms");
+        DocBlock("docs/scenarios/radiators.md", "`scenarios/radiators.json` places radiators in two rooms");
     ASSERT_EQ(block.size(), 118u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

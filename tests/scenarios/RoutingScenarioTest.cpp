@@ -1,4 +1,4 @@
-// The routing scenario prints what the README shows: a custom offset chosen in the duct routing tool, a
+// The routing scenario prints what its page shows: a custom offset chosen in the duct routing tool, a
 // route ending on an air terminal's spigot, a second route whose first leg splits the first route, the
 // placeholders table, a route continued from a placeholder's end handle and a drag of an end.
 
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(RoutingScenario, PrintsWhatTheReadmeShows) {
-    const std::vector<std::string> block = ReadmeBlock("`scenarios/routing.json`");
+    const std::vector<std::string> block = DocBlock("docs/scenarios/routing.md", "`scenarios/routing.json`");
     ASSERT_GT(block.size(), 10u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

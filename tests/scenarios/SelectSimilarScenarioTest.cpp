@@ -1,4 +1,4 @@
-// The select-similar scenario prints what the README shows: the module's command by item and the host's own
+// The select-similar scenario prints what its page shows: the module's command by item and the host's own
 // select similar, each leaving one undo event; with nothing selected the host's selects nothing.
 
 #include "VzhostRun.h"
@@ -15,7 +15,7 @@ using SelectSimilarScenario = VzhostRun;
 TEST_F(SelectSimilarScenario, PrintsWhatTheReadmeShows) {
     ASSERT_EQ(Run("../../../scenarios/select-similar.json", out / "run"), 0) << console;
     const std::vector<std::string> block =
-        ReadmeBlock("`scenarios/select-similar.json` shows select similar");
+        DocBlock("docs/scenarios/select-similar.md", "`scenarios/select-similar.json` shows select similar");
     ASSERT_EQ(block.size(), 10u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

@@ -1,4 +1,4 @@
-// The sizing scenario prints what the README shows: the main before and after "MEPSizing", each run at the
+// The sizing scenario prints what its page shows: the main before and after "MEPSizing", each run at the
 // narrowest width that keeps its air within 5 m/s at the locked height, in one undo event.
 
 #include "VzhostRun.h"
@@ -14,7 +14,8 @@ class SizingScenario : public VzhostRun {};
 
 TEST_F(SizingScenario, PrintsWhatTheReadmeShowsAndSizesTheSelectedRuns) {
     ASSERT_EQ(Run("../../../scenarios/sizing.json", out / "run"), 0) << console;
-    const std::vector<std::string> block = ReadmeBlock("`scenarios/sizing.json` sizes a supply-air main");
+    const std::vector<std::string> block =
+        DocBlock("docs/scenarios/sizing.md", "`scenarios/sizing.json` sizes a supply-air main");
     ASSERT_EQ(block.size(), 14u);
     std::string text;
     for (const std::string& line : block)

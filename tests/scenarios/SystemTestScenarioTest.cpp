@@ -1,4 +1,4 @@
-// The system-test scenario prints what the README shows, and the host lets go of the test afterwards.
+// The system-test scenario prints what its page shows, and the host lets go of the test afterwards.
 
 #include "VzhostRun.h"
 
@@ -12,8 +12,8 @@ class SystemTestScenario : public VzhostRun {};
 
 TEST_F(SystemTestScenario, PrintsWhatTheReadmeShows) {
     ASSERT_EQ(Run("../../../scenarios/system-test.json", out / "run"), 0) << console;
-    const std::vector<std::string> block =
-        ReadmeBlock("`scenarios/system-test.json` runs the module's system test");
+    const std::vector<std::string> block = DocBlock(
+        "docs/scenarios/system-test.md", "`scenarios/system-test.json` runs the module's system test");
     ASSERT_EQ(block.size(), 6u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

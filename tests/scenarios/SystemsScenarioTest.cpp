@@ -73,8 +73,7 @@ protected:
 };
 
 TEST_F(OfficeDrawing, TheShippedDrawingIsWhatTheBuilderSaves) {
-    EXPECT_EQ(Read(kOldDrawing), drawing)
-        << "rebuild it as the README's section on the systems scenario says";
+    EXPECT_EQ(Read(kOldDrawing), drawing) << "rebuild it as docs/scenarios/systems.md says";
 }
 
 // As the 2017 releases stored them: the connectors carry the system's id, the system lists no member.
@@ -108,7 +107,8 @@ protected:
 };
 
 TEST_F(SystemsScenario, PrintsWhatTheReadmeShows) {
-    const std::vector<std::string> block = ReadmeBlock("`scenarios/systems.json` opens");
+    const std::vector<std::string> block =
+        DocBlock("docs/scenarios/systems.md", "`scenarios/systems.json` opens");
     ASSERT_FALSE(block.empty());
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));

@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <sstream>
 
 namespace {
 
@@ -14,20 +13,20 @@ using ::testing::HasSubstr;
 
 class ToolSteps : public VzhostRun {
 protected:
-    // Writes the README's scenario whose description holds the text into the file, and answers the text the
-    // README quotes after it, behind the introduction, with its line breaks as blanks; empty when the README
-    // has no such example.
-    static std::string ReadmeExample(const char* description, const std::string& introduction,
-                                     const std::filesystem::path& file) {
-        const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
-        const size_t found = readme.find(description);
+    // Writes the scenario of vzhost's page whose description holds the text into the file, and answers the
+    // text the page quotes after it, behind the introduction, with its line breaks as blanks; empty when the
+    // page has no such example.
+    static std::string DocsExample(const char* description, const std::string& introduction,
+                                   const std::filesystem::path& file) {
+        const std::string page = DocText("docs/vzhost.md");
+        const size_t found = page.find(description);
         if (found == std::string::npos)
             return {};
-        const size_t begin = readme.rfind("```json\n", found) + 8;
-        const size_t end = readme.find("```", begin);
-        std::ofstream(file) << readme.substr(begin, end - begin);
-        const size_t quoted = readme.find(introduction, end) + introduction.size();
-        std::string said = readme.substr(quoted, readme.find('`', quoted) - quoted);
+        const size_t begin = page.rfind("```json\n", found) + 8;
+        const size_t end = page.find("```", begin);
+        std::ofstream(file) << page.substr(begin, end - begin);
+        const size_t quoted = page.find(introduction, end) + introduction.size();
+        std::string said = page.substr(quoted, page.find('`', quoted) - quoted);
         std::replace(said.begin(), said.end(), '\n', ' ');
         return said;
     }
@@ -73,10 +72,10 @@ TEST_F(ToolSteps, ARunsNamesNameWhatItCreatedForTheLaterSteps) {
     EXPECT_THAT(console, HasSubstr("object info of Main-1\n"));
 }
 
-// The README's example of a left-aligned main, run as it stands there, prints the line the README quotes.
+// vzhost's page's example of a left-aligned main, run as it stands there, prints the line the page quotes.
 TEST_F(ToolSteps, TheReadmesLeftAlignedExamplePrintsWhatTheReadmeSays) {
     const std::string said =
-        ReadmeExample("left-aligned 50 mm off the clicks", "prints one line per run (`", out / "left.json");
+        DocsExample("left-aligned 50 mm off the clicks", "prints one line per run (`", out / "left.json");
     ASSERT_FALSE(said.empty());
 
     ASSERT_EQ(Vzhost("run " + (out / "left.json").string()), 0) << console;
@@ -87,10 +86,10 @@ TEST_F(ToolSteps, TheReadmesLeftAlignedExamplePrintsWhatTheReadmeSays) {
     EXPECT_LT(asked, console.find("run 2:"));
 }
 
-// The README's connector example: each click places one connector and completes its run.
+// vzhost's page's connector example: each click places one connector and completes its run.
 TEST_F(ToolSteps, TheReadmesConnectorExamplePlacesOneConnectorPerClick) {
-    const std::string said = ReadmeExample("Place two duct connectors and a pipe connector",
-                                           "prints for each click (`", out / "connectors.json");
+    const std::string said = DocsExample("Place two duct connectors and a pipe connector",
+                                         "prints for each click (`", out / "connectors.json");
     ASSERT_FALSE(said.empty());
 
     ASSERT_EQ(Vzhost("run " + (out / "connectors.json").string() + " --out " + (out / "c").string()), 0)
@@ -102,14 +101,14 @@ TEST_F(ToolSteps, TheReadmesConnectorExamplePlacesOneConnectorPerClick) {
     EXPECT_THAT(console, HasSubstr("QV_PipeConnector as Supply-1\n"));
 }
 
-// The README's equipment example: the run started on the pump's outlet prints the outlet's tip; a run
+// vzhost's page's equipment example: the run started on the pump's outlet prints the outlet's tip; a run
 // started away from any connector prints none.
 TEST_F(ToolSteps, TheReadmesEquipmentExamplePrintsTheTipOfTheHotSpotTheRunStartedOn) {
     const std::string said =
-        ReadmeExample("Start a pipe run on the outlet of a pump",
-                      "prints after the run's line the tip of the hot spot its first click "
-                      "lay on (`",
-                      out / "pump.json");
+        DocsExample("Start a pipe run on the outlet of a pump",
+                    "prints after the run's line the tip of the hot spot its first click "
+                    "lay on (`",
+                    out / "pump.json");
     ASSERT_FALSE(said.empty());
     ASSERT_EQ(Vzhost("run " + (out / "pump.json").string() + " --out " + (out / "p").string()), 0) << console;
     EXPECT_THAT(console, HasSubstr(said));
@@ -125,19 +124,14 @@ TEST_F(ToolSteps, TheReadmesEquipmentExamplePrintsTheTipOfTheHotSpotTheRunStarte
 }
 
 // A tool kept chosen is used as it stands by the next tool step, which moves the cursor over an object and
-// prints what the tool shows: highlight, cursor, mode bar and help line, each line as the README quotes it.
+// prints what the tool shows: highlight, cursor, mode bar and help line, each line as the page quotes it.
 TEST_F(ToolSteps, HoveringPrintsTheHighlightAndCursorAndShowPrintsTheToolsState) {
     ASSERT_EQ(Run("system-tool-steps.json", out / "system"), 0) << console;
-    const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
-    const size_t introduction =
-        readme.find("prints what the user sees of a system tool without an active system");
-    ASSERT_NE(introduction, std::string::npos);
-    const size_t begin = readme.find("```\n", introduction) + 4;
-    std::istringstream quoted(readme.substr(begin, readme.find("```", begin) - begin));
-    size_t lines = 0;
-    for (std::string line; std::getline(quoted, line); ++lines)
+    const std::vector<std::string> quoted =
+        DocBlock("docs/vzhost.md", "prints what the user sees of a system tool without an active system");
+    for (const std::string& line : quoted)
         EXPECT_THAT(console, HasSubstr(line + "\n"));
-    EXPECT_EQ(lines, 4u);
+    EXPECT_EQ(quoted.size(), 4u);
     const json report = Read(out / "system" / "report.json");
     const json& step = report["steps"][2];
     EXPECT_EQ(step["hover"][0]["over"], "Line-1");

@@ -60,17 +60,28 @@ protected:
         return nlohmann::json::parse(file);
     }
 
-    // The lines of the README's first code block after the text that introduces it.
-    static std::vector<std::string> ReadmeBlock(const std::string& introduction) {
-        const std::string readme = ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / "README.md");
-        const size_t intro = readme.find(introduction);
-        if (intro == std::string::npos)
+    // The text of a page of the documentation: "README.md" or a page below docs/, such as
+    // "docs/scenarios/demo.md".
+    static std::string DocText(const std::string& page) {
+        return ReadText(std::filesystem::path(ZERUZID_SOURCE_DIR) / page);
+    }
+
+    // The lines of the page's first code block after the text that introduces it. A page that has lost
+    // the text fails the test, which would otherwise compare nothing.
+    static std::vector<std::string> DocBlock(const std::string& page, const std::string& introduction) {
+        const std::string text = DocText(page);
+        const size_t intro = text.find(introduction);
+        if (intro == std::string::npos) {
+            ADD_FAILURE() << page << " has no \"" << introduction << "\"";
             return {};
-        const size_t begin = readme.find("```\n", intro) + 4;
-        std::istringstream block(readme.substr(begin, readme.find("```", begin) - begin));
+        }
+        const size_t begin = text.find("```\n", intro) + 4;
+        std::istringstream block(text.substr(begin, text.find("```", begin) - begin));
         std::vector<std::string> lines;
         for (std::string line; std::getline(block, line);)
             lines.push_back(line);
+        if (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos)
+            lines.pop_back(); // the indentation of a closing fence in a list item
         return lines;
     }
 

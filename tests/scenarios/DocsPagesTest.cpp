@@ -1,0 +1,69 @@
+// The README and the pages of docs/ stay one whole: the README keeps the two commands CI and a new user run,
+// every link between the pages names a file that exists, and every scenario shipped has its page.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+namespace {
+
+class DocsPages : public VzhostRun {
+protected:
+    // The README and every Markdown page below docs/, as paths relative to the source folder.
+    static std::vector<std::filesystem::path> Pages() {
+        std::vector<std::filesystem::path> pages{"README.md"};
+        const std::filesystem::path source(ZERUZID_SOURCE_DIR);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(source / "docs"))
+            if (entry.path().extension() == ".md")
+                pages.push_back(std::filesystem::relative(entry.path(), source));
+        return pages;
+    }
+};
+
+TEST_F(DocsPages, TheReadmeShowsTheTwoCommandsCiAndAUserRun) {
+    const std::string readme = DocText("README.md");
+    const size_t block = readme.find("```sh\n", readme.find("## The two commands"));
+    ASSERT_NE(block, std::string::npos);
+    std::istringstream lines(readme.substr(block + 6, readme.find("```", block + 6) - block - 6));
+    std::vector<std::string> commands;
+    for (std::string line; std::getline(lines, line);)
+        commands.push_back(line.substr(0, line.find_last_not_of(' ', line.find(" #")) + 1)); // no comment
+    EXPECT_THAT(commands, ::testing::ElementsAre("./run demo", "./run tests"));
+    EXPECT_THAT(DocText(".ci/run"), ::testing::HasSubstr("exec ./run tests\n"));
+}
+
+TEST_F(DocsPages, EveryLinkOfThePagesNamesAFileThatExists) {
+    const std::regex link(R"(\]\(([^)#]+)(#[^)]*)?\))");
+    size_t links = 0;
+    for (const std::filesystem::path& page : Pages()) {
+        const std::string text = DocText(page.string());
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), link);
+             found != std::sregex_iterator(); ++found) {
+            const std::string target = (*found)[1];
+            if (target.starts_with("http"))
+                continue;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ZERUZID_SOURCE_DIR) /
+                                                page.parent_path() / target))
+                << page << " links to " << target << ", which does not exist";
+            ++links;
+        }
+    }
+    EXPECT_GT(links, 20u) << "the README's table of pages links them";
+}
+
+TEST_F(DocsPages, EveryShippedScenarioHasItsPageAndTheReadmeLinksIt) {
+    const std::string readme = DocText("README.md");
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ZERUZID_SOURCE_DIR) / "scenarios")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const std::string page = "docs/scenarios/" + entry.path().stem().string() + ".md";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ZERUZID_SOURCE_DIR) / page))
+            << entry.path().filename() << " has no page " << page;
+        EXPECT_THAT(readme, ::testing::HasSubstr("](" + page + ")"));
+    }
+}
+
+} // namespace
