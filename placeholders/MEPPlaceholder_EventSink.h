@@ -74,7 +74,6 @@ public:
     // What the last drag message filed, and what the sink keeps between the messages of a drag.
     const sDragState& DragState() const { return fDrag; }
     const std::vector<VWFC::VWObjects::sIntersection>& Crossings() const { return fCrossings; }
-    const std::vector<MCObjectHandle>& PlaceholderCache() const { return fPlaceholderCache; }
     MCObjectHandle TrackedObject() const { return fTrackedObject; }
     int32_t LastStateType() const { return fLastState; }
 
@@ -94,8 +93,6 @@ private:
     int32_t fLastState = -1; // the type of the last object state received
     PathContextMenu fMenu;   // the ids the host gave the menu items
     sDragState fDrag;
-    std::vector<MCObjectHandle>
-        fPlaceholderCache; // the discipline's placeholders, from the first drag message on
     std::vector<VWFC::VWObjects::sIntersection>
         fCrossings; // two per crossing: the dragged one's, the crossed one's
     MCObjectHandle fTrackedObject =

@@ -17,6 +17,7 @@
 #include "host/VWTransformMatrix.h"
 #include "placeholders/PlaceholderLookups.h"
 #include "placeholders/PlaceholderSplit.h"
+#include "placeholders/RouteLegs.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/DrawColors.h"
 #include "services/UtilityLayers.h"
@@ -37,6 +38,7 @@ using VWFC::Math::VWLine3D;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
 using VWFC::PluginSupport::CMEPAssociation;
+namespace RouteLegs = VWFC::PluginSupport::RouteLegs;
 using VWFC::VWObjects::LightPlaceholder;
 using VWFC::VWObjects::sIntersection;
 using VWFC::VWObjects::VWMEPPlaceholderObj;
@@ -59,8 +61,6 @@ EventResult MEPPlaceholder_EventSink::OnDrag(const ParametricMessage& message) {
     if (gSDK->GetDragState() != kDragging)
         return message.result;
     fDrag = {};
-    if (fPlaceholderCache.empty())
-        fPlaceholderCache = VWMEPPlaceholderObj::GetAll(fDiscipline, 3);
     const MCObjectHandle object = GetParametricHandle();
     if (!ParametricDragMessage::Is(message) || !object)
         return message.result;
@@ -176,9 +176,17 @@ void MEPPlaceholder_EventSink::DrawSmartSnap(const VWPoint3D& offset) {
     CDrawColorManagement colors;
     colors.SetPenFGColor(kCrossingPenColor);
     const MCObjectHandle object = GetParametricHandle();
-    if (!object)
+    const auto dragged = LightPlaceholder(object);
+    if (!dragged)
         return;
-    for (const MCObjectHandle other : fPlaceholderCache) {
+    // Only the placeholders near where the dragged one now lies can cross it: the host finds them by place.
+    VWPolygon3D path;
+    dragged->GetPolygon(path, true);
+    std::vector<VWPoint3D> moved;
+    for (size_t index = 0; index < path.GetVertexCount(); ++index)
+        moved.push_back(path.GetVertexAt(index) + offset);
+    for (const MCObjectHandle other :
+         VWMEPPlaceholderObj::GetNear(fDiscipline, 3, moved, RouteLegs::kTolerance)) {
         if (other == object)
             continue;
         sIntersection mine{{}, {}, object};
@@ -225,7 +233,6 @@ EventResult MEPPlaceholder_EventSink::OnAddState(const ParametricObjectState& st
     // Taken over before anything moves: the moves below send states of their own to this sink.
     const sDragState drag = std::exchange(fDrag, {});
     const std::vector<sIntersection> crossings = std::exchange(fCrossings, {});
-    fPlaceholderCache.clear();
     fTrackedObject = nullptr;
     const MCObjectHandle object = GetParametricHandle();
     if (state.type != 1 || drag.dragged != object)

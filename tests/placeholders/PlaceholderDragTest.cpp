@@ -190,8 +190,7 @@ TEST_F(PlaceholderDragTest, OutsideADragTheSinkOnlyAnswersTheMessage) {
     EXPECT_EQ(sink.OnDrag(ParametricDragMessage(7)), 7);
     EXPECT_EQ(sink.OnDrag(ParametricMessage{5}), 5);
     sink.SetParametricHandle(nullptr);
-    EXPECT_TRUE(sink.PlaceholderCache().empty()) << "the host's drag state is 0";
-    EXPECT_TRUE(sink.DragState().movedAlong.empty());
+    EXPECT_TRUE(sink.DragState().movedAlong.empty()) << "the host's drag state is 0";
     EXPECT_TRUE(sink.DragState().vertexMoves.empty());
 }
 
