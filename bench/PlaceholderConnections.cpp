@@ -1,12 +1,14 @@
 // Placeholder connections in drawings of N duct placeholders laid out in rows meeting end to start
 // (PipeNetwork.h's snake), their connections stored on both sides as the update support stores them. A
-// new placeholder's search reads every placeholder of the discipline once; spreading and the drag's
-// crossing search each visit every placeholder once. Their cost per placeholder must stay flat.
+// new placeholder's search and spreading each visit every placeholder once: their cost per placeholder must
+// stay flat. A drag event's crossing search asks the host for the placeholders near the dragged one: its
+// cost per event must not grow with the drawing.
 
 #include "DuctPlaceholders.h"
 #include "LoadedHost.h"
 #include "PipeNetwork.h"
 #include "connectors/MEPAssociation.h"
+#include "placeholders/RouteLegs.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "standin/application/UpdateSupports.h"
 
@@ -79,22 +81,26 @@ void SpreadAlongChain(benchmark::State& state) {
 }
 BENCHMARK(SpreadAlongChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// One drag event of a placeholder lying beside the chain: where, shifted by the drag, it crosses any
-// placeholder of its discipline.
+// One drag event of a placeholder lying beside the chain: where, shifted by the drag, it crosses a
+// placeholder of its discipline that the host finds near its shifted ends, as the drag event asks.
 void DragEventBeside(benchmark::State& state) {
     LoadedHost host;
     const std::vector<MCObjectHandle> chain = DrawChain(host.app, int(state.range(0)));
+    const VWFC::Math::VWPoint3D shift(0, -100, 0);
     const MCObjectHandle dragged = VWMEPPlaceholderObj::Create(
         PathObject(host.app, {-500, -2000, 2800}, {-500, -1000, 2800}), MEP::kDucting);
+    const std::vector<VWFC::Math::VWPoint3D> moved = {VWFC::Math::VWPoint3D(-500, -2000, 2800) + shift,
+                                                      VWFC::Math::VWPoint3D(-500, -1000, 2800) + shift};
     for (auto _ : state) {
         int crossings = 0;
-        for (const MCObjectHandle other : VWMEPPlaceholderObj::GetAll(MEP::kDucting, 3)) {
+        for (const MCObjectHandle other : VWMEPPlaceholderObj::GetNear(
+                 MEP::kDucting, 3, moved, VWFC::PluginSupport::RouteLegs::kTolerance)) {
             VWFC::VWObjects::sIntersection first{{}, {}, dragged};
             VWFC::VWObjects::sIntersection second{{}, {}, other};
             bool atStart = false;
             bool atEnd = false;
             crossings +=
-                other != dragged && VWMEPPlaceholderObj::DoCross(first, second, {0, -100, 0}, atStart, atEnd);
+                other != dragged && VWMEPPlaceholderObj::DoCross(first, second, shift, atStart, atEnd);
         }
         benchmark::DoNotOptimize(crossings);
     }
