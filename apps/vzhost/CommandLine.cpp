@@ -39,7 +39,7 @@ std::optional<std::string> FolderProblem(const char* option, const fs::path& fol
 
 } // namespace
 
-const OptionSpec kOptions[4] = {
+const OptionEntry kOptions[4] = {
     {"--out", "DIR", &Options::outDir,
      "the folder for what the run produced: drawing.json, report.json and plan.svg (made when missing)"},
     {"--module", "PATH", &Options::modulePath, "the module library (default: libZeruzid.so next to vzhost)"},
@@ -57,7 +57,7 @@ bool IsHelp(const std::string& word) {
 
 std::vector<std::string> OptionNames() {
     std::vector<std::string> names;
-    for (const OptionSpec& option : kOptions)
+    for (const OptionEntry& option : kOptions)
         names.emplace_back(option.name);
     return names;
 }
@@ -75,7 +75,7 @@ void ParseRun(int argc, char** argv, ParsedCommandLine& parsed) {
             continue;
         }
         const auto known =
-            std::ranges::find(kOptions, word, [](const OptionSpec& option) { return option.name; });
+            std::ranges::find(kOptions, word, [](const OptionEntry& option) { return option.name; });
         if (known == std::end(kOptions)) {
             parsed.error = "unknown option " + word + DidYouMean(word, OptionNames());
             return;

@@ -23,13 +23,13 @@ constexpr const char* kUsage =
     "       vzhost help [STEP]\n";
 
 // An option of `vzhost run`, for the parser and for `vzhost help`.
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* value; // what its value is, as the usage names it
     std::filesystem::path Options::*member;
     const char* meaning;
 };
-extern const OptionSpec kOptions[4];
+extern const OptionEntry kOptions[4];
 
 // `vzhost run SCENARIO [options]`, the options before or after the scenario, or `vzhost help [STEP]`
 // (also `--help`, `-h`); the error names what is wrong (an unknown command or option, with the nearest

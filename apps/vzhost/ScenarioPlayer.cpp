@@ -59,11 +59,11 @@ nlohmann::json ScenarioPlayer::Play(const nlohmann::json& scenario) {
         if (!step.is_object() || !step.contains("step") || !step["step"].is_string())
             throw StepFailed(number, "", "a step is an object with a text \"step\", not " + Excerpt(step));
         const std::string name = step["step"];
-        const StepSpec* spec = FindStep(name);
-        if (!spec)
+        const StepEntry* known = FindStep(name);
+        if (!known)
             throw StepFailed(number, "", "unknown step " + Quoted(name) + DidYouMean(name, StepNames()));
         try {
-            fReports.push_back(PlayStep(*spec, step));
+            fReports.push_back(PlayStep(*known, step));
         } catch (const nlohmann::json::exception&) {
             // Every field is read through the step readers; this is a value of a kind no reader checked.
             throw StepFailed(number, name, "a field holds a value of another kind than the step takes");
@@ -74,14 +74,14 @@ nlohmann::json ScenarioPlayer::Play(const nlohmann::json& scenario) {
     return fReports;
 }
 
-nlohmann::json ScenarioPlayer::PlayStep(const StepSpec& spec, const nlohmann::json& step) {
+nlohmann::json ScenarioPlayer::PlayStep(const StepEntry& entry, const nlohmann::json& step) {
     const FieldsRead read;
-    nlohmann::json report = (this->*spec.handler)(step);
+    nlohmann::json report = (this->*entry.handler)(step);
     for (const std::string& field : read.Names())
-        if (!spec.FieldNamed(field))
+        if (!entry.FieldNamed(field))
             throw std::logic_error("the step read the field " + Quoted(field) +
                                    ", which vzhost's step table does not list for it");
-    report["step"] = spec.name;
+    report["step"] = entry.name;
     return report;
 }
 

@@ -14,7 +14,7 @@
 
 namespace VzHost {
 
-struct StepSpec;
+struct StepEntry;
 
 // A fault in the scenario itself: the message names the step and what is wrong with it.
 class ScenarioError : public std::runtime_error {
@@ -45,11 +45,11 @@ public:
     const nlohmann::json& Reports() const { return fReports; }
 
     // Every step a scenario may name, with its handler (StepTable.cpp).
-    static const std::vector<StepSpec>& Steps();
+    static const std::vector<StepEntry>& Steps();
 
 private:
     // Plays one step by its table entry and checks that each field its readers looked up is in the entry.
-    nlohmann::json PlayStep(const StepSpec& spec, const nlohmann::json& step);
+    nlohmann::json PlayStep(const StepEntry& entry, const nlohmann::json& step);
 
     nlohmann::json ListRegistered(const nlohmann::json& step);
     nlohmann::json AnswerQuestions(const nlohmann::json& step);

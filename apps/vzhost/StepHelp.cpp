@@ -31,18 +31,18 @@ void PrintHelp(std::ostream& out) {
         << "vzhost run plays the scenario's steps in the stand-in host with the module loaded and prints "
            "what\n"
         << "the user saw; the options may stand before or after the scenario:\n";
-    for (const OptionSpec& option : kOptions)
+    for (const OptionEntry& option : kOptions)
         out << "  " << std::left << std::setw(22) << (std::string(option.name) + " " + option.value)
             << option.meaning << "\n";
     out << "\nsteps (vzhost help STEP shows a step's fields and an example):\n";
     size_t width = 0;
-    for (const StepSpec& step : ScenarioPlayer::Steps())
+    for (const StepEntry& step : ScenarioPlayer::Steps())
         width = std::max(width, std::string(step.name).size());
-    for (const StepSpec& step : ScenarioPlayer::Steps())
+    for (const StepEntry& step : ScenarioPlayer::Steps())
         out << "  " << std::left << std::setw(int(width + 2)) << step.name << step.summary << "\n";
 }
 
-void PrintStepHelp(std::ostream& out, const StepSpec& step) {
+void PrintStepHelp(std::ostream& out, const StepEntry& step) {
     out << step.name << ": " << step.summary << "\n\n";
     if (step.fields.empty())
         out << "fields: none\n";
@@ -68,9 +68,9 @@ void PrintStepsMarkdown(std::ostream& out) {
            "drawing), make "
            "one scenario: each names only what the examples before it made.\n\n"
         << "| step | does |\n|---|---|\n";
-    for (const StepSpec& step : ScenarioPlayer::Steps())
+    for (const StepEntry& step : ScenarioPlayer::Steps())
         out << "| [`" << step.name << "`](#" << step.name << ") | " << step.summary << " |\n";
-    for (const StepSpec& step : ScenarioPlayer::Steps()) {
+    for (const StepEntry& step : ScenarioPlayer::Steps()) {
         out << "\n## " << step.name << "\n\n" << Sentence(step.details) << "\n\n";
         if (step.fields.empty())
             out << "No fields.\n";

@@ -7,7 +7,7 @@
 
 namespace VzHost {
 
-struct StepSpec;
+struct StepEntry;
 
 // The help topic that writes the Markdown page instead of a step's help.
 constexpr const char* kMarkdownTopic = "--markdown";
@@ -15,7 +15,7 @@ constexpr const char* kMarkdownTopic = "--markdown";
 // The usage, what each option does and every step with its one-line summary.
 void PrintHelp(std::ostream& out);
 // The step's summary, its fields (type, default or required, meaning) and its example.
-void PrintStepHelp(std::ostream& out, const StepSpec& step);
+void PrintStepHelp(std::ostream& out, const StepEntry& step);
 // The page docs/scenario-steps.md: every step with its summary, what it does, its fields and its example.
 void PrintStepsMarkdown(std::ostream& out);
 

@@ -91,9 +91,9 @@ const std::vector<StepField> kRunFields = {
 // In the order the reference lists them: the host and the drawing first, then the module's components and
 // definitions, the user's tools and panes, the host's requests and the script routines. Each example names
 // only what the examples before it made, so that the examples played in this order make a scenario.
-const std::vector<StepSpec>& ScenarioPlayer::Steps() {
+const std::vector<StepEntry>& ScenarioPlayer::Steps() {
     static const std::
-        vector<StepSpec>
+        vector<StepEntry>
             steps =
                 {
                     {"list-registered",
@@ -568,7 +568,7 @@ const std::vector<StepSpec>& ScenarioPlayer::Steps() {
     return steps;
 }
 
-const StepField* StepSpec::FieldNamed(const std::string& read) const {
+const StepField* StepEntry::FieldNamed(const std::string& read) const {
     for (const StepField& field : fields) {
         const std::string name = field.name;
         const size_t entry = name.rfind("[].");
@@ -578,16 +578,16 @@ const StepField* StepSpec::FieldNamed(const std::string& read) const {
     return nullptr;
 }
 
-const StepSpec* FindStep(const std::string& name) {
+const StepEntry* FindStep(const std::string& name) {
     const auto& steps = ScenarioPlayer::Steps();
     const auto found =
-        std::ranges::find(steps, name, [](const StepSpec& step) { return std::string(step.name); });
+        std::ranges::find(steps, name, [](const StepEntry& step) { return std::string(step.name); });
     return found == steps.end() ? nullptr : &*found;
 }
 
 std::vector<std::string> StepNames() {
     std::vector<std::string> names;
-    for (const StepSpec& step : ScenarioPlayer::Steps())
+    for (const StepEntry& step : ScenarioPlayer::Steps())
         names.emplace_back(step.name);
     return names;
 }

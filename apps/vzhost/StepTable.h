@@ -19,7 +19,7 @@ struct StepField {
     const char* meaning;
 };
 
-struct StepSpec {
+struct StepEntry {
     const char* name;
     const char* summary; // one line
     std::vector<StepField> fields;
@@ -32,7 +32,7 @@ struct StepSpec {
 };
 
 // The step of that name, nullptr for none.
-const StepSpec* FindStep(const std::string& name);
+const StepEntry* FindStep(const std::string& name);
 // The names of every step, in the table's order.
 std::vector<std::string> StepNames();
 

@@ -160,7 +160,7 @@ int Help(const std::string& topic) {
         VzHost::PrintStepsMarkdown(std::cout);
         return 0;
     }
-    if (const VzHost::StepSpec* step = VzHost::FindStep(topic)) {
+    if (const VzHost::StepEntry* step = VzHost::FindStep(topic)) {
         VzHost::PrintStepHelp(std::cout, *step);
         return 0;
     }
