@@ -1,7 +1,15 @@
 #pragma once
-// Panels of the electrical design and the circuits assigned to them.
+// Panels: the electrical devices circuits are assigned to (branch panels, switchboards, data panels). A
+// panel has a number ("PanelID") from one sequence the three kinds share, given when a wrapper is first
+// built on an unnumbered panel; a circuit belongs to the panel whose number its panel ID holds.
+//
+// Loads travel upward: a panel sums, per phase, the apparent loads of the connectors on its power circuits,
+// each weighted by the demand factor of its load classification, and writes the sums into its own first
+// primary power connector, which the feeding panel counts like any device connector. CalculatePanels
+// therefore computes the power panels fed ones first, in the order the electrical systems service gives.
 
 #include "definitions/Systems.h"
+#include "electrical/VWDeviceObj.h"
 #include "host/HostTypes.h"
 
 #include <cstdint>
@@ -9,7 +17,8 @@
 
 namespace MEP::Electrical {
 
-// One panel: its object and what the panel's parameters say of it.
+// One panel: its object, what its parameters say of it, and the panels it feeds (filled by the
+// electrical systems service only).
 struct sPanel {
     MCObjectHandle handle = nullptr;
     TXString name;
@@ -17,24 +26,68 @@ struct sPanel {
     bool limitCircuits = false;
     int32_t maxCircuits = -1;
     int32_t kind = 0; // 12 branch panel, 13 switchboard, 14 data panel, 0 none
-    std::vector<VWFC::Definitions::sSystem> circuits;
+    std::vector<MCObjectHandle> fedPanels;
 };
 
 } // namespace MEP::Electrical
 
 namespace VWFC::VWObjects {
 
-class VWPanelObj {
+class VWPanelObj : public VWDeviceObj {
 public:
-    // The panels of the document for an electrical family (-1 for all). No panel object type is built
-    // yet, so the list is empty until the panel objects land.
-    static std::vector<MEP::Electrical::sPanel> GetPanels(uint32_t family);
-    // The panel whose "PanelID" is the id, among all panels; an empty record (no object, no name, ID -1)
-    // when there is none.
-    static MEP::Electrical::sPanel GetPanel(int32_t panelId);
+    // Reads "PanelID", "LimitCircuits", "MaxCircuits" (raised to 1 and written back when below 1) and
+    // "PanelName"; an unnumbered panel gets one more than the largest panel number of the drawing.
+    explicit VWPanelObj(MCObjectHandle object);
+
+    MEP::Electrical::sPanel GetData() const;
+    // Writes -1 into "PanelID": the panel is numbered again when a wrapper is next built on it.
+    void RemovePanelID();
+    // This panel's three phase sums, written into its first primary power connector (regenerated); a
+    // panel without one computes them and writes nothing.
+    virtual void CalculateLoads();
+    double GetLoad(size_t phase) const { return fLoads[phase]; }
+
     // The electrical circuits whose panel ID is the given one, by place in the panel and then by number;
     // -1 gives the circuits that no panel holds.
     static VWFC::Definitions::TSystems GetAssignedCircuits(int32_t panelId);
+    // The panels of the drawing in search order: all for family -1, all but data panels for the power
+    // family (0), data panels only for any other family.
+    static std::vector<MEP::Electrical::sPanel> GetPanels(uint32_t family);
+    // The panels a circuit may be assigned to: all for family -1; for the power family the branch panels
+    // and switchboards, none when the circuit's voltage is not defined for its number of poles; for any
+    // other family the data panels.
+    static std::vector<MEP::Electrical::sPanel> GetPanels(const VWFC::Definitions::sSystem& circuit);
+    // The panel whose "PanelID" is the id, among all panels; an empty record (no object, no name, ID -1,
+    // maximum -1) when there is none.
+    static MEP::Electrical::sPanel GetPanel(int32_t panelId);
+    // The loads of every branch panel and switchboard, fed panels first; nothing without the electrical
+    // systems service or when it finds no power panel.
+    static void CalculatePanels();
+
+protected:
+    TXString fPanelName;
+    int32_t fPanelID = -1;
+    int32_t fMaxCircuits = 1;
+    bool fLimitCircuits = false;
+    double fLoads[3] = {0, 0, 0};
+};
+
+class VWBranchPanelObj : public VWPanelObj {
+public:
+    using VWPanelObj::VWPanelObj;
+    void ManageIFCData() override {}
+};
+
+class VWSwitchBoardObj : public VWPanelObj {
+public:
+    using VWPanelObj::VWPanelObj;
+    void ManageIFCData() override {}
+};
+
+class VWDataPanelObj : public VWPanelObj {
+public:
+    using VWPanelObj::VWPanelObj;
+    void ManageIFCData() override {}
 };
 
 } // namespace VWFC::VWObjects

@@ -1,0 +1,22 @@
+#pragma once
+// Keeps circuits, system membership and the panel and switch numbers right when electrical devices and
+// panels appear (state 0), change as the host reports with state 13, or are about to be deleted (state
+// 14). It works on the drawing directly, inside the event the host has open, and opens none of its own.
+
+#include "host/ObjUpdateSupport.h"
+#include "host/VCOMImpl.h"
+
+namespace VazavaZerev::Extension {
+
+class IObjUpdateSupport_ElectricalDevice : public VCOMImpl<IObjUpdateSupport> {
+public:
+    IObjUpdateSupport_ElectricalDevice() = default;
+
+    // Subscribes the state changes of the sixteen device and panel types; no notification.
+    void Init(IObjUpdateSupportContext* context) override;
+    // 0: the connectors leave every system, then as 13. 13: the numbers cleared and every connector put
+    // back on its circuit unless the circuit is full. 14: the device's clean-up before it is deleted.
+    void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
+};
+
+} // namespace VazavaZerev::Extension
