@@ -38,19 +38,11 @@ const ConnectorKind* ConnectorKindOf(const HostObject* object) {
     return nullptr;
 }
 
-// A length without the decimals it does not need.
-std::string Length(const std::string& value) {
-    std::string text = Fixed(value, 1);
-    if (text.ends_with(".0"))
-        text.resize(text.size() - 2);
-    return text;
-}
-
 // "R 25" for a round connector, "400 × 200" else.
 std::string SizeText(const HostObject* connector) {
     if (Parameter(connector, "Shape") == "0")
-        return "R " + Length(Parameter(connector, "Radius"));
-    return Length(Parameter(connector, "Width")) + " × " + Length(Parameter(connector, "Height"));
+        return "R " + OneDecimal(Parameter(connector, "Radius"));
+    return OneDecimal(Parameter(connector, "Width")) + " × " + OneDecimal(Parameter(connector, "Height"));
 }
 
 const std::vector<std::string> kColumns = {"name",  "kind",    "family", "system", "shape", "size",
@@ -86,17 +78,6 @@ std::string FlowBound(const ConnectorKind& kind, const HostObject* connector, co
     return text.str();
 }
 
-// The plug-in object whose profile group holds the connector (an equipment object's connector); null for
-// any other connector.
-const HostObject* HolderOf(const HostObject* connector) {
-    const HostObject* group = connector->container;
-    return group && group->role == Standin::MemberRole::ProfileGroup ? group->container : nullptr;
-}
-
-bool IsPrimary(const HostObject* connector) {
-    return TXString(Parameter(connector, "Primary")).EqualNoCase("TRUE");
-}
-
 } // namespace
 
 Json ScenarioPlayer::ConnectorTable(const Json&) {
@@ -114,7 +95,7 @@ Json ScenarioPlayer::ConnectorTable(const Json&) {
             Parameter(object, "System"),
             ShownParameter(object, "Shape"),
             SizeText(object),
-            Length(Parameter(object, "ConnectorHeight")) + " mm",
+            OneDecimal(Parameter(object, "ConnectorHeight")) + " mm",
             IsPrimary(object) ? "yes" : "no",
             kind.flowDiscipline == MEP::kDisciplineNone
                 ? std::string()

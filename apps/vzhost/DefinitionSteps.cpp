@@ -193,15 +193,24 @@ void Print(std::ostream& console, const std::string& what, const Json& entries) 
 
 } // namespace
 
-nlohmann::json ScenarioPlayer::SystemMembers(const std::string& discipline, const nlohmann::json& id) const {
-    Json members = Json::array();
+std::vector<int32_t> SystemMemberNumbers(const Standin::Document& document, const std::string& discipline,
+                                         const nlohmann::json& id) {
     if (!id.is_number_integer())
-        return members;
-    const Standin::Document& document = fApp.Doc();
+        return {};
     const HostObject* settings =
         FormatNamed(document, "SSettings_" + discipline + "_" + std::to_string(id.get<int64_t>()));
     // The internal indexes of the system's members: entry 0 of 'QVCO' on the system's settings record.
-    for (const int32_t number : TaggedNumbers(settings, MakeOSType("QVCO"), 0))
+    return TaggedNumbers(settings, MakeOSType("QVCO"), 0);
+}
+
+nlohmann::json StoredSystems(const Standin::Document& document, const std::string& discipline) {
+    const HostObject* format = FormatNamed(document, "Systems_" + discipline);
+    return format ? Systems(format, discipline == "Electrical") : Json::array();
+}
+
+nlohmann::json ScenarioPlayer::SystemMembers(const std::string& discipline, const nlohmann::json& id) const {
+    Json members = Json::array();
+    for (const int32_t number : SystemMemberNumbers(fApp.Doc(), discipline, id))
         members.push_back(ReferencedName(number));
     return members;
 }
@@ -218,8 +227,8 @@ nlohmann::json ScenarioPlayer::ListDefinitions(const nlohmann::json&) {
             listed["insulations"][key] = Insulations(format, false);
         if (const HostObject* format = FormatNamed(document, discipline + "_Lining"))
             listed["linings"][key] = Insulations(format, true);
-        if (const HostObject* format = FormatNamed(document, "Systems_" + discipline)) {
-            listed["systems"][key] = Systems(format, discipline == "Electrical");
+        if (FormatNamed(document, "Systems_" + discipline)) {
+            listed["systems"][key] = StoredSystems(document, discipline);
             for (Json& system : listed["systems"][key])
                 system["members"] = SystemMembers(discipline, system["id"]);
         }

@@ -93,6 +93,8 @@ private:
     // ConnectorSteps.cpp
     nlohmann::json ConnectorTable(const nlohmann::json& step);
     nlohmann::json SymbolConnectorTable(const nlohmann::json& step);
+    // ElectricalSteps.cpp
+    nlohmann::json PanelLoads(const nlohmann::json& step);
     // LibrarySteps.cpp
     nlohmann::json ImportSymbols(const nlohmann::json& step);
     // InsulationSteps.cpp
@@ -180,6 +182,14 @@ std::filesystem::path DrawingToOpen(const nlohmann::json& scenario,
 // queued for the questions the opening asks; then the notification "DOCC" goes out. Returns the
 // document's file and drawing-header state.
 nlohmann::json OpenDocument(Standin::Application& app, const nlohmann::json& scenario);
+
+// The systems of a discipline ("Piping", "Ducting", "Electrical") as the drawing stores them, each an object
+// of its fields ("id", "name", "number", "family", "familyType", and a circuit's "panelId", "panelOrder"
+// ...), in stored order; empty when the drawing has none (DefinitionSteps.cpp).
+nlohmann::json StoredSystems(const Standin::Document& document, const std::string& discipline);
+// The reference numbers of the members the system's settings record lists, in its order.
+std::vector<int32_t> SystemMemberNumbers(const Standin::Document& document, const std::string& discipline,
+                                         const nlohmann::json& id);
 
 // A pull-down group's items as a list of texts, and such a list as "[a, b, c]" (ToolStateSteps.cpp).
 nlohmann::json ChoicesJson(const Standin::ModeGroup& group);

@@ -70,6 +70,9 @@ const std::vector<StepField> kModeFields = {
     {"mode[].answer", "text or number", "none",
      "the value answering the question the change asks, or `\"cancel\"`"},
 };
+// What panel-loads does, kept apart from the table for its length.
+const char* const kPanelLoadsDetails =
+    R"~(prints and reports a table of the drawing's panels (branch panels, switchboards, data panels) by their number "PanelID", from what the drawing stores: per panel its name ("PanelName"), number and kind, then its circuits (those whose panel ID is the panel's number) by place in the panel and number, each with one row per member connector its settings record lists: the connector's device (the equipment object's name, else its type's universal name; "(deleted)" for a connector that is gone) and the connector's apparent loads "ApparentLoad_Phase1" to "ApparentLoad_Phase3" in VA, a circuit without members in one empty row; last the row "sums" with the loads of the panel's first primary electrical connector of the power family, where the panel keeps its sums (or "no primary power connector"). The report lists the `panels` with `name`, `panelId`, `kind`, `object`, their `circuits` (`name`, `members` with `device`, `connector` and `loads`) and their `sums` (null without such a connector))~";
 // The runs of a tool, drawn by the tool step and after a cursor handle's press.
 const std::vector<StepField> kRunFields = {
     {"runs", "array", "none", "the runs drawn with the tool, in order"},
@@ -374,6 +377,12 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
                      R"~({ "step": "connector-table" })~",
                      R"~(prints and reports a table of every connector of the drawing (duct, pipe, electrical, cable carrier; also those an equipment object holds in its profile group) from its stored parameters: name (an equipment object's connector without a name of its own as "Pump-1 connector"), kind, family, system, shape, size ("R 25" round, "400 × 200" else), depth, primary, flow (duct and pipe connectors, in the display unit of the discipline's settings), link ("__OnID") and the object the link names ("(missing)" when none has the name))~",
                      &ScenarioPlayer::ConnectorTable},
+                    {"panel-loads",
+                     "prints and reports the panels with their circuits, devices and loads",
+                     {},
+                     R"~({ "step": "panel-loads" })~",
+                     kPanelLoadsDetails,
+                     &ScenarioPlayer::PanelLoads},
                     {"list-definitions",
                      "lists the MEP definitions the drawing holds",
                      {},

@@ -175,6 +175,22 @@ std::string Fixed(const std::string& value, int decimals) {
     return text.str();
 }
 
+std::string OneDecimal(const std::string& value) {
+    std::string text = Fixed(value, 1);
+    if (text.ends_with(".0"))
+        text.resize(text.size() - 2);
+    return text;
+}
+
+const HostObject* HolderOf(const HostObject* connector) {
+    const HostObject* group = connector->container;
+    return group && group->role == Standin::MemberRole::ProfileGroup ? group->container : nullptr;
+}
+
+bool IsPrimary(const HostObject* connector) {
+    return TXString(Parameter(connector, "Primary")).EqualNoCase("TRUE");
+}
+
 std::vector<HostObject*> TopObjects(const Standin::Document& document) {
     std::vector<HostObject*> objects;
     for (const HostObject* layer : document.Layers())

@@ -61,5 +61,13 @@ std::string Parameter(const HostObject* object, const char* name);
 std::string ShownParameter(const HostObject* object, const char* name);
 // A number given as text with that many decimals; an empty text stays empty.
 std::string Fixed(const std::string& value, int decimals);
+// A number given as text with one decimal, without a zero one: "12.5", "240".
+std::string OneDecimal(const std::string& value);
+
+// The plug-in object whose profile group holds the connector (an equipment object's connector); null for
+// any other connector.
+const HostObject* HolderOf(const HostObject* connector);
+// Whether the connector's "Primary" is set.
+bool IsPrimary(const HostObject* connector);
 
 } // namespace VzHost
