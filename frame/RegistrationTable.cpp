@@ -29,6 +29,8 @@
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/MEPTransferSupport.h"
 #include "definitions/ObjUpdateSupportUnits.h"
+#include "electrical/ElectricalIdentifiers.h"
+#include "electrical/IElectricalSystemSupport.h"
 #include "equipment/CRadiatorObj.h"
 #include "equipment/CRadiatorObj_DefTool.h"
 #include "equipment/EquipmentToolDefs.h"
@@ -240,6 +242,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::DuctAirTerminal>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                              inOutInterface, callbackBlock,
                                              reply); // 137
+    ServiceEntry<IElectricalSystemSupport, kDefault>(IID_IElectricalSystemSupport, action, moduleInfo, iid,
+                                                     inOutInterface, callbackBlock, reply); // 139
 }
 
 } // namespace Zeruzid::Registration
