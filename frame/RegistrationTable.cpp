@@ -30,6 +30,8 @@
 #include "definitions/MEPTransferSupport.h"
 #include "definitions/ObjUpdateSupportUnits.h"
 #include "electrical/ElectricalDeviceTypes.h"
+#include "electrical/ElectricalIdentifiers.h"
+#include "electrical/IElectricalSystemSupport.h"
 #include "equipment/CRadiatorObj.h"
 #include "equipment/CRadiatorObj_DefTool.h"
 #include "equipment/EquipmentToolDefs.h"
@@ -274,6 +276,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::DuctAirTerminal>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                              inOutInterface, callbackBlock,
                                              reply); // 137
+    ServiceEntry<IElectricalSystemSupport, kDefault>(IID_IElectricalSystemSupport, action, moduleInfo, iid,
+                                                     inOutInterface, callbackBlock, reply); // 139
 }
 
 } // namespace Zeruzid::Registration

@@ -274,7 +274,7 @@ const Row kOrder[] = {
     {138, "Zeruzid::ElectricalCircuit", K::Parametric, "QV_ElectricalCircuit", Zeruzid::IID_ElectricalCircuit,
      false},
     {139, "VazavaZerev::Objects::IElectricalSystemSupport", K::Service, "",
-     Zeruzid::IID_IElectricalSystemSupport, false},
+     Zeruzid::IID_IElectricalSystemSupport, true},
 };
 
 std::optional<VWIID> GroupOf(K kind) {
