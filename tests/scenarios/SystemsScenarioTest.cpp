@@ -29,15 +29,6 @@ using ::testing::IsEmpty;
 
 const fs::path kOldDrawing = fs::path(ZERUZID_SOURCE_DIR) / "scenarios" / "office-2017.vwx";
 
-// The reports of the steps of one kind, in order.
-std::vector<json> StepsNamed(const json& report, const std::string& name) {
-    std::vector<json> steps;
-    for (const json& step : report["steps"])
-        if (step["step"] == name)
-            steps.push_back(step);
-    return steps;
-}
-
 const json& DuctingSystems(const json& listing) {
     return listing["definitions"]["systems"]["ducting"];
 }

@@ -85,6 +85,15 @@ protected:
         return lines;
     }
 
+    // The reports of a run's steps of one kind, in order.
+    static std::vector<nlohmann::json> StepsNamed(const nlohmann::json& report, const std::string& name) {
+        std::vector<nlohmann::json> steps;
+        for (const nlohmann::json& step : report["steps"])
+            if (step["step"] == name)
+                steps.push_back(step);
+        return steps;
+    }
+
     // The objects an editing step (drag, context menu) reports as moved, in order.
     static std::vector<std::string> ChangedObjects(const nlohmann::json& step) {
         std::vector<std::string> names;

@@ -1,0 +1,131 @@
+// The electrical scenario places a switchboard, a branch panel, lamps, sockets and a switch with their tools,
+// makes three circuits of them with "CreateSystem" and assigns the circuits to panels in the electrical
+// system tool. One regeneration of the switchboard computes both panels, the branch panel first: its sums
+// reach the switchboard through its primary connector, which is what the hand check of the page adds up.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+
+class ElectricalScenario : public ScenarioRun {
+protected:
+    ElectricalScenario() : ScenarioRun("electrical.json") {}
+
+    // The panel of that name in a panel-loads report.
+    static const json& Panel(const json& loads, const std::string& name) {
+        return Named(loads["panels"], name);
+    }
+
+    // The devices of a panel's circuit, in the order its settings record lists their connectors.
+    static std::vector<std::string> Devices(const json& panel, const std::string& circuit) {
+        std::vector<std::string> devices;
+        for (const json& member : Named(panel["circuits"], circuit)["members"])
+            devices.push_back(member["device"]);
+        return devices;
+    }
+
+    // The drawing's objects of a plug-in type, through the layers' members.
+    std::vector<json> ObjectsOfType(const std::string& universalName) const {
+        std::vector<json> found;
+        for (const json& layer : drawing["layers"])
+            for (const json& object : layer.value("objects", json::array()))
+                if (object.value("universalName", "") == universalName)
+                    found.push_back(object);
+        return found;
+    }
+};
+
+TEST_F(ElectricalScenario, PrintsWhatThePageShows) {
+    const std::vector<std::string> block =
+        DocBlock("docs/scenarios/electrical.md", "connector with the loads it wrote");
+    ASSERT_GT(block.size(), 20u);
+    for (const std::string& line : block)
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+    EXPECT_TRUE(report["leaks"].empty());
+}
+
+// BP1 carries 4 × 60 VA × 100 % on phase 1 (lighting) and 3 × 200 VA × 40 % on phase 2 (socket outlets);
+// SB takes BP1's connector, of no load classification, at 100 %.
+TEST_F(ElectricalScenario, TheSumsAreThoseOfTheHandCheck) {
+    const json after = StepsNamed(report, "panel-loads").back();
+    EXPECT_EQ(Panel(after, "BP1")["sums"], json::parse("[240.0, 240.0, 0.0]"));
+    EXPECT_EQ(Panel(after, "SB")["sums"], json::parse("[240.0, 240.0, 0.0]"));
+    const json& fed = Named(Panel(after, "SB")["circuits"], "C3")["members"];
+    ASSERT_EQ(fed.size(), 1u);
+    EXPECT_EQ(fed[0]["device"], "BP1");
+    EXPECT_EQ(fed[0]["loads"], Panel(after, "BP1")["sums"]) << "SB counts the connector BP1 wrote into";
+}
+
+// Assigning circuits computes nothing: both panels hold zero until SB regenerates. A single regeneration
+// gives SB the branch panel's sums only because BP1 is computed before it.
+TEST_F(ElectricalScenario, OneRegenerationOfTheSwitchboardComputesTheBranchPanelFirst) {
+    const std::vector<json> loads = StepsNamed(report, "panel-loads");
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(Panel(loads[0], "BP1")["sums"], json::parse("[0.0, 0.0, 0.0]"));
+    EXPECT_EQ(Panel(loads[0], "SB")["sums"], json::parse("[0.0, 0.0, 0.0]"));
+    EXPECT_EQ(StepsNamed(report, "regenerate").size(), 1u);
+    EXPECT_EQ(Panel(loads[1], "SB")["sums"], json::parse("[240.0, 240.0, 0.0]"));
+}
+
+// The panels are numbered in the order they were placed and listed by number; the circuits follow their
+// panel, each with the devices it was made of.
+TEST_F(ElectricalScenario, PanelsAreListedByNumberWithTheirCircuitsAndDevices) {
+    const json after = StepsNamed(report, "panel-loads").back();
+    ASSERT_EQ(after["panels"].size(), 2u);
+    EXPECT_EQ(after["panels"][0]["name"], "SB");
+    EXPECT_EQ(after["panels"][0]["panelId"], 1);
+    EXPECT_EQ(after["panels"][0]["kind"], "switchboard");
+    EXPECT_EQ(after["panels"][1]["name"], "BP1");
+    EXPECT_EQ(after["panels"][1]["panelId"], 2);
+    EXPECT_EQ(after["panels"][1]["kind"], "branch panel");
+    const json& bp1 = Panel(after, "BP1");
+    EXPECT_THAT(Devices(bp1, "C1"), ElementsAre("Lamp-1", "Lamp-2", "Lamp-3", "Lamp-4", "Switch-1"));
+    EXPECT_THAT(Devices(bp1, "C2"), ElementsAre("Socket-1", "Socket-2", "Socket-3"));
+    EXPECT_EQ(bp1["circuits"].size(), 2u);
+}
+
+// The system tool's counter leaves the switch out of C1; the panel pull-down lists both power panels and
+// shows the panel each circuit took.
+TEST_F(ElectricalScenario, TheSystemToolCountsNoSwitchAndShowsEachCircuitsPanel) {
+    std::vector<std::pair<std::string, std::string>> shown; // help line, counter and panel chosen
+    std::vector<std::string> panels;
+    for (const json& step : StepsNamed(report, "tool"))
+        if (step["tool"] == "qf_ElectricalSystem Tool") {
+            const json& bar = step["state"]["modeBar"];
+            shown.emplace_back(step["state"]["helpLine"],
+                               bar[2]["text"].get<std::string>() + " " +
+                                   bar[3]["choices"][bar[3]["item"].get<size_t>()].get<std::string>());
+            panels = bar[3]["choices"];
+        }
+    EXPECT_THAT(shown, ElementsAre(std::pair("SYSTEM: C3 | FAMILY TYPE: Power | FAMILY: Power", "1 SB"),
+                                   std::pair("SYSTEM: C1 | FAMILY TYPE: Power | FAMILY: Power", "4 BP1"),
+                                   std::pair("SYSTEM: C2 | FAMILY TYPE: Power | FAMILY: Power", "3 BP1")));
+    EXPECT_THAT(panels, ElementsAre("<<Assign to Panel>>", "SB", "BP1"));
+}
+
+TEST_F(ElectricalScenario, TheSwitchIsNumberedOne) {
+    const std::vector<json> switches = ObjectsOfType("QV_ElectricalSwitch");
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0]["records"][0]["values"]["SwitchID"], "1");
+}
+
+// BP1's connector pane shows the sums BP1 wrote into it, and the circuit that takes them to SB.
+TEST_F(ElectricalScenario, TheBranchPanelsConnectorPaneShowsItsSums) {
+    const json pane = StepsNamed(report, "object-info").back();
+    const json& rows = pane["rows"];
+    EXPECT_EQ(RowWhere(rows, "label", "System")["value"], "C3");
+    EXPECT_EQ(RowWhere(rows, "parameter", "Primary")["value"], "TRUE");
+    EXPECT_EQ(RowWhere(rows, "parameter", "ApparentLoad_Phase1")["value"], "240 VA");
+    EXPECT_EQ(RowWhere(rows, "parameter", "ApparentLoad_Phase2")["value"], "240 VA");
+    EXPECT_EQ(RowWhere(rows, "parameter", "ApparentLoad_Phase3")["value"], "0 VA");
+}
+
+} // namespace
