@@ -75,9 +75,12 @@ const HostObject* PrimaryPowerConnector(const HostObject* panel) {
     return nullptr;
 }
 
-// The circuits of the panel of that number, by place in the panel and then by number.
+// The circuits of the panel of that number, by place in the panel and then by number. A panel not numbered
+// yet (-1) holds none: the circuits of panel ID -1 are those no panel holds.
 std::vector<Json> CircuitsOf(const Json& circuits, int32_t panelId) {
     std::vector<Json> held;
+    if (panelId == -1)
+        return held;
     for (const Json& circuit : circuits)
         if (circuit.value("panelId", -1) == panelId)
             held.push_back(circuit);
