@@ -27,6 +27,7 @@ constexpr int16_t kAnswerYes = 1;
 constexpr int16_t kDialogConfirmed = 1;
 constexpr int16_t kSearchEverywhere = 3;
 constexpr int32_t kAnyKind = -1;
+constexpr int32_t kNoFamilyType = -1;
 constexpr int32_t kAirTerminalKind = 0;
 constexpr int32_t kOtherDuctingKind = 3;
 constexpr const char* kAirTerminal = "QV_AirTerminal";
@@ -113,9 +114,11 @@ bool IMEPSystemSupport::RemoveActiveSystem(MEP::eDiscipline discipline) {
         if (answer != kAnswerYes)
             return false;
     }
+    // Looked up without a family type, which never has circuits drawn: a circuit without an object does
+    // not get one made only to be deleted.
     if (discipline == MEP::kElectrical) {
         if (MCObjectHandle circuit =
-                VWFC::VWObjects::VWCircuitObj::GetCircuitObject(active.familyType, active.id)) {
+                VWFC::VWObjects::VWCircuitObj::GetCircuitObject(kNoFamilyType, active.id)) {
             CUndoSupport().AddBeforeSwapObject(circuit);
             gSDK->DeleteObject(circuit);
         }

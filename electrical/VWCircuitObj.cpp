@@ -1,25 +1,105 @@
 #include "electrical/VWCircuitObj.h"
 
+#include "definitions/FamilyTypes.h"
+#include "definitions/Systems.h"
+#include "frame/UndoSupport.h"
 #include "host/ISDK.h"
-#include "host/VWParametricObj.h"
+#include "services/ProjectionManager.h"
+#include "services/SearchObjects.h"
+
+#include <algorithm>
 
 namespace VWFC::VWObjects {
 
-MCObjectHandle VWCircuitObj::GetCircuitObject(int32_t, int32_t) {
-    // circuit objects come with the electrical circuits; until then no circuit has one
-    return nullptr;
+namespace {
+
+constexpr const char* kCircuitObjectName = "QV_ElectricalCircuit";
+constexpr const char* kSystemID = "SystemID";
+constexpr const char* kRefreshControlpoints = "RefreshControlpoints";
+constexpr int32_t kNoSystem = -1;
+
+// Whether circuits of the family type are drawn by circuit objects.
+bool CreatesCircuits(int32_t familyType) {
+    VWFC::Definitions::sFTSettings_Electrical settings;
+    VWFC::Definitions::FamilyTypes::GetSettings(familyType, settings);
+    return settings.createCircuits;
+}
+
+// The stored circuit a circuit object draws, when it is one of the listed ones.
+bool ListedCircuit(MCObjectHandle object, const std::vector<int32_t>& systemIds,
+                   VWFC::Definitions::sSystem& circuit) {
+    const int32_t id = VWCircuitObj(object).GetSystemIndex();
+    return id != kNoSystem &&
+           VWFC::Definitions::Systems::Get(MEP::kElectrical, (unsigned long)(id), circuit) &&
+           std::ranges::find(systemIds, circuit.id) != systemIds.end();
+}
+
+} // namespace
+
+VWCircuitObj::VWCircuitObj(MCObjectHandle object) : VWParametricObj(object) {
+    if (GetParamIndex(kSystemID) >= 0)
+        fSystemIndex = GetParamLong(kSystemID);
+    if (GetParamIndex(kRefreshControlpoints) >= 0)
+        fRefreshControlpoints = GetParamBool(kRefreshControlpoints);
+    if (GetParamIndex("AutoAlignTag") >= 0)
+        fAutoAlignTag = GetParamBool("AutoAlignTag");
+}
+
+void VWCircuitObj::SetSystemIndex(int32_t systemId) {
+    fSystemIndex = systemId;
+    SetParamLong(kSystemID, systemId);
+}
+
+void VWCircuitObj::SetRefreshControlpoints(bool refresh) {
+    fRefreshControlpoints = refresh;
+    SetParamBool(kRefreshControlpoints, refresh);
+}
+
+std::vector<MCObjectHandle> VWCircuitObj::GetCircuitObjects() {
+    return SearchObjects().Search(TraversalOptions::AllLayers, ObjectKinds::Parametric, kCircuitObjectName);
+}
+
+MCObjectHandle VWCircuitObj::GetCircuitObject(int32_t familyType, int32_t systemId) {
+    if (systemId == kNoSystem)
+        return nullptr;
+    const std::vector<MCObjectHandle> objects = GetCircuitObjects();
+    const auto found = std::ranges::find_if(objects, [systemId](MCObjectHandle object) {
+        return VWCircuitObj(object).GetSystemIndex() == systemId;
+    });
+    if (found != objects.end())
+        return *found;
+    return CreatesCircuits(familyType) ? Create(systemId) : nullptr;
 }
 
 MCObjectHandle VWCircuitObj::Create(int32_t systemId) {
     if (!gSDK->GetActiveLayer())
         return nullptr;
-    const MCObjectHandle object = gSDK->CreateCustomObject("QV_ElectricalCircuit", {0, 0, 0}, 0);
+    const MCObjectHandle object = gSDK->CreateCustomObject(kCircuitObjectName, {0, 0, 0}, 0);
     if (!object)
         return nullptr;
-    VWParametricObj(object).SetParamLong("SystemID", systemId);
+    VWCircuitObj(object).SetSystemIndex(systemId);
     gSDK->SetSelected(object, false);
     gSDK->ResetObject(object);
     return object;
+}
+
+void VWCircuitObj::ResetAll(const std::vector<int32_t>& systemIds) {
+    VWFC::Tools::ProjectionManager projection;
+    projection.SwitchTo2DPlanView();
+    CUndoSupport undo;
+    for (const MCObjectHandle object : GetCircuitObjects()) {
+        VWFC::Definitions::sSystem circuit;
+        if (!systemIds.empty() && !ListedCircuit(object, systemIds, circuit))
+            continue;
+        if (systemIds.empty() || CreatesCircuits(circuit.familyType)) {
+            undo.AddBothSwapObject(object);
+            gSDK->ResetObject(object);
+            continue;
+        }
+        undo.AddBeforeSwapObject(object);
+        gSDK->DeleteObject(object);
+    }
+    projection.Restore();
 }
 
 } // namespace VWFC::VWObjects

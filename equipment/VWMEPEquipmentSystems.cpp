@@ -80,14 +80,19 @@ bool VWMEPEquipmentObj::AddEquipmentToSystem(MCObjectHandle object, const MEP::e
     }
     if (chosen.empty())
         return false;
+    // The circuits an electrical connector leaves and joins are drawn again: its record before the
+    // assignment names the former one, the record after it the new one.
     std::vector<MEP::Electrical::sConnectorData> electrical;
     for (const MCObjectHandle connector : chosen) {
-        if (VWElectricalConnectorObj::IsElectricalConnectorObj(connector))
+        const bool isElectrical = VWElectricalConnectorObj::IsElectricalConnectorObj(connector);
+        if (isElectrical)
             electrical.push_back(VWElectricalConnectorObj(connector).GetConnectorData());
         const std::unique_ptr<VWMEPConnectorObj> wrapper(VWMEPConnectorObj::GetConnectorPointer(connector));
         if (!wrapper)
             continue;
         wrapper->AssignToSystem(sSystem(system));
+        if (isElectrical)
+            electrical.push_back(VWElectricalConnectorObj(connector).GetConnectorData());
         gSDK->ResetObject(connector);
     }
     VWDeviceObj::ResetDeviceCircuits(electrical);

@@ -32,6 +32,7 @@
 #include "electrical/ElectricalDeviceTypes.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
+#include "electrical/IObjUpdateSupport_ElectricalDevice.h"
 #include "equipment/CRadiatorObj.h"
 #include "equipment/CRadiatorObj_DefTool.h"
 #include "equipment/EquipmentToolDefs.h"
@@ -125,6 +126,9 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                                IID_IObjUpdateSupport_UIDComponent, action,
                                                                moduleInfo, iid, inOutInterface, callbackBlock,
                                                                reply); // 32
+    GroupMemberEntry<IObjUpdateSupport_ElectricalDevice, kDefault>(
+        GROUPID_ObjUpdateSupport, Zeruzid::IID_IObjUpdateSupport_ElectricalDevice, action, moduleInfo, iid,
+        inOutInterface, callbackBlock, reply); // 34
     GroupMemberEntry<IObjUpdateSupport_MEPConnector, kDefault>(GROUPID_ObjUpdateSupport,
                                                                IID_IObjUpdateSupport_MEPConnector, action,
                                                                moduleInfo, iid, inOutInterface, callbackBlock,

@@ -1,11 +1,17 @@
 // Circuit objects made for a circuit: none while the host knows no circuit object type, and with one, a
-// single unselected object at the origin of the active layer naming its circuit.
+// single unselected object at the origin of the active layer naming its circuit. The lookup of a circuit's
+// object, made only where its family type draws circuits, and the regeneration or deletion of every
+// circuit object after the settings changed.
 
+#include "electrical/DeviceFixture.h"
 #include "electrical/VWCircuitObj.h"
 #include "host/ISDK.h"
 #include "host/VWParametricObj.h"
 #include "support/CircuitProbe.h"
+#include "support/DrawingChanges.h"
 #include "support/HostFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -31,6 +37,79 @@ TEST_F(CircuitObject, IsMadeAtTheOriginOfTheActiveLayerNamingItsCircuit) {
     TransformMatrix matrix;
     gSDK->GetEntityMatrix(circuit, matrix);
     EXPECT_EQ(matrix.offset, (WorldPt3{0, 0, 0}));
+}
+
+class CircuitLookup : public DeviceFixture {
+protected:
+    void SetUp() override {
+        DeviceFixture::SetUp();
+        drawn = ElectricalFamilyType("Drawn", 0, true);
+        plain = ElectricalFamilyType("Plain", 0, false);
+    }
+    int32_t drawn = -1;
+    int32_t plain = -1;
+};
+
+TEST_F(CircuitLookup, TheWrapperReadsAndWritesItsCircuitAndRefreshFlag) {
+    const sSystem circuit = Circuit("C1", drawn);
+    const MCObjectHandle object = CircuitObject(circuit, "circuit 1");
+    Set(object, {{"RefreshControlpoints", "TRUE"}}, false);
+    VWCircuitObj wrapper(object);
+    EXPECT_EQ(wrapper.GetSystemIndex(), circuit.id);
+    wrapper.SetSystemIndex(12);
+    wrapper.SetRefreshControlpoints(false);
+    EXPECT_EQ(Param(object, "SystemID"), "12");
+    EXPECT_EQ(Param(object, "RefreshControlpoints"), "FALSE");
+    EXPECT_EQ(VWCircuitObj(object).GetSystemIndex(), 12);
+}
+
+TEST_F(CircuitLookup, NoSystemHasNoObjectWhateverTheDrawingHolds) {
+    // An object naming no circuit is not the object of "no circuit", and none is made for it.
+    const MCObjectHandle unnamed = Doc().CreateParametric("QV_ElectricalCircuit");
+    EXPECT_EQ(VWCircuitObj::GetCircuitObject(drawn, -1), nullptr);
+    EXPECT_THAT(CircuitObjects(), ::testing::ElementsAre(unnamed));
+}
+
+TEST_F(CircuitLookup, TheFirstObjectNamingTheCircuitIsFoundElseOneIsMadeWhereCircuitsAreDrawn) {
+    const sSystem circuit = Circuit("C1", drawn);
+    const MCObjectHandle other = CircuitObject(Circuit("C2", drawn), "other");
+    const MCObjectHandle made = VWCircuitObj::GetCircuitObject(drawn, circuit.id);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, other);
+    EXPECT_EQ(VWCircuitObj::GetCircuitObject(drawn, circuit.id), made) << "the second lookup finds the first";
+    const MCObjectHandle twin = CircuitObject(circuit, "twin");
+    EXPECT_EQ(VWCircuitObj::GetCircuitObject(plain, circuit.id), made);
+    EXPECT_THAT(CircuitObjects(), ::testing::ElementsAre(other, made, twin));
+
+    EXPECT_EQ(VWCircuitObj::GetCircuitObject(plain, circuit.id + 10), nullptr);
+    EXPECT_THAT(CircuitObjects(), ::testing::SizeIs(3)) << "no object where circuits are not drawn";
+}
+
+TEST_F(CircuitLookup, ResetAllRegeneratesEveryObjectOrThoseListedByTheirSettings) {
+    const sSystem kept = Circuit("Kept", drawn);
+    const sSystem dropped = Circuit("Dropped", plain);
+    const sSystem untouched = Circuit("Untouched", plain);
+    CircuitObject(kept, "kept");
+    CircuitObject(dropped, "dropped");
+    const MCObjectHandle left = CircuitObject(untouched, "untouched");
+
+    InEvent([] { VWCircuitObj::ResetAll({}); });
+    EXPECT_EQ(Resets("kept"), 1);
+    EXPECT_EQ(Resets("dropped"), 1);
+    EXPECT_EQ(Resets("untouched"), 1);
+
+    EXPECT_EQ(ChangesLeftAfterUndo(Doc(),
+                                   [&] {
+                                       VWCircuitObj::ResetAll({kept.id, dropped.id});
+                                   }),
+              "")
+        << "the deleted object was recorded";
+    InEvent([&] { VWCircuitObj::ResetAll({kept.id, dropped.id}); });
+    EXPECT_EQ(Resets("kept"), 3);
+    EXPECT_EQ(Resets("untouched"), 1);
+    ASSERT_THAT(CircuitObjects(), ::testing::SizeIs(2));
+    EXPECT_EQ(Param(CircuitObjects()[1], "SystemID"), std::to_string(untouched.id));
+    EXPECT_EQ(CircuitObjects()[1], left);
 }
 
 } // namespace

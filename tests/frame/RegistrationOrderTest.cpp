@@ -101,7 +101,7 @@ const Row kOrder[] = {
     {33, "VazavaZerev::Extension::IObjUpdateSupport_Labels", K::ObjUpdate, "",
      Zeruzid::IID_IObjUpdateSupport_Labels, false},
     {34, "VazavaZerev::Extension::IObjUpdateSupport_ElectricalDevice", K::ObjUpdate, "",
-     Zeruzid::IID_IObjUpdateSupport_ElectricalDevice, false},
+     Zeruzid::IID_IObjUpdateSupport_ElectricalDevice, true},
     {35, "VazavaZerev::Extension::IObjUpdateSupport_MEPConnector", K::ObjUpdate, "",
      Zeruzid::IID_IObjUpdateSupport_MEPConnector, true},
     {36, "VazavaZerev::Extension::IObjUpdateSupport_ArrayObject", K::ObjUpdate, "",

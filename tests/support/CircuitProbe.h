@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the circuit object type, which the module does not register yet: the type defined in the
-// document with the one parameter that names the circuit, so that circuit objects the module creates can
-// be counted and read.
+// document with the parameter that names the circuit and the flag that asks for its control points to be
+// put back on its devices, so that circuit objects the module creates and marks can be counted and read.
 
 #include "host/FieldStyles.h"
 #include "services/SearchObjects.h"
@@ -9,7 +9,8 @@
 #include "support/ParameterDefinitions.h"
 
 inline void DefineCircuitProbe(Standin::Document& document) {
-    const ParameterRow fields[] = {{"SystemID", FieldStyle::kInteger, "-1"}};
+    const ParameterRow fields[] = {{"SystemID", FieldStyle::kInteger, "-1"},
+                                   {"RefreshControlpoints", FieldStyle::kBoolean, "FALSE"}};
     document.DefineParametricType(
         {"QV_ElectricalCircuit", "QV_ElectricalCircuit", ParameterDefinitions(fields)});
 }

@@ -1,0 +1,177 @@
+#include "electrical/IObjUpdateSupport_ElectricalDevice.h"
+
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
+#include "connectors/MEPSystemConnected.h"
+#include "connectors/VWElectricalConnectorObj.h"
+#include "definitions/FamilyTypes.h"
+#include "electrical/VWCircuitObj.h"
+#include "electrical/VWElectricalSwitchObj.h"
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+#include "services/Alerts.h"
+
+#include <memory>
+#include <vector>
+
+namespace VazavaZerev::Extension {
+
+namespace {
+
+using MEP::Electrical::sConnectorData;
+using VazavaZerev::Objects::IMEPSystemSupport;
+using VWFC::Definitions::sSystem;
+using VWFC::VWObjects::VWCircuitObj;
+using VWFC::VWObjects::VWDeviceObj;
+using VWFC::VWObjects::VWMEPConnectorObj;
+
+constexpr const char* kDeviceTypes[] = {
+    "QV_ElectricalFixture",
+    "QV_CircuitBreaker",
+    "QV_CommunicationDevice",
+    "QV_DataDevice",
+    "QV_ElectricalDevice",
+    "QV_FireAlarmDevice",
+    "QV_OtherElectricalDevice",
+    "QV_LightingFixture",
+    "QV_ElectricalSwitch",
+    "QV_NurseCallDevice",
+    "QV_SecurityDevice",
+    "QV_TelephoneDevice",
+    "QV_BranchPanel",
+    "QV_SwitchBoard",
+    "QV_DataPanel",
+    "QV_Junctionbox",
+    "QV_DataSwitch",
+};
+
+constexpr int32_t kUnnumbered = -1;
+
+bool IsPanel(MEP::Electrical::eDeviceType kind) {
+    return kind == MEP::Electrical::kBranchPanel || kind == MEP::Electrical::kSwitchBoard ||
+           kind == MEP::Electrical::kDataPanel;
+}
+
+// The stored circuit the id names; an empty system when there is none.
+sSystem StoredCircuit(int32_t systemId) {
+    sSystem circuit;
+    if (!VWMEPConnectorObj::FindSystem(MEP::kElectrical, systemId, circuit))
+        return sSystem{};
+    return circuit;
+}
+
+// A new device starts outside every system, whatever its connectors carried: each leaves its system, and
+// the circuit an electrical connector leaves is drawn again without it.
+void LeaveEverySystem(MCObjectHandle device) {
+    for (const MCObjectHandle connector : VWDeviceObj(device).GetConnectors(MEP::kDisciplineNone)) {
+        if (!VWMEPConnectorObj::IsAssignedToSystem(connector))
+            continue;
+        const std::unique_ptr<VWMEPConnectorObj> wrapper(VWMEPConnectorObj::GetConnectorPointer(connector));
+        if (!wrapper)
+            continue;
+        MCObjectHandle circuit = nullptr;
+        if (const auto* electrical =
+                dynamic_cast<const VWFC::VWObjects::VWElectricalConnectorObj*>(wrapper.get())) {
+            const sConnectorData& record = electrical->GetConnectorData();
+            circuit = VWCircuitObj::GetCircuitObject(record.familyType, record.systemIndex);
+        }
+        wrapper->RemoveFromSystem();
+        if (!circuit)
+            continue;
+        CUndoSupport().AddBothSwapObject(circuit);
+        gSDK->ResetObject(circuit);
+    }
+}
+
+// The panel is numbered again when a panel wrapper is next built on it, the switch at its next
+// regeneration.
+void ClearNumber(MCObjectHandle device) {
+    const MEP::Electrical::eDeviceType kind = VWDeviceObj::GetDeviceType(device);
+    if (IsPanel(kind))
+        VWFC::VWObjects::VWParametricObj(device).SetParamLong("PanelID", kUnnumbered);
+    else if (kind == MEP::Electrical::kElectricalSwitch)
+        VWFC::VWObjects::VWElectricalSwitchObj(device).RemoveSwitchID();
+}
+
+// A connector copied with its device still lists the circuit it was copied from; the list is emptied so
+// that the assignment links the copy afresh.
+void ForgetCopiedLinks(const std::vector<sConnectorData>& records) {
+    for (const sConnectorData& record : records) {
+        if (!StoredCircuit(record.systemIndex).IsValid())
+            continue;
+        VWFC::PluginSupport::CMEPSystemConnected links(record.base.object);
+        links.Clear();
+        links.Save();
+    }
+}
+
+// Whether the circuit holds as many equipment objects as its family type allows.
+bool IsFull(IMEPSystemSupport& service, const sSystem& circuit, int32_t familyType) {
+    VWFC::Definitions::sFTSettings_Electrical settings;
+    VWFC::Definitions::FamilyTypes::GetSettings(familyType, settings);
+    return settings.maxComponents > 0 &&
+           service.GetSystemEquipment(MEP::kElectrical, circuit).size() >= size_t(settings.maxComponents);
+}
+
+// Puts each connector back on its circuit, until one meets a full circuit: that one is taken out and made
+// primary, and the connectors after it stay out. True when a circuit was full.
+bool Reassign(IMEPSystemSupport& service, const std::vector<sConnectorData>& records) {
+    for (const sConnectorData& record : records) {
+        const std::unique_ptr<VWMEPConnectorObj> wrapper(
+            VWMEPConnectorObj::GetConnectorPointer(record.base.object));
+        if (!wrapper)
+            continue;
+        const sSystem circuit = StoredCircuit(record.systemIndex);
+        if (IsFull(service, circuit, record.familyType)) {
+            wrapper->SetPrimary(true);
+            wrapper->RemoveFromSystem();
+            gSDK->ResetObject(record.base.object);
+            return true;
+        }
+        wrapper->AssignToSystem(circuit);
+    }
+    return false;
+}
+
+void PutBackOnCircuits(MCObjectHandle device) {
+    ClearNumber(device);
+    VCOMPtr<IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
+    if (!service)
+        return;
+    std::vector<sConnectorData> records;
+    VWDeviceObj(device).GetConnectorsData(records, sSystem{});
+    if (records.empty())
+        return;
+    ForgetCopiedLinks(records);
+    if (Reassign(*service, records))
+        VWFC::Definitions::Alerts::CircuitIsFull();
+}
+
+} // namespace
+
+void IObjUpdateSupport_ElectricalDevice::Init(IObjUpdateSupportContext* context) {
+    for (const char* name : kDeviceTypes)
+        context->AcceptStateChanges(name);
+}
+
+void IObjUpdateSupport_ElectricalDevice::OnState(IObjUpdateSupportContext*, const ObjectState& state) {
+    if (!state.object)
+        return;
+    switch (state.kind) {
+    case kObjectState_Created:
+        LeaveEverySystem(state.object);
+        PutBackOnCircuits(state.object);
+        break;
+    case kObjectState_AddedToDrawing:
+        PutBackOnCircuits(state.object);
+        break;
+    case kObjectState_BeforeDelete:
+        VWDeviceObj::OnObjectDeleteBefore(state.object);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace VazavaZerev::Extension

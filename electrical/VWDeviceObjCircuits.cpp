@@ -1,0 +1,54 @@
+// The circuits a device's connectors belong to: their circuit objects redrawn when the connectors change,
+// and the device taken out of its systems before it is deleted.
+
+#include "electrical/VWDeviceObj.h"
+
+#include "connectors/VWMEPConnectorObj.h"
+#include "electrical/VWCircuitObj.h"
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "services/ProjectionManager.h"
+
+#include <memory>
+
+namespace VWFC::VWObjects {
+
+// Circuit objects draw in plan: they are regenerated in the 2D plan projection, whatever the user looks at.
+void VWDeviceObj::ResetDeviceCircuits(const std::vector<MEP::Electrical::sConnectorData>& records) {
+    if (records.empty())
+        return;
+    VWFC::Tools::ProjectionManager projection;
+    projection.SwitchTo2DPlanView();
+    CUndoSupport undo;
+    for (const MEP::Electrical::sConnectorData& record : records) {
+        const MCObjectHandle circuit = VWCircuitObj::GetCircuitObject(record.familyType, record.systemIndex);
+        if (!circuit)
+            continue;
+        undo.AddBothSwapObject(circuit);
+        VWCircuitObj(circuit).SetRefreshControlpoints(true);
+        gSDK->ResetObject(circuit);
+    }
+    projection.Restore();
+}
+
+void VWDeviceObj::OnObjectDeleteBefore(MCObjectHandle object) {
+    if (!object)
+        return;
+    const VWMEPEquipmentObj device(object);
+    std::vector<MEP::Electrical::sConnectorData> records;
+    device.GetConnectorsData(records, VWFC::Definitions::sSystem{});
+    for (const MCObjectHandle connector : device.GetConnectors(MEP::kDisciplineNone)) {
+        MEP::eDiscipline discipline = MEP::kDisciplineNone;
+        VWMEPConnectorObj::GetType(connector, discipline);
+        VWFC::Definitions::sSystem system;
+        if (!VWMEPConnectorObj::FindSystem(discipline, VWMEPConnectorObj::GetAssignedSystemIndex(connector),
+                                           system))
+            continue;
+        const std::unique_ptr<VWMEPConnectorObj> wrapper(VWMEPConnectorObj::GetConnectorPointer(connector));
+        if (wrapper)
+            wrapper->RemoveFromSystem();
+    }
+    ResetDeviceCircuits(records);
+}
+
+} // namespace VWFC::VWObjects
