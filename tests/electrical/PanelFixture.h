@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         EquipmentFixture::SetUp();
         for (const char* type : {kBranchPanelType, kSwitchBoardType, kDataPanelType})
-            if (!app.ParametricTypes().Find(type))
+            if (!app.ParametricTypes().EnsureType(type))
                 DefinePanel(type);
     }
     // A panel type with what the panel wrapper reads, for as long as the module registers none.
