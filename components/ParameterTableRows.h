@@ -1,9 +1,13 @@
 #pragma once
-// What the parameter tables of the point-placed types (connectors, equipment) are written with: the host's
-// field styles by the names the tables use, and a row labelled from the table "Global" whose imperial and
-// metric defaults are the same.
+// What the parameter tables of the point-placed types (connectors, equipment, electrical devices) are
+// written with: the host's field styles by the names the tables use, a row labelled from the table "Global"
+// whose imperial and metric defaults are the same, the definition of a point object and a choice table made
+// of lists.
 
 #include "host/VWExtensionParametric.h"
+
+#include <initializer_list>
+#include <vector>
 
 namespace Zeruzid::ParameterRows {
 
@@ -17,10 +21,39 @@ constexpr EFieldStyle kFieldCoordLocX = 10;
 constexpr EFieldStyle kFieldCoordLocY = 11;
 constexpr EFieldStyle kFieldStaticText = 14;
 constexpr EFieldStyle kFieldClassesPopup = 18;
+constexpr EFieldStyle kFieldAngle = 20;
 
 constexpr VWFC::PluginSupport::SParametricParamDef Row(const char* name, const char* label, EFieldStyle style,
                                                        const char* defaultValue = "", int16_t list = 0) {
     return {name, {"Global", label}, defaultValue, defaultValue, style, list};
+}
+
+// A point object named from its table's "localized_name", reset when moved or turned, never in a wall.
+inline VWFC::PluginSupport::SParametricDef PointObject(const char* stringTable) {
+    VWFC::PluginSupport::SParametricDef definition;
+    definition.localizedName = {stringTable, "localized_name"};
+    definition.behaviour.objectType = 0;
+    definition.behaviour.resetOnMove = true;
+    definition.behaviour.resetOnRotate = true;
+    return definition;
+}
+
+using Choices = std::vector<VWFC::PluginSupport::SParametricParamChcsDef>;
+
+// List 135: where the symbol of a point object stands against its insertion point.
+inline const Choices kAlignmentChoices{
+    {135, "0", {"Global", "choice_TopBoundingBox"}},
+    {135, "1", {"Global", "choice_SymbolInsertionPoint"}},
+    {135, "2", {"Global", "choice_BottomBoundingBox"}},
+};
+
+// The lists in order, ended by the row of list 0.
+inline Choices Concat(std::initializer_list<const Choices*> lists) {
+    Choices choices;
+    for (const Choices* list : lists)
+        choices.insert(choices.end(), list->begin(), list->end());
+    choices.push_back({});
+    return choices;
 }
 
 } // namespace Zeruzid::ParameterRows

@@ -3,6 +3,8 @@
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
 #include "definitions/FamilyTypes.h"
+#include "electrical/ElectricalIdentifiers.h"
+#include "electrical/IElectricalSystemSupport.h"
 #include "electrical/VWDeviceObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
@@ -16,6 +18,7 @@ namespace Zeruzid {
 
 namespace {
 
+using VazavaZerev::Objects::IElectricalSystemSupport;
 using VazavaZerev::Objects::IMEPSystemSupport;
 using VWFC::Definitions::FamilyTypes;
 using VWFC::Definitions::sFTSettings_Electrical;
@@ -50,7 +53,7 @@ bool CMEPSystemToolDef_EventSink::DoSetUp(bool restore, bool withModeBar) {
     if (service && !restore) {
         fActiveSystem = service->GetActiveSystem(fDiscipline);
         fMembers = service->GetSystemEquipment(fDiscipline, fActiveSystem);
-        fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(static_cast<uint32_t>(fActiveSystem.family));
+        fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(fActiveSystem);
         SelectEquipment();
     }
     SetHelpLine();
@@ -165,7 +168,7 @@ void CMEPSystemToolDef_EventSink::SelectSystem() {
     fMembers = service->GetSystemEquipment(fDiscipline, fActiveSystem);
     SelectEquipment();
     if (fDiscipline == MEP::kElectrical)
-        fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(static_cast<uint32_t>(fActiveSystem.family));
+        fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(fActiveSystem);
 }
 
 void CMEPSystemToolDef_EventSink::Edit() {
@@ -227,10 +230,26 @@ void CMEPSystemToolDef_EventSink::RemoveSystem() {
     gSDK->RefreshModeBar();
 }
 
-// The electrical systems service that assigns circuits to panels is not part of the module yet, so no
-// assignment can be made: the pull-down goes back to the panel the circuit has.
-void CMEPSystemToolDef_EventSink::AssignPanel(size_t, size_t previousItem) {
-    SetModeGroupValue(HostGroup(kGroupPanel), previousItem);
+// Item 0 takes the circuit off its panel, item k puts it on the k-th panel listed. The systems service's
+// active circuit takes the panel too, so that the next set-up and an edit of the circuit keep it. A refusal
+// (the service's own alert) leaves no undo step; it, or no service, puts the pull-down back on the
+// circuit's panel.
+void CMEPSystemToolDef_EventSink::AssignPanel(size_t item, size_t previousItem) {
+    VCOMPtr<IElectricalSystemSupport> panels(IID_IElectricalSystemSupport);
+    if (!panels || item > fPanels.size()) {
+        SetModeGroupValue(HostGroup(kGroupPanel), previousItem);
+        return;
+    }
+    const int32_t panelId = item == 0 ? -1 : fPanels[item - 1].panelId;
+    CUndoSupport undo(kUndoKind, "Assign panel");
+    if (panels->AssignCircuitToPanel(fActiveSystem, panelId) != IElectricalSystemSupport::kDone) {
+        undo.SetState(false);
+        SetModeGroupValue(HostGroup(kGroupPanel), previousItem);
+        return;
+    }
+    fActiveSystem.panelId = panelId;
+    if (VCOMPtr<IMEPSystemSupport> systems(IID_IMEPSystemSupport); systems)
+        systems->SetActiveSystem(fDiscipline, fActiveSystem);
 }
 
 } // namespace Zeruzid

@@ -1,22 +1,118 @@
+// Panel numbers, panel records and the panel listings. The loads: VWPanelLoads.cpp.
+
 #include "electrical/VWPanelObj.h"
 
+#include "definitions/DistributionSystem.h"
+#include "definitions/Families.h"
+#include "host/ISDK.h"
+#include "services/SearchObjects.h"
+
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace VWFC::VWObjects {
 
+using MEP::Electrical::sPanel;
 using VWFC::Definitions::sSystem;
 using VWFC::Definitions::Systems;
 using VWFC::Definitions::TSystems;
 
-std::vector<MEP::Electrical::sPanel> VWPanelObj::GetPanels(uint32_t) {
-    return {};
+namespace {
+
+constexpr uint32_t kAllFamilies = uint32_t(-1);
+
+// The panel object types with the kind each one's record carries.
+constexpr std::array<std::pair<const char*, MEP::Electrical::eDeviceType>, 3> kPanelTypes{{
+    {"QV_DataPanel", MEP::Electrical::kDataPanel},
+    {"QV_BranchPanel", MEP::Electrical::kBranchPanel},
+    {"QV_SwitchBoard", MEP::Electrical::kSwitchBoard},
+}};
+
+// Every panel of the drawing, whatever its layer, in the host's traversal order.
+std::vector<MCObjectHandle> SearchPanels() {
+    TXStringArray names;
+    for (const auto& [name, kind] : kPanelTypes)
+        names.Append(name);
+    return SearchObjects().Search(TraversalOptions::AllLayers, std::vector<int16_t>{ObjectKinds::Parametric},
+                                  names);
 }
 
-MEP::Electrical::sPanel VWPanelObj::GetPanel(int32_t panelId) {
-    for (MEP::Electrical::sPanel& panel : GetPanels(uint32_t(-1)))
-        if (panel.panelId == panelId)
-            return panel;
-    return {};
+int32_t PanelKind(const TXString& universalName) {
+    for (const auto& [name, kind] : kPanelTypes)
+        if (universalName == name)
+            return kind;
+    return MEP::Electrical::kDeviceNone;
+}
+
+// The records of every panel of the drawing, in search order; a wrapper is built on each, so an unnumbered
+// panel gets its number here.
+std::vector<sPanel> AllPanels() {
+    std::vector<sPanel> panels;
+    for (MCObjectHandle object : SearchPanels())
+        panels.push_back(VWPanelObj(object).GetData());
+    return panels;
+}
+
+// Power circuits belong to branch panels and switchboards, the circuits of every other family to data
+// panels; -1 stands for every family.
+bool TakesFamily(const sPanel& panel, uint32_t family) {
+    if (family == kAllFamilies)
+        return true;
+    const bool dataPanel = panel.kind == MEP::Electrical::kDataPanel;
+    return family == uint32_t(MEP::Electrical::kFamilyPower) ? !dataPanel : dataPanel;
+}
+
+std::vector<sPanel> PanelsTaking(std::vector<sPanel> panels, uint32_t family) {
+    std::erase_if(panels, [family](const sPanel& panel) { return !TakesFamily(panel, family); });
+    return panels;
+}
+
+// Whether the distribution systems define the circuit's voltage for its number of poles: line to ground for
+// one pole, line to line for two or three.
+bool HasDefinedVoltage(const sSystem& circuit) {
+    std::vector<MEP::Electrical::sVoltageDefinition> lineToGround, lineToLine;
+    MEP::Electrical::sDistributionSystem::GetVoltages(lineToGround, lineToLine);
+    const auto& voltages = circuit.numberOfPoles == 1 ? lineToGround : lineToLine;
+    return std::ranges::any_of(voltages, [&circuit](const MEP::Electrical::sVoltageDefinition& voltage) {
+        return voltage.index == circuit.voltage;
+    });
+}
+
+} // namespace
+
+VWPanelObj::VWPanelObj(MCObjectHandle object) : VWDeviceObj(object) {
+    fPanelID = GetParamLong("PanelID");
+    fLimitCircuits = GetParamBool("LimitCircuits");
+    fMaxCircuits = GetParamLong("MaxCircuits");
+    fPanelName = GetParamString("PanelName");
+    if (fMaxCircuits < 1) {
+        fMaxCircuits = 1;
+        SetParamLong("MaxCircuits", fMaxCircuits);
+    }
+    if (fPanelID != -1)
+        return;
+    int32_t largest = 0;
+    for (MCObjectHandle panel : SearchPanels())
+        largest = std::max(largest, VWParametricObj(panel).GetParamLong("PanelID"));
+    fPanelID = largest + 1;
+    SetParamLong("PanelID", fPanelID);
+}
+
+sPanel VWPanelObj::GetData() const {
+    sPanel panel;
+    panel.handle = fObject;
+    panel.name = fPanelName;
+    panel.panelId = fPanelID;
+    panel.limitCircuits = fLimitCircuits;
+    panel.maxCircuits = fMaxCircuits;
+    panel.kind = PanelKind(GetParametricName());
+    return panel;
+}
+
+void VWPanelObj::RemovePanelID() {
+    fPanelID = -1;
+    SetParamLong("PanelID", fPanelID);
 }
 
 TSystems VWPanelObj::GetAssignedCircuits(int32_t panelId) {
@@ -26,6 +122,24 @@ TSystems VWPanelObj::GetAssignedCircuits(int32_t panelId) {
             circuits.push_back(system);
     std::stable_sort(circuits.begin(), circuits.end(), &sSystem::compareBySystemPanelOrder);
     return circuits;
+}
+
+std::vector<sPanel> VWPanelObj::GetPanels(uint32_t family) {
+    return PanelsTaking(AllPanels(), family);
+}
+
+std::vector<sPanel> VWPanelObj::GetPanels(const sSystem& circuit) {
+    std::vector<sPanel> panels = AllPanels();
+    if (circuit.family == MEP::Electrical::kFamilyPower && !HasDefinedVoltage(circuit))
+        return {};
+    return PanelsTaking(std::move(panels), uint32_t(circuit.family));
+}
+
+sPanel VWPanelObj::GetPanel(int32_t panelId) {
+    for (sPanel& panel : GetPanels(kAllFamilies))
+        if (panel.panelId == panelId)
+            return panel;
+    return {};
 }
 
 } // namespace VWFC::VWObjects

@@ -11,14 +11,11 @@ namespace Zeruzid {
 
 namespace {
 
-using VWFC::PluginSupport::SParametricDef;
-using VWFC::PluginSupport::SParametricParamChcsDef;
 using VWFC::PluginSupport::SParametricParamDef;
 
 using namespace ParameterRows;
 
 using Rows = std::vector<SParametricParamDef>;
-using Choices = std::vector<SParametricParamChcsDef>;
 
 const SParametricParamDef kClass = Row("Class", "param_Class", kFieldClassesPopup);
 const SParametricParamDef kUID = Row("UID", "param_UID", kFieldLongInt, "-1");
@@ -43,31 +40,6 @@ const Choices kShapeChoices{
     {128, "1", {"Global", "param_Rectangular"}},
     {128, "2", {"Global", "choice_Oval"}},
 };
-
-const Choices kAlignmentChoices{
-    {135, "0", {"Global", "choice_TopBoundingBox"}},
-    {135, "1", {"Global", "choice_SymbolInsertionPoint"}},
-    {135, "2", {"Global", "choice_BottomBoundingBox"}},
-};
-
-// A point object named from its table's "localized_name", reset when moved or turned, never in a wall.
-SParametricDef PointObject(const char* stringTable) {
-    SParametricDef definition;
-    definition.localizedName = {stringTable, "localized_name"};
-    definition.behaviour.objectType = 0;
-    definition.behaviour.resetOnMove = true;
-    definition.behaviour.resetOnRotate = true;
-    return definition;
-}
-
-// The lists in order, ended by the row of list 0.
-Choices Concat(std::initializer_list<const Choices*> lists) {
-    Choices choices;
-    for (const Choices* list : lists)
-        choices.insert(choices.end(), list->begin(), list->end());
-    choices.push_back({});
-    return choices;
-}
 
 ComponentObjectTables Tables(const char* universalName, const char* stringTable, Rows rows, Choices choices) {
     rows.push_back(kEnd);

@@ -2,12 +2,8 @@
 
 namespace Zeruzid {
 
-namespace {
-
 using VWFC::PluginSupport::SToolDef;
 
-// A point tool of the object type. The equipment tools only pick and update; the plumbing fixture's also
-// keeps the cursor on the plane and shows screen hints, like the component tools.
 SToolDef PointToolRecord(const char* objectName, const char* stringTable, const char* icon,
                          int16_t versionCreated, bool planar) {
     SToolDef record = ComponentToolRecord(objectName, stringTable, icon, versionCreated);
@@ -18,8 +14,6 @@ SToolDef PointToolRecord(const char* objectName, const char* stringTable, const 
     record.isPlanarContext = planar;
     return record;
 }
-
-} // namespace
 
 const SToolDef& EquipmentToolRecord(EquipmentTool tool) {
     static const SToolDef records[] = {

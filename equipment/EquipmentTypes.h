@@ -4,18 +4,15 @@
 // select-similar provider of its kind, the connector-group special groups, the equipment cursor handles
 // and the tag-label data provider.
 
-#include "annotation/DefineTagLabelSink.h"
 #include "components/MEPComponentDefinition.h"
 #include "equipment/CProviderSelectSimilar_MEPEquipment.h"
 #include "equipment/CProviderShapePane_MEPEquipment.h"
 #include "equipment/EquipmentIdentifiers.h"
 #include "equipment/EquipmentObject_EventSinks.h"
 #include "equipment/EquipmentParameterTables.h"
-#include "equipment/InstallConnectorGroupProvider.h"
-#include "equipment/InstallEquipmentCursorHandles.h"
+#include "equipment/EquipmentProviders.h"
 #include "equipment/MEPAccessory_EventSink.h"
 #include "host/ProviderShapePane.h"
-#include "host/ProviderSpecialGroups.h"
 
 namespace Zeruzid {
 
@@ -27,10 +24,7 @@ public:
 protected:
     void DefineSinks() override {
         this->template OfferSink<Pane>(VazavaZerev::Extension::IID_ProviderShapePane);
-        this->template OfferSink<SelectSimilarProvider>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
-        InstallConnectorGroupProvider(*this, VazavaZerev::Extension::IID_ProviderSpecialGroups);
-        InstallEquipmentCursorHandles(*this);
-        DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
+        OfferEquipmentProviders<SelectSimilarProvider>(*this);
     }
 };
 

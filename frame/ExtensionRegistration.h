@@ -62,6 +62,21 @@ VCOMError ExtensionEntry(const VWIID& group, int32_t action, void* moduleInfo, c
                                                   inOutInterface, callbackBlock, reply);
 }
 
+// One entry call of the host as every entry receives it, passed on whole so that an entry is one line.
+struct EntryCall {
+    int32_t action;
+    void* moduleInfo;
+    const VWIID& iid;
+    IVWUnknown*& inOutInterface;
+    CallBackBlock* callbackBlock;
+    VCOMError& reply;
+};
+
+template <class T> VCOMError ExtensionEntry(const EntryCall& call, const VWIID& group) {
+    return ExtensionEntry<T>(group, call.action, call.moduleInfo, call.iid, call.inOutInterface,
+                             call.callbackBlock, call.reply);
+}
+
 template <class T>
 VCOMError SystemTestEntry(const VWIID& classIID, int32_t action, void* moduleInfo, const VWIID& iid,
                           IVWUnknown*& inOutInterface, CallBackBlock* callbackBlock, VCOMError& reply) {

@@ -29,7 +29,9 @@
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/MEPTransferSupport.h"
 #include "definitions/ObjUpdateSupportUnits.h"
+#include "electrical/ElectricalDeviceTypes.h"
 #include "electrical/ElectricalIdentifiers.h"
+#include "electrical/IElectricalSystemSupport.h"
 #include "electrical/IObjUpdateSupport_ElectricalDevice.h"
 #include "equipment/CRadiatorObj.h"
 #include "equipment/CRadiatorObj_DefTool.h"
@@ -62,6 +64,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     using namespace VazavaZerev::Objects;
     constexpr auto kDefault = MadeWith::DefaultConstructor;
     constexpr auto kCallback = MadeWith::CallbackBlock;
+    const EntryCall call{action, moduleInfo, iid, inOutInterface, callbackBlock, reply};
 
     ExtensionEntry<Zeruzid::CMenu_PathManager>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
                                                callbackBlock, reply); // 1
@@ -238,13 +241,47 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::DuctComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                            inOutInterface, callbackBlock, reply); // 96
     ExtensionEntry<Zeruzid::PipeComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
-                                           inOutInterface, callbackBlock, reply); // 97
+                                           inOutInterface, callbackBlock, reply);           // 97
+    ExtensionEntry<MEP::Electrical::ElectricalDevice_ToolDef>(call, GROUPID_ExtensionTool); // 100
+    ExtensionEntry<MEP::Electrical::ElectricalDevice>(call, GROUPID_ExtensionParametric);   // 101
+    ExtensionEntry<Zeruzid::ElectricalFixture_ToolDef>(call, GROUPID_ExtensionTool);        // 102
+    ExtensionEntry<Zeruzid::ElectricalFixture>(call, GROUPID_ExtensionParametric);          // 103
+    ExtensionEntry<Zeruzid::ElectricalSwitch_ToolDef>(call, GROUPID_ExtensionTool);         // 104
+    ExtensionEntry<Zeruzid::ElectricalSwitch>(call, GROUPID_ExtensionParametric);           // 105
+    ExtensionEntry<Zeruzid::LightingFixture_ToolDef>(call, GROUPID_ExtensionTool);          // 106
+    ExtensionEntry<Zeruzid::LightingFixture>(call, GROUPID_ExtensionParametric);            // 107
+    ExtensionEntry<Zeruzid::CommunicationDevice_ToolDef>(call, GROUPID_ExtensionTool);      // 108
+    ExtensionEntry<Zeruzid::CommunicationDevice>(call, GROUPID_ExtensionParametric);        // 109
+    ExtensionEntry<Zeruzid::DataDevice_ToolDef>(call, GROUPID_ExtensionTool);               // 110
+    ExtensionEntry<Zeruzid::DataDevice>(call, GROUPID_ExtensionParametric);                 // 111
+    ExtensionEntry<Zeruzid::FireAlarmDevice_ToolDef>(call, GROUPID_ExtensionTool);          // 112
+    ExtensionEntry<Zeruzid::FireAlarmDevice>(call, GROUPID_ExtensionParametric);            // 113
+    ExtensionEntry<Zeruzid::NurseCallDevice_ToolDef>(call, GROUPID_ExtensionTool);          // 114
+    ExtensionEntry<Zeruzid::NurseCallDevice>(call, GROUPID_ExtensionParametric);            // 115
+    ExtensionEntry<Zeruzid::SecurityDevice_ToolDef>(call, GROUPID_ExtensionTool);           // 116
+    ExtensionEntry<Zeruzid::SecurityDevice>(call, GROUPID_ExtensionParametric);             // 117
+    ExtensionEntry<Zeruzid::TelephoneDevice_ToolDef>(call, GROUPID_ExtensionTool);          // 118
+    ExtensionEntry<Zeruzid::TelephoneDevice>(call, GROUPID_ExtensionParametric);            // 119
+    ExtensionEntry<Zeruzid::OtherElectricalDevice_ToolDef>(call, GROUPID_ExtensionTool);    // 120
+    ExtensionEntry<Zeruzid::OtherElectricalDevice>(call, GROUPID_ExtensionParametric);      // 121
+    ExtensionEntry<Zeruzid::BranchPanel_ToolDef>(call, GROUPID_ExtensionTool);              // 122
+    ExtensionEntry<Zeruzid::BranchPanel>(call, GROUPID_ExtensionParametric);                // 123
+    ExtensionEntry<Zeruzid::SwitchBoard_ToolDef>(call, GROUPID_ExtensionTool);              // 124
+    ExtensionEntry<Zeruzid::SwitchBoard>(call, GROUPID_ExtensionParametric);                // 125
+    ExtensionEntry<Zeruzid::DataPanel_ToolDef>(call, GROUPID_ExtensionTool);                // 126
+    ExtensionEntry<Zeruzid::DataPanel>(call, GROUPID_ExtensionParametric);                  // 127
+    ExtensionEntry<Zeruzid::JunctionBox_ToolDef>(call, GROUPID_ExtensionTool);              // 128
+    ExtensionEntry<Zeruzid::JunctionBox>(call, GROUPID_ExtensionParametric);                // 129
+    ExtensionEntry<Zeruzid::DataSwitch_ToolDef>(call, GROUPID_ExtensionTool);               // 130
+    ExtensionEntry<Zeruzid::DataSwitch>(call, GROUPID_ExtensionParametric);                 // 131
     ExtensionEntry<Zeruzid::DuctAirTerminalDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock,
                                                     reply); // 136
     ExtensionEntry<Zeruzid::DuctAirTerminal>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                              inOutInterface, callbackBlock,
                                              reply); // 137
+    ServiceEntry<IElectricalSystemSupport, kDefault>(IID_IElectricalSystemSupport, action, moduleInfo, iid,
+                                                     inOutInterface, callbackBlock, reply); // 139
 }
 
 } // namespace Zeruzid::Registration

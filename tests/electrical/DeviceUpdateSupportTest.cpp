@@ -98,14 +98,14 @@ TEST_F(DeviceUpdateSupport, AnAddedDeviceLosesItsNumberAndKeepsTheRest) {
         {"switch", kElectricalSwitch, "SwitchID", "3", "-1"},
         {"branch panel", kBranchPanel, "PanelID", "2", "-1"},
         {"data panel", kDataPanel, "PanelID", "5", "-1"},
-        {"lighting fixture", kLightingFixture, "SwitchID", "3", "3"},
+        {"lighting fixture", kLightingFixture, "CustomType", "3", "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MCObjectHandle device = Device(c.kind, {{c.parameter, c.before}, {"Name", "kept"}});
+        const MCObjectHandle device = Device(c.kind, {{c.parameter, c.before}, {"Description", "kept"}});
         Send(device, kObjectState_AddedToDrawing);
         EXPECT_EQ(Param(device, c.parameter), c.after);
-        EXPECT_EQ(Param(device, "Name"), "kept");
+        EXPECT_EQ(Param(device, "Description"), "kept");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "host/ProviderShapePane.h"
 #include "host/ProviderSpecialGroups.h"
 #include "host/ProviderTagLabel.h"
+#include "support/ToolDefinitionExpectations.h"
 
 #include <algorithm>
 #include <sstream>
@@ -195,29 +196,8 @@ TEST_F(EquipmentTypes, ToolsDescribeThemselves) {
         SCOPED_TRACE(type.tool);
         IExtensionTool* tool = app.FindExtensionTool(type.tool);
         ASSERT_NE(tool, nullptr);
-        const ToolDefinition definition = tool->GetToolDefinition();
-        EXPECT_EQ(definition.toolType, 1);
-        EXPECT_EQ(definition.parametricName, c.universalName);
-        EXPECT_TRUE(definition.pickAndUpdate);
-        EXPECT_EQ(definition.use2DCursor, c.planarTool);
-        EXPECT_EQ(definition.constrainCursor, c.planarTool);
-        EXPECT_EQ(definition.showScreenHints, c.planarTool);
-        EXPECT_EQ(definition.isPlanarContext, c.planarTool);
-        EXPECT_FALSE(definition.needsScreenPlane || definition.need3DProjection ||
-                     definition.needPerspective);
-        EXPECT_EQ(definition.waitMoveDistance, 0);
-        EXPECT_EQ(definition.constraintFlags, 0);
-        EXPECT_EQ(definition.barDisplay, 1);
-        EXPECT_EQ(definition.minimumCompatibleVersion, c.version);
-        EXPECT_EQ(definition.versionCreated, c.version);
-        EXPECT_EQ(definition.versionModified, 28);
-        EXPECT_EQ(definition.versionRetired, 0);
-        EXPECT_TRUE(definition.overrideHelpID.IsEmpty());
-        EXPECT_EQ(definition.iconImage, c.icon);
-        EXPECT_EQ(definition.cursorImage, "Vazavazerev/Cursors/SmallCrosshair.png");
-        for (const TXString* text :
-             {&definition.message, &definition.title, &definition.category, &definition.help})
-            EXPECT_FALSE(text->IsEmpty());
+        ExpectToolDefinition(tool->GetToolDefinition(),
+                             {c.universalName, c.icon, 1, c.version, c.planarTool});
         EXPECT_EQ(tool->GetUniversalName(), type.tool);
         EXPECT_EQ(tool->GetToolEventSink()->GetStatus(), kToolStatus_OnePoint);
     }

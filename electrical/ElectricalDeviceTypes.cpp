@@ -1,0 +1,33 @@
+#include "electrical/ElectricalDeviceTypes.h"
+
+#include "equipment/EquipmentToolDefs.h"
+
+#include <vector>
+
+namespace Zeruzid {
+
+namespace {
+
+using VWFC::PluginSupport::SToolDef;
+
+// The host version the device tools came with.
+constexpr int16_t kToolsVersion = 22;
+
+std::vector<SToolDef> AllToolRecords() {
+    std::vector<SToolDef> records;
+    for (const sDeviceTypeRecord& type : AllDeviceTypeRecords())
+        records.push_back(
+            PointToolRecord(type.universalName, type.stringTable, type.toolImage, kToolsVersion, true));
+    return records;
+}
+
+// In the order of the type records.
+const std::vector<SToolDef> kToolRecords = AllToolRecords();
+
+} // namespace
+
+const SToolDef& ElectricalDeviceToolRecord(const sDeviceTypeRecord& type) {
+    return kToolRecords.at(size_t(&type - AllDeviceTypeRecords().data()));
+}
+
+} // namespace Zeruzid

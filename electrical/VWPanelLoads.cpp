@@ -1,0 +1,95 @@
+// The loads of the power panels: each panel sums the apparent loads on its power circuits, weighted by the
+// demand factors of their load classifications, into its own primary power connector, fed panels first.
+
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
+#include "connectors/VWElectricalConnectorObj.h"
+#include "definitions/Families.h"
+#include "definitions/LoadClassification.h"
+#include "definitions/TableIndexes.h"
+#include "electrical/ElectricalIdentifiers.h"
+#include "electrical/IElectricalSystemSupport.h"
+#include "electrical/VWPanelObj.h"
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+
+namespace VWFC::VWObjects {
+
+namespace {
+
+using MEP::Electrical::sConnectorData;
+using MEP::Electrical::sDemandFactor;
+using MEP::Electrical::sLoadClassification;
+using VazavaZerev::Objects::IElectricalSystemSupport;
+using VazavaZerev::Objects::IMEPSystemSupport;
+using VWFC::Definitions::sSystem;
+
+// The electrical tables a panel weighs its loads with, read once for the panel.
+struct LoadTables {
+    std::vector<sLoadClassification> classifications = sLoadClassification::GetLoadClassifications();
+    std::vector<sDemandFactor> factors = sDemandFactor::GetFactors();
+
+    // The demand factor of the connector's load classification, in percent; 100 when the classification
+    // or its factor is missing.
+    double DemandFactor(const sConnectorData& connector) const {
+        const sLoadClassification classification = VWFC::Definitions::FindByIndex(
+            static_cast<unsigned long>(connector.loadCategory), classifications);
+        return classification.GetFactor(factors).factor;
+    }
+};
+
+// The first primary connector of the power family among the object's electrical connectors; none
+// otherwise.
+const sConnectorData* PrimaryPowerConnector(const std::vector<sConnectorData>& connectors) {
+    for (const sConnectorData& connector : connectors)
+        if (connector.family == MEP::Electrical::kFamilyPower && connector.base.primary)
+            return &connector;
+    return nullptr;
+}
+
+} // namespace
+
+void VWPanelObj::CalculateLoads() {
+    std::fill(std::begin(fLoads), std::end(fLoads), 0.0);
+    if (VCOMPtr<IMEPSystemSupport> systems(Zeruzid::IID_IMEPSystemSupport); systems) {
+        const LoadTables tables;
+        for (const sSystem& circuit : GetAssignedCircuits(fPanelID)) {
+            if (circuit.family != MEP::Electrical::kFamilyPower)
+                continue;
+            // One entry per member connector: a device with two connectors on the circuit is met twice.
+            for (MCObjectHandle equipment : systems->GetSystemEquipment(MEP::kElectrical, circuit)) {
+                std::vector<sConnectorData> connectors;
+                VWMEPEquipmentObj(equipment).GetConnectorsData(connectors, circuit);
+                for (const sConnectorData& connector : connectors) {
+                    const double factor = tables.DemandFactor(connector);
+                    for (size_t phase = 0; phase < 3; ++phase)
+                        fLoads[phase] += factor * connector.apparentLoad[phase] / 100;
+                }
+            }
+        }
+    }
+
+    std::vector<sConnectorData> own;
+    GetConnectorsData(own, sSystem{});
+    const sConnectorData* primary = PrimaryPowerConnector(own);
+    if (!primary)
+        return;
+    const MCObjectHandle connector = primary->base.object;
+    CUndoSupport().AddBothSwapObject(connector);
+    VWElectricalConnectorObj(connector).SetLoads(fLoads[0], fLoads[1], fLoads[2]);
+    gSDK->ResetObject(connector);
+}
+
+void VWPanelObj::CalculatePanels() {
+    VCOMPtr<IElectricalSystemSupport> service(Zeruzid::IID_IElectricalSystemSupport);
+    if (!service)
+        return;
+    std::vector<MEP::Electrical::sPanel> panels;
+    IElectricalSystemSupport::THandles fed;
+    if (service->GetPanels(panels, fed, MEP::Electrical::kFamilyPower) != IElectricalSystemSupport::kDone)
+        return;
+    for (const MEP::Electrical::sPanel& panel : panels)
+        VWPanelObj(panel.handle).CalculateLoads();
+}
+
+} // namespace VWFC::VWObjects

@@ -1,0 +1,136 @@
+// The loads of a panel: the apparent loads on its power circuits, each weighted by the demand factor of its
+// load classification, written into its first primary power connector; over the drawing, fed panels first.
+
+#include "PanelFixture.h"
+#include "definitions/DemandFactor.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using VWFC::VWObjects::VWPanelObj;
+
+// The shipped load classifications: 1 "Lighting" refers to demand factor 1, 2 "Socket outlets" to 2 (40 %),
+// 5 "Other" to none.
+constexpr int32_t kLighting = 1, kSockets = 2, kOther = 5;
+
+class PanelLoads : public PanelFixture {
+protected:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        ASSERT_TRUE(
+            MEP::Electrical::sDemandFactor::SetFactors({{1, "Lighting", 80, 0}, {2, "Sockets", 40, 0}}));
+    }
+    // A branch panel with its primary power connector.
+    MCObjectHandle PowerPanel(const char* name, const char* type = kBranchPanelType) {
+        const MCObjectHandle panel = Panel(type, name);
+        PowerConnector(panel);
+        return panel;
+    }
+    static std::vector<double> Written(MCObjectHandle connector) {
+        return {Real(connector, "ApparentLoad_Phase1"), Real(connector, "ApparentLoad_Phase2"),
+                Real(connector, "ApparentLoad_Phase3")};
+    }
+    static std::vector<double> Sums(const VWPanelObj& panel) {
+        return {panel.GetLoad(0), panel.GetLoad(1), panel.GetLoad(2)};
+    }
+    static MCObjectHandle PrimaryConnector(MCObjectHandle panel) { return ProfileMembers(panel).front(); }
+};
+
+TEST_F(PanelLoads, EachConnectorCountsAtTheDemandFactorOfItsClassification) {
+    struct Case {
+        const char* what;
+        int32_t classification;
+        double counted;
+    };
+    const Case cases[] = {
+        {"80 %", kLighting, 960},
+        {"40 %", kSockets, 480},
+        {"a classification without demand factor", kOther, 1200},
+        {"a classification no row has", 99, 1200},
+        {"no classification", -1, 1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle panel = PowerPanel("BP");
+        Device(Circuit("C", PanelId(panel)), 1200, 0, 0, c.classification);
+        VWPanelObj(panel).CalculateLoads();
+        EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::ElementsAre(c.counted, 0, 0));
+    }
+}
+
+TEST_F(PanelLoads, OnlyThePowerCircuitsOfThePanelCount) {
+    const MCObjectHandle panel = PowerPanel("BP");
+    const MCObjectHandle other = PowerPanel("Other");
+    Device(Circuit("C1", PanelId(panel)), 100, 200, 300, kSockets);
+    Device(Circuit("C2", PanelId(panel)), 1000);
+    Device(Circuit("D1", PanelId(panel), 1), 500);
+    Device(Circuit("O1", PanelId(other)), 700);
+    Device(Circuit("free", -1), 900);
+
+    VWPanelObj wrapper(panel);
+    wrapper.CalculateLoads();
+    EXPECT_THAT(Sums(wrapper), ::testing::ElementsAre(1040, 80, 120));
+    EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::ElementsAre(1040, 80, 120));
+}
+
+TEST_F(PanelLoads, ADeviceCountsTheConnectorsOfEachCircuitOnceForEveryMemberConnector) {
+    const MCObjectHandle panel = PowerPanel("BP");
+    const sSystem first = Circuit("C1", PanelId(panel));
+    const sSystem second = Circuit("C2", PanelId(panel));
+    const MCObjectHandle device = Equipment();
+    Join(LoadConnector(device, 100), first);
+    Join(LoadConnector(device, 50), first);
+    Join(LoadConnector(device, 7), second);
+
+    VWPanelObj wrapper(panel);
+    wrapper.CalculateLoads();
+    EXPECT_EQ(wrapper.GetLoad(0), 2 * (100 + 50) + 7) << "listed once per member connector of its circuit";
+}
+
+TEST_F(PanelLoads, TheSumsGoIntoTheFirstPrimaryPowerConnectorOnly) {
+    const MCObjectHandle panel = Panel(kBranchPanelType, "BP");
+    const Overrides preset{{"ApparentLoad_Phase1", "5"}};
+    const MCObjectHandle data = PowerConnector(panel, {{"__Family", "1"}, {"ApparentLoad_Phase1", "5"}});
+    const MCObjectHandle secondary =
+        PowerConnector(panel, {{"Primary", "FALSE"}, {"ApparentLoad_Phase1", "5"}});
+    const MCObjectHandle primary = PowerConnector(panel, preset);
+    const MCObjectHandle another = PowerConnector(panel, preset);
+    Device(Circuit("C1", PanelId(panel)), 1200, 0, 0, kLighting);
+
+    VWPanelObj(panel).CalculateLoads();
+    EXPECT_EQ(Real(primary, "ApparentLoad_Phase1"), 960);
+    for (MCObjectHandle untouched : {data, secondary, another})
+        EXPECT_EQ(Real(untouched, "ApparentLoad_Phase1"), 5);
+}
+
+TEST_F(PanelLoads, APanelWithoutAPrimaryPowerConnectorComputesAndWritesNothing) {
+    const MCObjectHandle panel = Panel(kBranchPanelType, "BP");
+    const MCObjectHandle secondary =
+        PowerConnector(panel, {{"Primary", "FALSE"}, {"ApparentLoad_Phase1", "5"}});
+    Device(Circuit("C1", PanelId(panel)), 1200, 0, 0, kLighting);
+
+    VWPanelObj wrapper(panel);
+    wrapper.CalculateLoads();
+    EXPECT_EQ(wrapper.GetLoad(0), 960);
+    EXPECT_EQ(Real(secondary, "ApparentLoad_Phase1"), 5);
+}
+
+// The switchboard is placed first, so it is right only when the branch panel is summed before it.
+TEST_F(PanelLoads, AFedPanelIsSummedFirstAndCountsAtItsOwnConnectorsFactorAgain) {
+    const MCObjectHandle board = PowerPanel("SB", kSwitchBoardType);
+    const MCObjectHandle branch = Panel(kBranchPanelType, "BP");
+    const MCObjectHandle data = PowerPanel("DP", kDataPanelType);
+    Join(PowerConnector(branch, {{"__LoadCategory", std::to_string(kSockets)}}),
+         Circuit("SB-1", PanelId(board)));
+    Device(Circuit("BP-1", PanelId(branch)), 1000, 500, 0, kLighting);
+    Device(Circuit("DP-1", PanelId(data)), 300);
+
+    VWPanelObj::CalculatePanels();
+    EXPECT_THAT(Written(PrimaryConnector(branch)), ::testing::ElementsAre(800, 400, 0));
+    EXPECT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(320, 160, 0));
+    EXPECT_THAT(Written(PrimaryConnector(data)), ::testing::ElementsAre(0, 0, 0))
+        << "data panels compute nothing";
+}
+
+} // namespace
