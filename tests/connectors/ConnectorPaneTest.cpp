@@ -10,6 +10,7 @@
 #include "equipment/EquipmentFixture.h"
 #include "host/ProviderShapePane.h"
 #include "standin/object_info/ObjectInfoPane.h"
+#include "support/CircuitProbe.h"
 #include "support/DrawingChanges.h"
 #include "support/NamedPaneRows.h"
 
@@ -431,6 +432,22 @@ TEST_F(ConnectorPaneTest, RemoveFromSystemEndsTheMembershipOnBothSidesInTheEdits
         EXPECT_FALSE(Visible("ButtonRemoveFromSystem")) << "regenerated and shown again";
         EXPECT_TRUE(Enabled("__Family"));
     }
+}
+
+// The circuit the electrical connector leaves is drawn again without it, recorded in the edit's event.
+TEST_F(ConnectorPaneTest, RemovingAnElectricalConnectorRedrawsItsFormerCircuit) {
+    DefineCircuitProbe(Doc());
+    const sSystem circuit = System(MEP::kElectrical, "Lighting", "Circuit 1", 0);
+    const MCObjectHandle drawing = Doc().CreateParametric("QV_ElectricalCircuit");
+    Set(drawing, {{"SystemID", std::to_string(circuit.id)}}, false);
+    sdk.SetObjectName(drawing, "circuit 1");
+    const MCObjectHandle connector = Place(kElectrical, {{"__Family", "0"}});
+    Assign(connector, circuit);
+    ASSERT_TRUE(Show(connector));
+
+    ASSERT_TRUE(Pane().Press(Id("ButtonRemoveFromSystem")));
+    EXPECT_EQ(Param(drawing, "RefreshControlpoints"), "TRUE");
+    EXPECT_EQ(Recorded(app.Doc().Journal().Events().back()).count("circuit 1"), 1u);
 }
 
 TEST_F(ConnectorPaneTest, SwitchingPrimaryOnClearsTheOtherPrimaryOfItsKindOnTheEquipment) {

@@ -9,6 +9,7 @@
 #include "definitions/FamilyTypes.h"
 #include "equipment/EquipmentFixture.h"
 #include "services/DrawColors.h"
+#include "support/CursorOnObject.h"
 
 #include <gmock/gmock.h>
 
@@ -24,7 +25,6 @@ namespace Membership = VWFC::VWObjects::SystemMembership;
 constexpr const char* kDuctTool = "qf_DuctSystem Tool";
 constexpr const char* kHand = "Vazavazerev/Cursors/HandIndicating.png";
 constexpr const char* kOnObject = "Vazavazerev/Cursors/2DSelection_OnObject.png";
-constexpr WorldPt3 kAway{-90000, -90000, 0};
 // The mode bar as the host numbers it.
 constexpr size_t kSystemGroup = 1, kModeGroup = 2, kCounterGroup = 3, kPanelGroup = 4, kEditGroup = 5;
 
@@ -63,15 +63,8 @@ protected:
         service->SetActiveSystem(discipline, system);
         ASSERT_TRUE(app.ChooseTool(tool));
     }
-    // The cursor rests far from the drawing's objects; the test puts the object under it.
-    void Hover(MCObjectHandle object) {
-        session.SetObjectUnderCursor(object);
-        app.ToolMoveCursor(kAway);
-    }
-    void Click(MCObjectHandle object) {
-        session.SetObjectUnderCursor(object);
-        app.ToolClick(kAway);
-    }
+    void Hover(MCObjectHandle object) { HoverOn(app, object); }
+    void Click(MCObjectHandle object) { ClickOn(app, object); }
     // The highlighted objects with their colours.
     std::vector<std::pair<MCObjectHandle, TRGBColor>> Highlighted() {
         std::vector<std::pair<MCObjectHandle, TRGBColor>> shown;
@@ -300,7 +293,7 @@ TEST_F(SystemToolTest, DrawFramesTheMembersAndJoinsEachToItsNearestPredecessor) 
         for (const WorldPt3& at : c.points)
             Terminal(at, system);
         Choose(kDuctTool, MEP::kDucting, system);
-        app.ToolMoveCursor(kAway);
+        app.ToolMoveCursor(kCursorAway);
         ASSERT_EQ(session.DrawnRects().size(), 1u);
         const Standin::DrawnRect& frame = session.DrawnRects()[0];
         EXPECT_EQ(frame.rect.left, c.points.front().x - 200);
