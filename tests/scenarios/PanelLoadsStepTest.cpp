@@ -17,8 +17,8 @@ TEST_F(PanelLoadsStep, PanelsWithoutConnectorsCircuitsOrNumbersAreListedAsTheySt
     const json& panels = report["steps"].back()["panels"];
     ASSERT_EQ(panels.size(), 2u);
 
-    // Placed last, the branch panel has had its number cleared and no wrapper built since: it comes first,
-    // and it holds none of the circuits of panel ID -1, D3 being held by no panel.
+    // The branch panel's number was removed and no wrapper built on it since: it comes first, and it holds
+    // none of the circuits of panel ID -1, D3 being held by no panel.
     EXPECT_EQ(panels[0]["panelId"], -1);
     EXPECT_EQ(panels[0]["kind"], "branch panel");
     EXPECT_EQ(panels[0]["circuits"], json::array());
