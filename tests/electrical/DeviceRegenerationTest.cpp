@@ -31,6 +31,7 @@ TEST_F(DeviceRegeneration, ADeviceWithoutSymbolDrawsABoxOnlyWhenNoSizeIsZero) {
         {"600 x 400 x 200", {{"Length", "600"}, {"Width", "400"}, {"Height", "200"}}, true},
         {"a height within 0.1 of zero", {{"Length", "600"}, {"Width", "400"}, {"Height", "0.05"}}, false},
         {"no length", {{"Width", "400"}, {"Height", "200"}}, false},
+        {"a width of 0.1", {{"Length", "600"}, {"Width", "0.1"}, {"Height", "200"}}, false},
         {"a symbol named that is missing",
          {{"Symbol", "Unknown"}, {"Length", "600"}, {"Width", "400"}, {"Height", "200"}},
          true},
