@@ -85,13 +85,17 @@ void LeaveEverySystem(MCObjectHandle device) {
 }
 
 // The panel is numbered again when a panel wrapper is next built on it, the switch at its next
-// regeneration.
-void ClearNumber(MCObjectHandle device) {
+// regeneration. True when the device had a number to clear.
+bool ClearNumber(MCObjectHandle device) {
     const MEP::Electrical::eDeviceType kind = VWDeviceObj::GetDeviceType(device);
-    if (IsPanel(kind))
+    if (IsPanel(kind)) {
         VWFC::VWObjects::VWParametricObj(device).SetParamLong("PanelID", kUnnumbered);
-    else if (kind == MEP::Electrical::kElectricalSwitch)
-        VWFC::VWObjects::VWElectricalSwitchObj(device).RemoveSwitchID();
+        return true;
+    }
+    if (kind != MEP::Electrical::kElectricalSwitch)
+        return false;
+    VWFC::VWObjects::VWElectricalSwitchObj(device).RemoveSwitchID();
+    return true;
 }
 
 // A connector copied with its device still lists the circuit it was copied from; the list is emptied so
@@ -134,8 +138,8 @@ bool Reassign(IMEPSystemSupport& service, const std::vector<sConnectorData>& rec
     return false;
 }
 
+// The connectors go back on their circuits; the alert tells of a full one.
 void PutBackOnCircuits(MCObjectHandle device) {
-    ClearNumber(device);
     VCOMPtr<IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
     if (!service)
         return;
@@ -146,6 +150,15 @@ void PutBackOnCircuits(MCObjectHandle device) {
     ForgetCopiedLinks(records);
     if (Reassign(*service, records))
         VWFC::Definitions::Alerts::CircuitIsFull();
+}
+
+// The host may have regenerated an added object before it tells of it: a device whose number was cleared
+// is regenerated, so that it is numbered anew at once rather than at some later edit.
+void SettleAdded(MCObjectHandle device) {
+    const bool cleared = ClearNumber(device);
+    PutBackOnCircuits(device);
+    if (cleared)
+        gSDK->ResetObject(device);
 }
 
 } // namespace
@@ -161,10 +174,10 @@ void IObjUpdateSupport_ElectricalDevice::OnState(IObjUpdateSupportContext*, cons
     switch (state.kind) {
     case kObjectState_Created:
         LeaveEverySystem(state.object);
-        PutBackOnCircuits(state.object);
+        SettleAdded(state.object);
         break;
     case kObjectState_AddedToDrawing:
-        PutBackOnCircuits(state.object);
+        SettleAdded(state.object);
         break;
     case kObjectState_BeforeDelete:
         VWDeviceObj::OnObjectDeleteBefore(state.object);

@@ -87,26 +87,60 @@ TEST_F(DeviceUpdateSupport, ACreatedDeviceStartsOutsideEverySystemWithItsCircuit
     EXPECT_EQ(CircuitFullAlerts(), 0);
 }
 
-TEST_F(DeviceUpdateSupport, AnAddedDeviceLosesItsNumberAndKeepsTheRest) {
+TEST_F(DeviceUpdateSupport, ADuplicatedDeviceStartsOutsideTheCircuitsOfItsOriginal) {
+    const auto [first, second] = TwoDrawnCircuits();
+    const MCObjectHandle original = Device(kLightingFixture);
+    const MCObjectHandle connector = ElectricalConnector(original, first);
+    const size_t resets = Resets("circuit 1");
+
+    const MCObjectHandle copy = sdk.DuplicateObject(original);
+    ASSERT_THAT(ProfileMembers(copy), SizeIs(1));
+    EXPECT_EQ(SystemIndex(ProfileMembers(copy)[0]), -1);
+    EXPECT_EQ(Links(ProfileMembers(copy)[0]), 0);
+    EXPECT_EQ(SystemIndex(connector), first.id);
+    EXPECT_THAT(Members(first), ElementsAre(original));
+    EXPECT_GT(Resets("circuit 1"), resets);
+    EXPECT_EQ(Resets("circuit 2"), 0);
+}
+
+// A duplicate carries its original's number: it is numbered anew at once, after every number of the
+// drawing; the numbers of other kinds stay.
+TEST_F(DeviceUpdateSupport, AnAddedSwitchOrPanelIsNumberedAnewAndOtherDevicesKeepTheirParameters) {
     const struct {
         const char* name;
         eDeviceType kind;
         const char* parameter;
-        const char* before;
-        const char* after;
+        const char* original;
+        const char* added;
     } cases[] = {
-        {"switch", kElectricalSwitch, "SwitchID", "3", "-1"},
-        {"branch panel", kBranchPanel, "PanelID", "2", "-1"},
-        {"data panel", kDataPanel, "PanelID", "5", "-1"},
+        {"switch", kElectricalSwitch, "SwitchID", "3", "4"},
+        {"branch panel", kBranchPanel, "PanelID", "2", "3"},
+        {"data panel after the branch panels", kDataPanel, "PanelID", "5", "6"},
         {"lighting fixture", kLightingFixture, "CustomType", "3", "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MCObjectHandle device = Device(c.kind, {{c.parameter, c.before}, {"Description", "kept"}});
-        Send(device, kObjectState_AddedToDrawing);
-        EXPECT_EQ(Param(device, c.parameter), c.after);
-        EXPECT_EQ(Param(device, "Description"), "kept");
+        const Overrides values{{c.parameter, c.original}, {"Description", "kept"}};
+        const MCObjectHandle original = Device(c.kind, values);
+        const MCObjectHandle added = Device(c.kind, values);
+        Send(added, kObjectState_AddedToDrawing);
+        EXPECT_EQ(Param(added, c.parameter), c.added);
+        EXPECT_EQ(Param(added, "Description"), "kept");
+        EXPECT_EQ(Param(original, c.parameter), c.original);
     }
+}
+
+// The host regenerates what it places before it tells of it.
+TEST_F(DeviceUpdateSupport, PlacedAndDuplicatedSwitchesAndPanelsAreNumberedInOrder) {
+    const MCObjectHandle first = sdk.CreateCustomObject("QV_ElectricalSwitch", {0, 0, 0}, 0);
+    const MCObjectHandle second = sdk.CreateCustomObject("QV_ElectricalSwitch", {1000, 0, 0}, 0);
+    const MCObjectHandle copy = sdk.DuplicateObject(first);
+    EXPECT_EQ(Param(first, "SwitchID"), "1");
+    EXPECT_EQ(Param(second, "SwitchID"), "2");
+    EXPECT_EQ(Param(copy, "SwitchID"), "3");
+    const MCObjectHandle panel = sdk.CreateCustomObject("QV_BranchPanel", {0, 2000, 0}, 0);
+    EXPECT_EQ(Param(panel, "PanelID"), "1");
+    EXPECT_EQ(Param(sdk.DuplicateObject(panel), "PanelID"), "2");
 }
 
 TEST_F(DeviceUpdateSupport, ConnectorsGoBackOnTheirCircuitsOnceEach) {
