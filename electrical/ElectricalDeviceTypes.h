@@ -184,8 +184,8 @@ using CProviderSelectSimilar_DataSwitch = CProviderSelectSimilar_DeviceKind<MEP:
 namespace MEP::Electrical {
 
 using ElectricalDevice = Zeruzid::ElectricalDeviceDefinition<kGenericElectricalDevice>;
-using ElectricalDevice_ToolDef = Zeruzid::ElectricalDeviceToolDef<MEP::Electrical::kGenericElectricalDevice>;
+using ElectricalDevice_ToolDef = Zeruzid::ElectricalDeviceToolDef<kGenericElectricalDevice>;
 using ElectricalDevice_ToolDef_EventSink =
-    Zeruzid::ElectricalDeviceToolDef_EventSink<MEP::Electrical::kGenericElectricalDevice>;
+    Zeruzid::ElectricalDeviceToolDef_EventSink<kGenericElectricalDevice>;
 
 } // namespace MEP::Electrical

@@ -11,44 +11,29 @@ namespace device_sink_test {
 
 using namespace MEP::Electrical;
 using Standin::Document;
-using Standin::ExtendedPropertyRecord;
 using VWFC::Definitions::OperatingArea;
 using VWFC::Definitions::sOperatingArea;
-
-struct Property {
-    int16_t id;
-    bool oneByte;
-    int32_t value;
-};
-
-// Every device and panel type declares these, in this order; they differ from the equipment's in 3, 4, 7 and
-// in declaring 9 where the equipment declares 50.
-const Property kDeviceProperties[] = {
-    {49, false, 1}, {54, false, 0}, {55, false, 0}, {1, true, 1},   {2, false, 0},  {3, true, 1},
-    {4, false, 1},  {5, false, 0},  {6, false, 0},  {7, false, 0},  {8, false, 1},  {10, true, 0},
-    {11, true, 8},  {12, false, 1}, {14, false, 0}, {15, false, 0}, {17, false, 1}, {18, false, 1},
-    {19, false, 1}, {20, false, 1}, {21, false, 0}, {22, false, 0}, {23, false, 0}, {24, true, 3},
-    {25, false, 1}, {26, false, 0}, {27, false, 0}, {28, false, 0}, {29, false, 0}, {30, false, 0},
-    {31, false, 0}, {32, true, 2},  {35, false, 0}, {36, false, 0}, {38, false, 0}, {39, false, 0},
-    {40, false, 1}, {41, false, 0}, {42, false, 0}, {44, false, 1}, {45, false, 0}, {9, false, 1},
-    {53, false, 1}, {81, true, 2},
-};
 
 // A sink of a kind no object type carries.
 class KindSink : public ElectricalDevice_EventSink {
 public:
-    KindSink(eDeviceType kind) : ElectricalDevice_EventSink(nullptr) { fDeviceType = kind; }
+    explicit KindSink(eDeviceType kind) : ElectricalDevice_EventSink(nullptr) { fDeviceType = kind; }
 };
 
 class ElectricalDeviceSink : public EquipmentTypesFixture {
 protected:
-    std::vector<ExtendedPropertyRecord> Declared(int32_t typeID) {
-        std::vector<ExtendedPropertyRecord> declared;
-        for (const ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-            if (record.objectID == typeID)
-                declared.push_back(record);
-        return declared;
-    }
+    // Every device and panel type declares these, in this order; they differ from the equipment's in 3, 4, 7
+    // and in declaring 9 where the equipment declares 50.
+    static inline const std::vector<DeclaredProperty> kDeviceProperties{
+        {49, false, 1}, {54, false, 0}, {55, false, 0}, {1, true, 1},   {2, false, 0},  {3, true, 1},
+        {4, false, 1},  {5, false, 0},  {6, false, 0},  {7, false, 0},  {8, false, 1},  {10, true, 0},
+        {11, true, 8},  {12, false, 1}, {14, false, 0}, {15, false, 0}, {17, false, 1}, {18, false, 1},
+        {19, false, 1}, {20, false, 1}, {21, false, 0}, {22, false, 0}, {23, false, 0}, {24, true, 3},
+        {25, false, 1}, {26, false, 0}, {27, false, 0}, {28, false, 0}, {29, false, 0}, {30, false, 0},
+        {31, false, 0}, {32, true, 2},  {35, false, 0}, {36, false, 0}, {38, false, 0}, {39, false, 0},
+        {40, false, 1}, {41, false, 0}, {42, false, 0}, {44, false, 1}, {45, false, 0}, {9, false, 1},
+        {53, false, 1}, {81, true, 2},
+    };
 
     static std::vector<sOperatingArea> Areas(MCObjectHandle object) {
         std::vector<sOperatingArea> areas;
@@ -61,12 +46,7 @@ TEST_F(ElectricalDeviceSink, TypesDeclareTheProgramVariableThenTheirPropertiesIn
     for (const char* universalName :
          {"QV_ElectricalDevice", "QV_DataDevice", "QV_BranchPanel", "QV_DataSwitch"}) {
         SCOPED_TRACE(universalName);
-        ASSERT_TRUE(app.ParametricTypes().EnsureType(universalName));
-        const int32_t typeID = app.ParametricTypes().TypeID(universalName);
-        std::vector<ExtendedPropertyRecord> expected;
-        for (const Property& p : kDeviceProperties)
-            expected.push_back({typeID, p.id, p.oneByte, p.value, int16_t(3)});
-        EXPECT_EQ(Declared(typeID), expected);
+        ExpectDeclaredProperties(universalName, kDeviceProperties);
     }
     const MCObjectHandle device = sdk.CreateCustomObject("QV_DataDevice", {0, 0, 0}, 0);
     Send<ElectricalDevice_EventSink>("QV_DataDevice", device,
