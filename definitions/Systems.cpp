@@ -6,6 +6,8 @@
 #include "services/UtilityRecords.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 using VWFC::Tools::GroupID;
 using VWFC::Tools::VWDataSerializerSimple;
@@ -60,6 +62,38 @@ bool ReadEntry(MEP::eDiscipline discipline, const VWDataSerializerSimple& serial
            ReadCircuitValue(serializer, kVoltage, index, system.voltage, &S::GetValueOutSint32) &&
            ReadCircuitValue(serializer, kGroundWire, index, system.groundWire, &S::GetValueOutBool) &&
            ReadCircuitValue(serializer, kNeutralWire, index, system.neutralWire, &S::GetValueOutBool);
+}
+
+// Where the entry with the id stands, found without reading the whole list, since every connector wrapper
+// looks its system up. Ids are given one above the largest and the list only closes up when a system is
+// removed, so an entry stands at the place of its id or before it by the entries removed before it: the
+// search walks back from there, then on past it, reading the ids only. Ids are unique within a discipline;
+// of twins in a damaged list it finds the one nearest before the place of the id.
+std::optional<uint32_t> PlaceOf(const VWDataSerializerSimple& serializer, unsigned long id) {
+    if (!serializer.HasValue(Of(kId), 0))
+        return std::nullopt;
+    // The last entry at or before the place of the id: the list reaches `last` and not `beyond`.
+    uint32_t last = uint32_t(std::min<unsigned long>(id, std::numeric_limits<uint32_t>::max() - 1));
+    if (!serializer.HasValue(Of(kId), last)) {
+        uint32_t beyond = last;
+        last = 0;
+        while (beyond - last > 1) {
+            const uint32_t middle = last + (beyond - last) / 2;
+            (serializer.HasValue(Of(kId), middle) ? last : beyond) = middle;
+        }
+    }
+    const auto holds = [&serializer, id](uint32_t index) {
+        int32_t stored = -1;
+        return serializer.GetValueOutSint32(Of(kId), index, stored) &&
+               static_cast<unsigned long>(stored) == id;
+    };
+    for (uint32_t index = last + 1; index-- > 0;)
+        if (holds(index))
+            return index;
+    for (uint32_t index = last + 1; serializer.HasValue(Of(kId), index); ++index)
+        if (holds(index))
+            return index;
+    return std::nullopt;
 }
 
 uint32_t EntryCount(const VWDataSerializerSimple& serializer) {
@@ -153,12 +187,17 @@ TSystems Systems::Get(MEP::eDiscipline discipline, unsigned long familyType) {
 }
 
 bool Systems::Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system) {
-    for (const sSystem& stored : Load_(discipline))
-        if (static_cast<unsigned long>(stored.id) == id) {
-            system = stored;
-            return true;
-        }
-    return false;
+    MCObjectHandle format = GetCreateRF_Systems(discipline);
+    if (!format)
+        return false;
+    VWDataSerializerSimple serializer(format, kTag);
+    serializer.Load();
+    const std::optional<uint32_t> index = PlaceOf(serializer, id);
+    sSystem found;
+    if (!index || !ReadEntry(discipline, serializer, *index, found))
+        return false;
+    system = found;
+    return true;
 }
 
 void Systems::Add_(MEP::eDiscipline discipline, sSystem& system, const TSystems&) {

@@ -60,7 +60,8 @@ public:
     static TSystems Get(MEP::eDiscipline discipline);
     // Those whose family type, widened with its sign, is the argument; -1 gives all.
     static TSystems Get(MEP::eDiscipline discipline, unsigned long familyType);
-    // The first stored system whose id, widened with its sign, is the argument; false and `system`
+    // The stored system whose id, widened with its sign, is the argument, found without reading the whole
+    // list (of twins in a damaged list, the one nearest before the place of the id); false and `system`
     // untouched when there is none.
     static bool Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system);
 

@@ -44,6 +44,29 @@ bool IsFeedablePanel(MEP::Electrical::eDeviceType kind, int32_t family) {
     }
 }
 
+// Fills the lists of fed panels: a panel is fed by the first listed panel holding it on one of its circuits.
+void FindFeeding(IElectricalSystemSupport& service, std::vector<sPanel>& panels,
+                 IElectricalSystemSupport::THandles& fed, int32_t family) {
+    for (sPanel& panel : panels)
+        for (const VWFC::Definitions::sSystem& circuit : VWPanelObj::GetAssignedCircuits(panel.panelId))
+            for (MCObjectHandle equipment : service.GetCircuitEquipment(circuit)) {
+                if (!IsFeedablePanel(VWFC::VWObjects::VWDeviceObj::GetDeviceType(equipment), family) ||
+                    Contains(fed, equipment))
+                    continue;
+                fed.push_back(equipment);
+                panel.fedPanels.push_back(equipment);
+            }
+}
+
+// The listed panels that no listed panel feeds, in list order.
+std::vector<const sPanel*> Roots(const std::vector<sPanel>& panels, const std::vector<MCObjectHandle>& fed) {
+    std::vector<const sPanel*> roots;
+    for (const sPanel& panel : panels)
+        if (!Contains(fed, panel.handle))
+            roots.push_back(&panel);
+    return roots;
+}
+
 } // namespace
 
 int32_t IElectricalSystemSupport::GetPanels(std::vector<sPanel>& panels, THandles& fed, int32_t family) {
@@ -51,21 +74,8 @@ int32_t IElectricalSystemSupport::GetPanels(std::vector<sPanel>& panels, THandle
     if (panels.empty())
         return kNoPanel;
 
-    // A panel is fed by the first listed panel that holds it on one of its circuits.
-    for (sPanel& panel : panels)
-        for (const sSystem& circuit : VWPanelObj::GetAssignedCircuits(panel.panelId))
-            for (MCObjectHandle equipment : GetCircuitEquipment(circuit)) {
-                if (!IsFeedablePanel(VWFC::VWObjects::VWDeviceObj::GetDeviceType(equipment), family) ||
-                    Contains(fed, equipment))
-                    continue;
-                fed.push_back(equipment);
-                panel.fedPanels.push_back(equipment);
-            }
-
-    std::vector<const sPanel*> roots;
-    for (const sPanel& panel : panels)
-        if (!Contains(fed, panel.handle))
-            roots.push_back(&panel);
+    FindFeeding(*this, panels, fed, family);
+    const std::vector<const sPanel*> roots = Roots(panels, fed);
 
     // A panel that no root reaches (one of a feeding cycle, or one on a circuit of its own) would never be
     // summed: the user is told, even when other panels are roots.

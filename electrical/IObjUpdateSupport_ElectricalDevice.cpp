@@ -127,7 +127,7 @@ bool Reassign(IMEPSystemSupport& service, const std::vector<sConnectorData>& rec
         if (!wrapper)
             continue;
         const sSystem circuit = StoredCircuit(record.systemIndex);
-        if (IsFull(service, circuit, record.familyType)) {
+        if (circuit.IsValid() && IsFull(service, circuit, record.familyType)) {
             wrapper->SetPrimary(true);
             wrapper->RemoveFromSystem();
             gSDK->ResetObject(record.base.object);

@@ -71,14 +71,19 @@ MCObjectHandle VWCircuitObj::GetCircuitObject(int32_t familyType, int32_t system
     return CreatesCircuits(familyType) ? Create(systemId) : nullptr;
 }
 
+// A device regenerating asks for the circuit objects of its circuits: what the host makes then goes into
+// the device, so the object is moved into the active layer where circuit objects live.
 MCObjectHandle VWCircuitObj::Create(int32_t systemId) {
-    if (!gSDK->GetActiveLayer())
+    const MCObjectHandle layer = gSDK->GetActiveLayer();
+    if (!layer)
         return nullptr;
     const MCObjectHandle object = gSDK->CreateCustomObject(kCircuitObjectName, {0, 0, 0}, 0);
     if (!object)
         return nullptr;
     VWCircuitObj(object).SetSystemIndex(systemId);
     gSDK->SetSelected(object, false);
+    if (gSDK->ParentObject(object) != layer)
+        gSDK->AddObjectToContainer(object, layer);
     gSDK->ResetObject(object);
     return object;
 }

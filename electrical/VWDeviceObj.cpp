@@ -16,13 +16,13 @@ namespace {
 
 using MEP::Electrical::sConnectorData;
 
-// Sizes and positions closer than this to zero count as zero.
+// Sizes and positions within this of zero count as zero.
 constexpr double kZeroTolerance = 0.1;
 // The parameter control point "ControlPoint01X"/"ControlPoint01Y" is the object's first.
 constexpr int32_t kSecondarySymbolControlPoint = 0;
 
 bool IsZero(double value) {
-    return std::abs(value) < kZeroTolerance;
+    return std::abs(value) <= kZeroTolerance;
 }
 
 // The electrical connector records of every connector of the device, whatever system each belongs to.

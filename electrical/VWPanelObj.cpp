@@ -22,27 +22,17 @@ namespace {
 
 constexpr uint32_t kAllFamilies = uint32_t(-1);
 
-// The panel object types with the kind each one's record carries.
-constexpr std::array<std::pair<const char*, MEP::Electrical::eDeviceType>, 3> kPanelTypes{{
-    {"QV_DataPanel", MEP::Electrical::kDataPanel},
-    {"QV_BranchPanel", MEP::Electrical::kBranchPanel},
-    {"QV_SwitchBoard", MEP::Electrical::kSwitchBoard},
-}};
+// The panel kinds, in the order the panels' universal names are searched for.
+constexpr std::array<MEP::Electrical::eDeviceType, 3> kPanelKinds{
+    MEP::Electrical::kDataPanel, MEP::Electrical::kBranchPanel, MEP::Electrical::kSwitchBoard};
 
 // Every panel of the drawing, whatever its layer, in the host's traversal order.
 std::vector<MCObjectHandle> SearchPanels() {
     TXStringArray names;
-    for (const auto& [name, kind] : kPanelTypes)
-        names.Append(name);
+    for (MEP::Electrical::eDeviceType kind : kPanelKinds)
+        names.Append(VWDeviceObj::GetDeviceParametricName(kind));
     return SearchObjects().Search(TraversalOptions::AllLayers, std::vector<int16_t>{ObjectKinds::Parametric},
                                   names);
-}
-
-int32_t PanelKind(const TXString& universalName) {
-    for (const auto& [name, kind] : kPanelTypes)
-        if (universalName == name)
-            return kind;
-    return MEP::Electrical::kDeviceNone;
 }
 
 // The records of every panel of the drawing, in search order; a wrapper is built on each, so an unnumbered
@@ -106,7 +96,9 @@ sPanel VWPanelObj::GetData() const {
     panel.panelId = fPanelID;
     panel.limitCircuits = fLimitCircuits;
     panel.maxCircuits = fMaxCircuits;
-    panel.kind = PanelKind(GetParametricName());
+    const MEP::Electrical::eDeviceType kind = GetDeviceType(fObject);
+    panel.kind =
+        std::ranges::find(kPanelKinds, kind) != kPanelKinds.end() ? kind : MEP::Electrical::kDeviceNone;
     return panel;
 }
 

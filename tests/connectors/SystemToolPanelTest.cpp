@@ -89,6 +89,23 @@ TEST_F(SystemToolPanels, ChoosingAPanelAssignsTheCircuitInAnUndoEventAndSetUpSho
     EXPECT_EQ(Stored(circuit).panelId, -1) << "<<Assign to Panel>> takes it off";
 }
 
+TEST_F(SystemToolPanels, TheCircuitsPanelIsJoinedToTheNearestMember) {
+    const sSystem circuit = Circuit("C1", PanelId(board));
+    for (double x : {0.0, 1000.0})
+        Join(LoadConnector(Equipment(kTestEquipment, {}, {x, 0, 0}), 60), circuit);
+    sdk.MoveObject(board, {5000, 0, 0});
+    service->SetActiveSystem(MEP::kElectrical, circuit);
+    ASSERT_TRUE(app.ChooseTool(kElectricalSystemTool));
+    app.ToolMoveCursor({-90000, -90000, 0});
+
+    const Standin::FeedbackPen framePen{3, 2, 2, 11, 11};
+    std::vector<std::pair<WorldPt3, WorldPt3>> panelLines;
+    for (const Standin::DrawnLine& line : app.Tools().Drawn())
+        if (line.pen == framePen)
+            panelLines.emplace_back(line.start, line.end);
+    EXPECT_THAT(panelLines, ElementsAre(std::pair<WorldPt3, WorldPt3>({1000, 0, 0}, {5000, 0, 0})));
+}
+
 TEST_F(SystemToolPanels, AFullPanelRefusesTheCircuitAndThePulldownGoesBack) {
     Circuit("C0", PanelId(branch));
     const sSystem circuit = Choose(kLineToGround230V);

@@ -159,6 +159,38 @@ TEST_F(SystemsTest, LookupsByFamilyTypeAndId) {
     EXPECT_EQ(untouched.name, "keep");
 }
 
+TEST_F(SystemsTest, AnIdIsFoundWhereverTheListHoldsIt) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> ids;
+    };
+    const Case cases[] = {
+        {"each at the place of its id", {0, 1, 2, 3}},
+        {"closed up after removals", {0, 2, 5, 6, 9}},
+        {"out of order", {7, 3, 0, 12, 1}},
+        {"one system far from its place", {40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSystems systems;
+        for (int32_t id : c.ids)
+            systems.push_back(System(id, id + 1, 0, ("S" + std::to_string(id)).c_str()));
+        Systems::Save_(MEP::kDucting, systems);
+        for (int32_t id : c.ids) {
+            sSystem found;
+            ASSERT_TRUE(Systems::Get(MEP::kDucting, static_cast<unsigned long>(id), found)) << id;
+            EXPECT_EQ(found.name, TXString("S" + std::to_string(id)));
+            EXPECT_EQ(found.number, id + 1);
+        }
+        for (int32_t missing : {4, 8, 41, -1}) {
+            sSystem untouched = System(99, 99, 0, "keep");
+            EXPECT_FALSE(Systems::Get(MEP::kDucting, static_cast<unsigned long>(missing), untouched))
+                << missing;
+            EXPECT_EQ(untouched.name, "keep");
+        }
+    }
+}
+
 TEST_F(SystemsTest, CircuitsKeepTheirElectricalValuesAndOtherListsNeverWriteThem) {
     sSystem circuit = System(-1, -1, 2, "C-1");
     circuit.panelId = 12;

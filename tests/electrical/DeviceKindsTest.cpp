@@ -2,6 +2,9 @@
 // nothing for what is no device, and the devices that count toward the size of a circuit.
 
 #include "electrical/DeviceFixture.h"
+#include "support/FieldList.h"
+
+#include <set>
 
 namespace {
 
@@ -79,6 +82,28 @@ TEST_F(DeviceKinds, SwitchesAndJunctionBoxesDoNotFillPowerCircuitsNorDataSwitche
     for (const auto& c : cases)
         EXPECT_EQ(VWDeviceObj::GetDeviceCount(c.objects, c.family), c.count) << c.name;
     EXPECT_EQ(VWDeviceObj::GetDeviceCount({line, lamp, nullptr}, 0), 3) << "what is no device counts";
+}
+
+// Checked against the tables of the registered types: every parameter a style may govern is one of theirs.
+TEST_F(DeviceKinds, TheStyleMapNamesParametersOfTheDeviceTablesOnce) {
+    std::set<std::string> parameters;
+    for (int32_t kind = kElectricalFixture; kind <= kGenericElectricalDevice; ++kind) {
+        const TXString name = VWDeviceObj::GetDeviceParametricName(kind);
+        if (kind == kCircuitBreaker)
+            continue;
+        ASSERT_TRUE(sdk.DefineCustomObject(name, 0)) << kind;
+        for (const FieldRow& row : FieldsOf(sdk.GetParametricFormat(name)))
+            parameters.insert(row.name);
+    }
+    std::set<std::string> mapped;
+    for (const VWFC::PluginSupport::sStyleParameter& entry : VWDeviceObj::GetStyleMap()) {
+        const std::string name = entry.paramName.GetStdString();
+        EXPECT_TRUE(mapped.insert(name).second) << name << " twice";
+        // The panels' circuit count is no parameter of these tables; the map keeps it for the host.
+        if (name != "NumCircuits")
+            EXPECT_TRUE(parameters.contains(name)) << name;
+    }
+    EXPECT_EQ(mapped.size(), 29u);
 }
 
 } // namespace

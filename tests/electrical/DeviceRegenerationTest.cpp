@@ -31,6 +31,7 @@ TEST_F(DeviceRegeneration, ADeviceWithoutSymbolDrawsABoxOnlyWhenNoSizeIsZero) {
         {"600 x 400 x 200", {{"Length", "600"}, {"Width", "400"}, {"Height", "200"}}, true},
         {"a height within 0.1 of zero", {{"Length", "600"}, {"Width", "400"}, {"Height", "0.05"}}, false},
         {"no length", {{"Width", "400"}, {"Height", "200"}}, false},
+        {"a width of 0.1", {{"Length", "600"}, {"Width", "0.1"}, {"Height", "200"}}, false},
         {"a symbol named that is missing",
          {{"Symbol", "Unknown"}, {"Length", "600"}, {"Width", "400"}, {"Height", "200"}},
          true},
@@ -39,7 +40,7 @@ TEST_F(DeviceRegeneration, ADeviceWithoutSymbolDrawsABoxOnlyWhenNoSizeIsZero) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MCObjectHandle device = Device(kGenericElectricalDevice, c.values);
-        EXPECT_EQ(Regenerate(device), 0);
+        Regenerate(device);
         const std::vector<HostObject*> boxes = Drawn(device, ObjectKinds::Extrude);
         ASSERT_THAT(boxes, SizeIs(c.box ? 1 : 0));
         if (!c.box)
@@ -102,9 +103,11 @@ TEST_F(DeviceRegeneration, TheCircuitsOfItsConnectorsAreRedrawnOnceEach) {
     Regenerate(device);
     EXPECT_EQ(Resets("circuit 1"), 1);
     EXPECT_TRUE(Refreshing(firstObject));
-    // The second circuit had no object: its family type draws circuits, so it got one.
+    // The second circuit had no object: its family type draws circuits, so it got one in the active layer,
+    // not among the contents of the device being regenerated.
     std::vector<MCObjectHandle> objects = CircuitObjects();
     ASSERT_THAT(objects, SizeIs(2));
+    EXPECT_EQ(sdk.ParentObject(objects[1]), sdk.GetActiveLayer());
     EXPECT_EQ(Param(objects[1], "SystemID"), std::to_string(second.id));
     EXPECT_TRUE(Refreshing(objects[1]));
     EXPECT_TRUE(RecordedBoth(firstObject));

@@ -87,6 +87,22 @@ TEST_F(DeviceUpdateSupport, ACreatedDeviceStartsOutsideEverySystemWithItsCircuit
     EXPECT_EQ(CircuitFullAlerts(), 0);
 }
 
+TEST_F(DeviceUpdateSupport, ADuplicatedDeviceStartsOutsideTheCircuitsOfItsOriginal) {
+    const auto [first, second] = TwoDrawnCircuits();
+    const MCObjectHandle original = Device(kLightingFixture);
+    const MCObjectHandle connector = ElectricalConnector(original, first);
+    const size_t resets = Resets("circuit 1");
+
+    const MCObjectHandle copy = sdk.DuplicateObject(original);
+    ASSERT_THAT(ProfileMembers(copy), SizeIs(1));
+    EXPECT_EQ(SystemIndex(ProfileMembers(copy)[0]), -1);
+    EXPECT_EQ(Links(ProfileMembers(copy)[0]), 0);
+    EXPECT_EQ(SystemIndex(connector), first.id);
+    EXPECT_THAT(Members(first), ElementsAre(original));
+    EXPECT_GT(Resets("circuit 1"), resets);
+    EXPECT_EQ(Resets("circuit 2"), 0);
+}
+
 // A duplicate carries its original's number: it is numbered anew at once, after every number of the
 // drawing; the numbers of other kinds stay.
 TEST_F(DeviceUpdateSupport, AnAddedSwitchOrPanelIsNumberedAnewAndOtherDevicesKeepTheirParameters) {

@@ -1,6 +1,6 @@
 #pragma once
-// Panels and devices on circuits, made in the test: panels of the three panel types with a name and their
-// primary power connector, devices (test equipment) with electrical connectors, and stored circuits of
+// Panels and devices on circuits, made in the test: panels of the module's three panel types with a name and
+// their primary power connector, devices (test equipment) with electrical connectors, and stored circuits of
 // discipline 3 on a panel, their members joined as the system tool joins them.
 
 #include "connectors/SystemMembership.h"
@@ -23,24 +23,7 @@ protected:
     void SetUp() override {
         EquipmentFixture::SetUp();
         for (const char* type : {kBranchPanelType, kSwitchBoardType, kDataPanelType})
-            if (!app.ParametricTypes().EnsureType(type))
-                DefinePanel(type);
-    }
-    // A panel type with what the panel wrapper reads, for as long as the module registers none.
-    void DefinePanel(const char* universalName) {
-        const ParameterRow fields[] = {
-            {"CONTROLPOINT01X", 15, "0"},
-            {"CONTROLPOINT01Y", 11, "0"},
-            {"Rotation", 20, "0"},
-            {"Class", 4, ""},
-            {"Symbol", 4, ""},
-            {"Symbol_VAlign", 8, "1"},
-            {"PanelID", 1, "-1"},
-            {"PanelName", 4, ""},
-            {"LimitCircuits", 2, "FALSE"},
-            {"MaxCircuits", 1, "42"},
-        };
-        Doc().DefineParametricType({universalName, universalName, ParameterDefinitions(fields)});
+            ASSERT_TRUE(app.ParametricTypes().EnsureType(type)) << type;
     }
 
     // An unnumbered panel of the type: nothing regenerated, no wrapper built.

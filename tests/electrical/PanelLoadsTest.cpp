@@ -126,11 +126,17 @@ TEST_F(PanelLoads, AFedPanelIsSummedFirstAndCountsAtItsOwnConnectorsFactorAgain)
     Device(Circuit("BP-1", PanelId(branch)), 1000, 500, 0, kLighting);
     Device(Circuit("DP-1", PanelId(data)), 300);
 
-    VWPanelObj::CalculatePanels();
+    InEvent([] { VWPanelObj::CalculatePanels(); });
     EXPECT_THAT(Written(PrimaryConnector(branch)), ::testing::ElementsAre(800, 400, 0));
     EXPECT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(320, 160, 0));
     EXPECT_THAT(Written(PrimaryConnector(data)), ::testing::ElementsAre(0, 0, 0))
         << "data panels compute nothing";
+    std::vector<MCObjectHandle> recorded;
+    for (const Standin::UndoRecord& record : Doc().Journal().Events().back().records)
+        if (record.kind == Standin::UndoRecordKind::BothSwap)
+            recorded.push_back(record.object);
+    EXPECT_THAT(recorded, ::testing::IsSupersetOf({PrimaryConnector(branch), PrimaryConnector(board)}))
+        << "each sum recorded before it is written";
 }
 
 } // namespace

@@ -47,6 +47,21 @@ TEST_F(PanelNumbers, ANumberedPanelKeepsItsNumberAndARemovedOneIsNumberedAgain) 
     EXPECT_EQ(VWPanelObj(first).GetData().panelId, 3);
 }
 
+TEST_F(PanelNumbers, AMovedOrEditedPanelKeepsItsNumberAndADuplicateTakesTheNext) {
+    const MCObjectHandle branch = Panel(kBranchPanelType, "BP1");
+    Panel(kSwitchBoardType, "SB");
+    InEvent([&] { sdk.MoveObject(branch, {500, 0, 0}); });
+    EXPECT_EQ(PanelId(branch), 1) << "moved";
+    InEvent([&] { Set(branch, {{"PanelName", "BP one"}}); });
+    EXPECT_EQ(PanelId(branch), 1) << "edited";
+
+    MCObjectHandle copy = nullptr;
+    InEvent([&] { copy = sdk.DuplicateObject(branch); });
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(VWPanelObj(copy).GetData().panelId, 3);
+    EXPECT_EQ(PanelId(branch), 1);
+}
+
 TEST_F(PanelNumbers, AMaximumBelowOneBecomesOneAndIsWrittenBack) {
     struct Case {
         const char* stored;

@@ -32,7 +32,7 @@ TEST_F(SwitchNumbers, AnUnnumberedSwitchGetsOneMoreThanTheLargestNumber) {
         for (const int32_t number : c.others)
             Switch(number);
         const MCObjectHandle added = Switch(-1);
-        Regenerate<VWElectricalSwitchObj>(added);
+        Regenerate(added);
         EXPECT_EQ(Number(added), c.expected);
         EXPECT_EQ(Param(added, "SwitchID"), std::to_string(c.expected));
         for (const MCObjectHandle object : LayerObjects())
@@ -43,12 +43,12 @@ TEST_F(SwitchNumbers, AnUnnumberedSwitchGetsOneMoreThanTheLargestNumber) {
 TEST_F(SwitchNumbers, ANumberedSwitchKeepsItsNumberAndARemovedOneIsGivenAnew) {
     const MCObjectHandle kept = Switch(2);
     const MCObjectHandle renumbered = Switch(5);
-    Regenerate<VWElectricalSwitchObj>(kept);
+    Regenerate(kept);
     EXPECT_EQ(Number(kept), 2);
 
     InEvent([&] { VWElectricalSwitchObj(renumbered).RemoveSwitchID(); });
     EXPECT_EQ(Param(renumbered, "SwitchID"), "-1");
-    Regenerate<VWElectricalSwitchObj>(renumbered);
+    Regenerate(renumbered);
     EXPECT_EQ(Number(renumbered), 3) << "the largest number left is 2";
 }
 
