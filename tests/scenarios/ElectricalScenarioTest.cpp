@@ -111,6 +111,18 @@ TEST_F(ElectricalScenario, TheSystemToolCountsNoSwitchAndShowsEachCircuitsPanel)
     EXPECT_THAT(panels, ElementsAre("<<Assign to Panel>>", "SB", "BP1"));
 }
 
+// Once C1 is on BP1, the tool's redraw frames C1's members and joins BP1 to the member nearest it, Lamp-4.
+TEST_F(ElectricalScenario, TheSystemToolDrawsTheLineFromTheNearestMemberToThePanel) {
+    std::vector<json> drawn;
+    for (const json& step : StepsNamed(report, "tool"))
+        if (step["tool"] == "qf_ElectricalSystem Tool" && !step["state"]["drawn"].empty())
+            drawn.push_back(step["state"]["drawn"]);
+    ASSERT_EQ(drawn.size(), 1u) << "only the step that moves the cursor redraws";
+    ASSERT_EQ(drawn[0].size(), 2u);
+    EXPECT_EQ(drawn[0][0]["rectangle"], json::parse("[-240.0, 4350.0, 7350.0, 1760.0]"));
+    EXPECT_EQ(drawn[0][1]["line"], json::parse("[[7000.0, 4000.0, 0.0], [9000.0, 2000.0, 0.0]]"));
+}
+
 TEST_F(ElectricalScenario, TheSwitchIsNumberedOne) {
     const std::vector<json> switches = ObjectsOfType("QV_ElectricalSwitch");
     ASSERT_EQ(switches.size(), 1u);
