@@ -181,6 +181,11 @@ TEST_F(DevicePaneTest, TheRowsOfTheKindFollowTheObjectsValues) {
          {{"Type", "5"}},
          {{"CustomType", false}, {"SwitchID", true}}},
         {"the generic device", kGenericElectricalDevice, {}, {{"CustomType", true}}},
+        {"a device with unassigned connectors",
+         kElectricalFixture,
+         {{"NumUnassignedConnectors", "1"}},
+         {{"Warning_UnassignedConnectors", true}}},
+        {"a device without", kElectricalFixture, {}, {{"Warning_UnassignedConnectors", false}}},
         {"a branch panel without limit",
          kBranchPanel,
          {{"LimitCircuits", "FALSE"}},
@@ -340,6 +345,10 @@ TEST_F(DevicePaneTest, ABalancedPowerConnectorTakesTheFirstPhaseOnly) {
     EXPECT_EQ(Param(connector, "ApparentLoad_Balance"), "0");
     EXPECT_TRUE(Enabled("CALoadPhase2"));
     EXPECT_TRUE(Enabled("CALoadPhase3"));
+    ASSERT_TRUE(Pane().TypeText(Id("CALoadPhase1"), "240"));
+    EXPECT_THAT(Shown("CALoadPhase1"), ::testing::StartsWith("240"));
+    EXPECT_NE(Param(connector, "ApparentLoad_Phase1"), "0");
+    EXPECT_EQ(Param(device, "ApparentLoad_Phase1"), "") << "the device has no loads of its own";
     ASSERT_TRUE(Pane().TypeText(Id("_Description"), "Oven"));
     EXPECT_EQ(Param(connector, "Description"), "Oven");
     EXPECT_NE(Param(device, "Description"), "Oven");
@@ -394,6 +403,9 @@ TEST_F(DevicePaneCircuitTest, AnAssignedConnectorIsRemovedInOneStepAndItsCircuit
     EXPECT_TRUE(Enabled("CFamily"));
     EXPECT_FALSE(Visible("CSystemName"));
     EXPECT_FALSE(Visible("ButtonCRemoveFromSystem"));
+    ASSERT_TRUE(Pane().Choose(Id("CFamily"), "1"));
+    EXPECT_EQ(Param(connector, "__Family"), "1");
+    EXPECT_FALSE(Visible("CALoadPhase1")) << "no power connector any more";
 }
 
 TEST_F(DevicePaneCircuitTest, EditSystemBringsUpTheElectricalSystemToolOnTheCircuit) {
