@@ -1,20 +1,23 @@
 #pragma once
 // The sixteen electrical device and panel object types and their tools, all of one pattern that differs
 // only by the kind of device (the names, texts, image, identifiers and tables of the kind's type record).
-// An object definition makes the event sink of its kind and offers, in this order, the select-similar
-// provider of its kind, the connector-group special groups, the equipment cursor handles and the tag-label
-// data provider. A tool hands its click to the host's point tool, which places one object of the kind.
+// An object definition makes the event sink of its kind and offers, in this order, the Object-Info pane of
+// its kind, the select-similar provider of its kind, the connector-group special groups, the equipment
+// cursor handles and the tag-label data provider. A tool hands its click to the host's point tool, which
+// places one object of the kind.
 //
 // The classes go by the names of their kinds below; the generic electrical device's object and tool live
 // in MEP::Electrical and its objects are served by the shared device sink itself (kind 17).
 
 #include "components/ComponentToolDefs.h"
 #include "components/MEPComponentDefinition.h"
+#include "electrical/CPSP_ElectricalDevice.h"
 #include "electrical/CProviderSelectSimilar_Device.h"
 #include "electrical/ElectricalDeviceTypeRecords.h"
 #include "electrical/ElectricalDevice_EventSink.h"
 #include "electrical/ElectricalParameterTables.h"
 #include "equipment/EquipmentProviders.h"
+#include "host/ProviderShapePane.h"
 #include "host/VWToolDefaultPoint_EventSink.h"
 
 #include <type_traits>
@@ -76,7 +79,11 @@ public:
     static const VWIID& _GetIID() { return *DeviceTypeRecord<Kind>().objectIID; }
 
 protected:
-    void DefineSinks() override { OfferEquipmentProviders<CProviderSelectSimilar_DeviceKind<Kind>>(*this); }
+    void DefineSinks() override {
+        this->template OfferSink<CProviderShapePane_ElectricalKind<Kind>>(
+            VazavaZerev::Extension::IID_ProviderShapePane);
+        OfferEquipmentProviders<CProviderSelectSimilar_DeviceKind<Kind>>(*this);
+    }
 };
 
 using ElectricalFixture = ElectricalDeviceDefinition<MEP::Electrical::kElectricalFixture>;

@@ -3,6 +3,8 @@
 
 #include "equipment/CProviderShapePane_MEPEquipment.h"
 
+#include "equipment/ConnectorPaneSupport.h"
+
 #include "connectors/VWDuctConnectorObj.h"
 #include "connectors/VWPipeConnectorObj.h"
 #include "equipment/VWMEPEquipmentObj.h"
@@ -29,24 +31,6 @@ using VazavaZerev::Extension::SShapePaneSelectionContext;
 using VWFC::Definitions::eCustomUnit;
 using VWFC::VWObjects::sConnectorBaseData;
 
-TXString HostText(const char* file, const char* key) {
-    return TXString(TXResource(file, key));
-}
-
-// A pop-up the pane fills from the drawing's definitions, without label and bound to no parameter of the
-// equipment: its value is a connector's.
-class UnlabelledPopup : public CShapePaneWidgetCustomPopup {
-public:
-    UnlabelledPopup(const char* name, eCustomPopup kind)
-        : CShapePaneWidgetCustomPopup(name, {}, kind, true) {}
-
-    CWidgetsEditProvider::CWidget OnAddWidget(CWidgetsEditProvider& rows, int indent) override {
-        CWidgetsEditProvider::CWidget row = rows.AddWidget(GetWidgetID(), kWidgetPopUp, TXString());
-        row.SetIndent(indent);
-        return row;
-    }
-};
-
 const char* ConnectorTable(MEP::eDiscipline discipline) {
     switch (discipline) {
     case MEP::kDucting:
@@ -56,20 +40,6 @@ const char* ConnectorTable(MEP::eDiscipline discipline) {
     default:
         return "ElectricalConnector";
     }
-}
-
-// The current record of a list: the one at the index modulo the list's length.
-template <class Record> const Record* CurrentRecord(const std::vector<Record>& records, uint64_t index) {
-    return records.empty() ? nullptr : &records[size_t(index % records.size())];
-}
-
-// Makes the first primary record current; without one the index stays.
-template <class Record> void MoveToPrimary(const std::vector<Record>& records, uint64_t& index) {
-    for (size_t i = 0; i < records.size(); ++i)
-        if (records[i].base.primary) {
-            index = i;
-            return;
-        }
 }
 
 } // namespace

@@ -4,27 +4,14 @@
 
 #include "equipment/CProviderShapePane_MEPEquipment.h"
 
-#include "connectors/ConnectorsIdentifiers.h"
-#include "connectors/IMEPSystemSupport.h"
-#include "connectors/VWMEPConnectorObj.h"
-#include "definitions/Systems.h"
-#include "frame/UndoSupport.h"
+#include "equipment/ConnectorPaneSupport.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
-#include "host/VWParametricObj.h"
-#include "services/UtilityContents.h"
-#include "services/UtilityLayers.h"
-#include "services/UtilityResources.h"
-
-#include <memory>
-#include <vector>
 
 namespace Zeruzid {
 
 using VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange;
 using VWFC::Tools::CGenericParamProvider;
-using VWFC::VWObjects::VWParametricObj;
 
 namespace {
 
@@ -81,37 +68,16 @@ void CProviderShapePane_MEPEquipment::SelectSymbol(const SShapePaneWidgetOnWidge
     VWFC::VWUI::CChooseResourceDialog chooser(fSymbols, {});
     if (chooser.RunDialogLayout("") != kDialogResult_OK)
         return;
-    std::vector<MCObjectHandle> objects{fObject};
-    if (!IsRecordFormat()) {
-        const TXString typeName = gSDK->GetParametricName(fObject);
-        for (const bool forward : {true, false}) {
-            if (!(forward ? change.fForward : change.fBackward))
-                continue;
-            for (MCObjectHandle object = NextSelectedObject(fObject, forward); object;
-                 object = NextSelectedObject(object, forward))
-                if (VWParametricObj::IsParametricObject(object, typeName))
-                    objects.push_back(object);
-        }
-    }
     const TXString symbol = chooser.GetSelectedSymbol();
-    CUndoSupport undo;
-    for (const MCObjectHandle object : objects) {
-        undo.AddBeforeSwapObject(object);
-        CGenericParamProvider params(object);
-        params.SetParamString("Symbol", symbol);
-        if (VWParametricObj::IsParametricObject(object)) {
-            params.SetParamBool("__ReloadConnectors", true);
-            gSDK->ResetObject(object);
-        }
-        undo.AddAfterSwapObject(object);
-    }
+    ChangeSymbolParameters(
+        ObjectsOfChange(fObject, change, IsRecordFormat()),
+        [&symbol](VWFC::Tools::CGenericParamProvider& params) { params.SetParamString("Symbol", symbol); },
+        true);
     needsReset = true;
 }
 
 void CProviderShapePane_MEPEquipment::ModifySymbol() {
-    if (const MCObjectHandle symbol =
-            Utility::SymbolDefinitionNamed(CGenericParamProvider(fObject).GetParamString("Symbol")))
-        Utility::EnterObjectGroup(symbol);
+    EditSymbolNamedBy(fObject, "Symbol");
 }
 
 void CProviderShapePane_MEPEquipment::StepConnectors(const Section& section,
@@ -119,55 +85,17 @@ void CProviderShapePane_MEPEquipment::StepConnectors(const Section& section,
     const CurrentConnector current = Current(section.discipline);
     if (current.count == 0)
         return;
-    uint64_t& index = CurrentIndex(section.discipline);
-    const uint64_t at = current.position - 1;
-    switch (change.fPartCode) {
-    case kSelectorPartMarkAgain:
-        index = at;
-        break;
-    case kSelectorPartPrevious:
-        index = at == 0 ? current.count - 1 : at - 1;
-        break;
-    case kSelectorPartNext:
-        index = (at + 1) % current.count;
-        break;
-    default:
-        change.fAnswer = change.fDefaultAnswer;
-        return;
-    }
-    if (!change.fMarker)
-        return;
-    VWFC::Math::VWPoint3D position = Current(section.discipline).base->position;
-    position.z += Utility::GetLayerElevation(nullptr);
-    change.fMarker->MarkPoint(position.AsWorldPt3());
+    if (StepConnectorIndex(change, CurrentIndex(section.discipline), current.count))
+        MarkConnector(change, *Current(section.discipline).base);
 }
 
 void CProviderShapePane_MEPEquipment::EditSystem(const Section& section) {
-    VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> service(IID_IMEPSystemSupport);
-    const VWFC::VWObjects::sConnectorBaseData* connector = Current(section.discipline).base;
-    if (!service || !connector)
-        return;
-    const int32_t systemIndex = VWFC::VWObjects::VWMEPConnectorObj::GetAssignedSystemIndex(connector->object);
-    VWFC::Definitions::sSystem system;
-    if (systemIndex < 0 ||
-        !VWFC::Definitions::Systems::Get(section.discipline, static_cast<unsigned long>(systemIndex), system))
-        return;
-    service->SetActiveSystem(section.discipline, system);
-    service->ActivateTool(section.discipline);
+    EditConnectorSystem(section.discipline, Current(section.discipline).base);
 }
 
 void CProviderShapePane_MEPEquipment::RemoveFromSystem(const Section& section) {
-    const VWFC::VWObjects::sConnectorBaseData* connector = Current(section.discipline).base;
-    if (!connector)
-        return;
-    const std::unique_ptr<VWFC::VWObjects::VWMEPConnectorObj> wrapper(
-        VWFC::VWObjects::VWMEPConnectorObj::GetConnectorPointer(connector->object));
-    if (!wrapper)
-        return;
-    CUndoSupport undo;
-    undo.AddBeforeSwapObject(fObject);
-    wrapper->RemoveFromSystem();
-    undo.AddAfterSwapObject(fObject);
+    if (const VWFC::VWObjects::sConnectorBaseData* connector = Current(section.discipline).base)
+        RemoveConnectorFromSystem(connector->object, fObject);
 }
 
 } // namespace Zeruzid

@@ -5,6 +5,7 @@
 #include "equipment/CProviderShapePane_MEPEquipment.h"
 
 #include "connectors/ConnectorSystemNames.h"
+#include "equipment/ConnectorPaneSupport.h"
 #include "host/CGenericParamProvider.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 
@@ -62,8 +63,7 @@ bool CProviderShapePane_MEPEquipment::TransferConnectorValue(const Section& sect
     const CurrentConnector current = Current(section.discipline);
     if (IsSectionWidget(request.fWidgetID, section, "NumConnector")) {
         if (request.fObjectToWidget && request.fValue)
-            request.fValue->SetText(request.fItem, TXString::ToStringInt(int32_t(current.position)) + "/" +
-                                                       TXString::ToStringInt(int32_t(current.count)));
+            request.fValue->SetText(request.fItem, ConnectorCounterText(current.position, current.count));
         return true;
     }
     const ConnectorRow* row = nullptr;

@@ -3,6 +3,8 @@
 
 #include "equipment/CProviderShapePane_MEPEquipment.h"
 
+#include "equipment/ConnectorPaneSupport.h"
+
 #include "equipment/VWMEPEquipmentObj.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
 #include "frame/VWStyledParametricObj.h"
@@ -23,14 +25,6 @@ using VWFC::PluginSupport::CShapePaneWidgetCustomPopup;
 using VWFC::Tools::CGenericParamProvider;
 
 using Pairs = std::vector<sTXString2TXStringSTLUnsortedMap>;
-
-// The choices of a fixed pop-up: keys "0", "1", ... with the texts of the "Global" keys.
-Pairs NumberedChoices(std::initializer_list<const char*> keys) {
-    Pairs pairs;
-    for (const char* key : keys)
-        pairs.push_back({TXString::ToStringInt(int32_t(pairs.size())), TXResStr("Global", key)});
-    return pairs;
-}
 
 // The rows of a connector section that show with any connector of its discipline.
 constexpr const char* kSectionRows[] = {"ButtonToggleConnectors", "Description", "Family", "AttachTag"};

@@ -31,6 +31,9 @@ public:
     // The selected resource's name; empty without a selection.
     virtual TXString GetSelectedItemName() = 0;
     virtual bool HasSelection() = 0;
+    // Three further settings of how the host presents the content, passed on as given and kept until the
+    // next call; what the content offers does not depend on them.
+    virtual void SetContentSettings(int32_t first, int32_t second, int32_t third) = 0;
     // Copies the selected resource into the drawing and answers the drawing's resource of that name; a
     // resource of the drawing is answered as it is. With recordUndo the copy is recorded in the open undo
     // event. Null without a selection, for an option that is not an EImportResourceConflictOption, or

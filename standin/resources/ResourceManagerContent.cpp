@@ -4,6 +4,7 @@
 #include "standin/files/HostPaths.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Standin {
 
@@ -41,6 +42,12 @@ void ResourceManagerContent::SetSelectedItem(const TXString& name) {
     const std::vector<ResourceItem> items = Items();
     const ResourceItem* item = FindItem(items, name);
     fSelected = item ? item->name : TXString();
+}
+
+void ResourceManagerContent::SetContentSettings(int32_t first, int32_t second, int32_t third) {
+    fSettings = {first, second, third};
+    fApp.LogCall("SetContentSettings(" + std::to_string(first) + "," + std::to_string(second) + "," +
+                 std::to_string(third) + ")");
 }
 
 MCObjectHandle

@@ -9,6 +9,8 @@
 #include "standin/files/FilingObject.h"
 #include "standin/resources/ResourceLists.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,10 @@ public:
     void SetSelectedItem(const TXString& name) override;
     TXString GetSelectedItemName() override { return fSelected; }
     bool HasSelection() override { return !fSelected.IsEmpty(); }
+    // Kept and recorded in the call log as "SetContentSettings(a,b,c)".
+    void SetContentSettings(int32_t first, int32_t second, int32_t third) override;
+    // The values of the last SetContentSettings; zeros before any.
+    const std::array<int32_t, 3>& ContentSettings() const { return fSettings; }
     MCObjectHandle
     ImportSelectedResourceToCurrentFile(VazavaZerev::Extension::EImportResourceConflictOption conflict,
                                         bool recordUndo) override;
@@ -42,6 +48,7 @@ private:
     ResourceType fType = 0;
     std::vector<std::pair<int32_t, TXString>> fLocations;
     TXString fSelected;
+    std::array<int32_t, 3> fSettings{};
 };
 
 } // namespace Standin

@@ -234,14 +234,14 @@ TEST_F(ElectricalDeviceTypes, DefinitionsAndToolsDescribeTheirKind) {
     EXPECT_EQ(app.ParametricTypes().Find("QV_CircuitBreaker"), nullptr);
 }
 
-// The select-similar provider is made once and carries the kind, like the event sink; the Object-Info pane
-// and any interface no installer serves get no provider.
+// The Object-Info pane and the select-similar provider are made once and carry the kind, like the event
+// sink; an interface no installer serves gets no provider.
 TEST_F(ElectricalDeviceTypes, ProvidersAndSinksAreMadeOnceAndCarryTheKind) {
     const VWIID kServed[] = {
-        VazavaZerev::Extension::IID_ProviderSelectSimilar, VazavaZerev::Extension::IID_ProviderSpecialGroups,
-        VazavaZerev::Extension::IID_ProviderCursorHandles, Zerazuzuro::Data::IID_ProviderTagLabel};
-    const VWIID kUnserved[] = {VazavaZerev::Extension::IID_ProviderShapePane,
-                               MakeVWIID("0BADF00D-0000-4000-8000-000000000000")};
+        VazavaZerev::Extension::IID_ProviderShapePane, VazavaZerev::Extension::IID_ProviderSelectSimilar,
+        VazavaZerev::Extension::IID_ProviderSpecialGroups, VazavaZerev::Extension::IID_ProviderCursorHandles,
+        Zerazuzuro::Data::IID_ProviderTagLabel};
+    const VWIID kUnserved[] = {MakeVWIID("0BADF00D-0000-4000-8000-000000000000")};
     for (const KindRow& row : kKinds) {
         SCOPED_TRACE(row.universalName);
         IExtensionParametric* extension = Extension(row.universalName);
@@ -255,6 +255,11 @@ TEST_F(ElectricalDeviceTypes, ProvidersAndSinksAreMadeOnceAndCarryTheKind) {
                 auto* similar = dynamic_cast<Zeruzid::CProviderSelectSimilar_Device*>(first);
                 ASSERT_NE(similar, nullptr);
                 EXPECT_EQ(similar->GetDeviceType(), row.kind);
+            }
+            if (iid == VazavaZerev::Extension::IID_ProviderShapePane) {
+                auto* pane = dynamic_cast<Zeruzid::CPSP_ElectricalDevice*>(first);
+                ASSERT_NE(pane, nullptr);
+                EXPECT_EQ(pane->GetDeviceType(), row.kind);
             }
             first->Release();
             second->Release();

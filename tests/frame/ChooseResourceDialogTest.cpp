@@ -5,6 +5,7 @@
 #include "frame/CChooseResourceDialog.h"
 #include "frame/FrameDialogControls.h"
 #include "standin/dialogs/DialogThumbnailSource.h"
+#include "standin/resources/ResourceManagerContent.h"
 #include "support/DialogFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -164,6 +165,22 @@ TEST_F(ChooseResourceDialogTest, TheCallersContentGetsEveryLocationInOrder) {
     });
     EXPECT_EQ(content->GetSelectedItemName(), "Gate") << "the dialog worked on the caller's content";
     EXPECT_EQ(Imports("Gate"), 1);
+}
+
+// The presentation settings are the host's: kept and logged, they change nothing the content offers.
+TEST_F(ChooseResourceDialogTest, ContentSettingsAreKeptAndLoggedAndOfferTheSame) {
+    VCOMPtr<IResourceManagerContent> content(IID_ResourceManagerContent);
+    ASSERT_TRUE(content);
+    content->InitByType(16);
+    content->AddLocation(eFolderSpecifier_PluginContent, "Symbols");
+    content->SetSelectedItem("Valve");
+    content->SetContentSettings(144, 119, 190);
+    auto* standin = dynamic_cast<Standin::ResourceManagerContent*>(content.Get());
+    ASSERT_NE(standin, nullptr);
+    EXPECT_THAT(standin->ContentSettings(), ElementsAre(144, 119, 190));
+    EXPECT_THAT(app.CallLog(), ::testing::Contains("SetContentSettings(144,119,190)"));
+    EXPECT_EQ(content->GetSelectedItemName(), "Valve");
+    EXPECT_THAT(standin->ThumbnailNames(), ElementsAre("Pump", "Valve", "Gate"));
 }
 
 } // namespace
