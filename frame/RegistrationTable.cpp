@@ -29,6 +29,7 @@
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/MEPTransferSupport.h"
 #include "definitions/ObjUpdateSupportUnits.h"
+#include "electrical/CMenu_OEP.h"
 #include "electrical/ElectricalDeviceTypes.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
@@ -242,6 +243,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                            inOutInterface, callbackBlock, reply); // 96
     ExtensionEntry<Zeruzid::PipeComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                            inOutInterface, callbackBlock, reply);           // 97
+    ExtensionEntry<Zeruzid::CMenu_OEP>(call, GROUPID_ExtensionMenu);                        // 99
     ExtensionEntry<MEP::Electrical::ElectricalDevice_ToolDef>(call, GROUPID_ExtensionTool); // 100
     ExtensionEntry<MEP::Electrical::ElectricalDevice>(call, GROUPID_ExtensionParametric);   // 101
     ExtensionEntry<Zeruzid::ElectricalFixture_ToolDef>(call, GROUPID_ExtensionTool);        // 102

@@ -51,12 +51,21 @@ struct SLayoutRect {
     friend bool operator==(const SLayoutRect&, const SLayoutRect&) = default;
 };
 
-// The drop that a kListBrowserEvent_DropInfo event announces; the dialog may refuse it.
+// The drop that a kListBrowserEvent_DropInfo event announces; the dialog may refuse it. Besides where the
+// host puts the rows, it tells how the user dragged them: the rows in the order they were picked, the row
+// the drag started from (the first picked) and the row they were dropped onto, -1 for a drop outside the
+// list's rows. All rows count from 0.
 struct SListBrowserDrop {
     std::vector<int32_t> rows; // the dragged rows, in row order
     int32_t targetRow = -1;    // they go before this row; the row count puts them at the end
+    std::vector<int32_t> draggedOrder;
+    int32_t startRow = -1;
+    int32_t dropRow = -1;
     bool refused = false;
 };
+
+// An edge of a control.
+enum class EDialogEdge { Left, Right, Top, Bottom };
 
 // One event that the host sends to a running dialog.
 struct SDialogEvent {
@@ -167,6 +176,10 @@ public:
     virtual bool AddTabPane(int32_t dialog, TControlID tabControl, TControlID pane) = 0;
     virtual bool SetEdgeBinding(int32_t dialog, TControlID id, bool left, bool right, bool top,
                                 bool bottom) = 0;
+    // Keeps one edge of the control in line with the same edge of the reference control when the dialog
+    // is resized (a list's bottom with the button beside it, its right edge with its pane's). False for an
+    // unknown control or reference, or the control itself as reference.
+    virtual bool AlignItemEdge(int32_t dialog, TControlID id, EDialogEdge edge, TControlID reference) = 0;
     // The host lays a dialog out when it runs it, from the placements above; from then on each control has
     // a layout rectangle. Moving a control shifts it alone, by whole pixels, after the layout. Both answer
     // false for an unknown control, one never placed, and before the dialog runs.

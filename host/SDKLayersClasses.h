@@ -58,6 +58,9 @@ public:
     virtual bool SetObjectClass(MCObjectHandle object, InternalIndex classIndex) = 0;
 
     virtual bool GetClassMarker(InternalIndex classIndex, SMarkerStyle& marker) = 0;
+    // The class's pen foreground colour (black unless the user set another); false, the colour untouched,
+    // for an index that is no class.
+    virtual bool GetClassPenColorFore(InternalIndex classIndex, TRGBColor& color) = 0;
     virtual void SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker,
                                           bool visible) = 0;
     virtual void SetObjectEndMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) = 0;

@@ -17,6 +17,7 @@ enum EListBrowserControlType : int32_t {
     kListBrowserControlMultiState = 3, // a click moves the cell to its column's next choice
     kListBrowserControlNumber = 4,     // cells take a number typed in place
     kListBrowserControlStatic = 5,     // shown only
+    kListBrowserControlDragAndDrop = 6, // the handle by which the user drags rows
 };
 
 // What a column's cells show.

@@ -23,4 +23,10 @@ TXString VWClass::GetName() const {
     return gSDK->ClassIndexToName(fIndex);
 }
 
+TRGBColor VWClass::GetPenColorFore() const {
+    TRGBColor color;
+    gSDK->GetClassPenColorFore(fIndex, color);
+    return color;
+}
+
 } // namespace VWFC::VWObjects

@@ -19,6 +19,8 @@ public:
 
     InternalIndex GetClassIndex() const { return fIndex; }
     TXString GetName() const;
+    // The class's pen foreground colour; black for an index that is no class.
+    TRGBColor GetPenColorFore() const;
 
 private:
     InternalIndex fIndex;

@@ -42,6 +42,10 @@ void VWControl::SetEdgeBinding(bool left, bool right, bool top, bool bottom) {
     gSDK->SetEdgeBinding(GetDialogID(), fControlID, left, right, top, bottom);
 }
 
+void VWControl::AlignEdge(EDialogEdge edge, TControlID reference) {
+    gSDK->AlignItemEdge(GetDialogID(), fControlID, edge, reference);
+}
+
 bool VWControl::GetLayoutRect(SLayoutRect& rect) const {
     return gSDK->GetControlLayoutRect(GetDialogID(), fControlID, rect);
 }

@@ -28,6 +28,8 @@ public:
     bool IsVisible() const;
     // The four edges of the dialog that the control follows when the dialog is resized.
     void SetEdgeBinding(bool left, bool right, bool top, bool bottom);
+    // Keeps the edge in line with the same edge of the reference control when the dialog is resized.
+    void AlignEdge(EDialogEdge edge, TControlID reference);
     // Where the host laid the control out (once the dialog runs); false before.
     bool GetLayoutRect(SLayoutRect& rect) const;
     // Shifts the laid-out control by whole pixels.

@@ -23,6 +23,11 @@ public:
     // The dragged rows and the row they go before.
     const std::vector<int32_t>& GetDraggedRows() const { return fEvent.drop.rows; }
     int32_t GetDropTargetRow() const { return fEvent.drop.targetRow; }
+    // How the user dragged: the rows in the order picked, the row the drag started from, the row dropped
+    // onto (-1 outside the rows).
+    const std::vector<int32_t>& GetDraggedRowsInOrder() const { return fEvent.drop.draggedOrder; }
+    int32_t GetDragStartRow() const { return fEvent.drop.startRow; }
+    int32_t GetDropOntoRow() const { return fEvent.drop.dropRow; }
     // On a drop-information event: the rows stay where they are.
     void RefuseDrop() { fEvent.drop.refused = true; }
 

@@ -10,7 +10,7 @@
 //   {"do": "click-cell" | "double-click-cell", "control": 7, "row": 0, "column": 2}
 //   {"do": "edit-cell", "control": 7, "row": 0, "column": 4, "value": "Out"}
 //   {"do": "choose-cell-menu", "control": 7, "row": 0, "column": 3, "item": "Relative"}
-//   {"do": "drag-rows", "control": 7, "rows": [2], "before": 0}
+//   {"do": "drag-rows", "control": 7, "rows": [2], "before": 0}  or  "onto": 0 (the row dropped onto)
 //   {"do": "sort", "control": 7, "column": 0, "ascending": true}
 //   {"do": "expand-row", "control": 7, "row": 0, "expand": false}
 //   a "row" may also be named: {"do": "click-cell", "control": 27, "row": "Panel-B1-T22-P1", "column": 0}
@@ -96,6 +96,10 @@ Action MakeAction(const nlohmann::json& action) {
     if (what == "select-rows")
         return
             [control, rows = Numbers(action, "rows")](User& user) { return user.SelectRows(control, rows); };
+    if (what == "drag-rows" && Has(action, "onto"))
+        return [control, rows = Numbers(action, "rows"), onto = Number(action, "onto")](User& user) {
+            return user.DragRowsOnto(control, rows, onto);
+        };
     if (what == "drag-rows")
         return [control, rows = Numbers(action, "rows"), before = Number(action, "before")](User& user) {
             return user.DragRows(control, rows, before);
@@ -143,6 +147,8 @@ nlohmann::json ControlReport(const Standin::DialogControlRecord& control) {
         report["help"] = control.help;
     if (!control.placement.empty())
         report["placement"] = control.placement;
+    if (!control.aligned.empty())
+        report["aligned"] = control.aligned;
     if (!control.rect.empty())
         report["rect"] = control.rect;
     if (!control.details.empty())

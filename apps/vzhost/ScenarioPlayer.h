@@ -70,6 +70,8 @@ private:
     nlohmann::json SetParameters(const nlohmann::json& step);
     // LayerSteps.cpp
     nlohmann::json SetLayer(const nlohmann::json& step);
+    // ClassSteps.cpp
+    nlohmann::json SetClass(const nlohmann::json& step);
     // StyleSteps.cpp
     nlohmann::json SetPluginStyle(const nlohmann::json& step);
     nlohmann::json EditObject(const nlohmann::json& step);

@@ -86,6 +86,7 @@ std::vector<DialogControlRecord> Dialog::ControlRecords() const {
                                    control->helpText.GetStdString(),
                                    control->placement,
                                    control->edges,
+                                   control->aligned,
                                    RectText(control->rect),
                                    {}};
         if (control->listBrowser) {

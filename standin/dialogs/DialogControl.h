@@ -73,10 +73,12 @@ struct DialogControl {
     std::unique_ptr<ListBrowser> listBrowser;    // list browsers
 
     // Placement: the container (0 the dialog) and how the control was placed, as "first in 4",
-    // "right of 3", "below 6"; the edges it follows, as "left right top bottom".
+    // "right of 3", "below 6"; the edges it follows, as "left right top bottom"; the edges kept in line with
+    // another control's, as "bottom with 14, right with 4".
     TControlID container = 0;
     std::string placement;
     std::string edges;
+    std::string aligned;
     // The placement as the layout reads it: the control placed against, how, and the extra distances.
     enum class Placed { Not, First, Right, Below };
     Placed placed = Placed::Not;

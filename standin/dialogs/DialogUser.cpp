@@ -404,40 +404,73 @@ bool DialogUser::ChooseCellMenu(TControlID id, int32_t row, int32_t column, cons
 }
 
 bool DialogUser::DragRows(TControlID id, const std::vector<int32_t>& rows, int32_t target) {
-    DialogControl* control = Usable(id);
+    DialogControl* control = Draggable(id, rows);
     if (!control)
         return false;
+    const int32_t count = control->listBrowser->GetRowCount();
+    if (target < 0 || target > count)
+        return RejectControl(*control, "drop before row " + std::to_string(target) + ": past the end (" +
+                                           std::to_string(count) + " rows)");
+    // Put before a row above the start, the rows land on it; below, on the row before it.
+    const int32_t start = rows.front();
+    Drop(*control, rows, target, target <= start ? target : target - 1);
+    return true;
+}
+
+bool DialogUser::DragRowsOnto(TControlID id, const std::vector<int32_t>& rows, int32_t onto) {
+    DialogControl* control = Draggable(id, rows);
+    if (!control)
+        return false;
+    const int32_t count = control->listBrowser->GetRowCount();
+    if (onto < -1 || onto >= count)
+        return RejectControl(*control, Cell(onto, -1) + ": no such row to drop onto");
+    // Onto a row above the start the rows go before it, onto one below it after it; dropped outside the
+    // rows or onto a dragged row they stay.
+    const bool stays = onto == -1 || std::ranges::find(rows, onto) != rows.end();
+    Drop(*control, rows, stays ? -1 : onto <= rows.front() ? onto : onto + 1, onto);
+    return true;
+}
+
+DialogControl* DialogUser::Draggable(TControlID id, const std::vector<int32_t>& rows) {
+    DialogControl* control = Usable(id);
+    if (!control)
+        return nullptr;
     ListBrowser* browser = control->listBrowser.get();
     if (!browser)
-        return RejectControl(*control, "not a list browser");
+        return RejectControl(*control, "not a list browser"), nullptr;
     if (!browser->IsDragAndDropEnabled())
-        return RejectControl(*control, "drag and drop is off");
-    std::vector<int32_t> dragged = rows;
+        return RejectControl(*control, "drag and drop is off"), nullptr;
+    if (rows.empty())
+        return RejectControl(*control, "no rows to drag"), nullptr;
+    for (int32_t row : rows)
+        if (row < 0 || row >= browser->GetRowCount() || std::ranges::count(rows, row) > 1)
+            return RejectControl(*control, Cell(row, -1) + ": no such row to drag, or named twice"), nullptr;
+    return control;
+}
+
+void DialogUser::Drop(DialogControl& control, const std::vector<int32_t>& picked, int32_t before,
+                      int32_t onto) {
+    ListBrowser& browser = *control.listBrowser;
+    std::vector<int32_t> dragged = picked;
     std::sort(dragged.begin(), dragged.end());
-    dragged.erase(std::unique(dragged.begin(), dragged.end()), dragged.end());
-    if (dragged.empty())
-        return RejectControl(*control, "no rows to drag");
-    for (int32_t row : dragged)
-        if (row < 0 || row >= browser->GetRowCount())
-            return RejectControl(*control, Cell(row, -1) + ": no such row to drag");
-    if (target < 0 || target > browser->GetRowCount())
-        return RejectControl(*control, "drop before row " + std::to_string(target) + ": past the end (" +
-                                           std::to_string(browser->GetRowCount()) + " rows)");
-    SDialogEvent info(SDialogEvent::Kind::Control, id, kListBrowserEvent_DropInfo);
+    SDialogEvent info(SDialogEvent::Kind::Control, control.id, kListBrowserEvent_DropInfo);
     info.drop.rows = dragged;
-    info.drop.targetRow = target;
+    info.drop.targetRow = before;
+    info.drop.draggedOrder = picked;
+    info.drop.startRow = picked.front();
+    info.drop.dropRow = onto;
     fEngine.Send(fDialog, info);
     if (info.drop.refused || !fDialog.open) {
         fEngine.Note(fDialog, "drop refused by the dialog");
         SDialogEvent update(SDialogEvent::Kind::UpdateUI);
         fEngine.Send(fDialog, update);
-        return true;
+        return;
     }
-    SDialogEvent end(SDialogEvent::Kind::Control, id, kListBrowserEvent_EndOfDrop);
-    end.drop.rows = browser->MoveRows(dragged, target);
+    SDialogEvent end(SDialogEvent::Kind::Control, control.id, kListBrowserEvent_EndOfDrop);
+    end.drop = info.drop;
+    end.drop.rows = before < 0 ? dragged : browser.MoveRows(dragged, before);
     end.drop.targetRow = end.drop.rows.front();
     fEngine.SendUserEvent(fDialog, end);
-    return true;
 }
 
 bool DialogUser::SortByColumn(TControlID id, int32_t column, bool ascending) {

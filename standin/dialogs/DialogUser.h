@@ -46,8 +46,14 @@ public:
     bool EditCell(TControlID id, int32_t row, int32_t column, const TXString& value);
     // Opens the menu of a menu cell and picks the item showing the text.
     bool ChooseCellMenu(TControlID id, int32_t row, int32_t column, const TXString& item);
-    // Drags the rows before the target row (the row count for the end).
+    // Drags the rows, picked in the order given (the first is where the drag starts), before the target row
+    // (the row count for the end): the host tells the dialog they were dropped onto the target row when
+    // it lies above the start, onto the row before it otherwise.
     bool DragRows(TControlID id, const std::vector<int32_t>& rows, int32_t target);
+    // Drags the rows, picked in the order given, onto a row: above the start they go before it, below
+    // after it. Onto -1, outside the rows, or onto a dragged row, they stay where they are; the dialog
+    // still hears of the drop.
+    bool DragRowsOnto(TControlID id, const std::vector<int32_t>& rows, int32_t onto);
     bool SortByColumn(TControlID id, int32_t column, bool ascending = true);
     bool ExpandRow(TControlID id, int32_t row, bool expand);
     // The row the user names (ListBrowser::FindRowNamed); -1, the action rejected, when no row has the name.
@@ -68,6 +74,11 @@ private:
     DialogControl* UsableCell(TControlID id, int32_t row, int32_t column);
     // Selects the row as a click does: a row of a multiple selection keeps the selection.
     void SelectForClick(ListBrowser& browser, int32_t row);
+    // The list browser whose rows the user can drag, each named once; null, the action rejected, otherwise.
+    DialogControl* Draggable(TControlID id, const std::vector<int32_t>& rows);
+    // Announces the drop to the dialog and, unless it refuses, moves the rows before `before` (-1 none)
+    // and ends the drop.
+    void Drop(DialogControl& control, const std::vector<int32_t>& picked, int32_t before, int32_t onto);
     void ControlEvent(const DialogControl& control, int32_t data, int32_t row = -1, int32_t column = -1);
     bool SetState(DialogControl& control, int32_t state);
     bool SelectChoice(DialogControl& control, int32_t index);

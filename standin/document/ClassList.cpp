@@ -28,7 +28,7 @@ std::optional<InternalIndex> ClassList::Add(const TXString& name) {
     if (const auto existing = Find(name))
         return existing;
     const auto index = static_cast<InternalIndex>(fEntries.size());
-    fEntries.push_back(ClassEntry{name, {}});
+    fEntries.push_back(ClassEntry{name, {}, {}});
     fByFoldedName.emplace(Folded(name), index);
     return index;
 }
@@ -43,6 +43,13 @@ bool ClassList::SetMarker(InternalIndex index, const SMarkerStyle& marker) {
     if (!Get(index))
         return false;
     fEntries[static_cast<size_t>(index)].marker = marker;
+    return true;
+}
+
+bool ClassList::SetPenFore(InternalIndex index, const TRGBColor& color) {
+    if (!Get(index))
+        return false;
+    fEntries[static_cast<size_t>(index)].penFore = color;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The classes of a document: an index per class in the order added, a name found without regard to
-// letter case, and the marker a class puts at line ends. Index 0 is the class "None", which always exists.
+// letter case, the marker a class puts at line ends and its pen foreground colour (black by default). Index 0
+// is the class "None", which always exists.
 
 #include "host/SDKLayersClasses.h"
 
@@ -13,6 +14,7 @@ namespace Standin {
 struct ClassEntry {
     TXString name;
     SMarkerStyle marker;
+    TRGBColor penFore;
     friend bool operator==(const ClassEntry&, const ClassEntry&) = default;
 };
 
@@ -27,6 +29,7 @@ public:
     std::optional<InternalIndex> Add(const TXString& name);
     const ClassEntry* Get(InternalIndex index) const;
     bool SetMarker(InternalIndex index, const SMarkerStyle& marker);
+    bool SetPenFore(InternalIndex index, const TRGBColor& color);
     const std::vector<ClassEntry>& Entries() const { return fEntries; }
 
 private:

@@ -1,7 +1,7 @@
 // The JSON form of a document, written by Save and read back by Load (DocumentReader).
 //
 // {"format": "standin-drawing", "version": 1, "file": path or null, "drawingHeader": true,
-//  "currentView": 1, "activeLayer": "Design Layer-1", "classes": [{"name", "marker"}],
+//  "currentView": 1, "activeLayer": "Design Layer-1", "classes": [{"name", "marker", "penFore"}],
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes]}
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
 //  "taggedEntries" ([{"tag", "id", "valueType", "count", "values" (null for a value not written)}]), "text"
@@ -222,8 +222,12 @@ private:
 nlohmann::json Document::Save() const {
     const Writer writer(*this);
     nlohmann::json classes = nlohmann::json::array();
-    for (const ClassEntry& entry : fClasses.Entries())
-        classes.push_back({{"name", entry.name.GetStdString()}, {"marker", MarkerToJson(entry.marker)}});
+    for (const ClassEntry& entry : fClasses.Entries()) {
+        nlohmann::json saved = {{"name", entry.name.GetStdString()}, {"marker", MarkerToJson(entry.marker)}};
+        if (entry.penFore != TRGBColor{})
+            saved["penFore"] = ColorToJson(entry.penFore);
+        classes.push_back(saved);
+    }
     nlohmann::json programVariables = nlohmann::json::array();
     for (const auto& [selector, value] : fProgramVariables)
         programVariables.push_back({{"selector", selector}, {"value", BlockToJson(value)}});

@@ -91,6 +91,8 @@ void DocumentReader::ReadClasses(const JsonPlace& classes) {
         if (!index)
             name.Fail("a class needs a name");
         fDocument.fClasses.SetMarker(*index, MarkerFromJson(entry["marker"]));
+        if (const auto penFore = entry.Optional("penFore"))
+            fDocument.fClasses.SetPenFore(*index, ColorFromJson(*penFore));
     }
 }
 

@@ -72,7 +72,7 @@ nlohmann::json BlockToJson(const TVariableBlock& block) {
     case TVariableBlock::kRGBColor: {
         TRGBColor value;
         block.GetRGBColor(value);
-        return {{"type", "color"}, {"value", {value.red, value.green, value.blue}}};
+        return {{"type", "color"}, {"value", ColorToJson(value)}};
     }
     case TVariableBlock::kTransform: {
         TransformMatrix value;
@@ -118,12 +118,8 @@ TVariableBlock BlockFromJson(const JsonPlace& place) {
     }
     if (type == "text")
         return TVariableBlock(TXString(value.Text()));
-    if (type == "color") {
-        if (value.Size() != 3)
-            value.Fail("expected three channels");
-        return TVariableBlock(TRGBColor{value.At(0).IntegerOf<uint16_t>(), value.At(1).IntegerOf<uint16_t>(),
-                                        value.At(2).IntegerOf<uint16_t>()});
-    }
+    if (type == "color")
+        return TVariableBlock(ColorFromJson(value));
     if (type == "transform")
         return TVariableBlock(MatrixFromJson(value));
     if (type == "point")
@@ -166,6 +162,17 @@ nlohmann::json PointsToJson(const std::vector<WorldPt3>& points) {
 
 std::vector<WorldPt3> PointsFromJson(const JsonPlace& place) {
     return ListFromJson(place, PointFromJson);
+}
+
+nlohmann::json ColorToJson(const TRGBColor& color) {
+    return {color.red, color.green, color.blue};
+}
+
+TRGBColor ColorFromJson(const JsonPlace& place) {
+    if (place.Size() != 3)
+        place.Fail("expected three channels");
+    return {place.At(0).IntegerOf<uint16_t>(), place.At(1).IntegerOf<uint16_t>(),
+            place.At(2).IntegerOf<uint16_t>()};
 }
 
 nlohmann::json MarkerToJson(const SMarkerStyle& marker) {

@@ -1,7 +1,8 @@
 #pragma once
 // The JSON form of the host's plain values in a saved document: typed value blocks
 // ({"type": "real", "value": 2.5}), matrices ({"rows": [[...], [...], [...]], "offset": [x, y, z]}),
-// points ([x, y, z]) and lists of them, marker styles, four-character tags ("QVSD") and NURBS pieces
+// points ([x, y, z]) and lists of them, colours ([red, green, blue]), marker styles, four-character tags
+// ("QVSD") and NURBS pieces
 // ({"degree": 1, "points": [[x, y, z] ...], "weights": [...], "knots": [...]}, checked as the host checks a
 // new piece).
 
@@ -38,6 +39,10 @@ template <class Read> auto ListFromJson(const JsonPlace& place, Read read) {
 // A list of points: [[x, y, z] ...].
 nlohmann::json PointsToJson(const std::vector<WorldPt3>& points);
 std::vector<WorldPt3> PointsFromJson(const JsonPlace& place);
+
+// A colour as its three 16-bit channels: [red, green, blue].
+nlohmann::json ColorToJson(const TRGBColor& color);
+TRGBColor ColorFromJson(const JsonPlace& place);
 
 nlohmann::json MarkerToJson(const SMarkerStyle& marker);
 SMarkerStyle MarkerFromJson(const JsonPlace& place);

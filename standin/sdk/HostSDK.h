@@ -98,6 +98,7 @@ public:
     InternalIndex GetObjectClass(MCObjectHandle object) override;
     bool SetObjectClass(MCObjectHandle object, InternalIndex classIndex) override;
     bool GetClassMarker(InternalIndex classIndex, SMarkerStyle& marker) override;
+    bool GetClassPenColorFore(InternalIndex classIndex, TRGBColor& color) override;
     void SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) override;
     void SetObjectEndMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) override;
 
@@ -352,6 +353,7 @@ public:
                       int16_t space) override;
     bool AddTabPane(int32_t dialog, TControlID tabControl, TControlID pane) override;
     bool SetEdgeBinding(int32_t dialog, TControlID id, bool left, bool right, bool top, bool bottom) override;
+    bool AlignItemEdge(int32_t dialog, TControlID id, EDialogEdge edge, TControlID reference) override;
     bool GetControlLayoutRect(int32_t dialog, TControlID id, SLayoutRect& rect) override;
     bool MoveControlBy(int32_t dialog, TControlID id, int32_t dx, int32_t dy) override;
     bool SetHelpText(int32_t dialog, TControlID id, const TXString& text) override;

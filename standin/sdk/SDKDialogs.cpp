@@ -258,6 +258,17 @@ bool HostSDK::SetEdgeBinding(int32_t dialog, TControlID id, bool left, bool righ
     return true;
 }
 
+bool HostSDK::AlignItemEdge(int32_t dialog, TControlID id, EDialogEdge edge, TControlID reference) {
+    DialogEngine& engine = fApp.Dialogs();
+    DialogControl* control = FindDialogControl(engine, dialog, id);
+    if (!control || reference == id || !FindDialogControl(engine, dialog, reference))
+        return false;
+    static constexpr const char* kEdgeNames[] = {"left", "right", "top", "bottom"};
+    const std::string aligned = std::string(kEdgeNames[size_t(edge)]) + " with " + std::to_string(reference);
+    control->aligned += (control->aligned.empty() ? "" : ", ") + aligned;
+    return true;
+}
+
 bool HostSDK::GetControlLayoutRect(int32_t dialog, TControlID id, SLayoutRect& rect) {
     const DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id);
     if (!control || !control->rect)

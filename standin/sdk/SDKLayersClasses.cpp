@@ -137,6 +137,14 @@ bool HostSDK::GetClassMarker(InternalIndex classIndex, SMarkerStyle& marker) {
     return true;
 }
 
+bool HostSDK::GetClassPenColorFore(InternalIndex classIndex, TRGBColor& color) {
+    const ClassEntry* entry = Doc().Classes().Get(classIndex);
+    if (!entry)
+        return false;
+    color = entry->penFore;
+    return true;
+}
+
 void HostSDK::SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) {
     if (object)
         object->beginMarker = LineEndMarker{marker, visible};

@@ -246,6 +246,8 @@ public:
         AddEventHandler(kBrowserList, [this](TControlID, VWFC::VWUI::VWDialogEventArgs& args) {
             if (args.IsDropInfoEvent() && refuseDrop)
                 args.RefuseDrop();
+            if (args.IsDropInfoEvent() || args.IsEndOfDropEvent())
+                drops.push_back(DropText(args));
             events.push_back("control " + std::to_string(args.GetListBrowserEventType()) + " row " +
                              std::to_string(args.GetListBrowserRow()) + " column " +
                              std::to_string(args.GetListBrowserColumn()));
@@ -268,10 +270,23 @@ public:
         events.push_back("dialog control event " + std::to_string(id));
     }
 
+    // "picked 2 0 from 2 onto 1, rows 0 2 before 1".
+    static std::string DropText(const VWFC::VWUI::VWDialogEventArgs& args) {
+        std::string text = "picked";
+        for (int32_t row : args.GetDraggedRowsInOrder())
+            text += " " + std::to_string(row);
+        text += " from " + std::to_string(args.GetDragStartRow()) + " onto " +
+                std::to_string(args.GetDropOntoRow()) + ", rows";
+        for (int32_t row : args.GetDraggedRows())
+            text += " " + std::to_string(row);
+        return text + " before " + std::to_string(args.GetDropTargetRow());
+    }
+
     static constexpr const char* kModes[] = {"Custom", "Project", "Relative"};
     VWFC::VWUI::VWListBrowserCtrl list{kBrowserList};
     bool refuseDrop = false;
     std::vector<std::string> events;
+    std::vector<std::string> drops; // what the dialog heard of each drop: the information, then its end
 };
 
 class ListBrowserDialogTest : public HostFixture {
@@ -345,6 +360,30 @@ TEST_F(ListBrowserDialogTest, DraggedRowsMoveUnlessTheDialogRefuses) {
     });
     EXPECT_THAT(dialog.events, ElementsAre("control -8 row -1 column -1", "control -9 row -1 column -1",
                                            "control -8 row -1 column -1"));
+}
+
+TEST_F(ListBrowserDialogTest, TheDropTellsThePickedOrderTheStartAndTheRowDroppedOnto) {
+    const Standin::DialogRecord& record = Run([](DialogUser& user, ListBrowser& list) {
+        EXPECT_TRUE(user.DragRowsOnto(kBrowserList, {2, 1}, 0));
+        EXPECT_THAT(FirstColumn(list), ElementsAre("Doors", "Pipes", "Walls")) << "before the row, upwards";
+        EXPECT_TRUE(user.DragRowsOnto(kBrowserList, {0}, 1));
+        EXPECT_THAT(FirstColumn(list), ElementsAre("Pipes", "Doors", "Walls")) << "after the row, downwards";
+        EXPECT_TRUE(user.DragRows(kBrowserList, {0}, 3));
+        EXPECT_THAT(FirstColumn(list), ElementsAre("Doors", "Walls", "Pipes"));
+        EXPECT_TRUE(user.DragRowsOnto(kBrowserList, {1}, -1));
+        EXPECT_THAT(FirstColumn(list), ElementsAre("Doors", "Walls", "Pipes")) << "dropped outside, stays";
+        EXPECT_FALSE(user.DragRowsOnto(kBrowserList, {1}, 3));
+        EXPECT_FALSE(user.DragRowsOnto(kBrowserList, {1, 1}, 0));
+    });
+    EXPECT_THAT(
+        dialog.drops,
+        ElementsAre("picked 2 1 from 2 onto 0, rows 1 2 before 0",
+                    "picked 2 1 from 2 onto 0, rows 0 1 before 0", "picked 0 from 0 onto 1, rows 0 before 2",
+                    "picked 0 from 0 onto 1, rows 1 before 1", "picked 0 from 0 onto 2, rows 0 before 3",
+                    "picked 0 from 0 onto 2, rows 2 before 2", "picked 1 from 1 onto -1, rows 1 before -1",
+                    "picked 1 from 1 onto -1, rows 1 before 1"));
+    EXPECT_THAT(record.rejected, ElementsAre(HasSubstr("row 3: no such row to drop onto"),
+                                             HasSubstr("row 1: no such row to drag, or named twice")));
 }
 
 TEST_F(ListBrowserDialogTest, CellsThatDoNotExistAndSwitchedOffFeaturesAreRejected) {

@@ -81,6 +81,14 @@ TEST_F(HostState, ClassesAreFoundWithoutRegardToLetterCase) {
     ASSERT_TRUE(sdk.GetClassMarker(pipes, marker));
     EXPECT_EQ(marker, (SMarkerStyle{2, 5.0, 30.0}));
     EXPECT_FALSE(sdk.GetClassMarker(7, marker));
+    TRGBColor pen{1, 2, 3};
+    ASSERT_TRUE(sdk.GetClassPenColorFore(pipes, pen));
+    EXPECT_EQ(pen, TRGBColor{}) << "black until the user sets another";
+    doc.Classes().SetPenFore(pipes, {0xffff, 0, 0});
+    ASSERT_TRUE(sdk.GetClassPenColorFore(pipes, pen));
+    EXPECT_EQ(pen, (TRGBColor{0xffff, 0, 0}));
+    EXPECT_FALSE(sdk.GetClassPenColorFore(7, pen));
+    EXPECT_EQ(pen, (TRGBColor{0xffff, 0, 0})) << "untouched";
 
     MCObjectHandle line = doc.CreateObject(ObjectKinds::Line);
     EXPECT_TRUE(sdk.SetObjectClass(line, pipes));

@@ -28,6 +28,7 @@ protected:
              {{"Flow", 3, "0.5", {}, {}, "Flow"}, {"Kind", 8, "A", {"A", "B"}, {"a", "b"}, "Kind"}}});
         const InternalIndex pipes = *doc.Classes().Add("Pipes");
         doc.Classes().SetMarker(pipes, {2, 4.5, 15});
+        doc.Classes().SetPenFore(pipes, {0xc000, 0x1000, 0});
 
         HostObject* format = doc.CreateRecordFormat("Asset");
         doc.AddField(format, {"Tag", 4, "none", {}, {}, {}});
@@ -96,6 +97,12 @@ TEST_F(DocumentJson, AReloadedDocumentSavesTheSame) {
     ASSERT_TRUE(loaded.GetDocumentFile(file));
     EXPECT_EQ(file, "/drawings/plant.vwx");
     EXPECT_EQ(loaded.ClassNameToIndex("pipes"), 1);
+    TRGBColor pen;
+    ASSERT_TRUE(loaded.GetClassPenColorFore(1, pen));
+    EXPECT_EQ(pen, (TRGBColor{0xc000, 0x1000, 0}));
+    ASSERT_TRUE(loaded.GetClassPenColorFore(0, pen));
+    EXPECT_EQ(pen, TRGBColor{}) << "a class never given a colour draws black and saves none";
+    EXPECT_FALSE(saved["classes"][0].contains("penFore"));
     EXPECT_EQ(other.Doc().Members(other.Doc().ActiveLayer()).size(), 2u);
 }
 
@@ -179,6 +186,11 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
         {"layer scale", [](json& d) { d["layers"][1]["layer"]["scale"] = 0; },
          "layers[1].layer.scale: expected a scale above 0"},
         {"first class", [](json& d) { d["classes"].erase(0); }, "classes: expected the class \"None\" first"},
+        {"pen colour",
+         [](json& d) {
+             d["classes"][1]["penFore"] = json::array({1, 2});
+         },
+         "classes[1].penFore: expected three channels"},
         {"point",
          [](json& d) {
              d["layers"][0]["objects"][0]["points"][0] = json::array({1, 2});
