@@ -89,11 +89,13 @@ bool COEPDialog::CreateDialogLayout() {
         return false;
     SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
     SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
+    // In the order of the ids' table: the tab and its panes, the power pane's controls with "Rebalance
+    // circuits", then the data pane's.
     if (!fTabs.CreateControl(this) || !AddFirstGroupControl(&fTabs) ||
-        !CreateTab(fPower, TXResStr("Global", "ElectricalFamily_Power")) ||
-        !CreateTab(fData, TXResStr("Global", "ElectricalFamily_Data")) ||
+        !CreatePane(fPower, TXResStr("Global", "ElectricalFamily_Power")) ||
+        !CreatePane(fData, TXResStr("Global", "ElectricalFamily_Data")) || !CreateTabControls(fPower) ||
         !fRebalanceButton.CreateControl(this, Text("button_Rebalance")) ||
-        !AddRightControl(&fPower.reassignButton, &fRebalanceButton))
+        !AddRightControl(&fPower.reassignButton, &fRebalanceButton) || !CreateTabControls(fData))
         return false;
     fTabs.SetEdgeBinding(true, true, true, true);
     fRebalanceButton.SetEdgeBinding(true, false, false, true);
@@ -107,16 +109,21 @@ bool COEPDialog::CreateDialogLayout() {
     return true;
 }
 
-bool COEPDialog::CreateTab(Tab& tab, const TXString& title) {
-    if (!tab.paneCtrl.CreateControl(this, title) || !AddTabPaneControl(&fTabs, &tab.paneCtrl) ||
-        !tab.panelsBox.CreateControl(this, 30, 30) || !AddFirstGroupControl(&tab.paneCtrl, &tab.panelsBox) ||
+bool COEPDialog::CreatePane(Tab& tab, const TXString& title) {
+    if (!tab.paneCtrl.CreateControl(this, title) || !AddTabPaneControl(&fTabs, &tab.paneCtrl))
+        return false;
+    tab.paneCtrl.SetEdgeBinding(true, true, true, true);
+    return true;
+}
+
+bool COEPDialog::CreateTabControls(Tab& tab) {
+    if (!tab.panelsBox.CreateControl(this, 30, 30) || !AddFirstGroupControl(&tab.paneCtrl, &tab.panelsBox) ||
         !tab.circuitList.CreateControl(this, 120, 20) || !AddRightControl(&tab.panelsBox, &tab.circuitList) ||
         !tab.totalsList.CreateControl(this, 120, 6) || !AddBelowControl(&tab.circuitList, &tab.totalsList) ||
         !tab.reassignButton.CreateControl(this, Text("button_Reassign")) ||
         !AddBelowControl(&tab.totalsList, &tab.reassignButton))
         return false;
     const TControlID pane = tab.paneCtrl.GetControlID();
-    tab.paneCtrl.SetEdgeBinding(true, true, true, true);
     tab.panelsBox.SetEdgeBinding(true, false, true, true);
     tab.circuitList.SetEdgeBinding(true, true, true, true);
     tab.totalsList.SetEdgeBinding(true, true, false, true);

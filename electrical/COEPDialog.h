@@ -74,7 +74,9 @@ private:
         int32_t dropRow = -1;
     };
 
-    bool CreateTab(Tab& tab, const TXString& title);
+    bool CreatePane(Tab& tab, const TXString& title);
+    // The tab's panel list, circuit list, totals list and re-assign button, placed and bound in its pane.
+    bool CreateTabControls(Tab& tab);
     // The columns of the tab's lists; the phase columns take the titles.
     void SetUpColumns(Tab& tab, const std::array<TXString, 3>& phaseTitles);
     // Records the panels, the circuits' format and every circuit's settings, before and after.

@@ -451,17 +451,25 @@ DialogControl* DialogUser::Draggable(TControlID id, const std::vector<int32_t>& 
     DialogControl* control = Usable(id);
     if (!control)
         return nullptr;
-    ListBrowser* browser = control->listBrowser.get();
+    const std::string refusal = DragRefusal(*control, rows);
+    if (refusal.empty())
+        return control;
+    RejectControl(*control, refusal);
+    return nullptr;
+}
+
+std::string DialogUser::DragRefusal(const DialogControl& control, const std::vector<int32_t>& rows) {
+    ListBrowser* browser = control.listBrowser.get();
     if (!browser)
-        return RejectControl(*control, "not a list browser"), nullptr;
+        return "not a list browser";
     if (!browser->IsDragAndDropEnabled())
-        return RejectControl(*control, "drag and drop is off"), nullptr;
+        return "drag and drop is off";
     if (rows.empty())
-        return RejectControl(*control, "no rows to drag"), nullptr;
+        return "no rows to drag";
     for (int32_t row : rows)
         if (row < 0 || row >= browser->GetRowCount() || std::ranges::count(rows, row) > 1)
-            return RejectControl(*control, Cell(row, -1) + ": no such row to drag, or named twice"), nullptr;
-    return control;
+            return Cell(row, -1) + ": no such row to drag, or named twice";
+    return {};
 }
 
 void DialogUser::Drop(DialogControl& control, const std::vector<int32_t>& picked, int32_t before,

@@ -85,6 +85,8 @@ private:
     void SelectForClick(ListBrowser& browser, int32_t row);
     // The list browser whose rows the user can drag, each named once; null, the action rejected, otherwise.
     DialogControl* Draggable(TControlID id, const std::vector<int32_t>& rows);
+    // Why the user cannot drag the rows of the control; empty when they can.
+    static std::string DragRefusal(const DialogControl& control, const std::vector<int32_t>& rows);
     // Announces the drop to the dialog and, unless it refuses, moves the rows before `before` (-1 none)
     // and ends the drop.
     void Drop(DialogControl& control, const std::vector<int32_t>& picked, int32_t before, int32_t onto);

@@ -133,6 +133,10 @@ TEST_F(PanelDialog, ControlsColumnsAndResizingAreLaidOutPerTab) {
         EXPECT_EQ(record.edges, row.edges);
         EXPECT_EQ(record.aligned, row.aligned);
     }
+    std::vector<int32_t> created;
+    for (const Standin::DialogControlRecord& record : shown.controls)
+        created.push_back(record.id);
+    EXPECT_THAT(created, ElementsAre(1, 2, 3, 4, 5, 6, 8, 10, 14, 16, 7, 9, 11, 15));
     EXPECT_FALSE(control(D::kPowerTotals).enabled);
     EXPECT_FALSE(control(D::kDataTotals).enabled);
     EXPECT_THAT(

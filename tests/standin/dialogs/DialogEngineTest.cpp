@@ -234,6 +234,25 @@ TEST_F(DialogEngineTest, RecordHoldsEveryControlWithItsFinalValue) {
     EXPECT_TRUE(dialog.round);
 }
 
+TEST_F(DialogEngineTest, AlignedEdgesAreKeptWithTheControlAndRecorded) {
+    SampleDialog dialog("Aligned", 1);
+    Dialogs().Respond([&dialog](DialogUser& user) {
+        const int32_t id = dialog.GetDialogID();
+        EXPECT_TRUE(gSDK->AlignItemEdge(id, kRight, EDialogEdge::Bottom, kLeft));
+        EXPECT_TRUE(gSDK->AlignItemEdge(id, kRight, EDialogEdge::Right, kUnit));
+        EXPECT_FALSE(gSDK->AlignItemEdge(id, kRight, EDialogEdge::Top, kRight)) << "itself";
+        EXPECT_FALSE(gSDK->AlignItemEdge(id, kRight, EDialogEdge::Top, 99)) << "no such reference";
+        EXPECT_FALSE(gSDK->AlignItemEdge(id, 99, EDialogEdge::Top, kLeft)) << "no such control";
+        user.OK();
+    });
+    dialog.RunDialogLayout("");
+    for (const Standin::DialogControlRecord& control : LastShown().controls)
+        EXPECT_EQ(control.aligned, control.id == kRight ? "bottom with " + std::to_string(kLeft) +
+                                                              ", right with " + std::to_string(kUnit)
+                                                        : "")
+            << control.id;
+}
+
 TEST_F(DialogEngineTest, SavedSettingsTagRemembersTheWindowButNoValue) {
     auto run = [&](const std::function<void(DialogUser&)>& respond) {
         SampleDialog dialog("Window", 1.5);
