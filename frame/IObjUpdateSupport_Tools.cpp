@@ -1,5 +1,6 @@
 #include "frame/IObjUpdateSupport_Tools.h"
 
+#include "electrical/VWDeviceObj.h"
 #include "host/ExtendedProps.h"
 #include "host/ISDK.h"
 
@@ -27,13 +28,14 @@ constexpr ToolOfType kTools[] = {
     {"QV_MechanicalEquipment", "qf_MechanicalEquipment TOOL"},
 };
 
-// The tool that places objects of the universal name; empty for a type without one. The tools of the
-// electrical devices join when the devices exist.
-TXString ToolNameOf(const TXString& universalName) {
+// The tool that places objects like the member: by its universal name, else the tool of its kind of
+// electrical device; empty for any other object.
+TXString ToolNameOf(MCObjectHandle member) {
+    const TXString universalName = gSDK->GetParametricName(member);
     for (const auto& [type, tool] : kTools)
         if (universalName == type)
             return tool;
-    return TXString();
+    return VWFC::VWObjects::VWDeviceObj::GetToolName(VWFC::VWObjects::VWDeviceObj::GetDeviceType(member));
 }
 
 } // namespace
@@ -52,7 +54,7 @@ bool IObjUpdateSupport_Tools::OnResourceBrowserDoubleClickOnSymbol(IObjUpdateSup
     MCObjectHandle member = gSDK->FirstMemberObj(symbol);
     if (!member || gSDK->GetObjectType(member) != ObjectKinds::Parametric)
         return false;
-    const TXString tool = ToolNameOf(gSDK->GetParametricName(member));
+    const TXString tool = ToolNameOf(member);
     if (!tool.IsEmpty())
         toolName = tool;
     if (toolName.IsEmpty())

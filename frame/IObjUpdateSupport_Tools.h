@@ -1,7 +1,7 @@
 #pragma once
 // Tool activation from the resource browser: a double-click on a symbol that holds one of the plug-in's
-// connector, equipment, symbol-object or class-legend objects names the tool that places such objects,
-// and the host activates that tool with the symbol.
+// connector, equipment, symbol-object, class-legend or electrical device objects names the tool that places
+// such objects, and the host activates that tool with the symbol.
 
 #include "host/ObjUpdateSupport.h"
 #include "host/VCOMImpl.h"

@@ -17,6 +17,7 @@
 //   (a cell's text; in a tree by names the text a row was added with, a container's path, "Panel-B1")
 //   {"do": "move-window", "left": 10, "top": 10, "width": 500, "height": 400}
 //   {"do": "choose-folder", "path": "/projects/alpha"}     folder choosers
+//   {"do": "read", "control": 8}                           prints what the control shows now
 // An action the dialog cannot take is rejected by the host and reported; the actions after it go on.
 
 #include "ScenarioPlayer.h"
@@ -64,14 +65,36 @@ std::vector<int32_t> Numbers(const nlohmann::json& action, const char* key) {
     return IntegersOr<int32_t>(action, key);
 }
 
+// Prints what the user reads in the control: a list browser's column titles and rows under a line naming
+// it, any other control's value on the line naming it.
+bool PrintRead(Standin::DialogUser& user, TControlID control, std::ostream& console) {
+    const std::optional<std::vector<std::string>> lines = user.Read(control);
+    if (!lines)
+        return false;
+    console << "  control " << control << " of \"" << user.Title().GetStdString() << "\"";
+    Standin::ListBrowser* browser = user.Browser(control);
+    if (!browser) {
+        console << ": " << lines->at(0) << "\n";
+        return true;
+    }
+    console << ", " << lines->size() << (lines->size() == 1 ? " row" : " rows") << ":\n    [";
+    for (int32_t column = 0; column < browser->GetColumnCount(); ++column)
+        console << (column ? " | " : "") << browser->GetColumnTitle(column).GetStdString();
+    console << "]\n";
+    for (const std::string& line : *lines)
+        console << "    " << line << "\n";
+    return true;
+}
+
 // The action as a call on the user; throws ScenarioError for an action that is not well formed.
-Action MakeAction(const nlohmann::json& action) {
+Action MakeAction(const nlohmann::json& action, std::ostream& console) {
     using User = Standin::DialogUser;
     const std::string what = Text(action, "do");
     static const std::set<std::string> kKnown = {
         "ok",         "cancel",    "choose-folder", "move-window",       "set",
         "choose",     "press",     "sort",          "drag-rows",         "select-rows",
-        "expand-row", "edit-cell", "click-cell",    "double-click-cell", "choose-cell-menu"};
+        "expand-row", "edit-cell", "click-cell",    "double-click-cell", "choose-cell-menu",
+        "read"};
     if (!kKnown.count(what))
         throw ScenarioError("unknown dialog action " + Quoted(what));
     if (what == "ok")
@@ -93,6 +116,8 @@ Action MakeAction(const nlohmann::json& action) {
         return [control, index = Number(action, "index")](User& user) { return user.Choose(control, index); };
     if (what == "press")
         return [control](User& user) { return user.Press(control); };
+    if (what == "read")
+        return [control, &console](User& user) { return PrintRead(user, control, console); };
     if (what == "select-rows")
         return
             [control, rows = Numbers(action, "rows")](User& user) { return user.SelectRows(control, rows); };
@@ -161,8 +186,9 @@ nlohmann::json ControlReport(const Standin::DialogControlRecord& control) {
 nlohmann::json ScenarioPlayer::AnswerDialog(const nlohmann::json& step) {
     std::vector<Action> actions;
     Array(step, "actions");
-    ForEachEntry(step, "actions",
-                 [&actions](const nlohmann::json& action, size_t) { actions.push_back(MakeAction(action)); });
+    ForEachEntry(step, "actions", [this, &actions](const nlohmann::json& action, size_t) {
+        actions.push_back(MakeAction(action, fConsole));
+    });
     auto respond = [actions](Standin::DialogUser& user) {
         for (const Action& action : actions)
             action(user);

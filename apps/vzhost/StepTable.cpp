@@ -35,8 +35,9 @@ std::vector<StepField> RecordFields(const std::string& list) {
 const std::vector<StepField> kDialogActionFields = {
     {"actions[].do", "text", nullptr,
      "what the user does: `set`, `choose`, `press`, `ok`, `cancel`, `select-rows`, `click-cell`, "
-     "`double-click-cell`, `edit-cell`, `choose-cell-menu`, `drag-rows`, `sort`, `expand-row`, `move-window` "
-     "or `choose-folder`"},
+     "`double-click-cell`, `edit-cell`, `choose-cell-menu`, `drag-rows`, `sort`, `expand-row`, "
+     "`move-window`, "
+     "`choose-folder` or `read`"},
     {"actions[].control", "whole number", "none", "the control's id, for the actions on a control"},
     {"actions[].value", "text, number or true/false", "none",
      "`set`: typed text, \"on\"/\"off\" for check boxes and radio buttons, an item's text for pull-down "
@@ -515,7 +516,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
                  kDialogActionFields,
              }),
              R"~({ "step": "answer-dialog", "dialog": "Project folder", "actions": [ { "do": "choose-folder", "path": "/Projects/Office" } ] })~",
-             R"~(plays the user in the next dialog of that title or tag (the next dialog of any name without `dialog`); given before the step that opens the dialog; a folder chooser is answered the same way, a question alert too when `dialog` is its text (a question that offers to remember its answer has the check box 4: pressed, the host keeps the answer as the question's saved setting and from then on answers with it without asking))~",
+             R"~(plays the user in the next dialog of that title or tag (the next dialog of any name without `dialog`); given before the step that opens the dialog; a folder chooser is answered the same way, a question alert too when `dialog` is its text (a question that offers to remember its answer has the check box 4: pressed, the host keeps the answer as the question's saved setting and from then on answers with it without asking); `read` prints what a control shows at that moment, a list browser's column titles (between `[` and `]`) and rows (`* ` before a selected row, cells separated by ` | `, text in bold between `**`, italic between `_`, underlined between `__`) under a line naming the control and its number of rows, any other control's value on that line, each line also kept in the dialog's notes)~",
              &ScenarioPlayer::AnswerDialog},
             {"run-menu-command",
              "runs an item of a registered menu command",

@@ -45,6 +45,22 @@ ListBrowser* DialogUser::Browser(TControlID id) const {
     return control ? control->listBrowser.get() : nullptr;
 }
 
+std::optional<std::vector<std::string>> DialogUser::Read(TControlID id) {
+    const DialogControl* control = fDialog.open ? fDialog.Find(id) : nullptr;
+    if (!control || !control->visible) {
+        Reject(fDialog.Name() + ": control " + std::to_string(id) + ": " +
+               (!fDialog.open ? "the dialog is closed"
+                : control     ? "hidden"
+                              : "no such control"));
+        return std::nullopt;
+    }
+    std::vector<std::string> lines = control->listBrowser ? control->listBrowser->RowLines(true)
+                                                          : std::vector<std::string>{control->ValueText()};
+    for (const std::string& line : lines)
+        fEngine.Note(fDialog, "control " + std::to_string(id) + ": " + line);
+    return lines;
+}
+
 bool DialogUser::Reject(const std::string& message) {
     fEngine.Reject(fDialog, message);
     return false;

@@ -6,6 +6,10 @@
 
 #include "standin/dialogs/DialogEngine.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Standin {
 
 class DialogUser {
@@ -21,6 +25,11 @@ public:
     std::string Value(TControlID id) const;
     // The list browser of the control, or null.
     ListBrowser* Browser(TControlID id) const;
+    // What the user reads in the control now, one line each: a list browser's rows as ListBrowser::RowLines
+    // gives them with text styles marked, any other control's value. Each line is noted in the dialog's
+    // record ("control 8: ..."); a closed dialog, or a control that does not exist or is hidden, is
+    // rejected (none).
+    std::optional<std::vector<std::string>> Read(TControlID id);
 
     // --- controls
     // Types into an edit field or search box, switches a check box or radio button ("on", "off", "mixed",

@@ -15,6 +15,16 @@ bool ValidIndex(int32_t index, size_t size) {
     return index >= 0 && size_t(index) < size;
 }
 
+// The text between the marks of its text style: **bold** outermost, then _italic_, then __underlined__.
+std::string StyleMarked(std::string text, int32_t style) {
+    const std::pair<int32_t, const char*> marks[] = {
+        {kListBrowserTextUnderline, "__"}, {kListBrowserTextItalic, "_"}, {kListBrowserTextBold, "**"}};
+    for (const auto& [bit, mark] : marks)
+        if (style & bit)
+            text = mark + text + mark;
+    return text;
+}
+
 } // namespace
 
 // --- images
@@ -616,7 +626,7 @@ std::vector<std::string> ListBrowser::ColumnLines() const {
     return lines;
 }
 
-std::vector<std::string> ListBrowser::RowLines() const {
+std::vector<std::string> ListBrowser::RowLines(bool markStyles) const {
     std::vector<std::string> lines;
     for (const Row& row : fRows) {
         std::string line = row.selected ? "* " : "";
@@ -625,6 +635,8 @@ std::vector<std::string> ListBrowser::RowLines() const {
         for (size_t i = 0; i < row.cells.size(); ++i) {
             const Cell& cell = row.cells[i];
             std::string shown = cell.text.GetStdString();
+            if (markStyles && !shown.empty())
+                shown = StyleMarked(std::move(shown), cell.style);
             if (cell.image >= 0)
                 shown += (shown.empty() ? "" : " ") + std::string("<") + ImageName(cell.image) + ">";
             line += (i ? " | " : "") + shown;

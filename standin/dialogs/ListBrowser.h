@@ -134,8 +134,10 @@ public:
     std::vector<int32_t> MoveRows(const std::vector<int32_t>& rows, int32_t target);
 
     // One line per row for a record of what the user saw: the cells separated by " | ", an image shown by
-    // its name, selected rows marked "* " and children indented by two blanks per level.
-    std::vector<std::string> RowLines() const;
+    // its name, selected rows marked "* " and children indented by two blanks per level; with markStyles
+    // a cell's text in a style between the style's marks (**bold**, _italic_, __underlined__, bold
+    // outermost).
+    std::vector<std::string> RowLines(bool markStyles = false) const;
     // "2: #007f11", one line per row whose cells' text is not all black: the row and its text colours.
     std::vector<std::string> TextColorLines() const;
     std::vector<std::string> ColumnLines() const;

@@ -22,6 +22,10 @@ const ToolCase kToolCases[] = {
     {"QV_PipeAccessory", "qf_PipeAccessory TOOL"},
     {"QV_DuctAccessory", "qf_DuctAccessory TOOL"},
     {"QV_MechanicalEquipment", "qf_MechanicalEquipment TOOL"},
+    // The electrical devices and panels: the tool of their kind of device.
+    {"QV_LightingFixture", "qf_LightingFixture Tool"},
+    {"QV_BranchPanel", "qf_BranchPanel Tool"},
+    {"QV_Junctionbox", "qf_Junctionbox Tool"},
     {"QV_AirTerminal", ""},
     {"QV_Radiator", ""},
     {"QV_DuctComponent", ""},
@@ -61,15 +65,17 @@ INSTANTIATE_TEST_SUITE_P(EveryType, ToolActivation, ::testing::ValuesIn(kToolCas
 using NoToolActivation = ToolActivation;
 
 TEST_F(NoToolActivation, ASymbolWhoseFirstMemberIsNotAPlugInObjectActivatesNothing) {
-    app.Doc().DefineParametricType({"QV_DuctConnector", "Connector", {}});
-    for (const ObjectKind kind : {ObjectKinds::Group, ObjectKinds::Line}) {
-        HostObject* symbol = Symbol([&](HostObject* definition) {
-            HostObject* first = app.Doc().CreateObject(kind, definition);
-            app.Doc().CreateParametric("QV_DuctConnector", kind == ObjectKinds::Group ? first : definition);
-            return first;
-        });
-        EXPECT_TRUE(app.ObjectUpdates().DoubleClickSymbol(symbol).IsEmpty()) << kind;
-        app.Doc().Delete(symbol);
+    for (const char* type : {"QV_DuctConnector", "QV_LightingFixture"}) {
+        app.Doc().DefineParametricType({type, "Object", {}});
+        for (const ObjectKind kind : {ObjectKinds::Group, ObjectKinds::Line}) {
+            HostObject* symbol = Symbol([&](HostObject* definition) {
+                HostObject* first = app.Doc().CreateObject(kind, definition);
+                app.Doc().CreateParametric(type, kind == ObjectKinds::Group ? first : definition);
+                return first;
+            });
+            EXPECT_TRUE(app.ObjectUpdates().DoubleClickSymbol(symbol).IsEmpty()) << type << " " << kind;
+            app.Doc().Delete(symbol);
+        }
     }
     HostObject* empty = app.Doc().CreateSymbolDefinition("Empty");
     EXPECT_TRUE(app.ObjectUpdates().DoubleClickSymbol(empty).IsEmpty());

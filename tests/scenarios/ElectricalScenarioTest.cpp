@@ -2,6 +2,9 @@
 // makes three circuits of them with "CreateSystem" and assigns the circuits to panels in the electrical
 // system tool. One regeneration of the switchboard computes both panels, the branch panel first: its sums
 // reach the switchboard through its primary connector, which is what the hand check of the page adds up.
+// Then a fifth lamp is placed by the tool a symbol holding a lighting fixture activates and takes the
+// downlight of the library in its pane, the branch panel's circuits are limited to two in its pane, and
+// the panel dialog lists, reorders and (refusing a third circuit for the full panel) re-assigns circuits.
 
 #include "VzhostRun.h"
 
@@ -44,12 +47,17 @@ protected:
 };
 
 TEST_F(ElectricalScenario, PrintsWhatThePageShows) {
-    const std::vector<std::string> block =
-        DocBlock("docs/scenarios/electrical.md", "connector with the loads it wrote");
-    ASSERT_GT(block.size(), 20u);
-    for (const std::string& line : block)
-        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+    for (const char* introduction :
+         {"connector with the loads it wrote", "After the hand check the scenario prints"}) {
+        SCOPED_TRACE(introduction);
+        const std::vector<std::string> block = DocBlock("docs/scenarios/electrical.md", introduction);
+        ASSERT_GT(block.size(), 20u);
+        for (const std::string& line : block)
+            EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+    }
     EXPECT_TRUE(report["leaks"].empty());
+    EXPECT_TRUE(report["missingStrings"].empty());
+    EXPECT_TRUE(report["dialogs"]["rejectedActions"].empty());
 }
 
 // BP1 carries 4 × 60 VA × 100 % on phase 1 (lighting) and 3 × 200 VA × 40 % on phase 2 (socket outlets);
@@ -65,10 +73,11 @@ TEST_F(ElectricalScenario, TheSumsAreThoseOfTheHandCheck) {
 }
 
 // Assigning circuits computes nothing: both panels hold zero until SB regenerates. A single regeneration
-// gives SB the branch panel's sums only because BP1 is computed before it.
+// gives SB the branch panel's sums only because BP1 is computed before it. (The third panel-loads follows
+// the panel dialog.)
 TEST_F(ElectricalScenario, OneRegenerationOfTheSwitchboardComputesTheBranchPanelFirst) {
     const std::vector<json> loads = StepsNamed(report, "panel-loads");
-    ASSERT_EQ(loads.size(), 2u);
+    ASSERT_EQ(loads.size(), 3u);
     EXPECT_EQ(Panel(loads[0], "BP1")["sums"], json::parse("[0.0, 0.0, 0.0]"));
     EXPECT_EQ(Panel(loads[0], "SB")["sums"], json::parse("[0.0, 0.0, 0.0]"));
     EXPECT_EQ(StepsNamed(report, "regenerate").size(), 1u);
@@ -78,7 +87,7 @@ TEST_F(ElectricalScenario, OneRegenerationOfTheSwitchboardComputesTheBranchPanel
 // The panels are numbered in the order they were placed and listed by number; the circuits follow their
 // panel, each with the devices it was made of.
 TEST_F(ElectricalScenario, PanelsAreListedByNumberWithTheirCircuitsAndDevices) {
-    const json after = StepsNamed(report, "panel-loads").back();
+    const json after = StepsNamed(report, "panel-loads").at(1);
     ASSERT_EQ(after["panels"].size(), 2u);
     EXPECT_EQ(after["panels"][0]["name"], "SB");
     EXPECT_EQ(after["panels"][0]["panelId"], 1);
@@ -131,13 +140,93 @@ TEST_F(ElectricalScenario, TheSwitchIsNumberedOne) {
 
 // BP1's connector pane shows the sums BP1 wrote into it, and the circuit that takes them to SB.
 TEST_F(ElectricalScenario, TheBranchPanelsConnectorPaneShowsItsSums) {
-    const json pane = StepsNamed(report, "object-info").back();
+    const json pane = StepsNamed(report, "object-info").at(0);
     const json& rows = pane["rows"];
     EXPECT_EQ(RowWhere(rows, "label", "System")["value"], "C3");
     EXPECT_EQ(RowWhere(rows, "parameter", "Primary")["value"], "TRUE");
     EXPECT_EQ(RowWhere(rows, "parameter", "ApparentLoad_Phase1")["value"], "240 VA");
     EXPECT_EQ(RowWhere(rows, "parameter", "ApparentLoad_Phase2")["value"], "240 VA");
     EXPECT_EQ(RowWhere(rows, "parameter", "ApparentLoad_Phase3")["value"], "0 VA");
+}
+
+// The symbol's first object is a lighting fixture: the double-click activates the lighting fixture tool,
+// which the next step places Lamp-5 with.
+TEST_F(ElectricalScenario, ASymbolHoldingALightingFixtureActivatesItsTool) {
+    const std::vector<json> clicks = StepsNamed(report, "double-click-symbol");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0]["activatedTool"], "qf_LightingFixture Tool");
+    const json placed = StepsNamed(report, "tool").back();
+    EXPECT_EQ(placed["tool"], clicks[0]["activatedTool"]);
+    EXPECT_EQ(Named(drawing["definitions"], "Lighting fixture")["objects"][0]["universalName"],
+              "QV_LightingFixture");
+    const json& created = placed["runs"][0]["created"];
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0]["as"], "Lamp-5");
+    EXPECT_EQ(created[0]["type"], "QV_LightingFixture");
+    EXPECT_EQ(ObjectsOfType("QV_LightingFixture").size(), 5u);
+}
+
+// Each chooser imports its symbol; choosing "Downlight" keeps "Downlight_2D" as the plan symbol and reloads
+// the connector the downlight holds.
+TEST_F(ElectricalScenario, TheFifthLampTakesTheDownlightAndItsConnector) {
+    for (const char* symbol : {"Downlight", "Downlight_2D"})
+        EXPECT_NO_THROW(Named(drawing["definitions"], symbol)) << symbol << " imported";
+    const json values = ObjectsOfType("QV_LightingFixture").at(4)["records"][0]["values"]; // placed last
+    EXPECT_EQ(values["Symbol"], "Downlight");
+    EXPECT_EQ(values["SecondarySymbol"], "Downlight_2D");
+    const json rows = StepsNamed(report, "object-info").at(1)["rows"];
+    EXPECT_EQ(RowWhere(rows, "id", 29)["value"], "1/1") << "the connector selector";
+    EXPECT_EQ(RowWhere(rows, "parameter", "Symbol")["value"], "Downlight");
+    EXPECT_FALSE(RowWhere(rows, "parameter", "Length")["visible"]) << "the symbol draws the lamp";
+    EXPECT_EQ(RowWhere(rows, "id", 30)["value"], "Downlight supply 230 V") << "the connector's description";
+    EXPECT_EQ(RowWhere(rows, "label", "Apparent load, phase 1")["value"], "20 VA");
+}
+
+// BP1 limited to two circuits holds two; its primary connector's loads, the panel's sums, are not edited.
+TEST_F(ElectricalScenario, TheBranchPanelsPaneCountsAndLimitsItsCircuits) {
+    const json rows = StepsNamed(report, "object-info").at(2)["rows"];
+    EXPECT_EQ(RowWhere(rows, "parameter", "LimitCircuits")["value"], "TRUE");
+    EXPECT_TRUE(RowWhere(rows, "parameter", "MaxCircuits")["visible"]);
+    EXPECT_EQ(RowWhere(rows, "parameter", "MaxCircuits")["value"], "2");
+    const json& count = RowWhere(rows, "label", "Number of circuits");
+    EXPECT_EQ(count["value"], "2");
+    EXPECT_FALSE(count["enabled"]);
+    EXPECT_EQ(RowWhere(rows, "id", 34)["value"], "1/1") << "the connector selector";
+    EXPECT_EQ(RowWhere(rows, "id", 35)["value"], "Panel supply") << "the primary power connector";
+    for (const char* load : {"Apparent load, phase 1", "Apparent load, phase 2", "Apparent load, phase 3"}) {
+        const json& row = RowWhere(rows, "label", load);
+        EXPECT_TRUE(row["visible"]) << load;
+        EXPECT_FALSE(row["enabled"]) << load;
+    }
+    EXPECT_EQ(RowWhere(rows, "label", "Apparent load, phase 1")["value"], "240 VA");
+}
+
+// What the dialog showed, read by read: BP1's circuits at their loads without demand factors and its
+// totals, C2 first after the drag, SB's feeder C3 in bold, and C3 still on SB after BP1 refused it.
+TEST_F(ElectricalScenario, ThePanelDialogListsReordersAndRefusesAFullPanel) {
+    const json& shown = report["dialogs"]["shown"];
+    const json& dialog = RowWhere(shown, "title", "Manage electrical panels");
+    EXPECT_EQ(dialog["closedBy"], "OK");
+    EXPECT_THAT(dialog["notes"].get<std::vector<std::string>>(),
+                ElementsAre("control 8: 1 | C1 | Power | 240 VA | 0 VA | 0 VA",
+                            "control 8: 2 | C2 | Power | 0 VA | 600 VA | 0 VA",
+                            "control 10: 2/2 |  |  | 240 VA | 600 VA | 0 VA",
+                            "control 8: 2 | C2 | Power | 0 VA | 600 VA | 0 VA",
+                            "control 8: 1 | C1 | Power | 240 VA | 0 VA | 0 VA",
+                            "control 8: **3** | **C3** | **Power** | **240 VA** | **240 VA** | **0 VA**",
+                            "control 10: 1 |  |  | 240 VA | 240 VA | 0 VA",
+                            "control 8: **3** | **C3** | **Power** | **240 VA** | **240 VA** | **0 VA**"));
+    EXPECT_EQ(RowWhere(shown, "title", "Assign panel")["closedBy"], "OK");
+    ASSERT_FALSE(report["alerts"].empty());
+    EXPECT_EQ(report["alerts"].back()["text"], "The panel is full.");
+
+    const json after = StepsNamed(report, "panel-loads").back();
+    EXPECT_THAT(Devices(Panel(after, "SB"), "C3"), ElementsAre("BP1")) << "C3 stays on SB";
+    std::vector<std::string> circuits;
+    for (const json& circuit : Panel(after, "BP1")["circuits"])
+        circuits.push_back(circuit["name"]);
+    EXPECT_THAT(circuits, ElementsAre("C2", "C1")) << "the order dragged, kept by OK";
+    EXPECT_EQ(Panel(after, "BP1")["sums"], json::parse("[240.0, 240.0, 0.0]"));
 }
 
 } // namespace

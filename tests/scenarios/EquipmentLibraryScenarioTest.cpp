@@ -86,14 +86,6 @@ Vector Offset(const json& node) {
     return {offset[0].get<double>(), offset[1].get<double>(), offset[2].get<double>()};
 }
 
-std::vector<json> MembersOfKind(const json& definition, int kind) {
-    std::vector<json> members;
-    for (const json& member : definition.value("objects", json::array()))
-        if (member["kind"] == kind)
-            members.push_back(member);
-    return members;
-}
-
 class EquipmentLibrary : public ScenarioRun {
 protected:
     EquipmentLibrary() : ScenarioRun("content/equipment-library.json") {}

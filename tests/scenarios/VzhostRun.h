@@ -109,6 +109,15 @@ protected:
         throw std::runtime_error("no node " + name);
     }
 
+    // The members of a drawing node (a symbol definition, a group) of a host object kind, in order.
+    static std::vector<nlohmann::json> MembersOfKind(const nlohmann::json& node, int kind) {
+        std::vector<nlohmann::json> members;
+        for (const nlohmann::json& member : node.value("objects", nlohmann::json::array()))
+            if (member["kind"] == kind)
+                members.push_back(member);
+        return members;
+    }
+
     // The first row whose column holds the value (a table of a report step, or a pane's rows).
     static const nlohmann::json& RowWhere(const nlohmann::json& rows, const std::string& column,
                                           const nlohmann::json& value) {

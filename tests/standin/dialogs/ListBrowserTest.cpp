@@ -6,6 +6,8 @@
 #include "standin/dialogs/DialogUser.h"
 #include "support/HostFixture.h"
 
+#include <optional>
+
 namespace {
 
 using Standin::DialogUser;
@@ -384,6 +386,32 @@ TEST_F(ListBrowserDialogTest, TheDropTellsThePickedOrderTheStartAndTheRowDropped
                     "picked 1 from 1 onto -1, rows 1 before 1"));
     EXPECT_THAT(record.rejected, ElementsAre(HasSubstr("row 3: no such row to drop onto"),
                                              HasSubstr("row 1: no such row to drag, or named twice")));
+}
+
+// What the user reads: the rows with their text styles marked, each line noted; the record's rows stay
+// unmarked. A control that is not there is refused.
+TEST_F(ListBrowserDialogTest, ReadingAListGivesItsRowsWithTheirTextStyles) {
+    std::optional<std::vector<std::string>> read, missing;
+    const auto& record = Run([&](DialogUser& user, ListBrowser& list) {
+        list.SetItemTextStyle(0, kNameColumn, kListBrowserTextBold);
+        list.SetItemTextStyle(1, kModeColumn, kListBrowserTextBold | kListBrowserTextItalic);
+        list.SetItemTextStyle(2, kNameColumn, kListBrowserTextUnderline);
+        list.SetItemTextStyle(2, kShownColumn, kListBrowserTextBold);
+        user.SelectRows(kBrowserList, {2});
+        read = user.Read(kBrowserList);
+        missing = user.Read(9);
+    });
+    ASSERT_TRUE(read);
+    EXPECT_THAT(*read,
+                ElementsAre("**Walls** | yes <Checkmark> | Custom", "Doors | yes <Checkmark> | **_Custom_**",
+                            "* __Pipes__ | **yes** <Checkmark> | Custom"));
+    EXPECT_FALSE(missing);
+    EXPECT_THAT(record.rejected, ElementsAre("Layers: control 9: no such control"));
+    EXPECT_THAT(record.notes, ElementsAre("control 4: **Walls** | yes <Checkmark> | Custom",
+                                          "control 4: Doors | yes <Checkmark> | **_Custom_**",
+                                          "control 4: * __Pipes__ | **yes** <Checkmark> | Custom"));
+    EXPECT_THAT(record.controls.back().details,
+                ::testing::Contains("row * Pipes | yes <Checkmark> | Custom"));
 }
 
 TEST_F(ListBrowserDialogTest, CellsThatDoNotExistAndSwitchedOffFeaturesAreRejected) {
