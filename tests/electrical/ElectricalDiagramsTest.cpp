@@ -271,4 +271,17 @@ TEST_F(ElectricalDiagrams, AConnectorIsLabelledWithTheDistanceAlongTheAxesAndThe
                 Contains("text '7500.7 mm' (500,0) 1/1"));
 }
 
+// "Class" names a class of the drawing: the diagram goes into it; a name no class has changes nothing.
+TEST_F(ElectricalDiagrams, TheDiagramGoesIntoTheClassItNamesWhenTheDrawingHasIt) {
+    Panel(kBranchPanelType, "P");
+    const InternalIndex diagrams = sdk.AddClass("Diagrams");
+    for (const char* type : {kCircuitDiagram, kPanelDiagram}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(sdk.GetObjectClass(Diagram(type, {{"Class", "Diagrams"}})), diagrams);
+        const MCObjectHandle unknown = Diagram(type, {{"Class", "Nowhere"}});
+        EXPECT_NE(sdk.GetObjectClass(unknown), diagrams);
+        EXPECT_EQ(sdk.ClassNameToIndex("Nowhere"), 0);
+    }
+}
+
 } // namespace
