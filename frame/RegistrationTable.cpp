@@ -30,10 +30,12 @@
 #include "definitions/MEPTransferSupport.h"
 #include "definitions/ObjUpdateSupportUnits.h"
 #include "electrical/CMenu_OEP.h"
+#include "electrical/CircuitDiagram.h"
 #include "electrical/ElectricalDeviceTypes.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
 #include "electrical/IObjUpdateSupport_ElectricalDevice.h"
+#include "electrical/PanelDiagram.h"
 #include "equipment/CRadiatorObj.h"
 #include "equipment/CRadiatorObj_DefTool.h"
 #include "equipment/EquipmentToolDefs.h"
@@ -276,6 +278,10 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::JunctionBox>(call, GROUPID_ExtensionParametric);                // 129
     ExtensionEntry<Zeruzid::DataSwitch_ToolDef>(call, GROUPID_ExtensionTool);               // 130
     ExtensionEntry<Zeruzid::DataSwitch>(call, GROUPID_ExtensionParametric);                 // 131
+    ExtensionEntry<Zeruzid::PanelDiagram_ToolDef>(call, GROUPID_ExtensionTool);             // 132
+    ExtensionEntry<Zeruzid::PanelDiagram>(call, GROUPID_ExtensionParametric);               // 133
+    ExtensionEntry<Zeruzid::CircuitDiagram_ToolDef>(call, GROUPID_ExtensionTool);           // 134
+    ExtensionEntry<Zeruzid::CircuitDiagram>(call, GROUPID_ExtensionParametric);             // 135
     ExtensionEntry<Zeruzid::DuctAirTerminalDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock,
                                                     reply); // 136

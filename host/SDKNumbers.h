@@ -25,6 +25,9 @@ public:
     // dimension texts) is on. The shown number is the value's shortest exact digits with the point moved,
     // so that a measure the precision keeps whole (any area of 1e10 m² and more) reads back unchanged.
     virtual TXString MeasureToText(double value, EMeasureKind kind) = 0;
+    // The document's length unit: the number of decimals its lengths are shown with, and its mark ("mm").
+    virtual int16_t GetLengthUnitPrecision() = 0;
+    virtual TXString GetLengthUnitMark() = 0;
 
 protected:
     ~ISDKNumbers() = default;

@@ -214,6 +214,8 @@ public:
     TXString NumberToText(double value) override;
     bool TextToNumber(const TXString& text, double& value) override;
     TXString MeasureToText(double value, EMeasureKind kind) override;
+    int16_t GetLengthUnitPrecision() override;
+    TXString GetLengthUnitMark() override;
     // Reads a measure text as a user types it into the stored value (millimetres, degrees, square or cubic
     // millimetres): a number alone is in the unit MeasureToText shows; a number with a unit mark of the
     // measure's kind is converted from that unit ("5 m" is 5000 mm, "90 deg" 90°, "2 m3" 2e9 mm³). A number

@@ -213,6 +213,14 @@ TXString HostSDK::MeasureToText(double value, EMeasureKind kind) {
     return kind == EMeasureKind::Angle ? number + unit.mark : number + " " + unit.mark;
 }
 
+int16_t HostSDK::GetLengthUnitPrecision() {
+    return int16_t(fDocumentPrecision);
+}
+
+TXString HostSDK::GetLengthUnitMark() {
+    return UnitOf(EMeasureKind::Dimension).mark;
+}
+
 MeasureText HostSDK::ReadMeasure(const TXString& text, EMeasureKind kind) {
     const MeasureUnit unit = UnitOf(kind);
     TXString typed = text;

@@ -158,4 +158,12 @@ TEST_F(StandinNumbers, AShownMeasureReadsBackAtAnyMagnitude) {
     }
 }
 
+// The length unit of the document is the millimetre; its precision is the document's.
+TEST_F(StandinNumbers, TheLengthUnitAnswersTheDocumentsPrecisionAndItsMark) {
+    EXPECT_EQ(sdk.GetLengthUnitPrecision(), 6);
+    app.SDK().SetDocumentPrecision(2);
+    EXPECT_EQ(sdk.GetLengthUnitPrecision(), 2);
+    EXPECT_EQ(sdk.GetLengthUnitMark(), "mm");
+}
+
 } // namespace
