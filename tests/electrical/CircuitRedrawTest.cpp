@@ -7,6 +7,7 @@
 #include "electrical/DeviceFixture.h"
 #include "electrical/VWCircuitObj.h"
 #include "electrical/VWCircuitObjParts.h"
+#include "equipment/VWMEPEquipmentObj.h"
 #include "host/ISDK.h"
 
 #include <gmock/gmock.h>
@@ -355,6 +356,94 @@ TEST_F(CircuitRedraw, AnObjectWhoseCircuitIsGoneIsEmptiedQuietly) {
     for (const MCObjectHandle member : Members(object))
         EXPECT_EQ(member, selection);
     EXPECT_EQ(app.Alerts().size(), alerts);
+}
+
+} // namespace
+
+namespace {
+
+class CircuitControlPoints : public CircuitRedraw {
+protected:
+    struct Point {
+        double x, y;
+        int32_t clientID;
+        bool visible, only2D;
+        friend bool operator==(const Point&, const Point&) = default;
+    };
+    std::vector<Point> ControlPoints(MCObjectHandle object) {
+        std::vector<Point> points;
+        for (int32_t index = 0; index < sdk.GetCustomControlPointCount(object); ++index) {
+            WorldPt3 at;
+            Point point{};
+            sdk.GetCustomControlPoint(object, index, at, point.clientID);
+            sdk.GetCustomControlPointVisible(object, index, point.visible);
+            sdk.GetCustomControlPoint2DOnly(object, index, point.only2D);
+            point.x = at.x;
+            point.y = at.y;
+            points.push_back(point);
+        }
+        return points;
+    }
+};
+
+TEST_F(CircuitControlPoints, StayWhereTheUserLeftThemUntilADeviceAsksForThemBack) {
+    const sSystem circuit = Circuit("C1", FamilyType(MEP::Electrical::kCircuitStraight));
+    DeviceOn(circuit, 0, 0);
+    DeviceOn(circuit, 1000, 0);
+    const MCObjectHandle object = CircuitObject(circuit, "circuit");
+    Redraw(object);
+    EXPECT_EQ(ControlPoints(object), (std::vector<Point>{{0, 0, 0, true, true}, {1000, 0, 1, true, true}}));
+    // The stored tag moved by 100: the control point follows the tag.
+    InEvent([&] {
+        VWFC::VWObjects::VWElectricalConnectorObj(connectors[1]).SetCircuitTagInfo(2, 3, {100, 0});
+    });
+    Redraw(object);
+    EXPECT_EQ(ControlPoints(object), (std::vector<Point>{{0, 0, 0, true, true}, {1100, 0, 1, true, true}}));
+    // A device asked for the points back: they go to the device points and the flag is cleared.
+    InEvent([&] { VWCircuitObj(object).SetRefreshControlpoints(true); });
+    Redraw(object);
+    EXPECT_EQ(ControlPoints(object), (std::vector<Point>{{0, 0, 0, true, true}, {1000, 0, 1, true, true}}));
+    EXPECT_FALSE(VWParametricObj(object).GetParamBool("RefreshControlpoints"));
+}
+
+TEST_F(CircuitControlPoints, AligningItselfATagGoesToTheAnchorOrStaysCentredWhereItWasStored) {
+    const sSystem circuit = Circuit("C1", FamilyType(MEP::Electrical::kCircuitStraight));
+    const MCObjectHandle device = DeviceOn(circuit, 1000, 0);
+    sdk.AddObjectToContainer(sdk.CreateRectangle({-100, -50}, {100, 50}), device);
+    InEvent([&] {
+        VWFC::VWObjects::VWElectricalConnectorObj(connectors[0]).SetCircuitTagInfo(1, 1, {50, 0});
+    });
+    const MCObjectHandle object = CircuitObject(circuit, "circuit");
+    const VWFC::Math::VWRectangle2D box = VWFC::VWObjects::VWMEPEquipmentObj(device).Get2DBoundingBox();
+    ASSERT_EQ(box.GetRight(), 1100);
+    ASSERT_EQ(box.GetBottom(), -50);
+    struct Case {
+        int32_t code;
+        double x, y;
+        int16_t justification, alignment;
+        VWPoint2D stored;
+    } const cases[] = {
+        {33, box.GetRight(), box.GetBottom(), 1, 1, {box.GetRight() - 1000, box.GetBottom()}},
+        {99, box.GetRight(), box.GetBottom(), 2, 3, {box.GetRight() - 1000, box.GetBottom()}},
+        {11, box.GetLeft(), box.GetTop(), 3, 5, {box.GetLeft() - 1000, box.GetTop()}},
+    };
+    for (const Case& c : cases) {
+        Set(object, {{"AutoAlignTag", "TRUE"}, {"TagAlignment", std::to_string(c.code)}}, false);
+        Redraw(object);
+        const std::vector<MCObjectHandle> texts = OfKind(object, ObjectKinds::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->textJustification, c.justification) << c.code;
+        EXPECT_EQ(texts[0]->textVerticalAlignment, c.alignment) << c.code;
+        ASSERT_FALSE(texts[0]->points.empty());
+        EXPECT_NEAR(texts[0]->points[0].x, c.x, 1e-9) << c.code;
+        EXPECT_NEAR(texts[0]->points[0].y, c.y, 1e-9) << c.code;
+        int32_t horizontal = 0, vertical = 0;
+        VWPoint2D stored;
+        VWFC::VWObjects::VWElectricalConnectorObj(connectors[0])
+            .GetCircuitTagInfo(horizontal, vertical, stored);
+        EXPECT_EQ(stored, c.stored) << c.code;
+        EXPECT_EQ(ControlPoints(object), (std::vector<Point>{{c.x, c.y, 0, false, true}})) << c.code;
+    }
 }
 
 } // namespace
