@@ -1,6 +1,6 @@
 // Custom control points of plug-in objects. The host keeps them in the object's tagged data under its own
-// tag, one group per point (x, y, z, client id, visible flag, 2D-only flag), so that they are saved, copied
-// and undone with the object.
+// tag, one group per point (x, y, z, client id, visible flag, and the 2D-only flag when set), so that they
+// are saved, copied and undone with the object.
 
 #include "standin/application/Application.h"
 
@@ -60,7 +60,9 @@ void Write(HostObject* object, const std::vector<ControlPoint>& points) {
         values[{group, kZ}] = point.position.z;
         values[{group, kClientID}] = point.clientID;
         values[{group, kVisible}] = point.visible;
-        values[{group, k2DOnly}] = point.only2D;
+        // Kept only when set, so that drawings saved before the flag existed read and save unchanged.
+        if (point.only2D)
+            values[{group, k2DOnly}] = true;
     }
 }
 
