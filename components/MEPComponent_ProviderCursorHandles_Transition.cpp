@@ -22,8 +22,6 @@ namespace Zeruzid {
 
 namespace {
 
-// One millimetre in world units.
-constexpr double kWorldCoordsPerMM = 1;
 // The transition's spot at its end.
 constexpr int32_t kEndSpot = 1;
 

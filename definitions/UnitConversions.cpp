@@ -1,5 +1,7 @@
 #include "definitions/Units.h"
 
+#include "host/HostTypes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,7 +11,6 @@ namespace VWFC::Definitions {
 namespace {
 
 constexpr double kWorldCoordsPerInch = 25.4;
-constexpr double kWorldCoordsPerMM = 1.0;
 
 // Reference units per display unit, or 1 for a value outside the table.
 template <size_t N> double Lookup(const double (&factors)[N], int32_t unit) {

@@ -3,18 +3,53 @@
 // its devices. Every circuit has at most one; it is made on demand when the circuit's family type has
 // "CreateCircuits" set. Nothing is cached: every lookup walks the drawing.
 
+#include "definitions/Systems.h"
 #include "host/HostTypes.h"
 #include "host/VWParametricObj.h"
+#include "host/VWPoint2D.h"
+#include "host/VWPolygon2DObj.h"
 
 #include <cstdint>
 #include <vector>
 
+namespace VWFC::Definitions {
+class ElectricalSettings;
+}
+
+namespace VazavaZerev::Objects {
+class IMEPSystemSupport;
+}
+
 namespace VWFC::VWObjects {
+
+namespace CircuitDrawing {
+struct DrawFrame;
+}
 
 class VWCircuitObj : public VWParametricObj {
 public:
     // Reads "SystemID", "RefreshControlpoints" and "AutoAlignTag" where the object has them.
     explicit VWCircuitObj(MCObjectHandle object);
+    virtual ~VWCircuitObj() = default;
+
+    // Loads the circuit and its family type's settings, writes "Type" and, when the family type fixes the
+    // tag alignment, "AutoAlignTag" and "TagAlignment"; with `redraw` then regenerates the contents in 2D
+    // plan. Always 0.
+    virtual int32_t RecalculateObject(bool redraw);
+    // Regenerates the contents from the loaded circuit: a tag per connector, the circuit lines with their
+    // tick marks, the control points and the selection group (tags, leaders, lines). An object whose
+    // circuit is not valid is emptied. Always 0.
+    virtual int32_t ReDrawObject();
+
+    // Appends the tick-mark symbol names of one digit of the tick-mark order: 1 a hot wire per pole, 2 the
+    // neutral wire when the circuit has one, 3 the ground wire when it has one, nothing for another digit.
+    static void FillTickmarkOrder(std::vector<TXString>& names,
+                                  const VWFC::Definitions::ElectricalSettings& settings,
+                                  const VWFC::Definitions::sSystem& circuit, int32_t digit);
+    // A new open polyline from start to end shaped by the circuit type: straight through the midpoint,
+    // squared along y then x, or curved (hidden too) through an arc vertex bowed toward the centre.
+    VWPolygon2DObj CreateCircuitLine(const VWFC::Math::VWPoint2D& start, const VWFC::Math::VWPoint2D& end,
+                                     const VWFC::Math::VWPoint2D& centre) const;
 
     int32_t GetSystemIndex() const { return fSystemIndex; }
     void SetSystemIndex(int32_t systemId);
@@ -35,6 +70,16 @@ public:
     static void ResetAll(const std::vector<int32_t>& systemIds);
 
 private:
+    // The contents of a valid circuit: tags, control points, lines and tick marks.
+    void DrawCircuit(CircuitDrawing::DrawFrame& frame, VazavaZerev::Objects::IMEPSystemSupport& systems);
+    // The circuit lines between the device points, a chain without hubs, else a star round the hubs (indexes
+    // into the points), each with a copy of the tick marks when there are some.
+    void DrawLines(const CircuitDrawing::DrawFrame& frame, const std::vector<VWFC::Math::VWPoint2D>& points,
+                   const std::vector<size_t>& hubs, MCObjectHandle tickmarks) const;
+
+    VWFC::Definitions::sSystem fCircuit;
+    // 0 hidden, 1 straight, 2 squared, 3 curved.
+    int32_t fCircuitType = 3;
     int32_t fSystemIndex = -1;
     bool fRefreshControlpoints = false;
     bool fAutoAlignTag = false;

@@ -49,6 +49,9 @@ public:
     // ReCreate with "__ReloadConnectors", then the companion label and IFC data.
     virtual int32_t RecalculateObject();
     virtual VWFC::Math::VWRectangle2D Get2DBoundingBox() const;
+    // The first control point ("CONTROLPOINT01X", "CONTROLPOINT01Y") in the object's coordinates; the origin
+    // when the object has none.
+    const VWFC::Math::VWPoint2D& GetControlPoint2D() const { return fControlPoint; }
     virtual void ManageIFCData() {}
     virtual bool NeedsIfcData() const;
 

@@ -58,6 +58,8 @@ inline constexpr double kMaxOutOfRangeWorldCoord = 1e101;
 inline constexpr WorldPt3 kUnsetWorldPt3{kMaxLegalWorldCoord, kMaxLegalWorldCoord, kMaxLegalWorldCoord};
 // World coordinates closer than this are the same position.
 inline constexpr double kNearlyEqualEpsilonForWorldCoords = 1e-6;
+// Drawing units per millimetre: the world unit is the millimetre.
+inline constexpr double kWorldCoordsPerMM = 1;
 
 // An axis-aligned rectangle; empty when left > right or bottom > top.
 struct WorldRect {

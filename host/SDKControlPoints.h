@@ -1,7 +1,7 @@
 #pragma once
 // Host operations on the custom control points of plug-in objects: points in the object's coordinates
-// that the user can drag, each with the client id the module gave it and a visible flag. Indexes count
-// from 0 in the order of creation; removing a point moves the later ones down by one.
+// that the user can drag, each with the client id the module gave it, a visible flag and a 2D-only flag.
+// Indexes count from 0 in the order of creation; removing a point moves the later ones down by one.
 
 #include "host/HostTypes.h"
 
@@ -18,6 +18,9 @@ public:
     virtual bool RemoveCustomControlPoint(MCObjectHandle object, int32_t index) = 0;
     virtual bool GetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool& visible) = 0;
     virtual bool SetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool visible) = 0;
+    // A 2D-only point is offered in plan views alone, not in 3D views; a new point is offered in both.
+    virtual bool GetCustomControlPoint2DOnly(MCObjectHandle object, int32_t index, bool& only2D) = 0;
+    virtual bool SetCustomControlPoint2DOnly(MCObjectHandle object, int32_t index, bool only2D) = 0;
 
 protected:
     ~ISDKControlPoints() = default;

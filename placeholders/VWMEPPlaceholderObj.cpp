@@ -22,8 +22,6 @@ namespace {
 
 using namespace VWFC::Definitions;
 
-constexpr double kWorldCoordsPerMM = 1;
-
 TXString PlaceholderName(MEP::eDiscipline discipline) {
     return VWMEPPlaceholderObj::GetComponentName(discipline);
 }

@@ -1,6 +1,6 @@
 // Custom control points of plug-in objects. The host keeps them in the object's tagged data under its own
-// tag, one group per point (x, y, z, client id, visible flag), so that they are saved, copied and undone
-// with the object.
+// tag, one group per point (x, y, z, client id, visible flag, and the 2D-only flag when set), so that they
+// are saved, copied and undone with the object.
 
 #include "standin/application/Application.h"
 
@@ -9,12 +9,13 @@ namespace Standin {
 namespace {
 
 constexpr OSType kControlPointTag = MakeOSType("HCCP");
-enum Field : int32_t { kX, kY, kZ, kClientID, kVisible };
+enum Field : int32_t { kX, kY, kZ, kClientID, kVisible, k2DOnly };
 
 struct ControlPoint {
     WorldPt3 position;
     int32_t clientID = 0;
     bool visible = true;
+    bool only2D = false;
 };
 
 HostObject* PlugInObject(MCObjectHandle object) {
@@ -39,6 +40,7 @@ std::vector<ControlPoint> Read(const HostObject* object) {
         value(group, kZ).GetReal(point.position.z);
         value(group, kClientID).GetInt32(point.clientID);
         value(group, kVisible).GetBoolean(point.visible);
+        value(group, k2DOnly).GetBoolean(point.only2D);
         points.push_back(point);
     }
     return points;
@@ -58,6 +60,9 @@ void Write(HostObject* object, const std::vector<ControlPoint>& points) {
         values[{group, kZ}] = point.position.z;
         values[{group, kClientID}] = point.clientID;
         values[{group, kVisible}] = point.visible;
+        // Kept only when set, so that drawings saved before the flag existed read and save unchanged.
+        if (point.only2D)
+            values[{group, k2DOnly}] = true;
     }
 }
 
@@ -94,7 +99,7 @@ int32_t HostSDK::CreateCustomControlPoint(MCObjectHandle object, int32_t clientI
     if (!plugIn)
         return -1;
     std::vector<ControlPoint> points = Read(plugIn);
-    points.push_back({PathEnd(plugIn), clientID, true});
+    points.push_back({PathEnd(plugIn), clientID, true, false});
     Write(plugIn, points);
     return int32_t(points.size()) - 1;
 }
@@ -137,6 +142,20 @@ bool HostSDK::GetCustomControlPointVisible(MCObjectHandle object, int32_t index,
 bool HostSDK::SetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool visible) {
     return WithPoint(object, index, [&](std::vector<ControlPoint>& points, size_t at) {
         points[at].visible = visible;
+        return true;
+    });
+}
+
+bool HostSDK::GetCustomControlPoint2DOnly(MCObjectHandle object, int32_t index, bool& only2D) {
+    return WithPoint(object, index, [&](std::vector<ControlPoint>& points, size_t at) {
+        only2D = points[at].only2D;
+        return false;
+    });
+}
+
+bool HostSDK::SetCustomControlPoint2DOnly(MCObjectHandle object, int32_t index, bool only2D) {
+    return WithPoint(object, index, [&](std::vector<ControlPoint>& points, size_t at) {
+        points[at].only2D = only2D;
         return true;
     });
 }

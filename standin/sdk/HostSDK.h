@@ -161,6 +161,8 @@ public:
     bool RemoveCustomControlPoint(MCObjectHandle object, int32_t index) override;
     bool GetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool& visible) override;
     bool SetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool visible) override;
+    bool GetCustomControlPoint2DOnly(MCObjectHandle object, int32_t index, bool& only2D) override;
+    bool SetCustomControlPoint2DOnly(MCObjectHandle object, int32_t index, bool only2D) override;
 
     // --- ISDKTaggedData ---
     bool GetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, int32_t index,

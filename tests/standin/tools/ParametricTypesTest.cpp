@@ -106,6 +106,11 @@ TEST_F(ParametricTypesTest, ControlPointsStartAtThePathsLastVertexAndKeepTheirCl
     ASSERT_TRUE(sdk.GetCustomControlPointVisible(object, 1, visible));
     EXPECT_TRUE(visible);
     EXPECT_TRUE(sdk.SetCustomControlPointVisible(object, 1, false));
+    bool only2D = true;
+    ASSERT_TRUE(sdk.GetCustomControlPoint2DOnly(object, 1, only2D));
+    EXPECT_FALSE(only2D) << "a new point is offered in 3D too";
+    EXPECT_TRUE(sdk.SetCustomControlPoint2DOnly(object, 1, true));
+    EXPECT_FALSE(sdk.SetCustomControlPoint2DOnly(object, 2, true));
 
     EXPECT_TRUE(sdk.RemoveCustomControlPoint(object, 0));
     EXPECT_EQ(sdk.GetCustomControlPointCount(object), 1);
@@ -114,6 +119,8 @@ TEST_F(ParametricTypesTest, ControlPointsStartAtThePathsLastVertexAndKeepTheirCl
     EXPECT_EQ(client, 9);
     ASSERT_TRUE(sdk.GetCustomControlPointVisible(object, 0, visible));
     EXPECT_FALSE(visible);
+    ASSERT_TRUE(sdk.GetCustomControlPoint2DOnly(object, 0, only2D));
+    EXPECT_TRUE(only2D);
 }
 
 TEST_F(ParametricTypesTest, ControlPointsRefuseBadIndexesAndOtherObjects) {
