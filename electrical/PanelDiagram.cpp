@@ -1,8 +1,8 @@
 #include "electrical/PanelDiagram.h"
 
+#include "host/HostTypes.h"
 #include "host/ISDK.h"
 #include "host/VWObject.h"
-#include "host/WorldUnits.h"
 #include "services/MathUtilsExt.h"
 #include "services/UtilityNumbers.h"
 
