@@ -31,6 +31,7 @@
 #include "definitions/ObjUpdateSupportUnits.h"
 #include "electrical/CMenu_OEP.h"
 #include "electrical/CircuitDiagram.h"
+#include "electrical/ElectricalCircuit.h"
 #include "electrical/ElectricalDeviceTypes.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
@@ -287,7 +288,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                     reply); // 136
     ExtensionEntry<Zeruzid::DuctAirTerminal>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                              inOutInterface, callbackBlock,
-                                             reply); // 137
+                                             reply);                               // 137
+    ExtensionEntry<Zeruzid::ElectricalCircuit>(call, GROUPID_ExtensionParametric); // 138
     ServiceEntry<IElectricalSystemSupport, kDefault>(IID_IElectricalSystemSupport, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 139
 }

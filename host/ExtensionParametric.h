@@ -53,10 +53,14 @@ struct ParametricParameter {
 };
 
 // One state change of the object that the event concerns: type 1 is the move, whose matrix is the move's
-// transform; the host's other state types carry no data.
+// transform; type 2 the turn or mirror that follows it, whose matrix is the part of the transform still
+// standing after type 1 was delivered; the host's other state types carry no data.
 struct ParametricObjectState {
     int32_t type = 0;
     TransformMatrix matrix;
+    // Types 1 and 2: the host's flag, set when the host placed the object itself; false for a user's move
+    // or turn.
+    bool flag = false;
     // Type 3 (a parameter changed): the parameter, counted from 1 in the type's parameter order, and its
     // value before the change.
     int32_t parameterIndex = 0;

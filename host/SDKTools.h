@@ -29,7 +29,8 @@ inline constexpr int16_t kDefaultToolKind3DPolygon = 4;
 class ISDKTools {
 public:
     // Clicked points, in order, in world coordinates of the active layer's plane (z is the height above the
-    // layer's elevation when `absolute` is false, the world height when true).
+    // layer's elevation when `absolute` is false, the world height when true). While a cursor handle is
+    // dragged and no point was clicked, the drag's start is the one point.
     virtual size_t GetToolPointsCount() = 0;
     virtual bool GetToolPt3D(size_t index, bool absolute, WorldPt3& point) = 0;
     // Forgets the clicked points of the run, as when the run ends.

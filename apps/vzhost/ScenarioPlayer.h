@@ -134,6 +134,7 @@ private:
     nlohmann::json DescribeHandles(HostObject* object);
     // EditingSteps.cpp
     nlohmann::json DragObject(const nlohmann::json& step);
+    nlohmann::json Rotate(const nlohmann::json& step);
     nlohmann::json UseContextMenu(const nlohmann::json& step);
     // Prints and reports the plug-in objects whose placed path ends differ from those taken before, in
     // drawing order, with their ends before and after.

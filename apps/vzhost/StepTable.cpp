@@ -495,6 +495,16 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              R"~({ "step": "drag", "object": "Main-1", "from": [2500, 0], "to": [2500, 500] })~",
              R"~(drags the object with the selection tool as a user does: selects it (alone when it was not selected), sends its type's sink a drag message at each cursor position, and on the drop moves the selection by the drag in one undo event "Drag" and then, in the same event, resets once each moved object whose type declares that its objects are reset on a move (radiators, connectors, equipment); prints and reports the drag messages, the feedback lines the module drew in the last message (counted by the highlight colour, program variable 1809, and pen colour, 262, each was drawn in; the report gives each line with its `highlight` and `penColor`), what it drew on the screen in that message (`screen`: ovals and boxes with their corners and pen colour), each object the host reported when the module tracked the tool (`tracked`, null for nothing) and every plug-in object whose path moved, with its placed ends before and after; while the drag messages run the host's drag state is 1 and each message is a drag message; while it runs, the object under the cursor the host gives the module is the topmost one (other than the dragged object and the selection) whose plan geometry lies within 0.1 mm of the cursor, and the step prints and reports (`highlighting`, null for a clearing; `dragPoints`) each tool highlighting and each drag point the module asked for, also while the drop moves the objects)~",
              &ScenarioPlayer::DragObject},
+            {"rotate",
+             "turns objects about a centre as a user does",
+             {
+                 {"objects", "array of names", nullptr, "the objects to turn"},
+                 {"angle", "number", nullptr, "degrees, counter-clockwise"},
+                 {"centre", "point", "the origin", "[x, y] in the active layer's plane"},
+             },
+             R"~({ "step": "rotate", "objects": ["Probe-1"], "angle": 90, "centre": [1000, 0] })~",
+             R"~(turns each object about the centre in one undo event "Rotate", as the host's rotate command does: the object gets the change (state 1) and then the turn (state 2) with what still stands of it after the change was delivered, and an object whose type declares that its objects are reset on a move is reset; prints and reports each object's place and rotation afterwards (a circuit object stays at the origin, unrotated))~",
+             &ScenarioPlayer::Rotate},
             {"context-menu",
              "right-clicks an object and chooses an item of its context menu",
              {

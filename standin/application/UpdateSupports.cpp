@@ -15,6 +15,7 @@ using VazavaZerev::Extension::kObjectState_BeforeDelete;
 using VazavaZerev::Extension::kObjectState_Changed;
 using VazavaZerev::Extension::kObjectState_Created;
 using VazavaZerev::Extension::kObjectState_ParameterChanged;
+using VazavaZerev::Extension::kObjectState_Turned;
 
 class UpdateSupports::Context final : public IObjUpdateSupportContext {
 public:
@@ -118,6 +119,10 @@ void UpdateSupports::ObjectAdded(HostObject* object) {
 
 void UpdateSupports::ObjectChanged(HostObject* object, const TransformMatrix& move) {
     SendState(object, kObjectState_Changed, move);
+}
+
+void UpdateSupports::ObjectTurned(HostObject* object, const TransformMatrix& turn) {
+    SendState(object, kObjectState_Turned, turn);
 }
 
 void UpdateSupports::ObjectDeleting(HostObject* object) {

@@ -15,6 +15,10 @@
 //       (ISDKGeometry::TransformObject) carries that transform; any other change (a reshape) carries the
 //       identity. Setting an object's matrix directly (ISDKObjects::SetEntityMatrix) is a module placing
 //       its own geometry and sends no state.
+//    2  an object was turned or mirrored (ISDKGeometry::TransformObject with a transform that is not a
+//       plain move): sent after its state 1, carrying what still stands of the transform once state 1
+//       was delivered (the identity when a reader of state 1 took the turn back).
+//   States 1 and 2 carry the host's flag false: they report a user's move or turn.
 //    3  the user changed a parameter (a scenario's parameters, an Object-Info edit): one state per
 //       parameter whose value changed, in parameter order, each with the parameter's index counted from 1
 //       and the value it had before. A module writing parameters sends none.
@@ -72,6 +76,8 @@ public:
     void ObjectAdded(HostObject* object); // 13, then 0
     // State 1 with the change's transform (identity when nothing moved).
     void ObjectChanged(HostObject* object, const TransformMatrix& move = TransformMatrix{});
+    // State 2 with what stands of a turn or mirror.
+    void ObjectTurned(HostObject* object, const TransformMatrix& turn);
     void ObjectDeleting(HostObject* object);
     void SendState(HostObject* object, int16_t kind, const TransformMatrix& move = TransformMatrix{});
     void SendInternalState(HostObject* object, int16_t kind);

@@ -28,4 +28,23 @@ inline TransformMatrix Compose(const TransformMatrix& outer, const TransformMatr
     return composed;
 }
 
+// The matrix that takes back what `matrix` does; the identity for a singular matrix, which has none.
+inline TransformMatrix Inverse(const TransformMatrix& matrix) {
+    const auto& m = matrix.v;
+    const double determinant = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                               m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                               m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    if (determinant == 0)
+        return {};
+    TransformMatrix inverse;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const int r1 = (column + 1) % 3, r2 = (column + 2) % 3, c1 = (row + 1) % 3, c2 = (row + 2) % 3;
+            inverse.v[row][column] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / determinant;
+        }
+    const WorldPt3 back = Apply(inverse, matrix.offset);
+    inverse.offset = {-back.x, -back.y, -back.z};
+    return inverse;
+}
+
 } // namespace Standin

@@ -14,6 +14,13 @@ namespace Standin {
 
 namespace {
 
+// A transform without turn or mirror: its rotation part is the identity.
+bool IsPlainMove(const TransformMatrix& matrix) {
+    TransformMatrix rotation = matrix;
+    rotation.offset = {};
+    return rotation == TransformMatrix{};
+}
+
 bool IsPlanPoly(const HostObject* object) {
     return object && (object->kind == ObjectKinds::Polygon || object->kind == ObjectKinds::Polyline);
 }
@@ -116,7 +123,13 @@ void HostSDK::TransformObject(MCObjectHandle object, const TransformMatrix& matr
     Log("TransformObject(" + Document::Label(object) + ")");
     Transform(object, matrix);
     Doc().Changed(object);
+    const TransformMatrix transformed = object->matrix;
     fApp.ObjectUpdates().ObjectChanged(object, matrix); // state 1 carrying the transform
+    if (IsPlainMove(matrix) || !Doc().Contains(object))
+        return;
+    // State 2 carries what still stands of the turn: the transform followed by whatever the object's own
+    // sink or a support did to its matrix during state 1, so that a reader of both undoes a turn once.
+    fApp.ObjectUpdates().ObjectTurned(object, Compose(object->matrix, Compose(Inverse(transformed), matrix)));
 }
 
 MCObjectHandle HostSDK::CreateLoftSurfaces(MCObjectHandle curvesGroup, bool ruled, bool capped, bool solid) {

@@ -36,12 +36,20 @@ ModeGroup* ChoiceGroup(ToolSession& session, size_t group) {
 
 } // namespace
 
+// During a cursor-handle drag the press is the first tool point when no tool has clicked one.
 size_t HostSDK::GetToolPointsCount() {
-    return fApp.Tools().IsActive() ? fApp.Tools().Points().size() : 0;
+    const size_t clicked = fApp.Tools().IsActive() ? fApp.Tools().Points().size() : 0;
+    return clicked == 0 && fApp.Screen().DragStart() ? 1 : clicked;
 }
 
 bool HostSDK::GetToolPt3D(size_t index, bool absolute, WorldPt3& point) {
-    return fApp.Tools().IsActive() && fApp.Tools().Point(index, absolute, point);
+    if (fApp.Tools().IsActive() && fApp.Tools().Point(index, absolute, point))
+        return true;
+    const std::optional<WorldPt3> dragStart = fApp.Screen().DragStart();
+    if (index != 0 || !dragStart || GetToolPointsCount() != 1)
+        return false;
+    point = {dragStart->x, dragStart->y, dragStart->z + (absolute ? Doc().ActiveElevation() : 0.0)};
+    return true;
 }
 
 void HostSDK::ClearAllToolPoints() {

@@ -10,7 +10,6 @@
 #include "equipment/EquipmentFixture.h"
 #include "host/ProviderShapePane.h"
 #include "standin/object_info/ObjectInfoPane.h"
-#include "support/CircuitProbe.h"
 #include "support/DrawingChanges.h"
 #include "support/NamedPaneRows.h"
 
@@ -436,7 +435,7 @@ TEST_F(ConnectorPaneTest, RemoveFromSystemEndsTheMembershipOnBothSidesInTheEdits
 
 // The circuit the electrical connector leaves is drawn again without it, recorded in the edit's event.
 TEST_F(ConnectorPaneTest, RemovingAnElectricalConnectorRedrawsItsFormerCircuit) {
-    DefineCircuitProbe(Doc());
+    app.ParametricTypes().EnsureType("QV_ElectricalCircuit");
     const sSystem circuit = System(MEP::kElectrical, "Lighting", "Circuit 1", 0);
     const MCObjectHandle drawing = Doc().CreateParametric("QV_ElectricalCircuit");
     Set(drawing, {{"SystemID", std::to_string(circuit.id)}}, false);
@@ -445,8 +444,13 @@ TEST_F(ConnectorPaneTest, RemovingAnElectricalConnectorRedrawsItsFormerCircuit) 
     Assign(connector, circuit);
     ASSERT_TRUE(Show(connector));
 
+    const auto redraws = [this] {
+        return std::ranges::count(app.CallLog(), std::string("ResetObject(circuit 1)"));
+    };
+    const auto before = redraws();
     ASSERT_TRUE(Pane().Press(Id("ButtonRemoveFromSystem")));
-    EXPECT_EQ(Param(drawing, "RefreshControlpoints"), "TRUE");
+    EXPECT_GT(redraws(), before);
+    EXPECT_EQ(Param(drawing, "RefreshControlpoints"), "FALSE") << "the redraw put the control points back";
     EXPECT_EQ(Recorded(app.Doc().Journal().Events().back()).count("circuit 1"), 1u);
 }
 

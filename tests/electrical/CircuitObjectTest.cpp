@@ -7,7 +7,6 @@
 #include "electrical/VWCircuitObj.h"
 #include "host/ISDK.h"
 #include "host/VWParametricObj.h"
-#include "support/CircuitProbe.h"
 #include "support/DrawingChanges.h"
 #include "support/HostFixture.h"
 
@@ -19,18 +18,20 @@ using VWFC::VWObjects::VWCircuitObj;
 
 class CircuitObject : public HostFixture {};
 
-TEST_F(CircuitObject, IsNoneWithoutACircuitObjectType) {
-    EXPECT_EQ(VWCircuitObj::Create(4), nullptr);
-    EXPECT_TRUE(CircuitObjects().empty());
+// The module's own type: the object carries the type's whole parameter table.
+TEST_F(CircuitObject, IsAnObjectOfTheModulesCircuitType) {
+    const MCObjectHandle circuit = VWCircuitObj::Create(4);
+    ASSERT_NE(circuit, nullptr);
+    EXPECT_EQ(VWFC::VWObjects::VWParametricObj(circuit).GetParamLong("TagAlignment"), 22);
+    EXPECT_EQ(VWCircuitObj::GetCircuitObjects(), std::vector<MCObjectHandle>{circuit});
 }
 
 TEST_F(CircuitObject, IsMadeAtTheOriginOfTheActiveLayerNamingItsCircuit) {
-    DefineCircuitProbe(app.Doc());
     const MCObjectHandle level = gSDK->CreateLayer("Level 2");
     gSDK->SetActiveLayer(level);
     const MCObjectHandle circuit = VWCircuitObj::Create(4);
     ASSERT_NE(circuit, nullptr);
-    EXPECT_EQ(CircuitObjects(), std::vector<MCObjectHandle>{circuit});
+    EXPECT_EQ(VWCircuitObj::GetCircuitObjects(), std::vector<MCObjectHandle>{circuit});
     EXPECT_EQ(VWFC::VWObjects::VWParametricObj(circuit).GetParamLong("SystemID"), 4);
     EXPECT_FALSE(gSDK->IsSelected(circuit));
     EXPECT_EQ(gSDK->ParentObject(circuit), level);
@@ -67,7 +68,7 @@ TEST_F(CircuitLookup, NoSystemHasNoObjectWhateverTheDrawingHolds) {
     // An object naming no circuit is not the object of "no circuit", and none is made for it.
     const MCObjectHandle unnamed = Doc().CreateParametric("QV_ElectricalCircuit");
     EXPECT_EQ(VWCircuitObj::GetCircuitObject(drawn, -1), nullptr);
-    EXPECT_THAT(CircuitObjects(), ::testing::ElementsAre(unnamed));
+    EXPECT_THAT(VWCircuitObj::GetCircuitObjects(), ::testing::ElementsAre(unnamed));
 }
 
 TEST_F(CircuitLookup, TheFirstObjectNamingTheCircuitIsFoundElseOneIsMadeWhereCircuitsAreDrawn) {
@@ -79,10 +80,11 @@ TEST_F(CircuitLookup, TheFirstObjectNamingTheCircuitIsFoundElseOneIsMadeWhereCir
     EXPECT_EQ(VWCircuitObj::GetCircuitObject(drawn, circuit.id), made) << "the second lookup finds the first";
     const MCObjectHandle twin = CircuitObject(circuit, "twin");
     EXPECT_EQ(VWCircuitObj::GetCircuitObject(plain, circuit.id), made);
-    EXPECT_THAT(CircuitObjects(), ::testing::ElementsAre(other, made, twin));
+    EXPECT_THAT(VWCircuitObj::GetCircuitObjects(), ::testing::ElementsAre(other, made, twin));
 
     EXPECT_EQ(VWCircuitObj::GetCircuitObject(plain, circuit.id + 10), nullptr);
-    EXPECT_THAT(CircuitObjects(), ::testing::SizeIs(3)) << "no object where circuits are not drawn";
+    EXPECT_THAT(VWCircuitObj::GetCircuitObjects(), ::testing::SizeIs(3))
+        << "no object where circuits are not drawn";
 }
 
 TEST_F(CircuitLookup, ResetAllRegeneratesEveryObjectOrThoseListedByTheirSettings) {
@@ -107,9 +109,9 @@ TEST_F(CircuitLookup, ResetAllRegeneratesEveryObjectOrThoseListedByTheirSettings
     InEvent([&] { VWCircuitObj::ResetAll({kept.id, dropped.id}); });
     EXPECT_EQ(Resets("kept"), 3);
     EXPECT_EQ(Resets("untouched"), 1);
-    ASSERT_THAT(CircuitObjects(), ::testing::SizeIs(2));
-    EXPECT_EQ(Param(CircuitObjects()[1], "SystemID"), std::to_string(untouched.id));
-    EXPECT_EQ(CircuitObjects()[1], left);
+    ASSERT_THAT(VWCircuitObj::GetCircuitObjects(), ::testing::SizeIs(2));
+    EXPECT_EQ(Param(VWCircuitObj::GetCircuitObjects()[1], "SystemID"), std::to_string(untouched.id));
+    EXPECT_EQ(VWCircuitObj::GetCircuitObjects()[1], left);
 }
 
 } // namespace

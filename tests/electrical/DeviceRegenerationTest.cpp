@@ -16,7 +16,8 @@ using ::testing::SizeIs;
 
 class DeviceRegeneration : public DeviceFixture {
 protected:
-    static bool Refreshing(MCObjectHandle circuitObject) {
+    // Set by the device that marks the circuit object, cleared again by the object's redraw.
+    static bool StillMarked(MCObjectHandle circuitObject) {
         return VWFC::VWObjects::VWParametricObj(circuitObject).GetParamBool("RefreshControlpoints");
     }
 };
@@ -102,14 +103,14 @@ TEST_F(DeviceRegeneration, TheCircuitsOfItsConnectorsAreRedrawnOnceEach) {
 
     Regenerate(device);
     EXPECT_EQ(Resets("circuit 1"), 1);
-    EXPECT_TRUE(Refreshing(firstObject));
+    EXPECT_FALSE(StillMarked(firstObject)) << "the redraw put the control points back";
     // The second circuit had no object: its family type draws circuits, so it got one in the active layer,
     // not among the contents of the device being regenerated.
     std::vector<MCObjectHandle> objects = CircuitObjects();
     ASSERT_THAT(objects, SizeIs(2));
     EXPECT_EQ(sdk.ParentObject(objects[1]), sdk.GetActiveLayer());
     EXPECT_EQ(Param(objects[1], "SystemID"), std::to_string(second.id));
-    EXPECT_TRUE(Refreshing(objects[1]));
+    EXPECT_FALSE(StillMarked(objects[1])) << "the redraw put the control points back";
     EXPECT_TRUE(RecordedBoth(firstObject));
     EXPECT_TRUE(RecordedBoth(objects[1]));
 }
@@ -127,7 +128,7 @@ TEST_F(DeviceRegeneration, ACircuitThatLostAConnectorIsRedrawnToo) {
 
     Regenerate(device);
     EXPECT_EQ(Resets("circuit 1"), 1);
-    EXPECT_TRUE(Refreshing(lostObject));
+    EXPECT_FALSE(StillMarked(lostObject)) << "the redraw put the control points back";
     EXPECT_THAT(ProfileMembers(device), SizeIs(1));
     EXPECT_NE(ProfileMembers(device)[0], replaced);
     EXPECT_EQ(SystemIndex(ProfileMembers(device)[0]), -1);

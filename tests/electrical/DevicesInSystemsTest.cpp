@@ -45,7 +45,8 @@ protected:
         return device;
     }
     static int32_t CircuitOf(MCObjectHandle device) { return SystemIndex(ProfileMembers(device).front()); }
-    static bool Refreshing(MCObjectHandle circuitObject) {
+    // Set by the device that marks the circuit object, cleared again by the object's redraw.
+    static bool StillMarked(MCObjectHandle circuitObject) {
         return VWFC::VWObjects::VWParametricObj(circuitObject).GetParamBool("RefreshControlpoints");
     }
 
@@ -94,7 +95,7 @@ TEST_F(DevicesInSystems, AnAssignmentRedrawsTheCircuitJoined) {
     ASSERT_TRUE(added);
     EXPECT_EQ(CircuitOf(device), circuit.id);
     EXPECT_EQ(Resets("circuit 1"), 1);
-    EXPECT_TRUE(Refreshing(object));
+    EXPECT_FALSE(StillMarked(object)) << "the redraw put the control points back";
     EXPECT_TRUE(RecordedBoth(object));
 }
 

@@ -272,7 +272,7 @@ const Row kOrder[] = {
      Zeruzid::IID_DuctAirTerminalDefTool, true},
     {137, "Zeruzid::DuctAirTerminal", K::Parametric, "QV_AirTerminal", Zeruzid::IID_DuctAirTerminal, true},
     {138, "Zeruzid::ElectricalCircuit", K::Parametric, "QV_ElectricalCircuit", Zeruzid::IID_ElectricalCircuit,
-     false},
+     true},
     {139, "VazavaZerev::Objects::IElectricalSystemSupport", K::Service, "",
      Zeruzid::IID_IElectricalSystemSupport, true},
 };

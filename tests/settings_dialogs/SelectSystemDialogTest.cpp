@@ -3,11 +3,11 @@
 // family type draws circuits), and what OK and Cancel answer.
 
 #include "definitions/FamilyTypeSettings.h"
+#include "electrical/VWCircuitObj.h"
 #include "host/TXResStr.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewSystem.h"
 #include "settings_dialogs/CMEPSettingsDialog_SelectSystem.h"
 #include "settings_dialogs/ChooserFixture.h"
-#include "support/CircuitProbe.h"
 
 namespace {
 
@@ -212,7 +212,6 @@ TEST_F(SelectSystemDialog, TheSystemChosenThroughTheServiceBecomesActive) {
 // A circuit object is made once, for an electrical family type that draws circuits, never for the other
 // disciplines.
 TEST_F(SelectSystemDialog, ANewCircuitGetsItsCircuitObjectWhereItsFamilyTypeDrawsCircuits) {
-    DefineCircuitProbe(app.Doc());
     const int32_t power = FamilyTypeId(MEP::kElectrical, "Power");
     const struct {
         const char* name;
@@ -226,7 +225,7 @@ TEST_F(SelectSystemDialog, ANewCircuitGetsItsCircuitObjectWhereItsFamilyTypeDraw
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DrawCircuits(power, c.drawCircuits);
-        const std::vector<MCObjectHandle> before = CircuitObjects();
+        const std::vector<MCObjectHandle> before = VWFC::VWObjects::VWCircuitObj::GetCircuitObjects();
         const sSystem existing = System(c.discipline, "Existing", 0);
         AnswerEditor(true);
         sSystem answer;
@@ -237,7 +236,7 @@ TEST_F(SelectSystemDialog, ANewCircuitGetsItsCircuitObjectWhereItsFamilyTypeDraw
                 EXPECT_TRUE(user.OK());
             },
             answer);
-        const std::vector<MCObjectHandle> after = CircuitObjects();
+        const std::vector<MCObjectHandle> after = VWFC::VWObjects::VWCircuitObj::GetCircuitObjects();
         ASSERT_EQ(after.size(), before.size() + c.circuits);
         if (c.circuits) {
             EXPECT_EQ(VWFC::VWObjects::VWParametricObj(after.back()).GetParamLong("SystemID"), answer.id);

@@ -1,5 +1,6 @@
-// Object state 1 as a plug-in object's own event sink gets it: the state's matrix is the change's transform,
-// so that the sink can tell how far the object moved.
+// Object states 1 and 2 as a plug-in object's own event sink gets them: the state's matrix is the change's
+// transform, so that the sink can tell how far the object moved; a turn follows with state 2 carrying the
+// turn. Both carry the host's flag false: the user moved or turned the object.
 
 #include "standin/ParametricTestModule.h"
 
@@ -20,6 +21,7 @@ struct Change {
     std::function<void(Standin::Application&, MCObjectHandle)> apply;
     TransformMatrix state;       // the matrix the sink gets
     TransformMatrix placedAfter; // the object's matrix afterwards, from (1, 2, 0) unturned
+    bool turned = false;         // state 2 follows with the same matrix
 };
 
 using MoveState = ParametricFixture;
@@ -36,7 +38,7 @@ TEST_F(MoveState, TheChangedStateCarriesTheMoveOfTheObject) {
          [&quarterTurn](Standin::Application& app, MCObjectHandle object) {
              app.SDK().TransformObject(object, quarterTurn);
          },
-         quarterTurn, Standin::Document::PlacementMatrix({5 - 2, 1, 0}, 90)},
+         quarterTurn, Standin::Document::PlacementMatrix({5 - 2, 1, 0}, 90), true},
         {"a parameter changed",
          [](Standin::Application& app, MCObjectHandle object) { app.ObjectUpdates().ObjectChanged(object); },
          TransformMatrix{}, Shift({1, 2, 0})},
@@ -48,10 +50,17 @@ TEST_F(MoveState, TheChangedStateCarriesTheMoveOfTheObject) {
         gSinkScript.states.clear();
         change.apply(app, object);
 
-        ASSERT_EQ(gSinkScript.states.size(), 1u);
-        EXPECT_EQ(gSinkScript.states[0].type, 1);
-        const TransformMatrix& state = gSinkScript.states[0].matrix;
-        EXPECT_EQ(state, change.state);
+        ASSERT_EQ(gSinkScript.states.size(), change.turned ? 2u : 1u);
+        for (size_t i = 0; i < gSinkScript.states.size(); ++i) {
+            EXPECT_EQ(gSinkScript.states[i].type, int32_t(i + 1));
+            EXPECT_FALSE(gSinkScript.states[i].flag);
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    EXPECT_NEAR(gSinkScript.states[i].matrix.v[row][column], change.state.v[row][column],
+                                1e-12);
+            EXPECT_NEAR(gSinkScript.states[i].matrix.offset.x, change.state.offset.x, 1e-12);
+            EXPECT_NEAR(gSinkScript.states[i].matrix.offset.y, change.state.offset.y, 1e-12);
+        }
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column)
                 EXPECT_NEAR(object->matrix.v[row][column], change.placedAfter.v[row][column], 1e-12);
