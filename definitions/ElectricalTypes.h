@@ -56,4 +56,12 @@ enum eDeviceType : int32_t {
     kGenericElectricalDevice = 17,
 };
 
+// Branch panels and switchboards hold power circuits; data panels hold the circuits of every other family.
+constexpr bool IsPowerPanel(int32_t kind) {
+    return kind == kBranchPanel || kind == kSwitchBoard;
+}
+constexpr bool IsPanel(int32_t kind) {
+    return IsPowerPanel(kind) || kind == kDataPanel;
+}
+
 } // namespace MEP::Electrical

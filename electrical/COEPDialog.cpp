@@ -67,9 +67,7 @@ void SetLoadCells(VWListBrowserCtrl& list, int32_t row, const std::array<double,
 }
 
 bool IsPanel(MCObjectHandle object) {
-    const int32_t kind = VWFC::VWObjects::VWDeviceObj::GetDeviceType(object);
-    return kind == MEP::Electrical::kBranchPanel || kind == MEP::Electrical::kSwitchBoard ||
-           kind == MEP::Electrical::kDataPanel;
+    return MEP::Electrical::IsPanel(VWFC::VWObjects::VWDeviceObj::GetDeviceType(object));
 }
 
 } // namespace

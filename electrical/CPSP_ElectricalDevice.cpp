@@ -28,11 +28,6 @@ constexpr ResourceType kSymbolDefinitions = 16;
 // Three presentation settings of the host's resource browser for the device symbols.
 constexpr int32_t kContentSettings[3] = {144, 119, 190};
 
-bool IsPanelKind(eDeviceType kind) {
-    return kind == MEP::Electrical::kBranchPanel || kind == MEP::Electrical::kSwitchBoard ||
-           kind == MEP::Electrical::kDataPanel;
-}
-
 // The apparent load of each phase: the row, the connector parameter (kept by the widget, hence static) and
 // the label's key.
 struct LoadPhase {
@@ -54,11 +49,11 @@ CPSP_ElectricalDevice::CPSP_ElectricalDevice(eDeviceType kind)
 CPSP_ElectricalDevice::~CPSP_ElectricalDevice() = default;
 
 bool CPSP_ElectricalDevice::IsPanel() const {
-    return IsPanelKind(fKind);
+    return MEP::Electrical::IsPanel(fKind);
 }
 
 bool CPSP_ElectricalDevice::IsPowerPanel() const {
-    return fKind == MEP::Electrical::kBranchPanel || fKind == MEP::Electrical::kSwitchBoard;
+    return MEP::Electrical::IsPowerPanel(fKind);
 }
 
 void CPSP_ElectricalDevice::Init(CWidgetsEditProvider& rows) {

@@ -12,7 +12,7 @@ bool IsDeviceKind(eDeviceType kind) {
 
 // Panels and data switches carry no name of their own to compare.
 bool HasNoName(eDeviceType kind) {
-    return kind == kBranchPanel || kind == kSwitchBoard || kind == kDataPanel || kind == kDataSwitch;
+    return IsPanel(kind) || kind == kDataSwitch;
 }
 
 } // namespace

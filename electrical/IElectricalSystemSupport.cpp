@@ -31,7 +31,7 @@ const sPanel* RecordOf(const std::vector<sPanel>& panels, MCObjectHandle handle)
 // by another listed panel; no panel is fed under a family other than all, power and data.
 bool IsFeedablePanel(MEP::Electrical::eDeviceType kind, int32_t family) {
     using namespace MEP::Electrical;
-    const bool powerPanel = kind == kBranchPanel || kind == kSwitchBoard;
+    const bool powerPanel = IsPowerPanel(kind);
     switch (family) {
     case kAllFamilies:
         return powerPanel || kind == kDataPanel;

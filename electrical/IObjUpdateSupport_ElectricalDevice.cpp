@@ -48,11 +48,6 @@ constexpr const char* kDeviceTypes[] = {
 
 constexpr int32_t kUnnumbered = -1;
 
-bool IsPanel(MEP::Electrical::eDeviceType kind) {
-    return kind == MEP::Electrical::kBranchPanel || kind == MEP::Electrical::kSwitchBoard ||
-           kind == MEP::Electrical::kDataPanel;
-}
-
 // The stored circuit the id names; an empty system when there is none.
 sSystem StoredCircuit(int32_t systemId) {
     sSystem circuit;
@@ -88,7 +83,7 @@ void LeaveEverySystem(MCObjectHandle device) {
 // regeneration. True when the device had a number to clear.
 bool ClearNumber(MCObjectHandle device) {
     const MEP::Electrical::eDeviceType kind = VWDeviceObj::GetDeviceType(device);
-    if (IsPanel(kind)) {
+    if (MEP::Electrical::IsPanel(kind)) {
         VWFC::VWObjects::VWParametricObj(device).SetParamLong("PanelID", kUnnumbered);
         return true;
     }
