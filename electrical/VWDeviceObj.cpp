@@ -63,6 +63,13 @@ int32_t VWDeviceObj::RecalculateObject() {
     return result;
 }
 
+int32_t VWDeviceObj::NextNumber(const std::vector<MCObjectHandle>& objects, const char* parameter) {
+    int32_t largest = 0;
+    for (const MCObjectHandle object : objects)
+        largest = std::max(largest, VWParametricObj(object).GetParamLong(parameter));
+    return largest + 1;
+}
+
 void VWDeviceObj::ShowSecondarySymbolControlPoint() {
     if (GetParamIndex("SecondarySymbol") < 0)
         return;

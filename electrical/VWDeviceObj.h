@@ -52,6 +52,9 @@ public:
     static int32_t DefaultElectricalFamily(int32_t deviceType);
 
 protected:
+    // One more than the largest value of the integer parameter among the objects, unnumbered ones (-1)
+    // ignored; 1 when none is numbered. Switches and panels number themselves with it.
+    static int32_t NextNumber(const std::vector<MCObjectHandle>& objects, const char* parameter);
     // Shows custom control point 1 only while "SecondarySymbol" names a symbol definition; moves it back to
     // the insertion point otherwise.
     void ShowSecondarySymbolControlPoint();

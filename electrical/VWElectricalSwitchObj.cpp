@@ -3,7 +3,6 @@
 #include "host/SDKObjects.h"
 #include "services/SearchObjects.h"
 
-#include <algorithm>
 
 namespace VWFC::VWObjects {
 
@@ -11,14 +10,10 @@ namespace {
 
 constexpr int32_t kUnnumbered = -1;
 
-// One more than the largest switch number of the drawing; 1 when no switch is numbered.
-int32_t NextSwitchID() {
-    int32_t largest = 0;
-    SearchObjects search;
-    for (const MCObjectHandle object :
-         search.Search(TraversalOptions::AllLayers, ObjectKinds::Parametric, "QV_ElectricalSwitch"))
-        largest = std::max(largest, VWParametricObj(object).GetParamLong("SwitchID"));
-    return largest + 1;
+// Every switch of the drawing, whatever its layer.
+std::vector<MCObjectHandle> SearchSwitches() {
+    return SearchObjects().Search(TraversalOptions::AllLayers, ObjectKinds::Parametric,
+                                  "QV_ElectricalSwitch");
 }
 
 } // namespace
@@ -28,7 +23,7 @@ VWElectricalSwitchObj::VWElectricalSwitchObj(MCObjectHandle object)
 
 int32_t VWElectricalSwitchObj::RecalculateObject() {
     if (fSwitchID == kUnnumbered) {
-        fSwitchID = NextSwitchID();
+        fSwitchID = NextNumber(SearchSwitches(), "SwitchID");
         SetParamLong("SwitchID", fSwitchID);
     }
     return VWDeviceObj::RecalculateObject();

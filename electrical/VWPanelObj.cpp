@@ -82,10 +82,7 @@ VWPanelObj::VWPanelObj(MCObjectHandle object) : VWDeviceObj(object) {
     }
     if (fPanelID != -1)
         return;
-    int32_t largest = 0;
-    for (MCObjectHandle panel : SearchPanels())
-        largest = std::max(largest, VWParametricObj(panel).GetParamLong("PanelID"));
-    fPanelID = largest + 1;
+    fPanelID = NextNumber(SearchPanels(), "PanelID");
     SetParamLong("PanelID", fPanelID);
 }
 
