@@ -50,8 +50,9 @@ bool ElectricalCircuit_ProviderCursorHandles::OnCursorAction_Complete(ICursorHan
     const std::vector<MCObjectHandle> connectors =
         LoadObjectCircuit(object, circuit) ? CircuitConnectors(circuit) : std::vector<MCObjectHandle>{};
     const int32_t handle = context->GetHandleIndex();
+    CUndoSupport undo;
+    undo.AddBothSwapObject(object);
     if (handle >= 0 && size_t(handle) < connectors.size()) {
-        CUndoSupport undo;
         undo.AddBothSwapObject(connectors[size_t(handle)]);
         VWFC::VWObjects::VWElectricalConnectorObj connector(connectors[size_t(handle)]);
         int32_t horizontal = 0;

@@ -25,17 +25,21 @@ struct Discipline {
     const char* key;
     MEP::eDiscipline number;
     const char* universalName;
-    const char* placeholder; // the universal name of the discipline's routing placeholder
-    const char* familyTypes; // the record format of the discipline's family types
-    const char* settings;    // the record format of the discipline's settings
+    const char* placeholder;  // the universal name of the discipline's routing placeholder
+    const char* familyTypes;  // the record format of the discipline's family types
+    const char* typeSettings; // the settings record of a family type: this followed by the type's id
+    const char* settings;     // the record format of the discipline's settings
 };
 
 const Discipline kDisciplines[] = {
-    {"pipe", MEP::kPiping, "QV_PipeComponent", "QV_PipePlaceholder", "FamilyTypes_Piping", "PipingSettings"},
-    {"duct", MEP::kDucting, "QV_DuctComponent", "QV_DuctPlaceholder", "FamilyTypes_Ducting", "DuctSettings"},
+    {"pipe", MEP::kPiping, "QV_PipeComponent", "QV_PipePlaceholder", "FamilyTypes_Piping",
+     "FTSettings_Piping_", "PipingSettings"},
+    {"duct", MEP::kDucting, "QV_DuctComponent", "QV_DuctPlaceholder", "FamilyTypes_Ducting",
+     "FTSettings_Ducting_", "DuctSettings"},
     {"cablecarrier", MEP::kElectrical, "QV_CablecarrierComponent", "QV_CablecarrierPlaceholder",
-     "FamilyTypes_Electrical", "ElectricalSettings"},
+     "FamilyTypes_Electrical", "FTSettings_Electrical_", "ElectricalSettings"},
 };
+const Discipline& kCableCarriers = kDisciplines[2];
 
 const std::pair<const char*, int> kKinds[] = {
     {"segment", MEP::kSegment},          {"group", MEP::kSegmentGroup},
@@ -171,7 +175,9 @@ Json ComponentValues(Standin::Document& document, const Discipline& discipline, 
 
 Json ScenarioPlayer::SetFamilyType(const Json& step) {
     Standin::Document& document = fApp.Doc();
-    const Discipline& discipline = DisciplineFromStep(step);
+    // Cable carriers and electrical devices share the electrical family types.
+    const Discipline& discipline =
+        Text(step, "discipline") == "electrical" ? kCableCarriers : DisciplineFromStep(step);
     // The module writes the discipline's default family types when it first needs them.
     if (!document.Find(TXString(discipline.familyTypes)))
         throw ScenarioError(std::string("familyType: the drawing has no ") + discipline.key +
@@ -187,6 +193,15 @@ Json ScenarioPlayer::SetFamilyType(const Json& step) {
         const std::string method = CalculationMethodNamed(fApp, Text(step, "calculationMethod"));
         Standin::Document::SetFieldValue(type.format, int16_t(type.first + 4), TXString(method));
         report["calculationMethod"] = method;
+    }
+    if (Has(step, "settings")) {
+        const std::string name = discipline.typeSettings + type.id;
+        HostObject* settings = document.Find(TXString(name));
+        if (!settings || settings->kind != ObjectKinds::RecordFormat)
+            throw ScenarioError("settings: the drawing has no " + name +
+                                " yet (the module makes it when it first reads the family type's settings)");
+        SetValues(settings, ObjectOf(step["settings"], "settings"));
+        report["settings"] = step["settings"];
     }
     return report;
 }

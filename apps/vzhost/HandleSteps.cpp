@@ -201,8 +201,10 @@ Json ScenarioPlayer::DescribeHandles(HostObject* object) {
         path += " " + PointText(vertex);
         pathJson.push_back(PointJson(vertex));
     }
-    fConsole << "  " << ShownName(object) << ": " << ShownParameter(object, "ComponentType") << ", path"
-             << path << "\n";
+    // A component shows its kind and path; other objects (a circuit, a connector) just their name.
+    const std::string kind = ShownParameter(object, "ComponentType");
+    fConsole << "  " << ShownName(object) << (kind.empty() ? "" : ": " + kind)
+             << (path.empty() ? "" : ", path" + path) << "\n";
     Json handles = Json::array();
     for (int32_t index = 0; index < fApp.SDK().GetCustomControlPointCount(object); ++index) {
         const WorldPt3 point = Standin::HandlePosition(fApp, object, index);
@@ -216,10 +218,7 @@ Json ScenarioPlayer::DescribeHandles(HostObject* object) {
         handles.push_back(
             {{"index", index}, {"position", PointJson(point)}, {"cueText", cue}, {"shown", shown}});
     }
-    return {{"object", ShownName(object)},
-            {"kind", ShownParameter(object, "ComponentType")},
-            {"path", pathJson},
-            {"handles", handles}};
+    return {{"object", ShownName(object)}, {"kind", kind}, {"path", pathJson}, {"handles", handles}};
 }
 
 } // namespace VzHost

@@ -132,6 +132,37 @@ HostObject* ScenarioPlayer::NamedObject(const nlohmann::json& step, const char* 
     return ObjectNamed(Text(step, key), key);
 }
 
+nlohmann::json ScenarioPlayer::NameCreated(const std::set<HostObject*>& known, const nlohmann::json& names,
+                                           const std::string& maker) {
+    std::vector<HostObject*> made;
+    for (HostObject* object : TopObjects(fApp.Doc()))
+        if (!known.count(object))
+            made.push_back(object);
+    if (names.size() > made.size())
+        throw ScenarioError("names: " + std::to_string(names.size()) + " names for the " +
+                            std::to_string(made.size()) + " objects " + maker + " created");
+    nlohmann::json created = nlohmann::json::array();
+    for (size_t k = 0; k < made.size(); ++k) {
+        nlohmann::json& report = created.emplace_back(
+            nlohmann::json{{"name", Standin::Document::Label(made[k])}, {"kind", made[k]->kind}});
+        if (made[k]->kind == ObjectKinds::Parametric)
+            report["type"] = made[k]->universalName.GetStdString();
+        if (k < names.size()) {
+            const std::string name = TextOf(names[k], "names[" + std::to_string(k) + "]");
+            GiveName(name, made[k]);
+            report["as"] = name;
+        }
+    }
+    return created;
+}
+
+void ScenarioPlayer::PrintCreated(const nlohmann::json& created) {
+    for (const nlohmann::json& object : created)
+        fConsole << "  " << object["name"].get<std::string>() << " "
+                 << object.value("type", "kind " + std::to_string(object["kind"].get<int>()))
+                 << (object.contains("as") ? " as " + object["as"].get<std::string>() : "") << "\n";
+}
+
 void ScenarioPlayer::GiveName(const std::string& name, HostObject* object) {
     if (fGivenNames.count(name) || fApp.Doc().Find(TXString(name)))
         throw ScenarioError(Quoted(name) + " names another object already");

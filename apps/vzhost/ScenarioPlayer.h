@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -159,6 +160,13 @@ private:
     // keeps the object's own name (the module names its objects by their identifiers); throws ScenarioError
     // when the name is given to another object already or names an object of the drawing.
     void GiveName(const std::string& name, HostObject* object);
+    // The top-level objects of the drawing not among `known` (those a step made), in drawing order, each
+    // reported with its label, kind and type; the first take `names` in turn (GiveName, reported as "as").
+    // Throws ScenarioError when there are more names than objects `maker` created.
+    nlohmann::json NameCreated(const std::set<HostObject*>& known, const nlohmann::json& names,
+                               const std::string& maker);
+    // Prints each object NameCreated reported on a line of its own.
+    void PrintCreated(const nlohmann::json& created);
     // The name the scenario gave the object, or else its name in the drawing (Document::Label).
     std::string ShownName(const HostObject* object) const;
     // The name of the object the document finds by the reference number, "(deleted)" for one that is gone.

@@ -114,13 +114,6 @@ std::optional<std::string> HotSpotTip(const Standin::ToolSession& session) {
     return std::nullopt;
 }
 
-Json ObjectReport(const HostObject* object) {
-    Json report = {{"name", Standin::Document::Label(object)}, {"kind", object->kind}};
-    if (object->kind == ObjectKinds::Parametric)
-        report["type"] = object->universalName.GetStdString();
-    return report;
-}
-
 } // namespace
 
 Json ScenarioPlayer::UseTool(const Json& step) {
@@ -186,23 +179,7 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
     else
         fApp.ToolComplete();
 
-    std::vector<HostObject*> made;
-    for (HostObject* object : TopObjects(fApp.Doc()))
-        if (!known.count(object))
-            made.push_back(object);
-    const Json& names = ArrayOr(run, "names");
-    if (names.size() > made.size())
-        throw ScenarioError("names: " + std::to_string(names.size()) + " names for the " +
-                            std::to_string(made.size()) + " objects the run created");
-    Json created = Json::array();
-    for (size_t k = 0; k < made.size(); ++k) {
-        created.push_back(ObjectReport(made[k]));
-        if (k < names.size()) {
-            const std::string name = TextOf(names[k], "names[" + std::to_string(k) + "]");
-            GiveName(name, made[k]);
-            created.back()["as"] = name;
-        }
-    }
+    const Json created = NameCreated(known, ArrayOr(run, "names"), "the run");
     const size_t dialogs = fApp.Dialogs().Shown().size() - dialogsBefore;
     fConsole << "tool " << tool << " run " << number << ": " << points.size() << " points, "
              << (cancel ? "cancelled" : "completed") << ", " << created.size() << " objects created, "
@@ -211,10 +188,7 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
         fConsole << "  started on the hot spot \"" << *startTip << "\"\n";
     if (endTip)
         fConsole << "  ended on the hot spot \"" << *endTip << "\"\n";
-    for (const Json& object : created)
-        fConsole << "  " << object["name"].get<std::string>() << " "
-                 << object.value("type", "kind " + std::to_string(object["kind"].get<int>()))
-                 << (object.contains("as") ? " as " + object["as"].get<std::string>() : "") << "\n";
+    PrintCreated(created);
     Json report = {{"points", points.size()},
                    {"completed", !cancel},
                    {"created", created},

@@ -82,8 +82,8 @@ bool CurveOf(const HostObject* object, std::vector<NurbsPiece>& pieces) {
             vertices.push_back(Apply(object->matrix, end));
     } else if (!Document::Outline(object, vertices, closed)) {
         return false;
-    } else if (!object->arcRadii.empty()) {
-        vertices = RoundedOutline(vertices, object->arcRadii, closed);
+    } else if (!object->arcRadii.empty() || !object->vertexTypes.empty()) {
+        vertices = RoundedOutline(vertices, object->arcRadii, closed, object->vertexTypes);
     }
     if (closed && !vertices.empty())
         vertices.push_back(vertices.front());

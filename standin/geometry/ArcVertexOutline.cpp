@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Standin {
@@ -26,9 +27,10 @@ double Length(const Plan& vector) {
 }
 
 // The arc rounding `corner` between its neighbours, as points from the touching point on the segment to
-// `before` to that on the segment to `after`; just the corner when it cannot be rounded.
+// `before` to that on the segment to `after`; just the corner when it cannot be rounded. The arc touches
+// each segment within the share of its length given (an infinite radius: the largest arc within them).
 std::vector<WorldPt3> RoundCorner(const WorldPt3& before, const WorldPt3& corner, const WorldPt3& after,
-                                  double radius) {
+                                  double radius, double shareBefore, double shareAfter) {
     const Plan toBefore = Between(corner, before);
     const Plan toAfter = Between(corner, after);
     const double lengthBefore = Length(toBefore);
@@ -42,7 +44,8 @@ std::vector<WorldPt3> RoundCorner(const WorldPt3& before, const WorldPt3& corner
         return {corner};
     // The touching points lie as far from the corner as the radius asks, but within both segments.
     const double half = angle / 2;
-    const double reach = std::min({radius / std::tan(half), lengthBefore, lengthAfter});
+    const double reach =
+        std::min({radius / std::tan(half), lengthBefore * shareBefore, lengthAfter * shareAfter});
     const double fitted = reach * std::tan(half);
     const Plan bisector{u.x + v.x, u.y + v.y};
     const double bisectorLength = Length(bisector);
@@ -67,18 +70,27 @@ std::vector<WorldPt3> RoundCorner(const WorldPt3& before, const WorldPt3& corner
 } // namespace
 
 std::vector<WorldPt3> RoundedOutline(const std::vector<WorldPt3>& vertices, const std::vector<double>& radii,
-                                     bool closed) {
+                                     bool closed, const std::vector<EVertexType>& types) {
     const size_t count = vertices.size();
+    const auto radius = [&](size_t i) { return i < radii.size() ? radii[i] : 0.0; };
+    const auto largest = [&](size_t i) {
+        return i < types.size() && types[i] == EVertexType::Arc && radius(i) == 0;
+    };
+    const auto rounded = [&](size_t i) {
+        return count >= 3 && (closed || (i != 0 && i + 1 != count)) && (radius(i) != 0 || largest(i));
+    };
     std::vector<WorldPt3> outline;
     for (size_t i = 0; i < count; ++i) {
-        const bool end = !closed && (i == 0 || i + 1 == count);
-        const double radius = i < radii.size() ? radii[i] : 0;
-        if (end || count < 3 || radius == 0) {
+        if (!rounded(i)) {
             outline.push_back(vertices[i]);
             continue;
         }
-        const std::vector<WorldPt3> arc =
-            RoundCorner(vertices[(i + count - 1) % count], vertices[i], vertices[(i + 1) % count], radius);
+        const size_t previous = (i + count - 1) % count;
+        const size_t next = (i + 1) % count;
+        const auto share = [&](size_t neighbour) { return largest(i) && rounded(neighbour) ? 0.5 : 1.0; };
+        const std::vector<WorldPt3> arc = RoundCorner(
+            vertices[previous], vertices[i], vertices[next],
+            largest(i) ? std::numeric_limits<double>::infinity() : radius(i), share(previous), share(next));
         outline.insert(outline.end(), arc.begin(), arc.end());
     }
     return outline;

@@ -67,8 +67,9 @@ std::vector<PlanOutline> PlanOutlines(const HostObject& object) {
     case ObjectKinds::Polyline:
     case ObjectKinds::Polygon3D: {
         std::vector<PlanOutline> outlines{
-            {object.arcRadii.empty() ? object.points
-                                     : RoundedOutline(object.points, object.arcRadii, object.closed),
+            {object.arcRadii.empty() && object.vertexTypes.empty()
+                 ? object.points
+                 : RoundedOutline(object.points, object.arcRadii, object.closed, object.vertexTypes),
              object.closed}};
         for (const Points& hole : object.holes)
             outlines.push_back({hole, true});

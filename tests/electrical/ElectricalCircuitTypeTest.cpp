@@ -14,6 +14,7 @@
 #include "host/VWTransformMatrix.h"
 #include "standin/object_info/ObjectInfoPane.h"
 #include "standin/tools/CursorHandleDrag.h"
+#include "support/DrawingChanges.h"
 
 #include <string>
 #include <vector>
@@ -226,6 +227,14 @@ TEST_F(ElectricalCircuitTypeTest, DraggingAHandleMovesThatConnectorsTagAndResets
         }
         EXPECT_GT(Resets("Circuit1"), resets);
     }
+    const WorldPt3 press = Standin::HandlePosition(app, object, 0);
+    EXPECT_EQ(ChangesLeftAfterUndo(
+                  Doc(),
+                  [&] {
+                      Standin::DragCursorHandle(app, object, 0, {{press.x, press.y + 400, 0}}, true);
+                  }),
+              "")
+        << "the tag, its leader and the redrawn object go back with the drag";
 }
 
 // ---------------------------------------------------------------------------------------------------------

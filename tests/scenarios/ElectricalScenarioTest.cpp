@@ -5,11 +5,14 @@
 // Then a fifth lamp is placed by the tool a symbol holding a lighting fixture activates and takes the
 // downlight of the library in its pane, the branch panel's circuits are limited to two in its pane, and
 // the panel dialog lists, reorders and (refusing a third circuit for the full panel) re-assigns circuits.
+// Last, with a prefix, a separator and tick symbols set, the circuit objects draw the circuits, one tag is
+// dragged, and a circuit diagram and a panel diagram are placed.
 
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,22 @@ protected:
         return devices;
     }
 
+    // The circuit object of the circuit with that id.
+    json CircuitObject(const std::string& systemId) const {
+        for (const json& object : ObjectsOfType("QV_ElectricalCircuit"))
+            if (object["records"][0]["values"]["SystemID"] == systemId)
+                return object;
+        throw std::runtime_error("no circuit object of circuit " + systemId);
+    }
+
+    // The texts among the members, each with its position.
+    static std::vector<std::pair<std::string, json>> Texts(const std::vector<json>& members) {
+        std::vector<std::pair<std::string, json>> texts;
+        for (const json& text : members)
+            texts.emplace_back(text["text"]["characters"], text["points"][0]);
+        return texts;
+    }
+
     // The drawing's objects of a plug-in type, through the layers' members.
     std::vector<json> ObjectsOfType(const std::string& universalName) const {
         std::vector<json> found;
@@ -48,7 +67,8 @@ protected:
 
 TEST_F(ElectricalScenario, PrintsWhatThePageShows) {
     for (const char* introduction :
-         {"connector with the loads it wrote", "After the hand check the scenario prints"}) {
+         {"connector with the loads it wrote", "After the hand check the scenario prints",
+          "(9000, 2000)), in the document's length unit. The end of the console"}) {
         SCOPED_TRACE(introduction);
         const std::vector<std::string> block = DocBlock("docs/scenarios/electrical.md", introduction);
         ASSERT_GT(block.size(), 20u);
@@ -80,7 +100,8 @@ TEST_F(ElectricalScenario, OneRegenerationOfTheSwitchboardComputesTheBranchPanel
     ASSERT_EQ(loads.size(), 3u);
     EXPECT_EQ(Panel(loads[0], "BP1")["sums"], json::parse("[0.0, 0.0, 0.0]"));
     EXPECT_EQ(Panel(loads[0], "SB")["sums"], json::parse("[0.0, 0.0, 0.0]"));
-    EXPECT_EQ(StepsNamed(report, "regenerate").size(), 1u);
+    EXPECT_EQ(StepsNamed(report, "regenerate").at(0)["regenerated"].size(), 1u)
+        << "SB alone, between the two";
     EXPECT_EQ(Panel(loads[1], "SB")["sums"], json::parse("[240.0, 240.0, 0.0]"));
 }
 
@@ -155,7 +176,11 @@ TEST_F(ElectricalScenario, ASymbolHoldingALightingFixtureActivatesItsTool) {
     const std::vector<json> clicks = StepsNamed(report, "double-click-symbol");
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0]["activatedTool"], "qf_LightingFixture Tool");
-    const json placed = StepsNamed(report, "tool").back();
+    const json& steps = report["steps"];
+    const auto click =
+        std::ranges::find(steps, "double-click-symbol", [](const json& step) { return step["step"]; });
+    ASSERT_NE(click + 1, steps.end());
+    const json placed = *(click + 1);
     EXPECT_EQ(placed["tool"], clicks[0]["activatedTool"]);
     EXPECT_EQ(Named(drawing["definitions"], "Lighting fixture")["objects"][0]["universalName"],
               "QV_LightingFixture");
@@ -227,6 +252,107 @@ TEST_F(ElectricalScenario, ThePanelDialogListsReordersAndRefusesAFullPanel) {
         circuits.push_back(circuit["name"]);
     EXPECT_THAT(circuits, ElementsAre("C2", "C1")) << "the order dragged, kept by OK";
     EXPECT_EQ(Panel(after, "BP1")["sums"], json::parse("[240.0, 240.0, 0.0]"));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Drawing the circuits and panels
+
+// With the prefix "C" and separator "." in the family type and the three tick symbols in the settings, each
+// circuit object tags its connectors and joins them with curved lines, each line carrying the conductors'
+// ticks: one hot wire (one pole), the neutral and the ground, with the slanted line across them.
+TEST_F(ElectricalScenario, EachCircuitObjectTagsItsConnectorsAndJoinsThemWithTickedCurves) {
+    const json c1 = CircuitObject("0");
+    EXPECT_EQ(c1["records"][0]["values"]["Type"], "3") << "curved";
+    EXPECT_THAT(Texts(MembersOfKind(c1, 10)), ElementsAre(std::pair("C1.1", json{1000.0, 4000.0, 0.0}),
+                                                          std::pair("C1.2", json{3000.0, 4600.0, 0.0}),
+                                                          std::pair("C1.3", json{5000.0, 4000.0, 0.0}),
+                                                          std::pair("C1.4", json{7000.0, 4000.0, 0.0}),
+                                                          std::pair("C1.5", json{0.0, 2000.0, 0.0})))
+        << "C1.2 where its handle was dragged";
+    const std::vector<json> lines = MembersOfKind(c1, 21);
+    ASSERT_EQ(lines.size(), 4u) << "a chain through five devices";
+    for (const json& line : lines) {
+        EXPECT_EQ(line["vertexTypes"], json::parse("[0, 3]")) << "an arc vertex between the ends";
+        const double chord = (line["points"][0][1].get<double>() + line["points"][2][1].get<double>()) / 2;
+        EXPECT_LT(line["points"][1][1].get<double>(), chord) << "bowing towards the circuit's centre, below";
+    }
+    const std::vector<json> ticks = MembersOfKind(c1, 11);
+    ASSERT_EQ(ticks.size(), lines.size() + 1) << "a tick group per line, and the selection group";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::vector<std::string> symbols;
+        for (const json& symbol : MembersOfKind(ticks[i], 15))
+            symbols.push_back(symbol["definition"]);
+        EXPECT_THAT(symbols, ElementsAre("Hot tick", "Neutral tick", "Ground tick")) << i;
+        EXPECT_EQ(MembersOfKind(ticks[i], 2).size(), 1u) << "the slanted line";
+    }
+    // C3 is BP1's feeder alone: one tag at BP1's connector and nothing to join.
+    const json c3 = CircuitObject("2");
+    EXPECT_THAT(Texts(MembersOfKind(c3, 10)), ElementsAre(std::pair("C3.1", json{9000.0, 2100.0, 0.0})));
+    EXPECT_TRUE(MembersOfKind(c3, 21).empty());
+}
+
+// The tag dragged 600 mm off its connector gets a leader, shown with the copies of the tags and lines while
+// the object is selected; the pane's selector steps from the last connector to the first and back.
+TEST_F(ElectricalScenario, ADraggedTagGetsALeaderAndThePaneStepsTheConnectors) {
+    const json c1 = CircuitObject("0");
+    EXPECT_TRUE(c1.value("selected", false));
+    const json& selection = c1["objects"].back();
+    ASSERT_EQ(selection.value("role", ""), "selectionGroup");
+    const std::vector<json> leaders = MembersOfKind(selection, 2);
+    ASSERT_EQ(leaders.size(), 1u) << "only the moved tag is apart from its connector";
+    EXPECT_EQ(leaders[0]["points"], json::parse("[[3000.0, 4600.0, 0.0], [3000.0, 4000.0, 0.0]]"));
+    EXPECT_EQ(MembersOfKind(selection, 10).size(), 5u);
+    EXPECT_EQ(MembersOfKind(selection, 21).size(), 4u);
+
+    const json drag = StepsNamed(report, "cursor-handle").at(0);
+    EXPECT_EQ(drag["undoEvent"]["name"], "Drag Handle");
+    EXPECT_EQ(drag["changed"][0]["object"], "C1 circuit")
+        << "the circuit object is recorded before its redraw";
+    const json pane = StepsNamed(report, "object-info").at(3);
+    EXPECT_EQ(pane["shown"], "C1 circuit");
+    EXPECT_EQ(pane["markedPoints"],
+              json::parse("[[1000.0, 4000.0, 0.0], [3000.0, 4600.0, 0.0], [1000.0, 4000.0, 0.0]]"))
+        << "next from the last is the first; next, previous";
+}
+
+// The circuit diagram draws each panel's bus with a branch per circuit in panel order, BP1's C2 before C1,
+// each with its breaker, label and the devices' symbols counted; SB's bus 2000 below. The panel diagram is
+// the tree SB to BP1 with their distance.
+TEST_F(ElectricalScenario, TheDiagramsDrawThePanelsCircuitsAndFeedingTree) {
+    const json circuits = ObjectsOfType("QV_CircuitDiagram").at(0);
+    const std::vector<std::pair<std::string, json>> texts = Texts(MembersOfKind(circuits, 10));
+    for (const auto& expected : {std::pair<std::string, json>("C.2", json{0.0, -10.0, 0.0}),
+                                 std::pair<std::string, json>("C.1", json{1000.0, -10.0, 0.0}),
+                                 std::pair<std::string, json>("BP1", json{500.0, -500.0, 0.0}),
+                                 std::pair<std::string, json>("C.3", json{0.0, -2010.0, 0.0}),
+                                 std::pair<std::string, json>("SB", json{0.0, -2500.0, 0.0}),
+                                 std::pair<std::string, json>("3", json{-10.0, 1000.0, 0.0}),
+                                 std::pair<std::string, json>("4", json{990.0, 1000.0, 0.0}),
+                                 std::pair<std::string, json>("1", json{990.0, 1100.0, 0.0})})
+        EXPECT_THAT(texts, ::testing::Contains(expected)) << expected.first;
+    std::vector<std::pair<std::string, json>> symbols;
+    for (const json& symbol : MembersOfKind(circuits, 15))
+        symbols.emplace_back(symbol["definition"], symbol["matrix"]["offset"]);
+    EXPECT_THAT(symbols, ElementsAre(std::pair("Socket", json{0.0, 1000.0, 0.0}),
+                                     std::pair("Lamp", json{1000.0, 1000.0, 0.0}),
+                                     std::pair("Switch", json{1000.0, 1100.0, 0.0}),
+                                     std::pair("Panel", json{0.0, -1000.0, 0.0})));
+
+    const json tree = ObjectsOfType("QV_PanelDiagram").at(0);
+    EXPECT_THAT(Texts(MembersOfKind(tree, 10)),
+                ElementsAre(std::pair("SB", json{0.0, 0.0, 0.0}), std::pair("BP1", json{2000.0, 0.0, 0.0}),
+                            std::pair("3000 mm", json{1000.0, 0.0, 0.0})));
+    const std::vector<json> connectors = MembersOfKind(tree, 21);
+    ASSERT_EQ(connectors.size(), 1u);
+    EXPECT_EQ(connectors[0]["points"], json::parse("[[0.0, 0.0, 0.0], [2000.0, 0.0, 0.0]]"));
+}
+
+// The scenario's page shows its plan from a copy in docs/images.
+TEST_F(ElectricalScenario, ThePagesPictureIsTheScenariosPlan) {
+    EXPECT_TRUE(DocText("docs/images/electrical-plan.svg") == ReadText(out / "run" / "plan.svg"))
+        << "docs/images/electrical-plan.svg differs from the scenario's plan: ./run vzhost run "
+           "scenarios/electrical.json --out out/electrical && cp out/electrical/plan.svg "
+           "docs/images/electrical-plan.svg";
 }
 
 } // namespace

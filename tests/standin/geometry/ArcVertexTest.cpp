@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -109,6 +110,25 @@ TEST_F(ArcVertexTest, CornersEndsAndStraightRunsStaySharp) {
     EXPECT_EQ(Standin::RoundedOutline(straight, {0, 50}, false), straight) << "straight on";
     EXPECT_GT(Standin::RoundedOutline(kCorner, {50, 0, 0}, true).size(), 3u)
         << "closed: the first is rounded";
+}
+
+TEST_F(ArcVertexTest, AnArcVertexWithoutARadiusTakesTheLargestArc) {
+    using enum EVertexType;
+    const Points bow{{0, 0, 0}, {4, 2, 0}, {8, 0, 0}};
+    const Points arc = Standin::RoundedOutline(bow, {}, false, {Corner, Arc, Corner});
+    ASSERT_GT(arc.size(), 3u);
+    EXPECT_EQ(arc.front(), bow.front());
+    EXPECT_EQ(arc.back(), bow.back());
+    const double radius = std::sqrt(80.0); // touching both segments at their far ends
+    for (const WorldPt3& point : arc)
+        EXPECT_NEAR(Distance(point, {4, -8, 0}), radius, 1e-9);
+
+    // Two arc vertices in a row meet in the middle of the segment between them.
+    const Points zigzag{{0, 0, 0}, {100, 100, 0}, {200, 0, 0}, {300, 100, 0}};
+    const Points twice = Standin::RoundedOutline(zigzag, {}, false, {Corner, Arc, Arc, Corner});
+    EXPECT_NE(std::find(twice.begin(), twice.end(), WorldPt3{150, 50, 0}), twice.end());
+    EXPECT_EQ(Standin::RoundedOutline(zigzag, {}, false, {Corner, Bezier, Cubic, Corner}), zigzag)
+        << "other vertex kinds stay corners";
 }
 
 TEST_F(ArcVertexTest, ThePlanOutlineOfAPolygonRoundsItsVertices) {
