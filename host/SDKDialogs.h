@@ -154,8 +154,14 @@ public:
     virtual bool CreateCheckGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) = 0;
     virtual bool CreateRadioButton(int32_t dialog, TControlID id, const TXString& text) = 0;
     virtual bool CreatePushButton(int32_t dialog, TControlID id, const TXString& text) = 0;
+    // A push button showing an image of the resources ("Zeruzid/Images/Dialog/Add.png"); the button is made
+    // even when the image is missing, which the host records as it records missing strings.
+    virtual bool CreateImageButton(int32_t dialog, TControlID id, const TXString& imageSpec) = 0;
     virtual bool CreateGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) = 0;
     virtual bool CreatePullDownMenu(int32_t dialog, TControlID id, int16_t width) = 0;
+    // The host's class pop-up: a pull-down menu of the drawing's classes by name, filled by the host when it
+    // is made; chosen and read through the choice calls below. The option flag is the host's (recorded).
+    virtual bool CreateClassPullDownMenu(int32_t dialog, TControlID id, int16_t width, bool option) = 0;
     virtual bool CreateListBox(int32_t dialog, TControlID id, int16_t width, int16_t height) = 0;
     virtual bool CreateTabControl(int32_t dialog, TControlID id) = 0;
     virtual bool CreateTabPane(int32_t dialog, TControlID id, const TXString& title) = 0;

@@ -45,6 +45,11 @@ bool VWPushButtonCtrl::CreateControl(VWDialog* dialog, const TXString& text) {
            AttachControl(dialog);
 }
 
+bool VWImageButtonCtrl::CreateControl(VWDialog* dialog, const TXString& imageSpec) {
+    return dialog && gSDK->CreateImageButton(dialog->GetDialogID(), GetControlID(), imageSpec) &&
+           AttachControl(dialog);
+}
+
 void VWPushButtonCtrl::SetText(const TXString& text) {
     gSDK->SetControlText(GetDialogID(), GetControlID(), text);
 }

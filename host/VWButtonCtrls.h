@@ -33,4 +33,11 @@ public:
     void SetText(const TXString& text);
 };
 
+// A push button that shows an image of the resources instead of a text.
+class VWImageButtonCtrl : public VWControl {
+public:
+    using VWControl::VWControl;
+    virtual bool CreateControl(VWDialog* dialog, const TXString& imageSpec);
+};
+
 } // namespace VWFC::VWUI

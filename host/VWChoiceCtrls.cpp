@@ -55,6 +55,11 @@ bool VWPullDownMenuCtrl::CreateControl(VWDialog* dialog, int16_t width) {
            AttachControl(dialog);
 }
 
+bool VWClassPullDownMenuCtrl::CreateControl(VWDialog* dialog, int16_t width, bool option) {
+    return dialog && gSDK->CreateClassPullDownMenu(dialog->GetDialogID(), GetControlID(), width, option) &&
+           AttachControl(dialog);
+}
+
 bool VWListBoxCtrl::CreateControl(VWDialog* dialog, int16_t width, int16_t height) {
     return dialog && gSDK->CreateListBox(dialog->GetDialogID(), GetControlID(), width, height) &&
            AttachControl(dialog);

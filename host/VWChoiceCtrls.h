@@ -33,6 +33,13 @@ public:
     virtual bool CreateControl(VWDialog* dialog, int16_t width);
 };
 
+// The host's class pop-up: the drawing's classes, chosen and read by name (SelectItem, GetSelectedItemText).
+class VWClassPullDownMenuCtrl : public VWChoiceListCtrl {
+public:
+    using VWChoiceListCtrl::VWChoiceListCtrl;
+    virtual bool CreateControl(VWDialog* dialog, int16_t width, bool option = false);
+};
+
 // A list box may hold several selected items.
 class VWListBoxCtrl : public VWChoiceListCtrl {
 public:

@@ -114,6 +114,8 @@ public:
     void AddDDX_EditInteger(TControlID controlId, int32_t* value, const TXString& savedName = "");
     void AddDDX_PulldownMenu(TControlID controlId, int32_t* selectedIndex, const TXString& savedName = "");
     void AddDDX_Slider(TControlID controlId, int32_t* value, const TXString& savedName = "");
+    // Shows every bound value in its control again, after the dialog changed the values itself.
+    void PushBoundValues() { ShowBoundValues(); }
 
 private:
     struct Binding {

@@ -61,6 +61,8 @@ struct DialogControl {
     TXString helpText;
     int32_t style = kStaticTextStylePlain;
 
+    TXString image;                               // image buttons: the image's resource path
+    bool classOption = false;                     // class pop-ups: the host's option flag
     EEditControlType editType = kEditControlReal; // edit real
     bool threeState = false;                      // check box
     int32_t state = 0;                            // check boxes and radio buttons: 0 off, 1 on, 2 mixed

@@ -339,8 +339,10 @@ public:
     bool CreateCheckGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) override;
     bool CreateRadioButton(int32_t dialog, TControlID id, const TXString& text) override;
     bool CreatePushButton(int32_t dialog, TControlID id, const TXString& text) override;
+    bool CreateImageButton(int32_t dialog, TControlID id, const TXString& imageSpec) override;
     bool CreateGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) override;
     bool CreatePullDownMenu(int32_t dialog, TControlID id, int16_t width) override;
+    bool CreateClassPullDownMenu(int32_t dialog, TControlID id, int16_t width, bool option) override;
     bool CreateListBox(int32_t dialog, TControlID id, int16_t width, int16_t height) override;
     bool CreateTabControl(int32_t dialog, TControlID id) override;
     bool CreateTabPane(int32_t dialog, TControlID id, const TXString& title) override;

@@ -145,6 +145,12 @@ bool HostSDK::CreatePushButton(int32_t dialog, TControlID id, const TXString& te
     return AddControl(fApp.Dialogs(), dialog, ControlKind::PushButton, id, text);
 }
 
+bool HostSDK::CreateImageButton(int32_t dialog, TControlID id, const TXString& imageSpec) {
+    DialogControl* control = nullptr;
+    return AddControl(fApp.Dialogs(), dialog, ControlKind::PushButton, id, "", &control) &&
+           (control->image = imageSpec, true);
+}
+
 bool HostSDK::CreateGroupBox(int32_t dialog, TControlID id, const TXString& text, bool) {
     return AddControl(fApp.Dialogs(), dialog, ControlKind::GroupBox, id, text);
 }
@@ -153,6 +159,19 @@ bool HostSDK::CreatePullDownMenu(int32_t dialog, TControlID id, int16_t width) {
     DialogControl* control = nullptr;
     return AddControl(fApp.Dialogs(), dialog, ControlKind::PullDownMenu, id, "", &control) &&
            (control->width = width, true);
+}
+
+bool HostSDK::CreateClassPullDownMenu(int32_t dialog, TControlID id, int16_t width, bool option) {
+    DialogControl* control = nullptr;
+    if (!AddControl(fApp.Dialogs(), dialog, ControlKind::PullDownMenu, id, "", &control))
+        return false;
+    control->width = width;
+    control->classOption = option;
+    for (const ClassEntry& entry : fApp.Doc().Classes().Entries()) {
+        control->choices.push_back(entry.name);
+        control->selected.push_back(false);
+    }
+    return true;
 }
 
 bool HostSDK::CreateListBox(int32_t dialog, TControlID id, int16_t width, int16_t height) {
