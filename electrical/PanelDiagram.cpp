@@ -22,11 +22,12 @@ VWFC::Math::VWPoint3D InsertionPoint(MCObjectHandle panel) {
     return VWFC::VWObjects::VWObject(panel).GetTransformMatrix().GetOffset();
 }
 
-// The distance between the panels along the axes, cut down to the decimals of the document's lengths, with
-// the unit's mark.
+// The distance between the panels along the axes in the document's length unit, cut down to the decimals it
+// shows lengths with, with the unit's mark.
 TXString DistanceText(const sPanel& feeding, const sPanel& fed) {
-    double distance =
-        VWFC::Math::MathUtilsExt::GetRectDistance(InsertionPoint(feeding.handle), InsertionPoint(fed.handle));
+    double distance = VWFC::Math::MathUtilsExt::GetRectDistance(InsertionPoint(feeding.handle),
+                                                                InsertionPoint(fed.handle)) /
+                      gSDK->GetLengthUnitScale();
     Utility::SetPrecision(distance, unsigned(std::max<int16_t>(gSDK->GetLengthUnitPrecision(), 0)));
     const TXString text = gSDK->NumberToText(distance);
     return text.IsEmpty() ? text : text + " " + gSDK->GetLengthUnitMark();

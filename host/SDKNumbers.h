@@ -48,6 +48,8 @@ public:
     // "cm", "m", "in" or "ft").
     virtual int16_t GetLengthUnitPrecision() = 0;
     virtual TXString GetLengthUnitMark() = 0;
+    // How many millimetres one unit of the document's lengths is: 1 for mm, 1000 for m, 25.4 for inches.
+    virtual double GetLengthUnitScale() = 0;
 
 protected:
     ~ISDKNumbers() = default;

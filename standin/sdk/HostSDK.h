@@ -218,6 +218,7 @@ public:
     TXString MeasureToText(double value, EMeasureKind kind) override;
     int16_t GetLengthUnitPrecision() override;
     TXString GetLengthUnitMark() override;
+    double GetLengthUnitScale() override;
     TXString NumberToStyledText(double value, int16_t style, int16_t accuracy, int16_t format) override;
     bool StyledTextToNumber(const TXString& text, int16_t style, double& value) override;
     // Reads a measure text as a user types it into the stored value (millimetres, degrees, square or cubic

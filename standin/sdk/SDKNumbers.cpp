@@ -248,6 +248,11 @@ TXString HostSDK::GetLengthUnitMark() {
     return InfoOf(Doc().GetLengthUnit()).mark;
 }
 
+double HostSDK::GetLengthUnitScale() {
+    const LengthUnitInfo& unit = InfoOf(Doc().GetLengthUnit());
+    return unit.factor * std::pow(10.0, unit.power);
+}
+
 namespace {
 
 // The measure a number style writes; none for the general style and the styles this host writes as it.

@@ -269,6 +269,12 @@ TEST_F(ElectricalDiagrams, AConnectorIsLabelledWithTheDistanceAlongTheAxesAndThe
     app.SDK().SetDocumentPrecision(1);
     EXPECT_THAT(Drawn(Diagram(kPanelDiagram, {{"Width", "1000"}, {"Height", "100"}})),
                 Contains("text '7500.7 mm' (500,0) 1/1"));
+
+    // In the document's unit: 7500.75 mm in a drawing in metres, cut to its three decimals.
+    Doc().SetLengthUnit(Standin::LengthUnit::Metre);
+    app.SDK().SetDocumentPrecision(3);
+    EXPECT_THAT(Drawn(Diagram(kPanelDiagram, {{"Width", "1000"}, {"Height", "100"}})),
+                Contains("text '7.5 m' (500,0) 1/1"));
 }
 
 // "Class" names a class of the drawing: the diagram goes into it; a name no class has changes nothing.
