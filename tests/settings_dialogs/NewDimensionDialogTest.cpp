@@ -94,8 +94,23 @@ TEST_F(NewDimensionDialog, ConfirmedSizeHoldsTheDerivedValuesAndItsLoadedFlags) 
     }
 }
 
+TEST_F(NewDimensionDialog, LengthsShowAndAreTypedInTheDrawingsUnitAndStoredInMillimetres) {
+    app.Doc().SetLengthUnit(Standin::LengthUnit::Metre);
+    SizeEditor editor;
+    const int16_t result = Run(editor, NamedSize(60, 56, 2), [](DialogUser& user) {
+        EXPECT_EQ(user.Value(SizeEditor::kOuterField), "0.06");
+        EXPECT_EQ(user.Value(SizeEditor::kThicknessField), "0.002");
+        EXPECT_TRUE(user.SetValue(SizeEditor::kOuterField, "0.07"));
+        EXPECT_EQ(user.Value(SizeEditor::kInnerField), "0.066");
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_EQ(result, kDialogResult_OK);
+    ExpectSameSize(editor.GetDimension(), NamedSize(70, 66, 2));
+}
+
 TEST_F(NewDimensionDialog, ChangeEventWithoutEventValueDerivesNothing) {
-    // Outer 60 with a bore of 50 and a wall of 2: a derivation shows at once in the inner size.
+    // Outer 60, bore 50, wall 2 do not agree: any derivation would show at once in the wall or the bore. A
+    // typed change always carries a value, so the change without one is handed to the editor directly.
     SizeEditor editor;
     Run(editor, NamedSize(60, 50, 2), [&](DialogUser& user) {
         const auto silentChange = [&](TControlID field) {
@@ -103,12 +118,12 @@ TEST_F(NewDimensionDialog, ChangeEventWithoutEventValueDerivesNothing) {
             VWFC::VWUI::VWDialogEventArgs args(event);
             editor.ER_Events(field, args);
         };
+        silentChange(SizeEditor::kInnerField);
+        EXPECT_EQ(user.Value(SizeEditor::kThicknessField), "2");
         for (const TControlID field : {SizeEditor::kOuterField, SizeEditor::kThicknessField}) {
             silentChange(field);
             EXPECT_EQ(user.Value(SizeEditor::kInnerField), "50");
         }
-        silentChange(SizeEditor::kInnerField);
-        EXPECT_EQ(user.Value(SizeEditor::kThicknessField), "2");
         user.Cancel();
     });
 }

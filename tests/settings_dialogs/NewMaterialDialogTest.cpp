@@ -53,6 +53,17 @@ TEST_F(NewMaterialDialog, ShowsNameAndRoughnessAndStoresWhatWasTypedWithTheSizes
     ExpectSameMaterials({editor.Get()}, {expected});
 }
 
+TEST_F(NewMaterialDialog, RoughnessShowsAndIsTypedInTheDrawingsUnitAndStoredInMillimetres) {
+    app.Doc().SetLengthUnit(Standin::LengthUnit::Centimetre);
+    MaterialEditor editor(Copper());
+    Run(editor, [](DialogUser& user) {
+        EXPECT_EQ(user.Value(MaterialEditor::kRoughnessField), "0.00015");
+        EXPECT_TRUE(user.SetValue(MaterialEditor::kRoughnessField, "0.005"));
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_EQ(editor.Get().roughness, 0.05);
+}
+
 TEST_F(NewMaterialDialog, NameThatCanBeNoMaterialFileIsRefusedAndTheEditorStaysOpen) {
     const struct {
         const char* name;
