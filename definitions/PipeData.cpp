@@ -57,17 +57,16 @@ TXString TemporaryName(std::size_t index) {
     return TXString(".export-") + TXString::ToStringInt(int64_t(index)) + ".tmp";
 }
 
-// A name whose file the next import finds again: not empty, not hidden, not in a sub-folder.
-bool IsFileName(const TXString& name) {
-    return !name.IsEmpty() && !name.BeginsWith(".") && name.Find(u'/') == TXString::npos;
-}
-
 bool Contains(const std::vector<const sMEPMaterial*>& materials, const TXString& name) {
     return std::any_of(materials.begin(), materials.end(),
                        [&](const sMEPMaterial* material) { return material->name == name; });
 }
 
 } // namespace
+
+bool PipeData::IsFileName(const TXString& name) {
+    return !name.IsEmpty() && !name.BeginsWith(".") && name.Find(u'/') == TXString::npos;
+}
 
 PipeData::PipeData(MEP::eDiscipline discipline) : PipeData(Folder::MaterialsOf(discipline), discipline) {}
 

@@ -29,6 +29,10 @@ public:
 
     const TXString& Folder() const { return fFolder; }
 
+    // Whether a material of that name has a file that the next import finds again: not empty, not hidden
+    // (a leading "."), not in a sub-folder (no "/").
+    static bool IsFileName(const TXString& name);
+
 private:
     struct LoadedFile {
         TXString name;

@@ -12,5 +12,7 @@ TXString Number(double value);
 
 // A text field holds neither the field separator ";" nor a line end.
 bool FitsField(const TXString& text);
+// The text made to fit a field: each line end (CR LF, CR or LF) becomes one blank and each ";" a ",".
+TXString FittedField(const TXString& text);
 
 } // namespace VWFC::Definitions::TableText

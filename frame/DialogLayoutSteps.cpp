@@ -10,13 +10,19 @@ bool CreateOkCancelDialog(VWDialog& dialog, const TXString& title, bool helpAndR
                                helpAndResizable, helpAndResizable, helpAndResizable);
 }
 
-bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrowserCtrl& listBrowser,
-                             int16_t width, int16_t height) {
-    if (!CreateOkCancelDialog(dialog, title, true))
+bool CreateEditorDialog(VWDialog& dialog, const TXString& title, bool resizable) {
+    if (!dialog.CreateDialog(title, TXResStr("Dialog", "Ok"), TXResStr("Dialog", "Cancel"), true, resizable,
+                             resizable))
         return false;
     dialog.SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
     dialog.SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
-    if (!listBrowser.CreateControl(&dialog, width, height) || !dialog.AddFirstGroupControl(&listBrowser))
+    return true;
+}
+
+bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrowserCtrl& listBrowser,
+                             int16_t width, int16_t height) {
+    if (!CreateEditorDialog(dialog, title, true) || !listBrowser.CreateControl(&dialog, width, height) ||
+        !dialog.AddFirstGroupControl(&listBrowser))
         return false;
     listBrowser.SetHelpText("");
     listBrowser.SetEdgeBinding(true, true, true, true);

@@ -10,8 +10,11 @@ namespace VWFC::VWUI {
 // CreateDialog with the title, "Ok" and "Cancel", and the same value for its three flags (a help button,
 // resizable in width and in height).
 bool CreateOkCancelDialog(VWDialog& dialog, const TXString& title, bool helpAndResizable);
-// A resizable dialog with the help texts "Ok_Help" and "Cancel_Help" on its buttons and the list browser as
-// its first control, without help text, following all four edges; false when the host cannot make them.
+// An editor's frame: the title, "Ok" and "Cancel" with the help texts "Ok_Help" and "Cancel_Help", and a help
+// button; resizable in both directions or of fixed size. False when the host cannot make the dialog.
+bool CreateEditorDialog(VWDialog& dialog, const TXString& title, bool resizable);
+// A resizable editor dialog (CreateEditorDialog) with the list browser as its first control, without help
+// text, following all four edges; false when the host cannot make them.
 bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrowserCtrl& listBrowser,
                              int16_t width, int16_t height);
 

@@ -1,0 +1,41 @@
+#pragma once
+// The material editor: a material's name and roughness. OK refuses a name that can be no material file's
+// (empty, beginning with "." or holding "/") and stays open; a negative roughness is stored as 0. The sizes
+// are neither shown nor changed. Whether another material has the name is the opener's matter; the editor
+// writes nothing: its opener stores what Get answers.
+//
+// Calling order: construct, RunDialogLayout; after OK (1) Get.
+
+#include "definitions/MEPMaterial.h"
+#include "host/VWDialog.h"
+#include "host/VWTextCtrls.h"
+
+namespace VWFC::VWUI {
+
+class CMEPSettingsDialog_NewMaterial : public VWDialog {
+public:
+    explicit CMEPSettingsDialog_NewMaterial(const sMEPMaterial& material);
+
+    // The material as accepted at OK, with the sizes it was made with; the given material until then.
+    const sMEPMaterial& Get() const { return fMaterial; }
+
+    bool CreateDialogLayout() override;
+    void OnDefaultButtonEvent() override;
+
+    enum EControl : TControlID {
+        kNameLabel = 3,
+        kNameField = 4,
+        kRoughnessLabel = 5,
+        kRoughnessField = 6,
+    };
+
+private:
+    sMEPMaterial fMaterial;
+
+    VWStaticTextCtrl fNameLabel{kNameLabel};
+    VWEditTextCtrl fNameField{kNameField};
+    VWStaticTextCtrl fRoughnessLabel{kRoughnessLabel};
+    VWEditRealCtrl fRoughnessField{kRoughnessField};
+};
+
+} // namespace VWFC::VWUI
