@@ -56,6 +56,7 @@ std::optional<std::vector<std::string>> DialogUser::Read(TControlID id) {
         return std::nullopt;
     }
     std::vector<std::string> lines = control->listBrowser ? control->listBrowser->RowLines(true)
+                                     : control->custom    ? control->custom->painting
                                                           : std::vector<std::string>{control->ValueText()};
     for (const std::string& line : lines)
         fEngine.Note(fDialog, "control " + std::to_string(id) + ": " + line);
@@ -253,6 +254,8 @@ bool DialogUser::Press(TControlID id) {
         return SetState(*control, control->state == 1 ? 0 : 1);
     case ControlKind::RadioButton:
         return SetState(*control, 1);
+    case ControlKind::CustomControl:
+        return Click(id, control->custom->width / 2, control->custom->height / 2);
     default:
         return RejectControl(*control, "cannot be pressed");
     }
