@@ -75,11 +75,12 @@ sLining CMEPSettingsDialog_NewInsulation::GetLining(TInsulationRanges& ranges) c
     return fLining;
 }
 
+TXString CMEPSettingsDialog_NewInsulation::Title(bool lining) {
+    return TXResStr("MEPSettings", lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle");
+}
+
 bool CMEPSettingsDialog_NewInsulation::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(
-            *this,
-            TXResStr("MEPSettings", fLiningMode ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle"),
-            true))
+    if (!CreateOkCancelDialog(*this, Title(fLiningMode), true))
         return false;
     SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
     SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));

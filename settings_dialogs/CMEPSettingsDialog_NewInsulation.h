@@ -33,6 +33,10 @@ public:
     VWFC::Definitions::sInsulation Get(VWFC::Definitions::TInsulationRanges& ranges) const;
     VWFC::Definitions::sLining GetLining(VWFC::Definitions::TInsulationRanges& ranges) const;
 
+    // "New Insulation" or "New Lining", also when a stored definition is edited; the insulation chooser's
+    // entry that opens the editor shows it too.
+    static TXString Title(bool lining);
+
     bool CreateDialogLayout() override;
     void OnSetUpEvent() override;
     void OnUpdateUI() override;
