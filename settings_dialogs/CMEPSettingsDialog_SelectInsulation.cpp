@@ -30,11 +30,6 @@ bool IsZero(double value) {
     return std::abs(value) < 0.001;
 }
 
-// The pull-down's last entry, which makes a new definition.
-TXString NewDefinitionTitle(bool lining) {
-    return TXResStr("MEPSettings", lining ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle");
-}
-
 // Opens the definition editor for a new definition and, on OK, stores what it gives with its ranges, at
 // once and in an undo event of its own: the store gives it the next id, which is answered. None on Cancel.
 template <class Definition>
@@ -170,8 +165,7 @@ void CMEPSettingsDialog_SelectInsulation::ReloadPulldown(int32_t key) {
             fDefinitions.SelectItem(item);
     }
     fDefinitions.AddItem("-");
-    fDefinitions.AddItem(
-        TXResStr("MEPSettings", fLiningMode ? "dialog_NewLiningTitle" : "dialog_NewInsulationTitle"));
+    fDefinitions.AddItem(CMEPSettingsDialog_NewInsulation::Title(fLiningMode));
     fThicknessField.SetValue(0, kEditControlDimension);
     ApplySavedThickness();
 }
@@ -225,7 +219,7 @@ void CMEPSettingsDialog_SelectInsulation::OnPulldownChanged() {
 }
 
 void CMEPSettingsDialog_SelectInsulation::AddNewDefinition() {
-    const TXString title = NewDefinitionTitle(fLiningMode);
+    const TXString title = CMEPSettingsDialog_NewInsulation::Title(fLiningMode);
     const std::optional<int32_t> id =
         fLiningMode
             ? AddThroughEditor(fDiscipline, title, &CMEPSettingsDialog_NewInsulation::GetLining, &Lining::Add)

@@ -152,11 +152,13 @@ TEST_F(InsulationChooser, TheThicknessConfirmedForADefinitionComesBackNextTime) 
 }
 
 // The separator and the new-definition entry name no definition: OK on them chooses nothing and keeps no
-// thickness; the new-definition entry's editor does not open yet, which counts as Cancel.
+// thickness; the new-definition entry stays chosen when its editor is cancelled.
 TEST_F(InsulationChooser, ConfirmedWithoutADefinitionItChoosesNothingAndKeepsNothing) {
     const int32_t foam = AddInsulation(MEP::kPiping, "Foam", kRanges);
     for (const int32_t item : {1, 2}) {
         SCOPED_TRACE(item);
+        if (item == 2)
+            app.Dialogs().RespondTo("NewInsulation", [](DialogUser& user) { user.Cancel(); });
         const Result result = Run(MEP::kPiping, 80, false, false, [&](DialogUser& user) {
             EXPECT_TRUE(user.Choose(4, item));
             EXPECT_EQ(Rows(user).size(), item == 1 ? 0u : 3u) << "the editor's Cancel changes nothing";
@@ -176,6 +178,50 @@ TEST_F(InsulationChooser, ConfirmedWithoutADefinitionItChoosesNothingAndKeepsNot
         user.OK();
     });
     EXPECT_EQ(next.id, foam);
+}
+
+// The new-definition entry runs the definition editor; what it confirms is stored at once in an undo
+// event of its own, chosen, and shown with its ranges, and stays stored when the chooser is cancelled.
+TEST_F(InsulationChooser, TheNewDefinitionEntryStoresTheEditorsDefinitionAndChoosesIt) {
+    for (const bool lining : {false, true}) {
+        SCOPED_TRACE(lining);
+        const int32_t first =
+            lining ? AddLining(MEP::kPiping, "Acoustic") : AddInsulation(MEP::kPiping, "Foam");
+        const size_t events = Doc().Journal().Events().size();
+        app.Dialogs().RespondTo("NewInsulation", [](DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(4, "Cork"));
+            for (int added = 0; added < 2; ++added)
+                EXPECT_TRUE(user.Press(10));
+            EXPECT_TRUE(user.OK());
+        });
+        for (const auto& [start, thickness] : {std::pair{"50", "25"}, {"0", "19"}})
+            app.Dialogs().RespondTo("NewInsulationRange", [start, thickness](DialogUser& user) {
+                EXPECT_TRUE(user.SetValue(4, start));
+                EXPECT_TRUE(user.SetValue(6, thickness));
+                EXPECT_TRUE(user.OK());
+            });
+        const Result result = Run(MEP::kPiping, 80, lining, true, [](DialogUser& user) {
+            EXPECT_TRUE(user.Choose(4, 2));
+            EXPECT_EQ(user.Value(4), "Cork");
+            EXPECT_THAT(Rows(user), ::testing::ElementsAre("0 mm | 19 mm", "50 mm | 25 mm"));
+            EXPECT_EQ(BoldRows(user), std::vector<int32_t>{1});
+            EXPECT_EQ(user.Value(6), "25");
+            user.Cancel();
+        });
+        EXPECT_EQ(result.run, kDialogResult_Cancel);
+
+        const std::vector<Standin::UndoEvent>& journal = Doc().Journal().Events();
+        ASSERT_EQ(journal.size(), events + 1);
+        EXPECT_EQ(journal.back().name, lining ? "New Lining" : "New Insulation");
+        EXPECT_EQ(journal.back().method, 21);
+        const int32_t cork = first + 1;
+        Ranges stored;
+        VWFC::Definitions::InsulationRange::Get(MEP::kPiping, stored, lining);
+        EXPECT_EQ(stored, (Ranges{{0, 19, cork}, {50, 25, cork}}));
+        EXPECT_EQ(lining ? VWFC::Definitions::Lining::GetLining(MEP::kPiping, cork).name
+                         : VWFC::Definitions::Insulation::Get(MEP::kPiping, cork).name,
+                  "Cork");
+    }
 }
 
 TEST_F(InsulationChooser, WithoutDefinitionsNothingIsSelectedAndOKIsOff) {

@@ -42,8 +42,9 @@ protected:
                 bold.push_back(row);
         return bold;
     }
-    static std::vector<std::string> Rows(const Standin::DialogUser& user) {
-        Standin::ListBrowser* list = user.Browser(7);
+    // The range list's rows: the chooser's unless another list is named.
+    static std::vector<std::string> Rows(const Standin::DialogUser& user, TControlID id = 7) {
+        Standin::ListBrowser* list = user.Browser(id);
         return list ? list->RowLines() : std::vector<std::string>{};
     }
 };

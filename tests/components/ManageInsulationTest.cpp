@@ -171,6 +171,34 @@ TEST_F(ManageInsulation, CancellingTheChooserChangesNothing) {
     EXPECT_EQ(ModifyEvents(), 0u);
 }
 
+// The definition the chooser's new-definition entry made is stored when the editor confirms it, in its own
+// undo event, whatever the chooser ends with.
+TEST_F(ManageInsulation, ADefinitionMadeInTheChooserStaysWhenTheChooserIsCancelled) {
+    AddInsulation(MEP::kDucting, "Wool");
+    const MCObjectHandle duct = Duct("Duct-1", 0);
+    Select({duct});
+    app.Dialogs().RespondTo("NewInsulation", [](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(4, "Cork"));
+        user.OK();
+    });
+    app.Dialogs().Respond([](DialogUser& user) {
+        EXPECT_TRUE(user.Choose(4, 2));
+        EXPECT_EQ(user.Value(4), "Cork");
+        user.Cancel();
+    });
+    ASSERT_TRUE(app.RunExtensionMenu("qf_ManageInsulation", 1));
+    const std::vector<VWFC::Definitions::sInsulation> stored =
+        VWFC::Definitions::Insulation::Get(MEP::kDucting);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].name, "Cork");
+    EXPECT_EQ(Param(duct, "InsulationID"), "-1");
+    EXPECT_EQ(ModifyEvents(), 0u);
+    EXPECT_TRUE(std::ranges::any_of(Doc().Journal().Events(), [](const Standin::UndoEvent& event) {
+        return event.name == "New Insulation" ||
+               std::ranges::count(event.nestedNames, TXString("New Insulation")) > 0;
+    }));
+}
+
 // Confirmed on the separator: no definition is added, the thickness stays, only the by-range setting
 // shown is taken.
 TEST_F(ManageInsulation, AChooserConfirmedWithoutADefinitionAddsNone) {

@@ -1,6 +1,6 @@
 // The insulation scenario prints what its page shows: the host's select similar picks the ducts of the
 // first one's size and the insulation command gives exactly those the insulation chosen, with the thickness
-// of the range their size falls into.
+// of the range their size falls into; a pipe insulation made in the chooser is stored and used.
 
 #include "VzhostRun.h"
 
@@ -37,7 +37,30 @@ TEST_F(InsulationScenario, PrintsWhatTheReadmeShowsAndInsulatesTheSimilarDuctsOn
     for (const char* duct : {"Supply-1", "Supply-2", "Supply-3"})
         EXPECT_EQ(Insulation(drawing, duct), "1 40 TRUE") << duct;
     EXPECT_EQ(Insulation(drawing, "Main-1"), "-1 0 0");
-    EXPECT_EQ(Insulation(drawing, "Heating-1"), "-1 0 0");
+}
+
+// The heating pipe's insulation is made in the chooser: the page's second block is printed in its order,
+// the definition is stored once with its class and ranges, the pipe takes it by range, and the second run,
+// cancelled in the editor and in the chooser, adds and changes nothing.
+TEST_F(InsulationScenario, ANewInsulationMadeInTheChooserIsStoredOnceAndInsulatesThePipe) {
+    ASSERT_EQ(Run("../../../scenarios/insulation.json", out / "run"), 0) << console;
+    const std::vector<std::string> block =
+        DocBlock("docs/scenarios/insulation.md", "The scenario goes on with the heating pipe");
+    ASSERT_EQ(block.size(), 27u);
+    size_t at = 0;
+    for (const std::string& line : block) {
+        at = console.find(line + "\n", at);
+        ASSERT_NE(at, std::string::npos) << "not printed next: " << line;
+    }
+
+    const json report = Read(out / "run" / "report.json");
+    const std::vector<json> listed = StepsNamed(report, "list-definitions");
+    ASSERT_EQ(listed.size(), 2u);
+    const json foam = json::parse(R"([{"id": 1, "name": "Foam-19", "class": 1,
+        "ranges": [{"from": 0.0, "thickness": 19.0}, {"from": 50.0, "thickness": 25.0}]}])");
+    for (const json& step : listed)
+        EXPECT_EQ(step["definitions"]["insulations"]["piping"], foam);
+    EXPECT_EQ(Insulation(Read(out / "run" / "drawing.json"), "Heating-1"), "1 25 TRUE");
 }
 
 // What the step stores reads back as the module's definitions: ids one after another per format, a lining's

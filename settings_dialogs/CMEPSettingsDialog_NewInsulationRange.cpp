@@ -1,0 +1,82 @@
+#include "settings_dialogs/CMEPSettingsDialog_NewInsulationRange.h"
+
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace VWFC::VWUI {
+
+using VWFC::Definitions::sInsulationRange;
+using VWFC::Definitions::TInsulationRanges;
+
+namespace {
+
+constexpr int16_t kWidth = 25;
+// Starts closer than this (mm) count as one: a second range there would differ from the first by rounding
+// only.
+constexpr double kSameStart = 0.01;
+
+double ReadLength(const VWEditRealCtrl& field, double fallback) {
+    double value = fallback;
+    field.GetValue(value, kEditControlDimension);
+    return value;
+}
+
+} // namespace
+
+CMEPSettingsDialog_NewInsulationRange::CMEPSettingsDialog_NewInsulationRange(const TInsulationRanges& ranges,
+                                                                             const sInsulationRange& range)
+    : fRanges(ranges) {
+    SetSavedSettingsTag("Zeruzid/MEPSettings", "NewInsulationRange");
+    if (range.material == -1)
+        return;
+    fRange = range;
+    const auto own = std::ranges::find_if(fRanges, [&](const sInsulationRange& entry) {
+        return entry.material == range.material && entry.from == range.from;
+    });
+    if (own != fRanges.end())
+        fOwnEntry = size_t(own - fRanges.begin());
+}
+
+bool CMEPSettingsDialog_NewInsulationRange::CreateDialogLayout() {
+    if (!CreateDialog(TXResStr("MEPSettings", "dialog_NewInsulationRangeTitle"), TXResStr("Dialog", "Ok"),
+                      TXResStr("Dialog", "Cancel"), true, false, false))
+        return false;
+    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
+    SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
+    return fStartLabel.CreateControl(this, TXResStr("InsulationObject", "StartingFrom"), kWidth) &&
+           fStartField.CreateControl(this, fRange.from, kWidth, kEditControlDimension) &&
+           fThicknessLabel.CreateControl(this, TXResStr("Global", "param_Thickness"), kWidth) &&
+           fThicknessField.CreateControl(this, fRange.thickness, kWidth, kEditControlDimension) &&
+           AddFirstGroupControl(&fStartLabel) && AddRightControl(&fStartLabel, &fStartField) &&
+           AddBelowControl(&fStartLabel, &fThicknessLabel) &&
+           AddRightControl(&fThicknessLabel, &fThicknessField);
+}
+
+void CMEPSettingsDialog_NewInsulationRange::OnUpdateUI() {
+    VWDialog::OnUpdateUI();
+    EnableControl(kDefaultButtonID, ReadLength(fThicknessField, 0) > 0);
+}
+
+void CMEPSettingsDialog_NewInsulationRange::OnDefaultButtonEvent() {
+    fRange.thickness = std::max(0.0, ReadLength(fThicknessField, fRange.thickness));
+    fRange.from = std::max(0.0, ReadLength(fStartField, fRange.from));
+    if (StartInUse(fRange.from)) {
+        gSDK->AlertInform(TXResStr("InsulationObject", "RangeInUse"), "", false);
+        SetDialogClose(false);
+        return;
+    }
+    VWDialog::OnDefaultButtonEvent();
+}
+
+bool CMEPSettingsDialog_NewInsulationRange::StartInUse(double from) const {
+    for (size_t entry = 0; entry < fRanges.size(); ++entry)
+        if (entry != fOwnEntry && std::abs(fRanges[entry].from - from) < kSameStart)
+            return true;
+    return false;
+}
+
+} // namespace VWFC::VWUI
