@@ -228,7 +228,8 @@ void CMEPSettingsDialog_NewFamilyType::Reload_FluidData() {
     for (const sFluidData& row : fFluids[size_t(chosen)].rows) {
         const double shown =
             Units::WorldTemperatureToDouble(unit, row.temperature, eUnitPrecision_NoRounding);
-        const int32_t item = fTemperatureMenu.AddItem(gSDK->NumberToText(shown) + " " + mark);
+        const int32_t item =
+            fTemperatureMenu.AddItem(gSDK->NumberToStyledText(shown, kNumberStyleGeneral, 0, 0) + " " + mark);
         if (row.id == fPiping.fluidDataIndex)
             fTemperatureMenu.SelectItem(item);
     }

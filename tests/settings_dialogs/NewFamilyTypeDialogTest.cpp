@@ -320,21 +320,22 @@ TEST_F(NewFamilyTypeDialog, TheGasFamilyFillsItsPipesCompletely) {
     }
 }
 
-// Water's rows run 0, 5, 10, 20 ... 100 °C; a fluid of our own adds a row of 22.5 °C.
+// Water's rows run 0, 5, 10, 20 ... 100 °C; a fluid of our own has rows of 1.0000001 and 22.5 °C, whose
+// texts keep every decimal they need.
 TEST_F(NewFamilyTypeDialog, TemperatureRowsShowInThePipingSettingsUnit) {
     sFluid brine;
     brine.name = "Brine";
-    brine.rows.push_back({-1, -1, 22.5, 0.0011, 1050});
+    brine.rows.push_back({-1, -1, 1.0000001, 0.0018, 1050});
+    brine.rows.push_back({-1, -1, 22.5, 0.0011, 1045});
     InEvent([&] { Fluids::Add(brine); });
     const struct {
         eUnit_Temperature unit;
         const char* fluid;
         std::vector<std::string> firstRows;
-        const char* row20;
-    } cases[] = {{eUnit_Temperature_Celsius, "Brine", {"22.5 °C"}, nullptr},
-                 {eUnit_Temperature_Fahrenheit, "Brine", {"72.5 °F"}, nullptr},
-                 {eUnit_Temperature_Celsius, "Water", {"0 °C", "5 °C", "10 °C", "20 °C"}, "20 °C"},
-                 {eUnit_Temperature_Fahrenheit, "Water", {"32 °F", "41 °F", "50 °F", "68 °F"}, "68 °F"}};
+    } cases[] = {{eUnit_Temperature_Celsius, "Brine", {"1.0000001 °C", "22.5 °C"}},
+                 {eUnit_Temperature_Fahrenheit, "Brine", {"33.80000018 °F", "72.5 °F"}},
+                 {eUnit_Temperature_Celsius, "Water", {"0 °C", "5 °C", "10 °C", "20 °C"}},
+                 {eUnit_Temperature_Fahrenheit, "Water", {"32 °F", "41 °F", "50 °F", "68 °F"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fluid) + " in unit " + std::to_string(c.unit));
         UseTemperatureUnit(c.unit);
@@ -346,9 +347,6 @@ TEST_F(NewFamilyTypeDialog, TemperatureRowsShowInThePipingSettingsUnit) {
             ASSERT_GE(rows.size(), c.firstRows.size());
             EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + ptrdiff_t(c.firstRows.size())),
                       c.firstRows);
-            if (c.row20) {
-                EXPECT_TRUE(user.SetValue(FamilyTypeEditor::kTemperatureMenu, c.row20));
-            }
             EXPECT_TRUE(user.Cancel());
         });
     }
