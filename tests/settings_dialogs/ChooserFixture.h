@@ -7,9 +7,12 @@
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
 #include "definitions/FamilyTypes.h"
+#include "host/TXResStr.h"
 #include "standin/dialogs/DialogUser.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 class ChooserFixture : public ConnectorFixture {
 protected:
@@ -53,4 +56,11 @@ protected:
         return items;
     }
     static bool Enabled(Standin::DialogUser& user, TControlID id) { return user.Control(id)->enabled; }
+
+    // How often an editor asked for a name.
+    size_t GiveNameAlerts() const {
+        return size_t(std::ranges::count_if(app.Alerts(), [](const Standin::AlertRecord& alert) {
+            return alert.text == TXResStr("Global", "Alert_GiveName_Title");
+        }));
+    }
 };

@@ -33,12 +33,6 @@ protected:
                         rows.push_back(line.substr(4));
         return rows;
     }
-
-    size_t GiveNameAlerts() const {
-        return size_t(std::ranges::count_if(app.Alerts(), [](const Standin::AlertRecord& alert) {
-            return alert.text == TXResStr("Global", "Alert_GiveName_Title");
-        }));
-    }
 };
 
 TEST_F(NewSystemDialog, DashesInANameBecomeUnderscores) {
