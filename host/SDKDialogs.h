@@ -5,6 +5,7 @@
 // control event followed by update UI; OK, which the dialog may refuse, or Cancel; set-down) and answers
 // kDialogResult_OK or kDialogResult_Cancel. Controls 1 and 2 are the OK and Cancel buttons.
 
+#include "host/DrawingContext.h"
 #include "host/HostTypes.h"
 #include "host/SDKListBrowser.h"
 
@@ -111,6 +112,45 @@ protected:
     ~IDialogEventHandler() = default;
 };
 
+// What the user does over a custom-drawn control. Mouse positions are pixels of the control (y downwards);
+// the wheel gives its horizontal and vertical deltas (positive upwards); keys give the key's code and typed
+// characters the character.
+struct SCustomControlEvent {
+    enum class Kind { MouseMove, MouseDown, MouseUp, MouseDoubleClick, Wheel, KeyDown, KeyUp, Char };
+    Kind kind = Kind::MouseMove;
+    int32_t x = 0;
+    int32_t y = 0;
+    int16_t wheelX = 0;
+    int16_t wheelY = 0;
+    int32_t key = 0;
+};
+
+// A custom-drawn control's side: the host calls it to paint the control and for every event of the user
+// over it. A paint the control asked for (RefreshCustomControl) comes after the event it was asked in has
+// been handled, once however often it was asked.
+class ICustomControlHandler {
+public:
+    virtual void PaintCustomControl(VWFC::VWUI::IDrawingContext& context) = 0;
+    virtual void HandleCustomControlEvent(const SCustomControlEvent& event) = 0;
+
+protected:
+    ~ICustomControlHandler() = default;
+};
+
+// The scroll area of a custom-drawn control: the size of what it shows, the position of its visible part
+// (left and top, in pixels of that area), the step of one scroll-bar click, and the host's three flags (a
+// horizontal scroll bar, a vertical scroll bar, and scrolling live while the user drags a bar).
+struct SCustomControlScrollArea {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t step = 1;
+    bool horizontalBar = false;
+    bool verticalBar = false;
+    bool liveScrolling = false;
+};
+
 class ISDKDialogs {
 public:
     // --- the dialog. Creation answers the dialog id, 0 when the host cannot make it. The three flags:
@@ -171,6 +211,10 @@ public:
     virtual bool CreateSearchBox(int32_t dialog, TControlID id, const TXString& promptText,
                                  int16_t width) = 0;
     virtual bool CreateListBrowser(int32_t dialog, TControlID id, int16_t width, int16_t height) = 0;
+    // A control of the width and height in pixels that the handler paints; the host keeps the handler
+    // (not owned) until the dialog is disposed. Keys reach it only when it takes the keyboard focus.
+    virtual bool CreateCustomControl(int32_t dialog, TControlID id, int32_t width, int32_t height,
+                                     bool takesFocus, ICustomControlHandler* handler) = 0;
     virtual bool HasControl(int32_t dialog, TControlID id) = 0;
 
     // --- placement. groupOrPane 0 is the dialog itself; indent and space are extra distances.
@@ -235,6 +279,21 @@ public:
     virtual bool AttachThumbnailContent(int32_t dialog, TControlID id, IVWUnknown* content) = 0;
     virtual bool SelectThumbnailItem(int32_t dialog, TControlID id, const TXString& name) = 0;
     virtual TXString GetThumbnailSelection(int32_t dialog, TControlID id) = 0;
+
+    // --- custom-drawn controls; each answers false for another kind of control. A new one shows tool tips
+    // and gets the host's extended events (mouse moves and the wheel); without them only clicks and keys
+    // reach it. The host paints every custom control once the dialog is set up; Refresh asks for a paint
+    // once the current event has been handled (before the dialog runs it asks for nothing). The host keeps
+    // the scroll position within the area: left from 0 to the area's width less the control's, top from 0 to
+    // its height less the control's.
+    virtual bool SetCustomControlToolTips(int32_t dialog, TControlID id, bool on) = 0;
+    virtual bool SetCustomControlExtendedEvents(int32_t dialog, TControlID id, bool on) = 0;
+    virtual bool RefreshCustomControl(int32_t dialog, TControlID id) = 0;
+    virtual bool SetCustomControlScrollArea(int32_t dialog, TControlID id,
+                                            const SCustomControlScrollArea& area) = 0;
+    // (0, 0) before an area is set.
+    virtual bool GetCustomControlScrollPosition(int32_t dialog, TControlID id, int32_t& left,
+                                                int32_t& top) = 0;
 
     // --- list browsers: the model, owned by the host while the dialog exists; null for another control.
     virtual IListBrowser* GetListBrowser(int32_t dialog, TControlID id) = 0;

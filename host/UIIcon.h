@@ -26,6 +26,11 @@ public:
     virtual VCOMError GetImageDataSizes(size_t& firstSize, size_t& secondSize) = 0;
     // Copies the blocks into room of at least their sizes.
     virtual VCOMError GetImageData(void* first, void* second) = 0;
+    // Loads the PNG image of a resource path (a module's or the host's own, "Vazavazerev/Images/...") to be
+    // shown at the size stored in the image; kVCOMError_Failed as LoadFromResource.
+    virtual VCOMError LoadImageFromResource(const TXString& resourcePath) = 0;
+    // The size the image is shown at; kVCOMError_NotInitialized without an image.
+    virtual VCOMError GetImageSize(int32_t& width, int32_t& height) = 0;
 };
 
 } // namespace VazavaZerev::UI

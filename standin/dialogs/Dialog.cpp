@@ -39,6 +39,8 @@ DialogControl* Dialog::AddControl(ControlKind kind, TControlID id, const TXStrin
     control->label = label;
     if (kind == ControlKind::ListBrowser)
         control->listBrowser = std::make_unique<ListBrowser>();
+    if (kind == ControlKind::CustomControl)
+        control->custom = std::make_unique<CustomControl>();
     fControls.push_back(std::move(control));
     return fControls.back().get();
 }
@@ -98,6 +100,9 @@ std::vector<DialogControlRecord> Dialog::ControlRecords() const {
             for (const std::string& line : control->listBrowser->TextColorLines())
                 record.details.push_back("text colour of row " + line);
         }
+        if (control->custom)
+            record.details.insert(record.details.end(), control->custom->painting.begin(),
+                                  control->custom->painting.end());
         for (const TXString& choice : control->choices)
             record.details.push_back("item " + choice.GetStdString());
         records.push_back(record);

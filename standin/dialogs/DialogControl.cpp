@@ -86,6 +86,8 @@ const char* ControlKindName(ControlKind kind) {
         return "search box";
     case ControlKind::ListBrowser:
         return "list browser";
+    case ControlKind::CustomControl:
+        return "custom control";
     }
     return "control";
 }
@@ -120,6 +122,8 @@ std::string DialogControl::ValueText() const {
             rows += (rows.empty() ? "selected rows " : ", ") + std::to_string(row);
         return rows;
     }
+    case ControlKind::CustomControl:
+        return custom->StateText();
     case ControlKind::EditText:
     case ControlKind::EditReal:
     case ControlKind::EditInteger:

@@ -2,6 +2,7 @@
 // One control of a stand-in dialog as the host keeps it: kind, id, values, state, help text and placement.
 
 #include "host/SDKDialogs.h"
+#include "standin/dialogs/CustomControl.h"
 #include "standin/dialogs/ListBrowser.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ enum class ControlKind {
     ThumbnailPopup,
     SearchBox,
     ListBrowser,
+    CustomControl,
 };
 
 // "edit real", "pull-down menu", ... as a user would name the control.
@@ -73,6 +75,7 @@ struct DialogControl {
     TControlID activePane = 0;
     DialogThumbnailSource* thumbnails = nullptr; // thumbnail pop-ups: the attached content, if it lists any
     std::unique_ptr<ListBrowser> listBrowser;    // list browsers
+    std::unique_ptr<CustomControl> custom;       // custom-drawn controls
 
     // Placement: the container (0 the dialog) and how the control was placed, as "first in 4",
     // "right of 3", "below 6"; the edges it follows, as "left right top bottom"; the edges kept in line with

@@ -67,7 +67,22 @@ void DialogEngine::SendUserEvent(Dialog& dialog, SDialogEvent& event) {
         return;
     SDialogEvent update(SDialogEvent::Kind::UpdateUI);
     Send(dialog, update);
+    PaintCustomControls(dialog, false);
     ApplyPendingClose(dialog);
+}
+
+void DialogEngine::SendCustomEvent(Dialog& dialog, DialogControl& control, const SCustomControlEvent& event) {
+    control.custom->handler->HandleCustomControlEvent(event);
+    if (!dialog.open)
+        return;
+    PaintCustomControls(dialog, false);
+    ApplyPendingClose(dialog);
+}
+
+void DialogEngine::PaintCustomControls(Dialog& dialog, bool all) {
+    for (const auto& control : dialog.Controls())
+        if (control->custom && (all || control->custom->paintAsked))
+            control->custom->Paint();
 }
 
 void DialogEngine::RequestClose(int32_t id, bool confirm) {
@@ -92,6 +107,7 @@ bool DialogEngine::Confirm(Dialog& dialog) {
     Note(dialog, "OK refused by the dialog");
     SDialogEvent update(SDialogEvent::Kind::UpdateUI);
     Send(dialog, update);
+    PaintCustomControls(dialog, false);
     return false;
 }
 
@@ -164,6 +180,7 @@ int16_t DialogEngine::Run(int32_t id, IDialogEventHandler* handler, const TXStri
         SDialogEvent event(kind);
         Send(*dialog, event);
     }
+    PaintCustomControls(*dialog, true);
     ApplyPendingClose(*dialog);
     Play(*dialog, dialog->open ? TakeResponder(dialog->Title(), category, tag, true) : nullptr);
 

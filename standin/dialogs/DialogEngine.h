@@ -1,10 +1,11 @@
 #pragma once
 // The stand-in's dialogs, run modally as a host runs them. The engine keeps the dialogs that the module
 // made, sends their events in the host's order and lets a responder play the user:
-//   Run:  set-up, initialise content, update UI; then the responder acts (DialogUser), each action
-//         followed by its control or list-browser event and update UI; OK sends the default-button event,
-//         which the dialog may refuse (it stays open, update UI follows); Cancel sends the cancel event;
-//         set-down follows either. A dialog still open when its responder returns is cancelled.
+//   Run:  set-up, initialise content, update UI, then every custom-drawn control is painted; then the
+//         responder acts (DialogUser), each action followed by its control or list-browser event and update
+//         UI, and the custom controls that asked to be painted meanwhile are; OK sends the default-button
+//         event, which the dialog may refuse (it stays open, update UI follows); Cancel sends the cancel
+//         event; set-down follows either. A dialog still open when its responder returns is cancelled.
 //   Responders: one keyed by the dialog's title or saved-settings tag (the tag alone or the category
 //         followed by the tag) is taken first (each answers one dialog), else the first of the queue. A
 //         dialog that none answers is cancelled and reported.
@@ -88,6 +89,12 @@ public:
     bool Send(Dialog& dialog, SDialogEvent& event);
     // A control or list-browser event, then update UI and a close that the dialog asked for meanwhile.
     void SendUserEvent(Dialog& dialog, SDialogEvent& event);
+    // What the user does over a custom-drawn control: the event reaches the control alone (no control
+    // event of the dialog); then the controls that asked to be painted are, and a close the dialog asked for
+    // meanwhile is made.
+    void SendCustomEvent(Dialog& dialog, DialogControl& control, const SCustomControlEvent& event);
+    // Paints the custom controls that asked for it, each once; every one of them with `all`.
+    void PaintCustomControls(Dialog& dialog, bool all);
     // OK: false when the dialog refused to close.
     bool Confirm(Dialog& dialog);
     void Cancel(Dialog& dialog, const std::string& closedBy = "Cancel");

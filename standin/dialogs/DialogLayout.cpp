@@ -109,6 +109,8 @@ private:
             return {characters, control.height * kRowHeight + kHeaderHeight};
         case ControlKind::ThumbnailPopup:
             return {64, 64};
+        case ControlKind::CustomControl:
+            return {control.custom->width, control.custom->height};
         case ControlKind::GroupBox:
         case ControlKind::CheckGroupBox:
         case ControlKind::TabPane:

@@ -248,6 +248,8 @@ bool DialogUser::Press(TControlID id) {
         return SetState(*control, control->state == 1 ? 0 : 1);
     case ControlKind::RadioButton:
         return SetState(*control, 1);
+    case ControlKind::CustomControl:
+        return Click(id, control->custom->width / 2, control->custom->height / 2);
     default:
         return RejectControl(*control, "cannot be pressed");
     }

@@ -68,6 +68,15 @@ public:
     // The row the user names (ListBrowser::FindRowNamed); -1, the action rejected, when no row has the name.
     int32_t RowNamed(TControlID id, const TXString& name);
 
+    // --- custom-drawn controls (DialogUserCustom.cpp). The mouse goes to a pixel of the control, is clicked
+    // there (down, then up) or its wheel is turned by the horizontal and vertical deltas (positive upwards);
+    // a key is typed (down, its character, up) into a control that takes the focus. A point outside the
+    // control, and a move or a wheel over a control without the host's extended events, are rejected.
+    bool MoveMouse(TControlID id, int32_t x, int32_t y);
+    bool Click(TControlID id, int32_t x, int32_t y);
+    bool TurnWheel(TControlID id, int16_t deltaX, int16_t deltaY);
+    bool TypeKey(TControlID id, int32_t key);
+
     // --- folder choosers: picks the folder by its full path and confirms.
     bool ChooseFolder(const TXString& fullPath);
 
@@ -90,6 +99,9 @@ private:
     // Announces the drop to the dialog and, unless it refuses, moves the rows before `before` (-1 none)
     // and ends the drop.
     void Drop(DialogControl& control, const std::vector<int32_t>& picked, int32_t before, int32_t onto);
+    // The custom-drawn control, when the user can act on it at the point (and move the mouse or the wheel
+    // over it, with `extended`); otherwise the action is rejected and null answered.
+    DialogControl* UsableCustom(TControlID id, int32_t x, int32_t y, bool extended);
     void ControlEvent(const DialogControl& control, int32_t data, int32_t row = -1, int32_t column = -1);
     bool SetState(DialogControl& control, int32_t state);
     bool SelectChoice(DialogControl& control, int32_t index);

@@ -352,6 +352,15 @@ public:
     bool CreateSearchBox(int32_t dialog, TControlID id, const TXString& promptText, int16_t width) override;
     bool CreateListBrowser(int32_t dialog, TControlID id, int16_t width, int16_t height) override;
     bool HasControl(int32_t dialog, TControlID id) override;
+    // --- custom-drawn controls (SDKCustomControls.cpp)
+    bool CreateCustomControl(int32_t dialog, TControlID id, int32_t width, int32_t height, bool takesFocus,
+                             ICustomControlHandler* handler) override;
+    bool SetCustomControlToolTips(int32_t dialog, TControlID id, bool on) override;
+    bool SetCustomControlExtendedEvents(int32_t dialog, TControlID id, bool on) override;
+    bool RefreshCustomControl(int32_t dialog, TControlID id) override;
+    bool SetCustomControlScrollArea(int32_t dialog, TControlID id,
+                                    const SCustomControlScrollArea& area) override;
+    bool GetCustomControlScrollPosition(int32_t dialog, TControlID id, int32_t& left, int32_t& top) override;
     bool SetFirstGroupItem(int32_t dialog, TControlID groupOrPane, TControlID id) override;
     bool SetRightItem(int32_t dialog, TControlID reference, TControlID id, int16_t indent,
                       int16_t space) override;

@@ -49,4 +49,29 @@ TEST_F(IconTest, AMissingOrFaultyImageLeavesTheIconEmpty) {
     }
 }
 
+TEST_F(IconTest, TheHostsStoreyImagesLoadAtTheirOwnSize) {
+    for (const char* name : {"MetricStory.png", "MetricStoryD.png"}) {
+        auto icon = MakeIcon();
+        const std::string path = std::string("Vazavazerev/Images/NavOrgWindow/StoryPreview/") + name;
+        ASSERT_EQ(icon->LoadImageFromResource(TXString(path)), kVCOMError_NoError) << path;
+        int32_t width = 0, height = 0;
+        ASSERT_EQ(icon->GetImageSize(width, height), kVCOMError_NoError);
+        EXPECT_EQ(width, 30) << path;
+        EXPECT_EQ(height, 25) << path;
+        size_t imageSize = 0, shownSize = 0;
+        ASSERT_EQ(icon->GetImageDataSizes(imageSize, shownSize), kVCOMError_NoError);
+        std::string image(imageSize, '\0'), shown(shownSize, '\0');
+        ASSERT_EQ(icon->GetImageData(image.data(), shown.data()), kVCOMError_NoError);
+        EXPECT_EQ(shown, std::string("\x1E\0\0\0\x19\0\0\0", 8)) << path;
+    }
+    auto icon = MakeIcon();
+    EXPECT_EQ(icon->LoadImageFromResource("Vazavazerev/Images/NavOrgWindow/StoryPreview/Missing.png"),
+              kVCOMError_Failed);
+    int32_t width = 0, height = 0;
+    EXPECT_EQ(icon->GetImageSize(width, height), kVCOMError_NotInitialized);
+    // A size of 0 is no size to show an image at, not the image's own.
+    EXPECT_EQ(icon->LoadFromResource("Vazavazerev/Images/NavOrgWindow/StoryPreview/MetricStory.png", 0, 0),
+              kVCOMError_Failed);
+}
+
 } // namespace
