@@ -68,6 +68,11 @@ struct SListBrowserDrop {
 // An edge of a control.
 enum class EDialogEdge { Left, Right, Top, Bottom };
 
+// The data of an edit field's control event (edit text, edit real, edit integer, search box): the user
+// changed the field's text by typing. The host sends edit fields no event with data 0, so a dialog that
+// recomputes what depends on a field when the user types tests for a non-zero value.
+inline constexpr int32_t kEditFieldEvent_Typed = 1;
+
 // One event that the host sends to a running dialog.
 struct SDialogEvent {
     enum class Kind;
@@ -87,7 +92,8 @@ struct SDialogEvent {
     };
     Kind kind{};
     TControlID control = 0;
-    // Control events: the host's event data. List browsers: an EListBrowserEvent.
+    // Control events: the host's event data (kEditFieldEvent_Typed for an edit field, the new state of a
+    // check box, the chosen index of a pull-down). List browsers: an EListBrowserEvent.
     int32_t data = 0;
     // List-browser events and list-browser control events: the cell concerned (-1 for none).
     int32_t row = -1;
@@ -248,6 +254,10 @@ public:
     // --- values. Text: static texts, edit texts, search boxes, buttons and group titles.
     virtual bool SetControlText(int32_t dialog, TControlID id, const TXString& text) = 0;
     virtual bool GetControlText(int32_t dialog, TControlID id, TXString& text) = 0;
+    // An edit-real field shows and reads its number as the type it was made with (CreateEditReal): a
+    // dimension or coordinate field holds a length given in millimetres and shown in the document's length
+    // unit, and reads what the user types in that unit or with a unit mark ("70 mm"); the type of these
+    // calls is not looked at.
     virtual bool SetEditReal(int32_t dialog, TControlID id, EEditControlType type, double value) = 0;
     // False when the field does not hold a number.
     virtual bool GetEditReal(int32_t dialog, TControlID id, EEditControlType type, double& value) = 0;

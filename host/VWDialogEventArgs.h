@@ -11,7 +11,8 @@ public:
     explicit VWDialogEventArgs(SDialogEvent& event) : fEvent(event) {}
 
     TControlID GetControlID() const { return fEvent.control; }
-    // The host's event data; for a list browser an EListBrowserEvent.
+    // The host's event data (kEditFieldEvent_Typed when the user typed into an edit field); for a list
+    // browser an EListBrowserEvent.
     int32_t GetEventData() const { return fEvent.data; }
 
     // List browsers: the event kind and the cell clicked (-1 for none).

@@ -176,6 +176,8 @@ nlohmann::json ControlReport(const Standin::DialogControlRecord& control) {
         report["aligned"] = control.aligned;
     if (!control.rect.empty())
         report["rect"] = control.rect;
+    if (control.classOption)
+        report["classOption"] = *control.classOption;
     if (!control.details.empty())
         report["details"] = control.details;
     return report;

@@ -22,8 +22,15 @@ OSType CodeFromStep(const Json& step) {
     return value;
 }
 
-// "file" (a path, or null for none) and "drawingHeader" (true or false), each only when given.
+// "file" (a path, or null for none), "drawingHeader" (true or false) and "lengthUnit" ("mm", "cm", "m", "in"
+// or "ft"), each only when given.
 Json ApplyDocumentProperties(Standin::Document& document, const Json& properties) {
+    if (Has(properties, "lengthUnit")) {
+        const auto unit = Standin::LengthUnitOfMark(TextOf(properties["lengthUnit"], "lengthUnit"));
+        if (!unit)
+            Refuse("lengthUnit", "one of " + Standin::LengthUnitMarks(), properties["lengthUnit"]);
+        document.SetLengthUnit(*unit);
+    }
     if (Has(properties, "file")) {
         const Json& file = properties["file"];
         document.SetDocumentFile(file.is_null() ? std::nullopt : std::optional(TextOf(file, "file")));
@@ -32,7 +39,8 @@ Json ApplyDocumentProperties(Standin::Document& document, const Json& properties
         document.SetDrawingHeaderPresent(BooleanOf(properties["drawingHeader"], "drawingHeader"));
     const auto& file = document.DocumentFile();
     return {{"file", file ? Json(*file) : Json(nullptr)},
-            {"drawingHeader", document.DrawingHeader() != nullptr}};
+            {"drawingHeader", document.DrawingHeader() != nullptr},
+            {"lengthUnit", Standin::InfoOf(document.GetLengthUnit()).mark}};
 }
 
 const Json& DocumentProperties(const Json& scenario) {

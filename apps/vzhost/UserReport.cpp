@@ -109,6 +109,7 @@ nlohmann::json UserReport(Standin::Application& app) {
             {"openUndoEvents", open},
             {"undoRecordsOutsideEvents", Records(journal.LooseRecords())},
             {"missingStrings", app.MissingStrings()},
+            {"missingImages", app.MissingImages()},
             {"hostRequests", HostRequests(app.Requests())},
             {"dialogs", DialogsReport(app.Dialogs())}};
 }

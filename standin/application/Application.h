@@ -247,6 +247,12 @@ public:
     StringTables& Strings() { return fStrings; }
     // Every lookup of a missing table or key, as "<table path>: <key>".
     const std::vector<std::string>& MissingStrings() const { return fStrings.Misses(); }
+    // Every image a dialog showed that the resources lack, by its resource path, as missing strings are
+    // kept.
+    const std::vector<std::string>& MissingImages() const { return fMissingImages; }
+    void NoteMissingImage(const TXString& resourcePath) {
+        fMissingImages.push_back(resourcePath.GetStdString());
+    }
 
     // The user's saved settings by (category, key), kept for the life of the application.
     using SettingKey = std::pair<TXString, TXString>;
@@ -315,6 +321,7 @@ private:
     std::function<void(const AlertRecord&)> fAlertListener;
     std::deque<int16_t> fQuestionAnswers;
     StringTables fStrings;
+    std::vector<std::string> fMissingImages;
     std::map<SettingKey, TXString> fSavedSettings;
     std::vector<std::string> fCallLog;
     static constexpr uint64_t kDefaultIdentifierSeed = 0x5A65727A;

@@ -130,12 +130,16 @@ std::string DialogControl::ValueText() const {
     case ControlKind::SearchBox:
     case ControlKind::ThumbnailPopup:
         return text.GetStdString();
+    case ControlKind::PushButton:
+        // An image button shows its image, or the gap where the resources lack it.
+        if (!image.IsEmpty())
+            return "image " + image.GetStdString() + (imageMissing ? " (missing)" : "");
+        break;
     case ControlKind::StaticText:
     case ControlKind::RightStaticText:
     case ControlKind::CenteredStaticText:
     case ControlKind::DefaultButton:
     case ControlKind::CancelButton:
-    case ControlKind::PushButton:
     case ControlKind::GroupBox:
     case ControlKind::TabPane:
         break;

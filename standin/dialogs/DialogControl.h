@@ -64,6 +64,8 @@ struct DialogControl {
     int32_t style = kStaticTextStylePlain;
 
     TXString image;                               // image buttons: the image's resource path
+    bool imageMissing = false;                    // image buttons: the resources lack the image
+    bool classPopup = false;                      // the host's class pop-up (a pull-down menu)
     bool classOption = false;                     // class pop-ups: the host's option flag
     EEditControlType editType = kEditControlReal; // edit real
     bool threeState = false;                      // check box

@@ -34,6 +34,7 @@ public:
     explicit DialogEngine(Application& app) : fApp(app) {}
     DialogEngine(const DialogEngine&) = delete;
     DialogEngine& operator=(const DialogEngine&) = delete;
+    Application& App() const { return fApp; }
 
     // --- who plays the user
     void Respond(DialogResponder responder) { fQueue.push_back(std::move(responder)); }

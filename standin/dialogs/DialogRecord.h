@@ -4,6 +4,7 @@
 
 #include "host/TXString.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct DialogControlRecord {
     std::string edges;
     std::string aligned; // edges kept in line with another control's: "bottom with 14, right with 4"
     std::string rect;    // the layout rectangle, "left top right bottom" in pixels; empty when not laid out
+    std::optional<bool> classOption; // the host's class pop-ups: its option flag; none for other controls
     // List browsers: the options, one line per column, then one line per row; choice lists: the items;
     // custom-drawn controls: what they painted last, one line per item in the order drawn.
     std::vector<std::string> details;

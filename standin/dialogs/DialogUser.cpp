@@ -1,5 +1,6 @@
 #include "standin/dialogs/DialogUser.h"
 
+#include "standin/application/Application.h"
 #include "standin/dialogs/DialogThumbnailSource.h"
 
 #include <algorithm>
@@ -159,12 +160,16 @@ bool DialogUser::SetValue(TControlID id, const TXString& value) {
     case ControlKind::EditInteger:
         if (!control->editable)
             return RejectControl(*control, "not editable");
-        if (control->kind == ControlKind::EditReal && !ParseDialogNumber(value))
-            return RejectControl(*control, Quoted(value) + " is not a number");
+        if (control->kind == ControlKind::EditReal) {
+            const MeasureText read = fEngine.App().SDK().ReadEditReal(value, control->editType);
+            if (!read.value)
+                return RejectControl(*control, read.refusal.IsEmpty() ? Quoted(value) + " is not a number"
+                                                                      : read.refusal.GetStdString());
+        }
         if (control->kind == ControlKind::EditInteger && !ParseDialogInteger(value))
             return RejectControl(*control, Quoted(value) + " is not a whole number");
         control->text = value;
-        ControlEvent(*control, 0);
+        ControlEvent(*control, kEditFieldEvent_Typed);
         return true;
     case ControlKind::CheckBox:
     case ControlKind::CheckGroupBox:

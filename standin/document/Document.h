@@ -10,6 +10,7 @@
 #include "host/WorldCube.h"
 #include "standin/document/ClassList.h"
 #include "standin/document/HostObject.h"
+#include "standin/document/LengthUnit.h"
 #include "standin/document/ParametricType.h"
 #include "standin/document/PlanIndex.h"
 #include "standin/document/UndoJournal.h"
@@ -319,6 +320,17 @@ public:
     void SetDocumentFile(std::optional<std::string> file) { fFile = std::move(file); }
     const std::optional<std::string>& DocumentFile() const { return fFile; }
     void SetDrawingHeaderPresent(bool present) { fHeaderPresent = present; }
+    // The unit lengths are shown and typed in (millimetres unless set), and the precision: the number of
+    // decimals of that unit the document shows numbers with. Setting the unit takes its default precision
+    // (LengthUnit.h); both are saved with the drawing.
+    LengthUnit GetLengthUnit() const { return fLengthUnit; }
+    void SetLengthUnit(LengthUnit unit) {
+        fLengthUnit = unit;
+        fLengthPrecision = InfoOf(unit).defaultPrecision;
+    }
+    int LengthPrecision() const { return fLengthPrecision; }
+    void SetLengthPrecision(int decimals) { fLengthPrecision = std::clamp(decimals, 0, kMaxLengthPrecision); }
+    static constexpr int kMaxLengthPrecision = 20;
 
     // --- JSON ---
     // The whole document. Load replaces it or, on a malformed document, throws DocumentFormatError and
@@ -402,6 +414,8 @@ private:
     int16_t fCurrentView = 1;
     std::optional<std::string> fFile;
     bool fHeaderPresent = true;
+    LengthUnit fLengthUnit = LengthUnit::Millimetre;
+    int fLengthPrecision = InfoOf(LengthUnit::Millimetre).defaultPrecision;
     std::unordered_map<TXString, ParametricTypeDefinition> fParametricTypes;
     UndoJournal fJournal;
     int32_t fNextReferenceNumber = 1;

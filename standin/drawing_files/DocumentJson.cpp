@@ -1,7 +1,9 @@
 // The JSON form of a document, written by Save and read back by Load (DocumentReader).
 //
 // {"format": "standin-drawing", "version": 1, "file": path or null, "drawingHeader": true,
-//  "currentView": 1, "activeLayer": "Design Layer-1", "classes": [{"name", "marker", "penFore"}],
+//  "currentView": 1, "lengthUnit": "mm" (or "cm", "m", "in", "ft"; mm when left out), "lengthPrecision": 6
+//  (decimals of the length unit; the unit's default when left out), "activeLayer": "Design Layer-1",
+//  "classes": [{"name", "marker", "penFore"}],
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes]}
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
 //  "taggedEntries" ([{"tag", "id", "valueType", "count", "values" (null for a value not written)}]), "text"
@@ -237,6 +239,8 @@ nlohmann::json Document::Save() const {
             {"drawingHeader", fHeaderPresent},
             {"currentView", fCurrentView},
             {"nextReferenceNumber", fNextReferenceNumber},
+            {"lengthUnit", InfoOf(fLengthUnit).mark},
+            {"lengthPrecision", fLengthPrecision},
             {"activeLayer", fActiveLayer->name.GetStdString()},
             {"classes", classes},
             {"programVariables", programVariables},

@@ -74,6 +74,15 @@ void DocumentReader::Read(const JsonPlace& root) {
         active.Fail("no layer " + Quoted(TextOf(active)));
     fDocument.fActiveLayer = layer;
     fDocument.fCurrentView = root["currentView"].IntegerOf<int16_t>();
+    // Drawings saved before documents had a length unit are in millimetres.
+    if (const auto unit = root.Optional("lengthUnit")) {
+        const auto read = LengthUnitOfMark(unit->Text());
+        if (!read)
+            unit->Fail("expected one of " + LengthUnitMarks());
+        fDocument.SetLengthUnit(*read);
+    }
+    if (const auto precision = root.Optional("lengthPrecision"))
+        fDocument.fLengthPrecision = int(precision->Integer(0, Document::kMaxLengthPrecision));
     fDocument.fHeaderPresent = root["drawingHeader"].Boolean();
     const JsonPlace file = root["file"];
     fDocument.fFile = file.Value().is_null() ? std::nullopt : std::optional<std::string>(file.Text());

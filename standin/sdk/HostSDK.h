@@ -218,6 +218,8 @@ public:
     TXString MeasureToText(double value, EMeasureKind kind) override;
     int16_t GetLengthUnitPrecision() override;
     TXString GetLengthUnitMark() override;
+    TXString NumberToStyledText(double value, int16_t style, int16_t accuracy, int16_t format) override;
+    bool StyledTextToNumber(const TXString& text, int16_t style, double& value) override;
     // Reads a measure text as a user types it into the stored value (millimetres, degrees, square or cubic
     // millimetres): a number alone is in the unit MeasureToText shows; a number with a unit mark of the
     // measure's kind is converted from that unit ("5 m" is 5000 mm, "90 deg" 90°, "2 m3" 2e9 mm³). A number
@@ -226,9 +228,17 @@ public:
     MeasureText ReadMeasure(const TXString& text, EMeasureKind kind);
     // ReadMeasure's value; false, and the value untouched, for a text that is not a measure of that kind.
     bool TextToMeasure(const TXString& text, EMeasureKind kind, double& value);
-    // The document's precision: the number of decimals of NumberToText, 6 for a new document.
-    int DocumentPrecision() const { return fDocumentPrecision; }
-    void SetDocumentPrecision(int decimals) { fDocumentPrecision = decimals; }
+    // The text an edit-real field of the type shows for a value: a length (dimension and coordinate fields)
+    // in the document's length unit, any other number as it is.
+    TXString EditRealText(double value, EEditControlType type);
+    // A text typed into such a field read back: a length as ReadMeasure reads it (a number alone in the
+    // document's unit, or with a unit mark: "70 mm"), any other number plain. None, with the reason when
+    // there is one, for a text that is not a number of the field.
+    MeasureText ReadEditReal(const TXString& text, EEditControlType type);
+    // The document's precision: the number of decimals of its length unit that NumberToText and
+    // MeasureToText show (Document::LengthPrecision), 6 for a new document.
+    int DocumentPrecision() const;
+    void SetDocumentPrecision(int decimals);
 
     // --- ISDKGeometry ---
     MCObjectHandle CreateLocus(const WorldPt& point) override;
@@ -479,6 +489,8 @@ public:
 
 private:
     Document& Doc() const;
+    // MeasureToText with the given number of decimals.
+    TXString ShownMeasure(double value, EMeasureKind kind, int decimals);
     // The highlight colour now (program variable 1809).
     TRGBColor HighlightColor() const;
     void Log(std::string call) const;
@@ -489,7 +501,6 @@ private:
     bool RecordUndo(const char* call, UndoRecordKind kind, MCObjectHandle object);
 
     Application& fApp;
-    int fDocumentPrecision = 6;
     int16_t fMajorVersion = 29;
     int16_t fSymbolPlacementMode = 0;
     ViewRect fViewRect{0, 80, 1600, 1000}; // the drawing window below the host's menu bar and tool bars

@@ -5,6 +5,8 @@
 #include "standin/dialogs/DialogLookup.h"
 #include "standin/dialogs/DialogThumbnailSource.h"
 
+#include <cmath>
+
 namespace Standin {
 
 namespace {
@@ -14,6 +16,12 @@ bool HoldsTypedText(ControlKind kind) {
     return kind == ControlKind::EditText || kind == ControlKind::EditReal ||
            kind == ControlKind::EditInteger || kind == ControlKind::SearchBox ||
            kind == ControlKind::ThumbnailPopup;
+}
+
+// Dimension and coordinate fields hold lengths.
+bool HoldsLength(EEditControlType type) {
+    return type == kEditControlDimension || type == kEditControlCoordinateX ||
+           type == kEditControlCoordinateY;
 }
 
 } // namespace
@@ -34,14 +42,28 @@ bool HostSDK::GetControlText(int32_t dialog, TControlID id, TXString& text) {
     return true;
 }
 
+TXString HostSDK::EditRealText(double value, EEditControlType type) {
+    if (!HoldsLength(type))
+        return FormatDialogNumber(value);
+    const LengthUnitInfo& unit = InfoOf(Doc().GetLengthUnit());
+    return FormatDialogNumber(value / (std::pow(10.0, unit.power) * unit.factor));
+}
+
+MeasureText HostSDK::ReadEditReal(const TXString& text, EEditControlType type) {
+    if (HoldsLength(type))
+        return ReadMeasure(text, EMeasureKind::Dimension);
+    return {ParseDialogNumber(text), {}};
+}
+
+// The field shows and reads its number as the kind it was made with.
 bool HostSDK::SetEditReal(int32_t dialog, TControlID id, EEditControlType, double value) {
     DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id, {ControlKind::EditReal});
-    return control && (control->text = FormatDialogNumber(value), true);
+    return control && (control->text = EditRealText(value, control->editType), true);
 }
 
 bool HostSDK::GetEditReal(int32_t dialog, TControlID id, EEditControlType, double& value) {
     const DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id, {ControlKind::EditReal});
-    const auto number = control ? ParseDialogNumber(control->text) : std::nullopt;
+    const auto number = control ? ReadEditReal(control->text, control->editType).value : std::nullopt;
     return number && (value = *number, true);
 }
 

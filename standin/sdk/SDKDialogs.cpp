@@ -113,7 +113,7 @@ bool HostSDK::CreateEditReal(int32_t dialog, TControlID id, EEditControlType typ
     if (!AddControl(fApp.Dialogs(), dialog, ControlKind::EditReal, id, "", &control))
         return false;
     control->editType = type;
-    control->text = FormatDialogNumber(value);
+    control->text = EditRealText(value, type);
     control->width = width;
     return true;
 }
@@ -147,8 +147,13 @@ bool HostSDK::CreatePushButton(int32_t dialog, TControlID id, const TXString& te
 
 bool HostSDK::CreateImageButton(int32_t dialog, TControlID id, const TXString& imageSpec) {
     DialogControl* control = nullptr;
-    return AddControl(fApp.Dialogs(), dialog, ControlKind::PushButton, id, "", &control) &&
-           (control->image = imageSpec, true);
+    if (!AddControl(fApp.Dialogs(), dialog, ControlKind::PushButton, id, "", &control))
+        return false;
+    control->image = imageSpec;
+    control->imageMissing = !fApp.Strings().ResolveFile(imageSpec);
+    if (control->imageMissing)
+        fApp.NoteMissingImage(imageSpec);
+    return true;
 }
 
 bool HostSDK::CreateGroupBox(int32_t dialog, TControlID id, const TXString& text, bool) {
@@ -166,6 +171,7 @@ bool HostSDK::CreateClassPullDownMenu(int32_t dialog, TControlID id, int16_t wid
     if (!AddControl(fApp.Dialogs(), dialog, ControlKind::PullDownMenu, id, "", &control))
         return false;
     control->width = width;
+    control->classPopup = true;
     control->classOption = option;
     for (const ClassEntry& entry : fApp.Doc().Classes().Entries()) {
         control->choices.push_back(entry.name);

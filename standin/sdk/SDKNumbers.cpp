@@ -1,11 +1,14 @@
-// Numbers and their texts in document units (millimetres).
+// Numbers and their texts in document units (lengths in the document's length unit).
 
+#include "standin/application/Application.h"
 #include "standin/sdk/HostSDK.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -91,6 +94,9 @@ TXString DecimalText(const Decimal& decimal) {
     return TXString(text + digits.substr(0, whole) + "." + digits.substr(whole));
 }
 
+// Decimals enough to keep every digit of any double.
+constexpr int kAllDecimals = std::numeric_limits<int>::max();
+
 // The value times 10^power, rounded to the given decimals, as text; empty for a value that is not finite.
 TXString ShownText(double value, int power, int decimals) {
     if (!std::isfinite(value))
@@ -132,8 +138,16 @@ bool ReadScaled(const TXString& text, int power, double& value) {
 
 } // namespace
 
+int HostSDK::DocumentPrecision() const {
+    return Doc().LengthPrecision();
+}
+
+void HostSDK::SetDocumentPrecision(int decimals) {
+    Doc().SetLengthPrecision(decimals);
+}
+
 TXString HostSDK::NumberToText(double value) {
-    return ShownText(value, 0, fDocumentPrecision);
+    return ShownText(value, 0, DocumentPrecision());
 }
 
 bool HostSDK::TextToNumber(const TXString& text, double& value) {
@@ -159,28 +173,37 @@ constexpr UnitMark kAreaMarks[] = {{"mm\u00B2", 0}, {"cm\u00B2", 2}, {"m\u00B2",
 constexpr UnitMark kVolumeMarks[] = {{"mm\u00B3", 0}, {"cm\u00B3", 3}, {"m\u00B3", 9}, {"mm3", 0},
                                      {"cm3", 3},      {"m3", 9},       {"l", 6}};
 
-// How a measure is shown: the power of ten of its shown unit in the stored one and its unit mark (lengths
-// stay in millimetres; areas and volumes are shown in square and cubic metres), with the name of its kind
-// and the marks a user may type.
+// How a measure is shown: its shown unit (lengths in the document's length unit, angles in degrees, areas
+// and volumes in square and cubic metres), with the name of its kind and the marks a user may type.
 struct MeasureUnit {
-    int power;
-    const char* mark;
+    UnitMark shown;
     const char* name;
     std::span<const UnitMark> typed;
 };
 
-MeasureUnit UnitOf(EMeasureKind kind) {
+MeasureUnit UnitOf(EMeasureKind kind, LengthUnit lengthUnit) {
     switch (kind) {
     case EMeasureKind::Angle:
-        return {0, "\u00B0", "angle", kAngleMarks};
+        return {{"\u00B0", 0}, "angle", kAngleMarks};
     case EMeasureKind::Area:
-        return {6, "m\u00B2", "area", kAreaMarks};
+        return {{"m\u00B2", 6}, "area", kAreaMarks};
     case EMeasureKind::Volume:
-        return {9, "m\u00B3", "volume", kVolumeMarks};
+        return {{"m\u00B3", 9}, "volume", kVolumeMarks};
     case EMeasureKind::Dimension:
         break;
     }
-    return {0, "mm", "length", kLengthMarks};
+    const LengthUnitInfo& length = InfoOf(lengthUnit);
+    return {{length.mark, length.power, length.factor}, "length", kLengthMarks};
+}
+
+// The value of a number text read in a unit, in the stored one; false for a text that is no number and for
+// a value beyond the doubles.
+bool ReadInUnit(const TXString& number, const UnitMark& unit, double& value) {
+    double read = 0;
+    if (!ReadScaled(number, unit.power, read) || !std::isfinite(read * unit.factor))
+        return false;
+    value = read * unit.factor;
+    return true;
 }
 
 bool ContinuesNumber(char16_t character) {
@@ -201,28 +224,56 @@ std::size_t NumberLength(const TXString& typed) {
 } // namespace
 
 TXString HostSDK::MeasureToText(double value, EMeasureKind kind) {
-    const MeasureUnit unit = UnitOf(kind);
+    return ShownMeasure(value, kind, DocumentPrecision());
+}
+
+TXString HostSDK::ShownMeasure(double value, EMeasureKind kind, int decimals) {
+    const UnitMark shown = UnitOf(kind, Doc().GetLengthUnit()).shown;
     TVariableBlock marks;
     bool withMarks = true;
     if (GetProgramVariable(kProgramVariable_DimensionUnitMarks, marks))
         marks.GetBoolean(withMarks);
-    const TXString number = ShownText(value, -unit.power, fDocumentPrecision);
+    const TXString number = ShownText(value / shown.factor, -shown.power, decimals);
     if (!withMarks || number.IsEmpty())
         return number;
     // Angles follow their number directly; the other marks after a blank.
-    return kind == EMeasureKind::Angle ? number + unit.mark : number + " " + unit.mark;
+    return kind == EMeasureKind::Angle ? number + shown.mark : number + " " + shown.mark;
 }
 
 int16_t HostSDK::GetLengthUnitPrecision() {
-    return int16_t(fDocumentPrecision);
+    return int16_t(DocumentPrecision());
 }
 
 TXString HostSDK::GetLengthUnitMark() {
-    return UnitOf(EMeasureKind::Dimension).mark;
+    return InfoOf(Doc().GetLengthUnit()).mark;
+}
+
+namespace {
+
+// The measure a number style writes; none for the general style and the styles this host writes as it.
+std::optional<EMeasureKind> MeasureOfStyle(int16_t style) {
+    if (style == kNumberStyleDimension)
+        return EMeasureKind::Dimension;
+    if (style == kNumberStyleAngle)
+        return EMeasureKind::Angle;
+    return std::nullopt;
+}
+
+} // namespace
+
+TXString HostSDK::NumberToStyledText(double value, int16_t style, int16_t accuracy, int16_t) {
+    if (const auto measure = MeasureOfStyle(style))
+        return ShownMeasure(value, *measure, accuracy > 0 ? accuracy : DocumentPrecision());
+    return ShownText(value, 0, accuracy > 0 ? accuracy : kAllDecimals);
+}
+
+bool HostSDK::StyledTextToNumber(const TXString& text, int16_t style, double& value) {
+    const auto measure = MeasureOfStyle(style);
+    return measure ? TextToMeasure(text, *measure, value) : TextToNumber(text, value);
 }
 
 MeasureText HostSDK::ReadMeasure(const TXString& text, EMeasureKind kind) {
-    const MeasureUnit unit = UnitOf(kind);
+    const MeasureUnit unit = UnitOf(kind, Doc().GetLengthUnit());
     TXString typed = text;
     typed.Trim();
     const TXString tooLarge = "\"" + typed + "\" exceeds the largest " + unit.name;
@@ -237,7 +288,7 @@ MeasureText HostSDK::ReadMeasure(const TXString& text, EMeasureKind kind) {
     mark.Trim();
     double value = 0;
     if (mark.IsEmpty()) {
-        if (!ReadScaled(number, unit.power, value))
+        if (!ReadInUnit(number, unit.shown, value))
             return {std::nullopt, tooLarge};
         return {value, {}};
     }
@@ -246,9 +297,9 @@ MeasureText HostSDK::ReadMeasure(const TXString& text, EMeasureKind kind) {
         known += (known.IsEmpty() ? "" : ", ") + TXString(each.mark);
         if (mark != TXString(each.mark))
             continue;
-        if (!ReadScaled(number, each.power, value) || !std::isfinite(value * each.factor))
+        if (!ReadInUnit(number, each, value))
             return {std::nullopt, tooLarge};
-        return {value * each.factor, {}};
+        return {value, {}};
     }
     return {std::nullopt, "\"" + mark + "\" is no unit of " + unit.name + " (" + known + ")"};
 }

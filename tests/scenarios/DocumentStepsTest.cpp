@@ -49,8 +49,9 @@ TEST_F(DocumentSteps, TheDrawingHoldsWhatTheStepsBuilt) {
     // Opening the new drawing stamps its version; nothing else opened an undo event.
     ASSERT_EQ(report["undoEvents"].size(), 1u);
     EXPECT_EQ(report["undoEvents"][0]["name"], "Manage Zeruzid defaults");
-    EXPECT_EQ(report["document"], (json{{"file", nullptr}, {"drawingHeader", true}}));
+    EXPECT_EQ(report["document"], (json{{"file", nullptr}, {"drawingHeader", true}, {"lengthUnit", "mm"}}));
     EXPECT_EQ(report["missingStrings"], json::array());
+    EXPECT_EQ(report["missingImages"], json::array());
     EXPECT_EQ(report["leaks"], json::array());
 }
 
@@ -142,17 +143,48 @@ TEST_F(DocumentSteps, AReopenedDrawingRegeneratesAlikeInEveryRunAndNamesEachMemb
 TEST_F(DocumentSteps, OpeningAndNotificationsReachTheUpdateSupports) {
     ASSERT_EQ(Run("notification-steps.json", out / "notified"), 0) << console;
     const json report = Read(out / "notified" / "report.json");
-    EXPECT_EQ(report["document"], (json{{"file", "/projects/Office.vwx"}, {"drawingHeader", true}}));
+    EXPECT_EQ(report["document"],
+              (json{{"file", "/projects/Office.vwx"}, {"drawingHeader", true}, {"lengthUnit", "mm"}}));
     ASSERT_EQ(report["alerts"].size(), 1u) << "the profile is asked for once, when the document opens";
     EXPECT_EQ(report["alerts"][0]["answer"], 0);
     EXPECT_EQ(report["steps"][5]["activatedTool"], "qf_DuctConnector Tool");
-    EXPECT_EQ(report["steps"][6],
-              (json{{"step", "set-document"}, {"file", nullptr}, {"drawingHeader", true}}));
+    EXPECT_EQ(
+        report["steps"][6],
+        (json{{"step", "set-document"}, {"file", nullptr}, {"drawingHeader", true}, {"lengthUnit", "mm"}}));
 
     const json drawing = Read(out / "notified" / "drawing.json");
     EXPECT_NO_THROW(Named(drawing["definitions"], "DuctSettings"));
     const json& duct = Named(Named(drawing["layers"], "Design Layer-1")["objects"], "Duct-1");
     EXPECT_EQ(duct["records"][0]["values"]["UID"], "1");
+}
+
+// The scenario's document and set-document set the unit lengths are shown and typed in; the drawing keeps
+// it. A unit that is none of the choices stops the run naming them.
+TEST_F(DocumentSteps, TheLengthUnitIsSetByTheScenarioAndKeptInTheDrawing) {
+    const fs::path scenario = out / "units.json";
+    WriteText(scenario, R"({"document": {"lengthUnit": "cm"},
+                            "steps": [{"step": "set-document"}, {"step": "set-document", "lengthUnit": "in"}]})");
+    ASSERT_EQ(Vzhost("run " + scenario.string() + " --out " + (out / "units").string()), 0) << console;
+    const json report = Read(out / "units" / "report.json");
+    EXPECT_EQ(report["document"]["lengthUnit"], "cm");
+    EXPECT_EQ(report["steps"][0]["lengthUnit"], "cm") << "kept when not given";
+    EXPECT_EQ(report["steps"][1]["lengthUnit"], "in");
+    const json drawing = Read(out / "units" / "drawing.json");
+    EXPECT_EQ(drawing["lengthUnit"], "in");
+    EXPECT_EQ(drawing["lengthPrecision"], 8);
+
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"steps": [{"step": "set-document", "lengthUnit": "yd"}]})",
+         "step 1 (set-document): lengthUnit: expected one of mm, cm, m, in, ft, not \"yd\""},
+        {R"({"document": {"lengthUnit": 1000}, "steps": []})",
+         "document: lengthUnit: expected a text, not 1000"},
+    };
+    for (const auto& [text, message] : refused) {
+        SCOPED_TRACE(text);
+        WriteText(scenario, text);
+        EXPECT_EQ(Vzhost("run " + scenario.string() + " --out " + (out / "refused").string()), 1);
+        EXPECT_THAT(console, HasSubstr(message));
+    }
 }
 
 TEST_F(DocumentSteps, AStepNamingAMissingObjectStopsTheRun) {

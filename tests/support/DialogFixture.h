@@ -1,7 +1,7 @@
 #pragma once
 // A fresh host without the shipped content, whose dialogs a test answers through the stand-in's
-// responders, with what the user saw of the dialogs. Every text the dialogs look up must exist, and no
-// action of the user may be refused unless the test says it expects refusals.
+// responders, with what the user saw of the dialogs. Every text and image the dialogs look up must exist, and
+// no action of the user may be refused unless the test says it expects refusals.
 
 #include "standin/dialogs/DialogUser.h"
 #include "support/HostFixture.h"
@@ -14,6 +14,7 @@ protected:
     }
     void TearDown() override {
         EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
+        EXPECT_THAT(app.MissingImages(), ::testing::IsEmpty());
         if (!rejectionsExpected) {
             EXPECT_THAT(Dialogs().Rejections(), ::testing::IsEmpty());
         }

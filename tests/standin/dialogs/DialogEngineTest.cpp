@@ -141,6 +141,83 @@ TEST_F(DialogEngineTest, ImpossibleActionsAreRejectedAndTheDialogGoesOn) {
     }
 }
 
+// Typing into an edit field tells the dialog so with a non-zero event value, each time.
+TEST_F(DialogEngineTest, TypingIntoAnEditFieldSendsANonZeroEventValue) {
+    SampleDialog dialog("Typed", 1);
+    std::vector<int32_t> data;
+    dialog.AddEventHandler(kValue, [&](TControlID, VWFC::VWUI::VWDialogEventArgs& args) {
+        data.push_back(args.GetEventData());
+    });
+    Dialogs().Respond([](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(kValue, "2"));
+        EXPECT_TRUE(user.SetValue(kValue, "2"));
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_EQ(dialog.RunDialogLayout(""), kDialogResult_OK);
+    EXPECT_NE(kEditFieldEvent_Typed, 0);
+    EXPECT_THAT(data, ElementsAre(kEditFieldEvent_Typed, kEditFieldEvent_Typed));
+}
+
+// A length field (dimension or coordinate) shows the millimetres the dialog sets in the document's unit and
+// reads what the user types in that unit, or in the unit of a mark typed with the number; a plain number
+// or angle field keeps its number whatever the unit. Metric units convert exactly.
+TEST_F(DialogEngineTest, ALengthFieldShowsAndTakesTheDocumentsUnit) {
+    using Standin::LengthUnit;
+    struct Case {
+        LengthUnit unit;
+        EEditControlType type;
+        double start;
+        const char* shown;
+        const char* typed;
+        double read;
+    };
+    const Case cases[] = {
+        {LengthUnit::Metre, kEditControlDimension, 60, "0.06", "0.07", 70},
+        {LengthUnit::Metre, kEditControlDimension, 60, "0.06", "70 mm", 70},
+        {LengthUnit::Metre, kEditControlCoordinateX, 1500, "1.5", "-2.25", -2250},
+        {LengthUnit::Centimetre, kEditControlCoordinateY, 60, "6", "7.5", 75},
+        {LengthUnit::Inch, kEditControlDimension, 50.8, "2", "1", 25.4},
+        {LengthUnit::Foot, kEditControlDimension, 152.4, "0.5", "2 in", 50.8},
+        {LengthUnit::Millimetre, kEditControlDimension, 60, "60", "0.07 m", 70},
+        {LengthUnit::Metre, kEditControlReal, 60, "60", "0.07", 0.07},
+        {LengthUnit::Metre, kEditControlAngle, 60, "60", "45", 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.typed << " into a field of type " << c.type << " showing " << c.shown);
+        app.Doc().SetLengthUnit(c.unit);
+        SampleDialog dialog("Length", c.start);
+        dialog.valueType = c.type;
+        Dialogs().Respond([&](DialogUser& user) {
+            EXPECT_EQ(user.Value(kValue), c.shown);
+            EXPECT_TRUE(user.SetValue(kValue, c.typed));
+            EXPECT_TRUE(user.OK());
+        });
+        EXPECT_EQ(dialog.RunDialogLayout(""), kDialogResult_OK);
+        EXPECT_EQ(dialog.value, c.read);
+    }
+}
+
+// A length field refuses a mark of no length, naming the units it takes; a plain number field any mark.
+TEST_F(DialogEngineTest, ALengthFieldRefusesAMarkOfNoLength) {
+    app.Doc().SetLengthUnit(Standin::LengthUnit::Metre);
+    for (const EEditControlType type : {kEditControlDimension, kEditControlReal}) {
+        SampleDialog dialog("Marks", 60);
+        dialog.valueType = type;
+        Dialogs().Respond([](DialogUser& user) {
+            EXPECT_FALSE(user.SetValue(kValue, "5 kg"));
+            EXPECT_TRUE(user.OK());
+        });
+        EXPECT_EQ(dialog.RunDialogLayout(""), kDialogResult_OK);
+        EXPECT_EQ(dialog.value, 60) << "kept";
+        EXPECT_THAT(LastShown().rejected,
+                    ElementsAre(type == kEditControlDimension
+                                    ? "Marks: control 3 (edit real): \"kg\" is no unit of length (mm, cm, m, "
+                                      "km, in, \", ft, ')"
+                                    : "Marks: control 3 (edit real): \"5 kg\" is not a number"));
+    }
+}
+
 // What a disabled or hidden group box holds is out of the user's reach with it; the box itself says why.
 TEST_F(DialogEngineTest, ControlsInsideADisabledOrHiddenGroupBoxAreRejected) {
     const struct {

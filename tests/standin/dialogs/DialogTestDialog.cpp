@@ -4,7 +4,7 @@ namespace DialogTests {
 
 bool SampleDialog::CreateDialogLayout() {
     return CreateDialog(fTitle, "OK", "Cancel", false, resizable, resizable) &&
-           valueField.CreateControl(this, value, 10, kEditControlReal) && AddFirstGroupControl(&valueField) &&
+           valueField.CreateControl(this, value, 10, valueType) && AddFirstGroupControl(&valueField) &&
            unit.CreateControl(this, 10) && AddRightControl(&valueField, &unit) &&
            apply.CreateControl(this, "Apply") && AddBelowControl(&valueField, &apply) &&
            roundBox.CreateControl(this, "Round") && AddRightControl(&apply, &roundBox) &&
@@ -18,7 +18,7 @@ bool SampleDialog::CreateDialogLayout() {
 
 void SampleDialog::OnDDXInitialize() {
     log.push_back("ddx");
-    AddDDX_EditReal(kValue, &value, kEditControlReal);
+    AddDDX_EditReal(kValue, &value, valueType);
     AddDDX_CheckButton(kRound, &round);
 }
 

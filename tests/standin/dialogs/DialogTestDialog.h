@@ -43,6 +43,8 @@ public:
 
     bool resizable = false;
     double value;
+    // How the value field shows its number (a plain number unless set).
+    EEditControlType valueType = kEditControlReal;
     bool round = false;
     std::vector<std::string> log;
     // OK closes the dialog only when this answers true (always when unset).

@@ -216,6 +216,10 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
          "layers[0].objects[0].referenceNumber: expected a whole number from 1 to 2147483646"},
         {"next reference number beyond int32", [](json& d) { d["nextReferenceNumber"] = 2147483648; },
          "nextReferenceNumber: expected a whole number from 1 to 2147483647"},
+        {"length unit", [](json& d) { d["lengthUnit"] = "yd"; },
+         "lengthUnit: expected one of mm, cm, m, in, ft"},
+        {"length precision", [](json& d) { d["lengthPrecision"] = -1; },
+         "lengthPrecision: expected a whole number from 0 to 20"},
         {"tagged entry count beyond the limit",
          [](json& d) {
              d["layers"][0]["objects"][0]["taggedEntries"] =
@@ -282,6 +286,28 @@ TEST_F(DocumentJson, ValuesThatFitTheirStylesReadBack) {
     EXPECT_FALSE(sdk.SetFieldValue(record, 3, "maybe"));
     EXPECT_FALSE(sdk.SetFieldValue(format, 2, "many")) << "a default as well";
     EXPECT_EQ(Standin::Document::FieldValue(record, 3), TXString(""));
+}
+
+// The length unit and its precision are kept with the drawing; a drawing saved before documents had a unit
+// reads as millimetres with six decimals.
+TEST_F(DocumentJson, TheLengthUnitAndPrecisionReadBack) {
+    doc.SetLengthUnit(Standin::LengthUnit::Foot);
+    doc.SetLengthPrecision(4);
+    json saved = doc.Save();
+    EXPECT_EQ(saved["lengthUnit"], "ft");
+    Standin::Application other;
+    other.Doc().Load(saved);
+    EXPECT_EQ(other.Doc().GetLengthUnit(), Standin::LengthUnit::Foot);
+    EXPECT_EQ(other.Doc().LengthPrecision(), 4);
+
+    saved.erase("lengthPrecision");
+    other.Doc().Load(saved);
+    EXPECT_EQ(other.Doc().LengthPrecision(), 9) << "the unit's own";
+
+    saved.erase("lengthUnit");
+    other.Doc().Load(saved);
+    EXPECT_EQ(other.Doc().GetLengthUnit(), Standin::LengthUnit::Millimetre);
+    EXPECT_EQ(other.Doc().LengthPrecision(), 6);
 }
 
 // The counter of reference numbers stops where the numbers are used up rather than overflow: the drawing

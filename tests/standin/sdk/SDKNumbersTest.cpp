@@ -158,12 +158,134 @@ TEST_F(StandinNumbers, AShownMeasureReadsBackAtAnyMagnitude) {
     }
 }
 
-// The length unit of the document is the millimetre; its precision is the document's.
+// The length unit of a new document is the millimetre; its precision is the document's.
 TEST_F(StandinNumbers, TheLengthUnitAnswersTheDocumentsPrecisionAndItsMark) {
     EXPECT_EQ(sdk.GetLengthUnitPrecision(), 6);
     app.SDK().SetDocumentPrecision(2);
     EXPECT_EQ(sdk.GetLengthUnitPrecision(), 2);
     EXPECT_EQ(sdk.GetLengthUnitMark(), "mm");
+}
+
+// Lengths are given in millimetres and shown in the document's unit, with its mark and its default decimals
+// (a millionth of a millimetre or finer); a number typed alone is in that unit, one with a mark in the
+// mark's. Plain numbers are no lengths: NumberToText writes them as they are in every unit.
+TEST_F(StandinNumbers, LengthsAreShownAndReadInTheDocumentsUnit) {
+    using Standin::LengthUnit;
+    struct Case {
+        LengthUnit unit;
+        double value;
+        const char* shown;
+        const char* mark;
+        int precision;
+        const char* typed;
+        double read;
+    };
+    const Case cases[] = {
+        {LengthUnit::Millimetre, 1234.5, "1234.5 mm", "mm", 6, "0.07", 0.07},
+        {LengthUnit::Centimetre, 1234.5, "123.45 cm", "cm", 7, "0.07", 0.7},
+        {LengthUnit::Metre, 60, "0.06 m", "m", 9, "0.07", 70},
+        {LengthUnit::Metre, 1.0 / 3, "0.000333333 m", "m", 9, "70 mm", 70},
+        {LengthUnit::Metre, 1234.5, "1.2345 m", "m", 9, "1 ft", 304.8},
+        {LengthUnit::Inch, 25.4, "1 in", "in", 8, "2", 50.8},
+        {LengthUnit::Inch, 1, "0.03937008 in", "in", 8, "1 cm", 10},
+        {LengthUnit::Foot, 304.8, "1 ft", "ft", 9, "0.5", 152.4},
+        {LengthUnit::Foot, -457.2, "-1.5 ft", "ft", 9, "1 m", 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        doc.SetLengthUnit(c.unit);
+        EXPECT_EQ(sdk.MeasureToText(c.value, EMeasureKind::Dimension).GetStdString(), c.shown);
+        EXPECT_EQ(sdk.GetLengthUnitMark().GetStdString(), c.mark);
+        EXPECT_EQ(sdk.GetLengthUnitPrecision(), c.precision);
+        EXPECT_EQ(app.SDK().ReadMeasure(c.typed, EMeasureKind::Dimension).value, c.read);
+        EXPECT_EQ(sdk.NumberToText(60).GetStdString(), "60");
+        EXPECT_EQ(sdk.MeasureToText(2e6, EMeasureKind::Area).GetStdString(), "2 m\u00B2");
+    }
+}
+
+// Number texts by style. The general style with accuracy 0 writes the shortest text that reads back as the
+// same double; with an accuracy, that many decimals. The dimension and angle styles are measure texts.
+TEST_F(StandinNumbers, StyledTextsWriteEachStyle) {
+    struct Case {
+        double value;
+        int16_t style;
+        int16_t accuracy;
+        const char* text;
+    };
+    const Case cases[] = {
+        {22.5, kNumberStyleGeneral, 0, "22.5"},
+        {0.0015, kNumberStyleGeneral, 0, "0.0015"},
+        {1e-7, kNumberStyleGeneral, 0, "1e-7"},
+        {123456789.125, kNumberStyleGeneral, 0, "123456789.125"},
+        {1.0 / 3, kNumberStyleGeneral, 0, "0.3333333333333333"},
+        {0.1 + 0.2, kNumberStyleGeneral, 0, "0.30000000000000004"},
+        {-68, kNumberStyleGeneral, 0, "-68"},
+        {1.0 / 3, kNumberStyleGeneral, 2, "0.33"},
+        {2.5, kNumberStyleGeneral, 3, "2.5"},
+        {2.675, kNumberStyleGeneral, 2, "2.68"},
+        {22.5, kNumberStyleGeneral, -1, "22.5"},
+        {22.5, 3, 0, "22.5"},
+        {60, kNumberStyleDimension, 0, "60 mm"},
+        {1.23456, kNumberStyleDimension, 2, "1.23 mm"},
+        {1.0 / 3, kNumberStyleDimension, 0, "0.333333 mm"},
+        {45, kNumberStyleAngle, 0, "45\u00B0"},
+        {12.3456, kNumberStyleAngle, 1, "12.3\u00B0"},
+        {std::numeric_limits<double>::infinity(), kNumberStyleGeneral, 0, ""},
+        {std::nan(""), kNumberStyleGeneral, 2, ""},
+        {-std::numeric_limits<double>::infinity(), kNumberStyleDimension, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " in style " << c.style << " to " << c.accuracy);
+        EXPECT_EQ(sdk.NumberToStyledText(c.value, c.style, c.accuracy, 0).GetStdString(), c.text);
+    }
+}
+
+// What the general style writes reads back as the same double, at every magnitude.
+TEST_F(StandinNumbers, TheGeneralStyleReadsBackExactly) {
+    const double values[] = {22.5,
+                             0.0015,
+                             1e-7,
+                             123456789.125,
+                             1.0 / 3,
+                             -2.0 / 3,
+                             0.1 + 0.2,
+                             68.00000000000001,
+                             1e15 + 0.5,
+                             6.02214076e23,
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::max(),
+                             -0.0};
+    for (const double value : values) {
+        const TXString text = sdk.NumberToStyledText(value, kNumberStyleGeneral, 0, 0);
+        SCOPED_TRACE(text.GetStdString());
+        double read = 99;
+        ASSERT_TRUE(sdk.StyledTextToNumber(text, kNumberStyleGeneral, read));
+        EXPECT_EQ(read, value);
+    }
+}
+
+// Reading by style: the general style reads any plain number, the measure styles a measure with or without
+// its mark. A text that is no number of the style leaves the value as it was.
+TEST_F(StandinNumbers, StyledTextsAreReadByStyle) {
+    struct Case {
+        const char* text;
+        int16_t style;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"22.5", kNumberStyleGeneral, 22.5},           {" +1e3 ", kNumberStyleGeneral, 1000},
+        {"1e-7", kNumberStyleGeneral, 1e-7},           {"abc", kNumberStyleGeneral, std::nullopt},
+        {"", kNumberStyleGeneral, std::nullopt},       {"12 mm", kNumberStyleGeneral, std::nullopt},
+        {"7 cm", kNumberStyleDimension, 70},           {"60", kNumberStyleDimension, 60},
+        {"7 kg", kNumberStyleDimension, std::nullopt}, {"90 deg", kNumberStyleAngle, 90},
+        {"45\u00B0", kNumberStyleAngle, 45},           {"north", kNumberStyleAngle, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" in style " << c.style);
+        double value = -99;
+        EXPECT_EQ(sdk.StyledTextToNumber(c.text, c.style, value), c.value.has_value());
+        EXPECT_EQ(value, c.value.value_or(-99));
+    }
 }
 
 } // namespace
