@@ -66,6 +66,32 @@ TEST_F(NewLevelDialog, OKGivesTheLevelAsTypedWithItsIdUnchanged) {
     EXPECT_EQ(GiveNameAlerts(), 0u);
 }
 
+TEST_F(NewLevelDialog, TheHeightIsShownAndTypedInTheDrawingsLengthUnit) {
+    const struct {
+        Standin::LengthUnit unit;
+        double stored;
+        const char* shown;
+        const char* typed;
+        double returned; // mm
+    } cases[] = {
+        {Standin::LengthUnit::Metre, 2500, "2.5", "3", 3000},
+        {Standin::LengthUnit::Metre, -500, "-0.5", "-1.25", -1250},
+        {Standin::LengthUnit::Centimetre, 2500, "250", "12.5", 125},
+        {Standin::LengthUnit::Millimetre, 2500, "2500", "3", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        app.Doc().SetLengthUnit(c.unit);
+        LevelEditor editor(sReferenceLevel{4, "Level", c.stored});
+        Run(editor, [&](DialogUser& user) {
+            EXPECT_EQ(user.Value(LevelEditor::kHeightField), c.shown);
+            EXPECT_TRUE(user.SetValue(LevelEditor::kHeightField, c.typed));
+            EXPECT_TRUE(user.OK());
+        });
+        EXPECT_DOUBLE_EQ(editor.Get().offset, c.returned);
+    }
+}
+
 TEST_F(NewLevelDialog, AnEmptyNameIsRefusedAndTheEditorStaysOpenWithTheEntries) {
     LevelEditor editor(sReferenceLevel{5, "Mezzanine", 1500});
     const int16_t result = Run(editor, [this](DialogUser& user) {
@@ -112,7 +138,7 @@ TEST_F(NewLevelDialog, TextThatIsNoNumberIsRefusedAndTheHeightKept) {
     LevelEditor editor(sReferenceLevel{-1, "", 0});
     Run(editor, [](DialogUser& user) {
         EXPECT_TRUE(user.SetValue(LevelEditor::kHeightField, "2750"));
-        for (const char* typed : {"abc", "", "12 m", "3,5"}) {
+        for (const char* typed : {"abc", "", "12 storeys", "3,5"}) {
             SCOPED_TRACE(typed);
             EXPECT_FALSE(user.SetValue(LevelEditor::kHeightField, typed));
             EXPECT_EQ(user.Value(LevelEditor::kHeightField), "2750");
