@@ -17,6 +17,8 @@
 //   (a cell's text; in a tree by names the text a row was added with, a container's path, "Panel-B1")
 //   {"do": "move-window", "left": 10, "top": 10, "width": 500, "height": 400}
 //   {"do": "choose-folder", "path": "/projects/alpha"}     folder choosers
+//   {"do": "mouse-move", "control": 77, "x": 10, "y": 20}   the mouse over a custom-drawn control
+//   {"do": "wheel", "control": 77, "delta": 30}            its wheel turned (positive upwards; "horizontal")
 //   {"do": "read", "control": 8}                           prints what the control shows now
 // An action the dialog cannot take is rejected by the host and reported; the actions after it go on.
 
@@ -66,12 +68,19 @@ std::vector<int32_t> Numbers(const nlohmann::json& action, const char* key) {
 }
 
 // Prints what the user reads in the control: a list browser's column titles and rows under a line naming
-// it, any other control's value on the line naming it.
+// it, what a custom-drawn control painted last (one line per item) likewise, any other control's value on
+// the line naming it.
 bool PrintRead(Standin::DialogUser& user, TControlID control, std::ostream& console) {
     const std::optional<std::vector<std::string>> lines = user.Read(control);
     if (!lines)
         return false;
     console << "  control " << control << " of \"" << user.Title().GetStdString() << "\"";
+    if (user.Control(control)->custom) {
+        console << ", " << lines->size() << (lines->size() == 1 ? " item" : " items") << " painted:\n";
+        for (const std::string& line : *lines)
+            console << "    " << line << "\n";
+        return true;
+    }
     Standin::ListBrowser* browser = user.Browser(control);
     if (!browser) {
         console << ": " << lines->at(0) << "\n";
@@ -91,10 +100,10 @@ Action MakeAction(const nlohmann::json& action, std::ostream& console) {
     using User = Standin::DialogUser;
     const std::string what = Text(action, "do");
     static const std::set<std::string> kKnown = {
-        "ok",         "cancel",    "choose-folder", "move-window",       "set",
-        "choose",     "press",     "sort",          "drag-rows",         "select-rows",
-        "expand-row", "edit-cell", "click-cell",    "double-click-cell", "choose-cell-menu",
-        "read"};
+        "ok",         "cancel",     "choose-folder", "move-window",       "set",
+        "choose",     "press",      "sort",          "drag-rows",         "select-rows",
+        "expand-row", "edit-cell",  "click-cell",    "double-click-cell", "choose-cell-menu",
+        "read",       "mouse-move", "wheel"};
     if (!kKnown.count(what))
         throw ScenarioError("unknown dialog action " + Quoted(what));
     if (what == "ok")
@@ -118,6 +127,15 @@ Action MakeAction(const nlohmann::json& action, std::ostream& console) {
         return [control](User& user) { return user.Press(control); };
     if (what == "read")
         return [control, &console](User& user) { return PrintRead(user, control, console); };
+    if (what == "mouse-move")
+        return [control, x = Number(action, "x"), y = Number(action, "y")](User& user) {
+            return user.MoveMouse(control, x, y);
+        };
+    if (what == "wheel")
+        return [control, vertical = Integer<int16_t>(action, "delta"),
+                horizontal = IntegerOr<int16_t>(action, "horizontal", 0)](User& user) {
+            return user.TurnWheel(control, horizontal, vertical);
+        };
     if (what == "select-rows")
         return
             [control, rows = Numbers(action, "rows")](User& user) { return user.SelectRows(control, rows); };

@@ -36,8 +36,7 @@ const std::vector<StepField> kDialogActionFields = {
     {"actions[].do", "text", nullptr,
      "what the user does: `set`, `choose`, `press`, `ok`, `cancel`, `select-rows`, `click-cell`, "
      "`double-click-cell`, `edit-cell`, `choose-cell-menu`, `drag-rows`, `sort`, `expand-row`, "
-     "`move-window`, "
-     "`choose-folder` or `read`"},
+     "`move-window`, `choose-folder`, `mouse-move`, `wheel` or `read`"},
     {"actions[].control", "whole number", "none", "the control's id, for the actions on a control"},
     {"actions[].value", "text, number or true/false", "none",
      "`set`: typed text, \"on\"/\"off\" for check boxes and radio buttons, an item's text for pull-down "
@@ -61,6 +60,10 @@ const std::vector<StepField> kDialogActionFields = {
     {"actions[].width", "whole number", "none", "`move-window`: the window's width"},
     {"actions[].height", "whole number", "none", "`move-window`: the window's height"},
     {"actions[].path", "text", "none", "`choose-folder`: the folder chosen in a folder chooser"},
+    {"actions[].x", "whole number", "none", "`mouse-move`: the pixel of the control, from its left edge"},
+    {"actions[].y", "whole number", "none", "`mouse-move`: the pixel of the control, from its top edge"},
+    {"actions[].delta", "whole number", "none", "`wheel`: the vertical turn of the wheel, positive upwards"},
+    {"actions[].horizontal", "whole number", "0", "`wheel`: the horizontal turn of the wheel"},
 };
 // The mode-bar changes of a tool.
 const std::vector<StepField> kModeFields = {
@@ -531,7 +534,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              kDialogActionFields,
          }),
          R"~({ "step": "answer-dialog", "dialog": "Project folder", "actions": [ { "do": "choose-folder", "path": "/Projects/Office" } ] })~",
-         R"~(plays the user in the next dialog of that title or tag (the next dialog of any name without `dialog`); given before the step that opens the dialog; a folder chooser is answered the same way, a question alert too when `dialog` is its text (a question that offers to remember its answer has the check box 4: pressed, the host keeps the answer as the question's saved setting and from then on answers with it without asking); `read` prints what a control shows at that moment, a list browser's column titles (between `[` and `]`) and rows (`* ` before a selected row, cells separated by ` | `, text in bold between `**`, italic between `_`, underlined between `__`) under a line naming the control and its number of rows, any other control's value on that line, each line also kept in the dialog's notes)~",
+         R"~(plays the user in the next dialog of that title or tag (the next dialog of any name without `dialog`); given before the step that opens the dialog; a folder chooser is answered the same way, a question alert too when `dialog` is its text (a question that offers to remember its answer has the check box 4: pressed, the host keeps the answer as the question's saved setting and from then on answers with it without asking); `read` prints what a control shows at that moment, a list browser's column titles (between `[` and `]`) and rows (`* ` before a selected row, cells separated by ` | `, text in bold between `**`, italic between `_`, underlined between `__`) under a line naming the control and its number of rows, what a custom-drawn control painted last (one line per item: `blank`, `pen`, `brush`, `fill ... in (r, g, b)`, `line ... , pen (r, g, b)`, `text "..." at (x, y), Arial 14 bold underlined`, `image PATH W x H at (x, y)`) under a line naming it and its number of items, any other control's value on that line, each line also kept in the dialog's notes; on a custom-drawn control `mouse-move` and `wheel` reach the control, `press` clicks its centre, and the host repaints it after each event in which it asked to be (`Refresh`); the dialog's record in `report.json` gives its last painting under `details`)~",
          &ScenarioPlayer::AnswerDialog},
         {"run-menu-command",
          "runs an item of a registered menu command",

@@ -170,6 +170,8 @@ VCOMError Application::QueryInterface(const VWIID& iid, IVWUnknown** outInterfac
     if (!outInterface)
         return kVCOMError_NoInstance;
     *outInterface = nullptr;
+    if (fWithheld.contains(iid))
+        return kVCOMError_NoInstance;
 
     IVWUnknown* hostObject = nullptr;
     if (iid == IID_HostSDK)

@@ -95,6 +95,9 @@ public:
 
     // The registry, as modules reach it through their registry table.
     VCOMError QueryInterface(const VWIID& iid, IVWUnknown** outInterface);
+    // Plays a host that offers no object of the identifier (an older or slimmer host): every query for it
+    // answers kVCOMError_NoInstance from then on.
+    void WithholdInterface(const VWIID& iid) { fWithheld.insert(iid); }
     size_t GroupCount(const VWIID& group) const;
     std::optional<VWIID> GroupMember(const VWIID& group, size_t index) const;
     VCOMError NotifyDelete(IVWUnknown* instance);
@@ -310,6 +313,7 @@ private:
     HostRequestLog fRequests;
     std::vector<std::unique_ptr<LoadedModule>> fModules;
     std::vector<Registration> fRegistrations;
+    std::set<VWIID> fWithheld;
     std::map<IVWUnknown*, LiveInstance> fInstances;
     bool fShutDown = false;
 

@@ -8,9 +8,15 @@ namespace Standin {
 
 void CustomControl::SetScrollArea(const SCustomControlScrollArea& newArea) {
     area = newArea;
+    ScrollTo(newArea.left, newArea.top);
+}
+
+void CustomControl::ScrollTo(int32_t newLeft, int32_t newTop) {
     // A position past the end shows the area's last part; an area smaller than the control does not scroll.
-    left = std::clamp(newArea.left, 0, std::max(0, newArea.width - width));
-    top = std::clamp(newArea.top, 0, std::max(0, newArea.height - height));
+    const int32_t areaWidth = area ? area->width : 0;
+    const int32_t areaHeight = area ? area->height : 0;
+    left = std::clamp(newLeft, 0, std::max(0, areaWidth - width));
+    top = std::clamp(newTop, 0, std::max(0, areaHeight - height));
 }
 
 void CustomControl::Paint() {

@@ -29,6 +29,8 @@ struct CustomControl {
 
     // Takes the area and its position, the position moved into the area where it lies outside.
     void SetScrollArea(const SCustomControlScrollArea& newArea);
+    // Scrolls to the position, moved into the area where it lies outside (to (0, 0) without an area).
+    void ScrollTo(int32_t newLeft, int32_t newTop);
     // Asks the handler to paint the whole control, recording what it draws.
     void Paint();
     // "600 x 322, scrolled to (0, 100) in 600 x 465, tool tips off, painted 3 times".

@@ -56,6 +56,7 @@ std::optional<std::vector<std::string>> DialogUser::Read(TControlID id) {
         return std::nullopt;
     }
     std::vector<std::string> lines = control->listBrowser ? control->listBrowser->RowLines(true)
+                                     : control->custom    ? control->custom->painting
                                                           : std::vector<std::string>{control->ValueText()};
     for (const std::string& line : lines)
         fEngine.Note(fDialog, "control " + std::to_string(id) + ": " + line);

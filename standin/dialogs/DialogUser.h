@@ -26,7 +26,8 @@ public:
     // The list browser of the control, or null.
     ListBrowser* Browser(TControlID id) const;
     // What the user reads in the control now, one line each: a list browser's rows as ListBrowser::RowLines
-    // gives them with text styles marked, any other control's value. Each line is noted in the dialog's
+    // gives them with text styles marked, what a custom-drawn control painted last, any other control's
+    // value. Each line is noted in the dialog's
     // record ("control 8: ..."); a closed dialog, or a control that does not exist or is hidden, is
     // rejected (none).
     std::optional<std::vector<std::string>> Read(TControlID id);
@@ -76,6 +77,9 @@ public:
     bool Click(TControlID id, int32_t x, int32_t y);
     bool TurnWheel(TControlID id, int16_t deltaX, int16_t deltaY);
     bool TypeKey(TControlID id, int32_t key);
+    // Drags the control's scroll bars to the position, which the host keeps within the control's scroll
+    // area and then repaints the control; rejected for a control without a scroll area.
+    bool ScrollTo(TControlID id, int32_t left, int32_t top);
 
     // --- folder choosers: picks the folder by its full path and confirms.
     bool ChooseFolder(const TXString& fullPath);

@@ -85,4 +85,17 @@ bool DialogUser::TypeKey(TControlID id, int32_t key) {
     return true;
 }
 
+bool DialogUser::ScrollTo(TControlID id, int32_t left, int32_t top) {
+    DialogControl* control = UsableCustom(id, 0, 0, false);
+    if (!control)
+        return false;
+    CustomControl& custom = *control->custom;
+    if (!custom.area)
+        return RejectControl(*control, "has no scroll area");
+    custom.ScrollTo(left, top);
+    custom.paintAsked = true;
+    fEngine.PaintCustomControls(fDialog, false);
+    return true;
+}
+
 } // namespace Standin

@@ -1,5 +1,6 @@
 // Dialog actions that name their list-browser row: the row of that name is acted on, and a name no row
-// has is refused with a message naming the dialog, the control and the name.
+// has is refused with a message naming the dialog, the control and the name. The mouse and the wheel over a
+// control that draws nothing itself are refused the same way.
 
 #include "VzhostRun.h"
 
@@ -22,6 +23,18 @@ TEST_F(DialogActionsScenario, ARowIsNamedByItsText) {
     for (const json& object : Named(drawing["layers"], "Roof").value("objects", json::array()))
         onRoof.push_back(object.value("name", ""));
     EXPECT_THAT(onRoof, ::testing::ElementsAre("Roof-1", "Line-1"));
+}
+
+TEST_F(DialogActionsScenario, MouseMovesAndTheWheelOverAStandardControlAreRefused) {
+    ASSERT_EQ(Run("mouse-over-controls.json", out / "run"), 0) << console;
+    const json report = Read(out / "run" / "report.json");
+    std::vector<std::string> rejected;
+    for (const json& message : report["dialogs"]["rejectedActions"])
+        rejected.push_back(message.get<std::string>());
+    EXPECT_THAT(rejected,
+                ::testing::Each(::testing::HasSubstr("control 3 (list browser): not a custom control")));
+    EXPECT_EQ(rejected.size(), 2u);
+    EXPECT_EQ(report["dialogs"]["shown"][0]["closedBy"], "OK");
 }
 
 } // namespace

@@ -47,6 +47,19 @@ TEST_F(CustomControlTest, PaintedOnceAtSetUpAndRecordedItemByItem) {
     EXPECT_THAT(dialog.strip.log, ElementsAre("attached"));
 }
 
+TEST_F(CustomControlTest, AHostThatOffersNoIconObjectLeavesTheImagesOut) {
+    app.WithholdInterface(VazavaZerev::UI::IID_Icon);
+    StripDialog dialog;
+    dialog.strip.rows = {"Roof"};
+    Dialogs().Respond([](DialogUser& user) { user.OK(); });
+
+    ASSERT_EQ(dialog.RunDialogLayout(), kDialogResult_OK);
+    EXPECT_THAT(StripRecord().details,
+                ElementsAre("blank 300 x 100 over (0, 0)-(300, 100)", "pen (164, 193, 204)",
+                            "line (5, 40)-(200, 40), pen (164, 193, 204)",
+                            "text \"Roof\" at (15, 37), Arial 14 bold"));
+}
+
 TEST_F(CustomControlTest, RepaintedOnceAfterEachEventThatAskedForIt) {
     StripDialog dialog;
     Dialogs().Respond([](DialogUser& user) {
@@ -85,6 +98,35 @@ TEST_F(CustomControlTest, TheWheelScrollsWithinTheArea) {
             ASSERT_TRUE(user.MoveMouse(kStrip, 1, 1));
             EXPECT_EQ(Custom(user).painting.at(2), turn.firstLine) << turn.delta;
         }
+        user.OK();
+    });
+    dialog.RunDialogLayout();
+}
+
+TEST_F(CustomControlTest, TheUserScrollsWithinTheAreaAndTheControlIsRepainted) {
+    struct Scroll {
+        int32_t to;
+        int32_t top;
+        const char* firstLine;
+    };
+    const Scroll scrolls[] = {{100, 100, "line (5, -60)-(200, -60), pen (164, 193, 204)"},
+                              {400, 125, "line (5, -85)-(200, -85), pen (164, 193, 204)"},
+                              {-5, 0, "line (5, 40)-(200, 40), pen (164, 193, 204)"}};
+    StripDialog dialog;
+    dialog.strip.rows = {"5", "4", "3", "2", "1"};
+    Dialogs().Respond([&](DialogUser& user) {
+        for (const Scroll& scroll : scrolls) {
+            ASSERT_TRUE(user.ScrollTo(kStrip, 0, scroll.to));
+            EXPECT_EQ(Custom(user).top, scroll.top) << scroll.to;
+            EXPECT_EQ(Custom(user).painting.at(2), scroll.firstLine) << scroll.to;
+        }
+        // From 100 the wheel turned by 30 scrolls to 70, at once and never again.
+        ASSERT_TRUE(user.ScrollTo(kStrip, 0, 100));
+        ASSERT_TRUE(user.TurnWheel(kStrip, 0, 30));
+        EXPECT_EQ(Custom(user).top, 70);
+        ASSERT_TRUE(user.MoveMouse(kStrip, 1, 1));
+        EXPECT_EQ(Custom(user).top, 70);
+        EXPECT_EQ(Custom(user).painting.at(2), "line (5, -30)-(200, -30), pen (164, 193, 204)");
         user.OK();
     });
     dialog.RunDialogLayout();
@@ -129,11 +171,13 @@ TEST_F(CustomControlTest, ClicksAndKeysReachTheControlAlone) {
 TEST_F(CustomControlTest, ActionsTheControlCannotTakeAreRejected) {
     StripDialog dialog;
     dialog.strip.toolTipsOnAttach = false;
+    dialog.strip.scrolls = false;
     Dialogs().Respond([&](DialogUser& user) {
         EXPECT_FALSE(user.MoveMouse(kStrip, 300, 0));
         EXPECT_FALSE(user.Click(kStrip, 0, -1));
         EXPECT_FALSE(user.TypeKey(kStrip, 'a'));
         EXPECT_FALSE(user.MoveMouse(1, 0, 0));
+        EXPECT_FALSE(user.ScrollTo(kStrip, 0, 10));
         dialog.strip.EnableExtendedEvents(false);
         EXPECT_FALSE(user.MoveMouse(kStrip, 0, 0));
         EXPECT_FALSE(user.TurnWheel(kStrip, 0, 10));
@@ -148,9 +192,10 @@ TEST_F(CustomControlTest, ActionsTheControlCannotTakeAreRejected) {
                     "Strip: control 5 (custom control): (0, -1) lies outside the control (300 x 100)",
                     "Strip: control 5 (custom control): takes no keys",
                     "Strip: control 1 (OK button): not a custom control",
+                    "Strip: control 5 (custom control): has no scroll area",
                     "Strip: control 5 (custom control): takes no mouse moves or wheel",
                     "Strip: control 5 (custom control): takes no mouse moves or wheel"));
-    EXPECT_EQ(StripRecord().value, "300 x 100, scrolled to (0, 0) in 300 x 100, tool tips off, no mouse moves, painted 1 time");
+    EXPECT_EQ(StripRecord().value, "300 x 100, tool tips off, no mouse moves, painted 1 time");
 }
 
 } // namespace

@@ -28,6 +28,7 @@ public:
     std::vector<std::string> rows;
     std::vector<std::string> log;
     bool toolTipsOnAttach = true;
+    bool scrolls = true; // keeps a scroll area
 
 protected:
     void OnControlAttached() override {
@@ -50,8 +51,9 @@ protected:
             if (icon && icon->LoadImageFromResource(kStripImage) == kVCOMError_NoError)
                 context.DrawIcon(icon.Get(), 200, y - top - 25);
         }
-        UpdateScrollArea(GetWidth(), std::max(GetHeight(), y + 25), left, top - fPendingWheel, 1, true, true,
-                         true);
+        if (scrolls)
+            UpdateScrollArea(GetWidth(), std::max(GetHeight(), y + 25), left, top - fPendingWheel, 1, true,
+                             true, true);
         fPendingWheel = 0;
     }
 
