@@ -1,7 +1,7 @@
 // The JSON form of a document, written by Save and read back by Load (DocumentReader).
 //
 // {"format": "standin-drawing", "version": 1, "file": path or null, "drawingHeader": true,
-//  "currentView": 1, "lengthUnit": "mm" (or "cm", "m", "in", "ft"; mm when left out), "lengthPrecision": 6
+//  "currentView": 1, "lengthUnit": "cm" ("mm", "cm", "m", "in", "ft"; mm when left out), "lengthPrecision": 4
 //  (decimals of the length unit; the unit's default when left out), "activeLayer": "Design Layer-1",
 //  "classes": [{"name", "marker", "penFore"}],
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes]}
@@ -233,19 +233,23 @@ nlohmann::json Document::Save() const {
     nlohmann::json programVariables = nlohmann::json::array();
     for (const auto& [selector, value] : fProgramVariables)
         programVariables.push_back({{"selector", selector}, {"value", BlockToJson(value)}});
-    return {{"format", "standin-drawing"},
-            {"version", 1},
-            {"file", fFile ? nlohmann::json(*fFile) : nlohmann::json(nullptr)},
-            {"drawingHeader", fHeaderPresent},
-            {"currentView", fCurrentView},
-            {"nextReferenceNumber", fNextReferenceNumber},
-            {"lengthUnit", InfoOf(fLengthUnit).mark},
-            {"lengthPrecision", fLengthPrecision},
-            {"activeLayer", fActiveLayer->name.GetStdString()},
-            {"classes", classes},
-            {"programVariables", programVariables},
-            {"definitions", writer.Nodes(fHeader)},
-            {"layers", writer.Nodes(fLayerRoot)}};
+    nlohmann::json saved = {{"format", "standin-drawing"},
+                            {"version", 1},
+                            {"file", fFile ? nlohmann::json(*fFile) : nlohmann::json(nullptr)},
+                            {"drawingHeader", fHeaderPresent},
+                            {"currentView", fCurrentView},
+                            {"nextReferenceNumber", fNextReferenceNumber},
+                            {"activeLayer", fActiveLayer->name.GetStdString()},
+                            {"classes", classes},
+                            {"programVariables", programVariables},
+                            {"definitions", writer.Nodes(fHeader)},
+                            {"layers", writer.Nodes(fLayerRoot)}};
+    // Left out at their defaults, so that a millimetre drawing saves as it did before documents had a unit.
+    if (fLengthUnit != LengthUnit::Millimetre)
+        saved["lengthUnit"] = InfoOf(fLengthUnit).mark;
+    if (fLengthPrecision != InfoOf(fLengthUnit).defaultPrecision)
+        saved["lengthPrecision"] = fLengthPrecision;
+    return saved;
 }
 
 void Document::Load(const nlohmann::json& saved) {

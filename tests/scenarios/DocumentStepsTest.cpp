@@ -171,13 +171,13 @@ TEST_F(DocumentSteps, TheLengthUnitIsSetByTheScenarioAndKeptInTheDrawing) {
     EXPECT_EQ(report["steps"][1]["lengthUnit"], "in");
     const json drawing = Read(out / "units" / "drawing.json");
     EXPECT_EQ(drawing["lengthUnit"], "in");
-    EXPECT_EQ(drawing["lengthPrecision"], 8);
+    EXPECT_FALSE(drawing.contains("lengthPrecision")) << "the unit's own is left out";
 
     const std::pair<const char*, const char*> refused[] = {
         {R"({"steps": [{"step": "set-document", "lengthUnit": "yd"}]})",
-         "step 1 (set-document): lengthUnit: expected one of mm, cm, m, in, ft, not \"yd\""},
+         "step 1 (set-document): field \"lengthUnit\": expected one of mm, cm, m, in, ft, not \"yd\""},
         {R"({"document": {"lengthUnit": 1000}, "steps": []})",
-         "document: lengthUnit: expected a text, not 1000"},
+         "document: field \"lengthUnit\": expected a text, not 1000"},
     };
     for (const auto& [text, message] : refused) {
         SCOPED_TRACE(text);

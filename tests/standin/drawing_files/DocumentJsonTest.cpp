@@ -288,9 +288,11 @@ TEST_F(DocumentJson, ValuesThatFitTheirStylesReadBack) {
     EXPECT_EQ(Standin::Document::FieldValue(record, 3), TXString(""));
 }
 
-// The length unit and its precision are kept with the drawing; a drawing saved before documents had a unit
-// reads as millimetres with six decimals.
+// The length unit and its precision are kept with the drawing, left out at their defaults; a drawing saved
+// before documents had a unit reads as millimetres with six decimals.
 TEST_F(DocumentJson, TheLengthUnitAndPrecisionReadBack) {
+    EXPECT_FALSE(doc.Save().contains("lengthUnit"));
+    EXPECT_FALSE(doc.Save().contains("lengthPrecision"));
     doc.SetLengthUnit(Standin::LengthUnit::Foot);
     doc.SetLengthPrecision(4);
     json saved = doc.Save();
