@@ -6,6 +6,7 @@
 
 #include "standin/dialogs/DialogEngine.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ public:
     // control, and a move or a wheel over a control without the host's extended events, are rejected.
     bool MoveMouse(TControlID id, int32_t x, int32_t y);
     bool Click(TControlID id, int32_t x, int32_t y);
+    // Two clicks in a row: down, up, the double click, up.
+    bool DoubleClick(TControlID id, int32_t x, int32_t y);
     bool TurnWheel(TControlID id, int16_t deltaX, int16_t deltaY);
     bool TypeKey(TControlID id, int32_t key);
     // Drags the control's scroll bars to the position, which the host keeps within the control's scroll
@@ -106,6 +109,9 @@ private:
     // The custom-drawn control, when the user can act on it at the point (and move the mouse or the wheel
     // over it, with `extended`); otherwise the action is rejected and null answered.
     DialogControl* UsableCustom(TControlID id, int32_t x, int32_t y, bool extended);
+    // The mouse events at the point, one after the other while the dialog stays open.
+    bool MouseEvents(TControlID id, int32_t x, int32_t y,
+                     std::initializer_list<SCustomControlEvent::Kind> kinds);
     void ControlEvent(const DialogControl& control, int32_t data, int32_t row = -1, int32_t column = -1);
     bool SetState(DialogControl& control, int32_t state);
     bool SelectChoice(DialogControl& control, int32_t index);

@@ -45,14 +45,25 @@ bool DialogUser::MoveMouse(TControlID id, int32_t x, int32_t y) {
     return control != nullptr;
 }
 
-bool DialogUser::Click(TControlID id, int32_t x, int32_t y) {
+bool DialogUser::MouseEvents(TControlID id, int32_t x, int32_t y,
+                             std::initializer_list<SCustomControlEvent::Kind> kinds) {
     DialogControl* control = UsableCustom(id, x, y, false);
     if (!control)
         return false;
-    for (const auto kind : {SCustomControlEvent::Kind::MouseDown, SCustomControlEvent::Kind::MouseUp})
+    for (const auto kind : kinds)
         if (fDialog.open)
             fEngine.SendCustomEvent(fDialog, *control, MouseEvent(*control->custom, kind, x, y));
     return true;
+}
+
+bool DialogUser::Click(TControlID id, int32_t x, int32_t y) {
+    using Kind = SCustomControlEvent::Kind;
+    return MouseEvents(id, x, y, {Kind::MouseDown, Kind::MouseUp});
+}
+
+bool DialogUser::DoubleClick(TControlID id, int32_t x, int32_t y) {
+    using Kind = SCustomControlEvent::Kind;
+    return MouseEvents(id, x, y, {Kind::MouseDown, Kind::MouseUp, Kind::MouseDoubleClick, Kind::MouseUp});
 }
 
 bool DialogUser::TurnWheel(TControlID id, int16_t deltaX, int16_t deltaY) {

@@ -159,12 +159,13 @@ TEST_F(CustomControlTest, ClicksAndKeysReachTheControlAlone) {
     StripDialog dialog(true);
     Dialogs().Respond([](DialogUser& user) {
         EXPECT_TRUE(user.Press(kStrip));
+        EXPECT_TRUE(user.DoubleClick(kStrip, 3, 4));
         EXPECT_TRUE(user.TypeKey(kStrip, 'a'));
         user.OK();
     });
     dialog.RunDialogLayout();
-    EXPECT_THAT(dialog.strip.log,
-                ElementsAre("attached", "down 150 50", "up 150 50", "key down 97", "char 97", "key up 97"));
+    EXPECT_THAT(dialog.strip.log, ElementsAre("attached", "down 150 50", "up 150 50", "down 3 4", "up 3 4",
+                                              "double 3 4", "up 3 4", "key down 97", "char 97", "key up 97"));
     EXPECT_THAT(StripRecord().value, HasSubstr("takes the focus"));
 }
 

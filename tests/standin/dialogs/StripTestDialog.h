@@ -64,6 +64,9 @@ protected:
     }
     void OnMouseDown(const SCustomControlEvent& event) override { log.push_back("down " + Point(event)); }
     void OnMouseUp(const SCustomControlEvent& event) override { log.push_back("up " + Point(event)); }
+    void OnMouseDblClick(const SCustomControlEvent& event) override {
+        log.push_back("double " + Point(event));
+    }
     void OnMouseWheel(const SCustomControlEvent& event, int16_t deltaX, int16_t deltaY) override {
         log.push_back("wheel " + std::to_string(deltaX) + " " + std::to_string(deltaY) + " at " +
                       Point(event));
