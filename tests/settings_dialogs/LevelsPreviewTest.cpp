@@ -6,7 +6,6 @@
 #include "definitions/CustomLevel.h"
 #include "host/TXResStr.h"
 #include "host/UIIcon.h"
-#include "host/VCOMFunctions.h"
 #include "settings_dialogs/VWLevelsPreviewCtrl.h"
 #include "support/DialogFixture.h"
 
@@ -275,6 +274,7 @@ TEST_F(LevelsPreview, ClicksAndKeysChangeNothing) {
     const std::vector<std::string> painting = Run(dialog, [](DialogUser& user) {
         EXPECT_TRUE(user.Click(kPreview, 20, 40));
         EXPECT_TRUE(user.Press(kPreview));
+        EXPECT_TRUE(user.DoubleClick(kPreview, 300, 80));
         EXPECT_TRUE(user.TypeKey(kPreview, 'x'));
         EXPECT_EQ(Preview(user).paints, 1);
         user.Cancel();
@@ -282,41 +282,10 @@ TEST_F(LevelsPreview, ClicksAndKeysChangeNothing) {
     EXPECT_EQ(painting, Painting({{"Roof", "3000", 40}, ReferenceLayer(80)}));
 }
 
-// A host whose registry answers no icon object and hands every other query to the real one.
-class HostWithoutIcons {
-public:
-    HostWithoutIcons() : fReal(gVCOMCallback), fProbe(*gVCOMCallback) {
-        fProbe.host = this;
-        fProbe.queryInterface = &Query;
-        gVCOMCallback = &fProbe;
-    }
-    ~HostWithoutIcons() { gVCOMCallback = fReal; }
-    HostWithoutIcons(const HostWithoutIcons&) = delete;
-    HostWithoutIcons& operator=(const HostWithoutIcons&) = delete;
-
-private:
-    static VCOMError Query(void* host, const VWIID& iid, IVWUnknown** outInterface) {
-        if (iid == VazavaZerev::UI::IID_Icon)
-            return kVCOMError_NoInstance;
-        const VCOMCallbackTable* real = static_cast<HostWithoutIcons*>(host)->fReal;
-        return real->queryInterface(real->host, iid, outInterface);
-    }
-
-    VCOMCallbackTable* fReal;
-    VCOMCallbackTable fProbe;
-};
-
 TEST_F(LevelsPreview, WithoutImagesEverythingElseIsPaintedInItsPlace) {
     const int32_t roof = AddLevel("Roof", 3000);
     const std::vector<Entry> entries{{"Roof", "3000", 75, Look::Selected}, ReferenceLayer(115)};
     const Images none{0, 0, false};
-    {
-        SCOPED_TRACE("no icon object");
-        HostWithoutIcons probe;
-        PreviewDialog dialog;
-        dialog.preview.SetSelectedLevel(roof);
-        EXPECT_EQ(PaintingAtSetUp(dialog), Painting(entries, none));
-    }
     {
         SCOPED_TRACE("images that do not load");
         // The host's images folder holds a storey image that is no PNG image and lacks the other.
@@ -324,6 +293,13 @@ TEST_F(LevelsPreview, WithoutImagesEverythingElseIsPaintedInItsPlace) {
         std::filesystem::create_directories(folder / "Images/NavOrgWindow/StoryPreview");
         std::ofstream(folder / "Images/NavOrgWindow/StoryPreview/MetricStoryD.png") << "not an image";
         app.Strings().SetContainerFolder("Vazavazerev", folder);
+        PreviewDialog dialog;
+        dialog.preview.SetSelectedLevel(roof);
+        EXPECT_EQ(PaintingAtSetUp(dialog), Painting(entries, none));
+    }
+    {
+        SCOPED_TRACE("no icon object");
+        app.WithholdInterface(VazavaZerev::UI::IID_Icon);
         PreviewDialog dialog;
         dialog.preview.SetSelectedLevel(roof);
         EXPECT_EQ(PaintingAtSetUp(dialog), Painting(entries, none));
