@@ -1,0 +1,46 @@
+#include "settings_dialogs/CMEPSettingsDialog_NewLevel.h"
+
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+
+namespace VWFC::VWUI {
+
+namespace {
+
+constexpr int16_t kWidth = 25;
+
+} // namespace
+
+CMEPSettingsDialog_NewLevel::CMEPSettingsDialog_NewLevel(const sReferenceLevel& level) : fLevel(level) {
+    SetSavedSettingsTag("Zeruzid/MEPSettings", "NewLevel");
+}
+
+bool CMEPSettingsDialog_NewLevel::CreateDialogLayout() {
+    // A help button, but a fixed size: two one-line fields gain nothing from a wider window.
+    if (!CreateDialog(TXResStr("MEPSettings", "NewReferenceLevel"), TXResStr("Dialog", "Ok"),
+                      TXResStr("Dialog", "Cancel"), true, false, false))
+        return false;
+    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
+    SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
+    return fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) &&
+           fNameField.CreateControl(this, fLevel.name, kWidth) &&
+           fHeightLabel.CreateControl(this, TXResStr("Global", "param_Height"), kWidth) &&
+           fHeightField.CreateControl(this, fLevel.offset, kWidth, kEditControlDimension) &&
+           AddFirstGroupControl(&fNameLabel) && AddRightControl(&fNameLabel, &fNameField) &&
+           AddBelowControl(&fNameLabel, &fHeightLabel) && AddRightControl(&fHeightLabel, &fHeightField);
+}
+
+void CMEPSettingsDialog_NewLevel::OnDefaultButtonEvent() {
+    VWDialog::OnDefaultButtonEvent();
+    const TXString name = fNameField.GetText();
+    if (name.IsEmpty()) {
+        gSDK->AlertInform(TXResStr("Global", "Alert_GiveName_Title"), "", false);
+        SetDialogClose(false);
+        return;
+    }
+    fLevel.name = name;
+    // The host refuses text that is no number, so the field always reads; the height stays as given if not.
+    fHeightField.GetValue(fLevel.offset, kEditControlDimension);
+}
+
+} // namespace VWFC::VWUI
