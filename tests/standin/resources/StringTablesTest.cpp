@@ -119,4 +119,28 @@ TEST_F(StringTables, TheHostsOwnAlertTextsAreThere) {
     EXPECT_THAT(app.MissingStrings(), IsEmpty());
 }
 
+// The host texts the discipline settings dialogs show: their pages, buttons, help and column titles.
+TEST_F(StringTables, TheHostTextsOfTheSettingsDialogsAreThere) {
+    struct Case {
+        const char* table;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"Vazavazerev/Strings/700 ObjInfo Palette.vwstrings", "143"},
+        {"Vazavazerev/Strings/700 ObjInfo Palette.vwstrings", "328"},
+        {"Vazavazerev/Strings/700 ObjInfo Palette.vwstrings", "450"},
+        {"Vazavazerev/Strings/2103 Misc (for GetMiscStr).vwstrings", "143"},
+        {"Vazavazerev/Strings/4003 Edit Symbol.vwstrings", "15"},
+        {"Vazavazerev/Strings/4071 Create Viewport dlg - projection Type .vwstrings", "1"},
+        {"Vazavazerev/Strings/4501 Localized Object Names.vwstrings", "16"},
+        {"Vazavazerev/Strings/5051 Doc Prefs Tab Names.vwstrings", "1"},
+    };
+    for (const Case& c : cases) {
+        const auto text = Lookup(c.table, c.key);
+        ASSERT_NE(text, std::nullopt) << c.table << " / " << c.key;
+        EXPECT_FALSE(text->IsEmpty()) << c.table << " / " << c.key;
+    }
+    EXPECT_THAT(app.MissingStrings(), IsEmpty());
+}
+
 } // namespace
