@@ -244,7 +244,10 @@ void CMyDialog::SliderChanged(TControlID, EventArgs&) {
 void CMyDialog::TypeLB_Events(TControlID, EventArgs& eventArgs) {
     fChoice = {};
     const int32_t row = eventArgs.GetListBrowserRow();
-    if (eventArgs.GetListBrowserEventType() == kListBrowserEvent_SelectionChanged && row >= 0) {
+    // A click on a container of the tree comes as a changed cell, on a radiator as a selection change.
+    const int32_t kind = eventArgs.GetListBrowserEventType();
+    if ((kind == kListBrowserEvent_SelectionChanged || kind == kListBrowserEvent_DataChangeClick) &&
+        row >= 0) {
         const TXString name = fTypeList.GetItemOriginalName(row);
         if (fTypeList.GetItem(row, 0).GetItemText() == name) {
             // A container of the tree: the host keeps every row's name, so opening it is all there is to do.

@@ -72,6 +72,14 @@ enum EListBrowserTextStyle : int32_t {
 // The host's list-browser event kinds. Clicks, double clicks, selection changes and drops reach the dialog
 // as control events of the list browser; the menu of a cell and a direct edit reach it as list-browser
 // events.
+//
+// A click on a group row (a row with rows inside, in hierarchical display) comes as -2 with that row: the
+// host neither opens nor closes the group, the dialog does (ExpandRow).
+//
+// A dialog designed with another numbering of these kinds maps it so: its -2 (a changed cell), -3 (a double
+// click) and -4 (a change of every selected row) are the same here; its two selection-change kinds, -7 and
+// -8, both arrive here as -1. Here -8 is the drop information, never a selection change: such a dialog
+// answers kListBrowserEvent_SelectionChanged where it answered -7 or -8, and hears drops apart.
 enum EListBrowserEvent : int32_t {
     kListBrowserEvent_SelectionChanged = -1, // a click that changed only the selection
     kListBrowserEvent_DataChangeClick = -2,  // a click that changed the clicked cell
@@ -128,6 +136,10 @@ public:
     virtual int32_t GetColumnChoiceCount(int32_t column) = 0;
     virtual bool GetColumnChoice(int32_t column, int32_t choice, TXString& text, int32_t& image) = 0;
     virtual int32_t FindColumnChoice(int32_t column, const TXString& text) = 0;
+    // The host's further settings of a column, by number (a dialog gives 3, then 8, to the column of a tree
+    // by names). They are kept in the order first given, each once; the stand-in only records them.
+    virtual bool AddColumnListSetting(int32_t column, int32_t setting) = 0;
+    virtual std::vector<int32_t> GetColumnListSettings(int32_t column) = 0;
 
     // --- rows
     virtual int32_t AddRow(const TXString& text) = 0; // at the end; the text goes to column 0

@@ -79,6 +79,11 @@ int32_t VWListBrowserColumn::FindColumnChoice(const TXString& text) const {
     return fModel ? fModel->FindColumnChoice(fColumn, text) : -1;
 }
 
+void VWListBrowserColumn::AddListSetting(int32_t setting) {
+    if (fModel)
+        fModel->AddColumnListSetting(fColumn, setting);
+}
+
 void VWListBrowserItem::SetItemText(const TXString& text) {
     if (fModel)
         fModel->SetItemText(fRow, fColumn, text);

@@ -31,6 +31,8 @@ public:
     void DeleteAllColumnChoices();
     int32_t GetColumnChoiceCount() const;
     int32_t FindColumnChoice(const TXString& text) const;
+    // A further host setting of the column (see IListBrowser::AddColumnListSetting).
+    void AddListSetting(int32_t setting);
 
 private:
     IListBrowser* fModel;

@@ -345,7 +345,10 @@ bool DialogUser::ClickCell(TControlID id, int32_t row, int32_t column) {
                               !header.choices.empty() &&
                               browser.GetItemInteractionType(row, column) != kListBrowserInteractionMenu;
     if (!choiceColumn) {
-        ControlEvent(*control, kListBrowserEvent_SelectionChanged, row, column);
+        // A click on a group row is the dialog's to answer (open or close it): it comes as a changed cell.
+        const bool group = browser.IsHierarchicalDisplay() && browser.HasChildren(row);
+        ControlEvent(*control, group ? kListBrowserEvent_DataChangeClick : kListBrowserEvent_SelectionChanged,
+                     row, column);
         return true;
     }
     const int32_t next = (browser.CellChoice(row, column) + 1) % int32_t(header.choices.size());

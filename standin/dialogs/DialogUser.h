@@ -50,7 +50,9 @@ public:
     // --- list browsers
     bool SelectRows(TControlID id, const std::vector<int32_t>& rows);
     // Selects the row (keeping a selection it belongs to) and, in a choice column, moves the cell to the
-    // next choice (every selected row with click-all data change).
+    // next choice (every selected row with click-all data change). The dialog hears a selection change,
+    // or a changed cell for a choice cell or a group row (a row with rows inside, in hierarchical display:
+    // the dialog opens or closes it).
     bool ClickCell(TControlID id, int32_t row, int32_t column);
     bool DoubleClickCell(TControlID id, int32_t row, int32_t column);
     // Types text into a cell that takes text, or picks a choice of a choice column by its text.

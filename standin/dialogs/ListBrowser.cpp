@@ -192,6 +192,21 @@ int32_t ListBrowser::FindColumnChoice(int32_t column, const TXString& text) {
     return -1;
 }
 
+bool ListBrowser::AddColumnListSetting(int32_t column, int32_t setting) {
+    Column* found = MutableColumn(column);
+    if (!found)
+        return false;
+    if (std::find(found->listSettings.begin(), found->listSettings.end(), setting) ==
+        found->listSettings.end())
+        found->listSettings.push_back(setting);
+    return true;
+}
+
+std::vector<int32_t> ListBrowser::GetColumnListSettings(int32_t column) {
+    const Column* found = ColumnAt(column);
+    return found ? found->listSettings : std::vector<int32_t>();
+}
+
 // --- rows and cells
 
 ListBrowser::Row ListBrowser::MakeRow(const TXString& text) {
@@ -483,7 +498,12 @@ bool ListBrowser::HasChildren(int32_t row) const {
 
 bool ListBrowser::ExpandRow(int32_t row, bool expand) {
     Row* found = RowAt(row);
-    return found && (found->expanded = expand, true);
+    if (!found)
+        return false;
+    found->expanded = expand;
+    if (found->container)
+        fGroupsOpen[found->name.GetStdString()] = expand;
+    return true;
 }
 
 bool ListBrowser::IsRowExpanded(int32_t row) {
@@ -549,7 +569,8 @@ void ListBrowser::PlaceByNames() {
         if (found == containers.end()) {
             Row made = MakeRow(part);
             made.container = true;
-            made.expanded = false;
+            const auto known = fGroupsOpen.find(path);
+            made.expanded = known != fGroupsOpen.end() && known->second;
             made.name = TXString(path);
             found = containers.emplace(path, std::move(made)).first;
         }
@@ -620,6 +641,11 @@ std::vector<std::string> ListBrowser::ColumnLines() const {
             line += ", choices:";
             for (const Choice& choice : column.choices)
                 line += " " + choice.text.GetStdString() + "=" + ImageName(choice.image);
+        }
+        if (!column.listSettings.empty()) {
+            line += ", list settings";
+            for (int32_t setting : column.listSettings)
+                line += " " + std::to_string(setting);
         }
         lines.push_back(line);
     }

@@ -1,11 +1,13 @@
 #pragma once
 // The stand-in's list-browser model (host/SDKListBrowser.h): columns, rows of cells, selection, sorting,
-// hierarchical rows (placed by parent, or a tree by names with containers the model makes) and moving rows.
+// hierarchical rows (placed by parent, or a tree by names with containers the model makes, whose open state
+// outlives a refill) and moving rows.
 // Rows carry a key of their own, so that parents, selection and expansion follow a row when rows are
 // sorted, moved, deleted or placed in the tree by names.
 
 #include "host/SDKListBrowser.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ public:
         int32_t headerJustification = kListBrowserJustifyLeft;
         bool radioLines = false;
         std::vector<Choice> choices;
+        std::vector<int32_t> listSettings; // in the order first given
     };
     struct Cell {
         TXString text;
@@ -68,6 +71,8 @@ public:
     int32_t GetColumnChoiceCount(int32_t column) override;
     bool GetColumnChoice(int32_t column, int32_t choice, TXString& text, int32_t& image) override;
     int32_t FindColumnChoice(int32_t column, const TXString& text) override;
+    bool AddColumnListSetting(int32_t column, int32_t setting) override;
+    std::vector<int32_t> GetColumnListSettings(int32_t column) override;
 
     int32_t AddRow(const TXString& text) override;
     int32_t InsertRow(int32_t row, const TXString& text) override;
@@ -163,8 +168,9 @@ private:
     int Depth(const Row& row) const;
     Row MakeRow(const TXString& text);
     bool NamedTree() const { return fHierarchical && fHierarchicalColumn >= 0; }
-    // Rebuilds the tree by names from the rows' names: containers are kept by their path (or made closed),
-    // rows follow in the order they were added, each container before its first row.
+    // Rebuilds the tree by names from the rows' names: containers are kept by their path (or made, open
+    // as a container of that path last was, else closed), rows follow in the order they were added, each
+    // container before its first row.
     void PlaceByNames();
     std::string ImageName(int32_t image) const;
     // Negative, zero or positive as row a sorts before, with or after row b by the column.
@@ -183,6 +189,9 @@ private:
     bool fUpdates = true;
     bool fHierarchical = false;
     int32_t fHierarchicalColumn = -1;
+    // The open state of every container of the tree by names, by its path, for as long as the list lives:
+    // a list emptied and filled again shows its groups as the user left them.
+    std::map<std::string, bool> fGroupsOpen;
 };
 
 } // namespace Standin

@@ -194,6 +194,41 @@ TEST(ListBrowserModelTest, RowsAddedToATreeJoinTheirContainers) {
     EXPECT_THAT(browser.RowLines(), ElementsAre("A", "  B"));
 }
 
+// Emptied and filled again, a tree by names shows each group as the user left it, found by its path; a
+// group the list never showed starts closed.
+TEST(ListBrowserModelTest, GroupsKeepTheirOpenStateByPathAcrossRefills) {
+    ListBrowser browser;
+    browser.AddColumn("Family", 300);
+    browser.SetHierarchicalColumn(0);
+    browser.EnableHierarchicalDisplay(true);
+    for (const char* name : {"Supply-Steel", "Supply-Copper", "Return-Steel"})
+        browser.AddRow(name);
+    browser.ExpandRow(browser.FindRowNamed("Supply"), true);
+    browser.ExpandRow(browser.FindRowNamed("Return"), true);
+    browser.ExpandRow(browser.FindRowNamed("Return"), false);
+    browser.DeleteAllRows();
+    for (const char* name : {"Waste-Cast", "Return-Steel", "Supply-Steel"})
+        browser.AddRow(name);
+    struct Case {
+        const char* group;
+        bool open;
+    };
+    const Case cases[] = {{"Waste", false}, {"Return", false}, {"Supply", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(browser.IsRowExpanded(browser.FindRowNamed(c.group)), c.open) << c.group;
+}
+
+TEST(ListBrowserModelTest, AColumnKeepsItsListSettingsInOrderEachOnce) {
+    ListBrowser browser;
+    browser.AddColumn("Family", 300);
+    EXPECT_TRUE(browser.AddColumnListSetting(0, 3));
+    EXPECT_TRUE(browser.AddColumnListSetting(0, 8));
+    EXPECT_TRUE(browser.AddColumnListSetting(0, 3));
+    EXPECT_FALSE(browser.AddColumnListSetting(1, 3));
+    EXPECT_THAT(browser.GetColumnListSettings(0), ElementsAre(3, 8));
+    EXPECT_THAT(browser.GetColumnListSettings(1), ::testing::IsEmpty());
+}
+
 TEST(ListBrowserModelTest, WithoutAHierarchicalColumnRowsStayFlat) {
     ListBrowser browser;
     browser.AddColumn("Name", 100);
@@ -412,6 +447,67 @@ TEST_F(ListBrowserDialogTest, ReadingAListGivesItsRowsWithTheirTextStyles) {
                                           "control 4: * __Pipes__ | **yes** <Checkmark> | Custom"));
     EXPECT_THAT(record.controls.back().details,
                 ::testing::Contains("row * Pipes | yes <Checkmark> | Custom"));
+}
+
+// A tree of family types by names whose column 0 has two further host settings; the dialog opens and
+// closes a group on a click and fills the list again on demand.
+enum : TControlID { kTreeList = 5 };
+
+class FamilyTreeDialog : public VWFC::VWUI::VWDialog {
+public:
+    bool CreateDialogLayout() override {
+        return CreateDialog("Families", "OK", "Cancel", false, true, true) &&
+               list.CreateControl(this, 60, 10) && AddFirstGroupControl(&list);
+    }
+
+    void OnSetUpEvent() override {
+        auto tree = list.GetColumn(list.AddColumn("Family", 300));
+        tree.SetColumnKey("FamilyType");
+        list.EnableSorting(false);
+        list.EnableHierarchicalDisplay(true);
+        list.SetHierarchicalColumn(tree.GetIndex());
+        tree.AddListSetting(3);
+        tree.AddListSetting(8);
+        Refill({"Supply-Steel", "Supply-Copper", "Return-Steel"});
+        AddEventHandler(kTreeList, [this](TControlID, VWFC::VWUI::VWDialogEventArgs& args) {
+            const int32_t row = args.GetListBrowserRow();
+            events.push_back(std::to_string(args.GetListBrowserEventType()) + " row " + std::to_string(row));
+            if (args.GetListBrowserEventType() == kListBrowserEvent_DataChangeClick)
+                list.ExpandRow(row, !list.IsRowExpanded(row));
+        });
+    }
+
+    void Refill(const std::vector<const char*>& names) {
+        list.DeleteAllRows();
+        for (const char* name : names)
+            list.AddRow(name);
+    }
+
+    VWFC::VWUI::VWListBrowserCtrl list{kTreeList};
+    std::vector<std::string> events;
+};
+
+TEST_F(HostFixture, AClickOnAGroupRowLetsTheDialogOpenItAndTheRefilledListKeepsItOpen) {
+    FamilyTreeDialog dialog;
+    app.Dialogs().Respond([&](DialogUser& user) {
+        ListBrowser& list = *user.Browser(kTreeList);
+        EXPECT_TRUE(user.ClickCell(kTreeList, list.FindRowNamed("Supply"), 0));
+        EXPECT_TRUE(list.IsRowExpanded(list.FindRowNamed("Supply")));
+        EXPECT_TRUE(user.ClickCell(kTreeList, list.FindRowNamed("Supply-Copper"), 0));
+        EXPECT_TRUE(user.ClickCell(kTreeList, list.FindRowNamed("Return"), 0));
+        EXPECT_TRUE(user.ClickCell(kTreeList, list.FindRowNamed("Return"), 0));
+        EXPECT_FALSE(list.IsRowExpanded(list.FindRowNamed("Return")));
+        dialog.Refill({"Waste-Cast", "Supply-Steel", "Return-Steel"});
+        // Shown as the user left the groups: Supply open, Return closed, the new Waste closed.
+        EXPECT_TRUE(list.IsRowExpanded(list.FindRowNamed("Supply")));
+        EXPECT_FALSE(list.IsRowExpanded(list.FindRowNamed("Return")));
+        EXPECT_FALSE(list.IsRowExpanded(list.FindRowNamed("Waste")));
+        user.OK();
+    });
+    dialog.RunDialogLayout("");
+    EXPECT_THAT(dialog.events, ElementsAre("-2 row 0", "-1 row 2", "-2 row 3", "-2 row 3"));
+    EXPECT_THAT(app.Dialogs().Shown().back().controls.back().details,
+                ::testing::Contains("column Family [FamilyType] width 300, type 0, list settings 3 8"));
 }
 
 TEST_F(ListBrowserDialogTest, CellsThatDoNotExistAndSwitchedOffFeaturesAreRejected) {
