@@ -198,6 +198,10 @@ public:
     virtual bool CreateEditInteger(int32_t dialog, TControlID id, int32_t value, int16_t width) = 0;
     virtual bool CreateCheckBox(int32_t dialog, TControlID id, const TXString& text, bool threeState) = 0;
     virtual bool CreateCheckGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) = 0;
+    // A group box whose title is a radio button: it holds controls like any group box and, with its state
+    // (the check calls below), belongs to the radio group of the container it was placed in, so switching it
+    // on switches off the radio buttons and radio group boxes beside it.
+    virtual bool CreateRadioGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) = 0;
     virtual bool CreateRadioButton(int32_t dialog, TControlID id, const TXString& text) = 0;
     virtual bool CreatePushButton(int32_t dialog, TControlID id, const TXString& text) = 0;
     // A push button showing an image of the resources ("Zeruzid/Images/Dialog/Add.png"); the button is made
@@ -241,6 +245,11 @@ public:
     // false for an unknown control, one never placed, and before the dialog runs.
     virtual bool GetControlLayoutRect(int32_t dialog, TControlID id, SLayoutRect& rect) = 0;
     virtual bool MoveControlBy(int32_t dialog, TControlID id, int32_t dx, int32_t dy) = 0;
+    // Gives the control a size in pixels in place of the one the host would give it (a group box then no
+    // longer grows with what it holds). Asked while the dialog runs, the host lays the dialog out again: the
+    // controls placed against it and its containers follow, moved controls keep their shifts. False for an
+    // unknown control or a size below 1 pixel.
+    virtual bool SetComponentSize(int32_t dialog, TControlID id, int32_t width, int32_t height) = 0;
 
     // --- state of any control
     virtual bool SetHelpText(int32_t dialog, TControlID id, const TXString& text) = 0;
@@ -263,7 +272,8 @@ public:
     virtual bool GetEditReal(int32_t dialog, TControlID id, EEditControlType type, double& value) = 0;
     virtual bool SetEditInteger(int32_t dialog, TControlID id, int32_t value) = 0;
     virtual bool GetEditInteger(int32_t dialog, TControlID id, int32_t& value) = 0;
-    // Check boxes, check group boxes, radio buttons: 0 off, 1 on, 2 mixed (three-state check boxes).
+    // Check boxes, check and radio group boxes, radio buttons: 0 off, 1 on, 2 mixed (three-state check
+    // boxes).
     virtual bool SetControlState(int32_t dialog, TControlID id, int32_t state) = 0;
     virtual int32_t GetControlState(int32_t dialog, TControlID id) = 0;
     virtual bool SetSliderValue(int32_t dialog, TControlID id, int32_t value) = 0;

@@ -54,4 +54,8 @@ void VWControl::MoveBy(int32_t dx, int32_t dy) {
     gSDK->MoveControlBy(GetDialogID(), fControlID, dx, dy);
 }
 
+void VWControl::SetComponentSize(int32_t width, int32_t height) {
+    gSDK->SetComponentSize(GetDialogID(), fControlID, width, height);
+}
+
 } // namespace VWFC::VWUI

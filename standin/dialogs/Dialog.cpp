@@ -55,7 +55,8 @@ DialogControl* Dialog::Find(TControlID id) const {
 std::vector<DialogControl*> Dialog::RadioSiblings(const DialogControl& control) const {
     std::vector<DialogControl*> siblings;
     for (const auto& other : fControls)
-        if (other.get() != &control && other->kind == ControlKind::RadioButton &&
+        if (other.get() != &control &&
+            (other->kind == ControlKind::RadioButton || other->kind == ControlKind::RadioGroupBox) &&
             other->container == control.container)
             siblings.push_back(other.get());
     return siblings;
@@ -101,6 +102,9 @@ std::vector<DialogControlRecord> Dialog::ControlRecords() const {
             for (const std::string& line : control->listBrowser->TextColorLines())
                 record.details.push_back("text colour of row " + line);
         }
+        if (control->componentSize)
+            record.details.push_back("size " + std::to_string(control->componentSize->first) + " x " +
+                                     std::to_string(control->componentSize->second) + " pixels");
         if (control->custom)
             record.details.insert(record.details.end(), control->custom->painting.begin(),
                                   control->custom->painting.end());

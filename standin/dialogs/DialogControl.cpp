@@ -64,6 +64,8 @@ const char* ControlKindName(ControlKind kind) {
         return "check box";
     case ControlKind::CheckGroupBox:
         return "check group box";
+    case ControlKind::RadioGroupBox:
+        return "radio group box";
     case ControlKind::RadioButton:
         return "radio button";
     case ControlKind::PushButton:
@@ -103,6 +105,7 @@ std::string DialogControl::ValueText() const {
     switch (kind) {
     case ControlKind::CheckBox:
     case ControlKind::CheckGroupBox:
+    case ControlKind::RadioGroupBox:
     case ControlKind::RadioButton:
         return state == 2 ? "mixed" : state == 1 ? "on" : "off";
     case ControlKind::PullDownMenu:

@@ -27,6 +27,7 @@ enum class ControlKind {
     EditInteger,
     CheckBox,
     CheckGroupBox,
+    RadioGroupBox,
     RadioButton,
     PushButton,
     GroupBox,
@@ -69,11 +70,11 @@ struct DialogControl {
     bool classOption = false;                     // class pop-ups: the host's option flag
     EEditControlType editType = kEditControlReal; // edit real
     bool threeState = false;                      // check box
-    int32_t state = 0;                            // check boxes and radio buttons: 0 off, 1 on, 2 mixed
-    int32_t minimum = 0, maximum = 0, value = 0;  // sliders and edit integers (value)
-    std::vector<TXString> choices;                // pull-down menus and list boxes
-    std::vector<bool> selected;                   // one flag per choice
-    std::vector<TControlID> panes;                // tab controls
+    int32_t state = 0; // check boxes, radio buttons, check and radio group boxes: 0 off, 1 on, 2 mixed
+    int32_t minimum = 0, maximum = 0, value = 0; // sliders and edit integers (value)
+    std::vector<TXString> choices;               // pull-down menus and list boxes
+    std::vector<bool> selected;                  // one flag per choice
+    std::vector<TControlID> panes;               // tab controls
     TControlID activePane = 0;
     DialogThumbnailSource* thumbnails = nullptr; // thumbnail pop-ups: the attached content, if it lists any
     std::unique_ptr<ListBrowser> listBrowser;    // list browsers
@@ -92,8 +93,13 @@ struct DialogControl {
     TControlID reference = 0;
     int16_t indent = 0;
     int16_t space = 0;
-    // Where the layout put the control when the dialog began to run, and wherever it was moved since.
+    // The size in pixels the dialog asked for (SetComponentSize); it replaces the size the layout would give.
+    std::optional<std::pair<int32_t, int32_t>> componentSize;
+    // Where the layout put the control when the dialog began to run, and wherever it was moved since; the
+    // shift of the moves, kept over a new layout.
     std::optional<SLayoutRect> rect;
+    int32_t movedX = 0;
+    int32_t movedY = 0;
 
     bool HasChoices() const { return kind == ControlKind::PullDownMenu || kind == ControlKind::ListBox; }
     bool IsButtonLike() const {

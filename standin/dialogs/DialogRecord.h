@@ -24,7 +24,8 @@ struct DialogControlRecord {
     std::string rect;    // the layout rectangle, "left top right bottom" in pixels; empty when not laid out
     std::optional<bool> classOption; // the host's class pop-ups: its option flag; none for other controls
     // List browsers: the options, one line per column, then one line per row; choice lists: the items;
-    // custom-drawn controls: what they painted last, one line per item in the order drawn.
+    // custom-drawn controls: what they painted last, one line per item in the order drawn; a control given
+    // its size: "size 250 x 100 pixels".
     std::vector<std::string> details;
 };
 

@@ -1,6 +1,7 @@
 // Dialogs built in code: making them and their controls, placing the controls, running the dialogs.
 
 #include "standin/application/Application.h"
+#include "standin/dialogs/DialogLayout.h"
 #include "standin/dialogs/DialogLookup.h"
 
 namespace Standin {
@@ -137,6 +138,10 @@ bool HostSDK::CreateCheckGroupBox(int32_t dialog, TControlID id, const TXString&
     return AddControl(fApp.Dialogs(), dialog, ControlKind::CheckGroupBox, id, text);
 }
 
+bool HostSDK::CreateRadioGroupBox(int32_t dialog, TControlID id, const TXString& text, bool) {
+    return AddControl(fApp.Dialogs(), dialog, ControlKind::RadioGroupBox, id, text);
+}
+
 bool HostSDK::CreateRadioButton(int32_t dialog, TControlID id, const TXString& text) {
     return AddControl(fApp.Dialogs(), dialog, ControlKind::RadioButton, id, text);
 }
@@ -238,7 +243,7 @@ bool HostSDK::SetFirstGroupItem(int32_t dialog, TControlID groupOrPane, TControl
     const bool inDialog = groupOrPane == 0 && engine.Find(dialog);
     if (!control || (!inDialog && !FindDialogControl(engine, dialog, groupOrPane,
                                                      {ControlKind::GroupBox, ControlKind::CheckGroupBox,
-                                                      ControlKind::TabPane})))
+                                                      ControlKind::RadioGroupBox, ControlKind::TabPane})))
         return false;
     control->container = groupOrPane;
     control->placed = DialogControl::Placed::First;
@@ -310,6 +315,20 @@ bool HostSDK::MoveControlBy(int32_t dialog, TControlID id, int32_t dx, int32_t d
     control->rect->right += dx;
     control->rect->top += dy;
     control->rect->bottom += dy;
+    control->movedX += dx;
+    control->movedY += dy;
+    return true;
+}
+
+bool HostSDK::SetComponentSize(int32_t dialog, TControlID id, int32_t width, int32_t height) {
+    DialogEngine& engine = fApp.Dialogs();
+    DialogControl* control = FindDialogControl(engine, dialog, id);
+    if (!control || width < 1 || height < 1)
+        return false;
+    control->componentSize = std::pair{width, height};
+    // Once laid out, the controls placed against this one and its containers follow the new size.
+    if (control->rect)
+        LayOutDialog(*engine.Find(dialog));
     return true;
 }
 
