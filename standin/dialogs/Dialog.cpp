@@ -75,6 +75,15 @@ std::string RectText(const std::optional<SLayoutRect>& rect) {
            " " + std::to_string(rect->bottom);
 }
 
+// "symbol update \"Rise-1\": 400 x 200, margin -1, render mode 2, fit, view 2, no frame"
+std::string SymbolUpdateText(const DialogControl::SymbolUpdate& update) {
+    const SSymbolDisplayValues& values = update.values;
+    return "symbol update \"" + update.name.GetStdString() + "\": " + std::to_string(values.width) + " x " +
+           std::to_string(values.height) + ", margin " + std::to_string(values.margin) + ", render mode " +
+           std::to_string(values.renderMode) + (values.fitToControl ? ", fit" : ", not fit") + ", view " +
+           std::to_string(values.view) + (values.showFrame ? ", frame" : ", no frame");
+}
+
 } // namespace
 
 std::vector<DialogControlRecord> Dialog::ControlRecords() const {
@@ -105,6 +114,8 @@ std::vector<DialogControlRecord> Dialog::ControlRecords() const {
         if (control->componentSize)
             record.details.push_back("size " + std::to_string(control->componentSize->first) + " x " +
                                      std::to_string(control->componentSize->second) + " pixels");
+        if (control->symbolUpdate)
+            record.details.push_back(SymbolUpdateText(*control->symbolUpdate));
         if (control->custom)
             record.details.insert(record.details.end(), control->custom->painting.begin(),
                                   control->custom->painting.end());

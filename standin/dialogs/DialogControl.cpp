@@ -90,6 +90,8 @@ const char* ControlKindName(ControlKind kind) {
         return "list browser";
     case ControlKind::CustomControl:
         return "custom control";
+    case ControlKind::SymbolDisplay:
+        return "symbol display";
     }
     return "control";
 }
@@ -127,6 +129,11 @@ std::string DialogControl::ValueText() const {
     }
     case ControlKind::CustomControl:
         return custom->StateText();
+    case ControlKind::SymbolDisplay:
+        return (symbol.name.IsEmpty()
+                    ? std::string("no symbol")
+                    : "symbol " + symbol.name.GetStdString() + (symbol.missing ? " (missing)" : "")) +
+               ", render mode " + std::to_string(symbol.renderMode) + ", view " + std::to_string(symbol.view);
     case ControlKind::EditText:
     case ControlKind::EditReal:
     case ControlKind::EditInteger:

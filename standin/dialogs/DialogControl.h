@@ -40,6 +40,7 @@ enum class ControlKind {
     SearchBox,
     ListBrowser,
     CustomControl,
+    SymbolDisplay,
 };
 
 // "edit real", "pull-down menu", ... as a user would name the control.
@@ -79,6 +80,23 @@ struct DialogControl {
     DialogThumbnailSource* thumbnails = nullptr; // thumbnail pop-ups: the attached content, if it lists any
     std::unique_ptr<ListBrowser> listBrowser;    // list browsers
     std::unique_ptr<CustomControl> custom;       // custom-drawn controls
+    // Symbol displays: the size and margin in pixels, and the symbol shown with the render mode and view; a
+    // name the drawing's symbol definitions lack is missing.
+    struct Symbol {
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t margin = 0;
+        TXString name;
+        int32_t renderMode = 0;
+        int32_t view = 0;
+        bool missing = false;
+    } symbol;
+    // The last symbol-display update request handed to the control, of any kind.
+    struct SymbolUpdate {
+        TXString name;
+        SSymbolDisplayValues values;
+    };
+    std::optional<SymbolUpdate> symbolUpdate;
 
     // Placement: the container (0 the dialog) and how the control was placed, as "first in 4",
     // "right of 3", "below 6"; the edges it follows, as "left right top bottom"; the edges kept in line with

@@ -114,6 +114,8 @@ private:
             return {64, 64};
         case ControlKind::CustomControl:
             return {control.custom->width, control.custom->height};
+        case ControlKind::SymbolDisplay:
+            return {control.symbol.width, control.symbol.height};
         case ControlKind::GroupBox:
         case ControlKind::CheckGroupBox:
         case ControlKind::RadioGroupBox:

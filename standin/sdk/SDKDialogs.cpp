@@ -36,6 +36,18 @@ bool Place(DialogEngine& engine, int32_t dialog, TControlID reference, TControlI
     return true;
 }
 
+// A symbol display shows the symbol definition of that name; a name the drawing's symbols lack is kept
+// as missing, as a missing image is.
+void ShowSymbol(const Document& document, DialogControl& control, const TXString& symbolName,
+                int32_t renderMode, int32_t view) {
+    const HostObject* found = symbolName.IsEmpty() ? nullptr : document.Find(symbolName);
+    control.symbol.name = symbolName;
+    control.symbol.renderMode = renderMode;
+    control.symbol.view = view;
+    control.symbol.missing =
+        !symbolName.IsEmpty() && (!found || found->kind != ObjectKinds::SymbolDefinition);
+}
+
 } // namespace
 
 int32_t HostSDK::CreateLayout(const TXString& title, const TXString& okText, const TXString& cancelText, bool,
@@ -230,6 +242,38 @@ bool HostSDK::CreateListBrowser(int32_t dialog, TControlID id, int16_t width, in
         return false;
     control->width = width;
     control->height = height;
+    return true;
+}
+
+bool HostSDK::CreateSymbolDisplay(int32_t dialog, TControlID id, int32_t width, int32_t height,
+                                  int32_t margin) {
+    DialogControl* control = nullptr;
+    if (width < 1 || height < 1 || margin < 0 ||
+        !AddControl(fApp.Dialogs(), dialog, ControlKind::SymbolDisplay, id, "", &control))
+        return false;
+    control->symbol.width = width;
+    control->symbol.height = height;
+    control->symbol.margin = margin;
+    return true;
+}
+
+bool HostSDK::SetSymbolDisplay(int32_t dialog, TControlID id, const TXString& symbolName, int32_t renderMode,
+                               int32_t view) {
+    DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id, {ControlKind::SymbolDisplay});
+    if (!control)
+        return false;
+    ShowSymbol(fApp.Doc(), *control, symbolName, renderMode, view);
+    return true;
+}
+
+bool HostSDK::UpdateSymbolDisplay(int32_t dialog, TControlID id, const TXString& symbolName,
+                                  const SSymbolDisplayValues& values) {
+    DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id);
+    if (!control)
+        return false;
+    control->symbolUpdate = DialogControl::SymbolUpdate{symbolName, values};
+    if (control->kind == ControlKind::SymbolDisplay)
+        ShowSymbol(fApp.Doc(), *control, symbolName, values.renderMode, values.view);
     return true;
 }
 
