@@ -157,6 +157,19 @@ struct SCustomControlScrollArea {
     bool liveScrolling = false;
 };
 
+// The display values of the host's symbol-display update request: the picture's width and height and the
+// margin around the symbol in pixels (-1: the control's own), the render mode, whether the symbol is scaled
+// to fill the picture, the view it is seen from, and whether a frame is drawn round it.
+struct SSymbolDisplayValues {
+    int32_t width = -1;
+    int32_t height = -1;
+    int32_t margin = -1;
+    int32_t renderMode = 0;
+    bool fitToControl = true;
+    int32_t view = 0;
+    bool showFrame = false;
+};
+
 class ISDKDialogs {
 public:
     // --- the dialog. Creation answers the dialog id, 0 when the host cannot make it. The three flags:
@@ -198,6 +211,10 @@ public:
     virtual bool CreateEditInteger(int32_t dialog, TControlID id, int32_t value, int16_t width) = 0;
     virtual bool CreateCheckBox(int32_t dialog, TControlID id, const TXString& text, bool threeState) = 0;
     virtual bool CreateCheckGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) = 0;
+    // A group box whose title is a radio button: it holds controls like any group box and, with its state
+    // (the check calls below), belongs to the radio group of the container it was placed in, so switching it
+    // on switches off the radio buttons and radio group boxes beside it.
+    virtual bool CreateRadioGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) = 0;
     virtual bool CreateRadioButton(int32_t dialog, TControlID id, const TXString& text) = 0;
     virtual bool CreatePushButton(int32_t dialog, TControlID id, const TXString& text) = 0;
     // A push button showing an image of the resources ("Zeruzid/Images/Dialog/Add.png"); the button is made
@@ -221,6 +238,10 @@ public:
     // (not owned) until the dialog is disposed. Keys reach it only when it takes the keyboard focus.
     virtual bool CreateCustomControl(int32_t dialog, TControlID id, int32_t width, int32_t height,
                                      bool takesFocus, ICustomControlHandler* handler) = 0;
+    // A control showing one symbol definition of the drawing by name, the width and height and the margin
+    // round the symbol in pixels; it starts with no symbol.
+    virtual bool CreateSymbolDisplay(int32_t dialog, TControlID id, int32_t width, int32_t height,
+                                     int32_t margin) = 0;
     virtual bool HasControl(int32_t dialog, TControlID id) = 0;
 
     // --- placement. groupOrPane 0 is the dialog itself; indent and space are extra distances.
@@ -241,6 +262,11 @@ public:
     // false for an unknown control, one never placed, and before the dialog runs.
     virtual bool GetControlLayoutRect(int32_t dialog, TControlID id, SLayoutRect& rect) = 0;
     virtual bool MoveControlBy(int32_t dialog, TControlID id, int32_t dx, int32_t dy) = 0;
+    // Gives the control a size in pixels in place of the one the host would give it (a group box then no
+    // longer grows with what it holds). Asked while the dialog runs, the host lays the dialog out again: the
+    // controls placed against it and its containers follow, moved controls keep their shifts. False for an
+    // unknown control or a size below 1 pixel.
+    virtual bool SetComponentSize(int32_t dialog, TControlID id, int32_t width, int32_t height) = 0;
 
     // --- state of any control
     virtual bool SetHelpText(int32_t dialog, TControlID id, const TXString& text) = 0;
@@ -263,7 +289,8 @@ public:
     virtual bool GetEditReal(int32_t dialog, TControlID id, EEditControlType type, double& value) = 0;
     virtual bool SetEditInteger(int32_t dialog, TControlID id, int32_t value) = 0;
     virtual bool GetEditInteger(int32_t dialog, TControlID id, int32_t& value) = 0;
-    // Check boxes, check group boxes, radio buttons: 0 off, 1 on, 2 mixed (three-state check boxes).
+    // Check boxes, check and radio group boxes, radio buttons: 0 off, 1 on, 2 mixed (three-state check
+    // boxes).
     virtual bool SetControlState(int32_t dialog, TControlID id, int32_t state) = 0;
     virtual int32_t GetControlState(int32_t dialog, TControlID id) = 0;
     virtual bool SetSliderValue(int32_t dialog, TControlID id, int32_t value) = 0;
@@ -284,6 +311,16 @@ public:
     virtual bool SelectChoice(int32_t dialog, TControlID id, int32_t index, bool select) = 0;
     // The first selected item from `start` on, or -1.
     virtual int32_t GetSelectedChoiceIndex(int32_t dialog, TControlID id, int32_t start) = 0;
+
+    // --- symbol displays. The symbol to show (an empty name shows none) with the host's render mode and
+    // view; a name that no symbol definition of the drawing has shows nothing. False for another control.
+    virtual bool SetSymbolDisplay(int32_t dialog, TControlID id, const TXString& symbolName,
+                                  int32_t renderMode, int32_t view) = 0;
+    // The symbol-display update request, which a dialog may hand any control: the host keeps the symbol
+    // name and the values with the control (the last request); a symbol display also shows the symbol with
+    // the values' render mode and view.
+    virtual bool UpdateSymbolDisplay(int32_t dialog, TControlID id, const TXString& symbolName,
+                                     const SSymbolDisplayValues& values) = 0;
 
     // --- thumbnail pop-ups show the resources of a host resource content (host object, not owned).
     virtual bool AttachThumbnailContent(int32_t dialog, TControlID id, IVWUnknown* content) = 0;

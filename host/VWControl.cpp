@@ -54,4 +54,12 @@ void VWControl::MoveBy(int32_t dx, int32_t dy) {
     gSDK->MoveControlBy(GetDialogID(), fControlID, dx, dy);
 }
 
+void VWControl::UpdateSymbolDisplay(const TXString& symbolName, const SSymbolDisplayValues& values) {
+    gSDK->UpdateSymbolDisplay(GetDialogID(), fControlID, symbolName, values);
+}
+
+void VWControl::SetComponentSize(int32_t width, int32_t height) {
+    gSDK->SetComponentSize(GetDialogID(), fControlID, width, height);
+}
+
 } // namespace VWFC::VWUI

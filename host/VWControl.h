@@ -34,6 +34,10 @@ public:
     bool GetLayoutRect(SLayoutRect& rect) const;
     // Shifts the laid-out control by whole pixels.
     void MoveBy(int32_t dx, int32_t dy);
+    // Gives the control a size in pixels in place of the host's.
+    void SetComponentSize(int32_t width, int32_t height);
+    // Hands the control the host's symbol-display update request.
+    void UpdateSymbolDisplay(const TXString& symbolName, const SSymbolDisplayValues& values);
 
 protected:
     // Registers the control with the dialog (the common last step of every CreateControl); true when the

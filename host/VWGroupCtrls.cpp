@@ -28,6 +28,19 @@ bool VWCheckGroupBoxCtrl::GetState() const {
     return gSDK->GetControlState(GetDialogID(), GetControlID()) == 1;
 }
 
+bool VWRadioGroupBoxCtrl::CreateControl(VWDialog* dialog, const TXString& text, bool hasFrame) {
+    return dialog && gSDK->CreateRadioGroupBox(dialog->GetDialogID(), GetControlID(), text, hasFrame) &&
+           AttachControl(dialog);
+}
+
+void VWRadioGroupBoxCtrl::SetState(bool on) {
+    gSDK->SetControlState(GetDialogID(), GetControlID(), on ? 1 : 0);
+}
+
+bool VWRadioGroupBoxCtrl::GetState() const {
+    return gSDK->GetControlState(GetDialogID(), GetControlID()) == 1;
+}
+
 bool VWTabPaneCtrl::CreateControl(VWDialog* dialog, const TXString& title) {
     return dialog && gSDK->CreateTabPane(dialog->GetDialogID(), GetControlID(), title) &&
            AttachControl(dialog);

@@ -1,7 +1,7 @@
 #pragma once
 // Containers of the host framework: group boxes, check group boxes (a group box with a check box in its
-// title), tab controls and their panes. Controls go into them with VWDialog::AddFirstGroupControl and
-// VWDialog::AddTabPaneControl.
+// title), radio group boxes (with a radio button in its title), tab controls and their panes. Controls go
+// into them with VWDialog::AddFirstGroupControl and VWDialog::AddTabPaneControl.
 
 #include "host/VWControl.h"
 
@@ -15,6 +15,16 @@ public:
 };
 
 class VWCheckGroupBoxCtrl : public VWControl {
+public:
+    using VWControl::VWControl;
+    virtual bool CreateControl(VWDialog* dialog, const TXString& text, bool hasFrame);
+    void SetState(bool on);
+    bool GetState() const;
+};
+
+// A group box whose title is a radio button: on, it switches off the radio buttons and radio group boxes
+// placed beside it.
+class VWRadioGroupBoxCtrl : public VWControl {
 public:
     using VWControl::VWControl;
     virtual bool CreateControl(VWDialog* dialog, const TXString& text, bool hasFrame);

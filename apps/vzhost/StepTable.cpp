@@ -39,8 +39,9 @@ const std::vector<StepField> kDialogActionFields = {
      "`move-window`, `choose-folder`, `mouse-move`, `wheel` or `read`"},
     {"actions[].control", "whole number", "none", "the control's id, for the actions on a control"},
     {"actions[].value", "text, number or true/false", "none",
-     "`set`: typed text, \"on\"/\"off\" for check boxes and radio buttons, an item's text for pull-down "
-     "menus and list boxes, a pane's title for tab controls; `edit-cell`: the cell's new text"},
+     "`set`: typed text, \"on\"/\"off\" for check boxes, radio buttons and check or radio group boxes, an "
+     "item's text for pull-down menus and list boxes, a pane's title for tab controls; `edit-cell`: the "
+     "cell's new text"},
     {"actions[].index", "whole number", "none", "`choose`: the index of an item or pane"},
     {"actions[].rows", "array of whole numbers", "none",
      "`select-rows`: the rows; `drag-rows`: the rows in the order picked, the drag starting from the first"},

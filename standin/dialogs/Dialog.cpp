@@ -55,7 +55,8 @@ DialogControl* Dialog::Find(TControlID id) const {
 std::vector<DialogControl*> Dialog::RadioSiblings(const DialogControl& control) const {
     std::vector<DialogControl*> siblings;
     for (const auto& other : fControls)
-        if (other.get() != &control && other->kind == ControlKind::RadioButton &&
+        if (other.get() != &control &&
+            (other->kind == ControlKind::RadioButton || other->kind == ControlKind::RadioGroupBox) &&
             other->container == control.container)
             siblings.push_back(other.get());
     return siblings;
@@ -72,6 +73,15 @@ std::string RectText(const std::optional<SLayoutRect>& rect) {
         return {};
     return std::to_string(rect->left) + " " + std::to_string(rect->top) + " " + std::to_string(rect->right) +
            " " + std::to_string(rect->bottom);
+}
+
+// "symbol update \"Rise-1\": 400 x 200, margin -1, render mode 2, fit, view 2, no frame"
+std::string SymbolUpdateText(const DialogControl::SymbolUpdate& update) {
+    const SSymbolDisplayValues& values = update.values;
+    return "symbol update \"" + update.name.GetStdString() + "\": " + std::to_string(values.width) + " x " +
+           std::to_string(values.height) + ", margin " + std::to_string(values.margin) + ", render mode " +
+           std::to_string(values.renderMode) + (values.fitToControl ? ", fit" : ", not fit") + ", view " +
+           std::to_string(values.view) + (values.showFrame ? ", frame" : ", no frame");
 }
 
 } // namespace
@@ -101,6 +111,11 @@ std::vector<DialogControlRecord> Dialog::ControlRecords() const {
             for (const std::string& line : control->listBrowser->TextColorLines())
                 record.details.push_back("text colour of row " + line);
         }
+        if (control->componentSize)
+            record.details.push_back("size " + std::to_string(control->componentSize->first) + " x " +
+                                     std::to_string(control->componentSize->second) + " pixels");
+        if (control->symbolUpdate)
+            record.details.push_back(SymbolUpdateText(*control->symbolUpdate));
         if (control->custom)
             record.details.insert(record.details.end(), control->custom->painting.begin(),
                                   control->custom->painting.end());

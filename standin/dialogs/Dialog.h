@@ -39,7 +39,8 @@ public:
     DialogControl* AddControl(ControlKind kind, TControlID id, const TXString& label);
     DialogControl* Find(TControlID id) const;
     const std::vector<std::unique_ptr<DialogControl>>& Controls() const { return fControls; }
-    // The radio buttons placed in the same container as the control, the control excluded.
+    // The radio buttons and radio group boxes placed in the same container as the control, the control
+    // excluded.
     std::vector<DialogControl*> RadioSiblings(const DialogControl& control) const;
 
     // The run.

@@ -64,6 +64,8 @@ const char* ControlKindName(ControlKind kind) {
         return "check box";
     case ControlKind::CheckGroupBox:
         return "check group box";
+    case ControlKind::RadioGroupBox:
+        return "radio group box";
     case ControlKind::RadioButton:
         return "radio button";
     case ControlKind::PushButton:
@@ -88,6 +90,8 @@ const char* ControlKindName(ControlKind kind) {
         return "list browser";
     case ControlKind::CustomControl:
         return "custom control";
+    case ControlKind::SymbolDisplay:
+        return "symbol display";
     }
     return "control";
 }
@@ -103,6 +107,7 @@ std::string DialogControl::ValueText() const {
     switch (kind) {
     case ControlKind::CheckBox:
     case ControlKind::CheckGroupBox:
+    case ControlKind::RadioGroupBox:
     case ControlKind::RadioButton:
         return state == 2 ? "mixed" : state == 1 ? "on" : "off";
     case ControlKind::PullDownMenu:
@@ -124,6 +129,11 @@ std::string DialogControl::ValueText() const {
     }
     case ControlKind::CustomControl:
         return custom->StateText();
+    case ControlKind::SymbolDisplay:
+        return (symbol.name.IsEmpty()
+                    ? std::string("no symbol")
+                    : "symbol " + symbol.name.GetStdString() + (symbol.missing ? " (missing)" : "")) +
+               ", render mode " + std::to_string(symbol.renderMode) + ", view " + std::to_string(symbol.view);
     case ControlKind::EditText:
     case ControlKind::EditReal:
     case ControlKind::EditInteger:

@@ -27,6 +27,7 @@ enum class ControlKind {
     EditInteger,
     CheckBox,
     CheckGroupBox,
+    RadioGroupBox,
     RadioButton,
     PushButton,
     GroupBox,
@@ -39,6 +40,7 @@ enum class ControlKind {
     SearchBox,
     ListBrowser,
     CustomControl,
+    SymbolDisplay,
 };
 
 // "edit real", "pull-down menu", ... as a user would name the control.
@@ -69,15 +71,32 @@ struct DialogControl {
     bool classOption = false;                     // class pop-ups: the host's option flag
     EEditControlType editType = kEditControlReal; // edit real
     bool threeState = false;                      // check box
-    int32_t state = 0;                            // check boxes and radio buttons: 0 off, 1 on, 2 mixed
-    int32_t minimum = 0, maximum = 0, value = 0;  // sliders and edit integers (value)
-    std::vector<TXString> choices;                // pull-down menus and list boxes
-    std::vector<bool> selected;                   // one flag per choice
-    std::vector<TControlID> panes;                // tab controls
+    int32_t state = 0; // check boxes, radio buttons, check and radio group boxes: 0 off, 1 on, 2 mixed
+    int32_t minimum = 0, maximum = 0, value = 0; // sliders and edit integers (value)
+    std::vector<TXString> choices;               // pull-down menus and list boxes
+    std::vector<bool> selected;                  // one flag per choice
+    std::vector<TControlID> panes;               // tab controls
     TControlID activePane = 0;
     DialogThumbnailSource* thumbnails = nullptr; // thumbnail pop-ups: the attached content, if it lists any
     std::unique_ptr<ListBrowser> listBrowser;    // list browsers
     std::unique_ptr<CustomControl> custom;       // custom-drawn controls
+    // Symbol displays: the size and margin in pixels, and the symbol shown with the render mode and view; a
+    // name the drawing's symbol definitions lack is missing.
+    struct Symbol {
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t margin = 0;
+        TXString name;
+        int32_t renderMode = 0;
+        int32_t view = 0;
+        bool missing = false;
+    } symbol;
+    // The last symbol-display update request handed to the control, of any kind.
+    struct SymbolUpdate {
+        TXString name;
+        SSymbolDisplayValues values;
+    };
+    std::optional<SymbolUpdate> symbolUpdate;
 
     // Placement: the container (0 the dialog) and how the control was placed, as "first in 4",
     // "right of 3", "below 6"; the edges it follows, as "left right top bottom"; the edges kept in line with
@@ -92,8 +111,13 @@ struct DialogControl {
     TControlID reference = 0;
     int16_t indent = 0;
     int16_t space = 0;
-    // Where the layout put the control when the dialog began to run, and wherever it was moved since.
+    // The size in pixels the dialog asked for (SetComponentSize); it replaces the size the layout would give.
+    std::optional<std::pair<int32_t, int32_t>> componentSize;
+    // Where the layout put the control when the dialog began to run, and wherever it was moved since; the
+    // shift of the moves, kept over a new layout.
     std::optional<SLayoutRect> rect;
+    int32_t movedX = 0;
+    int32_t movedY = 0;
 
     bool HasChoices() const { return kind == ControlKind::PullDownMenu || kind == ControlKind::ListBox; }
     bool IsButtonLike() const {

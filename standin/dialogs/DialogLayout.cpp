@@ -24,7 +24,8 @@ constexpr int32_t kTabHeader = 24;
 
 bool IsContainer(ControlKind kind) {
     return kind == ControlKind::GroupBox || kind == ControlKind::CheckGroupBox ||
-           kind == ControlKind::TabPane || kind == ControlKind::TabControl;
+           kind == ControlKind::RadioGroupBox || kind == ControlKind::TabPane ||
+           kind == ControlKind::TabControl;
 }
 
 // Computes every control's place inside its container (local), then the containers' sizes from what
@@ -80,6 +81,8 @@ private:
     }
 
     std::pair<int32_t, int32_t> Size(const DialogControl& control) {
+        if (control.componentSize)
+            return *control.componentSize;
         const int32_t characters = control.width * kCharacter;
         const int32_t label = static_cast<int32_t>(control.label.GetLength()) * kCharacter;
         switch (control.kind) {
@@ -111,8 +114,11 @@ private:
             return {64, 64};
         case ControlKind::CustomControl:
             return {control.custom->width, control.custom->height};
+        case ControlKind::SymbolDisplay:
+            return {control.symbol.width, control.symbol.height};
         case ControlKind::GroupBox:
         case ControlKind::CheckGroupBox:
+        case ControlKind::RadioGroupBox:
         case ControlKind::TabPane:
         case ControlKind::TabControl:
             return ContentSize(control);
@@ -149,8 +155,11 @@ private:
 void LayOutDialog(Dialog& dialog) {
     Layout layout(dialog);
     for (const auto& control : dialog.Controls())
-        if (!control->rect && (control->placed != DialogControl::Placed::Not || IsContainer(control->kind)))
-            control->rect = layout.InDialog(*control);
+        if (control->placed != DialogControl::Placed::Not || IsContainer(control->kind)) {
+            const SLayoutRect rect = layout.InDialog(*control);
+            control->rect = SLayoutRect{rect.left + control->movedX, rect.top + control->movedY,
+                                        rect.right + control->movedX, rect.bottom + control->movedY};
+        }
 }
 
 } // namespace Standin

@@ -24,7 +24,9 @@ struct DialogControlRecord {
     std::string rect;    // the layout rectangle, "left top right bottom" in pixels; empty when not laid out
     std::optional<bool> classOption; // the host's class pop-ups: its option flag; none for other controls
     // List browsers: the options, one line per column, then one line per row; choice lists: the items;
-    // custom-drawn controls: what they painted last, one line per item in the order drawn.
+    // custom-drawn controls: what they painted last, one line per item in the order drawn; a control given
+    // its size: "size 250 x 100 pixels"; a control handed a symbol-display update request: the last one,
+    // "symbol update \"\": 400 x 200, margin -1, render mode 2, fit, view 2, no frame".
     std::vector<std::string> details;
 };
 

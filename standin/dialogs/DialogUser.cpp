@@ -96,8 +96,9 @@ DialogControl* DialogUser::Usable(TControlID id) {
 const DialogControl* DialogUser::UnusableGroup(const DialogControl& control) const {
     for (const DialogControl* holder = fDialog.Find(control.container); holder;
          holder = fDialog.Find(holder->container)) {
-        const bool group =
-            holder->kind == ControlKind::GroupBox || holder->kind == ControlKind::CheckGroupBox;
+        const bool group = holder->kind == ControlKind::GroupBox ||
+                           holder->kind == ControlKind::CheckGroupBox ||
+                           holder->kind == ControlKind::RadioGroupBox;
         if (group && (!holder->visible || !holder->enabled))
             return holder;
     }
@@ -131,7 +132,8 @@ void DialogUser::ControlEvent(const DialogControl& control, int32_t data, int32_
 
 bool DialogUser::SetState(DialogControl& control, int32_t state) {
     control.state = state;
-    if (control.kind == ControlKind::RadioButton && state == 1)
+    if ((control.kind == ControlKind::RadioButton || control.kind == ControlKind::RadioGroupBox) &&
+        state == 1)
         for (DialogControl* sibling : fDialog.RadioSiblings(control))
             sibling->state = 0;
     ControlEvent(control, state);
@@ -174,6 +176,7 @@ bool DialogUser::SetValue(TControlID id, const TXString& value) {
         return true;
     case ControlKind::CheckBox:
     case ControlKind::CheckGroupBox:
+    case ControlKind::RadioGroupBox:
     case ControlKind::RadioButton: {
         const auto state = ParseState(value, control->threeState);
         return state ? SetState(*control, *state)
@@ -253,6 +256,7 @@ bool DialogUser::Press(TControlID id) {
     case ControlKind::CheckGroupBox:
         return SetState(*control, control->state == 1 ? 0 : 1);
     case ControlKind::RadioButton:
+    case ControlKind::RadioGroupBox:
         return SetState(*control, 1);
     case ControlKind::CustomControl:
         return Click(id, control->custom->width / 2, control->custom->height / 2);

@@ -348,6 +348,7 @@ public:
     bool CreateEditInteger(int32_t dialog, TControlID id, int32_t value, int16_t width) override;
     bool CreateCheckBox(int32_t dialog, TControlID id, const TXString& text, bool threeState) override;
     bool CreateCheckGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) override;
+    bool CreateRadioGroupBox(int32_t dialog, TControlID id, const TXString& text, bool hasFrame) override;
     bool CreateRadioButton(int32_t dialog, TControlID id, const TXString& text) override;
     bool CreatePushButton(int32_t dialog, TControlID id, const TXString& text) override;
     bool CreateImageButton(int32_t dialog, TControlID id, const TXString& imageSpec) override;
@@ -382,6 +383,13 @@ public:
     bool AlignItemEdge(int32_t dialog, TControlID id, EDialogEdge edge, TControlID reference) override;
     bool GetControlLayoutRect(int32_t dialog, TControlID id, SLayoutRect& rect) override;
     bool MoveControlBy(int32_t dialog, TControlID id, int32_t dx, int32_t dy) override;
+    bool SetComponentSize(int32_t dialog, TControlID id, int32_t width, int32_t height) override;
+    bool CreateSymbolDisplay(int32_t dialog, TControlID id, int32_t width, int32_t height,
+                             int32_t margin) override;
+    bool SetSymbolDisplay(int32_t dialog, TControlID id, const TXString& symbolName, int32_t renderMode,
+                          int32_t view) override;
+    bool UpdateSymbolDisplay(int32_t dialog, TControlID id, const TXString& symbolName,
+                             const SSymbolDisplayValues& values) override;
     bool SetHelpText(int32_t dialog, TControlID id, const TXString& text) override;
     bool EnableControl(int32_t dialog, TControlID id, bool enable) override;
     bool IsControlEnabled(int32_t dialog, TControlID id) override;

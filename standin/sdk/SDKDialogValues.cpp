@@ -79,9 +79,9 @@ bool HostSDK::GetEditInteger(int32_t dialog, TControlID id, int32_t& value) {
 }
 
 bool HostSDK::SetControlState(int32_t dialog, TControlID id, int32_t state) {
-    DialogControl* control =
-        FindDialogControl(fApp.Dialogs(), dialog, id,
-                          {ControlKind::CheckBox, ControlKind::CheckGroupBox, ControlKind::RadioButton});
+    DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id,
+                                               {ControlKind::CheckBox, ControlKind::CheckGroupBox,
+                                                ControlKind::RadioGroupBox, ControlKind::RadioButton});
     if (!control || state < 0 || state > (control->threeState ? 2 : 1))
         return false;
     control->state = state;
@@ -89,9 +89,9 @@ bool HostSDK::SetControlState(int32_t dialog, TControlID id, int32_t state) {
 }
 
 int32_t HostSDK::GetControlState(int32_t dialog, TControlID id) {
-    const DialogControl* control =
-        FindDialogControl(fApp.Dialogs(), dialog, id,
-                          {ControlKind::CheckBox, ControlKind::CheckGroupBox, ControlKind::RadioButton});
+    const DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id,
+                                                     {ControlKind::CheckBox, ControlKind::CheckGroupBox,
+                                                      ControlKind::RadioGroupBox, ControlKind::RadioButton});
     return control ? control->state : 0;
 }
 

@@ -1,6 +1,7 @@
 // Dialogs built in code: making them and their controls, placing the controls, running the dialogs.
 
 #include "standin/application/Application.h"
+#include "standin/dialogs/DialogLayout.h"
 #include "standin/dialogs/DialogLookup.h"
 
 namespace Standin {
@@ -33,6 +34,18 @@ bool Place(DialogEngine& engine, int32_t dialog, TControlID reference, TControlI
     if (indent || space)
         control->placement += " (indent " + std::to_string(indent) + ", space " + std::to_string(space) + ")";
     return true;
+}
+
+// A symbol display shows the symbol definition of that name; a name the drawing's symbols lack is kept
+// as missing, as a missing image is.
+void ShowSymbol(const Document& document, DialogControl& control, const TXString& symbolName,
+                int32_t renderMode, int32_t view) {
+    const HostObject* found = symbolName.IsEmpty() ? nullptr : document.Find(symbolName);
+    control.symbol.name = symbolName;
+    control.symbol.renderMode = renderMode;
+    control.symbol.view = view;
+    control.symbol.missing =
+        !symbolName.IsEmpty() && (!found || found->kind != ObjectKinds::SymbolDefinition);
 }
 
 } // namespace
@@ -137,6 +150,10 @@ bool HostSDK::CreateCheckGroupBox(int32_t dialog, TControlID id, const TXString&
     return AddControl(fApp.Dialogs(), dialog, ControlKind::CheckGroupBox, id, text);
 }
 
+bool HostSDK::CreateRadioGroupBox(int32_t dialog, TControlID id, const TXString& text, bool) {
+    return AddControl(fApp.Dialogs(), dialog, ControlKind::RadioGroupBox, id, text);
+}
+
 bool HostSDK::CreateRadioButton(int32_t dialog, TControlID id, const TXString& text) {
     return AddControl(fApp.Dialogs(), dialog, ControlKind::RadioButton, id, text);
 }
@@ -228,6 +245,38 @@ bool HostSDK::CreateListBrowser(int32_t dialog, TControlID id, int16_t width, in
     return true;
 }
 
+bool HostSDK::CreateSymbolDisplay(int32_t dialog, TControlID id, int32_t width, int32_t height,
+                                  int32_t margin) {
+    DialogControl* control = nullptr;
+    if (width < 1 || height < 1 || margin < 0 ||
+        !AddControl(fApp.Dialogs(), dialog, ControlKind::SymbolDisplay, id, "", &control))
+        return false;
+    control->symbol.width = width;
+    control->symbol.height = height;
+    control->symbol.margin = margin;
+    return true;
+}
+
+bool HostSDK::SetSymbolDisplay(int32_t dialog, TControlID id, const TXString& symbolName, int32_t renderMode,
+                               int32_t view) {
+    DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id, {ControlKind::SymbolDisplay});
+    if (!control)
+        return false;
+    ShowSymbol(fApp.Doc(), *control, symbolName, renderMode, view);
+    return true;
+}
+
+bool HostSDK::UpdateSymbolDisplay(int32_t dialog, TControlID id, const TXString& symbolName,
+                                  const SSymbolDisplayValues& values) {
+    DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id);
+    if (!control)
+        return false;
+    control->symbolUpdate = DialogControl::SymbolUpdate{symbolName, values};
+    if (control->kind == ControlKind::SymbolDisplay)
+        ShowSymbol(fApp.Doc(), *control, symbolName, values.renderMode, values.view);
+    return true;
+}
+
 bool HostSDK::HasControl(int32_t dialog, TControlID id) {
     return FindDialogControl(fApp.Dialogs(), dialog, id) != nullptr;
 }
@@ -238,7 +287,7 @@ bool HostSDK::SetFirstGroupItem(int32_t dialog, TControlID groupOrPane, TControl
     const bool inDialog = groupOrPane == 0 && engine.Find(dialog);
     if (!control || (!inDialog && !FindDialogControl(engine, dialog, groupOrPane,
                                                      {ControlKind::GroupBox, ControlKind::CheckGroupBox,
-                                                      ControlKind::TabPane})))
+                                                      ControlKind::RadioGroupBox, ControlKind::TabPane})))
         return false;
     control->container = groupOrPane;
     control->placed = DialogControl::Placed::First;
@@ -310,6 +359,20 @@ bool HostSDK::MoveControlBy(int32_t dialog, TControlID id, int32_t dx, int32_t d
     control->rect->right += dx;
     control->rect->top += dy;
     control->rect->bottom += dy;
+    control->movedX += dx;
+    control->movedY += dy;
+    return true;
+}
+
+bool HostSDK::SetComponentSize(int32_t dialog, TControlID id, int32_t width, int32_t height) {
+    DialogEngine& engine = fApp.Dialogs();
+    DialogControl* control = FindDialogControl(engine, dialog, id);
+    if (!control || width < 1 || height < 1)
+        return false;
+    control->componentSize = std::pair{width, height};
+    // Once laid out, the controls placed against this one and its containers follow the new size.
+    if (control->rect)
+        LayOutDialog(*engine.Find(dialog));
     return true;
 }
 
