@@ -57,10 +57,8 @@ void CMEPSettingsDialog_ChooseMethod::GetSettings(sSizingMethod_Settings& settin
 }
 
 bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(*this, Title(fDiscipline), true))
+    if (!CreateEditorDialog(*this, Title(fDiscipline), true))
         return false;
-    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
-    SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
 
     const TXString velocityMark =
         fSettings ? Units::GetVelocityMark(fSettings->Unit_Velocity_Length, fSettings->Unit_Velocity_Time)

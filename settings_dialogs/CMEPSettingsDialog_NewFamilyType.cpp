@@ -1,5 +1,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewFamilyType.h"
 
+#include "frame/DialogLayoutSteps.h"
+
 #include "definitions/ElectricalNames.h"
 #include "definitions/Families.h"
 #include "definitions/PipingSettings.h"
@@ -68,11 +70,8 @@ CMEPSettingsDialog_NewFamilyType::CMEPSettingsDialog_NewFamilyType(
 
 bool CMEPSettingsDialog_NewFamilyType::CreateDialogLayout() {
     if (fDiscipline == MEP::kDisciplineNone ||
-        !CreateDialog(TXResStr("MEPSettings", "dialog_NewFamilyTypeTitle"), TXResStr("Dialog", "Ok"),
-                      TXResStr("Dialog", "Cancel"), true, false, false))
+        !CreateEditorDialog(*this, TXResStr("MEPSettings", "dialog_NewFamilyTypeTitle"), false))
         return false;
-    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
-    SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
     if (!CreateControls() || !PlaceGeneralGroup())
         return false;
     // The groups of the other disciplines stay unplaced: the host does not show them.

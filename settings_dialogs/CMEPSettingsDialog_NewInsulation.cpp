@@ -80,10 +80,8 @@ TXString CMEPSettingsDialog_NewInsulation::Title(bool lining) {
 }
 
 bool CMEPSettingsDialog_NewInsulation::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(*this, Title(fLiningMode), true))
+    if (!CreateEditorDialog(*this, Title(fLiningMode), true))
         return false;
-    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
-    SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
     if (!fGroup.CreateControl(this, "", true) ||
         !fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) ||
         !fNameField.CreateControl(this, fLiningMode ? fLining.name : fInsulation.name, kWidth) ||

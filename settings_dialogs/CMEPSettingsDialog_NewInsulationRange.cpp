@@ -1,5 +1,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulationRange.h"
 
+#include "frame/DialogLayoutSteps.h"
+
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
@@ -42,11 +44,8 @@ CMEPSettingsDialog_NewInsulationRange::CMEPSettingsDialog_NewInsulationRange(con
 }
 
 bool CMEPSettingsDialog_NewInsulationRange::CreateDialogLayout() {
-    if (!CreateDialog(TXResStr("MEPSettings", "dialog_NewInsulationRangeTitle"), TXResStr("Dialog", "Ok"),
-                      TXResStr("Dialog", "Cancel"), true, false, false))
+    if (!CreateEditorDialog(*this, TXResStr("MEPSettings", "dialog_NewInsulationRangeTitle"), false))
         return false;
-    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
-    SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
     return fStartLabel.CreateControl(this, TXResStr("InsulationObject", "StartingFrom"), kWidth) &&
            fStartField.CreateControl(this, fRange.from, kWidth, kEditControlDimension) &&
            fThicknessLabel.CreateControl(this, TXResStr("Global", "param_Thickness"), kWidth) &&

@@ -1,5 +1,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewLevel.h"
 
+#include "frame/DialogLayoutSteps.h"
+
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 
@@ -17,11 +19,8 @@ CMEPSettingsDialog_NewLevel::CMEPSettingsDialog_NewLevel(const sReferenceLevel& 
 
 bool CMEPSettingsDialog_NewLevel::CreateDialogLayout() {
     // A help button, but a fixed size: two one-line fields gain nothing from a wider window.
-    if (!CreateDialog(TXResStr("MEPSettings", "NewReferenceLevel"), TXResStr("Dialog", "Ok"),
-                      TXResStr("Dialog", "Cancel"), true, false, false))
+    if (!CreateEditorDialog(*this, TXResStr("MEPSettings", "NewReferenceLevel"), false))
         return false;
-    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
-    SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
     return fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) &&
            fNameField.CreateControl(this, fLevel.name, kWidth) &&
            fHeightLabel.CreateControl(this, TXResStr("Global", "param_Height"), kWidth) &&

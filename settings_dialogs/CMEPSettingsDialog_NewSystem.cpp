@@ -61,10 +61,8 @@ CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(MEP::eDiscipline disc
     : CMEPSettingsDialog_NewSystem(discipline, sSystem{}, familyTypeId, true, false) {}
 
 bool CMEPSettingsDialog_NewSystem::CreateDialogLayout() {
-    if (fDiscipline == MEP::kDisciplineNone || !CreateOkCancelDialog(*this, Title(fDiscipline), true))
+    if (fDiscipline == MEP::kDisciplineNone || !CreateEditorDialog(*this, Title(fDiscipline), true))
         return false;
-    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
-    SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
     if (!fSystemGroup.CreateControl(this, TXResStr("Global", "param_System"), true) ||
         !fFamilyTypeLabel.CreateControl(this, TXResStr("Global", "param_FamilyType"), kWidth) ||
         !fFamilyTypeMenu.CreateControl(this, kWidth) ||

@@ -74,11 +74,9 @@ sLining CMEPSettingsDialog_SelectInsulation::GetLining(double& thickness, bool& 
 }
 
 bool CMEPSettingsDialog_SelectInsulation::CreateDialogLayout() {
-    if (!CreateOkCancelDialog(
-            *this, TXResStr("ManageInsulation", fLiningMode ? "AddLining" : "AddInsulation"), true))
+    if (!CreateEditorDialog(*this, TXResStr("ManageInsulation", fLiningMode ? "AddLining" : "AddInsulation"),
+                            true))
         return false;
-    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
-    SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
     if (!fGroup.CreateControl(this, "", true) ||
         !fTypeLabel.CreateControl(this, TXResStr("Global", "param_Type"), kLabelWidth) ||
         !fDefinitions.CreateControl(this, kLabelWidth) ||

@@ -100,7 +100,7 @@ std::vector<DialogControlRecord> Dialog::ControlRecords() const {
                                    control->edges,
                                    control->aligned,
                                    RectText(control->rect),
-                                   control->classPopup ? std::optional(control->classOption) : std::nullopt,
+                                   control->classOption,
                                    {}};
         if (control->listBrowser) {
             record.details.push_back(control->listBrowser->OptionsLine());

@@ -67,8 +67,7 @@ struct DialogControl {
 
     TXString image;                               // image buttons: the image's resource path
     bool imageMissing = false;                    // image buttons: the resources lack the image
-    bool classPopup = false;                      // the host's class pop-up (a pull-down menu)
-    bool classOption = false;                     // class pop-ups: the host's option flag
+    std::optional<bool> classOption;              // the host's class pop-ups: the option flag; none otherwise
     EEditControlType editType = kEditControlReal; // edit real
     bool threeState = false;                      // check box
     int32_t state = 0; // check boxes, radio buttons, check and radio group boxes: 0 off, 1 on, 2 mixed

@@ -188,7 +188,6 @@ bool HostSDK::CreateClassPullDownMenu(int32_t dialog, TControlID id, int16_t wid
     if (!AddControl(fApp.Dialogs(), dialog, ControlKind::PullDownMenu, id, "", &control))
         return false;
     control->width = width;
-    control->classPopup = true;
     control->classOption = option;
     for (const ClassEntry& entry : fApp.Doc().Classes().Entries()) {
         control->choices.push_back(entry.name);
