@@ -367,6 +367,9 @@ private:
     void RemoveLining();
     void EditLevel(bool isNew);
     void RemoveLevel();
+    // The index of the one selected row of a list that shows `count` definitions in their list's order;
+    // -1 without exactly one selected row.
+    static int32_t SelectedDefinition(const VWListBrowserCtrl& list, size_t count);
     void DimensionFlagClicked(VWDialogEventArgs& eventArgs);
     void FamilyTypeRowClicked(VWDialogEventArgs& eventArgs);
     void SymbolRowClicked(VWDialogEventArgs& eventArgs);
