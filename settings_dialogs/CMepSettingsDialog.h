@@ -350,6 +350,8 @@ private:
     void NewDimension();
     void EditDimension();
     void RemoveDimension();
+    // The size at the one selected row of the list in the chosen material; null without one.
+    const sMEPSize* SizeAtSelection(VWListBrowserCtrl* list) const;
     void NewMaterial();
     void EditMaterial();
     void RemoveMaterial();
