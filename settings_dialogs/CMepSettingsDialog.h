@@ -200,6 +200,7 @@ protected:
     bool IsElectrical() const { return fDiscipline == MEP::kElectrical; }
     // The material chosen in the pull-down, in the working copy; null for none.
     sMEPMaterial* ChosenMaterial();
+    const sMEPMaterial* ChosenMaterial() const;
     // The dimension list of the active page of the dimension tabs.
     VWListBrowserCtrl* ActiveDimensionList();
 
@@ -349,6 +350,8 @@ private:
     void NewDimension();
     void EditDimension();
     void RemoveDimension();
+    // The size at the one selected row of the list in the chosen material; null without one.
+    const sMEPSize* SizeAtSelection(VWListBrowserCtrl* list) const;
     void NewMaterial();
     void EditMaterial();
     void RemoveMaterial();
