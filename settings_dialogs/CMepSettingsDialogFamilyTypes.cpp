@@ -32,7 +32,8 @@ using Editor = CMEPSettingsDialog_NewFamilyType;
 
 namespace {
 
-enum EFamilyTypeColumn : int32_t { kTypeColumn = 0, kClassColumn = 1, kMethodColumn = 2 };
+// Column 0 shows the tree by names, the text each row is added with.
+enum EFamilyTypeColumn : int32_t { kClassColumn = 1, kMethodColumn = 2 };
 
 // The host's further settings of the column that shows the tree by names, in the order it wants them.
 constexpr int32_t kTreeColumnSettings[] = {3, 8};
@@ -42,8 +43,9 @@ constexpr int32_t kNoFamilyType = -1;
 constexpr int16_t kRemoveButton = 1;
 
 // The text the row of the type is added with: family, "-", the type's name and its abbreviation in
-// parentheses. The tree by names splits it at "-", so a "-" inside a part shows as "_", as the family-type
-// editor stores names; only the family names, which are fixed, still hold one.
+// parentheses. The tree by names splits it at "-", so a "-" inside a part shows as "_", the family-type
+// editor's rule for what it stores; a family name ("Fire Protection Pre-Action") and a type stored before
+// the rule may still hold one.
 TXString FamilyTypeRowText(MEP::eDiscipline discipline, const sFamilyType& type) {
     TXString text = Editor::WithoutDashes(Families::GetName(discipline, type.family)) + "-" +
                     Editor::WithoutDashes(type.name);
