@@ -177,14 +177,14 @@ public:
     int32_t GetSelectedFamilyType() const;
     // The size at the one selected row of the list in the chosen material; a default size (empty texts,
     // zero lengths, every flag set) otherwise.
-    VWFC::Definitions::sMEPSize GetSelectedDimension(VWListBrowserCtrl* list) const;
+    sMEPSize GetSelectedDimension(VWListBrowserCtrl* list) const;
     void SetMEPSymbol(int32_t row, const sMEPSymbol& symbol);
     sMEPSymbol GetMEPSymbol(int32_t row) const;
     void UpdateSymbolDisplay(const TXString& name);
     // Appends the size to both dimension lists.
-    void AddDimension(const VWFC::Definitions::sMEPSize& size);
+    void AddDimension(const sMEPSize& size);
     // Into the first working material of that name, after every size whose outer size is not greater.
-    void InsertDimension(const TXString& materialName, const VWFC::Definitions::sMEPSize& size);
+    void InsertDimension(const TXString& materialName, const sMEPSize& size);
     void AddSizingMethodRow(VWListBrowserCtrl* list, const TXString& name, const TXString& maker,
                             const TXString& description);
     // Hands the working materials to the material service; false when the service is missing or could not
@@ -199,7 +199,7 @@ protected:
 
     bool IsElectrical() const { return fDiscipline == MEP::kElectrical; }
     // The material chosen in the pull-down, in the working copy; null for none.
-    VWFC::Definitions::sMEPMaterial* ChosenMaterial();
+    sMEPMaterial* ChosenMaterial();
     // The dimension list of the active page of the dimension tabs.
     VWListBrowserCtrl* ActiveDimensionList();
 
@@ -225,7 +225,7 @@ protected:
     std::vector<VWFC::Definitions::sLining> fLinings;
     std::vector<VWFC::Definitions::sReferenceLevel> fLevels;
     std::vector<VWFC::Definitions::sCalculationMethod> fCalculationMethods;
-    std::vector<VWFC::Definitions::sMEPMaterial> fMaterials;
+    std::vector<sMEPMaterial> fMaterials;
 
     bool fDimensionsChanged = false;
     bool fLabelsChanged = false;
@@ -359,7 +359,7 @@ private:
     void DuplicateMaterial();
     // Asks for a material name no other working material has (letter case ignored), starting from the
     // name given; empty when the user cancels.
-    TXString AskMaterialName(const TXString& name, const VWFC::Definitions::sMEPMaterial* except);
+    TXString AskMaterialName(const TXString& name, const sMEPMaterial* except);
     void ChooseSymbol();
     void EditSymbol();
     void ClearSymbol();
