@@ -172,8 +172,10 @@ void CMepSettingsDialog::SymbolRowClicked(VWDialogEventArgs& eventArgs) {
 
 void CMepSettingsDialog::ChooseSymbol() {
     const int32_t slot = SelectedSymbolSlot();
+    if (slot < 0)
+        return;
     const CChooseResourceDialog::TContent content(VazavaZerev::Extension::IID_ResourceManagerContent);
-    if (slot < 0 || !content)
+    if (!content)
         return;
     content->InitByType(kSymbolDefinitions);
     for (const auto& [folder, subfolder] : SymbolLocations(fDiscipline))
