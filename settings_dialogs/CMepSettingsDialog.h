@@ -341,7 +341,7 @@ private:
     // The working values, symbol slots, angles and fitting-line group from the settings record.
     void LoadSettings();
     // Appends to the custom angles each part of the record's text (parts separated by ";") that reads as a
-    // finite number; an empty or unreadable part adds none.
+    // number; an empty or unreadable part adds none.
     void LoadCustomAngles(const TXString& customAngles);
 
     // Editing, by page.

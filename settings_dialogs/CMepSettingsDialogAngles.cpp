@@ -9,18 +9,16 @@
 #include "host/TXStringArray.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace VWFC::VWUI {
 
 namespace {
 
-// The angle a text reads as in the host's general number style; none for a text that is no number or one
-// too large for a double, which no list row could show.
+// The angle a text reads as in the host's general number style; none for a text that is no number.
 std::optional<double> ReadAngle(const TXString& text) {
     double angle = 0;
-    if (!gSDK->StyledTextToNumber(text, kNumberStyleGeneral, angle) || !std::isfinite(angle))
+    if (!gSDK->StyledTextToNumber(text, kNumberStyleGeneral, angle))
         return std::nullopt;
     return angle;
 }

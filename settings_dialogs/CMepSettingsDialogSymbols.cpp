@@ -152,10 +152,6 @@ void CMepSettingsDialog::ShowSymbolSlot(int32_t slot) {
 }
 
 void CMepSettingsDialog::SymbolRowClicked(VWDialogEventArgs& eventArgs) {
-    const int32_t kind = eventArgs.GetListBrowserEventType();
-    if (kind != kListBrowserEvent_DataChangeClick && kind != kListBrowserEvent_DataChangeAllClick &&
-        kind != kListBrowserEvent_SelectionChanged)
-        return;
     const int32_t slot = SelectedSymbolSlot();
     if (slot < 0)
         return;

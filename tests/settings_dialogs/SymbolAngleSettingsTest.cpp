@@ -5,10 +5,9 @@
 
 #include "definitions/DuctSettings.h"
 #include "definitions/ElectricalSettings.h"
-#include "host/TXResStr.h"
-#include "settings_dialogs/CDuctSettingsDialog.h"
-#include "settings_dialogs/CElectricalSettingsDialog.h"
-#include "support/DialogFixture.h"
+#include "frame/FrameDialogControls.h"
+#include "settings_dialogs/SettingsDialogFixture.h"
+#include "standin/dialogs/DialogThumbnailSource.h"
 
 #include <filesystem>
 #include <functional>
@@ -21,46 +20,34 @@ using Dialog = VWFC::VWUI::CMepSettingsDialog;
 using Standin::DialogUser;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 using VWFC::Definitions::DuctSettings;
 using VWFC::Definitions::ElectricalSettings;
 using VWFC::Definitions::MEPSettings;
 
-// The thumbnail pop-up of the resource chooser.
-constexpr TControlID kChooserThumbnails = 10;
-
-class SymbolAngleSettings : public DialogFixture {
+class SymbolAngleSettings : public SettingsDialogFixture {
 protected:
     void SetUp() override {
-        DialogFixture::SetUp();
+        SettingsDialogFixture::SetUp();
         for (const char* name : {"Rise-1", "Drop-1", "EllUp-1", "TeeDown-1"})
             app.Doc().CreateSymbolDefinition(name);
     }
 
-    // Changes the discipline's stored settings record.
+    // Changes the discipline's stored settings record, completed first with the metric defaults as opening
+    // the dialog completes it.
     template <class Settings> static void Store(const std::function<void(MEPSettings&)>& change) {
         Settings settings;
+        settings.Verify(VWFC::Definitions::eInstallationProfile_Metric);
+        settings.Reload();
         change(settings);
         settings.Update();
     }
     static void StoreDucting(const std::function<void(MEPSettings&)>& change) { Store<DuctSettings>(change); }
 
-    // Runs the discipline's dialog, played by the responder.
-    template <class DisciplineDialog> int16_t Run(const std::function<void(DialogUser&, Dialog&)>& play) {
-        DisciplineDialog dialog;
-        Dialogs().Respond([&](DialogUser& user) { play(user, dialog); });
-        return dialog.RunDialogLayout("");
-    }
-    int16_t RunDucting(const std::function<void(DialogUser&, Dialog&)>& play) {
-        return Run<VWFC::VWUI::CDuctSettingsDialog>(play);
-    }
-
     static std::vector<std::string> Rows(DialogUser& user, TControlID list) {
         return user.Browser(list)->RowLines();
     }
-    static bool Enabled(DialogUser& user, TControlID id) { return user.Control(id)->enabled; }
 
-    // A symbol library in the plug-in content sub-folder.
+    // A symbol library in a sub-folder of the plug-in content.
     void Library(const char* subFolder, std::initializer_list<const char*> symbols) {
         Standin::Document library;
         for (const char* name : symbols)
@@ -73,15 +60,21 @@ protected:
         library.SaveFile((folder / "Library.json").string());
     }
 
+    static TXString SymbolName(DialogUser& user, int32_t row) {
+        TXString name;
+        user.Browser(Dialog::kSymbolList)->GetItemText(row, 1, name);
+        return name;
+    }
+
     static std::string Text(const char* table, const char* key) {
         return TXResStr(table, key).GetStdString();
     }
 };
 
-// The row of a fitting slot: its title, the symbol, then the scale and rotate flags as images.
+// The row of a slot: its title, the symbol, then the scale and rotate flags as images.
 std::string SlotRow(const std::string& title, const std::string& symbol, const char* scale,
                     const char* rotate) {
-    return title + " | " + symbol + " | " + scale + " | " + rotate;
+    return title + " | " + symbol + " | <" + scale + "> | <" + rotate + ">";
 }
 
 TEST_F(SymbolAngleSettings, TheCustomAnglesAreShownSortedAndTheAngleChoiceChecked) {
@@ -104,7 +97,7 @@ TEST_F(SymbolAngleSettings, TheCustomAnglesAreShownSortedAndTheAngleChoiceChecke
             settings.CustomAngles = c.customAngles;
             settings.AngleSetting = c.setting;
         });
-        RunDucting([&](DialogUser& user, Dialog&) {
+        RunSettings(MEP::kDucting, [&](DialogUser& user) {
             EXPECT_THAT(Rows(user, Dialog::kCustomAngleList), ElementsAreArray(c.rows));
             for (const TControlID radio : {Dialog::kAnglesByDocument, Dialog::kAnglesByMaterial,
                                            Dialog::kAnglesByIncrement, Dialog::kAnglesByCustom})
@@ -119,7 +112,7 @@ TEST_F(SymbolAngleSettings, TheAngleControlsFollowTheAngleChoice) {
         settings.CustomAngles = "15;30";
         settings.AngleSetting = 0;
     });
-    RunDucting([](DialogUser& user, Dialog&) {
+    RunSettings(MEP::kDucting, [](DialogUser& user) {
         const struct {
             TControlID pressed;
             bool list, add, increment;
@@ -160,10 +153,10 @@ TEST_F(SymbolAngleSettings, AnglesAreAddedThroughThePromptAndRemovedBySelection)
         {"an empty text adds nothing", true, "", {"15°", "22.5°", "45°"}},
         {"a text that is no number adds 0", true, "steep", {"0°", "15°", "22.5°", "45°"}},
     };
-    RunDucting([&](DialogUser& user, Dialog&) {
+    RunSettings(MEP::kDucting, [&](DialogUser& user) {
         for (const auto& add : adds) {
             SCOPED_TRACE(add.name);
-            Dialogs().RespondTo(TXResStr("Global", "param_Angle"), [&](DialogUser& prompt) {
+            app.Dialogs().RespondTo(TXResStr("Global", "param_Angle"), [&](DialogUser& prompt) {
                 EXPECT_EQ(prompt.Value(3), "0");
                 EXPECT_TRUE(prompt.SetValue(3, add.typed));
                 add.confirm ? prompt.OK() : prompt.Cancel();
@@ -205,12 +198,12 @@ TEST_F(SymbolAngleSettings, ASymbolRowPerSlotTickMarksWithoutFlags) {
         electricalRows.push_back(SlotRow(Text("MEPSettings", key), symbol, "Grayed", "Grayed"));
 
     Store<DuctSettings>(fitting);
-    RunDucting([&](DialogUser& user, Dialog&) {
+    RunSettings(MEP::kDucting, [&](DialogUser& user) {
         EXPECT_THAT(Rows(user, Dialog::kSymbolList), ElementsAreArray(fittingRows));
         user.Cancel();
     });
     Store<ElectricalSettings>(fitting);
-    Run<VWFC::VWUI::CElectricalSettingsDialog>([&](DialogUser& user, Dialog&) {
+    RunSettings(MEP::kElectrical, [&](DialogUser& user) {
         EXPECT_THAT(Rows(user, Dialog::kSymbolList), ElementsAreArray(electricalRows));
         user.Cancel();
     });
@@ -239,19 +232,22 @@ TEST_F(SymbolAngleSettings, AFlagClickTogglesOnlyAFlagTheSlotHas) {
         {"a tick mark neither scales", kHotWire, 2, false, false, "Grayed", "Grayed"},
         {"nor rotates", kHotWire, 3, false, false, "Grayed", "Grayed"},
     };
-    Run<VWFC::VWUI::CElectricalSettingsDialog>([&](DialogUser& user, Dialog& dialog) {
+    const auto dialog = MakeDialog(MEP::kElectrical);
+    app.Dialogs().Respond([&](DialogUser& user) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             EXPECT_TRUE(user.ClickCell(Dialog::kSymbolList, c.row, c.column));
-            const VWFC::VWUI::sMEPSymbol slot = dialog.GetMEPSymbol(c.row);
+            const VWFC::VWUI::sMEPSymbol slot = dialog->GetMEPSymbol(c.row);
             EXPECT_EQ(slot.Scales, c.scales);
             EXPECT_EQ(slot.Rotates, c.rotates);
             const std::string row = Rows(user, Dialog::kSymbolList)[size_t(c.row)];
-            EXPECT_THAT(row, ::testing::EndsWith(std::string(" | ") + c.scaleImage + " | " + c.rotateImage));
+            EXPECT_THAT(
+                row, ::testing::EndsWith(std::string(" | <") + c.scaleImage + "> | <" + c.rotateImage + ">"));
             EXPECT_THAT(row, ::testing::StartsWith("* ")) << "the row stays selected";
         }
         user.Cancel();
     });
+    dialog->RunDialogLayout("");
 }
 
 TEST_F(SymbolAngleSettings, TheDisplayShowsTheSelectedSlotsSymbol) {
@@ -259,7 +255,7 @@ TEST_F(SymbolAngleSettings, TheDisplayShowsTheSelectedSlotsSymbol) {
         settings.Symbol_Rise.Name = "Rise-1";
         settings.Symbol_EllUp.Name = "EllUp-1";
     });
-    RunDucting([](DialogUser& user, Dialog&) {
+    RunSettings(MEP::kDucting, [](DialogUser& user) {
         for (const TControlID id :
              {Dialog::kSymbolDisplay, Dialog::kChooseSymbol, Dialog::kEditSymbol, Dialog::kClearSymbol})
             EXPECT_FALSE(Enabled(user, id)) << id << " without a selected slot";
@@ -283,7 +279,7 @@ TEST_F(SymbolAngleSettings, TheDisplayShowsTheSelectedSlotsSymbol) {
         user.Cancel();
     });
     EXPECT_THAT(
-        Shown(Dialog::kSymbolDisplay).details,
+        ShownControl(ShownSettings(), Dialog::kSymbolDisplay).details,
         ElementsAre("symbol update \"\": 150 x 150, margin -1, render mode 0, fit, view 7, no frame"));
 }
 
@@ -292,34 +288,53 @@ TEST_F(SymbolAngleSettings, ASymbolIsChosenFromTheDisciplinesLibrariesAndCleared
     Library("Zeruzid/Ducting - Symbols", {"Rise-2"});
     Library("Zeruzid/Piping - Symbols", {"PipeRise"});
     StoreDucting([](MEPSettings& settings) { settings.Symbol_Rise.Name = "Rise-1"; });
-    RunDucting([&](DialogUser& user, Dialog& dialog) {
+    RunSettings(MEP::kDucting, [&](DialogUser& user) {
         EXPECT_TRUE(user.SelectRows(Dialog::kSymbolList, {0}));
-        Dialogs().RespondTo("Choose a Resource", [](DialogUser& chooser) {
-            EXPECT_EQ(chooser.Value(kChooserThumbnails), "Rise-1") << "the slot's symbol preselected";
+        app.Dialogs().RespondTo("Choose a Resource", [](DialogUser& chooser) {
+            EXPECT_EQ(chooser.Value(kThumbnails), "Rise-1") << "the slot's symbol preselected";
             chooser.Cancel();
         });
         EXPECT_TRUE(user.Press(Dialog::kChooseSymbol));
-        EXPECT_EQ(dialog.GetMEPSymbol(0).Name, "Rise-1") << "Cancel changes nothing";
+        EXPECT_EQ(SymbolName(user, 0), "Rise-1") << "Cancel changes nothing";
 
-        Dialogs().RespondTo("Choose a Resource", [](DialogUser& chooser) {
-            EXPECT_THAT(chooser.Control(kChooserThumbnails)->thumbnails->ThumbnailNames(),
+        app.Dialogs().RespondTo("Choose a Resource", [](DialogUser& chooser) {
+            EXPECT_THAT(chooser.Control(kThumbnails)->thumbnails->ThumbnailNames(),
                         ::testing::IsSupersetOf({TXString("Shared-1"), TXString("Rise-2")}));
-            EXPECT_THAT(chooser.Control(kChooserThumbnails)->thumbnails->ThumbnailNames(),
+            EXPECT_THAT(chooser.Control(kThumbnails)->thumbnails->ThumbnailNames(),
                         ::testing::Not(::testing::Contains(TXString("PipeRise"))));
-            EXPECT_TRUE(chooser.SetValue(kChooserThumbnails, "Rise-2"));
+            EXPECT_TRUE(chooser.SetValue(kThumbnails, "Rise-2"));
             chooser.OK();
         });
         EXPECT_TRUE(user.Press(Dialog::kChooseSymbol));
-        EXPECT_EQ(dialog.GetMEPSymbol(0).Name, "Rise-2");
+        EXPECT_EQ(SymbolName(user, 0), "Rise-2");
         EXPECT_EQ(user.Value(Dialog::kSymbolDisplay), "symbol Rise-2, render mode 0, view 7");
         EXPECT_EQ(user.Browser(Dialog::kSymbolList)->GetSelectedRows(), std::vector<int32_t>{0});
 
         EXPECT_TRUE(user.Press(Dialog::kClearSymbol));
-        EXPECT_EQ(dialog.GetMEPSymbol(0).Name, "");
+        EXPECT_EQ(SymbolName(user, 0), "");
         EXPECT_EQ(user.Value(Dialog::kSymbolDisplay), "no symbol, render mode 0, view 7");
         EXPECT_FALSE(Enabled(user, Dialog::kEditSymbol));
         user.Cancel();
     });
+}
+
+// Editing a slot's symbol confirms the dialog as OK does and leaves the user inside the symbol; a name that
+// no symbol definition of the drawing has opens nothing and keeps the dialog open.
+TEST_F(SymbolAngleSettings, EditingASymbolEntersItAndConfirmsTheDialog) {
+    StoreDucting([](MEPSettings& settings) {
+        settings.Symbol_Down.Name = "Missing";
+        settings.Symbol_EllUp.Name = "EllUp-1";
+    });
+    const int16_t result = RunSettings(MEP::kDucting, [](DialogUser& user) {
+        EXPECT_TRUE(user.SelectRows(Dialog::kSymbolList, {1}));
+        EXPECT_TRUE(user.Press(Dialog::kEditSymbol));
+        EXPECT_TRUE(user.IsOpen());
+        EXPECT_TRUE(user.SelectRows(Dialog::kSymbolList, {2}));
+        EXPECT_TRUE(user.Press(Dialog::kEditSymbol));
+        EXPECT_FALSE(user.IsOpen());
+    });
+    EXPECT_EQ(result, kDialogResult_OK);
+    EXPECT_THAT(app.Requests().enteredGroups, ElementsAre("EllUp-1"));
 }
 
 TEST_F(SymbolAngleSettings, FittingLinesAndResponsiveDraggingAsStored) {
@@ -329,7 +344,7 @@ TEST_F(SymbolAngleSettings, FittingLinesAndResponsiveDraggingAsStored) {
         settings.FittingLines_Length = 250;
         settings.DoResponsiveDragging = true;
     });
-    RunDucting([](DialogUser& user, Dialog&) {
+    RunSettings(MEP::kDucting, [](DialogUser& user) {
         EXPECT_EQ(user.Value(Dialog::kShowFittingLines), "on");
         EXPECT_EQ(user.Value(Dialog::kFittingLinesBySize), "off");
         EXPECT_EQ(user.Value(Dialog::kFittingLinesByLength), "on");
