@@ -41,7 +41,8 @@ constexpr int32_t kFittingSlots = 6;
 constexpr SSymbolDisplayValues kSymbolDisplayValues{150, 150, -1, 0, true, 7, false};
 
 constexpr ResourceType kSymbolDefinitions = 16;
-constexpr const char* kSymbolLibraries = "Zeruzid/MEP - Symbols";
+// Every discipline offers the symbols of this folder, then those of its own.
+constexpr const char* kSharedSymbolFolder = "Zeruzid/MEP - Symbols";
 
 // Only fitting symbols scale and rotate; tick marks are drawn as they are.
 bool HasFlags(int32_t slot) {
@@ -66,10 +67,10 @@ VWListBrowserColumn AddFlagColumn(VWListBrowserCtrl& list, const TXString& title
     return column;
 }
 
-// The library folders offered for the discipline's symbols, after the folder every discipline shares.
+// The library folders offered for the discipline's symbols.
 std::vector<CChooseResourceDialog::TLocation> SymbolLocations(MEP::eDiscipline discipline) {
     std::vector<CChooseResourceDialog::TLocation> locations{
-        {eFolderSpecifier_PluginContent, kSymbolLibraries}};
+        {eFolderSpecifier_PluginContent, kSharedSymbolFolder}};
     switch (discipline) {
     case MEP::kPiping:
         locations.emplace_back(eFolderSpecifier_PluginContent, "Zeruzid/Piping - Symbols");
