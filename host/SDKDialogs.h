@@ -184,6 +184,9 @@ public:
     virtual int16_t RunLayoutDialog(int32_t dialog, IDialogEventHandler* handler,
                                     const TXString& savedCategory, const TXString& savedTag,
                                     const TXString& helpContext) = 0;
+    // A new title for a dialog being made or running (a dialog may set it at set-up); false for an unknown
+    // dialog.
+    virtual bool SetDialogTitle(int32_t dialog, const TXString& title) = 0;
     // Ends a dialog that was made and never run; nothing for an unknown dialog.
     virtual void DisposeDialog(int32_t dialog) = 0;
     // While the dialog runs: confirm it (OK, as if the user pressed it, so the dialog may still refuse) or

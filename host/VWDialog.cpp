@@ -35,6 +35,10 @@ int16_t VWDialog::RunDialogLayout(const TXString& contextualHelp) {
     return result;
 }
 
+void VWDialog::SetTitle(const TXString& title) {
+    gSDK->SetDialogTitle(fDialogID, title);
+}
+
 bool VWDialog::HandleDialogEvent(int32_t, SDialogEvent& event) {
     switch (event.kind) {
     case SDialogEvent::Kind::SetUp:

@@ -69,6 +69,8 @@ public:
     // The dialog laid out by a host layout file.
     bool CreateDialogLayoutFromVWR(const TXString& layoutPath);
     int32_t GetDialogID() const { return fDialogID; }
+    // A new title, once the dialog is made (at set-up, for instance).
+    void SetTitle(const TXString& title);
 
     // The host remembers the dialog's window (position and size) under this saved-settings category and
     // tag between runs; no value of the dialog is stored there. An empty tag remembers nothing.

@@ -32,6 +32,7 @@ public:
     int32_t Id() const { return fId; }
     DialogRecord::Kind Kind() const { return fKind; }
     const TXString& Title() const { return fTitle; }
+    void SetTitle(const TXString& title) { fTitle = title; }
     bool resizeWidth = false;
     bool resizeHeight = false;
 

@@ -123,6 +123,7 @@ void DialogEngine::Finish(Dialog& dialog, int16_t result, const std::string& clo
     SDialogEvent event(SDialogEvent::Kind::SetDown);
     Send(dialog, event);
     DialogRecord& record = fRecords[dialog.recordIndex];
+    record.title = dialog.Title(); // the dialog may have changed it while it ran
     record.controls = dialog.ControlRecords();
     record.result = result;
     record.closedBy = closedBy;

@@ -334,6 +334,7 @@ public:
                             const TXString& savedTag, const TXString& helpContext) override;
     void DisposeDialog(int32_t dialog) override;
     void CloseDialog(int32_t dialog, bool confirm) override;
+    bool SetDialogTitle(int32_t dialog, const TXString& title) override;
     bool RequestText(const TXString& title, const TXString& label, const TXString& okText,
                      const TXString& cancelText, const TXString& savedTag, bool emptyAllowed,
                      TXString& text) override;

@@ -91,6 +91,11 @@ void HostSDK::CloseDialog(int32_t dialog, bool confirm) {
     fApp.Dialogs().RequestClose(dialog, confirm);
 }
 
+bool HostSDK::SetDialogTitle(int32_t dialog, const TXString& title) {
+    Dialog* found = fApp.Dialogs().Find(dialog);
+    return found && (found->SetTitle(title), true);
+}
+
 bool HostSDK::CreateStaticText(int32_t dialog, TControlID id, const TXString& text, int16_t width) {
     DialogControl* control = nullptr;
     return AddControl(fApp.Dialogs(), dialog, ControlKind::StaticText, id, text, &control) &&

@@ -1,0 +1,257 @@
+#include "frame/DialogLayoutSteps.h"
+#include "host/TXResStr.h"
+#include "settings_dialogs/CMepSettingsDialog.h"
+
+#include <initializer_list>
+
+namespace VWFC::VWUI {
+
+namespace {
+
+constexpr const char* kHostMiscTable = "Vazavazerev/Strings/2103 Misc (for GetMiscStr).vwstrings";
+constexpr const char* kHostObjectInfoTable = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
+
+TXString Text(const char* key) {
+    return TXResStr("MEPSettings", key);
+}
+
+TXString Image(const char* name) {
+    return TXString("Zeruzid/Images/Dialog/") + name + ".png";
+}
+
+// Edge bindings (left, right, top, bottom) of controls that move alike when the dialog is resized.
+void BindEdges(std::initializer_list<VWControl*> controls, bool left, bool right, bool top, bool bottom) {
+    for (VWControl* control : controls)
+        control->SetEdgeBinding(left, right, top, bottom);
+}
+
+// The add, edit and remove buttons in a row below a list (or the tabs holding it), following the left and
+// bottom edges.
+bool CreateListButtons(VWDialog& dialog, VWControl& list, VWImageButtonCtrl& add, VWImageButtonCtrl& edit,
+                       VWImageButtonCtrl& remove) {
+    if (!add.CreateControl(&dialog, Image("Add")) || !edit.CreateControl(&dialog, Image("Edit")) ||
+        !remove.CreateControl(&dialog, Image("Remove")) || !dialog.AddBelowControl(&list, &add) ||
+        !dialog.AddRightControl(&add, &edit) || !dialog.AddRightControl(&edit, &remove))
+        return false;
+    BindEdges({&add, &edit, &remove}, true, false, false, true);
+    return true;
+}
+
+// The help texts of the definition lists' buttons: the host's for adding, the plug-in's for the others.
+void SetDefinitionButtonHelp(VWImageButtonCtrl& add, VWImageButtonCtrl& edit, VWImageButtonCtrl& remove) {
+    add.SetHelpText(TXResStr(kHostMiscTable, "143"));
+    edit.SetHelpText(TXResStr("Dialog", "Edit"));
+    remove.SetHelpText(TXResStr("Dialog", "Remove"));
+}
+
+} // namespace
+
+bool CMepSettingsDialog::CreateDialogLayout() {
+    if (!CreateEditorDialog(*this, "", true) || !fCurrentSettings)
+        return false;
+    if (!fMainTabs.CreateControl(this) || !AddFirstGroupControl(&fMainTabs))
+        return false;
+    struct Page {
+        VWTabPaneCtrl& pane;
+        TXString title;
+        bool shown;
+    };
+    const Page pages[] = {
+        {fGeneralPage, Text("dialog_TP_General"), true},
+        {fClassificationPage, TXResStr("Global", "param_Classification"), true},
+        {fCalculationPage, Text("dialog_TP_Calculation"), true},
+        {fMaterialsPage, Text("dialog_TP_Materials"), true},
+        {fAnglesPage, TXResStr("Global", "param_Angles"), true},
+        {fUnitsPage, TXResStr("Global", "param_Units"), !IsElectrical()},
+        {fSymbolsPage, TXResStr(kHostObjectInfoTable, "450"), true},
+        {fInsulationPage, TXResStr("Global", "param_Insulation"), !IsElectrical()},
+        {fPerformancePage, Text("dialog_TP_Performance"), true},
+        {fLevelsPage, TXResStr("Global", "param_ReferenceLevels"), IsElectrical()},
+    };
+    for (const Page& page : pages)
+        if (page.shown &&
+            (!page.pane.CreateControl(this, page.title) || !AddTabPaneControl(&fMainTabs, &page.pane)))
+            return false;
+    if (!CreateClassificationPage() || !CreateCalculationPage() || !CreateMaterialsPage() ||
+        !CreateAnglesPage() || !CreateSymbolsPage() || !CreatePerformancePage() || !CreateFittingLineGroup())
+        return false;
+    if (IsElectrical() ? !CreateLevelsPage() : !CreateInsulationPage())
+        return false;
+    fMainTabs.SetEdgeBinding(true, true, true, true);
+    for (const Page& page : pages)
+        if (page.shown)
+            page.pane.SetEdgeBinding(true, true, true, true);
+    return true;
+}
+
+bool CMepSettingsDialog::CreateClassificationPage() {
+    if (!fFamilyTypeList.CreateControl(this, 130, 30) ||
+        !AddFirstGroupControl(&fClassificationPage, &fFamilyTypeList) ||
+        !CreateListButtons(*this, fFamilyTypeList, fNewFamilyType, fEditFamilyType, fRemoveFamilyType))
+        return false;
+    fNewFamilyType.SetHelpText(Text("dialog_Btn_NewSystem_Help"));
+    fRemoveFamilyType.SetHelpText(Text("dialog_Btn_RemoveSystem_Help"));
+    fFamilyTypeList.SetEdgeBinding(true, true, true, true);
+    return true;
+}
+
+bool CMepSettingsDialog::CreateCalculationPage() {
+    if (!fMethodTabs.CreateControl(this) || !AddFirstGroupControl(&fCalculationPage, &fMethodTabs) ||
+        !fCalculationMethodsPage.CreateControl(this, Text("CalculationMethods")) ||
+        !fSizingMethodsPage.CreateControl(this, Text("SizingMethods")) ||
+        !AddTabPaneControl(&fMethodTabs, &fCalculationMethodsPage) ||
+        !AddTabPaneControl(&fMethodTabs, &fSizingMethodsPage) ||
+        !fCalculationMethodList.CreateControl(this, 130, 15) ||
+        !AddFirstGroupControl(&fCalculationMethodsPage, &fCalculationMethodList) ||
+        !fSizingMethodList.CreateControl(this, 130, 15) ||
+        !AddFirstGroupControl(&fSizingMethodsPage, &fSizingMethodList))
+        return false;
+    BindEdges({&fMethodTabs, &fCalculationMethodsPage, &fSizingMethodsPage}, true, true, true, true);
+    return true;
+}
+
+bool CMepSettingsDialog::CreateMaterialsPage() {
+    const TXString roughness = TXResStr("Global", "param_Roughness");
+    if (!fMaterialGroup.CreateControl(this, "", true) ||
+        !AddFirstGroupControl(&fMaterialsPage, &fMaterialGroup) || !fMaterialMenu.CreateControl(this, 50) ||
+        !AddFirstGroupControl(&fMaterialGroup, &fMaterialMenu) ||
+        !fNewMaterial.CreateControl(this, Image("Add")) || !AddRightControl(&fMaterialMenu, &fNewMaterial) ||
+        !fEditMaterial.CreateControl(this, Image("Edit")) ||
+        !AddRightControl(&fNewMaterial, &fEditMaterial) ||
+        !fDuplicateMaterial.CreateControl(this, Image("Duplicate")) ||
+        !AddRightControl(&fEditMaterial, &fDuplicateMaterial) ||
+        !fRemoveMaterial.CreateControl(this, Image("Remove")) ||
+        !AddRightControl(&fDuplicateMaterial, &fRemoveMaterial) ||
+        !fRoughnessLabel.CreateControl(this, roughness, int16_t(roughness.GetLength())) ||
+        !AddBelowControl(&fMaterialMenu, &fRoughnessLabel) ||
+        !fRoughnessField.CreateControl(this, 0, 25, kEditControlDimension) ||
+        !AddRightControl(&fRoughnessLabel, &fRoughnessField))
+        return false;
+    fMaterialMenu.SetHelpText(Text("dialog_LB_Materials_Help"));
+    fNewMaterial.SetHelpText(Text("dialog_Btn_NewMaterial_Help"));
+    fDuplicateMaterial.SetHelpText(Text("dialog_Btn_DuplicateMaterial_Help"));
+    fRemoveMaterial.SetHelpText(Text("dialog_Btn_DeleteMaterial_Help"));
+
+    if (!fDimensionTabs.CreateControl(this) || !AddBelowControl(&fMaterialGroup, &fDimensionTabs) ||
+        !fGeneralComponentPage.CreateControl(this, Text("GeneralComponent")) ||
+        !fSegmentComponentPage.CreateControl(this, Text("SegmentComponent")) ||
+        !AddTabPaneControl(&fDimensionTabs, &fGeneralComponentPage) ||
+        !AddTabPaneControl(&fDimensionTabs, &fSegmentComponentPage) ||
+        !fDimensionFlagList.CreateControl(this, 130, 15) ||
+        !AddFirstGroupControl(&fGeneralComponentPage, &fDimensionFlagList) ||
+        !fDimensionSizeList.CreateControl(this, 130, 15) ||
+        !AddFirstGroupControl(&fSegmentComponentPage, &fDimensionSizeList) ||
+        !CreateListButtons(*this, fDimensionTabs, fNewDimension, fEditDimension, fRemoveDimension))
+        return false;
+    fNewDimension.SetHelpText(Text("dialog_Btn_NewDimension_Help"));
+    fEditDimension.SetHelpText(Text("dialog_Btn_EditDimension_Help"));
+    fRemoveDimension.SetHelpText(Text("dialog_Btn_DeleteDimension_Help"));
+    BindEdges({&fDimensionTabs, &fGeneralComponentPage, &fSegmentComponentPage}, true, true, true, true);
+    return true;
+}
+
+bool CMepSettingsDialog::CreateAnglesPage() {
+    if (!fAnglesByDocument.CreateControl(this, Text("dialog_CB_Angles_ByDocument")) ||
+        !AddFirstGroupControl(&fAnglesPage, &fAnglesByDocument) ||
+        !fAnglesByMaterial.CreateControl(this, Text("dialog_CB_Angles_ByMaterial")) ||
+        !AddBelowControl(&fAnglesByDocument, &fAnglesByMaterial) ||
+        !fAnglesByIncrement.CreateControl(this, Text("dialog_CB_Angles_ByIncrement")) ||
+        !AddBelowControl(&fAnglesByMaterial, &fAnglesByIncrement) ||
+        !fAngleIncrementField.CreateControl(this, 15, 10, kEditControlAngle) ||
+        !AddRightControl(&fAnglesByIncrement, &fAngleIncrementField) ||
+        !fAnglesByCustom.CreateControl(this, Text("dialog_CB_Angles_ByCustom")) ||
+        !AddBelowControl(&fAnglesByIncrement, &fAnglesByCustom) ||
+        !fCustomAngleList.CreateControl(this, 60, 20) ||
+        !AddBelowControl(&fAnglesByCustom, &fCustomAngleList) ||
+        !fAddAngle.CreateControl(this, Image("Add")) || !AddRightControl(&fCustomAngleList, &fAddAngle) ||
+        !fRemoveAngle.CreateControl(this, Image("Remove")) || !AddBelowControl(&fAddAngle, &fRemoveAngle))
+        return false;
+    fAddAngle.SetHelpText(TXResStr(kHostMiscTable, "143"));
+    fRemoveAngle.SetHelpText(TXResStr("Dialog", "Remove"));
+    BindEdges({&fAddAngle, &fRemoveAngle}, false, true, true, false);
+    return true;
+}
+
+bool CMepSettingsDialog::CreateSymbolsPage() {
+    if (!fSymbolList.CreateControl(this, 80, 20) || !AddFirstGroupControl(&fSymbolsPage, &fSymbolList) ||
+        !fSymbolDisplay.CreateControl(this, 150, 150, 10) ||
+        !AddRightControl(&fSymbolList, &fSymbolDisplay) ||
+        !fChooseSymbol.CreateControl(this, TXResStr(kHostObjectInfoTable, "328")) ||
+        !AddBelowControl(&fSymbolDisplay, &fChooseSymbol) ||
+        !fEditSymbol.CreateControl(this, TXResStr("Vazavazerev/Strings/4003 Edit Symbol.vwstrings", "15")) ||
+        !AddBelowControl(&fChooseSymbol, &fEditSymbol) ||
+        !fClearSymbol.CreateControl(this, TXResStr("Dialog", "Remove")) ||
+        !AddBelowControl(&fEditSymbol, &fClearSymbol))
+        return false;
+    fSymbolsPage.SetHelpText(
+        Text("dialog_LB_Symbols_Help") + " " +
+        TXResStr("Vazavazerev/Strings/4071 Create Viewport dlg - projection Type .vwstrings", "1") + ".");
+    fSymbolList.SetEdgeBinding(true, true, true, true);
+    BindEdges({&fSymbolDisplay, &fChooseSymbol, &fEditSymbol, &fClearSymbol}, false, true, true, false);
+    return true;
+}
+
+bool CMepSettingsDialog::CreateInsulationPage() {
+    if (!fInsulationTabs.CreateControl(this) || !AddFirstGroupControl(&fInsulationPage, &fInsulationTabs) ||
+        !fInsulationsPage.CreateControl(this, TXResStr("Global", "param_Insulation")) ||
+        !fLiningsPage.CreateControl(this, TXResStr("Global", "param_Lining")) ||
+        !AddTabPaneControl(&fInsulationTabs, &fInsulationsPage) ||
+        !AddTabPaneControl(&fInsulationTabs, &fLiningsPage) ||
+        !fInsulationList.CreateControl(this, 120, 15) ||
+        !AddFirstGroupControl(&fInsulationsPage, &fInsulationList) ||
+        !CreateListButtons(*this, fInsulationList, fNewInsulation, fEditInsulation, fRemoveInsulation) ||
+        !fLiningList.CreateControl(this, 120, 15) || !AddFirstGroupControl(&fLiningsPage, &fLiningList) ||
+        !CreateListButtons(*this, fLiningList, fNewLining, fEditLining, fRemoveLining))
+        return false;
+    SetDefinitionButtonHelp(fNewInsulation, fEditInsulation, fRemoveInsulation);
+    SetDefinitionButtonHelp(fNewLining, fEditLining, fRemoveLining);
+    BindEdges({&fInsulationTabs, &fInsulationsPage, &fLiningsPage, &fInsulationList, &fLiningList}, true,
+              true, true, true);
+    return true;
+}
+
+bool CMepSettingsDialog::CreatePerformancePage() {
+    if (!fPerformanceModeBox.CreateControl(this, Text("dialog_CB_PerformanceMode")) ||
+        !AddFirstGroupControl(&fPerformancePage, &fPerformanceModeBox) ||
+        !fExtrudeContentBox.CreateControl(this, Text("dialog_CB_ExtrudeContent")) ||
+        !AddBelowControl(&fPerformanceModeBox, &fExtrudeContentBox) ||
+        !fSegmentiseBox.CreateControl(this, Text("dialog_Btn_Segmentise")) ||
+        !AddBelowControl(&fExtrudeContentBox, &fSegmentiseBox) ||
+        !fResponsiveDraggingBox.CreateControl(this, Text("dialog_ResponsiveDragging")) ||
+        !AddBelowControl(&fSegmentiseBox, &fResponsiveDraggingBox) ||
+        !fVerifyLayout.CreateControl(this, Text("dialog_Btn_VerifyLayout")) ||
+        !AddBelowControl(&fResponsiveDraggingBox, &fVerifyLayout))
+        return false;
+    fPerformanceModeBox.SetHelpText(Text("dialog_CB_PerformanceMode_Help"));
+    fSegmentiseBox.SetHelpText(Text("dialog_Btn_Segmentise_Help"));
+    fResponsiveDraggingBox.SetHelpText(Text("dialog_ResponsiveDragging_Help"));
+    fVerifyLayout.SetHelpText(Text("dialog_Btn_VerifyLayout_Help"));
+    return true;
+}
+
+bool CMepSettingsDialog::CreateLevelsPage() {
+    if (!fLevelList.CreateControl(this, 40, 25) || !AddFirstGroupControl(&fLevelsPage, &fLevelList) ||
+        !fLevelsPreview.CreateControl(this, 600, 322) || !AddRightControl(&fLevelList, &fLevelsPreview) ||
+        !CreateListButtons(*this, fLevelList, fNewLevel, fEditLevel, fRemoveLevel))
+        return false;
+    SetDefinitionButtonHelp(fNewLevel, fEditLevel, fRemoveLevel);
+    fLevelList.SetEdgeBinding(true, true, true, true);
+    fLevelsPreview.SetEdgeBinding(false, true, true, true);
+    return true;
+}
+
+// The group is made here and filled; the discipline dialog places it.
+bool CMepSettingsDialog::CreateFittingLineGroup() {
+    return fFittingLineGroup.CreateControl(
+               this, TXResStr("Vazavazerev/Strings/5051 Doc Prefs Tab Names.vwstrings", "1"), true) &&
+           fShowFittingLines.CreateControl(this, Text("ShowFittingLines"), true) &&
+           AddFirstGroupControl(&fFittingLineGroup, &fShowFittingLines) &&
+           fFittingLinesBySize.CreateControl(this, Text("BySize"), true) &&
+           AddFirstGroupControl(&fShowFittingLines, &fFittingLinesBySize) &&
+           fFittingLinesByLength.CreateControl(this, Text("ByLength"), true) &&
+           AddBelowControl(&fFittingLinesBySize, &fFittingLinesByLength) &&
+           fFittingLineLength.CreateControl(this, 0, 25, kEditControlDimension) &&
+           AddFirstGroupControl(&fFittingLinesByLength, &fFittingLineLength);
+}
+
+} // namespace VWFC::VWUI
