@@ -75,10 +75,10 @@ std::vector<int32_t> CircuitsOfFamilyTypes(const std::vector<int32_t>& familyTyp
 // full path where the host can give it.
 void AlertMaterialsNotWritten(MEP::eDiscipline discipline) {
     namespace Folder = VWFC::Definitions::ContentFolder;
-    TXString folder = Folder::MaterialsOf(discipline);
-    Explorer::GetFolderPath(Folder::kSpecifier, Folder::kUserFolder, folder, folder);
-    gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", "Alert_FileNotWritten"), folder),
-                        TXString());
+    const TXString folder = Folder::MaterialsOf(discipline);
+    TXString shown = folder;
+    Explorer::GetFolderPath(Folder::kSpecifier, Folder::kUserFolder, folder, shown);
+    gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", "Alert_FileNotWritten"), shown), TXString());
 }
 
 } // namespace
