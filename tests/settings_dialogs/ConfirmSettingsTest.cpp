@@ -1,7 +1,6 @@
-// Confirming a discipline settings dialog: what OK stores in the settings
-// record, and which objects it regenerates and which files it rewrites for what
-// the user changed while the dialog was open, nothing for what stayed as it
-// was.
+// Confirming a discipline settings dialog: what OK stores in the settings record, and which objects it
+// regenerates and which files it rewrites for what the user changed while the dialog was open, nothing for
+// what stayed as it was.
 
 #include "SettingsDialogFixture.h"
 #include "definitions/ContentFolder.h"
@@ -41,8 +40,7 @@ protected:
         pipe = Create(MEP::kPiping, MEP::kSegment, {{0, 500, 0}, {1000, 500, 0}}, kCopperTube22);
     }
 
-    // How often the host regenerated each object since the call log's entry
-    // `since`.
+    // How often the host regenerated each object since the call log's entry `since`.
     std::vector<size_t> ResetsSince(size_t since, const std::vector<MCObjectHandle>& objects) const {
         std::vector<size_t> counts;
         for (const MCObjectHandle object : objects)
@@ -52,8 +50,8 @@ protected:
         return counts;
     }
 
-    // Runs the discipline's dialog, the user doing `change` and confirming;
-    // answers the resets of the ducts, then of the pipe, that OK caused.
+    // Runs the discipline's dialog, the user doing `change` and confirming; answers the resets of the ducts,
+    // then of the pipe, that OK caused.
     std::vector<size_t> Confirm(MEP::eDiscipline discipline, const std::function<void(DialogUser&)>& change) {
         size_t before = 0;
         EXPECT_EQ(RunSettings(discipline,
@@ -75,8 +73,8 @@ protected:
                VWFC::Definitions::ContentFolder::kDuctingMaterials / (std::string(material) + ".csv");
     }
 
-    // Selects the row of list 16 that shows the electrical family type (its
-    // abbreviation is its name), opening the family's group first by a click.
+    // Selects the row of list 16 that shows the electrical family type (its abbreviation is its name),
+    // opening the family's group first by a click.
     static void SelectFamilyType(DialogUser& user, const char* name) {
         const TXString family = VWFC::Definitions::Families::GetName(MEP::kElectrical, 0);
         const int32_t group = user.RowNamed(MepDialog::kFamilyTypeList, family);
@@ -87,12 +85,169 @@ protected:
         EXPECT_TRUE(user.SelectRows(MepDialog::kFamilyTypeList, {row}));
     }
 
+    // The texts of the list's first column, top to bottom.
+    static std::vector<std::string> FirstColumn(DialogUser& user, TControlID list) {
+        std::vector<std::string> texts;
+        Standin::ListBrowser* browser = user.Browser(list);
+        for (int32_t row = 0; browser && row < browser->GetRowCount(); ++row) {
+            TXString text;
+            browser->GetItemText(row, 0, text);
+            texts.push_back(text.GetStdString());
+        }
+        return texts;
+    }
+
+    static void CancelEditor(DialogUser& user) { EXPECT_TRUE(user.Cancel()); }
+
     std::vector<MCObjectHandle> ducts;
     MCObjectHandle pipe = nullptr;
 };
 
-// The edited type's circuits only: regenerated while the type draws circuits, deleted once it no longer
-// does; a type without circuits touches no circuit object.
+const std::vector<size_t> kNoReset{0, 0, 0};
+const std::vector<size_t> kEveryDuctOnce{1, 1, 0};
+
+TEST_F(ConfirmSettings, OKWithoutChangesStoresTheRecordWithResponsiveDraggingOffAndResetsNothing) {
+    ChangeSettings<DuctSettings>([](DuctSettings& settings) { settings.DoResponsiveDragging = true; });
+    const std::filesystem::path spiral = DuctMaterialFile("Galvanised spiral duct");
+    ASSERT_TRUE(std::filesystem::exists(spiral));
+
+    EXPECT_EQ(Confirm(MEP::kDucting, [&](DialogUser&) { std::filesystem::remove(spiral); }), kNoReset);
+
+    EXPECT_FALSE(DuctSettings().DoResponsiveDragging);
+    EXPECT_FALSE(std::filesystem::exists(spiral)) << "no material file is written without a material change";
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+}
+
+// What the angles, fitting-line and performance pages hold is stored; no object depends on it at once.
+TEST_F(ConfirmSettings, PageValuesAreStoredWithoutResettingAnObject) {
+    const struct {
+        const char* what;
+        std::function<void(DialogUser&)> change;
+        std::function<void(const DuctSettings&)> expect;
+    } cases[] = {
+        {"angles by increment",
+         [](DialogUser& user) {
+             EXPECT_TRUE(user.Press(MepDialog::kAnglesByIncrement));
+             EXPECT_TRUE(user.SetValue(MepDialog::kAngleIncrement, "30"));
+         },
+         [](const DuctSettings& stored) {
+             EXPECT_EQ(stored.AngleSetting, 2);
+             EXPECT_EQ(stored.AngleIncrement, 30);
+         }},
+        {"angles of the drawing",
+         [](DialogUser& user) { EXPECT_TRUE(user.Press(MepDialog::kAnglesByDocument)); },
+         [](const DuctSettings& stored) { EXPECT_EQ(stored.AngleSetting, 0); }},
+        {"fitting lines by length",
+         [](DialogUser& user) {
+             EXPECT_TRUE(user.SetValue(MepDialog::kShowFittingLines, "on"));
+             EXPECT_TRUE(user.Press(MepDialog::kFittingLinesByLength));
+             EXPECT_TRUE(user.SetValue(MepDialog::kFittingLineLength, "40"));
+         },
+         [](const DuctSettings& stored) {
+             EXPECT_TRUE(stored.ShowFittingLines);
+             EXPECT_FALSE(stored.FittingLines_BySize);
+             EXPECT_EQ(stored.FittingLines_Length, 40);
+         }},
+        {"fitting lines hidden",
+         [](DialogUser& user) { EXPECT_TRUE(user.SetValue(MepDialog::kShowFittingLines, "off")); },
+         [](const DuctSettings& stored) { EXPECT_FALSE(stored.ShowFittingLines); }},
+        {"performance mode",
+         [](DialogUser& user) { EXPECT_TRUE(user.SetValue(MepDialog::kPerformanceMode, "on")); },
+         [](const DuctSettings& stored) { EXPECT_TRUE(stored.PerformanceMode); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Confirm(MEP::kDucting, c.change), kNoReset);
+        c.expect(DuctSettings());
+    }
+}
+
+TEST_F(ConfirmSettings, ExtrudedContentOrAFittingSymbolResetsEveryComponentOfTheDisciplineOnce) {
+    const DuctSettings before;
+    const struct {
+        const char* what;
+        std::function<void(DialogUser&)> change;
+        std::function<void(const DuctSettings&)> expect;
+    } cases[] = {
+        {"extruded content", [](DialogUser& user) { EXPECT_TRUE(user.Press(MepDialog::kExtrudeContent)); },
+         [&](const DuctSettings& stored) {
+             EXPECT_NE(stored.Performance_ExtrudeContent, before.Performance_ExtrudeContent);
+         }},
+        {"the elbow-up symbol's scaling",
+         [](DialogUser& user) { EXPECT_TRUE(user.ClickCell(MepDialog::kSymbolList, 2, 2)); },
+         [&](const DuctSettings& stored) {
+             EXPECT_NE(stored.Symbol_EllUp.Scales, before.Symbol_EllUp.Scales);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Confirm(MEP::kDucting, c.change), kEveryDuctOnce);
+        c.expect(DuctSettings());
+        EXPECT_EQ(Confirm(MEP::kDucting, [](DialogUser&) {}), kNoReset) << "what was stored is no change";
+    }
+}
+
+TEST_F(ConfirmSettings, WhatOKChangesInTheDrawingIsRecordedForUndo) {
+    EXPECT_EQ(ChangesLeftAfterUndo(Doc(),
+                                   [&] {
+                                       Confirm(MEP::kDucting, [](DialogUser& user) {
+                                           EXPECT_TRUE(user.Press(MepDialog::kExtrudeContent));
+                                           EXPECT_TRUE(user.Press(MepDialog::kAnglesByIncrement));
+                                       });
+                                   }),
+              "");
+}
+
+TEST_F(ConfirmSettings, AMaterialButtonMakesOKRewriteTheMaterialFilesEvenWhenItsEditorIsCancelled) {
+    const std::filesystem::path spiral = DuctMaterialFile("Galvanised spiral duct");
+    app.Dialogs().RespondTo("NewMaterial", CancelEditor);
+    EXPECT_EQ(Confirm(MEP::kDucting,
+                      [&](DialogUser& user) {
+                          std::filesystem::remove(spiral);
+                          EXPECT_TRUE(user.Press(MepDialog::kNewMaterial));
+                      }),
+              kNoReset);
+    EXPECT_TRUE(std::filesystem::exists(spiral)) << "every material is written back";
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+}
+
+// The dialog closes as if everything was stored, so the user learns which folder lacks the materials; the
+// record and the resets are not held back by it.
+TEST_F(ConfirmSettings, MaterialFilesThatCannotBeWrittenAreToldWithTheirFolderAndTheRestIsStored) {
+    const bool extruded = DuctSettings().Performance_ExtrudeContent;
+    app.Dialogs().RespondTo("NewMaterial", CancelEditor);
+    EXPECT_EQ(Confirm(MEP::kDucting,
+                      [&](DialogUser& user) {
+                          EXPECT_TRUE(user.Press(MepDialog::kNewMaterial));
+                          EXPECT_TRUE(user.Press(MepDialog::kExtrudeContent));
+                          app.Filing().SetFreeSpace(0);
+                      }),
+              kEveryDuctOnce);
+    app.Filing().SetFreeSpace(std::nullopt);
+
+    ASSERT_THAT(app.Alerts(), SizeIs(1));
+    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+    EXPECT_THAT(app.Alerts()[0].text.GetStdString(),
+                HasSubstr(DuctMaterialFile("Galvanised spiral duct").parent_path().string()));
+    EXPECT_NE(DuctSettings().Performance_ExtrudeContent, extruded);
+}
+
+TEST_F(ConfirmSettings, ACustomAngleWithDecimalsSurvivesOKAndReopening) {
+    ChangeSettings<DuctSettings>([](DuctSettings& settings) {
+        settings.AngleSetting = 3;
+        settings.CustomAngles = "45;22.5";
+    });
+    EXPECT_EQ(Confirm(MEP::kDucting, [](DialogUser&) {}), kNoReset);
+    EXPECT_EQ(DuctSettings().CustomAngles, "22.5;45");
+
+    RunSettings(MEP::kDucting, [](DialogUser& user) {
+        EXPECT_THAT(FirstColumn(user, MepDialog::kCustomAngleList), ElementsAre("22.5°", "45°"));
+        EXPECT_TRUE(user.Cancel());
+    });
+}
+
+// The edited type's circuits only: regenerated while the type draws circuits, deleted once it no longer does;
+// a type without circuits touches no circuit object.
 TEST_F(ConfirmSettings, AnEditedElectricalFamilyTypeRedrawsOrDeletesTheCircuitObjectsOfItsCircuits) {
     const int32_t lighting = ElectricalFamilyType("Lighting", 0, true);
     const int32_t power = ElectricalFamilyType("Power", 0, true);
@@ -125,6 +280,26 @@ TEST_F(ConfirmSettings, AnEditedElectricalFamilyTypeRedrawsOrDeletesTheCircuitOb
     EXPECT_EQ(Resets("power 1"), 0);
 }
 
+TEST_F(ConfirmSettings, AChangedTickMarkRedrawsEveryCircuitObject) {
+    ChangeSettings<ElectricalSettings>(
+        [](ElectricalSettings& settings) { settings.TickMark_NeutralWire = "Tick"; });
+    CircuitObject(System(MEP::kElectrical, "L1", 0, ElectricalFamilyType("Lighting", 0, true)), "drawn");
+    CircuitObject(System(MEP::kElectrical, "S1", 0, ElectricalFamilyType("Spare", 0, false)), "not drawn");
+    const auto clearNeutralTickMark = [](DialogUser& user) {
+        EXPECT_TRUE(user.SelectRows(MepDialog::kSymbolList, {7}));
+        EXPECT_TRUE(user.Press(MepDialog::kClearSymbol));
+    };
+
+    Confirm(MEP::kElectrical, clearNeutralTickMark);
+    EXPECT_EQ(ElectricalSettings().TickMark_NeutralWire, "");
+    EXPECT_EQ(Resets("drawn"), 1);
+    EXPECT_EQ(Resets("not drawn"), 1);
+
+    Confirm(MEP::kElectrical, clearNeutralTickMark);
+    EXPECT_EQ(Resets("drawn"), 1) << "clearing an empty slot changes no tick mark";
+}
+
+// A new level has no id in the editor, so the devices without a level are regenerated.
 TEST_F(ConfirmSettings, ChangedReferenceLevelsRegenerateTheElectricalDevicesOnThem) {
     const ParameterRow fields[] = {{"ReferenceLevel", FieldStyle::kText, "-1"}};
     Doc().DefineParametricType({"QV_ElectricalDevice", "QV_ElectricalDevice", ParameterDefinitions(fields)});
