@@ -2,6 +2,8 @@
 
 #include "host/TXResStr.h"
 
+#include <initializer_list>
+
 namespace VWFC::VWUI {
 
 namespace {
@@ -86,13 +88,12 @@ bool CDuctSettingsDialog::CreateAirFields() {
         !AddBelowControl(&fCalculationMethodList, &fAirDensityLabel) ||
         !AddRightControl(&fAirDensityLabel, &fAirDensity) ||
         !AddBelowControl(&fAirDensityLabel, &fAirViscosityLabel) ||
-        !AddRightControl(&fAirViscosityLabel, &fAirViscosity))
+        !AddRightControl(&fAirViscosityLabel, &fAirViscosity) ||
+        !SetHelpText(kAirDensity, Text("dialog_ST_AirDensity_Help")) ||
+        !SetHelpText(kAirViscosity, Text("dialog_ST_AirViscosity_Help")))
         return false;
-    fAirDensity.SetHelpText(Text("dialog_ST_AirDensity_Help"));
-    fAirViscosity.SetHelpText(Text("dialog_ST_AirViscosity_Help"));
-    for (VWControl* control :
-         {static_cast<VWControl*>(&fAirDensityLabel), static_cast<VWControl*>(&fAirDensity),
-          static_cast<VWControl*>(&fAirViscosityLabel), static_cast<VWControl*>(&fAirViscosity)})
+    for (VWControl* control : std::initializer_list<VWControl*>{&fAirDensityLabel, &fAirDensity,
+                                                                &fAirViscosityLabel, &fAirViscosity})
         control->SetEdgeBinding(true, false, false, true);
     return true;
 }
@@ -113,9 +114,9 @@ bool CDuctSettingsDialog::CreateUnitsPage() {
 
 bool CDuctSettingsDialog::CreateUnitGroup(SUnitGroup& unitGroup, const TXString& caption,
                                           const std::array<TXString, 3>& rowLabels) {
-    if (!unitGroup.group.CreateControl(this, caption, true))
+    if (!unitGroup.group.CreateControl(this, caption, true) ||
+        !SetHelpText(unitGroup.group.GetControlID(), Text("dialog_GB_SetupUnit")))
         return false;
-    unitGroup.group.SetHelpText(Text("dialog_GB_SetupUnit"));
     for (size_t row = 0; row < unitGroup.rows.size(); ++row) {
         SUnitRow& unit = unitGroup.rows[row];
         if (!unit.label.CreateControl(this, rowLabels[row], kUnitLabelWidth) ||
