@@ -14,8 +14,6 @@ namespace {
 using namespace VazavaZerev::Filing;
 namespace Folder = VWFC::Definitions::ContentFolder;
 
-constexpr const char* kPlaceholderName = "---";
-
 // Stands first in every list, so that a discipline without material files still offers one size.
 sMEPMaterial Placeholder() {
     sMEPSize size;
@@ -23,7 +21,7 @@ sMEPMaterial Placeholder() {
     size.outer = 50;
     size.inner = 46;
     size.thickness = 2;
-    return {kPlaceholderName, 0, {size}};
+    return {PipeData::kPlaceholderName, 0, {size}};
 }
 
 // Names the file and the line at fault.

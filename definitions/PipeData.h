@@ -10,6 +10,9 @@
 class PipeData {
 public:
     // The material folder of piping, ducting or electrical.
+    // The name of the material that stands first in every list and has no file.
+    static constexpr const char* kPlaceholderName = "---";
+
     explicit PipeData(MEP::eDiscipline discipline);
     PipeData(const TXString& folder, MEP::eDiscipline discipline);
 

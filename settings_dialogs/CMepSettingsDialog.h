@@ -200,6 +200,7 @@ protected:
     bool IsElectrical() const { return fDiscipline == MEP::kElectrical; }
     // The material chosen in the pull-down, in the working copy; null for none.
     sMEPMaterial* ChosenMaterial();
+    const sMEPMaterial* ChosenMaterial() const;
     // The dimension list of the active page of the dimension tabs.
     VWListBrowserCtrl* ActiveDimensionList();
 
@@ -349,6 +350,8 @@ private:
     void NewDimension();
     void EditDimension();
     void RemoveDimension();
+    // The size at the one selected row of the list in the chosen material; null without one.
+    const sMEPSize* SizeAtSelection(VWListBrowserCtrl* list) const;
     void NewMaterial();
     void EditMaterial();
     void RemoveMaterial();
@@ -367,6 +370,9 @@ private:
     void RemoveLining();
     void EditLevel(bool isNew);
     void RemoveLevel();
+    // The index of the one selected row of a list that shows `count` definitions in their list's order;
+    // -1 without exactly one selected row.
+    static int32_t SelectedDefinition(const VWListBrowserCtrl& list, size_t count);
     void DimensionFlagClicked(VWDialogEventArgs& eventArgs);
     void FamilyTypeRowClicked(VWDialogEventArgs& eventArgs);
     void SymbolRowClicked(VWDialogEventArgs& eventArgs);

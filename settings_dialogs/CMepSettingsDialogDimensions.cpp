@@ -1,0 +1,200 @@
+// The size half of the Materials page: the two lists that show the sizes of the chosen material (list 7
+// their use flags, list 72 their lengths), the size buttons and the clicks on the flags. Sizes change only in
+// the dialog's working materials; OK writes them to the material files.
+
+#include "host/ISDK.h"
+#include "host/SDKListBrowser.h"
+#include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
+#include "settings_dialogs/CMEPSettingsDialog_NewDimension.h"
+#include "settings_dialogs/CMepSettingsDialog.h"
+
+#include <algorithm>
+
+namespace VWFC::VWUI {
+
+namespace {
+
+constexpr int16_t kSizeWidth = 75;
+constexpr int16_t kWideWidth = 100;
+
+// Columns of list 7 after the nominal size, in column order: the flag each shows.
+constexpr bool sMEPSize::*kFlagColumns[] = {&sMEPSize::useAsWidth, &sMEPSize::useAsHeight,
+                                            &sMEPSize::useInLists, &sMEPSize::useForSizing};
+
+VWListBrowserColumn AddColumn(VWListBrowserCtrl& list, const char* titleKey, const char* key, int16_t width,
+                              int32_t justification) {
+    VWListBrowserColumn column = list.GetColumn(list.AddColumn(TXResStr("Global", titleKey), width));
+    column.SetColumnKey(key);
+    column.SetHeaderJustification(justification);
+    return column;
+}
+
+// A column whose cells show one of two images, switched by a click.
+void AddFlagColumn(VWListBrowserCtrl& list, const char* titleKey, const char* key, int32_t disableImage,
+                   int32_t enableImage) {
+    VWListBrowserColumn column = AddColumn(list, titleKey, key, kWideWidth, kListBrowserJustifyCenter);
+    column.SetColumnType(kListBrowserControlMultiState);
+    column.SetItemDisplayType(kListBrowserDisplayImageOnly);
+    column.InsertColumnChoice("Disable", disableImage);
+    column.InsertColumnChoice("Enable", enableImage);
+}
+
+void SetLength(VWListBrowserCtrl& list, int32_t row, int32_t column, double millimetres) {
+    VWListBrowserItem item = list.GetItem(row, column);
+    item.SetItemText(gSDK->MeasureToText(millimetres, EMeasureKind::Dimension));
+    item.SetItemJustification(kListBrowserJustifyRight);
+}
+
+// Removes the first size whose nominal size is the one given; nothing when there is none.
+void RemoveFirstOfNominal(sMEPMaterial& material, const TXString& nominal) {
+    const auto found = std::ranges::find(material.sizes, nominal, &sMEPSize::nominal);
+    if (found != material.sizes.end())
+        material.sizes.erase(found);
+}
+
+} // namespace
+
+void CMepSettingsDialog::SetUpDimensionLists() {
+    fDimensionDisableImage = fDimensionFlagList.AddImageStandard(kListBrowserImageInvisible);
+    fDimensionEnableImage = fDimensionFlagList.AddImageStandard(kListBrowserImageCheckmark);
+    fDimensionFlagList.EnableSingleLineSelection(true);
+    AddColumn(fDimensionFlagList, "param_ND", "ND", kSizeWidth, kListBrowserJustifyRight);
+    AddFlagColumn(fDimensionFlagList, "param_UseAsWidth", "W", fDimensionDisableImage, fDimensionEnableImage);
+    AddFlagColumn(fDimensionFlagList, "param_UseAsHeight", "H", fDimensionDisableImage,
+                  fDimensionEnableImage);
+    AddFlagColumn(fDimensionFlagList, "param_UseInLists", "Lists", fDimensionDisableImage,
+                  fDimensionEnableImage);
+    AddFlagColumn(fDimensionFlagList, "param_UseForSizing", "Sizing", fDimensionDisableImage,
+                  fDimensionEnableImage);
+    fDimensionFlagList.EnableSorting(false);
+    fDimensionFlagList.SetHelpText(FillResourceText(
+        TXResStr("MEPSettings", "dialog_LB_Dim_GeneralComponent_Help"), gSDK->GetLengthUnitMark()));
+
+    const struct {
+        const char* titleKey;
+        const char* key;
+        int16_t width;
+    } lengthColumns[] = {{"param_ND", "ND", kSizeWidth},
+                         {"param_OD", "OD", kSizeWidth},
+                         {"param_ID", "ID", kSizeWidth},
+                         {"param_Thickness", "T", kWideWidth},
+                         {"param_MaxLength", "ML", kWideWidth}};
+    for (const auto& column : lengthColumns)
+        AddColumn(fDimensionSizeList, column.titleKey, column.key, column.width, kListBrowserJustifyRight);
+}
+
+void CMepSettingsDialog::ReloadDimensions() {
+    fDimensionFlagList.DeleteAllRows();
+    fDimensionSizeList.DeleteAllRows();
+    const sMEPMaterial* material = ChosenMaterial();
+    // Without a material the field shows its initial value rather than that of a material no longer chosen.
+    fRoughnessField.SetValue(material ? material->roughness : 0.0, kEditControlDimension);
+    if (!material)
+        return;
+    for (const sMEPSize& size : material->sizes)
+        AddDimension(size);
+}
+
+void CMepSettingsDialog::AddDimension(const sMEPSize& size) {
+    const int32_t flagRow = fDimensionFlagList.AddRow(size.nominal);
+    fDimensionFlagList.GetItem(flagRow, 0).SetItemJustification(kListBrowserJustifyRight);
+    int32_t column = 1;
+    for (bool sMEPSize::*const flag : kFlagColumns)
+        fDimensionFlagList.GetItem(flagRow, column++)
+            .SetItemImage(size.*flag ? fDimensionEnableImage : fDimensionDisableImage);
+
+    const int32_t sizeRow = fDimensionSizeList.AddRow(size.nominal);
+    fDimensionSizeList.GetItem(sizeRow, 0).SetItemJustification(kListBrowserJustifyRight);
+    column = 1;
+    for (const double length : {size.outer, size.inner, size.thickness, size.maxLength})
+        SetLength(fDimensionSizeList, sizeRow, column++, length);
+}
+
+sMEPSize CMepSettingsDialog::GetSelectedDimension(VWListBrowserCtrl* list) const {
+    const sMEPSize* size = SizeAtSelection(list);
+    return size ? *size : sMEPSize{};
+}
+
+const sMEPSize* CMepSettingsDialog::SizeAtSelection(VWListBrowserCtrl* list) const {
+    const sMEPMaterial* material = ChosenMaterial();
+    const std::vector<int32_t> rows = list ? list->GetSelectedRows() : std::vector<int32_t>();
+    if (!material || rows.size() != 1 || size_t(rows.front()) >= material->sizes.size())
+        return nullptr;
+    return &material->sizes[size_t(rows.front())];
+}
+
+void CMepSettingsDialog::InsertDimension(const TXString& materialName, const sMEPSize& size) {
+    sMEPMaterial* material = sMEPMaterial::GetMaterial(&fMaterials, materialName);
+    if (!material)
+        return;
+    const auto greater = std::ranges::find_if(
+        material->sizes, [&](const sMEPSize& other) { return other.outer > size.outer; });
+    material->sizes.insert(greater, size);
+}
+
+VWListBrowserCtrl* CMepSettingsDialog::ActiveDimensionList() {
+    VWListBrowserCtrl& list =
+        fDimensionTabs.GetSelectedPane() == kSegmentComponentPage ? fDimensionSizeList : fDimensionFlagList;
+    return list.GetModel() ? &list : nullptr;
+}
+
+void CMepSettingsDialog::NewDimension() {
+    fDimensionsChanged = true;
+    const sMEPMaterial* material = ChosenMaterial();
+    if (!ActiveDimensionList() || !material)
+        return;
+    CMEPSettingsDialog_NewDimension editor;
+    if (editor.RunDialogLayout("") != kDialogResult_OK)
+        return;
+    InsertDimension(material->name, editor.GetDimension());
+    ReloadDimensions();
+}
+
+void CMepSettingsDialog::EditDimension() {
+    fDimensionsChanged = true;
+    const sMEPSize* selected = SizeAtSelection(ActiveDimensionList());
+    if (!selected)
+        return;
+    const sMEPSize old = *selected;
+    CMEPSettingsDialog_NewDimension editor;
+    editor.SetDimension(old);
+    if (editor.RunDialogLayout("") != kDialogResult_OK)
+        return;
+    // Sizes are known by their nominal size: the edit replaces the first size of the old one.
+    sMEPMaterial& material = *ChosenMaterial();
+    RemoveFirstOfNominal(material, old.nominal);
+    InsertDimension(material.name, editor.GetDimension());
+    ReloadDimensions();
+}
+
+void CMepSettingsDialog::RemoveDimension() {
+    fDimensionsChanged = true;
+    const sMEPSize* selected = SizeAtSelection(ActiveDimensionList());
+    if (!selected)
+        return;
+    RemoveFirstOfNominal(*ChosenMaterial(), selected->nominal);
+    // Both lists are refilled, not only the selected row taken out: the other list would keep the row, and
+    // its rows would no longer be the material's sizes in order, which a click on a flag relies on.
+    ReloadDimensions();
+}
+
+void CMepSettingsDialog::DimensionFlagClicked(VWDialogEventArgs& eventArgs) {
+    const int32_t kind = eventArgs.GetListBrowserEventType();
+    if (kind != kListBrowserEvent_DataChangeClick && kind != kListBrowserEvent_DoubleClick)
+        return;
+    const int32_t column = eventArgs.GetListBrowserColumn();
+    sMEPMaterial* material = ChosenMaterial();
+    if (!material || column < 1 || size_t(column) > std::size(kFlagColumns))
+        return;
+    bool sMEPSize::*const flag = kFlagColumns[column - 1];
+    for (const int32_t row : fDimensionFlagList.GetSelectedRows()) {
+        if (size_t(row) >= material->sizes.size())
+            continue;
+        material->sizes[size_t(row)].*flag =
+            fDimensionFlagList.GetItem(row, column).GetItemImage() == fDimensionEnableImage;
+    }
+    fDimensionsChanged = true;
+}
+
+} // namespace VWFC::VWUI
