@@ -34,13 +34,12 @@ template <typename T> int32_t ChosenIndex(const VWChoiceListCtrl& menu, const st
     return position >= 0 && size_t(position) < list.size() ? position : -1;
 }
 
-// Family-type names and abbreviations hold no "-": the settings lists split family and type at it.
-TXString WithoutDashes(TXString text) {
+} // namespace
+
+TXString CMEPSettingsDialog_NewFamilyType::WithoutDashes(TXString text) {
     text.Replace("-", "_");
     return text;
 }
-
-} // namespace
 
 CMEPSettingsDialog_NewFamilyType::CMEPSettingsDialog_NewFamilyType(
     MEP::eDiscipline discipline, const std::vector<sCalculationMethod>& methods,

@@ -56,6 +56,10 @@ public:
     // Lists the temperature rows of the chosen fluid; nothing while no fluid is chosen.
     void Reload_FluidData();
 
+    // The text as family types keep names and abbreviations: every "-" becomes "_", because the settings
+    // dialog's list of family types splits family and type at "-".
+    static TXString WithoutDashes(TXString text);
+
     enum EControl : TControlID {
         kFamilyLabel = 3,
         kFamilyMenu = 4,

@@ -347,6 +347,8 @@ private:
     void RemoveFamilyType();
     // Stores the editor's settings of the discipline under the id (a type that has one).
     void StoreFamilyTypeSettings(const CMEPSettingsDialog_NewFamilyType& editor, int32_t id);
+    // Selects the row of the type and opens its group, so that a type just added or edited is in sight.
+    void ShowFamilyType(const VWFC::Definitions::sFamilyType& type);
     void NewDimension();
     void EditDimension();
     void RemoveDimension();
