@@ -123,7 +123,9 @@ void CMepSettingsDialog::OnUpdateUI() {
     const int32_t material = fMaterialMenu.GetSelectedIndex();
     if (fDimensionFlagList.GetModel()) {
         EnableControl(kRemoveFamilyType, !fFamilyTypeList.GetSelectedRows().empty());
-        const bool oneSize = fDimensionFlagList.GetSelectedRows().size() == 1;
+        // The size buttons act on the list of the page shown, so its selection decides.
+        const VWListBrowserCtrl* sizes = ActiveDimensionList();
+        const bool oneSize = sizes && sizes->GetSelectedRows().size() == 1;
         EnableControl(kEditDimension, oneSize);
         EnableControl(kRemoveDimension, oneSize);
         EnableControl(kDimensionFlagList, material >= 0);

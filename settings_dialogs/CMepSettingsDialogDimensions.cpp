@@ -18,9 +18,16 @@ namespace {
 constexpr int16_t kSizeWidth = 75;
 constexpr int16_t kWideWidth = 100;
 
-// Columns of list 7 after the nominal size, in column order: the flag each shows.
-constexpr bool sMEPSize::*kFlagColumns[] = {&sMEPSize::useAsWidth, &sMEPSize::useAsHeight,
-                                            &sMEPSize::useInLists, &sMEPSize::useForSizing};
+// The columns of list 7 after the nominal size, in column order, with the flag each shows.
+struct SFlagColumn {
+    const char* titleKey;
+    const char* key;
+    bool sMEPSize::*flag;
+};
+constexpr SFlagColumn kFlagColumns[] = {{"param_UseAsWidth", "W", &sMEPSize::useAsWidth},
+                                        {"param_UseAsHeight", "H", &sMEPSize::useAsHeight},
+                                        {"param_UseInLists", "Lists", &sMEPSize::useInLists},
+                                        {"param_UseForSizing", "Sizing", &sMEPSize::useForSizing}};
 
 VWListBrowserColumn AddColumn(VWListBrowserCtrl& list, const char* titleKey, const char* key, int16_t width,
                               int32_t justification) {
@@ -60,13 +67,9 @@ void CMepSettingsDialog::SetUpDimensionLists() {
     fDimensionEnableImage = fDimensionFlagList.AddImageStandard(kListBrowserImageCheckmark);
     fDimensionFlagList.EnableSingleLineSelection(true);
     AddColumn(fDimensionFlagList, "param_ND", "ND", kSizeWidth, kListBrowserJustifyRight);
-    AddFlagColumn(fDimensionFlagList, "param_UseAsWidth", "W", fDimensionDisableImage, fDimensionEnableImage);
-    AddFlagColumn(fDimensionFlagList, "param_UseAsHeight", "H", fDimensionDisableImage,
-                  fDimensionEnableImage);
-    AddFlagColumn(fDimensionFlagList, "param_UseInLists", "Lists", fDimensionDisableImage,
-                  fDimensionEnableImage);
-    AddFlagColumn(fDimensionFlagList, "param_UseForSizing", "Sizing", fDimensionDisableImage,
-                  fDimensionEnableImage);
+    for (const SFlagColumn& column : kFlagColumns)
+        AddFlagColumn(fDimensionFlagList, column.titleKey, column.key, fDimensionDisableImage,
+                      fDimensionEnableImage);
     fDimensionFlagList.EnableSorting(false);
     fDimensionFlagList.SetHelpText(FillResourceText(
         TXResStr("MEPSettings", "dialog_LB_Dim_GeneralComponent_Help"), gSDK->GetLengthUnitMark()));
@@ -100,9 +103,9 @@ void CMepSettingsDialog::AddDimension(const sMEPSize& size) {
     const int32_t flagRow = fDimensionFlagList.AddRow(size.nominal);
     fDimensionFlagList.GetItem(flagRow, 0).SetItemJustification(kListBrowserJustifyRight);
     int32_t column = 1;
-    for (bool sMEPSize::*const flag : kFlagColumns)
+    for (const SFlagColumn& flag : kFlagColumns)
         fDimensionFlagList.GetItem(flagRow, column++)
-            .SetItemImage(size.*flag ? fDimensionEnableImage : fDimensionDisableImage);
+            .SetItemImage(size.*flag.flag ? fDimensionEnableImage : fDimensionDisableImage);
 
     const int32_t sizeRow = fDimensionSizeList.AddRow(size.nominal);
     fDimensionSizeList.GetItem(sizeRow, 0).SetItemJustification(kListBrowserJustifyRight);
@@ -180,14 +183,11 @@ void CMepSettingsDialog::RemoveDimension() {
 }
 
 void CMepSettingsDialog::DimensionFlagClicked(VWDialogEventArgs& eventArgs) {
-    const int32_t kind = eventArgs.GetListBrowserEventType();
-    if (kind != kListBrowserEvent_DataChangeClick && kind != kListBrowserEvent_DoubleClick)
-        return;
     const int32_t column = eventArgs.GetListBrowserColumn();
     sMEPMaterial* material = ChosenMaterial();
     if (!material || column < 1 || size_t(column) > std::size(kFlagColumns))
         return;
-    bool sMEPSize::*const flag = kFlagColumns[column - 1];
+    bool sMEPSize::*const flag = kFlagColumns[column - 1].flag;
     for (const int32_t row : fDimensionFlagList.GetSelectedRows()) {
         if (size_t(row) >= material->sizes.size())
             continue;

@@ -169,6 +169,27 @@ TEST_F(MaterialSettings, PullDownShowsThePlaceholderAsNoneAndItsButtonsFollowThe
     }
 }
 
+TEST_F(MaterialSettings, SizeButtonsFollowTheSelectionOfTheListShown) {
+    const struct {
+        int32_t page;
+        TControlID selectedIn;
+        bool enabled;
+    } cases[] = {{0, Dialog::kDimensionFlagList, true},
+                 {0, Dialog::kDimensionSizeList, false},
+                 {1, Dialog::kDimensionSizeList, true},
+                 {1, Dialog::kDimensionFlagList, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("page " + std::to_string(c.page) + ", a row of list " + std::to_string(c.selectedIn));
+        WorkingMaterials([&](DialogUser& user) {
+            EXPECT_TRUE(user.Choose(Dialog::kMaterialMenu, 1));
+            EXPECT_TRUE(user.Choose(Dialog::kDimensionTabs, c.page));
+            EXPECT_TRUE(user.SelectRows(c.selectedIn, {0}));
+            EXPECT_EQ(user.Control(Dialog::kEditDimension)->enabled, c.enabled);
+            EXPECT_EQ(user.Control(Dialog::kRemoveDimension)->enabled, c.enabled);
+        });
+    }
+}
+
 TEST_F(MaterialSettings, SizeListsShowTheChosenMaterialsFlagsAndLengthsInTheDrawingsUnit) {
     app.Doc().SetLengthUnit(Standin::LengthUnit::Centimetre);
     WorkingMaterials([&](DialogUser& user) {
