@@ -10,6 +10,7 @@
 #include "definitions/Units.h"
 #include "host/TXString.h"
 
+#include <array>
 #include <cstdint>
 
 namespace VWFC::Definitions {
@@ -110,6 +111,17 @@ public:
     bool FittingLines_BySize = false;
     double FittingLines_Length = 0; // world units
     bool DoResponsiveDragging = false;
+
+    // The fitting symbols in the order the settings dialog lists them: rise, drop, elbow up, elbow down,
+    // tee up, tee down.
+    std::array<sRiseDropSymbol*, 6> FittingSymbols() {
+        return {&Symbol_Rise, &Symbol_Down, &Symbol_EllUp, &Symbol_EllDown, &Symbol_TeeUp, &Symbol_TeeDown};
+    }
+    // The tick-mark symbol names in the order the settings dialog lists them: hot wire, neutral wire,
+    // ground wire.
+    std::array<TXString*, 3> TickMarks() {
+        return {&TickMark_HotWire, &TickMark_NeutralWire, &TickMark_GroundWire};
+    }
 };
 
 } // namespace VWFC::Definitions

@@ -32,17 +32,25 @@ bool GetFolderContent(EFolderSpecifier folder, bool userFolder, const TXString& 
     return true;
 }
 
+bool GetFolderPath(EFolderSpecifier folder, bool userFolder, const TXString& subFolder, TXString& path) {
+    VCOMPtr<IFolderIdentifier> identifier(IID_FolderIdentifier);
+    TXString fullPath;
+    if (!identifier || identifier->Set(folder, userFolder, subFolder) != kVCOMError_NoError ||
+        identifier->GetFullPath(fullPath) != kVCOMError_NoError)
+        return false;
+    path = fullPath;
+    return true;
+}
+
 bool GetFileContent(EFolderSpecifier folder, bool userFolder, const TXString& subFolder,
                     const TXString& fileName, TXStringArray& lines) {
-    VCOMPtr<IFolderIdentifier> folderIdentifier(IID_FolderIdentifier);
     VCOMPtr<IFileIdentifier> fileIdentifier(IID_FileIdentifier);
     VCOMPtr<ITextFile> textFile(IID_TextFile);
-    if (!folderIdentifier || !fileIdentifier || !textFile)
+    if (!fileIdentifier || !textFile)
         return false;
     // The folder's full path ends with a separator, so the name follows it directly.
     TXString folderPath;
-    if (folderIdentifier->Set(folder, userFolder, subFolder) != kVCOMError_NoError ||
-        folderIdentifier->GetFullPath(folderPath) != kVCOMError_NoError ||
+    if (!GetFolderPath(folder, userFolder, subFolder, folderPath) ||
         fileIdentifier->Set(folderPath + fileName) != kVCOMError_NoError ||
         textFile->OpenRead(fileIdentifier.Get(), false) != kVCOMError_NoError)
         return false;

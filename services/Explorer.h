@@ -19,6 +19,11 @@ bool GetFolderContent(VazavaZerev::Filing::EFolderSpecifier folder, bool userFol
                       const TXString& subFolder, bool recursive, TXStringArray& folderNames,
                       TXStringArray& fileNames, TXStringArray& folderPaths);
 
+// The operating system's full path of the folder as the host resolves it, ending with a separator. False,
+// the path untouched, when the host cannot resolve the address.
+bool GetFolderPath(VazavaZerev::Filing::EFolderSpecifier folder, bool userFolder, const TXString& subFolder,
+                   TXString& path);
+
 // Appends the file's lines to the array, after the lines it holds. False, the array untouched, when the
 // file cannot be read (a missing file too).
 bool GetFileContent(VazavaZerev::Filing::EFolderSpecifier folder, bool userFolder, const TXString& subFolder,

@@ -337,9 +337,13 @@ private:
     void SetUpInsulationColumns();
     void SetUpFamilyTypeList();
     void SetUpSymbolList();
+    void SetUpAngleList();
     void SetUpDimensionLists();
     // The working values, symbol slots, angles and fitting-line group from the settings record.
     void LoadSettings();
+    // Appends to the custom angles each part of the record's text (parts separated by ";") that reads as a
+    // number; an empty or unreadable part adds none.
+    void LoadCustomAngles(const TXString& customAngles);
 
     // Editing, by page.
     void NewFamilyType();
@@ -364,6 +368,10 @@ private:
     void ChooseSymbol();
     void EditSymbol();
     void ClearSymbol();
+    // Shows the slot's symbol in the display and refills the symbol list with the slot selected again.
+    void ShowSymbolSlot(int32_t slot);
+    // The slot of the first selected row of the symbol list; -1 without a selection.
+    int32_t SelectedSymbolSlot() const;
     void AddAngle();
     void RemoveAngle();
     void EditInsulation(bool isNew);

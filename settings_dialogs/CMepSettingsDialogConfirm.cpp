@@ -1,0 +1,150 @@
+// Confirming the discipline settings dialog: the pages' values into the settings record, stored once, then
+// only the resets whose causes changed while the dialog was open, each recorded into the dialog's undo event.
+
+#include "components/VWMEPComponentObj.h"
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/DefinitionsIdentifiers.h"
+#include "definitions/MEPMaterialSupport.h"
+#include "definitions/Systems.h"
+#include "electrical/VWCircuitObj.h"
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "services/Explorer.h"
+#include "settings_dialogs/CMepSettingsDialog.h"
+#include "settings_dialogs/SegmentLabelReset.h"
+
+#include <algorithm>
+
+namespace VWFC::VWUI {
+
+namespace {
+
+using VWFC::Definitions::MEPSettings;
+
+// The custom angles as the record keeps them: each in the general number style, whose accuracy 0 writes
+// the shortest text that reads back as the same number (22.5 stays "22.5"), separated by ";".
+TXString CustomAnglesText(const std::vector<double>& angles) {
+    TXString text;
+    for (size_t index = 0; index < angles.size(); ++index) {
+        if (index > 0)
+            text += ";";
+        text += gSDK->NumberToStyledText(angles[index], kNumberStyleGeneral, 0, 0);
+    }
+    return text;
+}
+
+bool SameFittingSymbol(const sMEPSymbol& slot, const sMEPSymbol& stored) {
+    return slot.Name == stored.Name && slot.Rotates == stored.Rotates && slot.Scales == stored.Scales;
+}
+
+// Writes the six fitting slots into the record; true when a name or a flag differs from the stored one.
+bool StoreFittingSymbols(const std::vector<sMEPSymbol>& slots, MEPSettings& settings) {
+    bool changed = false;
+    size_t slot = 0;
+    for (VWFC::Definitions::sRiseDropSymbol* stored : settings.FittingSymbols()) {
+        changed = changed || !SameFittingSymbol(slots[slot], *stored);
+        *stored = slots[slot++];
+    }
+    return changed;
+}
+
+// Writes the names of the three tick-mark slots that follow the fitting slots; true when one differs from
+// the stored one.
+bool StoreTickMarks(const std::vector<sMEPSymbol>& slots, MEPSettings& settings) {
+    bool changed = false;
+    size_t slot = settings.FittingSymbols().size();
+    for (TXString* stored : settings.TickMarks()) {
+        changed = changed || slots[slot].Name != *stored;
+        *stored = slots[slot++].Name;
+    }
+    return changed;
+}
+
+// The ids of the electrical circuits whose family type is one of those.
+std::vector<int32_t> CircuitsOfFamilyTypes(const std::vector<int32_t>& familyTypes) {
+    std::vector<int32_t> circuits;
+    for (const VWFC::Definitions::sSystem& circuit : VWFC::Definitions::Systems::Get(MEP::kElectrical))
+        if (std::ranges::find(familyTypes, circuit.familyType) != familyTypes.end())
+            circuits.push_back(circuit.id);
+    return circuits;
+}
+
+// Tells the user that the discipline's material files are not all written, naming their folder with its
+// full path where the host can give it.
+void AlertMaterialsNotWritten(MEP::eDiscipline discipline) {
+    namespace Folder = VWFC::Definitions::ContentFolder;
+    const TXString folder = Folder::MaterialsOf(discipline);
+    TXString shown = folder;
+    Explorer::GetFolderPath(Folder::kSpecifier, Folder::kUserFolder, folder, shown);
+    gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", "Alert_FileNotWritten"), shown), TXString());
+}
+
+} // namespace
+
+void CMepSettingsDialog::OnDefaultButtonEvent() {
+    gSDK->DeselectAll();
+    const bool extrudeContent = fCurrentSettings->Performance_ExtrudeContent;
+    StoreSettings();
+    RunResets(fCurrentSettings->Performance_ExtrudeContent != extrudeContent);
+    VWUndoDialog::OnDefaultButtonEvent();
+}
+
+void CMepSettingsDialog::StoreSettings() {
+    MEPSettings& settings = *fCurrentSettings;
+    const VWRadioButtonCtrl* angleButtons[] = {&fAnglesByDocument, &fAnglesByMaterial, &fAnglesByIncrement,
+                                               &fAnglesByCustom};
+    const auto checked = std::ranges::find_if(angleButtons, [](auto* button) { return button->GetState(); });
+    if (checked != std::end(angleButtons))
+        fAngleSetting = int32_t(checked - std::begin(angleButtons));
+
+    if (fSymbols.size() >= settings.FittingSymbols().size())
+        fSymbolsChanged = StoreFittingSymbols(fSymbols, settings) || fSymbolsChanged;
+    if (IsElectrical() && fSymbols.size() >= settings.FittingSymbols().size() + settings.TickMarks().size())
+        fCircuitDisplayChanged = StoreTickMarks(fSymbols, settings) || fCircuitDisplayChanged;
+
+    settings.PerformanceMode = fPerformanceMode;
+    settings.Performance_ExtrudeContent = fExtrudeContent;
+    // Responsive dragging is shown off and cannot be switched on, so it is stored off whatever the record
+    // held.
+    settings.DoResponsiveDragging = false;
+    settings.AngleSetting = fAngleSetting;
+    settings.CustomAngles = CustomAnglesText(fCustomAngles);
+    settings.AngleIncrement = fAngleIncrement;
+    settings.ShowFittingLines = fShowFittingLines.GetState();
+    settings.FittingLines_BySize = fFittingLinesBySize.GetState();
+    // A length field that holds no number keeps the stored length.
+    fFittingLineLength.GetValue(settings.FittingLines_Length, kEditControlDimension);
+    settings.Segmentise = fSegmentise;
+    settings.Update();
+}
+
+void CMepSettingsDialog::RunResets(bool extrudeContentChanged) {
+    if (extrudeContentChanged || fSymbolsChanged)
+        VWFC::VWObjects::VWMEPComponentObj::ResetAllObjects(fDiscipline);
+    // Without a material service there is nothing to write to; a service that could not write every file
+    // leaves the user a message, since the dialog closes as if all were stored.
+    if (fDimensionsChanged &&
+        VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport>(Zeruzid::IID_IMEPMaterialSupport) &&
+        !ExportDimensions())
+        AlertMaterialsNotWritten(fDiscipline);
+    if (fLabelsChanged)
+        ResetSegmentLabels();
+    if (IsElectrical() && !fEditedFamilyTypes.empty()) {
+        // No circuit of the edited types means no circuit object to touch; an empty list would reset them
+        // all.
+        const std::vector<int32_t> circuits = CircuitsOfFamilyTypes(fEditedFamilyTypes);
+        if (!circuits.empty())
+            VWFC::VWObjects::VWCircuitObj::ResetAll(circuits);
+    }
+    if (!fChangedLevels.empty())
+        if (VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> systems(Zeruzid::IID_IMEPSystemSupport); systems)
+            systems->ResetDevices(fChangedLevels);
+    if (fCircuitDisplayChanged)
+        VWFC::VWObjects::VWCircuitObj::ResetAll({});
+    if (fUnitsChanged)
+        ResetSegmentLabels();
+}
+
+} // namespace VWFC::VWUI
