@@ -316,4 +316,77 @@ TEST_F(DuctSettingsDialog, TheMenuCommandRunsTheDialog) {
     EXPECT_EQ(ShownSettings().closedBy, "Cancel");
 }
 
+TEST_F(DuctSettingsDialog, EveryOKRegeneratesTheSegmentLabelsATypedSizeTextOnceMore) {
+    const struct {
+        const char* what;
+        std::function<void(DialogUser&)> change;
+        int resets;
+    } cases[] = {
+        {"nothing changed: the units count as changed", [](DialogUser&) {}, 1},
+        {"a size text typed", [](DialogUser& user) { EXPECT_TRUE(user.SetValue(Duct::kRoundPrefix, "D")); },
+         2},
+        {"the diameter symbol switched",
+         [](DialogUser& user) { EXPECT_TRUE(user.Press(Duct::kShowDiameterSymbol)); }, 1},
+        {"a unit chosen",
+         [](DialogUser& user) { EXPECT_TRUE(user.Choose(Duct::kPressure, eUnit_Pressure_Bar)); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        labelResets = 0;
+        RunSettings(MEP::kDucting, [&](DialogUser& user) {
+            c.change(user);
+            EXPECT_TRUE(user.OK());
+        });
+        EXPECT_EQ(labelResets, c.resets);
+    }
+    labelResets = 0;
+    RunSettings(MEP::kDucting, [](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(Duct::kRoundPrefix, "E"));
+        EXPECT_TRUE(user.Cancel());
+    });
+    EXPECT_EQ(labelResets, 0);
+}
+
+TEST_F(DuctSettingsDialog, TheCommandRunTwiceShowsWhatTheFirstRunStored) {
+    StoreMetricUnits();
+    app.Dialogs().Respond([](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(Duct::kRectSeparator, " × "));
+        EXPECT_TRUE(user.SetValue(Duct::kAirDensity, "1.25"));
+        EXPECT_TRUE(user.SetValue(Duct::kMaxDimensionRatio, "4"));
+        EXPECT_TRUE(user.Choose(Duct::kFlowVolume, eUnit_Volume_Liters));
+        EXPECT_TRUE(user.Choose(Duct::kFlowTime, eUnit_Time_Second));
+        EXPECT_TRUE(user.Choose(Duct::kPressurePrecision, 1));
+        EXPECT_TRUE(user.Press(Duct::kFlowUnitMark));
+        EXPECT_TRUE(user.OK());
+    });
+    ASSERT_TRUE(app.RunExtensionMenu("DuctingSettings", 0));
+    const auto shown = [](DialogUser& user) {
+        EXPECT_EQ(user.Value(Duct::kRectSeparator), " × ");
+        EXPECT_EQ(user.Value(Duct::kAirDensity), "1.25");
+        EXPECT_EQ(user.Value(Duct::kMaxDimensionRatio), "4");
+        EXPECT_EQ(user.Value(Duct::kFlowVolume), Units::GetUnitName(eUnit_Volume_Liters).GetStdString());
+        EXPECT_EQ(user.Value(Duct::kFlowTime), "Second");
+        EXPECT_EQ(user.Value(Duct::kPressurePrecision), "0.0");
+        EXPECT_EQ(user.Value(Duct::kFlowUnitMark), "on");
+        EXPECT_EQ(user.Control(Duct::kFlowSample)->label, "l/s");
+    };
+    // Cancel keeps what the first run stored, whatever the second changed.
+    app.Dialogs().Respond([&](DialogUser& user) {
+        shown(user);
+        EXPECT_TRUE(user.SetValue(Duct::kRectSeparator, "*"));
+        EXPECT_TRUE(user.Choose(Duct::kFlowTime, eUnit_Time_Hour));
+        EXPECT_TRUE(user.Cancel());
+    });
+    ASSERT_TRUE(app.RunExtensionMenu("DuctingSettings", 0));
+    app.Dialogs().Respond([&](DialogUser& user) {
+        shown(user);
+        EXPECT_TRUE(user.Cancel());
+    });
+    ASSERT_TRUE(app.RunExtensionMenu("DuctingSettings", 0));
+    const DuctSettings stored;
+    EXPECT_EQ(stored.RectDuctSizeSeparator, " × ");
+    EXPECT_EQ(stored.Unit_Flow_Time, eUnit_Time_Second);
+    EXPECT_TRUE(stored.ShowUnitMark_Flow);
+}
+
 } // namespace
