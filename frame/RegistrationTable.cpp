@@ -58,6 +58,7 @@
 #include "services/CMenu_CreateWorkspace_Korvix.h"
 #include "services/CMenu_Defaults.h"
 #include "services/CMenu_PathManager.h"
+#include "settings_dialogs/CMenu_DuctSettings.h"
 
 namespace Zeruzid::Registration {
 
@@ -208,6 +209,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                  reply); // 72
     ExtensionEntry<Zeruzid::DuctFlexSegment_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 73
+    ExtensionEntry<Zeruzid::CMenu_DuctSettings>(call, GROUPID_ExtensionMenu);               // 74
     ExtensionEntry<Zeruzid::PipeFlexibleSegment_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                          inOutInterface, callbackBlock, reply); // 77
     ExtensionEntry<Zeruzid::CCableCarrierToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,

@@ -251,6 +251,19 @@ void CMepSettingsDialog::LB_Events(TControlID controlId, VWDialogEventArgs& even
     }
 }
 
+VWListBrowserColumn CMepSettingsDialog::AddFlagColumn(VWListBrowserCtrl& list, const TXString& title,
+                                                      const char* key, int16_t width, int32_t disableImage,
+                                                      int32_t enableImage) {
+    VWListBrowserColumn column = list.GetColumn(list.AddColumn(title, width));
+    column.SetColumnKey(key);
+    column.SetColumnType(kListBrowserControlMultiState);
+    column.SetItemDisplayType(kListBrowserDisplayImageOnly);
+    column.SetHeaderJustification(kListBrowserJustifyCenter);
+    column.InsertColumnChoice("Disable", disableImage);
+    column.InsertColumnChoice("Enable", enableImage);
+    return column;
+}
+
 void CMepSettingsDialog::ET_Events(TControlID, VWDialogEventArgs&) {}
 
 void CMepSettingsDialog::ER_Events(TControlID, VWDialogEventArgs&) {}

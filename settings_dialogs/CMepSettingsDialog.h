@@ -198,6 +198,10 @@ protected:
     static TEventMap BaseEventMap(MEP::eDiscipline discipline);
 
     bool IsElectrical() const { return fDiscipline == MEP::kElectrical; }
+    // Adds a column whose cells show one of two images, "Disable" or "Enable", switched by a click, under a
+    // centred title.
+    static VWListBrowserColumn AddFlagColumn(VWListBrowserCtrl& list, const TXString& title, const char* key,
+                                             int16_t width, int32_t disableImage, int32_t enableImage);
     // The material chosen in the pull-down, in the working copy; null for none.
     sMEPMaterial* ChosenMaterial();
     const sMEPMaterial* ChosenMaterial() const;

@@ -37,16 +37,6 @@ VWListBrowserColumn AddColumn(VWListBrowserCtrl& list, const char* titleKey, con
     return column;
 }
 
-// A column whose cells show one of two images, switched by a click.
-void AddFlagColumn(VWListBrowserCtrl& list, const char* titleKey, const char* key, int32_t disableImage,
-                   int32_t enableImage) {
-    VWListBrowserColumn column = AddColumn(list, titleKey, key, kWideWidth, kListBrowserJustifyCenter);
-    column.SetColumnType(kListBrowserControlMultiState);
-    column.SetItemDisplayType(kListBrowserDisplayImageOnly);
-    column.InsertColumnChoice("Disable", disableImage);
-    column.InsertColumnChoice("Enable", enableImage);
-}
-
 void SetLength(VWListBrowserCtrl& list, int32_t row, int32_t column, double millimetres) {
     VWListBrowserItem item = list.GetItem(row, column);
     item.SetItemText(gSDK->MeasureToText(millimetres, EMeasureKind::Dimension));
@@ -68,8 +58,8 @@ void CMepSettingsDialog::SetUpDimensionLists() {
     fDimensionFlagList.EnableSingleLineSelection(true);
     AddColumn(fDimensionFlagList, "param_ND", "ND", kSizeWidth, kListBrowserJustifyRight);
     for (const SFlagColumn& column : kFlagColumns)
-        AddFlagColumn(fDimensionFlagList, column.titleKey, column.key, fDimensionDisableImage,
-                      fDimensionEnableImage);
+        AddFlagColumn(fDimensionFlagList, TXResStr("Global", column.titleKey), column.key, kWideWidth,
+                      fDimensionDisableImage, fDimensionEnableImage);
     fDimensionFlagList.EnableSorting(false);
     fDimensionFlagList.SetHelpText(FillResourceText(
         TXResStr("MEPSettings", "dialog_LB_Dim_GeneralComponent_Help"), gSDK->GetLengthUnitMark()));

@@ -3,9 +3,9 @@
 // dialog's undo event.
 
 #include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
 #include "host/SDKNumbers.h"
 #include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
 #include "host/VWClass.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulation.h"
 #include "settings_dialogs/CMepSettingsDialog.h"

@@ -4,10 +4,10 @@
 // devices placed on them.
 
 #include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
 #include "host/SDKListBrowser.h"
 #include "host/SDKNumbers.h"
 #include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewLevel.h"
 #include "settings_dialogs/CMepSettingsDialog.h"
 

@@ -54,19 +54,6 @@ bool CanRotate(int32_t slot, const sMEPSymbol& symbol) {
     return HasFlags(slot) && symbol.Kind > VWFC::Definitions::eRiseDropSymbol_Drop;
 }
 
-// A flag column: images only, a click moves the cell between "Disable" and "Enable".
-VWListBrowserColumn AddFlagColumn(VWListBrowserCtrl& list, const TXString& title, const char* key,
-                                  int32_t disableImage, int32_t enableImage) {
-    VWListBrowserColumn column = list.GetColumn(list.AddColumn(title, 50));
-    column.SetColumnKey(key);
-    column.SetColumnType(kListBrowserControlMultiState);
-    column.SetItemDisplayType(kListBrowserDisplayImageOnly);
-    column.SetHeaderJustification(kListBrowserJustifyCenter);
-    column.InsertColumnChoice("Disable", disableImage);
-    column.InsertColumnChoice("Enable", enableImage);
-    return column;
-}
-
 // The library folders offered for the discipline's symbols.
 std::vector<CChooseResourceDialog::TLocation> SymbolLocations(MEP::eDiscipline discipline) {
     std::vector<CChooseResourceDialog::TLocation> locations{
@@ -104,10 +91,10 @@ void CMepSettingsDialog::SetUpSymbolList() {
         .GetColumn(fSymbolList.AddColumn(
             TXResource("Vazavazerev/Strings/4501 Localized Object Names.vwstrings", "16"), 300))
         .SetColumnKey("Symbol");
-    AddFlagColumn(fSymbolList, TXResStr("Global", "param_Scales"), "Scale", fSymbolDisableImage,
+    AddFlagColumn(fSymbolList, TXResStr("Global", "param_Scales"), "Scale", 50, fSymbolDisableImage,
                   fSymbolEnableImage)
         .SetRadioColumnLines(true);
-    AddFlagColumn(fSymbolList, TXResStr("Global", "param_Rotates"), "Rotate", fSymbolDisableImage,
+    AddFlagColumn(fSymbolList, TXResStr("Global", "param_Rotates"), "Rotate", 50, fSymbolDisableImage,
                   fSymbolEnableImage);
 }
 

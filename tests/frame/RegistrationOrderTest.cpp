@@ -164,7 +164,7 @@ const Row kOrder[] = {
      Zeruzid::IID_MechanicalEquipment, true},
     {73, "Zeruzid::DuctFlexSegment_DefTool", K::Tool, "qf_Duct Flexible Segment Tool",
      Zeruzid::IID_DuctFlexSegment_DefTool, true},
-    {74, "Zeruzid::CMenu_DuctSettings", K::Menu, "DuctingSettings", Zeruzid::IID_CMenu_DuctSettings, false},
+    {74, "Zeruzid::CMenu_DuctSettings", K::Menu, "DuctingSettings", Zeruzid::IID_CMenu_DuctSettings, true},
     {75, "Zeruzid::CMenu_PipingSettings", K::Menu, "PipingSettings", Zeruzid::IID_CMenu_PipingSettings,
      false},
     {76, "Zeruzid::CMenu_ElectricalSettings", K::Menu, "ElectricalSettings",

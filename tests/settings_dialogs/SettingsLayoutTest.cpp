@@ -60,7 +60,9 @@ TEST_F(SettingsLayout, EachDisciplineShowsItsPagesInOrder) {
                       electrical)
                 << id;
         EXPECT_EQ(ShownControl(shown, Dialog::kVerifyLayout).enabled, !electrical);
-        EXPECT_EQ(ShownControl(shown, Dialog::kFittingLineGroup).placement, "first in 6");
+        // The ducting dialog puts its size-label group first and the fitting lines right of it.
+        EXPECT_EQ(ShownControl(shown, Dialog::kFittingLineGroup).placement,
+                  electrical ? "first in 6" : "right of 104");
     }
 }
 

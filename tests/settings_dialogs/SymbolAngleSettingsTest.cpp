@@ -318,14 +318,36 @@ TEST_F(SymbolAngleSettings, ASymbolIsChosenFromTheDisciplinesLibrariesAndCleared
     });
 }
 
-// Editing a slot's symbol confirms the dialog as OK does and leaves the user inside the symbol; a name that
-// no symbol definition of the drawing has opens nothing and keeps the dialog open.
+// OK stores the flags as the clicks left them: a rise's rotation stays off, whatever the user clicked.
+TEST_F(SymbolAngleSettings, OKStoresTheFlagsTheClicksChanged) {
+    StoreDucting([](MEPSettings& settings) {
+        settings.Symbol_Rise = {"Rise-1", false, false};
+        settings.Symbol_EllUp = {"EllUp-1", false, false};
+    });
+    RunSettings(MEP::kDucting, [](DialogUser& user) {
+        for (const auto& [row, column] : {std::pair{0, 3}, {0, 2}, {2, 3}})
+            EXPECT_TRUE(user.ClickCell(Dialog::kSymbolList, row, column));
+        EXPECT_TRUE(user.OK());
+    });
+    const DuctSettings stored;
+    EXPECT_FALSE(stored.Symbol_Rise.Rotates) << "a rise does not rotate";
+    EXPECT_TRUE(stored.Symbol_Rise.Scales);
+    EXPECT_TRUE(stored.Symbol_EllUp.Rotates);
+    EXPECT_FALSE(stored.Symbol_EllUp.Scales);
+}
+
+// Editing a slot's symbol confirms the dialog as OK does, storing what the user changed, and leaves the user
+// inside the symbol; a name that no symbol definition of the drawing has opens nothing and keeps the dialog
+// open.
 TEST_F(SymbolAngleSettings, EditingASymbolEntersItAndConfirmsTheDialog) {
     StoreDucting([](MEPSettings& settings) {
+        settings.Symbol_Rise.Name = "Rise-1";
         settings.Symbol_Down.Name = "Missing";
         settings.Symbol_EllUp.Name = "EllUp-1";
     });
     const int16_t result = RunSettings(MEP::kDucting, [](DialogUser& user) {
+        EXPECT_TRUE(user.SelectRows(Dialog::kSymbolList, {0}));
+        EXPECT_TRUE(user.Press(Dialog::kClearSymbol));
         EXPECT_TRUE(user.SelectRows(Dialog::kSymbolList, {1}));
         EXPECT_TRUE(user.Press(Dialog::kEditSymbol));
         EXPECT_TRUE(user.IsOpen());
@@ -335,6 +357,7 @@ TEST_F(SymbolAngleSettings, EditingASymbolEntersItAndConfirmsTheDialog) {
     });
     EXPECT_EQ(result, kDialogResult_OK);
     EXPECT_THAT(app.Requests().enteredGroups, ElementsAre("EllUp-1"));
+    EXPECT_EQ(DuctSettings().Symbol_Rise.Name, "") << "the cleared slot was stored";
 }
 
 TEST_F(SymbolAngleSettings, FittingLinesAndResponsiveDraggingAsStored) {
