@@ -198,6 +198,22 @@ TEST_F(ConfirmSettings, WhatOKChangesInTheDrawingIsRecordedForUndo) {
               "");
 }
 
+// Either the label texts or the units make OK regenerate every segment label; with both it happens twice.
+TEST_F(ConfirmSettings, LabelTextsAndUnitsEachRegenerateTheSegmentLabels) {
+    Confirm(MEP::kDucting, [](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(VWFC::VWUI::CDuctSettingsDialog::kRectSeparator, " by "));
+    });
+    EXPECT_EQ(labelResets, 2) << "the ducting dialog counts its units as changed whenever it opens";
+
+    labelResets = 0;
+    Confirm(MEP::kDucting, [](DialogUser&) {});
+    EXPECT_EQ(labelResets, 1);
+
+    labelResets = 0;
+    Confirm(MEP::kElectrical, [](DialogUser&) {});
+    EXPECT_EQ(labelResets, 0);
+}
+
 TEST_F(ConfirmSettings, AMaterialButtonMakesOKRewriteTheMaterialFilesEvenWhenItsEditorIsCancelled) {
     const std::filesystem::path spiral = DuctMaterialFile("Galvanised spiral duct");
     app.Dialogs().RespondTo("NewMaterial", CancelEditor);
