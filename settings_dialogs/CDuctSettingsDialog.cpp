@@ -27,7 +27,7 @@ TXString GlobalText(const char* key) {
 } // namespace
 
 CDuctSettingsDialog::CDuctSettingsDialog() : CMepSettingsDialog(MEP::kDucting) {
-    SetSavedSettingsTag("Zeruzid/DuctSettings", "");
+    SetSavedSettingsTag("Zeruzid", "/DuctSettings");
     fCurrentSettings = &fDuctSettings;
 }
 
@@ -153,6 +153,9 @@ void CDuctSettingsDialog::OnSetUpEvent() {
     FillUnitMenus();
     SetTitle(TXResStr("DuctingSettings", "menu_title"));
     fVerifyLayout.Show(false);
+    // Duct runs are never split into segments (the ducting settings keep no such switch), so the switch
+    // stays off rather than being dropped at OK.
+    fSegmentiseBox.Enable(false);
     PushBoundValues();
     for (const TControlID id : {kFlowVolume, kVelocityLength, kPressure})
         ShowUnitSample(id);

@@ -22,7 +22,7 @@ CMepSettingsDialog::CMepSettingsDialog(MEP::eDiscipline discipline)
         settings->Verify(profile);
         settings->Reload();
     }
-    SetSavedSettingsTag("Zeruzid/MEPSettings", "");
+    SetSavedSettingsTag("Zeruzid", "/MEPSettings");
 }
 
 CMepSettingsDialog::~CMepSettingsDialog() = default;

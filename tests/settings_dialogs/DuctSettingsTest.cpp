@@ -240,6 +240,17 @@ TEST_F(DuctSettingsDialog, TheVerifyLayoutButtonIsNeverShown) {
     EXPECT_FALSE(ShownControl(ShownSettings(), Duct::kVerifyLayout).visible);
 }
 
+// Duct runs are never split into segments: the ducting settings keep no such switch, so the dialog offers
+// none that OK would silently drop.
+TEST_F(DuctSettingsDialog, SegmentiseCannotBeSwitchedOnForDucts) {
+    RunSettings(MEP::kDucting, [](DialogUser& user) {
+        EXPECT_EQ(user.Value(Duct::kSegmentise), "off");
+        EXPECT_FALSE(user.Control(Duct::kSegmentise)->enabled);
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_FALSE(VWFC::Definitions::DuctSettings().Segmentise);
+}
+
 TEST_F(DuctSettingsDialog, ItsControlsArePlacedWithTheirTextsHelpAndEdges) {
     RunSettings(MEP::kDucting, [](DialogUser& user) { EXPECT_TRUE(user.Cancel()); });
     const Standin::DialogRecord& shown = ShownSettings();
@@ -312,7 +323,7 @@ TEST_F(DuctSettingsDialog, TheMenuCommandRunsTheDialog) {
     });
     EXPECT_TRUE(app.RunExtensionMenu("DuctingSettings", 0));
     ASSERT_EQ(app.Dialogs().Shown().size(), 1u);
-    EXPECT_EQ(ShownSettings().savedCategory, "Zeruzid/DuctSettings");
+    EXPECT_EQ(ShownSettings().savedCategory + ShownSettings().savedTag, "Zeruzid/DuctSettings");
     EXPECT_EQ(ShownSettings().closedBy, "Cancel");
 }
 

@@ -28,23 +28,24 @@ TEST_F(SettingsLayout, EachDisciplineShowsItsPagesInOrder) {
         MEP::eDiscipline discipline;
         std::vector<int32_t> pages;
         TXString title;
-        const char* savedCategory;
+        const char* savedTag; // after the category "Zeruzid"; the window is remembered there
     } cases[] = {
         {MEP::kDucting,
          {6, 20, 4, 5, 46, 30, 31, 55, 11},
          TXResStr("DuctingSettings", "menu_title"),
-         "Zeruzid/DuctSettings"},
+         "/DuctSettings"},
         {MEP::kElectrical,
          {6, 20, 4, 5, 46, 31, 11, 76},
          TXResStr("ElectricalSettings", "menu_title"),
-         "Zeruzid/MEPSettings"},
+         "/MEPSettings"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title.GetStdString());
         EXPECT_EQ(RunSettings(c.discipline, [](DialogUser& user) { EXPECT_TRUE(user.Cancel()); }), 2);
         const Standin::DialogRecord& shown = ShownSettings();
         EXPECT_EQ(shown.title, c.title);
-        EXPECT_EQ(shown.savedCategory, c.savedCategory);
+        EXPECT_EQ(shown.savedCategory, "Zeruzid");
+        EXPECT_EQ(shown.savedTag, c.savedTag);
         EXPECT_EQ(ShownControl(shown, kDefaultButtonID).help, TXResStr("Dialog", "Ok_Help").GetStdString());
         EXPECT_EQ(ShownControl(shown, kCancelButtonID).help,
                   TXResStr("Dialog", "Cancel_Help").GetStdString());
