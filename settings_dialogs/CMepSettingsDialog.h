@@ -30,6 +30,7 @@
 #include "host/VWTextCtrls.h"
 #include "settings_dialogs/VWLevelsPreviewCtrl.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -345,6 +346,10 @@ private:
     void SetUpDimensionLists();
     // The working values, symbol slots, angles and fitting-line group from the settings record.
     void LoadSettings();
+    // The radio buttons of the angle settings 0 to 3, in that order.
+    std::array<VWRadioButtonCtrl*, 4> AngleButtons() {
+        return {&fAnglesByDocument, &fAnglesByMaterial, &fAnglesByIncrement, &fAnglesByCustom};
+    }
     // Appends to the custom angles each part of the record's text (parts separated by ";") that reads as a
     // number; an empty or unreadable part adds none.
     void LoadCustomAngles(const TXString& customAngles);

@@ -93,11 +93,10 @@ void CMepSettingsDialog::OnDefaultButtonEvent() {
 
 void CMepSettingsDialog::StoreSettings() {
     MEPSettings& settings = *fCurrentSettings;
-    const VWRadioButtonCtrl* angleButtons[] = {&fAnglesByDocument, &fAnglesByMaterial, &fAnglesByIncrement,
-                                               &fAnglesByCustom};
+    const auto angleButtons = AngleButtons();
     const auto checked = std::ranges::find_if(angleButtons, [](auto* button) { return button->GetState(); });
-    if (checked != std::end(angleButtons))
-        fAngleSetting = int32_t(checked - std::begin(angleButtons));
+    if (checked != angleButtons.end())
+        fAngleSetting = int32_t(checked - angleButtons.begin());
 
     if (fSymbols.size() >= settings.FittingSymbols().size())
         fSymbolsChanged = StoreFittingSymbols(fSymbols, settings) || fSymbolsChanged;

@@ -41,10 +41,9 @@ void CMepSettingsDialog::LoadSettings() {
     LoadCustomAngles(settings.CustomAngles);
     ReloadAngles();
     // A setting outside 0 to 3 checks none of the four.
-    VWRadioButtonCtrl* const angleButtons[] = {&fAnglesByDocument, &fAnglesByMaterial, &fAnglesByIncrement,
-                                               &fAnglesByCustom};
-    for (int32_t setting = 0; setting < int32_t(std::size(angleButtons)); ++setting)
-        angleButtons[setting]->SetState(setting == fAngleSetting);
+    const auto angleButtons = AngleButtons();
+    for (size_t setting = 0; setting < angleButtons.size(); ++setting)
+        angleButtons[setting]->SetState(int32_t(setting) == fAngleSetting);
 
     if (!fSymbols.empty())
         ReloadSymbols();
