@@ -1,13 +1,8 @@
 #include "settings_dialogs/CMenu_DuctSettings.h"
 
-#include "settings_dialogs/CDuctSettingsDialog.h"
 #include "settings_dialogs/SettingsDialogsIdentifiers.h"
 
 namespace Zeruzid {
-
-void CMenu_DuctSettings_EventSink::DoInterface(int32_t) {
-    VWFC::VWUI::CDuctSettingsDialog().RunDialogLayout("");
-}
 
 CMenu_DuctSettings::CMenu_DuctSettings(CallBackBlock* callbackBlock)
     : VWExtensionMenu(callbackBlock, "DuctingSettings", 4,

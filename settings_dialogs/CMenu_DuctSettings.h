@@ -1,16 +1,12 @@
 #pragma once
-// The menu command "DuctingSettings": runs the ducting settings dialog. The dialog stores its settings at
-// OK and takes its changes back at Cancel itself, so the command reads nothing back.
+// The menu command "DuctingSettings": runs the ducting settings dialog.
 
-#include "host/VWExtensionMenu.h"
+#include "settings_dialogs/CDuctSettingsDialog.h"
+#include "settings_dialogs/SettingsMenuEventSink.h"
 
 namespace Zeruzid {
 
-class CMenu_DuctSettings_EventSink : public VWFC::PluginSupport::VWMenu_EventSink {
-public:
-    using VWMenu_EventSink::VWMenu_EventSink;
-    void DoInterface(int32_t item) override;
-};
+using CMenu_DuctSettings_EventSink = CSettingsMenu_EventSink<VWFC::VWUI::CDuctSettingsDialog>;
 
 class CMenu_DuctSettings : public VWFC::PluginSupport::VWExtensionMenu {
 public:

@@ -168,7 +168,7 @@ const Row kOrder[] = {
     {75, "Zeruzid::CMenu_PipingSettings", K::Menu, "PipingSettings", Zeruzid::IID_CMenu_PipingSettings,
      false},
     {76, "Zeruzid::CMenu_ElectricalSettings", K::Menu, "ElectricalSettings",
-     Zeruzid::IID_CMenu_ElectricalSettings, false},
+     Zeruzid::IID_CMenu_ElectricalSettings, true},
     {77, "Zeruzid::PipeFlexibleSegment_DefTool", K::Tool, "qf_Pipe Flexible Segment Tool",
      Zeruzid::IID_PipeFlexibleSegment_DefTool, true},
     {78, "Zeruzid::CCableCarrierToolDef", K::Tool, "qf_Cable Carrier Tool", Zeruzid::IID_CCableCarrierToolDef,

@@ -316,15 +316,23 @@ TEST_F(DuctSettingsDialog, ItsControlsArePlacedWithTheirTextsHelpAndEdges) {
     }
 }
 
-TEST_F(DuctSettingsDialog, TheMenuCommandRunsTheDialog) {
-    app.Dialogs().Respond([](DialogUser& user) {
-        EXPECT_EQ(user.Title(), TXResStr("DuctingSettings", "menu_title"));
-        EXPECT_TRUE(user.Cancel());
-    });
-    EXPECT_TRUE(app.RunExtensionMenu("DuctingSettings", 0));
-    ASSERT_EQ(app.Dialogs().Shown().size(), 1u);
-    EXPECT_EQ(ShownSettings().savedCategory + ShownSettings().savedTag, "Zeruzid/DuctSettings");
-    EXPECT_EQ(ShownSettings().closedBy, "Cancel");
+TEST_F(DuctSettingsDialog, EachSettingsCommandRunsItsDialogOnce) {
+    const struct {
+        const char* command;
+        const char* savedPlace;
+    } cases[] = {{"DuctingSettings", "Zeruzid/DuctSettings"}, {"ElectricalSettings", "Zeruzid/MEPSettings"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        app.Dialogs().Respond([&](DialogUser& user) {
+            EXPECT_EQ(user.Title(), TXResStr(c.command, "menu_title"));
+            EXPECT_TRUE(user.Cancel());
+        });
+        const size_t before = app.Dialogs().Shown().size();
+        EXPECT_TRUE(app.RunExtensionMenu(c.command, 0));
+        ASSERT_EQ(app.Dialogs().Shown().size(), before + 1);
+        EXPECT_EQ(ShownSettings().savedCategory + ShownSettings().savedTag, c.savedPlace);
+        EXPECT_EQ(ShownSettings().closedBy, "Cancel");
+    }
 }
 
 TEST_F(DuctSettingsDialog, EveryOKRegeneratesTheSegmentLabelsATypedSizeTextOnceMore) {
