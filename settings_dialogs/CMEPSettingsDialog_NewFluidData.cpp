@@ -1,0 +1,78 @@
+#include "settings_dialogs/CMEPSettingsDialog_NewFluidData.h"
+
+#include "frame/DialogLayoutSteps.h"
+
+#include "host/TXResStr.h"
+
+namespace VWFC::VWUI {
+
+using namespace VWFC::Definitions;
+
+namespace {
+
+constexpr int16_t kWidth = 25;
+constexpr int16_t kAutomaticWidth = 0;
+
+TXString MarkedLabel(const char* key, const TXString& mark) {
+    return TXString(TXResStr("Global", key)) + " (" + mark + ")";
+}
+
+} // namespace
+
+CMEPSettingsDialog_NewFluidData::CMEPSettingsDialog_NewFluidData(eUnit_Temperature unit, const sFluid& fluid,
+                                                                 const sFluidData& row)
+    : fUnit(unit), fFluid(fluid) {
+    SetSavedSettingsTag("Zeruzid/MEPSettings", "NewFluidData");
+    if (row.id != -1 && row.fluid != -1)
+        fRow = row;
+}
+
+bool CMEPSettingsDialog_NewFluidData::CreateDialogLayout() {
+    if (!CreateEditorDialog(*this, TXResStr("MEPSettings", "NewFluidData"), false))
+        return false;
+    const double shownTemperature =
+        Units::WorldTemperatureToDouble(fUnit, fRow.temperature, eUnitPrecision_NoRounding);
+    return fFluidLabel.CreateControl(this, TXResStr("Global", "Fluid"), kWidth) &&
+           fFluidName.CreateControl(this, fFluid.name, kAutomaticWidth) &&
+           fTemperatureLabel.CreateControl(this, MarkedLabel("param_Temperature", Units::GetUnit(fUnit)),
+                                           kWidth) &&
+           fTemperatureField.CreateControl(this, shownTemperature, kWidth, kEditControlReal) &&
+           fViscosityLabel.CreateControl(
+               this,
+               MarkedLabel("param_DynamicViscosity",
+                           Units::GetViscosityMark(eUnit_Pressure_Pa, eUnit_Time_Second)),
+               kWidth) &&
+           fViscosityField.CreateControl(this, fRow.viscosity, kWidth, kEditControlReal) &&
+           fDensityLabel.CreateControl(
+               this,
+               MarkedLabel("param_Density",
+                           Units::GetDensityMark(eUnit_Weight_Kilogram, eUnit_Volume_CubicMeters)),
+               kWidth) &&
+           fDensityField.CreateControl(this, fRow.density, kWidth, kEditControlReal) &&
+           AddFirstGroupControl(&fFluidLabel) && AddRightControl(&fFluidLabel, &fFluidName) &&
+           AddBelowControl(&fFluidLabel, &fTemperatureLabel) &&
+           AddRightControl(&fTemperatureLabel, &fTemperatureField) &&
+           AddBelowControl(&fTemperatureLabel, &fViscosityLabel) &&
+           AddRightControl(&fViscosityLabel, &fViscosityField) &&
+           AddBelowControl(&fViscosityLabel, &fDensityLabel) &&
+           AddRightControl(&fDensityLabel, &fDensityField);
+}
+
+void CMEPSettingsDialog_NewFluidData::OnSetUpEvent() {
+    // The fluid is chosen in the settings dialog: here it only says whose row this is.
+    EnableControl(kFluidName, false);
+    VWDialog::OnSetUpEvent();
+}
+
+void CMEPSettingsDialog_NewFluidData::OnDefaultButtonEvent() {
+    VWDialog::OnDefaultButtonEvent();
+    fRow.fluid = fFluid.id;
+    // The host refuses text that is no number, so the fields always read; a value stays as opened if not.
+    double temperature = 0;
+    if (fTemperatureField.GetValue(temperature))
+        fRow.temperature = Units::DoubleToWorldTemperature(fUnit, temperature);
+    fViscosityField.GetValue(fRow.viscosity);
+    fDensityField.GetValue(fRow.density);
+}
+
+} // namespace VWFC::VWUI

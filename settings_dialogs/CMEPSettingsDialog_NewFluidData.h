@@ -1,0 +1,60 @@
+#pragma once
+// The editor of one temperature row of a fluid: its temperature, shown and typed in the unit the piping
+// settings chose (stored in Celsius, converted both ways without rounding), its dynamic viscosity in Pa·s
+// and its density in kg/m³, both as stored. Any numbers are taken, negative ones and a temperature another
+// row of the fluid has included. The editor writes nothing: its opener stores what GetTemperature answers.
+//
+// Calling order: construct, RunDialogLayout; after OK (1) GetTemperature.
+
+#include "definitions/Fluids.h"
+#include "definitions/Units.h"
+#include "host/VWDialog.h"
+#include "host/VWTextCtrls.h"
+
+namespace VWFC::VWUI {
+
+class CMEPSettingsDialog_NewFluidData : public VWDialog {
+public:
+    using sFluid = VWFC::Definitions::sFluid;
+    using sFluidData = VWFC::Definitions::sFluidData;
+
+    // Edits a copy of the row of that fluid; a row whose row id or fluid id is -1 opens as a new row (ids -1,
+    // zeros).
+    CMEPSettingsDialog_NewFluidData(VWFC::Definitions::eUnit_Temperature unit, const sFluid& fluid,
+                                    const sFluidData& row);
+
+    // The row as confirmed: its row id as given (-1 for a new row), the fluid's id and the typed values, the
+    // temperature in Celsius. The row as opened until OK.
+    const sFluidData& GetTemperature() const { return fRow; }
+
+    bool CreateDialogLayout() override;
+    void OnSetUpEvent() override;
+    void OnDefaultButtonEvent() override;
+
+    enum EControl : TControlID {
+        kFluidLabel = 3,
+        kFluidName = 4,
+        kTemperatureLabel = 5,
+        kTemperatureField = 6,
+        kViscosityLabel = 7,
+        kViscosityField = 8,
+        kDensityLabel = 9,
+        kDensityField = 10,
+    };
+
+private:
+    VWFC::Definitions::eUnit_Temperature fUnit;
+    sFluid fFluid;
+    sFluidData fRow;
+
+    VWStaticTextCtrl fFluidLabel{kFluidLabel};
+    VWStaticTextCtrl fFluidName{kFluidName};
+    VWStaticTextCtrl fTemperatureLabel{kTemperatureLabel};
+    VWEditRealCtrl fTemperatureField{kTemperatureField};
+    VWStaticTextCtrl fViscosityLabel{kViscosityLabel};
+    VWEditRealCtrl fViscosityField{kViscosityField};
+    VWStaticTextCtrl fDensityLabel{kDensityLabel};
+    VWEditRealCtrl fDensityField{kDensityField};
+};
+
+} // namespace VWFC::VWUI
