@@ -1,5 +1,6 @@
 #include "frame/DialogLayoutSteps.h"
 
+#include "host/ISDK.h"
 #include "host/SDKListBrowser.h"
 #include "host/TXResStr.h"
 
@@ -8,6 +9,14 @@ namespace VWFC::VWUI {
 bool CreateOkCancelDialog(VWDialog& dialog, const TXString& title, bool helpAndResizable) {
     return dialog.CreateDialog(title, TXResStr("Dialog", "Ok"), TXResStr("Dialog", "Cancel"),
                                helpAndResizable, helpAndResizable, helpAndResizable);
+}
+
+bool RefuseWithoutName(VWDialog& dialog, bool nameMissing) {
+    if (nameMissing) {
+        gSDK->AlertInform(TXResStr("Global", "Alert_GiveName_Title"), "", false);
+        dialog.SetDialogClose(false);
+    }
+    return nameMissing;
 }
 
 bool CreateEditorDialog(VWDialog& dialog, const TXString& title, bool resizable) {

@@ -48,11 +48,8 @@ void CMEPSettingsDialog_NewCorrectionFactor::OnUpdateUI() {
 void CMEPSettingsDialog_NewCorrectionFactor::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
     const TXString name = fNameField.GetText();
-    if (name.IsEmpty()) {
-        gSDK->AlertInform(TXResStr("Global", "Alert_GiveName_Title"), "", false);
-        SetDialogClose(false);
+    if (RefuseWithoutName(*this, name.IsEmpty()))
         return;
-    }
     fFactor.name = FittedField(name);
     fFactor.description = FittedField(fDescriptionField.GetText());
     fFactorField.GetValue(fFactor.factor);

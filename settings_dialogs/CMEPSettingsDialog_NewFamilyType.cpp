@@ -275,11 +275,8 @@ void CMEPSettingsDialog_NewFamilyType::OnUpdateUI() {
 void CMEPSettingsDialog_NewFamilyType::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
     const TXString name = WithoutDashes(fNameField.GetText());
-    if (name.IsEmpty()) {
-        gSDK->AlertInform(TXResStr("Global", "Alert_GiveName_Title"), "", false);
-        SetDialogClose(false);
+    if (RefuseWithoutName(*this, name.IsEmpty()))
         return;
-    }
     StoreGeneral(name, WithoutDashes(fAbbreviationField.GetText()));
     if (fDiscipline == MEP::kPiping)
         StorePiping();

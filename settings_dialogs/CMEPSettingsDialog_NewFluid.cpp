@@ -52,11 +52,8 @@ void CMEPSettingsDialog_NewFluid::OnUpdateUI() {
 
 void CMEPSettingsDialog_NewFluid::OnDefaultButtonEvent() {
     const TXString name = fNameField.GetText();
-    if (name.IsEmpty()) {
-        gSDK->AlertInform(TXResStr("Global", "Alert_GiveName_Title"), "", false);
-        SetDialogClose(false);
+    if (RefuseWithoutName(*this, name.IsEmpty()))
         return;
-    }
     if (IsNew() && fExistingBox.GetState()) {
         const int32_t chosen = fExistingMenu.GetSelectedIndex();
         if (chosen >= 0 && size_t(chosen) < fExisting.size())

@@ -32,11 +32,8 @@ bool CMEPSettingsDialog_NewLevel::CreateDialogLayout() {
 void CMEPSettingsDialog_NewLevel::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
     const TXString name = fNameField.GetText();
-    if (name.IsEmpty()) {
-        gSDK->AlertInform(TXResStr("Global", "Alert_GiveName_Title"), "", false);
-        SetDialogClose(false);
+    if (RefuseWithoutName(*this, name.IsEmpty()))
         return;
-    }
     fLevel.name = name;
     // The host refuses text that is no number, so the field always reads; the height stays as given if not.
     fHeightField.GetValue(fLevel.offset, kEditControlDimension);

@@ -35,11 +35,8 @@ void CMEPSettingsDialog_NewMaterial::OnDefaultButtonEvent() {
     const TXString name = fNameField.GetText();
     // The settings dialog writes each material to a file of its name; a name that makes no such file
     // would keep every material of the discipline from being written.
-    if (!PipeData::IsFileName(name)) {
-        gSDK->AlertInform(TXResStr("Global", "Alert_GiveName_Title"), "", false);
-        SetDialogClose(false);
+    if (RefuseWithoutName(*this, !PipeData::IsFileName(name)))
         return;
-    }
     double roughness = fMaterial.roughness;
     fRoughnessField.GetValue(roughness);
     fMaterial.name = name;

@@ -218,9 +218,9 @@ void CMEPSettingsDialog_NewSystem::OnDefaultButtonEvent() {
     TXString name = fNameField.GetText();
     name.Replace("-", "_");
     const sFamilyType* type = ChosenFamilyType();
-    if (name.IsEmpty() || !type) {
-        if (name.IsEmpty())
-            gSDK->AlertInform(TXResStr("Global", "Alert_GiveName_Title"), "", false);
+    if (RefuseWithoutName(*this, name.IsEmpty()))
+        return;
+    if (!type) {
         SetDialogClose(false);
         return;
     }
