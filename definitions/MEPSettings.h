@@ -117,10 +117,18 @@ public:
     std::array<sRiseDropSymbol*, 6> FittingSymbols() {
         return {&Symbol_Rise, &Symbol_Down, &Symbol_EllUp, &Symbol_EllDown, &Symbol_TeeUp, &Symbol_TeeDown};
     }
+    std::array<const sRiseDropSymbol*, 6> FittingSymbols() const {
+        const auto symbols = const_cast<MEPSettings&>(*this).FittingSymbols();
+        return {symbols[0], symbols[1], symbols[2], symbols[3], symbols[4], symbols[5]};
+    }
     // The tick-mark symbol names in the order the settings dialog lists them: hot wire, neutral wire,
     // ground wire.
     std::array<TXString*, 3> TickMarks() {
         return {&TickMark_HotWire, &TickMark_NeutralWire, &TickMark_GroundWire};
+    }
+    std::array<const TXString*, 3> TickMarks() const {
+        const auto tickMarks = const_cast<MEPSettings&>(*this).TickMarks();
+        return {tickMarks[0], tickMarks[1], tickMarks[2]};
     }
 };
 

@@ -113,12 +113,11 @@ void CMepSettingsDialog::OnUpdateUI() {
     EnableControl(kRemoveAngle, custom && fCustomAngleList.GetSelectedRows().size() == 1);
     EnableControl(kAngleIncrement, fAnglesByIncrement.GetState());
 
-    const std::vector<int32_t> symbolRows = fSymbolList.GetSelectedRows();
-    const bool slotChosen = !symbolRows.empty();
+    const int32_t slot = SelectedSymbolSlot();
+    const bool slotChosen = slot != -1;
     for (TControlID id : {kSymbolDisplay, kChooseSymbol, kClearSymbol})
         EnableControl(id, slotChosen);
-    EnableControl(kEditSymbol, slotChosen && symbolRows[0] < int32_t(fSymbols.size()) &&
-                                   !fSymbols[size_t(symbolRows[0])].Name.IsEmpty());
+    EnableControl(kEditSymbol, slotChosen && !fSymbols[size_t(slot)].Name.IsEmpty());
 
     const int32_t material = fMaterialMenu.GetSelectedIndex();
     if (fDimensionFlagList.GetModel()) {

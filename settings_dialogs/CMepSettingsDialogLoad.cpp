@@ -10,12 +10,12 @@ namespace {
 // The six fitting symbols as the record holds them, then for the electrical discipline its three tick marks,
 // which neither scale nor rotate.
 std::vector<sMEPSymbol> SymbolSlots(const VWFC::Definitions::MEPSettings& settings, bool electrical) {
-    std::vector<sMEPSymbol> slots{settings.Symbol_Rise,    settings.Symbol_Down,  settings.Symbol_EllUp,
-                                  settings.Symbol_EllDown, settings.Symbol_TeeUp, settings.Symbol_TeeDown};
+    std::vector<sMEPSymbol> slots;
+    for (const sMEPSymbol* symbol : settings.FittingSymbols())
+        slots.push_back(*symbol);
     if (electrical)
-        for (const TXString& tickMark :
-             {settings.TickMark_HotWire, settings.TickMark_NeutralWire, settings.TickMark_GroundWire})
-            slots.push_back(sMEPSymbol{tickMark});
+        for (const TXString* tickMark : settings.TickMarks())
+            slots.push_back(sMEPSymbol{*tickMark});
     return slots;
 }
 
