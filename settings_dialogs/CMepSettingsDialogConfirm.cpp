@@ -11,8 +11,8 @@
 #include "electrical/VWCircuitObj.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
-#include "services/Explorer.h"
 #include "settings_dialogs/CMepSettingsDialog.h"
+#include "settings_dialogs/FileNotWrittenAlert.h"
 #include "settings_dialogs/SegmentLabelReset.h"
 
 #include <algorithm>
@@ -71,16 +71,6 @@ std::vector<int32_t> CircuitsOfFamilyTypes(const std::vector<int32_t>& familyTyp
     return circuits;
 }
 
-// Tells the user that the discipline's material files are not all written, naming their folder with its
-// full path where the host can give it.
-void AlertMaterialsNotWritten(MEP::eDiscipline discipline) {
-    namespace Folder = VWFC::Definitions::ContentFolder;
-    const TXString folder = Folder::MaterialsOf(discipline);
-    TXString shown = folder;
-    Explorer::GetFolderPath(Folder::kSpecifier, Folder::kUserFolder, folder, shown);
-    gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", "Alert_FileNotWritten"), shown), TXString());
-}
-
 } // namespace
 
 void CMepSettingsDialog::OnDefaultButtonEvent() {
@@ -127,7 +117,7 @@ void CMepSettingsDialog::RunResets(bool extrudeContentChanged) {
     if (fDimensionsChanged &&
         VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport>(Zeruzid::IID_IMEPMaterialSupport) &&
         !ExportDimensions())
-        AlertMaterialsNotWritten(fDiscipline);
+        AlertFileNotWritten(VWFC::Definitions::ContentFolder::MaterialsOf(fDiscipline));
     if (fLabelsChanged)
         ResetSegmentLabels();
     if (IsElectrical() && !fEditedFamilyTypes.empty()) {
