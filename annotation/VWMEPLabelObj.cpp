@@ -7,11 +7,10 @@
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
-#include "frame/UndoSupport.h"
-#include "host/HostRequests.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
+#include "services/UtilityRequests.h"
 #include "services/UtilityReset.h"
 
 namespace VWFC::VWObjects {
@@ -19,22 +18,6 @@ namespace VWFC::VWObjects {
 namespace {
 
 constexpr const char* kAirTerminal = "QV_AirTerminal";
-
-// The other objects of the object's reset associations that are labels.
-std::vector<MCObjectHandle> AssociatedLabels(MCObjectHandle object) {
-    std::vector<MCObjectHandle> labels;
-    if (!object)
-        return labels;
-    const int32_t count = gSDK->GetNumAssociations(object);
-    for (int32_t i = 0; i < count; ++i) {
-        int16_t kind = 0;
-        MCObjectHandle other = nullptr;
-        if (gSDK->GetAssociation(object, i, kind, other) && kind == kAssociationKind_Reset &&
-            VWParametricObj::IsParametricObject(other, VWMEPLabelObj::kUniversalName))
-            labels.push_back(other);
-    }
-    return labels;
-}
 
 } // namespace
 
@@ -151,15 +134,11 @@ void VWMEPLabelObj::ResetAllObjects() {
 }
 
 bool VWMEPLabelObj::HasAssociatedTag(MCObjectHandle object) {
-    return !AssociatedLabels(object).empty();
+    return !Utility::ResetAssociatedObjects(object, kUniversalName).empty();
 }
 
 void VWMEPLabelObj::DeleteAllAssociatedTags(MCObjectHandle object) {
-    CUndoSupport undo;
-    for (const MCObjectHandle label : AssociatedLabels(object)) {
-        undo.AddBeforeSwapObject(label);
-        gSDK->DeleteObject(label);
-    }
+    Utility::DeleteResetAssociatedObjects(object, kUniversalName);
 }
 
 void VWMEPLabelObj::AttachTag(MCObjectHandle) {}
