@@ -8,9 +8,9 @@
 // Construction reads the label's parameters, finds the target and reads its values; RecalculateObject
 // draws, and is meant to run while the host regenerates the label (what it creates lands in the label).
 // A target of another kind is read as discipline 0: the symbol is placed but nothing is written. Cable
-// carriers hold no flow, velocity or pressure drop: their fields show 0 in the units the electrical
-// settings object starts with (cubic inches per second and feet per second without marks, Pa with its
-// mark, no decimals), which its record never changes.
+// carriers hold no flow, velocity or pressure drop, and the electrical settings record holds no units for
+// them: their fields show 0 in the units the settings object starts with, flow and velocity as bare numbers
+// (their marks are off), the pressure drop in Pa with its mark.
 
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/MEPSettings.h"

@@ -290,12 +290,18 @@ TEST_F(SegmentLabelDrawingTest, EveryLabelIsRegeneratedAndRecorded) {
     EXPECT_EQ(Field(first, "Size_Outer_Start"), "400x200") << "recorded before";
 }
 
-TEST_F(SegmentLabelDrawingTest, ARegeneratedRunRegeneratesItsLabel) {
+TEST_F(SegmentLabelDrawingTest, ARegeneratedTargetRegeneratesItsLabel) {
     const MCObjectHandle duct = Create(MEP::kDucting, MEP::kSegment, kAlongX, kRectangularDuct400x200);
     const MCObjectHandle label = LabelOf(duct);
     EXPECT_EQ(Field(label, "Size_Outer_Start"), "400x200");
     Set(duct, {{"Width", "500"}});
     EXPECT_EQ(Field(label, "Size_Outer_Start"), "500x200");
+
+    const MCObjectHandle terminal = sdk.CreateCustomObject("QV_AirTerminal", {700, 800, 0}, 0);
+    const MCObjectHandle terminalLabel = LabelOf(terminal);
+    const int32_t before = terminalLabel->regenerations;
+    sdk.ResetObject(terminal);
+    EXPECT_EQ(terminalLabel->regenerations, before + 1) << "equipment regenerates its label too";
 }
 
 TEST_F(SegmentLabelDrawingTest, LabelsTiedToAnObjectByAResetAssociation) {
