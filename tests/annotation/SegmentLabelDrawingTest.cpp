@@ -231,6 +231,17 @@ TEST_F(SegmentLabelDrawingTest, TheLeaderRunsToTheMiddleOfTheTarget) {
          true,
          {{1500, 2000, 0}},
          {{1500, 2000, 0}}},
+        {"a member of a plain group: nothing added",
+         [&] {
+             const MCObjectHandle group = sdk.CreateGroup();
+             const MCObjectHandle duct = Duct();
+             EXPECT_TRUE(sdk.AddObjectToContainer(duct, group));
+             return duct;
+         },
+         {500, 300, 0},
+         true,
+         {{0, -300, 0}},
+         {{0, -300, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
