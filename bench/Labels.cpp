@@ -17,8 +17,8 @@ namespace {
 
 using VWFC::VWObjects::VWMEPLabelObj;
 
-// The label symbol with its record, and a label 300 mm beside each segment's middle, named as the label
-// tool names it; the labels not yet regenerated.
+// The label symbol with its record, the segments of the galvanised duct, and a label 300 mm beside each
+// segment's middle, named as the label tool names it; the labels not yet regenerated.
 std::vector<MCObjectHandle> LabelSegments(Standin::Application& app,
                                           const std::vector<MCObjectHandle>& segments) {
     Standin::Document& document = app.Doc();
@@ -29,6 +29,8 @@ std::vector<MCObjectHandle> LabelSegments(Standin::Application& app,
     for (size_t k = 0; k < segments.size(); ++k) {
         const TXString name("Duct-" + std::to_string(k));
         app.SDK().SetObjectName(segments[k], name);
+        VWFC::VWObjects::VWParametricObj(segments[k])
+            .SetParamString("Material", "Galvanised rectangular duct");
         const MCObjectHandle label = app.SDK().CreateCustomObject(VWMEPLabelObj::kUniversalName,
                                                                   {3000, 1000.0 * double(k) + 300, 0}, 0);
         app.SDK().SetObjectName(label, name + VWMEPLabelObj::kNameSuffix);
@@ -56,7 +58,8 @@ void ResetAllLabels(benchmark::State& state) {
         !host.app.SDK().GetFieldValue(record, host.app.SDK().GetFieldIndex(record, "Size_Outer_Start"),
                                       size) ||
         size != "400x200")
-        state.SkipWithError("the last label was not filled from its segment");
+        state.SkipWithError(
+            ("the last label shows \"" + size.GetStdString() + "\", not its segment's size").c_str());
     state.SetItemsProcessed(state.iterations() * int64_t(labels.size()));
 }
 BENCHMARK(ResetAllLabels)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
