@@ -2,8 +2,8 @@
 // "MEPLabel_Fields" and two label symbols carrying it, whose texts show the fields a label fills. The
 // shipped library is the drawing the scenario saves.
 
+#include "ListedSymbols.h"
 #include "VzhostRun.h"
-#include "standin/resources/ResourceLists.h"
 
 #include <gmock/gmock.h>
 
@@ -39,12 +39,8 @@ TEST_F(MEPLabelSymbols, TheShippedLibraryIsWhatTheScenarioBuilds) {
     EXPECT_EQ(Read(kLabelSymbols / "Zeruzid MEP Label Symbols.vwx"), drawing)
         << "rebuild it as docs/scenarios/label-symbols.md says";
 
-    Standin::ResourceLists lists;
-    const int32_t list = lists.Build(Standin::ResourceLists::kSymbolDefinition, {kLabelSymbols});
-    std::vector<std::string> names;
-    for (const Standin::ResourceItem& item : *lists.Find(list))
-        names.push_back(item.name.GetStdString());
-    EXPECT_THAT(names, ElementsAre("MEPLabel_Symbol_Outer", "MEPLabel_Symbol_Velocity_Slope"));
+    EXPECT_THAT(ListedSymbols(kLabelSymbols),
+                ElementsAre("MEPLabel_Symbol_Outer", "MEPLabel_Symbol_Velocity_Slope"));
 }
 
 // The 15 text fields a label writes (and "System", which it never writes), each with its own name as

@@ -8,25 +8,16 @@
 namespace {
 
 using nlohmann::json;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class SelectionEditSteps : public VzhostRun {
+class SelectionEditSteps : public ScenarioRun {
 protected:
-    void SetUp() override {
-        VzhostRun::SetUp();
-        ASSERT_EQ(Run("selection-edits.json", out / "run"), 0) << console;
-        report = Read(out / "run" / "report.json");
-        drawing = Read(out / "run" / "drawing.json");
-    }
+    SelectionEditSteps() : ScenarioRun("../tests/data/scenarios/selection-edits.json") {}
 
     // The saved points of a line of the drawing's first layer.
     json PointsOf(const std::string& name) const {
         return Named(drawing["layers"][0]["objects"], name)["points"];
     }
-
-    json report;
-    json drawing;
 };
 
 TEST_F(SelectionEditSteps, TheSelectionMovesAndTheDeletedObjectComesBack) {
