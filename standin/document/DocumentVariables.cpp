@@ -13,7 +13,6 @@ namespace Standin {
 namespace {
 
 constexpr int16_t kFormatVisibility = 900;
-constexpr int16_t kTextSize = kObjectVariable_TextSize;
 // Snap-locus marks: 1400 and 1401 of a plan locus, 1402 and 1403 of a locus in space (integers).
 constexpr int16_t kLocusMarkFirst = 1400;
 constexpr int16_t kLocusMarkLast = 1403;
@@ -23,7 +22,7 @@ TVariableBlock::Type ObjectVariableType(int16_t selector) {
     switch (selector) {
     case kFormatVisibility:
         return TVariableBlock::kBoolean;
-    case kTextSize:
+    case kObjectVariable_TextSize:
     case kObjectVariable_ScaleX:
     case kObjectVariable_ScaleY:
     case kObjectVariable_ScaleZ:
@@ -42,7 +41,7 @@ bool HasVariable(ObjectKind kind, int16_t selector) {
     switch (selector) {
     case kFormatVisibility:
         return kind == ObjectKinds::RecordFormat;
-    case kTextSize:
+    case kObjectVariable_TextSize:
         return kind == ObjectKinds::Text || kind == ObjectKinds::Parametric;
     case kObjectVariable_ScaleType:
     case kObjectVariable_ScaleX:
@@ -103,7 +102,7 @@ bool Document::GetObjectVariable(const HostObject* object, int16_t selector, TVa
         return true;
     }
     // Every text and plug-in object has a text size; a plug-in object takes the default until one is set.
-    if (selector != kTextSize || object->kind != ObjectKinds::Parametric)
+    if (selector != kObjectVariable_TextSize || object->kind != ObjectKinds::Parametric)
         return false;
     value = TVariableBlock(kDefaultTextSize);
     return true;
