@@ -1,7 +1,7 @@
 // A text of a symbol definition linked to a record field shows, in each instance, that field of the
 // instance's own record: the value it holds, else the field's default; the text's own characters where the
 // instance carries no such record and where the text is seen outside an instance. The link is kept when the
-// drawing is saved and read again.
+// drawing is saved and read again, and when a symbol is imported from the plug-in's content.
 
 #include "PictureReading.h"
 #include "standin/DocumentFixture.h"
@@ -119,6 +119,42 @@ TEST_F(LinkedTextPlanTest, AScaledInstancePlacesItsTextsScaled) {
     EXPECT_STREQ(drawn.attribute("x").value(), "1000");
     EXPECT_STREQ(drawn.attribute("y").value(), "-600");
     EXPECT_NEAR(drawn.attribute("font-size").as_double(), 3 * 12 * 25.4 / 72, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+using ShippedLabelSymbolTest = DocumentFixture;
+
+// The label symbol a segment label takes from the plug-in's content (folder 13) comes with its record
+// format, and its texts show what the label writes into the instance's record.
+TEST_F(ShippedLabelSymbolTest, TheImportedLabelSymbolShowsTheValuesOfItsInstance) {
+    int32_t count = 0;
+    const int32_t list = sdk.BuildResourceList(16, 13, "Zeruzid/MEP - Symbols/", count);
+    int32_t found = 0;
+    for (int32_t index = 1; index <= count; ++index)
+        if (sdk.GetNameFromResourceList(list, index) == "MEPLabel_Symbol_Outer")
+            found = index;
+    ASSERT_GT(found, 0);
+    HostObject* definition = sdk.ImportResourceToCurrentFile(list, found);
+    sdk.DeleteResourceList(list);
+    ASSERT_NE(definition, nullptr);
+    ASSERT_NE(doc.Find("MEPLabel_Fields"), nullptr) << "the format comes along";
+
+    HostObject* instance = doc.CreateSymbolInstance(definition);
+    doc.SetName(instance, "Label-1");
+    HostObject* record = doc.RecordByName(instance, "MEPLabel_Fields");
+    ASSERT_TRUE(
+        Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, "Flow"), "0.52 l/s"));
+
+    pugi::xml_document svg;
+    std::string text;
+    std::vector<std::string> shown;
+    for (const pugi::xpath_node& drawn :
+         ReadBack(Standin::BuildPlanSvg, doc, svg, text).select_nodes("//*[@data-name='Label-1']//text"))
+        shown.push_back(drawn.node().text().get());
+    EXPECT_THAT(shown, ::testing::ElementsAre("Size_Outer_Start", "0.52 l/s"));
 }
 
 } // namespace
