@@ -49,29 +49,12 @@ bool CDuctSettingsDialog::CreateDialogLayout() {
 }
 
 bool CDuctSettingsDialog::CreateGeneralPage() {
-    static constexpr const char* kSizeTextKeys[] = {
-        "dialog_ST_RectDuctSizePrefix",  "dialog_ST_RectDuctSizeSeparator", "dialog_ST_RectDuctSizeSuffix",
-        "dialog_ST_RoundDuctSizePrefix", "dialog_ST_RoundDuctSizeSuffix",
-    };
-    if (!fSizeLabelGroup.CreateControl(this, "QV_MEPLabel", true) ||
-        !AddFirstGroupControl(&fGeneralPage, &fSizeLabelGroup))
-        return false;
-    VWControl* above = nullptr;
-    for (size_t row = 0; row < fSizeTexts.size(); ++row) {
-        STextRow& text = fSizeTexts[row];
-        if (!text.label.CreateControl(this, Text(kSizeTextKeys[row]), kLabelWidth) ||
-            !text.field.CreateControl(this, "", kFieldWidth) ||
-            !(above ? AddBelowControl(above, &text.label)
-                    : AddFirstGroupControl(&fSizeLabelGroup, &text.label)) ||
-            !AddRightControl(&text.label, &text.field))
-            return false;
-        above = &text.label;
-    }
-    return fShowDiameterSymbol.CreateControl(this, Text("dialog_CB_ShowDiameterSymbol")) &&
-           AddBelowControl(above, &fShowDiameterSymbol) &&
-           AddRightControl(&fSizeLabelGroup, &fFittingLineGroup) &&
+    return fSizeLabels.Create(*this, fGeneralPage) &&
+           fShowDiameterSymbol.CreateControl(this, Text("dialog_CB_ShowDiameterSymbol")) &&
+           AddBelowControl(&fSizeLabels.LastLabel(), &fShowDiameterSymbol) &&
+           AddRightControl(&fSizeLabels.Group(), &fFittingLineGroup) &&
            fReportingGroup.CreateControl(this, Text("dialog_GB_Reporting"), true) &&
-           AddBelowControl(&fSizeLabelGroup, &fReportingGroup) &&
+           AddBelowControl(&fSizeLabels.Group(), &fReportingGroup) &&
            fMaxDimensionRatioLabel.CreateControl(this, Text("dialog_ST_MaxDimensionRatio"), kLabelWidth) &&
            fMaxDimensionRatio.CreateControl(this, 0, kFieldWidth, kEditControlReal) &&
            AddFirstGroupControl(&fReportingGroup, &fMaxDimensionRatioLabel) &&
@@ -138,11 +121,7 @@ void CDuctSettingsDialog::OnDDXInitialize() {
     AddDDX_EditReal(kAirDensity, &fDuctSettings.AirDensity, kEditControlReal);
     AddDDX_EditReal(kAirViscosity, &fDuctSettings.AirViscosity, kEditControlReal);
     AddDDX_EditReal(kMaxDimensionRatio, &fDuctSettings.MaxDimensionRatio, kEditControlReal);
-    AddDDX_EditText(kRectPrefix, &fDuctSettings.RectDuctSizePrefix);
-    AddDDX_EditText(kRectSeparator, &fDuctSettings.RectDuctSizeSeparator);
-    AddDDX_EditText(kRectSuffix, &fDuctSettings.RectDuctSizeSuffix);
-    AddDDX_EditText(kRoundPrefix, &fDuctSettings.RoundDuctSizePrefix);
-    AddDDX_EditText(kRoundSuffix, &fDuctSettings.RoundDuctSizeSuffix);
+    fSizeLabels.Bind(*this, fDuctSettings);
 }
 
 void CDuctSettingsDialog::OnSetUpEvent() {
@@ -202,9 +181,8 @@ void CDuctSettingsDialog::PD_Events(TControlID controlId, VWDialogEventArgs& eve
 
 void CDuctSettingsDialog::ET_Events(TControlID controlId, VWDialogEventArgs& eventArgs) {
     CMepSettingsDialog::ET_Events(controlId, eventArgs);
-    for (const STextRow& text : fSizeTexts)
-        if (text.field.GetControlID() == controlId)
-            fLabelsChanged = true;
+    if (fSizeLabels.IsField(controlId))
+        fLabelsChanged = true;
 }
 
 void CDuctSettingsDialog::OnDefaultButtonEvent() {

@@ -11,6 +11,7 @@
 
 #include "frame/VWCustomPullDownMenuCtrl.h"
 #include "settings_dialogs/CMepSettingsDialog.h"
+#include "settings_dialogs/SizeLabelGroup.h"
 
 #include <array>
 
@@ -82,11 +83,6 @@ protected:
     const TEventMap& GetEventMap() const override;
 
 private:
-    // A label with a one-line text field to its right.
-    struct STextRow {
-        VWStaticTextCtrl label;
-        VWEditTextCtrl field;
-    };
     // A label with a unit pull-down to its right.
     struct SUnitRow {
         VWStaticTextCtrl label;
@@ -115,14 +111,7 @@ private:
     // changed; false for any other control.
     bool ShowUnitSample(TControlID controlId);
 
-    std::array<STextRow, 5> fSizeTexts{{
-        {VWStaticTextCtrl{kRectPrefixLabel}, VWEditTextCtrl{kRectPrefix}},
-        {VWStaticTextCtrl{kRectSeparatorLabel}, VWEditTextCtrl{kRectSeparator}},
-        {VWStaticTextCtrl{kRectSuffixLabel}, VWEditTextCtrl{kRectSuffix}},
-        {VWStaticTextCtrl{kRoundPrefixLabel}, VWEditTextCtrl{kRoundPrefix}},
-        {VWStaticTextCtrl{kRoundSuffixLabel}, VWEditTextCtrl{kRoundSuffix}},
-    }};
-    VWGroupBoxCtrl fSizeLabelGroup{kSizeLabelGroup};
+    CSizeLabelGroup fSizeLabels{kSizeLabelGroup, kRectPrefixLabel};
     VWCheckButtonCtrl fShowDiameterSymbol{kShowDiameterSymbol};
     VWGroupBoxCtrl fReportingGroup{kReportingGroup};
     VWStaticTextCtrl fMaxDimensionRatioLabel{kMaxDimensionRatioLabel};

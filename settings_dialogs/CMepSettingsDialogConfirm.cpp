@@ -71,17 +71,15 @@ std::vector<int32_t> CircuitsOfFamilyTypes(const std::vector<int32_t>& familyTyp
     return circuits;
 }
 
-// Tells the user that the discipline's material files are not all written, naming their folder with its
-// full path where the host can give it.
-void AlertMaterialsNotWritten(MEP::eDiscipline discipline) {
+} // namespace
+
+// The full path of the folder where the host can give it.
+void CMepSettingsDialog::AlertFilesNotWritten(const TXString& folder) {
     namespace Folder = VWFC::Definitions::ContentFolder;
-    const TXString folder = Folder::MaterialsOf(discipline);
     TXString shown = folder;
     Explorer::GetFolderPath(Folder::kSpecifier, Folder::kUserFolder, folder, shown);
     gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", "Alert_FileNotWritten"), shown), TXString());
 }
-
-} // namespace
 
 void CMepSettingsDialog::OnDefaultButtonEvent() {
     gSDK->DeselectAll();
@@ -127,7 +125,7 @@ void CMepSettingsDialog::RunResets(bool extrudeContentChanged) {
     if (fDimensionsChanged &&
         VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport>(Zeruzid::IID_IMEPMaterialSupport) &&
         !ExportDimensions())
-        AlertMaterialsNotWritten(fDiscipline);
+        AlertFilesNotWritten(VWFC::Definitions::ContentFolder::MaterialsOf(fDiscipline));
     if (fLabelsChanged)
         ResetSegmentLabels();
     if (IsElectrical() && !fEditedFamilyTypes.empty()) {

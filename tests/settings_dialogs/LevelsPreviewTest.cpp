@@ -6,6 +6,7 @@
 #include "definitions/CustomLevel.h"
 #include "host/TXResStr.h"
 #include "host/UIIcon.h"
+#include "host/VWDialog.h"
 #include "settings_dialogs/VWLevelsPreviewCtrl.h"
 #include "support/DialogFixture.h"
 
