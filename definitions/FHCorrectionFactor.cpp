@@ -29,7 +29,7 @@ TableFile::Record WriteFactor(const sFHCorrectionFactor& factor) {
 }
 
 const TableFile::Table<sFHCorrectionFactor> kTable{ContentFolder::kFloorHeating,
-                                                   "CorrectionFactors.csv",
+                                                   sFHCorrectionFactor::kFileName,
                                                    "Index;Name;Description;Factor",
                                                    4,
                                                    TableFile::FieldCount::AtLeast,

@@ -16,6 +16,9 @@ struct sFHCorrectionFactor {
     TXString description;
     double factor = 1.0;
 
+    // The file's name in the floor-heating folder.
+    static constexpr const char* kFileName = "CorrectionFactors.csv";
+
     // The factors of the file in file order: lines with four fields or more whose index is not -1, whose
     // name is not empty and whose factor is a number above 0. Empty without the file.
     static std::vector<sFHCorrectionFactor> Get();

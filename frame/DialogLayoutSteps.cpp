@@ -19,6 +19,22 @@ bool RefuseWithoutName(VWDialog& dialog, bool nameMissing) {
     return nameMissing;
 }
 
+bool PlaceLabelledFields(VWDialog& dialog, std::initializer_list<SLabelledField> rows) {
+    VWControl* above = nullptr;
+    for (const SLabelledField& row : rows) {
+        const bool labelPlaced =
+            above ? dialog.AddBelowControl(above, row.label) : dialog.AddFirstGroupControl(row.label);
+        if (!labelPlaced || !dialog.AddRightControl(row.label, row.field))
+            return false;
+        above = row.label;
+    }
+    return true;
+}
+
+TXString MarkedLabel(const TXString& text, const TXString& mark) {
+    return text + " (" + mark + ")";
+}
+
 bool CreateEditorDialog(VWDialog& dialog, const TXString& title, bool resizable) {
     if (!dialog.CreateDialog(title, TXResStr("Dialog", "Ok"), TXResStr("Dialog", "Cancel"), true, resizable,
                              resizable))

@@ -5,6 +5,8 @@
 #include "host/VWDialog.h"
 #include "host/VWListBrowserCtrl.h"
 
+#include <initializer_list>
+
 namespace VWFC::VWUI {
 
 // CreateDialog with the title, "Ok" and "Cancel", and the same value for its three flags (a help button,
@@ -17,6 +19,15 @@ bool CreateEditorDialog(VWDialog& dialog, const TXString& title, bool resizable)
 // (the informational alert "Global"/"Alert_GiveName_Title", no advice) and keeps the dialog open. Answers
 // whether OK was refused.
 bool RefuseWithoutName(VWDialog& dialog, bool nameMissing);
+// An editor's rows, each a label with its field to its right: the first label opens the dialog's first
+// group, every further label stands below the label before it. False when a control cannot be placed.
+struct SLabelledField {
+    VWControl* label;
+    VWControl* field;
+};
+bool PlaceLabelledFields(VWDialog& dialog, std::initializer_list<SLabelledField> rows);
+// A label naming its unit: "Value (A)".
+TXString MarkedLabel(const TXString& text, const TXString& mark);
 // A resizable editor dialog (CreateEditorDialog) with the list browser as its first control, without help
 // text, following all four edges; false when the host cannot make them.
 bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrowserCtrl& listBrowser,

@@ -60,6 +60,7 @@
 #include "services/CMenu_PathManager.h"
 #include "settings_dialogs/CMenu_DuctSettings.h"
 #include "settings_dialogs/CMenu_ElectricalSettings.h"
+#include "settings_dialogs/CMenu_PipingSettings.h"
 
 namespace Zeruzid::Registration {
 
@@ -211,6 +212,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::DuctFlexSegment_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 73
     ExtensionEntry<Zeruzid::CMenu_DuctSettings>(call, GROUPID_ExtensionMenu);               // 74
+    ExtensionEntry<Zeruzid::CMenu_PipingSettings>(call, GROUPID_ExtensionMenu);             // 75
     ExtensionEntry<Zeruzid::CMenu_ElectricalSettings>(call, GROUPID_ExtensionMenu);         // 76
     ExtensionEntry<Zeruzid::PipeFlexibleSegment_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                          inOutInterface, callbackBlock, reply); // 77

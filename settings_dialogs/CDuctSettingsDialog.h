@@ -9,11 +9,9 @@
 // Set-up marks the units as changed (it shows the samples through the same reaction as a changed unit),
 // so every OK regenerates the segment labels.
 
-#include "frame/VWCustomPullDownMenuCtrl.h"
 #include "settings_dialogs/CMepSettingsDialog.h"
+#include "settings_dialogs/SettingsUnitsPage.h"
 #include "settings_dialogs/SizeLabelGroup.h"
-
-#include <array>
 
 namespace VWFC::VWUI {
 
@@ -39,24 +37,6 @@ public:
         kAirDensity = 120,
         kAirViscosityLabel = 121,
         kAirViscosity = 122,
-        kFlowGroup = 123,
-        kFlowVolumeLabel = 124,
-        kFlowVolume = 125,
-        kFlowTimeLabel = 126,
-        kFlowTime = 127,
-        kFlowPrecisionLabel = 128,
-        kFlowPrecision = 129,
-        kFlowUnitMark = 130,
-        kFlowSample = 131,
-        kVelocityGroup = 132,
-        kVelocityLengthLabel = 133,
-        kVelocityLength = 134,
-        kVelocityTimeLabel = 135,
-        kVelocityTime = 136,
-        kVelocityPrecisionLabel = 137,
-        kVelocityPrecision = 138,
-        kVelocityUnitMark = 139,
-        kVelocitySample = 140,
         kPressureGroup = 141,
         kPressureLabel = 142,
         kPressure = 143,
@@ -83,36 +63,10 @@ protected:
     const TEventMap& GetEventMap() const override;
 
 private:
-    // A label with a unit pull-down to its right.
-    struct SUnitRow {
-        VWStaticTextCtrl label;
-        VWCustomPullDownMenuCtrl menu;
-    };
-    // A group of the Units page: two unit rows, the precision row, the unit-mark check box and the sample
-    // that shows the mark of the chosen units.
-    struct SUnitGroup {
-        VWGroupBoxCtrl group;
-        std::array<SUnitRow, 3> rows;
-        VWCheckButtonCtrl unitMark;
-        VWStaticTextCtrl sample;
-
-        // The position chosen in the row's pull-down, which is the value of its unit kind; -1 for none.
-        int32_t Selected(size_t row) const { return rows[row].menu.GetSelectedIndex(); }
-    };
-
     bool CreateGeneralPage();
     bool CreateAirFields();
-    bool CreateUnitsPage();
-    bool CreateUnitGroup(SUnitGroup& unitGroup, const TXString& caption,
-                         const std::array<TXString, 3>& rowLabels);
-    // Fills the pull-downs from the ducting settings, each selecting its stored value.
-    void FillUnitMenus();
-    // The sample of the changed unit pull-down shows the mark of its group's units and the units count as
-    // changed; false for any other control.
-    bool ShowUnitSample(TControlID controlId);
 
-    CSizeLabelGroup fSizeLabels{kSizeLabelGroup, kRectPrefixLabel};
-    VWCheckButtonCtrl fShowDiameterSymbol{kShowDiameterSymbol};
+    SizeLabelGroup fSizeLabels{kSizeLabelGroup, kRectPrefixLabel, 5, true};
     VWGroupBoxCtrl fReportingGroup{kReportingGroup};
     VWStaticTextCtrl fMaxDimensionRatioLabel{kMaxDimensionRatioLabel};
     VWEditRealCtrl fMaxDimensionRatio{kMaxDimensionRatio};
@@ -121,26 +75,7 @@ private:
     VWStaticTextCtrl fAirViscosityLabel{kAirViscosityLabel};
     VWEditRealCtrl fAirViscosity{kAirViscosity};
 
-    SUnitGroup fFlow{VWGroupBoxCtrl{kFlowGroup},
-                     {{{VWStaticTextCtrl{kFlowVolumeLabel}, VWCustomPullDownMenuCtrl{kFlowVolume}},
-                       {VWStaticTextCtrl{kFlowTimeLabel}, VWCustomPullDownMenuCtrl{kFlowTime}},
-                       {VWStaticTextCtrl{kFlowPrecisionLabel}, VWCustomPullDownMenuCtrl{kFlowPrecision}}}},
-                     VWCheckButtonCtrl{kFlowUnitMark},
-                     VWStaticTextCtrl{kFlowSample}};
-    SUnitGroup fVelocity{
-        VWGroupBoxCtrl{kVelocityGroup},
-        {{{VWStaticTextCtrl{kVelocityLengthLabel}, VWCustomPullDownMenuCtrl{kVelocityLength}},
-          {VWStaticTextCtrl{kVelocityTimeLabel}, VWCustomPullDownMenuCtrl{kVelocityTime}},
-          {VWStaticTextCtrl{kVelocityPrecisionLabel}, VWCustomPullDownMenuCtrl{kVelocityPrecision}}}},
-        VWCheckButtonCtrl{kVelocityUnitMark},
-        VWStaticTextCtrl{kVelocitySample}};
-    SUnitGroup fPressure{
-        VWGroupBoxCtrl{kPressureGroup},
-        {{{VWStaticTextCtrl{kPressureLabel}, VWCustomPullDownMenuCtrl{kPressure}},
-          {VWStaticTextCtrl{kPressureLengthLabel}, VWCustomPullDownMenuCtrl{kPressureLength}},
-          {VWStaticTextCtrl{kPressurePrecisionLabel}, VWCustomPullDownMenuCtrl{kPressurePrecision}}}},
-        VWCheckButtonCtrl{kPressureUnitMark},
-        VWStaticTextCtrl{kPressureSample}};
+    SettingsUnitsPage fUnits{SettingsUnitIds::kFlowGroup, false};
 };
 
 } // namespace VWFC::VWUI

@@ -59,7 +59,7 @@ const CMepSettingsDialog::TEventMap& CElectricalSettingsDialog::GetEventMap() co
 
 void CElectricalSettingsDialog::OnDDXInitialize() {
     CMepSettingsDialog::OnDDXInitialize();
-    fSizeLabels.Bind(*this, fElectricalSettings);
+    fSizeLabels.Bind(*this, SizeLabelGroup::DuctSizeTexts(fElectricalSettings), nullptr);
 }
 
 void CElectricalSettingsDialog::OnSetUpEvent() {
@@ -136,7 +136,8 @@ VWListBrowserCtrl* CElectricalSettingsDialog::TableList(int32_t loadPage) {
 
 void CElectricalSettingsDialog::ET_Events(TControlID controlId, VWDialogEventArgs& eventArgs) {
     CMepSettingsDialog::ET_Events(controlId, eventArgs);
-    if (fSizeLabels.IsField(controlId))
+    if (const std::vector<TControlID> fields = fSizeLabels.FieldIDs();
+        std::ranges::find(fields, controlId) != fields.end())
         fLabelsChanged = true;
 }
 

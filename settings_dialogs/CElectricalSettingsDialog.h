@@ -175,7 +175,7 @@ private:
     bool StoreCircuitSettings();
     void WriteChangedTables();
 
-    CSizeLabelGroup fSizeLabels{kSizeLabelGroup, kRectPrefixLabel};
+    SizeLabelGroup fSizeLabels{kSizeLabelGroup, kRectPrefixLabel, 5, false};
 
     VWTabPaneCtrl fLoadCalculationsPage{kLoadCalculationsPage};
     VWTabCtrl fLoadTabs{kLoadTabs};
@@ -207,9 +207,9 @@ private:
     VWCheckButtonCtrl fSlantedLine{kSlantedLine};
     VWGroupBoxCtrl fPhaseLabelGroup{kPhaseLabelGroup};
     std::array<STextRow, 3> fPhaseLabels{{
-        {VWStaticTextCtrl{kPhase1Label}, VWEditTextCtrl{kPhase1}},
-        {VWStaticTextCtrl{kPhase2Label}, VWEditTextCtrl{kPhase2}},
-        {VWStaticTextCtrl{kPhase3Label}, VWEditTextCtrl{kPhase3}},
+        {kPhase1Label, kPhase1},
+        {kPhase2Label, kPhase2},
+        {kPhase3Label, kPhase3},
     }};
 
     // The working copies of the tables and their change flags.

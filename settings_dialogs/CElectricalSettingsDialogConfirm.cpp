@@ -6,6 +6,7 @@
 #include "definitions/Systems.h"
 #include "electrical/VWCircuitObj.h"
 #include "settings_dialogs/CElectricalSettingsDialog.h"
+#include "settings_dialogs/FileNotWrittenAlert.h"
 
 namespace VWFC::VWUI {
 
@@ -57,22 +58,20 @@ bool CElectricalSettingsDialog::StoreCircuitSettings() {
 }
 
 // Demand factors go before the load classifications that refer to them. A table that could not be written
-// is told once for all; the others, the record and the resets go on.
+// is told by its file; the others, the record and the resets go on.
 void CElectricalSettingsDialog::WriteChangedTables() {
     using namespace MEP::Electrical;
-    bool written = true;
-    if (fDemandFactorsChanged)
-        written = sDemandFactor::SetFactors(fDemandFactors) && written;
-    if (fLoadClassificationsChanged)
-        written = sLoadClassification::SetLoadClassifications(fLoadClassifications) && written;
-    if (fVoltageDefinitionsChanged)
-        written = sVoltageDefinition::Set(fVoltageDefinitions) && written;
-    if (fDistributionSystemsChanged)
-        written = sDistributionSystem::Set(fDistributionSystems) && written;
-    if (fCircuitBreakerSizesChanged)
-        written = sCircuitBreakerSize::Set(fCircuitBreakerSizes) && written;
-    if (!written)
-        AlertFilesNotWritten(VWFC::Definitions::ContentFolder::kElectricalTables);
+    const TXString folder = VWFC::Definitions::ContentFolder::kElectricalTables;
+    if (fDemandFactorsChanged && !sDemandFactor::SetFactors(fDemandFactors))
+        AlertFileNotWritten(folder, sDemandFactor::kFileName);
+    if (fLoadClassificationsChanged && !sLoadClassification::SetLoadClassifications(fLoadClassifications))
+        AlertFileNotWritten(folder, sLoadClassification::kFileName);
+    if (fVoltageDefinitionsChanged && !sVoltageDefinition::Set(fVoltageDefinitions))
+        AlertFileNotWritten(folder, sVoltageDefinition::kFileName);
+    if (fDistributionSystemsChanged && !sDistributionSystem::Set(fDistributionSystems))
+        AlertFileNotWritten(folder, sDistributionSystem::kFileName);
+    if (fCircuitBreakerSizesChanged && !sCircuitBreakerSize::Set(fCircuitBreakerSizes))
+        AlertFileNotWritten(folder, sCircuitBreakerSize::kFileName);
 }
 
 } // namespace VWFC::VWUI

@@ -30,7 +30,8 @@ TXString Image(const char* name) {
 } // namespace
 
 bool CElectricalSettingsDialog::CreateDialogLayout() {
-    return CMepSettingsDialog::CreateDialogLayout() && fSizeLabels.Create(*this, fGeneralPage) &&
+    return CMepSettingsDialog::CreateDialogLayout() &&
+           fSizeLabels.Create(*this, fGeneralPage, SizeLabelGroup::DuctSizeTexts(fElectricalSettings)) &&
            AddRightControl(&fSizeLabels.Group(), &fFittingLineGroup) && CreateLoadCalculationsPage() &&
            CreateTableButtons() && CreateCircuitGroup() && CreatePhaseLabelGroup();
 }
@@ -106,9 +107,9 @@ bool CElectricalSettingsDialog::CreateCircuitGroup() {
 }
 
 bool CElectricalSettingsDialog::CreatePhaseLabelGroup() {
-    const std::array<TXString, 3> labels = {TXResStr("Global", "param_Phase1Label"),
-                                            TXResStr("Global", "param_Phase2Label"),
-                                            TXResStr("Global", "param_Phase3Label")};
+    const std::vector<TXString> labels = {TXResStr("Global", "param_Phase1Label"),
+                                          TXResStr("Global", "param_Phase2Label"),
+                                          TXResStr("Global", "param_Phase3Label")};
     return fPhaseLabelGroup.CreateControl(this, Text("PhaseLabels"), true) &&
            AddRightControl(&fCircuitGroup, &fPhaseLabelGroup) &&
            CreateTextRows(*this, fPhaseLabelGroup, fPhaseLabels, labels, kLabelWidth, kPhaseLabelWidth);

@@ -1,4 +1,5 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewFamilyType.h"
+#include "settings_dialogs/SettingsPageSteps.h"
 
 #include "frame/DialogLayoutSteps.h"
 
@@ -226,8 +227,7 @@ void CMEPSettingsDialog_NewFamilyType::Reload_FluidData() {
     for (const sFluidData& row : fFluids[size_t(chosen)].rows) {
         const double shown =
             Units::WorldTemperatureToDouble(unit, row.temperature, eUnitPrecision_NoRounding);
-        const int32_t item =
-            fTemperatureMenu.AddItem(gSDK->NumberToStyledText(shown, kNumberStyleGeneral, 0, 0) + " " + mark);
+        const int32_t item = fTemperatureMenu.AddItem(MarkedNumberText(shown, mark));
         if (row.id == fPiping.fluidDataIndex)
             fTemperatureMenu.SelectItem(item);
     }

@@ -208,9 +208,6 @@ protected:
     const sMEPMaterial* ChosenMaterial() const;
     // The dimension list of the active page of the dimension tabs.
     VWListBrowserCtrl* ActiveDimensionList();
-    // Tells the user that not every file of the folder of the user's content could be written, naming the
-    // folder, since the dialog closes as if all were stored.
-    static void AlertFilesNotWritten(const TXString& folder);
     // The index of the one selected row of a list that shows `count` definitions in their list's order;
     // -1 without exactly one selected row.
     static int32_t SelectedDefinition(const VWListBrowserCtrl& list, size_t count);

@@ -11,8 +11,8 @@
 #include "electrical/VWCircuitObj.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
-#include "services/Explorer.h"
 #include "settings_dialogs/CMepSettingsDialog.h"
+#include "settings_dialogs/FileNotWrittenAlert.h"
 #include "settings_dialogs/SegmentLabelReset.h"
 
 #include <algorithm>
@@ -73,14 +73,6 @@ std::vector<int32_t> CircuitsOfFamilyTypes(const std::vector<int32_t>& familyTyp
 
 } // namespace
 
-// The full path of the folder where the host can give it.
-void CMepSettingsDialog::AlertFilesNotWritten(const TXString& folder) {
-    namespace Folder = VWFC::Definitions::ContentFolder;
-    TXString shown = folder;
-    Explorer::GetFolderPath(Folder::kSpecifier, Folder::kUserFolder, folder, shown);
-    gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", "Alert_FileNotWritten"), shown), TXString());
-}
-
 void CMepSettingsDialog::OnDefaultButtonEvent() {
     gSDK->DeselectAll();
     const bool extrudeContent = fCurrentSettings->Performance_ExtrudeContent;
@@ -125,7 +117,7 @@ void CMepSettingsDialog::RunResets(bool extrudeContentChanged) {
     if (fDimensionsChanged &&
         VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport>(Zeruzid::IID_IMEPMaterialSupport) &&
         !ExportDimensions())
-        AlertFilesNotWritten(VWFC::Definitions::ContentFolder::MaterialsOf(fDiscipline));
+        AlertFileNotWritten(VWFC::Definitions::ContentFolder::MaterialsOf(fDiscipline));
     if (fLabelsChanged)
         ResetSegmentLabels();
     if (IsElectrical() && !fEditedFamilyTypes.empty()) {

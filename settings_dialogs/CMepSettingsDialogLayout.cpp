@@ -1,47 +1,16 @@
 #include "frame/DialogLayoutSteps.h"
 #include "host/TXResStr.h"
 #include "settings_dialogs/CMepSettingsDialog.h"
-
-#include <initializer_list>
+#include "settings_dialogs/SettingsPageSteps.h"
 
 namespace VWFC::VWUI {
 
 namespace {
 
-constexpr const char* kHostMiscTable = "Vazavazerev/Strings/2103 Misc (for GetMiscStr).vwstrings";
 constexpr const char* kHostObjectInfoTable = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
 
 TXString Text(const char* key) {
     return TXResStr("MEPSettings", key);
-}
-
-TXString Image(const char* name) {
-    return TXString("Zeruzid/Images/Dialog/") + name + ".png";
-}
-
-// Edge bindings (left, right, top, bottom) of controls that move alike when the dialog is resized.
-void BindEdges(std::initializer_list<VWControl*> controls, bool left, bool right, bool top, bool bottom) {
-    for (VWControl* control : controls)
-        control->SetEdgeBinding(left, right, top, bottom);
-}
-
-// The add, edit and remove buttons in a row below a list (or the tabs holding it), following the left and
-// bottom edges.
-bool CreateListButtons(VWDialog& dialog, VWControl& list, VWImageButtonCtrl& add, VWImageButtonCtrl& edit,
-                       VWImageButtonCtrl& remove) {
-    if (!add.CreateControl(&dialog, Image("Add")) || !edit.CreateControl(&dialog, Image("Edit")) ||
-        !remove.CreateControl(&dialog, Image("Remove")) || !dialog.AddBelowControl(&list, &add) ||
-        !dialog.AddRightControl(&add, &edit) || !dialog.AddRightControl(&edit, &remove))
-        return false;
-    BindEdges({&add, &edit, &remove}, true, false, false, true);
-    return true;
-}
-
-// The help texts of the definition lists' buttons: the host's for adding, the plug-in's for the others.
-void SetDefinitionButtonHelp(VWImageButtonCtrl& add, VWImageButtonCtrl& edit, VWImageButtonCtrl& remove) {
-    add.SetHelpText(TXResStr(kHostMiscTable, "143"));
-    edit.SetHelpText(TXResStr("Dialog", "Edit"));
-    remove.SetHelpText(TXResStr("Dialog", "Remove"));
 }
 
 } // namespace
@@ -115,12 +84,13 @@ bool CMepSettingsDialog::CreateMaterialsPage() {
     if (!fMaterialGroup.CreateControl(this, "", true) ||
         !AddFirstGroupControl(&fMaterialsPage, &fMaterialGroup) || !fMaterialMenu.CreateControl(this, 50) ||
         !AddFirstGroupControl(&fMaterialGroup, &fMaterialMenu) ||
-        !fNewMaterial.CreateControl(this, Image("Add")) || !AddRightControl(&fMaterialMenu, &fNewMaterial) ||
-        !fEditMaterial.CreateControl(this, Image("Edit")) ||
+        !fNewMaterial.CreateControl(this, DialogImage("Add")) ||
+        !AddRightControl(&fMaterialMenu, &fNewMaterial) ||
+        !fEditMaterial.CreateControl(this, DialogImage("Edit")) ||
         !AddRightControl(&fNewMaterial, &fEditMaterial) ||
-        !fDuplicateMaterial.CreateControl(this, Image("Duplicate")) ||
+        !fDuplicateMaterial.CreateControl(this, DialogImage("Duplicate")) ||
         !AddRightControl(&fEditMaterial, &fDuplicateMaterial) ||
-        !fRemoveMaterial.CreateControl(this, Image("Remove")) ||
+        !fRemoveMaterial.CreateControl(this, DialogImage("Remove")) ||
         !AddRightControl(&fDuplicateMaterial, &fRemoveMaterial) ||
         !fRoughnessLabel.CreateControl(this, roughness, int16_t(roughness.GetLength())) ||
         !AddBelowControl(&fMaterialMenu, &fRoughnessLabel) ||
@@ -163,10 +133,12 @@ bool CMepSettingsDialog::CreateAnglesPage() {
         !AddBelowControl(&fAnglesByIncrement, &fAnglesByCustom) ||
         !fCustomAngleList.CreateControl(this, 60, 20) ||
         !AddBelowControl(&fAnglesByCustom, &fCustomAngleList) ||
-        !fAddAngle.CreateControl(this, Image("Add")) || !AddRightControl(&fCustomAngleList, &fAddAngle) ||
-        !fRemoveAngle.CreateControl(this, Image("Remove")) || !AddBelowControl(&fAddAngle, &fRemoveAngle))
+        !fAddAngle.CreateControl(this, DialogImage("Add")) ||
+        !AddRightControl(&fCustomAngleList, &fAddAngle) ||
+        !fRemoveAngle.CreateControl(this, DialogImage("Remove")) ||
+        !AddBelowControl(&fAddAngle, &fRemoveAngle))
         return false;
-    fAddAngle.SetHelpText(TXResStr(kHostMiscTable, "143"));
+    fAddAngle.SetHelpText(TXResStr("Vazavazerev/Strings/2103 Misc (for GetMiscStr).vwstrings", "143"));
     fRemoveAngle.SetHelpText(TXResStr("Dialog", "Remove"));
     BindEdges({&fAddAngle, &fRemoveAngle}, false, true, true, false);
     return true;

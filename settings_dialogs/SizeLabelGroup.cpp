@@ -2,8 +2,6 @@
 
 #include "host/TXResStr.h"
 
-#include <algorithm>
-
 namespace VWFC::VWUI {
 
 namespace {
@@ -13,38 +11,48 @@ constexpr int16_t kFieldWidth = 25;
 
 } // namespace
 
-CSizeLabelGroup::CSizeLabelGroup(TControlID group, TControlID firstLabel)
-    : fGroup(group), fRows{{
-                         {VWStaticTextCtrl{firstLabel}, VWEditTextCtrl{firstLabel + 1}},
-                         {VWStaticTextCtrl{firstLabel + 2}, VWEditTextCtrl{firstLabel + 3}},
-                         {VWStaticTextCtrl{firstLabel + 4}, VWEditTextCtrl{firstLabel + 5}},
-                         {VWStaticTextCtrl{firstLabel + 6}, VWEditTextCtrl{firstLabel + 7}},
-                         {VWStaticTextCtrl{firstLabel + 8}, VWEditTextCtrl{firstLabel + 9}},
-                     }} {}
-
-bool CSizeLabelGroup::Create(VWDialog& dialog, VWControl& page) {
-    const std::array<TXString, 5> labels = {
-        TXResStr("MEPSettings", "dialog_ST_RectDuctSizePrefix"),
-        TXResStr("MEPSettings", "dialog_ST_RectDuctSizeSeparator"),
-        TXResStr("MEPSettings", "dialog_ST_RectDuctSizeSuffix"),
-        TXResStr("MEPSettings", "dialog_ST_RoundDuctSizePrefix"),
-        TXResStr("MEPSettings", "dialog_ST_RoundDuctSizeSuffix"),
-    };
-    return fGroup.CreateControl(&dialog, "QV_MEPLabel", true) &&
-           dialog.AddFirstGroupControl(&page, &fGroup) &&
-           CreateTextRows(dialog, fGroup, fRows, labels, kLabelWidth, kFieldWidth);
+SizeLabelGroup::SizeLabelGroup(TControlID groupId, TControlID firstRowId, size_t rowCount,
+                               bool withDiameterSymbol)
+    : fGroup(groupId) {
+    for (size_t row = 0; row < rowCount; ++row)
+        fRows.emplace_back(TControlID(firstRowId + 2 * row), TControlID(firstRowId + 2 * row + 1));
+    if (withDiameterSymbol)
+        fDiameterSymbol.emplace(TControlID(firstRowId + 2 * rowCount));
 }
 
-void CSizeLabelGroup::Bind(VWDialog& dialog, VWFC::Definitions::MEPSettings& settings) {
-    TXString* const texts[] = {&settings.RectDuctSizePrefix, &settings.RectDuctSizeSeparator,
-                               &settings.RectDuctSizeSuffix, &settings.RoundDuctSizePrefix,
-                               &settings.RoundDuctSizeSuffix};
+bool SizeLabelGroup::Create(VWDialog& dialog, VWTabPaneCtrl& page, const std::vector<SText>& texts) {
+    if (!fGroup.CreateControl(&dialog, "QV_MEPLabel", true) || !dialog.AddFirstGroupControl(&page, &fGroup))
+        return false;
+    std::vector<TXString> labels;
+    for (const SText& text : texts)
+        labels.push_back(TXResStr("MEPSettings", text.labelKey));
+    if (!CreateTextRows(dialog, fGroup, fRows, labels, kLabelWidth, kFieldWidth))
+        return false;
+    return !fDiameterSymbol || (fDiameterSymbol->CreateControl(
+                                    &dialog, TXResStr("MEPSettings", "dialog_CB_ShowDiameterSymbol")) &&
+                                dialog.AddBelowControl(&fRows.back().label, &*fDiameterSymbol));
+}
+
+void SizeLabelGroup::Bind(VWDialog& dialog, const std::vector<SText>& texts, bool* showDiameterSymbol) {
+    if (fDiameterSymbol)
+        dialog.AddDDX_CheckButton(fDiameterSymbol->GetControlID(), showDiameterSymbol);
     for (size_t row = 0; row < fRows.size(); ++row)
-        dialog.AddDDX_EditText(fRows[row].field.GetControlID(), texts[row]);
+        dialog.AddDDX_EditText(fRows[row].field.GetControlID(), texts[row].value);
 }
 
-bool CSizeLabelGroup::IsField(TControlID id) const {
-    return std::ranges::any_of(fRows, [id](const STextRow& row) { return row.field.GetControlID() == id; });
+std::vector<SizeLabelGroup::SText> SizeLabelGroup::DuctSizeTexts(VWFC::Definitions::MEPSettings& settings) {
+    return {{"dialog_ST_RectDuctSizePrefix", &settings.RectDuctSizePrefix},
+            {"dialog_ST_RectDuctSizeSeparator", &settings.RectDuctSizeSeparator},
+            {"dialog_ST_RectDuctSizeSuffix", &settings.RectDuctSizeSuffix},
+            {"dialog_ST_RoundDuctSizePrefix", &settings.RoundDuctSizePrefix},
+            {"dialog_ST_RoundDuctSizeSuffix", &settings.RoundDuctSizeSuffix}};
+}
+
+std::vector<TControlID> SizeLabelGroup::FieldIDs() const {
+    std::vector<TControlID> ids;
+    for (const STextRow& row : fRows)
+        ids.push_back(row.field.GetControlID());
+    return ids;
 }
 
 } // namespace VWFC::VWUI

@@ -11,7 +11,8 @@
 // text ("text"), chooses a pop-up entry by its text or key ("choose"), ticks or clears a check box ("tick")
 // or presses a button or a part of a selector ("press", the part's code). A change that the pane does not
 // take stops the run. The report lists the points the pane marked in the drawing ("markedPoints", [x, y, z]
-// each, e.g. the end of a junction's active leg).
+// each, e.g. the end of a junction's active leg). With "position": true the step also shows the host's own
+// rows of the object's place, X, Y and Z of its insertion point, as the pane stands after the changes.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -97,15 +98,31 @@ Json RowReport(const Standin::ObjectInfoRow& row) {
 
 } // namespace
 
+// The host's rows of a plug-in object's insertion point, in document units, in the layer's coordinates.
+Json ScenarioPlayer::ShowPosition(HostObject* object) {
+    TransformMatrix matrix;
+    fApp.SDK().GetEntityMatrix(object, matrix);
+    const std::pair<const char*, double> rows[] = {
+        {"X", matrix.offset.x}, {"Y", matrix.offset.y}, {"Z", matrix.offset.z}};
+    for (const auto& [label, value] : rows)
+        fConsole << "  " << label << ": "
+                 << fApp.SDK().MeasureToText(value, EMeasureKind::Dimension).GetStdString() << "\n";
+    return {matrix.offset.x, matrix.offset.y, matrix.offset.z};
+}
+
 Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
     Standin::ObjectInfoPane& pane = fApp.ObjectInfo();
     std::string shown;
+    HostObject* object = nullptr;
+    const bool withPosition = BooleanOr(step, "position", false);
     if (Has(step, "defaults")) {
+        if (withPosition)
+            throw ScenarioError("position: a default record has no place");
         shown = Text(step, "defaults");
         if (!pane.ShowDefaults(TXString(shown)))
             throw ScenarioError("defaults: no parametric type " + Quoted(shown));
     } else {
-        HostObject* object = NamedObject(step, "object");
+        object = NamedObject(step, "object");
         shown = ShownName(object);
         if (!pane.Show(object))
             throw ScenarioError("object: " + Quoted(shown) + " is no plug-in object");
@@ -113,6 +130,7 @@ Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
     ForEachEntry(step, "changes", [&pane](const Json& change, size_t) { MakeChange(pane, change); });
 
     fConsole << "object info of " << shown << (pane.SettingsMode() ? " (settings)" : "") << "\n";
+    const Json position = withPosition ? ShowPosition(object) : Json();
     Json rows = Json::array();
     for (const Standin::ObjectInfoRow* row : pane.Rows()) {
         rows.push_back(RowReport(*row));
@@ -126,8 +144,11 @@ Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
         fConsole << "  marked " << point.x << ", " << point.y << ", " << point.z << "\n";
     }
     pane.Hide();
-    return {
+    Json report = {
         {"shown", shown}, {"settingsMode", Has(step, "defaults")}, {"rows", rows}, {"markedPoints", marked}};
+    if (!position.is_null())
+        report["position"] = position;
+    return report;
 }
 
 } // namespace VzHost

@@ -120,6 +120,8 @@ private:
     std::string HighlightText();
     // ObjectInfoSteps.cpp
     nlohmann::json ShowObjectInfo(const nlohmann::json& step);
+    // Prints the host's rows of the object's insertion point (X, Y, Z in document units); answers [x, y, z].
+    nlohmann::json ShowPosition(HostObject* object);
     // ScriptSteps.cpp
     nlohmann::json ListRoutines(const nlohmann::json& step);
     nlohmann::json CallScript(const nlohmann::json& step);

@@ -470,6 +470,10 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              {"changes[].tick", "true/false", "none", "a check box"},
              {"changes[].press", "whole number", "none",
               "a button, or a selector with the code of the part pressed"},
+             {"position", "true/false", "false",
+              "true: also prints the host's own rows of the object's place, X, Y and Z of its insertion "
+              "point "
+              "in document units, after the changes, and reports them as `position` [x, y, z]"},
          },
          R"~({ "step": "object-info", "object": "Main-1", "changes": [ { "row": "Material", "choose": "Steel tube medium series" } ] })~",
          R"~(shows the object's Object-Info pane as the host does (the type's pane provider, or the host's own pane of every parameter not beginning with `__`), makes the changes in order (each reaches the provider before the value is stored; the object is then reset unless the provider says not to; each change is one undo event named after the row's label, holding the object's before and after records and whatever the provider, the reset and the pane's showing again (a button the provider serves in its Update, such as a dialog it opens) recorded), prints the visible rows (indented label and the value shown: a pop-up's entry text, a length, angle, area or volume parameter as a dimension text in document units with its unit mark while dimension texts carry marks, a real at the document's precision) and reports every row (id, host widget type, label, value, visible, enabled, indent, red text and read-only when set, bound parameter, a pop-up's choices) and the points the pane marked in the drawing (`"markedPoints"`, such as the end of a junction's active leg); the pane is hidden at the end. A change the row does not take (hidden, disabled, read-only, of another kind, a value that is no choice) stops the run)~",

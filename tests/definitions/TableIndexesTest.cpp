@@ -1,4 +1,4 @@
-// Numbering new rows of a definition table and finding rows by index.
+// The index a new row takes, numbering new rows of a definition table and finding rows by index.
 
 #include "definitions/TableIndexes.h"
 
@@ -9,6 +9,7 @@ namespace {
 
 using VWFC::Definitions::FindByIndex;
 using VWFC::Definitions::NumberNewIndexes;
+using VWFC::Definitions::SmallestFreeIndex;
 
 struct IndexedRow {
     int32_t index = -1;
@@ -43,6 +44,28 @@ TEST(TableIndexes, NewRowsTakeTheSmallestPositiveIndexNotYetHeld) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Numbered(c.before), c.after) << ::testing::PrintToString(c.before);
+}
+
+TEST(TableIndexes, ANewRowTakesTheSmallestPositiveIndexNoRowHolds) {
+    struct Case {
+        std::vector<int32_t> held;
+        int32_t free;
+    };
+    const Case cases[] = {
+        {{}, 1},
+        {{1, 2, 4}, 3},
+        {{4, 2, 1}, 3}, // whatever the order
+        {{2, 3}, 1},
+        {{1, 2, 3}, 4},
+        {{0, -1, -5}, 1},   // 0 and negative indexes are never given
+        {{1, 1, -1, 2}, 3}, // a row still at -1 takes nothing
+    };
+    for (const Case& c : cases) {
+        std::vector<IndexedRow> rows;
+        for (int32_t index : c.held)
+            rows.push_back({index, 0});
+        EXPECT_EQ(SmallestFreeIndex(rows), c.free) << ::testing::PrintToString(c.held);
+    }
 }
 
 TEST(TableIndexes, FindingARowByIndex) {

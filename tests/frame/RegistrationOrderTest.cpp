@@ -166,7 +166,7 @@ const Row kOrder[] = {
      Zeruzid::IID_DuctFlexSegment_DefTool, true},
     {74, "Zeruzid::CMenu_DuctSettings", K::Menu, "DuctingSettings", Zeruzid::IID_CMenu_DuctSettings, true},
     {75, "Zeruzid::CMenu_PipingSettings", K::Menu, "PipingSettings", Zeruzid::IID_CMenu_PipingSettings,
-     false},
+     true},
     {76, "Zeruzid::CMenu_ElectricalSettings", K::Menu, "ElectricalSettings",
      Zeruzid::IID_CMenu_ElectricalSettings, true},
     {77, "Zeruzid::PipeFlexibleSegment_DefTool", K::Tool, "qf_Pipe Flexible Segment Tool",

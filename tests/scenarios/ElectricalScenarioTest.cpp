@@ -5,8 +5,10 @@
 // Then a fifth lamp is placed by the tool a symbol holding a lighting fixture activates and takes the
 // downlight of the library in its pane, the branch panel's circuits are limited to two in its pane, and
 // the panel dialog lists, reorders and (refusing a third circuit for the full panel) re-assigns circuits.
-// Last, with a prefix, a separator and tick symbols set, the circuit objects draw the circuits, one tag is
-// dragged, and a circuit diagram and a panel diagram are placed.
+// Then, with a prefix, a separator and tick symbols set, the circuit objects draw the circuits, one tag is
+// dragged, and a circuit diagram and a panel diagram are placed. Last, "ElectricalSettings" adds a reference
+// level, the fifth lamp's pane puts the lamp on it, and the level is edited: OK moves the lamp, Cancel
+// leaves level and lamp as they were.
 
 #include "VzhostRun.h"
 
@@ -68,7 +70,8 @@ protected:
 TEST_F(ElectricalScenario, PrintsWhatThePageShows) {
     for (const char* introduction :
          {"connector with the loads it wrote", "After the hand check the scenario prints",
-          "(9000, 2000)), in the document's length unit. The end of the console"}) {
+          "(9000, 2000)), in the document's length unit. The console of this section",
+          "The levels' steps print"}) {
         SCOPED_TRACE(introduction);
         const std::vector<std::string> block = DocBlock("docs/scenarios/electrical.md", introduction);
         ASSERT_GT(block.size(), 20u);
@@ -345,6 +348,70 @@ TEST_F(ElectricalScenario, TheDiagramsDrawThePanelsCircuitsAndFeedingTree) {
     const std::vector<json> connectors = MembersOfKind(tree, 21);
     ASSERT_EQ(connectors.size(), 1u);
     EXPECT_EQ(connectors[0]["points"], json::parse("[[0.0, 0.0, 0.0], [2000.0, 0.0, 0.0]]"));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reference levels
+
+// The lamp's place after each settings run, as its pane showed it, and the level its pane showed.
+TEST_F(ElectricalScenario, AConfirmedLevelMovesTheLampOnItAndACancelledOneLeavesBoth) {
+    std::vector<std::pair<json, json>> shown;
+    for (const json& pane : StepsNamed(report, "object-info"))
+        if (pane.contains("position"))
+            shown.emplace_back(pane["position"],
+                               RowWhere(pane["rows"], "parameter", "ReferenceLevel")["value"]);
+    EXPECT_THAT(shown, ElementsAre(std::pair(json{1000.0, 6000.0, 3000.0}, json("Level 1")),
+                                   std::pair(json{1000.0, 6000.0, 3200.0}, json("Level 1")),
+                                   std::pair(json{1000.0, 6000.0, 3200.0}, json("Level 1"))))
+        << "on the new level; moved by OK; left by Cancel";
+
+    const json lamp = ObjectsOfType("QV_LightingFixture").at(4); // Lamp-5, placed last
+    EXPECT_EQ(lamp["matrix"]["offset"], json::parse("[1000.0, 6000.0, 3200.0]"));
+    EXPECT_EQ(lamp["records"][0]["values"]["ReferenceLevel"], "1");
+    EXPECT_EQ(Named(drawing["definitions"], "CustomLevels")["format"]["fields"],
+              json::parse(R"([{"default": "Level 1", "name": "1", "style": 4},
+                              {"default": "3200", "name": "1_OFFSET", "style": 3}])"));
+}
+
+// Each run's list of levels as read, the editor starting from the stored height, and how each dialog closed:
+// the level the Cancel run had changed to 4000 mm is back at 3200 mm when the dialog opens again.
+TEST_F(ElectricalScenario, TheLevelsPageListsWhatEachRunStored) {
+    std::vector<std::string> closed;
+    std::vector<std::string> read;
+    for (const json& dialog : report["dialogs"]["shown"]) {
+        const std::string title = dialog["title"];
+        if (title != "Electrical Settings" && title != "Reference level")
+            continue;
+        closed.push_back(title + " " + dialog["closedBy"].get<std::string>());
+        for (const json& note : dialog["notes"])
+            if (!note.get<std::string>().starts_with("control 77"))
+                read.push_back(note);
+    }
+    EXPECT_THAT(closed, ElementsAre("Electrical Settings OK", "Reference level OK", "Electrical Settings OK",
+                                    "Reference level OK", "Electrical Settings Cancel", "Reference level OK",
+                                    "Electrical Settings Cancel"));
+    EXPECT_THAT(read, ElementsAre("control 81: Level 1 | 3000 mm", "control 81: Level 1 | 3200 mm",
+                                  "control 6: 3000", "control 81: Level 1 | 4000 mm",
+                                  "control 81: Level 1 | 3200 mm"));
+}
+
+// The preview paints the new level selected, a band behind its name, with its height, above the line of the
+// layer's own elevation.
+TEST_F(ElectricalScenario, ThePreviewPaintsTheNewLevelSelectedAboveTheLayer) {
+    const json& dialog = RowWhere(report["dialogs"]["shown"], "title", "Electrical Settings");
+    std::vector<std::string> painted;
+    for (const json& note : dialog["notes"])
+        if (note.get<std::string>().starts_with("control 77: "))
+            painted.push_back(note.get<std::string>().substr(12));
+    const auto band =
+        std::ranges::find_if(painted, [](const std::string& item) { return item.starts_with("fill "); });
+    const auto firstText = std::ranges::find_if(
+        band, painted.end(), [](const std::string& item) { return item.starts_with("text "); });
+    ASSERT_NE(firstText, painted.end()) << "a band, then a text";
+    EXPECT_EQ(*firstText, "text \"Level 1\" at (15, 72), Arial 14 bold");
+    EXPECT_THAT(painted, ::testing::IsSupersetOf({"text \"3000\" at (500, 60), Arial 14 bold underlined",
+                                                  "text \"Reference layer\" at (15, 112), Arial 14 bold",
+                                                  "text \"0\" at (500, 100), Arial 14 bold underlined"}));
 }
 
 // The scenario's page shows its plan from a copy in docs/images.

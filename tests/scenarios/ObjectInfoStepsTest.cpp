@@ -44,6 +44,16 @@ TEST_F(ObjectInfoSteps, AnEntryThatIsNoChoiceStopsTheRunAndNamesTheRow) {
     EXPECT_THAT(console, HasSubstr("the row \"Kind\" (id 1) did not take the change"));
 }
 
+// Asked for, the pane also shows the host's rows of the object's place; a default record has none to show.
+TEST_F(ObjectInfoSteps, ThePositionRowsShowTheInsertionPointInDocumentUnits) {
+    EXPECT_EQ(Run("object-info-position.json", out / "place"), 1);
+    EXPECT_THAT(
+        console,
+        HasSubstr("object info of Probe-1\n  X: 1500 mm\n  Y: -200 mm\n  Z: 2800 mm\n  Flow rate: 0.5\n"));
+    EXPECT_THAT(console, HasSubstr("position: a default record has no place"));
+    EXPECT_THAT(console, ::testing::Not(HasSubstr("object info of QV_Probe")));
+}
+
 TEST_F(ObjectInfoSteps, ADuctRunTakesANewLengthThroughItsPane) {
     ASSERT_EQ(Run("component-pane.json", out / "duct"), 0) << console;
     const json report = Read(out / "duct" / "report.json");

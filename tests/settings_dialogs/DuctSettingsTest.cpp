@@ -12,6 +12,7 @@ namespace {
 
 using Duct = VWFC::VWUI::CDuctSettingsDialog;
 using Standin::DialogUser;
+using UnitIds = VWFC::VWUI::SettingsUnitIds;
 using namespace VWFC::Definitions;
 
 // The ducting dialog with its settings open to the test, to see what OK copied into them before the base
@@ -59,7 +60,8 @@ protected:
     // What the three samples show: flow, velocity, pressure drop.
     static std::vector<std::string> Samples(DialogUser& user) {
         std::vector<std::string> samples;
-        for (TControlID id : {Duct::kFlowSample, Duct::kVelocitySample, Duct::kPressureSample})
+        for (TControlID id : std::initializer_list<TControlID>{UnitIds::kFlowSample, UnitIds::kVelocitySample,
+                                                               Duct::kPressureSample})
             samples.push_back(user.Control(id)->label.GetStdString());
         return samples;
     }
@@ -74,17 +76,20 @@ TEST_F(DuctSettingsDialog, EachSampleShowsTheMarkOfItsGroupsUnitsAndFollowsOnlyT
         int32_t choice;
         std::vector<std::string> samples; // flow, velocity, pressure drop
     } cases[] = {
-        {"flow in litres", Duct::kFlowVolume, eUnit_Volume_Liters, {"l/h", "m/s", "Pa"}},
-        {"flow per second", Duct::kFlowTime, eUnit_Time_Second, {"m³/s", "m/s", "Pa"}},
-        {"velocity in millimetres", Duct::kVelocityLength, eUnit_Length_Millimeters, {"m³/h", "mm/s", "Pa"}},
-        {"velocity per minute", Duct::kVelocityTime, eUnit_Time_Minute, {"m³/h", "m/min", "Pa"}},
+        {"flow in litres", UnitIds::kFlowVolume, eUnit_Volume_Liters, {"l/h", "m/s", "Pa"}},
+        {"flow per second", UnitIds::kFlowTime, eUnit_Time_Second, {"m³/s", "m/s", "Pa"}},
+        {"velocity in millimetres",
+         UnitIds::kVelocityLength,
+         eUnit_Length_Millimeters,
+         {"m³/h", "mm/s", "Pa"}},
+        {"velocity per minute", UnitIds::kVelocityTime, eUnit_Time_Minute, {"m³/h", "m/min", "Pa"}},
         {"pressure in bar: the mark alone, not per length",
          Duct::kPressure,
          eUnit_Pressure_Bar,
          {"m³/h", "m/s", "bar"}},
         {"pressure-drop length", Duct::kPressureLength, eUnit_Length_Millimeters, opened},
-        {"flow precision", Duct::kFlowPrecision, 4, opened},
-        {"velocity precision", Duct::kVelocityPrecision, 0, opened},
+        {"flow precision", UnitIds::kFlowPrecision, 4, opened},
+        {"velocity precision", UnitIds::kVelocityPrecision, 0, opened},
         {"pressure precision", Duct::kPressurePrecision, 10, opened},
     };
     for (const auto& c : cases) {
@@ -105,14 +110,14 @@ TEST_F(DuctSettingsDialog, UnitsPageShowsTheStoredUnitsMarksAndPrecisions) {
             TControlID id;
             std::string shown;
         } rows[] = {
-            {Duct::kFlowVolume, Units::GetUnitName(eUnit_Volume_CubicMeters).GetStdString()},
-            {Duct::kFlowTime, "Hour"},
-            {Duct::kFlowPrecision, "0.0"},
-            {Duct::kFlowUnitMark, "off"},
-            {Duct::kVelocityLength, Units::GetUnitName(eUnit_Length_Meters).GetStdString()},
-            {Duct::kVelocityTime, "Second"},
-            {Duct::kVelocityPrecision, "0.00"},
-            {Duct::kVelocityUnitMark, "on"},
+            {UnitIds::kFlowVolume, Units::GetUnitName(eUnit_Volume_CubicMeters).GetStdString()},
+            {UnitIds::kFlowTime, "Hour"},
+            {UnitIds::kFlowPrecision, "0.0"},
+            {UnitIds::kFlowUnitMark, "off"},
+            {UnitIds::kVelocityLength, Units::GetUnitName(eUnit_Length_Meters).GetStdString()},
+            {UnitIds::kVelocityTime, "Second"},
+            {UnitIds::kVelocityPrecision, "0.00"},
+            {UnitIds::kVelocityUnitMark, "on"},
             {Duct::kPressure, "Pa"},
             {Duct::kPressureLength, Units::GetUnitName(eUnit_Length_Meters).GetStdString()},
             {Duct::kPressurePrecision, "0.000"},
@@ -120,8 +125,8 @@ TEST_F(DuctSettingsDialog, UnitsPageShowsTheStoredUnitsMarksAndPrecisions) {
         };
         for (const auto& row : rows)
             EXPECT_EQ(user.Value(row.id), row.shown) << "control " << row.id;
-        EXPECT_EQ(user.Control(Duct::kFlowVolume)->choices.size(), 8u);
-        EXPECT_EQ(user.Control(Duct::kVelocityTime)->choices.size(), 3u);
+        EXPECT_EQ(user.Control(UnitIds::kFlowVolume)->choices.size(), 8u);
+        EXPECT_EQ(user.Control(UnitIds::kVelocityTime)->choices.size(), 3u);
         EXPECT_EQ(user.Control(Duct::kPressureLength)->choices.size(), 10u);
         EXPECT_EQ(user.Control(Duct::kPressure)->choices.size(), 4u);
         EXPECT_EQ(user.Control(Duct::kPressurePrecision)->choices.size(), 11u);
@@ -134,14 +139,14 @@ TEST_F(DuctSettingsDialog, OKCopiesTheChosenUnitsMarksAndPrecisionsIntoTheSettin
     InspectedDuctDialog dialog;
     EXPECT_EQ(RunInspected(dialog,
                            [](DialogUser& user) {
-                               EXPECT_TRUE(user.Choose(Duct::kFlowVolume, eUnit_Volume_Liters));
-                               EXPECT_TRUE(user.Choose(Duct::kFlowTime, eUnit_Time_Second));
-                               EXPECT_TRUE(user.Choose(Duct::kFlowPrecision, 2));
-                               EXPECT_TRUE(user.Press(Duct::kFlowUnitMark));
-                               EXPECT_TRUE(user.Choose(Duct::kVelocityLength, eUnit_Length_Feet));
-                               EXPECT_TRUE(user.Choose(Duct::kVelocityTime, eUnit_Time_Minute));
-                               EXPECT_TRUE(user.Choose(Duct::kVelocityPrecision, 0));
-                               EXPECT_TRUE(user.Press(Duct::kVelocityUnitMark));
+                               EXPECT_TRUE(user.Choose(UnitIds::kFlowVolume, eUnit_Volume_Liters));
+                               EXPECT_TRUE(user.Choose(UnitIds::kFlowTime, eUnit_Time_Second));
+                               EXPECT_TRUE(user.Choose(UnitIds::kFlowPrecision, 2));
+                               EXPECT_TRUE(user.Press(UnitIds::kFlowUnitMark));
+                               EXPECT_TRUE(user.Choose(UnitIds::kVelocityLength, eUnit_Length_Feet));
+                               EXPECT_TRUE(user.Choose(UnitIds::kVelocityTime, eUnit_Time_Minute));
+                               EXPECT_TRUE(user.Choose(UnitIds::kVelocityPrecision, 0));
+                               EXPECT_TRUE(user.Press(UnitIds::kVelocityUnitMark));
                                EXPECT_TRUE(user.Choose(Duct::kPressure, eUnit_Pressure_Psi));
                                EXPECT_TRUE(user.Choose(Duct::kPressureLength, eUnit_Length_Inches));
                                EXPECT_TRUE(user.Choose(Duct::kPressurePrecision, 5));
@@ -174,8 +179,8 @@ TEST_F(DuctSettingsDialog, AUnitOutOfRangeShowsNoChoiceNoSampleAndIsKeptAsNone) 
     InspectedDuctDialog dialog;
     RunInspected(dialog, [](DialogUser& user) {
         EXPECT_EQ(user.Value(Duct::kPressure), "");
-        EXPECT_EQ(user.Value(Duct::kFlowTime), "");
-        EXPECT_EQ(user.Value(Duct::kVelocityPrecision), "");
+        EXPECT_EQ(user.Value(UnitIds::kFlowTime), "");
+        EXPECT_EQ(user.Value(UnitIds::kVelocityPrecision), "");
         EXPECT_EQ(Samples(user), (std::vector<std::string>{"m³/", "m/s", ""}));
         EXPECT_TRUE(user.OK());
     });
@@ -288,17 +293,18 @@ TEST_F(DuctSettingsDialog, ItsControlsArePlacedWithTheirTextsHelpAndEdges) {
          "left bottom"},
         {Duct::kAirViscosity, "edit real", "", "right of 121", text("dialog_ST_AirViscosity_Help"),
          "left bottom"},
-        {Duct::kFlowGroup, "group box", global("param_Flow"), "first in 30", unitHelp, ""},
-        {Duct::kFlowVolumeLabel, "static text",
+        {UnitIds::kFlowGroup, "group box", global("param_Flow"), "first in 30", unitHelp, ""},
+        {UnitIds::kFlowVolumeLabel, "static text",
          TXResStr("Vazavazerev/Strings/700 ObjInfo Palette.vwstrings", "143").GetStdString(), "first in 123",
          "", ""},
-        {Duct::kFlowVolume, "pull-down menu", "", "right of 124", "", ""},
-        {Duct::kFlowTimeLabel, "static text", TXResStr("Time", "Time").GetStdString(), "below 124", "", ""},
-        {Duct::kFlowPrecisionLabel, "static text", global("param_DecimalPrecision"), "below 126", "", ""},
-        {Duct::kFlowUnitMark, "check box", global("param_ShowUnitMark"), "below 129", "", ""},
-        {Duct::kFlowSample, "static text", "m³/h", "below 130", "", ""},
-        {Duct::kVelocityGroup, "group box", global("param_Velocity"), "right of 123", unitHelp, ""},
-        {Duct::kVelocityLengthLabel, "static text", global("param_Length"), "first in 132", "", ""},
+        {UnitIds::kFlowVolume, "pull-down menu", "", "right of 124", "", ""},
+        {UnitIds::kFlowTimeLabel, "static text", TXResStr("Time", "Time").GetStdString(), "below 124", "",
+         ""},
+        {UnitIds::kFlowPrecisionLabel, "static text", global("param_DecimalPrecision"), "below 126", "", ""},
+        {UnitIds::kFlowUnitMark, "check box", global("param_ShowUnitMark"), "below 129", "", ""},
+        {UnitIds::kFlowSample, "static text", "m³/h", "below 130", "", ""},
+        {UnitIds::kVelocityGroup, "group box", global("param_Velocity"), "right of 123", unitHelp, ""},
+        {UnitIds::kVelocityLengthLabel, "static text", global("param_Length"), "first in 132", "", ""},
         {Duct::kPressureGroup, "group box", global("param_PressureDrop"), "below 123", unitHelp, ""},
         {Duct::kPressureLabel, "static text", global("param_PressureDrop"), "first in 141", "", ""},
         {Duct::kPressureLengthLabel, "static text", global("param_Length"), "below 142", "", ""},
@@ -320,7 +326,9 @@ TEST_F(DuctSettingsDialog, EachSettingsCommandRunsItsDialogOnce) {
     const struct {
         const char* command;
         const char* savedPlace;
-    } cases[] = {{"DuctingSettings", "Zeruzid/DuctSettings"}, {"ElectricalSettings", "Zeruzid/MEPSettings"}};
+    } cases[] = {{"DuctingSettings", "Zeruzid/DuctSettings"},
+                 {"PipingSettings", "Zeruzid/MEPSettings"},
+                 {"ElectricalSettings", "Zeruzid/MEPSettings"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         app.Dialogs().Respond([&](DialogUser& user) {
@@ -372,10 +380,10 @@ TEST_F(DuctSettingsDialog, TheCommandRunTwiceShowsWhatTheFirstRunStored) {
         EXPECT_TRUE(user.SetValue(Duct::kRectSeparator, " × "));
         EXPECT_TRUE(user.SetValue(Duct::kAirDensity, "1.25"));
         EXPECT_TRUE(user.SetValue(Duct::kMaxDimensionRatio, "4"));
-        EXPECT_TRUE(user.Choose(Duct::kFlowVolume, eUnit_Volume_Liters));
-        EXPECT_TRUE(user.Choose(Duct::kFlowTime, eUnit_Time_Second));
+        EXPECT_TRUE(user.Choose(UnitIds::kFlowVolume, eUnit_Volume_Liters));
+        EXPECT_TRUE(user.Choose(UnitIds::kFlowTime, eUnit_Time_Second));
         EXPECT_TRUE(user.Choose(Duct::kPressurePrecision, 1));
-        EXPECT_TRUE(user.Press(Duct::kFlowUnitMark));
+        EXPECT_TRUE(user.Press(UnitIds::kFlowUnitMark));
         EXPECT_TRUE(user.OK());
     });
     ASSERT_TRUE(app.RunExtensionMenu("DuctingSettings", 0));
@@ -383,17 +391,17 @@ TEST_F(DuctSettingsDialog, TheCommandRunTwiceShowsWhatTheFirstRunStored) {
         EXPECT_EQ(user.Value(Duct::kRectSeparator), " × ");
         EXPECT_EQ(user.Value(Duct::kAirDensity), "1.25");
         EXPECT_EQ(user.Value(Duct::kMaxDimensionRatio), "4");
-        EXPECT_EQ(user.Value(Duct::kFlowVolume), Units::GetUnitName(eUnit_Volume_Liters).GetStdString());
-        EXPECT_EQ(user.Value(Duct::kFlowTime), "Second");
+        EXPECT_EQ(user.Value(UnitIds::kFlowVolume), Units::GetUnitName(eUnit_Volume_Liters).GetStdString());
+        EXPECT_EQ(user.Value(UnitIds::kFlowTime), "Second");
         EXPECT_EQ(user.Value(Duct::kPressurePrecision), "0.0");
-        EXPECT_EQ(user.Value(Duct::kFlowUnitMark), "on");
-        EXPECT_EQ(user.Control(Duct::kFlowSample)->label, "l/s");
+        EXPECT_EQ(user.Value(UnitIds::kFlowUnitMark), "on");
+        EXPECT_EQ(user.Control(UnitIds::kFlowSample)->label, "l/s");
     };
     // Cancel keeps what the first run stored, whatever the second changed.
     app.Dialogs().Respond([&](DialogUser& user) {
         shown(user);
         EXPECT_TRUE(user.SetValue(Duct::kRectSeparator, "*"));
-        EXPECT_TRUE(user.Choose(Duct::kFlowTime, eUnit_Time_Hour));
+        EXPECT_TRUE(user.Choose(UnitIds::kFlowTime, eUnit_Time_Hour));
         EXPECT_TRUE(user.Cancel());
     });
     ASSERT_TRUE(app.RunExtensionMenu("DuctingSettings", 0));

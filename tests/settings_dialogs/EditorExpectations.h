@@ -4,8 +4,10 @@
 // below the one before, and refusals told by informational alerts without advice.
 
 #include "host/TXResStr.h"
+#include "host/VWDialog.h"
 #include "standin/application/Application.h"
 #include "standin/dialogs/DialogRecord.h"
+#include "standin/dialogs/DialogUser.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,21 @@ inline void ExpectEditorFrame(const Standin::DialogRecord& shown, const TXString
     EXPECT_EQ(shown.savedTag, tag);
     EXPECT_EQ(ShownControl(shown, kDefaultButtonID).help, TXResStr("Dialog", "Ok_Help").GetStdString());
     EXPECT_EQ(ShownControl(shown, kCancelButtonID).help, TXResStr("Dialog", "Cancel_Help").GetStdString());
+}
+
+// Runs the editor with the responder answering it, found by the editor's saved-settings tag.
+inline int16_t RunEditor(Standin::Application& app, VWFC::VWUI::VWDialog& editor,
+                         Standin::DialogResponder responder) {
+    app.Dialogs().RespondTo(editor.GetSavedSettingsTag(), std::move(responder));
+    return editor.RunDialogLayout("");
+}
+
+// The items of a pull-down or list box as the user sees them now.
+inline std::vector<std::string> ChoiceTexts(Standin::DialogUser& user, TControlID id) {
+    std::vector<std::string> texts;
+    for (const TXString& choice : user.Control(id)->choices)
+        texts.push_back(choice.GetStdString());
+    return texts;
 }
 
 // One row: the label of that kind and text, the first control of the dialog or below the label `above`,

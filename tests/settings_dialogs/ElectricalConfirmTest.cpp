@@ -227,9 +227,9 @@ TEST_F(ElectricalConfirm, OnlyTheChangedTableIsWrittenAndOnlyAtOK) {
     EXPECT_EQ(ReadTable("Circuit breakers.csv").substr(0, 16), "Index;Value\n2;10");
 }
 
-// The dialog closes as if all were stored, so the user learns which folder lacks a table; the record and
-// the resets are not held back by it.
-TEST_F(ElectricalConfirm, ATableThatCannotBeWrittenIsToldWithItsFolderAndTheRestIsStored) {
+// The dialog closes as if all were stored, so the user learns which table is lost; the record and the
+// resets are not held back by it.
+TEST_F(ElectricalConfirm, ATableThatCannotBeWrittenIsToldByItsFileAndTheRestIsStored) {
     EXPECT_EQ(Confirm([&](DialogUser& user) {
                   OpenLoadPage(user, Dialog::kLoadClassificationsSubPage);
                   EXPECT_TRUE(user.SelectRows(Dialog::kLoadClassificationList, {4}));
@@ -242,7 +242,8 @@ TEST_F(ElectricalConfirm, ATableThatCannotBeWrittenIsToldWithItsFolderAndTheRest
 
     ASSERT_THAT(app.Alerts(), SizeIs(1));
     EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
-    EXPECT_THAT(app.Alerts()[0].text.GetStdString(), HasSubstr(TablePath("x").parent_path().string()));
+    EXPECT_THAT(app.Alerts()[0].text.GetStdString(),
+                HasSubstr(TablePath("Load classifications.csv").string()));
     EXPECT_THAT(ChangedFiles(), IsEmpty());
     EXPECT_EQ(ElectricalSettings().TickMarkOrder, "321");
 }

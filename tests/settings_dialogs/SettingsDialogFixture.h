@@ -5,6 +5,7 @@
 
 #include "settings_dialogs/CDuctSettingsDialog.h"
 #include "settings_dialogs/CElectricalSettingsDialog.h"
+#include "settings_dialogs/CPipingSettingsDialog.h"
 #include "settings_dialogs/ChooserFixture.h"
 #include "settings_dialogs/EditorExpectations.h"
 #include "settings_dialogs/SegmentLabelReset.h"
@@ -22,10 +23,12 @@ protected:
         ChooserFixture::TearDown();
     }
 
-    // The settings dialog of ducting or electrical work.
+    // The settings dialog of the discipline.
     static std::unique_ptr<VWFC::VWUI::CMepSettingsDialog> MakeDialog(MEP::eDiscipline discipline) {
         if (discipline == MEP::kElectrical)
             return std::make_unique<VWFC::VWUI::CElectricalSettingsDialog>();
+        if (discipline == MEP::kPiping)
+            return std::make_unique<VWFC::VWUI::CPipingSettingsDialog>();
         return std::make_unique<VWFC::VWUI::CDuctSettingsDialog>();
     }
 

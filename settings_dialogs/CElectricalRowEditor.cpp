@@ -1,0 +1,72 @@
+#include "settings_dialogs/CElectricalRowEditor.h"
+
+#include "definitions/TableText.h"
+#include "frame/DialogLayoutSteps.h"
+
+#include "host/TXResStr.h"
+
+namespace VWFC::VWUI {
+
+using VWFC::Definitions::TableText::FittedField;
+
+namespace {
+
+constexpr int16_t kWidth = 25;
+
+} // namespace
+
+CElectricalRowEditor::CElectricalRowEditor(const char* savedName, const TXString& title, const SRow& row,
+                                           int32_t freeIndex)
+    : fTitle(title), fIndex(row.index), fFreeIndex(freeIndex), fName(row.name) {
+    SetSavedSettingsTag("Zeruzid/MEPSettings", savedName);
+    TControlID labelID = kFirstValueLabel;
+    for (const SValue& value : row.values) {
+        fValues.push_back(value.value);
+        fValueLabels.push_back(value.label + " (" + value.unitMark + ")");
+        fValueRows.emplace_back(labelID);
+        labelID += 2;
+    }
+}
+
+bool CElectricalRowEditor::CreateDialogLayout() {
+    if (!CreateEditorDialog(*this, fTitle, false) ||
+        !fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) ||
+        !fNameField.CreateControl(this, fName, kWidth) || !AddFirstGroupControl(&fNameLabel) ||
+        !AddRightControl(&fNameLabel, &fNameField))
+        return false;
+    VWControl* above = &fNameLabel;
+    for (size_t position = 0; position < fValueRows.size(); ++position) {
+        SValueRow& row = fValueRows[position];
+        if (!row.label.CreateControl(this, fValueLabels[position], kWidth) ||
+            !row.field.CreateControl(this, fValues[position], kWidth, kEditControlReal) ||
+            !AddBelowControl(above, &row.label) || !AddRightControl(&row.label, &row.field))
+            return false;
+        above = &row.label;
+    }
+    return true;
+}
+
+bool CElectricalRowEditor::Accepts(const std::vector<double>&) const {
+    return true;
+}
+
+void CElectricalRowEditor::OnDefaultButtonEvent() {
+    VWDialog::OnDefaultButtonEvent();
+    const TXString name = fNameField.GetText();
+    if (RefuseWithoutName(*this, name.IsEmpty()))
+        return;
+    // The host refuses text that is no number, so the fields always read; a value stays as given if not.
+    std::vector<double> values = fValues;
+    for (size_t position = 0; position < fValueRows.size(); ++position)
+        fValueRows[position].field.GetValue(values[position]);
+    if (!Accepts(values)) {
+        SetDialogClose(false);
+        return;
+    }
+    fName = FittedField(name);
+    fValues = values;
+    if (fIndex == -1)
+        fIndex = fFreeIndex;
+}
+
+} // namespace VWFC::VWUI

@@ -1,0 +1,48 @@
+#include "settings_dialogs/CMEPSettingsDialog_NewCircuitBreakerSize.h"
+
+#include "definitions/TableIndexes.h"
+#include "frame/DialogLayoutSteps.h"
+
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+
+namespace VWFC::VWUI {
+
+namespace {
+
+constexpr int16_t kWidth = 25;
+
+} // namespace
+
+CMEPSettingsDialog_NewCircuitBreakerSize::CMEPSettingsDialog_NewCircuitBreakerSize(
+    const sCircuitBreakerSize& size, const std::vector<sCircuitBreakerSize>& sizes)
+    : fSize(size), fSizes(sizes) {
+    SetSavedSettingsTag("Zeruzid/MEPSettings", "NewCircuitBreakerSize");
+}
+
+bool CMEPSettingsDialog_NewCircuitBreakerSize::CreateDialogLayout() {
+    if (!CreateEditorDialog(*this, TXResStr("MEPSettings", "CircuitBreakerSize"), false))
+        return false;
+    return fValueLabel.CreateControl(
+               this, MarkedLabel(TXResStr("Global", "param_Value"), TXResStr("Units", "Ampere_unitMark")),
+               kWidth) &&
+           fValueField.CreateControl(this, fSize.value, kWidth, kEditControlReal) &&
+           PlaceLabelledFields(*this, {{&fValueLabel, &fValueField}});
+}
+
+void CMEPSettingsDialog_NewCircuitBreakerSize::OnDefaultButtonEvent() {
+    VWDialog::OnDefaultButtonEvent();
+    double value = 0.0;
+    // The breaker file keeps only sizes above 0.
+    if (!fValueField.GetValue(value) || value <= 0.0) {
+        gSDK->AlertInform(TXResStr("MEPSettings", "Alert_CircuitBreakerValue_Title"),
+                          TXResStr("MEPSettings", "Alert_CircuitBreakerValue_Advice"), false);
+        SetDialogClose(false);
+        return;
+    }
+    fSize.value = value;
+    if (fSize.index == -1)
+        fSize.index = VWFC::Definitions::SmallestFreeIndex(fSizes);
+}
+
+} // namespace VWFC::VWUI
