@@ -13,11 +13,7 @@
 
 namespace VWFC::VWUI {
 
-using MEP::Electrical::sCircuitBreakerSize;
-using MEP::Electrical::sDemandFactor;
-using MEP::Electrical::sDistributionSystem;
-using MEP::Electrical::sLoadClassification;
-using MEP::Electrical::sVoltageDefinition;
+using namespace MEP::Electrical;
 
 namespace {
 

@@ -24,7 +24,6 @@ using FamilyTypeEditor = VWFC::VWUI::CMEPSettingsDialog_NewFamilyType;
 using LevelEditor = VWFC::VWUI::CMEPSettingsDialog_NewLevel;
 using Standin::DialogUser;
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using VWFC::Definitions::DuctSettings;
@@ -241,10 +240,7 @@ TEST_F(ConfirmSettings, MaterialFilesThatCannotBeWrittenAreToldWithTheirFolderAn
               kEveryDuctOnce);
     app.Filing().SetFreeSpace(std::nullopt);
 
-    ASSERT_THAT(app.Alerts(), SizeIs(1));
-    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
-    EXPECT_THAT(app.Alerts()[0].text.GetStdString(),
-                HasSubstr(DuctMaterialFile("Galvanised spiral duct").parent_path().string()));
+    ExpectFileNotWrittenAlert(DuctMaterialFile("Galvanised spiral duct").parent_path().string());
     EXPECT_NE(DuctSettings().Performance_ExtrudeContent, extruded);
 }
 

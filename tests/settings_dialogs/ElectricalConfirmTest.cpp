@@ -16,9 +16,7 @@ namespace {
 
 using Standin::DialogUser;
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::SizeIs;
 using VWFC::Definitions::ElectricalSettings;
 
 const char* const kElectricalTableFiles[] = {"Demand factors.csv", "Load classifications.csv",
@@ -240,10 +238,7 @@ TEST_F(ElectricalConfirm, ATableThatCannotBeWrittenIsToldByItsFileAndTheRestIsSt
               kEachCircuitOnce);
     app.Filing().SetFreeSpace(std::nullopt);
 
-    ASSERT_THAT(app.Alerts(), SizeIs(1));
-    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
-    EXPECT_THAT(app.Alerts()[0].text.GetStdString(),
-                HasSubstr(TablePath("Load classifications.csv").string()));
+    ExpectFileNotWrittenAlert(TablePath("Load classifications.csv").string());
     EXPECT_THAT(ChangedFiles(), IsEmpty());
     EXPECT_EQ(ElectricalSettings().TickMarkOrder, "321");
 }
