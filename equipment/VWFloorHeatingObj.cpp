@@ -44,15 +44,7 @@ void VWFloorHeatingObj::Construct() {
 }
 
 std::vector<MCObjectHandle> VWFloorHeatingObj::GetAssociations() const {
-    std::vector<MCObjectHandle> associations;
-    const int32_t count = fObject ? gSDK->GetNumAssociations(fObject) : 0;
-    for (int32_t index = 0; index < count; ++index) {
-        int16_t kind = 0;
-        MCObjectHandle other = nullptr;
-        if (gSDK->GetAssociation(fObject, index, kind, other) && other && kind == kResetByAssociation)
-            associations.push_back(other);
-    }
-    return associations;
+    return Utility::AssociatedObjects(fObject, kResetByAssociation);
 }
 
 MCObjectHandle VWFloorHeatingObj::Create(const WorldPt3& point, MCObjectHandle space) {

@@ -9,6 +9,7 @@
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWParametricObj.h"
+#include "services/UtilityRequests.h"
 
 #include <algorithm>
 #include <vector>
@@ -34,19 +35,6 @@ constexpr int16_t kOutletType = 533;
 constexpr int16_t kSystemComponentType = 535;
 constexpr int16_t kDripType = 539;
 constexpr int16_t kValveType = 540;
-
-// The tag labels that the object's reset associations point at.
-std::vector<MCObjectHandle> AssociatedTags(MCObjectHandle object) {
-    std::vector<MCObjectHandle> tags;
-    for (int32_t index = 0, count = gSDK->GetNumAssociations(object); index < count; ++index) {
-        int16_t kind = 0;
-        MCObjectHandle other = nullptr;
-        if (gSDK->GetAssociation(object, index, kind, other) && kind == kAssociationKind_Reset &&
-            VWParametricObj::IsParametricObject(other, kTagLabel))
-            tags.push_back(other);
-    }
-    return tags;
-}
 
 // The item of the list with the name, from 1; 0 when none has it.
 int32_t ItemNamed(int32_t list, int32_t count, const TXString& name) {
@@ -113,17 +101,11 @@ bool CShapePaneWidgetAttachTag::TransferValue(
 }
 
 bool CShapePaneWidgetAttachTag::HasAssociatedTag(MCObjectHandle object) const {
-    return !AssociatedTags(object).empty();
+    return !Utility::ResetAssociatedObjects(object, kTagLabel).empty();
 }
 
-// The tags are collected before the first one goes: the host stops listing an association once its tag is
-// deleted, so walking the indexes while deleting would pass over every second tag.
 void CShapePaneWidgetAttachTag::DeleteAllAssociatedTags(MCObjectHandle object) {
-    CUndoSupport undo;
-    for (MCObjectHandle tag : AssociatedTags(object)) {
-        undo.AddBeforeSwapObject(tag);
-        gSDK->DeleteObject(tag);
-    }
+    Utility::DeleteResetAssociatedObjects(object, kTagLabel);
 }
 
 void CShapePaneWidgetAttachTag::AttachTag(MCObjectHandle object) {

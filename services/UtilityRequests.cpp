@@ -1,6 +1,9 @@
 #include "services/UtilityRequests.h"
 
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
+#include "host/VWParametricObj.h"
 
 namespace Utility {
 
@@ -23,6 +26,36 @@ void AddResetAssocation(MCObjectHandle first, MCObjectHandle second) {
 
 void RemoveResetAssocation(MCObjectHandle first, MCObjectHandle second) {
     Associate(kAssociationOperation_Remove, first, kAssociationKind_Reset, second);
+}
+
+std::vector<MCObjectHandle> AssociatedObjects(MCObjectHandle object, int16_t kind) {
+    std::vector<MCObjectHandle> others;
+    const int32_t count = object ? gSDK->GetNumAssociations(object) : 0;
+    for (int32_t index = 0; index < count; ++index) {
+        int16_t listed = 0;
+        MCObjectHandle other = nullptr;
+        if (gSDK->GetAssociation(object, index, listed, other) && other && listed == kind)
+            others.push_back(other);
+    }
+    return others;
+}
+
+std::vector<MCObjectHandle> ResetAssociatedObjects(MCObjectHandle object, const TXString& universalName) {
+    std::vector<MCObjectHandle> objects = AssociatedObjects(object, kAssociationKind_Reset);
+    std::erase_if(objects, [&](MCObjectHandle other) {
+        return !VWFC::VWObjects::VWParametricObj::IsParametricObject(other, universalName);
+    });
+    return objects;
+}
+
+// The objects are collected before the first one goes: the host stops listing an association once its
+// object is deleted, so walking the indexes while deleting would pass over every second one.
+void DeleteResetAssociatedObjects(MCObjectHandle object, const TXString& universalName) {
+    CUndoSupport undo;
+    for (const MCObjectHandle other : ResetAssociatedObjects(object, universalName)) {
+        undo.AddBeforeSwapObject(other);
+        gSDK->DeleteObject(other);
+    }
 }
 
 void AddDeleteAssociation(MCObjectHandle first, MCObjectHandle second) {

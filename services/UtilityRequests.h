@@ -3,11 +3,19 @@
 
 #include "host/HostRequests.h"
 
+#include <vector>
+
 namespace Utility {
 
 // The host resets the second object whenever the first is reset.
 void AddResetAssocation(MCObjectHandle first, MCObjectHandle second);
 void RemoveResetAssocation(MCObjectHandle first, MCObjectHandle second);
+// The other objects of the object's associations of the kind, in the host's order; none for a null object.
+std::vector<MCObjectHandle> AssociatedObjects(MCObjectHandle object, int16_t kind);
+// The plug-in objects of the universal name that the object's reset associations reset.
+std::vector<MCObjectHandle> ResetAssociatedObjects(MCObjectHandle object, const TXString& universalName);
+// Deletes those objects, each recorded in the open undo event.
+void DeleteResetAssociatedObjects(MCObjectHandle object, const TXString& universalName);
 // The host deletes the second object together with the first.
 void AddDeleteAssociation(MCObjectHandle first, MCObjectHandle second);
 void RemoveDeleteAssociation(MCObjectHandle first, MCObjectHandle second);

@@ -22,7 +22,7 @@ CElectricalRowEditor::CElectricalRowEditor(const char* savedName, const TXString
     TControlID labelID = kFirstValueLabel;
     for (const SValue& value : row.values) {
         fValues.push_back(value.value);
-        fValueLabels.push_back(value.label + " (" + value.unitMark + ")");
+        fValueLabels.push_back(MarkedLabel(value.label, value.unitMark));
         fValueRows.emplace_back(labelID);
         labelID += 2;
     }

@@ -24,11 +24,6 @@ namespace {
 
 constexpr int16_t kWidth = 25;
 
-// "Degree of filling (%)": the label's text with a unit mark.
-TXString WithMark(const char* table, const char* key, const TXString& mark) {
-    return TXResStr(table, key) + " (" + mark + ")";
-}
-
 // The position of a pull-down's chosen item in the list it was filled from; -1 when none is chosen.
 template <typename T> int32_t ChosenIndex(const VWChoiceListCtrl& menu, const std::vector<T>& list) {
     const int32_t position = menu.GetSelectedIndex();
@@ -104,7 +99,8 @@ bool CMEPSettingsDialog_NewFamilyType::CreateControls() {
            fFluidMenu.CreateControl(this, kWidth) &&
            fTemperatureLabel.CreateControl(this, TXResStr("Global", "param_Temperature"), kWidth) &&
            fTemperatureMenu.CreateControl(this, kWidth) &&
-           fFillingLabel.CreateControl(this, WithMark("Global", "param_DegreeOfFilling", percent), kWidth) &&
+           fFillingLabel.CreateControl(
+               this, MarkedLabel(TXResStr("Global", "param_DegreeOfFilling"), percent), kWidth) &&
            fFillingField.CreateControl(this, fPiping.degreeOfFilling * 100, kWidth, kEditControlReal) &&
            fCircuitGroup.CreateControl(this, TXResStr("Global", "param_Circuit"), true) &&
            fCircuitPrefixLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitPrefix"), kWidth) &&
@@ -122,8 +118,8 @@ bool CMEPSettingsDialog_NewFamilyType::CreateControls() {
            fMaxCircuitsLabel.CreateControl(this, TXResStr("MEPSettings", "MaxCircuitsPerCircuitBreaker"),
                                            kWidth) &&
            fMaxCircuitsField.CreateControl(this, fElectrical.maxCircuitsPerCircuitBreaker, kWidth) &&
-           fMinBreakerSizeLabel.CreateControl(this, WithMark("MEPSettings", "MinCircuitBreakerSize", ampere),
-                                              kWidth) &&
+           fMinBreakerSizeLabel.CreateControl(
+               this, MarkedLabel(TXResStr("MEPSettings", "MinCircuitBreakerSize"), ampere), kWidth) &&
            fMinBreakerSizeField.CreateControl(this, fElectrical.minCircuitBreakerSize, kWidth,
                                               kEditControlReal) &&
            fSpareFactorLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitBreakerSpareFactor"),

@@ -13,8 +13,8 @@ namespace {
 constexpr int16_t kWidth = 25;
 constexpr int16_t kAutomaticWidth = 0;
 
-TXString MarkedLabel(const char* key, const TXString& mark) {
-    return TXString(TXResStr("Global", key)) + " (" + mark + ")";
+TXString GlobalMarkedLabel(const char* key, const TXString& mark) {
+    return MarkedLabel(TXResStr("Global", key), mark);
 }
 
 } // namespace
@@ -34,19 +34,19 @@ bool CMEPSettingsDialog_NewFluidData::CreateDialogLayout() {
         Units::WorldTemperatureToDouble(fUnit, fRow.temperature, eUnitPrecision_NoRounding);
     return fFluidLabel.CreateControl(this, TXResStr("Global", "Fluid"), kWidth) &&
            fFluidName.CreateControl(this, fFluid.name, kAutomaticWidth) &&
-           fTemperatureLabel.CreateControl(this, MarkedLabel("param_Temperature", Units::GetUnit(fUnit)),
-                                           kWidth) &&
+           fTemperatureLabel.CreateControl(
+               this, GlobalMarkedLabel("param_Temperature", Units::GetUnit(fUnit)), kWidth) &&
            fTemperatureField.CreateControl(this, shownTemperature, kWidth, kEditControlReal) &&
            fViscosityLabel.CreateControl(
                this,
-               MarkedLabel("param_DynamicViscosity",
-                           Units::GetViscosityMark(eUnit_Pressure_Pa, eUnit_Time_Second)),
+               GlobalMarkedLabel("param_DynamicViscosity",
+                                 Units::GetViscosityMark(eUnit_Pressure_Pa, eUnit_Time_Second)),
                kWidth) &&
            fViscosityField.CreateControl(this, fRow.viscosity, kWidth, kEditControlReal) &&
            fDensityLabel.CreateControl(
                this,
-               MarkedLabel("param_Density",
-                           Units::GetDensityMark(eUnit_Weight_Kilogram, eUnit_Volume_CubicMeters)),
+               GlobalMarkedLabel("param_Density",
+                                 Units::GetDensityMark(eUnit_Weight_Kilogram, eUnit_Volume_CubicMeters)),
                kWidth) &&
            fDensityField.CreateControl(this, fRow.density, kWidth, kEditControlReal) &&
            AddFirstGroupControl(&fFluidLabel) && AddRightControl(&fFluidLabel, &fFluidName) &&

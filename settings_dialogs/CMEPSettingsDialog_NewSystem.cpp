@@ -37,7 +37,7 @@ TXString Title(MEP::eDiscipline discipline) {
 
 // "Additional load (VA)": the label's text with the unit mark of table "Units".
 TXString WithMark(const char* labelKey, const char* markKey) {
-    return TXResStr("MEPSettings", labelKey) + " (" + TXResStr("Units", markKey) + ")";
+    return MarkedLabel(TXResStr("MEPSettings", labelKey), TXResStr("Units", markKey));
 }
 
 } // namespace
