@@ -89,7 +89,8 @@ TEST_F(SegmentLabelDefinitionTest, ANewLabelShowsItsTargetWithTheDefaults) {
 
 // Declared as they are listed, without touching program variable 590.
 TEST_F(SegmentLabelDefinitionTest, ExtendedPropertiesAreDeclaredInTheirOrder) {
-    sdk.SetProgramVariable(kProgramVariable_ExtendedProps, TVariableBlock(int16_t(7)));
+    sdk.SetProgramVariable(VazavaZerev::Extension::kProgramVariable_ExtendedProps,
+                           TVariableBlock(int16_t(7)));
     ASSERT_TRUE(app.ParametricTypes().EnsureType(Label::kUniversalName));
     const int32_t typeID = app.ParametricTypes().TypeID(Label::kUniversalName);
     // Booleans as 0 and 1, the one-byte values marked.

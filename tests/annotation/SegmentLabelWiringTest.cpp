@@ -38,7 +38,7 @@ TEST_P(SegmentLabelResets, EveryLabelShowsItsTargetAgainInTheOpenEvent) {
     ASSERT_EQ(Doc().Journal().Events().size(), events + 1) << "no event of its own";
     for (const MCObjectHandle label : labels)
         EXPECT_EQ(Field(label, "Size_Outer_Start"), "500x200");
-    Doc().UndoAndRemove();
+    ASSERT_TRUE(Doc().UndoLastEvent().has_value());
     for (const MCObjectHandle label : labels)
         EXPECT_EQ(Field(label, "Size_Outer_Start"), "400x200") << "recorded before";
 }
