@@ -13,7 +13,7 @@ namespace {
 
 class SegmentLabelDefinitionTest : public SegmentLabelFixture {
 protected:
-    // The type's sink, holding the object.
+    // The type's sink, holding the object; the caller releases it.
     Zeruzid::MEPSegmentLabel_EventSink* Sink(MCObjectHandle object) {
         IExtensionParametric* extension = app.ParametricTypes().Find(Label::kUniversalName);
         auto* sink = dynamic_cast<Zeruzid::MEPSegmentLabel_EventSink*>(extension->GetEventSink());
@@ -169,6 +169,7 @@ TEST_F(SegmentLabelDefinitionTest, AStyleSetsTheElevenLabelPartsAndLeavesTheIden
     EXPECT_EQ(sink->OnEditPluginStyle(), -10);
     EXPECT_EQ(sink->OnUpdateStyledObject(), 8);
     EXPECT_EQ(sink->OnFinalizeUpdateStyledObject(), 8);
+    sink->Release();
 }
 
 } // namespace
