@@ -1,12 +1,17 @@
-// Regenerating every segment label of a drawing of N duct segments, each with its label beside it
-// (`ResetAllLabels`): each label finds its segment by name, reads it, places its symbol, fills the
-// symbol's record from the ducting settings and draws its leader, recorded in the open undo event. The name
-// look-up answers from the document's index, so the cost per label must stay flat as the drawing grows.
+// Two costs of segment labels in a drawing of N duct segments, each with its label beside it.
+// Regenerating every label (`ResetAllLabels`): each label finds its segment by name, reads it, places its
+// symbol, fills the symbol's record from the ducting settings and draws its leader, recorded in the open
+// undo event. The name look-up answers from the document's index, so the cost per label must stay flat as
+// the drawing grows.
+// Moving one labelled segment as the host's move command does (`LabelFollowsMove`): the segment is moved,
+// its label follows by name and the segment is regenerated, which regenerates its label. Nothing of it
+// looks at the other segments or labels, so the time of one move must stay flat as the drawing grows.
 
 #include "DuctSegments.h"
 #include "LoadedHost.h"
 #include "annotation/VWMEPLabelObj.h"
 #include "definitions/RecordFormats.h"
+#include "standin/tools/SelectionEdits.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,5 +67,27 @@ void ResetAllLabels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * int64_t(labels.size()));
 }
 BENCHMARK(ResetAllLabels)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+WorldPt3 PlacementOf(Standin::Application& app, MCObjectHandle object) {
+    TransformMatrix matrix;
+    app.SDK().GetEntityMatrix(object, matrix);
+    return matrix.offset;
+}
+
+void LabelFollowsMove(benchmark::State& state) {
+    LoadedHost host;
+    const std::vector<MCObjectHandle> segments = DrawSegments(host.app, int(state.range(0)));
+    const std::vector<MCObjectHandle> labels = LabelSegments(host.app, segments);
+    const WorldPt3 start = PlacementOf(host.app, labels.back());
+    const WorldPt3 step{100, 50, 0};
+    for (auto _ : state)
+        Standin::MoveObjects(host.app, {segments.back()}, step, "Move");
+    // Its height is the segment's, set at each regeneration: the plan place tells the follow-up's work.
+    const double moves = double(state.iterations());
+    const WorldPt3 end = PlacementOf(host.app, labels.back());
+    if (end.x != start.x + moves * step.x || end.y != start.y + moves * step.y)
+        state.SkipWithError("the label did not follow every move of its segment");
+}
+BENCHMARK(LabelFollowsMove)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

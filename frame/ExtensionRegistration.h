@@ -106,6 +106,12 @@ VCOMError GroupMemberEntry(const VWIID& group, const VWIID& classIID, int32_t ac
     return kVCOMError_NoError;
 }
 
+template <class T, MadeWith how>
+VCOMError GroupMemberEntry(const EntryCall& call, const VWIID& group, const VWIID& classIID) {
+    return GroupMemberEntry<T, how>(group, classIID, call.action, call.moduleInfo, call.iid,
+                                    call.inOutInterface, call.callbackBlock, call.reply);
+}
+
 // Services and discipline markers: registered alone.
 template <class T, MadeWith how>
 VCOMError ServiceEntry(const VWIID& classIID, int32_t action, void* moduleInfo, const VWIID& iid,

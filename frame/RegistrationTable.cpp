@@ -2,6 +2,8 @@
 // offered to all entries, one after another, whatever an earlier entry did. The number after each entry
 // is its place in the full order of the module's classes.
 
+#include "annotation/AnnotationIdentifiers.h"
+#include "annotation/IObjUpdateSupport_Labels.h"
 #include "annotation/MEPSegmentLabel.h"
 #include "components/CMenu_ConvertToMEPComponent.h"
 #include "components/CMenu_ConvertToMEPComponentGroup.h"
@@ -134,6 +136,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                                IID_IObjUpdateSupport_UIDComponent, action,
                                                                moduleInfo, iid, inOutInterface, callbackBlock,
                                                                reply); // 32
+    GroupMemberEntry<IObjUpdateSupport_Labels, kDefault>(call, GROUPID_ObjUpdateSupport,
+                                                         Zeruzid::IID_IObjUpdateSupport_Labels); // 33
     GroupMemberEntry<IObjUpdateSupport_ElectricalDevice, kDefault>(
         GROUPID_ObjUpdateSupport, Zeruzid::IID_IObjUpdateSupport_ElectricalDevice, action, moduleInfo, iid,
         inOutInterface, callbackBlock, reply); // 34

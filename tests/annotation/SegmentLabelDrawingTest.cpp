@@ -42,15 +42,6 @@ protected:
             points.push_back(locus->matrix.offset);
         return points;
     }
-    // The end of each leader line the label drew (all start at its origin).
-    static std::vector<WorldPt3> LeaderEnds(MCObjectHandle label) {
-        std::vector<WorldPt3> ends;
-        for (const HostObject* line : Drawn(label, ObjectKinds::Line)) {
-            EXPECT_EQ(line->points.front(), (WorldPt3{0, 0, 0}));
-            ends.push_back(line->points.back());
-        }
-        return ends;
-    }
 
     std::string ClassOf(MCObjectHandle object) {
         return sdk.ClassIndexToName(sdk.GetObjectClass(object)).GetStdString();
@@ -95,11 +86,11 @@ TEST_F(SegmentLabelDrawingTest, WithoutATargetTheLabelShowsUnreferenced) {
          [&] {
              return LabelOf(nullptr, {{"Class", "Labels"}}, {50, 60, 0});
          }},
-        {"the target deleted",
+        {"the target deleted by its container, which leaves the label",
          [&] {
-             const MCObjectHandle duct = Duct();
-             const MCObjectHandle label = LabelOf(duct, {}, {50, 60, 0});
-             sdk.DeleteObject(duct);
+             const MCObjectHandle member = Member(0);
+             const MCObjectHandle label = LabelOf(member, {}, {50, 60, 0});
+             sdk.DeleteObject(member);
              sdk.ResetObject(label);
              return label;
          }},

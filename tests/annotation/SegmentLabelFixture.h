@@ -81,6 +81,15 @@ protected:
         return value.GetStdString();
     }
 
+    // The end of each leader line the label drew (all start at its origin).
+    static std::vector<WorldPt3> LeaderEnds(MCObjectHandle label) {
+        std::vector<WorldPt3> ends;
+        for (const HostObject* line : Drawn(label, ObjectKinds::Line)) {
+            EXPECT_EQ(line->points.front(), (WorldPt3{0, 0, 0}));
+            ends.push_back(line->points.back());
+        }
+        return ends;
+    }
     // The texts of the text objects the label drew, in drawing order.
     static std::vector<std::string> Texts(MCObjectHandle label) {
         std::vector<std::string> texts;

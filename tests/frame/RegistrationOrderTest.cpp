@@ -99,7 +99,7 @@ const Row kOrder[] = {
     {32, "VazavaZerev::Extension::IObjUpdateSupport_UIDComponent", K::ObjUpdate, "",
      Zeruzid::IID_IObjUpdateSupport_UIDComponent, true},
     {33, "VazavaZerev::Extension::IObjUpdateSupport_Labels", K::ObjUpdate, "",
-     Zeruzid::IID_IObjUpdateSupport_Labels, false},
+     Zeruzid::IID_IObjUpdateSupport_Labels, true},
     {34, "VazavaZerev::Extension::IObjUpdateSupport_ElectricalDevice", K::ObjUpdate, "",
      Zeruzid::IID_IObjUpdateSupport_ElectricalDevice, true},
     {35, "VazavaZerev::Extension::IObjUpdateSupport_MEPConnector", K::ObjUpdate, "",

@@ -1,0 +1,141 @@
+// The follow-up of companion labels through the host's own edits: a labelled object moved in plan takes its
+// label along by the same offset in the same undo event, a vertical move leaves the label; an object the
+// user deletes from a layer or a group takes its label with it and undo brings both back, while a member
+// its plug-in container deletes keeps its label; any object named after a watched one followed by "LABEL"
+// is followed alike.
+
+#include "SegmentLabelFixture.h"
+#include "standin/tools/SelectionEdits.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+class LabelFollowUpTest : public SegmentLabelFixture {
+protected:
+    // A duct segment along x from the origin, 1000 mm long, 400 × 200.
+    MCObjectHandle Duct() { return Target(MEP::kDucting, MEP::kSegment, kRectangularDuct400x200); }
+
+    // Where the object stands in plan; a label takes its height from its target at each regeneration.
+    std::pair<double, double> Placement(MCObjectHandle object) {
+        TransformMatrix matrix;
+        EXPECT_TRUE(sdk.GetEntityMatrix(object, matrix));
+        return {matrix.offset.x, matrix.offset.y};
+    }
+
+    void Move(MCObjectHandle object, const WorldPt3& offset) {
+        Standin::MoveObjects(app, {object}, offset, "Move");
+    }
+    void Delete(MCObjectHandle object) { Standin::DeleteObjects(app, {object}, "Delete"); }
+};
+
+TEST_F(LabelFollowUpTest, ALabelMovesWithItsSegmentAndItsLeaderStillEndsAtTheSegment) {
+    const MCObjectHandle duct = Duct();
+    const MCObjectHandle label = LabelOf(duct, {}, {500, 300, 0});
+    ASSERT_EQ(LeaderEnds(label), (std::vector<WorldPt3>{{0, -300, 0}}));
+
+    Move(duct, {100, 50, 0});
+
+    EXPECT_EQ(Placement(label), (std::pair{600.0, 350.0}));
+    InEvent([&] { sdk.ResetObject(label); });
+    EXPECT_EQ(LeaderEnds(label), (std::vector<WorldPt3>{{0, -300, 0}}));
+}
+
+TEST_F(LabelFollowUpTest, OnlyThePlanOffsetOfAMoveMovesTheLabel) {
+    struct Case {
+        const char* what;
+        WorldPt3 offset;
+        std::pair<double, double> labelAt;
+    };
+    const Case cases[] = {
+        {"along the plan", {100, 50, 0}, {600, 350}},
+        {"vertically only", {0, 0, 500}, {500, 300}},
+        {"vertically and by less than the tolerance in plan", {1e-7, -1e-7, 500}, {500, 300}},
+        {"rising and along the plan", {-200, 100, 500}, {300, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle duct = Duct();
+        const MCObjectHandle label = LabelOf(duct, {}, {500, 300, 0});
+
+        Move(duct, c.offset);
+
+        EXPECT_EQ(Placement(label), c.labelAt);
+        ASSERT_TRUE(Doc().UndoLastEvent());
+        EXPECT_EQ(Placement(label), (std::pair{500.0, 300.0})) << "undone with the move";
+    }
+}
+
+TEST_F(LabelFollowUpTest, DeletingAPlaceholderFromItsLayerDeletesItsLabelAndUndoBringsBothBack) {
+    const MCObjectHandle placeholder = CreatePlaceholder(MEP::kDucting, kAlongX);
+    const MCObjectHandle label = LabelOf(placeholder, {}, {500, 300, 0});
+    const TXString labelName = sdk.GetObjectName(label);
+
+    Delete(placeholder);
+
+    EXPECT_FALSE(Doc().Contains(placeholder));
+    EXPECT_FALSE(Doc().Contains(label));
+    EXPECT_EQ(sdk.GetNamedObject(labelName), nullptr);
+
+    ASSERT_EQ(Doc().UndoLastEvent(), TXString("Delete")) << "one event for both";
+    EXPECT_TRUE(Doc().Contains(placeholder));
+    EXPECT_EQ(sdk.GetNamedObject(labelName), label);
+    EXPECT_EQ(Placement(label), (std::pair{500.0, 300.0}));
+}
+
+// The host deletes the object as the user's delete command or the object's container does; the label goes
+// only with an object that lies directly in a layer or a group.
+TEST_F(LabelFollowUpTest, OnlyAnObjectOfALayerOrAGroupTakesItsLabelWhenDeleted) {
+    struct Case {
+        const char* what;
+        std::function<MCObjectHandle()> container; // none for the layer
+        bool labelGoes;
+    };
+    const Case cases[] = {
+        {"in a layer", [] { return MCObjectHandle{}; }, true},
+        {"in a group", [&] { return sdk.CreateGroup(); }, true},
+        {"a member segment its segment group deletes while regenerating",
+         [&] { return Target(MEP::kDucting, MEP::kSegmentGroup, kRectangularDuct400x200); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle duct = Duct();
+        if (const MCObjectHandle container = c.container())
+            ASSERT_TRUE(sdk.AddObjectToContainer(duct, container));
+        const MCObjectHandle label = LabelOf(duct, {}, {500, 300, 0});
+
+        InEvent([&] { sdk.DeleteObject(duct); });
+
+        EXPECT_NE(Doc().Contains(label), c.labelGoes);
+    }
+}
+
+TEST_F(LabelFollowUpTest, AnyObjectNamedAfterAWatchedObjectFollowsIt) {
+    const MCObjectHandle terminal = sdk.CreateCustomObject("QV_AirTerminal", {700, 800, 0}, 0);
+    ASSERT_TRUE(sdk.SetObjectName(terminal, "Terminal-1"));
+    const MCObjectHandle note = sdk.CreateRectangle({0, 0}, {200, 100});
+    ASSERT_TRUE(sdk.SetObjectName(note, "Terminal-1LABEL"));
+
+    Move(terminal, {100, 50, 0});
+
+    EXPECT_EQ(sdk.GetObjectBounds(note), (WorldRect{100, 150, 300, 50}));
+
+    Delete(terminal);
+    EXPECT_FALSE(Doc().Contains(note));
+}
+
+TEST_F(LabelFollowUpTest, AnUnnamedObjectLeavesAnObjectNamedLabelAlone) {
+    const MCObjectHandle duct = Duct();
+    ASSERT_TRUE(sdk.GetObjectName(duct).IsEmpty());
+    const MCObjectHandle bare = sdk.CreateRectangle({0, 0}, {200, 100});
+    ASSERT_TRUE(sdk.SetObjectName(bare, "LABEL"));
+
+    Move(duct, {100, 50, 0});
+    Delete(duct);
+
+    EXPECT_TRUE(Doc().Contains(bare));
+    EXPECT_EQ(sdk.GetObjectBounds(bare), (WorldRect{0, 100, 200, 0}));
+}
+
+} // namespace
