@@ -1,11 +1,15 @@
 #pragma once
-// A test module whose one type is the segment label "QV_MEPLabel" with the parameters its wrapper reads and
-// a sink that regenerates through the wrapper, for the tests and benchmarks of VWMEPLabelObj. The host keeps
-// the first extension of a universal name, so a definition the module registers itself takes precedence
-// over this one once it exists. Included by benchmarks too: it names headers from the repository root only.
+// A test module whose one type is the segment label "QV_MEPLabel" with the parameters its wrapper reads, a
+// sink that regenerates through the wrapper and the label's Object-Info pane and select-similar providers,
+// for the tests and benchmarks of VWMEPLabelObj and its providers. The host keeps the first extension of a
+// universal name, so a definition the module registers itself takes precedence over this one once it
+// exists. Included by benchmarks too: it names headers from the repository root only.
 
+#include "annotation/CProviderSelectSimilar_MEPSegmentLabel.h"
+#include "annotation/CProviderShapePane_MEPSegmentLabel.h"
 #include "annotation/VWMEPLabelObj.h"
 #include "host/ParametricEventSink.h"
+#include "host/ProviderSelectSimilar.h"
 #include "host/VWExtensionParametric.h"
 #include "standin/application/Application.h"
 #include "tests/support/SingleExtensionModule.h"
@@ -66,6 +70,11 @@ public:
 protected:
     VWParametric_EventSink* CreateParametricEventSink(IVWUnknown* parent) override {
         return new LabelTestSink(parent);
+    }
+    void DefineSinks() override {
+        OfferSink<Zeruzid::CProviderShapePane_MEPSegmentLabel>(VazavaZerev::Extension::IID_ProviderShapePane);
+        OfferSink<Zeruzid::CProviderSelectSimilar_MEPSegmentLabel>(
+            VazavaZerev::Extension::IID_ProviderSelectSimilar);
     }
 };
 
