@@ -7,7 +7,9 @@
 #include "frame/VWStyledParametricObj.h"
 #include "host/ProviderSelectSimilar.h"
 #include "host/VWRecordFormatObj.h"
+#include "services/UtilityResources.h"
 #include "standin/dialogs/DialogThumbnailSource.h"
+#include "standin/dialogs/DialogUser.h"
 #include "standin/tools/HostSelectSimilar.h"
 
 #include <filesystem>
@@ -31,6 +33,16 @@ protected:
 
     const SShapePaneWidget& Row(int32_t id) { return app.ObjectInfo().Row(id)->Record(); }
     const Standin::UndoEvent& LastEvent() { return Doc().Journal().Events().back(); }
+    // The undo events the module opened and ended through the host since the log held `from` entries.
+    std::vector<std::string> UndoCalls(size_t from) {
+        std::vector<std::string> calls;
+        for (size_t i = from; i < app.CallLog().size(); ++i)
+            if (const std::string& call = app.CallLog()[i]; call.starts_with("SetUndoMethod") ||
+                                                            call.starts_with("NameUndoEvent") ||
+                                                            call == "EndUndoEvent")
+                calls.push_back(call);
+        return calls;
+    }
     // The name of the symbol definition the label's instance places; empty without instance.
     static std::string PlacedSymbol(MCObjectHandle of) {
         const HostObject* instance = static_cast<const HostObject*>(Instance(of));
@@ -112,11 +124,13 @@ TEST_F(SegmentLabelPaneTest, EditSymbolNeedsTheSymbolInTheDrawing) {
         Set(label, {{"LabelSymbol", symbol}}, false);
         ASSERT_TRUE(app.ObjectInfo().Show(label));
         EXPECT_EQ(Row(P::kModifySymbol).fEnabled, enabled) << symbol;
+        const size_t logged = app.CallLog().size();
         EXPECT_EQ(app.ObjectInfo().Press(P::kModifySymbol), enabled) << symbol;
+        if (enabled)
+            EXPECT_THAT(UndoCalls(logged),
+                        ElementsAre("SetUndoMethod(21)", "NameUndoEvent(Modify Symbol)", "EndUndoEvent"));
     }
     EXPECT_THAT(app.Requests().enteredGroups, ElementsAre(Label::kDefaultSymbol));
-    // The pane's event lies inside the press's.
-    EXPECT_EQ(LastEvent().nestedNames, std::vector<TXString>{"Modify Symbol"});
 }
 
 TEST_F(SegmentLabelPaneTest, SelectSymbolGivesTheLabelTheChosenSymbol) {
@@ -136,11 +150,13 @@ TEST_F(SegmentLabelPaneTest, SelectSymbolGivesTheLabelTheChosenSymbol) {
             user.SetValue(kLabelPaneThumbnails, "Compact label");
             c.confirm ? user.OK() : user.Cancel();
         });
+        const size_t logged = app.CallLog().size();
         ASSERT_TRUE(app.ObjectInfo().Press(P::kSelectSymbol));
         EXPECT_EQ(Param(label, "LabelSymbol"), c.symbol);
         EXPECT_EQ(PlacedSymbol(label), c.symbol);
-        // Cancelled or not, the pane opened and ended its event inside the press's.
-        EXPECT_EQ(LastEvent().nestedNames, std::vector<TXString>{"Select Symbol"});
+        // Cancelled or not, the pane opened and ended its event.
+        EXPECT_THAT(UndoCalls(logged),
+                    ElementsAre("SetUndoMethod(21)", "NameUndoEvent(Select Symbol)", "EndUndoEvent"));
     }
     // The request was served: showing the pane again opens no chooser.
     ASSERT_TRUE(app.ObjectInfo().Show(label));
