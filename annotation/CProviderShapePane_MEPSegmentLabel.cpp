@@ -17,6 +17,8 @@ using VazavaZerev::Extension::SShapePaneSelectionContext;
 using VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange;
 using VWFC::PluginSupport::CWidgetsEditProvider;
 using VWFC::PluginSupport::FixedPaneRow;
+using VWFC::PluginSupport::kEditSymbolStrings;
+using VWFC::PluginSupport::kObjectInfoStrings;
 using VWFC::PluginSupport::SetPaneRowEnabled;
 using VWFC::PluginSupport::SetPaneRowVisible;
 using VWFC::PluginSupport::VWStyledParametricObj;
@@ -29,9 +31,6 @@ constexpr ResourceType kSymbolDefinitions = 16;
 // The label symbols the chooser offers besides the drawing's, below the plug-in content folder.
 constexpr const char* kSymbolFolder = "Zeruzid/MEP - Symbols";
 constexpr const char* kSymbolParameter = "LabelSymbol";
-
-constexpr const char* kObjInfo = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
-constexpr const char* kEditSymbol = "Vazavazerev/Strings/4003 Edit Symbol.vwstrings";
 
 using P = CProviderShapePane_MEPSegmentLabel;
 constexpr FixedPaneRow kRows[] = {
@@ -48,8 +47,8 @@ constexpr FixedPaneRow kRows[] = {
     {P::kSymbolScaleX, "LabelSymbolScaleX", kWidgetEditText, "", "", false, 3},
     {P::kSymbolScaleY, "LabelSymbolScaleY", kWidgetEditText, "", "", false, 3},
     {P::kSymbolScaleZ, "LabelSymbolScaleZ", kWidgetEditText, "", "", false, 3},
-    {P::kSelectSymbol, nullptr, kWidgetButton, kObjInfo, "328", true, 2},
-    {P::kModifySymbol, nullptr, kWidgetButton, kEditSymbol, "15", true, 2},
+    {P::kSelectSymbol, nullptr, kWidgetButton, kObjectInfoStrings, "328", true, 2},
+    {P::kModifySymbol, nullptr, kWidgetButton, kEditSymbolStrings, "15", true, 2},
 };
 
 // The pane serves a label and a label style's parameter record.

@@ -19,6 +19,8 @@ using VazavaZerev::Extension::SShapePaneSelectionContext;
 using VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange;
 using VWFC::PluginSupport::CWidgetsEditProvider;
 using VWFC::PluginSupport::FixedPaneRow;
+using VWFC::PluginSupport::kEditSymbolStrings;
+using VWFC::PluginSupport::kObjectInfoStrings;
 using VWFC::PluginSupport::SetPaneRowEnabled;
 using VWFC::PluginSupport::SetPaneRowVisible;
 using VWFC::PluginSupport::VWStyledParametricObj;
@@ -33,8 +35,6 @@ constexpr ResourceType kSymbolDefinitions = 16;
 constexpr const char* kTable = "Radiator";
 
 constexpr const char* kAppTools = "Vazavazerev/Strings/4353 AppTools.vwstrings";
-constexpr const char* kObjInfo = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
-constexpr const char* kEditSymbol = "Vazavazerev/Strings/4003 Edit Symbol.vwstrings";
 
 using P = CProviderShapePane_Radiator;
 constexpr FixedPaneRow kRows[] = {
@@ -71,8 +71,8 @@ constexpr FixedPaneRow kRows[] = {
     {P::kLabelApproachAngle, "Label_ApproachAngle", kWidgetEditText, "", "", false, 1},
     {P::kLabelShoulderAngle, "Label_ShoulderAngle", kWidgetEditText, "", "", false, 1},
     {P::kLabelOrientation, "Label_Orientation", kWidgetEditText, "", "", false, 1},
-    {P::kChooseSymbol, nullptr, kWidgetButton, kObjInfo, "328", true, 1},
-    {P::kEditSymbol, nullptr, kWidgetButton, kEditSymbol, "15", true, 1},
+    {P::kChooseSymbol, nullptr, kWidgetButton, kObjectInfoStrings, "328", true, 1},
+    {P::kEditSymbol, nullptr, kWidgetButton, kEditSymbolStrings, "15", true, 1},
     {P::kVersion, "__Version", kWidgetEditText, "", "", false, 1},
 };
 

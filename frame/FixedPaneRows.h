@@ -9,6 +9,10 @@
 
 namespace VWFC::PluginSupport {
 
+// The host string files of the symbol buttons' labels: "328" chooses a symbol, "15" edits one.
+inline constexpr const char* kObjectInfoStrings = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
+inline constexpr const char* kEditSymbolStrings = "Vazavazerev/Strings/4003 Edit Symbol.vwstrings";
+
 // A parameter's own row, or a heading or button with its label.
 struct FixedPaneRow {
     int32_t id;

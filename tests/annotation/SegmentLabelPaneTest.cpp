@@ -11,6 +11,7 @@
 #include "standin/dialogs/DialogThumbnailSource.h"
 #include "standin/dialogs/DialogUser.h"
 #include "standin/tools/HostSelectSimilar.h"
+#include "support/PaneRowExpectations.h"
 
 #include <filesystem>
 
@@ -53,44 +54,32 @@ protected:
     MCObjectHandle label = nullptr;
 };
 
+// A new label scales its symbol by nothing, so the factor rows are hidden; its symbol is in the drawing.
 TEST_F(SegmentLabelPaneTest, RowsStandInTheirGroupsInTheirOrder) {
     ASSERT_TRUE(app.ObjectInfo().Show(label));
-    struct Expected {
-        int32_t id;
-        EWidgetType type;
-        int32_t indent;
-        const char* label; // of a heading or button
-    };
-    const Expected expected[] = {
-        {P::kClass, kWidgetEditText, 0, nullptr},
-        {P::kDimensionString, kWidgetEditText, 0, nullptr},
-        {P::kShowLeader, kWidgetCheckBox, 0, nullptr},
-        {P::kPiecesHeading, kWidgetDivider, 0, "Overwrite Defaults"},
-        {P::kPrefix, kWidgetEditText, 1, nullptr},
-        {P::kSeparator, kWidgetEditText, 1, nullptr},
-        {P::kSuffix, kWidgetEditText, 1, nullptr},
-        {P::kSymbolHeading, kWidgetDivider, 0, "Label"},
-        {P::kLabelSymbol, kWidgetEditText, 2, nullptr},
-        {P::kSymbolScale, kWidgetEditText, 2, nullptr},
-        {P::kSymbolScaleX, kWidgetEditText, 3, nullptr},
-        {P::kSymbolScaleY, kWidgetEditText, 3, nullptr},
-        {P::kSymbolScaleZ, kWidgetEditText, 3, nullptr},
-        {P::kSelectSymbol, kWidgetButton, 2, "Choose Symbol..."},
-        {P::kModifySymbol, kWidgetButton, 2, "Edit Symbol"},
-    };
     // The identifier, the target's name and the version have no row.
-    const auto rows = app.ObjectInfo().Rows();
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const SShapePaneWidget& row = rows[i]->Record();
-        const Expected& e = expected[i];
-        SCOPED_TRACE(e.id);
-        EXPECT_EQ(row.fWidgetID, e.id);
-        EXPECT_EQ(row.fType, e.type);
-        EXPECT_EQ(row.fIndent, e.indent);
-        if (e.label)
-            EXPECT_EQ(row.fLabel, e.label);
-    }
+    const ExpectedPaneRow expected[] = {
+        {P::kClass, kWidgetEditText, 0, true, true},
+        {P::kDimensionString, kWidgetEditText, 0, true, true},
+        {P::kShowLeader, kWidgetCheckBox, 0, true, true},
+        {P::kPiecesHeading, kWidgetDivider, 0, true, true},
+        {P::kPrefix, kWidgetEditText, 1, true, true},
+        {P::kSeparator, kWidgetEditText, 1, true, true},
+        {P::kSuffix, kWidgetEditText, 1, true, true},
+        {P::kSymbolHeading, kWidgetDivider, 0, true, true},
+        {P::kLabelSymbol, kWidgetEditText, 2, true, true},
+        {P::kSymbolScale, kWidgetEditText, 2, true, true},
+        {P::kSymbolScaleX, kWidgetEditText, 3, false, true},
+        {P::kSymbolScaleY, kWidgetEditText, 3, false, true},
+        {P::kSymbolScaleZ, kWidgetEditText, 3, false, true},
+        {P::kSelectSymbol, kWidgetButton, 2, true, true},
+        {P::kModifySymbol, kWidgetButton, 2, true, true},
+    };
+    ExpectPaneRows(app.ObjectInfo().Rows(), expected);
+    EXPECT_EQ(Row(P::kPiecesHeading).fLabel, "Overwrite Defaults");
+    EXPECT_EQ(Row(P::kSymbolHeading).fLabel, "Label");
+    EXPECT_EQ(Row(P::kSelectSymbol).fLabel, "Choose Symbol...");
+    EXPECT_EQ(Row(P::kModifySymbol).fLabel, "Edit Symbol");
     EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
 }
 
