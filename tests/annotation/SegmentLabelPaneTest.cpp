@@ -4,6 +4,8 @@
 // finds alike.
 
 #include "SegmentLabelFixture.h"
+#include "annotation/CProviderSelectSimilar_MEPSegmentLabel.h"
+#include "annotation/CProviderShapePane_MEPSegmentLabel.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/ProviderSelectSimilar.h"
 #include "host/VWRecordFormatObj.h"
@@ -60,7 +62,7 @@ TEST_F(SegmentLabelPaneTest, RowsStandInTheirGroupsInTheirOrder) {
     // The identifier, the target's name and the version have no row.
     const ExpectedPaneRow expected[] = {
         {P::kClass, kWidgetEditText, 0, true, true},
-        {P::kDimensionString, kWidgetEditText, 0, true, true},
+        {P::kDimensionString, kWidgetPopUp, 0, true, true},
         {P::kShowLeader, kWidgetCheckBox, 0, true, true},
         {P::kPiecesHeading, kWidgetDivider, 0, true, true},
         {P::kPrefix, kWidgetEditText, 1, true, true},
@@ -68,7 +70,7 @@ TEST_F(SegmentLabelPaneTest, RowsStandInTheirGroupsInTheirOrder) {
         {P::kSuffix, kWidgetEditText, 1, true, true},
         {P::kSymbolHeading, kWidgetDivider, 0, true, true},
         {P::kLabelSymbol, kWidgetEditText, 2, true, true},
-        {P::kSymbolScale, kWidgetEditText, 2, true, true},
+        {P::kSymbolScale, kWidgetPopUp, 2, true, true},
         {P::kSymbolScaleX, kWidgetEditText, 3, false, true},
         {P::kSymbolScaleY, kWidgetEditText, 3, false, true},
         {P::kSymbolScaleZ, kWidgetEditText, 3, false, true},
