@@ -1,5 +1,7 @@
 #include "annotation/MEPSegmentLabel.h"
 
+#include "annotation/CProviderSelectSimilar_MEPSegmentLabel.h"
+#include "annotation/CProviderShapePane_MEPSegmentLabel.h"
 #include "annotation/MEPSegmentLabel_EventSink.h"
 #include "annotation/VWMEPLabelObj.h"
 #include "components/ParameterTableRows.h"
@@ -69,6 +71,11 @@ TXString MEPSegmentLabel::GetUniversalName() {
 
 VWParametric_EventSink* MEPSegmentLabel::CreateParametricEventSink(IVWUnknown* parent) {
     return new MEPSegmentLabel_EventSink(parent);
+}
+
+void MEPSegmentLabel::DefineSinks() {
+    OfferSink<CProviderShapePane_MEPSegmentLabel>(VazavaZerev::Extension::IID_ProviderShapePane);
+    OfferSink<CProviderSelectSimilar_MEPSegmentLabel>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
 }
 
 } // namespace Zeruzid

@@ -1,10 +1,10 @@
 #include "equipment/CProviderShapePane_Radiator.h"
 
 #include "equipment/CMyDialog.h"
+#include "frame/FixedPaneRows.h"
 #include "frame/UndoSupport.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/ISDK.h"
-#include "host/TXResStr.h"
 #include "host/VWParametricObj.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/UtilityContents.h"
@@ -18,6 +18,11 @@ using VazavaZerev::Extension::IID_ResourceManagerContent;
 using VazavaZerev::Extension::SShapePaneSelectionContext;
 using VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange;
 using VWFC::PluginSupport::CWidgetsEditProvider;
+using VWFC::PluginSupport::FixedPaneRow;
+using VWFC::PluginSupport::kEditSymbolStrings;
+using VWFC::PluginSupport::kObjectInfoStrings;
+using VWFC::PluginSupport::SetPaneRowEnabled;
+using VWFC::PluginSupport::SetPaneRowVisible;
 using VWFC::PluginSupport::VWStyledParametricObj;
 using VWFC::VWObjects::VWParamAccess;
 using VWFC::VWObjects::VWParametricObj;
@@ -29,23 +34,10 @@ constexpr int16_t kUndoMethod = 21;
 constexpr ResourceType kSymbolDefinitions = 16;
 constexpr const char* kTable = "Radiator";
 
-// A row of the pane: a parameter's own row, or a divider or button with its label.
-struct Row {
-    int32_t id;
-    const char* parameter; // null for a divider or button
-    EWidgetType type;      // of a divider or button
-    const char* table;     // the label's string table or host string file
-    const char* key;
-    bool hostText;
-    int32_t indent;
-};
-
 constexpr const char* kAppTools = "Vazavazerev/Strings/4353 AppTools.vwstrings";
-constexpr const char* kObjInfo = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
-constexpr const char* kEditSymbol = "Vazavazerev/Strings/4003 Edit Symbol.vwstrings";
 
 using P = CProviderShapePane_Radiator;
-constexpr Row kRows[] = {
+constexpr FixedPaneRow kRows[] = {
     {P::kUID, "UID", kWidgetEditText, "", "", false, 0},
     {P::kClass, "Class", kWidgetEditText, "", "", false, 0},
     {P::kProductDivider, nullptr, kWidgetDivider, kAppTools, "240", true, 0},
@@ -79,8 +71,8 @@ constexpr Row kRows[] = {
     {P::kLabelApproachAngle, "Label_ApproachAngle", kWidgetEditText, "", "", false, 1},
     {P::kLabelShoulderAngle, "Label_ShoulderAngle", kWidgetEditText, "", "", false, 1},
     {P::kLabelOrientation, "Label_Orientation", kWidgetEditText, "", "", false, 1},
-    {P::kChooseSymbol, nullptr, kWidgetButton, kObjInfo, "328", true, 1},
-    {P::kEditSymbol, nullptr, kWidgetButton, kEditSymbol, "15", true, 1},
+    {P::kChooseSymbol, nullptr, kWidgetButton, kObjectInfoStrings, "328", true, 1},
+    {P::kEditSymbol, nullptr, kWidgetButton, kEditSymbolStrings, "15", true, 1},
     {P::kVersion, "__Version", kWidgetEditText, "", "", false, 1},
 };
 
@@ -115,32 +107,13 @@ private:
     VWParamAccess* fValues = nullptr;
 };
 
-SShapePaneWidget* RowOf(IWidgetsProvider* widgets, int32_t id) {
-    return widgets ? widgets->GetWidgetByID(id) : nullptr;
-}
-
-void SetEnabled(IWidgetsProvider* widgets, int32_t id, bool enabled) {
-    if (SShapePaneWidget* row = RowOf(widgets, id))
-        row->fEnabled = enabled;
-}
-
-void SetVisible(IWidgetsProvider* widgets, int32_t id, bool visible) {
-    if (SShapePaneWidget* row = RowOf(widgets, id))
-        row->fVisible = visible;
-}
-
 } // namespace
 
 CProviderShapePane_Radiator::CProviderShapePane_Radiator() : fSymbols(IID_ResourceManagerContent) {}
 
 void CProviderShapePane_Radiator::Init(CWidgetsEditProvider& rows) {
-    for (const Row& row : kRows) {
-        CWidgetsEditProvider::CWidget widget =
-            row.parameter ? rows.AddParamWidget(row.id, row.parameter)
-                          : rows.AddWidget(row.id, row.type,
-                                           row.hostText ? TXString(TXResource(row.table, row.key))
-                                                        : TXString(TXResStr(row.table, row.key)));
-        widget.SetIndent(row.indent);
+    for (const FixedPaneRow& row : kRows) {
+        CWidgetsEditProvider::CWidget widget = VWFC::PluginSupport::AddFixedPaneRow(rows, row);
         widget.SetEnabled(std::find(std::begin(kDisabledAtInit), std::end(kDisabledAtInit), row.id) ==
                           std::end(kDisabledAtInit));
         widget.SetVisible(std::find(std::begin(kHiddenAtInit), std::end(kHiddenAtInit), row.id) ==
@@ -175,15 +148,15 @@ void CProviderShapePane_Radiator::Update(IWidgetsProvider* widgets) {
     ShownValues values(fObject);
     if (!values.IsValid())
         return;
-    SetEnabled(widgets, kUID, false);
-    SetEnabled(widgets, kBalance, false);
-    SetEnabled(widgets, kEditSymbol,
-               Utility::SymbolDefinitionNamed(values->GetParamString("Label_SymbolName")));
+    SetPaneRowEnabled(widgets, kUID, false);
+    SetPaneRowEnabled(widgets, kBalance, false);
+    SetPaneRowEnabled(widgets, kEditSymbol,
+                      Utility::SymbolDefinitionNamed(values->GetParamString("Label_SymbolName")));
     if (std::exchange(fSymbolChoiceRequested, false))
         ServeSymbolChoice();
     if (std::exchange(fSymbolEditRequested, false))
         ServeSymbolEdit();
-    SetVisible(widgets, kRectangleRadius, values->GetParamString("ModelShape").atoi() != 0);
+    SetPaneRowVisible(widgets, kRectangleRadius, values->GetParamString("ModelShape").atoi() != 0);
     if (std::exchange(fDeviceRequested, false))
         ServeDeviceChoice();
     UpdateStyleWidgets(widgets);
@@ -196,7 +169,7 @@ void CProviderShapePane_Radiator::UpdateStyleWidgets(IWidgetsProvider* widgets) 
     VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, "Label_SymbolName",
                                                   kChooseSymbol);
     for (int32_t id : kHiddenInStyle)
-        SetVisible(widgets, id, !edited);
+        SetPaneRowVisible(widgets, id, !edited);
 }
 
 void CProviderShapePane_Radiator::ResetShown() {

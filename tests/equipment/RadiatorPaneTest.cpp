@@ -6,6 +6,7 @@
 #include "frame/VWStyledParametricObj.h"
 #include "host/CGenericParamProvider.h"
 #include "host/VWRecordFormatObj.h"
+#include "support/PaneRowExpectations.h"
 
 namespace {
 
@@ -47,14 +48,7 @@ protected:
 
 TEST_F(RadiatorPaneTest, RowsStandInTheirGroupsInTheirOrder) {
     ASSERT_TRUE(app.ObjectInfo().Show(radiator));
-    struct Expected {
-        int32_t id;
-        EWidgetType type;
-        int32_t indent;
-        bool visible;
-        bool enabled;
-    };
-    const Expected expected[] = {
+    const ExpectedPaneRow expected[] = {
         {P::kUID, kWidgetEditText, 0, true, false},
         {P::kClass, kWidgetEditText, 0, true, true},
         {P::kProductDivider, kWidgetDivider, 0, true, true},
@@ -92,18 +86,7 @@ TEST_F(RadiatorPaneTest, RowsStandInTheirGroupsInTheirOrder) {
         {P::kEditSymbol, kWidgetButton, 1, true, false},
         {P::kVersion, kWidgetEditText, 1, false, true},
     };
-    const auto rows = app.ObjectInfo().Rows();
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const SShapePaneWidget& row = rows[i]->Record();
-        const Expected& e = expected[i];
-        SCOPED_TRACE(e.id);
-        EXPECT_EQ(row.fWidgetID, e.id);
-        EXPECT_EQ(row.fType, e.type);
-        EXPECT_EQ(row.fIndent, e.indent);
-        EXPECT_EQ(row.fVisible, e.visible);
-        EXPECT_EQ(row.fEnabled, e.enabled);
-    }
+    ExpectPaneRows(app.ObjectInfo().Rows(), expected);
     EXPECT_EQ(Row(P::kSelectDevice).fLabel, "Select device");
     EXPECT_EQ(Row(P::kProductDivider).fLabel, "Product");
 }
