@@ -2,6 +2,7 @@
 // offered to all entries, one after another, whatever an earlier entry did. The number after each entry
 // is its place in the full order of the module's classes.
 
+#include "annotation/CMEPLabelToolDef.h"
 #include "components/CMenu_ConvertToMEPComponent.h"
 #include "components/CMenu_ConvertToMEPComponentGroup.h"
 #include "components/CMenu_ManageInsulation.h"
@@ -220,6 +221,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                   inOutInterface, callbackBlock, reply); // 78
     ExtensionEntry<Zeruzid::CableCarrierComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                                    inOutInterface, callbackBlock, reply); // 79
+    ExtensionEntry<Zeruzid::CMEPLabelToolDef>(call, GROUPID_ExtensionTool);               // 80
     ExtensionEntry<Zeruzid::CMenu_ConvertToMEPComponent>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
                                                          inOutInterface, callbackBlock, reply); // 82
     ExtensionEntry<Zeruzid::CMenu_ConvertToMEPComponentGroup>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
