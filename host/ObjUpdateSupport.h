@@ -6,6 +6,7 @@
 // those it needs.
 
 #include "host/HostTypes.h"
+#include "host/SDKGeometry.h"
 #include "host/VCOM.h"
 
 #include <utility>
@@ -32,6 +33,9 @@ struct ObjectState {
     // before the change.
     int32_t parameterIndex = 0;
     TXString previousValue;
+    // State 1: the offset by which the object moved when the change was a move; zero for a reshape or a
+    // turn.
+    SObjectPositionChange position;
 };
 
 // What the host passes to a support: the subscriptions and the data of the current call.

@@ -3,6 +3,7 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace VzHost {
@@ -55,6 +56,21 @@ HostObject* ScenarioPlayer::CreateExtrude(const nlohmann::json& step, HostObject
 }
 
 namespace {
+
+// Links a text to a field of a record format of the drawing.
+void LinkToField(const Standin::Document& document, HostObject* text, const std::string& formatName,
+                 const std::string& fieldName) {
+    if (text->kind != ObjectKinds::Text)
+        throw ScenarioError("linkFormat: only a text (kind 10) shows a record field");
+    const HostObject* format = document.Find(TXString(formatName));
+    if (!format || format->kind != ObjectKinds::RecordFormat)
+        throw ScenarioError("linkFormat: no record format " + Quoted(formatName));
+    if (std::ranges::find(format->format.fields, TXString(fieldName), &Standin::FieldDefinition::name) ==
+        format->format.fields.end())
+        throw ScenarioError("linkField: the format " + Quoted(formatName) + " has no field " +
+                            Quoted(fieldName));
+    text->fieldLink = {TXString(formatName), TXString(fieldName)};
+}
 
 // Where the step places the object: `location`, turned by `rotation` about the z axis or with its z axis
 // along `direction`.
@@ -136,6 +152,8 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
 
     if (Has(step, "text"))
         object->text = TXString(Text(step, "text"));
+    if (Has(step, "linkFormat") || Has(step, "linkField"))
+        LinkToField(document, object, Text(step, "linkFormat"), Text(step, "linkField"));
     const std::string label = Standin::Document::Label(object);
     const ObjectKind kind = object->kind;
     fApp.ObjectUpdates().ObjectAdded(object);

@@ -139,6 +139,15 @@ private:
     nlohmann::json DragObject(const nlohmann::json& step);
     nlohmann::json Rotate(const nlohmann::json& step);
     nlohmann::json UseContextMenu(const nlohmann::json& step);
+    // SelectionEditSteps.cpp
+    nlohmann::json MoveObjects(const nlohmann::json& step);
+    nlohmann::json DeleteObjects(const nlohmann::json& step);
+    nlohmann::json Undo(const nlohmann::json& step);
+    // The objects the step names under "objects", or the selection in drawing order when it names none.
+    std::vector<HostObject*> NamedOrSelected(const nlohmann::json& step);
+    // Prints under the heading and reports the objects an undo event recorded, each once, in the order
+    // first recorded: those in the drawing by their shown names, the others by the names they had.
+    nlohmann::json RecordedObjects(const Standin::UndoEvent& event, const std::string& heading);
     // Prints and reports the plug-in objects whose placed path ends differ from those taken before, in
     // drawing order, with their ends before and after.
     nlohmann::json ChangedPaths(const std::map<HostObject*, std::pair<WorldPt3, WorldPt3>>& before);

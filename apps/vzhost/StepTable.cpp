@@ -181,6 +181,11 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "3 "
               "points"},
              {"text", "text", "none", "what a text object shows"},
+             {"linkFormat", "text", "none (then no link)",
+              "a text's record format (with `linkField`): in a symbol definition, each instance shows "
+              "the value of that field in its own record of the format (the field's default while it "
+              "holds none), the text's own characters without such a record"},
+             {"linkField", "text", "none (then no link)", "the field of `linkFormat` the text shows"},
              {"location", "point", "the origin", "the object's location, [x, y] or [x, y, z]"},
              {"rotation", "number", "0", "degrees about the z axis (not with `direction`)"},
              {"direction", "[x, y, z]", "none",
@@ -518,6 +523,29 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          R"~({ "step": "rotate", "objects": ["Probe-1"], "angle": 90, "centre": [1000, 0] })~",
          R"~(turns each object about the centre in one undo event "Rotate", as the host's rotate command does: the object gets the change (state 1) and then the turn (state 2) with what still stands of it after the change was delivered, and an object whose type declares that its objects are reset on a move is reset; prints and reports each object's place and rotation afterwards (a circuit object stays at the origin, unrotated))~",
          &ScenarioPlayer::Rotate},
+        {"move",
+         "moves the selection by a vector as a user does",
+         {
+             {"by", "point", nullptr, "the vector, [x, y] or [x, y, z]"},
+             {"objects", "array of names", "the selection", "the objects to move, in this order"},
+         },
+         R"~({ "step": "move", "objects": ["Probe-1"], "by": [0, 500] })~",
+         R"~(moves the objects (the selected ones, in drawing order, when the step names none) by the vector in one undo event "Move", as the host's move command does: each object is recorded and moved, which sends it the change (state 1) carrying the move, so that a module can keep what belongs to it in step; once all of them moved, each whose type declares that its objects are reset on a move is reset; prints and reports the objects the event recorded (`recorded`, each once, in the order first recorded), those the module moved along included; with nothing selected nothing happens)~",
+         &ScenarioPlayer::MoveObjects},
+        {"delete",
+         "deletes the selection as a user does",
+         {
+             {"objects", "array of names", "the selection", "the objects to delete, in this order"},
+         },
+         R"~({ "step": "delete", "objects": ["Probe-1"] })~",
+         R"~(deletes the objects (the selected ones, in drawing order, when the step names none) in one undo event "Delete", as the host's delete command does: each object still in the drawing gets state 14 (about to be deleted) and is then deleted; what the module deletes or changes on state 14 (a companion label) goes into the same event; prints and reports the objects named and the objects the event recorded (`recorded`); with nothing selected nothing happens)~",
+         &ScenarioPlayer::DeleteObjects},
+        {"undo",
+         "undoes the last undo event as a user does",
+         {},
+         R"~({ "step": "undo" })~",
+         R"~(undoes the last undo event that ended (a step's, a command's or a tool's): every object it recorded gets back the state it had before, the objects it deleted come back in their places and those it created go; the event leaves the journal; prints and reports the event's name (`undone`) and the objects it recorded (`recorded`, those back in the drawing by their names). Only the last event can be undone, once: without one, the step prints that there is nothing to undo and reports `undone` null)~",
+         &ScenarioPlayer::Undo},
         {"context-menu",
          "right-clicks an object and chooses an item of its context menu",
          {

@@ -17,6 +17,16 @@ using VazavaZerev::Extension::kObjectState_Created;
 using VazavaZerev::Extension::kObjectState_ParameterChanged;
 using VazavaZerev::Extension::kObjectState_Turned;
 
+namespace {
+
+// A change that moves without turning, scaling or mirroring.
+bool IsPlainMove(TransformMatrix change) {
+    change.offset = {};
+    return change == TransformMatrix{};
+}
+
+} // namespace
+
 class UpdateSupports::Context final : public IObjUpdateSupportContext {
 public:
     Context(UpdateSupports& owner, Support& support) : fOwner(owner), fSupport(support) {}
@@ -133,6 +143,8 @@ void UpdateSupports::SendState(HostObject* object, int16_t kind, const Transform
     VazavaZerev::Extension::ObjectState state;
     state.object = object;
     state.kind = kind;
+    if (kind == kObjectState_Changed && IsPlainMove(move))
+        state.position.offset = move.offset;
     Deliver(object, state, move);
 }
 

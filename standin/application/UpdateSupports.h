@@ -18,6 +18,7 @@
 //    2  an object was turned or mirrored (ISDKGeometry::TransformObject with a transform that is not a
 //       plain move): sent after its state 1, carrying what still stands of the transform once state 1
 //       was delivered (the identity when a reader of state 1 took the turn back).
+//       The object-update supports get a move's offset in the state's position (zero for any other change).
 //   States 1 and 2 carry the host's flag false: they report a user's move or turn.
 //    3  the user changed a parameter (a scenario's parameters, an Object-Info edit): one state per
 //       parameter whose value changed, in parameter order, each with the parameter's index counted from 1

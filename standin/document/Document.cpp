@@ -11,8 +11,6 @@ namespace Standin {
 namespace {
 
 constexpr ObjectKind kRootKind = 0; // the hidden layer list and the drawing header
-constexpr int16_t kTextSizeVariable = 17;
-constexpr double kDefaultTextSize = 12.0;
 
 bool NeedsMoreThanAKind(ObjectKind kind) {
     using namespace ObjectKinds;
@@ -279,7 +277,7 @@ HostObject* Document::CreateObject(ObjectKind kind, HostObject* container) {
         return nullptr;
     HostObject* object = NewNode(kind);
     if (kind == ObjectKinds::Text)
-        object->variables[kTextSizeVariable] = TVariableBlock(kDefaultTextSize);
+        object->variables[kObjectVariable_TextSize] = TVariableBlock(kDefaultTextSize);
     object->closed = kind == ObjectKinds::Polygon;
     Insert(object, container);
     return object;
@@ -437,10 +435,12 @@ void Document::RemoveRecordsOf(HostObject* format) {
 
 void Document::Discard(HostObject* node) {
     Unlink(node);
-    if (fJournal.IsOpen())
+    if (fJournal.IsOpen()) {
         fJournal.fDetached.push_back(node);
-    else
-        Free(node);
+        return;
+    }
+    ForgetUndoableEvent();
+    Free(node);
 }
 
 void Document::Free(HostObject* node) {

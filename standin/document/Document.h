@@ -312,6 +312,10 @@ public:
     // opened it around a command of its own and asks to drop it.
     void EndUndoEvent(bool keepWhenEmpty = true);
     void UndoAndRemove();
+    // The user's undo: undoes the last event that ended, as UndoAndRemove undoes an open one, and drops it
+    // from the journal; answers its name. Empty, with nothing done, while an event is open or when the last
+    // event can no longer be undone (UndoJournal.h).
+    std::optional<TXString> UndoLastEvent();
     // Records the object into the innermost open event, or among the loose records; false for null and for
     // a temporary object, which is never recorded.
     bool RecordUndo(UndoRecordKind kind, HostObject* object);
@@ -396,6 +400,8 @@ private:
     void MarkRecordedInEvent() const;
     void RefileRecordedInEvent();
     void FreeDetachedNodes();
+    // The last ended event can no longer be undone: its restore data and the nodes kept for it go.
+    void ForgetUndoableEvent();
 
     std::unordered_map<const HostObject*, std::unique_ptr<HostObject>> fStore;
     // The objects that may hold associations (a superset): deleting an object only looks at these for

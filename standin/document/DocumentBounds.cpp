@@ -1,10 +1,12 @@
 // Bounds and boxes in space of objects in world coordinates. An object's matrix maps its own coordinates to
 // those of its container: a point (x, y, z) goes to x * row 0 + y * row 1 + z * row 2 + offset. Groups,
 // layers and symbol definitions hold their members in their own container's coordinates; parametric objects
-// and symbol instances place their contents (their members, the definition's members) with their matrix.
+// and symbol instances place their contents (their members, the definition's members) with their matrix, a
+// symbol instance after its scale (SymbolScale.h).
 
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
+#include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
 #include "standin/geometry/SweepFrame.h"
 
@@ -149,7 +151,7 @@ WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk) {
         break;
     case ObjectKinds::SymbolInstance:
         if (const auto inside = walk.Enter())
-            ExtendByRect(rect, MembersBounds(object->symbolDefinition, walk), object->matrix);
+            ExtendByRect(rect, MembersBounds(object->symbolDefinition, walk), ContentsPlacement(*object));
         break;
     default:
         break;
@@ -199,7 +201,7 @@ WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
         break;
     case ObjectKinds::SymbolInstance:
         if (const auto inside = walk.Enter())
-            ExtendByMembers(cube, object->symbolDefinition, object->matrix, walk);
+            ExtendByMembers(cube, object->symbolDefinition, ContentsPlacement(*object), walk);
         break;
     default:
         break;

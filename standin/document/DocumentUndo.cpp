@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace Standin {
 
@@ -128,11 +129,40 @@ void Document::EndUndoEvent(bool keepWhenEmpty) {
         MergeIntoEnclosing(std::move(event));
         return;
     }
-    DropRestoreData(event);
     RefileRecordedInEvent();
-    if (keepWhenEmpty || !event.records.empty() || !event.nestedNames.empty())
+    const bool keep = keepWhenEmpty || !event.records.empty() || !event.nestedNames.empty();
+    // A dropped event leaves the last one undoable unless it freed objects a snapshot may name.
+    if (keep || !fJournal.fDetached.empty())
+        ForgetUndoableEvent();
+    if (keep) {
         fJournal.fEnded.push_back(std::move(event));
+        fJournal.fLastUndoable = true;
+        fJournal.fKept = std::exchange(fJournal.fDetached, {});
+    }
     FreeDetachedNodes();
+}
+
+void Document::ForgetUndoableEvent() {
+    if (!fJournal.fLastUndoable)
+        return;
+    fJournal.fLastUndoable = false;
+    DropRestoreData(fJournal.fEnded.back());
+    for (HostObject* node : std::exchange(fJournal.fKept, {}))
+        if (InStore(node) && !node->container)
+            Free(node);
+}
+
+std::optional<TXString> Document::UndoLastEvent() {
+    if (fJournal.IsOpen() || !fJournal.fLastUndoable)
+        return std::nullopt;
+    fJournal.fLastUndoable = false;
+    fJournal.fOpen.push_back(std::move(fJournal.fEnded.back()));
+    fJournal.fEnded.pop_back();
+    // What the event took out and does not bring back is freed with the rest when the undo ends.
+    fJournal.fDetached = std::exchange(fJournal.fKept, {});
+    const TXString name = fJournal.fOpen.back().name;
+    UndoAndRemove();
+    return name;
 }
 
 void Document::MergeIntoEnclosing(UndoEvent inner) {

@@ -1,7 +1,9 @@
 // Object and program variables. A few selectors have a fixed meaning and type; every other selector
-// holds the value last set.
+// holds the value last set. A symbol instance's scale (101 to 104) is read where its contents are placed
+// (SymbolScale.h).
 
 #include "standin/document/Document.h"
+#include "standin/document/SymbolScale.h"
 
 #include "host/SDKNumbers.h"
 #include "host/SDKObjects.h"
@@ -11,7 +13,6 @@ namespace Standin {
 namespace {
 
 constexpr int16_t kFormatVisibility = 900;
-constexpr int16_t kTextSize = 17;
 // Snap-locus marks: 1400 and 1401 of a plan locus, 1402 and 1403 of a locus in space (integers).
 constexpr int16_t kLocusMarkFirst = 1400;
 constexpr int16_t kLocusMarkLast = 1403;
@@ -21,8 +22,12 @@ TVariableBlock::Type ObjectVariableType(int16_t selector) {
     switch (selector) {
     case kFormatVisibility:
         return TVariableBlock::kBoolean;
-    case kTextSize:
+    case kObjectVariable_TextSize:
+    case kObjectVariable_ScaleX:
+    case kObjectVariable_ScaleY:
+    case kObjectVariable_ScaleZ:
         return TVariableBlock::kReal;
+    case kObjectVariable_ScaleType:
     case kObjectVariable_InternalKind:
         return TVariableBlock::kInt16;
     default:
@@ -31,23 +36,28 @@ TVariableBlock::Type ObjectVariableType(int16_t selector) {
     }
 }
 
-// The kind of object a selector with a fixed meaning belongs to, or 0 for a free selector.
-ObjectKind ObjectVariableKind(int16_t selector) {
+// Whether an object of the kind has the selector: one with a fixed meaning belongs to some kinds only.
+bool HasVariable(ObjectKind kind, int16_t selector) {
     switch (selector) {
     case kFormatVisibility:
-        return ObjectKinds::RecordFormat;
-    case kTextSize:
-        return ObjectKinds::Text;
+        return kind == ObjectKinds::RecordFormat;
+    case kObjectVariable_TextSize:
+        return kind == ObjectKinds::Text || kind == ObjectKinds::Parametric;
+    case kObjectVariable_ScaleType:
+    case kObjectVariable_ScaleX:
+    case kObjectVariable_ScaleY:
+    case kObjectVariable_ScaleZ:
+        return kind == ObjectKinds::SymbolInstance;
     case kObjectVariable_InternalKind:
-        return ObjectKinds::Parametric;
+        return kind == ObjectKinds::Parametric;
     case kLocusMarkFirst:
     case kLocusMarkFirst + 1:
-        return ObjectKinds::Locus2D;
+        return kind == ObjectKinds::Locus2D;
     case kLocusMarkFirst + 2:
     case kLocusMarkFirst + 3:
-        return ObjectKinds::Locus;
+        return kind == ObjectKinds::Locus;
     default:
-        return 0;
+        return true;
     }
 }
 
@@ -84,23 +94,22 @@ bool Accepts(TVariableBlock::Type fixedType, const TVariableBlock& value) {
 } // namespace
 
 bool Document::GetObjectVariable(const HostObject* object, int16_t selector, TVariableBlock& value) const {
-    if (!object)
-        return false;
-    const ObjectKind kind = ObjectVariableKind(selector);
-    if (kind != 0 && object->kind != kind)
+    if (!object || !HasVariable(object->kind, selector))
         return false;
     const auto found = object->variables.find(selector);
-    if (found == object->variables.end())
+    if (found != object->variables.end()) {
+        value = found->second;
+        return true;
+    }
+    // Every text and plug-in object has a text size; a plug-in object takes the default until one is set.
+    if (selector != kObjectVariable_TextSize || object->kind != ObjectKinds::Parametric)
         return false;
-    value = found->second;
+    value = TVariableBlock(kDefaultTextSize);
     return true;
 }
 
 bool Document::SetObjectVariable(HostObject* object, int16_t selector, const TVariableBlock& value) {
-    if (!object || !Accepts(ObjectVariableType(selector), value))
-        return false;
-    const ObjectKind kind = ObjectVariableKind(selector);
-    if (kind != 0 && object->kind != kind)
+    if (!object || !Accepts(ObjectVariableType(selector), value) || !HasVariable(object->kind, selector))
         return false;
     object->variables[selector] = value;
     return true;

@@ -14,6 +14,11 @@
 
 namespace Standin {
 
+// Object variable 17: the text size in points (real) of a text or of a plug-in object; the document's
+// default text size is that of a new text, and of a plug-in object until one is set.
+inline constexpr int16_t kObjectVariable_TextSize = 17;
+inline constexpr double kDefaultTextSize = 12.0;
+
 // One field of a record format. A parametric format's fields are the parameters of its object type.
 struct FieldDefinition {
     TXString name;
@@ -86,6 +91,14 @@ struct Association {
     friend bool operator==(const Association&, const Association&) = default;
 };
 
+// The record field a text is linked to, by the format's and the field's names; empty for a text of its own.
+struct TextFieldLink {
+    TXString format;
+    TXString field;
+    bool IsSet() const { return !format.IsEmpty() && !field.IsEmpty(); }
+    friend bool operator==(const TextFieldLink&, const TextFieldLink&) = default;
+};
+
 // How one parameter follows a plug-in style (see ISDKPluginStyles): the parameter's name and the setting.
 struct StyleSetting {
     TXString parameter;
@@ -123,6 +136,9 @@ struct ObjectState {
     TaggedData tagged;
     TaggedEntries taggedEntries;
     TXString text; // kind 10: its characters
+    // Kind 10 inside a symbol definition: each instance shows the value of this field of its record of the
+    // format in place of the characters (LinkedText.h).
+    TextFieldLink fieldLink;
     int16_t textJustification = 1;
     int16_t textVerticalAlignment = 1;
     LineEndMarker beginMarker;

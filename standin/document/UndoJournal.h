@@ -14,8 +14,11 @@
 // not recorded before marks the object as created during the event. Undo-and-remove restores every
 // recorded object to its snapshot (in reverse order of recording, so the earliest state wins), reverts
 // the selection records, removes the objects created during the event and drops the event. Ending an
-// event keeps it in the journal without its snapshots: the stand-in host does not redo or undo events
-// that have ended.
+// event keeps it in the journal. The last event that ended keeps its snapshots, and the nodes it took out
+// of the drawing stay allocated, so that the user can undo it (Document::UndoLastEvent); they go when the
+// next event ends, when an object is freed outside any event (its address could be taken again while a
+// snapshot names it), or when it is undone. Earlier events keep no snapshots: the stand-in host undoes
+// one event, the last, and redoes none.
 
 #include "standin/document/HostObject.h"
 
@@ -88,6 +91,8 @@ public:
     // Open events, outermost first.
     const std::vector<UndoEvent>& OpenEvents() const { return fOpen; }
     bool IsOpen() const { return !fOpen.empty(); }
+    // Whether the user can undo the last event that ended (Document::UndoLastEvent).
+    bool LastIsUndoable() const { return fLastUndoable && !IsOpen(); }
 
 private:
     friend class Document;
@@ -97,6 +102,9 @@ private:
     // Nodes taken out of the document while an event is open: freed when the outermost event ends, so
     // that no address is reused while a snapshot may still name it.
     std::vector<HostObject*> fDetached;
+    // Whether the last ended event can be undone, and the nodes it took out of the document.
+    bool fLastUndoable = false;
+    std::vector<HostObject*> fKept;
 };
 
 } // namespace Standin

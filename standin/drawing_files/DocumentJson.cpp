@@ -7,14 +7,14 @@
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes]}
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
 //  "taggedEntries" ([{"tag", "id", "valueType", "count", "values" (null for a value not written)}]), "text"
-//  ({"justification", "verticalAlignment", "characters"} of a text block), "markers", "layer", "format",
-//  "definition" (a symbol instance's definition by name, null when it was deleted), "universalName",
-//  "closed", "fill" and "pen" (patterns, 0 none), the shape data of ShapeJson.h ("arc", "cornerDiameters",
-//  "holes", "nurbs", "loft", "extrusion"), "role" ("pathOwner", "profileGroup" or "selectionGroup"),
-//  "referenceNumber", "associations" ([{"kind", "other"}], the other object by its reference number),
-//  "pluginStyle" (of a plug-in object: the reference number of the style it follows), "styleSettings" (of a
-//  symbol definition that is a plug-in style: [{"parameter", "setting"}]), "symbolType" (of a symbol
-//  definition), "records", "objects"}; members
+//  ({"justification", "verticalAlignment", "characters", "link": {"format", "field"}} of a text block, the
+//  link to the record field it shows in a symbol), "markers", "layer", "format", "definition" (a symbol
+//  instance's definition by name, null when it was deleted), "universalName", "closed", "fill" and "pen"
+//  (patterns, 0 none), the shape data of ShapeJson.h ("arc", "cornerDiameters", "holes", "nurbs", "loft",
+//  "extrusion"), "role" ("pathOwner", "profileGroup" or "selectionGroup"), "referenceNumber", "associations"
+//  ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a plug-in object: the
+//  reference number of the style it follows), "styleSettings" (of a symbol definition that is a plug-in
+//  style: [{"parameter", "setting"}]), "symbolType" (of a symbol definition), "records", "objects"}; members
 //  that hold their default value are left out. The document's "nextReferenceNumber" is the number the next
 //  object to need one gets.
 
@@ -141,6 +141,9 @@ private:
                              {"verticalAlignment", node.textVerticalAlignment}};
             if (!node.text.IsEmpty())
                 saved["text"]["characters"] = node.text.GetStdString();
+            if (node.fieldLink.IsSet())
+                saved["text"]["link"] = {{"format", node.fieldLink.format.GetStdString()},
+                                         {"field", node.fieldLink.field.GetStdString()}};
         }
         if (node.beginMarker != LineEndMarker{} || node.endMarker != LineEndMarker{})
             saved["markers"] = {{"begin", LineEndToJson(node.beginMarker)},

@@ -238,6 +238,8 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
         node->textVerticalAlignment = (*text)["verticalAlignment"].IntegerOf<int16_t>();
         if (const auto characters = text->Optional("characters"))
             node->text = TextOf(*characters);
+        if (const auto link = text->Optional("link"))
+            node->fieldLink = {TextOf((*link)["format"]), TextOf((*link)["field"])};
     }
     if (const auto markers = place.Optional("markers")) {
         for (auto [key, marker] :

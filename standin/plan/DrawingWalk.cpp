@@ -1,6 +1,7 @@
 #include "standin/plan/DrawingWalk.h"
 
 #include "standin/document/Placement.h"
+#include "standin/document/SymbolScale.h"
 
 namespace Standin {
 
@@ -43,7 +44,8 @@ bool PlacesItsContents(ObjectKind kind) {
 
 ShownContents::ShownContents(const HostObject& container, const TransformMatrix& placement, PictureView view)
     : fHolder(container.kind == ObjectKinds::SymbolInstance ? container.symbolDefinition : &container),
-      fPlacement(PlacesItsContents(container.kind) ? Compose(placement, container.matrix) : placement),
+      fPlacement(PlacesItsContents(container.kind) ? Compose(placement, ContentsPlacement(container))
+                                                   : placement),
       fPlugIn(container.kind == ObjectKinds::Parametric) {
     if (!fPlugIn)
         return;

@@ -1,6 +1,7 @@
 #include "standin/plan/PlanPainter.h"
 
 #include "host/SDKGeometry.h"
+#include "standin/document/LinkedText.h"
 #include "standin/document/Placement.h"
 #include "standin/plan/DrawingWalk.h"
 #include "standin/plan/PictureColours.h"
@@ -11,13 +12,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Standin {
 
 namespace {
 
-constexpr int16_t kTextSizeVariable = 17;
-constexpr double kDefaultTextSize = 12;
 // Text sizes are in points; drawings are in millimetres.
 constexpr double kMillimetresPerPoint = 25.4 / 72;
 constexpr const char* kClosedFillOpacity = "0.15";
@@ -70,8 +70,11 @@ void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placemen
         pugi::xml_node group = Element(parent, "g", object);
         if (object.symbolDefinition)
             group.append_attribute("data-symbol") = SvgText(object.symbolDefinition->name).c_str();
-        if (const auto inside = fSymbols.Enter())
+        if (const auto inside = fSymbols.Enter()) {
+            const HostObject* outer = std::exchange(fInstance, &object);
             DrawMembers(object, placement, group);
+            fInstance = outer;
+        }
         return;
     }
     case ObjectKinds::Parametric: {
@@ -148,16 +151,18 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
     const TransformMatrix matrix = Compose(placement, object.matrix);
     const WorldPt3 origin = object.points.empty() ? WorldPt3{} : object.points.front();
     double size = kDefaultTextSize;
-    if (const auto found = object.variables.find(kTextSizeVariable); found != object.variables.end())
+    if (const auto found = object.variables.find(kObjectVariable_TextSize); found != object.variables.end())
         found->second.GetReal(size);
     const WorldPt at = InPicture(Apply(matrix, origin));
 
     pugi::xml_node element = Element(parent, "text", object);
     element.append_attribute("x") = SvgNumber(at.x).c_str();
     element.append_attribute("y") = SvgNumber(-at.y).c_str();
-    // Points on paper; on the layer they measure as much times its scale.
+    // Points on paper; on the layer they measure as much times its scale, and a scaled symbol's texts grow
+    // with its y axis.
+    const double grown = std::hypot(matrix.v[1][0], matrix.v[1][1], matrix.v[1][2]);
     element.append_attribute("font-size") =
-        SvgNumber(size * kMillimetresPerPoint * fLayerScale * fFrame.scale).c_str();
+        SvgNumber(size * grown * kMillimetresPerPoint * fLayerScale * fFrame.scale).c_str();
     element.append_attribute("text-anchor") = object.textJustification == 2   ? "middle"
                                               : object.textJustification == 3 ? "end"
                                                                               : "start";
@@ -171,7 +176,7 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
             "rotate(" + SvgNumber(-angle) + " " + SvgNumber(at.x) + " " + SvgNumber(-at.y) + ")";
         element.append_attribute("transform") = rotate.c_str();
     }
-    element.text().set(SvgText(object.text).c_str());
+    element.text().set(SvgText(ShownText(object, fInstance)).c_str());
 }
 
 pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, const HostObject& object) {

@@ -50,7 +50,9 @@ private:
 
     const Document& fDocument;
     PictureFrame fFrame;
-    SymbolWalk fSymbols;    // one walk for the whole picture
+    SymbolWalk fSymbols; // one walk for the whole picture
+    // The innermost symbol instance being drawn, whose record a linked text shows (LinkedText.h).
+    const HostObject* fInstance = nullptr;
     double fLayerScale = 1; // of the layer being drawn
     int fLayerOrdinal = 0;  // of the layer being drawn among the design layers (PictureColours.h)
     WorldRect fExtent;

@@ -1,6 +1,7 @@
 #include "standin/tools/ObjectDrag.h"
 
 #include "standin/application/Application.h"
+#include "standin/tools/SelectionEdits.h"
 
 #include <algorithm>
 #include <utility>
@@ -57,27 +58,12 @@ HostObject* ObjectDrag::TrackTool() {
 }
 
 void ObjectDrag::Drop(HostObject* object, const WorldPt3& offset) {
-    Document& document = fApp.Doc();
     std::vector<HostObject*> moving{object};
-    for (HostObject* selected : document.Traverse(TraversalOptions::AllSelected))
+    for (HostObject* selected : fApp.Doc().Traverse(TraversalOptions::AllSelected))
         if (selected != object)
             moving.push_back(selected);
     fDropping = true;
-    document.OpenUndoEvent();
-    document.NameUndoEvent("Drag");
-    for (HostObject* moved : moving)
-        if (document.Contains(moved)) {
-            document.RecordUndo(UndoRecordKind::BeforeSwap, moved);
-            fApp.SDK().MoveObject(moved, offset);
-        }
-    // After the whole selection moved, so that an object reading its neighbours finds them in place.
-    for (HostObject* moved : moving)
-        if (document.Contains(moved) && fApp.ParametricTypes().ResetsOnMove(moved))
-            fApp.Regenerations().Reset(moved);
-    for (HostObject* moved : moving)
-        if (document.Contains(moved))
-            document.RecordUndo(UndoRecordKind::AfterSwap, moved);
-    document.EndUndoEvent();
+    MoveObjects(fApp, moving, offset, "Drag");
     fDropping = false;
 }
 

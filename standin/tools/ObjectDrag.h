@@ -4,10 +4,8 @@
 // one drag message (OnDrag) per cursor position, handed the dragged object; the module asks the host for
 // the drag's start and current points and draws its feedback lines into the drag. On the drop, when the
 // cursor left the start point, the host moves the selection by the drag's offset in an undo event of its
-// own, named "Drag": the dragged object first, then the other selected objects in drawing order, each
-// recorded before and after; every move sends the object state 1 carrying the move (UpdateSupports.h).
-// Once the whole selection moved, each moved object whose type declares that its objects are reset on a
-// move is reset, once, in that order and in the same undo event, before it is recorded after the move.
+// own, named "Drag", as SelectionEdits.h moves objects: the dragged object first, then the other selected
+// objects in drawing order.
 // While the drag runs the object under the cursor is the topmost one other than the dragged objects (the
 // dragged object and the selection); the points the module hands as the drag point (while the cursor
 // moves and while the drop moves the objects), the tool highlighting it asks for and the objects the host

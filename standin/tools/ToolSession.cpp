@@ -4,6 +4,7 @@
 
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
+#include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
 #include "standin/plan/PlanOutlines.h"
 
@@ -93,7 +94,8 @@ bool Hit(const HostObject& object, const TransformMatrix& placement, const World
     switch (object.kind) {
     case ObjectKinds::SymbolInstance: {
         const auto inside = walk.Enter();
-        return inside && MembersHit(object.symbolDefinition, matrix, cursor, walk);
+        return inside && MembersHit(object.symbolDefinition, Compose(placement, ContentsPlacement(object)),
+                                    cursor, walk);
     }
     case ObjectKinds::Parametric:
         return MembersHit(&object, matrix, cursor, walk);

@@ -2,8 +2,8 @@
 // fixture's symbol chooser lists: the symbol "Downlight" with its described power connector and its plan
 // symbol "Downlight_2D". The shipped library is the drawing the scenario saves.
 
+#include "ListedSymbols.h"
 #include "VzhostRun.h"
-#include "standin/resources/ResourceLists.h"
 
 #include <gmock/gmock.h>
 
@@ -29,12 +29,7 @@ TEST_F(ElectricalSymbols, TheShippedLibraryIsWhatTheScenarioBuilds) {
     EXPECT_EQ(Read(kLightingFixtures / "Zeruzid Lighting Fixtures.vwx"), drawing)
         << "rebuild it as docs/scenarios/electrical.md says";
 
-    Standin::ResourceLists lists;
-    const int32_t list = lists.Build(Standin::ResourceLists::kSymbolDefinition, {kLightingFixtures});
-    std::vector<std::string> names;
-    for (const Standin::ResourceItem& item : *lists.Find(list))
-        names.push_back(item.name.GetStdString());
-    EXPECT_THAT(names, ::testing::ElementsAre("Downlight", "Downlight_2D"));
+    EXPECT_THAT(ListedSymbols(kLightingFixtures), ::testing::ElementsAre("Downlight", "Downlight_2D"));
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
 }
 

@@ -2,8 +2,8 @@
 // outline, an extruded body and its connectors, described and turned so that their axes point out of the
 // equipment. The shipped library is the drawing the scenario saves, so the two cannot drift apart.
 
+#include "ListedSymbols.h"
 #include "VzhostRun.h"
-#include "standin/resources/ResourceLists.h"
 
 #include <gmock/gmock.h>
 
@@ -171,12 +171,7 @@ TEST_F(EquipmentLibrary, EveryConnectorPointsOutOfItsBody) {
 TEST_F(EquipmentLibrary, TheShippedLibraryIsWhatTheScenarioBuilds) {
     EXPECT_EQ(Read(kLibrary), drawing) << "rebuild it as docs/scenarios/equipment-library.md says";
 
-    Standin::ResourceLists lists;
-    const int32_t list = lists.Build(Standin::ResourceLists::kSymbolDefinition, {kLibraryFolder});
-    std::vector<std::string> names;
-    for (const Standin::ResourceItem& item : *lists.Find(list))
-        names.push_back(item.name.GetStdString());
-    EXPECT_THAT(names, ::testing::ElementsAreArray(kSymbols));
+    EXPECT_THAT(ListedSymbols(kLibraryFolder), ::testing::ElementsAreArray(kSymbols));
 }
 
 TEST_F(EquipmentLibrary, PrintsWhatTheReadmeShows) {

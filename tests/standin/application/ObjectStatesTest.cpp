@@ -10,6 +10,7 @@
 #include "host/ObjUpdateSupport.h"
 #include "standin/application/Application.h"
 #include "standin/document/ViewportGroups.h"
+#include "standin/tools/SelectionEdits.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -320,6 +321,83 @@ TEST_F(ObjectStates, TypeIdentifiersAreStablePerUniversalName) {
     EXPECT_NE(app.ObjectUpdates().TypeID("QV_Void"), duct);
     EXPECT_EQ(app.ObjectUpdates().TypeIDOf(app.SDK().CreateCustomObject("QV_DuctComponent", {}, 0)), duct);
     EXPECT_EQ(app.ObjectUpdates().TypeIDOf(app.SDK().CreateGroup()), -1);
+}
+
+// A support keeping a companion in step, as a module follows an object with its label: on a move it moves
+// the object named after it by the state's offset, on state 14 it deletes it, each into the open event.
+class HostEdits : public ObjectStates {
+protected:
+    void SetUp() override {
+        ObjectStates::SetUp();
+        first().onState = [this](const ObjectState& state) {
+            HostObject* companion = app.Doc().Find(state.object->name + "LABEL");
+            if (state.kind == kObjectState_Changed) {
+                offsets.push_back(state.position.offset);
+                if (companion) {
+                    app.SDK().AddBeforeSwapObject(companion);
+                    app.SDK().MoveObject(companion, state.position.offset);
+                    app.SDK().AddAfterSwapObject(companion);
+                }
+            } else if (state.kind == kObjectState_BeforeDelete && companion) {
+                app.SDK().DeleteObject(companion);
+            }
+        };
+        duct = Create("QV_DuctComponent", "Duct-1");
+        label = app.Doc().CreateObject(ObjectKinds::Locus2D);
+        app.Doc().SetName(label, "Duct-1LABEL");
+        label->points = {{0, 0, 0}};
+        first().seen.clear();
+    }
+
+    std::vector<std::string> Recorded(const Standin::UndoEvent& event) {
+        std::vector<std::string> names;
+        for (const Standin::UndoRecord& record : event.records)
+            names.push_back(record.objectName.GetStdString());
+        return names;
+    }
+
+    HostObject* duct = nullptr;
+    HostObject* label = nullptr;
+    std::vector<WorldPt3> offsets;
+};
+
+TEST_F(HostEdits, MovingObjectsTellsEachItsOffsetInOneEvent) {
+    HostObject* opening = Create("QV_Void", "Void-1");
+    Standin::MoveObjects(app, {duct, opening}, {100, 50, 0}, "Move");
+
+    EXPECT_THAT(first().seen, ElementsAre("1 Duct-1"));
+    EXPECT_THAT(offsets, ElementsAre(WorldPt3{100, 50, 0}));
+    EXPECT_EQ(duct->matrix.offset, (WorldPt3{100, 50, 0}));
+    EXPECT_EQ(opening->matrix.offset, (WorldPt3{100, 50, 0}));
+    const WorldRect companion = app.Doc().Bounds(label);
+    EXPECT_EQ(companion.left, 100) << "moved along";
+    EXPECT_EQ(companion.bottom, 50);
+    ASSERT_EQ(app.Doc().Journal().Events().size(), 1u);
+    const Standin::UndoEvent& event = app.Doc().Journal().Events().back();
+    EXPECT_EQ(event.name, "Move");
+    EXPECT_THAT(Recorded(event),
+                ElementsAre("Duct-1", "Duct-1LABEL", "Duct-1LABEL", "Void-1", "Duct-1", "Void-1"));
+}
+
+// The offset of a plain move, vertical ones too; a turn moves by no offset.
+TEST_F(HostEdits, OnlyAPlainMoveCarriesAnOffset) {
+    app.SDK().MoveObject(duct, {0, 0, 300});
+    app.SDK().TransformObject(duct, Standin::Document::PlacementMatrix({500, 0, 0}, 90));
+    EXPECT_THAT(offsets, ElementsAre(WorldPt3{0, 0, 300}, WorldPt3{}));
+}
+
+TEST_F(HostEdits, DeletingObjectsSendsFourteenFirstAndOneEventUndoesAll) {
+    Standin::DeleteObjects(app, {duct}, "Delete");
+
+    EXPECT_THAT(first().seen, ElementsAre("14 Duct-1")) << "sent while it was still in the drawing";
+    EXPECT_EQ(app.Doc().Find("Duct-1"), nullptr);
+    EXPECT_EQ(app.Doc().Find("Duct-1LABEL"), nullptr);
+    ASSERT_EQ(app.Doc().Journal().Events().size(), 1u);
+    EXPECT_THAT(Recorded(app.Doc().Journal().Events().back()), ElementsAre("Duct-1LABEL", "Duct-1"));
+
+    EXPECT_EQ(app.Doc().UndoLastEvent(), TXString("Delete"));
+    EXPECT_EQ(app.Doc().Find("Duct-1"), duct);
+    EXPECT_EQ(app.Doc().Find("Duct-1LABEL"), label);
 }
 
 // Host queries that the supports rely on.

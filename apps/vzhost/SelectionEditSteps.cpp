@@ -1,0 +1,94 @@
+// The host's own edits of the selection, as a user makes them: moving it by a vector, deleting it, and
+// undoing the last event. Each prints and reports the objects its undo event recorded, so that what the
+// module changed alongside (a companion label moved or deleted) shows.
+
+#include "ScenarioPlayer.h"
+#include "StepValues.h"
+
+#include "standin/tools/SelectionEdits.h"
+
+#include <set>
+#include <sstream>
+
+namespace VzHost {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Coordinate(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+} // namespace
+
+std::vector<HostObject*> ScenarioPlayer::NamedOrSelected(const Json& step) {
+    if (!Has(step, "objects"))
+        return fApp.Doc().Traverse(TraversalOptions::AllSelected);
+    std::vector<HostObject*> objects;
+    for (const auto& name : Array(step, "objects"))
+        objects.push_back(ObjectNamed(TextOf(name, "objects"), "objects"));
+    return objects;
+}
+
+Json ScenarioPlayer::RecordedObjects(const Standin::UndoEvent& event, const std::string& heading) {
+    Json names = Json::array();
+    std::set<const HostObject*> seen;
+    std::string line;
+    for (const Standin::UndoRecord& record : event.records) {
+        if (!seen.insert(record.object).second)
+            continue;
+        const std::string name =
+            fApp.Doc().Contains(record.object) ? ShownName(record.object) : record.objectName.GetStdString();
+        line += (names.empty() ? "" : ", ") + name;
+        names.push_back(name);
+    }
+    fConsole << "  " << heading << " (" << names.size() << "): " << line << "\n";
+    return names;
+}
+
+Json ScenarioPlayer::MoveObjects(const Json& step) {
+    const std::vector<HostObject*> objects = NamedOrSelected(step);
+    const WorldPt3 offset = PointOf(Required(step, "by"), "by");
+    if (objects.empty()) {
+        fConsole << "move: nothing is selected\n";
+        return {{"by", {offset.x, offset.y, offset.z}}, {"recorded", Json::array()}};
+    }
+    Standin::MoveObjects(fApp, objects, offset, "Move");
+    fConsole << "move " << objects.size() << " object" << (objects.size() == 1 ? "" : "s") << " by ("
+             << Coordinate(offset.x) << ", " << Coordinate(offset.y) << ", " << Coordinate(offset.z) << ")\n";
+    return {{"by", {offset.x, offset.y, offset.z}},
+            {"recorded", RecordedObjects(fApp.Doc().Journal().Events().back(), "recorded")}};
+}
+
+Json ScenarioPlayer::DeleteObjects(const Json& step) {
+    const std::vector<HostObject*> objects = NamedOrSelected(step);
+    if (objects.empty()) {
+        fConsole << "delete: nothing is selected\n";
+        return {{"objects", Json::array()}, {"recorded", Json::array()}};
+    }
+    Json named = Json::array();
+    for (const HostObject* object : objects)
+        named.push_back(ShownName(object));
+    Standin::DeleteObjects(fApp, objects, "Delete");
+    fConsole << "delete " << named.size() << " object" << (named.size() == 1 ? "" : "s") << "\n";
+    return {{"objects", named},
+            {"recorded", RecordedObjects(fApp.Doc().Journal().Events().back(), "recorded")}};
+}
+
+Json ScenarioPlayer::Undo(const Json&) {
+    Standin::Document& document = fApp.Doc();
+    if (!document.Journal().LastIsUndoable()) {
+        fConsole << "undo: nothing to undo\n";
+        return {{"undone", nullptr}};
+    }
+    // The records, read once the objects are back: a restored object shows its name again.
+    const Standin::UndoEvent event = document.Journal().Events().back();
+    const std::optional<TXString> name = document.UndoLastEvent();
+    fConsole << "undo \"" << name->GetStdString() << "\"\n";
+    return {{"undone", name->GetStdString()}, {"recorded", RecordedObjects(event, "recorded")}};
+}
+
+} // namespace VzHost

@@ -1,0 +1,26 @@
+#pragma once
+// The host's own edits of selected objects, each in one undo event of its own:
+// - moving objects by an offset, as its move command and the drop of a drag do: each object, in the order
+//   given, is recorded before and moved, which sends it state 1 carrying the move (UpdateSupports.h); once
+//   all of them moved, so that an object reading its neighbours finds them in place, each moved object whose
+//   type declares that its objects are reset on a move is reset, once, in that order; last each is recorded
+//   after the move;
+// - deleting objects, as its delete command does: each object, in the order given, gets state 14 while it
+//   is still in the drawing and is then deleted, recorded by the host. What the state's receivers change
+//   or delete (a companion they keep in step) goes into the same event.
+// An object no longer in the drawing when its turn comes (one that a receiver deleted) is passed over.
+
+#include "host/HostTypes.h"
+#include "standin/document/HostObject.h"
+
+#include <vector>
+
+namespace Standin {
+
+class Application;
+
+void MoveObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt3& offset,
+                 const TXString& eventName);
+void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, const TXString& eventName);
+
+} // namespace Standin

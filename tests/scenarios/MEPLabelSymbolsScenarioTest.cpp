@@ -1,0 +1,76 @@
+// The segment-label symbol library scenario builds "Zeruzid MEP Label Symbols.vwx": the record format
+// "MEPLabel_Fields" and two label symbols carrying it, whose texts show the fields a label fills. The
+// shipped library is the drawing the scenario saves.
+
+#include "ListedSymbols.h"
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::ElementsAre;
+
+const fs::path kLabelSymbols = fs::path(ZERUZID_SOURCE_DIR) / "content" / "Zeruzid" / "MEP - Symbols";
+
+class MEPLabelSymbols : public ScenarioRun {
+protected:
+    MEPLabelSymbols() : ScenarioRun("content/mep-label-symbols.json") {}
+
+    const json& Definition(const std::string& name) const { return Named(drawing["definitions"], name); }
+
+    // The fields the texts of a symbol show, in drawing order.
+    std::vector<std::string> LinkedFields(const std::string& symbol) const {
+        std::vector<std::string> fields;
+        for (const json& text : MembersOfKind(Definition(symbol), ObjectKinds::Text)) {
+            EXPECT_EQ(text["text"]["link"]["format"], "MEPLabel_Fields");
+            fields.push_back(text["text"]["link"]["field"]);
+        }
+        return fields;
+    }
+};
+
+TEST_F(MEPLabelSymbols, TheShippedLibraryIsWhatTheScenarioBuilds) {
+    EXPECT_EQ(Read(kLabelSymbols / "Zeruzid MEP Label Symbols.vwx"), drawing)
+        << "rebuild it as docs/scenarios/label-symbols.md says";
+
+    EXPECT_THAT(ListedSymbols(kLabelSymbols),
+                ElementsAre("MEPLabel_Symbol_Outer", "MEPLabel_Symbol_Velocity_Slope"));
+}
+
+// The 15 text fields a label writes (and "System", which it never writes), each with its own name as
+// default, so that a symbol shows which field a text stands for until a label fills it.
+TEST_F(MEPLabelSymbols, TheRecordFormatHoldsTheFifteenFieldsNamedAsTheirDefaults) {
+    const json& format = Named(drawing["definitions"], "MEPLabel_Fields");
+    std::vector<std::string> names;
+    for (const json& field : format["format"]["fields"]) {
+        names.push_back(field["name"]);
+        EXPECT_EQ(field["default"], field["name"]);
+        EXPECT_EQ(field["style"], 4) << field["name"] << " is a text";
+    }
+    EXPECT_THAT(names,
+                ElementsAre("Size_Inner_Start", "Size_Outer_Start", "Size_Inner_End", "Size_Outer_End",
+                            "Material", "System", "Flow", "PressureDrop", "Velocity", "Slope", "TopElevation",
+                            "BottomElevation", "FamilyName", "FamilyTypeName", "Length"));
+}
+
+TEST_F(MEPLabelSymbols, EachSymbolCarriesTheRecordAndShowsItsFields) {
+    for (const char* symbol : {"MEPLabel_Symbol_Outer", "MEPLabel_Symbol_Velocity_Slope"}) {
+        SCOPED_TRACE(symbol);
+        const json& records = Definition(symbol)["records"];
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]["format"], "MEPLabel_Fields");
+        EXPECT_EQ(MembersOfKind(Definition(symbol), ObjectKinds::Polygon).size(), 1u) << "its frame";
+    }
+    EXPECT_THAT(LinkedFields("MEPLabel_Symbol_Outer"), ElementsAre("Size_Outer_Start", "Flow"));
+    EXPECT_THAT(LinkedFields("MEPLabel_Symbol_Velocity_Slope"),
+                ElementsAre("Size_Outer_Start", "Velocity", "Slope"));
+    EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// The user's undo of the last event that ended: what it recorded comes back as it was, what it created goes,
+// and the event leaves the journal. Only the last event can be undone, and only until the next one ends or
+// an object is freed outside any event.
+
+#include "standin/DocumentFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class UndoLastEvent : public DocumentFixture {
+protected:
+    void SetUp() override {
+        moved = Named(ObjectKinds::Line, "Moved");
+        moved->points = {{0, 0, 0}, {10, 0, 0}};
+        deleted = Named(ObjectKinds::Polygon, "Deleted");
+        Named(ObjectKinds::Locus, "Last");
+    }
+
+    // One ended event named "Edit": the line moved by (100, 50), a line created, the polygon deleted.
+    HostObject* Edit() {
+        sdk.SupportUndoAndRemove();
+        sdk.NameUndoEvent("Edit");
+        sdk.AddBeforeSwapObject(moved);
+        sdk.MoveObject(moved, {100, 50, 0});
+        HostObject* created = Named(ObjectKinds::Line, "Created");
+        sdk.AddAfterSwapObject(created);
+        sdk.DeleteObject(deleted);
+        sdk.EndUndoEvent();
+        return created;
+    }
+
+    std::vector<std::string> LayerContents() const { return Labels(doc.Members(doc.ActiveLayer())); }
+
+    HostObject* moved = nullptr;
+    HostObject* deleted = nullptr;
+};
+
+TEST_F(UndoLastEvent, TheLastEventIsUndoneAndLeavesTheJournal) {
+    Edit();
+    ASSERT_TRUE(doc.Journal().LastIsUndoable());
+    ASSERT_THAT(LayerContents(), ElementsAre("Moved", "Last", "Created"));
+
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Edit"));
+
+    EXPECT_THAT(LayerContents(), ElementsAre("Moved", "Deleted", "Last"));
+    EXPECT_EQ(doc.Find("Deleted"), deleted) << "the same object, back in its place";
+    EXPECT_EQ(moved->points, (std::vector<WorldPt3>{{0, 0, 0}, {10, 0, 0}}));
+    EXPECT_EQ(moved->matrix, TransformMatrix{});
+    EXPECT_EQ(doc.Find("Created"), nullptr);
+    EXPECT_THAT(doc.Journal().Events(), IsEmpty());
+    EXPECT_FALSE(doc.Journal().LastIsUndoable());
+    EXPECT_EQ(doc.UndoLastEvent(), std::nullopt) << "nothing is left to undo";
+}
+
+TEST_F(UndoLastEvent, OnlyTheLastEventCanBeUndone) {
+    Edit();
+    sdk.SupportUndoAndRemove();
+    sdk.NameUndoEvent("Rename");
+    sdk.AddBothSwapObject(moved);
+    doc.SetName(moved, "Renamed");
+    sdk.EndUndoEvent();
+
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Rename"));
+    EXPECT_EQ(moved->name, "Moved");
+    EXPECT_EQ(doc.UndoLastEvent(), std::nullopt) << "the event before keeps no snapshots";
+    EXPECT_THAT(LayerContents(), ElementsAre("Moved", "Last", "Created"));
+}
+
+TEST_F(UndoLastEvent, NothingIsUndoneWhileAnEventIsOpen) {
+    Edit();
+    sdk.SupportUndoAndRemove();
+    EXPECT_FALSE(doc.Journal().LastIsUndoable());
+    EXPECT_EQ(doc.UndoLastEvent(), std::nullopt);
+    sdk.EndUndoEvent();
+    EXPECT_THAT(LayerContents(), ElementsAre("Moved", "Last", "Created"));
+}
+
+// An object freed outside any event could lend its address to a new one that a snapshot would then take
+// for the freed object: the last event can no longer be undone.
+TEST_F(UndoLastEvent, AnObjectFreedOutsideAnyEventEndsTheUndo) {
+    Edit();
+    sdk.DeleteObject(doc.Find("Last"));
+    EXPECT_FALSE(doc.Journal().LastIsUndoable());
+    EXPECT_EQ(doc.UndoLastEvent(), std::nullopt);
+    EXPECT_THAT(LayerContents(), ElementsAre("Moved", "Created"));
+}
+
+} // namespace
