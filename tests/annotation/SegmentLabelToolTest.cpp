@@ -118,7 +118,6 @@ TEST_F(SegmentLabelToolTest, LabellingAgainLeavesOneLabelAndUndoBringsTheEarlier
     ASSERT_NE(earlier, nullptr);
     const TXString name = sdk.GetObjectName(earlier);
 
-    Doc().OpenUndoEvent();
     HoverOn(app, duct);
     ClickOn(app, duct);
     EXPECT_FALSE(Doc().Contains(earlier));
@@ -127,7 +126,7 @@ TEST_F(SegmentLabelToolTest, LabellingAgainLeavesOneLabelAndUndoBringsTheEarlier
     EXPECT_EQ(sdk.GetObjectName(newer), name);
     EXPECT_EQ(sdk.GetNamedObject(name), newer);
 
-    Doc().UndoAndRemove();
+    EXPECT_EQ(Doc().UndoLastEvent(), TXString("Create MEP Segment Label"));
     EXPECT_TRUE(Doc().Contains(earlier));
     EXPECT_EQ(Labels(), std::vector<HostObject*>{earlier});
     EXPECT_EQ(sdk.GetNamedObject(name), earlier);
