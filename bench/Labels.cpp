@@ -5,8 +5,8 @@
 
 #include "DuctSegments.h"
 #include "LoadedHost.h"
+#include "annotation/VWMEPLabelObj.h"
 #include "definitions/RecordFormats.h"
-#include "tests/support/SegmentLabelTestType.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,6 @@ std::vector<MCObjectHandle> LabelSegments(Standin::Application& app,
 
 void ResetAllLabels(benchmark::State& state) {
     LoadedHost host;
-    SegmentLabelTesting::LoadLabelTestType(host.app);
     const std::vector<MCObjectHandle> labels =
         LabelSegments(host.app, DrawSegments(host.app, int(state.range(0))));
     for (auto _ : state) {

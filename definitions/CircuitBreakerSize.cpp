@@ -24,9 +24,13 @@ TableFile::Record WriteSize(const sCircuitBreakerSize& size) {
     return TableFile::Record().Integer(size.index).Real(size.value);
 }
 
-const TableFile::Table<sCircuitBreakerSize> kTable{
-    kElectricalTables, "Circuit breakers.csv", "Index;Value", 2, TableFile::FieldCount::Exactly, ReadSize,
-    WriteSize};
+const TableFile::Table<sCircuitBreakerSize> kTable{kElectricalTables,
+                                                   sCircuitBreakerSize::kFileName,
+                                                   "Index;Value",
+                                                   2,
+                                                   TableFile::FieldCount::Exactly,
+                                                   ReadSize,
+                                                   WriteSize};
 
 } // namespace
 

@@ -7,6 +7,9 @@
 namespace MEP::Electrical {
 
 struct sCircuitBreakerSize {
+    // In the electrical folder of the user's content.
+    static constexpr const char* kFileName = "Circuit breakers.csv";
+
     int32_t index = -1;
     double value = 0.0; // amperes
 

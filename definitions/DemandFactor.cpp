@@ -32,7 +32,7 @@ TableFile::Record WriteFactor(const sDemandFactor& factor) {
 }
 
 const TableFile::Table<sDemandFactor> kTable{kElectricalTables,
-                                             "Demand factors.csv",
+                                             sDemandFactor::kFileName,
                                              "Index;Name;Demand factor;Additional load",
                                              4,
                                              TableFile::FieldCount::Exactly,

@@ -9,6 +9,9 @@
 namespace MEP::Electrical {
 
 struct sDemandFactor {
+    // In the electrical folder of the user's content.
+    static constexpr const char* kFileName = "Demand factors.csv";
+
     int32_t index = -1;
     TXString name;
     double factor = 100.0; // percent

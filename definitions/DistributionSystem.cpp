@@ -41,7 +41,7 @@ TableFile::Record WriteSystem(const sDistributionSystem& system) {
 }
 
 const TableFile::Table<sDistributionSystem> kTable{kElectricalTables,
-                                                   "Distribution systems.csv",
+                                                   sDistributionSystem::kFileName,
                                                    "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG",
                                                    7,
                                                    TableFile::FieldCount::AtLeast,

@@ -12,6 +12,9 @@
 namespace MEP::Electrical {
 
 struct sDistributionSystem {
+    // In the electrical folder of the user's content.
+    static constexpr const char* kFileName = "Distribution systems.csv";
+
     int32_t index = -1;
     TXString name;
     ePhase phase = kPhaseSingle;

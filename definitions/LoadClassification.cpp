@@ -32,7 +32,7 @@ TableFile::Record WriteClassification(const sLoadClassification& classification)
 }
 
 const TableFile::Table<sLoadClassification> kTable{kElectricalTables,
-                                                   "Load classifications.csv",
+                                                   sLoadClassification::kFileName,
                                                    "Index;Name;Demand factor;Type",
                                                    4,
                                                    TableFile::FieldCount::Exactly,

@@ -12,6 +12,9 @@
 namespace MEP::Electrical {
 
 struct sLoadClassification {
+    // In the electrical folder of the user's content.
+    static constexpr const char* kFileName = "Load classifications.csv";
+
     int32_t index = -1;
     eLoadClassType type = kLoadOther;
     TXString name;

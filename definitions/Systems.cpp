@@ -241,6 +241,14 @@ void Systems::Save_(MEP::eDiscipline discipline, const TSystems& systems) {
     Write(discipline, [&](VWDataSerializerSimple& serializer) { WriteAll(discipline, serializer, systems); });
 }
 
+void Systems::NumberInStoredOrder_(MEP::eDiscipline discipline) {
+    TSystems systems = Load_(discipline);
+    int32_t number = 0;
+    for (sSystem& system : systems)
+        system.number = ++number;
+    Save_(discipline, systems);
+}
+
 void Systems::ProvideSystemIndex(const MEP::eDiscipline& discipline, sSystem& system, TSystems systems) {
     if (systems.empty())
         systems = Load_(discipline);

@@ -74,6 +74,8 @@ public:
     static void Remove_(MEP::eDiscipline discipline, const sSystem& system);
     // Replaces the stored list.
     static void Save_(MEP::eDiscipline discipline, const TSystems& systems);
+    // Numbers the stored systems 1, 2, 3 ... in stored order, the list written once.
+    static void NumberInStoredOrder_(MEP::eDiscipline discipline);
 
     // One more than the largest id of the list, 0 when none is above -1; an empty list stands for the
     // stored systems.

@@ -34,7 +34,7 @@ TableFile::Record WriteDefinition(const sVoltageDefinition& definition) {
 }
 
 const TableFile::Table<sVoltageDefinition> kTable{kElectricalTables,
-                                                  "Voltage definitions.csv",
+                                                  sVoltageDefinition::kFileName,
                                                   "Index;Name;Value;Min;Max",
                                                   5,
                                                   TableFile::FieldCount::AtLeast,

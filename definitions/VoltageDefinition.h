@@ -9,6 +9,9 @@
 namespace MEP::Electrical {
 
 struct sVoltageDefinition {
+    // In the electrical folder of the user's content.
+    static constexpr const char* kFileName = "Voltage definitions.csv";
+
     int32_t index = -1;
     TXString name;
     double value = 0.0; // volts

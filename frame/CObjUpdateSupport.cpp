@@ -1,5 +1,6 @@
 #include "frame/CObjUpdateSupport.h"
 
+#include "annotation/VWMEPLabelObj.h"
 #include "definitions/DuctSettings.h"
 #include "definitions/ElectricalSettings.h"
 #include "definitions/PipingSettings.h"
@@ -106,6 +107,9 @@ void CObjUpdateSupport::Init(IObjUpdateSupportContext* context) {
 
 void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
     switch (context->GetNotificationCode()) {
+    case kLabelsChanged:
+        VWFC::VWObjects::VWMEPLabelObj::ResetAllObjects();
+        break;
     case kDocumentOpened:
         OnDocumentOpened();
         break;

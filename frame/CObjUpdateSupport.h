@@ -1,8 +1,9 @@
 #pragma once
 // The plug-in-wide update support: keeps every document in step with the plug-in as a whole. It watches
 // no object type; it subscribes eight host notifications and reacts to the document being opened
-// ("DOCC"), upgraded ("PObj"), to symbol objects and class legends needing regeneration ("Orgn",
-// "CLAS") and, once per run, to the application having started ("AppA" with data 0).
+// ("DOCC"), upgraded ("PObj"), to symbol objects, class legends and segment labels needing regeneration
+// ("Orgn", "CLAS", "DcUC"; the labels in the undo event the host has open) and, once per run, to the
+// application having started ("AppA" with data 0).
 
 #include "definitions/GlobalSettings.h"
 #include "host/ObjUpdateSupport.h"

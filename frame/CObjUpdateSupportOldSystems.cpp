@@ -6,6 +6,7 @@
 #include "connectors/VWMEPConnectorObj.h"
 #include "equipment/VWMEPEquipmentObj.h"
 #include "frame/CObjUpdateSupport.h"
+#include "frame/ObjectVersion.h"
 #include "frame/UndoSupport.h"
 
 #include <memory>
@@ -15,7 +16,6 @@ namespace VazavaZerev::Extension {
 namespace {
 
 constexpr int16_t kUndoOldSystems = 26;
-constexpr const char* kCurrentVersion = "2023.04.01";
 constexpr const char* kOldVersions[] = {"2017.00", "2017.01", "2017.02"};
 
 bool IsOldVersion(const TXString& version) {
@@ -55,7 +55,7 @@ void CObjUpdateSupport::VerifyOldSystems() {
             continue;
         for (MCObjectHandle connector : wrapper.GetConnectors(MEP::kDisciplineNone))
             RelinkConnector(connector);
-        wrapper.SetParamString("__Version", kCurrentVersion);
+        wrapper.SetParamString("__Version", Zeruzid::kObjectVersion);
     }
 }
 

@@ -6,9 +6,22 @@
 
 namespace Zeruzid {
 
+std::vector<sExtendedProperty>
+JoinedProperties(std::initializer_list<std::span<const sExtendedProperty>> lists) {
+    std::vector<sExtendedProperty> joined;
+    for (const std::span<const sExtendedProperty> list : lists)
+        joined.insert(joined.end(), list.begin(), list.end());
+    return joined;
+}
+
 void DeclareExtendedProperties(int32_t objectTypeID, std::span<const sExtendedProperty> properties) {
     using namespace VazavaZerev::Extension;
     gSDK->SetProgramVariable(kProgramVariable_ExtendedProps, TVariableBlock(int16_t(3)));
+    SetExtendedProperties(objectTypeID, properties);
+}
+
+void SetExtendedProperties(int32_t objectTypeID, std::span<const sExtendedProperty> properties) {
+    using namespace VazavaZerev::Extension;
     VCOMPtr<IExtendedProps> host(IID_ExtendedProps);
     if (!host)
         return;

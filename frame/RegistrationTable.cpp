@@ -3,6 +3,7 @@
 // is its place in the full order of the module's classes.
 
 #include "annotation/CMEPLabelToolDef.h"
+#include "annotation/MEPSegmentLabel.h"
 #include "components/CMenu_ConvertToMEPComponent.h"
 #include "components/CMenu_ConvertToMEPComponentGroup.h"
 #include "components/CMenu_ManageInsulation.h"
@@ -222,6 +223,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::CableCarrierComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                                    inOutInterface, callbackBlock, reply); // 79
     ExtensionEntry<Zeruzid::CMEPLabelToolDef>(call, GROUPID_ExtensionTool);               // 80
+    ExtensionEntry<Zeruzid::MEPSegmentLabel>(call, GROUPID_ExtensionParametric);          // 81
     ExtensionEntry<Zeruzid::CMenu_ConvertToMEPComponent>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
                                                          inOutInterface, callbackBlock, reply); // 82
     ExtensionEntry<Zeruzid::CMenu_ConvertToMEPComponentGroup>(GROUPID_ExtensionMenu, action, moduleInfo, iid,

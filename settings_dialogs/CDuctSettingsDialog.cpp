@@ -40,16 +40,8 @@ bool CDuctSettingsDialog::CreateDialogLayout() {
            fUnits.Create(*this, fUnitsPage);
 }
 
-std::vector<SizeLabelGroup::SText> CDuctSettingsDialog::SizeTexts() {
-    return {{"dialog_ST_RectDuctSizePrefix", &fDuctSettings.RectDuctSizePrefix},
-            {"dialog_ST_RectDuctSizeSeparator", &fDuctSettings.RectDuctSizeSeparator},
-            {"dialog_ST_RectDuctSizeSuffix", &fDuctSettings.RectDuctSizeSuffix},
-            {"dialog_ST_RoundDuctSizePrefix", &fDuctSettings.RoundDuctSizePrefix},
-            {"dialog_ST_RoundDuctSizeSuffix", &fDuctSettings.RoundDuctSizeSuffix}};
-}
-
 bool CDuctSettingsDialog::CreateGeneralPage() {
-    return fSizeLabels.Create(*this, fGeneralPage, SizeTexts()) &&
+    return fSizeLabels.Create(*this, fGeneralPage, SizeLabelGroup::DuctSizeTexts(fDuctSettings)) &&
            AddRightControl(&fSizeLabels.Group(), &fFittingLineGroup) &&
            fReportingGroup.CreateControl(this, Text("dialog_GB_Reporting"), true) &&
            AddBelowControl(&fSizeLabels.Group(), &fReportingGroup) &&
@@ -80,7 +72,7 @@ bool CDuctSettingsDialog::CreateAirFields() {
 
 void CDuctSettingsDialog::OnDDXInitialize() {
     CMepSettingsDialog::OnDDXInitialize();
-    fSizeLabels.Bind(*this, SizeTexts(), &fDuctSettings.ShowDiameterSymbol);
+    fSizeLabels.Bind(*this, SizeLabelGroup::DuctSizeTexts(fDuctSettings), &fDuctSettings.ShowDiameterSymbol);
     AddDDX_EditReal(kAirDensity, &fDuctSettings.AirDensity, kEditControlReal);
     AddDDX_EditReal(kAirViscosity, &fDuctSettings.AirViscosity, kEditControlReal);
     AddDDX_EditReal(kMaxDimensionRatio, &fDuctSettings.MaxDimensionRatio, kEditControlReal);

@@ -63,8 +63,6 @@ protected:
     const TEventMap& GetEventMap() const override;
 
 private:
-    // The size texts with the ducting settings' fields they are bound to.
-    std::vector<SizeLabelGroup::SText> SizeTexts();
     bool CreateGeneralPage();
     bool CreateAirFields();
 

@@ -208,6 +208,9 @@ protected:
     const sMEPMaterial* ChosenMaterial() const;
     // The dimension list of the active page of the dimension tabs.
     VWListBrowserCtrl* ActiveDimensionList();
+    // The index of the one selected row of a list that shows `count` definitions in their list's order;
+    // -1 without exactly one selected row.
+    static int32_t SelectedDefinition(const VWListBrowserCtrl& list, size_t count);
 
     MEP::eDiscipline fDiscipline;
     VWFC::Definitions::PipingSettings fPipingSettings;
@@ -389,9 +392,6 @@ private:
     void RemoveLining();
     void EditLevel(bool isNew);
     void RemoveLevel();
-    // The index of the one selected row of a list that shows `count` definitions in their list's order;
-    // -1 without exactly one selected row.
-    static int32_t SelectedDefinition(const VWListBrowserCtrl& list, size_t count);
     void DimensionFlagClicked(VWDialogEventArgs& eventArgs);
     void FamilyTypeRowClicked(VWDialogEventArgs& eventArgs);
     void SymbolRowClicked(VWDialogEventArgs& eventArgs);

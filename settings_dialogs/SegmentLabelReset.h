@@ -1,7 +1,7 @@
 #pragma once
 // Regenerating every segment label after the settings that shape their texts changed. The settings dialogs
-// call ResetSegmentLabels; the segment label module installs the routine that does it. Until one is
-// installed there are no segment labels and the call does nothing.
+// call ResetSegmentLabels; registering the module installs VWMEPLabelObj::ResetAllObjects (tests may install
+// a routine of their own). Until one is installed the call does nothing.
 
 #include <functional>
 

@@ -23,20 +23,14 @@ SizeLabelGroup::SizeLabelGroup(TControlID groupId, TControlID firstRowId, size_t
 bool SizeLabelGroup::Create(VWDialog& dialog, VWTabPaneCtrl& page, const std::vector<SText>& texts) {
     if (!fGroup.CreateControl(&dialog, "QV_MEPLabel", true) || !dialog.AddFirstGroupControl(&page, &fGroup))
         return false;
-    VWControl* above = nullptr;
-    for (size_t row = 0; row < fRows.size(); ++row) {
-        SRow& text = fRows[row];
-        if (!text.label.CreateControl(&dialog, TXResStr("MEPSettings", texts[row].labelKey), kLabelWidth) ||
-            !text.field.CreateControl(&dialog, "", kFieldWidth) ||
-            !(above ? dialog.AddBelowControl(above, &text.label)
-                    : dialog.AddFirstGroupControl(&fGroup, &text.label)) ||
-            !dialog.AddRightControl(&text.label, &text.field))
-            return false;
-        above = &text.label;
-    }
+    std::vector<TXString> labels;
+    for (const SText& text : texts)
+        labels.push_back(TXResStr("MEPSettings", text.labelKey));
+    if (!CreateTextRows(dialog, fGroup, fRows, labels, kLabelWidth, kFieldWidth))
+        return false;
     return !fDiameterSymbol || (fDiameterSymbol->CreateControl(
                                     &dialog, TXResStr("MEPSettings", "dialog_CB_ShowDiameterSymbol")) &&
-                                dialog.AddBelowControl(above, &*fDiameterSymbol));
+                                dialog.AddBelowControl(&fRows.back().label, &*fDiameterSymbol));
 }
 
 void SizeLabelGroup::Bind(VWDialog& dialog, const std::vector<SText>& texts, bool* showDiameterSymbol) {
@@ -46,9 +40,17 @@ void SizeLabelGroup::Bind(VWDialog& dialog, const std::vector<SText>& texts, boo
         dialog.AddDDX_EditText(fRows[row].field.GetControlID(), texts[row].value);
 }
 
+std::vector<SizeLabelGroup::SText> SizeLabelGroup::DuctSizeTexts(VWFC::Definitions::MEPSettings& settings) {
+    return {{"dialog_ST_RectDuctSizePrefix", &settings.RectDuctSizePrefix},
+            {"dialog_ST_RectDuctSizeSeparator", &settings.RectDuctSizeSeparator},
+            {"dialog_ST_RectDuctSizeSuffix", &settings.RectDuctSizeSuffix},
+            {"dialog_ST_RoundDuctSizePrefix", &settings.RoundDuctSizePrefix},
+            {"dialog_ST_RoundDuctSizeSuffix", &settings.RoundDuctSizeSuffix}};
+}
+
 std::vector<TControlID> SizeLabelGroup::FieldIDs() const {
     std::vector<TControlID> ids;
-    for (const SRow& row : fRows)
+    for (const STextRow& row : fRows)
         ids.push_back(row.field.GetControlID());
     return ids;
 }

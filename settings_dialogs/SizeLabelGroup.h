@@ -5,10 +5,12 @@
 // "QV_MEPLabel". The fields and the check box are bound to the settings, so their values change with every
 // event and are stored with the record.
 
+#include "definitions/MEPSettings.h"
 #include "host/VWButtonCtrls.h"
 #include "host/VWDialog.h"
 #include "host/VWGroupCtrls.h"
 #include "host/VWTextCtrls.h"
+#include "settings_dialogs/TextRows.h"
 
 #include <deque>
 #include <optional>
@@ -33,18 +35,16 @@ public:
     // Binds the fields to their texts and the check box to the symbol switch (ignored without the box).
     void Bind(VWDialog& dialog, const std::vector<SText>& texts, bool* showDiameterSymbol);
 
+    // The texts of the five rows of duct sizes ("RectDuctSizePrefix" to "RoundDuctSizeSuffix") of the
+    // settings.
+    static std::vector<SText> DuctSizeTexts(VWFC::Definitions::MEPSettings& settings);
+
     VWGroupBoxCtrl& Group() { return fGroup; }
     std::vector<TControlID> FieldIDs() const;
 
 private:
-    struct SRow {
-        SRow(TControlID labelId, TControlID fieldId) : label(labelId), field(fieldId) {}
-        VWStaticTextCtrl label;
-        VWEditTextCtrl field;
-    };
-
     VWGroupBoxCtrl fGroup;
-    std::deque<SRow> fRows; // a deque: controls neither move nor copy
+    std::deque<STextRow> fRows; // a deque: controls neither move nor copy
     std::optional<VWCheckButtonCtrl> fDiameterSymbol;
 };
 

@@ -231,6 +231,9 @@ bool DialogUser::Choose(TControlID id, int32_t index) {
     if (index < 0 || size_t(index) >= control->panes.size())
         return RejectControl(*control, "pane " + std::to_string(index) + " past the end (" +
                                            std::to_string(control->panes.size()) + " panes)");
+    // A host leaves a hidden pane out of the tabs the user can click.
+    if (const DialogControl* pane = fDialog.Find(control->panes[size_t(index)]); pane && !pane->visible)
+        return RejectControl(*control, "pane " + std::to_string(pane->id) + " is hidden");
     control->activePane = control->panes[size_t(index)];
     ControlEvent(*control, control->activePane);
     return true;

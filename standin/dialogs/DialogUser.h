@@ -38,7 +38,8 @@ public:
     // "1", "0"), chooses a pull-down or list-box item, a tab pane or a thumbnail by its text, moves a
     // slider.
     bool SetValue(TControlID id, const TXString& value);
-    // Chooses the item of a pull-down menu or list box, or the pane of a tab control, by index.
+    // Chooses the item of a pull-down menu or list box, or the pane of a tab control, by index; a hidden pane
+    // is rejected like a hidden control.
     bool Choose(TControlID id, int32_t index);
     // Presses a push button (1 is OK, 2 Cancel), toggles a check box, switches a radio button on.
     bool Press(TControlID id);

@@ -1,14 +1,14 @@
 #pragma once
-// The host with the module and the test label type registered, the discipline settings verified, unit marks
-// off in dimension texts, and a label symbol "MEPLabel_Symbol_Outer" (a line, with the record
+// The host with the module (the segment label type among its extensions), the discipline settings verified,
+// unit marks off in dimension texts, and a label symbol "MEPLabel_Symbol_Outer" (a line, with the record
 // "MEPLabel_Fields") in the drawing. Targets are made with the values the test gives and are not
 // regenerated unless asked, so that a label reads exactly those values.
 
+#include "annotation/VWMEPLabelObj.h"
 #include "components/ComponentFixture.h"
 #include "definitions/RecordFormats.h"
 #include "host/SDKNumbers.h"
 #include "services/UtilityIdentity.h"
-#include "support/SegmentLabelTestType.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +19,6 @@ protected:
 
     void SetUp() override {
         ComponentFixture::SetUp();
-        SegmentLabelTesting::LoadLabelTestType(app);
         VerifyDisciplineSettings();
         ASSERT_TRUE(sdk.SetProgramVariable(kProgramVariable_DimensionUnitMarks, TVariableBlock(false)));
         LabelSymbol(Label::kDefaultSymbol, true);

@@ -135,6 +135,25 @@ TEST_F(SystemsTest, ASystemWithAnIdIsStoredUnchangedAndTheFirstOfAnIdIsEditedAnd
         << "the list closes up; ids and numbers stay";
 }
 
+// Whatever numbers the systems had (gaps, twins, none), and whatever the numbering choice.
+TEST_F(SystemsTest, NumberingInStoredOrderGivesOneToNAndKeepsEverythingElse) {
+    SetCircuitRange(1);
+    sSystem circuit = System(4, 7, 2, "C");
+    circuit.panelId = 12;
+    circuit.voltage = 3;
+    Systems::Save_(MEP::kElectrical,
+                   {System(9, 3, 1, "A"), circuit, System(2, 3, 1, "B"), System(5, -1, 2, "D")});
+    Systems::NumberInStoredOrder_(MEP::kElectrical);
+    sSystem renumbered = circuit;
+    renumbered.number = 2;
+    EXPECT_THAT(Rows(Systems::Get(MEP::kElectrical)),
+                ElementsAre(Row(System(9, 1, 1, "A")), Row(renumbered), Row(System(2, 3, 1, "B")),
+                            Row(System(5, 4, 2, "D"))));
+
+    Systems::NumberInStoredOrder_(MEP::kPiping);
+    EXPECT_THAT(Systems::Get(MEP::kPiping), IsEmpty());
+}
+
 TEST_F(SystemsTest, UnknownIdsRewriteTheListUnchanged) {
     Systems::Save_(MEP::kDucting, {System(0, 1, 0, "A"), System(1, 2, 0, "B")});
     const auto stored = Rows(Systems::Get(MEP::kDucting));

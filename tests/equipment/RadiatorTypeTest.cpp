@@ -67,14 +67,8 @@ TEST_F(RadiatorType, PopUpsOfferTheirChoicesInOrderAndEveryTextIsFound) {
         {"Label_Orientation", {"None", "Left", "Right", "Floating"}},
         {"Thermostat_Position", {"0", "1", "2", "3", "4"}},
     };
-    for (const auto& [name, values] : expected) {
-        SCOPED_TRACE(name);
-        const TXStringArray choices = format.GetParamChoices(TXString(name));
-        std::vector<std::string> got;
-        for (size_t i = 0; i < choices.GetSize(); ++i)
-            got.push_back(choices.GetAt(i).GetStdString());
-        EXPECT_EQ(got, values);
-    }
+    for (const auto& [name, values] : expected)
+        EXPECT_EQ(ChoiceValues("QV_Radiator", name.c_str()), values) << name;
     EXPECT_EQ(format.GetParamLocalizedChoices("Thermostat_Position").GetSize(), 5u);
 }
 

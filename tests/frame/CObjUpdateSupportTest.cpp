@@ -1,6 +1,6 @@
 // The plug-in-wide update support, driven by notifications as the stand-in host sends them: the document
 // version and the settings records when a document opens, the content check once per run, and the
-// regeneration of symbol objects and class legends.
+// regeneration of symbol objects and class legends (segment labels: tests/annotation).
 
 #include "support/HostFixture.h"
 
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, RegenerationNotices,
 
 TEST_F(PlugInUpdates, IgnoredCodesChangeNothing) {
     GiveFile();
-    for (const char* code : {"NWKS", "dcop", "DcUC"})
+    for (const char* code : {"NWKS", "dcop"})
         Notify(code);
     EXPECT_EQ(app.Doc().Find("Zeruzid"), nullptr);
     EXPECT_THAT(app.Doc().Journal().Events(), IsEmpty());

@@ -176,7 +176,7 @@ const Row kOrder[] = {
      Zeruzid::IID_CableCarrierComponent, true},
     {80, "Zeruzid::CMEPLabelToolDef", K::Tool, "qf_MEP Segment Label Tool", Zeruzid::IID_CMEPLabelToolDef,
      true},
-    {81, "Zeruzid::MEPSegmentLabel", K::Parametric, "QV_MEPLabel", Zeruzid::IID_MEPSegmentLabel, false},
+    {81, "Zeruzid::MEPSegmentLabel", K::Parametric, "QV_MEPLabel", Zeruzid::IID_MEPSegmentLabel, true},
     {82, "Zeruzid::CMenu_ConvertToMEPComponent", K::Menu, "ConvertToMEPComponent",
      Zeruzid::IID_CMenu_ConvertToMEPComponent, true},
     {83, "Zeruzid::CMenu_ConvertToMEPComponentGroup", K::Menu, "ConvertToMEPComponentGroup",

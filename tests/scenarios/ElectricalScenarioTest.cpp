@@ -71,7 +71,7 @@ TEST_F(ElectricalScenario, PrintsWhatThePageShows) {
     for (const char* introduction :
          {"connector with the loads it wrote", "After the hand check the scenario prints",
           "(9000, 2000)), in the document's length unit. The console of this section",
-          "The levels' steps print"}) {
+          "The levels' steps print", "The steps print (the `list-definitions` lines left out)"}) {
         SCOPED_TRACE(introduction);
         const std::vector<std::string> block = DocBlock("docs/scenarios/electrical.md", introduction);
         ASSERT_GT(block.size(), 20u);
@@ -140,7 +140,10 @@ TEST_F(ElectricalScenario, TheSystemToolCountsNoSwitchAndShowsEachCircuitsPanel)
         }
     EXPECT_THAT(shown, ElementsAre(std::pair("SYSTEM: C3 | FAMILY TYPE: Power | FAMILY: Power", "1 SB"),
                                    std::pair("SYSTEM: C1 | FAMILY TYPE: Power | FAMILY: Power", "4 BP1"),
-                                   std::pair("SYSTEM: C2 | FAMILY TYPE: Power | FAMILY: Power", "3 BP1")));
+                                   std::pair("SYSTEM: C2 | FAMILY TYPE: Power | FAMILY: Power", "3 BP1"),
+                                   std::pair("SYSTEM: C2 | FAMILY TYPE: Power | FAMILY: Power", "3 BP1"),
+                                   std::pair("Select a circuit", "0 BP1")))
+        << "the last two: C2 chosen again, then removed";
     EXPECT_THAT(panels, ElementsAre("<<Assign to Panel>>", "SB", "BP1"));
 }
 
@@ -245,8 +248,10 @@ TEST_F(ElectricalScenario, ThePanelDialogListsReordersAndRefusesAFullPanel) {
                             "control 10: 1 |  |  | 240 VA | 240 VA | 0 VA",
                             "control 8: **3** | **C3** | **Power** | **240 VA** | **240 VA** | **0 VA**"));
     EXPECT_EQ(RowWhere(shown, "title", "Assign panel")["closedBy"], "OK");
-    ASSERT_FALSE(report["alerts"].empty());
-    EXPECT_EQ(report["alerts"].back()["text"], "The panel is full.");
+    std::vector<std::string> alerts;
+    for (const json& alert : report["alerts"])
+        alerts.push_back(alert["text"]);
+    EXPECT_THAT(alerts, ::testing::Contains("The panel is full."));
 
     const json after = StepsNamed(report, "panel-loads").back();
     EXPECT_THAT(Devices(Panel(after, "SB"), "C3"), ElementsAre("BP1")) << "C3 stays on SB";
@@ -288,9 +293,10 @@ TEST_F(ElectricalScenario, EachCircuitObjectTagsItsConnectorsAndJoinsThemWithTic
         EXPECT_THAT(symbols, ElementsAre("Hot tick", "Neutral tick", "Ground tick")) << i;
         EXPECT_EQ(MembersOfKind(ticks[i], 2).size(), 1u) << "the slanted line";
     }
-    // C3 is BP1's feeder alone: one tag at BP1's connector and nothing to join.
+    // C3 is BP1's feeder alone: one tag at BP1's connector and nothing to join. The scenario ends with C2
+    // removed and the circuits numbered anew, so C3 is the second.
     const json c3 = CircuitObject("2");
-    EXPECT_THAT(Texts(MembersOfKind(c3, 10)), ElementsAre(std::pair("C3.1", json{9000.0, 2100.0, 0.0})));
+    EXPECT_THAT(Texts(MembersOfKind(c3, 10)), ElementsAre(std::pair("C2.1", json{9000.0, 2100.0, 0.0})));
     EXPECT_TRUE(MembersOfKind(c3, 21).empty());
 }
 
@@ -384,11 +390,13 @@ TEST_F(ElectricalScenario, TheLevelsPageListsWhatEachRunStored) {
             continue;
         closed.push_back(title + " " + dialog["closedBy"].get<std::string>());
         for (const json& note : dialog["notes"])
-            if (!note.get<std::string>().starts_with("control 77"))
+            if (note.get<std::string>().starts_with("control 81") || title == "Reference level")
                 read.push_back(note);
     }
+    // The last two runs edit the load-calculation tables.
     EXPECT_THAT(closed, ElementsAre("Electrical Settings OK", "Reference level OK", "Electrical Settings OK",
                                     "Reference level OK", "Electrical Settings Cancel", "Reference level OK",
+                                    "Electrical Settings Cancel", "Electrical Settings OK",
                                     "Electrical Settings Cancel"));
     EXPECT_THAT(read, ElementsAre("control 81: Level 1 | 3000 mm", "control 81: Level 1 | 3200 mm",
                                   "control 6: 3000", "control 81: Level 1 | 4000 mm",

@@ -24,7 +24,6 @@ using FamilyTypeEditor = VWFC::VWUI::CMEPSettingsDialog_NewFamilyType;
 using LevelEditor = VWFC::VWUI::CMEPSettingsDialog_NewLevel;
 using Standin::DialogUser;
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using VWFC::Definitions::DuctSettings;
@@ -241,10 +240,7 @@ TEST_F(ConfirmSettings, MaterialFilesThatCannotBeWrittenAreToldWithTheirFolderAn
               kEveryDuctOnce);
     app.Filing().SetFreeSpace(std::nullopt);
 
-    ASSERT_THAT(app.Alerts(), SizeIs(1));
-    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
-    EXPECT_THAT(app.Alerts()[0].text.GetStdString(),
-                HasSubstr(DuctMaterialFile("Galvanised spiral duct").parent_path().string()));
+    ExpectFileNotWrittenAlert(DuctMaterialFile("Galvanised spiral duct").parent_path().string());
     EXPECT_NE(DuctSettings().Performance_ExtrudeContent, extruded);
 }
 
@@ -262,8 +258,8 @@ TEST_F(ConfirmSettings, ACustomAngleWithDecimalsSurvivesOKAndReopening) {
     });
 }
 
-// The edited type's circuits only: regenerated while the type draws circuits, deleted once it no longer does;
-// a type without circuits touches no circuit object.
+// The edited type's circuits: regenerated while the type draws circuits, deleted once it no longer does;
+// then, since any edit of a type may change how circuits are drawn, every circuit object left once more.
 TEST_F(ConfirmSettings, AnEditedElectricalFamilyTypeRedrawsOrDeletesTheCircuitObjectsOfItsCircuits) {
     const int32_t lighting = ElectricalFamilyType("Lighting", 0, true);
     const int32_t power = ElectricalFamilyType("Power", 0, true);
@@ -283,17 +279,19 @@ TEST_F(ConfirmSettings, AnEditedElectricalFamilyTypeRedrawsOrDeletesTheCircuitOb
     };
 
     edit("Spare", true);
-    EXPECT_EQ(Resets("lighting 1") + Resets("lighting 2") + Resets("power 1"), 0);
-
-    edit("Lighting", true);
     EXPECT_EQ(Resets("lighting 1"), 1);
     EXPECT_EQ(Resets("lighting 2"), 1);
-    EXPECT_EQ(Resets("power 1"), 0);
+    EXPECT_EQ(Resets("power 1"), 1);
+
+    edit("Lighting", true);
+    EXPECT_EQ(Resets("lighting 1"), 3);
+    EXPECT_EQ(Resets("lighting 2"), 3);
+    EXPECT_EQ(Resets("power 1"), 2);
 
     edit("Lighting", false);
     ASSERT_THAT(VWFC::VWObjects::VWCircuitObj::GetCircuitObjects(), SizeIs(1));
     EXPECT_EQ(Standin::Document::Label(VWFC::VWObjects::VWCircuitObj::GetCircuitObjects()[0]), "power 1");
-    EXPECT_EQ(Resets("power 1"), 0);
+    EXPECT_EQ(Resets("power 1"), 3);
 }
 
 TEST_F(ConfirmSettings, AChangedTickMarkRedrawsEveryCircuitObject) {

@@ -49,5 +49,12 @@ protected:
         return shown.back();
     }
 
+    // The one alert OK gave when a file could not be written: critical, naming the path.
+    void ExpectFileNotWrittenAlert(const std::string& path) {
+        ASSERT_THAT(app.Alerts(), ::testing::SizeIs(1));
+        EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+        EXPECT_THAT(app.Alerts()[0].text.GetStdString(), ::testing::HasSubstr(path));
+    }
+
     int labelResets = 0;
 };

@@ -35,7 +35,7 @@ TEST_F(SettingsLayout, EachDisciplineShowsItsPagesInOrder) {
          TXResStr("DuctingSettings", "menu_title"),
          "/DuctSettings"},
         {MEP::kElectrical,
-         {6, 20, 4, 5, 46, 31, 11, 76},
+         {6, 20, 4, 5, 46, 31, 11, 76, 144},
          TXResStr("ElectricalSettings", "menu_title"),
          "/MEPSettings"},
     };
@@ -61,9 +61,9 @@ TEST_F(SettingsLayout, EachDisciplineShowsItsPagesInOrder) {
                       electrical)
                 << id;
         EXPECT_EQ(ShownControl(shown, Dialog::kVerifyLayout).enabled, !electrical);
-        // The ducting dialog puts its size-label group first and the fitting lines right of it.
+        // Each dialog puts its size-label group first and the fitting lines right of it.
         EXPECT_EQ(ShownControl(shown, Dialog::kFittingLineGroup).placement,
-                  electrical ? "first in 6" : "right of 104");
+                  electrical ? "right of 135" : "right of 104");
     }
 }
 

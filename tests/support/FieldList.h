@@ -1,6 +1,7 @@
 #pragma once
 // The fields of a record format as the stand-in document holds them, for comparing with expectations.
 
+#include "host/VWRecordFormatObj.h"
 #include "standin/document/Document.h"
 
 #include <ostream>
@@ -41,4 +42,14 @@ inline std::optional<bool> VisibilityOf(const Standin::Document& document, const
     if (!document.GetObjectVariable(format, 900, block) || !block.GetBoolean(visible))
         return std::nullopt;
     return visible;
+}
+
+// The stored values of the choices of a pop-up parameter of the plug-in type, in order.
+inline std::vector<std::string> ChoiceValues(const char* universalName, const char* parameter) {
+    const TXStringArray choices =
+        VWFC::VWObjects::VWRecordFormatObj(TXString(universalName)).GetParamChoices(TXString(parameter));
+    std::vector<std::string> values;
+    for (size_t i = 0; i < choices.GetSize(); ++i)
+        values.push_back(choices.GetAt(i).GetStdString());
+    return values;
 }

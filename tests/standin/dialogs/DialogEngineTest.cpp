@@ -120,6 +120,10 @@ const BadAction kBadActions[] = {
      "Bad: control 4 (pull-down menu): not a list browser"},
     {"a state that is not one", [](DialogUser& u) { return u.SetValue(kRound, "maybe"); },
      "Bad: control 6 (check box): \"maybe\" is not a state"},
+    {"a hidden tab pane", [](DialogUser& u) { return u.Choose(kTabs, 1); },
+     "Bad: control 13 (tab control): pane 15 is hidden"},
+    {"a hidden tab pane by its title", [](DialogUser& u) { return u.SetValue(kTabs, "Back"); },
+     "Bad: control 13 (tab control): pane 15 is hidden"},
 };
 
 TEST_F(DialogEngineTest, ImpossibleActionsAreRejectedAndTheDialogGoesOn) {
@@ -246,6 +250,20 @@ TEST_F(DialogEngineTest, ControlsInsideADisabledOrHiddenGroupBoxAreRejected) {
             EXPECT_THAT(LastShown().rejected, IsEmpty());
         }
     }
+}
+
+// A shown pane is chosen as any control is used; a hidden one is rejected (ImpossibleActionsAreRejected...).
+TEST_F(DialogEngineTest, ChoosingAShownTabPaneShowsItAndTellsTheDialog) {
+    SampleDialog dialog("Tabs", 1);
+    TControlID chosen = 0;
+    Dialogs().Respond([&](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(kTabs, "Front"));
+        chosen = dialog.tabs.GetSelectedPane();
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_EQ(dialog.RunDialogLayout(""), kDialogResult_OK);
+    EXPECT_EQ(chosen, kFrontPane);
+    EXPECT_THAT(dialog.log, ::testing::Contains("control 13"));
 }
 
 TEST_F(DialogEngineTest, ActionsAfterClosingAreRejected) {

@@ -13,7 +13,10 @@ bool SampleDialog::CreateDialogLayout() {
            level.CreateControl(this, 0, 10, 5, 10) && AddBelowControl(&path, &level) &&
            side.CreateControl(this, "Side", true) && AddBelowControl(&level, &side) &&
            left.CreateControl(this, "Left") && AddFirstGroupControl(&side, &left) &&
-           right.CreateControl(this, "Right") && AddRightControl(&left, &right);
+           right.CreateControl(this, "Right") && AddRightControl(&left, &right) && tabs.CreateControl(this) &&
+           AddBelowControl(&side, &tabs) && frontPane.CreateControl(this, "Front") &&
+           AddTabPaneControl(&tabs, &frontPane) && backPane.CreateControl(this, "Back") &&
+           AddTabPaneControl(&tabs, &backPane);
 }
 
 void SampleDialog::OnDDXInitialize() {
@@ -32,6 +35,7 @@ void SampleDialog::OnSetUpEvent() {
     left.SetState(true);
     side.Enable(sideEnabled);
     side.Show(sideShown);
+    backPane.Show(false);
 }
 
 void SampleDialog::OnUpdateUI() {

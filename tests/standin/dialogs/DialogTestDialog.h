@@ -25,6 +25,9 @@ enum : TControlID {
     kLeft = 10,  // radio buttons in group 12
     kRight = 11,
     kSide = 12,
+    kTabs = 13, // panes 14 "Front" and 15 "Back", the second hidden
+    kFrontPane = 14,
+    kBackPane = 15,
 };
 
 class SampleDialog : public VWFC::VWUI::VWDialog {
@@ -63,6 +66,9 @@ public:
     VWFC::VWUI::VWRadioButtonCtrl left{kLeft};
     VWFC::VWUI::VWRadioButtonCtrl right{kRight};
     VWFC::VWUI::VWGroupBoxCtrl side{kSide};
+    VWFC::VWUI::VWTabCtrl tabs{kTabs};
+    VWFC::VWUI::VWTabPaneCtrl frontPane{kFrontPane};
+    VWFC::VWUI::VWTabPaneCtrl backPane{kBackPane};
 
 private:
     TXString fTitle;

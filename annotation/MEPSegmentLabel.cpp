@@ -1,0 +1,74 @@
+#include "annotation/MEPSegmentLabel.h"
+
+#include "annotation/MEPSegmentLabel_EventSink.h"
+#include "annotation/VWMEPLabelObj.h"
+#include "components/ParameterTableRows.h"
+#include "frame/ObjectVersion.h"
+
+namespace Zeruzid {
+
+using namespace VWFC::PluginSupport;
+using namespace ParameterRows;
+
+namespace {
+
+constexpr const char* kObjectNames = "Vazavazerev/Strings/4501 Localized Object Names.vwstrings";
+constexpr const char* kObjectInfo = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
+constexpr const char* kAxisLabels = "Vazavazerev/Strings/980 3D Axis Labels.vwstrings";
+constexpr const char* kParameterTypes = "Vazavazerev/Strings/7502 Plug-in parameter types.vwstrings";
+
+constexpr int16_t kDimensionStringList = 128;
+constexpr int16_t kSymbolScaleList = 129;
+
+// A point object, regenerated when moved but not when turned.
+const SParametricDef kDefinition{{"MEPSegmentLabel", "localized_name"},
+                                 {.objectType = 0, .resetOnMove = true}};
+
+// A row labelled from one of the host's string tables.
+constexpr SParametricParamDef HostRow(const char* name, const char* table, const char* key, EFieldStyle style,
+                                      const char* defaultValue, int16_t list = 0) {
+    return {name, {table, key}, defaultValue, defaultValue, style, list};
+}
+
+const SParametricParamDef kParameters[] = {
+    Row("UID", "param_UID", kFieldLongInt, "-1"),
+    Row("Class", "param_Class", kFieldClassesPopup),
+    Row("DimensionString", "param_DimensionString", kFieldPopUp, "0", kDimensionStringList),
+    Row("ShowLeader", "param_ShowLeaderLine", kFieldBoolean, "true"),
+    HostRow("LabelSymbol", kObjectNames, "16", kFieldStaticText,
+            VWFC::VWObjects::VWMEPLabelObj::kDefaultSymbol),
+    HostRow("LabelSymbolScale", kObjectInfo, "379", kFieldPopUp, "0", kSymbolScaleList),
+    HostRow("LabelSymbolScaleX", kAxisLabels, "4", kFieldReal, "1"),
+    HostRow("LabelSymbolScaleY", kAxisLabels, "5", kFieldReal, "1"),
+    HostRow("LabelSymbolScaleZ", kAxisLabels, "6", kFieldReal, "1"),
+    Row("Prefix", "param_Prefix", kFieldText),
+    Row("Separator", "param_Separator", kFieldText),
+    Row("Suffix", "param_Suffix", kFieldText),
+    Row("__OnID", "param_DoNotChange", kFieldText),
+    Row("__Version", "param_DoNotChange", kFieldStaticText, kObjectVersion),
+    {},
+};
+
+const SParametricParamChcsDef kChoices[] = {
+    {kDimensionStringList, "0", {"Global", "choice_NominalDimension"}},
+    {kDimensionStringList, "1", {kParameterTypes, "7"}},
+    {kSymbolScaleList, "0", {"Global", "choice_None"}},
+    {kSymbolScaleList, "1", {kObjectInfo, "386"}},
+    {kSymbolScaleList, "2", {kObjectInfo, "387"}},
+    {},
+};
+
+} // namespace
+
+MEPSegmentLabel::MEPSegmentLabel(CallBackBlock* callbackBlock)
+    : VWExtensionParametric(callbackBlock, kDefinition, kParameters, kChoices) {}
+
+TXString MEPSegmentLabel::GetUniversalName() {
+    return VWFC::VWObjects::VWMEPLabelObj::kUniversalName;
+}
+
+VWParametric_EventSink* MEPSegmentLabel::CreateParametricEventSink(IVWUnknown* parent) {
+    return new MEPSegmentLabel_EventSink(parent);
+}
+
+} // namespace Zeruzid

@@ -1,0 +1,67 @@
+#include "annotation/MEPSegmentLabel_EventSink.h"
+
+#include "annotation/VWMEPLabelObj.h"
+#include "frame/ExtendedPropertyList.h"
+#include "frame/VWStyledParametricObj.h"
+#include "host/ISDK.h"
+#include "services/UtilityText.h"
+
+namespace Zeruzid {
+
+using VWFC::PluginSupport::VWStyledParametricObj;
+
+namespace {
+
+// A flag of the host's that the label turns off on itself, as on its symbol instance, passed on as it is.
+constexpr int16_t kObjectVariable_1160 = 1160;
+// A label's texts smaller than this are raised to the readable size.
+constexpr double kMinimumTextSize = 3.5;
+constexpr double kReadableTextSize = 30;
+
+// Declared before and after the point-object run.
+constexpr sExtendedProperty kLeadingProperties[] = {
+    BooleanProperty(49, true),
+    BooleanProperty(54, false),
+    BooleanProperty(55, false),
+};
+constexpr sExtendedProperty kTrailingProperties[] = {ByteProperty(81, 2)};
+
+} // namespace
+
+EventResult MEPSegmentLabel_EventSink::Recalculate() {
+    const MCObjectHandle label = GetParametricHandle();
+    gSDK->SetObjectVariable(label, kObjectVariable_1160, TVariableBlock(false));
+    Utility::SetMinimumFontSize(label, kMinimumTextSize, kReadableTextSize);
+    VWFC::VWObjects::VWMEPLabelObj(label).RecalculateObject();
+    return kParametricEventResult_Done;
+}
+
+EventResult MEPSegmentLabel_EventSink::OnInitXProperties(int32_t objectTypeID) {
+    SetExtendedProperties(
+        objectTypeID, JoinedProperties({kLeadingProperties, kPointObjectProperties, kTrailingProperties}));
+    return kParametricEventResult_Done;
+}
+
+EventResult MEPSegmentLabel_EventSink::OnCreatePluginStyle() {
+    return VWStyledParametricObj::OnCreatePluginStyle_Default(GetParametricHandle());
+}
+
+EventResult MEPSegmentLabel_EventSink::OnFinalizeCreatePluginStyle() {
+    const MCObjectHandle style = GetParametricHandle();
+    VWStyledParametricObj::OnFinalizeCreatePluginStyle(style, VWFC::VWObjects::VWMEPLabelObj::GetStyleMap());
+    return VWStyledParametricObj::OnFinalizeCreatePluginStyle_Default(style);
+}
+
+EventResult MEPSegmentLabel_EventSink::OnEditPluginStyle() {
+    return VWStyledParametricObj::OnEditPluginStyle_Default(GetParametricHandle());
+}
+
+EventResult MEPSegmentLabel_EventSink::OnUpdateStyledObject() {
+    return VWStyledParametricObj::OnUpdateStyledObject_Default(GetParametricHandle());
+}
+
+EventResult MEPSegmentLabel_EventSink::OnFinalizeUpdateStyledObject() {
+    return VWStyledParametricObj::OnFinalizeUpdateStyledObject_Default(GetParametricHandle());
+}
+
+} // namespace Zeruzid

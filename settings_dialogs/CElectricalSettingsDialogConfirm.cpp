@@ -1,0 +1,77 @@
+// Confirming the electrical settings dialog: the circuit settings into the record, the tables changed in the
+// dialog into their files, the base's OK (the record stored, its resets), then the circuits renumbered when
+// the numbering choice changed, or the circuit objects regenerated when their family types were touched.
+
+#include "definitions/ContentFolder.h"
+#include "definitions/Systems.h"
+#include "electrical/VWCircuitObj.h"
+#include "settings_dialogs/CElectricalSettingsDialog.h"
+#include "settings_dialogs/FileNotWrittenAlert.h"
+
+namespace VWFC::VWUI {
+
+namespace {
+
+// The tick-mark spacing that a spacing not above 0 becomes.
+constexpr double kFallbackSpacing = 10 * kWorldCoordsPerMM;
+
+} // namespace
+
+void CElectricalSettingsDialog::OnDefaultButtonEvent() {
+    const bool numberingChanged = StoreCircuitSettings();
+    WriteChangedTables();
+    CMepSettingsDialog::OnDefaultButtonEvent();
+    // Circuit objects regenerated for their display already show the numbers they keep.
+    if (numberingChanged && !fCircuitDisplayChanged) {
+        VWFC::Definitions::Systems::NumberInStoredOrder_(MEP::kElectrical);
+        VWFC::VWObjects::VWCircuitObj::ResetAll({});
+    } else if (fFamilyTypesEdited) {
+        VWFC::VWObjects::VWCircuitObj::ResetAll({});
+    }
+}
+
+// Any text is taken for the phase labels and the tick-mark order. A numbering pull-down with no entry chosen
+// (the record held a choice it does not offer) keeps the stored choice.
+bool CElectricalSettingsDialog::StoreCircuitSettings() {
+    VWFC::Definitions::MEPSettings& settings = fElectricalSettings;
+    for (size_t label = 0; label < fPhaseLabels.size(); ++label)
+        *StoredPhaseLabels()[label] = fPhaseLabels[label].field.GetText();
+    const int32_t storedRange = settings.CircuitRange;
+    if (const int32_t chosen = fCircuitRange.GetSelectedIndex(); chosen != -1)
+        settings.CircuitRange = chosen;
+
+    const TXString order = fTickMarkOrder.GetText();
+    double spacing = 0;
+    fSpacing.GetValue(spacing, kEditControlReal);
+    if (!(spacing > 0))
+        spacing = kFallbackSpacing;
+    const bool slanted = fSlantedLine.GetState();
+    const bool shown = fShowTickMarks.GetState();
+    if (slanted != settings.SlantedLineAcrossTickMarks || order != settings.TickMarkOrder ||
+        shown != settings.ShowTickmarks || spacing != settings.TickMark_Spacing)
+        fCircuitDisplayChanged = true;
+    settings.SlantedLineAcrossTickMarks = slanted;
+    settings.ShowTickmarks = shown;
+    settings.TickMark_Spacing = spacing;
+    settings.TickMarkOrder = order;
+    return settings.CircuitRange != storedRange;
+}
+
+// Demand factors go before the load classifications that refer to them. A table that could not be written
+// is told by its file; the others, the record and the resets go on.
+void CElectricalSettingsDialog::WriteChangedTables() {
+    using namespace MEP::Electrical;
+    const TXString folder = VWFC::Definitions::ContentFolder::kElectricalTables;
+    if (fDemandFactorsChanged && !sDemandFactor::SetFactors(fDemandFactors))
+        AlertFileNotWritten(folder, sDemandFactor::kFileName);
+    if (fLoadClassificationsChanged && !sLoadClassification::SetLoadClassifications(fLoadClassifications))
+        AlertFileNotWritten(folder, sLoadClassification::kFileName);
+    if (fVoltageDefinitionsChanged && !sVoltageDefinition::Set(fVoltageDefinitions))
+        AlertFileNotWritten(folder, sVoltageDefinition::kFileName);
+    if (fDistributionSystemsChanged && !sDistributionSystem::Set(fDistributionSystems))
+        AlertFileNotWritten(folder, sDistributionSystem::kFileName);
+    if (fCircuitBreakerSizesChanged && !sCircuitBreakerSize::Set(fCircuitBreakerSizes))
+        AlertFileNotWritten(folder, sCircuitBreakerSize::kFileName);
+}
+
+} // namespace VWFC::VWUI
