@@ -138,11 +138,13 @@ void VWMEPLabelObj::FillRecord(MCObjectHandle instance) const {
 }
 
 VWPoint3D VWMEPLabelObj::GetTargetPoint() const {
-    if (!fTarget)
-        return {};
-    const VWPoint3D anchor = PathMiddle(gSDK->GetCustomObjectPath(fTarget));
-    VWPoint3D point = VWObject(fTarget).GetTransformMatrix().PointTransform(anchor);
-    const MCObjectHandle parent = gSDK->ParentObject(fTarget);
+    return fTarget ? TargetPointOf(fTarget) : VWPoint3D();
+}
+
+VWPoint3D VWMEPLabelObj::TargetPointOf(MCObjectHandle target) {
+    const VWPoint3D anchor = PathMiddle(gSDK->GetCustomObjectPath(target));
+    VWPoint3D point = VWObject(target).GetTransformMatrix().PointTransform(anchor);
+    const MCObjectHandle parent = gSDK->ParentObject(target);
     if (IsParametricObject(parent))
         point = VWObject(parent).GetTransformMatrix().PointTransform(point);
     return point;

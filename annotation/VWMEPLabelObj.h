@@ -55,9 +55,12 @@ public:
     // The target, null when "__OnID" names no object; and its discipline (0 for a target of another kind).
     MCObjectHandle GetTarget() const { return fTarget; }
     MEP::eDiscipline GetDiscipline() const { return fDiscipline; }
-    // Where the leader points, in world coordinates: the middle of the target's path (its insertion point
-    // when it has none) placed by the target's matrix and by that of a plug-in object holding it.
+    // Where the leader points, in world coordinates: the target point of the target; (0, 0, 0) without one.
     VWFC::Math::VWPoint3D GetTargetPoint() const;
+    // The point a label of the object stands at and points to, in world coordinates: the middle of its
+    // path (its insertion point when it has none) placed by its matrix and by that of a plug-in object
+    // holding it.
+    static VWFC::Math::VWPoint3D TargetPointOf(MCObjectHandle target);
 
     // The parameters a plug-in style of labels sets (kind 1) and those set per label (kind 2), in order.
     static std::vector<VWFC::PluginSupport::sStyleParameter> GetStyleMap();

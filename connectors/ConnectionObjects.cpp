@@ -3,7 +3,7 @@
 #include "connectors/Connection_ProviderSpecialGroups.h"
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/VWConnectedObj.h"
-#include "equipment/UnregisteredToolRecord.h"
+#include "equipment/PlainToolRecord.h"
 #include "frame/ExtendedPropertyList.h"
 #include "host/ProviderSpecialGroups.h"
 
@@ -53,7 +53,7 @@ constexpr sExtendedProperty kSpotProperties[] = {
 };
 
 SToolDef ToolRecord(const char* parametricName, const char* stringTable, int16_t toolType) {
-    SToolDef record = UnregisteredToolRecord(parametricName, stringTable, kToolIcon, kToolCursor, {});
+    SToolDef record = PlainToolRecord(parametricName, stringTable, kToolIcon, kToolCursor, {});
     record.toolType = toolType;
     return record;
 }

@@ -1,14 +1,14 @@
 #include "equipment/CWapeningToolDef.h"
 
 #include "equipment/EquipmentIdentifiers.h"
-#include "equipment/UnregisteredToolRecord.h"
+#include "equipment/PlainToolRecord.h"
 
 namespace Zeruzid {
 
 CWapeningToolDef::CWapeningToolDef(CallBackBlock* callbackBlock)
     : VWExtensionTool(callbackBlock,
-                      UnregisteredToolRecord("QV_MEPLabel", "Wapening", "Zeruzid/Images/Tools/MEPStamp.png",
-                                             "Vazavazerev/Cursors/SmallCrosshair.png", {20, 20, 28, 22})) {}
+                      PlainToolRecord("QV_MEPLabel", "Wapening", "Zeruzid/Images/Tools/MEPStamp.png",
+                                      "Vazavazerev/Cursors/SmallCrosshair.png", {20, 20, 28, 22})) {}
 
 const VWIID& CWapeningToolDef::_GetIID() {
     return IID_CWapeningToolDef;

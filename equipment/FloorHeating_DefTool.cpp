@@ -1,7 +1,7 @@
 #include "equipment/FloorHeating_DefTool.h"
 
 #include "equipment/EquipmentIdentifiers.h"
-#include "equipment/UnregisteredToolRecord.h"
+#include "equipment/PlainToolRecord.h"
 
 namespace Zeruzid {
 
@@ -9,7 +9,7 @@ namespace {
 
 const VWFC::PluginSupport::SToolDef& ToolRecord() {
     static const VWFC::PluginSupport::SToolDef record = [] {
-        VWFC::PluginSupport::SToolDef def = UnregisteredToolRecord(
+        VWFC::PluginSupport::SToolDef def = PlainToolRecord(
             "QV_FloorHeating", "FloorHeating", "Zeruzid/Images/Tools/Piping.png", "", {22, 22, 28, 0});
         def.isPlanarContext = true;
         def.overrideHelpID = "Contextual help";

@@ -3,6 +3,7 @@
 // is its place in the full order of the module's classes.
 
 #include "annotation/AnnotationIdentifiers.h"
+#include "annotation/CMEPLabelToolDef.h"
 #include "annotation/IObjUpdateSupport_Labels.h"
 #include "annotation/MEPSegmentLabel.h"
 #include "components/CMenu_ConvertToMEPComponent.h"
@@ -225,6 +226,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                   inOutInterface, callbackBlock, reply); // 78
     ExtensionEntry<Zeruzid::CableCarrierComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                                    inOutInterface, callbackBlock, reply); // 79
+    ExtensionEntry<Zeruzid::CMEPLabelToolDef>(call, GROUPID_ExtensionTool);               // 80
     ExtensionEntry<Zeruzid::MEPSegmentLabel>(call, GROUPID_ExtensionParametric);          // 81
     ExtensionEntry<Zeruzid::CMenu_ConvertToMEPComponent>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
                                                          inOutInterface, callbackBlock, reply); // 82

@@ -200,6 +200,13 @@ void Document::UndoAndRemove() {
     for (const auto& [object, selected] : std::views::reverse(event.selections))
         if (InStore(object))
             SetSelected(object, !selected);
+    // The objects made during the event go first, so that a restored object gets back a name that one of
+    // them took meanwhile.
+    for (HostObject* object : event.created)
+        if (InStore(object)) {
+            Unlink(object);
+            loose.push_back(object);
+        }
     for (const ObjectSnapshot& snapshot : std::views::reverse(event.before)) {
         HostObject* object = snapshot.node.origin;
         if (!InStore(object))
@@ -207,11 +214,6 @@ void Document::UndoAndRemove() {
         RestoreNode(object, snapshot.node, loose);
         Relocate(object, snapshot);
     }
-    for (HostObject* object : event.created)
-        if (InStore(object)) {
-            Unlink(object);
-            loose.push_back(object);
-        }
     for (HostObject* node : loose)
         if (InStore(node) && !node->container)
             Discard(node);

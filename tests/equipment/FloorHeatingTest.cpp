@@ -4,7 +4,7 @@
 
 #include "equipment/FloorHeatingTestModule.h"
 #include "equipment/VWFloorHeatingObj.h"
-#include "standin/dialogs/DialogUser.h"
+#include "support/PickToolExpectations.h"
 
 namespace {
 
@@ -279,35 +279,9 @@ TEST_F(FloorHeatingToolTest, NoFloorHeatingWithoutASpaceOrInAnotherMode) {
 }
 
 TEST_F(FloorHeatingToolTest, OptionsAndDoubleClickShowTheDefaultSettings) {
-    const struct {
-        const char* what;
-        std::function<bool(Standin::Application&)> open;
-        const char* undoEvent; // the last undo event afterwards
-    } kOpeners[] = {
-        {"options button", [](Standin::Application& a) { return a.ToolModeEvent(2, 0); },
-         "Floorheating Properties"},
-        {"double click", [](Standin::Application& a) { return a.ToolDoubleClick(); }, ""},
-    };
     ASSERT_TRUE(app.ChooseTool("qf_FloorHeating Tool"));
-    const std::vector<Standin::ModeGroup>& bar = app.Tools().ModeBar();
-    ASSERT_EQ(bar.size(), 2u);
-    EXPECT_EQ(bar[0].images, std::vector<TXString>{"Zeruzid/Images/ModeViewBar/Label_Mode1.png"});
-    EXPECT_EQ(bar[1].images, std::vector<TXString>{"Vazavazerev/ModeViewBar/Options.png"});
-    for (const auto& opener : kOpeners) {
-        SCOPED_TRACE(opener.what);
-        app.Dialogs().Respond([](Standin::DialogUser& user) { user.OK(); });
-        const size_t shown = app.Dialogs().Shown().size();
-        const size_t events = app.Doc().Journal().Events().size();
-        ASSERT_TRUE(opener.open(app));
-        EXPECT_EQ(app.Dialogs().Shown().size(), shown + 1);
-        const auto& journal = app.Doc().Journal().Events();
-        if (*opener.undoEvent) {
-            ASSERT_EQ(journal.size(), events + 1);
-            EXPECT_EQ(journal.back().name, opener.undoEvent);
-        } else {
-            EXPECT_EQ(journal.size(), events);
-        }
-    }
+    ExpectPickToolModeBar(app.Tools());
+    ExpectOptionsShowDefaults(app, "Floorheating Properties");
 }
 
 TEST_F(FloorHeatingTest, TheTypeDeclaresItsExtendedProperties) {

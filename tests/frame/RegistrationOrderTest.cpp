@@ -175,7 +175,7 @@ const Row kOrder[] = {
     {79, "Zeruzid::CableCarrierComponent", K::Parametric, "QV_CablecarrierComponent",
      Zeruzid::IID_CableCarrierComponent, true},
     {80, "Zeruzid::CMEPLabelToolDef", K::Tool, "qf_MEP Segment Label Tool", Zeruzid::IID_CMEPLabelToolDef,
-     false},
+     true},
     {81, "Zeruzid::MEPSegmentLabel", K::Parametric, "QV_MEPLabel", Zeruzid::IID_MEPSegmentLabel, true},
     {82, "Zeruzid::CMenu_ConvertToMEPComponent", K::Menu, "ConvertToMEPComponent",
      Zeruzid::IID_CMenu_ConvertToMEPComponent, true},

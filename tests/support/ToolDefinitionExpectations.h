@@ -14,6 +14,7 @@ struct ExpectedToolDefinition {
     int16_t versionCreated = 22;
     // Keeps the cursor on the plane with a 2D cursor, shows screen hints and works in the planar context.
     bool planar = true;
+    int16_t versionRetired = 0;
 };
 
 // Every field of the definition; its four texts must have been found in the tool's string table.
@@ -32,7 +33,7 @@ inline void ExpectToolDefinition(const ToolDefinition& definition, const Expecte
     EXPECT_EQ(definition.minimumCompatibleVersion, expected.versionCreated);
     EXPECT_EQ(definition.versionCreated, expected.versionCreated);
     EXPECT_EQ(definition.versionModified, 28);
-    EXPECT_EQ(definition.versionRetired, 0);
+    EXPECT_EQ(definition.versionRetired, expected.versionRetired);
     EXPECT_TRUE(definition.overrideHelpID.IsEmpty());
     EXPECT_EQ(definition.iconImage, expected.icon);
     EXPECT_EQ(definition.cursorImage, "Vazavazerev/Cursors/SmallCrosshair.png");

@@ -210,6 +210,18 @@ TEST_F(Undo, DeletedNeighboursComeBackInTheirOrder) {
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
+TEST_F(Undo, ADeletedObjectGetsBackTheNameThatANewObjectTook) {
+    sdk.SupportUndoAndRemove();
+    sdk.DeleteObject(deleted);
+    HostObject* successor = Named(ObjectKinds::Polygon, "Deleted");
+    sdk.AddAfterSwapObject(successor);
+    ASSERT_EQ(doc.Find("Deleted"), successor);
+    sdk.UndoAndRemove();
+    EXPECT_EQ(doc.Find("Deleted"), deleted);
+    EXPECT_EQ(deleted->name, "Deleted");
+    EXPECT_FALSE(doc.Contains(successor));
+}
+
 TEST_F(Undo, ADeletionOutsideAnEventIsFinal) {
     sdk.DeleteObject(deleted);
     EXPECT_FALSE(doc.Contains(deleted));

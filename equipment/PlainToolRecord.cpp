@@ -1,10 +1,10 @@
-#include "equipment/UnregisteredToolRecord.h"
+#include "equipment/PlainToolRecord.h"
 
 namespace Zeruzid {
 
-VWFC::PluginSupport::SToolDef UnregisteredToolRecord(const char* parametricName, const char* stringTable,
-                                                     const char* icon, const char* cursor,
-                                                     const sToolVersions& versions) {
+VWFC::PluginSupport::SToolDef PlainToolRecord(const char* parametricName, const char* stringTable,
+                                              const char* icon, const char* cursor,
+                                              const sToolVersions& versions) {
     VWFC::PluginSupport::SToolDef record;
     record.toolType = 0;
     record.parametricName = parametricName;
