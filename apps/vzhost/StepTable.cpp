@@ -616,7 +616,12 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          R"~({ "step": "system-test", "tests": [0, 1] })~",
          R"~(runs the system tests of every class registered in the system-test group as the host does: asks each class for its name and category, contact, number of tests and each test's name, runs all its tests and then each test of `tests` alone (an index past the end too), each run with a context of its own; prints and reports what it asked and each run's result)~",
          &ScenarioPlayer::RunSystemTests},
-        {"list-routines", "lists the routines of every registered script-function library", {}, R"~({ "step": "list-routines" })~", R"~(the host makes every registered script-function library and reads its routine table; prints and reports the routines under their category (categories in alphabetical order, routines in table order): name, parameters with their argument types, result type, description, library and index in its table)~", &ScenarioPlayer::ListRoutines},
+        {"list-routines",
+         "lists the routines of every registered script-function library",
+         {},
+         R"~({ "step": "list-routines" })~",
+         R"~(the host makes every registered script-function library and reads its routine table; prints and reports the routines under their category (categories in alphabetical order, routines in table order): name, parameters with their argument types, result type, description, library and index in its table)~",
+         &ScenarioPlayer::ListRoutines},
         {"script",
          "calls a script routine as a script does",
          {
