@@ -17,12 +17,6 @@ constexpr const char* kLabelledTypes[] = {
     "QV_DuctAccessory",         "QV_PipeAccessory",           "QV_PlumbingFixture", "QV_MechanicalEquipment",
 };
 
-// The name the companion of a named object bears; empty for an object without a name.
-TXString CompanionName(MCObjectHandle object) {
-    const TXString name = gSDK->GetObjectName(object);
-    return name.IsEmpty() ? name : name + VWMEPLabelObj::kNameSuffix;
-}
-
 // An object the user deletes lies in a layer or a group; one inside a plug-in object is deleted by its
 // container, which makes it again, and its companion stays for the object made in its place.
 bool DeletedByUser(MCObjectHandle object) {
@@ -33,8 +27,7 @@ bool DeletedByUser(MCObjectHandle object) {
 void DeleteCompanion(MCObjectHandle object) {
     if (!DeletedByUser(object))
         return;
-    const TXString name = CompanionName(object);
-    const MCObjectHandle companion = name.IsEmpty() ? nullptr : gSDK->GetNamedObject(name);
+    const MCObjectHandle companion = VWMEPLabelObj::CompanionOf(object);
     if (!companion)
         return;
     CUndoSupport().AddBeforeSwapObject(companion);
@@ -48,7 +41,7 @@ void UpdateCompanionLabel(MCObjectHandle object, const ObjectState& state) {
         return;
     switch (state.kind) {
     case kObjectState_Changed:
-        if (const TXString name = CompanionName(object); !name.IsEmpty())
+        if (const TXString name = VWMEPLabelObj::CompanionName(object); !name.IsEmpty())
             Utility::MoveObject2D(name, state.position, false);
         break;
     case kObjectState_BeforeDelete:

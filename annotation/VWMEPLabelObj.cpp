@@ -133,6 +133,16 @@ void VWMEPLabelObj::ResetAllObjects() {
     Utility::ResetAllNamedParametricObjects(kUniversalName, true);
 }
 
+TXString VWMEPLabelObj::CompanionName(MCObjectHandle object) {
+    const TXString name = gSDK->GetObjectName(object);
+    return name.IsEmpty() ? name : name + kNameSuffix;
+}
+
+MCObjectHandle VWMEPLabelObj::CompanionOf(MCObjectHandle object) {
+    const TXString name = CompanionName(object);
+    return name.IsEmpty() ? nullptr : gSDK->GetNamedObject(name);
+}
+
 bool VWMEPLabelObj::HasAssociatedTag(MCObjectHandle object) {
     return !Utility::ResetAssociatedObjects(object, kUniversalName).empty();
 }

@@ -67,6 +67,11 @@ public:
     // Regenerates every label of the drawing with the progress dialog, each recorded in the undo event
     // already open.
     static void ResetAllObjects();
+    // The name of the label that follows the object, its own name and the suffix; empty for an object
+    // without a name.
+    static TXString CompanionName(MCObjectHandle object);
+    // The object of that name; null for an object without a name or without such a label.
+    static MCObjectHandle CompanionOf(MCObjectHandle object);
 
     // Over the host's associations of an object: whether it has a reset association (kind 17) with a
     // label; deleting every such label, each recorded in the open undo event; attaching does nothing.

@@ -3,6 +3,7 @@
 
 #include "components/VWMEPComponentObj.h"
 
+#include "annotation/VWMEPLabelObj.h"
 #include "components/MEPComponentDrawing.h"
 #include "components/PathObjectSizing.h"
 #include "definitions/Families.h"
@@ -181,10 +182,7 @@ int32_t VWMEPComponentObj::ReDrawObject() {
 }
 
 void VWMEPComponentObj::ResetLabel() {
-    const TXString name = GetObjectName();
-    if (name.IsEmpty())
-        return;
-    if (const MCObjectHandle label = gSDK->GetNamedObject(name + "LABEL"))
+    if (const MCObjectHandle label = VWMEPLabelObj::CompanionOf(GetThisObject()))
         gSDK->ResetObject(label);
 }
 

@@ -3,6 +3,7 @@
 
 #include "equipment/VWMEPEquipmentObj.h"
 
+#include "annotation/VWMEPLabelObj.h"
 #include "connectors/VWElectricalConnectorObj.h"
 #include "connectors/VWMEPConnectorObj.h"
 #include "definitions/OperatingArea.h"
@@ -189,10 +190,8 @@ int32_t VWMEPEquipmentObj::RecalculateObject() {
     const int32_t result = ReCreate(reload);
     if (reload)
         SetParamBool("__ReloadConnectors", false);
-    const TXString name = GetObjectName();
-    if (!name.IsEmpty())
-        if (const MCObjectHandle label = gSDK->GetNamedObject(name + "LABEL"))
-            gSDK->ResetObject(label);
+    if (const MCObjectHandle label = VWMEPLabelObj::CompanionOf(GetThisObject()))
+        gSDK->ResetObject(label);
     if (NeedsIfcData())
         ManageIFCData();
     return result;
