@@ -12,8 +12,6 @@ using VWFC::PluginSupport::VWStyledParametricObj;
 
 namespace {
 
-// A flag of the host's that the label turns off on itself, as on its symbol instance, passed on as it is.
-constexpr int16_t kObjectVariable_1160 = 1160;
 // A label's texts smaller than this are raised to the readable size.
 constexpr double kMinimumTextSize = 3.5;
 constexpr double kReadableTextSize = 30;
@@ -30,7 +28,8 @@ constexpr sExtendedProperty kTrailingProperties[] = {ByteProperty(81, 2)};
 
 EventResult MEPSegmentLabel_EventSink::Recalculate() {
     const MCObjectHandle label = GetParametricHandle();
-    gSDK->SetObjectVariable(label, kObjectVariable_1160, TVariableBlock(false));
+    gSDK->SetObjectVariable(label, VWFC::VWObjects::VWMEPLabelObj::kObjectVariable_1160,
+                            TVariableBlock(false));
     Utility::SetMinimumFontSize(label, kMinimumTextSize, kReadableTextSize);
     VWFC::VWObjects::VWMEPLabelObj(label).RecalculateObject();
     return kParametricEventResult_Done;

@@ -29,8 +29,6 @@ constexpr const char* kSymbolFolder = "Zeruzid/MEP - Symbols/";
 // factors along x, y and z.
 constexpr int16_t kObjectVariable_SymbolScaleType = 101;
 constexpr int16_t kObjectVariable_SymbolScaleX = 102;
-// A flag of the host's that the label turns off on its instance, passed on as it is.
-constexpr int16_t kObjectVariable_1160 = 1160;
 // An instance standing further than this from the label's plane is brought back onto it.
 constexpr double kInstanceHeightTolerance = 1.0;
 
@@ -110,7 +108,7 @@ MCObjectHandle VWMEPLabelObj::PlaceSymbol(MCObjectHandle definition) const {
     for (int16_t axis = 0; axis < 3; ++axis)
         gSDK->SetObjectVariable(instance, int16_t(kObjectVariable_SymbolScaleX + axis),
                                 TVariableBlock(fSymbolScale[axis]));
-    gSDK->SetObjectVariable(instance, kObjectVariable_1160, TVariableBlock(false));
+    gSDK->SetObjectVariable(instance, VWMEPLabelObj::kObjectVariable_1160, TVariableBlock(false));
     return instance;
 }
 
