@@ -176,6 +176,14 @@ std::string ScenarioPlayer::ShownName(const HostObject* object) const {
     return Standin::Document::Label(object);
 }
 
+std::string ScenarioPlayer::GoneName(const Standin::UndoRecord& record) const {
+    for (const auto& [name, given] : fGivenNames)
+        if (given.object == record.object && given.drawingName == record.objectName)
+            return name;
+    return record.objectName.IsEmpty() ? "kind " + std::to_string(record.objectKind)
+                                       : record.objectName.GetStdString();
+}
+
 std::string ScenarioPlayer::ReferencedName(int32_t number) const {
     const HostObject* object = fApp.Doc().FindByReferenceNumber(number);
     return object ? ShownName(object) : "(deleted)";

@@ -45,6 +45,12 @@ public:
     // The reports of the steps done so far.
     const nlohmann::json& Reports() const { return fReports; }
 
+    // The names the scenario gave objects still in the drawing under them, each with its object's reference
+    // number (given one when it has none); and those names given again, to the objects of the numbers
+    // (SavedNames.cpp). A number no object has gives no name.
+    nlohmann::json GivenNumbers();
+    void TakeNumberedNames(const nlohmann::json& names, const std::string& file);
+
     // Every step a scenario may name, with its handler (StepTable.cpp).
     static const std::vector<StepEntry>& Steps();
 
@@ -90,6 +96,8 @@ private:
     nlohmann::json SetDefaults(const nlohmann::json& step);
     nlohmann::json SetSettings(const nlohmann::json& step);
     nlohmann::json ComponentTable(const nlohmann::json& step);
+    // LabelSteps.cpp
+    nlohmann::json LabelTable(const nlohmann::json& step);
     // Prints and reports the table of the routing placeholders: size, family type, direction and the
     // objects stored at their start, end and body.
     nlohmann::json PlaceholderTable(const std::vector<HostObject*>& placeholders);
@@ -180,6 +188,9 @@ private:
     void PrintCreated(const nlohmann::json& created);
     // The name the scenario gave the object, or else its name in the drawing (Document::Label).
     std::string ShownName(const HostObject* object) const;
+    // The name of an object an undo event recorded that is no longer in the drawing: the name the scenario
+    // gave it, else the name it had ("kind N" for none).
+    std::string GoneName(const Standin::UndoRecord& record) const;
     // The name of the object the document finds by the reference number, "(deleted)" for one that is gone.
     std::string ReferencedName(int32_t number) const;
 
@@ -192,6 +203,14 @@ private:
     };
     std::map<std::string, GivenName> fGivenNames;
 };
+
+// The file beside a saved drawing that keeps the names the scenario gave.
+inline constexpr const char* kGivenNamesFile = "names.json";
+// The names the scenario gave, written into that file; the error text, empty when saved. And those of the
+// file beside an opened drawing given again, when there is one; throws ScenarioError for a file that holds
+// no names (SavedNames.cpp).
+std::string SaveGivenNames(ScenarioPlayer& player, const std::filesystem::path& file);
+void OpenGivenNames(ScenarioPlayer& player, const std::filesystem::path& file);
 
 // The drawing the scenario starts from: its "document" property "open", a path read from the scenario's
 // folder; empty when the scenario starts from a new drawing. Throws ScenarioError for a value that is no

@@ -41,7 +41,7 @@ Json ScenarioPlayer::RecordedObjects(const Standin::UndoEvent& event, const std:
         if (!seen.insert(record.object).second)
             continue;
         const std::string name =
-            fApp.Doc().Contains(record.object) ? ShownName(record.object) : record.objectName.GetStdString();
+            fApp.Doc().Contains(record.object) ? ShownName(record.object) : GoneName(record);
         line += (names.empty() ? "" : ", ") + name;
         names.push_back(name);
     }

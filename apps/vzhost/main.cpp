@@ -42,9 +42,13 @@ void WritePicture(bool (*save)(const Standin::Document&, const std::string&),
 // Writes what the run produced into the --out folder: the report always, the drawing and its pictures only
 // after a run whose every step was done (a failed run saves its drawing over nothing). Each file is saved as
 // a whole (standin/files/WholeFile.h): one that cannot be saved is left as it was.
-void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::path& outDir, bool complete) {
+void WriteOutput(Standin::Application& app, VzHost::ScenarioPlayer& player, nlohmann::json& report,
+                 const fs::path& outDir, bool complete) {
     fs::create_directories(outDir);
     if (complete) {
+        if (const std::string failure = VzHost::SaveGivenNames(player, outDir / VzHost::kGivenNamesFile);
+            !failure.empty())
+            throw std::runtime_error(failure);
         app.Doc().SaveFile((outDir / "drawing.json").string());
         report["drawing"] = "drawing.json";
         WritePicture(Standin::SavePlanSvg, app.Doc(), report, "plan", outDir / "plan.svg");
@@ -56,7 +60,8 @@ void WriteOutput(Standin::Application& app, nlohmann::json& report, const fs::pa
         !failure.empty())
         throw std::runtime_error(failure);
     std::cout << "vzhost: wrote " << (outDir / "report.json").string()
-              << (complete ? ", drawing.json, plan.svg and model.svg\n" : " (the drawing was not saved)\n");
+              << (complete ? ", drawing.json, names.json, plan.svg and model.svg\n"
+                           : " (the drawing was not saved)\n");
 }
 
 // Why the drawing the run starts from cannot be read, naming it and where it was named: nothing for a new
@@ -111,8 +116,10 @@ int Run(const VzHost::Options& options) {
             app.Filing().SetRoot(options.root.string());
         std::cout << "vzhost: host folders under " << app.Filing().Root()
                   << (options.root.empty() ? " (removed at the end of the run)\n" : "\n");
-        if (!drawing.empty())
+        if (!drawing.empty()) {
             app.Doc().LoadFile(drawing.string());
+            VzHost::OpenGivenNames(player, drawing.parent_path() / VzHost::kGivenNamesFile);
+        }
         auto& module = app.LoadLibrary(options.modulePath.string());
         app.Register(module);
         std::cout << "vzhost: loaded " << module.name << " (version " << module.version() << "), "
@@ -139,7 +146,7 @@ int Run(const VzHost::Options& options) {
 
     if (!options.outDir.empty()) {
         try {
-            WriteOutput(app, report, options.outDir, !stepFailed);
+            WriteOutput(app, player, report, options.outDir, !stepFailed);
         } catch (const std::exception& error) {
             std::cerr << "vzhost: " << error.what() << "\n";
             return 1;

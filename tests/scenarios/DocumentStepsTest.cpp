@@ -193,3 +193,34 @@ TEST_F(DocumentSteps, AStepNamingAMissingObjectStopsTheRun) {
 }
 
 } // namespace
+
+// The names a scenario gave its objects are saved beside the drawing and name the same objects when a later
+// run opens it; a number no object has gives no name, and a file that holds no names stops the run.
+TEST_F(DocumentSteps, TheNamesAScenarioGaveNameTheSameObjectsWhenItsDrawingIsOpened) {
+    ASSERT_EQ(Run("tool-steps.json", out / "drawn"), 0) << console;
+    const json names = Read(out / "drawn" / "names.json");
+    ASSERT_TRUE(names.contains("Main-1")) << names.dump();
+    const std::string drawn = (out / "drawn" / "drawing.json").string();
+
+    ASSERT_EQ(Run("regenerate-main.json", out / "again", "--open " + drawn), 0) << console;
+    EXPECT_EQ(Read(out / "again" / "names.json"), names) << "the names go on to the next save";
+
+    struct Case {
+        const char* what;
+        std::string names;
+        int status;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a number no object has", R"({"Main-1": 99999})", 1, "no object named \"Main-1\""},
+        {"no object of names", "[1, 2]", 1, "names.json: the names are no object"},
+        {"a name without a number", R"({"Main-1": "first"})", 1, "\"Main-1\" names no reference number"},
+        {"no JSON", "{", 1, "names.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteText(out / "drawn" / "names.json", c.names);
+        EXPECT_EQ(Run("regenerate-main.json", out / "refused", "--open " + drawn), c.status);
+        EXPECT_THAT(console, ::testing::HasSubstr(c.said));
+    }
+}

@@ -1,0 +1,88 @@
+// The annotation scenario, played on the drawing the demo saves, prints what its page shows: the label tool
+// labels the demo's runs by the names the demo gave them, a second label of a run replaces the first, a
+// moved label draws its leader, the pane gives a label another symbol, labels follow their runs when the runs
+// move or are deleted (and come back with them), and the ducting settings' OK updates the duct labels.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+class AnnotationScenario : public VzhostRun {
+protected:
+    void PlayOnTheDemosDrawing() {
+        ASSERT_EQ(Run("../../../scenarios/demo.json", out / "demo"), 0) << console;
+        ASSERT_EQ(Run("../../../scenarios/annotation.json", out / "run",
+                      "--open " + (out / "demo" / "drawing.json").string()),
+                  0)
+            << console;
+        report = Read(out / "run" / "report.json");
+    }
+
+    // The rows of the nth label table; none when the run printed fewer.
+    json LabelTable(size_t nth) const {
+        const std::vector<json> tables = StepsNamed(report, "label-table");
+        return nth < tables.size() ? tables[nth]["labels"] : json::array();
+    }
+    static std::vector<std::string> Column(const json& rows, const std::string& column) {
+        std::vector<std::string> values;
+        for (const json& row : rows)
+            values.push_back(row[column]);
+        return values;
+    }
+
+    json report;
+};
+
+TEST_F(AnnotationScenario, PrintsWhatThePageShowsAndLabelsFollowTheirRuns) {
+    PlayOnTheDemosDrawing();
+    for (const char* introduction :
+         {"all fifteen fields under `fields`",
+          "back to the middle of the transition:", "which then shows the size, the velocity and the",
+          "the same undo event:", "and `undo` brings both back:", "and the duct labels show their flows"}) {
+        SCOPED_TRACE(introduction);
+        std::string text;
+        for (const std::string& line : DocBlock("docs/scenarios/annotation.md", introduction))
+            text += line + "\n";
+        ASSERT_FALSE(text.empty());
+        EXPECT_THAT(console, ::testing::HasSubstr(text));
+    }
+    using ::testing::ElementsAre;
+    EXPECT_THAT(Column(LabelTable(0), "target"),
+                ElementsAre("Main-1", "Transition-1", "Branch-1", "Flexible-1", "Heating-1"));
+    EXPECT_THAT(Column(LabelTable(1), "target"),
+                ElementsAre("Transition-1", "Branch-1", "Flexible-1", "Main-1", "Heating-1"))
+        << "labelling Main-1 again leaves one label on it";
+    EXPECT_EQ(LabelTable(0)[4]["at"], "4925 mm, -2000 mm");
+    EXPECT_EQ(LabelTable(2)[4]["at"], "4925 mm, -1000 mm") << "the label went north with its run";
+    EXPECT_EQ(LabelTable(3).size(), 4u) << "the deleted branch took its label";
+    EXPECT_EQ(LabelTable(4), LabelTable(2)) << "undo brought both back as they were";
+
+    const json first = LabelTable(0)[0]["fields"];
+    EXPECT_EQ(first["Material"], "Galvanised rectangular duct");
+    EXPECT_EQ(first["Length"], "3600 mm");
+    EXPECT_EQ(first["FamilyTypeName"], "Supply Air");
+    EXPECT_EQ(LabelTable(5)[3]["Flow"], "666.6 l/s") << "2400 m³/h in the new flow unit, cut to one decimal";
+    EXPECT_EQ(LabelTable(5)[4]["Flow"], LabelTable(4)[4]["Flow"]) << "the piping label keeps its units";
+
+    // The plan shows each label's symbol with its values, in its layer.
+    pugi::xml_document plan;
+    ASSERT_TRUE(plan.load_file((out / "run" / "plan.svg").c_str()));
+    std::map<std::string, std::vector<std::string>> textsByLayer;
+    for (const pugi::xpath_node& label : plan.select_nodes("//g[@data-type='QV_MEPLabel']")) {
+        const std::string layer =
+            label.node().select_node("ancestor::g[@data-layer]").node().attribute("data-layer").value();
+        for (const pugi::xpath_node& text : label.node().select_nodes(".//text"))
+            textsByLayer[layer].push_back(text.node().child_value());
+    }
+    EXPECT_THAT(textsByLayer["Ventilation"], ::testing::IsSupersetOf({"500x300", "3.74 m/s", "111.1 l/s"}));
+    EXPECT_THAT(textsByLayer["Heating"], ElementsAre("ØDN50", "1.11 l/s"));
+    EXPECT_EQ(plan.select_nodes("//g[@data-type='QV_MEPLabel']/polyline[@data-kind='line']").size(), 5u)
+        << "each label draws its leader, four of them without length";
+}
+
+} // namespace
