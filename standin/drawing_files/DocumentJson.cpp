@@ -3,7 +3,7 @@
 // {"format": "standin-drawing", "version": 1, "file": path or null, "drawingHeader": true,
 //  "currentView": 1, "lengthUnit": "cm" ("mm", "cm", "m", "in", "ft"; mm when left out), "lengthPrecision": 4
 //  (decimals of the length unit; the unit's default when left out), "activeLayer": "Design Layer-1",
-//  "classes": [{"name", "marker", "penFore"}],
+//  "classes": [{"name", "marker", and the attributes of ClassJson.h}],
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes]}
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
 //  "taggedEntries" ([{"tag", "id", "valueType", "count", "values" (null for a value not written)}]), "text"
@@ -19,6 +19,7 @@
 //  object to need one gets.
 
 #include "standin/document/Document.h"
+#include "standin/drawing_files/ClassJson.h"
 #include "standin/drawing_files/DocumentReader.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
@@ -227,12 +228,8 @@ private:
 nlohmann::json Document::Save() const {
     const Writer writer(*this);
     nlohmann::json classes = nlohmann::json::array();
-    for (const ClassEntry& entry : fClasses.Entries()) {
-        nlohmann::json saved = {{"name", entry.name.GetStdString()}, {"marker", MarkerToJson(entry.marker)}};
-        if (entry.penFore != TRGBColor{})
-            saved["penFore"] = ColorToJson(entry.penFore);
-        classes.push_back(saved);
-    }
+    for (const ClassEntry& entry : fClasses.Entries())
+        classes.push_back(ClassToJson(entry));
     nlohmann::json programVariables = nlohmann::json::array();
     for (const auto& [selector, value] : fProgramVariables)
         programVariables.push_back({{"selector", selector}, {"value", BlockToJson(value)}});

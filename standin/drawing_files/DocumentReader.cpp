@@ -1,4 +1,5 @@
 #include "standin/drawing_files/DocumentReader.h"
+#include "standin/drawing_files/ClassJson.h"
 
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
@@ -100,8 +101,7 @@ void DocumentReader::ReadClasses(const JsonPlace& classes) {
         if (!index)
             name.Fail("a class needs a name");
         fDocument.fClasses.SetMarker(*index, MarkerFromJson(entry["marker"]));
-        if (const auto penFore = entry.Optional("penFore"))
-            fDocument.fClasses.SetPenFore(*index, ColorFromJson(*penFore));
+        fDocument.fClasses.SetAttributes(*index, ClassAttributesFromJson(entry));
     }
 }
 
