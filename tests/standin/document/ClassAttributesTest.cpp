@@ -11,24 +11,24 @@ using ::testing::ElementsAre;
 using ClassAttributes = DocumentFixture;
 
 // Every attribute away from a new class's.
-const SClassAttributes kSupplyAir{
+const SClassAttributes kClassSupplyAir{
     "Supply air", 2,    {0, 0xa0a0, 0}, {0x1010, 0x2020, 0x3030}, -3, {0, 0x6060, 0}, {0xeeee, 0xeeee, 0}, 14,
     60,           true, false};
 
 TEST_F(ClassAttributes, AreReadAndSetByIndexOrByName) {
     const InternalIndex supply = sdk.AddClass("M-Supply air");
-    SClassAttributes attributes = kSupplyAir;
+    SClassAttributes attributes = kClassSupplyAir;
     ASSERT_TRUE(sdk.GetClassAttributes(supply, attributes));
     EXPECT_EQ(attributes, SClassAttributes{}) << "a new class has the defaults";
 
-    ASSERT_TRUE(sdk.SetClassAttributes(supply, kSupplyAir));
+    ASSERT_TRUE(sdk.SetClassAttributes(supply, kClassSupplyAir));
     ASSERT_TRUE(sdk.GetClassAttributesByName("m-SUPPLY air", attributes));
-    EXPECT_EQ(attributes, kSupplyAir);
+    EXPECT_EQ(attributes, kClassSupplyAir);
     TRGBColor pen;
     ASSERT_TRUE(sdk.GetClassPenColorFore(supply, pen));
-    EXPECT_EQ(pen, kSupplyAir.penColorFore) << "one pen colour, whichever call reads it";
+    EXPECT_EQ(pen, kClassSupplyAir.penColorFore) << "one pen colour, whichever call reads it";
 
-    SClassAttributes dashed = kSupplyAir;
+    SClassAttributes dashed = kClassSupplyAir;
     dashed.penPattern = -1;
     ASSERT_TRUE(sdk.SetClassAttributesByName("M-SUPPLY AIR", dashed));
     ASSERT_TRUE(sdk.GetClassAttributes(supply, attributes));
@@ -41,17 +41,17 @@ TEST_F(ClassAttributes, AreNeitherReadNorSetForAClassThatDoesNotExist) {
     sdk.AddClass("M-Supply air");
     for (const InternalIndex index : {-1, 2, 99}) {
         SCOPED_TRACE(index);
-        SClassAttributes attributes = kSupplyAir;
+        SClassAttributes attributes = kClassSupplyAir;
         EXPECT_FALSE(sdk.GetClassAttributes(index, attributes));
-        EXPECT_EQ(attributes, kSupplyAir) << "untouched";
-        EXPECT_FALSE(sdk.SetClassAttributes(index, kSupplyAir));
+        EXPECT_EQ(attributes, kClassSupplyAir) << "untouched";
+        EXPECT_FALSE(sdk.SetClassAttributes(index, kClassSupplyAir));
     }
     for (const char* name : {"", "Ducts", "M-Supply"}) {
         SCOPED_TRACE(name);
-        SClassAttributes attributes = kSupplyAir;
+        SClassAttributes attributes = kClassSupplyAir;
         EXPECT_FALSE(sdk.GetClassAttributesByName(name, attributes));
-        EXPECT_EQ(attributes, kSupplyAir) << "untouched";
-        EXPECT_FALSE(sdk.SetClassAttributesByName(name, kSupplyAir));
+        EXPECT_EQ(attributes, kClassSupplyAir) << "untouched";
+        EXPECT_FALSE(sdk.SetClassAttributesByName(name, kClassSupplyAir));
         EXPECT_EQ(sdk.ClassNameToIndex(name), 0) << "no class made";
     }
     SClassAttributes attributes;

@@ -10,9 +10,9 @@ namespace {
 using ::testing::ElementsAre;
 
 // A text size of 72 points measures 25.4 mm a row on a layer at 1:1.
-constexpr double kInchText = 72;
-constexpr double kRow = 25.4;
-constexpr double kCharacter = 0.6 * kRow;
+constexpr double kTextInchSize = 72;
+constexpr double kTextRow = 25.4;
+constexpr double kTextCharacter = 0.6 * kTextRow;
 
 class TextExtentTest : public DocumentFixture {
 protected:
@@ -23,7 +23,7 @@ protected:
         text->text = characters;
         sdk.SetTextJustification(text, justification);
         sdk.SetTextVerticalAlignment(text, alignment);
-        doc.SetObjectVariable(text, Standin::kObjectVariable_TextSize, TVariableBlock(kInchText));
+        doc.SetObjectVariable(text, Standin::kObjectVariable_TextSize, TVariableBlock(kTextInchSize));
         return text;
     }
 };
@@ -49,10 +49,10 @@ TEST_F(TextExtentTest, ATextLiesAboutItsOriginAsItsJustificationAndAlignmentPlac
         SCOPED_TRACE(c.what);
         const WorldRect bounds =
             sdk.GetObjectBounds(Text(c.characters, {100, 50}, c.justification, c.alignment));
-        EXPECT_NEAR(bounds.left, 100 + c.leftCharacters * kCharacter, 1e-9);
-        EXPECT_NEAR(bounds.right, 100 + c.rightCharacters * kCharacter, 1e-9);
-        EXPECT_NEAR(bounds.top, 50 + c.topRows * kRow, 1e-9);
-        EXPECT_NEAR(bounds.bottom, 50 + c.bottomRows * kRow, 1e-9);
+        EXPECT_NEAR(bounds.left, 100 + c.leftCharacters * kTextCharacter, 1e-9);
+        EXPECT_NEAR(bounds.right, 100 + c.rightCharacters * kTextCharacter, 1e-9);
+        EXPECT_NEAR(bounds.top, 50 + c.topRows * kTextRow, 1e-9);
+        EXPECT_NEAR(bounds.bottom, 50 + c.bottomRows * kTextRow, 1e-9);
     }
 }
 
@@ -61,12 +61,13 @@ TEST_F(TextExtentTest, ATextMeasuresAtItsLayersScale) {
     layer->layer.scale = 50;
     HostObject* group = doc.CreateObject(ObjectKinds::Group, layer);
     const WorldRect scaled = sdk.GetObjectBounds(Text("AB", {0, 0}, 1, 1, group));
-    EXPECT_NEAR(scaled.right - scaled.left, 50 * 2 * kCharacter, 1e-9) << "in a group on the layer";
-    EXPECT_NEAR(scaled.top - scaled.bottom, 50 * kRow, 1e-9);
+    EXPECT_NEAR(scaled.right - scaled.left, 50 * 2 * kTextCharacter, 1e-9) << "in a group on the layer";
+    EXPECT_NEAR(scaled.top - scaled.bottom, 50 * kTextRow, 1e-9);
 
     HostObject* definition = doc.CreateSymbolDefinition("Tag");
     const WorldRect inSymbol = sdk.GetObjectBounds(Text("AB", {0, 0}, 1, 1, definition));
-    EXPECT_NEAR(inSymbol.right - inSymbol.left, 2 * kCharacter, 1e-9) << "a symbol's texts are drawn at 1:1";
+    EXPECT_NEAR(inSymbol.right - inSymbol.left, 2 * kTextCharacter, 1e-9)
+        << "a symbol's texts are drawn at 1:1";
 }
 
 TEST_F(TextExtentTest, GroupBoundsReadTheWidthsOfTheirTexts) {
@@ -74,9 +75,9 @@ TEST_F(TextExtentTest, GroupBoundsReadTheWidthsOfTheirTexts) {
     Text("Supply air", {0, 0}, 1, 3, group);
     Text("Heating", {0, -100}, 1, 3, group);
     const WorldRect bounds = sdk.GetObjectBounds(group);
-    EXPECT_NEAR(bounds.right - bounds.left, 10 * kCharacter, 1e-9) << "the longer text's width";
-    EXPECT_NEAR(bounds.top, kRow / 2, 1e-9);
-    EXPECT_NEAR(bounds.bottom, -100 - kRow / 2, 1e-9);
+    EXPECT_NEAR(bounds.right - bounds.left, 10 * kTextCharacter, 1e-9) << "the longer text's width";
+    EXPECT_NEAR(bounds.top, kTextRow / 2, 1e-9);
+    EXPECT_NEAR(bounds.bottom, -100 - kTextRow / 2, 1e-9);
 
     HostObject* empty = Text("", {30, 40}, 1, 1);
     EXPECT_EQ(sdk.GetObjectBounds(empty), (WorldRect{30, 40, 30, 40})) << "an empty text is its origin";
