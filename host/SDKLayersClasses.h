@@ -13,6 +13,25 @@ struct SMarkerStyle {
     friend bool operator==(const SMarkerStyle&, const SMarkerStyle&) = default;
 };
 
+// What a class gives the objects that follow it (ISDKAttributes::SetObjectAttributesByClass), as the user
+// sets it in the class settings. Patterns are numbered as ISDKAttributes numbers an object's: 0 none,
+// 1 the background colour, 2 the foreground colour; a negative pen pattern is a dash style (-3 the third
+// dash style). The arrow heads are the class's marker (GetClassMarker) at the start and at the end of lines.
+struct SClassAttributes {
+    TXString description;
+    int16_t fillPattern = 1;
+    TRGBColor fillColorFore;                         // black
+    TRGBColor fillColorBack{0xFFFF, 0xFFFF, 0xFFFF}; // white
+    int16_t penPattern = 2;
+    TRGBColor penColorFore;                         // black
+    TRGBColor penColorBack{0xFFFF, 0xFFFF, 0xFFFF}; // white
+    int16_t lineWeight = 7;                         // mils (thousandths of an inch)
+    int16_t opacity = 100;                          // percent
+    bool arrowAtStart = false;
+    bool arrowAtEnd = false;
+    friend bool operator==(const SClassAttributes&, const SClassAttributes&) = default;
+};
+
 // Kinds of layers as the host answers them; a chooser of layers takes eLayerType_All for every kind.
 enum eLayerType : int16_t {
     eLayerType_Design = 1,
@@ -61,6 +80,13 @@ public:
     // The class's pen foreground colour (black unless the user set another); false, the colour untouched,
     // for an index that is no class.
     virtual bool GetClassPenColorFore(InternalIndex classIndex, TRGBColor& color) = 0;
+    // Every attribute of a class at once, by index or by name (found without regard to letter case); saved
+    // with the drawing. False, the attributes untouched (or the class unchanged), for a class that does not
+    // exist. The pen foreground colour is the one GetClassPenColorFore answers.
+    virtual bool GetClassAttributes(InternalIndex classIndex, SClassAttributes& attributes) = 0;
+    virtual bool GetClassAttributesByName(const TXString& name, SClassAttributes& attributes) = 0;
+    virtual bool SetClassAttributes(InternalIndex classIndex, const SClassAttributes& attributes) = 0;
+    virtual bool SetClassAttributesByName(const TXString& name, const SClassAttributes& attributes) = 0;
     virtual void SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker,
                                           bool visible) = 0;
     virtual void SetObjectEndMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) = 0;

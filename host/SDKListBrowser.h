@@ -61,6 +61,13 @@ inline const char* ListBrowserStandardImageName(int32_t image) {
     return image >= 1 && image <= 8 ? kNames[image] : "";
 }
 
+// Owner-drawn cells: the host draws a sample in the cell from the cell's colours and line.
+enum EListBrowserOwnerDrawnType : int32_t {
+    kListBrowserOwnerDrawnNone = 0,
+    kListBrowserOwnerDrawnSolidRect = 1, // a rectangle of the fill fore colour on the fill back colour
+    kListBrowserOwnerDrawnLine = 8,      // a line of the line style and weight in the pen fore colour
+};
+
 // Text styles of a cell (bits).
 enum EListBrowserTextStyle : int32_t {
     kListBrowserTextPlain = 0,
@@ -166,6 +173,19 @@ public:
     virtual bool SetItemFillColor(int32_t row, int32_t column, const TRGBColor& color) = 0;
     virtual bool GetItemFillColor(int32_t row, int32_t column, TRGBColor& color) = 0;
     virtual bool SetItemJustification(int32_t row, int32_t column, int32_t justification) = 0;
+    // Owner-drawn cells (EListBrowserOwnerDrawnType): a cell is drawn by its text and image until it gets
+    // a type; its colours (black until set) and its line (style 0, solid, and weight 0 until set) serve
+    // the owner-drawn types. The line style is a dash style (0 solid); the weight is in mils.
+    virtual bool SetItemOwnerDrawnType(int32_t row, int32_t column, int32_t type) = 0;
+    virtual int32_t GetItemOwnerDrawnType(int32_t row, int32_t column) = 0; // -1 for no such cell
+    virtual bool SetItemFillForeColor(int32_t row, int32_t column, const TRGBColor& color) = 0;
+    virtual bool GetItemFillForeColor(int32_t row, int32_t column, TRGBColor& color) = 0;
+    virtual bool SetItemFillBackColor(int32_t row, int32_t column, const TRGBColor& color) = 0;
+    virtual bool GetItemFillBackColor(int32_t row, int32_t column, TRGBColor& color) = 0;
+    virtual bool SetItemPenForeColor(int32_t row, int32_t column, const TRGBColor& color) = 0;
+    virtual bool GetItemPenForeColor(int32_t row, int32_t column, TRGBColor& color) = 0;
+    virtual bool SetItemLineStyle(int32_t row, int32_t column, int16_t lineStyle, int16_t lineWeight) = 0;
+    virtual bool GetItemLineStyle(int32_t row, int32_t column, int16_t& lineStyle, int16_t& lineWeight) = 0;
 
     // --- selection
     virtual void EnableSingleLineSelection(bool single) = 0;

@@ -58,6 +58,10 @@ public:
 
     virtual MCObjectHandle CreateGroup() = 0;
     virtual bool AddObjectToContainer(MCObjectHandle object, MCObjectHandle container) = 0;
+    // Moves the object into the container of `before`, directly before it in drawing order. False, nothing
+    // moved, when either is not in the drawing, when they are the same object or when `before` lies inside
+    // the object.
+    virtual bool InsertObjectBefore(MCObjectHandle object, MCObjectHandle before) = 0;
     virtual MCObjectHandle DuplicateObject(MCObjectHandle object) = 0;
     virtual void DeleteObject(MCObjectHandle object) = 0;
     // Regenerates a parametric object; other objects are only marked as changed.
@@ -72,6 +76,10 @@ public:
     // The matrix that places the object in the model: its own matrix within those of the objects that hold
     // it, raised by the elevation of the layer that holds them. False for a null handle.
     virtual bool GetObjectModelMatrix(MCObjectHandle object, TransformMatrix& matrix) = 0;
+    // The rectangle around the object in plan, in its container's coordinates. A text takes room for its
+    // characters: each line a row of the text size (object variable 17, points) times the scale of its
+    // layer, each character 0.6 of that wide, placed about its origin by its justification and vertical
+    // alignment (SetTextJustification).
     virtual WorldRect GetObjectBounds(MCObjectHandle object) = 0;
     // The box in space around the object, in the coordinates of its container; empty (inverted) for a
     // null handle, an object without geometry or a plan object (drawn in the plan alone).
@@ -98,7 +106,8 @@ public:
     virtual bool GetProgramVariable(int16_t selector, TVariableBlock& value) = 0;
     virtual bool SetProgramVariable(int16_t selector, const TVariableBlock& value) = 0;
 
-    // Text objects: horizontal justification and vertical alignment, as the host numbers them.
+    // Text objects: horizontal justification (1 left, 2 centre, 3 right of the origin) and vertical
+    // alignment (1 top, 2 first baseline, 3 centre, 4 last baseline, 5 bottom at the origin).
     virtual void SetTextJustification(MCObjectHandle text, int16_t justification) = 0;
     virtual void SetTextVerticalAlignment(MCObjectHandle text, int16_t alignment) = 0;
     // A new text object (kind 10) of the characters with its origin at the point, at the end of the active

@@ -6,6 +6,10 @@
 
 // Resource types by number; a resource of type 16 is a symbol definition.
 using ResourceType = int16_t;
+// Classes: a list of this type in the folder kResourceFolder_Document holds the open document's classes,
+// by name, in the document's order ("None" first).
+inline constexpr ResourceType kResourceType_Class = 94;
+inline constexpr int32_t kResourceFolder_Document = 0;
 
 class ISDKResources {
 public:

@@ -364,6 +364,56 @@ bool ListBrowser::SetItemJustification(int32_t row, int32_t column, int32_t just
     return cell && (cell->justification = justification, true);
 }
 
+bool ListBrowser::SetItemOwnerDrawnType(int32_t row, int32_t column, int32_t type) {
+    Cell* cell = MutableCell(row, column);
+    return cell && (cell->ownerDrawn = type, true);
+}
+
+int32_t ListBrowser::GetItemOwnerDrawnType(int32_t row, int32_t column) {
+    const Cell* cell = CellAt(row, column);
+    return cell ? cell->ownerDrawn : -1;
+}
+
+bool ListBrowser::SetItemFillForeColor(int32_t row, int32_t column, const TRGBColor& color) {
+    Cell* cell = MutableCell(row, column);
+    return cell && (cell->ownerFillFore = color, true);
+}
+
+bool ListBrowser::GetItemFillForeColor(int32_t row, int32_t column, TRGBColor& color) {
+    const Cell* cell = CellAt(row, column);
+    return cell && (color = cell->ownerFillFore, true);
+}
+
+bool ListBrowser::SetItemFillBackColor(int32_t row, int32_t column, const TRGBColor& color) {
+    Cell* cell = MutableCell(row, column);
+    return cell && (cell->ownerFillBack = color, true);
+}
+
+bool ListBrowser::GetItemFillBackColor(int32_t row, int32_t column, TRGBColor& color) {
+    const Cell* cell = CellAt(row, column);
+    return cell && (color = cell->ownerFillBack, true);
+}
+
+bool ListBrowser::SetItemPenForeColor(int32_t row, int32_t column, const TRGBColor& color) {
+    Cell* cell = MutableCell(row, column);
+    return cell && (cell->ownerPenFore = color, true);
+}
+
+bool ListBrowser::GetItemPenForeColor(int32_t row, int32_t column, TRGBColor& color) {
+    const Cell* cell = CellAt(row, column);
+    return cell && (color = cell->ownerPenFore, true);
+}
+
+bool ListBrowser::SetItemLineStyle(int32_t row, int32_t column, int16_t lineStyle, int16_t lineWeight) {
+    Cell* cell = MutableCell(row, column);
+    return cell && (cell->lineStyle = lineStyle, cell->lineWeight = lineWeight, true);
+}
+
+bool ListBrowser::GetItemLineStyle(int32_t row, int32_t column, int16_t& lineStyle, int16_t& lineWeight) {
+    const Cell* cell = CellAt(row, column);
+    return cell && (lineStyle = cell->lineStyle, lineWeight = cell->lineWeight, true);
+}
+
 // --- selection
 
 void ListBrowser::EnableSingleLineSelection(bool single) {
@@ -652,6 +702,20 @@ std::vector<std::string> ListBrowser::ColumnLines() const {
     return lines;
 }
 
+// What an owner-drawn cell shows: "[fill #00a000 on #ffffff]" (the fore colour on the back colour), "[line
+// style 3, 14 mils, #c00000]", or "[owner-drawn 5]" for a type the stand-in does not draw.
+std::string ListBrowser::OwnerDrawnText(const Cell& cell) {
+    switch (cell.ownerDrawn) {
+    case kListBrowserOwnerDrawnSolidRect:
+        return "[fill " + ColorText(cell.ownerFillFore) + " on " + ColorText(cell.ownerFillBack) + "]";
+    case kListBrowserOwnerDrawnLine:
+        return "[line style " + std::to_string(cell.lineStyle) + ", " + std::to_string(cell.lineWeight) +
+               " mils, " + ColorText(cell.ownerPenFore) + "]";
+    default:
+        return "[owner-drawn " + std::to_string(cell.ownerDrawn) + "]";
+    }
+}
+
 std::vector<std::string> ListBrowser::RowLines(bool markStyles) const {
     std::vector<std::string> lines;
     for (const Row& row : fRows) {
@@ -665,6 +729,8 @@ std::vector<std::string> ListBrowser::RowLines(bool markStyles) const {
                 shown = StyleMarked(std::move(shown), cell.style);
             if (cell.image >= 0)
                 shown += (shown.empty() ? "" : " ") + std::string("<") + ImageName(cell.image) + ">";
+            if (cell.ownerDrawn != kListBrowserOwnerDrawnNone)
+                shown += (shown.empty() ? "" : " ") + OwnerDrawnText(cell);
             line += (i ? " | " : "") + shown;
         }
         lines.push_back(line);

@@ -40,6 +40,12 @@ public:
         int32_t justification = kListBrowserJustifyLeft;
         TRGBColor textColor;
         TRGBColor fillColor{65535, 65535, 65535};
+        int32_t ownerDrawn = kListBrowserOwnerDrawnNone;
+        TRGBColor ownerFillFore;
+        TRGBColor ownerFillBack;
+        TRGBColor ownerPenFore;
+        int16_t lineStyle = 0;
+        int16_t lineWeight = 0;
     };
 
     // --- IListBrowser
@@ -95,6 +101,16 @@ public:
     bool SetItemFillColor(int32_t row, int32_t column, const TRGBColor& color) override;
     bool GetItemFillColor(int32_t row, int32_t column, TRGBColor& color) override;
     bool SetItemJustification(int32_t row, int32_t column, int32_t justification) override;
+    bool SetItemOwnerDrawnType(int32_t row, int32_t column, int32_t type) override;
+    int32_t GetItemOwnerDrawnType(int32_t row, int32_t column) override;
+    bool SetItemFillForeColor(int32_t row, int32_t column, const TRGBColor& color) override;
+    bool GetItemFillForeColor(int32_t row, int32_t column, TRGBColor& color) override;
+    bool SetItemFillBackColor(int32_t row, int32_t column, const TRGBColor& color) override;
+    bool GetItemFillBackColor(int32_t row, int32_t column, TRGBColor& color) override;
+    bool SetItemPenForeColor(int32_t row, int32_t column, const TRGBColor& color) override;
+    bool GetItemPenForeColor(int32_t row, int32_t column, TRGBColor& color) override;
+    bool SetItemLineStyle(int32_t row, int32_t column, int16_t lineStyle, int16_t lineWeight) override;
+    bool GetItemLineStyle(int32_t row, int32_t column, int16_t& lineStyle, int16_t& lineWeight) override;
 
     void EnableSingleLineSelection(bool single) override;
     bool IsSingleLineSelection() override { return fSingleSelection; }
@@ -139,8 +155,9 @@ public:
     std::vector<int32_t> MoveRows(const std::vector<int32_t>& rows, int32_t target);
 
     // One line per row for a record of what the user saw: the cells separated by " | ", an image shown by
-    // its name, selected rows marked "* " and children indented by two blanks per level; with markStyles
-    // a cell's text in a style between the style's marks (**bold**, _italic_, __underlined__, bold
+    // its name, an owner-drawn cell by what it draws in brackets ("[fill #00a000 on #ffffff]", "[line style
+    // 3, 14 mils, #c00000]"), selected rows marked "* " and children indented by two blanks per level; with
+    // markStyles a cell's text in a style between the style's marks (**bold**, _italic_, __underlined__, bold
     // outermost).
     std::vector<std::string> RowLines(bool markStyles = false) const;
     // "2: #007f11", one line per row whose cells' text is not all black: the row and its text colours.
@@ -173,6 +190,7 @@ private:
     // container before its first row.
     void PlaceByNames();
     std::string ImageName(int32_t image) const;
+    static std::string OwnerDrawnText(const Cell& cell);
     // Negative, zero or positive as row a sorts before, with or after row b by the column.
     int CompareRows(const Row& a, const Row& b, int32_t column) const;
 

@@ -49,7 +49,14 @@ bool ClassList::SetMarker(InternalIndex index, const SMarkerStyle& marker) {
 bool ClassList::SetPenFore(InternalIndex index, const TRGBColor& color) {
     if (!Get(index))
         return false;
-    fEntries[static_cast<size_t>(index)].penFore = color;
+    fEntries[static_cast<size_t>(index)].attributes.penColorFore = color;
+    return true;
+}
+
+bool ClassList::SetAttributes(InternalIndex index, const SClassAttributes& attributes) {
+    if (!Get(index))
+        return false;
+    fEntries[static_cast<size_t>(index)].attributes = attributes;
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The classes of a document: an index per class in the order added, a name found without regard to
-// letter case, the marker a class puts at line ends and its pen foreground colour (black by default). Index 0
-// is the class "None", which always exists.
+// letter case, the marker a class puts at line ends and the attributes it gives the objects that follow it
+// (SClassAttributes, with its defaults for a new class). Index 0 is the class "None", which always exists.
 
 #include "host/SDKLayersClasses.h"
 
@@ -14,7 +14,7 @@ namespace Standin {
 struct ClassEntry {
     TXString name;
     SMarkerStyle marker;
-    TRGBColor penFore;
+    SClassAttributes attributes;
     friend bool operator==(const ClassEntry&, const ClassEntry&) = default;
 };
 
@@ -30,6 +30,7 @@ public:
     const ClassEntry* Get(InternalIndex index) const;
     bool SetMarker(InternalIndex index, const SMarkerStyle& marker);
     bool SetPenFore(InternalIndex index, const TRGBColor& color);
+    bool SetAttributes(InternalIndex index, const SClassAttributes& attributes);
     const std::vector<ClassEntry>& Entries() const { return fEntries; }
 
 private:

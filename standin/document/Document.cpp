@@ -352,6 +352,17 @@ void Document::ClearInteractiveObjects(std::optional<ObjectKind> kind) {
 }
 
 bool Document::MoveToContainer(HostObject* object, HostObject* container) {
+    return Move(object, container, nullptr);
+}
+
+bool Document::MoveBefore(HostObject* object, HostObject* before) {
+    if (!Contains(before) || before == object || before->kind == ObjectKinds::Layer ||
+        before->kind == ObjectKinds::Record)
+        return false;
+    return Move(object, before->container, before);
+}
+
+bool Document::Move(HostObject* object, HostObject* container, HostObject* before) {
     const bool outside = container && container == fInteractiveObjects;
     if (!Contains(object) || !(Contains(container) || outside) || !IsContainer(container) ||
         object->kind == ObjectKinds::Layer || object->kind == ObjectKinds::Record ||
@@ -367,7 +378,7 @@ bool Document::MoveToContainer(HostObject* object, HostObject* container) {
         return false;
     Unlink(object);
     object->role = MemberRole::None;
-    Insert(object, container);
+    Insert(object, container, before);
     return true;
 }
 

@@ -108,6 +108,9 @@ public:
     // Moves an object to the end of a container's members; false when either cannot take part, and when the
     // object or its contents would lie deeper than kMaxNestingDepth, or a symbol would place itself.
     bool MoveToContainer(HostObject* object, HostObject* container);
+    // Moves an object into the container of another, directly before it; false as MoveToContainer, and for
+    // the object itself, a layer or a record as the other.
+    bool MoveBefore(HostObject* object, HostObject* before);
     // A copy of the object and its contents, records and tagged data, right after it, without names.
     HostObject* Duplicate(HostObject* object);
     // Takes the object out of the document. Inside an undo event it is recorded first and can come back.
@@ -377,6 +380,8 @@ private:
     friend class DocumentReader;
 
     HostObject* NewNode(ObjectKind kind);
+    // MoveToContainer, before the member `before` of the container (at the end when null).
+    bool Move(HostObject* object, HostObject* container, HostObject* before);
     // Links a detached node into a container's members before 'before' (at the end when null), with an
     // order between its neighbours' (the members are numbered afresh when there is no room).
     void Insert(HostObject* node, HostObject* container, HostObject* before = nullptr);

@@ -8,6 +8,7 @@
 #include "standin/document/Placement.h"
 #include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
+#include "standin/document/TextExtent.h"
 #include "standin/geometry/SweepFrame.h"
 
 #include <algorithm>
@@ -148,6 +149,9 @@ WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk) {
     case ObjectKinds::Parametric:
     case ObjectKinds::Extrude:
         ExtendByRect(rect, MembersBounds(object, walk), object->matrix);
+        break;
+    case ObjectKinds::Text:
+        ExtendByRect(rect, TextExtent(*object, LayerScaleOf(*object)), object->matrix);
         break;
     case ObjectKinds::SymbolInstance:
         if (const auto inside = walk.Enter())

@@ -3,7 +3,7 @@
 // {"format": "standin-drawing", "version": 1, "file": path or null, "drawingHeader": true,
 //  "currentView": 1, "lengthUnit": "cm" ("mm", "cm", "m", "in", "ft"; mm when left out), "lengthPrecision": 4
 //  (decimals of the length unit; the unit's default when left out), "activeLayer": "Design Layer-1",
-//  "classes": [{"name", "marker", "penFore"}],
+//  "classes": [{"name", "marker", and the attributes of ClassJson.h}],
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes], "worksheets":
 //  [nodes] (named kind-18 nodes, each with its "worksheet" of WorksheetJson.h; left out when there are none)}
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
@@ -11,8 +11,9 @@
 //  ({"justification", "verticalAlignment", "characters", "link": {"format", "field"}} of a text block, the
 //  link to the record field it shows in a symbol), "markers", "layer", "format", "definition" (a symbol
 //  instance's definition by name, null when it was deleted), "universalName", "closed", "fill" and "pen"
-//  (patterns, 0 none), the shape data of ShapeJson.h ("arc", "cornerDiameters", "holes", "nurbs", "loft",
-//  "extrusion"), "role" ("pathOwner", "profileGroup" or "selectionGroup"), "referenceNumber", "associations"
+//  (patterns, 0 none), "byClass" (the attributes it takes from its class, EClassAttribute bits), the shape
+//  data of ShapeJson.h ("arc", "cornerDiameters", "holes", "nurbs", "loft", "extrusion"), "role"
+//  ("pathOwner", "profileGroup" or "selectionGroup"), "referenceNumber", "associations"
 //  ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a plug-in object: the
 //  reference number of the style it follows), "styleSettings" (of a symbol definition that is a plug-in
 //  style: [{"parameter", "setting"}]), "symbolType" (of a symbol definition), "records", "objects"}; members
@@ -20,6 +21,7 @@
 //  object to need one gets.
 
 #include "standin/document/Document.h"
+#include "standin/drawing_files/ClassJson.h"
 #include "standin/drawing_files/DocumentReader.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
@@ -179,6 +181,8 @@ private:
             saved["fill"] = node.fillPattern;
         if (node.penPattern != ObjectState{}.penPattern)
             saved["pen"] = node.penPattern;
+        if (node.byClass != 0)
+            saved["byClass"] = node.byClass;
         WriteShape(node, saved);
         if (node.role != MemberRole::None)
             saved["role"] = RoleName(node.role);
@@ -231,12 +235,8 @@ private:
 nlohmann::json Document::Save() const {
     const Writer writer(*this);
     nlohmann::json classes = nlohmann::json::array();
-    for (const ClassEntry& entry : fClasses.Entries()) {
-        nlohmann::json saved = {{"name", entry.name.GetStdString()}, {"marker", MarkerToJson(entry.marker)}};
-        if (entry.penFore != TRGBColor{})
-            saved["penFore"] = ColorToJson(entry.penFore);
-        classes.push_back(saved);
-    }
+    for (const ClassEntry& entry : fClasses.Entries())
+        classes.push_back(ClassToJson(entry));
     nlohmann::json programVariables = nlohmann::json::array();
     for (const auto& [selector, value] : fProgramVariables)
         programVariables.push_back({{"selector", selector}, {"value", BlockToJson(value)}});

@@ -3,10 +3,12 @@
 #include "host/SDKGeometry.h"
 #include "standin/document/LinkedText.h"
 #include "standin/document/Placement.h"
+#include "standin/document/TextExtent.h"
 #include "standin/plan/DrawingWalk.h"
 #include "standin/plan/PictureColours.h"
 #include "standin/plan/PictureElement.h"
 #include "standin/plan/PicturePage.h"
+#include "standin/plan/PlanAttributes.h"
 #include "standin/plan/PlanOutlines.h"
 
 #include <algorithm>
@@ -18,12 +20,39 @@ namespace Standin {
 
 namespace {
 
-// Text sizes are in points; drawings are in millimetres.
-constexpr double kMillimetresPerPoint = 25.4 / 72;
-constexpr const char* kClosedFillOpacity = "0.15";
+constexpr double kPixelsPerMil = 0.096; // 96 px to the inch
+constexpr double kThinnestPixels = 1;
+constexpr double kDashGapPixels = 3;
 
 double Degrees(double radians) {
     return radians * 180 / std::numbers::pi;
+}
+
+// An outline drawn without fill (fill pattern 0) stays open to what lies below; without pen (pen pattern 0)
+// only its fill shows. A line weight or a dash style is drawn as on screen, whatever the picture's size:
+// a mil is 0.096 px, and dash style n dashes 2 + 2n px long.
+void PaintOutline(pugi::xml_node element, const PlanAttributes& shown, bool closed) {
+    const bool filled = closed && shown.fillPattern != 0;
+    element.append_attribute("fill") = filled ? shown.fill.c_str() : "none";
+    if (filled && shown.fillOpacity != 1)
+        element.append_attribute("fill-opacity") = SvgNumber(shown.fillOpacity).c_str();
+    if (shown.penPattern == 0)
+        element.attribute("stroke").set_value("none");
+    if (shown.opacity != 1)
+        element.append_attribute("opacity") = SvgNumber(shown.opacity).c_str();
+    if (shown.lineWeightMils || shown.penPattern < 0)
+        element.append_attribute("vector-effect") = "non-scaling-stroke";
+    if (shown.lineWeightMils)
+        element.append_attribute("stroke-width") =
+            SvgNumber(std::max(kThinnestPixels, *shown.lineWeightMils * kPixelsPerMil)).c_str();
+    if (shown.penPattern < 0)
+        element.append_attribute("stroke-dasharray") =
+            (SvgNumber(2 - 2.0 * shown.penPattern) + " " + SvgNumber(kDashGapPixels)).c_str();
+    const std::string arrow = std::string("url(#") + PlanPainter::kArrowMarker + ")";
+    if (!closed && shown.arrowAtStart)
+        element.append_attribute("marker-start") = arrow.c_str();
+    if (!closed && shown.arrowAtEnd)
+        element.append_attribute("marker-end") = arrow.c_str();
 }
 
 } // namespace
@@ -131,28 +160,15 @@ void PlanPainter::DrawOutlines(const HostObject& object, const TransformMatrix& 
         element.append_attribute("d") = d.c_str();
         element.append_attribute("fill-rule") = "evenodd";
     }
-    // An outline drawn without fill (fill pattern 0) stays open to what lies below; without pen (pen
-    // pattern 0) only its fill shows.
-    const bool filled = closed && object.fillPattern != 0;
-    element.append_attribute("fill") = filled ? element.attribute("stroke").value() : "none";
-    if (filled)
-        element.append_attribute("fill-opacity") = kClosedFillOpacity;
-    if (object.penPattern == 0)
-        element.attribute("stroke").set_value("none");
-    const std::string arrow = std::string("url(#") + kArrowMarker + ")";
-    if (!closed && object.beginMarker.visible)
-        element.append_attribute("marker-start") = arrow.c_str();
-    if (!closed && object.endMarker.visible)
-        element.append_attribute("marker-end") = arrow.c_str();
+    PaintOutline(element, PlanAttributesOf(fDocument, object, DrawnClass(fDocument, object), fLayerOrdinal),
+                 closed);
 }
 
 void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& placement,
                            pugi::xml_node parent) {
     const TransformMatrix matrix = Compose(placement, object.matrix);
     const WorldPt3 origin = object.points.empty() ? WorldPt3{} : object.points.front();
-    double size = kDefaultTextSize;
-    if (const auto found = object.variables.find(kObjectVariable_TextSize); found != object.variables.end())
-        found->second.GetReal(size);
+    const double size = TextSizeOf(object);
     const WorldPt at = InPicture(Apply(matrix, origin));
 
     pugi::xml_node element = Element(parent, "text", object);
@@ -184,7 +200,8 @@ pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, cons
     const InternalIndex classIndex = DescribeObject(element, fDocument, object);
     if (std::string_view(tag) != "g") {
         fClasses.insert(classIndex);
-        element.append_attribute("stroke") = Hex(PenRgb(classIndex, fLayerOrdinal)).c_str();
+        element.append_attribute("stroke") =
+            PlanAttributesOf(fDocument, object, classIndex, fLayerOrdinal).pen.c_str();
     }
     return element;
 }

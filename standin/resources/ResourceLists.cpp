@@ -58,6 +58,13 @@ int32_t ResourceLists::BuildFromFile(ResourceType type, const std::filesystem::p
     return Keep(std::move(items));
 }
 
+int32_t ResourceLists::BuildClasses(const ClassList& classes) {
+    std::vector<ResourceItem> items;
+    for (const ClassEntry& entry : classes.Entries())
+        items.push_back({{}, entry.name, kResourceType_Class});
+    return Keep(std::move(items));
+}
+
 int32_t ResourceLists::Keep(std::vector<ResourceItem> items) {
     const int32_t number = fNext++;
     fLists.emplace(number, std::move(items));

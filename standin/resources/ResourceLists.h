@@ -5,6 +5,7 @@
 // definitions in definition-list order. Files that are not saved drawings are passed over.
 
 #include "host/SDKResources.h"
+#include "standin/document/ClassList.h"
 
 #include <filesystem>
 #include <map>
@@ -16,6 +17,7 @@ namespace Standin {
 struct ResourceItem {
     std::filesystem::path library;
     TXString name;
+    ResourceType type = 16; // a symbol definition
 };
 
 class ResourceLists {
@@ -27,6 +29,8 @@ public:
     int32_t Build(ResourceType type, const std::vector<std::filesystem::path>& folders);
     // A new list of the resources of the type in one library file; a missing file gives an empty list.
     int32_t BuildFromFile(ResourceType type, const std::filesystem::path& file);
+    // A new list of the classes, by name in their order, as items of the open document.
+    int32_t BuildClasses(const ClassList& classes);
     // The list's items; null for a list that does not exist.
     const std::vector<ResourceItem>* Find(int32_t list) const;
     void Delete(int32_t list);

@@ -45,6 +45,7 @@ public:
     int16_t GetSymbolDefinitionType(MCObjectHandle definition) override;
     MCObjectHandle CreateGroup() override;
     bool AddObjectToContainer(MCObjectHandle object, MCObjectHandle container) override;
+    bool InsertObjectBefore(MCObjectHandle object, MCObjectHandle before) override;
     MCObjectHandle DuplicateObject(MCObjectHandle object) override;
     void DeleteObject(MCObjectHandle object) override;
     void ResetObject(MCObjectHandle object) override;
@@ -99,6 +100,10 @@ public:
     bool SetObjectClass(MCObjectHandle object, InternalIndex classIndex) override;
     bool GetClassMarker(InternalIndex classIndex, SMarkerStyle& marker) override;
     bool GetClassPenColorFore(InternalIndex classIndex, TRGBColor& color) override;
+    bool GetClassAttributes(InternalIndex classIndex, SClassAttributes& attributes) override;
+    bool GetClassAttributesByName(const TXString& name, SClassAttributes& attributes) override;
+    bool SetClassAttributes(InternalIndex classIndex, const SClassAttributes& attributes) override;
+    bool SetClassAttributesByName(const TXString& name, const SClassAttributes& attributes) override;
     void SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) override;
     void SetObjectEndMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) override;
 
@@ -428,6 +433,8 @@ public:
     void SetFillPattern(MCObjectHandle object, int16_t pattern) override;
     int16_t GetPenPattern(MCObjectHandle object) override;
     void SetPenPattern(MCObjectHandle object, int16_t pattern) override;
+    void SetObjectAttributesByClass(MCObjectHandle object, uint16_t attributes) override;
+    uint16_t GetObjectAttributesByClass(MCObjectHandle object) override;
     uint16_t RGBToColorIndex(const TRGBColor& color) override;
 
     // --- ISDKTools (SDKTools.cpp): the application's tool session (ToolSession.h) ---

@@ -1,5 +1,5 @@
-// How objects are drawn: the fill and pen patterns the document keeps for each object, and the host's
-// colour table.
+// How objects are drawn: the fill and pen patterns the document keeps for each object, the attributes it
+// takes from its class, and the host's colour table.
 //
 // The colour table holds 216 colours: each of red, green and blue at six even steps from 0 to 65535.
 // Index 1 + 36 r + 6 g + b holds the colour of the steps r, g and b; index 0 is no colour.
@@ -25,8 +25,10 @@ int16_t HostSDK::GetFillPattern(MCObjectHandle object) {
 }
 
 void HostSDK::SetFillPattern(MCObjectHandle object, int16_t pattern) {
-    if (Doc().Contains(object))
-        object->fillPattern = pattern;
+    if (!Doc().Contains(object))
+        return;
+    object->fillPattern = pattern;
+    object->byClass &= uint16_t(~kClassAttribute_FillPattern);
 }
 
 int16_t HostSDK::GetPenPattern(MCObjectHandle object) {
@@ -34,8 +36,19 @@ int16_t HostSDK::GetPenPattern(MCObjectHandle object) {
 }
 
 void HostSDK::SetPenPattern(MCObjectHandle object, int16_t pattern) {
+    if (!Doc().Contains(object))
+        return;
+    object->penPattern = pattern;
+    object->byClass &= uint16_t(~kClassAttribute_PenPattern);
+}
+
+void HostSDK::SetObjectAttributesByClass(MCObjectHandle object, uint16_t attributes) {
     if (Doc().Contains(object))
-        object->penPattern = pattern;
+        object->byClass |= attributes & kClassAttribute_All;
+}
+
+uint16_t HostSDK::GetObjectAttributesByClass(MCObjectHandle object) {
+    return Doc().Contains(object) ? object->byClass : uint16_t{0};
 }
 
 uint16_t HostSDK::RGBToColorIndex(const TRGBColor& color) {

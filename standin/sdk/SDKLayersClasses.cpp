@@ -141,8 +141,30 @@ bool HostSDK::GetClassPenColorFore(InternalIndex classIndex, TRGBColor& color) {
     const ClassEntry* entry = Doc().Classes().Get(classIndex);
     if (!entry)
         return false;
-    color = entry->penFore;
+    color = entry->attributes.penColorFore;
     return true;
+}
+
+bool HostSDK::GetClassAttributes(InternalIndex classIndex, SClassAttributes& attributes) {
+    const ClassEntry* entry = Doc().Classes().Get(classIndex);
+    if (!entry)
+        return false;
+    attributes = entry->attributes;
+    return true;
+}
+
+bool HostSDK::GetClassAttributesByName(const TXString& name, SClassAttributes& attributes) {
+    const std::optional<InternalIndex> index = Doc().Classes().Find(name);
+    return index && GetClassAttributes(*index, attributes);
+}
+
+bool HostSDK::SetClassAttributes(InternalIndex classIndex, const SClassAttributes& attributes) {
+    return Doc().Classes().SetAttributes(classIndex, attributes);
+}
+
+bool HostSDK::SetClassAttributesByName(const TXString& name, const SClassAttributes& attributes) {
+    const std::optional<InternalIndex> index = Doc().Classes().Find(name);
+    return index && SetClassAttributes(*index, attributes);
 }
 
 void HostSDK::SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) {

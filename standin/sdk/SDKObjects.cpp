@@ -73,6 +73,10 @@ bool HostSDK::AddObjectToContainer(MCObjectHandle object, MCObjectHandle contain
     return Doc().MoveToContainer(object, container);
 }
 
+bool HostSDK::InsertObjectBefore(MCObjectHandle object, MCObjectHandle before) {
+    return Doc().MoveBefore(object, before);
+}
+
 // The copy is added to the drawing: the object-update supports get its states 13 and 0.
 MCObjectHandle HostSDK::DuplicateObject(MCObjectHandle object) {
     HostObject* copy = Doc().Duplicate(object);

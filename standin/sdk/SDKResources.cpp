@@ -1,7 +1,9 @@
 // Resource lists of the libraries in host folders (ResourceLists.h). A folder specifier with its
 // sub-folder names the user's copy of the folder first, then the application's; a single library file is
 // taken from the application's copy first, then the user's. Items added from the
-// document stand for its symbol definition of that name.
+// document stand for its symbol definition of that name. The classes of the open document are listed from
+// the document itself (the folder kResourceFolder_Document); they are in the document already, so that
+// importing one answers null.
 
 #include "standin/application/Application.h"
 #include "standin/files/HostPaths.h"
@@ -32,6 +34,11 @@ HostObject* DocumentResource(const Document& document, HostObject* object) {
 
 int32_t HostSDK::BuildResourceList(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
                                    int32_t& count) {
+    if (type == kResourceType_Class && folderSpecifier == kResourceFolder_Document) {
+        const int32_t list = fApp.Resources().BuildClasses(Doc().Classes());
+        count = int32_t(fApp.Resources().Find(list)->size());
+        return list;
+    }
     std::vector<std::filesystem::path> folders;
     for (const bool user : {true, false}) {
         const std::string folder = fApp.Filing().FolderPath(folderSpecifier, user);
@@ -52,7 +59,7 @@ TXString HostSDK::GetNameFromResourceList(int32_t list, int32_t index) {
 
 MCObjectHandle HostSDK::ImportResourceToCurrentFile(int32_t list, int32_t index) {
     const ResourceItem* item = ItemOf(fApp.Resources(), list, index);
-    if (!item)
+    if (!item || item->type == kResourceType_Class)
         return nullptr;
     if (item->library.empty())
         return DocumentResource(Doc(), Doc().Find(item->name));
