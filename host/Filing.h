@@ -42,6 +42,9 @@ public:
 
 class IFolderIdentifier : public IVWUnknown {
 public:
+    // From the operating system's full path of the folder, with or without a final "/";
+    // kVCOMError_InvalidArg for a relative path.
+    virtual VCOMError Set(const TXString& fullPath) = 0;
     // kVCOMError_InvalidArg for a specifier that names no folder and for a sub-folder that leaves the
     // specifier's folder. The folder need not exist. Sub-folder parts are separated by "/"; empty parts
     // and "." are skipped, ".." goes up one part.
@@ -117,5 +120,32 @@ public:
 };
 
 inline constexpr VWIID IID_FolderChooser = MakeVWIID("B51C2E7A-0D4F-4E93-8A16-7C3F92D0E4B8");
+
+// The host's file chooser: in its open form the user picks one existing file, or several when allowed; in
+// its save form one file, which need not exist yet. Every file chosen has the filter's extension. Made anew
+// for every query of IID_FileChooserDialog; its settings apply to the next run.
+class IFileChooserDialog : public IVWUnknown {
+public:
+    virtual void SetTitle(const TXString& title) = 0;
+    // The extension, with its dot, that the files offered have (".xlsx"), compared ignoring letter case;
+    // empty offers every file.
+    virtual void SetFilter(const TXString& extension) = 0;
+    // Whether the open form lets the user pick several files; one by default.
+    virtual void SetMultipleSelection(bool several) = 0;
+    // The name the save form proposes.
+    virtual void SetDefaultFileName(const TXString& name) = 0;
+    // The folder the chooser starts in; null for the host's choice. The chooser keeps its own reference.
+    virtual void SetDefaultFolder(IFolderIdentifier* folder) = 0;
+    // Show the chooser; kVCOMError_NoError when the user confirmed, kVCOMError_Failed when the user
+    // cancelled (the chosen files of an earlier run are then gone).
+    virtual VCOMError RunOpenDialog() = 0;
+    virtual VCOMError RunSaveDialog() = 0;
+    // The files of the last confirmed run, in the order the user picked them: their number (0 without a
+    // confirmed run) and each one as a new reference; kVCOMError_InvalidArg for an index out of range.
+    virtual VCOMError GetSelectedFileCount(int32_t& count) = 0;
+    virtual VCOMError GetSelectedFile(int32_t index, IFileIdentifier** file) = 0;
+};
+
+inline constexpr VWIID IID_FileChooserDialog = MakeVWIID("E7A3D215-6C0B-4F8E-9D42-1B86C5F07A39");
 
 } // namespace VazavaZerev::Filing

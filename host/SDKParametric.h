@@ -5,6 +5,7 @@
 #include "host/HostTypes.h"
 
 class IExtensionParametric;
+class IParametricEventSink;
 
 // Host object variable (int16) of a parametric object: the internal number of its type's definition, which
 // the host's own types carry (0 for the plug-in's types).
@@ -15,6 +16,11 @@ public:
     // The extension that defines the object's type, found through the type's parametric definition; null
     // for other objects and for the host's own types. The host keeps the extension: no reference is added.
     virtual IExtensionParametric* GetParametricExtension(MCObjectHandle object) = 0;
+    // The same from the type's parametric record format, and the type's event sink as the host keeps it
+    // (holding no object between events): null for a handle that is no record format of a plug-in object
+    // type and for the host's own types. No reference is added.
+    virtual IExtensionParametric* GetParametricExtensionOfFormat(MCObjectHandle format) = 0;
+    virtual IParametricEventSink* GetParametricEventSinkOfFormat(MCObjectHandle format) = 0;
     virtual TXString GetParametricName(MCObjectHandle object) = 0;                 // empty for other objects
     virtual MCObjectHandle GetParametricRecord(MCObjectHandle object) = 0;         // null for other objects
     virtual MCObjectHandle GetParametricFormat(const TXString& universalName) = 0; // null when not defined

@@ -17,6 +17,8 @@
 //   (a cell's text; in a tree by names the text a row was added with, a container's path, "Panel-B1")
 //   {"do": "move-window", "left": 10, "top": 10, "width": 500, "height": 400}
 //   {"do": "choose-folder", "path": "/projects/alpha"}     folder choosers
+//   {"do": "choose-file", "path": "/projects/alpha/Pipes.xlsx"}                     file choosers
+//   {"do": "choose-files", "paths": ["/projects/a.xlsx", "/projects/b.xlsx"]}       in the open form
 //   {"do": "mouse-move", "control": 77, "x": 10, "y": 20}   the mouse over a custom-drawn control
 //   {"do": "wheel", "control": 77, "delta": 30}            its wheel turned (positive upwards; "horizontal")
 //   {"do": "read", "control": 8}                           prints what the control shows now
@@ -62,6 +64,15 @@ RowOf RowOfAction(const nlohmann::json& action, TControlID control) {
     return [row = Number(action, "row")](Standin::DialogUser&) -> std::optional<int32_t> { return row; };
 }
 
+// The texts of an array field the action must have.
+std::vector<TXString> TextList(const nlohmann::json& action, const char* key) {
+    std::vector<TXString> texts;
+    size_t index = 0;
+    for (const nlohmann::json& text : Array(action, key))
+        texts.emplace_back(TextOf(text, std::string(key) + "[" + std::to_string(index++) + "]"));
+    return texts;
+}
+
 std::vector<int32_t> Numbers(const nlohmann::json& action, const char* key) {
     Array(action, key);
     return IntegersOr<int32_t>(action, key);
@@ -103,7 +114,7 @@ Action MakeAction(const nlohmann::json& action, std::ostream& console) {
         "ok",         "cancel",     "choose-folder", "move-window",       "set",
         "choose",     "press",      "sort",          "drag-rows",         "select-rows",
         "expand-row", "edit-cell",  "click-cell",    "double-click-cell", "choose-cell-menu",
-        "read",       "mouse-move", "wheel"};
+        "read",       "mouse-move", "wheel",         "choose-file",       "choose-files"};
     if (!kKnown.count(what))
         throw ScenarioError("unknown dialog action " + Quoted(what));
     if (what == "ok")
@@ -112,6 +123,10 @@ Action MakeAction(const nlohmann::json& action, std::ostream& console) {
         return [](User& user) { return user.Cancel(); };
     if (what == "choose-folder")
         return [path = Typed(action, "path")](User& user) { return user.ChooseFolder(path); };
+    if (what == "choose-file")
+        return [path = Typed(action, "path")](User& user) { return user.ChooseFile(path); };
+    if (what == "choose-files")
+        return [paths = TextList(action, "paths")](User& user) { return user.ChooseFiles(paths); };
     if (what == "move-window") {
         const Standin::WindowPlacement window{Number(action, "left"), Number(action, "top"),
                                               Number(action, "width"), Number(action, "height")};

@@ -70,6 +70,8 @@ private:
     nlohmann::json SelectSimilar(const nlohmann::json& step);
     nlohmann::json ListSelection(const nlohmann::json& step);
     nlohmann::json ListWorkspaces(const nlohmann::json& step);
+    // WorkbookSteps.cpp
+    nlohmann::json ReadWorkbooks(const nlohmann::json& step);
     // RecordSteps.cpp
     nlohmann::json CreateRecordFormat(const nlohmann::json& step);
     nlohmann::json AttachRecord(const nlohmann::json& step);

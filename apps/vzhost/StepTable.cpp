@@ -36,7 +36,7 @@ const std::vector<StepField> kDialogActionFields = {
     {"actions[].do", "text", nullptr,
      "what the user does: `set`, `choose`, `press`, `ok`, `cancel`, `select-rows`, `click-cell`, "
      "`double-click-cell`, `edit-cell`, `choose-cell-menu`, `drag-rows`, `sort`, `expand-row`, "
-     "`move-window`, `choose-folder`, `mouse-move`, `wheel` or `read`"},
+     "`move-window`, `choose-folder`, `choose-file`, `choose-files`, `mouse-move`, `wheel` or `read`"},
     {"actions[].control", "whole number", "none", "the control's id, for the actions on a control"},
     {"actions[].value", "text, number or true/false", "none",
      "`set`: typed text, \"on\"/\"off\" for check boxes, radio buttons and check or radio group boxes, an "
@@ -60,7 +60,12 @@ const std::vector<StepField> kDialogActionFields = {
     {"actions[].top", "whole number", "none", "`move-window`: the window's top edge"},
     {"actions[].width", "whole number", "none", "`move-window`: the window's width"},
     {"actions[].height", "whole number", "none", "`move-window`: the window's height"},
-    {"actions[].path", "text", "none", "`choose-folder`: the folder chosen in a folder chooser"},
+    {"actions[].path", "text", "none",
+     "`choose-folder`: the folder chosen in a folder chooser; `choose-file`: the full path of the file "
+     "chosen in a file chooser"},
+    {"actions[].paths", "array of texts", "none",
+     "`choose-files`: the full paths of the files chosen, in order, in a file chooser's open form that "
+     "allows several"},
     {"actions[].x", "whole number", "none", "`mouse-move`: the pixel of the control, from its left edge"},
     {"actions[].y", "whole number", "none", "`mouse-move`: the pixel of the control, from its top edge"},
     {"actions[].delta", "whole number", "none", "`wheel`: the vertical turn of the wheel, positive upwards"},
@@ -592,7 +597,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              kDialogActionFields,
          }),
          R"~({ "step": "answer-dialog", "dialog": "Project folder", "actions": [ { "do": "choose-folder", "path": "/Projects/Office" } ] })~",
-         R"~(plays the user in the next dialog of that title or tag (the next dialog of any name without `dialog`); given before the step that opens the dialog; a folder chooser is answered the same way, a question alert too when `dialog` is its text (a question that offers to remember its answer has the check box 4: pressed, the host keeps the answer as the question's saved setting and from then on answers with it without asking); `read` prints what a control shows at that moment, a list browser's column titles (between `[` and `]`) and rows (`* ` before a selected row, cells separated by ` | `, text in bold between `**`, italic between `_`, underlined between `__`) under a line naming the control and its number of rows, what a custom-drawn control painted last (one line per item: `blank`, `pen`, `brush`, `fill ... in (r, g, b)`, `line ... , pen (r, g, b)`, `text "..." at (x, y), Arial 14 bold underlined`, `image PATH W x H at (x, y)`) under a line naming it and its number of items, any other control's value on that line, each line also kept in the dialog's notes; on a custom-drawn control `mouse-move` and `wheel` reach the control, `press` clicks its centre, and the host repaints it after each event in which it asked to be (`Refresh`); the dialog's record in `report.json` gives its last painting under `details`)~",
+         R"~(plays the user in the next dialog of that title or tag (the next dialog of any name without `dialog`); given before the step that opens the dialog; a folder chooser is answered the same way, a file chooser too (a file to open must exist, and every file must have the chooser's extension), a question alert too when `dialog` is its text (a question that offers to remember its answer has the check box 4: pressed, the host keeps the answer as the question's saved setting and from then on answers with it without asking); `read` prints what a control shows at that moment, a list browser's column titles (between `[` and `]`) and rows (`* ` before a selected row, cells separated by ` | `, text in bold between `**`, italic between `_`, underlined between `__`) under a line naming the control and its number of rows, what a custom-drawn control painted last (one line per item: `blank`, `pen`, `brush`, `fill ... in (r, g, b)`, `line ... , pen (r, g, b)`, `text "..." at (x, y), Arial 14 bold underlined`, `image PATH W x H at (x, y)`) under a line naming it and its number of items, any other control's value on that line, each line also kept in the dialog's notes; on a custom-drawn control `mouse-move` and `wheel` reach the control, `press` clicks its centre, and the host repaints it after each event in which it asked to be (`Refresh`); the dialog's record in `report.json` gives its last painting under `details`)~",
          &ScenarioPlayer::AnswerDialog},
         {"run-menu-command",
          "runs an item of a registered menu command",
@@ -633,6 +638,14 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          R"~({ "step": "list-workspaces" })~",
          R"~(prints and reports the current workspace and each workspace file of the user's workspace folder (18) with its menu bar's menus and its tool palettes with their tool sets; a file that is no workspace is listed as such)~",
          &ScenarioPlayer::ListWorkspaces},
+        {"read-workbooks",
+         "prints workbooks: their sheets and cells",
+         {
+             {"paths", "array of texts", "the user chooses", "the workbooks' paths"},
+         },
+         R"~({ "step": "read-workbooks", "paths": ["out/Pipes.xlsx"] })~",
+         R"~(prints and reports each workbook (".xlsx"): its sheets in order, each with its cells in row order, a cell's value (a number, a text or true/false; a formula by the value it was saved with) and its solid fill as (r, g, b); a file that is no workbook is reported with the reason. Without `paths` the user picks the workbooks in the host's file chooser "Read workbooks" (open form, several files, ".xlsx"), answered by `answer-dialog` with `choose-files` or `choose-file`; Cancel reads none)~",
+         &ScenarioPlayer::ReadWorkbooks},
         {"system-test",
          "runs the system tests of the classes registered in the system-test group",
          {
@@ -641,7 +654,12 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          R"~({ "step": "system-test", "tests": [0, 1] })~",
          R"~(runs the system tests of every class registered in the system-test group as the host does: asks each class for its name and category, contact, number of tests and each test's name, runs all its tests and then each test of `tests` alone (an index past the end too), each run with a context of its own; prints and reports what it asked and each run's result)~",
          &ScenarioPlayer::RunSystemTests},
-        {"list-routines", "lists the routines of every registered script-function library", {}, R"~({ "step": "list-routines" })~", R"~(the host makes every registered script-function library and reads its routine table; prints and reports the routines under their category (categories in alphabetical order, routines in table order): name, parameters with their argument types, result type, description, library and index in its table)~", &ScenarioPlayer::ListRoutines},
+        {"list-routines",
+         "lists the routines of every registered script-function library",
+         {},
+         R"~({ "step": "list-routines" })~",
+         R"~(the host makes every registered script-function library and reads its routine table; prints and reports the routines under their category (categories in alphabetical order, routines in table order): name, parameters with their argument types, result type, description, library and index in its table)~",
+         &ScenarioPlayer::ListRoutines},
         {"script",
          "calls a script routine as a script does",
          {

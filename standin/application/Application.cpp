@@ -1,5 +1,6 @@
 #include "standin/application/Application.h"
 
+#include "standin/dialogs/DialogFileChooser.h"
 #include "standin/dialogs/DialogFolderChooser.h"
 #include "standin/dialogs/WebDialog.h"
 #include "standin/resources/Icon.h"
@@ -195,6 +196,10 @@ VCOMError Application::QueryInterface(const VWIID& iid, IVWUnknown** outInterfac
     }
     if (iid == VazavaZerev::Filing::IID_FolderChooser) {
         *outInterface = new DialogFolderChooser(fFiling, fDialogs);
+        return kVCOMError_NoError;
+    }
+    if (iid == VazavaZerev::Filing::IID_FileChooserDialog) {
+        *outInterface = new DialogFileChooser(fFiling, fDialogs);
         return kVCOMError_NoError;
     }
     if (iid == VazavaZerev::UI::IID_WebDialog) {

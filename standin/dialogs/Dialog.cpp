@@ -10,6 +10,8 @@ const char* DialogRecordKindName(DialogRecord::Kind kind) {
         return "dialog";
     case DialogRecord::Kind::FolderChooser:
         return "folder chooser";
+    case DialogRecord::Kind::FileChooser:
+        return "file chooser";
     case DialogRecord::Kind::Question:
         return "question";
     }

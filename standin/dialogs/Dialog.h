@@ -24,6 +24,15 @@ struct WindowPlacement {
     friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 };
 
+// What the host's file chooser asks of the user.
+struct FileChoice {
+    bool save = false;    // the save form: one file, which need not exist
+    bool several = false; // the open form takes several files
+    TXString filter;      // the extension the files have (".xlsx"), ignoring letter case; empty for any
+    TXString defaultName;
+    TXString defaultFolder; // a full path; empty for none
+};
+
 class Dialog {
 public:
     Dialog(int32_t id, DialogRecord::Kind kind, const TXString& title)
@@ -53,6 +62,8 @@ public:
     Pending pending = Pending::None;
     size_t recordIndex = 0;
     TXString chosenFolder; // folder choosers
+    FileChoice fileChoice; // file choosers
+    std::vector<TXString> chosenFiles;
 
     // "Title: control 3 (edit real)".
     std::string Describe(const DialogControl& control) const;

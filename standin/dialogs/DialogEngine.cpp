@@ -211,6 +211,23 @@ std::optional<TXString> DialogEngine::ChooseFolder(const TXString& title, const 
     return chosen;
 }
 
+std::optional<std::vector<TXString>> DialogEngine::ChooseFiles(const TXString& title,
+                                                               const FileChoice& choice) {
+    const int32_t id = Create(DialogRecord::Kind::FileChooser, title);
+    Dialog& dialog = *Find(id);
+    dialog.fileChoice = choice;
+    dialog.AddControl(ControlKind::StaticText, 3, choice.filter.IsEmpty() ? TXString("*") : choice.filter);
+    dialog.AddControl(ControlKind::StaticText, 4, choice.defaultName);
+    dialog.AddControl(ControlKind::StaticText, 5, choice.defaultFolder);
+    Open(dialog, "", "");
+    Play(dialog, TakeResponder(title, "", "", true));
+    std::optional<std::vector<TXString>> chosen;
+    if (dialog.result == kDialogResult_OK)
+        chosen = dialog.chosenFiles;
+    fDialogs.erase(id);
+    return chosen;
+}
+
 std::optional<DialogEngine::QuestionAnswer>
 DialogEngine::AskQuestion(const TXString& question, const TXString& okText, const TXString& cancelText,
                           const TXString& customText, const TXString& rememberText) {

@@ -11,8 +11,8 @@
 //         dialog that none answers is cancelled and reported.
 //   Windows: a saved-settings tag makes the host remember the window's position and size between runs,
 //         as the saved setting (category, tag) = "left top width height"; no value of the dialog.
-// The host's folder chooser answers through the same responders; a question alert takes a responder keyed
-// by its text (after the answers pushed to the application).
+// The host's folder and file choosers answer through the same responders; a question alert takes a responder
+// keyed by its text (after the answers pushed to the application).
 
 #include "standin/dialogs/Dialog.h"
 
@@ -60,6 +60,10 @@ public:
     void RequestClose(int32_t id, bool confirm);
     // The chosen folder's full path; none when the user cancelled.
     std::optional<TXString> ChooseFolder(const TXString& title, const TXString& prompt);
+    // The host's file chooser: static texts 3 (the filter, "*" for any file), 4 (the default name) and 5
+    // (the default folder). The chosen files' full paths in the user's order, each noted in the record as
+    // "chose <path>"; none when the user cancelled.
+    std::optional<std::vector<TXString>> ChooseFiles(const TXString& title, const FileChoice& choice);
     // The host's text-entry dialog: the label (control 4), an edit field showing `text` (control 3), OK and
     // Cancel; unless empty answers are allowed OK is refused while the field is empty. The window is
     // remembered under the tag. The text entered on OK; none on Cancel.

@@ -31,7 +31,7 @@ struct DialogControlRecord {
 };
 
 struct DialogRecord {
-    enum class Kind { Dialog, FolderChooser, Question };
+    enum class Kind { Dialog, FolderChooser, FileChooser, Question };
     Kind kind = Kind::Dialog;
     TXString title;
     TXString savedCategory;

@@ -4,10 +4,25 @@
 #include "standin/dialogs/DialogThumbnailSource.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Standin {
 
 namespace {
+
+// Why the user cannot choose the file in the chooser; empty when it can.
+std::string FileRefusal(const FileChoice& choice, const TXString& fullPath) {
+    if (fullPath.IsEmpty() || fullPath.GetAt(0) != u'/' || fullPath.GetAt(fullPath.GetLength() - 1) == u'/')
+        return "is not the full path of a file";
+    const TXString& filter = choice.filter;
+    if (!filter.IsEmpty() && (fullPath.GetLength() <= filter.GetLength() ||
+                              !fullPath.Mid(fullPath.GetLength() - filter.GetLength()).EqualNoCase(filter)))
+        return "does not end with " + filter.GetStdString();
+    std::error_code error;
+    if (!choice.save && !std::filesystem::is_regular_file(fullPath.GetStdString(), error))
+        return "is no file to open";
+    return {};
+}
 
 std::string Quoted(const TXString& text) {
     return "\"" + text.GetStdString() + "\"";
@@ -268,19 +283,26 @@ bool DialogUser::Press(TControlID id) {
     }
 }
 
+bool DialogUser::IsChooser() const {
+    return fDialog.Kind() == DialogRecord::Kind::FolderChooser ||
+           fDialog.Kind() == DialogRecord::Kind::FileChooser;
+}
+
 bool DialogUser::OK() {
-    if (fDialog.Kind() == DialogRecord::Kind::FolderChooser) {
+    if (IsChooser()) {
         if (!fDialog.open)
             return Reject(fDialog.Name() + ": OK: the dialog is closed");
-        if (fDialog.chosenFolder.IsEmpty())
+        if (fDialog.Kind() == DialogRecord::Kind::FolderChooser && fDialog.chosenFolder.IsEmpty())
             return Reject(fDialog.Name() + ": OK: no folder chosen");
+        if (fDialog.Kind() == DialogRecord::Kind::FileChooser && fDialog.chosenFiles.empty())
+            return Reject(fDialog.Name() + ": OK: no file chosen");
         return fEngine.Confirm(fDialog);
     }
     return Press(kDefaultButtonID);
 }
 
 bool DialogUser::Cancel() {
-    if (fDialog.Kind() == DialogRecord::Kind::FolderChooser) {
+    if (IsChooser()) {
         if (!fDialog.open)
             return Reject(fDialog.Name() + ": Cancel: the dialog is closed");
         fEngine.Cancel(fDialog);
@@ -309,6 +331,25 @@ bool DialogUser::ChooseFolder(const TXString& fullPath) {
     if (fullPath.IsEmpty() || fullPath.GetAt(0) != u'/')
         return Reject(fDialog.Name() + ": choose folder: " + Quoted(fullPath) + " is not a full path");
     fDialog.chosenFolder = fullPath;
+    return fEngine.Confirm(fDialog);
+}
+
+bool DialogUser::ChooseFiles(const std::vector<TXString>& fullPaths) {
+    if (fDialog.Kind() != DialogRecord::Kind::FileChooser)
+        return Reject(fDialog.Name() + ": choose files: not a file chooser");
+    if (!fDialog.open)
+        return Reject(fDialog.Name() + ": choose files: the dialog is closed");
+    const FileChoice& choice = fDialog.fileChoice;
+    if (fullPaths.empty())
+        return Reject(fDialog.Name() + ": choose files: no file named");
+    if (fullPaths.size() > 1 && (choice.save || !choice.several))
+        return Reject(fDialog.Name() + ": choose files: the chooser takes one file");
+    for (const TXString& path : fullPaths)
+        if (const std::string refusal = FileRefusal(choice, path); !refusal.empty())
+            return Reject(fDialog.Name() + ": choose files: " + Quoted(path) + " " + refusal);
+    fDialog.chosenFiles = fullPaths;
+    for (const TXString& path : fullPaths)
+        fEngine.Note(fDialog, "chose " + path.GetStdString());
     return fEngine.Confirm(fDialog);
 }
 

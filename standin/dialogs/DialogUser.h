@@ -89,8 +89,14 @@ public:
 
     // --- folder choosers: picks the folder by its full path and confirms.
     bool ChooseFolder(const TXString& fullPath);
+    // --- file choosers: picks the files by their full paths, in order, and confirms. Each must have the
+    // chooser's extension; in the open form each must exist, and several only when the chooser allows
+    // them; the save form takes one file.
+    bool ChooseFiles(const std::vector<TXString>& fullPaths);
+    bool ChooseFile(const TXString& fullPath) { return ChooseFiles({fullPath}); }
 
 private:
+    bool IsChooser() const;
     bool Reject(const std::string& message);
     bool RejectControl(const DialogControl& control, const std::string& reason);
     // The control, when the user can act on it; otherwise the action is rejected and null answered.

@@ -169,11 +169,8 @@ struct ObjectState {
     int16_t symbolType = 0;                   // kind 16: the host's type of the symbol definition
     int16_t fillPattern = 1;                  // 0 none, 1 background, 2 foreground
     int16_t penPattern = 2;                   // 0 none, 1 background, 2 foreground
-<<<<<<< HEAD
     WorksheetContent worksheet;               // kind 18
-=======
     uint16_t byClass = 0;                     // the attributes it takes from its class (EClassAttribute)
->>>>>>> legend-standin
 };
 
 } // namespace Standin

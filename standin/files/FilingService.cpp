@@ -1,6 +1,7 @@
 #include "standin/files/FilingService.h"
 
 #include "host/HostIdentifiers.h"
+#include "standin/files/ExcelFile.h"
 #include "standin/files/FileIdentifier.h"
 #include "standin/files/FolderIdentifier.h"
 #include "standin/files/TextFile.h"
@@ -115,6 +116,8 @@ IVWUnknown* FilingService::MakeInterface(const VWIID& iid) {
         return new TextFile(*this);
     if (iid == VazavaZerev::Filing::IID_XMLFile)
         return new XMLFile(*this);
+    if (iid == VazavaZerev::Filing::IID_ExcelFile)
+        return new ExcelFile(*this);
     return nullptr;
 }
 

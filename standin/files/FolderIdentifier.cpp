@@ -66,6 +66,16 @@ Walk Enumerate(FilingService& service, const fs::path& folder, IFolderContentLis
 
 } // namespace
 
+VCOMError FolderIdentifier::Set(const TXString& fullPath) {
+    fs::path path = ToPath(fullPath).lexically_normal();
+    if (!path.is_absolute())
+        return kVCOMError_InvalidArg;
+    if (!path.has_filename() && path.has_relative_path())
+        path = path.parent_path();
+    fPath = std::move(path);
+    return kVCOMError_NoError;
+}
+
 VCOMError FolderIdentifier::Set(EFolderSpecifier folder, bool userFolder, const TXString& subFolder) {
     const std::string base = fService.FolderPath(folder, userFolder);
     if (base.empty())

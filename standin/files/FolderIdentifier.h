@@ -16,6 +16,7 @@ public:
     FolderIdentifier(FilingService& service, std::filesystem::path folder)
         : FilingObject(service), fPath(std::move(folder)) {}
 
+    VCOMError Set(const TXString& fullPath) override;
     VCOMError Set(VazavaZerev::Filing::EFolderSpecifier folder, bool userFolder,
                   const TXString& subFolder) override;
     VCOMError GetFullPath(TXString& fullPath) override;

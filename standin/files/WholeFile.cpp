@@ -37,9 +37,42 @@ bool WriteAll(int descriptor, std::string_view text) {
     return true;
 }
 
+// Writes the text into the new hidden file.
+std::string WriteText(const fs::path& temporary, std::string_view text) {
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return Reason("cannot create", temporary, errno);
+    std::string failure;
+    if (!WriteAll(descriptor, text))
+        failure = Reason("cannot write", temporary, errno ? errno : EIO);
+    if (::close(descriptor) != 0 && failure.empty())
+        failure = Reason("cannot write", temporary, errno);
+    return failure;
+}
+
+// Gives the written hidden file the permissions of the file it replaces and flushes it to the disk.
+std::string Settle(const fs::path& temporary, const struct stat* existing) {
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return Reason("cannot open", temporary, errno);
+    std::string failure;
+    if (existing && ::fchmod(descriptor, existing->st_mode & 07777) != 0)
+        failure = Reason("cannot give the permissions of the old file to", temporary, errno);
+    else if (::fsync(descriptor) != 0)
+        failure = Reason("cannot write", temporary, errno);
+    if (::close(descriptor) != 0 && failure.empty())
+        failure = Reason("cannot write", temporary, errno);
+    return failure;
+}
+
 } // namespace
 
 std::string SaveWholeFile(const fs::path& target, std::string_view text) {
+    return SaveWholeFileWith(target,
+                             [text](const fs::path& temporary) { return WriteText(temporary, text); });
+}
+
+std::string SaveWholeFileWith(const fs::path& target, const WholeFileWriter& writer) {
     if (target.filename().empty())
         return "cannot save " + target.string() + ": not a file name";
     struct stat existing {};
@@ -48,18 +81,9 @@ std::string SaveWholeFile(const fs::path& target, std::string_view text) {
         return "cannot save " + target.string() + ": it is a folder";
 
     const fs::path temporary = TemporaryPath(target);
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return Reason("cannot create", temporary, errno);
-    std::string failure;
-    if (!WriteAll(descriptor, text))
-        failure = Reason("cannot write", temporary, errno ? errno : EIO);
-    else if (exists && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
-        failure = Reason("cannot give the permissions of the old file to", temporary, errno);
-    else if (::fsync(descriptor) != 0)
-        failure = Reason("cannot write", temporary, errno);
-    if (::close(descriptor) != 0 && failure.empty())
-        failure = Reason("cannot write", temporary, errno);
+    std::string failure = writer(temporary);
+    if (failure.empty())
+        failure = Settle(temporary, exists ? &existing : nullptr);
     if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
         failure = Reason("cannot rename the saved text to", target, errno);
     if (!failure.empty()) {

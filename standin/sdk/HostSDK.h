@@ -132,6 +132,8 @@ public:
     // --- ISDKParametric ---
     TXString GetParametricName(MCObjectHandle object) override;
     IExtensionParametric* GetParametricExtension(MCObjectHandle object) override;
+    IExtensionParametric* GetParametricExtensionOfFormat(MCObjectHandle format) override;
+    IParametricEventSink* GetParametricEventSinkOfFormat(MCObjectHandle format) override;
     MCObjectHandle GetParametricRecord(MCObjectHandle object) override;
     MCObjectHandle GetParametricFormat(const TXString& universalName) override;
     MCObjectHandle CreateCustomObject(const TXString& universalName, const WorldPt3& location,

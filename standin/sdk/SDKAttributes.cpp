@@ -1,24 +1,10 @@
 // How objects are drawn: the fill and pen patterns the document keeps for each object, the attributes it
-// takes from its class, and the host's colour table.
-//
-// The colour table holds 216 colours: each of red, green and blue at six even steps from 0 to 65535.
-// Index 1 + 36 r + 6 g + b holds the colour of the steps r, g and b; index 0 is no colour.
+// takes from its class, and the host's colour table (standin/document/ColorTable.h).
 
 #include "standin/application/Application.h"
-
-#include <cmath>
+#include "standin/document/ColorTable.h"
 
 namespace Standin {
-
-namespace {
-
-constexpr double kColorSteps = 5;
-
-uint16_t Step(uint16_t channel) {
-    return static_cast<uint16_t>(std::lround(channel * kColorSteps / 65535.0));
-}
-
-} // namespace
 
 int16_t HostSDK::GetFillPattern(MCObjectHandle object) {
     return Doc().Contains(object) ? object->fillPattern : 0;
@@ -52,7 +38,7 @@ uint16_t HostSDK::GetObjectAttributesByClass(MCObjectHandle object) {
 }
 
 uint16_t HostSDK::RGBToColorIndex(const TRGBColor& color) {
-    return static_cast<uint16_t>(1 + 36 * Step(color.red) + 6 * Step(color.green) + Step(color.blue));
+    return ColorIndexOf(color);
 }
 
 } // namespace Standin

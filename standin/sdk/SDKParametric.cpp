@@ -17,6 +17,16 @@ IExtensionParametric* HostSDK::GetParametricExtension(MCObjectHandle object) {
                : nullptr;
 }
 
+IExtensionParametric* HostSDK::GetParametricExtensionOfFormat(MCObjectHandle format) {
+    return Doc().Contains(format) && format->kind == ObjectKinds::RecordFormat && format->format.parametric
+               ? fApp.ParametricTypes().Find(format->name)
+               : nullptr;
+}
+
+IParametricEventSink* HostSDK::GetParametricEventSinkOfFormat(MCObjectHandle format) {
+    return fApp.ParametricTypes().EventSinkOf(GetParametricExtensionOfFormat(format));
+}
+
 MCObjectHandle HostSDK::GetParametricRecord(MCObjectHandle object) {
     return Document::ParametricRecord(object);
 }

@@ -137,16 +137,21 @@ HostObject* ParametricExtensions::CreateOnPath(const TXString& universalName, Ho
     return object;
 }
 
-bool ParametricExtensions::SendToType(IExtensionParametric* extension, HostObject* object,
-                                      const std::function<void(IParametricEventSink&)>& event) {
+IParametricEventSink* ParametricExtensions::EventSinkOf(IExtensionParametric* extension) {
     if (!extension)
-        return false;
+        return nullptr;
     auto [entry, added] = fSinks.try_emplace(extension);
     if (added)
         entry->second.sink = extension->GetEventSink();
-    IParametricEventSink* sink = entry->second.sink;
+    return entry->second.sink;
+}
+
+bool ParametricExtensions::SendToType(IExtensionParametric* extension, HostObject* object,
+                                      const std::function<void(IParametricEventSink&)>& event) {
+    IParametricEventSink* sink = EventSinkOf(extension);
     if (!sink)
         return false;
+    const auto entry = fSinks.find(extension);
     const MCObjectHandle outer = std::exchange(entry->second.object, object);
     sink->SetParametricHandle(object);
     event(*sink);

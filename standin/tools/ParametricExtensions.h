@@ -73,6 +73,9 @@ public:
     TXString ToolName(const TXString& universalName);
     bool AllowWorksheetEdit(const TXString& universalName, const TXString& parameterName);
 
+    // The extension's event sink, asked for once and kept until Stop; null without an extension.
+    IParametricEventSink* EventSinkOf(IExtensionParametric* extension);
+
     // Lets go of the event sinks; at shutdown, before the extensions go.
     void Stop();
 

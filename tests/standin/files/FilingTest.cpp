@@ -92,6 +92,29 @@ TEST_F(StandinFiling, FilesByFullPathOrByFolder) {
     EXPECT_TRUE(exists);
 }
 
+struct FolderPathCase {
+    const char* given;
+    VCOMError expected;
+    const char* fullPath; // afterwards
+};
+
+TEST_F(StandinFiling, FoldersByFullPath) {
+    const std::vector<FolderPathCase> cases = {
+        {"/work/exports/", kVCOMError_NoError, "/work/exports/"},
+        {"/work/exports", kVCOMError_NoError, "/work/exports/"},
+        {"/work/./old/../exports//", kVCOMError_NoError, "/work/exports/"},
+        {"work/exports", kVCOMError_InvalidArg, ""},
+        {"", kVCOMError_InvalidArg, ""},
+    };
+    for (const FolderPathCase& c : cases) {
+        auto folder = Query<IFolderIdentifier>(IID_FolderIdentifier);
+        EXPECT_EQ(folder->Set(TXString(c.given)), c.expected) << c.given;
+        TXString fullPath;
+        folder->GetFullPath(fullPath);
+        EXPECT_EQ(fullPath, c.fullPath) << c.given;
+    }
+}
+
 // Every file below the folder as "relative path: content", in path order.
 std::vector<std::string> Listing(const fs::path& folder) {
     std::vector<std::string> files;

@@ -11,11 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <limits>
 #include <vector>
 
@@ -76,20 +74,11 @@ TEST_F(WholeFile, ASaveThatFailsLeavesEverythingAsItWas) {
     EXPECT_THAT(Entries(), ElementsAre("drawing.json"));
 }
 
-// A disk that fills up halfway: the process may write no file beyond 4 kB (the write fails with EFBIG, for
-// root too, once the signal it raises is ignored).
 TEST_F(WholeFile, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     const fs::path target = folder / "drawing.json";
     WriteBytes(target, "old");
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const std::string failure = Standin::SaveWholeFile(target, std::string(10000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
+    const std::string failure =
+        WithSmallDisk([&] { return Standin::SaveWholeFile(target, std::string(10000, 'x')); });
     EXPECT_THAT(failure, HasSubstr("cannot write"));
     EXPECT_THAT(failure, HasSubstr("File too large"));
     EXPECT_EQ(ReadBytes(target), "old");

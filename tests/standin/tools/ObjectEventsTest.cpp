@@ -163,6 +163,28 @@ TEST_F(ObjectEventsTest, TheTypeNamesItsToolAndTheParametersWorksheetsMayNotChan
     EXPECT_TRUE(app.ParametricTypes().AllowWorksheetEdit("QV_NoSuchType", "Width"));
 }
 
+TEST_F(ObjectEventsTest, TheTypeAndItsSinkAreFoundFromItsRecordFormat) {
+    const MCObjectHandle format = sdk.GetParametricFormat("QV_TestRun");
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(sdk.GetParametricExtensionOfFormat(format), sdk.GetParametricExtension(a));
+    sdk.ResetObject(a);
+    IParametricEventSink* sink = sdk.GetParametricEventSinkOfFormat(format);
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(static_cast<const void*>(dynamic_cast<TestRunSink*>(sink)), gSinkScript.sinks.back())
+        << "the sink the host keeps for the type";
+    EXPECT_FALSE(sink->AllowWorksheetEdit("Width"));
+    EXPECT_TRUE(sink->AllowWorksheetEdit("Shape"));
+
+    const MCObjectHandle plain = sdk.CreateRecordFormat("Plain", 1);
+    sdk.CreateCustomObject("Stake Object", {0, 0, 0}, 0);
+    const MCObjectHandle hostType = sdk.GetParametricFormat("Stake Object");
+    ASSERT_NE(hostType, nullptr);
+    for (const MCObjectHandle other : {MCObjectHandle(nullptr), a, plain, hostType}) {
+        EXPECT_EQ(sdk.GetParametricExtensionOfFormat(other), nullptr);
+        EXPECT_EQ(sdk.GetParametricEventSinkOfFormat(other), nullptr);
+    }
+}
+
 struct UnderCursorCase {
     const char* what;
     WorldPt3 cursor;
