@@ -10,8 +10,9 @@
 //  ({"justification", "verticalAlignment", "characters", "link": {"format", "field"}} of a text block, the
 //  link to the record field it shows in a symbol), "markers", "layer", "format", "definition" (a symbol
 //  instance's definition by name, null when it was deleted), "universalName", "closed", "fill" and "pen"
-//  (patterns, 0 none), the shape data of ShapeJson.h ("arc", "cornerDiameters", "holes", "nurbs", "loft",
-//  "extrusion"), "role" ("pathOwner", "profileGroup" or "selectionGroup"), "referenceNumber", "associations"
+//  (patterns, 0 none), "byClass" (the attributes it takes from its class, EClassAttribute bits), the shape
+//  data of ShapeJson.h ("arc", "cornerDiameters", "holes", "nurbs", "loft", "extrusion"), "role"
+//  ("pathOwner", "profileGroup" or "selectionGroup"), "referenceNumber", "associations"
 //  ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a plug-in object: the
 //  reference number of the style it follows), "styleSettings" (of a symbol definition that is a plug-in
 //  style: [{"parameter", "setting"}]), "symbolType" (of a symbol definition), "records", "objects"}; members
@@ -178,6 +179,8 @@ private:
             saved["fill"] = node.fillPattern;
         if (node.penPattern != ObjectState{}.penPattern)
             saved["pen"] = node.penPattern;
+        if (node.byClass != 0)
+            saved["byClass"] = node.byClass;
         WriteShape(node, saved);
         if (node.role != MemberRole::None)
             saved["role"] = RoleName(node.role);

@@ -1,6 +1,7 @@
 #include "standin/drawing_files/DocumentReader.h"
-#include "standin/drawing_files/ClassJson.h"
 
+#include "host/SDKAttributes.h"
+#include "standin/drawing_files/ClassJson.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
@@ -289,6 +290,8 @@ void DocumentReader::ReadGeometry(HostObject* node, const JsonPlace& place) {
         node->fillPattern = fill->IntegerOf<int16_t>();
     if (const auto pen = place.Optional("pen"))
         node->penPattern = pen->IntegerOf<int16_t>();
+    if (const auto byClass = place.Optional("byClass"))
+        node->byClass = uint16_t(byClass->Integer(0, kClassAttribute_All));
     ReadShape(*node, place);
     if (const auto role = place.Optional("role")) {
         const std::string text = role->Text();

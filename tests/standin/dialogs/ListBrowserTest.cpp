@@ -526,4 +526,42 @@ TEST_F(ListBrowserDialogTest, CellsThatDoNotExistAndSwitchedOffFeaturesAreReject
     EXPECT_TRUE(dialog.events.empty());
 }
 
+TEST(ListBrowserOwnerDrawnTest, CellsKeepTheirSamplesAndTheRowsShowThem) {
+    ListBrowser browser;
+    for (const char* title : {"Name", "Fill", "Line", "Other"})
+        browser.AddColumn(title, 50);
+    browser.AddRow("M-Supply air");
+    browser.AddRow("H-Heating flow");
+    const TRGBColor green{0, 0xa0a0, 0}, white{0xffff, 0xffff, 0xffff}, red{0xc0c0, 0, 0};
+
+    EXPECT_EQ(browser.GetItemOwnerDrawnType(0, 1), kListBrowserOwnerDrawnNone);
+    ASSERT_TRUE(browser.SetItemOwnerDrawnType(0, 1, kListBrowserOwnerDrawnSolidRect));
+    ASSERT_TRUE(browser.SetItemFillForeColor(0, 1, green));
+    ASSERT_TRUE(browser.SetItemFillBackColor(0, 1, white));
+    ASSERT_TRUE(browser.SetItemOwnerDrawnType(1, 2, kListBrowserOwnerDrawnLine));
+    ASSERT_TRUE(browser.SetItemLineStyle(1, 2, 3, 14));
+    ASSERT_TRUE(browser.SetItemPenForeColor(1, 2, red));
+    ASSERT_TRUE(browser.SetItemOwnerDrawnType(1, 3, 5));
+
+    TRGBColor color;
+    ASSERT_TRUE(browser.GetItemFillForeColor(0, 1, color));
+    EXPECT_EQ(color, green);
+    ASSERT_TRUE(browser.GetItemFillBackColor(0, 1, color));
+    EXPECT_EQ(color, white);
+    ASSERT_TRUE(browser.GetItemPenForeColor(1, 2, color));
+    EXPECT_EQ(color, red);
+    int16_t style = 0, weight = 0;
+    ASSERT_TRUE(browser.GetItemLineStyle(1, 2, style, weight));
+    EXPECT_EQ(style, 3);
+    EXPECT_EQ(weight, 14);
+    EXPECT_THAT(browser.RowLines(),
+                ElementsAre("M-Supply air | [fill #00a000 on #ffffff] |  | ",
+                            "H-Heating flow |  | [line style 3, 14 mils, #c00000] | [owner-drawn 5]"));
+
+    EXPECT_EQ(browser.GetItemOwnerDrawnType(2, 1), -1) << "no such row";
+    EXPECT_FALSE(browser.SetItemOwnerDrawnType(0, 4, kListBrowserOwnerDrawnLine)) << "no such column";
+    EXPECT_FALSE(browser.SetItemLineStyle(2, 2, 1, 1));
+    EXPECT_FALSE(browser.GetItemFillForeColor(0, 9, color));
+}
+
 } // namespace

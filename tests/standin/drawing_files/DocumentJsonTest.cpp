@@ -18,6 +18,19 @@ using ::testing::HasSubstr;
 
 constexpr OSType kSavedTag = MakeOSType("QVCO");
 
+// A class with every attribute away from a new class's.
+const SClassAttributes kSavedClassAttributes{"Supply air",
+                                             2,
+                                             {0, 0xa0a0, 0},
+                                             {0x1010, 0x2020, 0x3030},
+                                             -3,
+                                             {0, 0x6060, 0},
+                                             {0xeeee, 0xeeee, 0},
+                                             14,
+                                             60,
+                                             true,
+                                             true};
+
 // One of everything the document holds.
 class DocumentJson : public DocumentFixture {
 protected:
@@ -29,6 +42,8 @@ protected:
         const InternalIndex pipes = *doc.Classes().Add("Pipes");
         doc.Classes().SetMarker(pipes, {2, 4.5, 15});
         doc.Classes().SetPenFore(pipes, {0xc000, 0x1000, 0});
+        const InternalIndex supply = *doc.Classes().Add("M-Supply air");
+        doc.Classes().SetAttributes(supply, kSavedClassAttributes);
 
         HostObject* format = doc.CreateRecordFormat("Asset");
         doc.AddField(format, {"Tag", 4, "none", {}, {}, {}});
@@ -44,6 +59,7 @@ protected:
         line->classIndex = pipes;
         line->selected = true;
         line->beginMarker = {{1, 2, 3}, true};
+        line->byClass = kClassAttribute_FillColor | kClassAttribute_ArrowHeads;
         Standin::Document::SetFieldValue(doc.AttachRecord(line, format), 1, "B");
         line->tagged[kSavedTag][{1, 2}] = TVariableBlock(int16_t{-4});
         line->tagged[kSavedTag][{1, 3}] = TVariableBlock(uint8_t{200});
@@ -103,6 +119,12 @@ TEST_F(DocumentJson, AReloadedDocumentSavesTheSame) {
     ASSERT_TRUE(loaded.GetClassPenColorFore(0, pen));
     EXPECT_EQ(pen, TRGBColor{}) << "a class never given a colour draws black and saves none";
     EXPECT_FALSE(saved["classes"][0].contains("penFore"));
+    SClassAttributes attributes;
+    ASSERT_TRUE(loaded.GetClassAttributesByName("m-supply AIR", attributes));
+    EXPECT_EQ(attributes, kSavedClassAttributes);
+    EXPECT_EQ(saved["classes"][0].size(), 2u) << "a class that sets nothing saves its name and marker only";
+    EXPECT_EQ(loaded.GetObjectAttributesByClass(loaded.GetNamedObject("A")),
+              kClassAttribute_FillColor | kClassAttribute_ArrowHeads);
     EXPECT_EQ(other.Doc().Members(other.Doc().ActiveLayer()).size(), 2u);
 }
 
@@ -191,6 +213,14 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
              d["classes"][1]["penFore"] = json::array({1, 2});
          },
          "classes[1].penFore: expected three channels"},
+        {"opacity", [](json& d) { d["classes"][2]["opacity"] = 101; },
+         "classes[2].opacity: expected a whole number from 0 to 100"},
+        {"line weight", [](json& d) { d["classes"][2]["lineWeight"] = -1; },
+         "classes[2].lineWeight: expected a whole number from 0 to 32767"},
+        {"description", [](json& d) { d["classes"][2]["description"] = 5; },
+         "classes[2].description: expected a text"},
+        {"attributes by class", [](json& d) { d["layers"][0]["objects"][0]["byClass"] = 128; },
+         "layers[0].objects[0].byClass: expected a whole number from 0 to 127"},
         {"point",
          [](json& d) {
              d["layers"][0]["objects"][0]["points"][0] = json::array({1, 2});

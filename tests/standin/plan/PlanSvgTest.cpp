@@ -5,6 +5,7 @@
 #include "standin/plan/PlanSvg.h"
 #include "PictureReading.h"
 #include "standin/DocumentFixture.h"
+#include "standin/plan/PictureColours.h"
 
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
@@ -353,6 +354,63 @@ TEST_F(PlanSvgTest, ClosedOutlinesAreFilledAndOpenOnesCarryTheirMarkers) {
     const std::string marker = arrowed.attribute("marker-end").value();
     ASSERT_EQ(marker, "url(#line-end)");
     EXPECT_TRUE(svg.select_node("//marker[@id='line-end']"));
+}
+
+TEST_F(PlanSvgTest, ObjectsFollowingTheirClassAreDrawnInItsAttributes) {
+    SClassAttributes supply;
+    supply.fillPattern = 2;
+    supply.fillColorFore = {0, 0xa0a0, 0};
+    supply.penColorFore = {0, 0x6060, 0};
+    supply.lineWeight = 20;
+    supply.opacity = 60;
+    ASSERT_TRUE(sdk.SetClassAttributes(sdk.AddClass("M-Supply air"), supply));
+    SClassAttributes heating;
+    heating.fillPattern = 0;
+    heating.penPattern = -2;
+    heating.penColorFore = {0xc0c0, 0, 0};
+    heating.penColorBack = {0, 0, 0xffff};
+    heating.arrowAtEnd = true;
+    ASSERT_TRUE(sdk.SetClassAttributes(sdk.AddClass("H-Heating flow"), heating));
+
+    HostObject* bar = InClass(Rectangle("bar", {0, 0}, {100, 10}), "M-Supply air");
+    sdk.SetObjectAttributesByClass(bar, kClassAttribute_All);
+    HostObject* line = InClass(Named(ObjectKinds::Line, "line"), "H-Heating flow");
+    line->points = {{0, 20, 0}, {100, 20, 0}};
+    sdk.SetObjectAttributesByClass(line, kClassAttribute_All);
+    HostObject* backPen = InClass(Rectangle("back pen", {0, 40}, {10, 50}), "H-Heating flow");
+    backPen->penPattern = 1;
+    sdk.SetObjectAttributesByClass(backPen, kClassAttribute_PenColor);
+    HostObject* own = InClass(Rectangle("own", {0, 60}, {10, 70}), "M-Supply air");
+    const std::string generated = Standin::PlanColour(own->classIndex);
+
+    struct Case {
+        const char* object;
+        const char* attribute;
+        std::string value; // empty: not written
+    };
+    const Case cases[] = {
+        {"bar", "fill", "#00a000"},
+        {"bar", "fill-opacity", ""},
+        {"bar", "stroke", "#006000"},
+        {"bar", "opacity", "0.6"},
+        {"bar", "stroke-width", "1.92"},
+        {"bar", "stroke-dasharray", ""},
+        {"line", "stroke", "#c00000"},
+        {"line", "stroke-dasharray", "6 3"},
+        {"line", "vector-effect", "non-scaling-stroke"},
+        {"line", "marker-end", "url(#line-end)"},
+        {"line", "marker-start", ""},
+        {"back pen", "stroke", "#0000ff"},
+        {"back pen", "fill", Standin::PlanColour(backPen->classIndex)},
+        {"own", "stroke", generated},
+        {"own", "fill", generated},
+        {"own", "fill-opacity", "0.15"},
+        {"own", "stroke-width", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + " " + c.attribute);
+        EXPECT_EQ(Drawn(c.object).attribute(c.attribute).value(), c.value);
+    }
 }
 
 TEST_F(PlanSvgTest, EmptyDrawingGivesAValidPictureAroundTheOrigin) {
