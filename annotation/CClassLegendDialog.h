@@ -26,12 +26,10 @@ public:
     void OnDefaultButtonEvent() override;
 
 private:
-    void SetUpColumns();
-    void AddClassRow(const TXString& name);
+    void AddSamples(int32_t row, const TXString& name);
 
     VWFC::VWUI::VWListBrowserCtrl fListBrowser{3};
     ClassList fClasses;
-    int32_t fYesImage = -1;
 };
 
 } // namespace Zeruzid
