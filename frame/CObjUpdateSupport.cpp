@@ -153,10 +153,10 @@ void CObjUpdateSupport::OnDocumentOpened() {
     undo.Close();
 }
 
-// The conversion of old class legends joins this reaction when class legends exist.
 void CObjUpdateSupport::OnDocumentUpgraded() {
     if (!DocumentHasFile() || !IsValidDrawingHeader())
         return;
+    Update_ClassLegends();
     VerifyMEPSettings();
     VerifyOldSystems();
 }

@@ -19,6 +19,11 @@ public:
     void Init(IObjUpdateSupportContext* context) override;
     void OnNotification(IObjUpdateSupportContext* context) override;
 
+    // Under one undo event "Converting class legends": every legend whose "__Version" does not name 2018
+    // takes the class list of its old record "ClassLegend_Classes" into its own storage, loses the record
+    // and gets the current version; the old record format goes afterwards
+    // (CObjUpdateSupportClassLegends.cpp).
+    void Update_ClassLegends();
     // With a drawing header: the saved installation profile (asked for and saved when there is none)
     // verifies the ducting, piping and electrical settings records, in this order.
     void VerifyMEPSettings();

@@ -3,6 +3,8 @@
 // is its place in the full order of the module's classes.
 
 #include "annotation/AnnotationIdentifiers.h"
+#include "annotation/CClassLegendObj.h"
+#include "annotation/CClassLegendObj_DefTool.h"
 #include "annotation/CMEPLabelToolDef.h"
 #include "annotation/IObjUpdateSupport_Labels.h"
 #include "annotation/MEPSegmentLabel.h"
@@ -190,7 +192,9 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::CRadiatorObj_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                   inOutInterface, callbackBlock, reply); // 54
     ExtensionEntry<Zeruzid::CRadiatorObj>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
-                                          inOutInterface, callbackBlock, reply); // 55
+                                          inOutInterface, callbackBlock, reply);   // 55
+    ExtensionEntry<Zeruzid::CClassLegendObj_DefTool>(call, GROUPID_ExtensionTool); // 61
+    ExtensionEntry<Zeruzid::CClassLegendObj>(call, GROUPID_ExtensionParametric);   // 62
     ExtensionEntry<Zeruzid::DuctAccessoryDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                   inOutInterface, callbackBlock,
                                                   reply); // 65

@@ -1,0 +1,78 @@
+#include "annotation/CClassLegendObj.h"
+
+#include "annotation/CProviderSelectSimilar_ClassLegend.h"
+#include "annotation/CProviderShapePane_ClassLegend.h"
+#include "annotation/ClassLegend_EventSink.h"
+#include "annotation/ClassLegend_ProviderCursorHandles.h"
+#include "annotation/VWClassLegendObj.h"
+#include "components/ParameterTableRows.h"
+#include "frame/ObjectVersion.h"
+#include "host/ProviderCursorHandles.h"
+
+namespace Zeruzid {
+
+using namespace VWFC::PluginSupport;
+using namespace ParameterRows;
+
+namespace {
+
+constexpr const char* kObjectInfo = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
+constexpr const char* kParameterTypes = "Vazavazerev/Strings/7502 Plug-in parameter types.vwstrings";
+
+constexpr int16_t kTextPositionList = 128;
+
+// A point object, regenerated neither when moved nor when turned.
+const SParametricDef kDefinition{{"ClassLegend", "localized_name"}, {.objectType = 0}};
+
+constexpr SParametricParamDef LegendRow(const char* name, const char* table, const char* key,
+                                        EFieldStyle style, const char* defaultValue, int16_t list = 0) {
+    return {name, {table, key}, defaultValue, defaultValue, style, list};
+}
+
+const SParametricParamDef kParameters[] = {
+    Row("Class", "param_Class", kFieldClassesPopup),
+    Row("Name", "param_Name", kFieldText),
+    LegendRow("BarLength", "ClassLegend", "param1", kFieldCoordDisp, "200"),
+    LegendRow("BarHeight", "ClassLegend", "param2", kFieldCoordDisp, "50"),
+    Row("RowHeight", "param_RowHeight", kFieldCoordDisp, "200"),
+    Row("Margin", "param_Margin", kFieldCoordDisp, "50"),
+    LegendRow("ShowFrame", kObjectInfo, "402", kFieldBoolean, "true"),
+    LegendRow("UseDescription", "ClassLegend", "UseDescription", kFieldBoolean, "false"),
+    Row("Filter", "param_Filter", kFieldText, "Filter1;Filter2"),
+    Row("TextPosition", "param_HAlign", kFieldPopUp, "0", kTextPositionList),
+    LegendRow("CONTROLPOINT01X", kParameterTypes, "10", kFieldCoordLocX, "-50"),
+    LegendRow("CONTROLPOINT01Y", kParameterTypes, "11", kFieldCoordLocY, "-200"),
+    LegendRow("CONTROLPOINT02X", kParameterTypes, "10", kFieldCoordLocX, "-250"),
+    LegendRow("CONTROLPOINT02Y", kParameterTypes, "11", kFieldCoordLocY, "-200"),
+    Row("__ManageClasses", "param_ManageClasses", kFieldBoolean, "1"),
+    Row("__Version", "param_DoNotChange", kFieldStaticText, kObjectVersion),
+    {},
+};
+
+// Texts left (0) or right (1) of the bars.
+const SParametricParamChcsDef kChoices[] = {
+    {kTextPositionList, "0", {kObjectInfo, "292"}},
+    {kTextPositionList, "1", {kObjectInfo, "293"}},
+    {},
+};
+
+} // namespace
+
+CClassLegendObj::CClassLegendObj(CallBackBlock* callbackBlock)
+    : VWExtensionParametric(callbackBlock, kDefinition, kParameters, kChoices) {}
+
+TXString CClassLegendObj::GetUniversalName() {
+    return VWFC::VWObjects::VWClassLegendObj::kUniversalName;
+}
+
+VWParametric_EventSink* CClassLegendObj::CreateParametricEventSink(IVWUnknown* parent) {
+    return new ClassLegend_EventSink(parent);
+}
+
+void CClassLegendObj::DefineSinks() {
+    OfferSink<CProviderShapePane_ClassLegend>(VazavaZerev::Extension::IID_ProviderShapePane);
+    OfferSink<CProviderSelectSimilar_ClassLegend>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
+    OfferSink<ClassLegend_ProviderCursorHandles>(VazavaZerev::Extension::IID_ProviderCursorHandles);
+}
+
+} // namespace Zeruzid
