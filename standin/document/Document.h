@@ -172,6 +172,11 @@ public:
     // symbol definition of that name already here is answered as it is; null when the name is taken by
     // another kind of object.
     HostObject* ImportDefinition(const Document& library, const HostObject* definition);
+    // Copies a worksheet of the library with its cells into the worksheet list. A worksheet of that name
+    // already here is answered as it is; null when the name is taken by another kind of object.
+    HostObject* ImportWorksheet(const Document& library, const HostObject* worksheet);
+    // The one of the two that the resource's kind calls for; null for other kinds of objects.
+    HostObject* ImportResource(const Document& library, const HostObject* resource);
 
     // --- Associations (DocumentAssociations.cpp) ---
     // False, with nothing changed, for a missing or equal pair of objects or an association that exists

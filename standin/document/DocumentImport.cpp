@@ -1,4 +1,4 @@
-// Copies of symbol definitions from a library (another document) into this document.
+// Copies of symbol definitions and worksheets from a library (another document) into this document.
 
 #include "standin/document/Document.h"
 
@@ -12,6 +12,22 @@ HostObject* Document::ImportDefinition(const Document& library, const HostObject
     HostObject* copy = ImportNode(library, definition);
     Insert(copy, fHeader);
     return copy;
+}
+
+HostObject* Document::ImportWorksheet(const Document& library, const HostObject* worksheet) {
+    if (!worksheet || worksheet->kind != ObjectKinds::Worksheet)
+        return nullptr;
+    if (HostObject* existing = Find(worksheet->name))
+        return existing->kind == ObjectKinds::Worksheet ? existing : nullptr;
+    HostObject* copy = ImportNode(library, worksheet);
+    Insert(copy, WorksheetList());
+    return copy;
+}
+
+HostObject* Document::ImportResource(const Document& library, const HostObject* resource) {
+    if (resource && resource->kind == ObjectKinds::Worksheet)
+        return ImportWorksheet(library, resource);
+    return ImportDefinition(library, resource);
 }
 
 HostObject* Document::ImportFormat(const Document& library, const HostObject* format) {
