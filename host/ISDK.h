@@ -22,6 +22,7 @@
 #include "host/SDKTools.h"
 #include "host/SDKUndo.h"
 #include "host/SDKUserInterface.h"
+#include "host/SDKWorksheets.h"
 #include "host/VCOM.h"
 
 class ISDK : public IVWUnknown,
@@ -44,4 +45,5 @@ class ISDK : public IVWUnknown,
              public ISDKAttributes,
              public ISDKTools,
              public ISDKScreenFeedback,
-             public ISDKCustomBars {};
+             public ISDKCustomBars,
+             public ISDKWorksheets {};

@@ -225,6 +225,14 @@ void UpdateSupports::SendNotification(OSType code, int64_t data) {
     fCurrent = outer;
 }
 
+bool UpdateSupports::TranslateWorksheetUnits(double& value, HostObject* format, const TXString& fieldName) {
+    Start();
+    for (const auto& support : fSupports)
+        if (support->instance && support->instance->WSCustomUnitsTranslate(value, format, fieldName))
+            return true;
+    return false;
+}
+
 TXString UpdateSupports::DoubleClickSymbol(HostObject* definition) {
     Start();
     const Current outer = std::exchange(fCurrent, Current{0, 0, definition});

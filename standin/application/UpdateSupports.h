@@ -39,6 +39,8 @@
 //
 // Notifications go to the supports that subscribed the code, in registration order, whether the host or a
 // module (request 5573) sent them.
+//
+// Worksheets ask every support, subscribed or not, to convert the numbers of record fields they show.
 
 #include "host/ExtensionParametric.h"
 #include "host/ObjUpdateSupport.h"
@@ -92,6 +94,10 @@ public:
     // order until one answers true with a tool name; that tool is activated (recorded) and its name
     // answered. Empty when no support took the symbol.
     TXString DoubleClickSymbol(HostObject* definition);
+
+    // A worksheet shows a number of a field of the format: every support is asked in registration order
+    // until one answers that it converted the value to the unit to show; false when none did.
+    bool TranslateWorksheetUnits(double& value, HostObject* format, const TXString& fieldName);
 
     // The tools activated by double-clicks, in order.
     const std::vector<TXString>& ActivatedTools() const { return fActivatedTools; }

@@ -10,7 +10,7 @@ namespace Standin {
 
 namespace {
 
-constexpr ObjectKind kRootKind = 0; // the hidden layer list and the drawing header
+constexpr ObjectKind kRootKind = 0; // the hidden layer list, the drawing header and the worksheet list
 
 bool NeedsMoreThanAKind(ObjectKind kind) {
     using namespace ObjectKinds;
@@ -25,6 +25,8 @@ Document::Document() {
     fLayerRoot->inDocument = true;
     fHeader = NewNode(kRootKind);
     fHeader->inDocument = true;
+    fWorksheetList = NewNode(kRootKind);
+    fWorksheetList->inDocument = true;
     fActiveLayer = CreateLayer("Design Layer-1");
     fProgramVariables = {
         {1809, TVariableBlock(TRGBColor{0, 39321, 65535})},
@@ -387,7 +389,8 @@ HostObject* Document::CopyTree(const HostObject* source) {
 
 HostObject* Document::Duplicate(HostObject* object) {
     if (!Contains(object) || !object->container || object->kind == ObjectKinds::Layer ||
-        object->kind == ObjectKinds::Record || object->container == fHeader)
+        object->kind == ObjectKinds::Record || object->container == fHeader ||
+        object->container == fWorksheetList)
         return nullptr;
     HostObject* copy = CopyTree(object);
     copy->role = MemberRole::None;
@@ -396,7 +399,7 @@ HostObject* Document::Duplicate(HostObject* object) {
 }
 
 void Document::Delete(HostObject* object) {
-    if (!Contains(object) || object == fLayerRoot || object == fHeader)
+    if (!Contains(object) || object == fLayerRoot || object == fHeader || object == fWorksheetList)
         return;
     if (object->kind == ObjectKinds::Layer && Layers().size() == 1)
         return;

@@ -178,6 +178,21 @@ public:
     // The one of the two that the resource's kind calls for; null for other kinds of objects.
     HostObject* ImportResource(const Document& library, const HostObject* resource);
 
+    // --- Worksheets (DocumentWorksheets.cpp) ---
+    // The hidden list that holds the document's worksheets (the drawing header's worksheet list), in
+    // creation order.
+    HostObject* WorksheetList() const { return fWorksheetList; }
+    // A named empty worksheet at the end of the list; null when the name is empty or taken, or the size lies
+    // outside 1 to kMaxWorksheetRows / kMaxWorksheetColumns.
+    HostObject* CreateWorksheet(const TXString& name, int16_t rows, int16_t columns);
+    // A live worksheet of the worksheet list, or null.
+    HostObject* AsWorksheet(MCObjectHandle object) const {
+        return Contains(object) && object->kind == ObjectKinds::Worksheet &&
+                       object->container == fWorksheetList
+                   ? object
+                   : nullptr;
+    }
+
     // --- Associations (DocumentAssociations.cpp) ---
     // False, with nothing changed, for a missing or equal pair of objects or an association that exists
     // (adding) or does not (removing); false too when the second object has no reference number and the
@@ -416,6 +431,7 @@ private:
     std::unordered_map<int32_t, HostObject*> fReferenceNumbers;
     HostObject* fLayerRoot = nullptr;
     HostObject* fHeader = nullptr;
+    HostObject* fWorksheetList = nullptr;
     HostObject* fActiveLayer = nullptr;
     HostObject* fCreationContainer = nullptr;
     HostObject* fInteractiveObjects = nullptr;

@@ -11,10 +11,10 @@ void Document::Changed(const HostObject* object) const {
     // it lies in, when it lies there.
     const HostObject* top = object;
     while (top && top->container && top->container->kind != ObjectKinds::Layer && top->container != fHeader &&
-           top->container != fLayerRoot)
+           top->container != fLayerRoot && top->container != fWorksheetList)
         top = top->container;
-    if (!top)
-        return;
+    if (!top || top->container == fWorksheetList)
+        return; // worksheets lie in no plan
     const bool layer = top->container == fLayerRoot || top->kind == ObjectKinds::Layer;
     // The instances of a symbol definition take their bounds from its contents.
     const bool definition = top->container == fHeader && (top->kind == ObjectKinds::SymbolDefinition ||

@@ -7,6 +7,7 @@
 #include "host/SDKGeometry.h"
 #include "host/SDKLayersClasses.h"
 #include "host/TXStringArray.h"
+#include "standin/document/WorksheetContent.h"
 
 #include <map>
 #include <utility>
@@ -168,6 +169,7 @@ struct ObjectState {
     int16_t symbolType = 0;                   // kind 16: the host's type of the symbol definition
     int16_t fillPattern = 1;                  // 0 none, 1 background, 2 foreground
     int16_t penPattern = 2;                   // 0 none, 1 background, 2 foreground
+    WorksheetContent worksheet;               // kind 18
 };
 
 } // namespace Standin

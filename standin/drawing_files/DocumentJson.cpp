@@ -4,7 +4,8 @@
 //  "currentView": 1, "lengthUnit": "cm" ("mm", "cm", "m", "in", "ft"; mm when left out), "lengthPrecision": 4
 //  (decimals of the length unit; the unit's default when left out), "activeLayer": "Design Layer-1",
 //  "classes": [{"name", "marker", "penFore"}],
-//  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes]}
+//  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes], "worksheets":
+//  [nodes] (named kind-18 nodes, each with its "worksheet" of WorksheetJson.h; left out when there are none)}
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
 //  "taggedEntries" ([{"tag", "id", "valueType", "count", "values" (null for a value not written)}]), "text"
 //  ({"justification", "verticalAlignment", "characters", "link": {"format", "field"}} of a text block, the
@@ -23,6 +24,7 @@
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
+#include "standin/drawing_files/WorksheetJson.h"
 #include "standin/files/WholeFile.h"
 
 #include <filesystem>
@@ -198,6 +200,8 @@ private:
         }
         if (node.symbolType != 0)
             saved["symbolType"] = node.symbolType;
+        if (node.kind == ObjectKinds::Worksheet)
+            saved["worksheet"] = WorksheetToJson(node.worksheet);
         if (!node.records.empty()) {
             auto& records = saved["records"] = nlohmann::json::array();
             for (const HostObject* record : node.records)
@@ -247,6 +251,9 @@ nlohmann::json Document::Save() const {
                             {"programVariables", programVariables},
                             {"definitions", writer.Nodes(fHeader)},
                             {"layers", writer.Nodes(fLayerRoot)}};
+    // Left out without worksheets, so that drawings without them save as they did before worksheets.
+    if (fWorksheetList->firstMember)
+        saved["worksheets"] = writer.Nodes(fWorksheetList);
     // Left out at their defaults, so that a millimetre drawing saves as it did before documents had a unit.
     if (fLengthUnit != LengthUnit::Millimetre)
         saved["lengthUnit"] = InfoOf(fLengthUnit).mark;

@@ -3,6 +3,7 @@
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
+#include "standin/drawing_files/WorksheetJson.h"
 
 #include <algorithm>
 
@@ -54,6 +55,8 @@ void DocumentReader::Read(const JsonPlace& root) {
     ReadProgramVariables(root["programVariables"]);
     ReadDefinitions(root["definitions"]);
     ReadLayers(root["layers"]);
+    if (const auto worksheets = root.Optional("worksheets"))
+        ReadWorksheets(*worksheets);
     ResolveSymbolInstances();
     // Associations give their objects numbers when they have none, after every number read.
     // Every number read is at most kMaxReferenceNumber, so the next one fits.
@@ -156,6 +159,16 @@ void DocumentReader::ReadLayers(const JsonPlace& layers) {
         ReadContents(ReadNode(layers.At(i), fDocument.fLayerRoot, Role::Layer), layers.At(i));
 }
 
+void DocumentReader::ReadWorksheets(const JsonPlace& worksheets) {
+    for (size_t i = 0; i < worksheets.Size(); ++i) {
+        const JsonPlace place = worksheets.At(i);
+        HostObject* worksheet = ReadNode(place, fDocument.fWorksheetList, Role::Worksheet);
+        if (worksheet->name.IsEmpty())
+            place.Fail("a worksheet needs a name");
+        worksheet->worksheet = WorksheetFromJson(place["worksheet"]);
+    }
+}
+
 HostObject* DocumentReader::ReadNode(const JsonPlace& place, HostObject* container, Role role) {
     const JsonPlace kindPlace = place["kind"];
     const auto kind = kindPlace.IntegerOf<ObjectKind>();
@@ -168,6 +181,10 @@ HostObject* DocumentReader::ReadNode(const JsonPlace& place, HostObject* contain
     case Role::Definition:
         if (kind != RecordFormat && kind != SymbolDefinition && kind != SymbolFolder)
             kindPlace.Fail("expected a record format (47), a symbol definition (16) or a symbol folder (92)");
+        break;
+    case Role::Worksheet:
+        if (kind != Worksheet)
+            kindPlace.Fail("expected a worksheet (18)");
         break;
     case Role::Member:
         if (kind == Layer || kind == RecordFormat || kind == Record || kind == SymbolDefinition ||

@@ -18,7 +18,7 @@ public:
     void Read(const JsonPlace& root);
 
 private:
-    enum class Role { Layer, Definition, Member };
+    enum class Role { Layer, Definition, Member, Worksheet };
 
     void ReadClasses(const JsonPlace& classes);
     void ReadProgramVariables(const JsonPlace& variables);
@@ -27,6 +27,7 @@ private:
     // their places gathered for the second pass.
     void ReadDefinitionList(const JsonPlace& list, std::vector<std::pair<HostObject*, JsonPlace>>& symbols);
     void ReadLayers(const JsonPlace& layers);
+    void ReadWorksheets(const JsonPlace& worksheets);
     HostObject* ReadNode(const JsonPlace& place, HostObject* container, Role role);
     // Refuses an object at a depth beyond Document::kMaxNestingDepth.
     static void CheckDepth(const JsonPlace& place, int depth);

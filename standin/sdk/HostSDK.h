@@ -501,6 +501,26 @@ public:
     bool CustomBarInstall(CustomBarRefID bar) override;
     bool CustomBarRelease(CustomBarRefID bar) override;
 
+    // --- ISDKWorksheets (SDKWorksheets.cpp) ---
+    MCObjectHandle FirstHeaderListMember(int16_t list) override;
+    MCObjectHandle CreateWorksheet(const TXString& name, int16_t rows, int16_t columns) override;
+    bool GetWorksheetRowColumnCount(MCObjectHandle worksheet, int16_t& rows, int16_t& columns) override;
+    bool SetWorksheetCellFormula(MCObjectHandle worksheet, const WorksheetCell& topLeft,
+                                 const WorksheetCell& bottomRight, const TXString& formula) override;
+    bool GetWorksheetCellFormula(MCObjectHandle worksheet, const WorksheetCell& cell,
+                                 TXString& formula) override;
+    bool IsWorksheetDatabaseRow(MCObjectHandle worksheet, int16_t row) override;
+    bool GetWorksheetCellValue(MCObjectHandle worksheet, const WorksheetCell& cell,
+                               WorksheetCellValue& value) override;
+    int32_t GetWorksheetSubrowCount(MCObjectHandle worksheet, int16_t databaseRow) override;
+    bool GetWorksheetSubrowCellValue(MCObjectHandle worksheet, const WorksheetCell& cell, int32_t subrow,
+                                     WorksheetCellValue& value) override;
+    bool GetWorksheetColumnOperators(MCObjectHandle worksheet, int16_t databaseRow,
+                                     WorksheetColumnOperators& operators) override;
+    bool SetWorksheetColumnOperators(MCObjectHandle worksheet, int16_t databaseRow,
+                                     const WorksheetColumnOperators& operators) override;
+    bool RecalculateWorksheet(MCObjectHandle worksheet) override;
+
 private:
     Document& Doc() const;
     // MeasureToText with the given number of decimals.

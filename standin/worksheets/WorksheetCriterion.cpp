@@ -1,0 +1,128 @@
+// Terms are split on the "&" that stand outside quotes and parentheses and matched whole; one term the
+// reader does not know makes the criterion unreadable, so that a row never lists more objects than its
+// criterion asks for.
+
+#include "standin/worksheets/WorksheetCriterion.h"
+
+#include "standin/document/Document.h"
+
+#include <cstdlib>
+#include <regex>
+
+namespace Standin {
+
+namespace {
+
+const std::regex kDatabaseHead(R"(^=\s*DATABASE\s*\()", std::regex::icase);
+const std::regex kDatabaseForm(R"(^=\s*DATABASE\s*\(\s*\((.*)\)\s*\)$)", std::regex::icase);
+const std::regex kFormatTerm(R"(^\(\s*R\s+IN\s*\[\s*'([^']+)'\s*\]\s*\)$)", std::regex::icase);
+const std::regex kFieldTerm(R"(^\(\s*'([^']+)'\s*\.\s*'([^']+)'\s*(<>|=)\s*'([^']*)'\s*\)$)");
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The terms joined by "&" at the outer level; none when quotes or parentheses do not pair up.
+std::optional<std::vector<std::string>> SplitTerms(const std::string& text) {
+    std::vector<std::string> terms(1);
+    bool quoted = false;
+    int depth = 0;
+    for (const char c : text) {
+        if (c == '\'')
+            quoted = !quoted;
+        else if (!quoted && c == '(')
+            ++depth;
+        else if (!quoted && c == ')' && --depth < 0)
+            return std::nullopt;
+        if (!quoted && depth == 0 && c == '&') {
+            terms.emplace_back();
+            continue;
+        }
+        terms.back() += c;
+    }
+    if (quoted || depth != 0)
+        return std::nullopt;
+    for (std::string& term : terms)
+        term = Trimmed(term);
+    return terms;
+}
+
+bool ReadTerm(const std::string& term, WorksheetCriterion& criterion) {
+    std::smatch match;
+    if (TXString(term).EqualNoCase("INOBJECT"))
+        criterion.inObjects = true;
+    else if (TXString(term).EqualNoCase("NOTINREFDLVP"))
+        criterion.notInReferences = true;
+    else if (std::regex_match(term, match, kFormatTerm))
+        criterion.formats.emplace_back(match[1].str());
+    else if (std::regex_match(term, match, kFieldTerm))
+        criterion.fieldTests.push_back(
+            {TXString(match[1].str()), TXString(match[2].str()), TXString(match[4].str()), match[3] == "="});
+    else
+        return false;
+    return true;
+}
+
+// Texts of numbers compare as numbers ("2" equals "2.0"), others exactly.
+bool SameValue(const TXString& a, const TXString& b) {
+    if (a == b)
+        return true;
+    char* endA = nullptr;
+    char* endB = nullptr;
+    const std::string textA = a.GetStdString();
+    const std::string textB = b.GetStdString();
+    const double numberA = std::strtod(textA.c_str(), &endA);
+    const double numberB = std::strtod(textB.c_str(), &endB);
+    return !textA.empty() && !textB.empty() && *endA == '\0' && *endB == '\0' && numberA == numberB;
+}
+
+bool PassesFieldTest(const WorksheetCriterion::FieldTest& test, const HostObject& object) {
+    const HostObject* record = WorksheetRecord(object, test.format);
+    const int16_t index = record ? Document::FieldIndex(record, test.field) : int16_t{-1};
+    if (index < 0)
+        return false;
+    return SameValue(Document::FieldValue(record, index).value_or(TXString()), test.value) == test.equal;
+}
+
+} // namespace
+
+const HostObject* WorksheetRecord(const HostObject& object, const TXString& formatName) {
+    for (const HostObject* record : object.records)
+        if (record->recordFormat && record->recordFormat->name.EqualNoCase(formatName))
+            return record;
+    return nullptr;
+}
+
+bool IsWorksheetCriterion(const TXString& formula) {
+    return std::regex_search(formula.GetStdString(), kDatabaseHead);
+}
+
+std::optional<WorksheetCriterion> ReadWorksheetCriterion(const TXString& formula) {
+    const std::string text = Trimmed(formula.GetStdString());
+    std::smatch match;
+    if (!std::regex_match(text, match, kDatabaseForm))
+        return std::nullopt;
+    const auto terms = SplitTerms(match[1].str());
+    if (!terms)
+        return std::nullopt;
+    WorksheetCriterion criterion;
+    for (const std::string& term : *terms)
+        if (!ReadTerm(term, criterion))
+            return std::nullopt;
+    return criterion;
+}
+
+bool PassesWorksheetCriterion(const WorksheetCriterion& criterion, const HostObject& object) {
+    for (const TXString& format : criterion.formats)
+        if (!WorksheetRecord(object, format))
+            return false;
+    for (const WorksheetCriterion::FieldTest& test : criterion.fieldTests)
+        if (!PassesFieldTest(test, object))
+            return false;
+    return true;
+}
+
+} // namespace Standin

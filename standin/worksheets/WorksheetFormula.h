@@ -1,0 +1,29 @@
+#pragma once
+// A cell's formula or typed value, read once into what working it out needs (see host/SDKWorksheets.h for
+// the forms a worksheet knows).
+
+#include "host/TXString.h"
+
+#include <cstdint>
+
+namespace Standin {
+
+struct WorksheetFormula {
+    enum class Kind {
+        Empty,  // an empty cell
+        Number, // a typed number
+        Text,   // a typed text or "='T'"
+        Field,  // "='R'.'F'"
+        Script, // "=RUNSCRIPT(folder; 'file')"
+        Error,  // any other formula
+    };
+    Kind kind = Kind::Empty;
+    double number = 0;
+    TXString text;      // Text: the text; Field: the record format's name; Script: the file's relative path
+    TXString field;     // Field: the field's name
+    int32_t folder = 0; // Script: the host folder specifier
+};
+
+WorksheetFormula ReadWorksheetFormula(const TXString& formula);
+
+} // namespace Standin
