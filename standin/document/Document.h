@@ -407,6 +407,10 @@ private:
     HostObject* CopyTree(const HostObject* source);
     HostObject* ImportNode(const Document& library, const HostObject* source);
     HostObject* ImportFormat(const Document& library, const HostObject* format);
+    // A copy of the library's object of the kind at the end of the container, or the object of its name here
+    // when that is of the kind too; null for a source of another kind and for a name taken by another kind.
+    HostObject* ImportNamed(const Document& library, const HostObject* source, ObjectKind kind,
+                            HostObject* container);
 
     NodeSnapshot TakeSnapshot(const HostObject* node) const;
     void TakeBeforeSnapshot(UndoEvent& event, HostObject* object);

@@ -19,8 +19,8 @@
 // standin/data/defaults/ folder: the tag libraries) are installed anew into the application's copy of
 // specifier 199. The host's workspaces as shipped (standin/data/workspaces/) are installed into the user's
 // copy of specifier 18, leaving the files the user has. The module's report scripts as shipped (the
-// repository's reports/ folder) are installed anew into the application's copy of specifier 120; a script
-// file names, on its first line, the routine of a module's script library that it runs.
+// repository's reports/ folder) are installed anew into the application's copy of specifier 120; the text
+// of a script file names the routine of a module's script library that it runs.
 
 #include "host/VCOM.h"
 

@@ -13,10 +13,9 @@ using ::testing::HasSubstr;
 
 class ImportResourcesStep : public VzhostRun {
 protected:
+    // The steps after the first start-up, which built the reports file.
     int Play(const std::string& steps) {
-        WriteText(out / "scenario.json",
-                  R"({ "steps": [ { "step": "send-notification", "code": "AppA" }, )" + steps + " ] }");
-        return Vzhost("run " + (out / "scenario.json").string() + " --out " + (out / "run").string());
+        return PlaySteps(R"({ "step": "send-notification", "code": "AppA" }, )" + steps);
     }
     static constexpr const char* kReports =
         R"("step": "import-resources", "type": 18, "folder": 120, "library": "Zeruzid Reports.vwx")";
@@ -46,7 +45,8 @@ TEST_F(ImportResourcesStep, AnUnlistedTypeAMissingNameOrAnEmptyLibraryStopsTheRu
     EXPECT_EQ(Play(R"({ "step": "import-resources", "type": 18,
                         "library": "Zeruzid/Duct - Air Terminals/Zeruzid Equipment.vwx" })"),
               1);
-    EXPECT_THAT(console, HasSubstr("Zeruzid Equipment.vwx\" holds no worksheets"));
+    EXPECT_THAT(console, HasSubstr("step 2 (import-resources): library: \"Zeruzid/Duct - Air Terminals/"));
+    EXPECT_THAT(console, HasSubstr(" holds no worksheets\n"));
 }
 
 } // namespace

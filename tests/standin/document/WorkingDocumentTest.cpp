@@ -2,8 +2,8 @@
 // whole, and closing brings the user's document back as it was; and worksheets listed from a library file
 // and imported into the drawing, as the resource browser does.
 
-#include "DocumentFixture.h"
 #include "host/Filing.h"
+#include "standin/DocumentFixture.h"
 #include "standin/files/FileIdentifier.h"
 
 #include <gmock/gmock.h>
