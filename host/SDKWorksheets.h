@@ -70,9 +70,11 @@ public:
     // when the list is empty or unknown.
     virtual MCObjectHandle FirstHeaderListMember(int16_t list) = 0;
 
-    // A new empty worksheet at the end of the worksheet list, named, with undo recording as for any new
-    // object; null when the name is empty or held by another object, or rows or columns lie outside 1 to
-    // kMaxWorksheetRows / kMaxWorksheetColumns. Deleting one is deleting an object.
+    // A new empty worksheet at the end of the worksheet list, named; null when the name is empty or held by
+    // another object, or rows or columns lie outside 1 to kMaxWorksheetRows / kMaxWorksheetColumns. As for
+    // any new object, the caller records it in its undo event (an after-swap record); deleting one is
+    // deleting an object. Cell and operator changes are not recorded: a caller that wants them undone
+    // records the worksheet before it changes it.
     virtual MCObjectHandle CreateWorksheet(const TXString& name, int16_t rows, int16_t columns) = 0;
     virtual bool GetWorksheetRowColumnCount(MCObjectHandle worksheet, int16_t& rows, int16_t& columns) = 0;
 

@@ -126,6 +126,8 @@ private:
     // ScriptSteps.cpp
     nlohmann::json ListRoutines(const nlohmann::json& step);
     nlohmann::json CallScript(const nlohmann::json& step);
+    // WorksheetSteps.cpp
+    nlohmann::json ShowWorksheet(const nlohmann::json& step);
     // NotificationSteps.cpp
     nlohmann::json SendNotification(const nlohmann::json& step);
     nlohmann::json SetDocument(const nlohmann::json& step);

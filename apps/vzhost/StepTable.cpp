@@ -650,6 +650,30 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          R"~({ "step": "script", "routine": "QV_GetFamilyName", "arguments": { "DisciplineIndex": 1, "FamilyIndex": 0 } })~",
          R"~(calls the routine as a script does: the host builds the argument table of the routine's declared types, hands it with the routine's index to the library and reads it back; prints and reports the result and every argument after the call. A call the table does not describe (an unknown routine or parameter, a missing argument, a value of another type or beyond a 16- or 32-bit integer) is refused by the host, which stops the run with the host's message, e.g. `"QV_GetPanel": the argument "PanelIndex" must be long integer (type 3), not a text`)~",
          &ScenarioPlayer::CallScript},
+        {"worksheet",
+         "types cells of a worksheet, sets its database rows' operators and shows it recalculated",
+         {
+             {"name", "text", nullptr, "the worksheet's name"},
+             {"rows", "whole number", "none",
+              "with `columns`: makes the worksheet of that size when the drawing has none of the name"},
+             {"columns", "whole number", "none", "the columns of a worksheet made (see `rows`)"},
+             {"cells", "array of objects", "none", "cells typed in order, before the recalculation"},
+             {"cells[].row", "whole number", nullptr, "the cell's row, from 1"},
+             {"cells[].column", "whole number", nullptr,
+              "the cell's column, from 1; 0 for a row's criterion"},
+             {"cells[].formula", "text", nullptr,
+              "a formula (`='Title'`, `='Record'.'Field'`, `=RUNSCRIPT(120; 'file')`, `=DATABASE((...))` in "
+              "column 0) or a typed value; empty clears the cell"},
+             {"operators", "array of objects", "none", "column operators set on database rows"},
+             {"operators[].row", "whole number", nullptr, "the database row"},
+             {"operators[].sort", "array of whole numbers", "none",
+              "up to three columns ordering the sub-rows, the first deciding first"},
+             {"operators[].summarize", "array of whole numbers", "none",
+              "up to three columns whose equal values merge sub-rows (numbers summed)"},
+         },
+         R"~({ "step": "worksheet", "name": "Duct report", "rows": 2, "columns": 1, "cells": [{ "row": 2, "column": 0, "formula": "=DATABASE(((R IN['QV_DuctComponent'])))" }, { "row": 2, "column": 1, "formula": "='QV_DuctComponent'.'Material'" }], "operators": [{ "row": 2, "sort": [1] }] })~",
+         R"~(types the cells in order, sets the operators and recalculates the worksheet as the host does on request; prints and reports every row: a plain row with what its cells show, a database row with its criterion, its operators and each sub-row (one per object its criterion lists, sorted and merged by the operators) with what its cells show for that object. A formula the host cannot work out shows `#ERROR`; a criterion it cannot read lists no object. A worksheet the drawing lacks, a cell outside the worksheet, or operators on a row that is no database row or naming a column it lacks stop the run)~",
+         &ScenarioPlayer::ShowWorksheet},
     };
     return steps;
 }

@@ -10,7 +10,6 @@
 #include "standin/files/HostPaths.h"
 #include "standin/worksheets/WorksheetCriterion.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -18,13 +17,7 @@ namespace Standin {
 
 namespace {
 
-using VWFC::PluginSupport::kPluginLibraryArgType_Boolean;
-using VWFC::PluginSupport::kPluginLibraryArgType_Handle;
-using VWFC::PluginSupport::kPluginLibraryArgType_Integer;
-using VWFC::PluginSupport::kPluginLibraryArgType_LongInteger;
-using VWFC::PluginSupport::kPluginLibraryArgType_LongIntegerOut;
-using VWFC::PluginSupport::kPluginLibraryArgType_Text;
-using VWFC::PluginSupport::kPluginLibraryArgType_TextOut;
+using namespace VWFC::PluginSupport;
 
 WorksheetCellValue Number(double number) {
     return {WorksheetCellValue::kNumber, number, WorksheetNumberText(number)};
@@ -40,20 +33,7 @@ WorksheetCellValue Error() {
 
 // A boolean field holds "TRUE" or "FALSE" in any letter case, or a number (true unless 0).
 double BooleanNumber(const TXString& value) {
-    if (value.EqualNoCase("TRUE"))
-        return 1;
-    const std::string text = value.GetStdString();
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && number != 0 ? 1 : 0;
-}
-
-// An empty or unreadable number field shows 0, as the host keeps such a field.
-double FieldNumber(const TXString& value) {
-    const std::string text = value.GetStdString();
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && std::isfinite(number) ? number : 0;
+    return value.EqualNoCase("TRUE") || ReadWorksheetNumber(value).value_or(0) != 0 ? 1 : 0;
 }
 
 WorksheetCellValue ScriptResult(const VWFC::PluginSupport::VWPluginLibraryArgument& result) {
@@ -119,7 +99,8 @@ WorksheetCellValue WorksheetCalculation::FieldValue(const WorksheetFormula& form
         return Text(ShownValue(*field, value));
     if (!FieldStyle::IsNumeric(field->style))
         return Text(value);
-    double number = FieldNumber(value);
+    // An empty or unreadable number shows 0, as the host keeps such a field.
+    double number = ReadWorksheetNumber(value).value_or(0);
     fApp.ObjectUpdates().TranslateWorksheetUnits(number, record->recordFormat, field->name);
     return Number(number);
 }

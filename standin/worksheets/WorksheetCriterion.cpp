@@ -5,8 +5,8 @@
 #include "standin/worksheets/WorksheetCriterion.h"
 
 #include "standin/document/Document.h"
+#include "standin/worksheets/WorksheetFormula.h"
 
-#include <cstdlib>
 #include <regex>
 
 namespace Standin {
@@ -70,13 +70,9 @@ bool ReadTerm(const std::string& term, WorksheetCriterion& criterion) {
 bool SameValue(const TXString& a, const TXString& b) {
     if (a == b)
         return true;
-    char* endA = nullptr;
-    char* endB = nullptr;
-    const std::string textA = a.GetStdString();
-    const std::string textB = b.GetStdString();
-    const double numberA = std::strtod(textA.c_str(), &endA);
-    const double numberB = std::strtod(textB.c_str(), &endB);
-    return !textA.empty() && !textB.empty() && *endA == '\0' && *endB == '\0' && numberA == numberB;
+    const auto numberA = ReadWorksheetNumber(a);
+    const auto numberB = ReadWorksheetNumber(b);
+    return numberA && numberB && *numberA == *numberB;
 }
 
 bool PassesFieldTest(const WorksheetCriterion::FieldTest& test, const HostObject& object) {

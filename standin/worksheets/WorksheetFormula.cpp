@@ -15,20 +15,6 @@ const std::regex kTextForm(R"(^='([^']*)'$)");
 const std::regex kFieldForm(R"(^='([^']*)'\s*\.\s*'([^']*)'$)");
 const std::regex kScriptForm(R"(^=RUNSCRIPT\(\s*(\d{1,9})\s*;\s*'([^']*)'\s*\)$)", std::regex::icase);
 
-// A typed number: the whole text, after blanks, reads as a finite decimal number.
-bool ReadNumber(const std::string& text, double& value) {
-    const size_t first = text.find_first_not_of(" \t");
-    const size_t last = text.find_last_not_of(" \t");
-    if (first == std::string::npos)
-        return false;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (*begin == '+')
-        ++begin;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && stop == end && std::isfinite(value);
-}
-
 } // namespace
 
 WorksheetFormula ReadWorksheetFormula(const TXString& formula) {
@@ -38,8 +24,9 @@ WorksheetFormula ReadWorksheetFormula(const TXString& formula) {
     if (text.empty())
         return read;
     if (text[0] != '=') {
-        if (ReadNumber(text, read.number)) {
+        if (const auto number = ReadWorksheetNumber(formula)) {
             read.kind = Kind::Number;
+            read.number = *number;
             return read;
         }
         read.kind = Kind::Text;
@@ -62,6 +49,22 @@ WorksheetFormula ReadWorksheetFormula(const TXString& formula) {
         read.kind = Kind::Error;
     }
     return read;
+}
+
+std::optional<double> ReadWorksheetNumber(const TXString& text) {
+    const std::string written = text.GetStdString();
+    const size_t first = written.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::nullopt;
+    const char* begin = written.data() + first;
+    const char* end = written.data() + written.find_last_not_of(" \t") + 1;
+    if (*begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace Standin

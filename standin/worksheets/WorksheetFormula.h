@@ -5,6 +5,7 @@
 #include "host/TXString.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Standin {
 
@@ -25,5 +26,7 @@ struct WorksheetFormula {
 };
 
 WorksheetFormula ReadWorksheetFormula(const TXString& formula);
+// A text that reads whole, blanks around it aside, as a finite decimal number; none for any other text.
+std::optional<double> ReadWorksheetNumber(const TXString& text);
 
 } // namespace Standin
