@@ -5,13 +5,36 @@
 #include "host/VCOMFunctions.h"
 #include "services/Explorer.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace Content = VWFC::Definitions::ContentFolder;
 
 constexpr const char* kFile = "Devices.txt";
+constexpr const char* kSanitaryWorksheet = "[WS] Sanitair_Toestellen";
+constexpr const char* kGasWorksheet = "[WS] Toestellen_gas";
 constexpr char16_t kSeparator = u'\t';
 enum eField : size_t { kName, kDischarge, kConnection, kMinimumSlope, kTrapSeal, kContinuous };
+// The worksheet's rows above this one are its titles.
+constexpr int16_t kFirstDeviceRow = 3;
+
+MCObjectHandle WorksheetNamed(const TXString& name) {
+    MCObjectHandle object = gSDK->GetNamedObject(name);
+    return object && gSDK->GetObjectType(object) == ObjectKinds::Worksheet ? object : nullptr;
+}
+
+// What the cell of the field shows in the row; the first field lies in column 1.
+WorksheetCellValue Cell(MCObjectHandle worksheet, int16_t row, eField field) {
+    WorksheetCellValue value;
+    gSDK->GetWorksheetCellValue(worksheet, {row, int16_t(field + 1)}, value);
+    return value;
+}
+
+double Number(MCObjectHandle worksheet, int16_t row, eField field) {
+    const WorksheetCellValue value = Cell(worksheet, row, field);
+    return value.kind == WorksheetCellValue::kNumber ? value.number : 0;
+}
 
 } // namespace
 
@@ -30,7 +53,39 @@ bool LOAD_Toestellen::Load_Sanitair() {
                             fields.GetAt(kTrapSeal).atof(),
                             fields.GetSize() > kContinuous && fields.GetAt(kContinuous) == "1"});
     }
+    LoadWorksheet(kSanitaryWorksheet);
     return true;
+}
+
+bool LOAD_Toestellen::Load_Gas() {
+    fDevices.clear();
+    return LoadWorksheet(kGasWorksheet);
+}
+
+bool LOAD_Toestellen::LoadWorksheet(const TXString& name) {
+    MCObjectHandle worksheet = WorksheetNamed(name);
+    int16_t rows = 0;
+    int16_t columns = 0;
+    if (!worksheet || !gSDK->GetWorksheetRowColumnCount(worksheet, rows, columns)) {
+        gSDK->AlertCritical(
+            TXString::Format("The selected worksheet %s could not be found.", name.GetStdString().c_str()),
+            "");
+        return false;
+    }
+    for (int16_t row = kFirstDeviceRow; row <= rows; ++row) {
+        const TXString device = Cell(worksheet, row, kName).text;
+        if (device.IsEmpty() || Listed(device))
+            continue;
+        fDevices.push_back({device, Number(worksheet, row, kDischarge), Number(worksheet, row, kConnection),
+                            Number(worksheet, row, kMinimumSlope), Number(worksheet, row, kTrapSeal),
+                            Number(worksheet, row, kContinuous) == 1});
+    }
+    return true;
+}
+
+bool LOAD_Toestellen::Listed(const TXString& name) const {
+    return std::ranges::any_of(fDevices,
+                               [&](const sDevice& device) { return device.name.EqualNoCase(name); });
 }
 
 int32_t LOAD_Toestellen::GetID(const TXString& name) const {

@@ -1,6 +1,7 @@
 #include "frame/CObjUpdateSupport.h"
 
 #include "annotation/VWMEPLabelObj.h"
+#include "annotation/WorksheetManager.h"
 #include "definitions/DuctSettings.h"
 #include "definitions/ElectricalSettings.h"
 #include "definitions/PipingSettings.h"
@@ -161,11 +162,12 @@ void CObjUpdateSupport::OnDocumentUpgraded() {
     VerifyOldSystems();
 }
 
-// The default report worksheets are built here, after the content check, once report worksheets exist.
+// The default report worksheets are built only when their file is missing.
 void CObjUpdateSupport::OnApplicationStarted(int64_t data) {
     if (data != 0 || fReportsDone)
         return;
     VerifyLibInstalled();
+    WorksheetManager().GenerateZeruzidWorksheets(false);
     fReportsDone = true;
 }
 

@@ -1,5 +1,6 @@
 #include "frame/VWPluginLibraryRoutine_Zeruzid.h"
 
+#include "annotation/WorksheetManager.h"
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
 #include "electrical/VWPanelObj.h"
@@ -42,14 +43,13 @@ template <class List> const typename List::value_type* At(const List& list, int3
 
 } // namespace
 
-// "QV_DefaultReports" will build the default report worksheets (a WorksheetManager's
-// GenerateZeruzidWorksheets given true); "QV_DataMapping" will run the IFC data mapping
+// "QV_DataMapping" will run the IFC data mapping
 // (IFCManager::ManageIFCMapping given true); "QV_ConvertToArray" and "QV_ConvertToSymbolObject" will start
 // the conversions of the array and symbol object menu commands. Until those land the routines take the call
 // and do nothing.
 const VWPluginLibraryRoutine_Zeruzid::NamedRoutine VWPluginLibraryRoutine_Zeruzid::kRoutines[] = {
     {"QV_GenerateWorkspace", &VWPluginLibraryRoutine_Zeruzid::GenerateWorkspace},
-    {"QV_DefaultReports", &VWPluginLibraryRoutine_Zeruzid::Nothing},
+    {"QV_DefaultReports", &VWPluginLibraryRoutine_Zeruzid::DefaultReports},
     {"QV_DataMapping", &VWPluginLibraryRoutine_Zeruzid::Nothing},
     {"QV_UnhideRecords", &VWPluginLibraryRoutine_Zeruzid::UnhideRecords},
     {"QV_SelectSymbolDialog", &VWPluginLibraryRoutine_Zeruzid::SelectSymbolDialog},
@@ -82,6 +82,10 @@ bool VWPluginLibraryRoutine_Zeruzid::DispatchRoutine(int32_t index, Args& argume
 
 void VWPluginLibraryRoutine_Zeruzid::GenerateWorkspace(Args&) {
     ZeruzidWorkspaces::CWorkSpaceSupport::GenerateWorkspace();
+}
+
+void VWPluginLibraryRoutine_Zeruzid::DefaultReports(Args&) {
+    WorksheetManager().GenerateZeruzidWorksheets(true);
 }
 
 void VWPluginLibraryRoutine_Zeruzid::UnhideRecords(Args&) {

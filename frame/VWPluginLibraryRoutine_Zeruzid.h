@@ -21,6 +21,7 @@ private:
     static const NamedRoutine kRoutines[];
 
     void Nothing(Args&) {}
+    void DefaultReports(Args&);
     void UnhideRecords(Args&);
     void SelectSymbolDialog(Args& args);
     void GenerateWorkspace(Args& args);

@@ -19,6 +19,7 @@ enum EFolderSpecifier : int32_t {
     eFolderSpecifier_PluginContent = 13, // content of the plug-ins: tables, materials, libraries
     eFolderSpecifier_Settings = 15,      // settings
     eFolderSpecifier_Workspaces = 18,    // workspaces: the files that arrange menus and tool palettes
+    eFolderSpecifier_Reports = 120,      // report documents and the script files their worksheet cells run
     eFolderSpecifier_Defaults = 199,     // the application's default resources (tag-label symbols ...)
 };
 

@@ -122,6 +122,21 @@ public:
     // True when the object lies inside the annotation group of a viewport.
     virtual bool IsInViewportGroup(MCObjectHandle object) = 0;
 
+    // A working document: one the host opens beside the user's, without a window, for a command that builds
+    // or reads a file of its own. While it is open every call on the document (objects, records, worksheets,
+    // undo, searches ...) acts on it; closing it brings the user's document back as it was. One is open at a
+    // time.
+    // Opens it: with `fromFile`, the content of the identifier's file, which must be a saved drawing;
+    // without, an empty document (the identifier may then be null). A read-only working document cannot be
+    // saved. False, opening nothing, when one is open already or the file cannot be read as a drawing.
+    virtual bool OpenWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file, bool readOnly,
+                                     bool fromFile) = 0;
+    // Writes the working document into the file as a whole. False, the file as it was, without a working
+    // document, for a read-only one, for a null or unset identifier and when the file cannot be written.
+    virtual bool SaveWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file) = 0;
+    // Ends the working document without saving it; false when none is open.
+    virtual bool CloseWorkingDocument() = 0;
+
     // 16 fresh bytes for a new identifier, from the host's seedable source; never an identifier whose text
     // (with or without braces) an object of the open drawing bears as its name.
     virtual void MakeUUIDBytes(uint8_t bytes[16]) = 0;

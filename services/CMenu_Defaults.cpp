@@ -1,5 +1,6 @@
 #include "services/CMenu_Defaults.h"
 
+#include "annotation/WorksheetManager.h"
 #include "services/ServicesIdentifiers.h"
 
 namespace Zeruzid {
@@ -14,11 +15,12 @@ enum EDefaultsItem : int32_t {
 } // namespace
 
 // Each item calls its manager: the worksheet manager's forced build of the default report worksheets and
-// the IFC mapping manager's installation of the default mapping. Neither manager is part of the module
-// yet; each call joins its case when its manager lands, and until then an item changes nothing.
+// the IFC mapping manager's installation of the default mapping. The IFC mapping manager is not part of the
+// module yet; its call joins its case when it lands, and until then that item changes nothing.
 void CMenu_Defaults_EventSink::DoInterface(int32_t item) {
     switch (item) {
     case kItemReportWorksheets:
+        WorksheetManager().GenerateZeruzidWorksheets(true);
         break;
     case kItemIFCMapping:
         break;

@@ -1,5 +1,5 @@
-// The step that imports symbol definitions from a library file of the plug-ins' content folder into the
-// drawing, as a user drags them in from the resource browser.
+// The steps that import resources (symbol definitions, worksheets) from a library file of a host folder into
+// the drawing, as a user drags them in from the resource browser.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -17,14 +17,23 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr ResourceType kSymbolResource = 16;
+constexpr ResourceType kWorksheetResource = 18;
 constexpr int32_t kContentFolder = 13;
 
-// The host's list of the symbols of one library file, deleted when it goes.
+// Where the resources come from and which ones.
+struct LibraryRequest {
+    ResourceType type = kSymbolResource;
+    int32_t folder = kContentFolder;
+    std::string library;
+    std::string namesField; // the step's field that lists the names
+};
+
+// The host's list of the resources of one library file, deleted when it goes.
 class LibraryList {
 public:
-    LibraryList(Standin::HostSDK& sdk, const std::string& library) : fSDK(sdk) {
+    LibraryList(Standin::HostSDK& sdk, const LibraryRequest& request) : fSDK(sdk) {
         int32_t count = 0;
-        fList = sdk.BuildResourceListFromFile(kSymbolResource, kContentFolder, TXString(library), count);
+        fList = sdk.BuildResourceListFromFile(request.type, request.folder, TXString(request.library), count);
         for (int32_t index = 1; index <= count; ++index)
             fNames.push_back(sdk.GetNameFromResourceList(fList, index).GetStdString());
     }
@@ -33,7 +42,7 @@ public:
     LibraryList& operator=(const LibraryList&) = delete;
 
     const std::vector<std::string>& Names() const { return fNames; }
-    // Imports the symbol of the name; null when it is not in the list or the drawing cannot take it.
+    // Imports the resource of the name; null when it is not in the list or the drawing cannot take it.
     MCObjectHandle Import(const std::string& name) {
         const auto found = std::ranges::find(fNames, name);
         return found == fNames.end()
@@ -47,30 +56,34 @@ private:
     std::vector<std::string> fNames;
 };
 
-// Why a library lists no symbols: the reader's fault for one that cannot be read.
-std::string WhyNoSymbols(Standin::Application& app, const std::string& library) {
-    if (const auto file = Standin::FileBelow(app.Filing(), kContentFolder, TXString(library))) {
+std::string KindsOf(ResourceType type) {
+    return type == kWorksheetResource ? "worksheets" : "symbols";
+}
+
+// Why a library lists nothing: the reader's fault for one that cannot be read.
+std::string WhyEmpty(Standin::Application& app, const LibraryRequest& request) {
+    if (const auto file = Standin::FileBelow(app.Filing(), request.folder, TXString(request.library))) {
         try {
             Standin::Document().LoadFile(file->string());
         } catch (const Standin::DocumentFormatError& fault) {
             return " cannot be read: " + std::string(fault.what());
         }
     }
-    return " holds no symbols";
+    return " holds no " + KindsOf(request.type);
 }
 
-} // namespace
-
-Json ScenarioPlayer::ImportSymbols(const Json& step) {
-    const std::string library = Text(step, "library");
-    LibraryList list(fApp.SDK(), library);
+// Imports the step's names from the library, or all it holds; prints and reports them.
+Json ImportFromLibrary(Standin::Application& app, std::ostream& console, const Json& step,
+                       const LibraryRequest& request) {
+    LibraryList list(app.SDK(), request);
     if (list.Names().empty())
-        throw ScenarioError("library: " + Quoted(library) + WhyNoSymbols(fApp, library));
+        throw ScenarioError("library: " + Quoted(request.library) + WhyEmpty(app, request));
     std::vector<std::string> wanted;
-    for (const Json& name : ArrayOr(step, "symbols")) {
-        wanted.push_back(TextOf(name, "symbols"));
+    for (const Json& name : ArrayOr(step, request.namesField)) {
+        wanted.push_back(TextOf(name, request.namesField));
         if (std::ranges::find(list.Names(), wanted.back()) == list.Names().end())
-            throw ScenarioError("symbols: " + Quoted(wanted.back()) + " is not in " + Quoted(library));
+            throw ScenarioError(request.namesField + ": " + Quoted(wanted.back()) + " is not in " +
+                                Quoted(request.library));
     }
     if (wanted.empty())
         wanted = list.Names();
@@ -78,12 +91,28 @@ Json ScenarioPlayer::ImportSymbols(const Json& step) {
     std::string shown;
     for (const std::string& name : wanted) {
         if (!list.Import(name))
-            throw ScenarioError("symbols: " + Quoted(name) +
+            throw ScenarioError(request.namesField + ": " + Quoted(name) +
                                 " cannot be imported: the drawing holds another object of that name");
         shown += (shown.empty() ? " " : ", ") + name;
     }
-    fConsole << "imported from " << library << ":" << shown << "\n";
-    return {{"library", library}, {"imported", wanted}};
+    console << "imported from " << request.library << ":" << shown << "\n";
+    return {{"library", request.library}, {"imported", wanted}};
+}
+
+} // namespace
+
+Json ScenarioPlayer::ImportSymbols(const Json& step) {
+    return ImportFromLibrary(fApp, fConsole, step,
+                             {kSymbolResource, kContentFolder, Text(step, "library"), "symbols"});
+}
+
+Json ScenarioPlayer::ImportResources(const Json& step) {
+    const auto type = Integer<ResourceType>(step, "type");
+    if (type != kSymbolResource && type != kWorksheetResource)
+        Refuse("type", "16 (symbol definitions) or 18 (worksheets)", step["type"]);
+    return ImportFromLibrary(
+        fApp, fConsole, step,
+        {type, IntegerOr<int32_t>(step, "folder", kContentFolder), Text(step, "library"), "names"});
 }
 
 } // namespace VzHost

@@ -110,6 +110,7 @@ private:
     nlohmann::json PanelLoads(const nlohmann::json& step);
     // LibrarySteps.cpp
     nlohmann::json ImportSymbols(const nlohmann::json& step);
+    nlohmann::json ImportResources(const nlohmann::json& step);
     // InsulationSteps.cpp
     nlohmann::json SetInsulation(const nlohmann::json& step);
     nlohmann::json AddSystem(const nlohmann::json& step);

@@ -30,6 +30,7 @@
 #include "standin/workspaces/WorkspaceService.h"
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -138,8 +139,21 @@ public:
     // cuts the selected plug-in objects' surfaces, "Fit To Objects" is recorded only.
     bool RunMenuCommand(const TXString& name);
 
-    // The open document; a fresh one for every application.
-    Document& Doc() { return fDocument; }
+    // The open document; a fresh one for every application. While a working document is open, that one.
+    Document& Doc() { return fWorking ? *fWorking : fDocument; }
+    // The user's own document, also while a working document is open.
+    Document& UserDoc() { return fDocument; }
+
+    // Working documents (ISDKObjects), logged in CallLog as "OpenWorkingDocument(<file name>)" (or
+    // "OpenWorkingDocument" for an empty one), "SaveWorkingDocument(<file name>)" and "CloseWorkingDocument".
+    // Opening reads the drawing of the file, or starts an empty document without one; false, opening
+    // nothing, while one is open or for a file that is no readable drawing.
+    bool OpenWorkingDocument(const std::optional<std::filesystem::path>& file, bool readOnly);
+    // Saves it as a whole (Document::SaveFile); false without a working document, for a read-only one or
+    // when the file cannot be written, which then stays as it was.
+    bool SaveWorkingDocument(const std::filesystem::path& file);
+    bool CloseWorkingDocument();
+    bool WorkingDocumentOpen() const { return fWorking != nullptr; }
 
     // Plug-in styles and editing as a user drives them (ObjectEvents.cpp); each event sent to the object's
     // sink is recorded with its answer (Requests().objectEvents).
@@ -318,6 +332,8 @@ private:
     bool fShutDown = false;
 
     Document fDocument;
+    std::unique_ptr<Document> fWorking; // null while no working document is open
+    bool fWorkingReadOnly = false;
     ToolSession fTools{fDocument};
     ScreenInteraction fScreen{fDocument};
     DialogEngine fDialogs{*this};

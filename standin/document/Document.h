@@ -175,6 +175,11 @@ public:
     // symbol definition of that name already here is answered as it is; null when the name is taken by
     // another kind of object.
     HostObject* ImportDefinition(const Document& library, const HostObject* definition);
+    // Copies a worksheet of the library with its cells into the worksheet list. A worksheet of that name
+    // already here is answered as it is; null when the name is taken by another kind of object.
+    HostObject* ImportWorksheet(const Document& library, const HostObject* worksheet);
+    // The one of the two that the resource's kind calls for; null for other kinds of objects.
+    HostObject* ImportResource(const Document& library, const HostObject* resource);
 
     // --- Worksheets (DocumentWorksheets.cpp) ---
     // The hidden list that holds the document's worksheets (the drawing header's worksheet list), in
@@ -407,6 +412,10 @@ private:
     HostObject* CopyTree(const HostObject* source);
     HostObject* ImportNode(const Document& library, const HostObject* source);
     HostObject* ImportFormat(const Document& library, const HostObject* format);
+    // A copy of the library's object of the kind at the end of the container, or the object of its name here
+    // when that is of the kind too; null for a source of another kind and for a name taken by another kind.
+    HostObject* ImportNamed(const Document& library, const HostObject* source, ObjectKind kind,
+                            HostObject* container);
 
     NodeSnapshot TakeSnapshot(const HostObject* node) const;
     void TakeBeforeSnapshot(UndoEvent& event, HostObject* object);

@@ -1,26 +1,35 @@
-// Copies of symbol definitions from a library (another document) into this document.
+// Copies of symbol definitions and worksheets from a library (another document) into this document.
 
 #include "standin/document/Document.h"
 
 namespace Standin {
 
 HostObject* Document::ImportDefinition(const Document& library, const HostObject* definition) {
-    if (!definition || definition->kind != ObjectKinds::SymbolDefinition)
-        return nullptr;
-    if (HostObject* existing = Find(definition->name))
-        return existing->kind == ObjectKinds::SymbolDefinition ? existing : nullptr;
-    HostObject* copy = ImportNode(library, definition);
-    Insert(copy, fHeader);
-    return copy;
+    return ImportNamed(library, definition, ObjectKinds::SymbolDefinition, fHeader);
+}
+
+HostObject* Document::ImportWorksheet(const Document& library, const HostObject* worksheet) {
+    return ImportNamed(library, worksheet, ObjectKinds::Worksheet, WorksheetList());
+}
+
+HostObject* Document::ImportResource(const Document& library, const HostObject* resource) {
+    if (resource && resource->kind == ObjectKinds::Worksheet)
+        return ImportWorksheet(library, resource);
+    return ImportDefinition(library, resource);
 }
 
 HostObject* Document::ImportFormat(const Document& library, const HostObject* format) {
-    if (!format)
+    return ImportNamed(library, format, ObjectKinds::RecordFormat, fHeader);
+}
+
+HostObject* Document::ImportNamed(const Document& library, const HostObject* source, ObjectKind kind,
+                                  HostObject* container) {
+    if (!source || source->kind != kind)
         return nullptr;
-    if (HostObject* existing = Find(format->name))
-        return existing->kind == ObjectKinds::RecordFormat ? existing : nullptr;
-    HostObject* copy = ImportNode(library, format);
-    Insert(copy, fHeader);
+    if (HostObject* existing = Find(source->name))
+        return existing->kind == kind ? existing : nullptr;
+    HostObject* copy = ImportNode(library, source);
+    Insert(copy, container);
     return copy;
 }
 

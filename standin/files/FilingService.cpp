@@ -25,12 +25,13 @@ struct MappedFolder {
     const char* name;
 };
 
-constexpr std::array<MappedFolder, 5> kMappedFolders{{
+constexpr std::array<MappedFolder, 6> kMappedFolders{{
     {VazavaZerev::Filing::eFolderSpecifier_Help, "Help"},
     {VazavaZerev::Filing::eFolderSpecifier_PluginContent, "Plug-ins"},
     {VazavaZerev::Filing::eFolderSpecifier_Settings, "Settings"},
     {VazavaZerev::Filing::eFolderSpecifier_Workspaces, "Workspaces"},
     {VazavaZerev::Filing::eFolderSpecifier_Defaults, "Defaults"},
+    {VazavaZerev::Filing::eFolderSpecifier_Reports, "Reports"},
 }};
 
 const char* CopyName(bool userFolder) {
@@ -89,6 +90,8 @@ void FilingService::Prepare() {
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::copy(STANDIN_WORKSPACES_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Workspaces, true),
              fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::copy(ZERUZID_REPORTS_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Reports, false),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     if (!fs::is_directory(fContentSource))
         return;
     const int32_t content = VazavaZerev::Filing::eFolderSpecifier_PluginContent;

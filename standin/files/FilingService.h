@@ -9,6 +9,7 @@
 //   <root>/user/Help/            specifier 2                      <root>/application/Help/
 //   <root>/user/Defaults/        specifier 199                    <root>/application/Defaults/
 //   <root>/user/Workspaces/      specifier 18                     <root>/application/Workspaces/
+//   <root>/user/Reports/         specifier 120                    <root>/application/Reports/
 //
 // Any other specifier names no folder. The root is a fresh temporary folder, made on first use and removed
 // with the service, unless a root is set. When the root is prepared the mapped folders are made and the
@@ -17,7 +18,9 @@
 // so that what the user changed stays. The host's own default resources as shipped (the stand-in's
 // standin/data/defaults/ folder: the tag libraries) are installed anew into the application's copy of
 // specifier 199. The host's workspaces as shipped (standin/data/workspaces/) are installed into the user's
-// copy of specifier 18, leaving the files the user has.
+// copy of specifier 18, leaving the files the user has. The module's report scripts as shipped (the
+// repository's reports/ folder) are installed anew into the application's copy of specifier 120; the text
+// of a script file names the routine of a module's script library that it runs.
 
 #include "host/VCOM.h"
 

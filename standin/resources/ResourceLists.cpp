@@ -27,15 +27,23 @@ void AddDefinitions(std::vector<ResourceItem>& items, const std::filesystem::pat
             AddDefinitions(items, file, node);
 }
 
-// Appends the library's symbol definitions; a file that is no saved drawing adds nothing.
-void AddLibrary(std::vector<ResourceItem>& items, const std::filesystem::path& file) {
+// Appends the library's resources of the type; a file that is no saved drawing adds nothing.
+void AddLibrary(std::vector<ResourceItem>& items, ResourceType type, const std::filesystem::path& file) {
     Document library;
     try {
         library.LoadFile(file.string());
     } catch (const DocumentFormatError&) {
         return;
     }
-    AddDefinitions(items, file, library.Header());
+    if (type == ResourceLists::kSymbolDefinition)
+        AddDefinitions(items, file, library.Header());
+    else
+        for (const HostObject* worksheet : Document::Members(library.WorksheetList()))
+            items.push_back({file, worksheet->name});
+}
+
+bool Listed(ResourceType type) {
+    return type == ResourceLists::kSymbolDefinition || type == ResourceLists::kWorksheet;
 }
 
 } // namespace
@@ -45,16 +53,16 @@ int32_t ResourceLists::Build(ResourceType type, const std::vector<std::filesyste
     std::set<std::filesystem::path> seen;
     for (const auto& folder : folders)
         for (const auto& file : FilesIn(folder))
-            if (seen.insert(file.filename()).second && type == kSymbolDefinition)
-                AddLibrary(items, file);
+            if (seen.insert(file.filename()).second && Listed(type))
+                AddLibrary(items, type, file);
     return Keep(std::move(items));
 }
 
 int32_t ResourceLists::BuildFromFile(ResourceType type, const std::filesystem::path& file) {
     std::vector<ResourceItem> items;
     std::error_code error;
-    if (type == kSymbolDefinition && std::filesystem::is_regular_file(file, error))
-        AddLibrary(items, file);
+    if (Listed(type) && std::filesystem::is_regular_file(file, error))
+        AddLibrary(items, type, file);
     return Keep(std::move(items));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The host's resource lists. A library is a saved drawing of the stand-in host (its JSON form, any file
-// name) in a host folder; its resources of type 16 are its symbol definitions. A list holds the symbol
-// definitions of every library of a folder: the libraries in the order of their file names, each one's
-// definitions in definition-list order. Files that are not saved drawings are passed over.
+// name) in a host folder; its resources of type 16 are its symbol definitions, those of type 18 its
+// worksheets. A list holds the resources of one type of every library of a folder: the libraries in the
+// order of their file names, each one's resources in the order of its definition list (or worksheet list).
+// Files that are not saved drawings are passed over; other types list nothing.
 
 #include "host/SDKResources.h"
 #include "standin/document/ClassList.h"
@@ -23,6 +24,7 @@ struct ResourceItem {
 class ResourceLists {
 public:
     static constexpr ResourceType kSymbolDefinition = 16;
+    static constexpr ResourceType kWorksheet = 18;
 
     // A new list of the resources of the type in the library files directly inside the folders, in
     // order; a file whose name was met in an earlier folder is passed over. Answers its number (from 1).

@@ -73,6 +73,10 @@ public:
     bool GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file,
                            bool& readOnly) override;        // SDKDocument.cpp
     bool IsInViewportGroup(MCObjectHandle object) override; // SDKDocument.cpp
+    bool OpenWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file, bool readOnly,
+                             bool fromFile) override;                              // SDKDocument.cpp
+    bool SaveWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file) override; // SDKDocument.cpp
+    bool CloseWorkingDocument() override;                                          // SDKDocument.cpp
     void MakeUUIDBytes(uint8_t bytes[16]) override;
 
     // --- ISDKLayersClasses ---

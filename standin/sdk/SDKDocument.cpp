@@ -1,8 +1,10 @@
-// The open document as a whole: its file, and the viewport groups that hold some of its objects.
+// The open document as a whole: its file, the viewport groups that hold some of its objects, and the
+// working documents opened beside it.
 
 #include "standin/application/Application.h"
 #include "standin/document/ViewportGroups.h"
 #include "standin/files/FileIdentifier.h"
+#include "standin/files/HostPaths.h"
 
 namespace Standin {
 
@@ -21,6 +23,34 @@ bool HostSDK::GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file, boo
 
 bool HostSDK::IsInViewportGroup(MCObjectHandle object) {
     return LiesInViewportGroup(object);
+}
+
+namespace {
+
+// The path an identifier is set to; none for a null or unset identifier.
+std::optional<std::filesystem::path> PathOf(VazavaZerev::Filing::IFileIdentifier* file) {
+    TXString path;
+    if (!file || file->GetFullPath(path) != kVCOMError_NoError)
+        return std::nullopt;
+    return ToPath(path);
+}
+
+} // namespace
+
+bool HostSDK::OpenWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file, bool readOnly, bool fromFile) {
+    if (!fromFile)
+        return fApp.OpenWorkingDocument(std::nullopt, readOnly);
+    const auto path = PathOf(file);
+    return path && fApp.OpenWorkingDocument(path, readOnly);
+}
+
+bool HostSDK::SaveWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file) {
+    const auto path = PathOf(file);
+    return path && fApp.SaveWorkingDocument(*path);
+}
+
+bool HostSDK::CloseWorkingDocument() {
+    return fApp.CloseWorkingDocument();
 }
 
 } // namespace Standin

@@ -70,7 +70,7 @@ MCObjectHandle HostSDK::ImportResourceToCurrentFile(int32_t list, int32_t index)
     } catch (const DocumentFormatError&) {
         return nullptr; // the library changed since the list was built
     }
-    return Doc().ImportDefinition(library, library.Find(item->name));
+    return Doc().ImportResource(library, library.Find(item->name));
 }
 
 int32_t HostSDK::BuildResourceListFromFile(ResourceType type, int32_t folderSpecifier,

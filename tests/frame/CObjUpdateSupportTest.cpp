@@ -5,6 +5,7 @@
 #include "support/HostFixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
 namespace {
@@ -118,8 +119,14 @@ TEST_F(PlugInUpdates, UpgradingVerifiesTheSettingsOfADocumentWithAFile) {
     EXPECT_TRUE(HasSettingsRecords());
 }
 
+// The reports file is there, so that the start-up only checks the content (the reports it builds
+// otherwise: tests/annotation/DefaultReportsTest.cpp).
 class ContentCheck : public PlugInUpdates {
 protected:
+    void SetUp() override {
+        PlugInUpdates::SetUp();
+        std::ofstream(std::filesystem::path(app.Filing().FolderPath(120, true)) / "Zeruzid Reports.vwx");
+    }
     std::filesystem::path UserContent() { return app.Filing().FolderPath(13, true); }
 };
 

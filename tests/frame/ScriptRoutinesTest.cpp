@@ -178,8 +178,7 @@ TEST_F(ScriptRoutinesTest, RecordsAreUnhiddenAndSimilarObjectsSelectedAsTheComma
 TEST_F(ScriptRoutinesTest, RoutinesOfSubsystemsStillToComeTakeTheCallAndChangeNothing) {
     app.SDK().CreateLine({0, 0}, {10, 0});
     const auto drawing = app.Doc().Save();
-    for (const char* routine :
-         {"QV_DefaultReports", "QV_DataMapping", "QV_ConvertToArray", "QV_ConvertToSymbolObject"}) {
+    for (const char* routine : {"QV_DataMapping", "QV_ConvertToArray", "QV_ConvertToSymbolObject"}) {
         Call(routine);
         EXPECT_EQ(app.Doc().Save(), drawing) << routine;
     }

@@ -265,6 +265,8 @@ TEST_F(PolygonRoutingToolTest, DrainageDesignFlowFollowsDeviceFlowTypeAndIntensi
         {"---", "0", "0.25", "-1", 0.5, 0},   {"Shower", "0", "0", "2", double(std::sqrt(float(shower))), 0},
         {"Shower", "1", "0", "2", shower, 0}, {"Garden hose", "0", "3", "2", 0, 1},
     };
+    // The devices' worksheet, without rows of its own, so that only the look-up of a device alerts.
+    ASSERT_NE(app.SDK().CreateWorksheet("[WS] Sanitair_Toestellen", 2, 6), nullptr);
     ASSERT_TRUE(app.ChooseTool(kRunTool));
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message()

@@ -15,10 +15,7 @@ using ::testing::HasSubstr;
 
 class ImportSymbolsStep : public VzhostRun {
 protected:
-    int Play(const std::string& steps) {
-        WriteText(out / "scenario.json", R"({ "steps": [ )" + steps + " ] }");
-        return Vzhost("run " + (out / "scenario.json").string() + " --out " + (out / "run").string());
-    }
+    int Play(const std::string& steps) { return PlaySteps(steps); }
     static constexpr const char* kLibrary = "Zeruzid/Duct - Air Terminals/Zeruzid Equipment.vwx";
 };
 

@@ -42,6 +42,12 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Plays the steps (the text of a JSON array's members) as a scenario of their own, run into out/run.
+    int PlaySteps(const std::string& steps) {
+        WriteText(out / "scenario.json", R"({ "steps": [ )" + steps + " ] }");
+        return Vzhost("run " + (out / "scenario.json").string() + " --out " + (out / "run").string());
+    }
+
     static std::string ReadText(const std::filesystem::path& path) {
         std::ifstream file(path);
         std::stringstream text;

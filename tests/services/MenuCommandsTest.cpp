@@ -64,8 +64,9 @@ TEST_F(MenuCommandsTest, AnUnansweredPathManagerDialogIsCancelledAndOnlyTheRecor
 }
 
 TEST_F(MenuCommandsTest, TheDefaultsCommandRunsEachItemByNumberAndNamesItsTwoItems) {
-    // Neither the worksheet manager nor the IFC mapping manager is part of the module yet: each item, and
-    // an item the menu does not have, runs and leaves the drawing as it was.
+    // The worksheet manager builds the default reports in a document of their own (tests/annotation) and the
+    // IFC mapping manager is not part of the module yet: each item, and an item the menu does not have, runs
+    // and leaves the user's drawing as it was.
     const auto drawing = app.Doc().Save();
     for (const int32_t item : {1, 2, 3})
         EXPECT_TRUE(app.RunExtensionMenu("QV_Defaults", item)) << item;

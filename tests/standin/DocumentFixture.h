@@ -29,6 +29,17 @@ protected:
         return labels;
     }
 
+    // The names the host lists for the resources of the type in a library file below the folder.
+    std::vector<std::string> ListLibrary(ResourceType type, int32_t folder, const char* relativePath) {
+        int32_t count = -1;
+        const int32_t list = sdk.BuildResourceListFromFile(type, folder, relativePath, count);
+        std::vector<std::string> names;
+        for (int32_t index = 1; index <= count; ++index)
+            names.push_back(sdk.GetNameFromResourceList(list, index).GetStdString());
+        sdk.DeleteResourceList(list);
+        return names;
+    }
+
     // A saved drawing spoiled one way: what is wrong, how it is spoiled, and the reader's error.
     struct SpoiledDrawing {
         const char* what;

@@ -26,13 +26,7 @@ protected:
         library.SaveFile(file.string());
     }
     std::vector<std::string> ListFile(const char* relativePath) {
-        int32_t count = -1;
-        const int32_t list = sdk.BuildResourceListFromFile(kSymbols, kDefaults, relativePath, count);
-        std::vector<std::string> names;
-        for (int32_t index = 1; index <= count; ++index)
-            names.push_back(sdk.GetNameFromResourceList(list, index).GetStdString());
-        sdk.DeleteResourceList(list);
-        return names;
+        return ListLibrary(kSymbols, kDefaults, relativePath);
     }
 };
 

@@ -32,6 +32,8 @@ TEST_F(StandinFiling, FolderSpecifiersMapUnderTheRoot) {
         {15, false, "Zeruzid", "application/Settings/Zeruzid/", "Zeruzid"},
         {2, true, "test", "user/Help/test/", "test"},
         {199, false, "", "application/Defaults/", "Defaults"},
+        {120, true, "", "user/Reports/", "Reports"},
+        {120, false, "Zeruzid", "application/Reports/Zeruzid/", "Zeruzid"},
         {13, true, "/Zeruzid//Piping - Materials/./", "user/Plug-ins/Zeruzid/Piping - Materials/",
          "Piping - Materials"},
         {13, true, "Zeruzid/../Other", "user/Plug-ins/Other/", "Other"},
@@ -441,6 +443,20 @@ TEST_F(StandinFilingContent, TheUserCopyKeepsWhatTheUserChanged) {
     EXPECT_EQ(ReadBytes(root / "application" / file), "Index;Value\n1;6\n");
     EXPECT_TRUE(fs::exists(root / "user/Plug-ins/Zeruzid/Electrical/Demand factors.csv"))
         << "missing files come back";
+}
+
+// The module's report scripts go anew into the application's copy of the reports folder only; the user's
+// copy keeps the user's reports.
+TEST_F(StandinFilingContent, ReportScriptsAreInstalledIntoTheApplicationsReportsFolder) {
+    StartApplication();
+    const fs::path script = "Reports/Zeruzid/QV_GetInternalIndex.vs";
+    EXPECT_EQ(ReadBytes(root / "application" / script), "QV_GetInternalIndex\n");
+    WriteBytes(root / "application" / script, "damaged");
+    WriteBytes(root / "user/Reports/Zeruzid Reports.vwx", "the user's");
+    StartApplication();
+    EXPECT_EQ(ReadBytes(root / "application" / script), "QV_GetInternalIndex\n");
+    EXPECT_FALSE(fs::exists(root / "user" / script));
+    EXPECT_EQ(ReadBytes(root / "user/Reports/Zeruzid Reports.vwx"), "the user's");
 }
 
 } // namespace
