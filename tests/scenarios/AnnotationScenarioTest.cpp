@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace {
 
 using nlohmann::json;
@@ -43,7 +45,8 @@ TEST_F(AnnotationScenario, PrintsWhatThePageShowsAndLabelsFollowTheirRuns) {
     for (const char* introduction :
          {"all fifteen fields under `fields`",
           "back to the middle of the transition:", "which then shows the size, the velocity and the",
-          "the same undo event:", "and `undo` brings both back:", "and the duct labels show their flows"}) {
+          "the same undo event:", "and `undo` brings both back:", "and the duct labels show their flows",
+          "two network classes:", "turns blue:"}) {
         SCOPED_TRACE(introduction);
         std::string text;
         for (const std::string& line : DocBlock("docs/scenarios/annotation.md", introduction))
@@ -83,6 +86,30 @@ TEST_F(AnnotationScenario, PrintsWhatThePageShowsAndLabelsFollowTheirRuns) {
     EXPECT_THAT(textsByLayer["Heating"], ElementsAre("ØDN50", "1.11 l/s"));
     EXPECT_EQ(plan.select_nodes("//g[@data-type='QV_MEPLabel']/polyline[@data-kind='line']").size(), 5u)
         << "each label draws its leader, four of them without length";
+
+    // The legend lists the two marked classes, a blue bar for the ducts' class (recoloured after it was
+    // drawn) and a red dashed line for the pipes', and moved its control points with the margin.
+    const pugi::xml_node legend = plan.select_node("//g[@data-type='QV_ClassLegend']").node();
+    ASSERT_TRUE(legend);
+    std::vector<std::string> names;
+    for (const pugi::xpath_node& text : legend.select_nodes(".//text"))
+        names.push_back(text.node().child_value());
+    EXPECT_THAT(names, ElementsAre("M-Supply air", "H-Heating flow"));
+    const pugi::xml_node bar = legend.select_node(".//polygon[@data-class='M-Supply air']").node();
+    EXPECT_STREQ(bar.attribute("fill").value(), "#0060c0");
+    const pugi::xml_node line = legend.select_node(".//polyline[@data-class='H-Heating flow']").node();
+    EXPECT_STREQ(line.attribute("stroke").value(), "#c00000");
+    EXPECT_TRUE(line.attribute("stroke-dasharray")) << "the class's dash style";
+
+    const json drawing = Read(out / "run" / "drawing.json");
+    const json& ventilation = Named(drawing["layers"], "Ventilation")["objects"];
+    const auto found = std::find_if(ventilation.begin(), ventilation.end(), [](const json& node) {
+        return node.value("universalName", "") == "QV_ClassLegend";
+    });
+    ASSERT_NE(found, ventilation.end());
+    const json& values = (*found)["records"][0]["values"];
+    EXPECT_EQ(values["CONTROLPOINT01X"], "-80") << "the margin of 80 took the first point from -50";
+    EXPECT_EQ(values["CONTROLPOINT02X"], "-280") << "and the second along, the bar length kept";
 }
 
 } // namespace
