@@ -4,6 +4,7 @@
 // of the record field styles and the unit conversion of record values between the drawing and worksheets.
 // One manager serves one export or import and is discarded afterwards.
 
+#include "annotation/DefaultReportDefinitions.h"
 #include "host/ExcelFile.h"
 #include "host/HostTypes.h"
 
@@ -69,7 +70,7 @@ public:
         int16_t keyColumn = -1;
         bool titleRowAbove = false;
         bool booleansAsNumbers = true;
-        TXString keyFormula = "=RUNSCRIPT(120; 'Zeruzid/QV_GetInternalIndex.vs')";
+        TXString keyFormula = DefaultReports::kKeyFormula;
     };
 
     // Pop-up fields by (field name, localized field name).
