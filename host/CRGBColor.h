@@ -14,6 +14,9 @@ public:
         return {uint16_t(fRed * 256), uint16_t(fGreen * 256), uint16_t(fBlue * 256)};
     }
 
+    // The index (from 1) of the host colour table's colour nearest to this one.
+    uint16_t GetColorIndex() const;
+
 private:
     uint8_t fRed;
     uint8_t fGreen;

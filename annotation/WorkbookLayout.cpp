@@ -1,0 +1,79 @@
+#include "annotation/WorkbookLayout.h"
+
+#include "host/CRGBColor.h"
+
+namespace Zeruzid {
+
+namespace {
+
+using VazavaZerev::Filing::ExcelCellStyle;
+using VWFC::Tools::CRGBColor;
+
+ExcelCellStyle SolidFill(const CRGBColor& color) {
+    const uint16_t index = color.GetColorIndex();
+    ExcelCellStyle style;
+    style.fillKind = VazavaZerev::Filing::kExcelFillKind_Pattern;
+    style.fillForeColor = index;
+    style.fillBackColor = index;
+    style.fillPattern = VazavaZerev::Filing::kExcelFillPattern_Solid;
+    return style;
+}
+
+} // namespace
+
+cWorksheetManager::cWorksheetManager()
+    : fEditableStyle(SolidFill({146, 208, 80})), fDatabaseHeaderStyle(SolidFill({255, 250, 205})),
+      fReadOnlyStyle(SolidFill({211, 211, 211})), fKeyAndTitleStyle(SolidFill({255, 101, 101})) {}
+
+std::map<EFieldStyle, TXString> cWorksheetManager::GetReadableFieldStyleMap() {
+    return {
+        {1, "kFieldLongInt"},
+        {2, "kFieldBoolean"},
+        {3, "kFieldReal"},
+        {4, "kFieldText"},
+        {7, "kFieldCoordDisp"},
+        {8, "kFieldPopUp"},
+        {9, "kFieldRadio"},
+        {10, "kFieldCoordLocX"},
+        {11, "kFieldCoordLocY"},
+        {14, "kFieldStaticText"},
+        {15, "kFieldControlPoint"},
+        {16, "kFieldDimStdPopUp"},
+        {17, "kFieldPrecisionPopUp"},
+        {18, "kFieldClassesPopup"},
+        {19, "kFieldLayersPopup"},
+        {20, "kFieldAngle"},
+        {21, "kFieldArea"},
+        {22, "kFieldVolume"},
+        {23, "kFieldClass"},
+        {24, "kFieldBuildingMaterial"},
+        {25, "kFieldFill"},
+        {26, "kFieldPenStyle"},
+        {27, "kFieldPenWeight"},
+        {28, "kFieldColor"},
+        {29, "kFieldTexture"},
+        {30, "kFieldSymDef"},
+        {kFunction, "kFunction"},
+    };
+}
+
+bool cWorksheetManager::FieldStyleToString(const EFieldStyle& style, TXString& name) {
+    const auto names = GetReadableFieldStyleMap();
+    const auto found = names.find(style);
+    if (found == names.end())
+        return false;
+    name = found->second;
+    return true;
+}
+
+bool cWorksheetManager::StringtoFieldStyle(const TXString& name, EFieldStyle& style) {
+    for (const auto& [candidate, candidateName] : GetReadableFieldStyleMap()) {
+        if (candidateName == name) {
+            style = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Zeruzid

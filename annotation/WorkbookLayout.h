@@ -1,0 +1,108 @@
+#pragma once
+// What the worksheet export and import share: the four cell styles of an exported workbook, the pop-up
+// choices collected for its "PopupData" sheet, the in-memory view of one worksheet database, the names
+// of the record field styles and the unit conversion of record values between the drawing and worksheets.
+// One manager serves one export or import and is discarded afterwards.
+
+#include "annotation/DefaultReportDefinitions.h"
+#include "host/ExcelFile.h"
+#include "host/HostTypes.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Zeruzid {
+
+class cWorksheetManager {
+public:
+    // The field style of a column whose formula is a function that names no record field.
+    static constexpr EFieldStyle kFunction = -2;
+
+    using ChoiceList = std::vector<std::pair<TXString, TXString>>; // (key, display text)
+
+    // One database column.
+    struct cVirtualHeader {
+        TXString formula;
+        TXString title;
+        TXString recordName;
+        TXString fieldName;
+        TXString localizedFieldName;
+        ChoiceList choices;
+        EFieldStyle fieldStyle = -1;
+        bool isKey = false;
+        bool readOnly = false;
+        bool changed = false;
+        bool styleMismatch = false;
+    };
+
+    // One imported cell of an object row.
+    struct cVirtualCell {
+        TVariableBlock currentValue;
+        TVariableBlock importedValue;
+        bool changed = false;
+        bool missingRecord = false;
+    };
+
+    // One worksheet database. In the export a column index k stands for worksheet column k + 1 and the
+    // rows are worksheet rows; in the import they are workbook columns and rows.
+    class cVirtualDatabase {
+    public:
+        cVirtualDatabase() { Reset(); }
+
+        // Empties the view of its database; the worksheet name, booleans as numbers and the key formula stay.
+        void Reset();
+        // Fills the column's record, field, style, localized name, choices and read-only flag from its
+        // formula; true when the formula names an existing field of a record format.
+        static bool GetRecordFieldInfo(cVirtualHeader& column);
+        // True when the view has a key column; otherwise tells the user which formula the key column needs.
+        bool CheckKeyColumn() const;
+
+        std::map<int16_t, cVirtualHeader> columns;
+        std::vector<std::map<int16_t, cVirtualCell>> objectRows;
+        TXString criterion;
+        int16_t summarizeColumns[3] = {-1, -1, -1};
+        int16_t sortColumns[3] = {-1, -1, -1};
+        MCObjectHandle worksheet = nullptr;
+        TXString worksheetName;
+        int16_t databaseRow = -1;
+        int16_t keyColumn = -1;
+        bool titleRowAbove = false;
+        bool booleansAsNumbers = true;
+        TXString keyFormula = DefaultReports::kKeyFormula;
+    };
+
+    // Pop-up fields by (field name, localized field name).
+    using PopupMap = std::map<std::pair<TXString, TXString>, ChoiceList>;
+
+    // Builds the four cell styles: solid fills of the host colour table's colours.
+    cWorksheetManager();
+    virtual ~cWorksheetManager() = default;
+
+    const VazavaZerev::Filing::ExcelCellStyle& EditableStyle() const { return fEditableStyle; }
+    const VazavaZerev::Filing::ExcelCellStyle& DatabaseHeaderStyle() const { return fDatabaseHeaderStyle; }
+    const VazavaZerev::Filing::ExcelCellStyle& ReadOnlyStyle() const { return fReadOnlyStyle; }
+    const VazavaZerev::Filing::ExcelCellStyle& KeyAndTitleStyle() const { return fKeyAndTitleStyle; }
+
+    // The names of the field styles that have one, built anew on each call.
+    static std::map<EFieldStyle, TXString> GetReadableFieldStyleMap();
+    // True with the style's name when it has one; the name stays untouched otherwise.
+    static bool FieldStyleToString(const EFieldStyle& style, TXString& name);
+    // The lowest style whose name is exactly the text (letter case included); the style stays untouched
+    // when none is.
+    static bool StringtoFieldStyle(const TXString& name, EFieldStyle& style);
+    // The value of the record's field in worksheet units (toInternal false) or drawing units (true), by the
+    // factor of the first object-update support that answers for the field; the value itself when none does.
+    static double TranslateUnit(double value, TXString& recordName, TXString& fieldName, bool toInternal);
+
+    PopupMap fPopupChoices;
+
+private:
+    VazavaZerev::Filing::ExcelCellStyle fEditableStyle;
+    VazavaZerev::Filing::ExcelCellStyle fDatabaseHeaderStyle;
+    VazavaZerev::Filing::ExcelCellStyle fReadOnlyStyle;
+    VazavaZerev::Filing::ExcelCellStyle fKeyAndTitleStyle;
+};
+
+} // namespace Zeruzid
