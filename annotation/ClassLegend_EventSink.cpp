@@ -46,17 +46,9 @@ EventResult ClassLegend_EventSink::OnInitXProperties(int32_t objectTypeID) {
     return kParametricEventResult_Done;
 }
 
-EventResult ClassLegend_EventSink::OnCreatePluginStyle() {
-    return VWStyledParametricObj::OnCreatePluginStyle_Default(GetParametricHandle());
-}
-
 EventResult ClassLegend_EventSink::OnFinalizeCreatePluginStyle() {
     return VWStyledParametricObj::OnFinalizeCreatePluginStyle(GetParametricHandle(),
                                                               VWClassLegendObj::GetStyleMap());
-}
-
-EventResult ClassLegend_EventSink::OnEditPluginStyle() {
-    return VWStyledParametricObj::OnEditPluginStyle_Default(GetParametricHandle());
 }
 
 EventResult ClassLegend_EventSink::OnUpdateStyledObject() {
@@ -66,10 +58,6 @@ EventResult ClassLegend_EventSink::OnUpdateStyledObject() {
         if (const MCObjectHandle styleLegend = StyleLegendOf(legend); styleLegend && styleLegend != legend)
             VWClassLegendObj(legend).SetClasses(VWClassLegendObj(styleLegend).GetClasses());
     return VWStyledParametricObj::OnUpdateStyledObject_Default(legend);
-}
-
-EventResult ClassLegend_EventSink::OnFinalizeUpdateStyledObject() {
-    return VWStyledParametricObj::OnFinalizeUpdateStyledObject_Default(GetParametricHandle());
 }
 
 } // namespace Zeruzid

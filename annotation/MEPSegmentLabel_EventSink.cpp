@@ -41,26 +41,10 @@ EventResult MEPSegmentLabel_EventSink::OnInitXProperties(int32_t objectTypeID) {
     return kParametricEventResult_Done;
 }
 
-EventResult MEPSegmentLabel_EventSink::OnCreatePluginStyle() {
-    return VWStyledParametricObj::OnCreatePluginStyle_Default(GetParametricHandle());
-}
-
 EventResult MEPSegmentLabel_EventSink::OnFinalizeCreatePluginStyle() {
     const MCObjectHandle style = GetParametricHandle();
     VWStyledParametricObj::OnFinalizeCreatePluginStyle(style, VWFC::VWObjects::VWMEPLabelObj::GetStyleMap());
     return VWStyledParametricObj::OnFinalizeCreatePluginStyle_Default(style);
-}
-
-EventResult MEPSegmentLabel_EventSink::OnEditPluginStyle() {
-    return VWStyledParametricObj::OnEditPluginStyle_Default(GetParametricHandle());
-}
-
-EventResult MEPSegmentLabel_EventSink::OnUpdateStyledObject() {
-    return VWStyledParametricObj::OnUpdateStyledObject_Default(GetParametricHandle());
-}
-
-EventResult MEPSegmentLabel_EventSink::OnFinalizeUpdateStyledObject() {
-    return VWStyledParametricObj::OnFinalizeUpdateStyledObject_Default(GetParametricHandle());
 }
 
 } // namespace Zeruzid

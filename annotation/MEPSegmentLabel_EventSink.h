@@ -1,7 +1,8 @@
 #pragma once
 // The segment label's event sink: regeneration through VWMEPLabelObj, with the label's host flag 1160 off
-// and a text size below 3.5 raised to 30 first; the type's extended properties; the label tool's name; the
-// host's plug-in style events, a new style getting the label's style map.
+// and a text size below 3.5 raised to 30 first; the type's extended properties; the label tool's name; of
+// the plug-in style events, a new style getting the label's style map (the others answer the host's
+// defaults).
 
 #include "host/ParametricEventSink.h"
 
@@ -16,11 +17,7 @@ public:
     EventResult OnInitXProperties(int32_t objectTypeID) override;
     TXString OnGetToolName() const override { return "qf_MEP Segment Label Tool"; }
 
-    EventResult OnCreatePluginStyle() override;
     EventResult OnFinalizeCreatePluginStyle() override;
-    EventResult OnEditPluginStyle() override;
-    EventResult OnUpdateStyledObject() override;
-    EventResult OnFinalizeUpdateStyledObject() override;
 };
 
 } // namespace Zeruzid
