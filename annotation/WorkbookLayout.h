@@ -61,6 +61,11 @@ public:
         static bool GetRecordFieldInfo(cVirtualHeader& column);
         // True when the view has a key column; otherwise tells the user which formula the key column needs.
         bool CheckKeyColumn() const;
+        // Reads the two header rows of a database whose first header row is `row` of the sheet, over its
+        // `columnCount` columns: each column's formula, its title from the row above unless that row holds
+        // a formula, the key column, and a style mismatch of the field-style name below. The view is reset
+        // first and `row` ends on the second header row. Tells the user when there is no key column.
+        void ReadHeaderRows(VazavaZerev::Filing::IExcelFileSheet* sheet, int16_t& row, int16_t& columnCount);
 
         std::map<int16_t, cVirtualHeader> columns;
         std::vector<std::map<int16_t, cVirtualCell>> objectRows;
@@ -82,6 +87,11 @@ public:
     // Builds the four cell styles: solid fills of the host colour table's colours.
     cWorksheetManager();
     virtual ~cWorksheetManager() = default;
+
+    // Lets the user choose workbooks, reads their databases, compares every object row with the drawing,
+    // shows each database for review and writes the accepted ones into the objects' records, all in one
+    // undo event.
+    void ImportFromExcell();
 
     const VazavaZerev::Filing::ExcelCellStyle& EditableStyle() const { return fEditableStyle; }
     const VazavaZerev::Filing::ExcelCellStyle& DatabaseHeaderStyle() const { return fDatabaseHeaderStyle; }

@@ -1,0 +1,146 @@
+// Reading the databases of a workbook that the export wrote, or that a user edited since.
+
+#include "annotation/WorksheetImport.h"
+
+#include "host/HostIdentifiers.h"
+#include "host/TXResStr.h"
+#include "host/VCOMImpl.h"
+
+#include <utility>
+
+namespace Zeruzid {
+
+namespace {
+
+using VazavaZerev::Filing::IExcelFile;
+using VazavaZerev::Filing::IExcelFileSheet;
+using VazavaZerev::Filing::IFileIdentifier;
+using WorksheetImport::CellText;
+using WorksheetImport::Database;
+using WorksheetImport::ObjectRow;
+using WorksheetImport::WorkbookContent;
+
+// The second header row names the field style the column had when exported. An empty name is what the
+// export writes for a style without one, so it tells nothing; any other name must be the column's style.
+bool IsStyleMismatch(const cWorksheetManager::cVirtualHeader& column, const TXString& styleName) {
+    if (column.fieldStyle == cWorksheetManager::kFunction || styleName.IsEmpty())
+        return false;
+    EFieldStyle named = 0;
+    return !cWorksheetManager::StringtoFieldStyle(styleName, named) || named != column.fieldStyle;
+}
+
+// Whether the row, whose first cell has this text, holds no value in any of its columns.
+bool IsEmptyRow(IExcelFileSheet& sheet, int16_t row, int16_t columnCount, const TXString& first) {
+    if (!first.IsEmpty())
+        return false;
+    for (int16_t column = 1; column < columnCount; ++column)
+        if (!CellText(sheet, row, column).IsEmpty())
+            return false;
+    return true;
+}
+
+ObjectRow ReadObjectRow(IExcelFileSheet& sheet, int16_t row, const Database& view, const TXString& trueText) {
+    ObjectRow cells;
+    for (const auto& [index, column] : view.columns)
+        cells.emplace_hint(
+            cells.end(), index,
+            cWorksheetManager::cVirtualCell{
+                {}, WorksheetImport::ImportedValue(sheet, row, index, column.fieldStyle, trueText)});
+    return cells;
+}
+
+// Keeps the open database when it has a key column, and empties the view.
+void EndDatabase(Database& view, WorkbookContent& content) {
+    if (view.databaseRow != -1 && view.keyColumn != -1)
+        content.databases.push_back(view);
+    view.Reset();
+}
+
+} // namespace
+
+void cWorksheetManager::cVirtualDatabase::ReadHeaderRows(IExcelFileSheet* sheet, int16_t& row,
+                                                         int16_t& columnCount) {
+    Reset();
+    databaseRow = row;
+    for (int16_t index = 0; index < columnCount; ++index) {
+        cVirtualHeader column;
+        if (row > 0) {
+            const TXString title = CellText(*sheet, row - 1, index);
+            if (!title.BeginsWith("="))
+                column.title = title;
+        }
+        column.formula = CellText(*sheet, row, index);
+        if (column.formula == keyFormula) {
+            keyColumn = index;
+            column.isKey = true;
+        }
+        GetRecordFieldInfo(column);
+        column.styleMismatch = IsStyleMismatch(column, CellText(*sheet, row + 1, index));
+        columns.emplace_hint(columns.end(), index, std::move(column));
+    }
+    ++row;
+    CheckKeyColumn();
+}
+
+namespace WorksheetImport {
+
+TXString CellText(IExcelFileSheet& sheet, int16_t row, int16_t column) {
+    TXString text;
+    sheet.GetCellString(row, column, text);
+    return text;
+}
+
+void ReadSheet(IExcelFileSheet& sheet, WorkbookContent& content) {
+    int16_t rowCount = 0;
+    int16_t columnCount = 0;
+    sheet.GetRowCount(rowCount);
+    sheet.GetColumnCount(columnCount);
+    if (rowCount <= 1)
+        return;
+    const TXString trueText = TXResStr("WorksheetManager", "ValueTrue");
+    TXString worksheetName;
+    Database view;
+    for (int16_t row = 0; row < rowCount; ++row) {
+        const TXString first = CellText(sheet, row, 0);
+        if (row == 0) {
+            worksheetName = first;
+            continue;
+        }
+        if (first.BeginsWith("=")) {
+            EndDatabase(view, content);
+            view.ReadHeaderRows(&sheet, row, columnCount);
+            view.worksheetName = worksheetName;
+            ++content.headersRead;
+            continue;
+        }
+        if (view.databaseRow == -1)
+            continue;
+        if (IsEmptyRow(sheet, row, columnCount, first))
+            EndDatabase(view, content);
+        else if (view.keyColumn != -1)
+            view.objectRows.push_back(ReadObjectRow(sheet, row, view, trueText));
+    }
+    EndDatabase(view, content);
+}
+
+std::optional<WorkbookContent> ReadWorkbook(IFileIdentifier& file) {
+    bool exists = false;
+    if (file.Exists(exists) != kVCOMError_NoError || !exists)
+        return std::nullopt;
+    VCOMPtr<IExcelFile> workbook(VazavaZerev::Filing::IID_ExcelFile);
+    if (!workbook || workbook->OpenWorkbook(&file) != kVCOMError_NoError)
+        return std::nullopt;
+    int16_t sheetCount = 0;
+    workbook->GetSheetCount(sheetCount);
+    WorkbookContent content;
+    for (int16_t index = 0; index < sheetCount; ++index) {
+        VCOMPtr<IExcelFileSheet> sheet;
+        if (workbook->GetSheet(index, sheet.Put()) == kVCOMError_NoError && sheet)
+            ReadSheet(*sheet.Get(), content);
+    }
+    return content;
+}
+
+} // namespace WorksheetImport
+
+} // namespace Zeruzid

@@ -1,0 +1,117 @@
+// The object rows of an imported database against the drawing's objects: comparing them, and writing an
+// accepted database into the objects' records.
+
+#include "annotation/WorksheetImport.h"
+
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+#include "host/VWRecordObj.h"
+
+#include <unordered_set>
+
+namespace Zeruzid::WorksheetImport {
+
+namespace {
+
+using VWFC::VWObjects::VWObject;
+using VWFC::VWObjects::VWRecordObj;
+
+// The record of the column's format for a cell to be written into: the object's own record, attached first
+// when the object lacks one and the format exists, or null for a cell that is not written. `stopRow` is set
+// when the column names an object that is no record format. The object is recorded before anything of it
+// changes.
+MCObjectHandle RecordToWrite(MCObjectHandle object, const Column& column, const Cell& cell, bool& recorded,
+                             bool& stopRow) {
+    auto recordObject = [&] {
+        if (!recorded)
+            CUndoSupport().AddBothSwapObject(object);
+        recorded = true;
+    };
+    if (column.readOnly || column.recordName.IsEmpty())
+        return nullptr;
+    if (MCObjectHandle record = VWObject(object).FindRecordObject(column.recordName)) {
+        if (!cell.changed)
+            return nullptr;
+        recordObject();
+        return record;
+    }
+    MCObjectHandle format = gSDK->GetNamedObject(column.recordName);
+    if (!format)
+        return nullptr;
+    if (gSDK->GetObjectType(format) != ObjectKinds::RecordFormat) {
+        stopRow = true;
+        return nullptr;
+    }
+    recordObject();
+    MCObjectHandle attached = VWRecordObj(object, column.recordName, true).GetThisObject();
+    CUndoSupport().AddAfterSwapObject(attached);
+    return attached;
+}
+
+// Writes the row into the object; true when the object's parameters were written.
+bool WriteRow(const Database& database, const ObjectRow& row, MCObjectHandle object) {
+    MCObjectHandle parameters = gSDK->GetParametricRecord(object);
+    bool recorded = false;
+    bool parametersWritten = false;
+    for (const auto& [index, cell] : row) {
+        const auto column = database.columns.find(index);
+        if (index == database.keyColumn || column == database.columns.end())
+            continue;
+        bool stopRow = false;
+        MCObjectHandle record = RecordToWrite(object, column->second, cell, recorded, stopRow);
+        if (stopRow)
+            break;
+        if (!record)
+            continue;
+        WriteCell(record, column->second, cell);
+        parametersWritten = parametersWritten || (parameters && record == parameters);
+    }
+    return parametersWritten;
+}
+
+} // namespace
+
+MCObjectHandle ObjectOfRow(const Database& database, const ObjectRow& row) {
+    const auto key = row.find(database.keyColumn);
+    int32_t index = -1;
+    if (key == row.end() || !key->second.importedValue.GetInt32(index))
+        return nullptr;
+    return VWObject::InternalIndex2Handle(index);
+}
+
+void CompareDatabase(Database& database) {
+    for (ObjectRow& row : database.objectRows) {
+        MCObjectHandle object = ObjectOfRow(database, row);
+        if (!object)
+            continue;
+        for (auto& [index, cell] : row) {
+            const auto column = database.columns.find(index);
+            if (index != database.keyColumn && column != database.columns.end())
+                CompareCell(object, column->second, cell);
+        }
+    }
+}
+
+void WriteDatabase(const Database& database) {
+    std::vector<MCObjectHandle> regenerate;
+    std::unordered_set<MCObjectHandle> listed;
+    for (const ObjectRow& row : database.objectRows) {
+        MCObjectHandle object = ObjectOfRow(database, row);
+        if (object && WriteRow(database, row, object) && listed.insert(object).second)
+            regenerate.push_back(object);
+    }
+    for (MCObjectHandle object : regenerate)
+        gSDK->ResetObject(object);
+}
+
+void RecalculateWorksheet(const Database& database) {
+    MCObjectHandle worksheet =
+        database.worksheetName.IsEmpty() ? nullptr : gSDK->GetNamedObject(database.worksheetName);
+    if (!worksheet || gSDK->GetObjectType(worksheet) != ObjectKinds::Worksheet)
+        return;
+    CUndoSupport().AddBothSwapObject(worksheet);
+    gSDK->RecalculateWorksheet(worksheet);
+}
+
+} // namespace Zeruzid::WorksheetImport
