@@ -83,14 +83,18 @@ void cWorksheetManager::ImportFromExcell() {
     std::vector<Database> databases = ReadWorkbooks(ChooseWorkbooks());
     for (Database& database : databases)
         WorksheetImport::CompareDatabase(database);
+    bool accepted = false;
     for (const Database& database : databases) {
         VWFC::VWUI::CValidateImportWSDialog review(database);
         if (review.RunDialogLayout("") != kDialogResult_OK)
             continue;
+        accepted = true;
         WorksheetImport::WriteDatabase(database);
         if (review.GetRecalcAfterImport())
             WorksheetImport::RecalculateWorksheet(database);
     }
+    // An import that wrote nothing leaves no event for the user to undo.
+    undo.SetState(accepted);
 }
 
 } // namespace Zeruzid

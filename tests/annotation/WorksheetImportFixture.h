@@ -33,14 +33,17 @@ struct ImportSheetValue {
 using ImportSheetRow = std::vector<ImportSheetValue>;
 using ImportSheetRows = std::vector<ImportSheetRow>;
 
-inline void FillImportSheet(VazavaZerev::Filing::IExcelFileSheet& sheet, const ImportSheetRows& rows) {
+// Writes the rows into the sheet from its row `first` on.
+inline void FillImportSheet(VazavaZerev::Filing::IExcelFileSheet& sheet, const ImportSheetRows& rows,
+                            int16_t first = 0) {
     for (size_t row = 0; row < rows.size(); ++row)
         for (size_t column = 0; column < rows[row].size(); ++column) {
             const ImportSheetValue& value = rows[row][column];
+            const int16_t at = int16_t(first + row);
             if (value.number)
-                sheet.SetCellNumber(int16_t(row), int16_t(column), *value.number);
+                sheet.SetCellNumber(at, int16_t(column), *value.number);
             else if (!value.text.IsEmpty())
-                sheet.SetCellString(int16_t(row), int16_t(column), value.text);
+                sheet.SetCellString(at, int16_t(column), value.text);
         }
 }
 
@@ -63,6 +66,7 @@ class WorksheetImportFixture : public ComponentFixture {
 protected:
     using Database = Zeruzid::WorksheetImport::Database;
     static constexpr const char* kKey = "=RUNSCRIPT(120; 'Zeruzid/QV_GetInternalIndex.vs')";
+    static constexpr const char* kFields[] = {"Count", "Open", "Width", "Flow", "Kind", "Label", "Code"};
 
     void SetUp() override {
         ComponentFixture::SetUp();
@@ -135,6 +139,47 @@ protected:
             .GetStdString();
     }
 
+    // Every field of the object's "Valves" record as stored.
+    std::vector<std::string> Fields(HostObject* object) {
+        std::vector<std::string> values;
+        for (const char* field : kFields)
+            values.push_back(Field(object, field));
+        return values;
+    }
+
+    // A valve of four, open, 100 wide with a flow of 0.7 (700 in worksheets), a gate valve labelled "L1".
+    HostObject* StandardValve() {
+        return Valve({{"Count", "4"},
+                      {"Open", "TRUE"},
+                      {"Width", "100"},
+                      {"Flow", "0.7"},
+                      {"Kind", "gate"},
+                      {"Label", "L1"},
+                      {"Code", "A-1"}});
+    }
+    // Its row as the export writes it.
+    ImportSheetRow StandardRow(HostObject* valve) {
+        return {Index(valve), 4, trueText, 100, 700, "Gate valve", "L1", "A-1"};
+    }
+
+    // The valve's row as exported, with its label "L1" changed into "L7".
+    ImportSheetRow RelabelledRow(HostObject* valve) {
+        ImportSheetRow row = StandardRow(valve);
+        row[6] = "L7";
+        return row;
+    }
+
+    // A worksheet "Valve list" listing the valves labelled "L7".
+    MCObjectHandle ValveList() {
+        MCObjectHandle worksheet = sdk.CreateWorksheet("Valve list", 2, 2);
+        const WorksheetCell criterion{2, 0};
+        const WorksheetCell label{2, 1};
+        sdk.SetWorksheetCellFormula(worksheet, criterion, criterion,
+                                    "=DATABASE(((R IN['Valves']) & ('Valves'.'Label'='L7')))");
+        sdk.SetWorksheetCellFormula(worksheet, label, label, "='Valves'.'Label'");
+        return worksheet;
+    }
+
     // A sheet in the export's layout: the worksheet's name, the titles, the two header rows of the key and
     // the seven fields of "Valves", and the object rows.
     static ImportSheetRows ValvesLayout(const ImportSheetRows& objects,
@@ -144,7 +189,7 @@ protected:
             {"Internal Index", "Count", "Open", "Width", "Flow", "Kind", "Label", "Code"},
             {kKey, "='Valves'.'Count'", "='Valves'.'Open'", "='Valves'.'Width'", "='Valves'.'Flow'",
              "='Valves'.'Kind'", "='Valves'.'Label'", "='Valves'.'Code'"},
-            {"kFieldLongInt", "kFieldBoolean", "kFieldReal", "kFieldReal", "kFieldReal", "kFieldPopUp",
+            {"kFieldLongInt", "kFieldLongInt", "kFieldBoolean", "kFieldReal", "kFieldReal", "kFieldPopUp",
              "kFieldText", "kFieldRadio"},
         };
         rows.insert(rows.end(), objects.begin(), objects.end());

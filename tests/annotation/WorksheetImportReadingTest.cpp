@@ -188,6 +188,20 @@ TEST_F(WorksheetImportReading, HeaderRowsOnTheLastRowsGiveADatabaseWithoutObject
     }
 }
 
+TEST_F(WorksheetImportReading, ASheetBeyondTheRowsASheetCanCountIsReadUpToThere) {
+    VazavaZerev::Filing::IExcelFileSheet* sheet = Sheet("Valves", {{"Valve list"}});
+    const ImportSheetRows rows = {{kKey, "='Valves'.'Label'"},
+                                  {"kFieldLongInt", "kFieldText"},
+                                  {1, "a"},
+                                  {2, "b"},
+                                  {3, "on the last row a sheet can address"}};
+    FillImportSheet(*sheet, rows, 32763);
+    const std::vector<Database> databases = Read(sheet);
+    ASSERT_EQ(databases.size(), 1u);
+    EXPECT_EQ(databases[0].databaseRow, 32763);
+    EXPECT_THAT(Keys(databases[0]), ElementsAre(1, 2));
+}
+
 TEST_F(WorksheetImportReading, CellsImportByTheValueClassOfTheirColumn) {
     ASSERT_FALSE(trueText.IsEmpty());
     auto* sheet = Sheet("Values", {{2.9,

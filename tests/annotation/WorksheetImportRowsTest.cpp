@@ -15,8 +15,6 @@ using Zeruzid::WorksheetImport::ObjectRow;
 using Zeruzid::WorksheetImport::RecalculateWorksheet;
 using Zeruzid::WorksheetImport::WriteDatabase;
 
-constexpr const char* kRowsFields[] = {"Count", "Open", "Width", "Flow", "Kind", "Label", "Code"};
-
 class WorksheetImportRows : public WorksheetImportFixture {
 protected:
     // The one database of a sheet in the export's layout, compared with the drawing.
@@ -35,29 +33,6 @@ protected:
                 changed.push_back(index);
         return changed;
     }
-    // Every field of the object's "Valves" record as stored.
-    std::vector<std::string> Fields(HostObject* object) {
-        std::vector<std::string> values;
-        for (const char* field : kRowsFields)
-            values.push_back(Field(object, field));
-        return values;
-    }
-
-    // A valve of four, open, 100 wide with a flow of 0.7 (700 in worksheets), a gate valve labelled "L1".
-    HostObject* StandardValve() {
-        return Valve({{"Count", "4"},
-                      {"Open", "TRUE"},
-                      {"Width", "100"},
-                      {"Flow", "0.7"},
-                      {"Kind", "gate"},
-                      {"Label", "L1"},
-                      {"Code", "A-1"}});
-    }
-    // Its row as the export writes it.
-    ImportSheetRow StandardRow(HostObject* valve) {
-        return {Index(valve), 4, trueText, 100, 700, "Gate valve", "L1", "A-1"};
-    }
-
     int sheetNumber = 0;
 };
 
@@ -114,8 +89,10 @@ TEST_F(WorksheetImportRows, EachValueClassComparesItsOwnWay) {
     EXPECT_DOUBLE_EQ(flow, 700) << "in worksheet units";
     EXPECT_EQ(unchanged.at(5).currentValue, TVariableBlock(TXString("gate"))) << "the stored key";
     EXPECT_EQ(unchanged.at(6).currentValue, TVariableBlock(TXString("L1")));
-    for (const auto& [index, column] : database.columns)
+    for (const auto& [index, column] : database.columns) {
         EXPECT_EQ(column.changed, index != 0) << "column " << index;
+        EXPECT_FALSE(column.styleMismatch) << "column " << index;
+    }
 }
 
 TEST_F(WorksheetImportRows, RowsOfMissingRecordsAndOfNoObject) {
@@ -272,17 +249,9 @@ TEST_F(WorksheetImportRows, PlugInObjectsWhoseParametersWereWrittenRegenerate) {
 TEST_F(WorksheetImportRows, OneUndoRevertsRecordsAttachedRecordsAndTheWorksheet) {
     HostObject* valve = StandardValve();
     HostObject* bare = Bare();
-    MCObjectHandle worksheet = sdk.CreateWorksheet("Valve list", 2, 2);
-    const WorksheetCell criterion{2, 0};
-    const WorksheetCell label{2, 1};
-    sdk.SetWorksheetCellFormula(worksheet, criterion, criterion,
-                                "=DATABASE(((R IN['Valves']) & ('Valves'.'Label'='L7')))");
-    sdk.SetWorksheetCellFormula(worksheet, label, label, "='Valves'.'Label'");
-    sdk.RecalculateWorksheet(worksheet);
-    ASSERT_EQ(sdk.GetWorksheetSubrowCount(worksheet, 2), 0);
-    ImportSheetRow row = StandardRow(valve);
-    row[6] = "L7";
-    const Database database = Compared({row, {Index(bare), 3, trueText, 50, 250, "Ball valve", "L3", "C"}});
+    const MCObjectHandle worksheet = ValveList();
+    const Database database =
+        Compared({RelabelledRow(valve), {Index(bare), 3, trueText, 50, 250, "Ball valve", "L3", "C"}});
     const std::vector<std::string> before = Fields(valve);
     {
         CUndoSupport undo(21, "Import");

@@ -1,0 +1,230 @@
+// The import as the user runs it: workbooks chosen in the file chooser, each database reviewed in the
+// chooser's order, the accepted ones written and their worksheets recalculated when asked, all in one undo
+// event; files that cannot be imported are told and change nothing, and a workbook saved by another
+// spreadsheet program imports alike.
+
+#include "WorksheetImportFixture.h"
+
+#include "standin/dialogs/DialogUser.h"
+#include "standin/dialogs/ListBrowser.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using Standin::DialogUser;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Kind = Standin::AlertRecord::Kind;
+
+constexpr TControlID kImportReviewList = 3;
+constexpr TControlID kImportReviewHideUnchangedRows = 4;
+constexpr TControlID kImportReviewRecalculate = 13;
+constexpr TControlID kImportReviewWorksheetGroup = 8;
+constexpr const char* kImportFolderSetting = "default_path/TImport_File_for_Worksheet";
+
+class WorksheetImportCommand : public WorksheetImportFixture {
+protected:
+    void TearDown() override {
+        EXPECT_THAT(app.Dialogs().Rejections(), IsEmpty());
+        EXPECT_THAT(app.Dialogs().Unanswered(), IsEmpty());
+        WorksheetImportFixture::TearDown();
+    }
+
+    // The user chooses the files, in order.
+    void Choose(const std::vector<std::string>& paths) {
+        app.Dialogs().Respond([paths](DialogUser& user) {
+            std::vector<TXString> files(paths.begin(), paths.end());
+            EXPECT_TRUE(user.ChooseFiles(files));
+        });
+    }
+    // The user reviews the next database: sees its list, and accepts or rejects it, asking for the
+    // worksheet to be recalculated first when `recalculate`.
+    void Review(bool accept, bool recalculate = false, std::function<void(DialogUser&)> look = {}) {
+        app.Dialogs().Respond([=](DialogUser& user) {
+            if (look)
+                look(user);
+            if (recalculate)
+                EXPECT_TRUE(user.SetValue(kImportReviewRecalculate, "on"));
+            EXPECT_TRUE(accept ? user.OK() : user.Cancel());
+        });
+    }
+
+    // The worksheet names of the reviews shown, in order.
+    std::vector<std::string> ReviewedWorksheets() {
+        std::vector<std::string> names;
+        for (const Standin::DialogRecord& shown : app.Dialogs().Shown())
+            for (const Standin::DialogControlRecord& control : shown.controls)
+                if (shown.kind == Standin::DialogRecord::Kind::Dialog &&
+                    control.id == kImportReviewWorksheetGroup)
+                    names.push_back(control.label);
+        return names;
+    }
+
+    void Import() { Zeruzid::cWorksheetManager().ImportFromExcell(); }
+};
+
+TEST_F(WorksheetImportCommand, DatabasesAreReviewedInTheChoosersOrderAndTheAcceptedWritten) {
+    HostObject* first = StandardValve();
+    HostObject* second = StandardValve();
+    HostObject* third = StandardValve();
+    const MCObjectHandle worksheet = ValveList();
+    auto rowOf = [this](HostObject* valve, const char* label) {
+        return ImportSheetRow{Index(valve), 4, trueText, 100, 700, "Gate valve", label, "A-1"};
+    };
+    Sheet("Valves", ValvesLayout({rowOf(first, "L7")}));
+    const std::string a = SaveAs("A.xlsx");
+    Sheet("Valves", ValvesLayout({rowOf(second, "L8")}, "Other list"));
+    Sheet("More valves", ValvesLayout({rowOf(third, "L7")}));
+    const std::string b = SaveAs("B.xlsx");
+    const std::string folder = std::filesystem::path(a).parent_path().string() + "/";
+    app.SavedSettings()[{"Zeruzid", kImportFolderSetting}] = TXString(folder);
+
+    Choose({b, a});
+    Review(false, true);
+    Review(true);
+    Review(true, true);
+    Import();
+
+    const Standin::DialogRecord& chooser = app.Dialogs().Shown().front();
+    EXPECT_EQ(chooser.title, TXResStr("WorksheetManager", "SelectFilesForImport"));
+    std::vector<std::string> labels;
+    for (const Standin::DialogControlRecord& control : chooser.controls)
+        labels.push_back(control.label);
+    EXPECT_THAT(labels, ElementsAre(".xlsx", "", folder));
+    EXPECT_THAT(ReviewedWorksheets(), ElementsAre("Other list", "Valve list", "Valve list"));
+    EXPECT_EQ(Field(second, "Label"), "L1") << "rejected";
+    EXPECT_EQ(Field(third, "Label"), "L7");
+    EXPECT_EQ(Field(first, "Label"), "L7");
+    EXPECT_EQ(sdk.GetWorksheetSubrowCount(worksheet, 2), 2) << "recalculated once both were written";
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+
+    ASSERT_EQ(Doc().Journal().Events().size(), 1u);
+    const Standin::UndoEvent& event = Doc().Journal().Events().back();
+    EXPECT_EQ(event.name, TXResStr("WorksheetManager", "menu2"));
+    EXPECT_EQ(event.method, 21);
+    EXPECT_TRUE(Doc().UndoLastEvent());
+    EXPECT_EQ(Field(first, "Label"), "L1");
+    EXPECT_EQ(Field(third, "Label"), "L1");
+    EXPECT_EQ(sdk.GetWorksheetSubrowCount(worksheet, 2), 0);
+}
+
+TEST_F(WorksheetImportCommand, ARejectedDatabaseWritesAndRecalculatesNothing) {
+    HostObject* valve = StandardValve();
+    HostObject* bare = Bare();
+    Valve({{"Label", "L7"}}); // what a recalculated list would show
+    const MCObjectHandle worksheet = ValveList();
+    Sheet("Valves",
+          ValvesLayout({RelabelledRow(valve), {Index(bare), 3, trueText, 50, 250, "Ball valve", "L7", "C"}}));
+    Choose({SaveAs("Valves.xlsx")});
+    Review(false, true);
+    Import();
+
+    EXPECT_EQ(Field(valve, "Label"), "L1");
+    EXPECT_EQ(Field(bare, "Label"), "<no record>");
+    EXPECT_EQ(sdk.GetWorksheetSubrowCount(worksheet, 2), 0);
+    EXPECT_THAT(Doc().Journal().Events(), IsEmpty());
+}
+
+TEST_F(WorksheetImportCommand, ACancelledChooserReadsNothing) {
+    HostObject* valve = StandardValve();
+    Sheet("Valves", ValvesLayout({RelabelledRow(valve)}));
+    SaveAs("Valves.xlsx");
+    app.Dialogs().Respond([](DialogUser& user) { EXPECT_TRUE(user.Cancel()); });
+    Import();
+
+    EXPECT_EQ(app.Dialogs().Shown().size(), 1u);
+    EXPECT_EQ(Field(valve, "Label"), "L1");
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+    EXPECT_THAT(Doc().Journal().Events(), IsEmpty());
+}
+
+TEST_F(WorksheetImportCommand, FilesThatCannotBeImportedAreToldAndChangeNothing) {
+    HostObject* valve = StandardValve();
+    Sheet("Valves", ValvesLayout({RelabelledRow(valve)}));
+    const std::string good = SaveAs("Good.xlsx");
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ofstream(UserPath("Cut.xlsx"), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::ofstream(UserPath("Text.xlsx"), std::ios::binary) << "Label;L7\n";
+    Sheet("Sheet1", {{"Name", "Amount"}, {"Pumps", 3}, {"Valves", 4}});
+    const std::string foreign = SaveAs("Foreign.xlsx");
+    Sheet("PopupData", {{"Valve kind"}, {"Gate valve"}, {"Ball valve"}});
+    const std::string popups = SaveAs("Popups.xlsx");
+    Sheet("Valves", {{"Valve list"}, {"='Valves'.'Label'"}, {"kFieldText"}, {"L7"}, {"L7"}});
+    const std::string keyless = SaveAs("Keyless.xlsx");
+
+    Choose({UserPath("Cut.xlsx"), UserPath("Text.xlsx"), foreign, popups, keyless});
+    Import();
+
+    std::vector<std::pair<Kind, std::string>> alerts;
+    for (const Standin::AlertRecord& alert : app.Alerts())
+        alerts.emplace_back(alert.kind, alert.text.GetStdString());
+    EXPECT_THAT(alerts, ElementsAre(std::pair{Kind::Critical, "Unable to open/create Workbook Cut.xlsx"},
+                                    std::pair{Kind::Critical, "Unable to open/create Workbook Text.xlsx"},
+                                    std::pair{Kind::Inform, "No worksheet database in Foreign.xlsx"},
+                                    std::pair{Kind::Inform, "No worksheet database in Popups.xlsx"},
+                                    std::pair{Kind::Inform, "Missing Reference Index"}));
+    EXPECT_EQ(app.Dialogs().Shown().size(), 1u) << "nothing reviewed";
+    EXPECT_EQ(Field(valve, "Label"), "L1");
+    EXPECT_THAT(Doc().Journal().Events(), IsEmpty());
+}
+
+TEST_F(WorksheetImportCommand, TextsWhereNumbersBelongImportAsZeroAndShowSo) {
+    HostObject* valve = StandardValve();
+    ImportSheetRow row = StandardRow(valve);
+    row[1] = "four";
+    Sheet("Valves", ValvesLayout({row}));
+    Choose({SaveAs("Valves.xlsx")});
+    std::vector<std::string> shown;
+    Review(true, false, [&shown](DialogUser& user) { shown = user.Browser(kImportReviewList)->RowLines(); });
+    Import();
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_THAT(shown[0], ::testing::HasSubstr("4 | 0")) << "the current count beside the imported 0";
+    EXPECT_EQ(Field(valve, "Count"), "0");
+}
+
+// The python that imports openpyxl; empty when none does.
+std::string ImportInteropPython() {
+    for (const char* python : {"python3", "/usr/bin/python3"})
+        if (std::system((std::string(python) + " -c 'import openpyxl' > /dev/null 2>&1").c_str()) == 0)
+            return python;
+    return {};
+}
+
+TEST_F(WorksheetImportCommand, AWorkbookSavedByAnotherProgramImportsAlike) {
+    const std::string python = ImportInteropPython();
+    if (python.empty())
+        GTEST_SKIP() << "python3 cannot import openpyxl";
+    HostObject* edited = StandardValve();
+    HostObject* untouched = StandardValve();
+    Sheet("Valves", ValvesLayout({StandardRow(edited), StandardRow(untouched)}));
+    const std::string exported = SaveAs("Exported.xlsx");
+    const std::string saved = UserPath("Saved.xlsx");
+    // Sets the first object's Width (row 5, column D in the program's counting) and saves under a new name.
+    const std::string script = UserPath("edit.py");
+    std::ofstream(script) << "import sys, openpyxl\n"
+                             "book = openpyxl.load_workbook(sys.argv[1])\n"
+                             "book['Valves']['D5'] = 120\n"
+                             "book.save(sys.argv[2])\n";
+    ASSERT_EQ(std::system((python + " " + script + " " + exported + " " + saved).c_str()), 0);
+
+    app.SavedSettings()[{"Zeruzid", "ValidateImportWSDialog/HideUnchangedRows"}] = "True";
+    Choose({saved});
+    int32_t listedRows = -1;
+    Review(true, false, [&listedRows](DialogUser& user) {
+        EXPECT_EQ(user.Value(kImportReviewHideUnchangedRows), "on");
+        listedRows = user.Browser(kImportReviewList)->GetRowCount();
+    });
+    Import();
+
+    EXPECT_EQ(listedRows, 1) << "the unedited row is unchanged: headers stayed texts, values came back alike";
+    EXPECT_THAT(Fields(edited), ElementsAre("4", "TRUE", "120", "0.7", "gate", "L1", "A-1"));
+    EXPECT_THAT(Fields(untouched), ElementsAre("4", "TRUE", "100", "0.7", "gate", "L1", "A-1"));
+}
+
+} // namespace
