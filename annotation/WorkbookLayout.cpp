@@ -76,4 +76,27 @@ bool cWorksheetManager::StringtoFieldStyle(const TXString& name, EFieldStyle& st
     return false;
 }
 
+cWorksheetManager::ValueClass cWorksheetManager::ValueClassOf(EFieldStyle style) {
+    switch (style) {
+    case 1:
+        return ValueClass::Integer;
+    case 2:
+        return ValueClass::Boolean;
+    case 3:
+    case 7:
+    case 10:
+    case 11:
+    case 20:
+    case 21:
+    case 22:
+        return ValueClass::Real;
+    case 4:
+    case 8:
+    case 14:
+        return ValueClass::ChoiceText;
+    default:
+        return ValueClass::Text;
+    }
+}
+
 } // namespace Zeruzid

@@ -24,6 +24,9 @@ public:
 
     using ChoiceList = std::vector<std::pair<TXString, TXString>>; // (key, display text)
 
+    // How the import reads, compares, shows and writes the values of a column of a field style.
+    enum class ValueClass { Integer, Boolean, Real, ChoiceText, Text };
+
     // One database column.
     struct cVirtualHeader {
         TXString formula;
@@ -128,6 +131,8 @@ public:
     // The lowest style whose name is exactly the text (letter case included); the style stays untouched
     // when none is.
     static bool StringtoFieldStyle(const TXString& name, EFieldStyle& style);
+    // The value class of a field style; every style without a class of its own holds text.
+    static ValueClass ValueClassOf(EFieldStyle style);
     // The value of the record's field in worksheet units (toInternal false) or drawing units (true), by the
     // factor of the first object-update support that answers for the field; the value itself when none does.
     static double TranslateUnit(double value, TXString& recordName, TXString& fieldName, bool toInternal);

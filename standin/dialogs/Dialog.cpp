@@ -112,6 +112,10 @@ std::vector<DialogControlRecord> Dialog::ControlRecords() const {
                 record.details.push_back("row " + line);
             for (const std::string& line : control->listBrowser->TextColorLines())
                 record.details.push_back("text colour of row " + line);
+            for (const std::string& line : control->listBrowser->HeaderJustificationLines())
+                record.details.push_back("header justification of column " + line);
+            for (const std::string& line : control->listBrowser->CellFormatLines())
+                record.details.push_back("cells of row " + line);
         }
         if (control->componentSize)
             record.details.push_back("size " + std::to_string(control->componentSize->first) + " x " +

@@ -25,6 +25,19 @@ std::string StyleMarked(std::string text, int32_t style) {
     return text;
 }
 
+std::string JustificationName(int32_t justification) {
+    switch (justification) {
+    case kListBrowserJustifyLeft:
+        return "left";
+    case kListBrowserJustifyCenter:
+        return "centre";
+    case kListBrowserJustifyRight:
+        return "right";
+    default:
+        return "justification " + std::to_string(justification);
+    }
+}
+
 } // namespace
 
 // --- images
@@ -747,6 +760,41 @@ std::vector<std::string> ListBrowser::TextColorLines() const {
                 colors += " " + color;
         if (!colors.empty() && colors != " " + ColorText(TRGBColor{}))
             lines.push_back(std::to_string(row) + ":" + colors);
+    }
+    return lines;
+}
+
+std::vector<std::string> ListBrowser::HeaderJustificationLines() const {
+    std::vector<std::string> lines;
+    for (size_t column = 0; column < fColumns.size(); ++column)
+        if (fColumns[column].headerJustification != kListBrowserJustifyLeft)
+            lines.push_back(std::to_string(column) + ": " +
+                            JustificationName(fColumns[column].headerJustification));
+    return lines;
+}
+
+std::vector<std::string> ListBrowser::CellFormatLines() const {
+    const std::pair<int32_t, const char*> styles[] = {{kListBrowserTextBold, " bold"},
+                                                      {kListBrowserTextItalic, " italic"},
+                                                      {kListBrowserTextUnderline, " underlined"}};
+    std::vector<std::string> lines;
+    for (size_t row = 0; row < fRows.size(); ++row) {
+        const std::vector<Cell>& cells = fRows[row].cells;
+        const bool formatted = std::any_of(cells.begin(), cells.end(), [](const Cell& cell) {
+            return cell.textColor != TRGBColor{} || cell.justification != kListBrowserJustifyLeft ||
+                   cell.style != kListBrowserTextPlain;
+        });
+        if (!formatted)
+            continue;
+        std::string line = std::to_string(row) + ":";
+        for (size_t i = 0; i < cells.size(); ++i) {
+            line += (i ? " | " : " ") + ColorText(cells[i].textColor) + " " +
+                    JustificationName(cells[i].justification);
+            for (const auto& [bit, name] : styles)
+                if (cells[i].style & bit)
+                    line += name;
+        }
+        lines.push_back(line);
     }
     return lines;
 }

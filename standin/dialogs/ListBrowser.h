@@ -163,6 +163,12 @@ public:
     // "2: #007f11", one line per row whose cells' text is not all black: the row and its text colours.
     std::vector<std::string> TextColorLines() const;
     std::vector<std::string> ColumnLines() const;
+    // "2: right", one line per column whose header is not justified left: the column and its header's
+    // justification (left, centre, right).
+    std::vector<std::string> HeaderJustificationLines() const;
+    // "1: #ffffff right | #92d050 left bold", one line per row with a cell whose text is not black, left and
+    // plain: every cell's text colour, justification and text styles (bold, italic, underlined).
+    std::vector<std::string> CellFormatLines() const;
     // The options set, as "single selection, sorting, column lines, ...".
     std::string OptionsLine() const;
 

@@ -117,6 +117,27 @@ TEST(WorkbookLayoutStyleNames, NamesAndStylesTranslateBothWaysExactly) {
     }
 }
 
+TEST(WorkbookLayoutStyleNames, EveryStyleHasItsValueClass) {
+    using VC = cWorksheetManager::ValueClass;
+    struct ClassCase {
+        EFieldStyle style;
+        VC valueClass;
+    };
+    const ClassCase cases[] = {
+        {1, VC::Integer},    {2, VC::Boolean},     {3, VC::Real},  {7, VC::Real},  {10, VC::Real},
+        {11, VC::Real},      {20, VC::Real},       {21, VC::Real}, {22, VC::Real}, {4, VC::ChoiceText},
+        {8, VC::ChoiceText}, {14, VC::ChoiceText}, {9, VC::Text},  {15, VC::Text}, {16, VC::Text},
+        {17, VC::Text},      {18, VC::Text},       {19, VC::Text}, {23, VC::Text}, {24, VC::Text},
+        {25, VC::Text},      {26, VC::Text},       {27, VC::Text}, {28, VC::Text}, {29, VC::Text},
+        {30, VC::Text},      {-2, VC::Text},       {-1, VC::Text}, {0, VC::Text},  {5, VC::Text},
+        {6, VC::Text},       {12, VC::Text},       {13, VC::Text}, {31, VC::Text},
+    };
+    for (const ClassCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style);
+        EXPECT_EQ(cWorksheetManager::ValueClassOf(c.style), c.valueClass);
+    }
+}
+
 TEST_F(WorkbookLayoutTest, AColumnFormulaGivesItsRecordFieldAndStyle) {
     AddValvesFormat();
     app.Doc().CreateLayer("Plans");

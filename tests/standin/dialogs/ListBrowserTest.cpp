@@ -59,6 +59,29 @@ TEST(ListBrowserModelTest, TextColoursAreRecordedForRowsNotAllBlack) {
     EXPECT_THAT(browser.TextColorLines(), ElementsAre("1: #007f11", "2: #000000 #ff0000"));
 }
 
+// Only columns whose header is not justified left, and rows with a cell that is not black, left and plain,
+// are recorded; such a row gives every cell's colour, justification and styles.
+TEST(ListBrowserModelTest, HeaderJustificationsAndCellFormatsAreRecorded) {
+    ListBrowser browser;
+    for (const char* title : {"Key", "Width", "Width"})
+        browser.AddColumn(title, 100);
+    browser.SetColumnHeaderJustification(1, kListBrowserJustifyRight);
+    browser.SetColumnHeaderJustification(2, kListBrowserJustifyLeft);
+    browser.SetColumnHeaderJustification(0, kListBrowserJustifyCenter);
+    for (const char* name : {"plain", "formatted", "styled"})
+        browser.AddRow(name);
+    browser.SetItemTextColor(1, 0, TRGBColor{34952, 34952, 34952});
+    browser.SetItemJustification(1, 0, kListBrowserJustifyCenter);
+    browser.SetItemJustification(1, 1, kListBrowserJustifyRight);
+    browser.SetItemTextColor(1, 2, TRGBColor{146 * 257, 208 * 257, 80 * 257});
+    browser.SetItemTextStyle(1, 2, kListBrowserTextBold);
+    browser.SetItemTextStyle(2, 1, kListBrowserTextBold | kListBrowserTextItalic | kListBrowserTextUnderline);
+    EXPECT_THAT(browser.HeaderJustificationLines(), ElementsAre("0: centre", "1: right"));
+    EXPECT_THAT(browser.CellFormatLines(),
+                ElementsAre("1: #888888 centre | #000000 right | #92d050 left bold",
+                            "2: #000000 left | #000000 left bold italic underlined | #000000 left"));
+}
+
 TEST(ListBrowserModelTest, StandardImagesHaveTheirNames) {
     ListBrowser browser;
     EXPECT_EQ(browser.AddImageStandard(kListBrowserImageInvisible), 0);
