@@ -4,27 +4,16 @@
 // object-update supports' unit translation. Each sub-row's work is its own object's, so the cost per row
 // must stay flat (within 1.5x) as the drawing grows.
 
+#include "DuctReport.h"
 #include "DuctSegments.h"
 #include "LoadedHost.h"
-#include "annotation/DefaultReportDefinitions.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The duct component report of the default reports, made in the drawing.
-MCObjectHandle DuctComponentReport(Standin::Application& app) {
-    const auto definitions = DefaultReports::Definitions();
-    const auto duct = std::ranges::find_if(definitions, [](const cWorkSheetManager::sWorkSheetDefinition& d) {
-        return d.criterion.GetStdString().find("'QV_DuctComponent'") != std::string::npos;
-    });
-    cWorkSheetManager().CreateWorksheet(*duct);
-    return app.SDK().GetNamedObject(duct->name);
-}
 
 void ReportRecalculate(benchmark::State& state) {
     LoadedHost host;
