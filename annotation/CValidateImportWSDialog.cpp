@@ -6,6 +6,8 @@
 #include "host/TXResStr.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace VWFC::VWUI {
 
@@ -16,16 +18,10 @@ namespace {
 
 constexpr const char* kTable = "WorksheetManager";
 
-// Each option's saved-value key and control, in the options' order.
-struct SOptionControl {
-    const char* key;
-    TControlID control;
-};
-constexpr SOptionControl kOptionControls[] = {
-    {"HideUnchangedRows", 4},     {"HideUnchangedColumns", 5},  {"HideReadOnlyColumns", 6},
-    {"AttachMissingRecords", 10}, {"CreateMissingRecords", 11}, {"CreateMissingFields", 12},
-    {"RecalcAfterImport", 13},
-};
+// Each option's saved-value key, in the options' order.
+constexpr const char* kOptionKeys[] = {"HideUnchangedRows",    "HideUnchangedColumns", "HideReadOnlyColumns",
+                                       "AttachMissingRecords", "CreateMissingRecords", "CreateMissingFields",
+                                       "RecalcAfterImport"};
 
 constexpr CRGBColor kWhite{255, 255, 255};
 constexpr CRGBColor kGreen{146, 208, 80};
@@ -76,9 +72,10 @@ TXString Marked(const char* key) {
 } // namespace
 
 CValidateImportWSDialog::CValidateImportWSDialog(cVirtualDatabase database) : fDatabase(std::move(database)) {
+    static_assert(std::size(kOptionKeys) == kOptionCount);
     SetSavedSettingsTag("Zeruzid", "/ValidateImportWSDialog");
     for (size_t option = 0; option < kOptionCount; ++option)
-        fOptions[option] = ReadDialogFlag(*this, kOptionControls[option].key, false);
+        fOptions[option] = ReadDialogFlag(*this, kOptionKeys[option], false);
 }
 
 bool CValidateImportWSDialog::CreateDialogLayout() {
@@ -113,8 +110,11 @@ bool CValidateImportWSDialog::CreateDialogLayout() {
 }
 
 void CValidateImportWSDialog::OnDDXInitialize() {
+    const VWControl* const controls[kOptionCount] = {
+        &fHideUnchangedRows,    &fHideUnchangedColumns, &fHideReadOnlyColumns, &fAttachMissingRecords,
+        &fCreateMissingRecords, &fCreateMissingFields,  &fRecalcAfterImport};
     for (size_t option = 0; option < kOptionCount; ++option)
-        AddDDX_CheckButton(kOptionControls[option].control, &fOptions[option]);
+        AddDDX_CheckButton(controls[option]->GetControlID(), &fOptions[option]);
     for (const VWCheckButtonCtrl* filter :
          {&fHideUnchangedRows, &fHideUnchangedColumns, &fHideReadOnlyColumns})
         AddEventHandler(filter->GetControlID(), [this](TControlID controlId, VWDialogEventArgs& eventArgs) {
@@ -133,7 +133,7 @@ void CValidateImportWSDialog::OnSetUpEvent() {
 void CValidateImportWSDialog::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
     for (size_t option = 0; option < kOptionCount; ++option)
-        WriteDialogFlag(*this, kOptionControls[option].key, fOptions[option]);
+        WriteDialogFlag(*this, kOptionKeys[option], fOptions[option]);
 }
 
 // The filters' states are read into their options before the event arrives.

@@ -7,6 +7,8 @@
 #include "annotation/DefaultReportDefinitions.h"
 #include "host/ExcelFile.h"
 #include "host/HostTypes.h"
+#include "host/SDKWorksheets.h"
+#include "host/VCOMImpl.h"
 
 #include <cstdint>
 #include <map>
@@ -61,6 +63,11 @@ public:
         static bool GetRecordFieldInfo(cVirtualHeader& column);
         // True when the view has a key column; otherwise tells the user which formula the key column needs.
         bool CheckKeyColumn() const;
+        // Makes the view of the worksheet's database row: its criterion, column operators and the first
+        // columnCount columns. A database row that merges objects by summarize columns loses them (and is
+        // recalculated) so that every object has a sub-row of its own; the caller puts them back once it
+        // has read the sub-rows.
+        void ReadFromWorksheet(MCObjectHandle worksheet, int16_t databaseRow, int16_t& columnCount);
         // Reads the two header rows of a database whose first header row is `row` of the sheet, over its
         // `columnCount` columns: each column's formula, its title from the row above unless that row holds
         // a formula, the key column, and a style mismatch of the field-style name below. The view is reset
@@ -88,6 +95,35 @@ public:
     cWorksheetManager();
     virtual ~cWorksheetManager() = default;
 
+    // Shows the export's dialog, writes the chosen worksheets into workbooks and tells the user which of
+    // them were written and saved.
+    void ExportToExcell();
+
+    // The export's workbook rows. Each writer starts at the running workbook row and leaves it past what it
+    // wrote; a writer that answers false stopped because its next row would pass the last workbook row.
+    void ExportWorksheetHeaderRow(VazavaZerev::Filing::IExcelFileSheet* sheet, int16_t& row,
+                                  const int16_t& columnCount, const TXString& name) const;
+    bool ExportDBHeaderRows(const cVirtualDatabase& database, VazavaZerev::Filing::IExcelFileSheet* sheet,
+                            int16_t& row) const;
+    bool ExportDBContentRows(cVirtualDatabase& database, VazavaZerev::Filing::IExcelFileSheet* sheet,
+                             int16_t& row) const;
+    // Copies what the worksheet cell shows, a number or a text, into the sheet's cell, without a style.
+    static void ExportCell(MCObjectHandle worksheet, const WorksheetCell& cell,
+                           VazavaZerev::Filing::IExcelFileSheet* sheet, const int16_t& row,
+                           const int16_t& column);
+    // Writes the worksheet from the sheet's first row: its name, its static rows when asked, and every
+    // database row with its objects, collecting the database's pop-up choices. False when the worksheet's
+    // rows do not fit into a sheet; its object rows up to the last that fits are written.
+    bool ExportWorksheet(MCObjectHandle worksheet, const TXString& name,
+                         VazavaZerev::Filing::IExcelFileSheet* sheet, bool includeStaticData,
+                         bool booleansAsNumbers);
+    // The workbook's sheet of that name, made anew when asked to replace it and added when missing; null
+    // when it cannot be had, which the user is told.
+    static VCOMPtr<VazavaZerev::Filing::IExcelFileSheet>
+    PrepareSheet(VazavaZerev::Filing::IExcelFile* workbook, const TXString& name, bool replace);
+    // Writes the collected pop-up choices into the workbook's sheet "PopupData", made anew when replace.
+    void ExportPopupData(VazavaZerev::Filing::IExcelFile* workbook, bool replace) const;
+
     // Lets the user choose workbooks, reads their databases, compares every object row with the drawing,
     // shows each database for review and writes the accepted ones into the objects' records, all in one
     // undo event.
@@ -114,6 +150,12 @@ public:
     PopupMap fPopupChoices;
 
 private:
+    // The two header rows and the object rows of one database row of the worksheet; its pop-up columns'
+    // choices join the collected ones (the first column to bring a field wins).
+    bool ExportDatabaseRow(MCObjectHandle worksheet, int16_t worksheetRow, int16_t columnCount,
+                           VazavaZerev::Filing::IExcelFileSheet* sheet, int16_t& row, bool titleRowAbove,
+                           bool booleansAsNumbers);
+
     VazavaZerev::Filing::ExcelCellStyle fEditableStyle;
     VazavaZerev::Filing::ExcelCellStyle fDatabaseHeaderStyle;
     VazavaZerev::Filing::ExcelCellStyle fReadOnlyStyle;

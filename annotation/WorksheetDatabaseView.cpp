@@ -87,6 +87,32 @@ bool cWorksheetManager::cVirtualDatabase::GetRecordFieldInfo(cVirtualHeader& col
     return false;
 }
 
+void cWorksheetManager::cVirtualDatabase::ReadFromWorksheet(MCObjectHandle worksheetHandle, int16_t row,
+                                                            int16_t& columnCount) {
+    Reset();
+    worksheet = worksheetHandle;
+    databaseRow = row;
+    gSDK->GetWorksheetCellFormula(worksheet, {row, 0}, criterion);
+    WorksheetColumnOperators operators;
+    gSDK->GetWorksheetColumnOperators(worksheet, row, operators);
+    std::copy(operators.sort.begin(), operators.sort.end(), std::begin(sortColumns));
+    if (std::any_of(operators.summarize.begin(), operators.summarize.end(),
+                    [](int16_t c) { return c != -1; })) {
+        operators.summarize.fill(-1);
+        gSDK->SetWorksheetColumnOperators(worksheet, row, operators);
+        gSDK->RecalculateWorksheet(worksheet);
+    }
+    for (int16_t i = 0; i < columnCount; ++i) {
+        cVirtualHeader column;
+        gSDK->GetWorksheetCellFormula(worksheet, {row, int16_t(i + 1)}, column.formula);
+        if (column.formula == keyFormula)
+            keyColumn = int16_t(i + 1);
+        GetRecordFieldInfo(column);
+        columns.emplace(i, std::move(column));
+    }
+    CheckKeyColumn();
+}
+
 bool cWorksheetManager::cVirtualDatabase::CheckKeyColumn() const {
     if (keyColumn != -1)
         return true;

@@ -1,6 +1,5 @@
 #pragma once
-// The duct component report of the default report worksheets, made in the drawing: its database row lists
-// every duct component with its internal index in column 1.
+// The duct component report of the default report worksheets, made in the drawing.
 
 #include "annotation/DefaultReportDefinitions.h"
 #include "standin/application/Application.h"

@@ -1,5 +1,5 @@
 // The import of a duct report workbook of N rows (`ImportWorkbook`): the duct component report of a drawing
-// of N duct segments, laid out as the export writes it, is read from its file, every row is compared with
+// of N duct segments, exported into a workbook, is read from its file, every row is compared with
 // its segment's records, and the database is accepted with one cell changed, the shape of one segment,
 // which is written and the segment regenerated. Each row's work is its own object's, so the cost per row
 // must stay flat (within 1.5x) as the workbook grows. Each import is undone, so that every iteration finds
@@ -23,48 +23,28 @@ using namespace VazavaZerev::Filing;
 using Zeruzid::cWorksheetManager;
 namespace Import = Zeruzid::WorksheetImport;
 
-constexpr int16_t kDatabaseRow = cWorkSheetManager::kDatabaseRow;
-
-void WriteValue(IExcelFileSheet& sheet, int16_t row, int16_t column, const WorksheetCellValue& value) {
-    if (value.kind == WorksheetCellValue::kNumber)
-        sheet.SetCellNumber(row, column, value.number);
-    else if (value.kind == WorksheetCellValue::kText)
-        sheet.SetCellString(row, column, value.text);
-}
-
-// The recalculated report in the export's layout: its name, its title row, the two header rows and one row
-// per object, whose first object's shape shows the text. The internal index of that object.
-int32_t WriteReportSheet(Standin::Application& app, MCObjectHandle report, IExcelFileSheet& sheet,
-                         const TXString& shape) {
-    auto& sdk = app.SDK();
-    int16_t rows = 0;
+// The report exported into the workbook file, and the first object's shape changed into the text there.
+// The internal index of that object.
+int32_t ExportWithShape(MCObjectHandle report, IFileIdentifier* file, const TXString& shape) {
+    VCOMPtr<IExcelFile> workbook(IID_ExcelFile);
+    workbook->CreateWorkbook(file);
+    VCOMPtr<IExcelFileSheet> sheet;
+    workbook->AddSheet("Ducts", sheet.Put());
+    cWorksheetManager().ExportWorksheet(report, "Ducts", sheet.Get(), true, true);
+    // The worksheet's name and title rows, then the two header rows: the first object is on row 4.
+    constexpr int16_t kHeaderRow = 2;
+    constexpr int16_t kFirstObjectRow = 4;
     int16_t columns = 0;
-    sdk.GetWorksheetRowColumnCount(report, rows, columns);
-    sheet.SetCellString(0, 0, sdk.GetObjectName(report));
-    const int32_t objects = sdk.GetWorksheetSubrowCount(report, kDatabaseRow);
-    int16_t shapeColumn = -1;
-    for (int16_t column = 1; column <= columns; ++column) {
-        WorksheetCellValue title;
-        sdk.GetWorksheetCellValue(report, {cWorkSheetManager::kTitleRow, column}, title);
-        WriteValue(sheet, 1, column - 1, title);
-        cWorksheetManager::cVirtualHeader header;
-        sdk.GetWorksheetCellFormula(report, {kDatabaseRow, column}, header.formula);
-        sheet.SetCellString(2, column - 1, header.formula);
-        cWorksheetManager::cVirtualDatabase::GetRecordFieldInfo(header);
-        TXString styleName;
-        if (cWorksheetManager::FieldStyleToString(header.fieldStyle, styleName))
-            sheet.SetCellString(3, column - 1, styleName);
-        if (header.fieldName == "Shape")
-            shapeColumn = column - 1;
-        for (int32_t subrow = 1; subrow <= objects; ++subrow) {
-            WorksheetCellValue value;
-            sdk.GetWorksheetSubrowCellValue(report, {kDatabaseRow, column}, subrow, value);
-            WriteValue(sheet, int16_t(3 + subrow), column - 1, value);
-        }
+    sheet->GetColumnCount(columns);
+    for (int16_t column = 0; column < columns; ++column) {
+        TXString formula;
+        sheet->GetCellString(kHeaderRow, column, formula);
+        if (formula == "='QV_DuctComponent'.'Shape'")
+            sheet->SetCellString(kFirstObjectRow, column, shape);
     }
-    sheet.SetCellString(4, shapeColumn, shape);
     double key = 0;
-    sheet.GetCellNumber(4, 0, key);
+    sheet->GetCellNumber(kFirstObjectRow, 0, key);
+    workbook->SaveWorkbook(file);
     return int32_t(key);
 }
 
@@ -78,16 +58,8 @@ void ImportWorkbook(benchmark::State& state) {
 
     VCOMPtr<IFileIdentifier> file(IID_FileIdentifier);
     file->Set(eFolderSpecifier_Settings, true, "Ducts.xlsx");
-    int32_t editedIndex = 0;
-    {
-        VCOMPtr<IExcelFile> workbook(IID_ExcelFile);
-        workbook->CreateWorkbook(file.Get());
-        VCOMPtr<IExcelFileSheet> sheet;
-        workbook->AddSheet("Ducts", sheet.Put());
-        editedIndex = WriteReportSheet(host.app, report, *sheet.Get(), round);
-        workbook->SaveWorkbook(file.Get());
-    }
-    const MCObjectHandle edited = VWFC::VWObjects::VWObject::InternalIndex2Handle(editedIndex);
+    const MCObjectHandle edited =
+        VWFC::VWObjects::VWObject::InternalIndex2Handle(ExportWithShape(report, file.Get(), round));
 
     size_t rowsRead = 0;
     int changedCells = 0;

@@ -113,6 +113,8 @@ class IFolderChooser : public IVWUnknown {
 public:
     virtual void SetTitle(const TXString& title) = 0;
     virtual void SetPrompt(const TXString& prompt) = 0;
+    // The folder the chooser starts in; null for the host's choice. The chooser keeps its own reference.
+    virtual void SetDefaultFolder(IFolderIdentifier* folder) = 0;
     // Shows the chooser; kVCOMError_NoError when the user confirmed a folder, kVCOMError_Failed when the
     // user cancelled.
     virtual VCOMError Run() = 0;

@@ -106,8 +106,13 @@ bool PrintRead(Standin::DialogUser& user, TControlID control, std::ostream& cons
     return true;
 }
 
+// The path a chooser action names, taken inside the run's output folder when relative.
+TXString ChosenPath(const nlohmann::json& action, const char* field, const ScenarioPlayer& player) {
+    return TXString(player.RunPath(Typed(action, field).GetStdString()));
+}
+
 // The action as a call on the user; throws ScenarioError for an action that is not well formed.
-Action MakeAction(const nlohmann::json& action, std::ostream& console) {
+Action MakeAction(const nlohmann::json& action, std::ostream& console, const ScenarioPlayer& player) {
     using User = Standin::DialogUser;
     const std::string what = Text(action, "do");
     static const std::set<std::string> kKnown = {
@@ -122,11 +127,15 @@ Action MakeAction(const nlohmann::json& action, std::ostream& console) {
     if (what == "cancel")
         return [](User& user) { return user.Cancel(); };
     if (what == "choose-folder")
-        return [path = Typed(action, "path")](User& user) { return user.ChooseFolder(path); };
+        return [path = ChosenPath(action, "path", player)](User& user) { return user.ChooseFolder(path); };
     if (what == "choose-file")
-        return [path = Typed(action, "path")](User& user) { return user.ChooseFile(path); };
-    if (what == "choose-files")
-        return [paths = TextList(action, "paths")](User& user) { return user.ChooseFiles(paths); };
+        return [path = ChosenPath(action, "path", player)](User& user) { return user.ChooseFile(path); };
+    if (what == "choose-files") {
+        std::vector<TXString> paths = TextList(action, "paths");
+        for (TXString& path : paths)
+            path = TXString(player.RunPath(path.GetStdString()));
+        return [paths](User& user) { return user.ChooseFiles(paths); };
+    }
     if (what == "move-window") {
         const Standin::WindowPlacement window{Number(action, "left"), Number(action, "top"),
                                               Number(action, "width"), Number(action, "height")};
@@ -218,11 +227,19 @@ nlohmann::json ControlReport(const Standin::DialogControlRecord& control) {
 
 } // namespace
 
+std::string ScenarioPlayer::RunPath(const std::string& path) const {
+    if (path.empty() || std::filesystem::path(path).is_absolute())
+        return path;
+    return (fOutputFolder.empty() ? std::filesystem::current_path() / path : fOutputFolder / path)
+        .lexically_normal()
+        .string();
+}
+
 nlohmann::json ScenarioPlayer::AnswerDialog(const nlohmann::json& step) {
     std::vector<Action> actions;
     Array(step, "actions");
     ForEachEntry(step, "actions", [this, &actions](const nlohmann::json& action, size_t) {
-        actions.push_back(MakeAction(action, fConsole));
+        actions.push_back(MakeAction(action, fConsole, *this));
     });
     auto respond = [actions](Standin::DialogUser& user) {
         for (const Action& action : actions)

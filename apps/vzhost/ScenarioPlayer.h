@@ -51,6 +51,11 @@ public:
     nlohmann::json GivenNumbers();
     void TakeNumberedNames(const nlohmann::json& names, const std::string& file);
 
+    // The run's output folder (--out): a file or folder path of a step that is not absolute is taken inside
+    // it, or inside the working folder when the run has none.
+    void SetOutputFolder(const std::filesystem::path& folder) { fOutputFolder = folder; }
+    std::string RunPath(const std::string& path) const;
+
     // Every step a scenario may name, with its handler (StepTable.cpp).
     static const std::vector<StepEntry>& Steps();
 
@@ -201,6 +206,7 @@ private:
 
     Standin::Application& fApp;
     std::ostream& fConsole;
+    std::filesystem::path fOutputFolder;
     nlohmann::json fReports = nlohmann::json::array();
     struct GivenName {
         HostObject* object;

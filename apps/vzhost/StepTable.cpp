@@ -61,11 +61,11 @@ const std::vector<StepField> kDialogActionFields = {
     {"actions[].width", "whole number", "none", "`move-window`: the window's width"},
     {"actions[].height", "whole number", "none", "`move-window`: the window's height"},
     {"actions[].path", "text", "none",
-     "`choose-folder`: the folder chosen in a folder chooser; `choose-file`: the full path of the file "
-     "chosen in a file chooser"},
+     "`choose-folder`: the folder chosen in a folder chooser; `choose-file`: the path of the file "
+     "chosen in a file chooser; a relative path is taken inside the run's output folder (`--out`)"},
     {"actions[].paths", "array of texts", "none",
-     "`choose-files`: the full paths of the files chosen, in order, in a file chooser's open form that "
-     "allows several"},
+     "`choose-files`: the paths of the files chosen, in order, in a file chooser's open form that "
+     "allows several; relative ones are taken inside the run's output folder"},
     {"actions[].x", "whole number", "none", "`mouse-move`: the pixel of the control, from its left edge"},
     {"actions[].y", "whole number", "none", "`mouse-move`: the pixel of the control, from its top edge"},
     {"actions[].delta", "whole number", "none", "`wheel`: the vertical turn of the wheel, positive upwards"},
@@ -655,7 +655,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
         {"read-workbooks",
          "prints workbooks: their sheets and cells",
          {
-             {"paths", "array of texts", "the user chooses", "the workbooks' paths"},
+             {"paths", "array of texts", "the user chooses", "the workbooks' paths; relative ones are taken inside the run's output folder"},
          },
          R"~({ "step": "read-workbooks", "paths": ["out/Pipes.xlsx"] })~",
          R"~(prints and reports each workbook (".xlsx"): its sheets in order, each with its cells in row order, a cell's value (a number, a text or true/false; a formula by the value it was saved with) and its solid fill as (r, g, b); a file that is no workbook is reported with the reason. Without `paths` the user picks the workbooks in the host's file chooser "Read workbooks" (open form, several files, ".xlsx"), answered by `answer-dialog` with `choose-files` or `choose-file`; Cancel reads none)~",

@@ -63,7 +63,7 @@ nlohmann::json ScenarioPlayer::ReadWorkbooks(const nlohmann::json& step) {
     std::vector<std::string> paths;
     size_t index = 0;
     for (const nlohmann::json& path : ArrayOr(step, "paths"))
-        paths.push_back(TextOf(path, "paths[" + std::to_string(index++) + "]"));
+        paths.push_back(RunPath(TextOf(path, "paths[" + std::to_string(index++) + "]")));
     if (!Has(step, "paths")) {
         Standin::FileChoice choice;
         choice.several = true;

@@ -109,11 +109,14 @@ int Run(const VzHost::Options& options) {
     app.Dialogs().OnClosed(
         [](const Standin::DialogRecord& dialog) { VzHost::PrintDialog(std::cout, dialog); });
     VzHost::ScenarioPlayer player(app, std::cout);
+    player.SetOutputFolder(options.outDir);
     nlohmann::json report;
     bool stepFailed = false;
     try {
         if (!options.root.empty())
             app.Filing().SetRoot(options.root.string());
+        if (!options.outDir.empty())
+            fs::create_directories(options.outDir);
         std::cout << "vzhost: host folders under " << app.Filing().Root()
                   << (options.root.empty() ? " (removed at the end of the run)\n" : "\n");
         if (!drawing.empty()) {

@@ -198,10 +198,12 @@ int16_t DialogEngine::ShowWebPage(WebDialogRecord record) {
     return kDialogResult_OK;
 }
 
-std::optional<TXString> DialogEngine::ChooseFolder(const TXString& title, const TXString& prompt) {
+std::optional<TXString> DialogEngine::ChooseFolder(const TXString& title, const TXString& prompt,
+                                                   const TXString& startFolder) {
     const int32_t id = Create(DialogRecord::Kind::FolderChooser, title);
     Dialog& dialog = *Find(id);
     dialog.AddControl(ControlKind::StaticText, 3, prompt);
+    dialog.AddControl(ControlKind::StaticText, 4, startFolder);
     Open(dialog, "", "");
     Play(dialog, TakeResponder(title, "", prompt, true));
     std::optional<TXString> chosen;

@@ -58,8 +58,10 @@ public:
     int16_t Run(int32_t id, IDialogEventHandler* handler, const TXString& category, const TXString& tag,
                 const TXString& helpContext);
     void RequestClose(int32_t id, bool confirm);
-    // The chosen folder's full path; none when the user cancelled.
-    std::optional<TXString> ChooseFolder(const TXString& title, const TXString& prompt);
+    // The host's folder chooser: static texts 3 (the prompt) and 4 (the folder it starts in, empty for the
+    // host's choice). The chosen folder's full path; none when the user cancelled.
+    std::optional<TXString> ChooseFolder(const TXString& title, const TXString& prompt,
+                                         const TXString& startFolder = "");
     // The host's file chooser: static texts 3 (the filter, "*" for any file), 4 (the default name) and 5
     // (the default folder). The chosen files' full paths in the user's order, each noted in the record as
     // "chose <path>"; none when the user cancelled.

@@ -5,14 +5,6 @@
 
 namespace Standin {
 
-void DialogFileChooser::SetDefaultFolder(VazavaZerev::Filing::IFolderIdentifier* folder) {
-    if (folder)
-        folder->AddRef();
-    if (fDefaultFolder)
-        fDefaultFolder->Release();
-    fDefaultFolder = folder;
-}
-
 VCOMError DialogFileChooser::Run(bool save) {
     fChoice.save = save;
     fChoice.defaultFolder.Clear();

@@ -18,7 +18,9 @@ public:
     void SetFilter(const TXString& extension) override { fChoice.filter = extension; }
     void SetMultipleSelection(bool several) override { fChoice.several = several; }
     void SetDefaultFileName(const TXString& name) override { fChoice.defaultName = name; }
-    void SetDefaultFolder(VazavaZerev::Filing::IFolderIdentifier* folder) override;
+    void SetDefaultFolder(VazavaZerev::Filing::IFolderIdentifier* folder) override {
+        ReplaceHeldReference(fDefaultFolder, folder);
+    }
     VCOMError RunOpenDialog() override { return Run(false); }
     VCOMError RunSaveDialog() override { return Run(true); }
     VCOMError GetSelectedFileCount(int32_t& count) override;

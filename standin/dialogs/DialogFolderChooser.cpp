@@ -5,7 +5,10 @@
 namespace Standin {
 
 VCOMError DialogFolderChooser::Run() {
-    fChosen = fDialogs.ChooseFolder(fTitle, fPrompt);
+    TXString startFolder;
+    if (fDefaultFolder)
+        fDefaultFolder->GetFullPath(startFolder);
+    fChosen = fDialogs.ChooseFolder(fTitle, fPrompt, startFolder);
     return fChosen ? kVCOMError_NoError : kVCOMError_Failed;
 }
 

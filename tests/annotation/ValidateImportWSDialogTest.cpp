@@ -18,9 +18,9 @@ using Standin::DialogUser;
 using ::testing::ElementsAre;
 using VWFC::Tools::CRGBColor;
 using VWFC::VWUI::CValidateImportWSDialog;
-using Database = Zeruzid::cWorksheetManager::cVirtualDatabase;
-using Header = Zeruzid::cWorksheetManager::cVirtualHeader;
-using Cell = Zeruzid::cWorksheetManager::cVirtualCell;
+using ReviewDatabase = Zeruzid::cWorksheetManager::cVirtualDatabase;
+using ReviewHeader = Zeruzid::cWorksheetManager::cVirtualHeader;
+using ReviewCellValue = Zeruzid::cWorksheetManager::cVirtualCell;
 
 constexpr TControlID kReviewList = 3;
 constexpr const char* kReviewCategory = "Zeruzid";
@@ -30,8 +30,8 @@ std::string ReviewText(const char* key) {
 }
 
 // The key column, as the import finds it: read-only integers.
-Header ReviewKeyColumn() {
-    Header key;
+ReviewHeader ReviewKeyColumn() {
+    ReviewHeader key;
     key.formula = "=RUNSCRIPT(120; 'Zeruzid/QV_GetInternalIndex.vs')";
     key.title = "Index";
     key.fieldStyle = 1;
@@ -40,8 +40,8 @@ Header ReviewKeyColumn() {
     return key;
 }
 
-Header ReviewColumn(const char* title, const char* field, EFieldStyle style) {
-    Header column;
+ReviewHeader ReviewColumn(const char* title, const char* field, EFieldStyle style) {
+    ReviewHeader column;
     column.formula = TXString("='Pipes'.'") + field + "'";
     column.title = title;
     column.recordName = "Pipes";
@@ -50,8 +50,8 @@ Header ReviewColumn(const char* title, const char* field, EFieldStyle style) {
     return column;
 }
 
-Cell ReviewCell(TVariableBlock current, TVariableBlock imported, bool changed) {
-    Cell cell;
+ReviewCellValue ReviewCell(TVariableBlock current, TVariableBlock imported, bool changed) {
+    ReviewCellValue cell;
     cell.currentValue = std::move(current);
     cell.importedValue = std::move(imported);
     cell.changed = changed;
@@ -69,14 +69,14 @@ protected:
         app.SavedSettings()[{kReviewCategory, TXString("ValidateImportWSDialog/") + key}] = value;
     }
 
-    // A pipe database: the key, a formula column (read-only, changed as formula columns always are), a
-    // changed Width and an unchanged Length; object 1 has its Width changed, object 2 nothing.
-    static Database FilterDatabase() {
-        Database database;
+    // A pipe database: the key, a formula column (read-only, marked changed), a changed Width and an
+    // unchanged Length; object 1 has its Width changed, object 2 nothing.
+    static ReviewDatabase FilterDatabase() {
+        ReviewDatabase database;
         database.worksheetName = "Pipe Report";
         database.keyColumn = 0;
         database.columns[0] = ReviewKeyColumn();
-        Header formula;
+        ReviewHeader formula;
         formula.formula = "=LENGTH";
         formula.fieldStyle = Zeruzid::cWorksheetManager::kFunction;
         formula.readOnly = true;
@@ -111,35 +111,42 @@ protected:
     }
 };
 
+// Hidden columns take their cells along: every row shows the cells of the columns shown, in order.
 TEST_F(ValidateImportWSDialogTest, FiltersLeaveTheKeyAndWhatChanged) {
+    const std::string length = "='Pipes'.'Length'";
     const struct {
         const char* name;
         bool hideRows;
         bool hideColumns;
         bool hideReadOnly;
         std::vector<std::string> titles;
-        int32_t rows;
+        std::vector<std::string> rows;
     } cases[] = {
         {"no filter",
          false,
          false,
          false,
-         {"Index", "=LENGTH", "Width", "Width", "='Pipes'.'Length'", "='Pipes'.'Length'"},
-         2},
+         {"Index", "=LENGTH", "Width", "Width", length, length},
+         {"1 | 12 | 100 | 120 | 2.5 | 2.5", "2 | 7 | 80 | 80 | 1 | 1"}},
         {"read-only hidden",
          false,
          false,
          true,
-         {"Index", "Width", "Width", "='Pipes'.'Length'", "='Pipes'.'Length'"},
-         2},
-        {"unchanged columns hidden", false, true, false, {"Index", "=LENGTH", "Width", "Width"}, 2},
-        {"all hidden", true, true, true, {"Index", "Width", "Width"}, 1},
+         {"Index", "Width", "Width", length, length},
+         {"1 | 100 | 120 | 2.5 | 2.5", "2 | 80 | 80 | 1 | 1"}},
+        {"unchanged columns hidden",
+         false,
+         true,
+         false,
+         {"Index", "=LENGTH", "Width", "Width"},
+         {"1 | 12 | 100 | 120", "2 | 7 | 80 | 80"}},
         {"unchanged rows hidden",
          true,
          false,
          false,
-         {"Index", "=LENGTH", "Width", "Width", "='Pipes'.'Length'", "='Pipes'.'Length'"},
-         1},
+         {"Index", "=LENGTH", "Width", "Width", length, length},
+         {"1 | 12 | 100 | 120 | 2.5 | 2.5"}},
+        {"all hidden", true, true, true, {"Index", "Width", "Width"}, {"1 | 100 | 120"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,49 +155,49 @@ TEST_F(ValidateImportWSDialogTest, FiltersLeaveTheKeyAndWhatChanged) {
         SaveOption("HideReadOnlyColumns", c.hideReadOnly ? "True" : "False");
         CValidateImportWSDialog dialog(FilterDatabase());
         std::vector<std::string> titles;
-        int32_t rows = -1;
+        std::vector<std::string> rows;
         Run(dialog, [&](DialogUser& user) {
             titles = ColumnTitles(user);
-            rows = user.Browser(kReviewList)->GetRowCount();
+            rows = user.Browser(kReviewList)->RowLines();
             user.Cancel();
         });
         EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(rows, c.rows);
-        for (const auto& [index, column] : FilterDatabase().columns)
+        for (const auto& [index, column] : FilterDatabase().columns) {
+            const std::string title = (column.title.IsEmpty() ? column.formula : column.title).GetStdString();
             EXPECT_EQ(dialog.IsVisibleColumn(column),
-                      std::find(c.titles.begin(), c.titles.end(),
-                                (column.title.IsEmpty() ? column.formula : column.title).GetStdString()) !=
-                          c.titles.end())
-                << "column " << index;
+                      std::find(c.titles.begin(), c.titles.end(), title) != c.titles.end())
+                << title;
+        }
     }
 }
 
 // One object row with a column of every value class; the record and style marks replace the current text.
 TEST_F(ValidateImportWSDialogTest, TextsAndColoursFollowTheValueClassAndTheMarks) {
-    Database database;
+    ReviewDatabase database;
     database.worksheetName = "Duct Report";
     database.keyColumn = 0;
     database.columns[0] = ReviewKeyColumn();
     database.columns[1] = ReviewColumn("Count", "Count", 1);
     database.columns[2] = ReviewColumn("Open", "Open", 2);
     database.columns[3] = ReviewColumn("Width", "Width", 3);
-    Header shape = ReviewColumn("Shape", "Shape", 8);
+    ReviewHeader shape = ReviewColumn("Shape", "Shape", 8);
     shape.choices = {{"1", "Round"}, {"2", "Rectangular"}};
     database.columns[4] = shape;
     database.columns[5] = ReviewColumn("Insulation", "Insulation", 4);
     database.columns[6] = ReviewColumn("Lining", "Lining", 4);
     database.columns[6].styleMismatch = true;
     database.columns[7] = ReviewColumn("Size", "Size", 1);
-    Header formula;
+    ReviewHeader formula;
     formula.formula = "=AREA";
     formula.fieldStyle = Zeruzid::cWorksheetManager::kFunction;
     formula.readOnly = true;
     database.columns[8] = formula;
     for (auto& [index, column] : database.columns)
         column.changed = index != 0;
-    Cell missing = ReviewCell({}, "Mineral wool", true);
+    ReviewCellValue missing = ReviewCell({}, "Mineral wool", true);
     missing.missingRecord = true;
-    Cell mismatch = ReviewCell({}, "Felt", true);
+    ReviewCellValue mismatch = ReviewCell({}, "Felt", true);
     mismatch.missingRecord = true;
     database.objectRows.push_back({{0, ReviewCell({}, int32_t(42), false)},
                                    {1, ReviewCell(int32_t(3), int32_t(3), false)},

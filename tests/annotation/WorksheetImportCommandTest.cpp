@@ -5,6 +5,8 @@
 
 #include "WorksheetImportFixture.h"
 
+#include "annotation/DefaultReportDefinitions.h"
+
 #include "standin/dialogs/DialogUser.h"
 #include "standin/dialogs/ListBrowser.h"
 
@@ -186,6 +188,65 @@ TEST_F(WorksheetImportCommand, TextsWhereNumbersBelongImportAsZeroAndShowSo) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_THAT(shown[0], ::testing::HasSubstr("4 | 0")) << "the current count beside the imported 0";
     EXPECT_EQ(Field(valve, "Count"), "0");
+}
+
+TEST_F(WorksheetImportCommand, AnExportedReportComesBackUnchangedAndCarriesAnEditedShape) {
+    VerifyDisciplineSettings();
+    const MCObjectHandle mainDuct = Create(MEP::kDucting, MEP::kSegment, kAlongX, kRectangularDuct400x200);
+    const MCObjectHandle branch = Create(MEP::kDucting, MEP::kSegment, kRightAngle, kRectangularDuct400x200);
+    const auto definitions = DefaultReports::Definitions();
+    const auto duct = std::ranges::find_if(definitions, [](const cWorkSheetManager::sWorkSheetDefinition& d) {
+        return d.criterion.GetStdString().find("'QV_DuctComponent'") != std::string::npos;
+    });
+    cWorkSheetManager().CreateWorksheet(*duct);
+    const MCObjectHandle report = sdk.GetNamedObject(duct->name);
+    sdk.RecalculateWorksheet(report);
+    VazavaZerev::Filing::IExcelFileSheet* sheet = Sheet("Ducts", {});
+    ASSERT_TRUE(Zeruzid::cWorksheetManager().ExportWorksheet(report, duct->name, sheet, true, true));
+    const std::string exported = SaveAs("Ducts.xlsx");
+    app.SavedSettings()[{"Zeruzid", "ValidateImportWSDialog/HideUnchangedRows"}] = "True";
+    auto import = [this, &exported] {
+        int32_t listed = -1;
+        Choose({exported});
+        Review(true, false,
+               [&listed](DialogUser& user) { listed = user.Browser(kImportReviewList)->GetRowCount(); });
+        Import();
+        return listed;
+    };
+    EXPECT_EQ(import(), 0) << "nothing of an unedited export differs from the drawing";
+    EXPECT_EQ(Param(mainDuct, "Shape"), "1");
+
+    // The user types the round shape's text into the main duct's row.
+    const std::string round = VWFC::VWObjects::VWParametricObj(mainDuct)
+                                  .GetParamLocalizedChoiceFromString("Shape", "0")
+                                  .GetStdString();
+    {
+        VCOMPtr<VazavaZerev::Filing::IExcelFile> edited(VazavaZerev::Filing::IID_ExcelFile);
+        VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file(IID_FileIdentifier);
+        file->Set(TXString(exported));
+        ASSERT_EQ(edited->OpenWorkbook(file.Get()), kVCOMError_NoError);
+        VCOMPtr<VazavaZerev::Filing::IExcelFileSheet> ducts;
+        ASSERT_EQ(edited->GetSheet(0, ducts.Put()), kVCOMError_NoError);
+        int16_t rows = 0;
+        int16_t columns = 0;
+        ducts->GetRowCount(rows);
+        ducts->GetColumnCount(columns);
+        for (int16_t row = 0; row < rows; ++row)
+            for (int16_t column = 0; column < columns; ++column) {
+                double key = 0;
+                ducts->GetCellNumber(row, 0, key);
+                if (Zeruzid::WorksheetImport::CellText(*ducts.Get(), 2, column) ==
+                        "='QV_DuctComponent'.'Shape'" &&
+                    key == Index(mainDuct))
+                    ducts->SetCellString(row, column, TXString(round));
+            }
+        ASSERT_EQ(edited->SaveWorkbook(file.Get()), kVCOMError_NoError);
+    }
+    const std::string sizeBefore = Param(mainDuct, "Size");
+    EXPECT_EQ(import(), 1);
+    EXPECT_EQ(Param(mainDuct, "Shape"), "0");
+    EXPECT_NE(Param(mainDuct, "Size"), sizeBefore) << "regenerated";
+    EXPECT_EQ(Param(branch, "Shape"), "1");
 }
 
 // The python that imports openpyxl; empty when none does.

@@ -95,4 +95,28 @@ TEST_F(WorkbookSteps, TheUserPicksWorkbooksInTheFileChooserOrCancels) {
                                                  ::testing::HasSubstr("does not end with .xlsx")));
 }
 
+TEST_F(WorkbookSteps, RelativePathsAreTakenInsideTheRunsOutputFolder) {
+    std::filesystem::create_directories(out / "run");
+    std::filesystem::create_directories(out / "shared");
+    WriteWorkbook(out / "run" / "Pipes.xlsx", "Pipes");
+    WriteWorkbook(out / "shared" / "Ducts.xlsx", "Ducts");
+    const json steps = json::array({
+        json{{"step", "answer-dialog"},
+             {"dialog", "Read workbooks"},
+             {"actions", json::array({json{{"do", "choose-file"}, {"path", "../shared/Ducts.xlsx"}}})}},
+        json{{"step", "read-workbooks"}},
+        json{{"step", "read-workbooks"}, {"paths", json::array({"Pipes.xlsx"})}},
+    });
+    WriteText(out / "relative.json",
+              json{{"description", "Reads workbooks by relative paths."}, {"steps", steps}}.dump(2));
+    ASSERT_EQ(Vzhost("run " + (out / "relative.json").string() + " --out " + (out / "run").string()), 0)
+        << console;
+    const std::vector<json> reads = Reads(Read(out / "run" / "report.json"));
+    ASSERT_EQ(reads.size(), 2u);
+    ASSERT_EQ(reads[0].size(), 1u);
+    EXPECT_EQ(reads[0][0]["file"], (out / "shared" / "Ducts.xlsx").string());
+    EXPECT_EQ(reads[1][0]["file"], (out / "run" / "Pipes.xlsx").string());
+    EXPECT_EQ(reads[1][0]["sheets"][0]["name"], "Pipes");
+}
+
 } // namespace

@@ -1,0 +1,159 @@
+#include "annotation/CWorksheetManagerDialog.h"
+#include "annotation/WorkbookLayout.h"
+#include "annotation/WorkbookTargets.h"
+
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VCOMImpl.h"
+
+namespace Zeruzid {
+
+namespace {
+
+using namespace VazavaZerev::Filing;
+using Options = VWFC::VWUI::CWorksheetManagerDialog::SOptions;
+
+constexpr size_t kMaxSheetName = 31;
+constexpr const char* kPopupSheet = "PopupData";
+
+// The sheet names one workbook of an export has handed out. A worksheet's sheet is named with the first 31
+// characters of its name; a name already handed out (or "PopupData", while the choices get that sheet),
+// compared ignoring letter case, ends with "~2", "~3" ... instead.
+class SheetNames {
+public:
+    explicit SheetNames(bool reservePopupSheet) {
+        if (reservePopupSheet)
+            fTaken.push_back(kPopupSheet);
+    }
+
+    TXString Take(const TXString& worksheetName) {
+        TXString name = worksheetName.Left(kMaxSheetName);
+        for (int32_t number = 2; IsTaken(name); ++number) {
+            const TXString suffix = "~" + TXString::ToStringInt(number);
+            name = worksheetName.Left(kMaxSheetName - suffix.GetLength()) + suffix;
+        }
+        fTaken.push_back(name);
+        return name;
+    }
+
+private:
+    bool IsTaken(const TXString& name) const {
+        return std::any_of(fTaken.begin(), fTaken.end(),
+                           [&](const TXString& t) { return t.EqualNoCase(name); });
+    }
+
+    std::vector<TXString> fTaken;
+};
+
+// One run of the export: the chosen worksheets, in order, into the target's workbooks.
+class WorkbookExport {
+public:
+    WorkbookExport(cWorksheetManager& manager, const Options& options, const TXString& target,
+                   std::vector<TXString> names)
+        : fManager(manager), fOptions(options), fTarget(target), fNames(std::move(names)),
+          fSheetNames(options.includePopupData) {}
+
+    // The worksheets written into workbooks that were saved, in order; nothing without the host's
+    // spreadsheet files.
+    std::vector<TXString> Run() {
+        if (!fWorkbook || !fFile)
+            return {};
+        for (size_t index = 0; index < fNames.size(); ++index)
+            ExportOne(fNames[index], index + 1 == fNames.size());
+        return fSaved;
+    }
+
+private:
+    void ExportOne(const TXString& name, bool last) {
+        if (!fOpen && !Open(name))
+            return;
+        const TXString sheetName = fSheetNames.Take(name);
+        MCObjectHandle worksheet = gSDK->GetNamedObject(name);
+        if (worksheet && gSDK->GetObjectType(worksheet) != ObjectKinds::Worksheet)
+            worksheet = nullptr;
+        if (worksheet && fOptions.recalcBeforeExport)
+            gSDK->RecalculateWorksheet(worksheet);
+        if (const VCOMPtr<IExcelFileSheet> sheet =
+                cWorksheetManager::PrepareSheet(fWorkbook.Get(), sheetName, fOptions.replaceData)) {
+            if (worksheet && fManager.ExportWorksheet(worksheet, name, sheet.Get(),
+                                                      fOptions.includeStaticData, fOptions.boolAsInteger))
+                fWritten.push_back(name);
+        }
+        const bool endsWorkbook = fOptions.exportAsFiles || last;
+        if (fOptions.includePopupData && !fManager.fPopupChoices.empty() && endsWorkbook) {
+            fManager.ExportPopupData(fWorkbook.Get(), fOptions.replaceData);
+            if (fOptions.exportAsFiles)
+                fManager.fPopupChoices.clear();
+        }
+        if (endsWorkbook)
+            Save();
+    }
+
+    // Opens the workbook the worksheet goes into, or creates it when its file does not exist yet.
+    bool Open(const TXString& name) {
+        const TXString path =
+            fOptions.exportAsFiles
+                ? WorkbookTargets::JoinPath(fTarget, WorkbookTargets::WorkbookFileName(name))
+            : WorkbookTargets::NamesFolder(fTarget)
+                ? WorkbookTargets::JoinPath(fTarget, WorkbookTargets::DefaultWorkbookName(fNames))
+                : fTarget;
+        bool exists = false;
+        const bool opened =
+            fFile->Set(path) == kVCOMError_NoError && fFile->Exists(exists) == kVCOMError_NoError &&
+            (exists ? fWorkbook->OpenWorkbook(fFile.Get()) : fWorkbook->CreateWorkbook(fFile.Get())) ==
+                kVCOMError_NoError;
+        if (!opened) {
+            gSDK->AlertCritical("Unable to open/create Workbook " + FileName(path), "");
+            return false;
+        }
+        fOpen = true;
+        fSheetNames = SheetNames(fOptions.includePopupData);
+        return true;
+    }
+
+    void Save() {
+        TXString path;
+        fFile->GetFullPath(path);
+        if (fWorkbook->SaveWorkbook(fFile.Get()) == kVCOMError_NoError)
+            fSaved.insert(fSaved.end(), fWritten.begin(), fWritten.end());
+        else
+            gSDK->AlertCritical("Unable to save Workbook " + FileName(path), "");
+        fWritten.clear();
+        fOpen = false;
+    }
+
+    TXString FileName(const TXString& path) const {
+        TXString name;
+        if (fFile->GetName(name) == kVCOMError_NoError && !name.IsEmpty())
+            return name;
+        return path.Mid(path.ReverseFind(u'/') + 1);
+    }
+
+    cWorksheetManager& fManager;
+    const Options& fOptions;
+    const TXString fTarget;
+    const std::vector<TXString> fNames;
+    VCOMPtr<IExcelFile> fWorkbook{IID_ExcelFile};
+    VCOMPtr<IFileIdentifier> fFile{IID_FileIdentifier};
+    bool fOpen = false;
+    SheetNames fSheetNames;
+    std::vector<TXString> fWritten; // into the open workbook
+    std::vector<TXString> fSaved;
+};
+
+} // namespace
+
+void cWorksheetManager::ExportToExcell() {
+    VWFC::VWUI::CWorksheetManagerDialog dialog;
+    if (dialog.RunDialogLayout("") != kDialogResult_OK)
+        return;
+    const std::vector<TXString> saved =
+        WorkbookExport(*this, dialog.GetOptions(), dialog.GetTargetPath(), dialog.GetSelectedWorksheetNames())
+            .Run();
+    TXString advice = TXResStr("WorksheetManager", "Alert_Export");
+    for (const TXString& name : saved)
+        advice += "\n - " + name;
+    gSDK->AlertInform(TXResStr("WorksheetManager", "menu_title"), advice, false);
+}
+
+} // namespace Zeruzid

@@ -1,0 +1,273 @@
+// The worksheet export: each chosen worksheet becomes a sheet (or a workbook) with its name, its static rows
+// and, per database row, two header rows and one styled row per listed object; pop-up choices go to the
+// sheet "PopupData"; failures are told and the summary names only the worksheets written and saved.
+
+#include "WorksheetExportFixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+namespace fs = std::filesystem;
+
+class WorksheetExportTest : public WorksheetExportFixture {
+protected:
+    void ThreeValves() {
+        gate = Valve("V1", "gate", "TRUE", "2.5");
+        ball = Valve("V2", "ball", "FALSE", "4");
+        third = Valve("V3", "gate", "FALSE", "0");
+    }
+    std::vector<std::string> ObjectRows(const char* open1, const char* open2, const char* open3) {
+        return {Index(gate) + "[K] | V1[E] | Gate valve[E] | " + open1 + "[E] | 2.5[E]",
+                Index(ball) + "[K] | V2[E] | Ball valve[E] | " + open2 + "[E] | 4[E]",
+                Index(third) + "[K] | V3[E] | Gate valve[E] | " + open3 + "[E] | 0[E]"};
+    }
+    static constexpr const char* kHeaderA = "=RUNSCRIPT(120; 'Zeruzid/QV_GetInternalIndex.vs')[H] | "
+                                            "='Valve'.'Name'[H] | ='Valve'.'Kind'[H] | ='Valve'.'Open'[H] | "
+                                            "='Valve'.'Flow'[H]";
+    static constexpr const char* kHeaderB =
+        "kFieldLongInt[H] | kFieldText[H] | kFieldPopUp[H] | kFieldBoolean[H] | kFieldReal[H]";
+    static constexpr const char* kNameRow = "Valves[K] | [K] | [K] | [K] | [K]";
+
+    HostObject* gate = nullptr;
+    HostObject* ball = nullptr;
+    HostObject* third = nullptr;
+};
+
+TEST_F(WorksheetExportTest, AStaticRowAndADatabaseOfThreeObjectsLayOutRowByRow) {
+    ThreeValves();
+    ValveReport();
+    Export({"Valves"}, (exports / "valves.xlsx").string());
+
+    std::vector<std::string> expected = {"sheet Valves", kNameRow, "T1[H] | T2[H] | T3[H] | T4[H] | T5[H]",
+                                         kHeaderA, kHeaderB};
+    for (const std::string& row : ObjectRows("1", "0", "0"))
+        expected.push_back(row);
+    for (const char* row : {"sheet PopupData", "Valve kind", "Gate valve", "Ball valve"})
+        expected.push_back(row);
+    EXPECT_THAT(Sheets(exports / "valves.xlsx"), ElementsAreArray(expected));
+    EXPECT_THAT(Alerts(), ElementsAre("Worksheet Manager / Worksheets exported:\n - Valves"));
+}
+
+TEST_F(WorksheetExportTest, StaticRowsLeftOutStayEmptyAndBooleansMayBeTexts) {
+    ThreeValves();
+    ValveReport();
+    Export({"Valves"}, (exports / "valves.xlsx").string(), [](Standin::DialogUser& user) {
+        user.SetValue(11, "off");
+        user.SetValue(10, "off");
+        user.Press(16);
+    });
+    std::vector<std::string> expected = {"sheet Valves", kNameRow, "", kHeaderA, kHeaderB};
+    for (const std::string& row : ObjectRows("Yes", "No", "No"))
+        expected.push_back(row);
+    EXPECT_THAT(Sheets(exports / "valves.xlsx"), ElementsAreArray(expected)) << "no PopupData sheet either";
+}
+
+TEST_F(WorksheetExportTest, ADatabaseListingNothingKeepsItsHeaderRowsAndTwoEmptyRows) {
+    MCObjectHandle sheet = gSDK->CreateWorksheet("Valves", 3, 1);
+    gSDK->SetWorksheetCellFormula(sheet, {1, 0}, {1, 0}, kValveCriterion);
+    gSDK->SetWorksheetCellFormula(sheet, {1, 1}, {1, 1}, kKeyFormula);
+    gSDK->SetWorksheetCellFormula(sheet, {3, 1}, {3, 1}, "After");
+    Export({"Valves"}, (exports / "empty.xlsx").string());
+    EXPECT_THAT(Sheets(exports / "empty.xlsx"),
+                ElementsAre("sheet Valves", "Valves[K]",
+                            "=RUNSCRIPT(120; 'Zeruzid/QV_GetInternalIndex.vs')[H]", "kFieldLongInt[H]", "",
+                            "", "", "After"))
+        << "two empty rows, then the empty worksheet row 2";
+}
+
+TEST_F(WorksheetExportTest, WithoutAKeyColumnTheRowsGoOutUnkeyedAfterAnAlert) {
+    ThreeValves();
+    ValveReport("Valves", {"='Valve'.'Name'", "=COUNT()"});
+    Export({"Valves"}, (exports / "nokey.xlsx").string());
+    const std::vector<std::string> sheets = Sheets(exports / "nokey.xlsx");
+    ASSERT_GE(sheets.size(), 7u);
+    EXPECT_EQ(sheets[4], "kFieldText[H] | kFunction[H]");
+    EXPECT_EQ(sheets[5], "V1[E] | #ERROR[R]") << "a function column is read-only";
+    ASSERT_EQ(Alerts().size(), 2u);
+    EXPECT_EQ(Alerts()[0], "Missing Reference Index / The following formula is required for export in a "
+                           "database column:\n=RUNSCRIPT(120; 'Zeruzid/QV_GetInternalIndex.vs')");
+}
+
+TEST_F(WorksheetExportTest, TwoWorksheetsGoIntoOneWorkbookInNameOrderSharingThePopupColumn) {
+    ThreeValves();
+    ValveReport("B");
+    ValveReport("A", {kKeyFormula, "='Valve'.'Kind'"});
+    Export({"B", "A"}, (exports / "both.xlsx").string());
+    const std::vector<std::string> sheets = Sheets(exports / "both.xlsx");
+    std::vector<std::string> names;
+    for (const std::string& line : sheets)
+        if (line.starts_with("sheet "))
+            names.push_back(line);
+    EXPECT_THAT(names, ElementsAre("sheet A", "sheet B", "sheet PopupData"));
+    EXPECT_THAT(std::vector<std::string>(sheets.end() - 3, sheets.end()),
+                ElementsAre("Valve kind", "Gate valve", "Ball valve"))
+        << "one column for the field both bring";
+    EXPECT_THAT(Alerts(), ElementsAre("Worksheet Manager / Worksheets exported:\n - A\n - B"));
+}
+
+TEST_F(WorksheetExportTest, TheFileFormWritesAWorkbookPerWorksheetInsideTheFolder) {
+    ThreeValves();
+    ValveReport("Pipes");
+    ValveReport("Ducts \"Round\"", {kKeyFormula});
+    Export({"Pipes", "Ducts \"Round\""}, exports.string(), [](Standin::DialogUser& user) { user.Press(5); });
+    EXPECT_THAT(Sheets(exports / "Pipes.xlsx"), ::testing::Contains("sheet PopupData"))
+        << "the file form writes its choices per workbook";
+    EXPECT_THAT(Sheets(exports / "Ducts _Round_.xlsx"),
+                ElementsAre("sheet Ducts \"Round\"", "Ducts \"Round\"[K]", "T1[H]",
+                            kKeyFormula + std::string("[H]"), "kFieldLongInt[H]", Index(gate) + "[K]",
+                            Index(ball) + "[K]", Index(third) + "[K]"))
+        << "a file name holds no quotes";
+    EXPECT_THAT(Alerts(),
+                ElementsAre("Worksheet Manager / Worksheets exported:\n - Ducts \"Round\"\n - Pipes"));
+}
+
+TEST_F(WorksheetExportTest, AWorksheetNameNeverLeadsOutOfTheTargetFolder) {
+    ThreeValves();
+    ValveReport("../Valves", {kKeyFormula});
+    const fs::path target = exports / "target";
+    fs::create_directories(target);
+    Export({"../Valves"}, target.string(), [](Standin::DialogUser& user) { user.Press(5); });
+    EXPECT_FALSE(fs::exists(exports / "Valves.xlsx"));
+    EXPECT_THAT(Alerts(),
+                ElementsAre("Unable to create Sheet ../Valves / ", "Unable to open Sheet ../Valves / ",
+                            "Unable to save Workbook .._Valves.xlsx / ",
+                            "Worksheet Manager / Worksheets exported:"))
+        << "a sheet cannot be named so either";
+}
+
+TEST_F(WorksheetExportTest, ReplacingMakesTheSheetAnewWhileWritingOverKeepsOldCells) {
+    ThreeValves();
+    ValveReport();
+    const fs::path file = exports / "valves.xlsx";
+    {
+        Standin::Workbook book;
+        for (const char* name : {"Notes", "Valves"}) {
+            auto sheet = std::make_shared<Standin::WorkbookSheet>();
+            sheet->name = name;
+            sheet->cells[{20, 0}].value = std::string("old");
+            book.sheets.push_back(sheet);
+        }
+        ASSERT_EQ(Standin::WriteWorkbook(book, file), "");
+    }
+    Export({"Valves"}, file.string(), [](Standin::DialogUser& user) { user.SetValue(9, "off"); });
+    std::vector<std::string> sheets = Sheets(file);
+    EXPECT_EQ(sheets[0], "sheet Notes") << "the workbook's other sheets stay";
+    EXPECT_EQ(sheets[sheets.size() - 5], "old") << "written over, the old cell stays";
+
+    app.ClearAlerts();
+    Export({"Valves"}, file.string(), [](Standin::DialogUser& user) { user.SetValue(9, "on"); });
+    sheets = Sheets(file);
+    EXPECT_EQ(std::count(sheets.begin(), sheets.end(), "old"), 1) << "only the Notes sheet keeps it";
+    EXPECT_THAT(Alerts(), ElementsAre("Worksheet Manager / Worksheets exported:\n - Valves"));
+}
+
+TEST_F(WorksheetExportTest, RecalculationBeforeExportListsObjectsAddedSince) {
+    ThreeValves();
+    MCObjectHandle sheet = ValveReport();
+    gSDK->RecalculateWorksheet(sheet);
+    Valve("V4", "ball", "TRUE", "1");
+    Export({"Valves"}, (exports / "stale.xlsx").string(), [](Standin::DialogUser& user) {
+        user.SetValue(12, "off");
+        user.SetValue(10, "off");
+    });
+    EXPECT_EQ(Sheets(exports / "stale.xlsx").size(), 1u + 4u + 3u);
+    Export({"Valves"}, (exports / "fresh.xlsx").string(),
+           [](Standin::DialogUser& user) { user.SetValue(12, "on"); });
+    EXPECT_EQ(Sheets(exports / "fresh.xlsx").size(), 1u + 4u + 4u);
+}
+
+TEST_F(WorksheetExportTest, ASummarizedDatabaseGoesOutObjectByObjectAndKeepsItsSummary) {
+    ThreeValves();
+    MCObjectHandle sheet = ValveReport("Valves", {kKeyFormula, "='Valve'.'Kind'"});
+    WorksheetColumnOperators operators;
+    operators.summarize = {2, -1, -1};
+    gSDK->SetWorksheetColumnOperators(sheet, 2, operators);
+    gSDK->RecalculateWorksheet(sheet);
+    ASSERT_EQ(gSDK->GetWorksheetSubrowCount(sheet, 2), 2);
+    Export({"Valves"}, (exports / "summary.xlsx").string(), [](Standin::DialogUser& user) {
+        user.SetValue(12, "off");
+        user.SetValue(10, "off");
+    });
+    const std::vector<std::string> sheets = Sheets(exports / "summary.xlsx");
+    EXPECT_EQ(sheets.size(), 1u + 4u + 3u) << "one row per valve";
+    WorksheetColumnOperators after;
+    gSDK->GetWorksheetColumnOperators(sheet, 2, after);
+    EXPECT_EQ(after, operators);
+    EXPECT_EQ(gSDK->GetWorksheetSubrowCount(sheet, 2), 2) << "the worksheet shows its summary again";
+}
+
+TEST_F(WorksheetExportTest, SheetNamesTakenInTheSameWorkbookEndWithANumber) {
+    ThreeValves();
+    const std::string longName(40, 'x');
+    ValveReport((longName + "A").c_str(), {kKeyFormula});
+    ValveReport((longName + "B").c_str(), {kKeyFormula});
+    ValveReport("popupdata", {kKeyFormula});
+    Export({TXString(longName + "A"), TXString(longName + "B"), "popupdata"},
+           (exports / "names.xlsx").string());
+    std::vector<std::string> names;
+    std::vector<std::string> firstCells;
+    const std::vector<std::string> sheets = Sheets(exports / "names.xlsx");
+    for (size_t i = 0; i < sheets.size(); ++i)
+        if (sheets[i].starts_with("sheet ")) {
+            names.push_back(sheets[i].substr(6));
+            firstCells.push_back(sheets[i + 1].substr(0, sheets[i + 1].find('[')));
+        }
+    EXPECT_THAT(names, ElementsAre("popupdata~2", std::string(31, 'x'), std::string(29, 'x') + "~2"));
+    EXPECT_THAT(firstCells, ElementsAre("popupdata", longName + "A", longName + "B")) << "the full names";
+}
+
+TEST_F(WorksheetExportTest, FailuresAreToldAndLeaveTheWorksheetOutOfTheSummary) {
+    ThreeValves();
+    ValveReport("Valves", {kKeyFormula});
+    ValveReport("Bad[1]", {kKeyFormula});
+    const fs::path notAWorkbook = exports / "notes.xlsx";
+    std::ofstream(notAWorkbook) << "plain text";
+    Export({"Valves"}, notAWorkbook.string());
+    EXPECT_THAT(Alerts(), ElementsAre("Unable to open/create Workbook notes.xlsx / ",
+                                      "Worksheet Manager / Worksheets exported:"));
+    std::ifstream kept(notAWorkbook);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "plain text");
+
+    app.ClearAlerts();
+    Export({"Bad[1]", "Valves"}, (exports / "bad.xlsx").string());
+    EXPECT_THAT(Alerts(), ElementsAre("Unable to create Sheet Bad[1] / ", "Unable to open Sheet Bad[1] / ",
+                                      "Worksheet Manager / Worksheets exported:\n - Valves"));
+
+    app.ClearAlerts();
+    Export({"Valves"}, (exports / "missing" / "valves.xlsx").string());
+    EXPECT_THAT(Alerts(), ElementsAre("Unable to save Workbook valves.xlsx / ",
+                                      "Worksheet Manager / Worksheets exported:"));
+}
+
+TEST_F(WorksheetExportTest, ObjectRowsStopAtTheLastWorkbookRow) {
+    ThreeValves();
+    MCObjectHandle sheet = ValveReport("Valves", {kKeyFormula});
+    gSDK->RecalculateWorksheet(sheet);
+    VCOMPtr<VazavaZerev::Filing::IExcelFile> workbook(VazavaZerev::Filing::IID_ExcelFile);
+    VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file(IID_FileIdentifier);
+    ASSERT_EQ(file->Set(TXString((exports / "full.xlsx").string())), kVCOMError_NoError);
+    ASSERT_EQ(workbook->CreateWorkbook(file.Get()), kVCOMError_NoError);
+    VazavaZerev::Filing::IExcelFileSheet* added = nullptr;
+    ASSERT_EQ(workbook->AddSheet("Valves", &added), kVCOMError_NoError);
+    const VCOMPtr<VazavaZerev::Filing::IExcelFileSheet> target(added);
+    const Zeruzid::cWorksheetManager manager;
+    Zeruzid::cWorksheetManager::cVirtualDatabase database;
+    int16_t columns = 1;
+    database.ReadFromWorksheet(sheet, 2, columns);
+
+    int16_t row = 32766;
+    EXPECT_FALSE(manager.ExportDBContentRows(database, target.Get(), row));
+    EXPECT_EQ(row, 32767) << "two rows written, the third would pass the end";
+    TXString text;
+    target->GetCellString(32767, 0, text);
+    EXPECT_EQ(text, TXString(Index(ball)));
+    row = 32763;
+    EXPECT_TRUE(manager.ExportDBContentRows(database, target.Get(), row));
+    EXPECT_EQ(row, 32767);
+    row = 32767;
+    EXPECT_FALSE(manager.ExportDBHeaderRows(database, target.Get(), row));
+    EXPECT_EQ(row, 32767);
+}
+
+} // namespace
