@@ -6,6 +6,7 @@
 #include "annotation/CClassLegendObj.h"
 #include "annotation/CClassLegendObj_DefTool.h"
 #include "annotation/CMEPLabelToolDef.h"
+#include "annotation/CMenu_WorksheetManager.h"
 #include "annotation/IObjUpdateSupport_Labels.h"
 #include "annotation/MEPSegmentLabel.h"
 #include "components/CMenu_ConvertToMEPComponent.h"
@@ -81,6 +82,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
 
     ExtensionEntry<Zeruzid::CMenu_PathManager>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
                                                callbackBlock, reply); // 1
+    ExtensionEntry<Zeruzid::CMenu_WorksheetManager>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
+                                                    inOutInterface, callbackBlock, reply); // 2
     ExtensionEntry<Zeruzid::CMenu_Defaults>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
                                             callbackBlock, reply); // 3
     SystemTestEntry<SystemTests::SystemTest_Zeruzid>(IID_SystemTest_Zeruzid, action, moduleInfo, iid,

@@ -288,4 +288,18 @@ TEST_F(WorksheetImportCommand, AWorkbookSavedByAnotherProgramImportsAlike) {
     EXPECT_THAT(Fields(untouched), ElementsAre("4", "TRUE", "100", "0.7", "gate", "L1", "A-1"));
 }
 
+TEST_F(WorksheetImportCommand, TheMenuCommandExportsWithItemOneAndImportsWithItemTwo) {
+    app.Dialogs().Respond([](DialogUser& user) { EXPECT_TRUE(user.Cancel()); });
+    app.Dialogs().Respond([](DialogUser& user) { EXPECT_TRUE(user.Cancel()); });
+    for (int32_t item : {1, 2, 3})
+        EXPECT_TRUE(app.RunExtensionMenu("QV_WorksheetManager", item)) << "item " << item;
+    std::vector<std::string> titles;
+    for (const Standin::DialogRecord& dialog : app.Dialogs().Shown())
+        titles.push_back(dialog.title.GetStdString());
+    EXPECT_THAT(titles, ElementsAre(TXResStr("WorksheetManager", "menu1").GetStdString(),
+                                    TXResStr("WorksheetManager", "SelectFilesForImport").GetStdString()))
+        << "the export's dialog, the import's chooser, and nothing for item 3";
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+}
+
 } // namespace

@@ -49,7 +49,7 @@ struct Row {
 const Row kOrder[] = {
     {1, "Zeruzid::CMenu_PathManager", K::Menu, "QV_PathManager", Zeruzid::IID_CMenu_PathManager, true},
     {2, "Zeruzid::CMenu_WorksheetManager", K::Menu, "QV_WorksheetManager",
-     Zeruzid::IID_CMenu_WorksheetManager, false},
+     Zeruzid::IID_CMenu_WorksheetManager, true},
     {3, "Zeruzid::CMenu_Defaults", K::Menu, "QV_Defaults", Zeruzid::IID_CMenu_Defaults, true},
     {4, "SystemTests::SystemTest_Zeruzid", K::SystemTest, "", Zeruzid::IID_SystemTest_Zeruzid, true},
     {5, "VazavaZerev::Extension::IHvan_VoidTypeDefinition_Placeholders", K::VoidType, "",
