@@ -61,8 +61,10 @@ void CompareDatabase(Database& database);
 // Writes the changed cells of every row whose object exists into the object's records, recorded in the
 // open undo event before anything changes: a missing record is attached when its record format exists and
 // takes all of the row's cells of it; read-only columns are not written; a column naming an object that is
-// no record format ends the row's writing. Each plug-in object whose parameters were written is
-// regenerated once the database is written.
+// no record format ends the row's writing. A plug-in object drawn inside a plug-in object of its own type
+// from that one's parameters (a run's segment) is written through its owner, which its next regeneration
+// would otherwise undo. Each plug-in object whose parameters were written is regenerated once the database
+// is written.
 void WriteDatabase(const Database& database);
 // Recalculates the worksheet the database was exported from, recorded in the open undo event; nothing when
 // no worksheet has its name.

@@ -70,6 +70,23 @@ bool WriteRow(const Database& database, const ObjectRow& row, MCObjectHandle obj
     return parametersWritten;
 }
 
+// A plug-in object that a plug-in object of its own type draws inside itself from its own parameters (a
+// run's segment) is remade from them at the run's next regeneration: a change written into the member
+// would be lost. What its row changes is written into the outermost such owner.
+MCObjectHandle OwnerOfMember(MCObjectHandle object) {
+    if (!object)
+        return nullptr;
+    const TXString type = gSDK->GetParametricName(object);
+    if (type.IsEmpty())
+        return object;
+    for (MCObjectHandle parent = gSDK->ParentObject(object);
+         parent && gSDK->GetObjectType(parent) == ObjectKinds::Parametric &&
+         gSDK->GetParametricName(parent) == type;
+         parent = gSDK->ParentObject(parent))
+        object = parent;
+    return object;
+}
+
 } // namespace
 
 MCObjectHandle ObjectOfRow(const Database& database, const ObjectRow& row) {
@@ -97,7 +114,7 @@ void WriteDatabase(const Database& database) {
     std::vector<MCObjectHandle> regenerate;
     std::unordered_set<MCObjectHandle> listed;
     for (const ObjectRow& row : database.objectRows) {
-        MCObjectHandle object = ObjectOfRow(database, row);
+        MCObjectHandle object = OwnerOfMember(ObjectOfRow(database, row));
         if (object && WriteRow(database, row, object) && listed.insert(object).second)
             regenerate.push_back(object);
     }
