@@ -76,12 +76,11 @@ MCObjectHandle AddClipObject(MCObjectHandle object, MCObjectHandle clipObject) {
     if (!profile || !clipObject)
         return nullptr;
     const std::vector<MCObjectHandle> before = Members(profile);
+    CUndoSupport().AddBothSwapObject(object);
     gSDK->DeselectAll();
     gSDK->SetSelected(object, true);
     gSDK->SetSelected(clipObject, true);
     gSDK->DoMenuName("Clip Surface");
-    CUndoSupport undo;
-    undo.AddBothSwapObject(object);
     gSDK->SetSelected(object, false);
     gSDK->ResetObject(object);
     for (MCObjectHandle member : Members(gSDK->GetCustomObjectProfileGroup(object)))

@@ -75,6 +75,11 @@ TEST_F(UtilityContentsTest, AClipThatAddsAProfileMemberIsReturned) {
     EXPECT_TRUE(Utility::GetProfileGroupObjects(slab, members));
     EXPECT_THAT(members, ElementsAre(clipped));
     EXPECT_EQ(Utility::AddClipObject(sdk().CreateGroup(), inside), nullptr) << "not a plug-in object";
+
+    undo.Close();
+    Doc().UndoLastEvent();
+    members.clear();
+    EXPECT_FALSE(Utility::GetProfileGroupObjects(slab, members)) << "recorded before the clip went in";
 }
 
 TEST_F(UtilityContentsTest, DecomposingHandsPlugInMembersToTheLayer) {
