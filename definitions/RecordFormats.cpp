@@ -128,4 +128,9 @@ MCObjectHandle RecordFormats::GetCreateRF_DuctGroupElements() {
         true);
 }
 
+MCObjectHandle RecordFormats::GetCreateHidden(const TXString& name) {
+    return GetCreateDirect(
+        name, [](VWRecordFormatObj&) {}, true);
+}
+
 } // namespace VWFC::Definitions

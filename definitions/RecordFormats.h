@@ -25,6 +25,9 @@ public:
     static MCObjectHandle GetCreateRF_SymbolObjectFields();  // visible
     // "DuctGroupElements": 25 empty text fields "1" to "25". Hidden.
     static MCObjectHandle GetCreateRF_DuctGroupElements();
+    // A hidden format of that name without fields, recorded as created in the open undo event; a format
+    // that only carries tagged data. A name borne by another kind of object gives that object.
+    static MCObjectHandle GetCreateHidden(const TXString& name);
 };
 
 } // namespace VWFC::Definitions

@@ -1,0 +1,54 @@
+#pragma once
+// What the void stores share: their value ids, the reading of rows up to the first one that cannot be read
+// completely, and the rewriting of a whole store inside the undo event the caller has open.
+
+#include "host/VWDataSerializerSimple.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace VWFC::Definitions::VoidStores {
+
+// Value id n of a void store: 0xFFFF0000 + n.
+inline VWFC::Tools::GroupID Value(int16_t n) {
+    return {n, int16_t{-1}};
+}
+
+// An owner's three texts (identifier, name, company) in one row, at value ids `first` to `first` + 2: the
+// owners' store and the signature of a comment.
+bool ReadOwnerTexts(const VWFC::Tools::VWDataSerializerSimple& store, uint32_t row, int16_t first,
+                    TXString& identifier, TXString& name, TXString& company);
+void WriteOwnerTexts(VWFC::Tools::VWDataSerializerSimple& store, uint32_t row, int16_t first,
+                     const TXString& identifier, const TXString& name, const TXString& company);
+
+// The rows of the object's store under the tag, from row 0 up to the first row that `readRow(store, index,
+// row)` cannot read completely.
+template <class Row, class ReadRow>
+std::vector<Row> ReadRows(MCObjectHandle object, OSType tag, ReadRow readRow) {
+    std::vector<Row> rows;
+    VWFC::Tools::VWDataSerializerSimple store(object, tag);
+    store.Load();
+    for (uint32_t index = 0;; ++index) {
+        Row row;
+        if (!readRow(store, index, row))
+            return rows;
+        rows.push_back(std::move(row));
+    }
+}
+
+// Records the object in the open undo event, empties its store under the tag, lets `write` fill it and
+// saves it.
+void Rewrite(MCObjectHandle object, OSType tag,
+             const std::function<void(VWFC::Tools::VWDataSerializerSimple&)>& write);
+
+// Rewrites the store with one row a list entry, entry i as row i.
+template <class Row, class WriteRow>
+void RewriteRows(MCObjectHandle object, OSType tag, const std::vector<Row>& rows, WriteRow writeRow) {
+    Rewrite(object, tag, [&](VWFC::Tools::VWDataSerializerSimple& store) {
+        for (uint32_t index = 0; index < rows.size(); ++index)
+            writeRow(store, index, rows[index]);
+    });
+}
+
+} // namespace VWFC::Definitions::VoidStores
