@@ -26,6 +26,7 @@ inline constexpr ObjectKind Arc = 12;
 inline constexpr ObjectKind SymbolInstance = 15;
 inline constexpr ObjectKind SymbolDefinition = 16;
 inline constexpr ObjectKind Worksheet = 18;
+inline constexpr ObjectKind Wall = 68;
 inline constexpr ObjectKind Polyline = 21;
 inline constexpr ObjectKind Extrude = 24; // a plan outline extruded straight up between two heights
 inline constexpr ObjectKind Polygon3D = 25;

@@ -1,5 +1,6 @@
 #pragma once
-// The host application itself: which version of it runs, its current workspace and its drawing window.
+// The host application itself: which version of it runs, its current workspace, its drawing window, its
+// serial number and its clock.
 
 #include "host/HostTypes.h"
 
@@ -27,6 +28,12 @@ public:
     virtual bool SetCurrentWorkspace(const TXString& name) = 0;
     // Where the drawing window shows the drawing on the screen.
     virtual ViewRect GetViewRect() = 0;
+    // The serial number of this installation of the host; empty when it has none.
+    virtual TXString GetSerialNumber() = 0;
+    // Now, in seconds since the epoch (UTC). The host's clock is the system's, unless it was fixed (by a test
+    // or a scenario run) to a moment: then each read answers that moment plus one second for every read
+    // before it, so that two runs see the same times and no two reads the same second.
+    virtual int64_t GetCurrentSeconds() = 0;
 
 protected:
     ~ISDKApplication() = default;

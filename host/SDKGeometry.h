@@ -125,6 +125,11 @@ public:
     // place; the profile moves into it. Null, with nothing changed, for another profile or when `top` is not
     // above `bottom`.
     virtual MCObjectHandle CreateExtrude(MCObjectHandle profile, double bottom, double top) = 0;
+    // The heights of a plain extrusion in its own coordinates. Setting them takes any two different finite
+    // heights: a top below the bottom extrudes the outline downwards. False, nothing changed, for another
+    // object or other heights.
+    virtual bool GetExtrudeValues(MCObjectHandle extrude, double& bottom, double& top) = 0;
+    virtual bool SetExtrudeValues(MCObjectHandle extrude, double bottom, double top) = 0;
 
     // Moves the object by the offset: the vertices of lines, vertex objects, rectangles and curves, the
     // members of a group, the placement of every other object. A plug-in object then gets object state 1

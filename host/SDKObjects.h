@@ -121,6 +121,8 @@ public:
     virtual bool GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file, bool& readOnly) = 0;
     // True when the object lies inside the annotation group of a viewport.
     virtual bool IsInViewportGroup(MCObjectHandle object) = 0;
+    // True when the object was brought in from another drawing by a reference and is kept in step with it.
+    virtual bool IsReferencedContent(MCObjectHandle object) = 0;
 
     // A working document: one the host opens beside the user's, without a window, for a command that builds
     // or reads a file of its own. While it is open every call on the document (objects, records, worksheets,

@@ -31,7 +31,7 @@ public:
     // Creates an object of a defined type on a path (a type drawn along a path) in the active layer, with
     // the type's default parameters and no profile group; the given path object moves into the object and
     // becomes its path. The object is not regenerated. Null when the type is unknown or not on a path or
-    // the object cannot be a path; nothing is created then.
+    // the object cannot be a path; nothing is created then. A null path makes the object without any path.
     virtual MCObjectHandle CreateCustomObjectPath(const TXString& universalName, MCObjectHandle path) = 0;
 
     // The path of a path object: a polygon, polyline, 3D polygon or NURBS curve in the object's
@@ -57,6 +57,16 @@ public:
     virtual void PrepareCustomSelectionGroup(int32_t option) = 0;
     virtual bool SetCustomObjectSelectionGroup(MCObjectHandle object, MCObjectHandle group) = 0;
     virtual MCObjectHandle GetCustomObjectSelectionGroup(MCObjectHandle object) = 0;
+    // The wall-hole geometry: a solid member of the plug-in object that the host cuts out of a wall holding
+    // the object; it is saved with the object and goes with the rest of the drawn contents when the object
+    // regenerates. Setting one moves the given object into the object and deletes the former one; false,
+    // nothing moved, for an object that is not a plug-in object or a geometry that is no object of the
+    // drawing outside it.
+    virtual bool SetCustomObjectWallHoleGeometry(MCObjectHandle object, MCObjectHandle geometry) = 0;
+    virtual MCObjectHandle GetCustomObjectWallHoleGeometry(MCObjectHandle object) = 0;
+    // The special member of one of the host's own plug-in objects: the solid that stands for its body (a
+    // slab's extrusion). Null for every other object and for a host object without body.
+    virtual MCObjectHandle GetSpecialMember(MCObjectHandle object) = 0;
     // The position of custom control point `index` (from 0) in the object's coordinates: control point
     // n = index + 1 is held in the real parameters "ControlPoint" + n in two digits + "X" and + "Y"
     // ("ControlPoint01X"). False when the object has no such parameters.

@@ -32,6 +32,8 @@ public:
     virtual void PrepareObject(MCObjectHandle object, bool prepare) = 0;
     virtual bool GetEntity(MCObjectHandle object, TXString& entity) = 0;
     virtual bool SetEntity(MCObjectHandle object, const TXString& entity) = 0;
+    // Takes the object's entity away with its values and property sets; false when it had none.
+    virtual bool RemoveEntity(MCObjectHandle object) = 0;
     virtual bool SetEntityValue(MCObjectHandle object, const TXString& property, const TXString& value) = 0;
     virtual int32_t GetNumPsets(MCObjectHandle object) = 0;
     virtual TXString GetPsetName(MCObjectHandle object, int32_t index) = 0;

@@ -1,5 +1,8 @@
 #include "services/UtilityTime.h"
 
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
+
 #include <ctime>
 
 namespace Utility {
@@ -11,9 +14,10 @@ constexpr size_t kTimeBufferSize = 32;
 } // namespace
 
 int32_t GetLocalTime() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = static_cast<std::time_t>(gSDK->GetCurrentSeconds());
     std::tm local{};
-    localtime_r(&now, &local);
+    if (!localtime_r(&now, &local))
+        return static_cast<int32_t>(now);
     return static_cast<int32_t>(std::mktime(&local));
 }
 

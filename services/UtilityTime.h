@@ -7,7 +7,7 @@
 
 namespace Utility {
 
-// Now, in seconds, as the C library's mktime gives the local time of now.
+// Now, in seconds, as the C library's mktime gives the local time of the host's clock.
 int32_t GetLocalTime();
 // The local time of the moment formatted with strftime's format (UTF-8), at most 31 characters; empty
 // when the text would be longer.

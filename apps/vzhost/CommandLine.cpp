@@ -5,6 +5,8 @@
 #include "host/TXString.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -39,14 +41,46 @@ std::optional<std::string> FolderProblem(const char* option, const fs::path& fol
 
 } // namespace
 
-const OptionEntry kOptions[4] = {
-    {"--out", "DIR", &Options::outDir,
+namespace {
+
+template <std::filesystem::path Options::*member> bool TakePath(Options& options, const std::string& value) {
+    options.*member = value;
+    return true;
+}
+
+bool TakeSerialNumber(Options& options, const std::string& value) {
+    options.serialNumber = value;
+    return true;
+}
+
+// Whole seconds since the epoch, digits with an optional minus sign, within the range of the host's dates.
+bool TakeClock(Options& options, const std::string& value) {
+    int64_t seconds = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, seconds);
+    if (value.empty() || error != std::errc() || stop != end ||
+        seconds < std::numeric_limits<int32_t>::min() || seconds > std::numeric_limits<int32_t>::max())
+        return false;
+    options.clock = seconds;
+    return true;
+}
+
+} // namespace
+
+const OptionEntry kOptions[6] = {
+    {"--out", "DIR", &TakePath<&Options::outDir>,
      "the folder for what the run produced: drawing.json, report.json and plan.svg (made when missing)"},
-    {"--module", "PATH", &Options::modulePath, "the module library (default: libZeruzid.so next to vzhost)"},
-    {"--open", "DRAWING.json", &Options::drawing,
+    {"--module", "PATH", &TakePath<&Options::modulePath>,
+     "the module library (default: libZeruzid.so next to vzhost)"},
+    {"--open", "DRAWING.json", &TakePath<&Options::drawing>,
      "starts from a drawing saved by an earlier run, over the scenario's \"document\": {\"open\": ...}"},
-    {"--root", "DIR", &Options::root,
+    {"--root", "DIR", &TakePath<&Options::root>,
      "the folder of the host's folders, kept after the run (default: a temporary folder removed at the end)"},
+    {"--serial", "TEXT", &TakeSerialNumber,
+     "the serial number of the host's installation (default: a fixed number; \"\" for none)"},
+    {"--clock", "SECONDS", &TakeClock,
+     "fixes the host's clock at these seconds since the epoch, one second on at each read (default: the "
+     "system's time)"},
 };
 
 namespace {
@@ -84,7 +118,12 @@ void ParseRun(int argc, char** argv, ParsedCommandLine& parsed) {
             parsed.error = word + " needs a value";
             return;
         }
-        parsed.options.*(known->member) = argv[++i];
+        ++i;
+        if (!known->take(parsed.options, argv[i])) {
+            parsed.error =
+                word + " does not take " + TXString(argv[i]).GetStdString() + " (" + known->value + ")";
+            return;
+        }
     }
     if (parsed.options.scenario.empty())
         parsed.error = "run needs a scenario";

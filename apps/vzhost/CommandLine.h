@@ -3,6 +3,7 @@
 // run that could not write what it produced, or not name its files in the report, stops before its first
 // step (exit status 2).
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,20 +17,24 @@ struct Options {
     std::filesystem::path drawing; // empty for a new drawing
     std::filesystem::path
         root; // of the host's folders, kept; empty for a temporary folder removed at the end
+    std::optional<std::string> serialNumber; // the host's own when not given
+    std::optional<int64_t> clock;            // the moment the host's clock is fixed to; none for the system's
 };
 
 constexpr const char* kUsage =
     "usage: vzhost run SCENARIO.json [--out DIR] [--module PATH] [--open DRAWING.json] [--root DIR]\n"
+    "                  [--serial TEXT] [--clock SECONDS]\n"
     "       vzhost help [STEP]\n";
 
 // An option of `vzhost run`, for the parser and for `vzhost help`.
 struct OptionEntry {
     const char* name;
     const char* value; // what its value is, as the usage names it
-    std::filesystem::path Options::*member;
+    // Takes the option's value into the options; false for a value the option does not take.
+    bool (*take)(Options& options, const std::string& value);
     const char* meaning;
 };
-extern const OptionEntry kOptions[4];
+extern const OptionEntry kOptions[6];
 
 // `vzhost run SCENARIO [options]`, the options before or after the scenario, or `vzhost help [STEP]`
 // (also `--help`, `-h`); the error names what is wrong (an unknown command or option, with the nearest

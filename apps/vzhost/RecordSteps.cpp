@@ -52,22 +52,36 @@ nlohmann::json ScenarioPlayer::AttachRecord(const nlohmann::json& step) {
     return {{"object", Standin::Document::Label(object)}, {"format", format->name.GetStdString()}};
 }
 
+std::vector<std::pair<std::string, HostObject*>> ScenarioPlayer::LinkedObjects(const nlohmann::json& step,
+                                                                               const char* field) {
+    std::vector<std::pair<std::string, HostObject*>> linked;
+    if (!Has(step, field))
+        return linked;
+    for (const auto& [parameter, entry] : ObjectOf(step[field], field).items())
+        linked.emplace_back(parameter, ObjectNamed(TextOf(entry, field + ("." + parameter)), field));
+    return linked;
+}
+
 nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     HostObject* object = NamedObject(step, "object");
     HostObject* record = Standin::Document::ParametricRecord(object);
     if (!record)
         throw ScenarioError("object: " + Quoted(object->name.GetStdString()) + " is not a parametric object");
-    const bool linking = Has(step, "identifiers");
+    const bool linking = Has(step, "identifiers") || Has(step, "references");
     nlohmann::json values = linking && !Has(step, "values") ? nlohmann::json::object()
                                                             : ObjectOf(Required(step, "values"), "values");
-    // Another module stores a link to an object as the object's identifier, the name it has in the drawing.
-    const nlohmann::json identifiers =
-        linking ? ObjectOf(step["identifiers"], "identifiers") : nlohmann::json::object();
-    for (const auto& [parameter, entry] : identifiers.items()) {
-        const HostObject* linked = ObjectNamed(TextOf(entry, "identifiers." + parameter), "identifiers");
+    // Another module stores a link to an object as the object's identifier, the name it has in the drawing;
+    // this module as the object's reference number.
+    for (const auto& [parameter, linked] : LinkedObjects(step, "identifiers")) {
         if (linked->name.IsEmpty())
             throw ScenarioError("identifiers." + parameter + ": the object has no identifier (no name)");
         values[parameter] = linked->name.GetStdString();
+    }
+    for (const auto& [parameter, linked] : LinkedObjects(step, "references")) {
+        const int32_t number = fApp.Doc().ReferenceNumber(linked);
+        if (number == 0)
+            throw ScenarioError("references." + parameter + ": the drawing has no reference number left");
+        values[parameter] = number;
     }
     const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(object);
     SetValues(record, values, ShownName(object));

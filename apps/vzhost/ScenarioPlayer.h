@@ -174,6 +174,10 @@ private:
     // by its name in the drawing; throws ScenarioError when there is none.
     HostObject* NamedObject(const nlohmann::json& step, const char* key);
     HostObject* ObjectNamed(const std::string& name, const char* field);
+    // The objects that the step's field (an object of parameter names to object names) links the parameters
+    // to, in the field's order; none without the field. Throws ScenarioError for a name that names nothing.
+    std::vector<std::pair<std::string, HostObject*>> LinkedObjects(const nlohmann::json& step,
+                                                                   const char* field);
     // The object so named as it stands now; null when there is none, or the object is gone or renamed.
     HostObject* FindNamed(const std::string& name) const;
     // For the error of a name that names nothing: the names of that kind the step could have given under the

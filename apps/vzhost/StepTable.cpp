@@ -198,18 +198,21 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "world's x axis when the direction is vertical"},
          },
          R"~({ "step": "create-object", "universalName": "QV_Probe", "name": "Probe-1", "layer": "Level 1", "class": "Probes", "location": [100, 50], "rotation": 90 })~",
-         R"~(creates the object with the type's default parameters, at the end of its container (the active layer by default); a type the module registers is defined on first use, as a host defines it, and an object on a path gets an empty path and profile group; the host's own "Space" (texts "11_Name", "Name", "Number", "11_Building", "11_NameDisplay", "11_Number", real "11_Net Height") takes `points` as its closed plan path and draws its outline when regenerated)~",
+         R"~(creates the object with the type's default parameters, at the end of its container (the active layer by default); a type the module registers is defined on first use, as a host defines it, and an object on a path gets an empty path and profile group; the host's own "Space" (texts "11_Name", "Name", "Number", "11_Building", "11_NameDisplay", "11_Number", real "11_Net Height") takes `points` as its closed plan path and draws its outline when regenerated; the host's own "Slab" (length "Thickness", 200 by default) takes `points` as its closed plan path and, when regenerated, makes its body: the outline less the clips in its profile group ("Clip Surface" puts them there), rising from the slab's place by its thickness)~",
          &ScenarioPlayer::CreateObject},
         {"set-parameters",
          "sets parameters of a parametric object",
          {
              {"object", "text", nullptr, "the parametric object's name"},
-             {"values", "object", "none (then `identifiers`)",
+             {"values", "object", "none (then `identifiers` or `references`)",
               "parameter name (letter case ignored) to value"},
              {"identifiers", "object", "none",
               "parameter name to the name of an object whose identifier (its name in the "
               "drawing) "
               "the parameter takes, as another module stores a link"},
+             {"references", "object", "none",
+              "parameter name to the name of an object whose reference number (assigned when it has none) "
+              "the parameter takes, as the module stores a link"},
              {"reset", "true/false", "false", "the host resets (regenerates) the object afterwards"},
          },
          R"~({ "step": "set-parameters", "object": "Probe-1", "values": { "Flow": 2.5, "Kind": "Base" }, "reset": true })~",

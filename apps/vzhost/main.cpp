@@ -105,6 +105,10 @@ int Run(const VzHost::Options& options) {
     }
 
     Standin::Application app;
+    if (options.serialNumber)
+        app.SDK().SetSerialNumber(TXString(*options.serialNumber));
+    if (options.clock)
+        app.SDK().Clock().Fix(*options.clock);
     app.OnAlert([](const Standin::AlertRecord& alert) { VzHost::PrintAlert(std::cout, alert); });
     app.Dialogs().OnClosed(
         [](const Standin::DialogRecord& dialog) { VzHost::PrintDialog(std::cout, dialog); });

@@ -43,6 +43,16 @@ bool IFCSupport::SetEntity(MCObjectHandle object, const TXString& entity) {
     return true;
 }
 
+bool IFCSupport::RemoveEntity(MCObjectHandle object) {
+    const auto found = fObjects.find(object);
+    if (found == fObjects.end() || found->second.entity.IsEmpty())
+        return false;
+    found->second.entity.Clear();
+    found->second.entityValues.clear();
+    found->second.propertySets.clear();
+    return true;
+}
+
 bool IFCSupport::SetEntityValue(MCObjectHandle object, const TXString& property, const TXString& value) {
     const auto found = fObjects.find(object);
     if (found == fObjects.end() || found->second.entity.IsEmpty())

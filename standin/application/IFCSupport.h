@@ -31,6 +31,8 @@ public:
     void PrepareObject(MCObjectHandle object, bool prepare) override;
     bool GetEntity(MCObjectHandle object, TXString& entity) override; // false when none is set
     bool SetEntity(MCObjectHandle object, const TXString& entity) override;
+    // The preparations of the object are kept.
+    bool RemoveEntity(MCObjectHandle object) override;
     // False while the object has no entity.
     bool SetEntityValue(MCObjectHandle object, const TXString& property, const TXString& value) override;
     int32_t GetNumPsets(MCObjectHandle object) override;

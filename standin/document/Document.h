@@ -168,6 +168,7 @@ public:
     bool SetPath(HostObject* object, HostObject* path);
     bool SetProfileGroup(HostObject* object, HostObject* group);
     bool SetSelectionGroup(HostObject* object, HostObject* group);
+    bool SetWallHoleGeometry(HostObject* object, HostObject* geometry);
 
     // --- Import from a library (DocumentImport.cpp) ---
     // Copies a symbol definition of another document (a library) with its contents into the definition
@@ -380,8 +381,9 @@ public:
     static constexpr size_t kMaxFileDepth = 2 * kMaxNestingDepth + 32;
 
 private:
-    // Moves the group into the plug-in object as the member of that role, deleting the former one.
-    bool SetRoleGroup(HostObject* object, HostObject* group, MemberRole role);
+    // Moves the member into the plug-in object as the member of that role, deleting the former one; every
+    // role but the wall-hole geometry takes a group.
+    bool SetRoleMember(HostObject* object, HostObject* member, MemberRole role);
     friend class DocumentReader;
 
     HostObject* NewNode(ObjectKind kind);

@@ -191,12 +191,11 @@ WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
             for (const WorldPt3& point : piece.points)
                 Extend(cube, Apply(object->matrix, point));
         break;
-    case ObjectKinds::Extrude: { // the outline's plan bounds between the two heights
+    case ObjectKinds::Extrude: { // the outline's plan bounds between the two heights, the top maybe below
         const WorldRect outline = MembersBounds(object, walk);
+        const auto [low, high] = std::minmax(object->extrusion.bottom, object->extrusion.top);
         if (!outline.IsEmpty())
-            ExtendByCube(cube,
-                         {{outline.left, outline.bottom, object->extrusion.bottom},
-                          {outline.right, outline.top, object->extrusion.top}},
+            ExtendByCube(cube, {{outline.left, outline.bottom, low}, {outline.right, outline.top, high}},
                          object->matrix);
         break;
     }

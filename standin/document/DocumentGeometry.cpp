@@ -213,23 +213,32 @@ bool Document::SetPath(HostObject* object, HostObject* path) {
 }
 
 bool Document::SetProfileGroup(HostObject* object, HostObject* group) {
-    return SetRoleGroup(object, group, MemberRole::ProfileGroup);
+    return SetRoleMember(object, group, MemberRole::ProfileGroup);
 }
 
 bool Document::SetSelectionGroup(HostObject* object, HostObject* group) {
-    return SetRoleGroup(object, group, MemberRole::SelectionGroup);
+    return SetRoleMember(object, group, MemberRole::SelectionGroup);
 }
 
-bool Document::SetRoleGroup(HostObject* object, HostObject* group, MemberRole role) {
-    if (!Contains(object) || object->kind != ObjectKinds::Parametric || !Contains(group) ||
-        group->kind != ObjectKinds::Group || Holds(group, object))
+bool Document::SetWallHoleGeometry(HostObject* object, HostObject* geometry) {
+    return SetRoleMember(object, geometry, MemberRole::WallHoleGeometry);
+}
+
+bool Document::SetRoleMember(HostObject* object, HostObject* member, MemberRole role) {
+    using namespace ObjectKinds;
+    const bool drawn = member && member->kind != Layer && member->kind != RecordFormat &&
+                       member->kind != Record && member->kind != SymbolDefinition &&
+                       member->kind != SymbolFolder;
+    const bool fits = role == MemberRole::WallHoleGeometry ? drawn : member && member->kind == Group;
+    if (!Contains(object) || object->kind != Parametric || !Contains(member) || !fits ||
+        Holds(member, object))
         return false;
     HostObject* former = RoleMember(object, role);
-    if (former == group)
+    if (former == member)
         return true;
-    if (!MoveToContainer(group, object))
+    if (!MoveToContainer(member, object))
         return false;
-    group->role = role;
+    member->role = role;
     if (former)
         Delete(former);
     return true;

@@ -75,8 +75,9 @@ struct LoftSections {
     friend bool operator==(const LoftSections&, const LoftSections&) = default;
 };
 
-// The special members of a plug-in object: the owner of its path and its profile group.
-enum class MemberRole { None, PathOwner, ProfileGroup, SelectionGroup };
+// The special members of a plug-in object: the owner of its path, its profile group, its selection group and
+// the solid it has cut out of a wall holding it.
+enum class MemberRole { None, PathOwner, ProfileGroup, SelectionGroup, WallHoleGeometry };
 
 // The heights between which a plain extrusion (kind 24) stands.
 struct ExtrudeSpan {

@@ -1,29 +1,47 @@
 #include "standin/document/HostParametricTypes.h"
 
 #include "standin/application/Application.h"
+#include "standin/document/SlabObject.h"
 #include "standin/document/SpaceObject.h"
 #include "standin/document/TagLabelObject.h"
+
+#include <optional>
 
 namespace Standin {
 
 namespace HostParametricTypes {
 
+namespace {
+
+// The definition of the host type of the name; none for a name of no host type.
+std::optional<ParametricTypeDefinition> DefinitionOf(const TXString& universalName) {
+    if (universalName == "Stake Object")
+        return ParametricTypeDefinition{universalName, "Stake", {}};
+    if (universalName == TagLabelObject::kUniversalName)
+        return TagLabelObject::Definition();
+    if (universalName == SpaceObject::kUniversalName)
+        return SpaceObject::Definition();
+    if (universalName == SlabObject::kUniversalName)
+        return SlabObject::Definition();
+    return std::nullopt;
+}
+
+} // namespace
+
 bool Know(Document& document, const TXString& universalName) {
-    const bool stake = universalName == "Stake Object";
-    const bool tag = universalName == TagLabelObject::kUniversalName;
-    const bool space = universalName == SpaceObject::kUniversalName;
-    if (!stake && !tag && !space)
+    std::optional<ParametricTypeDefinition> definition = DefinitionOf(universalName);
+    if (!definition)
         return false;
     if (!document.FindParametricType(universalName))
-        document.DefineParametricType(stake ? ParametricTypeDefinition{universalName, "Stake", {}}
-                                      : tag ? TagLabelObject::Definition()
-                                            : SpaceObject::Definition());
+        document.DefineParametricType(std::move(*definition));
     return true;
 }
 
 void Prepare(Document& document, HostObject* object) {
     if (object && object->universalName == SpaceObject::kUniversalName)
         SpaceObject::AddPath(document, object);
+    else if (object && object->universalName == SlabObject::kUniversalName)
+        SlabObject::AddPathAndProfile(document, object);
 }
 
 bool Regenerate(Application& app, HostObject* object) {
@@ -31,9 +49,15 @@ bool Regenerate(Application& app, HostObject* object) {
         TagLabelObject::Regenerate(app, object);
     else if (object->universalName == SpaceObject::kUniversalName)
         SpaceObject::Regenerate(app.Doc(), object);
+    else if (object->universalName == SlabObject::kUniversalName)
+        SlabObject::Regenerate(app.Doc(), object);
     else
         return false;
     return true;
+}
+
+HostObject* SpecialMember(const HostObject* object) {
+    return SlabObject::Body(object);
 }
 
 } // namespace HostParametricTypes

@@ -15,6 +15,13 @@ bool Regeneration::InContentsOf(const HostObject* object, const HostObject* cont
     return false;
 }
 
+void Regeneration::EmptyDrawnContents(HostObject* object) {
+    for (HostObject* member : Document::Members(object))
+        if (member->role != MemberRole::PathOwner && member->role != MemberRole::ProfileGroup &&
+            member->role != MemberRole::SelectionGroup)
+            fApp.Doc().Delete(member);
+}
+
 void Regeneration::Reset(HostObject* object) {
     if (!fApp.Doc().Contains(object))
         return;
@@ -73,6 +80,7 @@ void Regeneration::Regenerate(HostObject* object) {
     fRegenerated.insert(object);
     if (object->kind == ObjectKinds::Parametric) {
         ++object->regenerations;
+        EmptyDrawnContents(object);
         HostObject* const formerContainer = document.CreationContainer();
         document.SetCreationContainer(object);
         if (!fApp.ParametricTypes().Recalculate(object))

@@ -24,9 +24,6 @@ void AddPath(Document& document, HostObject* space) {
 }
 
 void Regenerate(Document& document, HostObject* space) {
-    for (HostObject* member : Document::Members(space))
-        if (member->role == MemberRole::None)
-            document.Delete(member);
     std::vector<WorldPt3> vertices;
     bool closed = false;
     const HostObject* path = Document::PathOf(space);

@@ -2,8 +2,8 @@
 // The host's own "Space" object: a room drawn as the outline of its 2D polygon path, with its name, number,
 // building and net height as parameters. The host defines the type itself (ISDKParametric::
 // DefineCustomObject or CreateCustomObject make it known, as the scenario step "create-object" does) and
-// regenerates it: a regeneration deletes what it drew before (the path stays) and draws one closed polygon
-// through the path's vertices.
+// regenerates it: a regeneration, on the emptied contents, draws one closed polygon through the path's
+// vertices.
 
 #include "standin/document/HostObject.h"
 #include "standin/document/ParametricType.h"

@@ -81,9 +81,6 @@ ParametricTypeDefinition Definition() {
 
 void Regenerate(Application& app, HostObject* tag) {
     Document& document = app.Doc();
-    for (HostObject* member : Document::Members(tag))
-        if (member->role == MemberRole::None)
-            document.Delete(member);
     HostObject* tagged = TaggedObject(document, tag);
     const TXString text = tagged ? ValuesText(app, tag, tagged) : TXString();
     if (text.IsEmpty())

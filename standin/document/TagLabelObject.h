@@ -5,8 +5,8 @@
 // name), the defaults a plug-in keeps per object type in "__NNA_Document_TagLabel_Format" record formats.
 //
 // A tag belongs to an object through a reset association of kind 17 from the object to the tag, so the host
-// regenerates the tag whenever the object is reset. Regenerating a tag deletes what it drew before (its
-// profile group, the tag's symbol, stays) and draws one text at the tag's origin, one line per value:
+// regenerates the tag whenever the object is reset. Regenerating a tag, on its emptied contents (its
+// profile group, the tag's symbol, stays), draws one text at the tag's origin, one line per value:
 // - the object's values come from the object's tag-label data provider: the host asks the extension of the
 //   object's type with QueryProvider(IID_ProviderTagLabel), gives it the object with SetObject and asks
 //   GetParamValue with the unit mark;

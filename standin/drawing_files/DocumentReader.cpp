@@ -314,10 +314,13 @@ void DocumentReader::ReadGeometry(HostObject* node, const JsonPlace& place) {
         const std::string text = role->Text();
         const MemberRole wanted = RoleOfName(text);
         if (wanted == MemberRole::None)
-            role->Fail("expected \"pathOwner\", \"profileGroup\" or \"selectionGroup\"");
-        if (node->kind != ObjectKinds::Group || node->container->kind != ObjectKinds::Parametric ||
+            role->Fail(
+                "expected \"pathOwner\", \"profileGroup\", \"selectionGroup\" or \"wallHoleGeometry\"");
+        const bool fits = wanted == MemberRole::WallHoleGeometry || node->kind == ObjectKinds::Group;
+        if (!fits || node->container->kind != ObjectKinds::Parametric ||
             Document::RoleMember(node->container, wanted))
-            role->Fail("only one group member of a plug-in object can be its " + text);
+            role->Fail(std::string("only one ") + (wanted == MemberRole::WallHoleGeometry ? "" : "group ") +
+                       "member of a plug-in object can be its " + text);
         node->role = wanted;
     }
 }

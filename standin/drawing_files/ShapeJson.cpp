@@ -29,8 +29,8 @@ ExtrudeSpan ExtrudeSpanFromJson(const JsonPlace& place) {
     if (place.Size() != 2)
         place.Fail("expected two numbers");
     const ExtrudeSpan span{place.At(0).Number(), place.At(1).Number()};
-    if (!(span.top > span.bottom))
-        place.Fail("the top of an extrusion must lie above its bottom");
+    if (span.top == span.bottom)
+        place.Fail("an extrusion needs two different heights");
     return span;
 }
 
@@ -159,6 +159,8 @@ const char* RoleName(MemberRole role) {
         return "profileGroup";
     case MemberRole::SelectionGroup:
         return "selectionGroup";
+    case MemberRole::WallHoleGeometry:
+        return "wallHoleGeometry";
     case MemberRole::None:
         break;
     }
@@ -166,8 +168,8 @@ const char* RoleName(MemberRole role) {
 }
 
 MemberRole RoleOfName(const std::string& name) {
-    for (const MemberRole role :
-         {MemberRole::PathOwner, MemberRole::ProfileGroup, MemberRole::SelectionGroup})
+    for (const MemberRole role : {MemberRole::PathOwner, MemberRole::ProfileGroup, MemberRole::SelectionGroup,
+                                  MemberRole::WallHoleGeometry})
         if (name == RoleName(role))
             return role;
     return MemberRole::None;

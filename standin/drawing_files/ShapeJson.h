@@ -24,8 +24,8 @@ namespace Standin {
 void WriteShape(const HostObject& node, nlohmann::json& saved);
 void ReadShape(HostObject& node, const JsonPlace& place);
 
-// The saved names of the special members of a plug-in object: "pathOwner", "profileGroup" and
-// "selectionGroup"; the role of a name, MemberRole::None for any other text.
+// The saved names of the special members of a plug-in object: "pathOwner", "profileGroup", "selectionGroup"
+// and "wallHoleGeometry"; the role of a name, MemberRole::None for any other text.
 const char* RoleName(MemberRole role);
 MemberRole RoleOfName(const std::string& name);
 

@@ -7,6 +7,7 @@
 
 #include "host/ISDK.h"
 #include "host/SupportServices.h"
+#include "standin/application/HostClock.h"
 #include "standin/application/HostCounted.h"
 #include "standin/dialogs/DialogEngine.h"
 #include "standin/document/UndoJournal.h"
@@ -73,6 +74,8 @@ public:
     bool GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file,
                            bool& readOnly) override;        // SDKDocument.cpp
     bool IsInViewportGroup(MCObjectHandle object) override; // SDKDocument.cpp
+    // The stand-in brings in nothing from other drawings: no object is referenced content.
+    bool IsReferencedContent(MCObjectHandle) override { return false; }
     bool OpenWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file, bool readOnly,
                              bool fromFile) override;                              // SDKDocument.cpp
     bool SaveWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file) override; // SDKDocument.cpp
@@ -151,6 +154,9 @@ public:
     void PrepareCustomSelectionGroup(int32_t option) override;
     bool SetCustomObjectSelectionGroup(MCObjectHandle object, MCObjectHandle group) override;
     MCObjectHandle GetCustomObjectSelectionGroup(MCObjectHandle object) override;
+    bool SetCustomObjectWallHoleGeometry(MCObjectHandle object, MCObjectHandle geometry) override;
+    MCObjectHandle GetCustomObjectWallHoleGeometry(MCObjectHandle object) override;
+    MCObjectHandle GetSpecialMember(MCObjectHandle object) override;
     bool GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) override;
     bool GetParametricControlPointVisible(MCObjectHandle object, int32_t index, bool& visible) override;
     bool SetParametricControlPointVisible(MCObjectHandle object, int32_t index, bool visible) override;
@@ -292,6 +298,8 @@ public:
     MCObjectHandle ConvertToNurbs(MCObjectHandle object, bool keepOriginal) override;
     MCObjectHandle ExtrudeAlongPath(MCObjectHandle path, MCObjectHandle profile) override;
     MCObjectHandle CreateExtrude(MCObjectHandle profile, double bottom, double top) override;
+    bool GetExtrudeValues(MCObjectHandle extrude, double& bottom, double& top) override;
+    bool SetExtrudeValues(MCObjectHandle extrude, double bottom, double top) override;
     void MoveObject(MCObjectHandle object, const WorldPt3& offset) override;
     MCObjectHandle OffsetPolyObject(MCObjectHandle object, double distance) override;
     // Profiles and lofts (SDKProfiles.cpp)
@@ -336,6 +344,12 @@ public:
     // The major version the host answers, 29 unless set.
     int16_t MajorVersion() const { return fMajorVersion; }
     void SetMajorVersion(int16_t majorVersion) { fMajorVersion = majorVersion; }
+    TXString GetSerialNumber() override { return fSerialNumber; }
+    // The serial number the host answers, kDefaultSerialNumber unless set.
+    void SetSerialNumber(const TXString& serialNumber) { fSerialNumber = serialNumber; }
+    int64_t GetCurrentSeconds() override { return fClock.Read(); }
+    HostClock& Clock() { return fClock; }
+    static constexpr const char* kDefaultSerialNumber = "ZZ0000-000000-000000";
 
     // --- ISDKDialogs (SDKDialogs.cpp, SDKDialogValues.cpp)
     int32_t CreateLayout(const TXString& title, const TXString& okText, const TXString& cancelText,
@@ -545,6 +559,8 @@ private:
 
     Application& fApp;
     int16_t fMajorVersion = 29;
+    TXString fSerialNumber{kDefaultSerialNumber};
+    HostClock fClock;
     int16_t fSymbolPlacementMode = 0;
     ViewRect fViewRect{0, 80, 1600, 1000}; // the drawing window below the host's menu bar and tool bars
 };

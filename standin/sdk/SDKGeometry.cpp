@@ -1,9 +1,8 @@
 // Geometry objects: loci, vertex objects, rectangles, NURBS curves, conversion, extrusion and moving.
 
 #include "standin/application/Application.h"
+#include "standin/geometry/ClipperPaths.h"
 #include "standin/geometry/NurbsMath.h"
-
-#include <polyclipping/clipper.hpp>
 
 #include <cmath>
 
@@ -34,9 +33,6 @@ const std::vector<NurbsPiece>* PiecesOf(MCObjectHandle curve) {
     return curve && curve->kind == ObjectKinds::NurbsCurve ? &curve->nurbs : nullptr;
 }
 
-// The polygon library works on integers: world coordinates scaled by this factor.
-constexpr double kOffsetScale = 1e4;
-
 // The plan outline of a polygon, closed polyline or rectangle, counter-clockwise; empty for other objects.
 ClipperLib::Path ClosedPlanOutline(const HostObject* object) {
     std::vector<WorldPt3> vertices;
@@ -45,9 +41,7 @@ ClipperLib::Path ClosedPlanOutline(const HostObject* object) {
                           object->kind == ObjectKinds::Rectangle;
     if (!planKind || !Document::Outline(object, vertices, closed) || !closed || vertices.size() < 3)
         return {};
-    ClipperLib::Path outline;
-    for (const WorldPt3& vertex : vertices)
-        outline.emplace_back(std::llround(vertex.x * kOffsetScale), std::llround(vertex.y * kOffsetScale));
+    ClipperLib::Path outline = ToClipperPath(vertices);
     if (!ClipperLib::Orientation(outline))
         ClipperLib::ReversePath(outline);
     return outline;
@@ -279,6 +273,23 @@ MCObjectHandle HostSDK::CreateExtrude(MCObjectHandle profile, double bottom, dou
     return Doc().CreateExtrude(profile, bottom, top);
 }
 
+bool HostSDK::GetExtrudeValues(MCObjectHandle extrude, double& bottom, double& top) {
+    if (!Doc().Contains(extrude) || extrude->kind != ObjectKinds::Extrude)
+        return false;
+    bottom = extrude->extrusion.bottom;
+    top = extrude->extrusion.top;
+    return true;
+}
+
+bool HostSDK::SetExtrudeValues(MCObjectHandle extrude, double bottom, double top) {
+    if (!Doc().Contains(extrude) || extrude->kind != ObjectKinds::Extrude || !std::isfinite(bottom) ||
+        !std::isfinite(top) || bottom == top)
+        return false;
+    Doc().Changed(extrude);
+    extrude->extrusion = {bottom, top};
+    return true;
+}
+
 void HostSDK::MoveObject(MCObjectHandle object, const WorldPt3& offset) {
     if (!Doc().Owns(object))
         return;
@@ -298,7 +309,7 @@ MCObjectHandle HostSDK::OffsetPolyObject(MCObjectHandle object, double distance)
     ClipperLib::ClipperOffset offset;
     offset.AddPath(outline, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
     ClipperLib::Paths parts;
-    offset.Execute(parts, distance * kOffsetScale);
+    offset.Execute(parts, distance * kClipperScale);
     if (parts.empty())
         return nullptr;
     Log("OffsetPolyObject(" + Document::Label(object) + ")");
@@ -307,8 +318,7 @@ MCObjectHandle HostSDK::OffsetPolyObject(MCObjectHandle object, double distance)
         HostObject* polygon = Doc().CreateObject(ObjectKinds::Polygon, object->container);
         polygon->classIndex = object->classIndex;
         Doc().SetSelected(polygon, object->selected);
-        for (const ClipperLib::IntPoint& point : part)
-            polygon->points.push_back({double(point.X) / kOffsetScale, double(point.Y) / kOffsetScale, 0});
+        polygon->points = FromClipperPath(part);
         if (!first)
             first = polygon;
     }

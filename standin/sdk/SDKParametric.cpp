@@ -118,6 +118,18 @@ MCObjectHandle HostSDK::GetCustomObjectSelectionGroup(MCObjectHandle object) {
     return Document::RoleMember(object, MemberRole::SelectionGroup);
 }
 
+bool HostSDK::SetCustomObjectWallHoleGeometry(MCObjectHandle object, MCObjectHandle geometry) {
+    return Doc().SetWallHoleGeometry(object, geometry);
+}
+
+MCObjectHandle HostSDK::GetCustomObjectWallHoleGeometry(MCObjectHandle object) {
+    return Document::RoleMember(object, MemberRole::WallHoleGeometry);
+}
+
+MCObjectHandle HostSDK::GetSpecialMember(MCObjectHandle object) {
+    return Doc().Contains(object) ? HostParametricTypes::SpecialMember(object) : nullptr;
+}
+
 bool HostSDK::GetCustomObjectControlPoint(MCObjectHandle object, int32_t index, WorldPt3& point) {
     const HostObject* record = Document::ParametricRecord(object);
     if (!record || index < 0)

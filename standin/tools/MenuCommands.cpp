@@ -9,18 +9,14 @@
 // Every command run is recorded with the selection it ran on; other names are not known (not done).
 
 #include "standin/application/Application.h"
+#include "standin/geometry/ClipperPaths.h"
 #include "standin/geometry/NurbsMath.h"
-
-#include <polyclipping/clipper.hpp>
 
 #include <cmath>
 
 namespace Standin {
 
 namespace {
-
-// The polygon library works on integers: world coordinates scaled by this factor.
-constexpr double kClipScale = 1e4;
 
 // The point that the matrix maps onto `point`; the matrix must not be singular.
 WorldPt3 Unplaced(const TransformMatrix& matrix, const WorldPt3& point) {
@@ -42,13 +38,6 @@ WorldPt3 Unplaced(const TransformMatrix& matrix, const WorldPt3& point) {
                det;
     };
     return {solve(0), solve(1), solve(2)};
-}
-
-ClipperLib::Path ToPath(const std::vector<WorldPt3>& points) {
-    ClipperLib::Path path;
-    for (const WorldPt3& point : points)
-        path.emplace_back(std::llround(point.x * kClipScale), std::llround(point.y * kClipScale));
-    return path;
 }
 
 // The outline of a path object in its container's coordinates: the vertices of a vertex object, the
@@ -85,15 +74,14 @@ bool ClipSurface(Document& document, const std::vector<HostObject*>& selection) 
         for (const WorldPt3& point : clipOutline)
             local.push_back(Unplaced(surface->matrix, point));
         ClipperLib::Clipper clipper;
-        clipper.AddPath(ToPath(area), ClipperLib::ptSubject, true);
-        clipper.AddPath(ToPath(local), ClipperLib::ptClip, true);
+        clipper.AddPath(ToClipperPath(area), ClipperLib::ptSubject, true);
+        clipper.AddPath(ToClipperPath(local), ClipperLib::ptClip, true);
         ClipperLib::Paths parts;
         clipper.Execute(ClipperLib::ctIntersection, parts, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
         for (const ClipperLib::Path& part : parts) {
             HostObject* polygon = document.CreateObject(ObjectKinds::Polygon, profile);
             polygon->closed = true;
-            for (const ClipperLib::IntPoint& point : part)
-                polygon->points.push_back({double(point.X) / kClipScale, double(point.Y) / kClipScale, 0});
+            polygon->points = FromClipperPath(part);
             clipped = true;
         }
     }

@@ -38,10 +38,10 @@ ObjectKind NewPathKind(const ParametricObjectSettings& settings) {
                                                                                 : ObjectKinds::Polygon3D;
 }
 
-// Types on a polygon path take a plan polygon only; the others any path curve.
+// Types on a polygon path take a plan polygon only; the others any path curve. No path is taken by all.
 bool TakesPath(const ParametricObjectSettings& settings, const HostObject* path) {
-    return settings.behaviour.objectType != kParametricObjectType_2DPolygonPath ||
-           (path && path->kind == ObjectKinds::Polygon);
+    return !path || settings.behaviour.objectType != kParametricObjectType_2DPolygonPath ||
+           path->kind == ObjectKinds::Polygon;
 }
 
 } // namespace
@@ -130,7 +130,7 @@ HostObject* ParametricExtensions::CreateOnPath(const TXString& universalName, Ho
         !TakesPath(*Settings(universalName), path))
         return nullptr;
     HostObject* object = document.CreateParametric(universalName);
-    if (object && !document.SetPath(object, path)) {
+    if (object && path && !document.SetPath(object, path)) {
         document.Delete(object);
         return nullptr;
     }

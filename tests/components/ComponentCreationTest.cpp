@@ -55,11 +55,20 @@ TEST_F(CreateOnPathTest, NothingIsMadeForAnUnusableTypeOrPath) {
     EXPECT_EQ(sdk.CreateCustomObjectPath("QV_NoSuchType", path), nullptr);
     EXPECT_EQ(sdk.CreateCustomObjectPath("Stake Object", path), nullptr) << "a type not on a path";
     EXPECT_EQ(sdk.CreateCustomObjectPath("QV_TestRun", notAPath), nullptr);
-    EXPECT_EQ(sdk.CreateCustomObjectPath("QV_TestRun", nullptr), nullptr);
     EXPECT_EQ(LayerCount(app.Doc()), before);
     EXPECT_TRUE(app.Doc().Contains(path));
     EXPECT_EQ(sdk.ParentObject(path), app.Doc().ActiveLayer());
     EXPECT_THAT(ParametricTesting::gSinkScript.log, ::testing::IsEmpty());
+}
+
+TEST_F(CreateOnPathTest, ANullPathMakesTheObjectWithoutAnyPath) {
+    const size_t before = LayerCount(app.Doc());
+    const MCObjectHandle object = sdk.CreateCustomObjectPath("QV_TestRun", nullptr);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(sdk.GetCustomObjectPath(object), nullptr);
+    EXPECT_EQ(sdk.FirstMemberObj(object), nullptr) << "no path owner either";
+    EXPECT_EQ(LayerCount(app.Doc()), before + 1);
+    EXPECT_EQ(sdk.CreateCustomObjectPath("Stake Object", nullptr), nullptr) << "a type not on a path";
 }
 
 // ------------------------------------------------------------------------------------------------

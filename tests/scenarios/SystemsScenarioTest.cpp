@@ -348,7 +348,9 @@ TEST_F(SystemsScenario, TheElectricalConnectorsLoadSectionShowsForThePowerFamily
 
 // Both connectors of the fan, members of "SA 3", are replaced when "Choose Symbol..." in its pane reloads its
 // symbol: they leave the system before they go, inside the choice's undo event, which records the system's
-// record first; the system lists nothing that is gone, and the pane warns of connectors in no system.
+// record before the profile group holding them goes (the host has emptied the fan's drawn contents, its
+// symbol and loci, before the regeneration); the system lists nothing that is gone, and the pane warns of
+// connectors in no system.
 TEST_F(SystemsScenario, ASymbolReloadTakesTheReplacedConnectorsOutOfTheirSystem) {
     const std::vector<json> listings = StepsNamed(report, "list-definitions");
     ASSERT_EQ(listings.size(), 6u);
@@ -361,13 +363,15 @@ TEST_F(SystemsScenario, ASymbolReloadTakesTheReplacedConnectorsOutOfTheirSystem)
     for (const json& event : report["undoEvents"])
         if (event["name"] == "Choose Symbol...")
             for (const json& record : event["records"])
-                records.push_back(record["record"].get<std::string>() + " " +
+                records.push_back(record["record"].get<std::string>() + " " + record["kind"].dump() + " " +
                                   record["object"].get<std::string>());
-    const auto recorded = std::ranges::find(records, "BothSwap SSettings_Ducting_3");
+    const auto recorded = std::ranges::find(records, "BothSwap 47 SSettings_Ducting_3");
     ASSERT_NE(recorded, records.end()) << "the system's record";
-    EXPECT_LT(recorded, std::ranges::find_if(
-                            records, [](const std::string& record) { return record.starts_with("Delete"); }))
-        << "recorded before anything goes";
+    const auto connectorsGo = std::ranges::find_if(records, [](const std::string& record) {
+        return record.starts_with("Delete 11 ") || record.starts_with("Delete 86 ");
+    });
+    ASSERT_NE(connectorsGo, records.end()) << "the profile group with the connectors";
+    EXPECT_LT(recorded, connectorsGo) << "recorded before the connectors go";
 
     const std::vector<json> panes = StepsNamed(report, "object-info");
     ASSERT_EQ(panes.size(), 10u);

@@ -99,7 +99,9 @@ TEST_F(UtilityResetRotationTest, TheUserIsToldUnlessTheyChoseNotToSeeItAgain) {
     EXPECT_THAT(app.MissingStrings(), IsEmpty());
 }
 
-TEST(UtilityTime, DatesAreTenCharactersOfTheLocalDayAndOverlongTextsAreEmpty) {
+using UtilityTimeTest = HostFixture;
+
+TEST_F(UtilityTimeTest, DatesAreTenCharactersOfTheLocalDayAndOverlongTextsAreEmpty) {
     const int32_t now = Utility::GetLocalTime();
     const TXString date = Utility::GetTimeString(now, "%Y-%m-%d");
     ASSERT_EQ(date.GetLength(), 10u);
@@ -112,6 +114,18 @@ TEST(UtilityTime, DatesAreTenCharactersOfTheLocalDayAndOverlongTextsAreEmpty) {
 
     EXPECT_EQ(Utility::GetTimeString(0, "%Y-%m-%d %H:%M:%S and then some more"), "") << "over 31 characters";
     EXPECT_EQ(Utility::GetTimeString(0, "%Y%m%d%H%M%S-----------------").GetLength(), 31u) << "31 fit";
+}
+
+TEST_F(UtilityTimeTest, TheTimeIsTheHostsClockThroughLocalTimeAndBack) {
+    const int32_t before = static_cast<int32_t>(std::time(nullptr));
+    const int32_t now = Utility::GetLocalTime();
+    EXPECT_GE(now, before) << "the system's clock while the host's is not fixed";
+    EXPECT_LE(now, static_cast<int32_t>(std::time(nullptr)));
+
+    constexpr int32_t kFixed = 1'781'000'000;
+    app.SDK().Clock().Fix(kFixed);
+    EXPECT_EQ(Utility::GetLocalTime(), kFixed);
+    EXPECT_EQ(Utility::GetLocalTime(), kFixed + 1) << "each read one second on";
 }
 
 } // namespace

@@ -78,6 +78,16 @@ TEST_F(UserInterface, TheIFCServiceKeepsEntitiesAndPropertySets) {
     EXPECT_EQ(data->entityValues[0].second, "P-1");
     ASSERT_EQ(data->propertySets[0].values.size(), 1u);
 
+    // Taking the entity away takes its values and property sets with it; the preparations stay.
+    EXPECT_TRUE(ifc->RemoveEntity(pump));
+    EXPECT_FALSE(ifc->GetEntity(pump, entity));
+    EXPECT_EQ(ifc->GetNumPsets(pump), 0);
+    EXPECT_TRUE(data->entityValues.empty());
+    EXPECT_EQ(data->preparations, 1);
+    EXPECT_FALSE(ifc->RemoveEntity(pump)) << "none left";
+    EXPECT_FALSE(ifc->RemoveEntity(doc.CreateObject(ObjectKinds::Locus))) << "never had one";
+    ASSERT_TRUE(ifc->SetEntity(pump, "IfcPump")) << "an entity can come back";
+
     ifc->Release();
     EXPECT_THAT(app.Shutdown(), IsEmpty());
 }

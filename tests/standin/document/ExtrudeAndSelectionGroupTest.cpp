@@ -36,6 +36,28 @@ TEST_F(ExtrudeAndSelectionGroup, WhatCannotBeExtrudedIsLeftAlone) {
     EXPECT_EQ(line->container, doc.ActiveLayer());
 }
 
+TEST_F(ExtrudeAndSelectionGroup, AnExtrusionCanBeTurnedDownwardsMeasuredSavedAndReadBack) {
+    HostObject* extrusion = sdk.CreateExtrude(sdk.CreateRectangle({0, 20}, {40, 0}), 10, 85);
+    ASSERT_TRUE(sdk.SetExtrudeValues(extrusion, 10, -65));
+    double bottom = 0, top = 0;
+    ASSERT_TRUE(sdk.GetExtrudeValues(extrusion, bottom, top));
+    EXPECT_EQ(bottom, 10);
+    EXPECT_EQ(top, -65);
+    EXPECT_EQ(sdk.GetObjectCube(extrusion).lower, (WorldPt3{0, 0, -65}));
+    EXPECT_EQ(sdk.GetObjectCube(extrusion).upper, (WorldPt3{40, 20, 10}));
+    const nlohmann::json saved = doc.Save();
+    doc.Load(saved);
+    EXPECT_EQ(doc.Save(), saved);
+    HostObject* read = doc.ActiveLayer()->lastMember;
+    EXPECT_EQ(read->extrusion, (Standin::ExtrudeSpan{10, -65}));
+
+    for (const auto& [low, high] :
+         {std::pair{5.0, 5.0}, std::pair{0.0, std::numeric_limits<double>::infinity()}})
+        EXPECT_FALSE(sdk.SetExtrudeValues(read, low, high)) << low << " " << high;
+    EXPECT_FALSE(sdk.SetExtrudeValues(sdk.CreateRectangle({0, 1}, {1, 0}), 0, 1)) << "no extrusion";
+    EXPECT_FALSE(sdk.GetExtrudeValues(nullptr, bottom, top));
+}
+
 TEST_F(ExtrudeAndSelectionGroup, ASelectionGroupReplacesTheFormerOne) {
     HostObject* stake = sdk.CreateCustomObject("Stake Object", {0, 0, 0}, 0);
     HostObject* first = sdk.CreateGroup();
@@ -69,16 +91,16 @@ TEST_F(ExtrudeAndSelectionGroup, BothAreSavedAndReadBack) {
     EXPECT_EQ(readGroup->firstMember->extrusion, (Standin::ExtrudeSpan{0, 75}));
 }
 
-TEST_F(ExtrudeAndSelectionGroup, ASavedExtrusionNeedsTopAboveBottom) {
+TEST_F(ExtrudeAndSelectionGroup, ASavedExtrusionNeedsTwoDifferentHeights) {
     HostObject* extrusion = sdk.CreateExtrude(sdk.CreateRectangle({0, 20}, {40, 0}), 0, 75);
     ASSERT_NE(extrusion, nullptr);
     const nlohmann::json good = doc.Save();
     const SpoiledDrawing cases[] = {
-        {"upside down",
+        {"flat",
          [](nlohmann::json& d) {
-             d["layers"][0]["objects"][0]["extrusion"] = {5, 1};
+             d["layers"][0]["objects"][0]["extrusion"] = {5, 5};
          },
-         "layers[0].objects[0].extrusion: the top of an extrusion must lie above its bottom"},
+         "layers[0].objects[0].extrusion: an extrusion needs two different heights"},
         {"one height", [](nlohmann::json& d) { d["layers"][0]["objects"][0]["extrusion"] = {5}; },
          "layers[0].objects[0].extrusion: expected two numbers"},
         {"no heights", [](nlohmann::json& d) { d["layers"][0]["objects"][0].erase("extrusion"); },

@@ -43,6 +43,31 @@ TEST_F(RegenerationTest, ResetCallsRecalculateAndWhatItDrawsLandsInTheObject) {
     EXPECT_EQ(sdk.CreateLocus3D({0, 0, 0})->container, app.Doc().ActiveLayer()) << "after the regeneration";
 }
 
+TEST_F(RegenerationTest, TheHostEmptiesTheDrawnContentsBeforeTheRegenerateEvent) {
+    using Standin::MemberRole;
+    ASSERT_TRUE(sdk.SetCustomObjectPath(a, sdk.Create3DPolygon()));
+    ASSERT_TRUE(sdk.SetCustomObjectProfileGroup(a, sdk.CreateGroup()));
+    ASSERT_TRUE(sdk.SetCustomObjectSelectionGroup(a, sdk.CreateGroup()));
+    ASSERT_TRUE(sdk.SetCustomObjectWallHoleGeometry(a, sdk.CreateLocus3D({0, 0, 0})));
+    ASSERT_TRUE(sdk.AddObjectToContainer(sdk.CreateLine({0, 0}, {10, 0}), a));
+    std::vector<MemberRole> seen;
+    gSinkScript.onRecalculate = [&](MCObjectHandle object) {
+        for (const HostObject* member : Standin::Document::Members(object))
+            seen.push_back(member->role);
+        sdk.CreateLocus3D({1, 2, 3});
+    };
+    sdk.ResetObject(a);
+    EXPECT_THAT(seen,
+                ElementsAre(MemberRole::PathOwner, MemberRole::ProfileGroup, MemberRole::SelectionGroup));
+    EXPECT_EQ(sdk.GetCustomObjectWallHoleGeometry(a), nullptr) << "it goes with the drawn contents";
+
+    seen.clear();
+    sdk.ResetObject(a);
+    EXPECT_THAT(seen,
+                ElementsAre(MemberRole::PathOwner, MemberRole::ProfileGroup, MemberRole::SelectionGroup))
+        << "what the last regeneration drew is gone too";
+}
+
 TEST_F(RegenerationTest, AMemberRegeneratesNestedAndOthersAfterOnceInRequestOrder) {
     MCObjectHandle member = nullptr;
     gSinkScript.onRecalculate = [&](MCObjectHandle object) {

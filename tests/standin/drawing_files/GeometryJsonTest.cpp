@@ -79,8 +79,8 @@ TEST_F(GeometryJsonTest, MalformedGeometryIsRefusedAndNamesThePlace) {
          "layers[0].objects[0].objects[1].role: only one group member of a plug-in object can be its "
          "pathOwner"},
         {"role name", [](json& d) { d["layers"][0]["objects"][0]["objects"][1]["role"] = "frame"; },
-         "layers[0].objects[0].objects[1].role: expected \"pathOwner\", \"profileGroup\" or "
-         "\"selectionGroup\""},
+         "layers[0].objects[0].objects[1].role: expected \"pathOwner\", \"profileGroup\", "
+         "\"selectionGroup\" or \"wallHoleGeometry\""},
         {"reference taken",
          [](json& d) {
              d["layers"][0]["objects"][2]["referenceNumber"] =
