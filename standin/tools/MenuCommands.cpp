@@ -1,16 +1,19 @@
 // Host menu commands run by name on the selection.
 //
-// "Clip Surface": the frontmost selected object with a closed outline (polygon, closed polyline or
-// rectangle) is the clip; every other selected plug-in object that has a profile group and a path is a
-// surface. The part of the clip that lies inside a surface's path (the area both cover) becomes a new
-// closed polygon in the surface's profile group, in the surface's coordinates, one polygon per separate
-// part. The clip object itself stays as it is. The command is done when at least one polygon was made.
-// "Fit To Objects" fits the view to the selection: recorded, done when something is selected.
-// Every command run is recorded with the selection it ran on; other names are not known (not done).
+// "Clip Surface": the frontmost selected object with a closed outline (polygon, closed polyline, rectangle,
+// or the outline the host converts a rounded rectangle or oval into) is the clip; every other selected
+// plug-in object that has a profile group and a path is a surface. The part of the clip that lies inside a
+// surface's path (the area both cover) becomes a new closed polygon in the surface's profile group, in the
+// surface's coordinates, one polygon per separate part. The clip object itself stays as it is. The command is
+// done when at least one polygon was made. "Fit To Objects" fits the view to the selection: recorded, done
+// when something is selected. Every command run is recorded with the selection it ran on; other names are not
+// known (not done).
 
 #include "standin/application/Application.h"
+#include "standin/document/Placement.h"
 #include "standin/geometry/ClipperPaths.h"
 #include "standin/geometry/NurbsMath.h"
+#include "standin/geometry/ShapeOutline.h"
 
 #include <cmath>
 
@@ -53,13 +56,24 @@ bool PathOutline(const HostObject* path, std::vector<WorldPt3>& outline) {
     return outline.size() >= 3;
 }
 
+// The closed outline of a clip in its container's coordinates; false for an object that has none.
+bool ClipOutline(const HostObject* object, std::vector<WorldPt3>& outline) {
+    bool closed = false;
+    if (Document::Outline(object, outline, closed))
+        return closed && outline.size() >= 3;
+    if (!ShapeOutline(object, outline))
+        return false;
+    for (WorldPt3& point : outline)
+        point = Apply(object->matrix, point);
+    return outline.size() >= 3;
+}
+
 bool ClipSurface(Document& document, const std::vector<HostObject*>& selection) {
     HostObject* clip = nullptr;
     std::vector<WorldPt3> clipOutline;
     for (HostObject* object : selection) {
         std::vector<WorldPt3> outline;
-        bool closed = false;
-        if (Document::Outline(object, outline, closed) && closed && outline.size() >= 3)
+        if (ClipOutline(object, outline))
             clip = object, clipOutline = outline;
     }
     if (!clip)

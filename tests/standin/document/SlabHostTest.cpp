@@ -140,6 +140,26 @@ TEST_F(SlabHostTest, ClipSurfaceCutsTheSlabOnItsNextRegeneration) {
                                                 WorldPt3{1400, 1400, 0}, WorldPt3{1000, 1400, 0}));
 }
 
+TEST_F(SlabHostTest, AnOvalClipsTheSlabByTheOutlineTheHostConvertsItInto) {
+    HostObject* slab = Slab("200");
+    sdk.ResetObject(slab);
+    HostObject* cutter = sdk.CreateOval({1000, 1400}, {1400, 1000});
+    TransformMatrix raised;
+    raised.offset = {500, 0, 3000};
+    sdk.SetEntityMatrix(cutter, raised);
+    sdk.SetSelected(slab, true);
+    sdk.SetSelected(cutter, true);
+    ASSERT_TRUE(app.RunMenuCommand("Clip Surface"));
+    sdk.ResetObject(slab);
+    const HostObject* body = sdk.GetSpecialMember(slab);
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(Document::Members(body)[0]->holes.size(), 1u);
+    const std::vector<WorldPt3>& hole = Document::Members(body)[0]->holes[0];
+    EXPECT_GT(hole.size(), 8u) << "an ellipse of short straight pieces";
+    for (const WorldPt3& point : hole)
+        EXPECT_NEAR(std::hypot(point.x - 1700, point.y - 1200), 200, 1e-3) << "placed by its matrix";
+}
+
 TEST_F(SlabHostTest, OnlyASlabWithABodyHasASpecialMember) {
     HostObject* slab = Slab("250");
     EXPECT_EQ(sdk.GetSpecialMember(slab), nullptr) << "before its first regeneration";
