@@ -7,6 +7,7 @@
 #include "host/ISDK.h"
 #include "support/HostFixture.h"
 #include "support/SerializerGroup.h"
+#include "voids/VoidCommentExamples.h"
 #include "voids/VoidSettings.h"
 
 #include <string>
@@ -20,18 +21,6 @@ using ::testing::ElementsAre;
 constexpr OSType kOwnersQVVO = MakeOSType("QVVO");
 constexpr OSType kCommentsQVVC = MakeOSType("QVVC");
 
-sVoidComment CommentBy(const TXString& owner, const TXString& text, int32_t date, int16_t status = 3) {
-    sVoidComment comment;
-    comment.ownerIdentifier = owner;
-    comment.ownerName = owner + " name";
-    comment.ownerCompany = owner + " company";
-    comment.text = text;
-    comment.date = date;
-    comment.statusChanged = status != sVoidComment::kNoStatus;
-    comment.status = status;
-    return comment;
-}
-
 class VoidOwnersComments : public HostFixture {
 protected:
     void SetUp() override {
@@ -40,12 +29,7 @@ protected:
     }
     Standin::Document& Doc() { return app.Doc(); }
 
-    std::vector<TXString> Texts() {
-        std::vector<TXString> texts;
-        for (const sVoidComment& comment : CVoidSettings::GetComments(voidObject))
-            texts.push_back(comment.text);
-        return texts;
-    }
+    std::vector<TXString> Texts() { return StoredCommentTexts(voidObject); }
 
     MCObjectHandle voidObject = nullptr;
 };
@@ -67,6 +51,33 @@ TEST_F(VoidOwnersComments, OwnersAreStoredRowByRowOnTheRecord) {
 
     record->tagged.at(kOwnersQVVO).erase({SerializerGroup(3), 0});
     EXPECT_TRUE(CVoidSettings::GetOwners().empty()) << "an incomplete first row ends the list";
+}
+
+TEST_F(VoidOwnersComments, TheRunningInstallationIsAddedAsOwnerOnce) {
+    app.SDK().SetSerialNumber("SN-1");
+    const sOwner ann{"K1", "Ann", "Bee Ltd"};
+    const sOwner installation{"SN-1", "SN-1", ""};
+    CVoidSettings::SetOwners({ann});
+    std::vector<sOwner> owners = CVoidSettings::GetOwners();
+    {
+        CUndoSupport event(21, "Comment");
+        EXPECT_EQ(sOwner::GetOwner(owners, ""), installation);
+        EXPECT_EQ(Doc().Journal().OpenEvents().back().records.size(), 1u)
+            << "the record, in the caller's event";
+    }
+    EXPECT_THAT(owners, ElementsAre(ann, installation));
+    EXPECT_EQ(CVoidSettings::GetOwners(), owners) << "stored";
+
+    std::vector<sOwner> again = CVoidSettings::GetOwners();
+    EXPECT_EQ(sOwner::GetOwner(again, ""), installation);
+    EXPECT_EQ(sOwner::GetOwner(again, "SN-1"), installation);
+    EXPECT_EQ(sOwner::GetOwner(again, "K1"), ann);
+    EXPECT_EQ(CVoidSettings::GetOwners().size(), 2u) << "found, not added again";
+
+    app.SDK().SetSerialNumber("");
+    EXPECT_EQ(sOwner::GetOwner(again, ""), sOwner{}) << "an installation without serial number";
+    EXPECT_EQ(sOwner::GetOwner(again, ""), sOwner{});
+    EXPECT_EQ(CVoidSettings::GetOwners(), (std::vector<sOwner>{ann, installation, sOwner{}}));
 }
 
 TEST_F(VoidOwnersComments, TheDisplayNameIsCompanyAndNameOrWhatIsSet) {
@@ -98,8 +109,8 @@ TEST_F(VoidOwnersComments, CommentsAreStoredInTheOrderAddedTheLatestLast) {
     EXPECT_EQ(none.status, 3);
     EXPECT_FALSE(none.statusChanged);
 
-    const sVoidComment created = CommentBy("K1", "Created", 1000);
-    const sVoidComment accepted = CommentBy("K2", "Status: Accepted", 2000, MEP::kAccepted);
+    const sVoidComment created = ExampleComment("K1", "Created", 1000);
+    const sVoidComment accepted = ExampleComment("K2", "Status: Accepted", 2000, MEP::kAccepted);
     {
         CUndoSupport event(21, "Comments");
         CVoidSettings::AddComment(voidObject, created);
@@ -140,8 +151,9 @@ TEST_F(VoidOwnersComments, ARowWithoutDateIsSkippedAndAnIncompleteRowEndsTheList
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CVoidSettings::SetComments(voidObject, {CommentBy("K1", "first", 10), CommentBy("K1", "second", 20),
-                                                CommentBy("K1", "third", 30)});
+        CVoidSettings::SetComments(voidObject,
+                                   {ExampleComment("K1", "first", 10), ExampleComment("K1", "second", 20),
+                                    ExampleComment("K1", "third", 30)});
         Standin::TaggedValues& stored = voidObject->tagged.at(kCommentsQVVC);
         if (c.value.GetType() == TVariableBlock::kEmpty)
             stored.erase({SerializerGroup(c.group), 1});
@@ -149,7 +161,7 @@ TEST_F(VoidOwnersComments, ARowWithoutDateIsSkippedAndAnIncompleteRowEndsTheList
             stored[{SerializerGroup(c.group), 1}] = c.value;
         EXPECT_EQ(Texts(), c.read);
 
-        CVoidSettings::AddComment(voidObject, CommentBy("K2", "added", 40));
+        CVoidSettings::AddComment(voidObject, ExampleComment("K2", "added", 40));
         EXPECT_EQ(Texts(), c.afterAdding);
         EXPECT_EQ(voidObject->tagged.at(kCommentsQVVC).size(), 7 * c.afterAdding.size())
             << "the rows not returned are gone from the store";
@@ -157,8 +169,8 @@ TEST_F(VoidOwnersComments, ARowWithoutDateIsSkippedAndAnIncompleteRowEndsTheList
 }
 
 TEST_F(VoidOwnersComments, ANullVoidHasNoComments) {
-    CVoidSettings::AddComment(nullptr, CommentBy("K1", "lost", 10));
-    CVoidSettings::SetComments(nullptr, {CommentBy("K1", "lost", 10)});
+    CVoidSettings::AddComment(nullptr, ExampleComment("K1", "lost", 10));
+    CVoidSettings::SetComments(nullptr, {ExampleComment("K1", "lost", 10)});
     EXPECT_TRUE(CVoidSettings::GetComments(nullptr).empty());
     EXPECT_EQ(CVoidSettings::GetLatestComment(nullptr), sVoidComment{});
     EXPECT_TRUE(Doc().Journal().LooseRecords().empty());
