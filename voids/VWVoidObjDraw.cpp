@@ -85,13 +85,15 @@ void VWVoidObj::DrawAlongPath(sVoidSettings* settings, MCObjectHandle selectionG
     if (polygon) {
         gSDK->SetPolyClosed(polygon, true);
         const MCObjectHandle body = Utility::ExtrudeAlongPath(GetThisObject(), bodyPath, polygon);
-        if (cutInWall)
+        if (body && cutInWall)
             MoveIntoSelection(body, selectionGroup);
-        else
+        else if (body)
             AddCopy(body, selectionGroup);
-        const MCObjectHandle cut = VWExtrudeObj(polygon, cutStart, cutEnd);
-        CUndoSupport().AddAfterSwapObject(cut);
-        gSDK->SetCustomObjectWallHoleGeometry(GetThisObject(), cut);
+        // A path without length gives no cutting body.
+        if (const MCObjectHandle cut = VWExtrudeObj(polygon, cutStart, cutEnd)) {
+            CUndoSupport().AddAfterSwapObject(cut);
+            gSDK->SetCustomObjectWallHoleGeometry(GetThisObject(), cut);
+        }
     }
     gSDK->DeleteObject(bodyPath);
 }
