@@ -16,8 +16,7 @@ namespace {
 constexpr int16_t kListWidth = 75;
 constexpr int16_t kListHeight = 15;
 
-// The comment list's columns: title (also the key the column goes by) and
-// width.
+// The comment list's columns: title (also the key the column goes by) and width.
 struct SCommentColumn {
     const char* key;
     int16_t width;
@@ -130,8 +129,7 @@ std::optional<size_t> CMEPSettingsDialog_ManageVoidComments::CommentOfRow(int32_
 }
 
 TXString CMEPSettingsDialog_ManageVoidComments::OwnerName(const sVoidComment& comment) {
-    // An empty key would stand for the running installation and sign the comment
-    // with the current owner.
+    // An empty key would stand for the running installation and sign the comment with the current owner.
     if (comment.ownerIdentifier.IsEmpty())
         return sOwner{comment.ownerIdentifier, comment.ownerName, comment.ownerCompany}.GetDisplayName();
     return sOwner::GetOwner(fOwners, comment.ownerIdentifier).GetDisplayName();

@@ -1,9 +1,7 @@
 #pragma once
-// Enters or edits the text of one void comment, showing the owner it is written
-// under. OK needs a text and an owner with an identifier; it then signs the
-// comment with the owner and dates it now. The status-change flag and the
-// status pass through. The dialog stores nothing: its opener stores what Get
-// answers.
+// Enters or edits the text of one void comment, showing the owner it is written under. OK needs a text and an
+// owner with an identifier; it then signs the comment with the owner and dates it now. The status-change flag
+// and the status pass through. The dialog stores nothing: its opener stores what Get answers.
 //
 // Calling order: construct, RunDialogLayout; after OK (1) Get.
 

@@ -1,7 +1,7 @@
-// The comments dialog of a void as a user meets it: the comments newest first with date, owner and text,
-// Edit and Remove only on the current owner's comments, an edit keeping the comment's place, status flag
-// and status, a comment without text refused, every change stored at once in the undo event of the dialog
-// that opened it (so that Cancel keeps it), and an installation without serial number.
+// The comments dialog of a void as a user meets it: the comments newest first with date, owner and text, Edit
+// and Remove only on the current owner's comments, an edit keeping the comment's place, status flag and
+// status, a comment without text refused, every change stored at once in the undo event of the dialog that
+// opened it (so that Cancel keeps it), and an installation without serial number.
 
 #include "definitions/MEPTypes.h"
 #include "frame/UndoSupport.h"
