@@ -47,6 +47,15 @@ protected:
         const char* message;
     };
 
+    // Saves the drawing, reads it back and expects it to save the same again; answers the last object of the
+    // active layer as read.
+    HostObject* SavedAndReadBack() {
+        const nlohmann::json saved = doc.Save();
+        doc.Load(saved);
+        EXPECT_EQ(doc.Save(), saved);
+        return doc.ActiveLayer()->lastMember;
+    }
+
     // Loads each spoiled copy of the good drawing and expects the reader to refuse it with the case's
     // message, leaving the open document as it was.
     void ExpectRefused(const nlohmann::json& good, std::span<const SpoiledDrawing> cases) {

@@ -45,10 +45,7 @@ TEST_F(ExtrudeAndSelectionGroup, AnExtrusionCanBeTurnedDownwardsMeasuredSavedAnd
     EXPECT_EQ(top, -65);
     EXPECT_EQ(sdk.GetObjectCube(extrusion).lower, (WorldPt3{0, 0, -65}));
     EXPECT_EQ(sdk.GetObjectCube(extrusion).upper, (WorldPt3{40, 20, 10}));
-    const nlohmann::json saved = doc.Save();
-    doc.Load(saved);
-    EXPECT_EQ(doc.Save(), saved);
-    HostObject* read = doc.ActiveLayer()->lastMember;
+    HostObject* read = SavedAndReadBack();
     EXPECT_EQ(read->extrusion, (Standin::ExtrudeSpan{10, -65}));
 
     for (const auto& [low, high] :
@@ -80,10 +77,7 @@ TEST_F(ExtrudeAndSelectionGroup, BothAreSavedAndReadBack) {
     HostObject* extrusion = sdk.CreateExtrude(outline, 0, 75);
     ASSERT_TRUE(sdk.AddObjectToContainer(extrusion, group));
     ASSERT_TRUE(sdk.SetCustomObjectSelectionGroup(stake, group));
-    const nlohmann::json saved = doc.Save();
-    doc.Load(saved);
-    EXPECT_EQ(doc.Save(), saved);
-    HostObject* read = doc.ActiveLayer()->lastMember;
+    HostObject* read = SavedAndReadBack();
     HostObject* readGroup = sdk.GetCustomObjectSelectionGroup(read);
     ASSERT_NE(readGroup, nullptr);
     ASSERT_NE(readGroup->firstMember, nullptr);

@@ -22,6 +22,19 @@ protected:
         return slab;
     }
 
+    // The holes of the slab's body after "Clip Surface" has cut the cutter out of it and the slab has
+    // regenerated; none when it has no body of one outline.
+    std::vector<std::vector<WorldPt3>> HolesCutBy(HostObject* slab, HostObject* cutter) {
+        sdk.SetSelected(slab, true);
+        sdk.SetSelected(cutter, true);
+        EXPECT_TRUE(app.RunMenuCommand("Clip Surface"));
+        sdk.ResetObject(slab);
+        const HostObject* body = sdk.GetSpecialMember(slab);
+        if (!body || Document::Members(body).size() != 1)
+            return {};
+        return Document::Members(body)[0]->holes;
+    }
+
     // A closed outline in the slab's profile group, where "Clip Surface" puts its clips.
     void Clip(HostObject* slab, const std::vector<WorldPt3>& outline) {
         HostObject* clip = doc.CreateObject(ObjectKinds::Polygon,
@@ -126,18 +139,11 @@ TEST_F(SlabHostTest, ClipSurfaceCutsTheSlabOnItsNextRegeneration) {
     place.offset = {0, 0, 3000};
     sdk.SetEntityMatrix(slab, place);
     sdk.ResetObject(slab);
-    HostObject* cutter = sdk.CreateRectangle({1000, 1400}, {1400, 1000});
-    sdk.SetSelected(slab, true);
-    sdk.SetSelected(cutter, true);
-    ASSERT_TRUE(app.RunMenuCommand("Clip Surface"));
-    sdk.ResetObject(slab);
-    const HostObject* body = sdk.GetSpecialMember(slab);
-    ASSERT_NE(body, nullptr);
-    ASSERT_EQ(Document::Members(body).size(), 1u);
-    ASSERT_EQ(Document::Members(body)[0]->holes.size(), 1u);
-    EXPECT_THAT(Document::Members(body)[0]->holes[0],
-                ::testing::UnorderedElementsAre(WorldPt3{1000, 1000, 0}, WorldPt3{1400, 1000, 0},
-                                                WorldPt3{1400, 1400, 0}, WorldPt3{1000, 1400, 0}));
+    const std::vector<std::vector<WorldPt3>> holes =
+        HolesCutBy(slab, sdk.CreateRectangle({1000, 1400}, {1400, 1000}));
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_THAT(holes[0], ::testing::UnorderedElementsAre(WorldPt3{1000, 1000, 0}, WorldPt3{1400, 1000, 0},
+                                                          WorldPt3{1400, 1400, 0}, WorldPt3{1000, 1400, 0}));
 }
 
 TEST_F(SlabHostTest, AnOvalClipsTheSlabByTheOutlineTheHostConvertsItInto) {
@@ -147,16 +153,10 @@ TEST_F(SlabHostTest, AnOvalClipsTheSlabByTheOutlineTheHostConvertsItInto) {
     TransformMatrix raised;
     raised.offset = {500, 0, 3000};
     sdk.SetEntityMatrix(cutter, raised);
-    sdk.SetSelected(slab, true);
-    sdk.SetSelected(cutter, true);
-    ASSERT_TRUE(app.RunMenuCommand("Clip Surface"));
-    sdk.ResetObject(slab);
-    const HostObject* body = sdk.GetSpecialMember(slab);
-    ASSERT_NE(body, nullptr);
-    ASSERT_EQ(Document::Members(body)[0]->holes.size(), 1u);
-    const std::vector<WorldPt3>& hole = Document::Members(body)[0]->holes[0];
-    EXPECT_GT(hole.size(), 8u) << "an ellipse of short straight pieces";
-    for (const WorldPt3& point : hole)
+    const std::vector<std::vector<WorldPt3>> holes = HolesCutBy(slab, cutter);
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_GT(holes[0].size(), 8u) << "an ellipse of short straight pieces";
+    for (const WorldPt3& point : holes[0])
         EXPECT_NEAR(std::hypot(point.x - 1700, point.y - 1200), 200, 1e-3) << "placed by its matrix";
 }
 

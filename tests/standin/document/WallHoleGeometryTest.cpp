@@ -40,10 +40,7 @@ TEST_F(WallHoleGeometryTest, WhatCannotBeTheGeometryIsLeftAlone) {
 
 TEST_F(WallHoleGeometryTest, TheGeometryIsSavedAndReadBack) {
     ASSERT_TRUE(sdk.SetCustomObjectWallHoleGeometry(stake, Solid(250)));
-    const nlohmann::json saved = doc.Save();
-    doc.Load(saved);
-    EXPECT_EQ(doc.Save(), saved);
-    HostObject* read = doc.ActiveLayer()->lastMember;
+    HostObject* read = SavedAndReadBack();
     HostObject* geometry = sdk.GetCustomObjectWallHoleGeometry(read);
     ASSERT_NE(geometry, nullptr);
     EXPECT_EQ(geometry->kind, ObjectKinds::Extrude);
