@@ -108,6 +108,8 @@ private:
     // Prints and reports the table of the routing placeholders: size, family type, direction and the
     // objects stored at their start, end and body.
     nlohmann::json PlaceholderTable(const std::vector<HostObject*>& placeholders);
+    // VoidSteps.cpp
+    nlohmann::json VoidTable(const nlohmann::json& step);
     // ConnectorSteps.cpp
     nlohmann::json ConnectorTable(const nlohmann::json& step);
     nlohmann::json SymbolConnectorTable(const nlohmann::json& step);

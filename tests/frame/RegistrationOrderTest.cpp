@@ -56,7 +56,7 @@ const Row kOrder[] = {
      Zeruzid::IID_IHvan_VoidTypeDefinition_Placeholders, false},
     {6, "Zeruzid::CMenu_ProvisionForVoids", K::Menu, "ProvisionForVoids",
      Zeruzid::IID_CMenu_ProvisionForVoids, false},
-    {7, "Zeruzid::Void", K::Parametric, "QV_Void", Zeruzid::IID_Void, false},
+    {7, "Zeruzid::Void", K::Parametric, "QV_Void", Zeruzid::IID_Void, true},
     {8, "Zeruzid::CDuctPlaceholderToolDef", K::Tool, "qf_DuctPlaceholder Tool",
      Zeruzid::IID_CDuctPlaceholderToolDef, true},
     {9, "Zeruzid::CPipePlaceholderToolDef", K::Tool, "qf_PipePlaceholder Tool",
