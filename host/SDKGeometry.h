@@ -167,6 +167,10 @@ public:
     // when the group holds fewer than two such curves.
     virtual MCObjectHandle CreateLoftSurfaces(MCObjectHandle curvesGroup, bool ruled, bool capped,
                                               bool solid) = 0;
+    // A straight wall (kind 68): the ends of its centre line in the plan, its thickness and its height.
+    // False, leaving the values alone, for any other object.
+    virtual bool GetWallShape(MCObjectHandle wall, WorldPt& start, WorldPt& end, double& thickness,
+                              double& height) = 0;
 
 protected:
     ~ISDKGeometry() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // A wall (kind 68) of the drawing.
 
+#include "host/VWLine2D.h"
 #include "host/VWObject.h"
 
 namespace VWFC::VWObjects {
@@ -10,6 +11,9 @@ public:
     explicit VWWallObj(MCObjectHandle wall) : VWObject(wall) {}
 
     static bool IsWallObject(MCObjectHandle object);
+
+    // The wall's centre line in the plan, from its start to its end; a zero line when the object is no wall.
+    VWFC::Math::VWLine2D GetWall() const;
 };
 
 } // namespace VWFC::VWObjects

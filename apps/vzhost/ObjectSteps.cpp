@@ -55,6 +55,28 @@ HostObject* ScenarioPlayer::CreateExtrude(const nlohmann::json& step, HostObject
     return extrude;
 }
 
+// A straight wall: its centre line from the first to the second of `points`, `thickness` wide and `height`
+// high.
+HostObject* ScenarioPlayer::CreateWall(const nlohmann::json& step, HostObject* container) {
+    const std::vector<WorldPt3> ends = PointsOf(Required(step, "points"), "points");
+    const double thickness = NumberOf(Required(step, "thickness"), "thickness");
+    const double height = NumberOf(Required(step, "height"), "height");
+    if (ends.size() != 2)
+        throw ScenarioError("points: a wall needs the 2 ends of its centre line");
+    if (ends[0].x == ends[1].x && ends[0].y == ends[1].y)
+        throw ScenarioError("points: a wall needs two different ends");
+    if (!(thickness > 0))
+        throw ScenarioError("thickness: a wall needs a thickness above 0, not " + Excerpt(step["thickness"]));
+    if (!(height > 0))
+        throw ScenarioError("height: a wall needs a height above 0, not " + Excerpt(step["height"]));
+    HostObject* wall = fApp.Doc().CreateObject(ObjectKinds::Wall, container);
+    if (!wall)
+        return nullptr;
+    wall->points = {{ends[0].x, ends[0].y, 0}, {ends[1].x, ends[1].y, 0}};
+    wall->wall = {thickness, height};
+    return wall;
+}
+
 namespace {
 
 // Links a text to a field of a record format of the drawing.
@@ -121,6 +143,9 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         case ObjectKinds::Extrude:
             object = CreateExtrude(step, container);
             break;
+        case ObjectKinds::Wall:
+            object = CreateWall(step, container);
+            break;
         case ObjectKinds::SymbolInstance:
             object = document.CreateSymbolInstance(NamedObject(step, "definition"), container);
             break;
@@ -143,7 +168,7 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     }
     if (Has(step, "location") || Has(step, "rotation") || Has(step, "direction"))
         object->matrix = Placement(step);
-    if (Has(step, "points") && object->kind != ObjectKinds::Extrude) {
+    if (Has(step, "points") && object->kind != ObjectKinds::Extrude && object->kind != ObjectKinds::Wall) {
         // An object on a path (a space) takes the points as its path's vertices.
         HostObject* path = Standin::Document::PathOf(object);
         (path ? path : object)->points = PointsOf(step["points"], "points");

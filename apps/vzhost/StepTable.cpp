@@ -165,12 +165,13 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "a host object kind from 1 to 32767: 2 line, 5 polygon, 9 locus, 10 text, 11 "
               "group, 21 "
               "polyline, 25 3D polygon, 15 symbol instance (with `definition`), 16 symbol "
-              "definition, 24 plain extrusion (with `points` and `height`), 31 layer; any other "
-              "value is refused"},
+              "definition, 24 plain extrusion (with `points` and `height`), 31 layer, 68 wall (with "
+              "`points`, `thickness` and `height`); any other value is refused"},
              {"definition", "text", "none", "a symbol instance's symbol definition"},
              {"symbolType", "whole number", "0", "a symbol definition's host symbol-definition type"},
              {"ifcEntity", "text", "none", "the IFC entity assigned to a symbol definition"},
-             {"height", "number", "none", "an extrusion's height, above 0"},
+             {"height", "number", "none", "an extrusion's or a wall's height, above 0"},
+             {"thickness", "number", "none", "a wall's thickness, above 0"},
              {"name", "text", "none", "the object's name"},
              {"layer", "text", "the active layer", "the layer that takes the object, made when missing"},
              {"container", "text", "none",
@@ -184,7 +185,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              {"points", "array of points", "none",
               "the object's points, [x, y] or [x, y, z] each; an extrusion's outline of at least "
               "3 "
-              "points"},
+              "points; a wall's 2 different ends of its centre line in the plan"},
              {"text", "text", "none", "what a text object shows"},
              {"linkFormat", "text", "none (then no link)",
               "a text's record format (with `linkField`): in a symbol definition, each instance shows "

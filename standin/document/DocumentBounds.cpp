@@ -9,6 +9,7 @@
 #include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
 #include "standin/document/TextExtent.h"
+#include "standin/document/WallObject.h"
 #include "standin/geometry/SweepFrame.h"
 
 #include <algorithm>
@@ -153,6 +154,10 @@ WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk) {
     case ObjectKinds::Text:
         ExtendByRect(rect, TextExtent(*object, LayerScaleOf(*object)), object->matrix);
         break;
+    case ObjectKinds::Wall:
+        for (const WorldPt3& corner : WallObject::PlanCorners(*object))
+            Extend(rect, Apply(object->matrix, corner));
+        break;
     case ObjectKinds::SymbolInstance:
         if (const auto inside = walk.Enter())
             ExtendByRect(rect, MembersBounds(object->symbolDefinition, walk), ContentsPlacement(*object));
@@ -199,6 +204,11 @@ WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
                          object->matrix);
         break;
     }
+    case ObjectKinds::Wall: // its plan outline from its place up to its height
+        for (const WorldPt3& corner : WallObject::PlanCorners(*object))
+            for (const double z : {0.0, object->wall.height})
+                Extend(cube, Apply(object->matrix, {corner.x, corner.y, z}));
+        break;
     case ObjectKinds::Parametric:
         ExtendByMembers(cube, object, object->matrix, walk);
         break;

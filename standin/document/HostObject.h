@@ -86,6 +86,13 @@ struct ExtrudeSpan {
     friend bool operator==(const ExtrudeSpan&, const ExtrudeSpan&) = default;
 };
 
+// How thick a wall (kind 68) is across its centre line and how high it rises from its place.
+struct WallSection {
+    double thickness = 0;
+    double height = 0;
+    friend bool operator==(const WallSection&, const WallSection&) = default;
+};
+
 // An association of which the object is the first object: its kind and the second object.
 struct Association {
     int16_t kind = 0;
@@ -162,6 +169,7 @@ struct ObjectState {
     std::vector<EVertexType> vertexTypes;     // kinds 5 and 21: the kind of each vertex (a corner beyond)
     LoftSections loft;                        // kind 113
     ExtrudeSpan extrusion;                    // kind 24; its member is the extruded outline
+    WallSection wall;                         // kind 68; its two points are the ends of its centre line
     MemberRole role = MemberRole::None;       // a member of a plug-in object
     std::vector<Association> associations;    // those of which this is the first object
     int32_t referenceNumber = 0;              // 0 until the host assigns one

@@ -12,7 +12,7 @@
 //  link to the record field it shows in a symbol), "markers", "layer", "format", "definition" (a symbol
 //  instance's definition by name, null when it was deleted), "universalName", "closed", "fill" and "pen"
 //  (patterns, 0 none), "byClass" (the attributes it takes from its class, EClassAttribute bits), the shape
-//  data of ShapeJson.h ("arc", "cornerDiameters", "holes", "nurbs", "loft", "extrusion"), "role"
+//  data of ShapeJson.h ("arc", "cornerDiameters", "holes", "nurbs", "loft", "extrusion", "wall"), "role"
 //  ("pathOwner", "profileGroup" or "selectionGroup"), "referenceNumber", "associations"
 //  ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a plug-in object: the
 //  reference number of the style it follows), "styleSettings" (of a symbol definition that is a plug-in

@@ -2,6 +2,7 @@
 
 #include "standin/drawing_files/JsonValues.h"
 
+#include <array>
 #include <cmath>
 
 namespace Standin {
@@ -34,13 +35,25 @@ ExtrudeSpan ExtrudeSpanFromJson(const JsonPlace& place) {
     return span;
 }
 
-WorldPt CornerDiametersFromJson(const JsonPlace& place) {
+// Two numbers, each from 0; refused with the message `belowZero` when one is below.
+std::array<double, 2> NumbersFromZero(const JsonPlace& place, const char* belowZero) {
     if (place.Size() != 2)
         place.Fail("expected two numbers");
-    const WorldPt diameters{place.At(0).Number(), place.At(1).Number()};
-    if (!(diameters.x >= 0) || !(diameters.y >= 0))
-        place.Fail("a corner diameter below 0");
-    return diameters;
+    const std::array<double, 2> numbers{place.At(0).Number(), place.At(1).Number()};
+    if (!(numbers[0] >= 0) || !(numbers[1] >= 0))
+        place.Fail(belowZero);
+    return numbers;
+}
+
+// A wall's thickness and height (a wall the host made has both above 0).
+WallSection WallSectionFromJson(const JsonPlace& place) {
+    const auto [thickness, height] = NumbersFromZero(place, "a wall's thickness or height below 0");
+    return {thickness, height};
+}
+
+WorldPt CornerDiametersFromJson(const JsonPlace& place) {
+    const auto [x, y] = NumbersFromZero(place, "a corner diameter below 0");
+    return {x, y};
 }
 
 std::vector<WorldPt3> HoleFromJson(const JsonPlace& place) {
@@ -126,6 +139,8 @@ void WriteShape(const HostObject& node, nlohmann::json& saved) {
         saved["loft"] = LoftToJson(node.loft);
     if (node.kind == ObjectKinds::Extrude)
         saved["extrusion"] = {node.extrusion.bottom, node.extrusion.top};
+    if (node.kind == ObjectKinds::Wall)
+        saved["wall"] = {node.wall.thickness, node.wall.height};
 }
 
 void ReadShape(HostObject& node, const JsonPlace& place) {
@@ -149,6 +164,10 @@ void ReadShape(HostObject& node, const JsonPlace& place) {
         node.extrusion = ExtrudeSpanFromJson(*heights);
     else if (node.kind == Extrude)
         place.Fail("an extrusion needs its \"extrusion\" heights");
+    if (const auto section = MemberOf(node, place, "wall", {Wall, "a wall", "a thickness and height"}))
+        node.wall = WallSectionFromJson(*section);
+    else if (node.kind == Wall)
+        place.Fail("a wall needs its \"wall\" thickness and height");
 }
 
 const char* RoleName(MemberRole role) {

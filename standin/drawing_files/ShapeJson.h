@@ -11,6 +11,8 @@
 //   "nurbs"           kind 111: [piece ...], the curve's pieces (JsonValues.h)
 //   "extrusion"       kind 24: [bottom, top], the heights between which it stands, top above bottom;
 //                     always written for a plain extrusion, and needed to read one
+//   "wall"            kind 68: [thickness, height], each from 0; always written for a wall, and needed to
+//                     read one
 //   "loft"            kind 113: {"sections": [[piece ...] ...], "ruled", "capped", "solid"}: at least two
 //                     sections, each of at least one piece
 // The others are written only when they hold more than their default. Each is refused on any other kind of

@@ -72,27 +72,30 @@ void AddCap(const std::vector<PlanOutline>& outlines, Place place, std::vector<M
     faces.push_back(std::move(cap));
 }
 
-void AddExtrude(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
-    const double bottom = object.extrusion.bottom;
-    const double top = object.extrusion.top;
-    for (const HostObject* member = object.firstMember; member; member = member->next) {
-        const std::vector<PlanOutline> outlines = OutlinesOf(*member);
-        const auto at = [&matrix](double height) {
-            return [&matrix, height](const WorldPt3& vertex) {
-                return Apply(matrix, {vertex.x, vertex.y, height});
-            };
+// The faces of the outlines (in the coordinates `matrix` places) standing between the two heights: the
+// bottom, the sides and the top.
+void AddPrism(const std::vector<PlanOutline>& outlines, const TransformMatrix& matrix, double bottom,
+              double top, std::vector<ModelFace>& faces) {
+    const auto at = [&matrix](double height) {
+        return [&matrix, height](const WorldPt3& vertex) {
+            return Apply(matrix, {vertex.x, vertex.y, height});
         };
-        AddCap(outlines, at(bottom), faces);
-        for (const PlanOutline& outline : outlines) {
-            Points low, high;
-            for (const WorldPt3& vertex : outline.points) {
-                low.push_back(at(bottom)(vertex));
-                high.push_back(at(top)(vertex));
-            }
-            AddSides(low, high, outline.closed, faces);
+    };
+    AddCap(outlines, at(bottom), faces);
+    for (const PlanOutline& outline : outlines) {
+        Points low, high;
+        for (const WorldPt3& vertex : outline.points) {
+            low.push_back(at(bottom)(vertex));
+            high.push_back(at(top)(vertex));
         }
-        AddCap(outlines, at(top), faces);
+        AddSides(low, high, outline.closed, faces);
     }
+    AddCap(outlines, at(top), faces);
+}
+
+void AddExtrude(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
+    for (const HostObject* member = object.firstMember; member; member = member->next)
+        AddPrism(OutlinesOf(*member), matrix, object.extrusion.bottom, object.extrusion.top, faces);
 }
 
 void AddSweep(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
@@ -209,6 +212,9 @@ std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatri
         break;
     case ObjectKinds::Polygon3D:
         AddPolygon3D(object, placement, faces);
+        break;
+    case ObjectKinds::Wall: // its plan outline from its place up to its height
+        AddPrism(PlanOutlines(object), Compose(placement, object.matrix), 0, object.wall.height, faces);
         break;
     default:
         break;

@@ -42,6 +42,8 @@ const char* KindName(ObjectKind kind) {
     case ObjectKinds::ExtrudeAlongPath:
     case ObjectKinds::Extrude:
         return "extrusion";
+    case ObjectKinds::Wall:
+        return "wall";
     default:
         return "object";
     }

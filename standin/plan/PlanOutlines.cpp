@@ -1,6 +1,7 @@
 #include "standin/plan/PlanOutlines.h"
 
 #include "host/SDKGeometry.h"
+#include "standin/document/WallObject.h"
 #include "standin/geometry/ArcVertexOutline.h"
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/ShapeOutline.h"
@@ -91,6 +92,8 @@ std::vector<PlanOutline> PlanOutlines(const HostObject& object) {
             outlines.push_back({Nurbs::Sampled(section, kPlanSamplesPerSpan), false});
         return Collected(std::move(outlines));
     }
+    case ObjectKinds::Wall:
+        return Collected({{WallObject::PlanCorners(object), true}});
     default:
         return {};
     }

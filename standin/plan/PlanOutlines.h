@@ -20,7 +20,8 @@ struct PlanOutline {
 // Lines and polylines give one open outline, rectangles, rounded rectangles, ovals and polygons one closed
 // outline, a polyline with holes its outline and then one per hole, a 3D polygon its vertices (the plan
 // projection drops z later), an arc the part of its oval it draws, a NURBS curve its valid pieces in one
-// line, a loft surface one line per section. Empty for every other kind and for objects without enough
+// line, a loft surface one line per section, a wall the closed outline of its thickness about its centre
+// line. Empty for every other kind and for objects without enough
 // points.
 std::vector<PlanOutline> PlanOutlines(const HostObject& object);
 

@@ -300,6 +300,8 @@ public:
     MCObjectHandle CreateExtrude(MCObjectHandle profile, double bottom, double top) override;
     bool GetExtrudeValues(MCObjectHandle extrude, double& bottom, double& top) override;
     bool SetExtrudeValues(MCObjectHandle extrude, double bottom, double top) override;
+    bool GetWallShape(MCObjectHandle wall, WorldPt& start, WorldPt& end, double& thickness,
+                      double& height) override;
     void MoveObject(MCObjectHandle object, const WorldPt3& offset) override;
     MCObjectHandle OffsetPolyObject(MCObjectHandle object, double distance) override;
     // Profiles and lofts (SDKProfiles.cpp)

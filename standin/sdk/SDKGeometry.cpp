@@ -1,6 +1,7 @@
 // Geometry objects: loci, vertex objects, rectangles, NURBS curves, conversion, extrusion and moving.
 
 #include "standin/application/Application.h"
+#include "standin/document/Placement.h"
 #include "standin/geometry/ClipperPaths.h"
 #include "standin/geometry/NurbsMath.h"
 
@@ -278,6 +279,19 @@ bool HostSDK::GetExtrudeValues(MCObjectHandle extrude, double& bottom, double& t
         return false;
     bottom = extrude->extrusion.bottom;
     top = extrude->extrusion.top;
+    return true;
+}
+
+bool HostSDK::GetWallShape(MCObjectHandle wall, WorldPt& start, WorldPt& end, double& thickness,
+                           double& height) {
+    if (!Doc().Contains(wall) || wall->kind != ObjectKinds::Wall || wall->points.size() != 2)
+        return false;
+    const WorldPt3 first = Apply(wall->matrix, wall->points[0]);
+    const WorldPt3 last = Apply(wall->matrix, wall->points[1]);
+    start = {first.x, first.y};
+    end = {last.x, last.y};
+    thickness = wall->wall.thickness;
+    height = wall->wall.height;
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The framework's extrusion along a segment: the profile square to the segment at its first point, extruded
 // by the segment's length from the lower point upwards (from the first point to the second when level), and
-// turned the other way by a negative thickness; and the small object checks beside it (walls, viewport
-// groups).
+// turned the other way by a negative thickness; and the small object checks beside it (walls and their centre
+// lines, viewport groups).
 
 #include "host/VWExtrudeObj.h"
 #include "host/ISDK.h"
@@ -102,6 +102,17 @@ TEST_F(VWExtrudeObjTest, WallsAreObjectsOfKind68) {
     EXPECT_FALSE(VWWallObj::IsWallObject(nullptr));
     EXPECT_FALSE(VWWallObj::IsWallObject(Profile()));
     EXPECT_TRUE(VWWallObj::IsWallObject(app.Doc().CreateObject(ObjectKinds::Wall)));
+}
+
+TEST_F(VWExtrudeObjTest, AWallAnswersItsCentreLineWhereItStands) {
+    HostObject* wall = app.Doc().CreateObject(ObjectKinds::Wall);
+    wall->points = {{0, 0, 0}, {0, 3000, 0}};
+    wall->wall = {250, 2400};
+    wall->matrix.offset = {200, -100, 0};
+    const VWFC::Math::VWLine2D line = VWWallObj(wall).GetWall();
+    EXPECT_EQ(line.GetStart(), (VWFC::Math::VWPoint2D{200, -100}));
+    EXPECT_EQ(line.GetEnd(), (VWFC::Math::VWPoint2D{200, 2900}));
+    EXPECT_EQ(VWWallObj(Profile()).GetWall().GetEnd(), (VWFC::Math::VWPoint2D{})) << "no wall";
 }
 
 TEST_F(VWExtrudeObjTest, ViewportGroupContainmentAsksForTheAnnotationsType) {

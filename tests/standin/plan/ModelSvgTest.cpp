@@ -145,6 +145,13 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
     Polygon3D("open 3D polygon", {{0, 0, 0}, {100, 0, 50}, {100, 100, 0}}, false);
     Polygon3D("3D polygon of one vertex", {{0, 0, 0}});
     sdk.CreateRectangle({0, 0}, {10, 10}); // a plan object draws nothing in the model
+    for (const auto& [name, end] :
+         {std::pair{"wall", WorldPt3{3000, 0, 0}}, std::pair{"wall of no length", WorldPt3{}}}) {
+        HostObject* standing = Named(doc.CreateObject(ObjectKinds::Wall), name);
+        standing->points = {{0, 0, 0}, end};
+        standing->wall = {200, 2700};
+        standing->matrix.offset = {0, 4000, 0};
+    }
 
     // A circle is four quarter spans, each taken in kModelSamplesPerSpan steps.
     const int aroundCircle = 4 * Standin::kModelSamplesPerSpan;
@@ -165,6 +172,8 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
         {"closed 3D polygon", 1, "polygon"},
         {"open 3D polygon", 1, "polyline"},
         {"3D polygon of one vertex", 0, nullptr},
+        {"wall", 6, "polygon"},
+        {"wall of no length", 0, nullptr},
     };
     Picture();
     size_t total = 0;

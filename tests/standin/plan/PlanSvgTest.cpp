@@ -95,6 +95,11 @@ TEST_F(PlanSvgTest, ShapesAreDrawnAtTheirWorldPositionsWithYNegated) {
     sdk.CreateArc({0, 0}, {100, 100}, 0, 90);
     doc.SetName(doc.ActiveLayer()->lastMember, "arc");
 
+    HostObject* wall = Named(ObjectKinds::Wall, "wall");
+    wall->points = {{0, 0, 0}, {400, 0, 0}};
+    wall->wall = {20, 2700};
+    wall->matrix.offset = {0, 1000, 0};
+
     struct Case {
         const char* name;
         const char* tag;
@@ -110,6 +115,7 @@ TEST_F(PlanSvgTest, ShapesAreDrawnAtTheirWorldPositionsWithYNegated) {
         {"plug-in content", "polygon", {"510,-500", "510,-520", "500,-520", "500,-500"}},
         {"3D polygon", "polyline", {"0,0", "100,0", "100,-100"}},
         {"arc", "polyline", {"100,-50", "50,-100"}},
+        {"wall", "polygon", {"0,-990", "400,-990", "400,-1010", "0,-1010"}},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.name);
@@ -121,6 +127,7 @@ TEST_F(PlanSvgTest, ShapesAreDrawnAtTheirWorldPositionsWithYNegated) {
             points = {points.front(), points.back()};
         EXPECT_THAT(points, ElementsAreArray(expected.points));
     }
+    EXPECT_STREQ(Drawn("wall").attribute("data-kind").value(), "wall");
 }
 
 TEST_F(PlanSvgTest, ContainersKeepTheirContentsInsideTheirOwnElement) {
