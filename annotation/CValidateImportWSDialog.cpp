@@ -58,13 +58,6 @@ TXString ValueText(const TVariableBlock& value, cWorksheetManager::ValueClass va
     }
 }
 
-// The display text of the column's choice of that key; the key itself when no choice has it.
-TXString ChoiceText(const cWorksheetManager::cVirtualHeader& column, const TXString& key) {
-    const auto choice = std::find_if(column.choices.begin(), column.choices.end(),
-                                     [&](const auto& keyAndText) { return keyAndText.first == key; });
-    return choice == column.choices.end() ? key : choice->second;
-}
-
 TXString Marked(const char* key) {
     return "<" + Text(key) + ">";
 }
@@ -194,7 +187,7 @@ int32_t CValidateImportWSDialog::FillCells(int32_t row, int32_t listColumn, cons
     const cWorksheetManager::ValueClass valueClass = cWorksheetManager::ValueClassOf(column.fieldStyle);
     TXString currentText = ValueText(cell.currentValue, valueClass);
     if (column.fieldStyle == 8)
-        currentText = ChoiceText(column, currentText);
+        currentText = cWorksheetManager::ShownChoice(column.choices, currentText);
     const TXString importedText = ValueText(cell.importedValue, valueClass);
 
     if (column.readOnly) {

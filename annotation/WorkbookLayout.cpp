@@ -2,6 +2,8 @@
 
 #include "host/CRGBColor.h"
 
+#include <algorithm>
+
 namespace Zeruzid {
 
 namespace {
@@ -97,6 +99,16 @@ cWorksheetManager::ValueClass cWorksheetManager::ValueClassOf(EFieldStyle style)
     default:
         return ValueClass::Text;
     }
+}
+
+TXString cWorksheetManager::ShownChoice(const ChoiceList& choices, const TXString& key) {
+    const auto found = std::ranges::find(choices, key, &std::pair<TXString, TXString>::first);
+    return found == choices.end() ? key : found->second;
+}
+
+TXString cWorksheetManager::ChoiceKey(const ChoiceList& choices, const TXString& shown) {
+    const auto found = std::ranges::find(choices, shown, &std::pair<TXString, TXString>::second);
+    return found == choices.end() ? shown : found->first;
 }
 
 } // namespace Zeruzid

@@ -143,6 +143,9 @@ public:
     static bool StringtoFieldStyle(const TXString& name, EFieldStyle& style);
     // The value class of a field style; every style without a class of its own holds text.
     static ValueClass ValueClassOf(EFieldStyle style);
+    // The display text of the choice of that key, the key itself when no choice has it; and the reverse.
+    static TXString ShownChoice(const ChoiceList& choices, const TXString& key);
+    static TXString ChoiceKey(const ChoiceList& choices, const TXString& shown);
     // The value of the record's field in worksheet units (toInternal false) or drawing units (true), by the
     // factor of the first object-update support that answers for the field; the value itself when none does.
     static double TranslateUnit(double value, TXString& recordName, TXString& fieldName, bool toInternal);

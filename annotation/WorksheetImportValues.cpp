@@ -58,18 +58,6 @@ bool SameReal(double a, double b) {
     return std::abs(a - b) <= kRealTolerance * std::max(std::abs(a), std::abs(b));
 }
 
-// The text shown for a stored choice key; the key itself when no choice has it.
-TXString ShownChoice(const cWorksheetManager::ChoiceList& choices, const TXString& key) {
-    const auto found = std::ranges::find(choices, key, &std::pair<TXString, TXString>::first);
-    return found == choices.end() ? key : found->second;
-}
-
-// The key of the choice shown with the text; the text itself when no choice shows it.
-TXString ChoiceKey(const cWorksheetManager::ChoiceList& choices, const TXString& shown) {
-    const auto found = std::ranges::find(choices, shown, &std::pair<TXString, TXString>::second);
-    return found == choices.end() ? shown : found->first;
-}
-
 // The field's number converted between drawing units and worksheet units.
 double Translated(double value, const Column& column, bool toInternal) {
     TXString recordName = column.recordName;
@@ -128,7 +116,8 @@ void CompareCell(MCObjectHandle object, Column& column, Cell& cell) {
     case ValueClass::ChoiceText: {
         const TXString current = record.GetParamString(field);
         cell.currentValue = current;
-        cell.changed = ShownChoice(column.choices, current) != cell.importedValue.GetTXString();
+        cell.changed =
+            cWorksheetManager::ShownChoice(column.choices, current) != cell.importedValue.GetTXString();
         break;
     }
     case ValueClass::Text: {
@@ -156,7 +145,8 @@ void WriteCell(MCObjectHandle recordHandle, const Column& column, const Cell& ce
         record.SetParamReal(field, Translated(ImportedReal(cell), column, true));
         break;
     case ValueClass::ChoiceText:
-        record.SetParamString(field, ChoiceKey(column.choices, cell.importedValue.GetTXString()));
+        record.SetParamString(field,
+                              cWorksheetManager::ChoiceKey(column.choices, cell.importedValue.GetTXString()));
         break;
     case ValueClass::Text:
         record.SetParamString(field, cell.importedValue.GetTXString());
