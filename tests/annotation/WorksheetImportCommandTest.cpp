@@ -4,6 +4,7 @@
 // spreadsheet program imports alike.
 
 #include "WorksheetImportFixture.h"
+#include "support/OpenpyxlPython.h"
 
 #include "annotation/DefaultReportDefinitions.h"
 
@@ -249,16 +250,8 @@ TEST_F(WorksheetImportCommand, AnExportedReportComesBackUnchangedAndCarriesAnEdi
     EXPECT_EQ(Param(branch, "Shape"), "1");
 }
 
-// The python that imports openpyxl; empty when none does.
-std::string ImportInteropPython() {
-    for (const char* python : {"python3", "/usr/bin/python3"})
-        if (std::system((std::string(python) + " -c 'import openpyxl' > /dev/null 2>&1").c_str()) == 0)
-            return python;
-    return {};
-}
-
 TEST_F(WorksheetImportCommand, AWorkbookSavedByAnotherProgramImportsAlike) {
-    const std::string python = ImportInteropPython();
+    const std::string python = OpenpyxlPython();
     if (python.empty())
         GTEST_SKIP() << "python3 cannot import openpyxl";
     HostObject* edited = StandardValve();

@@ -9,6 +9,7 @@
 #include "VzhostRun.h"
 #include "standin/document/ColorTable.h"
 #include "standin/files/Workbook.h"
+#include "support/OpenpyxlPython.h"
 
 #include <gmock/gmock.h>
 
@@ -41,14 +42,6 @@ for sheet in book.worksheets:
 
 class ReportsScenario : public VzhostRun {
 protected:
-    // The python that imports openpyxl; empty when none does.
-    static std::string InteropPython() {
-        for (const char* python : {"python3", "/usr/bin/python3"})
-            if (std::system((std::string(python) + " -c 'import openpyxl' > /dev/null 2>&1").c_str()) == 0)
-                return python;
-        return {};
-    }
-
     // What openpyxl reads of the workbook, a line per cell.
     std::vector<std::string> OpenpyxlCells(const fs::path& workbook) {
         WriteText(out / "cells.py", kWorkbookCells);
@@ -176,7 +169,7 @@ TEST_F(ReportsScenario, ExportsTheLabelledDrawingsReportsAndImportsAWorkbookEdit
         EXPECT_NE(row[2], "Segment group");
     EXPECT_EQ(worksheets[1]["rows"][1]["subrows"].size(), 5u);
 
-    interpreter = InteropPython();
+    interpreter = OpenpyxlPython();
     if (interpreter.empty())
         GTEST_SKIP() << "python3 cannot import openpyxl";
     const fs::path workbook = out / "reports" / "reports.xlsx";

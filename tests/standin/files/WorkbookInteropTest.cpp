@@ -5,6 +5,7 @@
 #include "HostFilingFixture.h"
 #include "host/ExcelFile.h"
 #include "standin/files/ExcelFile.h"
+#include "support/OpenpyxlPython.h"
 
 namespace {
 
@@ -13,19 +14,11 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
-// The python that imports openpyxl; empty when none does.
-std::string InteropPython() {
-    for (const char* python : {"python3", "/usr/bin/python3"})
-        if (std::system((std::string(python) + " -c 'import openpyxl' > /dev/null 2>&1").c_str()) == 0)
-            return python;
-    return {};
-}
-
 class WorkbookInterop : public HostFilingFixture {
 protected:
     void SetUp() override {
         HostFilingFixture::SetUp();
-        python = InteropPython();
+        python = OpenpyxlPython();
         if (python.empty())
             GTEST_SKIP() << "python3 cannot import openpyxl";
     }
