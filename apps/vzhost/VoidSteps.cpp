@@ -1,6 +1,5 @@
 // The step that shows the drawing's voids as a reviewer reads them: each void's number, status, discipline,
-// shape and sizes, the host it stands in and the clip it cut there, the wall holding it as a break, its IFC
-// entity and its latest comment.
+// shape and sizes, the host it stands in and the clip it cut there, its IFC entity and its latest comment.
 
 #include "ConsoleTable.h"
 #include "ScenarioPlayer.h"
@@ -75,15 +74,11 @@ LatestComment LatestCommentOf(const HostObject* opening) {
 
 Json ScenarioPlayer::VoidTable(const Json&) {
     ConsoleTable table({"void", "ID", "status", "discipline", "shape", "net", "gross", "host", "clipper",
-                        "wall", "IFC", "comment date", "owner", "comment"});
+                        "IFC", "comment date", "owner", "comment"});
     // A reference of -1 names nothing.
     auto referenced = [this](const HostObject* opening, const char* parameter) {
         const int32_t number = std::atoi(Parameter(opening, parameter).c_str());
         return number == -1 ? std::string("(none)") : ReferencedName(number);
-    };
-    // The wall whose break the void is.
-    auto holdingWall = [this](const HostObject* opening) {
-        return opening->container->kind == ObjectKinds::Wall ? ShownName(opening->container) : "(none)";
     };
     for (const HostObject* opening : DrawnObjects(fApp.Doc(), [](const HostObject* object) {
              return object->kind == ObjectKinds::Parametric && object->universalName.EqualNoCase(kVoidType);
@@ -95,8 +90,8 @@ Json ScenarioPlayer::VoidTable(const Json&) {
         table.Add({ShownName(opening), Parameter(opening, "strID"), ShownParameter(opening, "Status"),
                    ShownParameter(opening, "Discipline"), ShownParameter(opening, "Shape"),
                    SizeText(opening, "NetWidth", "NetHeight"), SizeText(opening, "GrossWidth", "GrossHeight"),
-                   referenced(opening, "__Host"), referenced(opening, "__Clipper"), holdingWall(opening),
-                   entity.GetStdString(), comment.date, comment.owner, comment.text});
+                   referenced(opening, "__Host"), referenced(opening, "__Clipper"), entity.GetStdString(),
+                   comment.date, comment.owner, comment.text});
     }
     table.Print(fConsole);
     return {{"voids", table.Report()}};
