@@ -196,8 +196,10 @@ public:
     // the layers alone does not. It belongs to the wall: it moves, turns and is duplicated with it, goes
     // when its break or the wall is deleted (deleting the copy deletes its break), and regenerates when the
     // wall does or moves. A wall's break is saved, undone and duplicated with it.
-    // AddBreak answers false, adding nothing, for another object than a wall, another kind than 1, an
-    // offset that is not finite, a height that is not finite or a record without an object of the drawing.
+    // The host records nothing in the undo event: a caller that wants the break undone records the wall
+    // first. AddBreak answers false, adding nothing, for another object than a wall, a wall without length,
+    // another kind than 1, an offset outside 0 to the wall's length, a height that is not finite or a record
+    // without an object of the drawing that can be copied (not a layer, a definition or the wall itself).
     virtual bool AddBreak(MCObjectHandle wall, double offset, int16_t kind,
                           const WallBreakRecord& record) = 0;
     // The wall's breaks in the order added: their number (0 for another object), and one of them by index

@@ -401,6 +401,9 @@ private:
     // Moves the member into the plug-in object as the member of that role, deleting the former one; every
     // role but the wall-hole geometry takes a group.
     bool SetRoleMember(HostObject* object, HostObject* member, MemberRole role);
+    // An object that can be a member drawn in a container: not a layer, record format, record, symbol
+    // definition or symbol folder.
+    static bool IsDrawn(const HostObject* object);
     friend class DocumentReader;
 
     HostObject* NewNode(ObjectKind kind);
