@@ -68,7 +68,9 @@
 #include "settings_dialogs/CMenu_DuctSettings.h"
 #include "settings_dialogs/CMenu_ElectricalSettings.h"
 #include "settings_dialogs/CMenu_PipingSettings.h"
+#include "voids/IHvan_VoidTypeDefinition_Placeholders.h"
 #include "voids/VoidObject.h"
+#include "voids/VoidsIdentifiers.h"
 
 namespace Zeruzid::Registration {
 
@@ -89,7 +91,9 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                             callbackBlock, reply); // 3
     SystemTestEntry<SystemTests::SystemTest_Zeruzid>(IID_SystemTest_Zeruzid, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 4
-    ExtensionEntry<Zeruzid::Void>(call, GROUPID_ExtensionParametric);                       // 7
+    GroupMemberEntry<IHvan_VoidTypeDefinition_Placeholders, kDefault>(
+        call, GROUPID_VoidTypeDefinitions, IID_IHvan_VoidTypeDefinition_Placeholders); // 5
+    ExtensionEntry<Zeruzid::Void>(call, GROUPID_ExtensionParametric);                  // 7
     ExtensionEntry<Zeruzid::CDuctPlaceholderToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 8
     ExtensionEntry<Zeruzid::CPipePlaceholderToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,

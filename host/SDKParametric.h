@@ -41,7 +41,10 @@ public:
     virtual MCObjectHandle GetCustomObjectPath(MCObjectHandle object) = 0;
     virtual bool SetCustomObjectPath(MCObjectHandle object, MCObjectHandle path) = 0;
     // The profile group: a group member of the object that the host keeps when the object's contents are
-    // cleared. Setting one moves the given group into the object and deletes the former profile group.
+    // cleared. Setting one moves the given group into the object and deletes the former profile group;
+    // another object of the drawing (a solid) goes into a new group that becomes the profile group. False,
+    // nothing moved, for an object that is not a plug-in object or a handle of no object of the drawing
+    // that can be drawn.
     virtual MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) = 0;
     virtual bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) = 0;
     // Opens a special group of a plug-in object for editing, as the user does through the object's context

@@ -21,6 +21,12 @@ struct sVoidDefinition {
     TXString fieldName;     // field that must hold the value
     TXString recordName;    // format of the field; empty for the object's own parameter record
     int32_t discipline = 0; // 0 other, 1 plumbing, 2 mechanical, 3 electrical, 4 architectural, 5 structural
+
+    // Whether a comes before b when definitions are listed grouped by the localized name of their
+    // discipline and then by their name: the discipline's name followed by the name, compared as texts.
+    static bool SortUsingDiscipline(const sVoidDefinition& a, const sVoidDefinition& b);
+
+    friend bool operator==(const sVoidDefinition&, const sVoidDefinition&) = default;
 };
 
 } // namespace VWFC::Definitions

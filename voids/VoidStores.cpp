@@ -19,9 +19,9 @@ void WriteOwnerTexts(VWFC::Tools::VWDataSerializerSimple& store, uint32_t row, i
 }
 
 void Rewrite(MCObjectHandle object, OSType tag,
-             const std::function<void(VWFC::Tools::VWDataSerializerSimple&)>& write) {
-    CUndoSupport undo;
-    undo.AddBothSwapObject(object);
+             const std::function<void(VWFC::Tools::VWDataSerializerSimple&)>& write, eUndoRecord undo) {
+    if (undo == eUndoRecord::kByRewrite)
+        CUndoSupport().AddBothSwapObject(object);
     VWFC::Tools::VWDataSerializerSimple store(object, tag);
     store.Clear();
     write(store);

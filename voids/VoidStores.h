@@ -1,6 +1,7 @@
 #pragma once
 // What the void stores share: their value ids, the reading of rows up to the first one that cannot be read
-// completely, and the rewriting of a whole store inside the undo event the caller has open.
+// completely, and the rewriting of a whole store inside the undo event the caller has open, recorded there
+// by the rewrite or by the caller.
 
 #include "host/VWDataSerializerSimple.h"
 
@@ -37,18 +38,27 @@ std::vector<Row> ReadRows(MCObjectHandle object, OSType tag, ReadRow readRow) {
     }
 }
 
-// Records the object in the open undo event, empties its store under the tag, lets `write` fill it and
-// saves it.
+// Who records the object of a rewrite in the open undo event: the rewrite itself, or its caller, who has
+// recorded the object before (a dialog that owns the event records the record once for all its stores).
+enum class eUndoRecord { kByRewrite, kByCaller };
+
+// Records the object in the open undo event (unless the caller does), empties its store under the tag, lets
+// `write` fill it and saves it.
 void Rewrite(MCObjectHandle object, OSType tag,
-             const std::function<void(VWFC::Tools::VWDataSerializerSimple&)>& write);
+             const std::function<void(VWFC::Tools::VWDataSerializerSimple&)>& write,
+             eUndoRecord undo = eUndoRecord::kByRewrite);
 
 // Rewrites the store with one row a list entry, entry i as row i.
 template <class Row, class WriteRow>
-void RewriteRows(MCObjectHandle object, OSType tag, const std::vector<Row>& rows, WriteRow writeRow) {
-    Rewrite(object, tag, [&](VWFC::Tools::VWDataSerializerSimple& store) {
-        for (uint32_t index = 0; index < rows.size(); ++index)
-            writeRow(store, index, rows[index]);
-    });
+void RewriteRows(MCObjectHandle object, OSType tag, const std::vector<Row>& rows, WriteRow writeRow,
+                 eUndoRecord undo = eUndoRecord::kByRewrite) {
+    Rewrite(
+        object, tag,
+        [&](VWFC::Tools::VWDataSerializerSimple& store) {
+            for (uint32_t index = 0; index < rows.size(); ++index)
+                writeRow(store, index, rows[index]);
+        },
+        undo);
 }
 
 } // namespace VWFC::Definitions::VoidStores

@@ -110,7 +110,10 @@ private:
     // objects stored at their start, end and body.
     nlohmann::json PlaceholderTable(const std::vector<HostObject*>& placeholders);
     // VoidSteps.cpp
+    nlohmann::json VoidMappings(const nlohmann::json& step);
     nlohmann::json VoidTable(const nlohmann::json& step);
+    // Prints and reports the tables of the void definitions and mappings the drawing holds; none without any.
+    nlohmann::json VoidSettingsTables();
     // ConnectorSteps.cpp
     nlohmann::json ConnectorTable(const nlohmann::json& step);
     nlohmann::json SymbolConnectorTable(const nlohmann::json& step);

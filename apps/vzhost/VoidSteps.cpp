@@ -1,12 +1,16 @@
-// The step that shows the drawing's voids as a reviewer reads them: each void's number, status, discipline,
-// shape and sizes, the host it stands in and the clip it cut there, its IFC entity and its latest comment.
+// The steps of the drawing's voids: the void definitions and mappings stored as the module's manage dialog
+// stores them, and the table of the voids as a reviewer reads them: each void's number, status, discipline,
+// shape and sizes, the host it stands in and the clip it cut there, its IFC entity and its latest comment,
+// followed by the definitions and mappings the drawing holds.
 
 #include "ConsoleTable.h"
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
+#include "VoidSettingsRows.h"
 
 #include <cmath>
 #include <ctime>
+#include <map>
 
 namespace VzHost {
 
@@ -15,6 +19,10 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kVoidType = "QV_Void";
+constexpr const char* kVoidSettingsRecord = "VoidSettings";
+// The names of the void definitions' disciplines, by number.
+constexpr const char* kVoidDisciplines[] = {"other",      "plumbing",      "mechanical",
+                                            "electrical", "architectural", "structural"};
 constexpr OSType kCommentsTag = MakeOSType("QVVC");
 // The comment rows' values: date, owner's identifier, name and company, text.
 constexpr int kDateValue = 1;
@@ -70,7 +78,122 @@ LatestComment LatestCommentOf(const HostObject* opening) {
     }
 }
 
+// A fresh braced UUID text from the host's identifier source, as the module makes a definition's identifier.
+std::string NewIdentifier(Standin::Application& app) {
+    uint8_t bytes[16] = {};
+    app.MakeUUIDBytes(bytes);
+    return VWIIDToText(VWIIDFromBytes(bytes), true);
+}
+
+VoidDefinitionRow DefinitionFromStep(const Json& entry) {
+    VoidDefinitionRow row;
+    row.name = Text(entry, "name");
+    if (row.name.empty())
+        throw ScenarioError("name: a void definition needs a name");
+    row.objectType = Integer<int16_t>(entry, "objectType");
+    row.objectName = TextOr(entry, "objectName", "");
+    row.discipline = IntegerOr<int16_t>(entry, "discipline", 0);
+    if (row.discipline < 0 || row.discipline >= int16_t(std::size(kVoidDisciplines)))
+        throw ScenarioError("discipline: " + std::to_string(row.discipline) + " is none of 0 to 5");
+    row.fieldName = TextOr(entry, "fieldName", "");
+    row.value = TextOr(entry, "value", "");
+    row.recordName = TextOr(entry, "recordName", "");
+    return row;
+}
+
+// The definitions named in the mapping's host or collider list, each appended to the entries as a row of the
+// mapping; a name that no definition has is refused.
+std::vector<std::string> MappingList(const Json& mapping, const std::string& name, bool host,
+                                     const std::map<std::string, std::string>& identifiers,
+                                     std::vector<VoidMappingRow>& entries) {
+    const std::string list = host ? "hosts" : "colliders";
+    std::vector<std::string> names;
+    for (const Json& member : ArrayOr(mapping, list)) {
+        const std::string definition = TextOf(member, list + "[" + std::to_string(names.size()) + "]");
+        const auto known = identifiers.find(definition);
+        if (known == identifiers.end())
+            throw ScenarioError(list + ": no void definition named " + Quoted(definition));
+        entries.push_back({name, host, known->second});
+        names.push_back(definition);
+    }
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 } // namespace
+
+Json ScenarioPlayer::VoidMappings(const Json& step) {
+    std::vector<VoidDefinitionRow> definitions;
+    std::map<std::string, std::string> identifiers; // by definition name
+    ForEachEntry(step, "definitions", [&](const Json& entry, size_t) {
+        VoidDefinitionRow row = DefinitionFromStep(entry);
+        row.identifier = NewIdentifier(fApp);
+        if (!identifiers.emplace(row.name, row.identifier).second)
+            throw ScenarioError("name: a second void definition named " + Quoted(row.name));
+        fConsole << "void definition " << Quoted(row.name) << ": kind " << row.objectType
+                 << (row.objectName.empty() ? "" : " " + Quoted(row.objectName)) << ", discipline "
+                 << kVoidDisciplines[row.discipline] << "\n";
+        definitions.push_back(std::move(row));
+    });
+    std::vector<VoidMappingRow> entries;
+    Json mappings = Json::array();
+    ForEachEntry(step, "mappings", [&](const Json& entry, size_t) {
+        const std::string name = Text(entry, "name");
+        const std::vector<std::string> hosts = MappingList(entry, name, true, identifiers, entries);
+        const std::vector<std::string> colliders = MappingList(entry, name, false, identifiers, entries);
+        fConsole << "void mapping " << Quoted(name) << ": hosts " << Joined(hosts) << "; colliders "
+                 << Joined(colliders) << "\n";
+        mappings.push_back({{"name", name}, {"hosts", hosts}, {"colliders", colliders}});
+    });
+    WriteVoidSettingsRows(fApp.SDK(), HiddenFormat(fApp.Doc(), kVoidSettingsRecord), definitions, entries);
+    Json reported = Json::array();
+    for (const VoidDefinitionRow& row : definitions)
+        reported.push_back({{"name", row.name}, {"identifier", row.identifier}});
+    return {{"definitions", std::move(reported)}, {"mappings", std::move(mappings)}};
+}
+
+Json ScenarioPlayer::VoidSettingsTables() {
+    HostObject* record = fApp.Doc().Find(kVoidSettingsRecord);
+    if (!record || record->kind != ObjectKinds::RecordFormat)
+        return Json::object();
+    const std::vector<VoidDefinitionRow> definitions = ReadVoidDefinitionRows(fApp.SDK(), record);
+    const std::vector<VoidMappingRow> entries = ReadVoidMappingRows(fApp.SDK(), record);
+    if (definitions.empty() && entries.empty())
+        return Json::object();
+    ConsoleTable definitionTable({"definition", "kind", "object", "discipline"});
+    std::map<std::string, std::string> names; // by identifier
+    for (const VoidDefinitionRow& row : definitions) {
+        names.emplace(row.identifier, row.name);
+        const bool known = row.discipline >= 0 && row.discipline < int16_t(std::size(kVoidDisciplines));
+        definitionTable.Add(
+            {row.name, std::to_string(row.objectType), row.objectName,
+             std::to_string(row.discipline) + " " + (known ? kVoidDisciplines[row.discipline] : "")});
+    }
+    // The mappings in the order of their first entries, each entry in its list in row order.
+    std::vector<std::string> order;
+    std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> lists;
+    for (const VoidMappingRow& entry : entries) {
+        if (!lists.contains(entry.mapping))
+            order.push_back(entry.mapping);
+        const auto name = names.find(entry.definition);
+        auto& [hosts, colliders] = lists[entry.mapping];
+        (entry.host ? hosts : colliders).push_back(name == names.end() ? "(missing)" : name->second);
+    }
+    ConsoleTable mappingTable({"mapping", "hosts", "colliders"});
+    for (const std::string& mapping : order)
+        mappingTable.Add({mapping, Joined(lists[mapping].first), Joined(lists[mapping].second)});
+    fConsole << "\n";
+    definitionTable.Print(fConsole);
+    fConsole << "\n";
+    mappingTable.Print(fConsole);
+    return {{"definitions", definitionTable.Report()}, {"mappings", mappingTable.Report()}};
+}
 
 Json ScenarioPlayer::VoidTable(const Json&) {
     ConsoleTable table({"void", "ID", "status", "discipline", "shape", "net", "gross", "host", "clipper",
@@ -94,7 +217,9 @@ Json ScenarioPlayer::VoidTable(const Json&) {
                    comment.date, comment.owner, comment.text});
     }
     table.Print(fConsole);
-    return {{"voids", table.Report()}};
+    Json report = {{"voids", table.Report()}};
+    report.update(VoidSettingsTables());
+    return report;
 }
 
 } // namespace VzHost

@@ -212,8 +212,20 @@ bool Document::SetPath(HostObject* object, HostObject* path) {
     return true;
 }
 
+// Another object than a group goes into a group made for it in the object, which becomes the profile group.
 bool Document::SetProfileGroup(HostObject* object, HostObject* group) {
-    return SetRoleMember(object, group, MemberRole::ProfileGroup);
+    if (!group || group->kind == ObjectKinds::Group)
+        return SetRoleMember(object, group, MemberRole::ProfileGroup);
+    if (!Contains(object) || object->kind != ObjectKinds::Parametric || !Contains(group) || !IsDrawn(group) ||
+        Holds(group, object) || MembersDepth(object) + 1 + NestedHeight(group) > kMaxNestingDepth)
+        return false;
+    HostObject* holder = NewNode(ObjectKinds::Group);
+    Insert(holder, object);
+    if (!MoveToContainer(group, holder)) {
+        Discard(holder);
+        return false;
+    }
+    return SetRoleMember(object, holder, MemberRole::ProfileGroup);
 }
 
 bool Document::SetSelectionGroup(HostObject* object, HostObject* group) {
@@ -224,13 +236,16 @@ bool Document::SetWallHoleGeometry(HostObject* object, HostObject* geometry) {
     return SetRoleMember(object, geometry, MemberRole::WallHoleGeometry);
 }
 
-bool Document::SetRoleMember(HostObject* object, HostObject* member, MemberRole role) {
+bool Document::IsDrawn(const HostObject* object) {
     using namespace ObjectKinds;
-    const bool drawn = member && member->kind != Layer && member->kind != RecordFormat &&
-                       member->kind != Record && member->kind != SymbolDefinition &&
-                       member->kind != SymbolFolder;
-    const bool fits = role == MemberRole::WallHoleGeometry ? drawn : member && member->kind == Group;
-    if (!Contains(object) || object->kind != Parametric || !Contains(member) || !fits ||
+    return object && object->kind != Layer && object->kind != RecordFormat && object->kind != Record &&
+           object->kind != SymbolDefinition && object->kind != SymbolFolder;
+}
+
+bool Document::SetRoleMember(HostObject* object, HostObject* member, MemberRole role) {
+    const bool fits =
+        role == MemberRole::WallHoleGeometry ? IsDrawn(member) : member && member->kind == ObjectKinds::Group;
+    if (!Contains(object) || object->kind != ObjectKinds::Parametric || !Contains(member) || !fits ||
         Holds(member, object))
         return false;
     HostObject* former = RoleMember(object, role);

@@ -236,10 +236,11 @@ Body BodyIn(const HostObject& object, SymbolWalk& walk) {
         if (corners.empty() || !(object.wall.height > 0))
             return std::nullopt;
         Body body = Prism(corners, object.matrix, 0, object.wall.height);
-        for (const HostObject* held = object.firstMember; body && held; held = held->next)
-            if (const HostObject* hole = Document::RoleMember(held, MemberRole::WallHoleGeometry))
-                if (const Body cut = BodyIn(*hole, walk))
-                    body = SolidMeshes::Difference(*body, Placed(Compose(object.matrix, held->matrix), *cut));
+        for (const WallObject::HeldObject& held : WallObject::HeldObjects(object))
+            if (const Body cut = held.holeGeometry ? BodyIn(*held.holeGeometry, walk) : std::nullopt;
+                body && cut)
+                body =
+                    SolidMeshes::Difference(*body, Placed(Compose(object.matrix, held.object->matrix), *cut));
         return body;
     }
     case ObjectKinds::Group:

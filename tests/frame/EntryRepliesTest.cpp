@@ -10,6 +10,7 @@
 #include "placeholders/PlaceholdersIdentifiers.h"
 #include "services/ServicesIdentifiers.h"
 #include "support/HostFixture.h"
+#include "voids/VoidsIdentifiers.h"
 
 #include <cstring>
 
@@ -39,12 +40,18 @@ struct ReplyCase {
 const VWIID kUnknown = MakeVWIID("00000000-0000-0000-0000-0000000000AB");
 
 // Expected replies for the classes built so far. A -4 for a class placed before the first built service or
-// group-member entry (the placeholder update support, until the void-type definition is registered) or for
-// that entry itself ends with 0; for any later one that entry, finding the pointer still empty, has set 12. A
-// group member that deletes its own instance on -5 leaves the reply at 0.
+// group-member entry (the void-type definition, fifth) or for that entry itself ends with 0; for any later
+// one that entry, finding the pointer still empty, has set 12. A group member that deletes its own instance
+// on -5 leaves the reply at 0.
 const ReplyCase kCases[] = {
-    {"-4 for the placeholder update support makes it", -4, Zeruzid::IID_IObjUpdateSupport_MEPPlaceholder,
+    {"-4 for the void-type definition makes it", -4, Zeruzid::IID_IHvan_VoidTypeDefinition_Placeholders,
      Held::Null, 0, After::MadeOfClass},
+    {"-5 for the void-type definition with its instance keeps 0", -5,
+     Zeruzid::IID_IHvan_VoidTypeDefinition_Placeholders, Held::Own, 0, After::Null},
+    {"-5 for the void-type definition with another class's instance", -5,
+     Zeruzid::IID_IHvan_VoidTypeDefinition_Placeholders, Held::OtherClass, 12, After::Unchanged},
+    {"-4 for the placeholder update support makes it", -4, Zeruzid::IID_IObjUpdateSupport_MEPPlaceholder,
+     Held::Null, 12, After::MadeOfClass},
     {"-4 for the placeholder service makes it", -4, Zeruzid::IID_IMEPPlaceholderSupport, Held::Null, 12,
      After::MadeOfClass},
     {"-4 for the flow transfer makes it", -4, Zeruzid::IID_IMEPTransferSupport, Held::Null, 12,

@@ -53,7 +53,7 @@ const Row kOrder[] = {
     {3, "Zeruzid::CMenu_Defaults", K::Menu, "QV_Defaults", Zeruzid::IID_CMenu_Defaults, true},
     {4, "SystemTests::SystemTest_Zeruzid", K::SystemTest, "", Zeruzid::IID_SystemTest_Zeruzid, true},
     {5, "VazavaZerev::Extension::IHvan_VoidTypeDefinition_Placeholders", K::VoidType, "",
-     Zeruzid::IID_IHvan_VoidTypeDefinition_Placeholders, false},
+     Zeruzid::IID_IHvan_VoidTypeDefinition_Placeholders, true},
     {6, "Zeruzid::CMenu_ProvisionForVoids", K::Menu, "ProvisionForVoids",
      Zeruzid::IID_CMenu_ProvisionForVoids, false},
     {7, "Zeruzid::Void", K::Parametric, "QV_Void", Zeruzid::IID_Void, true},

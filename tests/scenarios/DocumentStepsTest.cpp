@@ -158,6 +158,19 @@ TEST_F(DocumentSteps, OpeningAndNotificationsReachTheUpdateSupports) {
     EXPECT_EQ(duct["records"][0]["values"]["UID"], "1");
 }
 
+// What the user saw of a progress dialog: a notification that updates every class legend shows one.
+TEST_F(DocumentSteps, TheReportListsTheProgressDialogsShown) {
+    ASSERT_EQ(PlaySteps(R"({"step": "create-object", "universalName": "QV_ClassLegend", "name": "Legend-1"},
+                            {"step": "send-notification", "code": "CLAS"})"),
+              0)
+        << console;
+    const json report = Read(out / "run" / "report.json");
+    EXPECT_EQ(report["progressDialogs"],
+              json::parse(R"([{"title": "Updating all instances of: QV_ClassLegend",
+                                                         "count": 1, "advances": [0], "updates": [],
+                                                         "closed": true}])"));
+}
+
 // The scenario's document and set-document set the unit lengths are shown and typed in; the drawing keeps
 // it. A unit that is none of the choices stops the run naming them.
 TEST_F(DocumentSteps, TheLengthUnitIsSetByTheScenarioAndKeptInTheDrawing) {

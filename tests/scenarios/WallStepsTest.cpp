@@ -1,9 +1,13 @@
 // A scenario's walls: create-object kind 68 makes a straight wall on its layer from the ends of its centre
-// line, its thickness and its height, draws it in plan.svg and refuses a wall it cannot make.
+// line, its thickness and its height, draws it in plan.svg and refuses a wall it cannot make; a void a wall
+// holds as a break is listed and drawn with it.
 
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
+
+#include <iterator>
+#include <regex>
 
 namespace {
 
@@ -40,6 +44,47 @@ TEST_F(WallSteps, TheWallStandsOnItsLayerWithItsThicknessAndHeight) {
     const std::string plan = ReadText(out / "run" / "plan.svg");
     EXPECT_THAT(plan, HasSubstr("data-kind=\"wall\""));
     EXPECT_THAT(plan, HasSubstr("0,100 4000,100 4000,-100 0,-100")) << "W1's outline, y negated";
+}
+
+// A drawing whose wall holds a void as a break (as void generation leaves it): read back, the void is listed
+// where the wall stands and drawn over the wall.
+TEST_F(WallSteps, AVoidAWallHoldsAsABreakIsListedAndDrawnWithTheWall) {
+    ASSERT_EQ(PlaySteps(R"({"step": "create-object", "kind": 68, "name": "W1",
+                             "points": [[0, 0], [4000, 0]], "thickness": 200, "height": 2700},
+                            {"step": "create-object", "universalName": "QV_Void", "name": "Void-1",
+                             "points": [[1000, -300, 2500], [1000, 300, 2500]]},
+                            {"step": "create-object", "universalName": "QV_Void", "name": "Void-2",
+                             "points": [[3000, -300, 2500], [3000, 300, 2500]]})"),
+              0)
+        << console;
+    json drawing = Read(out / "run" / "drawing.json");
+    json& objects = drawing["layers"][0]["objects"];
+    ASSERT_EQ(objects.size(), 3u) << drawing.dump();
+    json held = objects[1];
+    held["wallBreak"] = {{"offset", 1000}, {"kind", 1}, {"code", 0}, {"height", 2500},
+                         {"flag", 0},      {"tag", 0},  {"mode", 2}, {"option", 0}};
+    objects[0]["objects"] = json::array({held});
+    objects.erase(1);
+    WriteText(out / "held.json", drawing.dump());
+    WriteText(out / "table.json", R"({ "steps": [ {"step": "void-table"} ] })");
+    ASSERT_EQ(Vzhost("run " + (out / "table.json").string() + " --out " + (out / "read").string() +
+                     " --open " + (out / "held.json").string()),
+              0)
+        << console;
+
+    const json report = Read(out / "read" / "report.json");
+    const std::vector<json> tables = StepsNamed(report, "void-table");
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0]["voids"].size(), 2u);
+    EXPECT_EQ(tables[0]["voids"][0]["void"], "Void-1") << "in W1, where W1 stands";
+    EXPECT_EQ(tables[0]["voids"][1]["void"], "Void-2");
+    EXPECT_EQ(Read(out / "read" / "drawing.json")["layers"][0]["objects"][0]["objects"][0]["wallBreak"],
+              held["wallBreak"]);
+    EXPECT_EQ(report["progressDialogs"], json::array()) << "nothing here shows progress";
+    const std::string plan = ReadText(out / "read" / "plan.svg");
+    const std::regex drawnVoid("data-type=\"QV_Void\"");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(plan.begin(), plan.end(), drawnVoid), std::sregex_iterator()), 2);
 }
 
 TEST_F(WallSteps, AWallItCannotMakeStopsTheRunAtItsStep) {

@@ -58,7 +58,28 @@ TEST_F(ParametricPathTest, AProfileGroupReplacesTheFormerOneAndLeavesWithItsGrou
 
     sdk.AddObjectToContainer(other, doc.ActiveLayer());
     EXPECT_EQ(sdk.GetCustomObjectProfileGroup(duct), nullptr) << "moved out, it is an ordinary group again";
-    EXPECT_FALSE(sdk.SetCustomObjectProfileGroup(duct, sdk.CreatePolygon())) << "only a group";
+    EXPECT_FALSE(sdk.SetCustomObjectProfileGroup(duct, doc.ActiveLayer())) << "a layer";
+    EXPECT_FALSE(sdk.SetCustomObjectProfileGroup(duct, nullptr));
+    EXPECT_FALSE(sdk.SetCustomObjectProfileGroup(sdk.CreatePolygon(), sdk.CreateGroup()))
+        << "no plug-in object";
+}
+
+TEST_F(ParametricPathTest, AnotherObjectHandedAsProfileGroupGoesIntoANewGroup) {
+    MCObjectHandle former = sdk.CreateGroup();
+    ASSERT_TRUE(sdk.SetCustomObjectProfileGroup(duct, former));
+    MCObjectHandle solid = sdk.CreateExtrude(sdk.CreateRectangle({0, 20}, {40, 0}), 0, 300);
+    ASSERT_TRUE(sdk.SetCustomObjectProfileGroup(duct, solid));
+    MCObjectHandle group = sdk.GetCustomObjectProfileGroup(duct);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->kind, ObjectKinds::Group);
+    EXPECT_EQ(sdk.ParentObject(group), duct);
+    EXPECT_THAT(Standin::Document::Members(group), ElementsAre(solid));
+    EXPECT_FALSE(doc.Contains(former)) << "replaced";
+
+    const size_t members = Standin::Document::Members(duct).size();
+    EXPECT_FALSE(sdk.SetCustomObjectProfileGroup(duct, duct)) << "the object itself";
+    EXPECT_EQ(sdk.GetCustomObjectProfileGroup(duct), group);
+    EXPECT_EQ(Standin::Document::Members(duct).size(), members) << "no group left behind";
 }
 
 TEST_F(ParametricPathTest, ControlPointsAreReadFromTheirParameterPairs) {

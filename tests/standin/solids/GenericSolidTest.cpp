@@ -134,10 +134,9 @@ TEST_F(GenericSolidTest, UndoBringsTheSolidBackAndAMoveUndoneTakesTheMeshBack) {
 TEST_F(GenericSolidTest, InPlanAGenericSolidShowsItsOutlineFromAbove) {
     // A wall less a duct crossing it square: from above, two rectangles on either side of the duct.
     HostObject* wall = Wall({0, 0, 0}, {1000, 0, 0}, 200, 3000);
-    HostObject* duct = Box({400, -500, -100}, {600, 500, 4000});
     HostObject* stake = sdk.CreateCustomObject("Stake Object", {0, 0, 0}, 0);
-    ASSERT_TRUE(sdk.SetCustomObjectWallHoleGeometry(stake, duct));
-    ASSERT_TRUE(doc.MoveToContainer(stake, wall));
+    ASSERT_TRUE(sdk.SetCustomObjectWallHoleGeometry(stake, Box({-100, -500, -100}, {100, 500, 4000})));
+    BreakIn(wall, stake, 500, 0);
     HostObject* generic = sdk.ConvertToGenericSolid(wall);
     ASSERT_NE(generic, nullptr);
     std::vector<Standin::PlanOutline> outlines = Standin::PlanOutlines(*generic);

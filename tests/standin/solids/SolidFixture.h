@@ -51,6 +51,14 @@ protected:
         return duct;
     }
 
+    // A copy of the object in the wall, as a break at the offset along its centre line and the height.
+    HostObject* BreakIn(HostObject* wall, HostObject* object, double offset, double height) {
+        HostObject* copy = doc.AddWallBreak(wall, offset, {object, 0, height, 0, 0, 2, 0});
+        EXPECT_NE(copy, nullptr);
+        sdk.DeleteObject(object);
+        return copy;
+    }
+
     static void ExpectCubeNear(const WorldCube& actual, const WorldCube& expected, double tolerance = 1e-6) {
         EXPECT_NEAR(actual.lower.x, expected.lower.x, tolerance);
         EXPECT_NEAR(actual.lower.y, expected.lower.y, tolerance);

@@ -8,15 +8,14 @@ namespace {
 class WallBodyTest : public SolidFixture {
 protected:
     // A wall along x from 0 to 4,000, 200 thick and 3,000 high, at (0, 1000) on the layer, holding a stake
-    // at (2000, 0, 1500) in the wall whose wall-hole geometry is a box 400 wide and 600 high about it, deeper
-    // than the wall.
+    // as a break at (2000, 0, 1500) in the wall, whose wall-hole geometry is a box 400 wide and 600 high
+    // about it, deeper than the wall.
     void SetUp() override {
         wall = Wall({0, 0, 0}, {4000, 0, 0}, 200, 3000);
         wall->matrix.offset = {0, 1000, 0};
         HostObject* stake = sdk.CreateCustomObject("Stake Object", {0, 0, 0}, 0);
         ASSERT_TRUE(sdk.SetCustomObjectWallHoleGeometry(stake, Box({-200, -300, -300}, {200, 300, 300})));
-        stake->matrix.offset = {2000, 0, 1500};
-        ASSERT_TRUE(doc.MoveToContainer(stake, wall));
+        BreakIn(wall, stake, 2000, 1500);
     }
 
     HostObject* wall = nullptr;
@@ -64,7 +63,7 @@ TEST_F(WallBodyTest, TheHoleTakesItsGeometryOutOfTheWall) {
 TEST_F(WallBodyTest, ThePlugInObjectsOwnMembersAndOtherObjectsInTheWallCutNothing) {
     HostObject* stake = wall->firstMember;
     ASSERT_TRUE(doc.MoveToContainer(Box({-50, -500, -50}, {50, 500, 50}), stake)); // drawn, not a hole
-    ASSERT_TRUE(doc.MoveToContainer(Box({500, -500, 0}, {600, 500, 100}), wall));  // no plug-in object
+    BreakIn(wall, Box({-50, -500, 0}, {50, 500, 100}), 550, 0);                    // no plug-in object
     HostObject* generic = sdk.ConvertToGenericSolid(wall);
     ASSERT_NE(generic, nullptr);
     // The box less the hole: 4,000 × 200 × 3,000 less 400 × 200 × 600, seen as its box.
