@@ -1,7 +1,8 @@
 #pragma once
 // Geometry objects of the document: loci, polygons and polylines, rectangles, NURBS curves, extrusions
-// along a path, and moving objects. New objects go to the end of the active layer. Coordinates are those of
-// the object's container; the members of a plug-in object are in the object's own coordinates.
+// along a path, walls and their breaks, and moving objects. New objects go to the end of the active layer.
+// Coordinates are those of the object's container; the members of a plug-in object are in the object's own
+// coordinates.
 
 #include "host/HostTypes.h"
 
@@ -28,6 +29,22 @@ inline constexpr ObjectKind LoftSurface = 113;
 
 // How the outline of a polygon or polyline runs through a vertex.
 enum class EVertexType : int16_t { Corner = 0, Bezier = 1, Cubic = 2, Arc = 3, Radius = 4 };
+
+// A break of a wall: what it holds besides its place along the wall. Of kind 1 (kWallBreakKind_Object) the
+// wall holds a copy of `object`, `height` above its base; the other values are kept with the break as given.
+struct WallBreakRecord {
+    MCObjectHandle object = nullptr;
+    int16_t code = 0;
+    double height = 0;
+    int16_t flag = 0;
+    int64_t tag = 0;
+    int16_t mode = 0;
+    int16_t option = 0;
+    friend bool operator==(const WallBreakRecord&, const WallBreakRecord&) = default;
+};
+
+// The kind of wall break that inserts an object into the wall.
+inline constexpr int16_t kWallBreakKind_Object = 1;
 
 // What the host tells of an object that changed its position: the offset by which it moved.
 struct SObjectPositionChange {
@@ -171,6 +188,26 @@ public:
     // False, leaving the values alone, for any other object.
     virtual bool GetWallShape(MCObjectHandle wall, WorldPt& start, WorldPt& end, double& thickness,
                               double& height) = 0;
+
+    // Wall breaks. A break of kind 1 inserts a copy of the record's object into the wall: the copy stands
+    // `offset` along the centre line from the wall's start and `height` above the wall's base, turned as the
+    // object is, with its parameters, records and contents; the host sends it no object state. The wall is
+    // its parent (ParentObject): a traversal descending into every container (option 64) visits it, one of
+    // the layers alone does not. It belongs to the wall: it moves, turns and is duplicated with it, goes
+    // when its break or the wall is deleted (deleting the copy deletes its break), and regenerates when the
+    // wall does or moves. A wall's break is saved, undone and duplicated with it.
+    // AddBreak answers false, adding nothing, for another object than a wall, another kind than 1, an
+    // offset that is not finite, a height that is not finite or a record without an object of the drawing.
+    virtual bool AddBreak(MCObjectHandle wall, double offset, int16_t kind,
+                          const WallBreakRecord& record) = 0;
+    // The wall's breaks in the order added: their number (0 for another object), and one of them by index
+    // from 0 with its record's object the copy the wall holds; false for an index out of range.
+    virtual int32_t GetNumBreaks(MCObjectHandle wall) = 0;
+    virtual bool GetBreak(MCObjectHandle wall, int32_t index, double& offset, int16_t& kind,
+                          WallBreakRecord& record) = 0;
+    // Deletes the break and the copy it holds (recorded in the open undo event as a deleted object); false
+    // for an index out of range.
+    virtual bool DeleteBreak(MCObjectHandle wall, int32_t index) = 0;
 
 protected:
     ~ISDKGeometry() = default;

@@ -62,8 +62,16 @@ public:
     // moved, when either is not in the drawing, when they are the same object or when `before` lies inside
     // the object.
     virtual bool InsertObjectBefore(MCObjectHandle object, MCObjectHandle before) = 0;
+    // Moves the object into the container of `after`, directly after it in drawing order; false, nothing
+    // moved, as InsertObjectBefore. An object right after `after` already stays where it is (true).
+    virtual bool InsertObjectAfter(MCObjectHandle object, MCObjectHandle after) = 0;
     virtual MCObjectHandle DuplicateObject(MCObjectHandle object) = 0;
     virtual void DeleteObject(MCObjectHandle object) = 0;
+    // Deletes the object as DeleteObject does, but records nothing in the open undo event: undoing the
+    // event does not bring it back. What the event recorded of an object made during it (and of its
+    // contents) goes too, so that an object made and dropped inside the event leaves no trace in it;
+    // records of objects that existed before the event stay.
+    virtual void DeleteObjectNoUndo(MCObjectHandle object) = 0;
     // Regenerates a parametric object; other objects are only marked as changed.
     virtual void ResetObject(MCObjectHandle object) = 0;
 

@@ -24,7 +24,7 @@ void CollectObjects(const HostObject* container, const std::function<bool(const 
     for (HostObject* object : Standin::Document::Members(container))
         if (wanted(object))
             objects.push_back(object);
-        else if (object->kind == ObjectKinds::Group)
+        else if (object->kind == ObjectKinds::Group || object->kind == ObjectKinds::Wall)
             CollectObjects(object, wanted, objects);
         else if (const HostObject* profile =
                      Standin::Document::RoleMember(object, Standin::MemberRole::ProfileGroup))

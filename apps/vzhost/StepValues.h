@@ -47,8 +47,8 @@ void UseLayer(Standin::Document& document, const std::string& name);
 std::vector<HostObject*> TopObjects(const Standin::Document& document);
 
 // The objects of the drawing that `wanted` takes, layer by layer, in the order the layers hold them, and
-// inside groups and the profile groups of plug-in objects (an equipment object's connectors); the members
-// of an object taken are not looked at.
+// inside groups, walls (the objects of their breaks) and the profile groups of plug-in objects (an equipment
+// object's connectors); the members of an object taken are not looked at.
 std::vector<HostObject*> DrawnObjects(const Standin::Document& document,
                                       const std::function<bool(const HostObject*)>& wanted);
 

@@ -76,6 +76,27 @@ nlohmann::json HostRequests(const Standin::HostRequestLog& log) {
             {"enteredGroups", log.enteredGroups}, {"redraws", redraws}};
 }
 
+// Each progress dialog shown: its title, count, the items reported done, what each update showed and whether
+// it was closed.
+nlohmann::json ProgressReport(const std::vector<Standin::ProgressRecord>& records) {
+    nlohmann::json shown = nlohmann::json::array();
+    for (const Standin::ProgressRecord& record : records) {
+        nlohmann::json updates = nlohmann::json::array();
+        for (const Standin::ProgressUpdate& update : record.updates)
+            updates.push_back({{"counter", update.counter.GetStdString()},
+                               {"message", update.message.GetStdString()},
+                               {"detail", update.detail.GetStdString()},
+                               {"position", update.position},
+                               {"steps", update.steps}});
+        shown.push_back({{"title", record.title.GetStdString()},
+                         {"count", record.count},
+                         {"advances", record.advances},
+                         {"updates", updates},
+                         {"closed", record.closed}});
+    }
+    return shown;
+}
+
 } // namespace
 
 void PrintAlert(std::ostream& console, const Standin::AlertRecord& alert) {
@@ -111,7 +132,8 @@ nlohmann::json UserReport(Standin::Application& app) {
             {"missingStrings", app.MissingStrings()},
             {"missingImages", app.MissingImages()},
             {"hostRequests", HostRequests(app.Requests())},
-            {"dialogs", DialogsReport(app.Dialogs())}};
+            {"dialogs", DialogsReport(app.Dialogs())},
+            {"progressDialogs", ProgressReport(app.Progress().Records())}};
 }
 
 } // namespace VzHost

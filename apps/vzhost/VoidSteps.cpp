@@ -1,7 +1,7 @@
 // The steps of the drawing's voids: the void definitions and mappings stored as the module's manage dialog
 // stores them, and the table of the voids as a reviewer reads them: each void's number, status, discipline,
-// shape and sizes, the host it stands in and the clip it cut there, its IFC entity and its latest comment,
-// followed by the definitions and mappings the drawing holds.
+// shape and sizes, the host it stands in and the clip it cut there, the wall holding it as a break, its IFC
+// entity and its latest comment, followed by the definitions and mappings the drawing holds.
 
 #include "ConsoleTable.h"
 #include "ScenarioPlayer.h"
@@ -197,11 +197,15 @@ Json ScenarioPlayer::VoidSettingsTables() {
 
 Json ScenarioPlayer::VoidTable(const Json&) {
     ConsoleTable table({"void", "ID", "status", "discipline", "shape", "net", "gross", "host", "clipper",
-                        "IFC", "comment date", "owner", "comment"});
+                        "wall", "IFC", "comment date", "owner", "comment"});
     // A reference of -1 names nothing.
     auto referenced = [this](const HostObject* opening, const char* parameter) {
         const int32_t number = std::atoi(Parameter(opening, parameter).c_str());
         return number == -1 ? std::string("(none)") : ReferencedName(number);
+    };
+    // The wall whose break the void is.
+    auto holdingWall = [this](const HostObject* opening) {
+        return opening->container->kind == ObjectKinds::Wall ? ShownName(opening->container) : "(none)";
     };
     for (const HostObject* opening : DrawnObjects(fApp.Doc(), [](const HostObject* object) {
              return object->kind == ObjectKinds::Parametric && object->universalName.EqualNoCase(kVoidType);
@@ -213,8 +217,8 @@ Json ScenarioPlayer::VoidTable(const Json&) {
         table.Add({ShownName(opening), Parameter(opening, "strID"), ShownParameter(opening, "Status"),
                    ShownParameter(opening, "Discipline"), ShownParameter(opening, "Shape"),
                    SizeText(opening, "NetWidth", "NetHeight"), SizeText(opening, "GrossWidth", "GrossHeight"),
-                   referenced(opening, "__Host"), referenced(opening, "__Clipper"), entity.GetStdString(),
-                   comment.date, comment.owner, comment.text});
+                   referenced(opening, "__Host"), referenced(opening, "__Clipper"), holdingWall(opening),
+                   entity.GetStdString(), comment.date, comment.owner, comment.text});
     }
     table.Print(fConsole);
     Json report = {{"voids", table.Report()}};

@@ -362,6 +362,13 @@ bool Document::MoveBefore(HostObject* object, HostObject* before) {
     return Move(object, before->container, before);
 }
 
+bool Document::MoveAfter(HostObject* object, HostObject* after) {
+    if (!Contains(after) || after == object || after->kind == ObjectKinds::Layer ||
+        after->kind == ObjectKinds::Record)
+        return false;
+    return Move(object, after->container, after->next == object ? object->next : after->next);
+}
+
 bool Document::Move(HostObject* object, HostObject* container, HostObject* before) {
     const bool outside = container && container == fInteractiveObjects;
     if (!Contains(object) || !(Contains(container) || outside) || !IsContainer(container) ||
@@ -378,6 +385,7 @@ bool Document::Move(HostObject* object, HostObject* container, HostObject* befor
         return false;
     Unlink(object);
     object->role = MemberRole::None;
+    object->wallBreak = {};
     Insert(object, container, before);
     return true;
 }
@@ -398,10 +406,14 @@ HostObject* Document::CopyTree(const HostObject* source) {
     return copy;
 }
 
+bool Document::Copyable(const HostObject* object) const {
+    return Contains(object) && object->container && object->kind != ObjectKinds::Layer &&
+           object->kind != ObjectKinds::Record && object->container != fHeader &&
+           object->container != fWorksheetList;
+}
+
 HostObject* Document::Duplicate(HostObject* object) {
-    if (!Contains(object) || !object->container || object->kind == ObjectKinds::Layer ||
-        object->kind == ObjectKinds::Record || object->container == fHeader ||
-        object->container == fWorksheetList)
+    if (!Copyable(object))
         return nullptr;
     HostObject* copy = CopyTree(object);
     copy->role = MemberRole::None;
@@ -410,6 +422,14 @@ HostObject* Document::Duplicate(HostObject* object) {
 }
 
 void Document::Delete(HostObject* object) {
+    Remove(object, true);
+}
+
+void Document::DeleteWithoutUndo(HostObject* object) {
+    Remove(object, false);
+}
+
+void Document::Remove(HostObject* object, bool recordUndo) {
     if (!Contains(object) || object == fLayerRoot || object == fHeader || object == fWorksheetList)
         return;
     if (object->kind == ObjectKinds::Layer && Layers().size() == 1)
@@ -418,10 +438,12 @@ void Document::Delete(HostObject* object) {
         DetachRecord(object->container, object);
         return;
     }
-    if (fJournal.IsOpen())
+    if (fJournal.IsOpen() && recordUndo)
         RecordUndo(UndoRecordKind::Delete, object);
+    else if (fJournal.IsOpen())
+        ForgetMadeInOpenEvents(object);
     if (object->kind == ObjectKinds::RecordFormat)
-        RemoveRecordsOf(object);
+        RemoveRecordsOf(object, recordUndo);
     const bool wasActive = object == fActiveLayer;
     const std::vector<Association> associations = object->associations;
     Discard(object);
@@ -429,10 +451,10 @@ void Document::Delete(HostObject* object) {
         fActiveLayer = fLayerRoot->firstMember;
     for (const Association& association : associations)
         if (association.kind == kAssociationKind_Delete)
-            Delete(association.other);
+            Remove(association.other, recordUndo);
 }
 
-void Document::RemoveRecordsOf(HostObject* format) {
+void Document::RemoveRecordsOf(HostObject* format, bool recordUndo) {
     std::vector<std::pair<HostObject*, HostObject*>> found;
     for (const auto& [key, owner] : fStore)
         if (owner->inDocument)
@@ -440,7 +462,7 @@ void Document::RemoveRecordsOf(HostObject* format) {
                 if (record->recordFormat == format)
                     found.emplace_back(owner.get(), record);
     // The owners are recorded so that undoing the deletion brings their records back.
-    if (fJournal.IsOpen())
+    if (fJournal.IsOpen() && recordUndo)
         for (const auto& [owner, record] : found)
             TakeBeforeSnapshot(fJournal.fOpen.back(), owner);
     for (const auto& [owner, record] : found)

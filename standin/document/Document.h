@@ -111,12 +111,18 @@ public:
     // Moves an object into the container of another, directly before it; false as MoveToContainer, and for
     // the object itself, a layer or a record as the other.
     bool MoveBefore(HostObject* object, HostObject* before);
+    // Moves an object into the container of another, directly after it; false as MoveBefore.
+    bool MoveAfter(HostObject* object, HostObject* after);
     // A copy of the object and its contents, records and tagged data, right after it, without names.
     HostObject* Duplicate(HostObject* object);
     // Takes the object out of the document. Inside an undo event it is recorded first and can come back.
     // Deleting a record format removes its records; the last layer cannot be deleted.
     // The second objects of the object's delete associations are deleted with it.
     void Delete(HostObject* object);
+    // Deletes as Delete does without recording anything in the open undo event; what the open events
+    // recorded of objects made during them among the object and its contents is forgotten
+    // (ISDKObjects::DeleteObjectNoUndo).
+    void DeleteWithoutUndo(HostObject* object);
 
     // While set, objects made without a container go into this one (the plug-in object being regenerated)
     // instead of the active layer.
@@ -169,6 +175,17 @@ public:
     bool SetProfileGroup(HostObject* object, HostObject* group);
     bool SetSelectionGroup(HostObject* object, HostObject* group);
     bool SetWallHoleGeometry(HostObject* object, HostObject* geometry);
+
+    // --- Wall breaks (DocumentWallBreaks.cpp) ---
+    // Adds a break of kind 1 to the wall (ISDKGeometry::AddBreak): a copy of the record's object, placed by
+    // its break, at the end of the wall's members. Null, with nothing added, where AddBreak answers false or
+    // the offset lies outside the wall's length.
+    HostObject* AddWallBreak(HostObject* wall, double offset, const WallBreakRecord& record);
+    // The objects of the wall's breaks, in order; empty for another object.
+    static std::vector<HostObject*> WallBreaks(const HostObject* wall);
+    // Puts each object of the wall's breaks where its break places it on the wall as it is now, keeping the
+    // object's turn.
+    void PlaceWallBreaks(HostObject* wall);
 
     // --- Import from a library (DocumentImport.cpp) ---
     // Copies a symbol definition of another document (a library) with its contents into the definition
@@ -405,13 +422,21 @@ private:
     void Discard(HostObject* node);
     void Free(HostObject* node);
     void ForgetReferencesTo(const std::vector<HostObject*>& freed);
-    void RemoveRecordsOf(HostObject* format);
+    void RemoveRecordsOf(HostObject* format, bool recordUndo);
+    // Delete and DeleteWithoutUndo.
+    void Remove(HostObject* object, bool recordUndo);
+    // The open events forget what they recorded of the objects made during them among the object and its
+    // contents.
+    void ForgetMadeInOpenEvents(const HostObject* object);
     bool InStore(const HostObject* node) const { return fStore.count(node) != 0; }
     HostObject* DefaultContainer(HostObject* container) const;
     // Every object of the layers and of the definition list, in drawing order, a container before its
     // members.
     std::vector<HostObject*> TreeNodes() const;
     HostObject* CopyTree(const HostObject* source);
+    // An object that Duplicate copies: one of the drawing other than a layer, a record, a definition or a
+    // worksheet.
+    bool Copyable(const HostObject* object) const;
     HostObject* ImportNode(const Document& library, const HostObject* source);
     HostObject* ImportFormat(const Document& library, const HostObject* format);
     // A copy of the library's object of the kind at the end of the container, or the object of its name here

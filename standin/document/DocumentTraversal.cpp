@@ -7,9 +7,9 @@
 //   3 every object of every layer               symbol definitions, in definition-list order
 //   any other index visits nothing.
 //   32 also visits the members of groups; 64 also the contents of every container (groups, parametric
-//   objects, symbol definitions met inside others); 128 (viewport annotations) and 256 (auxiliary lists)
-//   are accepted and change nothing, as the stand-in document has neither.
-//   -1 is taken as 6 + 64: every object of every layer and of every container.
+//   objects, symbol definitions met inside others) and the objects of walls' breaks; 128 (viewport
+//   annotations) and 256 (auxiliary lists) are accepted and change nothing, as the stand-in document has
+//   neither. -1 is taken as 6 + 64: every object of every layer and of every container.
 // The index chooses among the objects of the layers (and, for 6, the top level of the symbol
 // definitions); the contents of an object it chose are visited, without that test, when a descent flag
 // allows. Objects are visited in drawing order: layer by layer, members in order, a container before its
@@ -32,8 +32,9 @@ struct Walk {
 
     void Visit(HostObject* object) const {
         visited.push_back(object);
-        const bool descend = (descendGroups && object->kind == ObjectKinds::Group) ||
-                             (descendEverywhere && Document::IsContainer(object));
+        const bool descend =
+            (descendGroups && object->kind == ObjectKinds::Group) ||
+            (descendEverywhere && (Document::IsContainer(object) || object->kind == ObjectKinds::Wall));
         if (descend)
             for (HostObject* member = object->firstMember; member; member = member->next)
                 Visit(member);

@@ -103,6 +103,24 @@ bool Document::RecordUndo(UndoRecordKind kind, HostObject* object) {
     return true;
 }
 
+void Document::ForgetMadeInOpenEvents(const HostObject* object) {
+    std::unordered_set<const HostObject*> made;
+    for (const UndoEvent& event : fJournal.fOpen)
+        for (const HostObject* node : event.created)
+            if (IsAncestorOf(object, node))
+                made.insert(node);
+    if (made.empty())
+        return;
+    for (UndoEvent& event : fJournal.fOpen) {
+        std::erase_if(event.created, [&made](const HostObject* node) { return made.count(node) != 0; });
+        std::erase_if(event.createdSet, [&made](const HostObject* node) { return made.count(node) != 0; });
+        std::erase_if(event.records,
+                      [&made](const UndoRecord& record) { return made.count(record.object) != 0; });
+        std::erase_if(event.selections,
+                      [&made](const auto& selection) { return made.count(selection.first) != 0; });
+    }
+}
+
 NodeSnapshot Document::TakeSnapshot(const HostObject* node) const {
     NodeSnapshot snapshot{const_cast<HostObject*>(node), *node, {}, {}};
     for (const HostObject* record : node->records)

@@ -93,6 +93,16 @@ struct WallSection {
     friend bool operator==(const WallSection&, const WallSection&) = default;
 };
 
+// What a member of a wall (kind 68) keeps of the break it stands for: its offset along the wall's centre
+// line from its start, its kind and the break record's values. The record's object is null: the break's
+// object is the member itself. Every member of a wall is the object of one of its breaks.
+struct WallBreak {
+    double offset = 0;
+    int16_t kind = 0;
+    WallBreakRecord record;
+    friend bool operator==(const WallBreak&, const WallBreak&) = default;
+};
+
 // An association of which the object is the first object: its kind and the second object.
 struct Association {
     int16_t kind = 0;
@@ -170,6 +180,7 @@ struct ObjectState {
     LoftSections loft;                        // kind 113
     ExtrudeSpan extrusion;                    // kind 24; its member is the extruded outline
     WallSection wall;                         // kind 68; its two points are the ends of its centre line
+    WallBreak wallBreak;                      // a member of a wall: the break it stands for
     MemberRole role = MemberRole::None;       // a member of a plug-in object
     std::vector<Association> associations;    // those of which this is the first object
     int32_t referenceNumber = 0;              // 0 until the host assigns one

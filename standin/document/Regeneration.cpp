@@ -88,6 +88,11 @@ void Regeneration::Regenerate(HostObject* object) {
         document.SetCreationContainer(formerContainer);
         document.Changed(object);
     }
+    if (object->kind == ObjectKinds::Wall) {
+        document.PlaceWallBreaks(object);
+        for (HostObject* held : Document::WallBreaks(object))
+            Request(held);
+    }
     if (document.Contains(object))
         for (const Association& association : object->associations)
             if (association.kind == kAssociationKind_Reset && document.Contains(association.other) &&

@@ -13,7 +13,8 @@
 //  instance's definition by name, null when it was deleted), "universalName", "closed", "fill" and "pen"
 //  (patterns, 0 none), "byClass" (the attributes it takes from its class, EClassAttribute bits), the shape
 //  data of ShapeJson.h ("arc", "cornerDiameters", "holes", "nurbs", "loft", "extrusion", "wall"), "role"
-//  ("pathOwner", "profileGroup" or "selectionGroup"), "referenceNumber", "associations"
+//  ("pathOwner", "profileGroup" or "selectionGroup"), "wallBreak" (of a wall's member: WallBreakJson.h),
+//  "referenceNumber", "associations"
 //  ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a plug-in object: the
 //  reference number of the style it follows), "styleSettings" (of a symbol definition that is a plug-in
 //  style: [{"parameter", "setting"}]), "symbolType" (of a symbol definition), "records", "objects"}; members
@@ -26,6 +27,7 @@
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
+#include "standin/drawing_files/WallBreakJson.h"
 #include "standin/drawing_files/WorksheetJson.h"
 #include "standin/files/WholeFile.h"
 
@@ -186,6 +188,7 @@ private:
         WriteShape(node, saved);
         if (node.role != MemberRole::None)
             saved["role"] = RoleName(node.role);
+        WriteWallBreak(node, saved);
         if (node.referenceNumber != 0)
             saved["referenceNumber"] = node.referenceNumber;
         nlohmann::json associations = nlohmann::json::array();

@@ -5,6 +5,7 @@
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
+#include "standin/drawing_files/WallBreakJson.h"
 #include "standin/drawing_files/WorksheetJson.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ TXStringArray TextsOf(const std::optional<JsonPlace>& place) {
 bool IsContainerKind(ObjectKind kind) {
     using namespace ObjectKinds;
     return kind == Layer || kind == Group || kind == SymbolDefinition || kind == Parametric ||
-           kind == ExtrudeAlongPath || kind == Extrude;
+           kind == ExtrudeAlongPath || kind == Extrude || kind == Wall;
 }
 
 std::string Quoted(const TXString& text) {
@@ -323,6 +324,7 @@ void DocumentReader::ReadGeometry(HostObject* node, const JsonPlace& place) {
                        "member of a plug-in object can be its " + text);
         node->role = wanted;
     }
+    ReadWallBreak(*node, place);
 }
 
 void DocumentReader::ReadReferences(HostObject* node, const JsonPlace& place) {

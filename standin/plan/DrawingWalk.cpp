@@ -37,7 +37,7 @@ bool HasPlanGraphics(const HostObject& object) {
 
 bool PlacesItsContents(ObjectKind kind) {
     return kind == ObjectKinds::SymbolInstance || kind == ObjectKinds::Parametric ||
-           kind == ObjectKinds::Extrude;
+           kind == ObjectKinds::Extrude || kind == ObjectKinds::Wall;
 }
 
 } // namespace

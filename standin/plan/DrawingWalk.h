@@ -3,8 +3,8 @@
 // definitions) hold their members where they are; a symbol instance places its definition's members through
 // its matrix after its scale (SymbolScale.h); a plug-in object places its contents through its matrix: its
 // members without a special role, never its path or profile group, which a host does not show. An extrusion
-// places its outline through its matrix. Which contents of a plug-in object a picture shows depends on the
-// view:
+// places its outline through its matrix, a wall the objects of its breaks. Which contents of a plug-in object
+// a picture shows depends on the view:
 // - the plan shows a hybrid object's plan graphics; its model-only contents (loci in space, 3D polygons,
 //   extrusions, loft surfaces and groups of them) only when it has nothing else, and its selection group
 //   while the object is selected;

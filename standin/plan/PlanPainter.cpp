@@ -119,6 +119,10 @@ void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placemen
     case ObjectKinds::Extrude: // seen from above: its outline
         DrawMembers(object, placement, Element(parent, "g", object));
         return;
+    case ObjectKinds::Wall: // its outline, then the objects of its breaks over it
+        DrawOutlines(object, placement, parent);
+        DrawMembers(object, placement, parent);
+        return;
     case ObjectKinds::Text:
         DrawText(object, placement, parent);
         return;

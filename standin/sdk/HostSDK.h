@@ -47,8 +47,10 @@ public:
     MCObjectHandle CreateGroup() override;
     bool AddObjectToContainer(MCObjectHandle object, MCObjectHandle container) override;
     bool InsertObjectBefore(MCObjectHandle object, MCObjectHandle before) override;
+    bool InsertObjectAfter(MCObjectHandle object, MCObjectHandle after) override;
     MCObjectHandle DuplicateObject(MCObjectHandle object) override;
     void DeleteObject(MCObjectHandle object) override;
+    void DeleteObjectNoUndo(MCObjectHandle object) override;
     void ResetObject(MCObjectHandle object) override;
     bool IsSelected(MCObjectHandle object) override;
     void SetSelected(MCObjectHandle object, bool selected) override;
@@ -302,6 +304,11 @@ public:
     bool SetExtrudeValues(MCObjectHandle extrude, double bottom, double top) override;
     bool GetWallShape(MCObjectHandle wall, WorldPt& start, WorldPt& end, double& thickness,
                       double& height) override;
+    bool AddBreak(MCObjectHandle wall, double offset, int16_t kind, const WallBreakRecord& record) override;
+    int32_t GetNumBreaks(MCObjectHandle wall) override;
+    bool GetBreak(MCObjectHandle wall, int32_t index, double& offset, int16_t& kind,
+                  WallBreakRecord& record) override;
+    bool DeleteBreak(MCObjectHandle wall, int32_t index) override;
     void MoveObject(MCObjectHandle object, const WorldPt3& offset) override;
     MCObjectHandle OffsetPolyObject(MCObjectHandle object, double distance) override;
     // Profiles and lofts (SDKProfiles.cpp)
@@ -553,6 +560,10 @@ private:
     // The highlight colour now (program variable 1809).
     TRGBColor HighlightColor() const;
     void Log(std::string call) const;
+    // DeleteObject and DeleteObjectNoUndo.
+    void Delete(MCObjectHandle object, bool recordUndo);
+    // A wall moved or turned regenerates what it holds (SDKWallBreaks.cpp); nothing for other objects.
+    void RegenerateMovedWall(MCObjectHandle object);
     // A question as AlertQuestion asks it, with the remember box when its text is not empty.
     DialogEngine::QuestionAnswer Ask(const TXString& question, const TXString& advice, int16_t defaultButton,
                                      const TXString& okText, const TXString& cancelText,

@@ -312,6 +312,7 @@ void HostSDK::MoveObject(MCObjectHandle object, const WorldPt3& offset) {
     TransformMatrix move;
     move.offset = offset;
     fApp.ObjectUpdates().ObjectChanged(object, move); // state 1 carrying the move
+    RegenerateMovedWall(object);
 }
 
 MCObjectHandle HostSDK::OffsetPolyObject(MCObjectHandle object, double distance) {

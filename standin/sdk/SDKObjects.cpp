@@ -77,6 +77,10 @@ bool HostSDK::InsertObjectBefore(MCObjectHandle object, MCObjectHandle before) {
     return Doc().MoveBefore(object, before);
 }
 
+bool HostSDK::InsertObjectAfter(MCObjectHandle object, MCObjectHandle after) {
+    return Doc().MoveAfter(object, after);
+}
+
 // The copy is added to the drawing: the object-update supports get its states 13 and 0.
 MCObjectHandle HostSDK::DuplicateObject(MCObjectHandle object) {
     HostObject* copy = Doc().Duplicate(object);
@@ -84,14 +88,25 @@ MCObjectHandle HostSDK::DuplicateObject(MCObjectHandle object) {
     return Doc().Contains(copy) ? copy : nullptr;
 }
 
+void HostSDK::DeleteObject(MCObjectHandle object) {
+    Delete(object, true);
+}
+
+void HostSDK::DeleteObjectNoUndo(MCObjectHandle object) {
+    Delete(object, false);
+}
+
 // The object-update supports get state 14 before the object goes. A handle that names no object of the
 // drawing (one deleted already) is neither read nor logged.
-void HostSDK::DeleteObject(MCObjectHandle object) {
+void HostSDK::Delete(MCObjectHandle object, bool recordUndo) {
     if (!Doc().Contains(object))
         return;
-    Log("DeleteObject(" + Document::Label(object) + ")");
+    Log((recordUndo ? "DeleteObject(" : "DeleteObjectNoUndo(") + Document::Label(object) + ")");
     fApp.ObjectUpdates().ObjectDeleting(object);
-    Doc().Delete(object);
+    if (recordUndo)
+        Doc().Delete(object);
+    else
+        Doc().DeleteWithoutUndo(object);
 }
 
 void HostSDK::ResetObject(MCObjectHandle object) {

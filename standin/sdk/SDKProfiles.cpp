@@ -125,6 +125,7 @@ void HostSDK::TransformObject(MCObjectHandle object, const TransformMatrix& matr
     Doc().Changed(object);
     const TransformMatrix transformed = object->matrix;
     fApp.ObjectUpdates().ObjectChanged(object, matrix); // state 1 carrying the transform
+    RegenerateMovedWall(object);
     if (IsPlainMove(matrix) || !Doc().Contains(object))
         return;
     // State 2 carries what still stands of the turn: the transform followed by whatever the object's own

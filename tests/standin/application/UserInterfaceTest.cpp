@@ -114,4 +114,36 @@ TEST_F(UserInterface, TheProgressDialogIsRecordedAndItsReferencesCounted) {
     progress->Release();
 }
 
+TEST_F(UserInterface, TheProgressDialogRecordsItsTextsAndPositionAtEachUpdate) {
+    Standin::ProgressRecorder& progress = app.Progress();
+    progress.SetMessageText("before"); // not open: ignored
+    progress.Step();
+    progress.Update();
+    progress.Open("Provision for voids", 2);
+    progress.Start(2);
+    progress.SetMessageText("Generating voids");
+    progress.Update();
+    progress.SetDetailText("Mapping: Building");
+    progress.Step();
+    progress.SetCounterText(" 1/3");
+    progress.Update();
+    progress.Step();
+    progress.Step(); // past the last step: stays at the last
+    progress.SetCounterText(" 3/3");
+    progress.Update();
+    progress.Close();
+    progress.Update(); // closed: ignored
+    progress.Open("Again", 1);
+    progress.Update();
+
+    using Standin::ProgressUpdate;
+    ASSERT_EQ(progress.Records().size(), 2u);
+    EXPECT_THAT(progress.Records()[0].updates,
+                ElementsAre(ProgressUpdate{"", "Generating voids", "", 0, 2},
+                            ProgressUpdate{" 1/3", "Generating voids", "Mapping: Building", 1, 2},
+                            ProgressUpdate{" 3/3", "Generating voids", "Mapping: Building", 2, 2}));
+    EXPECT_TRUE(progress.Records()[0].closed);
+    EXPECT_THAT(progress.Records()[1].updates, ElementsAre(ProgressUpdate{})) << "a new opening starts empty";
+}
+
 } // namespace

@@ -142,6 +142,23 @@ TEST_F(PlanSvgTest, ContainersKeepTheirContentsInsideTheirOwnElement) {
     EXPECT_EQ(std::string(Drawn("content").parent().attribute("data-type").value()), "QV_Box");
 }
 
+TEST_F(PlanSvgTest, AWallShowsTheObjectsOfItsBreaksWhereTheyStand) {
+    HostObject* wall = Named(ObjectKinds::Wall, "wall");
+    wall->points = {{0, 0, 0}, {4000, 0, 0}};
+    wall->wall = {200, 2700};
+    wall->matrix.offset = {0, 1000, 0};
+    doc.DefineParametricType({"QV_Box", "Box", {}});
+    HostObject* box = doc.CreateParametric("QV_Box");
+    Named(ObjectKinds::Rectangle, "opening", box)->points = {{-50, -100, 0}, {50, 100, 0}};
+    ASSERT_TRUE(sdk.AddBreak(wall, 1000, kWallBreakKind_Object, {box, 0, 2500, 0, 0, 2, 0}));
+    sdk.DeleteObject(box);
+
+    EXPECT_THAT(PointsOf(Drawn("wall")), ElementsAre("0,-900", "4000,-900", "4000,-1100", "0,-1100"));
+    const pugi::xml_node held = Picture().select_node("//*[@data-type='QV_Box']/*").node();
+    ASSERT_TRUE(held) << "the copy the wall holds";
+    EXPECT_THAT(PointsOf(held), ElementsAre("1050,-900", "1050,-1100", "950,-1100", "950,-900"));
+}
+
 // A host shows a plug-in object's contents, not the path and profile it keeps among its members.
 TEST_F(PlanSvgTest, PlugInObjectPathIsNotDrawn) {
     doc.DefineParametricType({"QV_Duct", "Duct", {}});

@@ -1,0 +1,43 @@
+// The breaks of walls: each member of a wall is the object of one break and keeps the break (WallBreak).
+
+#include "standin/document/Document.h"
+#include "standin/document/Placement.h"
+#include "standin/document/WallObject.h"
+
+namespace Standin {
+
+HostObject* Document::AddWallBreak(HostObject* wall, double offset, const WallBreakRecord& record) {
+    HostObject* object = record.object;
+    if (!Contains(wall) || wall->kind != ObjectKinds::Wall || !Copyable(object) || object == wall ||
+        MembersDepth(wall) + NestedHeight(object) > kMaxNestingDepth || PlacesItself(object, wall))
+        return nullptr;
+    const std::optional<WorldPt3> point = WallObject::BreakPoint(*wall, offset, record.height);
+    if (!point)
+        return nullptr;
+    HostObject* copy = CopyTree(object);
+    copy->role = MemberRole::None;
+    copy->selected = false;
+    copy->wallBreak = {offset, kWallBreakKind_Object, record};
+    copy->wallBreak.record.object = nullptr;
+    // Turned in the wall's coordinates as the object is in its container's.
+    copy->matrix = Compose(Inverse(wall->matrix), object->matrix);
+    copy->matrix.offset = *point;
+    Insert(copy, wall);
+    Changed(wall);
+    return copy;
+}
+
+std::vector<HostObject*> Document::WallBreaks(const HostObject* wall) {
+    return wall && wall->kind == ObjectKinds::Wall ? Members(wall) : std::vector<HostObject*>{};
+}
+
+void Document::PlaceWallBreaks(HostObject* wall) {
+    for (HostObject* object : WallBreaks(wall))
+        if (const auto point =
+                WallObject::BreakPoint(*wall, object->wallBreak.offset, object->wallBreak.record.height)) {
+            object->matrix.offset = *point;
+            Changed(object);
+        }
+}
+
+} // namespace Standin

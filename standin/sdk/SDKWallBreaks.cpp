@@ -1,0 +1,54 @@
+// The breaks of walls (ISDKGeometry): each the copy of an object that the wall holds.
+
+#include "standin/application/Application.h"
+
+namespace Standin {
+
+namespace {
+
+// The object of the wall's break at the index; null for an index out of range or another object.
+HostObject* BreakAt(MCObjectHandle wall, int32_t index) {
+    const std::vector<HostObject*> breaks = Document::WallBreaks(wall);
+    return index >= 0 && size_t(index) < breaks.size() ? breaks[size_t(index)] : nullptr;
+}
+
+} // namespace
+
+bool HostSDK::AddBreak(MCObjectHandle wall, double offset, int16_t kind, const WallBreakRecord& record) {
+    if (kind != kWallBreakKind_Object || !Doc().AddWallBreak(wall, offset, record))
+        return false;
+    Log("AddBreak(" + Document::Label(wall) + ")");
+    return true;
+}
+
+int32_t HostSDK::GetNumBreaks(MCObjectHandle wall) {
+    return Doc().Contains(wall) ? int32_t(Document::WallBreaks(wall).size()) : 0;
+}
+
+bool HostSDK::GetBreak(MCObjectHandle wall, int32_t index, double& offset, int16_t& kind,
+                       WallBreakRecord& record) {
+    HostObject* object = Doc().Contains(wall) ? BreakAt(wall, index) : nullptr;
+    if (!object)
+        return false;
+    offset = object->wallBreak.offset;
+    kind = object->wallBreak.kind;
+    record = object->wallBreak.record;
+    record.object = object;
+    return true;
+}
+
+bool HostSDK::DeleteBreak(MCObjectHandle wall, int32_t index) {
+    HostObject* object = Doc().Contains(wall) ? BreakAt(wall, index) : nullptr;
+    if (!object)
+        return false;
+    Log("DeleteBreak(" + Document::Label(wall) + ")");
+    Doc().Delete(object);
+    return true;
+}
+
+void HostSDK::RegenerateMovedWall(MCObjectHandle object) {
+    if (Doc().Contains(object) && object->kind == ObjectKinds::Wall)
+        fApp.Regenerations().Reset(object);
+}
+
+} // namespace Standin
