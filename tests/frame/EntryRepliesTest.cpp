@@ -40,9 +40,9 @@ struct ReplyCase {
 const VWIID kUnknown = MakeVWIID("00000000-0000-0000-0000-0000000000AB");
 
 // Expected replies for the classes built so far. A -4 for a class placed before the first built service or
-// group-member entry (the void-type definition, fifth) or for that entry itself ends with 0; for any later one
-// that entry, finding the pointer still empty, has set 12. A group member that deletes its own instance on -5
-// leaves the reply at 0.
+// group-member entry (the void-type definition, fifth) or for that entry itself ends with 0; for any later
+// one that entry, finding the pointer still empty, has set 12. A group member that deletes its own instance
+// on -5 leaves the reply at 0.
 const ReplyCase kCases[] = {
     {"-4 for the void-type definition makes it", -4, Zeruzid::IID_IHvan_VoidTypeDefinition_Placeholders,
      Held::Null, 0, After::MadeOfClass},

@@ -55,13 +55,20 @@ TEST_F(DocsPages, EveryLinkOfThePagesNamesAFileThatExists) {
 
 TEST_F(DocsPages, EveryShippedScenarioHasItsPageAndTheReadmeLinksIt) {
     const std::string readme = DocText("README.md");
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(ZERUZID_SOURCE_DIR) / "scenarios")) {
-        if (entry.path().extension() != ".json")
+    const std::filesystem::path scenarios = std::filesystem::path(ZERUZID_SOURCE_DIR) / "scenarios";
+    for (auto entry = std::filesystem::recursive_directory_iterator(scenarios);
+         entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+        // The library content the scenarios import is no scenario of its own.
+        if (entry->is_directory() && entry->path().filename() == "content")
+            entry.disable_recursion_pending();
+        if (entry->path().extension() != ".json")
             continue;
-        const std::string page = "docs/scenarios/" + entry.path().stem().string() + ".md";
+        // A chapter of a story told in several scenarios has its page in the story's folder.
+        const std::filesystem::path chapter = std::filesystem::relative(entry->path(), scenarios);
+        const std::string page =
+            "docs/scenarios/" + std::filesystem::path(chapter).replace_extension(".md").string();
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ZERUZID_SOURCE_DIR) / page))
-            << entry.path().filename() << " has no page " << page;
+            << chapter << " has no page " << page;
         EXPECT_THAT(readme, ::testing::HasSubstr("](" + page + ")"));
     }
 }

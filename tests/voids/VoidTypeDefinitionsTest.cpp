@@ -9,6 +9,7 @@
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VWExtrudeObj.h"
+#include "support/DrawingChanges.h"
 #include "voids/IHvan_VoidTypeDefinition_Placeholders.h"
 #include "voids/VoidsIdentifiers.h"
 
@@ -249,6 +250,13 @@ TEST_F(VoidTypeDefinitions, TheSolidIsMadeInsideTheCallersEventAndGoesWithIt) {
         event.SetState(false);
     }
     EXPECT_EQ(LayerObjects(), before);
+    EXPECT_EQ(ChangesLeftAfterUndo(Doc(),
+                                   [&] {
+                                       int status = -1;
+                                       provider.GetCustomGeometry(duct, status);
+                                   }),
+              "")
+        << "the placeholder read as it is";
 }
 
 TEST_F(VoidTypeDefinitions, NoSolidForAnythingButAPlaceholderWithASectionOfAKnownShape) {
