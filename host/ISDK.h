@@ -18,6 +18,7 @@
 #include "host/SDKRecords.h"
 #include "host/SDKResources.h"
 #include "host/SDKScreenFeedback.h"
+#include "host/SDKSolids.h"
 #include "host/SDKTaggedData.h"
 #include "host/SDKTools.h"
 #include "host/SDKUndo.h"
@@ -46,4 +47,5 @@ class ISDK : public IVWUnknown,
              public ISDKTools,
              public ISDKScreenFeedback,
              public ISDKCustomBars,
-             public ISDKWorksheets {};
+             public ISDKWorksheets,
+             public ISDKSolids {};

@@ -2,6 +2,7 @@
 
 #include "host/HostRequests.h"
 #include "host/SDKNumbers.h"
+#include "host/SDKSolids.h"
 
 #include <algorithm>
 #include <set>
@@ -93,7 +94,8 @@ bool Document::IsContainer(const HostObject* object) {
     using namespace ObjectKinds;
     return object && (object->kind == Layer || object->kind == Group || object->kind == SymbolDefinition ||
                       object->kind == Parametric || object->kind == ObjectKinds::ExtrudeAlongPath ||
-                      object->kind == Extrude || object->kind == SymbolFolder);
+                      object->kind == Extrude || object->kind == SymbolFolder || object->kind == Wall ||
+                      object->kind == Solid);
 }
 
 std::string Document::Label(const HostObject* object) {

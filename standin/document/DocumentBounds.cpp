@@ -4,6 +4,7 @@
 // and symbol instances place their contents (their members, the definition's members) with their matrix, a
 // symbol instance after its scale (SymbolScale.h).
 
+#include "host/SDKSolids.h"
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
 #include "standin/document/SymbolScale.h"
@@ -11,6 +12,7 @@
 #include "standin/document/TextExtent.h"
 #include "standin/document/WallObject.h"
 #include "standin/geometry/SweepFrame.h"
+#include "standin/solids/ObjectBodies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,17 +51,6 @@ WorldRect MembersBounds(const HostObject* container, SymbolWalk& walk) {
     return rect;
 }
 
-void Extend(WorldCube& cube, const WorldPt3& point) {
-    if (cube.IsEmpty()) {
-        cube = {point, point};
-        return;
-    }
-    cube.lower = {std::min(cube.lower.x, point.x), std::min(cube.lower.y, point.y),
-                  std::min(cube.lower.z, point.z)};
-    cube.upper = {std::max(cube.upper.x, point.x), std::max(cube.upper.y, point.y),
-                  std::max(cube.upper.z, point.z)};
-}
-
 // The eight corners of the other box, placed by the matrix.
 void ExtendByCube(WorldCube& cube, const WorldCube& other, const TransformMatrix& matrix) {
     if (other.IsEmpty())
@@ -67,7 +58,7 @@ void ExtendByCube(WorldCube& cube, const WorldCube& other, const TransformMatrix
     for (const double x : {other.lower.x, other.upper.x})
         for (const double y : {other.lower.y, other.upper.y})
             for (const double z : {other.lower.z, other.upper.z})
-                Extend(cube, Apply(matrix, {x, y, z}));
+                Grow(cube, Apply(matrix, {x, y, z}));
 }
 
 WorldCube CubeIn(const HostObject* object, SymbolWalk& walk);
@@ -93,7 +84,7 @@ void ExtendBySweep(WorldCube& cube, const HostObject* extrusion) {
     for (const NurbsPiece& piece : path->nurbs)
         for (const WorldPt3& point : piece.points) {
             points.push_back(Apply(path->matrix, point));
-            Extend(cube, points.back());
+            Grow(cube, points.back());
         }
     for (size_t i = 1; i < points.size(); ++i) {
         SweepFrame frame;
@@ -101,7 +92,7 @@ void ExtendBySweep(WorldCube& cube, const HostObject* extrusion) {
             continue;
         for (const WorldPt3& at : {points[i - 1], points[i]})
             for (const WorldPt3& vertex : outline)
-                Extend(cube, frame.Place(at, vertex));
+                Grow(cube, frame.Place(at, vertex));
     }
 }
 
@@ -158,6 +149,11 @@ WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk) {
         for (const WorldPt3& corner : WallObject::PlanCorners(*object))
             Extend(rect, Apply(object->matrix, corner));
         break;
+    case ObjectKinds::Solid:
+    case ObjectKinds::GenericSolid:
+        for (const WorldPt3& corner : Placed(object->matrix, object->mesh).points)
+            Extend(rect, corner);
+        break;
     case ObjectKinds::SymbolInstance:
         if (const auto inside = walk.Enter())
             ExtendByRect(rect, MembersBounds(object->symbolDefinition, walk), ContentsPlacement(*object));
@@ -177,8 +173,10 @@ WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
     WorldCube cube;
     if (!object || IsPlanObject(object))
         return cube;
+    if (const std::optional<WorldCube> body = ObjectBodies::BodyCube(*object))
+        return *body;
     for (const WorldPt3& point : object->points)
-        Extend(cube, Apply(object->matrix, point));
+        Grow(cube, Apply(object->matrix, point));
     switch (object->kind) {
     case ObjectKinds::Group:
     case ObjectKinds::Layer:
@@ -194,7 +192,7 @@ WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
     case ObjectKinds::NurbsCurve:
         for (const NurbsPiece& piece : object->nurbs)
             for (const WorldPt3& point : piece.points)
-                Extend(cube, Apply(object->matrix, point));
+                Grow(cube, Apply(object->matrix, point));
         break;
     case ObjectKinds::Extrude: { // the outline's plan bounds between the two heights, the top maybe below
         const WorldRect outline = MembersBounds(object, walk);
@@ -207,7 +205,7 @@ WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
     case ObjectKinds::Wall: // its plan outline from its place up to its height
         for (const WorldPt3& corner : WallObject::PlanCorners(*object))
             for (const double z : {0.0, object->wall.height})
-                Extend(cube, Apply(object->matrix, {corner.x, corner.y, z}));
+                Grow(cube, Apply(object->matrix, {corner.x, corner.y, z}));
         break;
     case ObjectKinds::Parametric:
         ExtendByMembers(cube, object, object->matrix, walk);

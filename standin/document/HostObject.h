@@ -8,6 +8,7 @@
 #include "host/SDKLayersClasses.h"
 #include "host/TXStringArray.h"
 #include "standin/document/WorksheetContent.h"
+#include "standin/geometry/TriangleMesh.h"
 
 #include <map>
 #include <utility>
@@ -181,6 +182,7 @@ struct ObjectState {
     ExtrudeSpan extrusion;                    // kind 24; its member is the extruded outline
     WallSection wall;                         // kind 68; its two points are the ends of its centre line
     WallBreak wallBreak;                      // a member of a wall: the break it stands for
+    TriangleMesh mesh;                        // kinds 84 and 95: the body, in its own coordinates
     MemberRole role = MemberRole::None;       // a member of a plug-in object
     std::vector<Association> associations;    // those of which this is the first object
     int32_t referenceNumber = 0;              // 0 until the host assigns one

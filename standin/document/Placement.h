@@ -28,12 +28,18 @@ inline TransformMatrix Compose(const TransformMatrix& outer, const TransformMatr
     return composed;
 }
 
+// The determinant of the matrix's turning part: below 0 for a matrix that mirrors, 0 for a singular one.
+inline double Determinant(const TransformMatrix& matrix) {
+    const auto& m = matrix.v;
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
 // The matrix that takes back what `matrix` does; the identity for a singular matrix, which has none.
 inline TransformMatrix Inverse(const TransformMatrix& matrix) {
     const auto& m = matrix.v;
-    const double determinant = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-                               m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                               m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    const double determinant = Determinant(matrix);
     if (determinant == 0)
         return {};
     TransformMatrix inverse;

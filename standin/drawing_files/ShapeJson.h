@@ -13,6 +13,9 @@
 //                     always written for a plain extrusion, and needed to read one
 //   "wall"            kind 68: [thickness, height], each from 0; always written for a wall, and needed to
 //                     read one
+//   "mesh"            kinds 84 and 95: {"points": [point ...], "triangles": [[a, b, c] ...]}, the corners
+//                     and, by their indexes, the triangles of its body; always written for a solid or generic
+//                     solid, and needed to read one
 //   "loft"            kind 113: {"sections": [[piece ...] ...], "ruled", "capped", "solid"}: at least two
 //                     sections, each of at least one piece
 // The others are written only when they hold more than their default. Each is refused on any other kind of

@@ -1,5 +1,6 @@
 #include "standin/plan/DrawingWalk.h"
 
+#include "host/SDKSolids.h"
 #include "standin/document/Placement.h"
 #include "standin/document/SymbolScale.h"
 
@@ -7,8 +8,8 @@ namespace Standin {
 
 namespace {
 
-// Objects that exist in the model only: loci in space, 3D polygons, extrusions, loft surfaces, and groups of
-// nothing else.
+// Objects that exist in the model only: loci in space, 3D polygons, extrusions, loft surfaces, solids, and
+// groups of nothing else.
 bool IsModelOnly(const HostObject& object) {
     switch (object.kind) {
     case ObjectKinds::Locus:
@@ -16,6 +17,8 @@ bool IsModelOnly(const HostObject& object) {
     case ObjectKinds::ExtrudeAlongPath:
     case ObjectKinds::Extrude:
     case ObjectKinds::LoftSurface:
+    case ObjectKinds::Solid:
+    case ObjectKinds::GenericSolid:
         return true;
     case ObjectKinds::Group:
         for (const HostObject* member = object.firstMember; member; member = member->next)

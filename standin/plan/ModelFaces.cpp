@@ -1,8 +1,10 @@
 #include "standin/plan/ModelFaces.h"
 
 #include "host/SDKGeometry.h"
+#include "host/SDKSolids.h"
 #include "standin/document/Placement.h"
 #include "standin/geometry/NurbsMath.h"
+#include "standin/geometry/PointLines.h"
 #include "standin/geometry/SweepFrame.h"
 #include "standin/plan/PlanOutlines.h"
 
@@ -14,38 +16,6 @@ namespace Standin {
 namespace {
 
 using Points = std::vector<WorldPt3>;
-
-double Distance(const WorldPt3& a, const WorldPt3& b) {
-    return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
-}
-
-// The points without repeats of the one before, and a closed outline without the repeat of its start.
-Points WithoutRepeats(const Points& points, bool closed) {
-    Points kept;
-    for (const WorldPt3& point : points)
-        if (kept.empty() || !(point == kept.back()))
-            kept.push_back(point);
-    if (closed && kept.size() > 1 && kept.back() == kept.front())
-        kept.pop_back();
-    return kept;
-}
-
-Points Placed(const TransformMatrix& matrix, const Points& points) {
-    Points placed;
-    placed.reserve(points.size());
-    for (const WorldPt3& point : points)
-        placed.push_back(Apply(matrix, point));
-    return placed;
-}
-
-// A shape's outlines in its container's coordinates, its outline first and its holes after it.
-std::vector<PlanOutline> OutlinesOf(const HostObject& shape) {
-    std::vector<PlanOutline> outlines = PlanOutlines(shape);
-    for (PlanOutline& outline : outlines)
-        outline.points = WithoutRepeats(Placed(shape.matrix, outline.points), outline.closed);
-    std::erase_if(outlines, [](const PlanOutline& outline) { return outline.points.size() < 2; });
-    return outlines;
-}
 
 // The four-sided faces between two placings of one outline, from each edge at `from` to the same edge at
 // `to`.
@@ -95,7 +65,7 @@ void AddPrism(const std::vector<PlanOutline>& outlines, const TransformMatrix& m
 
 void AddExtrude(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
     for (const HostObject* member = object.firstMember; member; member = member->next)
-        AddPrism(OutlinesOf(*member), matrix, object.extrusion.bottom, object.extrusion.top, faces);
+        AddPrism(PlacedOutlines(*member), matrix, object.extrusion.bottom, object.extrusion.top, faces);
 }
 
 void AddSweep(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
@@ -105,7 +75,7 @@ void AddSweep(const HostObject& object, const TransformMatrix& matrix, std::vect
         return;
     const Points points =
         WithoutRepeats(Placed(path->matrix, Nurbs::Sampled(path->nurbs, kModelSamplesPerSpan)), false);
-    const std::vector<PlanOutline> outlines = OutlinesOf(*profile);
+    const std::vector<PlanOutline> outlines = PlacedOutlines(*profile);
     const auto placing = [&matrix](const SweepFrame& frame, const WorldPt3& at) {
         return
             [&matrix, frame, at](const WorldPt3& vertex) { return Apply(matrix, frame.Place(at, vertex)); };
@@ -133,35 +103,6 @@ void AddSweep(const HostObject& object, const TransformMatrix& matrix, std::vect
         AddCap(outlines, placing(last, points.back()), faces);
 }
 
-// The points at `count` even steps of length along the line through `points` (at least one), its ends
-// included.
-Points EvenlyAlong(const Points& points, size_t count) {
-    std::vector<double> lengths{0};
-    for (size_t i = 1; i < points.size(); ++i)
-        lengths.push_back(lengths.back() + Distance(points[i - 1], points[i]));
-    Points even;
-    size_t piece = 1;
-    for (size_t k = 0; k < count; ++k) {
-        const double wanted = count > 1 ? lengths.back() * double(k) / double(count - 1) : 0;
-        while (piece + 1 < points.size() && lengths[piece] < wanted)
-            ++piece;
-        if (points.size() < 2 || !(lengths.back() > 0)) {
-            even.push_back(points.front());
-            continue;
-        }
-        const double span = lengths[piece] - lengths[piece - 1];
-        const double t = span > 0 ? std::clamp((wanted - lengths[piece - 1]) / span, 0.0, 1.0) : 0;
-        const WorldPt3& a = points[piece - 1];
-        const WorldPt3& b = points[piece];
-        even.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t});
-    }
-    return even;
-}
-
-bool IsClosedLine(const Points& points) {
-    return points.size() > 3 && Distance(points.front(), points.back()) <= kNearlyEqualEpsilonForWorldCoords;
-}
-
 void AddLoft(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
     std::vector<Points> sections;
     for (const std::vector<NurbsPiece>& section : object.loft.sections)
@@ -185,7 +126,7 @@ void AddLoft(const HostObject& object, const TransformMatrix& matrix, std::vecto
 }
 
 void AddPolygon3D(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
-    const std::vector<PlanOutline> outlines = OutlinesOf(object);
+    const std::vector<PlanOutline> outlines = PlacedOutlines(object);
     if (outlines.empty())
         return;
     if (outlines.front().closed && outlines.front().points.size() >= 3) {
@@ -194,6 +135,15 @@ void AddPolygon3D(const HostObject& object, const TransformMatrix& matrix, std::
         return;
     }
     faces.push_back({{Placed(matrix, outlines.front().points)}, false});
+}
+
+void AddMesh(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
+    if (!IndexesFit(object.mesh))
+        return;
+    const TriangleMesh placed = Placed(matrix, object.mesh);
+    for (const std::array<uint32_t, 3>& triangle : placed.triangles)
+        faces.push_back(
+            {{{placed.points[triangle[0]], placed.points[triangle[1]], placed.points[triangle[2]]}}});
 }
 
 } // namespace
@@ -212,6 +162,10 @@ std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatri
         break;
     case ObjectKinds::Polygon3D:
         AddPolygon3D(object, placement, faces);
+        break;
+    case ObjectKinds::Solid:
+    case ObjectKinds::GenericSolid:
+        AddMesh(object, Compose(placement, object.matrix), faces);
         break;
     case ObjectKinds::Wall: // its plan outline from its place up to its height
         AddPrism(PlanOutlines(object), Compose(placement, object.matrix), 0, object.wall.height, faces);

@@ -1,5 +1,6 @@
 #include "standin/plan/PictureElement.h"
 
+#include "host/SDKSolids.h"
 #include "standin/plan/PicturePage.h"
 
 namespace Standin {
@@ -44,6 +45,10 @@ const char* KindName(ObjectKind kind) {
         return "extrusion";
     case ObjectKinds::Wall:
         return "wall";
+    case ObjectKinds::Solid:
+        return "solid";
+    case ObjectKinds::GenericSolid:
+        return "generic-solid";
     default:
         return "object";
     }

@@ -1,9 +1,12 @@
 #include "standin/plan/PlanOutlines.h"
 
 #include "host/SDKGeometry.h"
+#include "host/SDKSolids.h"
 #include "standin/document/WallObject.h"
 #include "standin/geometry/ArcVertexOutline.h"
+#include "standin/geometry/ClipperPaths.h"
 #include "standin/geometry/NurbsMath.h"
+#include "standin/geometry/PointLines.h"
 #include "standin/geometry/ShapeOutline.h"
 
 #include <algorithm>
@@ -52,6 +55,29 @@ PlanOutline ArcOutline(const HostObject& object) {
     return outline;
 }
 
+// A mesh seen from above: the union of its triangles laid flat (those seen edge-on cover nothing), each
+// outline and hole closed.
+std::vector<PlanOutline> MeshOutlines(const TriangleMesh& mesh) {
+    ClipperLib::Paths triangles;
+    for (const std::array<uint32_t, 3>& triangle : mesh.triangles) {
+        ClipperLib::Path flat =
+            ToClipperPath({mesh.points[triangle[0]], mesh.points[triangle[1]], mesh.points[triangle[2]]});
+        const double area = ClipperLib::Area(flat);
+        if (area < 0) // a triangle seen from below
+            ClipperLib::ReversePath(flat);
+        if (area != 0)
+            triangles.push_back(std::move(flat));
+    }
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(triangles, ClipperLib::ptSubject, true);
+    ClipperLib::Paths united;
+    clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    std::vector<PlanOutline> outlines;
+    for (const ClipperLib::Path& path : united)
+        outlines.push_back({FromClipperPath(path), true});
+    return outlines;
+}
+
 std::vector<PlanOutline> Collected(std::vector<PlanOutline> outlines) {
     std::erase_if(outlines, [](const PlanOutline& outline) { return outline.points.size() < 2; });
     return outlines;
@@ -94,9 +120,20 @@ std::vector<PlanOutline> PlanOutlines(const HostObject& object) {
     }
     case ObjectKinds::Wall:
         return Collected({{WallObject::PlanCorners(object), true}});
+    case ObjectKinds::Solid:
+    case ObjectKinds::GenericSolid:
+        return IndexesFit(object.mesh) ? Collected(MeshOutlines(object.mesh)) : std::vector<PlanOutline>{};
     default:
         return {};
     }
+}
+
+std::vector<PlanOutline> PlacedOutlines(const HostObject& shape) {
+    std::vector<PlanOutline> outlines = PlanOutlines(shape);
+    for (PlanOutline& outline : outlines)
+        outline.points = WithoutRepeats(Placed(shape.matrix, outline.points), outline.closed);
+    std::erase_if(outlines, [](const PlanOutline& outline) { return outline.points.size() < 2; });
+    return outlines;
 }
 
 } // namespace Standin

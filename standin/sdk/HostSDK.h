@@ -553,6 +553,10 @@ public:
                                      const WorksheetColumnOperators& operators) override;
     bool RecalculateWorksheet(MCObjectHandle worksheet) override;
 
+    // --- ISDKSolids (SDKSolids.cpp) ---
+    int16_t IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHandle& result) override;
+    MCObjectHandle ConvertToGenericSolid(MCObjectHandle solid) override;
+
 private:
     Document& Doc() const;
     // MeasureToText with the given number of decimals.

@@ -1,0 +1,22 @@
+#pragma once
+// Lines through points in space, as the model picture and the bodies of objects take them: repeats
+// dropped, placed by a matrix, spaced evenly along their length.
+
+#include "host/HostTypes.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace Standin {
+
+double Distance(const WorldPt3& a, const WorldPt3& b);
+// The points without repeats of the one before, and a closed outline without the repeat of its start.
+std::vector<WorldPt3> WithoutRepeats(const std::vector<WorldPt3>& points, bool closed);
+std::vector<WorldPt3> Placed(const TransformMatrix& matrix, const std::vector<WorldPt3>& points);
+// The points at `count` even steps of length along the line through `points` (at least one), its ends
+// included.
+std::vector<WorldPt3> EvenlyAlong(const std::vector<WorldPt3>& points, size_t count);
+// A line of more than three points that ends where it starts, within the tolerance of world coordinates.
+bool IsClosedLine(const std::vector<WorldPt3>& points);
+
+} // namespace Standin

@@ -1,0 +1,60 @@
+#include "standin/geometry/TriangleMesh.h"
+
+#include "standin/document/Placement.h"
+
+#include <algorithm>
+
+namespace Standin {
+
+TriangleMesh Placed(const TransformMatrix& matrix, const TriangleMesh& mesh) {
+    TriangleMesh placed = mesh;
+    for (WorldPt3& point : placed.points)
+        point = Apply(matrix, point);
+    if (Determinant(matrix) < 0)
+        for (std::array<uint32_t, 3>& triangle : placed.triangles)
+            std::swap(triangle[1], triangle[2]);
+    return placed;
+}
+
+void Grow(WorldCube& cube, const WorldPt3& point) {
+    if (cube.IsEmpty()) {
+        cube = {point, point};
+        return;
+    }
+    cube.lower = {std::min(cube.lower.x, point.x), std::min(cube.lower.y, point.y),
+                  std::min(cube.lower.z, point.z)};
+    cube.upper = {std::max(cube.upper.x, point.x), std::max(cube.upper.y, point.y),
+                  std::max(cube.upper.z, point.z)};
+}
+
+WorldCube CubeOf(const TriangleMesh& mesh) {
+    WorldCube cube;
+    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
+        for (const uint32_t index : triangle)
+            Grow(cube, mesh.points[index]);
+    return cube;
+}
+
+TriangleMesh Joined(TriangleMesh first, const TriangleMesh& second) {
+    const auto offset = static_cast<uint32_t>(first.points.size());
+    first.points.insert(first.points.end(), second.points.begin(), second.points.end());
+    for (const std::array<uint32_t, 3>& triangle : second.triangles)
+        first.triangles.push_back({triangle[0] + offset, triangle[1] + offset, triangle[2] + offset});
+    return first;
+}
+
+bool CubesMeet(const TriangleMesh& first, const TriangleMesh& second) {
+    const WorldCube a = CubeOf(first);
+    const WorldCube b = CubeOf(second);
+    return !a.IsEmpty() && !b.IsEmpty() && a.lower.x <= b.upper.x && b.lower.x <= a.upper.x &&
+           a.lower.y <= b.upper.y && b.lower.y <= a.upper.y && a.lower.z <= b.upper.z &&
+           b.lower.z <= a.upper.z;
+}
+
+bool IndexesFit(const TriangleMesh& mesh) {
+    return std::ranges::all_of(mesh.triangles, [&mesh](const std::array<uint32_t, 3>& triangle) {
+        return std::ranges::all_of(triangle, [&mesh](uint32_t index) { return index < mesh.points.size(); });
+    });
+}
+
+} // namespace Standin

@@ -1,0 +1,88 @@
+// Solids, as host/SDKSolids.h describes them: the operands' bodies are taken where the objects stand in the
+// drawing, and every call is written to the call log.
+
+#include "standin/application/Application.h"
+#include "standin/document/Placement.h"
+#include "standin/geometry/SolidMeshes.h"
+#include "standin/solids/ObjectBodies.h"
+
+namespace Standin {
+
+namespace {
+
+// What IntersectSolids answers when an operand has no closed body or the bodies cannot be intersected.
+constexpr int16_t kSolidOperationFailed = 1;
+
+// The matrix that places what the object's container holds in its layer.
+TransformMatrix ContainerPlacement(const HostObject* object) {
+    const HostObject* container = object->container;
+    if (!container || container->kind == ObjectKinds::Layer ||
+        container->kind == ObjectKinds::SymbolDefinition)
+        return {};
+    return Document::PlacementInLayer(container);
+}
+
+// The object's closed body in its layer's coordinates; nothing for an object without one.
+std::optional<TriangleMesh> LayerBody(const HostObject* object) {
+    std::optional<TriangleMesh> body = ObjectBodies::Body(*object);
+    if (!body || body->IsEmpty())
+        return std::nullopt;
+    return Placed(ContainerPlacement(object), *body);
+}
+
+} // namespace
+
+int16_t HostSDK::IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHandle& result) {
+    result = nullptr;
+    if (!Doc().Contains(a) || !Doc().Contains(b) || a == b)
+        return kSolidOperationFailed;
+    Log("IntersectSolids(" + Document::Label(a) + ", " + Document::Label(b) + ")");
+    const std::optional<TriangleMesh> first = LayerBody(a);
+    const std::optional<TriangleMesh> second = LayerBody(b);
+    if (!first || !second)
+        return kSolidOperationFailed;
+    const std::optional<TriangleMesh> common = SolidMeshes::Intersection(*first, *second);
+    if (!common)
+        return kSolidOperationFailed;
+    if (common->IsEmpty())
+        return 0;
+    HostObject* solid = Doc().CreateObject(ObjectKinds::Solid, a->container);
+    if (!solid || !Doc().MoveBefore(solid, a)) {
+        Doc().Delete(solid);
+        return kSolidOperationFailed;
+    }
+    solid->classIndex = a->classIndex;
+    solid->mesh = Placed(Inverse(ContainerPlacement(solid)), *common);
+    // Inside an undo event the operands are recorded where they stood, and the solid as created.
+    if (Doc().Journal().IsOpen()) {
+        Doc().RecordUndo(UndoRecordKind::BeforeSwap, a);
+        Doc().RecordUndo(UndoRecordKind::BeforeSwap, b);
+        Doc().RecordUndo(UndoRecordKind::AfterSwap, solid);
+    }
+    Doc().MoveToContainer(a, solid);
+    Doc().MoveToContainer(b, solid);
+    result = solid;
+    return 0;
+}
+
+MCObjectHandle HostSDK::ConvertToGenericSolid(MCObjectHandle solid) {
+    if (!Doc().Contains(solid))
+        return nullptr;
+    const std::optional<TriangleMesh> body = ObjectBodies::Body(*solid);
+    if (!body || body->IsEmpty())
+        return nullptr;
+    HostObject* generic = Doc().CreateObject(ObjectKinds::GenericSolid, solid->container);
+    if (!generic || !Doc().MoveBefore(generic, solid)) {
+        Doc().Delete(generic);
+        return nullptr;
+    }
+    Log("ConvertToGenericSolid(" + Document::Label(solid) + ")");
+    generic->classIndex = solid->classIndex;
+    generic->mesh = *body;
+    if (Doc().Journal().IsOpen())
+        Doc().RecordUndo(UndoRecordKind::AfterSwap, generic);
+    Doc().Delete(solid);
+    return generic;
+}
+
+} // namespace Standin

@@ -1,0 +1,291 @@
+#include "standin/solids/ObjectBodies.h"
+
+#include "host/SDKGeometry.h"
+#include "host/SDKSolids.h"
+#include "standin/document/Document.h"
+#include "standin/document/Placement.h"
+#include "standin/document/SymbolScale.h"
+#include "standin/document/SymbolWalk.h"
+#include "standin/document/WallObject.h"
+#include "standin/geometry/NurbsMath.h"
+#include "standin/geometry/PointLines.h"
+#include "standin/geometry/SolidMeshes.h"
+#include "standin/geometry/SweepFrame.h"
+#include "standin/plan/ModelFaces.h"
+#include "standin/plan/PlanOutlines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Standin::ObjectBodies {
+
+namespace {
+
+using Points = std::vector<WorldPt3>;
+using Body = std::optional<TriangleMesh>;
+
+// The faces of the body that runs through the rings in order, all of one count of corners that correspond:
+// the first and the last ring close its ends, and two triangles an edge join each ring to the next.
+std::vector<SolidMeshes::Face> TubeFaces(const std::vector<Points>& rings) {
+    std::vector<SolidMeshes::Face> faces{rings.front(), rings.back()};
+    for (size_t k = 1; k < rings.size(); ++k) {
+        const Points& from = rings[k - 1];
+        const Points& to = rings[k];
+        for (size_t i = 0; i < from.size(); ++i) {
+            const size_t j = (i + 1) % from.size();
+            faces.push_back({from[i], from[j], to[j]});
+            faces.push_back({from[i], to[j], to[i]});
+        }
+    }
+    return faces;
+}
+
+Body Tube(const std::vector<Points>& rings) {
+    if (rings.size() < 2 || rings.front().size() < 3)
+        return std::nullopt;
+    return SolidMeshes::FromFaces(TubeFaces(rings));
+}
+
+// The body of the outline (the first) less those of its holes, each made by `tube` from one outline.
+template <class Tube> Body LessHoles(const std::vector<PlanOutline>& outlines, Tube tube) {
+    if (outlines.empty() || !outlines.front().closed)
+        return std::nullopt;
+    Body body = tube(outlines.front().points);
+    for (size_t i = 1; body && i < outlines.size(); ++i)
+        if (Body hole = tube(outlines[i].points); hole && outlines[i].closed)
+            body = SolidMeshes::Difference(*body, *hole);
+    return body;
+}
+
+// The union, keeping apart what does not meet: bodies whose boxes are apart are joined as they are.
+Body United(const Body& first, const Body& second) {
+    if (!first || first->IsEmpty())
+        return second;
+    if (!second || second->IsEmpty())
+        return first;
+    if (!CubesMeet(*first, *second))
+        return Joined(*first, *second);
+    return SolidMeshes::Union(*first, *second);
+}
+
+Points Lifted(const Points& outline, const TransformMatrix& matrix, double height) {
+    Points lifted;
+    for (const WorldPt3& vertex : outline)
+        lifted.push_back(Apply(matrix, {vertex.x, vertex.y, height}));
+    return lifted;
+}
+
+Body Prism(const Points& outline, const TransformMatrix& matrix, double bottom, double top) {
+    return Tube({Lifted(outline, matrix, bottom), Lifted(outline, matrix, top)});
+}
+
+Body ExtrudeBody(const HostObject& extrude) {
+    Body body;
+    for (const HostObject* member = extrude.firstMember; member; member = member->next) {
+        const Body part = LessHoles(PlacedOutlines(*member), [&extrude](const Points& outline) {
+            return Prism(outline, extrude.matrix, extrude.extrusion.bottom, extrude.extrusion.top);
+        });
+        if (!part)
+            return std::nullopt;
+        body = United(body, part);
+    }
+    return body;
+}
+
+// A straight piece of a path and the frame the profile stands in along it.
+struct PathPiece {
+    WorldPt3 from;
+    WorldPt3 to;
+    SweepFrame frame;
+};
+
+WorldPt3 Direction(const PathPiece& piece) {
+    const double length = Distance(piece.from, piece.to);
+    return {(piece.to.x - piece.from.x) / length, (piece.to.y - piece.from.y) / length,
+            (piece.to.z - piece.from.z) / length};
+}
+
+double Dot(const WorldPt3& a, const WorldPt3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// The profile where two pieces meet: as it stands along the first, carried along it into the plane that
+// halves the angle between the two (the mitre); as it stands along the first where the path turns back.
+Points Mitred(const Points& outline, const PathPiece& before, const PathPiece& after) {
+    const WorldPt3 in = Direction(before);
+    const WorldPt3 out = Direction(after);
+    const WorldPt3 normal{in.x + out.x, in.y + out.y, in.z + out.z};
+    const double along = Dot(in, normal);
+    Points ring;
+    for (const WorldPt3& vertex : outline) {
+        const WorldPt3 placed = before.frame.Place(before.to, vertex);
+        const double t =
+            along > kNearlyEqualEpsilonForWorldCoords
+                ? Dot({before.to.x - placed.x, before.to.y - placed.y, before.to.z - placed.z}, normal) /
+                      along
+                : 0;
+        ring.push_back({placed.x + in.x * t, placed.y + in.y * t, placed.z + in.z * t});
+    }
+    return ring;
+}
+
+// The straight pieces of a sweep's path in the sweep's own coordinates; none for a sweep without a path and
+// a profile or a path without length.
+std::vector<PathPiece> SweepPieces(const HostObject& sweep) {
+    const HostObject* path = sweep.firstMember;
+    const HostObject* profile = path ? path->next : nullptr;
+    if (!path || path->kind != ObjectKinds::NurbsCurve || !profile)
+        return {};
+    const Points points =
+        WithoutRepeats(Placed(path->matrix, Nurbs::Sampled(path->nurbs, kModelSamplesPerSpan)), false);
+    std::vector<PathPiece> pieces;
+    for (size_t i = 1; i < points.size(); ++i)
+        if (PathPiece piece{points[i - 1], points[i], {}}; SweepFrameAlong(piece.from, piece.to, piece.frame))
+            pieces.push_back(piece);
+    return pieces;
+}
+
+// The profile's outline at its start, where each two pieces meet and at its end, in the sweep's container.
+std::vector<Points> SweepRings(const HostObject& sweep, const std::vector<PathPiece>& pieces,
+                               const Points& outline) {
+    const auto place = [&outline](const SweepFrame& frame, const WorldPt3& at) {
+        Points ring;
+        for (const WorldPt3& vertex : outline)
+            ring.push_back(frame.Place(at, vertex));
+        return ring;
+    };
+    std::vector<Points> rings{place(pieces.front().frame, pieces.front().from)};
+    for (size_t k = 1; k < pieces.size(); ++k)
+        rings.push_back(Mitred(outline, pieces[k - 1], pieces[k]));
+    rings.push_back(place(pieces.back().frame, pieces.back().to));
+    for (Points& ring : rings)
+        ring = Placed(sweep.matrix, ring);
+    return rings;
+}
+
+// The rings through which the sweep's profile outline (the first, closed) runs; none for a sweep without a
+// body.
+std::vector<Points> SweepOutlineRings(const HostObject& sweep) {
+    const std::vector<PathPiece> pieces = SweepPieces(sweep);
+    if (pieces.empty())
+        return {};
+    const std::vector<PlanOutline> outlines = PlacedOutlines(*sweep.firstMember->next);
+    if (outlines.empty() || !outlines.front().closed)
+        return {};
+    return SweepRings(sweep, pieces, outlines.front().points);
+}
+
+Body SweepBody(const HostObject& sweep) {
+    const std::vector<PathPiece> pieces = SweepPieces(sweep);
+    if (pieces.empty())
+        return std::nullopt;
+    return LessHoles(PlacedOutlines(*sweep.firstMember->next),
+                     [&](const Points& outline) { return Tube(SweepRings(sweep, pieces, outline)); });
+}
+
+// The sections of a solid loft as rings of one count of corners; none for another loft or a section that
+// is not closed.
+std::vector<Points> LoftRings(const HostObject& loft) {
+    if (!loft.loft.solid)
+        return {};
+    std::vector<Points> rings;
+    size_t count = 0;
+    for (const std::vector<NurbsPiece>& section : loft.loft.sections) {
+        Points points = Placed(loft.matrix, Nurbs::Sampled(section, kModelSamplesPerSpan));
+        if (!IsClosedLine(points))
+            return {};
+        count = std::max(count, points.size());
+        rings.push_back(std::move(points));
+    }
+    for (Points& ring : rings) { // sections of different make: taken at even steps of length
+        if (ring.size() != count)
+            ring = EvenlyAlong(ring, count);
+        ring.pop_back(); // the repeat of its start
+    }
+    return rings;
+}
+
+// The box of the rings' corners; none when there are no rings.
+std::optional<WorldCube> RingsCube(const std::vector<Points>& rings) {
+    if (rings.empty())
+        return std::nullopt;
+    WorldCube cube;
+    for (const Points& ring : rings)
+        for (const WorldPt3& corner : ring)
+            Grow(cube, corner);
+    return cube;
+}
+
+Body ContentsBody(const HostObject* container, const TransformMatrix& placement, SymbolWalk& walk);
+
+Body BodyIn(const HostObject& object, SymbolWalk& walk) {
+    switch (object.kind) {
+    case ObjectKinds::Extrude:
+        return ExtrudeBody(object);
+    case ObjectKinds::ExtrudeAlongPath:
+        return SweepBody(object);
+    case ObjectKinds::LoftSurface:
+        return Tube(LoftRings(object));
+    case ObjectKinds::Solid:
+    case ObjectKinds::GenericSolid:
+        if (object.mesh.IsEmpty())
+            return std::nullopt;
+        return Placed(object.matrix, object.mesh);
+    case ObjectKinds::Wall: {
+        const std::vector<WorldPt3> corners = WallObject::PlanCorners(object);
+        if (corners.empty() || !(object.wall.height > 0))
+            return std::nullopt;
+        Body body = Prism(corners, object.matrix, 0, object.wall.height);
+        for (const HostObject* held = object.firstMember; body && held; held = held->next)
+            if (const HostObject* hole = Document::RoleMember(held, MemberRole::WallHoleGeometry))
+                if (const Body cut = BodyIn(*hole, walk))
+                    body = SolidMeshes::Difference(*body, Placed(Compose(object.matrix, held->matrix), *cut));
+        return body;
+    }
+    case ObjectKinds::Group:
+        return ContentsBody(&object, TransformMatrix{}, walk);
+    case ObjectKinds::Parametric:
+        return ContentsBody(&object, object.matrix, walk);
+    case ObjectKinds::SymbolInstance:
+        if (const auto inside = walk.Enter())
+            return ContentsBody(object.symbolDefinition, ContentsPlacement(object), walk);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+Body ContentsBody(const HostObject* container, const TransformMatrix& placement, SymbolWalk& walk) {
+    Body body;
+    for (const HostObject* member = container ? container->firstMember : nullptr; member;
+         member = member->next)
+        if (member->role == MemberRole::None)
+            if (const Body part = BodyIn(*member, walk))
+                body = United(body, Placed(placement, *part));
+    return body;
+}
+
+} // namespace
+
+std::optional<TriangleMesh> Body(const HostObject& object) {
+    SymbolWalk walk;
+    return BodyIn(object, walk);
+}
+
+std::optional<WorldCube> BodyCube(const HostObject& object) {
+    switch (object.kind) {
+    case ObjectKinds::ExtrudeAlongPath:
+        return RingsCube(SweepOutlineRings(object));
+    case ObjectKinds::LoftSurface:
+        return RingsCube(LoftRings(object));
+    case ObjectKinds::Solid:
+    case ObjectKinds::GenericSolid:
+        if (object.mesh.IsEmpty() || !IndexesFit(object.mesh))
+            return std::nullopt;
+        return CubeOf(Placed(object.matrix, object.mesh));
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace Standin::ObjectBodies

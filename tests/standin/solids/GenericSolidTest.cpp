@@ -1,0 +1,158 @@
+// Generic solids: a solid (or any object with a closed body) becomes one mesh in its place, which is saved
+// and read back, moved, duplicated and undone like any object, and seen in plan as its outline from above.
+
+#include "standin/solids/SolidFixture.h"
+
+#include "standin/plan/PlanOutlines.h"
+
+namespace {
+
+class GenericSolidTest : public SolidFixture {
+protected:
+    // The solid that two overlapping boxes share: the box from (50, 20, 0) to (100, 60, 40).
+    HostObject* Intersection() {
+        MCObjectHandle result = nullptr;
+        EXPECT_EQ(
+            sdk.IntersectSolids(Box({0, 0, 0}, {100, 100, 100}), Box({50, 20, -10}, {300, 60, 40}), result),
+            0);
+        return result;
+    }
+
+    static constexpr WorldCube kShared{{50, 20, 0}, {100, 60, 40}};
+};
+
+TEST_F(GenericSolidTest, TheSolidBecomesOneMeshInItsPlace) {
+    HostObject* before = Named(ObjectKinds::Locus, "Before");
+    HostObject* solid = Intersection();
+    HostObject* after = Named(ObjectKinds::Locus, "After");
+    const std::optional<InternalIndex> voids = doc.Classes().Add("Voids");
+    ASSERT_TRUE(voids && doc.SetObjectClass(solid, *voids));
+    HostObject* generic = sdk.ConvertToGenericSolid(solid);
+    ASSERT_NE(generic, nullptr);
+    EXPECT_EQ(sdk.GetObjectType(generic), ObjectKinds::GenericSolid);
+    EXPECT_FALSE(doc.Contains(solid));
+    EXPECT_EQ(doc.Members(doc.ActiveLayer()), (std::vector<HostObject*>{before, generic, after}));
+    EXPECT_EQ(generic->firstMember, nullptr) << "the operands went with the solid";
+    EXPECT_EQ(generic->classIndex, *voids);
+    ExpectCubeNear(sdk.GetObjectCube(generic), kShared);
+}
+
+TEST_F(GenericSolidTest, AnyObjectWithABodyConvertsAndOneWithoutStaysAsItIs) {
+    HostObject* box = Box({0, 0, 0}, {10, 20, 30});
+    HostObject* generic = sdk.ConvertToGenericSolid(box);
+    ASSERT_NE(generic, nullptr);
+    ExpectCubeNear(sdk.GetObjectCube(generic), {{0, 0, 0}, {10, 20, 30}});
+
+    HostObject* rectangle = sdk.CreateRectangle({0, 0}, {10, 10});
+    EXPECT_EQ(sdk.ConvertToGenericSolid(rectangle), nullptr);
+    EXPECT_TRUE(doc.Contains(rectangle));
+    EXPECT_EQ(sdk.ConvertToGenericSolid(nullptr), nullptr);
+}
+
+TEST_F(GenericSolidTest, AGenericSolidIsSavedAndReadBack) {
+    HostObject* generic = sdk.ConvertToGenericSolid(Intersection());
+    const Standin::TriangleMesh mesh = generic->mesh;
+    HostObject* read = SavedAndReadBack();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->kind, ObjectKinds::GenericSolid);
+    EXPECT_EQ(read->mesh, mesh);
+    ExpectCubeNear(sdk.GetObjectCube(read), kShared);
+}
+
+TEST_F(GenericSolidTest, ASavedSolidNeedsAWholeMesh) {
+    sdk.ConvertToGenericSolid(Intersection());
+    sdk.CreateLine({0, 0}, {10, 0});
+    const nlohmann::json good = doc.Save();
+    const SpoiledDrawing cases[] = {
+        {"no mesh", [](nlohmann::json& d) { d["layers"][0]["objects"][0].erase("mesh"); },
+         "layers[0].objects[0]: a solid needs its \"mesh\""},
+        {"no triangle",
+         [](nlohmann::json& d) {
+             d["layers"][0]["objects"][0]["mesh"]["triangles"] = nlohmann::json::array();
+         },
+         "layers[0].objects[0].mesh.triangles: a body needs at least one triangle"},
+        {"two corners",
+         [](nlohmann::json& d) {
+             d["layers"][0]["objects"][0]["mesh"]["triangles"][0] = {0, 1};
+         },
+         "layers[0].objects[0].mesh.triangles[0]: expected three corner indexes"},
+        {"a corner past the last",
+         [](nlohmann::json& d) { d["layers"][0]["objects"][0]["mesh"]["triangles"][0][2] = 1000; },
+         "layers[0].objects[0].mesh.triangles[0][2]: no corner of the body has this index"},
+        {"a fraction",
+         [](nlohmann::json& d) { d["layers"][0]["objects"][0]["mesh"]["triangles"][0][1] = 0.5; },
+         "layers[0].objects[0].mesh.triangles[0][1]: no corner of the body has this index"},
+        {"a mesh on a line",
+         [](nlohmann::json& d) {
+             d["layers"][0]["objects"][1]["mesh"] = d["layers"][0]["objects"][0]["mesh"];
+         },
+         "layers[0].objects[1].mesh: only a solid (84) or generic solid (95) has a body"},
+    };
+    ExpectRefused(good, cases);
+}
+
+TEST_F(GenericSolidTest, AGenericSolidMovesTurnsAndIsDuplicatedWithItsMesh) {
+    HostObject* generic = sdk.ConvertToGenericSolid(Intersection());
+    sdk.MoveObject(generic, {1000, 0, 500});
+    ExpectCubeNear(sdk.GetObjectCube(generic), {{1050, 20, 500}, {1100, 60, 540}});
+
+    TransformMatrix quarterTurn; // a quarter turn about z: x goes to y, y to -x
+    quarterTurn.v[0][0] = 0;
+    quarterTurn.v[0][1] = 1;
+    quarterTurn.v[1][0] = -1;
+    quarterTurn.v[1][1] = 0;
+    sdk.TransformObject(generic, quarterTurn);
+    ExpectCubeNear(sdk.GetObjectCube(generic), {{-60, 1050, 500}, {-20, 1100, 540}});
+
+    HostObject* copy = sdk.DuplicateObject(generic);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->mesh, generic->mesh);
+    ExpectCubeNear(sdk.GetObjectCube(copy), sdk.GetObjectCube(generic));
+}
+
+TEST_F(GenericSolidTest, UndoBringsTheSolidBackAndAMoveUndoneTakesTheMeshBack) {
+    HostObject* solid = Intersection();
+    sdk.SupportUndoAndRemove();
+    sdk.NameUndoEvent("Convert");
+    HostObject* generic = sdk.ConvertToGenericSolid(solid);
+    sdk.EndUndoEvent();
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Convert"));
+    EXPECT_FALSE(doc.Contains(generic));
+    EXPECT_TRUE(doc.Contains(solid));
+    ExpectCubeNear(sdk.GetObjectCube(solid), kShared);
+
+    generic = sdk.ConvertToGenericSolid(solid);
+    sdk.SupportUndoAndRemove();
+    sdk.NameUndoEvent("Move");
+    sdk.AddBothSwapObject(generic);
+    sdk.MoveObject(generic, {0, 0, 1000});
+    sdk.EndUndoEvent();
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Move"));
+    ExpectCubeNear(sdk.GetObjectCube(generic), kShared);
+}
+
+TEST_F(GenericSolidTest, InPlanAGenericSolidShowsItsOutlineFromAbove) {
+    // A wall less a duct crossing it square: from above, two rectangles on either side of the duct.
+    HostObject* wall = Wall({0, 0, 0}, {1000, 0, 0}, 200, 3000);
+    HostObject* duct = Box({400, -500, -100}, {600, 500, 4000});
+    HostObject* stake = sdk.CreateCustomObject("Stake Object", {0, 0, 0}, 0);
+    ASSERT_TRUE(sdk.SetCustomObjectWallHoleGeometry(stake, duct));
+    ASSERT_TRUE(doc.MoveToContainer(stake, wall));
+    HostObject* generic = sdk.ConvertToGenericSolid(wall);
+    ASSERT_NE(generic, nullptr);
+    std::vector<Standin::PlanOutline> outlines = Standin::PlanOutlines(*generic);
+    ASSERT_EQ(outlines.size(), 2u);
+    std::vector<WorldRect> boxes;
+    for (const Standin::PlanOutline& outline : outlines) {
+        EXPECT_TRUE(outline.closed);
+        WorldRect box{outline.points[0].x, outline.points[0].y, outline.points[0].x, outline.points[0].y};
+        for (const WorldPt3& point : outline.points)
+            box = {std::min(box.left, point.x), std::max(box.top, point.y), std::max(box.right, point.x),
+                   std::min(box.bottom, point.y)};
+        boxes.push_back(box);
+    }
+    std::ranges::sort(boxes, {}, &WorldRect::left);
+    EXPECT_EQ(boxes, (std::vector<WorldRect>{{0, 100, 400, -100}, {600, 100, 1000, -100}}));
+}
+
+} // namespace
