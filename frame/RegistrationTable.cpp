@@ -68,6 +68,7 @@
 #include "settings_dialogs/CMenu_DuctSettings.h"
 #include "settings_dialogs/CMenu_ElectricalSettings.h"
 #include "settings_dialogs/CMenu_PipingSettings.h"
+#include "voids/CMenu_ProvisionForVoids.h"
 #include "voids/IHvan_VoidTypeDefinition_Placeholders.h"
 #include "voids/VoidObject.h"
 #include "voids/VoidsIdentifiers.h"
@@ -93,6 +94,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                      inOutInterface, callbackBlock, reply); // 4
     GroupMemberEntry<IHvan_VoidTypeDefinition_Placeholders, kDefault>(
         call, GROUPID_VoidTypeDefinitions, IID_IHvan_VoidTypeDefinition_Placeholders); // 5
+    ExtensionEntry<Zeruzid::CMenu_ProvisionForVoids>(call, GROUPID_ExtensionMenu);     // 6
     ExtensionEntry<Zeruzid::Void>(call, GROUPID_ExtensionParametric);                  // 7
     ExtensionEntry<Zeruzid::CDuctPlaceholderToolDef>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                      inOutInterface, callbackBlock, reply); // 8

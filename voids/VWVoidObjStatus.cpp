@@ -9,13 +9,11 @@
 #include "services/UtilityNames.h"
 #include "services/UtilityReferenceNumbers.h"
 #include "services/UtilityRequests.h"
-#include "services/UtilityTime.h"
 #include "voids/VWVoidObj.h"
 
 namespace VWFC::VWObjects {
 
 using VWFC::Definitions::CVoidSettings;
-using VWFC::Definitions::sOwner;
 using VWFC::Definitions::sVoidComment;
 using VWFC::Definitions::sVoidSettings;
 using VWFC::Math::VWTransformMatrix;
@@ -23,19 +21,6 @@ using VWFC::Math::VWTransformMatrix;
 namespace {
 
 constexpr const char* kSlab = "Slab";
-
-// A comment signed by the running installation, dated now.
-sVoidComment InstallationComment(const TXString& text) {
-    std::vector<sOwner> owners = CVoidSettings::GetOwners();
-    const sOwner owner = sOwner::GetOwner(owners, "");
-    sVoidComment comment;
-    comment.ownerIdentifier = owner.identifier;
-    comment.ownerName = owner.name;
-    comment.ownerCompany = owner.company;
-    comment.text = text;
-    comment.date = Utility::GetLocalTime();
-    return comment;
-}
 
 // A slab of the host with a body to cut; null for anything else.
 MCObjectHandle SlabToCut(MCObjectHandle host) {
@@ -47,8 +32,8 @@ MCObjectHandle SlabToCut(MCObjectHandle host) {
 } // namespace
 
 void VWVoidObj::AddStatusComment(MEP::eStatus status) const {
-    sVoidComment comment =
-        InstallationComment(TXResStr("Global", "param_Status") + ": " + Utility::GetStatusName(status));
+    sVoidComment comment = CVoidSettings::InstallationComment(TXResStr("Global", "param_Status") + ": " +
+                                                              Utility::GetStatusName(status));
     comment.statusChanged = true;
     comment.status = int16_t(status);
     CVoidSettings::AddComment(GetThisObject(), comment);
@@ -143,8 +128,8 @@ MCObjectHandle VWVoidObj::Create(MCObjectHandle path, MCObjectHandle profileGrou
     const sVoidSettings document = CVoidSettings::Get(nullptr);
     created.SetParamString("__DocumentIdentifier", document.identifier);
     if (document.commentOnCreate)
-        CVoidSettings::AddComment(object,
-                                  InstallationComment(TXResStr("ProvisionForVoids", "Message_Created")));
+        CVoidSettings::AddComment(
+            object, CVoidSettings::InstallationComment(TXResStr("ProvisionForVoids", "Message_Created")));
     return object;
 }
 

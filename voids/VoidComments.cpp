@@ -1,3 +1,5 @@
+#include "services/UtilityTime.h"
+#include "voids/VoidOwner.h"
 #include "voids/VoidSettings.h"
 #include "voids/VoidStores.h"
 
@@ -58,6 +60,18 @@ void CVoidSettings::AddComment(MCObjectHandle voidObject, const sVoidComment& co
 void CVoidSettings::SetComments(MCObjectHandle voidObject, const std::vector<sVoidComment>& comments) {
     if (voidObject)
         VoidStores::RewriteRows(voidObject, kCommentsTag, comments, WriteComment);
+}
+
+sVoidComment CVoidSettings::InstallationComment(const TXString& text) {
+    std::vector<sOwner> owners = GetOwners();
+    const sOwner owner = sOwner::GetOwner(owners, "");
+    sVoidComment comment;
+    comment.ownerIdentifier = owner.identifier;
+    comment.ownerName = owner.name;
+    comment.ownerCompany = owner.company;
+    comment.text = text;
+    comment.date = Utility::GetLocalTime();
+    return comment;
 }
 
 } // namespace VWFC::Definitions

@@ -86,6 +86,9 @@ public:
     static void AddComment(MCObjectHandle voidObject, const sVoidComment& comment);
     // Rewrites the void's comments with the list. Nothing for a null handle.
     static void SetComments(MCObjectHandle voidObject, const std::vector<sVoidComment>& comments);
+    // A comment of the text, without status, signed by the running installation (added to the document's
+    // owners when missing) and dated now.
+    static sVoidComment InstallationComment(const TXString& text);
 };
 
 } // namespace VWFC::Definitions

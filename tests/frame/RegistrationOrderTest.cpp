@@ -55,7 +55,7 @@ const Row kOrder[] = {
     {5, "VazavaZerev::Extension::IHvan_VoidTypeDefinition_Placeholders", K::VoidType, "",
      Zeruzid::IID_IHvan_VoidTypeDefinition_Placeholders, true},
     {6, "Zeruzid::CMenu_ProvisionForVoids", K::Menu, "ProvisionForVoids",
-     Zeruzid::IID_CMenu_ProvisionForVoids, false},
+     Zeruzid::IID_CMenu_ProvisionForVoids, true},
     {7, "Zeruzid::Void", K::Parametric, "QV_Void", Zeruzid::IID_Void, true},
     {8, "Zeruzid::CDuctPlaceholderToolDef", K::Tool, "qf_DuctPlaceholder Tool",
      Zeruzid::IID_CDuctPlaceholderToolDef, true},

@@ -2,6 +2,7 @@
 // in, what a read makes of a store (a gap, mappings of one name, a mapping without entries), the order of
 // definitions grouped by discipline, and the undo event that the caller, not the store, records into.
 
+#include "VoidDefinitionExamples.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "support/HostFixture.h"
@@ -22,16 +23,6 @@ using ::testing::IsEmpty;
 
 constexpr OSType kStoresDefinitionsTag = MakeOSType("QVVD");
 constexpr OSType kStoresMappingsTag = MakeOSType("QVVM");
-
-sVoidDefinition StoresDefinition(const char* name, int16_t objectType, int32_t discipline,
-                                 const char* objectName = "") {
-    sVoidDefinition definition;
-    definition.name = name;
-    definition.objectType = objectType;
-    definition.discipline = discipline;
-    definition.objectName = objectName;
-    return definition;
-}
 
 std::vector<std::string> StoresNames(const std::vector<sVoidDefinition>& definitions) {
     std::vector<std::string> names;
@@ -59,13 +50,13 @@ protected:
 };
 
 TEST_F(VoidDefinitionStores, ADefinitionKeepsItsTenValuesInOneRowWithThreeOfThemIn16Bits) {
-    sVoidDefinition slabs = StoresDefinition("Slabs", 86, 5, "Slab");
+    sVoidDefinition slabs = VoidDefinitionSelecting("Slabs", 86, 5, "Slab");
     slabs.filterKind = 1;
     slabs.scriptName = "PickSlabs";
     slabs.value = "Concrete";
     slabs.fieldName = "Material";
     slabs.recordName = "Slab data";
-    const sVoidDefinition walls = StoresDefinition("Walls", 68, 4);
+    const sVoidDefinition walls = VoidDefinitionSelecting("Walls", 68, 4);
     CVoidDefinitions::Save({walls, slabs});
 
     const auto g = SerializerGroup;
@@ -105,8 +96,8 @@ TEST_F(VoidDefinitionStores, AGapInTheDefinitionsEndsTheListAndAnEmptyStoreGives
     EXPECT_FALSE(CVoidDefinitions::Load(none));
     EXPECT_THAT(none, IsEmpty());
 
-    CVoidDefinitions::Save({StoresDefinition("Walls", 68, 4), StoresDefinition("Slabs", 86, 5),
-                            StoresDefinition("Ducts", 86, 2)});
+    CVoidDefinitions::Save({VoidDefinitionSelecting("Walls", 68, 4), VoidDefinitionSelecting("Slabs", 86, 5),
+                            VoidDefinitionSelecting("Ducts", 86, 2)});
     Stored(kStoresDefinitionsTag).erase({SerializerGroup(7), 1});
     EXPECT_THAT(StoresNames(Loaded()), ElementsAre("Walls"));
 
@@ -170,18 +161,18 @@ TEST_F(VoidDefinitionStores, ReadMappingsJoinTheListGivenAndAGapEndsThem) {
 }
 
 TEST_F(VoidDefinitionStores, StoringRecordsNothingOfItsOwnTheCallerRecordsTheRecord) {
-    CVoidDefinitions::Save({StoresDefinition("Walls", 68, 4)});
+    CVoidDefinitions::Save({VoidDefinitionSelecting("Walls", 68, 4)});
     CVoidMappings::Set({{"Building", {"{WALLS}"}, {"{DUCTS}"}}});
     {
         CUndoSupport event(21, "Manage Voids");
-        CVoidDefinitions::Save({StoresDefinition("Slabs", 86, 5)});
+        CVoidDefinitions::Save({VoidDefinitionSelecting("Slabs", 86, 5)});
         CVoidMappings::Set({});
         EXPECT_THAT(Doc().Journal().OpenEvents().back().records, IsEmpty());
     }
     {
         CUndoSupport event(21, "Manage Voids");
         event.AddBothSwapObject(Record());
-        CVoidDefinitions::Save({StoresDefinition("Ducts", 86, 2)});
+        CVoidDefinitions::Save({VoidDefinitionSelecting("Ducts", 86, 2)});
         CVoidMappings::Set({{"Shafts", {}, {"{PIPES}"}}});
         event.SetState(false);
     }
@@ -191,10 +182,10 @@ TEST_F(VoidDefinitionStores, StoringRecordsNothingOfItsOwnTheCallerRecordsTheRec
 
 TEST_F(VoidDefinitionStores, DefinitionsSortByTheirDisciplinesNameFirstThenByName) {
     std::vector<sVoidDefinition> definitions{
-        StoresDefinition("Aardvark", 86, 5), StoresDefinition("Zinc", 68, 4),
-        StoresDefinition("Ducts", 86, 2),    StoresDefinition("Beams", 86, 4),
-        StoresDefinition("Misc", 86, 0),     StoresDefinition("Pipes", 86, 1),
-        StoresDefinition("Cables", 86, 3),   StoresDefinition("Another", 86, 5)};
+        VoidDefinitionSelecting("Aardvark", 86, 5), VoidDefinitionSelecting("Zinc", 68, 4),
+        VoidDefinitionSelecting("Ducts", 86, 2),    VoidDefinitionSelecting("Beams", 86, 4),
+        VoidDefinitionSelecting("Misc", 86, 0),     VoidDefinitionSelecting("Pipes", 86, 1),
+        VoidDefinitionSelecting("Cables", 86, 3),   VoidDefinitionSelecting("Another", 86, 5)};
     std::ranges::sort(definitions, sVoidDefinition::SortUsingDiscipline);
     // Architectural, Electrical, Mechanical, Other, Plumbing, Structural.
     EXPECT_THAT(StoresNames(definitions),

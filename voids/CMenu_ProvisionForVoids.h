@@ -1,0 +1,115 @@
+#pragma once
+// The menu command "ProvisionForVoids". Item 1 (managing the document's voids) does nothing yet; item 2
+// generates voids: for
+// each void mapping the user picks, every object of the mapping's host definitions is intersected with
+// every object of its collider definitions, and where a collider passes through a host a void is made
+// around the intersection (in a wall, as a break of the wall) or the void an earlier run made for the same
+// host and collider is updated. A report tells how many voids were created and updated.
+//
+// One run is one undo event "Create voids". Hosts are taken once each, in traversal order, however many
+// host definitions select them; colliders are searched afresh per collider definition and filed in a plan
+// grid (VoidColliderGrid), so that a host meets only the colliders near it, in collider order. A host and
+// a collider meet at most once per run: a second meeting (two definitions selecting one object, a host in
+// two mappings) makes and counts nothing. Whatever a meeting makes and does not keep (copies, the solids
+// of void-type providers, an intersection that gives no void) is gone when the run ends.
+
+#include "host/ProgressDialog.h"
+#include "host/VWExtensionMenu.h"
+#include "host/WorldCube.h"
+#include "voids/VoidDefinition.h"
+#include "voids/VoidDescription.h"
+#include "voids/VoidTypeDefinition.h"
+#include "voids/VoidTypeDefinitions.h"
+
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace Zeruzid {
+
+class CMenu_ProvisionForVoids_EventSink : public VWFC::PluginSupport::VWMenu_EventSink {
+public:
+    using VWMenu_EventSink::VWMenu_EventSink;
+
+    void DoInterface(int32_t item) override;
+
+    // Generates voids (reading the void types of every module at the first run) and reports what was
+    // created and updated, unless nothing was.
+    void CreateVoids();
+    // Asks for the mappings to run and runs them under the progress dialog, in one undo event. Nothing, and
+    // no report, without mappings (an alert says so), when the choice is cancelled or empty, or without a
+    // progress dialog.
+    void GenerateVoids();
+    // Gives every host object of the host definitions its voids with the objects of the collider definitions.
+    void VoidsByCollection(VazavaZerev::UI::IProgressDialog* progress,
+                           const std::vector<VWFC::Definitions::sVoidDefinition>& hosts,
+                           const std::vector<VWFC::Definitions::sVoidDefinition>& colliders);
+    // Gives the wall a break of the void `height` above its base and `offset` along it from its start; the
+    // wall then holds a copy of the void, and the free void is deleted. False, the void left as it is, when
+    // the wall takes no break.
+    bool AddWallBreak(const double& offset, const double& height, MCObjectHandle wall,
+                      MCObjectHandle voidObject, int16_t flag);
+
+    // The voids the last run created and updated; -1 before the first run.
+    int64_t CreatedCount() const { return createdCount; }
+    int64_t UpdatedCount() const { return updatedCount; }
+
+private:
+    // An object as the generation intersects it: its own body, or the solid its void-type provider made
+    // for it, with that solid's box and, from a provider, its discipline.
+    struct sVoidOperand {
+        MCObjectHandle object = nullptr;
+        MCObjectHandle geometry = nullptr;
+        bool hasProvider = false;
+        int32_t providerDiscipline = 0;
+        WorldCube cube;
+    };
+    // One intersection of a host and a collider turned into a generic solid at the origin, the box of the
+    // intersection and the void it stands for.
+    struct sVoidCrossing;
+
+    sVoidOperand OperandOf(MCObjectHandle object);
+    // The provider's solid for the object, made once per run; null when the provider makes none.
+    MCObjectHandle CustomGeometryOf(MCObjectHandle object,
+                                    VazavaZerev::Extension::IHvan_VoidTypeDefinition& provider);
+    void Cross(const sVoidOperand& host, const sVoidOperand& collider, int32_t definitionDiscipline);
+    // The generic solid of the hosts's and the collider's common volume, its low corner moved to the
+    // origin; false, nothing left, when they have none or it covers the host's plan extent.
+    bool Intersect(const sVoidOperand& host, const sVoidOperand& collider, sVoidCrossing& crossing);
+    void UpdateVoid(const VWFC::VWObjects::sVoid& existing, const sVoidCrossing& crossing);
+    void CreateVoid(const sVoidOperand& host, const sVoidCrossing& crossing);
+    // Fills the lookup of the existing voids by host and collider and forgets the pairs met before.
+    void StartRun();
+    // Drops the solids the void-type providers made and the run's lookups.
+    static uint64_t PairKey(int32_t host, int32_t collider);
+    void EndRun();
+    void Report() const;
+
+    std::vector<VWFC::VWObjects::sVoid> existingVoids;
+    std::vector<VWFC::Definitions::sVoidTypeDefinition> voidTypes;
+    std::map<MCObjectHandle, MCObjectHandle> customGeometries;
+    int64_t createdCount = -1;
+    int64_t updatedCount = -1;
+
+    // The existing voids by the pair of host and collider reference numbers, and the pairs of host and
+    // collider met in this run.
+    struct sPairHash {
+        size_t operator()(const std::pair<MCObjectHandle, MCObjectHandle>& pair) const;
+    };
+    std::unordered_map<uint64_t, size_t> existingByPair;
+    std::unordered_set<std::pair<MCObjectHandle, MCObjectHandle>, sPairHash> pairsMet;
+};
+
+class CMenu_ProvisionForVoids : public VWFC::PluginSupport::VWExtensionMenu {
+public:
+    explicit CMenu_ProvisionForVoids(CallBackBlock* callbackBlock);
+    static const VWIID& _GetIID();
+
+protected:
+    VWFC::PluginSupport::VWMenu_EventSink* CreateMenuEventSink() override;
+};
+
+} // namespace Zeruzid

@@ -1,0 +1,98 @@
+#include "voids/VoidColliderGrid.h"
+
+#include "host/HostTypes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace VWFC::VWObjects {
+
+namespace {
+
+// A collider filed over more squares than this is offered to every host instead.
+constexpr double kMostSquares = 4096;
+
+// The widening of a coordinate that takes in every coordinate equal to it by the world tolerance, which is
+// relative to the larger magnitude of the two compared.
+double Widening(double coordinate) {
+    return 4 * kNearlyEqualEpsilonForWorldCoords * std::max(1.0, std::abs(coordinate));
+}
+
+// The side of the squares: the median of the colliders' larger plan extents, 1 when they have none.
+double MedianPlanSize(const std::vector<WorldCube>& colliders) {
+    std::vector<double> sizes;
+    for (const WorldCube& cube : colliders)
+        if (!cube.IsEmpty())
+            sizes.push_back(std::max(cube.upper.x - cube.lower.x, cube.upper.y - cube.lower.y));
+    if (sizes.empty())
+        return 1;
+    const auto middle = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
+    std::nth_element(sizes.begin(), middle, sizes.end());
+    return std::isfinite(*middle) && *middle > 0 ? *middle : 1;
+}
+
+uint64_t Key(int64_t x, int64_t y) {
+    return uint64_t(x) * 0x9E3779B97F4A7C15ULL ^ uint64_t(y);
+}
+
+} // namespace
+
+double VoidColliderGrid::SquareSpan::Count() const {
+    return (double(lastX) - double(firstX) + 1) * (double(lastY) - double(firstY) + 1);
+}
+
+VoidColliderGrid::SquareSpan VoidColliderGrid::SpanOf(const WorldCube& cube) const {
+    const auto square = [this](double coordinate) {
+        return int64_t(std::clamp(std::floor(coordinate / fSide), -1e15, 1e15));
+    };
+    return {square(cube.lower.x - Widening(cube.lower.x)), square(cube.upper.x + Widening(cube.upper.x)),
+            square(cube.lower.y - Widening(cube.lower.y)), square(cube.upper.y + Widening(cube.upper.y))};
+}
+
+VoidColliderGrid::VoidColliderGrid(const std::vector<WorldCube>& colliders)
+    : fSide(MedianPlanSize(colliders)) {
+    for (size_t index = 0; index < colliders.size(); ++index) {
+        const WorldCube& cube = colliders[index];
+        if (cube.IsEmpty())
+            continue;
+        const SquareSpan span = SpanOf(cube);
+        if (span.Count() > kMostSquares) {
+            fEverywhere.push_back(index);
+            continue;
+        }
+        for (int64_t x = span.firstX; x <= span.lastX; ++x)
+            for (int64_t y = span.firstY; y <= span.lastY; ++y) {
+                Square& square = fSquares[Key(x, y)];
+                square.x = x;
+                square.y = y;
+                square.colliders.push_back(index);
+            }
+    }
+}
+
+std::vector<size_t> VoidColliderGrid::Candidates(const WorldCube& cube) const {
+    if (cube.IsEmpty())
+        return {};
+    std::vector<size_t> candidates = fEverywhere;
+    const SquareSpan span = SpanOf(cube);
+    const auto take = [&candidates](const Square& square) {
+        candidates.insert(candidates.end(), square.colliders.begin(), square.colliders.end());
+    };
+    // A box over more squares than are filled looks through the filled ones.
+    if (span.Count() > double(fSquares.size())) {
+        for (const auto& [key, square] : fSquares)
+            if (square.x >= span.firstX && square.x <= span.lastX && square.y >= span.firstY &&
+                square.y <= span.lastY)
+                take(square);
+    } else {
+        for (int64_t x = span.firstX; x <= span.lastX; ++x)
+            for (int64_t y = span.firstY; y <= span.lastY; ++y)
+                if (const auto found = fSquares.find(Key(x, y)); found != fSquares.end())
+                    take(found->second);
+    }
+    std::ranges::sort(candidates);
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    return candidates;
+}
+
+} // namespace VWFC::VWObjects

@@ -1,0 +1,19 @@
+#pragma once
+// The boxes in space through which the void generation decides which objects may meet. Two boxes overlap
+// when neither is empty and on every axis neither ends below the other's start; coordinates equal by the
+// host's world tolerance count as touching, and touching counts as overlap, so the solid intersection
+// decides such cases. An empty box has no extent.
+
+#include "host/VWPoint3D.h"
+#include "host/WorldCube.h"
+
+namespace VWFC::VWObjects {
+
+bool VoidCubesOverlap(const WorldCube& a, const WorldCube& b);
+
+// The box's extents along x, y and z; 0 on every axis for an empty box.
+VWFC::Math::VWPoint3D VoidCubeExtents(const WorldCube& cube);
+// The box's lowest corner; the origin for an empty box.
+VWFC::Math::VWPoint3D VoidCubeLow(const WorldCube& cube);
+
+} // namespace VWFC::VWObjects

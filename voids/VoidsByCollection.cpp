@@ -1,0 +1,277 @@
+// The meeting of hosts and colliders: the solid intersection of copies of their bodies, the void made or
+// updated around it, and the wall break that takes a new void into its wall.
+
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VCOMImpl.h"
+#include "host/VWLine2D.h"
+#include "host/VWWallObj.h"
+#include "services/SearchObjects.h"
+#include "services/UtilityReferenceNumbers.h"
+#include "voids/CMenu_ProvisionForVoids.h"
+#include "voids/VWVoidObj.h"
+#include "voids/VoidColliderGrid.h"
+#include "voids/VoidCubes.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace Zeruzid {
+
+using VWFC::Definitions::CVoidSettings;
+using VWFC::Definitions::CVoidTypeDefinitions;
+using VWFC::Definitions::sVoidDefinition;
+using VWFC::Math::VWPoint2D;
+using VWFC::Math::VWPoint3D;
+using VWFC::VWObjects::sVoid;
+using VWFC::VWObjects::VoidColliderGrid;
+using VWFC::VWObjects::VoidCubeExtents;
+using VWFC::VWObjects::VoidCubeLow;
+using VWFC::VWObjects::VWVoidObj;
+using VWFC::VWObjects::VWWallObj;
+
+namespace {
+
+// Every object of every layer, at the top level of the layers.
+constexpr int16_t kSearchTraversal = TraversalOptions::AllLayers;
+// The wall break that holds an object, and the values its record carries besides the object and height.
+constexpr int16_t kBreakKind = 1;
+constexpr int16_t kBreakMode = 2;
+
+// The objects once each, in the order they came: a search over several definitions names an object once
+// per definition that selects it.
+std::vector<MCObjectHandle> EachOnce(const std::vector<MCObjectHandle>& objects) {
+    std::vector<MCObjectHandle> once;
+    std::unordered_set<MCObjectHandle> seen;
+    for (MCObjectHandle object : objects)
+        if (seen.insert(object).second)
+            once.push_back(object);
+    return once;
+}
+
+// A copy of the object right after it in the drawing, recorded as made in the open event so that undoing
+// the event takes it away wherever the intersection put it; null when it cannot be copied there.
+MCObjectHandle CopyAfter(MCObjectHandle object) {
+    const MCObjectHandle copy = gSDK->DuplicateObject(object);
+    if (copy && !gSDK->InsertObjectAfter(copy, object)) {
+        gSDK->DeleteObjectNoUndo(copy);
+        return nullptr;
+    }
+    CUndoSupport().AddAfterSwapObject(copy);
+    return copy;
+}
+
+// A new group holding the solid, which a void takes as its profile group.
+MCObjectHandle GroupOf(MCObjectHandle solid) {
+    const MCObjectHandle group = gSDK->CreateGroup();
+    gSDK->AddObjectToContainer(solid, group);
+    return group;
+}
+
+VWPoint3D Half(const VWPoint3D& extents) {
+    return extents * 0.5;
+}
+
+} // namespace
+
+// The generic solid of one intersection, its low corner at the origin, the box the intersection had, and
+// the description of the void it makes.
+struct CMenu_ProvisionForVoids_EventSink::sVoidCrossing {
+    MCObjectHandle solid = nullptr;
+    VWPoint3D low;
+    VWPoint3D extents;
+    sVoid description;
+};
+
+size_t CMenu_ProvisionForVoids_EventSink::sPairHash::operator()(
+    const std::pair<MCObjectHandle, MCObjectHandle>& pair) const {
+    const std::hash<MCObjectHandle> hash;
+    return hash(pair.first) * 31 ^ hash(pair.second);
+}
+
+void CMenu_ProvisionForVoids_EventSink::VoidsByCollection(VazavaZerev::UI::IProgressDialog* progress,
+                                                          const std::vector<sVoidDefinition>& hosts,
+                                                          const std::vector<sVoidDefinition>& colliders) {
+    CUndoSupport undo;
+    const std::vector<MCObjectHandle> hostObjects = EachOnce(SearchObjects().Search(kSearchTraversal, hosts));
+    if (hostObjects.empty() || colliders.empty())
+        return;
+    const TXString hostCount = TXString::ToStringInt(int64_t(hostObjects.size()));
+    for (const sVoidDefinition& definition : colliders) {
+        std::vector<sVoidOperand> colliderOperands;
+        std::vector<WorldCube> colliderCubes;
+        for (MCObjectHandle collider : SearchObjects().Search(kSearchTraversal, definition)) {
+            colliderOperands.push_back(OperandOf(collider));
+            colliderCubes.push_back(colliderOperands.back().cube);
+        }
+        const VoidColliderGrid grid(colliderCubes);
+        int64_t counter = 0;
+        for (MCObjectHandle hostObject : hostObjects) {
+            if (progress) {
+                progress->SetCounterText(" " + TXString::ToStringInt(++counter) + "/" + hostCount);
+                progress->Update();
+            }
+            undo.AddBothSwapObject(hostObject);
+            const sVoidOperand host = OperandOf(hostObject);
+            for (size_t index : grid.Candidates(host.cube))
+                if (VWFC::VWObjects::VoidCubesOverlap(host.cube, colliderCubes[index]))
+                    Cross(host, colliderOperands[index], definition.discipline);
+        }
+    }
+}
+
+CMenu_ProvisionForVoids_EventSink::sVoidOperand
+CMenu_ProvisionForVoids_EventSink::OperandOf(MCObjectHandle object) {
+    sVoidOperand operand;
+    operand.object = object;
+    operand.geometry = object;
+    VWIID iid;
+    if (CVoidTypeDefinitions::GetIID(voidTypes, object, iid)) {
+        VCOMPtr<VazavaZerev::Extension::IHvan_VoidTypeDefinition> provider(iid);
+        if (provider) {
+            operand.hasProvider = true;
+            operand.providerDiscipline = provider->GetDiscipline(object);
+            if (const MCObjectHandle geometry = CustomGeometryOf(object, *provider))
+                operand.geometry = geometry;
+        }
+    }
+    operand.cube = gSDK->GetObjectCube(operand.geometry);
+    return operand;
+}
+
+MCObjectHandle CMenu_ProvisionForVoids_EventSink::CustomGeometryOf(
+    MCObjectHandle object, VazavaZerev::Extension::IHvan_VoidTypeDefinition& provider) {
+    if (const auto made = customGeometries.find(object); made != customGeometries.end())
+        return made->second;
+    int status = 1;
+    const MCObjectHandle geometry = provider.GetCustomGeometry(object, status);
+    if (status != 0) {
+        // A provider that reports a failure keeps nothing in the drawing.
+        gSDK->DeleteObjectNoUndo(geometry);
+        return nullptr;
+    }
+    if (geometry)
+        customGeometries.emplace(object, geometry);
+    return geometry;
+}
+
+void CMenu_ProvisionForVoids_EventSink::Cross(const sVoidOperand& host, const sVoidOperand& collider,
+                                              int32_t definitionDiscipline) {
+    if (!pairsMet.emplace(host.object, collider.object).second)
+        return;
+    sVoidCrossing crossing;
+    if (!Intersect(host, collider, crossing))
+        return;
+    crossing.description.shape = MEP::kRectangular;
+    crossing.description.host = Utility::AssignOrGetRefNumber(host.object);
+    crossing.description.collider = Utility::AssignOrGetRefNumber(collider.object);
+    crossing.description.discipline =
+        collider.hasProvider ? collider.providerDiscipline : definitionDiscipline;
+    const auto existing =
+        existingByPair.find(PairKey(crossing.description.host, crossing.description.collider));
+    if (existing != existingByPair.end()) {
+        UpdateVoid(existingVoids[existing->second], crossing);
+        return;
+    }
+    CreateVoid(host, crossing);
+}
+
+bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, const sVoidOperand& collider,
+                                                  sVoidCrossing& crossing) {
+    const MCObjectHandle hostCopy = CopyAfter(host.geometry);
+    const MCObjectHandle colliderCopy = CopyAfter(collider.geometry);
+    MCObjectHandle intersection = nullptr;
+    if (!hostCopy || !colliderCopy || gSDK->IntersectSolids(hostCopy, colliderCopy, intersection) != 0 ||
+        !intersection) {
+        gSDK->DeleteObjectNoUndo(hostCopy);
+        gSDK->DeleteObjectNoUndo(colliderCopy);
+        return false;
+    }
+    // Recorded as made in this event, so that undoing the event does not bring it back once the
+    // conversion below has deleted it.
+    CUndoSupport().AddAfterSwapObject(intersection);
+    const WorldCube cube = gSDK->GetObjectCube(intersection);
+    crossing.extents = VoidCubeExtents(cube);
+    crossing.low = VoidCubeLow(cube);
+    // The host lies within the collider in plan: it gets no void.
+    const VWPoint3D hostExtents = VoidCubeExtents(host.cube);
+    if (crossing.extents.x == hostExtents.x && crossing.extents.y == hostExtents.y) {
+        gSDK->DeleteObjectNoUndo(intersection);
+        return false;
+    }
+    crossing.solid = gSDK->ConvertToGenericSolid(intersection);
+    if (!crossing.solid) {
+        gSDK->DeleteObjectNoUndo(intersection);
+        return false;
+    }
+    gSDK->MoveObject(crossing.solid, (-crossing.low).AsWorldPt3());
+    const VWPoint3D size = VoidCubeExtents(gSDK->GetObjectCube(crossing.solid));
+    crossing.description.netWidth = size.x;
+    crossing.description.netHeight = size.z;
+    crossing.description.length = size.y;
+    return true;
+}
+
+// The void keeps its place; its body and, unless its sizes are the user's, its net sizes follow the new
+// intersection.
+void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const sVoid& existing, const sVoidCrossing& crossing) {
+    ++updatedCount;
+    CUndoSupport().AddBothSwapObject(existing.object);
+    if (!existing.customDimensions)
+        VWVoidObj(existing.object)
+            .SetDimensions(MEP::eShape(existing.shape), crossing.description.netWidth,
+                           crossing.description.netHeight);
+    gSDK->MoveObject(crossing.solid, (-Half(crossing.extents)).AsWorldPt3());
+    gSDK->SetCustomObjectProfileGroup(existing.object, GroupOf(crossing.solid));
+    CVoidSettings::AddComment(existing.object, CVoidSettings::InstallationComment(TXResStr(
+                                                   "ProvisionForVoids", "Message_UpdatedDimensions")));
+    gSDK->ResetObject(existing.object);
+}
+
+// The new void stands at the centre of the intersection's box with its body centred on it; a wall takes it
+// as a break.
+void CMenu_ProvisionForVoids_EventSink::CreateVoid(const sVoidOperand& host, const sVoidCrossing& crossing) {
+    const MCObjectHandle profileGroup = GroupOf(crossing.solid);
+    const MCObjectHandle created =
+        VWVoidObj::Create(nullptr, profileGroup, crossing.description, VWFC::Definitions::sVoidSettings());
+    if (!created) {
+        gSDK->DeleteObjectNoUndo(profileGroup);
+        return;
+    }
+    gSDK->MoveObject(created, crossing.low.AsWorldPt3());
+    gSDK->MoveObject(crossing.solid, (-Half(crossing.extents)).AsWorldPt3());
+    gSDK->MoveObject(created, Half(crossing.extents).AsWorldPt3());
+    // Drawn again now that its body is centred on it.
+    gSDK->ResetObject(created);
+    if (gSDK->GetObjectType(host.object) != ObjectKinds::Wall) {
+        ++createdCount;
+        return;
+    }
+    TransformMatrix matrix;
+    gSDK->GetEntityMatrix(created, matrix);
+    const VWFC::Math::VWLine2D line = VWWallObj(host.object).GetWall();
+    const VWPoint2D foot = line.PtPerpLine(VWPoint2D(matrix.offset.x, matrix.offset.y));
+    if (!AddWallBreak(foot.DistanceTo(line.GetStart()), matrix.offset.z, host.object, created, 0)) {
+        // A wall that takes no break (one without length) gets no void.
+        gSDK->DeleteObjectNoUndo(created);
+        return;
+    }
+    ++createdCount;
+}
+
+bool CMenu_ProvisionForVoids_EventSink::AddWallBreak(const double& offset, const double& height,
+                                                     MCObjectHandle wall, MCObjectHandle voidObject,
+                                                     int16_t flag) {
+    CUndoSupport undo;
+    undo.AddBothSwapObject(wall);
+    const WallBreakRecord record{voidObject, 0, height, flag, 0, kBreakMode, 0};
+    if (!gSDK->AddBreak(wall, offset, kBreakKind, record))
+        return false;
+    undo.AddBeforeSwapObject(voidObject);
+    gSDK->DeleteObject(voidObject);
+    gSDK->ResetObject(wall);
+    return true;
+}
+
+} // namespace Zeruzid
