@@ -503,13 +503,17 @@ void Document::Free(HostObject* node) {
 // associations with a freed object end.
 void Document::ForgetReferencesTo(const std::vector<HostObject*>& freed) {
     const std::unordered_set<const HostObject*> gone(freed.begin(), freed.end());
-    for (HostObject* node : freed)
-        fAssociationHolders.erase(node);
-    std::erase_if(fAssociationHolders, [&gone](HostObject* holder) {
-        std::erase_if(holder->associations,
-                      [&gone](const Association& association) { return gone.count(association.other) != 0; });
-        return holder->associations.empty();
-    });
+    for (HostObject* node : freed) {
+        const auto from = fAssociatedFrom.find(node);
+        if (from == fAssociatedFrom.end())
+            continue;
+        for (HostObject* holder : from->second)
+            if (!gone.count(holder) && InStore(holder))
+                std::erase_if(holder->associations, [&gone](const Association& association) {
+                    return gone.count(association.other) != 0;
+                });
+        fAssociatedFrom.erase(from);
+    }
     std::unordered_set<const HostObject*> formats;
     std::unordered_set<const HostObject*> definitions;
     for (const HostObject* node : freed) {
@@ -531,10 +535,8 @@ void Document::ForgetReferencesTo(const std::vector<HostObject*>& freed) {
             return true;
         });
     }
-    for (HostObject* record : orphanRecords) {
-        fAssociationHolders.erase(record);
+    for (HostObject* record : orphanRecords)
         fStore.erase(record);
-    }
 }
 
 // --- Classes ---

@@ -425,6 +425,8 @@ private:
     void Discard(HostObject* node);
     void Free(HostObject* node);
     void ForgetReferencesTo(const std::vector<HostObject*>& freed);
+    // Files the node under the objects its associations name.
+    void IndexAssociationsOf(HostObject* node);
     void RemoveRecordsOf(HostObject* format, bool recordUndo);
     // Delete and DeleteWithoutUndo.
     void Remove(HostObject* object, bool recordUndo);
@@ -463,9 +465,10 @@ private:
     void ForgetUndoableEvent();
 
     std::unordered_map<const HostObject*, std::unique_ptr<HostObject>> fStore;
-    // The objects that may hold associations (a superset): deleting an object only looks at these for
-    // associations to forget, so a delete costs nothing per object of the drawing.
-    std::unordered_set<HostObject*> fAssociationHolders;
+    // Per object, the objects that may hold an association with it (a superset: a holder may have dropped
+    // the association or be gone since): deleting an object and listing who resets it only look at these, so
+    // neither costs anything per object or per association holder of the drawing.
+    std::unordered_map<const HostObject*, std::unordered_set<HostObject*>> fAssociatedFrom;
     std::unordered_map<TXString, HostObject*> fNames;
     std::unordered_map<int32_t, HostObject*> fReferenceNumbers;
     HostObject* fLayerRoot = nullptr;

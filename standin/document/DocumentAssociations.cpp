@@ -31,8 +31,13 @@ bool Document::AddAssociation(HostObject* first, int16_t kind, HostObject* secon
     if (ReferenceNumber(second) == 0)
         return false;
     first->associations.push_back(association);
-    fAssociationHolders.insert(first);
+    fAssociatedFrom[second].insert(first);
     return true;
+}
+
+void Document::IndexAssociationsOf(HostObject* node) {
+    for (const Association& association : node->associations)
+        fAssociatedFrom[association.other].insert(node);
 }
 
 bool Document::RemoveAssociation(HostObject* first, int16_t kind, HostObject* second) {
@@ -46,14 +51,17 @@ std::vector<Association> Document::AssociationsOf(const HostObject* object) cons
     for (const Association& association : object->associations)
         if (Contains(association.other))
             listed.push_back(association);
-    // Only the objects that hold associations are looked at, in the order of their reference numbers, so
-    // that listing stays cheap in a large drawing and comes out the same in every run.
+    // Only the objects that may hold an association with it are looked at, in the order of their reference
+    // numbers, so that listing stays cheap in a large drawing and comes out the same in every run.
     std::vector<HostObject*> resetBy;
-    for (HostObject* holder : fAssociationHolders)
-        if (Contains(holder))
-            for (const Association& association : holder->associations)
-                if (association.other == object && association.kind == kAssociationKind_Reset)
-                    resetBy.push_back(holder);
+    const auto from = fAssociatedFrom.find(object);
+    if (from != fAssociatedFrom.end())
+        for (HostObject* holder : from->second)
+            if (Contains(holder) &&
+                std::ranges::find(holder->associations,
+                                  Association{kAssociationKind_Reset, const_cast<HostObject*>(object)}) !=
+                    holder->associations.end())
+                resetBy.push_back(holder);
     std::ranges::sort(resetBy, {}, &HostObject::referenceNumber);
     for (HostObject* holder : resetBy)
         listed.push_back({kAssociationKind_ResetBy, holder});

@@ -276,8 +276,7 @@ void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::
         fSelection.insert(node);
     if (node->inDocument)
         IndexReferenceNumber(node);
-    if (!node->associations.empty())
-        fAssociationHolders.insert(node);
+    IndexAssociationsOf(node);
     node->name = currentName;
     RestoreName(node, snapshot.state.name);
     if (node->symbolDefinition && !InStore(node->symbolDefinition))

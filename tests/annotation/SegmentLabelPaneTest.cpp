@@ -19,7 +19,7 @@
 
 namespace {
 
-using P = Zeruzid::CProviderShapePane_MEPSegmentLabel;
+using LabelPane = Zeruzid::CProviderShapePane_MEPSegmentLabel;
 using Standin::DialogUser;
 using ::testing::ElementsAre;
 
@@ -61,27 +61,27 @@ TEST_F(SegmentLabelPaneTest, RowsStandInTheirGroupsInTheirOrder) {
     ASSERT_TRUE(app.ObjectInfo().Show(label));
     // The identifier, the target's name and the version have no row.
     const ExpectedPaneRow expected[] = {
-        {P::kClass, kWidgetEditText, 0, true, true},
-        {P::kDimensionString, kWidgetPopUp, 0, true, true},
-        {P::kShowLeader, kWidgetCheckBox, 0, true, true},
-        {P::kPiecesHeading, kWidgetDivider, 0, true, true},
-        {P::kPrefix, kWidgetEditText, 1, true, true},
-        {P::kSeparator, kWidgetEditText, 1, true, true},
-        {P::kSuffix, kWidgetEditText, 1, true, true},
-        {P::kSymbolHeading, kWidgetDivider, 0, true, true},
-        {P::kLabelSymbol, kWidgetEditText, 2, true, true},
-        {P::kSymbolScale, kWidgetPopUp, 2, true, true},
-        {P::kSymbolScaleX, kWidgetEditText, 3, false, true},
-        {P::kSymbolScaleY, kWidgetEditText, 3, false, true},
-        {P::kSymbolScaleZ, kWidgetEditText, 3, false, true},
-        {P::kSelectSymbol, kWidgetButton, 2, true, true},
-        {P::kModifySymbol, kWidgetButton, 2, true, true},
+        {LabelPane::kClass, kWidgetEditText, 0, true, true},
+        {LabelPane::kDimensionString, kWidgetPopUp, 0, true, true},
+        {LabelPane::kShowLeader, kWidgetCheckBox, 0, true, true},
+        {LabelPane::kPiecesHeading, kWidgetDivider, 0, true, true},
+        {LabelPane::kPrefix, kWidgetEditText, 1, true, true},
+        {LabelPane::kSeparator, kWidgetEditText, 1, true, true},
+        {LabelPane::kSuffix, kWidgetEditText, 1, true, true},
+        {LabelPane::kSymbolHeading, kWidgetDivider, 0, true, true},
+        {LabelPane::kLabelSymbol, kWidgetEditText, 2, true, true},
+        {LabelPane::kSymbolScale, kWidgetPopUp, 2, true, true},
+        {LabelPane::kSymbolScaleX, kWidgetEditText, 3, false, true},
+        {LabelPane::kSymbolScaleY, kWidgetEditText, 3, false, true},
+        {LabelPane::kSymbolScaleZ, kWidgetEditText, 3, false, true},
+        {LabelPane::kSelectSymbol, kWidgetButton, 2, true, true},
+        {LabelPane::kModifySymbol, kWidgetButton, 2, true, true},
     };
     ExpectPaneRows(app.ObjectInfo().Rows(), expected);
-    EXPECT_EQ(Row(P::kPiecesHeading).fLabel, "Overwrite Defaults");
-    EXPECT_EQ(Row(P::kSymbolHeading).fLabel, "Label");
-    EXPECT_EQ(Row(P::kSelectSymbol).fLabel, "Choose Symbol...");
-    EXPECT_EQ(Row(P::kModifySymbol).fLabel, "Edit Symbol");
+    EXPECT_EQ(Row(LabelPane::kPiecesHeading).fLabel, "Overwrite Defaults");
+    EXPECT_EQ(Row(LabelPane::kSymbolHeading).fLabel, "Label");
+    EXPECT_EQ(Row(LabelPane::kSelectSymbol).fLabel, "Choose Symbol...");
+    EXPECT_EQ(Row(LabelPane::kModifySymbol).fLabel, "Edit Symbol");
     EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
 }
 
@@ -100,9 +100,9 @@ TEST_F(SegmentLabelPaneTest, ScaleRowsFollowTheScaleMode) {
     for (const Case& step : steps) {
         Set(label, {{"LabelSymbolScale", step.mode}}, false);
         ASSERT_TRUE(app.ObjectInfo().Show(label));
-        EXPECT_EQ(Row(P::kSymbolScaleX).fVisible, step.x) << step.mode;
-        EXPECT_EQ(Row(P::kSymbolScaleY).fVisible, step.y) << step.mode;
-        EXPECT_EQ(Row(P::kSymbolScaleZ).fVisible, step.z) << step.mode;
+        EXPECT_EQ(Row(LabelPane::kSymbolScaleX).fVisible, step.x) << step.mode;
+        EXPECT_EQ(Row(LabelPane::kSymbolScaleY).fVisible, step.y) << step.mode;
+        EXPECT_EQ(Row(LabelPane::kSymbolScaleZ).fVisible, step.z) << step.mode;
     }
 }
 
@@ -114,9 +114,9 @@ TEST_F(SegmentLabelPaneTest, EditSymbolNeedsTheSymbolInTheDrawing) {
     for (const auto& [symbol, enabled] : cases) {
         Set(label, {{"LabelSymbol", symbol}}, false);
         ASSERT_TRUE(app.ObjectInfo().Show(label));
-        EXPECT_EQ(Row(P::kModifySymbol).fEnabled, enabled) << symbol;
+        EXPECT_EQ(Row(LabelPane::kModifySymbol).fEnabled, enabled) << symbol;
         const size_t logged = app.CallLog().size();
-        EXPECT_EQ(app.ObjectInfo().Press(P::kModifySymbol), enabled) << symbol;
+        EXPECT_EQ(app.ObjectInfo().Press(LabelPane::kModifySymbol), enabled) << symbol;
         if (enabled)
             EXPECT_THAT(UndoCalls(logged),
                         ElementsAre("SetUndoMethod(21)", "NameUndoEvent(Modify Symbol)", "EndUndoEvent"));
@@ -142,7 +142,7 @@ TEST_F(SegmentLabelPaneTest, SelectSymbolGivesTheLabelTheChosenSymbol) {
             c.confirm ? user.OK() : user.Cancel();
         });
         const size_t logged = app.CallLog().size();
-        ASSERT_TRUE(app.ObjectInfo().Press(P::kSelectSymbol));
+        ASSERT_TRUE(app.ObjectInfo().Press(LabelPane::kSelectSymbol));
         EXPECT_EQ(Param(label, "LabelSymbol"), c.symbol);
         EXPECT_EQ(PlacedSymbol(label), c.symbol);
         // Cancelled or not, the pane opened and ended its event.
@@ -172,7 +172,7 @@ TEST_F(SegmentLabelPaneTest, ALibrarySymbolIsOfferedAndImportedWhenChosen) {
         user.SetValue(kLabelPaneThumbnails, "Pane test label");
         user.OK();
     });
-    ASSERT_TRUE(app.ObjectInfo().Press(P::kSelectSymbol));
+    ASSERT_TRUE(app.ObjectInfo().Press(LabelPane::kSelectSymbol));
     EXPECT_THAT(offered, ::testing::Contains(TXString("Pane test label")));
     EXPECT_NE(Utility::SymbolDefinitionNamed("Pane test label"), nullptr);
     EXPECT_EQ(PlacedSymbol(label), "Pane test label");
@@ -189,7 +189,7 @@ TEST_F(SegmentLabelPaneTest, UndoingSelectSymbolBringsBackTheLabelsSymbol) {
         user.OK();
     });
     Doc().OpenUndoEvent();
-    ASSERT_TRUE(app.ObjectInfo().Press(P::kSelectSymbol));
+    ASSERT_TRUE(app.ObjectInfo().Press(LabelPane::kSelectSymbol));
     ASSERT_EQ(PlacedSymbol(label), "Compact label");
     Doc().UndoAndRemove();
     EXPECT_EQ(Param(label, "LabelSymbol"), Label::kDefaultSymbol);
@@ -200,12 +200,12 @@ TEST_F(SegmentLabelPaneTest, UndoingSelectSymbolBringsBackTheLabelsSymbol) {
 TEST_F(SegmentLabelPaneTest, OnTheDefaultRecordTheChosenSymbolBecomesTheDefault) {
     LabelSymbol("Compact label", true);
     ASSERT_TRUE(app.ObjectInfo().ShowDefaults(Label::kUniversalName));
-    EXPECT_TRUE(Row(P::kModifySymbol).fEnabled);
+    EXPECT_TRUE(Row(LabelPane::kModifySymbol).fEnabled);
     app.Dialogs().Respond([](DialogUser& user) {
         user.SetValue(kLabelPaneThumbnails, "Compact label");
         user.OK();
     });
-    ASSERT_TRUE(app.ObjectInfo().Press(P::kSelectSymbol));
+    ASSERT_TRUE(app.ObjectInfo().Press(LabelPane::kSelectSymbol));
     const VWFC::VWObjects::VWRecordFormatObj defaults(sdk.GetParametricFormat(Label::kUniversalName));
     EXPECT_EQ(defaults.GetParamString("LabelSymbol"), "Compact label");
     EXPECT_EQ(Param(label, "LabelSymbol"), Label::kDefaultSymbol) << "the label keeps its own symbol";
@@ -231,8 +231,8 @@ TEST_F(SegmentLabelPaneTest, AStyleThatSetsTheSymbolHidesTheSymbolButtonOutsideT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(app.ObjectInfo().Show(c.shown));
-        EXPECT_EQ(Row(P::kSelectSymbol).fVisible, c.button);
-        EXPECT_TRUE(Row(P::kModifySymbol).fVisible);
+        EXPECT_EQ(Row(LabelPane::kSelectSymbol).fVisible, c.button);
+        EXPECT_TRUE(Row(LabelPane::kModifySymbol).fVisible);
     }
 }
 

@@ -24,8 +24,8 @@ namespace {
 using Zeruzid::CProviderShapePane_ElectricalCircuit;
 
 constexpr const char* kType = "QV_ElectricalCircuit";
-constexpr int32_t kPrevious = 3;
-constexpr int32_t kNext = 5;
+constexpr int32_t kCircuitTagPrevious = 3;
+constexpr int32_t kCircuitTagNext = 5;
 
 class ElectricalCircuitTypeTest : public DeviceFixture,
                                   protected NamedPaneRows<CProviderShapePane_ElectricalCircuit> {
@@ -149,8 +149,10 @@ TEST_F(ElectricalCircuitTypeTest, TheSelectorStartsAtConnectorZeroAndWrapsBack) 
     const MCObjectHandle object = CircuitWithTags({100, 200, 300});
     ASSERT_TRUE(Show(object));
     ASSERT_TRUE(Visible("Btn_ManageTag"));
-    const std::pair<int32_t, double> steps[] = {
-        {kNext, 100}, {kNext, 200}, {kPrevious, 100}, {kPrevious, 300}};
+    const std::pair<int32_t, double> steps[] = {{kCircuitTagNext, 100},
+                                                {kCircuitTagNext, 200},
+                                                {kCircuitTagPrevious, 100},
+                                                {kCircuitTagPrevious, 300}};
     for (const auto& [part, markedX] : steps) {
         ASSERT_TRUE(app.ObjectInfo().Press(Id("Btn_ManageTag"), part));
         ASSERT_FALSE(app.ObjectInfo().MarkedPoints().empty());
@@ -162,8 +164,8 @@ TEST_F(ElectricalCircuitTypeTest, TheSelectorStartsAtConnectorZeroAndWrapsBack) 
 TEST_F(ElectricalCircuitTypeTest, AConnectorAlignmentGoesIntoTheActiveConnectorOnly) {
     const MCObjectHandle object = CircuitWithTags({100, 200, 300});
     ASSERT_TRUE(Show(object));
-    ASSERT_TRUE(app.ObjectInfo().Press(Id("Btn_ManageTag"), kNext));
-    ASSERT_TRUE(app.ObjectInfo().Press(Id("Btn_ManageTag"), kNext));
+    ASSERT_TRUE(app.ObjectInfo().Press(Id("Btn_ManageTag"), kCircuitTagNext));
+    ASSERT_TRUE(app.ObjectInfo().Press(Id("Btn_ManageTag"), kCircuitTagNext));
     ASSERT_TRUE(app.ObjectInfo().Choose(Id("__CircuitTag_HAlign"), "3"));
     EXPECT_EQ(Param(fConnectors[0], "__CircuitTag_HAlign"), "2");
     EXPECT_EQ(Param(fConnectors[1], "__CircuitTag_HAlign"), "3");

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr ResourceType kWorksheets = 18;
-constexpr ResourceType kSymbols = 16;
+constexpr ResourceType kWorkingSymbols = 16;
 constexpr int32_t kReports = VazavaZerev::Filing::eFolderSpecifier_Reports;
 
 class WorkingDocumentTest : public DocumentFixture {
@@ -113,7 +113,7 @@ TEST_F(WorkingDocumentTest, AReadOnlyOrUnsetTargetIsNotSaved) {
 TEST_F(WorkingDocumentTest, ALibraryListsItsWorksheetsApartFromItsSymbols) {
     SaveLibrary("Reports.vwx", {"Pumps", "Fans"});
     EXPECT_THAT(List(kWorksheets, "Reports.vwx"), ::testing::ElementsAre("Pumps", "Fans"));
-    EXPECT_THAT(List(kSymbols, "Reports.vwx"), ::testing::ElementsAre("Pump symbol"));
+    EXPECT_THAT(List(kWorkingSymbols, "Reports.vwx"), ::testing::ElementsAre("Pump symbol"));
     EXPECT_THAT(List(kWorksheets, "Missing.vwx"), ::testing::IsEmpty());
     EXPECT_THAT(List(17, "Reports.vwx"), ::testing::IsEmpty()) << "a type listed by no library";
 }
