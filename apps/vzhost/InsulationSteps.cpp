@@ -23,7 +23,7 @@ int32_t NextId(const HostObject* format, size_t groupSize) {
     return count == 0 ? 1 : format->format.fields[count - groupSize].name.atoi() + 1;
 }
 
-std::string Millimetres(double value) {
+std::string MillimetreText(double value) {
     std::ostringstream text;
     text << value << " mm";
     return text.str();
@@ -73,8 +73,8 @@ Json ScenarioPlayer::SetInsulation(const Json& step) {
         sdk.SetTaggedValue(format, tag, TaggedListGroup(2), at, TVariableBlock(from));
         sdk.SetTaggedValue(format, tag, TaggedListGroup(3), at, TVariableBlock(thickness));
         ++at;
-        listed += (listed.empty() ? "" : ", ") + std::string("from ") + Millimetres(from) + " " +
-                  Millimetres(thickness);
+        listed += (listed.empty() ? "" : ", ") + std::string("from ") + MillimetreText(from) + " " +
+                  MillimetreText(thickness);
     }
     fConsole << (lining ? "lining " : "insulation ") << id << " " << Quoted(name) << " of "
              << format->name.GetStdString() << ": " << (listed.empty() ? "no ranges" : listed) << "\n";

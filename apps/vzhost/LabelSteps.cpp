@@ -20,7 +20,7 @@ constexpr const char* kFieldsFormat = "MEPLabel_Fields";
 const std::vector<std::string> kShownFields = {"Size_Outer_Start", "Size_Outer_End", "Flow",
                                                "Velocity",         "PressureDrop",   "Slope"};
 
-std::string Millimetres(double value) {
+std::string RoundedMillimetres(double value) {
     return std::to_string(std::lround(value)) + " mm";
 }
 
@@ -28,8 +28,8 @@ std::string Millimetres(double value) {
 std::string LeaderText(const std::vector<HostObject*>& contents) {
     for (const HostObject* member : contents)
         if (member->kind == ObjectKinds::Line && member->points.size() == 2)
-            return Millimetres(std::hypot(member->points[1].x - member->points[0].x,
-                                          member->points[1].y - member->points[0].y));
+            return RoundedMillimetres(std::hypot(member->points[1].x - member->points[0].x,
+                                                 member->points[1].y - member->points[0].y));
     return "none";
 }
 
@@ -65,7 +65,7 @@ Json ScenarioPlayer::LabelTable(const Json&) {
         const HostObject* target = FindNamed(Parameter(label, "__OnID"));
         std::vector<std::string> row = {
             ShownName(label), target ? ShownName(target) : "(none)",
-            Millimetres(label->matrix.offset.x) + ", " + Millimetres(label->matrix.offset.y),
+            RoundedMillimetres(label->matrix.offset.x) + ", " + RoundedMillimetres(label->matrix.offset.y),
             instance && instance->symbolDefinition ? instance->symbolDefinition->name.GetStdString()
                                                    : "(none)",
             LeaderText(contents)};

@@ -30,15 +30,16 @@ constexpr int kOwnerNameValue = 3;
 constexpr int kTextValue = 5;
 constexpr int32_t kNoDate = -1;
 
-std::string Millimetres(const std::string& value) {
+std::string MillimetresOfText(const std::string& value) {
     return std::to_string(std::lround(std::atof(value.c_str())));
 }
 
 // "Ø 200" for a round void, "300 × 180" for the others.
 std::string SizeText(const HostObject* opening, const char* width, const char* height) {
     if (Parameter(opening, "Shape") == "0")
-        return "Ø " + Millimetres(Parameter(opening, width));
-    return Millimetres(Parameter(opening, width)) + " × " + Millimetres(Parameter(opening, height));
+        return "Ø " + MillimetresOfText(Parameter(opening, width));
+    return MillimetresOfText(Parameter(opening, width)) + " × " +
+           MillimetresOfText(Parameter(opening, height));
 }
 
 const TVariableBlock* CommentValue(const HostObject* opening, int value, int32_t row) {
@@ -119,7 +120,7 @@ std::vector<std::string> MappingList(const Json& mapping, const std::string& nam
     return names;
 }
 
-std::string Joined(const std::vector<std::string>& names) {
+std::string NamesJoined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names)
         text += (text.empty() ? "" : ", ") + name;
@@ -147,8 +148,8 @@ Json ScenarioPlayer::VoidMappings(const Json& step) {
         const std::string name = Text(entry, "name");
         const std::vector<std::string> hosts = MappingList(entry, name, true, identifiers, entries);
         const std::vector<std::string> colliders = MappingList(entry, name, false, identifiers, entries);
-        fConsole << "void mapping " << Quoted(name) << ": hosts " << Joined(hosts) << "; colliders "
-                 << Joined(colliders) << "\n";
+        fConsole << "void mapping " << Quoted(name) << ": hosts " << NamesJoined(hosts) << "; colliders "
+                 << NamesJoined(colliders) << "\n";
         mappings.push_back({{"name", name}, {"hosts", hosts}, {"colliders", colliders}});
     });
     WriteVoidSettingsRows(fApp.SDK(), HiddenFormat(fApp.Doc(), kVoidSettingsRecord), definitions, entries);
@@ -187,7 +188,7 @@ Json ScenarioPlayer::VoidSettingsTables() {
     }
     ConsoleTable mappingTable({"mapping", "hosts", "colliders"});
     for (const std::string& mapping : order)
-        mappingTable.Add({mapping, Joined(lists[mapping].first), Joined(lists[mapping].second)});
+        mappingTable.Add({mapping, NamesJoined(lists[mapping].first), NamesJoined(lists[mapping].second)});
     fConsole << "\n";
     definitionTable.Print(fConsole);
     fConsole << "\n";

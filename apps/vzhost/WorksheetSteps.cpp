@@ -38,7 +38,7 @@ Json ColumnsReport(const std::array<int16_t, 3>& columns) {
     return listed;
 }
 
-std::string Joined(const Json& values) {
+std::string CellsJoined(const Json& values) {
     std::string line;
     for (size_t k = 0; k < values.size(); ++k)
         line += (k ? " | " : "") + values[k].get<std::string>();
@@ -99,7 +99,7 @@ Json ScenarioPlayer::ShowWorksheet(const Json& step) {
                     sdk.GetWorksheetSubrowCellValue(sheet, {row, column}, subrow, value);
                     values.push_back(value.text.GetStdString());
                 }
-                fConsole << "    " << row << "." << subrow << ": " << Joined(values) << "\n";
+                fConsole << "    " << row << "." << subrow << ": " << CellsJoined(values) << "\n";
                 subrows.push_back(values);
             }
             shown["subrows"] = subrows;
@@ -110,7 +110,7 @@ Json ScenarioPlayer::ShowWorksheet(const Json& step) {
                 sdk.GetWorksheetCellValue(sheet, {row, column}, value);
                 values.push_back(value.text.GetStdString());
             }
-            fConsole << "  row " << row << ": " << Joined(values) << "\n";
+            fConsole << "  row " << row << ": " << CellsJoined(values) << "\n";
             shown["cells"] = values;
         }
         shownRows.push_back(shown);

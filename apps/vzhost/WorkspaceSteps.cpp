@@ -32,7 +32,7 @@ std::optional<nlohmann::json> Outline(const std::filesystem::path& path) {
     }
 }
 
-std::string Joined(const nlohmann::json& texts) {
+std::string CommaJoined(const nlohmann::json& texts) {
     std::string line;
     for (const auto& text : texts)
         line += (line.empty() ? "" : ", ") + text.get<std::string>();
@@ -61,10 +61,10 @@ nlohmann::json ScenarioPlayer::ListWorkspaces(const nlohmann::json&) {
             files.push_back({{"file", name}, {"workspace", false}});
             continue;
         }
-        fConsole << "  " << name << ": menus " << Joined((*outline)["menus"]) << "\n";
+        fConsole << "  " << name << ": menus " << CommaJoined((*outline)["menus"]) << "\n";
         for (const auto& palette : (*outline)["palettes"])
             fConsole << "    palette " << palette["name"].get<std::string>() << ": "
-                     << Joined(palette["toolSets"]) << "\n";
+                     << CommaJoined(palette["toolSets"]) << "\n";
         nlohmann::json file = *outline;
         file["file"] = name;
         files.push_back(std::move(file));

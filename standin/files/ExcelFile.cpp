@@ -18,14 +18,6 @@ constexpr int32_t kLastPlace = std::numeric_limits<int16_t>::max();
 // The most characters a cell of a workbook holds.
 constexpr size_t kLongestText = 32767;
 
-// The file's path; none without a file identifier or before it was set.
-std::optional<std::filesystem::path> PathOf(IFileIdentifier* file) {
-    TXString path;
-    if (!file || file->GetFullPath(path) != kVCOMError_NoError)
-        return std::nullopt;
-    return ToPath(path);
-}
-
 // The number the whole text reads as, blanks around it aside; 0 when it reads as none or not a finite one.
 double NumberOfText(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");

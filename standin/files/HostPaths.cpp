@@ -14,6 +14,13 @@ TXString ToText(const std::filesystem::path& path) {
     return TXString(path.string());
 }
 
+std::optional<std::filesystem::path> PathOf(VazavaZerev::Filing::IFileIdentifier* file) {
+    TXString path;
+    if (!file || file->GetFullPath(path) != kVCOMError_NoError)
+        return std::nullopt;
+    return ToPath(path);
+}
+
 std::optional<std::filesystem::path> ResolveBelow(const std::filesystem::path& folder,
                                                   const TXString& relative) {
     std::vector<TXString> parts;

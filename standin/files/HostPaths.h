@@ -1,6 +1,7 @@
 #pragma once
 // Paths of the host's filing: texts as the module passes them and operating-system paths.
 
+#include "host/Filing.h"
 #include "host/TXString.h"
 
 #include <cstdint>
@@ -11,6 +12,8 @@ namespace Standin {
 
 std::filesystem::path ToPath(const TXString& text);
 TXString ToText(const std::filesystem::path& path);
+// The file's path; none without a file identifier or before it was set.
+std::optional<std::filesystem::path> PathOf(VazavaZerev::Filing::IFileIdentifier* file);
 
 // The folder followed by the relative path, whose parts are separated by "/": empty parts and "." are
 // skipped, ".." goes up one part. None when ".." would leave the folder.

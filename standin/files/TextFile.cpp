@@ -20,13 +20,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char16_t kByteOrderMarkCharacter = u'\uFEFF';
 constexpr char16_t kReplacementCharacter = u'\uFFFD';
 
-std::optional<fs::path> PathOf(IFileIdentifier* file) {
-    TXString text;
-    if (!file || file->GetFullPath(text) != kVCOMError_NoError)
-        return std::nullopt;
-    return ToPath(text);
-}
-
 // The lines of the text: a line ends at "\n", "\r\n" or "\r", and the end of the text ends the last line,
 // so a text that ends with a line end has no empty line after it. Without their ends, lines lose them.
 template <class Char>

@@ -25,18 +25,6 @@ bool HostSDK::IsInViewportGroup(MCObjectHandle object) {
     return LiesInViewportGroup(object);
 }
 
-namespace {
-
-// The path an identifier is set to; none for a null or unset identifier.
-std::optional<std::filesystem::path> PathOf(VazavaZerev::Filing::IFileIdentifier* file) {
-    TXString path;
-    if (!file || file->GetFullPath(path) != kVCOMError_NoError)
-        return std::nullopt;
-    return ToPath(path);
-}
-
-} // namespace
-
 bool HostSDK::OpenWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file, bool readOnly, bool fromFile) {
     if (!fromFile)
         return fApp.OpenWorkingDocument(std::nullopt, readOnly);

@@ -15,7 +15,7 @@ using namespace VazavaZerev::Workspaces;
 
 constexpr std::array<const char*, 6> kKindNames{"menu-item", "menu-chunk", "menu",
                                                 "tool",      "tool-set",   "tool-palette"};
-constexpr const char* kExtension = ".vww";
+constexpr const char* kWorkspaceExtension = ".vww";
 
 } // namespace
 
@@ -30,7 +30,7 @@ IVWUnknown* WorkspaceService::MakeInterface(const VWIID& iid) {
 std::optional<std::filesystem::path> WorkspaceService::FilePath(const std::string& name) {
     if (name.empty())
         return std::nullopt;
-    const std::string fileName = name.ends_with(kExtension) ? name : name + kExtension;
+    const std::string fileName = name.ends_with(kWorkspaceExtension) ? name : name + kWorkspaceExtension;
     const std::string folder =
         fApp.Filing().FolderPath(VazavaZerev::Filing::eFolderSpecifier_Workspaces, true);
     const auto path = ResolveBelow(folder, TXString(fileName));
