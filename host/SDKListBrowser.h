@@ -50,14 +50,14 @@ enum EListBrowserStandardImage : int32_t {
     kListBrowserImageVisible = 4,
     kListBrowserImageGrayed = 5,
     kListBrowserImageCheckmark = 6,
-    kListBrowserImageLock = 7,
+    kListBrowserImageWhiteCheckmark = 7,
     kListBrowserImageWarning = 8,
 };
 
 // The name of a standard image ("Checkmark" for 6, "Invisible" for 3, ...); empty for an unknown number.
 inline const char* ListBrowserStandardImageName(int32_t image) {
-    static const char* const kNames[] = {"",       "Blank",     "Dash", "Invisible", "Visible",
-                                         "Grayed", "Checkmark", "Lock", "Warning"};
+    static const char* const kNames[] = {"",       "Blank",     "Dash",           "Invisible", "Visible",
+                                         "Grayed", "Checkmark", "WhiteCheckmark", "Warning"};
     return image >= 1 && image <= 8 ? kNames[image] : "";
 }
 
