@@ -8,6 +8,7 @@
 #include "host/VWDataSerializerSimple.h"
 #include "host/VWRecordFormatObj.h"
 #include "host/XMLFile.h"
+#include "services/XMLNodes.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,11 @@ using namespace VazavaZerev::Filing;
 using VWFC::Tools::GroupID;
 using VWFC::Tools::VWDataSerializerSimple;
 using VWFC::VWObjects::VWRecordFormatObj;
+using XMLNodes::ChildText;
+using XMLNodes::FirstChild;
+using XMLNodes::NextSibling;
+using XMLNodes::NodePtr;
+using XMLNodes::TakeNode;
 
 namespace Zeruzid {
 
@@ -113,33 +119,6 @@ constexpr std::array<BuiltInNode, 59> kBuiltInNodes{{
 // The export choosers of the previous host file versions, newest first.
 constexpr int kPreviousVersions = 5;
 constexpr int kVersionYearOffset = 1994;
-
-using NodePtr = VCOMPtr<IXMLFileNode>;
-
-// The node that an operation of the host's XML interfaces hands out; null when the operation fails.
-template <class Operation> NodePtr TakeNode(Operation operation) {
-    IXMLFileNode* node = nullptr;
-    if (operation(&node) != kVCOMError_NoError) {
-        if (node)
-            node->Release();
-        return NodePtr();
-    }
-    return NodePtr(node);
-}
-
-NodePtr FirstChild(IXMLFileNode* parent) {
-    return TakeNode([&](IXMLFileNode** out) { return parent->GetFirstChildNode(out); });
-}
-
-NodePtr NextSibling(IXMLFileNode* node) {
-    return TakeNode([&](IXMLFileNode** out) { return node->GetNextSiblingNode(out); });
-}
-
-// The text of the first child element of that name; false when the element or its text cannot be read.
-bool ChildText(IXMLFileNode* parent, const TXString& name, TXString& text) {
-    const NodePtr child = TakeNode([&](IXMLFileNode** out) { return parent->GetChildNode(name, out); });
-    return child && child->GetNodeValue(text) == kVCOMError_NoError;
-}
 
 // The XML file of the user's settings folder at that relative path, read; null when it does not exist or
 // cannot be read.

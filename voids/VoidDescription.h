@@ -14,6 +14,8 @@ namespace VWFC::VWObjects {
 struct sVoidIdentifier {
     TXString documentIdentifier;
     int32_t number = 0;
+
+    friend bool operator==(const sVoidIdentifier&, const sVoidIdentifier&) = default;
 };
 
 struct sVoid {

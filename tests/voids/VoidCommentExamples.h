@@ -5,6 +5,13 @@
 
 #include <vector>
 
+// Dates of example comments: noon UTC of 2023-11-15 and the days after it.
+inline constexpr int32_t kExampleDay1 = 1700049600;
+inline constexpr int32_t kExampleDay = 86400;
+inline int32_t ExampleDate(int32_t day) {
+    return kExampleDay1 + day * kExampleDay;
+}
+
 // A comment signed with the owner key (a name and a company made from a key that is not empty), with a
 // status change when a status is given.
 inline VWFC::Definitions::sVoidComment

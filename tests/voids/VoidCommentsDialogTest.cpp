@@ -27,12 +27,9 @@ using VWFC::Definitions::CVoidSettings;
 using VWFC::Definitions::sOwner;
 using VWFC::Definitions::sVoidComment;
 
-constexpr int32_t kCommentsDay1 = 1700049600; // 2023-11-15, noon UTC
-constexpr int32_t kCommentsDay = 86400;
-
 sVoidComment CommentsRow(const TXString& owner, const TXString& text, int32_t day,
                          int16_t status = sVoidComment::kNoStatus) {
-    return ExampleComment(owner, text, kCommentsDay1 + day * kCommentsDay, status);
+    return ExampleComment(owner, text, ExampleDate(day), status);
 }
 
 class VoidCommentsDialog : public DialogFixture {

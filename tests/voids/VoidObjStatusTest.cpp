@@ -103,10 +103,13 @@ TEST_F(VoidObjStatusTest, AHostThatIsNoSlabOrIsGoneIsNotCut) {
 TEST_F(VoidObjStatusTest, UndoingAnAcceptanceTakesTheClipBack) {
     const MCObjectHandle slab = PlaceSlab();
     const MCObjectHandle opening = PlaceSlabVoid(slab);
+    const size_t looseBefore = LoosePlanShapes(LayerObjects());
     ChangeStatus(opening, MEP::kAccepted);
     ASSERT_THAT(ClipsOf(slab), SizeIs(1));
     ASSERT_TRUE(Doc().UndoLastEvent().has_value());
     EXPECT_THAT(ClipsOf(slab), IsEmpty());
+    EXPECT_EQ(LoosePlanShapes(LayerObjects()), looseBefore)
+        << "the outline the clip was cut with is gone too";
     EXPECT_EQ(Param(opening, "Status"), "0");
     EXPECT_EQ(Param(opening, "__Clipper"), "-1");
 }
