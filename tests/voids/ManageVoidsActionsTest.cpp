@@ -148,7 +148,11 @@ TEST_F(ManageVoidsActions, RemovingAWallsVoidRegeneratesTheWallAndCancelBringsBo
     Run([&](DialogUser& user) {
         EXPECT_EQ(Cell(user, 0, 6), "Wall");
         EXPECT_TRUE(user.SelectRows(kVoidList, {0}));
+        const size_t logged = app.CallLog().size();
         EXPECT_TRUE(user.Press(ManageDialog::kRemoveVoid));
+        EXPECT_THAT(
+            std::vector<std::string>(app.CallLog().begin() + std::ptrdiff_t(logged), app.CallLog().end()),
+            ::testing::Contains("ResetObject(" + Standin::Document::Label(wall) + ")"));
         EXPECT_THAT(Rows(user), IsEmpty());
         EXPECT_FALSE(user.Control(ManageDialog::kRemoveVoid)->enabled);
         EXPECT_THAT(AllVoids(), IsEmpty());
@@ -163,11 +167,12 @@ TEST_F(ManageVoidsActions, RemovingAWallsVoidRegeneratesTheWallAndCancelBringsBo
 TEST_F(ManageVoidsActions, NewDefaultSettingsRegenerateOnlyTheVoidsWithoutSettingsOfTheirOwn) {
     const MCObjectHandle following = SimpleVoid(1);
     const MCObjectHandle own = SimpleVoid(2);
-    InEvent([&] {
-        Settings settings = CVoidSettings::Get(nullptr);
-        CVoidSettings::Set(settings, own);
-    });
+    Settings ownSettings = CVoidSettings::Get(nullptr);
+    InEvent([&] { CVoidSettings::Set(ownSettings, own); });
     Set(own, {{"CustomSettings", "1"}});
+    // Its own clearances widened since it was last drawn: a regeneration would show them.
+    ownSettings.aroundRectangular.fill(200);
+    InEvent([&] { CVoidSettings::Set(ownSettings, own); });
     ASSERT_EQ(Void(own).GetInfo().grossWidth, 300);
 
     Run([&](DialogUser& user) {

@@ -94,7 +94,7 @@ TEST_F(ManageVoidsList, AnEmptyDocumentShowsThreePanesAnEmptyListAndOnlyImportEn
 }
 
 // One void per case, each its own row: the size by shape and what the host is.
-TEST_F(ManageVoidsList, EachRowShowsTheSizeByShapeAndWhatTheHostIs) {
+TEST_F(ManageVoidsList, EachRowShowsTheSizeByShapeAndWhatTheHostIsAndTheButtonsFollowTheSelection) {
     const MCObjectHandle wall = Wall();
     const MCObjectHandle slab = PlaceSlab();
     const MCObjectHandle format = Doc().CreateRecordFormat("Fittings");
@@ -136,6 +136,13 @@ TEST_F(ManageVoidsList, EachRowShowsTheSizeByShapeAndWhatTheHostIs) {
             EXPECT_EQ(Cell(user, row, 6), cases[row].hostText);
         }
         EXPECT_EQ(Cell(user, id - 1, 6), "") << "a reference number naming nothing is no host";
+        EXPECT_TRUE(user.Control(ManageDialog::kExport)->enabled);
+        EXPECT_TRUE(user.Control(ManageDialog::kImport)->enabled);
+        for (const std::vector<int32_t>& selected : {std::vector<int32_t>{}, std::vector<int32_t>{2}}) {
+            EXPECT_TRUE(user.SelectRows(kVoidList, selected));
+            EXPECT_EQ(user.Control(ManageDialog::kComments)->enabled, !selected.empty());
+            EXPECT_EQ(user.Control(ManageDialog::kRemoveVoid)->enabled, !selected.empty());
+        }
         EXPECT_TRUE(user.Cancel());
     });
 }
