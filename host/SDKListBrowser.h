@@ -222,6 +222,9 @@ public:
     virtual bool IsRowExpanded(int32_t row) = 0;
     // False for a row under a collapsed parent.
     virtual bool IsRowShown(int32_t row) = 0;
+    // Whether the row is a group row: a container the host made for a tree by names, or a row with rows
+    // inside. False for a row that does not exist.
+    virtual bool IsContainerRow(int32_t row) = 0;
     // A tree by names: in hierarchical display, each row whose text (the text it was added with) has parts
     // separated by "-" shows only its last part in this column, under host-made container rows, one per
     // leading part ("Panel", then "B1" inside it, for "Panel-B1-P1"), which start closed. A container's

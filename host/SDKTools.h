@@ -101,7 +101,7 @@ public:
     // the cursor other than those being dragged.
     virtual MCObjectHandle GetObjectUnderCursor() = 0;
     // Tool highlighting: the object is shown in the current highlight colour (program variable 1809) until
-    // the highlighting is cleared.
+    // the highlighting is cleared; outside tools and drags too, as while a dialog runs.
     virtual void HighlightObject(MCObjectHandle object) = 0;
     virtual void ClearToolHighlighting() = 0;
 

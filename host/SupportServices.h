@@ -7,6 +7,8 @@
 #include "host/HostTypes.h"
 #include "host/VCOMImpl.h"
 
+#include <vector>
+
 template <class Interface> class TSupportAccessor {
 public:
     explicit TSupportAccessor(const VWIID& iid) : fIID(iid) {}
@@ -40,6 +42,11 @@ public:
     virtual bool AddPset(MCObjectHandle object, const TXString& pset) = 0;
     virtual bool SetPsetValue(MCObjectHandle object, const TXString& pset, const TXString& property,
                               const TXString& value) = 0;
+    // The IFC schemas the host knows, the one it exports by default first; false when it knows none.
+    virtual bool GetIFCSchemas(std::vector<TXString>& schemas) = 0;
+    // Replaces the names with the entity names of the schema, in the host's order; false, with no names, for
+    // a schema the host does not know.
+    virtual bool GetEntityNames(const TXString& schema, std::vector<TXString>& names) = 0;
 };
 using IIFCSupportAccessor = TSupportAccessor<IIFCSupport>;
 } // namespace VazavaZerev::IFCLib

@@ -303,6 +303,11 @@ bool VWListBrowserCtrl::IsRowExpanded(int32_t row) const {
     return model && model->IsRowExpanded(row);
 }
 
+bool VWListBrowserCtrl::IsContainerRow(int32_t row) const {
+    IListBrowser* model = GetModel();
+    return model && model->IsContainerRow(row);
+}
+
 void VWListBrowserCtrl::SetHierarchicalColumn(int32_t column) {
     if (IListBrowser* model = GetModel())
         model->SetHierarchicalColumn(column);

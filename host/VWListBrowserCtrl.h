@@ -111,6 +111,8 @@ public:
     int32_t GetRowParent(int32_t row) const;
     void ExpandRow(int32_t row, bool expand);
     bool IsRowExpanded(int32_t row) const;
+    // See IListBrowser::IsContainerRow.
+    bool IsContainerRow(int32_t row) const;
     // The column that shows a tree by names (see IListBrowser::SetHierarchicalColumn).
     void SetHierarchicalColumn(int32_t column);
     // The text the row was added with; empty for a row that does not exist.

@@ -71,8 +71,7 @@ void VWVoidObj::RemoveClip() {
 }
 
 // The profile stands on the void's axis (the start of its path), at the slab's height, and serves only as the
-// clip's outline: once the slab has its clip, the profile is deleted. The profile is recorded as made, so
-// that an undo takes it away again, and the slab before it is cut.
+// clip's outline: once the slab has its clip, the profile is deleted. The slab is recorded before it is cut.
 void VWVoidObj::CutHost() {
     const MCObjectHandle slab = SlabToCut(Utility::GetObjectByRefNumber(fInfo.host));
     if (!slab)
@@ -87,6 +86,7 @@ void VWVoidObj::CutHost() {
     if (!profile)
         return;
     CUndoSupport undo;
+    // Made just now: recorded as new, so that undoing the event takes it away rather than bringing it back.
     undo.AddAfterSwapObject(profile);
     VWFC::Math::VWPoint3D offset = placement.GetOffset();
     offset.z = slabMatrix.GetOffset().z;

@@ -22,7 +22,9 @@
 //   {"do": "mouse-move", "control": 77, "x": 10, "y": 20}   the mouse over a custom-drawn control
 //   {"do": "wheel", "control": 77, "delta": 30}            its wheel turned (positive upwards; "horizontal")
 //   {"do": "read", "control": 8}                           prints what the control shows now
-// An action the dialog cannot take is rejected by the host and reported; the actions after it go on.
+// An action the dialog cannot take is rejected by the host and reported; the actions after it go on. An
+// action after which the module highlights objects or clears the highlighting prints what is highlighted
+// then ("highlighted Void-3 in #008012", "highlighting cleared"), which the dialog's notes keep.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -241,15 +243,27 @@ nlohmann::json ScenarioPlayer::AnswerDialog(const nlohmann::json& step) {
     ForEachEntry(step, "actions", [this, &actions](const nlohmann::json& action, size_t) {
         actions.push_back(MakeAction(action, fConsole, *this));
     });
-    auto respond = [actions](Standin::DialogUser& user) {
-        for (const Action& action : actions)
+    auto respond = [this, actions](Standin::DialogUser& user) {
+        for (const Action& action : actions) {
+            const size_t highlightings = fApp.Highlights().Events().size();
             action(user);
+            if (fApp.Highlights().Events().size() != highlightings)
+                ReportDialogHighlight(user);
+        }
     };
     if (Has(step, "dialog"))
         fApp.Dialogs().RespondTo(TXString(Text(step, "dialog").c_str()), respond);
     else
         fApp.Dialogs().Respond(respond);
     return {{"queued", actions.size()}};
+}
+
+void ScenarioPlayer::ReportDialogHighlight(Standin::DialogUser& user) {
+    const Standin::Highlighting& highlights = fApp.Highlights();
+    const std::string text =
+        highlights.Current().empty() ? "highlighting cleared" : HighlightText(highlights);
+    fConsole << "  " << text << "\n";
+    user.Note(text);
 }
 
 nlohmann::json ScenarioPlayer::RunMenuCommand(const nlohmann::json& step) {

@@ -1,9 +1,11 @@
 // The step that sets up a design layer as a user does in the layer settings.
 //
-//   {"step": "set-layer", "layer": "Ventilation", "scale": 50}
+//   {"step": "set-layer", "layer": "Ventilation", "scale": 50, "rename": "Ventilation 2"}
 //
 // makes the layer when the drawing has none of that name and sets its scale's denominator (50 for 1:50), by
-// which texts on it are drawn: a text of s points measures s × 25.4 / 72 mm × the scale.
+// which texts on it are drawn: a text of s points measures s × 25.4 / 72 mm × the scale. "rename" gives the
+// layer a new name, as a user renames it in the organisation dialog: it keeps its objects; a name that
+// another object of the drawing has (another layer's, for one) is refused.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -11,6 +13,17 @@
 #include <cmath>
 
 namespace VzHost {
+
+void ScenarioPlayer::RenameLayer(HostObject* layer, const std::string& name) {
+    if (name.empty())
+        throw ScenarioError("rename: a layer needs a name");
+    const HostObject* holder = fApp.Doc().Find(TXString(name));
+    if (holder && holder != layer)
+        throw ScenarioError("rename: " + Quoted(name) + " is the name of " +
+                            (holder->kind == ObjectKinds::Layer ? "another layer" : "another object") +
+                            " of the drawing; a layer cannot take it");
+    fApp.Doc().SetName(layer, TXString(name));
+}
 
 nlohmann::json ScenarioPlayer::SetLayer(const nlohmann::json& step) {
     const std::string name = Text(step, "layer");
@@ -21,8 +34,16 @@ nlohmann::json ScenarioPlayer::SetLayer(const nlohmann::json& step) {
             Refuse("scale", "a scale's denominator above 0 (50 for 1:50)", step["scale"]);
         layer->layer.scale = scale;
     }
-    fConsole << "  layer " << name << ": scale 1:" << layer->layer.scale << "\n";
-    return {{"layer", name}, {"scale", layer->layer.scale}};
+    nlohmann::json report = {{"layer", name}, {"scale", layer->layer.scale}};
+    fConsole << "  layer " << name;
+    if (Has(step, "rename")) {
+        const std::string rename = Text(step, "rename");
+        RenameLayer(layer, rename);
+        fConsole << " renamed " << rename;
+        report["rename"] = rename;
+    }
+    fConsole << ": scale 1:" << layer->layer.scale << "\n";
+    return report;
 }
 
 } // namespace VzHost

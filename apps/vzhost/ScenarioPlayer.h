@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace Standin {
+class DialogUser;
+}
+
 namespace VzHost {
 
 struct StepEntry;
@@ -85,6 +89,8 @@ private:
     nlohmann::json SetParameters(const nlohmann::json& step);
     // LayerSteps.cpp
     nlohmann::json SetLayer(const nlohmann::json& step);
+    // Gives the layer the name; throws ScenarioError for an empty name or one another object has.
+    void RenameLayer(HostObject* layer, const std::string& name);
     // ClassSteps.cpp
     nlohmann::json SetClass(const nlohmann::json& step);
     // StyleSteps.cpp
@@ -92,6 +98,9 @@ private:
     nlohmann::json EditObject(const nlohmann::json& step);
     // DialogSteps.cpp
     nlohmann::json AnswerDialog(const nlohmann::json& step);
+    // Prints what the module highlights now from the dialog (HighlightText, or "highlighting cleared") and
+    // keeps it in the dialog's notes.
+    void ReportDialogHighlight(Standin::DialogUser& user);
     nlohmann::json RunMenuCommand(const nlohmann::json& step);
     // DefinitionSteps.cpp
     nlohmann::json ListDefinitions(const nlohmann::json& step);
@@ -138,8 +147,10 @@ private:
     // Prints the chosen tool's mode bar, help line, highlight, cursor, drawing and the view centres asked
     // for since the count given.
     nlohmann::json ShowToolState(size_t viewCentersBefore);
-    nlohmann::json HighlightReport();
-    std::string HighlightText();
+    // What is highlighted now, each object with its highlight colour; "highlighted Void-3 in #008012", or
+    // "nothing highlighted".
+    nlohmann::json HighlightReport(const Standin::Highlighting& highlights);
+    std::string HighlightText(const Standin::Highlighting& highlights);
     // ObjectInfoSteps.cpp
     nlohmann::json ShowObjectInfo(const nlohmann::json& step);
     // Prints the host's rows of the object's insertion point (X, Y, Z in document units); answers [x, y, z].

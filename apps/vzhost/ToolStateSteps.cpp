@@ -112,8 +112,7 @@ std::string ChoicesText(const Json& choices) {
     return text + "]";
 }
 
-Json ScenarioPlayer::HighlightReport() {
-    Standin::Highlighting& highlights = fApp.Tools().Highlights();
+Json ScenarioPlayer::HighlightReport(const Standin::Highlighting& highlights) {
     Json report = Json::array();
     for (const HostObject* object : highlights.Current())
         report.push_back({{"object", ShownName(object)},
@@ -121,8 +120,8 @@ Json ScenarioPlayer::HighlightReport() {
     return report;
 }
 
-std::string ScenarioPlayer::HighlightText() {
-    const Json highlighted = HighlightReport();
+std::string ScenarioPlayer::HighlightText(const Standin::Highlighting& highlights) {
+    const Json highlighted = HighlightReport(highlights);
     if (highlighted.empty())
         return "nothing highlighted";
     std::string text = "highlighted";
@@ -140,10 +139,11 @@ Json ScenarioPlayer::Hover(const Json& holder) {
         fApp.Tools().SetObjectUnderCursor(object);
         fApp.ToolMoveCursor({at.x, at.y, 0});
         const std::string cursor = fApp.Tools().CursorImage().GetStdString();
-        fConsole << "  over " << ShownName(object) << ": " << HighlightText() << ", cursor "
-                 << (cursor.empty() ? "the host's default" : cursor) << "\n";
-        hovers.push_back(
-            {{"over", ShownName(object)}, {"highlighted", HighlightReport()}, {"cursor", cursor}});
+        fConsole << "  over " << ShownName(object) << ": " << HighlightText(fApp.Tools().Highlights())
+                 << ", cursor " << (cursor.empty() ? "the host's default" : cursor) << "\n";
+        hovers.push_back({{"over", ShownName(object)},
+                          {"highlighted", HighlightReport(fApp.Tools().Highlights())},
+                          {"cursor", cursor}});
     });
     return hovers;
 }
@@ -158,7 +158,7 @@ Json ScenarioPlayer::ShowToolState(size_t viewCentersBefore) {
     }
     fConsole << "  mode bar: " << bar << "\n";
     fConsole << "  help line: " << session.HelpLine().GetStdString() << "\n";
-    fConsole << "  " << HighlightText() << ", cursor "
+    fConsole << "  " << HighlightText(session.Highlights()) << ", cursor "
              << (session.CursorImage().IsEmpty() ? "the host's default"
                                                  : session.CursorImage().GetStdString())
              << "\n";
@@ -188,7 +188,7 @@ Json ScenarioPlayer::ShowToolState(size_t viewCentersBefore) {
     }
     return {{"modeBar", groups},
             {"helpLine", session.HelpLine().GetStdString()},
-            {"highlighted", HighlightReport()},
+            {"highlighted", HighlightReport(session.Highlights())},
             {"cursor", session.CursorImage().GetStdString()},
             {"drawn", drawn},
             {"viewCenters", centers}};

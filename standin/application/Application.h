@@ -237,6 +237,9 @@ public:
     bool ReleaseTool();
     // The chosen tool's session: what the tool showed and was given.
     ToolSession& Tools() { return fTools; }
+    // The tool highlighting that the module asks for while neither a tool nor a drag is under way, as from a
+    // dialog; kept until the module clears it.
+    Highlighting& Highlights() { return fHighlights; }
     // What the host shows over the drawing during a drag: feedback and custom data bars.
     ScreenInteraction& Screen() { return fScreen; }
     // The user dragging an object with the selection tool (ObjectDrag.h).
@@ -335,6 +338,7 @@ private:
     std::unique_ptr<Document> fWorking; // null while no working document is open
     bool fWorkingReadOnly = false;
     ToolSession fTools{fDocument};
+    Highlighting fHighlights;
     ScreenInteraction fScreen{fDocument};
     DialogEngine fDialogs{*this};
     std::vector<AlertRecord> fAlerts;

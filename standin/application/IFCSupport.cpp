@@ -6,6 +6,39 @@ namespace Standin {
 
 namespace {
 
+constexpr const char* kSchema = "IFC2X3";
+
+constexpr const char* kEntities[] = {"IfcWall",
+                                     "IfcWallStandardCase",
+                                     "IfcSlab",
+                                     "IfcBeam",
+                                     "IfcColumn",
+                                     "IfcFlowSegment",
+                                     "IfcFlowFitting",
+                                     "IfcFlowTerminal",
+                                     "IfcBuildingElementProxy",
+                                     "IfcCovering",
+                                     "IfcDoor",
+                                     "IfcWindow",
+                                     "IfcRoof",
+                                     "IfcStair",
+                                     "IfcRailing",
+                                     "IfcPlate",
+                                     "IfcMember",
+                                     "IfcFooting",
+                                     "IfcPile",
+                                     "IfcOpeningElement",
+                                     "IfcDistributionElement",
+                                     "IfcEnergyConversionDevice",
+                                     "IfcFlowController",
+                                     "IfcFlowMovingDevice",
+                                     "IfcFlowStorageDevice",
+                                     "IfcFlowTreatmentDevice",
+                                     "IfcDistributionControlElement",
+                                     "IfcFurnishingElement",
+                                     "IfcRamp",
+                                     "IfcSpace"};
+
 void SetValue(IFCValues& values, const TXString& name, const TXString& value) {
     const auto found =
         std::find_if(values.begin(), values.end(), [&](const auto& entry) { return entry.first == name; });
@@ -90,6 +123,19 @@ bool IFCSupport::SetPsetValue(MCObjectHandle object, const TXString& pset, const
     if (!set)
         return false;
     SetValue(set->values, property, value);
+    return true;
+}
+
+bool IFCSupport::GetIFCSchemas(std::vector<TXString>& schemas) {
+    schemas = {kSchema};
+    return true;
+}
+
+bool IFCSupport::GetEntityNames(const TXString& schema, std::vector<TXString>& names) {
+    names.clear();
+    if (schema != kSchema)
+        return false;
+    names.assign(std::begin(kEntities), std::end(kEntities));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The host's IFC service: keeps, per object, the IFC entity with its values and the property sets with
-// theirs, so that tests can read what the module set.
+// theirs, so that tests can read what the module set; it knows one schema and the names of its entities.
 
 #include "host/SupportServices.h"
 #include "standin/application/HostCounted.h"
@@ -41,6 +41,10 @@ public:
     // False for a property set the object does not have.
     bool SetPsetValue(MCObjectHandle object, const TXString& pset, const TXString& property,
                       const TXString& value) override;
+    // One schema, "IFC2X3", with a fixed list of entities: the walls, slabs, beams and columns that voids
+    // pierce first, then the distribution elements that run through them, then the rest.
+    bool GetIFCSchemas(std::vector<TXString>& schemas) override;
+    bool GetEntityNames(const TXString& schema, std::vector<TXString>& names) override;
 
     // What was set on an object; null when nothing was.
     const IFCObjectData* Find(MCObjectHandle object) const;

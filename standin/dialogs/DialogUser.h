@@ -32,6 +32,9 @@ public:
     // record ("control 8: ..."); a closed dialog, or a control that does not exist or is hidden, is
     // rejected (none).
     std::optional<std::vector<std::string>> Read(TControlID id);
+    // Keeps a line of what else the user saw meanwhile in the dialog's record (its notes), also once the
+    // dialog closed.
+    void Note(std::string note) { fEngine.Note(fDialog, std::move(note)); }
 
     // --- controls
     // Types into an edit field or search box, switches a check box or radio button ("on", "off", "mixed",

@@ -559,6 +559,11 @@ bool ListBrowser::HasChildren(int32_t row) const {
            std::any_of(fRows.begin(), fRows.end(), [&](const Row& r) { return r.parent == found->key; });
 }
 
+bool ListBrowser::IsContainerRow(int32_t row) {
+    const Row* found = RowAt(row);
+    return found && (found->container || HasChildren(row));
+}
+
 bool ListBrowser::ExpandRow(int32_t row, bool expand) {
     Row* found = RowAt(row);
     if (!found)

@@ -138,6 +138,7 @@ public:
     bool ExpandRow(int32_t row, bool expand) override;
     bool IsRowExpanded(int32_t row) override;
     bool IsRowShown(int32_t row) override;
+    bool IsContainerRow(int32_t row) override;
     bool SetHierarchicalColumn(int32_t column) override;
     bool GetItemOriginalName(int32_t row, TXString& name) override;
 

@@ -25,6 +25,7 @@ struct MeasureText {
 
 class Application;
 class Document;
+class Highlighting;
 
 class HostSDK : public HostCounted<ISDK> {
 public:
@@ -563,6 +564,9 @@ private:
     TXString ShownMeasure(double value, EMeasureKind kind, int decimals);
     // The highlight colour now (program variable 1809).
     TRGBColor HighlightColor() const;
+    // Where tool highlighting goes now: the drag's while one is under way, else the chosen tool's, else the
+    // application's (as from a dialog).
+    Highlighting& CurrentHighlights();
     void Log(std::string call) const;
     // DeleteObject and DeleteObjectNoUndo.
     void Delete(MCObjectHandle object, bool recordUndo);

@@ -242,17 +242,19 @@ void HostSDK::HighlightObject(MCObjectHandle object) {
     if (!Doc().Contains(object))
         return;
     const TRGBColor color = HighlightColor();
-    if (fApp.Drag().IsActive())
-        fApp.Drag().Highlights().Highlight(object, color);
-    else if (fApp.Tools().IsActive())
-        fApp.Tools().Highlights().Highlight(object, color);
+    CurrentHighlights().Highlight(object, color);
 }
 
 void HostSDK::ClearToolHighlighting() {
+    CurrentHighlights().Clear();
+}
+
+Highlighting& HostSDK::CurrentHighlights() {
     if (fApp.Drag().IsActive())
-        fApp.Drag().Highlights().Clear();
-    else if (fApp.Tools().IsActive())
-        fApp.Tools().Highlights().Clear();
+        return fApp.Drag().Highlights();
+    if (fApp.Tools().IsActive())
+        return fApp.Tools().Highlights();
+    return fApp.Highlights();
 }
 
 void HostSDK::ClearToolFeedback() {

@@ -3,6 +3,7 @@
 // is commented, and a rejected void has no IFC entity. A host that is no slab, or gone, is cut by nothing.
 
 #include "VoidObjFixture.h"
+#include "support/DrawingChanges.h"
 
 namespace {
 
@@ -103,15 +104,18 @@ TEST_F(VoidObjStatusTest, AHostThatIsNoSlabOrIsGoneIsNotCut) {
 TEST_F(VoidObjStatusTest, UndoingAnAcceptanceTakesTheClipBack) {
     const MCObjectHandle slab = PlaceSlab();
     const MCObjectHandle opening = PlaceSlabVoid(slab);
-    const size_t looseBefore = LoosePlanShapes(LayerObjects());
     ChangeStatus(opening, MEP::kAccepted);
     ASSERT_THAT(ClipsOf(slab), SizeIs(1));
     ASSERT_TRUE(Doc().UndoLastEvent().has_value());
     EXPECT_THAT(ClipsOf(slab), IsEmpty());
-    EXPECT_EQ(LoosePlanShapes(LayerObjects()), looseBefore)
-        << "the outline the clip was cut with is gone too";
     EXPECT_EQ(Param(opening, "Status"), "0");
     EXPECT_EQ(Param(opening, "__Clipper"), "-1");
+}
+
+TEST_F(VoidObjStatusTest, UndoingAnAcceptanceLeavesNoProfileBehind) {
+    const MCObjectHandle slab = PlaceSlab();
+    const MCObjectHandle opening = PlaceSlabVoid(slab);
+    EXPECT_EQ(ChangesLeftAfterUndo(Doc(), [&] { Void(opening).SetStatus(MEP::kAccepted, false); }), "");
 }
 
 } // namespace

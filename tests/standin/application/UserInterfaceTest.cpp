@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <vector>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -90,6 +93,34 @@ TEST_F(UserInterface, TheIFCServiceKeepsEntitiesAndPropertySets) {
 
     ifc->Release();
     EXPECT_THAT(app.Shutdown(), IsEmpty());
+}
+
+// The IFC service knows one schema, and of it a fixed list of entities, each once: the elements a void
+// pierces first, then those that run through them.
+TEST_F(UserInterface, TheIFCServiceNamesItsSchemaAndTheSchemasEntities) {
+    Standin::IFCSupport& ifc = app.IFC();
+    std::vector<TXString> schemas{"stale"};
+    ASSERT_TRUE(ifc.GetIFCSchemas(schemas));
+    EXPECT_THAT(schemas, ElementsAre("IFC2X3"));
+
+    std::vector<TXString> names{"stale"};
+    ASSERT_TRUE(ifc.GetEntityNames("IFC2X3", names));
+    ASSERT_GE(names.size(), 6u);
+    EXPECT_THAT(
+        std::vector<TXString>(names.begin(), names.begin() + 6),
+        ElementsAre("IfcWall", "IfcWallStandardCase", "IfcSlab", "IfcBeam", "IfcColumn", "IfcFlowSegment"));
+    for (const char* entity :
+         {"IfcBuildingElementProxy", "IfcOpeningElement", "IfcFlowTerminal", "IfcCovering"})
+        EXPECT_THAT(names, ::testing::Contains(TXString(entity)));
+    EXPECT_EQ(std::set<TXString>(names.begin(), names.end()).size(), names.size()) << "each entity once";
+    for (const TXString& name : names)
+        EXPECT_TRUE(name.BeginsWith("Ifc")) << name.GetStdString();
+
+    for (const char* unknown : {"IFC4", "", "ifc2x3"}) {
+        names = {"stale"};
+        EXPECT_FALSE(ifc.GetEntityNames(unknown, names)) << unknown;
+        EXPECT_THAT(names, IsEmpty()) << unknown;
+    }
 }
 
 TEST_F(UserInterface, TheProgressDialogIsRecordedAndItsReferencesCounted) {

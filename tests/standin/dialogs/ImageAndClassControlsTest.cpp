@@ -83,6 +83,19 @@ TEST_F(ImageAndClassControls, ImageButtonsShowTheShippedImagesAndArePressedAsPus
     EXPECT_THAT(app.MissingImages(), IsEmpty());
 }
 
+// The exchange buttons' images ship beside the others, found by the paths a dialog names.
+TEST_F(ImageAndClassControls, TheExportAndImportImagesAreShipped) {
+    for (const std::string image : {"Zeruzid/Images/Dialog/Export.png", "Zeruzid/Images/Dialog/Import.png"}) {
+        SCOPED_TRACE(image);
+        ButtonsDialog dialog;
+        dialog.removeImage = TXString(image);
+        app.Dialogs().Respond([](DialogUser& user) { EXPECT_TRUE(user.OK()); });
+        EXPECT_EQ(dialog.RunDialogLayout(""), kDialogResult_OK);
+        EXPECT_EQ(Shown(kRemove).value, "image " + image);
+    }
+    EXPECT_THAT(app.MissingImages(), IsEmpty());
+}
+
 // The button is made without its image, and works; the image is kept among the missing ones each time a
 // dialog shows it, and what the user saw says so.
 TEST_F(ImageAndClassControls, AMissingImageIsKeptAndTheButtonStillWorks) {

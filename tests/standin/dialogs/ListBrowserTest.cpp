@@ -241,6 +241,32 @@ TEST(ListBrowserModelTest, GroupsKeepTheirOpenStateByPathAcrossRefills) {
         EXPECT_EQ(browser.IsRowExpanded(browser.FindRowNamed(c.group)), c.open) << c.group;
 }
 
+// A group row is a container the tree by names made, or a row with rows placed under it.
+TEST(ListBrowserModelTest, GroupRowsAreContainersAndRowsWithChildren) {
+    ListBrowser tree = NamedTree();
+    const struct {
+        int32_t row;
+        bool group;
+    } treeRows[] = {{0, true},  {1, true}, {2, true}, {3, false}, {4, false},  {5, true},  {6, true},
+                    {7, false}, {8, true}, {9, true}, {10, true}, {11, false}, {12, false}};
+    for (const auto& entry : treeRows)
+        EXPECT_EQ(tree.IsContainerRow(entry.row), entry.group) << entry.row;
+
+    ListBrowser placed;
+    placed.AddColumn("Name", 100);
+    placed.EnableHierarchicalDisplay(true);
+    for (const char* name : {"Supply", "Steel", "Return"})
+        placed.AddRow(name);
+    placed.SetRowParent(1, 0);
+    EXPECT_TRUE(placed.IsContainerRow(0));
+    EXPECT_FALSE(placed.IsContainerRow(1));
+    EXPECT_FALSE(placed.IsContainerRow(2)) << "a top row without rows inside";
+    placed.SetRowParent(1, 2);
+    EXPECT_FALSE(placed.IsContainerRow(0)) << "its row moved away";
+    EXPECT_TRUE(placed.IsContainerRow(2));
+    EXPECT_FALSE(placed.IsContainerRow(-1));
+}
+
 TEST(ListBrowserModelTest, AColumnKeepsItsListSettingsInOrderEachOnce) {
     ListBrowser browser;
     browser.AddColumn("Family", 300);

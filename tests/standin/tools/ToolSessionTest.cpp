@@ -425,6 +425,34 @@ TEST_F(ToolSessionTest, HighlightedObjectsKeepTheHighlightColourTheyWereShownIn)
     EXPECT_FALSE(session.Highlights().ColorOf(first).has_value());
 }
 
+// Outside tools and drags, as while a dialog runs, the application keeps the highlighting the module asks
+// for, each object in the colour of its moment, until cleared; a tool's highlighting stays the tool's.
+TEST_F(ToolSessionTest, OutsideAToolTheApplicationKeepsTheHighlightingUntilCleared) {
+    constexpr int16_t kHighlightColor = 1809;
+    const MCObjectHandle first = sdk.CreateLine({0, 0}, {1, 0});
+    const MCObjectHandle second = sdk.CreateLine({0, 5}, {1, 5});
+    const Standin::Highlighting& outside = app.Highlights();
+    sdk.SetProgramVariable(kHighlightColor, TVariableBlock(TRGBColor{65280, 0, 0}));
+    sdk.HighlightObject(first);
+    sdk.SetProgramVariable(kHighlightColor, TVariableBlock(TRGBColor{0, 32768, 18}));
+    sdk.HighlightObject(second);
+    sdk.HighlightObject(nullptr);
+    EXPECT_THAT(outside.Current(), ElementsAre(first, second));
+    EXPECT_EQ(outside.ColorOf(first), (TRGBColor{65280, 0, 0}));
+    EXPECT_EQ(outside.ColorOf(second), (TRGBColor{0, 32768, 18}));
+    sdk.ClearToolHighlighting();
+    EXPECT_TRUE(outside.Current().empty());
+    sdk.HighlightObject(first);
+
+    Choose();
+    sdk.HighlightObject(second);
+    sdk.ClearToolHighlighting();
+    EXPECT_THAT(session.Highlights().Events(), ElementsAre(second, nullptr));
+    EXPECT_THAT(outside.Events(), ElementsAre(first, second, nullptr, first))
+        << "untouched while the tool runs";
+    EXPECT_THAT(outside.Current(), ElementsAre(first));
+}
+
 // A pull-down group takes its items one by one; the user's choice reaches the tool with the item chosen
 // before, and the tool can set the choice back or read it.
 TEST_F(ToolSessionTest, PullDownGroupsTakeItemsAndAreChosenSetAndRead) {

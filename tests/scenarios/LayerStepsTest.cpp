@@ -1,0 +1,67 @@
+// A scenario's layer settings: set-layer renames a layer as a user does in the organisation dialog, the layer
+// keeping its objects and scale, and refuses a name that another layer or object has, or none.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+using json = nlohmann::json;
+
+// A wall "W1" on the layer "Voids" at 1:50, and a layer "Ground".
+constexpr const char* kLayerStepsDrawing =
+    R"({"step": "create-object", "kind": 68, "name": "W1", "layer": "Voids", "points": [[0, 0], [4000, 0]],
+        "thickness": 200, "height": 2700},
+       {"step": "set-layer", "layer": "Voids", "scale": 50},
+       {"step": "set-layer", "layer": "Ground"})";
+
+class LayerSteps : public VzhostRun {};
+
+TEST_F(LayerSteps, ARenamedLayerKeepsItsObjectsAndScale) {
+    ASSERT_EQ(PlaySteps(std::string(kLayerStepsDrawing) +
+                        R"(, {"step": "set-layer", "layer": "Voids", "rename": "Voids NNA"})"),
+              0)
+        << console;
+    EXPECT_THAT(console, HasSubstr("layer Voids renamed Voids NNA: scale 1:50"));
+    const json drawing = Read(out / "run" / "drawing.json");
+    std::vector<std::string> layers;
+    for (const json& layer : drawing["layers"])
+        layers.push_back(layer.value("name", ""));
+    EXPECT_THAT(layers, ::testing::Contains("Voids NNA"));
+    EXPECT_THAT(layers, ::testing::Not(::testing::Contains("Voids")));
+    const json& renamed = Named(drawing["layers"], "Voids NNA");
+    ASSERT_EQ(renamed["objects"].size(), 1u);
+    EXPECT_EQ(renamed["objects"][0]["name"], "W1");
+
+    const json report = Read(out / "run" / "report.json");
+    const json step = StepsNamed(report, "set-layer").back();
+    EXPECT_EQ(step["layer"], "Voids");
+    EXPECT_EQ(step["rename"], "Voids NNA");
+    EXPECT_EQ(step["scale"], 50.0);
+}
+
+TEST_F(LayerSteps, ANameAnotherLayerOrObjectHasOrNoneIsRefused) {
+    const struct {
+        const char* rename;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"Ground", 1, "step 4 (set-layer): rename: \"Ground\" is the name of another layer of the drawing"},
+        {"W1", 1, "step 4 (set-layer): rename: \"W1\" is the name of another object of the drawing"},
+        {"", 1, "step 4 (set-layer): rename: a layer needs a name"},
+        {"Voids", 0, "layer Voids renamed Voids: scale 1:50"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.rename);
+        EXPECT_EQ(PlaySteps(std::string(kLayerStepsDrawing) +
+                            R"(, {"step": "set-layer", "layer": "Voids", "rename": ")" + entry.rename +
+                            "\"}"),
+                  entry.status)
+            << console;
+        EXPECT_THAT(console, HasSubstr(entry.message));
+    }
+}
+
+} // namespace
