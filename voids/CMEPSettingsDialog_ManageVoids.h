@@ -21,6 +21,7 @@
 #include "voids/VoidDescription.h"
 #include "voids/VoidMappings.h"
 #include "voids/VoidOwner.h"
+#include "voids/VoidSettings.h"
 
 #include <vector>
 
@@ -92,6 +93,29 @@ public:
     int32_t GetSelectedDefinitionIndex();
 
 private:
+    // The void list's columns.
+    enum EVoidColumn : int32_t {
+        kNumberColumn = 0, // the entry's position from 1
+        kIdColumn = 1,
+        kStatusColumn = 2,
+        kReferencedColumn = 3,
+        kLevelColumn = 4,
+        kSizeColumn = 5,
+        kHostColumn = 6,
+        kDateColumn = 7,
+        kOwnerColumn = 8,
+        kCommentColumn = 9,
+        kVoidColumnCount = 10,
+    };
+
+    // The void's host object; null when it names none or an object that is gone.
+    static MCObjectHandle HostOf(const VWFC::VWObjects::sVoid& entry);
+    bool CreateVoidsPage();
+    bool CreateSettingsPage();
+    // The void list's options, images and columns.
+    void SetUpVoidList();
+    // The stored owner entry of the current owner takes the name and company.
+    void RenameCurrentOwner(const TXString& name, const TXString& company);
     void InitDispatchEventMapIfNeeded();
     // The void list (6) and, for 7 and 32, the mapping page's lists.
     void LB_Events(TControlID item, VWDialogEventArgs& eventArgs);
@@ -106,14 +130,34 @@ private:
     void UpdateMappingPage();
     void MappingLists_Events(TControlID item, VWDialogEventArgs& eventArgs);
 
+    // --- the void list's rows and actions
+    // Fills the row of the entry: its ten cells and their colour.
+    void FillVoidRow(int32_t row, size_t index);
+    // The date, owner and text of the latest comment in cells 7 to 9; empty without a comment.
+    void SetCommentCells(int32_t row, const VWFC::Definitions::sVoidComment& comment,
+                         const VWFC::Definitions::sOwner& owner);
+    // The ten cells in the colour of the status: pending black, accepted green, rejected red, else green.
+    void ColorVoidRow(int32_t row, int32_t status);
+    // Clears the highlighting, then fits the view to the selected void's host (with "Focus" on) and
+    // highlights the void.
+    void ShowSelectedVoid(int32_t index);
+    // The status the cell's image now shows, applied to the entry's void with a status comment.
+    void ChangeStatus(int32_t row, int32_t index);
+    // The latest comment of the entry's void into the row, signed as the comment itself is.
+    void UpdateComment(int32_t row, int32_t index);
+    void RemoveVoid(int32_t index);
+    void EditDefaultSettings();
+    void EditComments(int32_t index);
+
     std::vector<VWFC::VWObjects::sVoid> fVoids;
     std::vector<VWFC::Definitions::sVoidDefinition> fDefinitions;
     std::vector<VWFC::Definitions::sVoidMap> fMappings;
     std::vector<VWFC::Definitions::sOwner> fOwners;
     VWFC::Definitions::sOwner fCurrentOwner;
 
-    const TRGBColor fGreen{0, 128 * 256, 18 * 256};
-    const TRGBColor fRed{255 * 256, 0, 0};
+    // Eight-bit colours spread over sixteen bits (255 becomes 65535).
+    const TRGBColor fGreen{0, 128 * 257, 18 * 257};
+    const TRGBColor fRed{255 * 257, 0, 0};
     const TRGBColor fBlack{0, 0, 0};
     CDrawColorManagement fColors;
 

@@ -5,6 +5,7 @@
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMImpl.h"
+#include "voids/CMEPSettingsDialog_ManageVoids.h"
 #include "voids/CMEPSettingsDialog_SelectVoidMappings.h"
 #include "voids/VWVoidObj.h"
 #include "voids/VoidDefinitions.h"
@@ -57,7 +58,8 @@ std::vector<sVoidDefinition> DefinitionsNamed(const std::vector<sVoidDefinition>
 
 void CMenu_ProvisionForVoids_EventSink::DoInterface(int32_t item) {
     switch (item) {
-    case kItemManageVoids: // the manage-voids dialog is not built yet
+    case kItemManageVoids:
+        ManageVoids();
         break;
     case kItemCreateVoids:
         VWVoidObj::GetAll(existingVoids, kExistingVoidsTraversal);
@@ -67,6 +69,11 @@ void CMenu_ProvisionForVoids_EventSink::DoInterface(int32_t item) {
     default:
         break;
     }
+}
+
+void CMenu_ProvisionForVoids_EventSink::ManageVoids() {
+    VWFC::VWUI::CMEPSettingsDialog_ManageVoids dialog;
+    dialog.RunDialogLayout("");
 }
 
 void CMenu_ProvisionForVoids_EventSink::CreateVoids() {

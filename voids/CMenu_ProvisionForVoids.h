@@ -1,6 +1,5 @@
 #pragma once
-// The menu command "ProvisionForVoids". Item 1 (managing the document's voids) does nothing yet; item 2
-// generates voids: for
+// The menu command "ProvisionForVoids". Item 1 opens the manage-voids dialog; item 2 generates voids: for
 // each void mapping the user picks, every object of the mapping's host definitions is intersected with
 // every object of its collider definitions, and where a collider passes through a host a void is made
 // around the intersection (in a wall, as a break of the wall) or the void an earlier run made for the same
@@ -35,6 +34,9 @@ public:
     using VWMenu_EventSink::VWMenu_EventSink;
 
     void DoInterface(int32_t item) override;
+
+    // The manage-voids dialog, run once; whatever it answers, it has done its work.
+    void ManageVoids();
 
     // Generates voids (reading the void types of every module at the first run) and reports what was
     // created and updated, unless nothing was.

@@ -86,7 +86,8 @@ void VWVoidObj::CutHost() {
     if (!profile)
         return;
     CUndoSupport undo;
-    undo.AddBothSwapObject(profile);
+    // Made just now: recorded as new, so that undoing the event takes it away rather than bringing it back.
+    undo.AddAfterSwapObject(profile);
     VWFC::Math::VWPoint3D offset = placement.GetOffset();
     offset.z = slabMatrix.GetOffset().z;
     placement.SetOffset(offset);

@@ -8,19 +8,12 @@
 #include "standin/application/Application.h"
 #include "standin/dialogs/DialogRecord.h"
 #include "standin/dialogs/DialogUser.h"
+#include "support/ShownControl.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-inline Standin::DialogControlRecord ShownControl(const Standin::DialogRecord& shown, TControlID id) {
-    for (const Standin::DialogControlRecord& control : shown.controls)
-        if (control.id == id)
-            return control;
-    ADD_FAILURE() << "no control " << id;
-    return {};
-}
 
 inline void ExpectEditorFrame(const Standin::DialogRecord& shown, const TXString& title, const char* tag) {
     EXPECT_EQ(shown.title, title);

@@ -5,6 +5,17 @@
 
 #include "standin/dialogs/DialogUser.h"
 #include "support/HostFixture.h"
+#include "support/ShownControl.h"
+
+// Every text and image the module looked up exists, and (unless they are expected) no action of the user was
+// refused.
+inline void ExpectDialogsPlayedCleanly(Standin::Application& app, bool rejectionsExpected) {
+    EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
+    EXPECT_THAT(app.MissingImages(), ::testing::IsEmpty());
+    if (!rejectionsExpected) {
+        EXPECT_THAT(app.Dialogs().Rejections(), ::testing::IsEmpty());
+    }
+}
 
 class DialogFixture : public HostFixture {
 protected:
@@ -13,11 +24,7 @@ protected:
         HostFixture::SetUp();
     }
     void TearDown() override {
-        EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
-        EXPECT_THAT(app.MissingImages(), ::testing::IsEmpty());
-        if (!rejectionsExpected) {
-            EXPECT_THAT(Dialogs().Rejections(), ::testing::IsEmpty());
-        }
+        ExpectDialogsPlayedCleanly(app, rejectionsExpected);
         HostFixture::TearDown();
     }
 
@@ -25,13 +32,7 @@ protected:
     const Standin::DialogRecord& LastShown() { return Dialogs().Shown().back(); }
 
     // The control as the user saw it when the last dialog closed.
-    Standin::DialogControlRecord Shown(TControlID id) {
-        for (const Standin::DialogControlRecord& control : LastShown().controls)
-            if (control.id == id)
-                return control;
-        ADD_FAILURE() << "no control " << id;
-        return {};
-    }
+    Standin::DialogControlRecord Shown(TControlID id) { return ShownControl(LastShown(), id); }
 
     bool rejectionsExpected = false;
 };

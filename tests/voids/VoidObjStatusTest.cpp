@@ -3,6 +3,7 @@
 // is commented, and a rejected void has no IFC entity. A host that is no slab, or gone, is cut by nothing.
 
 #include "VoidObjFixture.h"
+#include "support/DrawingChanges.h"
 
 namespace {
 
@@ -109,6 +110,12 @@ TEST_F(VoidObjStatusTest, UndoingAnAcceptanceTakesTheClipBack) {
     EXPECT_THAT(ClipsOf(slab), IsEmpty());
     EXPECT_EQ(Param(opening, "Status"), "0");
     EXPECT_EQ(Param(opening, "__Clipper"), "-1");
+}
+
+TEST_F(VoidObjStatusTest, UndoingAnAcceptanceLeavesNoProfileBehind) {
+    const MCObjectHandle slab = PlaceSlab();
+    const MCObjectHandle opening = PlaceSlabVoid(slab);
+    EXPECT_EQ(ChangesLeftAfterUndo(Doc(), [&] { Void(opening).SetStatus(MEP::kAccepted, false); }), "");
 }
 
 } // namespace
