@@ -1,11 +1,12 @@
 // The step that sets up a design layer as a user does in the layer settings.
 //
-//   {"step": "set-layer", "layer": "Ventilation", "scale": 50, "rename": "Ventilation 2"}
+//   {"step": "set-layer", "layer": "Ventilation", "scale": 50, "rename": "Ventilation 2", "active": true}
 //
 // makes the layer when the drawing has none of that name and sets its scale's denominator (50 for 1:50), by
 // which texts on it are drawn: a text of s points measures s × 25.4 / 72 mm × the scale. "rename" gives the
 // layer a new name, as a user renames it in the organisation dialog: it keeps its objects; a name that
-// another object of the drawing has (another layer's, for one) is refused.
+// another object of the drawing has (another layer's, for one) is refused. "active" makes it the active
+// layer, which takes what commands create.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -42,7 +43,13 @@ nlohmann::json ScenarioPlayer::SetLayer(const nlohmann::json& step) {
         fConsole << " renamed " << rename;
         report["rename"] = rename;
     }
-    fConsole << ": scale 1:" << layer->layer.scale << "\n";
+    fConsole << ": scale 1:" << layer->layer.scale;
+    if (BooleanOr(step, "active", false)) {
+        UseLayer(fApp.Doc(), Text(step, Has(step, "rename") ? "rename" : "layer"));
+        fConsole << ", active";
+        report["active"] = true;
+    }
+    fConsole << "\n";
     return report;
 }
 
