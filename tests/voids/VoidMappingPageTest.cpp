@@ -28,7 +28,8 @@ using VWFC::Definitions::sVoidMap;
 
 constexpr int32_t kMappingPagePane = 1;
 constexpr int32_t kMappingPageUseColumn = 1;
-// The text-entry dialog's field.
+// The text-entry dialog's label and field.
+constexpr TControlID kMappingPageTextLabel = 4;
 constexpr TControlID kMappingPageTextField = 3;
 
 class VoidMappingPage : public DialogFixture {
@@ -122,6 +123,9 @@ protected:
     // The text-entry dialog's answer to come: the name typed and OK, or Cancel without a name.
     void AnswerMappingName(const char* name) {
         Dialogs().RespondTo(TXResStr("ProvisionForVoids", "Mapping"), [name](DialogUser& user) {
+            EXPECT_EQ(user.Control(kMappingPageTextLabel)->label, TXResStr("Global", "param_Name"));
+            EXPECT_EQ(user.Control(kDefaultButtonID)->label, TXResStr("Dialog", "Ok"));
+            EXPECT_EQ(user.Control(kCancelButtonID)->label, TXResStr("Dialog", "Cancel"));
             EXPECT_EQ(user.Value(kMappingPageTextField), "") << "asked with an empty name";
             if (!name) {
                 EXPECT_TRUE(user.Cancel());
@@ -132,7 +136,7 @@ protected:
         });
     }
 
-    // The definitions stored before the dialog opens, one of each discipline.
+    // The definitions stored before the dialog opens, each of another discipline.
     std::vector<sVoidDefinition> given;
 };
 
@@ -388,7 +392,7 @@ TEST_F(VoidMappingPage, ANameInUseIsRefusedAndAskedForAgainUntilCancel) {
 }
 
 TEST_F(VoidMappingPage, ANewMappingIsSortedInSelectedAndShownUsingNothing) {
-    AnswerMappingName("Annex");
+    AnswerMappingName(" Annex ");
     const int16_t result = Run([this](DialogUser& user) {
         SelectMapping(user, 0);
         EXPECT_TRUE(user.Press(ManageVoidsDialog::kNewMapping));
@@ -445,7 +449,8 @@ TEST_F(VoidMappingPage, TheDefinitionButtonsNeedADefinitionRowSelected) {
         EXPECT_TRUE(user.ClickCell(ManageVoidsDialog::kDefinitionList,
                                    user.RowNamed(ManageVoidsDialog::kDefinitionList, "Structural"),
                                    kMappingPageUseColumn));
-        EXPECT_THAT(Definitions(user), ::testing::Contains("* Structural | ")) << "the discipline takes no use";
+        EXPECT_THAT(Definitions(user), ::testing::Contains("* Structural | "))
+            << "the discipline takes no use";
         EXPECT_TRUE(user.OK());
     });
     EXPECT_EQ(result, kDialogResult_OK);
