@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kTable = "ProvisionForVoids";
 constexpr int16_t kWidth = 30;
-constexpr int16_t kWallType = 68;
-constexpr int16_t kParametricType = 86;
 constexpr int32_t kByObjectKind = 0;
 constexpr int32_t kByScriptKind = 1;
 constexpr const char* kVoidObjectName = "QV_Void";
@@ -150,16 +148,12 @@ void CMEPSettingsDialog_ManageVoidDefinition::ReloadObjects() {
 }
 
 void CMEPSettingsDialog_ManageVoidDefinition::ReloadFields() {
+    const Utility::RecordList entityField{{kEntityFieldName, kEntityFieldName}};
     fFields.clear();
-    const int32_t position = fObjectMenu.GetSelectedIndex();
-    if (position == kCustomEntry && fCustomObject.GetText() == kEntityObjectName) {
-        fFields.emplace_back(kEntityFieldName, kEntityFieldName);
-    } else if (position >= kFirstListed && size_t(position - kFirstListed) < fObjects.size()) {
-        const TXString& key = fObjects[size_t(position - kFirstListed)].first;
-        fFields = FieldsOfFormat(key);
-        if (key == kEntityObjectName)
-            fFields = {{kEntityFieldName, kEntityFieldName}};
-    }
+    if (fObjectMenu.GetSelectedIndex() == kCustomEntry && fCustomObject.GetText() == kEntityObjectName)
+        fFields = entityField;
+    else if (const TXString* key = ListedKey(fObjectMenu, fObjects))
+        fFields = *key == kEntityObjectName ? entityField : FieldsOfFormat(*key);
     SortByDisplayText(fFields);
     FillNames(fFieldMenu, fFields, fDefinition.fieldName);
 }
@@ -194,12 +188,18 @@ void CMEPSettingsDialog_ManageVoidDefinition::FillNames(VWPullDownMenuCtrl& menu
 TXString CMEPSettingsDialog_ManageVoidDefinition::CurrentName(const VWPullDownMenuCtrl& menu,
                                                               const VWEditTextCtrl& custom,
                                                               const Utility::RecordList& list) {
-    const int32_t position = menu.GetSelectedIndex();
-    if (position == kCustomEntry)
+    if (menu.GetSelectedIndex() == kCustomEntry)
         return custom.GetText();
-    if (position >= kFirstListed && size_t(position - kFirstListed) < list.size())
-        return list[size_t(position - kFirstListed)].first;
-    return {};
+    const TXString* key = ListedKey(menu, list);
+    return key ? *key : TXString();
+}
+
+const TXString* CMEPSettingsDialog_ManageVoidDefinition::ListedKey(const VWPullDownMenuCtrl& menu,
+                                                                   const Utility::RecordList& list) {
+    const int32_t position = menu.GetSelectedIndex();
+    if (position < kFirstListed || size_t(position - kFirstListed) >= list.size())
+        return nullptr;
+    return &list[size_t(position - kFirstListed)].first;
 }
 
 bool CMEPSettingsDialog_ManageVoidDefinition::IsEntityMode() const {
@@ -225,7 +225,7 @@ int32_t CMEPSettingsDialog_ManageVoidDefinition::SelectedDiscipline() {
     for (const SDisciplineRadio& entry : DisciplineRadios())
         if (entry.radio->GetState())
             return entry.discipline;
-    return 0;
+    return kOtherDiscipline;
 }
 
 void CMEPSettingsDialog_ManageVoidDefinition::OnUpdateUI() {
@@ -267,7 +267,7 @@ void CMEPSettingsDialog_ManageVoidDefinition::OnDefaultButtonEvent() {
         edited.value = fValue.GetText();
     else
         edited.value = fEntityMenu.GetSelectedIndex() >= 0 ? fEntityMenu.GetSelectedItemText() : TXString();
-    edited.objectType = edited.objectName == kWallName ? kWallType : kParametricType;
+    edited.objectType = edited.objectName == kWallName ? ObjectKinds::Wall : ObjectKinds::Parametric;
     edited.discipline = SelectedDiscipline();
     edited.filterKind = fByObject.GetState() ? kByObjectKind : kByScriptKind;
     edited.name = fName.GetText();

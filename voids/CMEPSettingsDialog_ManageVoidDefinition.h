@@ -80,6 +80,8 @@ private:
     // empty otherwise.
     static TXString CurrentName(const VWPullDownMenuCtrl& menu, const VWEditTextCtrl& custom,
                                 const Utility::RecordList& list);
+    // The key of the listed entry a pull-down is on; null on the custom entry, the separator or none.
+    static const TXString* ListedKey(const VWPullDownMenuCtrl& menu, const Utility::RecordList& list);
     TXString CurrentObjectName() const { return CurrentName(fObjectMenu, fCustomObject, fObjects); }
     TXString CurrentFieldName() const { return CurrentName(fFieldMenu, fCustomField, fFields); }
     bool IsEntityMode() const;

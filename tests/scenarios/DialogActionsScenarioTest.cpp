@@ -1,10 +1,13 @@
 // Dialog actions that name their list-browser row: the row of that name is acted on, and a name no row
 // has is refused with a message naming the dialog, the control and the name. The mouse and the wheel over a
-// control that draws nothing itself are refused the same way.
+// control that draws nothing itself are refused the same way. An action after which the dialog highlights
+// objects or clears the highlighting is followed by what is highlighted then.
 
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace {
 
@@ -35,6 +38,28 @@ TEST_F(DialogActionsScenario, MouseMovesAndTheWheelOverAStandardControlAreRefuse
                 ::testing::Each(::testing::HasSubstr("control 3 (list browser): not a custom control")));
     EXPECT_EQ(rejected.size(), 2u);
     EXPECT_EQ(report["dialogs"]["shown"][0]["closedBy"], "OK");
+}
+
+// The manage-voids dialog highlights the void of the row selected and clears the highlighting when the
+// selection goes; the dialog's notes keep both lines.
+TEST_F(DialogActionsScenario, WhatADialogHighlightsIsPrintedAfterTheActionThatChangedIt) {
+    ASSERT_EQ(PlaySteps(R"({"step": "create-object", "universalName": "QV_Void", "name": "Void-1",
+                            "points": [[1000, 500, 2700], [1000, 500, 3300]]},
+                           {"step": "answer-dialog", "dialog": "Voids",
+                            "actions": [{"do": "select-rows", "control": 6, "rows": [0]},
+                                        {"do": "read", "control": 20},
+                                        {"do": "select-rows", "control": 6, "rows": []}, {"do": "ok"}]},
+                           {"step": "run-menu-command", "name": "ProvisionForVoids", "item": 1})"),
+              0)
+        << console;
+    const std::regex printed(
+        "\n  highlighted Void-1 in #[0-9a-f]{6}\n  control 20 [^\n]*\n  highlighting cleared\n");
+    EXPECT_TRUE(std::regex_search(console, printed)) << console;
+    const json report = Read(out / "run" / "report.json");
+    const json& notes = report["dialogs"]["shown"][0]["notes"];
+    ASSERT_EQ(notes.size(), 3u) << notes.dump();
+    EXPECT_THAT(notes[0].get<std::string>(), ::testing::MatchesRegex("highlighted Void-1 in #[0-9a-f]{6}"));
+    EXPECT_EQ(notes[2], "highlighting cleared");
 }
 
 } // namespace

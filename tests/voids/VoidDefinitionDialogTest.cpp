@@ -22,8 +22,8 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using VWFC::Definitions::sVoidDefinition;
 
-constexpr int16_t kDefinitionWallType = 68;
-constexpr int16_t kDefinitionParametricType = 86;
+constexpr int16_t kDefinitionWallType = ObjectKinds::Wall;
+constexpr int16_t kDefinitionParametricType = ObjectKinds::Parametric;
 
 class VoidDefinitionDialog : public DialogFixture {
 protected:
