@@ -205,6 +205,23 @@ private:
     VWImageButtonCtrl fEditDefinitionButton{kEditDefinition};
     VWImageButtonCtrl fDuplicateDefinitionButton{kDuplicateDefinition};
     VWImageButtonCtrl fRemoveDefinitionButton{kRemoveDefinition};
+
+    // the mapping page
+    // The row of the mapping list selected last; -1 when none.
+    int32_t SelectedMappingRow() const;
+    // The mapping the selected row names (the last of that name); null when no row is selected.
+    VWFC::Definitions::sVoidMap* SelectedMapping();
+    // A click on a discipline's name: a closed one opens (the list refilled), an open one closes.
+    void OpenOrCloseDefinitionGroup(int32_t row);
+    // A click in the "Use" column: the selected mapping takes the definition's new use; without a mapping or
+    // a definition the cell shows what it showed.
+    void UseChosen(int32_t row, int32_t column);
+    void NewDefinition();
+    void EditDefinition();
+    void DuplicateDefinition();
+    void RemoveDefinition();
+    void NewMapping();
+    void RemoveMapping();
 };
 
 } // namespace VWFC::VWUI

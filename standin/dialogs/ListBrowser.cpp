@@ -326,6 +326,10 @@ int32_t ListBrowser::CellChoice(int32_t row, int32_t column) const {
     if (!cell)
         return -1;
     const auto& choices = fColumns[size_t(column)].choices;
+    // Choices may share an image: the one whose text the cell shows too comes first.
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].image == cell->image && choices[i].text == cell->text)
+            return int32_t(i);
     for (size_t i = 0; i < choices.size(); ++i)
         if (cell->image >= 0 ? choices[i].image == cell->image : choices[i].text == cell->text)
             return int32_t(i);

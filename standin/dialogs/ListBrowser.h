@@ -149,7 +149,7 @@ public:
     // The row a user names: in a tree by names a row's name is the text it was added with, a container's
     // the parts down to it joined by "-" ("Panel-B1"); otherwise the text of any of its cells. -1 for none.
     int32_t FindRowNamed(const TXString& name) const;
-    // The choice that a cell shows (by its image, else by its text), or -1.
+    // The choice that a cell shows (by its image and text, else by its image, else by its text), or -1.
     int32_t CellChoice(int32_t row, int32_t column) const;
     // Moves the rows (kept in their order) before the target row (the row count for the end); answers the
     // rows' new indexes. In hierarchical display they join the target row's parent.

@@ -278,6 +278,29 @@ TEST(ListBrowserModelTest, AColumnKeepsItsListSettingsInOrderEachOnce) {
     EXPECT_THAT(browser.GetColumnListSettings(1), ::testing::IsEmpty());
 }
 
+// Choices may share an image (two kinds of use both drawn checked): a cell shows the choice whose image and
+// text it has, else the first of its image, else the first of its text.
+TEST(ListBrowserModelTest, ACellsChoiceIsToldByItsImageAndText) {
+    ListBrowser browser;
+    browser.AddColumn("Name", 100);
+    browser.AddColumn("Use", 100);
+    const int32_t unused = browser.AddImageStandard(kListBrowserImageWhiteCheckmark);
+    const int32_t used = browser.AddImageStandard(kListBrowserImageCheckmark);
+    browser.AddColumnChoice(1, "None", unused, -1);
+    browser.AddColumnChoice(1, "Host", used, -1);
+    browser.AddColumnChoice(1, "Collider", used, -1);
+    browser.AddRow("Walls");
+    for (const int32_t choice : {0, 1, 2}) {
+        EXPECT_TRUE(browser.SetItemChoice(0, 1, choice));
+        EXPECT_EQ(browser.CellChoice(0, 1), choice);
+    }
+    EXPECT_TRUE(browser.SetItemText(0, 1, ""));
+    EXPECT_EQ(browser.CellChoice(0, 1), 1) << "the first choice of the image";
+    EXPECT_TRUE(browser.SetItemImage(0, 1, -1));
+    EXPECT_TRUE(browser.SetItemText(0, 1, "Collider"));
+    EXPECT_EQ(browser.CellChoice(0, 1), 2) << "the choice of the text";
+}
+
 TEST(ListBrowserModelTest, WithoutAHierarchicalColumnRowsStayFlat) {
     ListBrowser browser;
     browser.AddColumn("Name", 100);
