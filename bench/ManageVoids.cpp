@@ -132,16 +132,15 @@ int64_t AcceptedVoids() {
     return accepted;
 }
 
-// Merges the file inside an undo event; the voids accepted then.
-int64_t Import(Standin::Application& app, const std::filesystem::path& path) {
+// Merges the file inside an undo event left open.
+void Import(Standin::Application& app, const std::filesystem::path& path) {
     app.Doc().OpenUndoEvent();
     if (const auto exchange = CVoidsExchangeFile::Read(FileAt(path).Get()))
         CVoidsExchangeFile::Merge(*exchange);
-    return AcceptedVoids();
 }
 
-// Each import is taken back (its undo event undone, untimed) before the next, so that every run merges into
-// the same drawing.
+// Each import is counted and taken back (its undo event undone), untimed, before the next, so that every run
+// merges into the same drawing.
 void ImportVoidsFile(benchmark::State& state) {
     std::unique_ptr<LoadedHost> host = Drawing(int(state.range(0)));
     const std::filesystem::path path = std::filesystem::path(host->app.Filing().Root()) / "voids.xml";
@@ -152,8 +151,9 @@ void ImportVoidsFile(benchmark::State& state) {
     }
     int64_t accepted = 0;
     for (auto _ : state) {
-        accepted = Import(host->app, path);
+        Import(host->app, path);
         state.PauseTiming();
+        accepted = AcceptedVoids();
         host->app.Doc().UndoAndRemove();
         state.ResumeTiming();
     }
