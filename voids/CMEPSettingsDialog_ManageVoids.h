@@ -145,9 +145,13 @@ private:
     void ChangeStatus(int32_t row, int32_t index);
     // The latest comment of the entry's void into the row, signed as the comment itself is.
     void UpdateComment(int32_t row, int32_t index);
+    // Each does nothing for the index -1 (no void chosen).
+    // Deletes the entry's void (a wall host regenerated without it) and refills the list.
     void RemoveVoid(int32_t index);
-    void EditDefaultSettings();
+    // The comments dialog of the entry's void; the list refilled after OK.
     void EditComments(int32_t index);
+    // The document's void settings; after OK the voids that follow them are regenerated.
+    void EditDefaultSettings();
 
     std::vector<VWFC::VWObjects::sVoid> fVoids;
     std::vector<VWFC::Definitions::sVoidDefinition> fDefinitions;
