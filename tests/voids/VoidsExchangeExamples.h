@@ -6,12 +6,24 @@
 #include "host/VCOMImpl.h"
 #include "host/VWDataSerializerSimple.h"
 #include "voids/VoidDescription.h"
+#include "voids/VoidOwner.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// Carl runs the host (its serial number is his identifier); Ann works for another party.
+inline const VWFC::Definitions::sOwner kExchangeCarl{"SN-1", "Carl", "Dee Eng"};
+inline const VWFC::Definitions::sOwner kExchangeAnn{"SN-2", "Ann", "Bee Ltd"};
+
+// A new folder "exchange" under the host's filing root.
+inline std::filesystem::path MakeExchangeFolder(const std::string& filingRoot) {
+    const std::filesystem::path folder = std::filesystem::path(filingRoot) / "exchange";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 // Stores the void's identifiers list: row i holds the document identifier (id 0) and the number (id 1).
 inline void StoreVoidIdentifiers(MCObjectHandle object,

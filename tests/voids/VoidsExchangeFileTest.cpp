@@ -32,16 +32,15 @@ sVoidComment ExchangeComment(const sOwner& owner, const TXString& text, int32_t 
 
 class VoidsExchangeFileTest : public VoidObjFixture {
 protected:
-    const sOwner carl{"SN-1", "Carl", "Dee Eng"}; // the running installation
-    const sOwner ann{"SN-2", "Ann", "Bee Ltd"};
+    const sOwner& carl = kExchangeCarl;
+    const sOwner& ann = kExchangeAnn;
 
     void SetUp() override {
         VoidObjFixture::SetUp();
         sdk.SetSerialNumber("SN-1");
         CVoidSettings::SetOwners({carl, ann});
         referencedLayer = sdk.CreateLayer("Voids NNA");
-        folder = std::filesystem::path(app.Filing().Root()) / "exchange";
-        std::filesystem::create_directories(folder);
+        folder = MakeExchangeFolder(app.Filing().Root());
     }
 
     // A rectangular mechanical void numbered `id` in the document, on the layer of referenced content or on
