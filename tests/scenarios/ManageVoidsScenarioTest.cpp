@@ -1,0 +1,73 @@
+// Chapters 2 to 4 of the voids' building, each played on a drawing an earlier chapter saved, print what their
+// pages show: the manage-voids dialog's pages and what OK and Cancel keep, the architect's exchange file
+// written by another installation, and the engineer's import of it.
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using nlohmann::json;
+
+class ManageVoidsScenario : public VzhostRun {
+protected:
+    // Plays a chapter of scenarios/voids into out/voids-N.
+    void PlayChapter(int chapter, const std::string& file, const std::string& options) {
+        const std::string scenario = "../../../scenarios/voids/" + file;
+        ASSERT_EQ(Run(scenario, ChapterFolder(chapter), options), 0) << console;
+    }
+
+    std::filesystem::path ChapterFolder(int chapter) const {
+        return out / ("voids-" + std::to_string(chapter));
+    }
+
+    std::string DrawingOf(int chapter) const { return (ChapterFolder(chapter) / "drawing.json").string(); }
+
+    // Every block of the page after each introduction is printed as it stands.
+    void ExpectPageBlocks(const std::string& page, std::initializer_list<const char*> introductions) {
+        for (const char* introduction : introductions) {
+            SCOPED_TRACE(introduction);
+            std::string text;
+            for (const std::string& line : DocBlock(page, introduction))
+                text += line + "\n";
+            ASSERT_FALSE(text.empty());
+            EXPECT_THAT(console, ::testing::HasSubstr(text));
+        }
+    }
+};
+
+TEST_F(ManageVoidsScenario, ManagesExportsAndImportsAsThePagesShow) {
+    PlayChapter(1, "1-generate.json", "--clock 1767225600");
+
+    PlayChapter(2, "2-manage.json", "--open " + DrawingOf(1) + " --clock 1767312000");
+    ExpectPageBlocks("docs/scenarios/voids/2-manage.md",
+                     {"so the radio \"Mechanical\" is set and cannot be changed:",
+                      "removed again, it is gone:", "OK stores the definitions and the mapping:",
+                      "W2 holds its void again:", "W1's void, accepted, is left as it is:"});
+
+    PlayChapter(3, "3-architect.json",
+                "--open " + DrawingOf(2) + " --serial ZZ1111-111111-111111 --clock 1767398400");
+    ExpectPageBlocks(
+        "docs/scenarios/voids/3-architect.md",
+        {"names herself \"Ann\" of \"Bee Ltd\" and confirms:", "followed by the date and time):"});
+    std::string file;
+    for (const std::string& line : DocBlock("docs/scenarios/voids/3-architect.md", "her status change last:"))
+        file += line + "\n";
+    EXPECT_EQ(ReadText(ChapterFolder(3) / "Voids.xml"), file);
+
+    PlayChapter(4, "4-engineer.json", "--open " + DrawingOf(2) + " --clock 1767484800");
+    ExpectPageBlocks("docs/scenarios/voids/4-engineer.md", {"it cuts its hole in the slab (its clipper):"});
+
+    // The import added no comment of the engineer's own: the slab's void's latest comment is Ann's.
+    const std::vector<json> tables = StepsNamed(Read(ChapterFolder(4) / "report.json"), "void-table");
+    ASSERT_EQ(tables.size(), 1u);
+    const json& voids = tables[0]["voids"];
+    const auto slabVoid =
+        std::find_if(voids.begin(), voids.end(), [](const json& row) { return row["ID"] == "3"; });
+    ASSERT_NE(slabVoid, voids.end());
+    EXPECT_EQ((*slabVoid)["status"], "Accepted");
+    EXPECT_EQ((*slabVoid)["owner"], "Ann");
+}
+
+} // namespace
