@@ -28,25 +28,6 @@ fs::path DefaultModulePath() {
     return (error ? fs::current_path() : self.parent_path()) / "libZeruzid.so";
 }
 
-// A host makes identifiers that no other run makes. The stand-in's repeat from run to run, so a run that
-// continues a saved drawing takes its seed from what it continues: the drawing's bytes, the installation's
-// serial number and the fixed clock, mixed by 64-bit FNV-1a. Chained runs then never make an identifier an
-// earlier one made, while the same run made again makes the same ones.
-uint64_t ContinuingIdentifierSeed(const fs::path& drawing, const std::string& serial, int64_t clock) {
-    uint64_t hash = 0xcbf29ce484222325ULL;
-    const auto mix = [&hash](std::string_view bytes) {
-        for (const char byte : bytes) {
-            hash ^= static_cast<uint8_t>(byte);
-            hash *= 0x100000001b3ULL;
-        }
-    };
-    std::ifstream file(drawing, std::ios::binary);
-    mix(std::string(std::istreambuf_iterator<char>(file), {}));
-    mix(serial);
-    mix(std::to_string(clock));
-    return hash;
-}
-
 // Saves one picture of the drawing and names it in the report under `key`; a picture that cannot be saved is
 // reported on the console and left out of the report.
 void WritePicture(bool (*save)(const Standin::Document&, const std::string&),
@@ -144,8 +125,7 @@ int Run(const VzHost::Options& options) {
                   << (options.root.empty() ? " (removed at the end of the run)\n" : "\n");
         if (!drawing.empty()) {
             app.Doc().LoadFile(drawing.string());
-            app.SeedIdentifiers(ContinuingIdentifierSeed(drawing, options.serialNumber.value_or(""),
-                                                         options.clock.value_or(0)));
+            app.ContinueIdentifiers();
             VzHost::OpenGivenNames(player, drawing.parent_path() / VzHost::kGivenNamesFile);
         }
         auto& module = app.LoadLibrary(options.modulePath.string());

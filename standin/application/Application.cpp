@@ -309,10 +309,21 @@ void Application::SetResourceRoot(const std::string& folder) {
 // Sixteen random bytes with the version (4) and variant (10xx) bits of a random UUID. The seeded source
 // repeats from run to run, so a drawing saved by an earlier run bears identifiers it hands out again:
 // those borne by an object of the open drawing, in either text form, are passed over.
+void Application::SeedIdentifiers(uint64_t seed) {
+    fIdentifierSeed = seed;
+    fIdentifierSource.seed(seed);
+}
+
+void Application::ContinueIdentifiers() {
+    fIdentifierSource.seed(fIdentifierSeed);
+    fIdentifierSource.discard(fDocument.IdentifierDraws());
+}
+
 void Application::MakeUUIDBytes(uint8_t bytes[16]) {
     do {
         for (int half = 0; half < 2; ++half) {
             const uint64_t bits = fIdentifierSource();
+            fDocument.CountIdentifierDraw();
             for (int i = 0; i < 8; ++i)
                 bytes[half * 8 + i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
         }

@@ -289,8 +289,11 @@ public:
     void LogCall(std::string call) { fCallLog.push_back(std::move(call)); }
 
     // Identifiers the host makes come from one seedable source, so that runs repeat; none is the name of an
-    // object of the open drawing (with or without braces).
-    void SeedIdentifiers(uint64_t seed) { fIdentifierSource.seed(seed); }
+    // object of the open drawing (with or without braces). The drawing counts what the source gave for it and
+    // saves the count, so that a run continuing a saved drawing continues the source where the run that saved
+    // it stopped (ContinueIdentifiers, once the drawing is read) instead of making its identifiers again.
+    void SeedIdentifiers(uint64_t seed);
+    void ContinueIdentifiers();
     void MakeUUIDBytes(uint8_t bytes[16]);
 
     // Sets a chosen tool down, releases what the host holds, asks the modules to delete their instances,
@@ -349,6 +352,7 @@ private:
     std::map<SettingKey, TXString> fSavedSettings;
     std::vector<std::string> fCallLog;
     static constexpr uint64_t kDefaultIdentifierSeed = 0x5A65727A;
+    uint64_t fIdentifierSeed = kDefaultIdentifierSeed;
     std::mt19937_64 fIdentifierSource{kDefaultIdentifierSeed};
     UpdateSupports fUpdateSupports{*this};
     ParametricExtensions fParametricTypes{*this};

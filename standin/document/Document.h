@@ -237,6 +237,9 @@ public:
     // The number the next assignment takes; tests and scenarios set it to repeat runs (kept within the
     // counter's range).
     int32_t NextReferenceNumber() const { return fNextReferenceNumber; }
+    // How many values the host's identifier source gave while this drawing was open, over all runs.
+    uint64_t IdentifierDraws() const { return fIdentifierDraws; }
+    void CountIdentifierDraw() { ++fIdentifierDraws; }
     void SetNextReferenceNumber(int32_t number) {
         fNextReferenceNumber = std::clamp<int32_t>(number, 1, kMaxReferenceNumber + 1);
     }
@@ -376,6 +379,8 @@ public:
     int LengthPrecision() const { return fLengthPrecision; }
     void SetLengthPrecision(int decimals) { fLengthPrecision = std::clamp(decimals, 0, kMaxLengthPrecision); }
     static constexpr int kMaxLengthPrecision = 20;
+    // A saved count of identifier draws above this is refused (a drawing makes nowhere near as many).
+    static constexpr int64_t kMaxIdentifierDraws = int64_t(1) << 40;
 
     // --- JSON ---
     // The whole document. Load replaces it or, on a malformed document, throws DocumentFormatError and
@@ -488,6 +493,7 @@ private:
     std::unordered_map<TXString, ParametricTypeDefinition> fParametricTypes;
     UndoJournal fJournal;
     int32_t fNextReferenceNumber = 1;
+    uint64_t fIdentifierDraws = 0;
     mutable PlanIndex fPlanIndex;
     // Every object selected since the last DeselectAll (some deselected since, or freed).
     std::unordered_set<HostObject*> fSelection;

@@ -2,7 +2,8 @@
 //
 // {"format": "standin-drawing", "version": 1, "file": path or null, "drawingHeader": true,
 //  "currentView": 1, "lengthUnit": "cm" ("mm", "cm", "m", "in", "ft"; mm when left out), "lengthPrecision": 4
-//  (decimals of the length unit; the unit's default when left out), "activeLayer": "Design Layer-1",
+//  (decimals of the length unit; the unit's default when left out), "identifierDraws": 12 (the values the
+//  host's identifier source gave for the drawing; 0 when left out), "activeLayer": "Design Layer-1",
 //  "classes": [{"name", "marker", and the attributes of ClassJson.h}],
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes], "worksheets":
 //  [nodes] (named kind-18 nodes, each with its "worksheet" of WorksheetJson.h; left out when there are none)}
@@ -262,6 +263,8 @@ nlohmann::json Document::Save() const {
         saved["lengthUnit"] = InfoOf(fLengthUnit).mark;
     if (fLengthPrecision != InfoOf(fLengthUnit).defaultPrecision)
         saved["lengthPrecision"] = fLengthPrecision;
+    if (fIdentifierDraws != 0)
+        saved["identifierDraws"] = fIdentifierDraws;
     return saved;
 }
 

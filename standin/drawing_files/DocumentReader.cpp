@@ -89,6 +89,8 @@ void DocumentReader::Read(const JsonPlace& root) {
     }
     if (const auto precision = root.Optional("lengthPrecision"))
         fDocument.fLengthPrecision = int(precision->Integer(0, Document::kMaxLengthPrecision));
+    if (const auto draws = root.Optional("identifierDraws"))
+        fDocument.fIdentifierDraws = uint64_t(draws->Integer(0, Document::kMaxIdentifierDraws));
     fDocument.fHeaderPresent = root["drawingHeader"].Boolean();
     const JsonPlace file = root["file"];
     fDocument.fFile = file.Value().is_null() ? std::nullopt : std::optional<std::string>(file.Text());

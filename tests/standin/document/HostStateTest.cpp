@@ -131,6 +131,35 @@ TEST_F(HostState, IdentifiersTheOpenDrawingBearsAreNotHandedOutAgain) {
     EXPECT_EQ(bytes, handedOut[2]) << "the seeded sequence goes on past the identifiers borne";
 }
 
+// A drawing counts what the identifier source gave for it: a later run that reads it goes on where the run
+// that saved it stopped, so identifiers kept in records (which no object name shows) are not made again.
+TEST_F(HostState, AReopenedDrawingContinuesTheIdentifiersOfTheRunThatSavedIt) {
+    const auto make = [](Standin::Application& application) {
+        std::array<uint8_t, 16> bytes{};
+        application.SDK().MakeUUIDBytes(bytes.data());
+        return bytes;
+    };
+    Standin::Application earlier;
+    const auto firstOfEarlier = make(earlier);
+    make(earlier);
+    const std::string saved = earlier.Doc().SaveText();
+
+    Standin::Application uninterrupted;
+    make(uninterrupted);
+    make(uninterrupted);
+    Standin::Application later;
+    later.Doc().Load(nlohmann::json::parse(saved));
+    later.ContinueIdentifiers();
+    const auto next = make(later);
+    EXPECT_NE(next, firstOfEarlier);
+    EXPECT_EQ(next, make(uninterrupted)) << "the sequence goes on as if the run had not stopped";
+
+    Standin::Application fresh;
+    fresh.Doc().Load(nlohmann::json::parse(Standin::Application().Doc().SaveText()));
+    fresh.ContinueIdentifiers();
+    EXPECT_EQ(make(fresh), firstOfEarlier) << "a drawing that made none starts the sequence";
+}
+
 TEST_F(HostState, BoundsFollowTheGeometryAndThePlacement) {
     HostObject* line = doc.CreateObject(ObjectKinds::Line);
     line->points = {{0, 0, 0}, {10, 5, 0}};
