@@ -23,18 +23,6 @@ protected:
     }
 
     std::string DrawingOf(int chapter) const { return (ChapterFolder(chapter) / "drawing.json").string(); }
-
-    // Every block of the page after each introduction is printed as it stands.
-    void ExpectPageBlocks(const std::string& page, std::initializer_list<const char*> introductions) {
-        for (const char* introduction : introductions) {
-            SCOPED_TRACE(introduction);
-            std::string text;
-            for (const std::string& line : DocBlock(page, introduction))
-                text += line + "\n";
-            ASSERT_FALSE(text.empty());
-            EXPECT_THAT(console, ::testing::HasSubstr(text));
-        }
-    }
 };
 
 TEST_F(ManageVoidsScenario, ManagesExportsAndImportsAsThePagesShow) {

@@ -85,18 +85,6 @@ protected:
         return lines;
     }
 
-    // The console blocks of the page, each after its introduction, as the run printed them.
-    void ExpectBlocks(const std::string& page, std::initializer_list<const char*> introductions) {
-        for (const char* introduction : introductions) {
-            SCOPED_TRACE(introduction);
-            std::string text;
-            for (const std::string& line : DocBlock(page, introduction))
-                text += line + "\n";
-            ASSERT_FALSE(text.empty());
-            EXPECT_THAT(console, ::testing::HasSubstr(text));
-        }
-    }
-
     // The workbook's cells as openpyxl reads them, checked against the export's layout and against the
     // stand-in's own reading.
     void ExpectExportedLayout(const fs::path& workbook) {
@@ -156,9 +144,9 @@ TEST_F(ReportsScenario, ExportsTheLabelledDrawingsReportsAndImportsAWorkbookEdit
                   "--open " + (out / "annotation" / "drawing.json").string()),
               0)
         << console;
-    ExpectBlocks("docs/scenarios/reports.md",
-                 {"three builds, three alerts:", "with the fittings and the flexible duct:", "discharge run:",
-                  "The summary names the worksheets"});
+    ExpectPageBlocks("docs/scenarios/reports.md",
+                     {"three builds, three alerts:", "with the fittings and the flexible duct:",
+                      "discharge run:", "The summary names the worksheets"});
     const json report = Read(out / "reports" / "report.json");
     EXPECT_EQ(report["alerts"].size(), 4u) << "the second start-up found the file and built nothing";
     const std::vector<json> worksheets = StepsNamed(report, "worksheet");
@@ -191,7 +179,7 @@ TEST_F(ReportsScenario, ExportsTheLabelledDrawingsReportsAndImportsAWorkbookEdit
                   "--open " + (out / "reports" / "drawing.json").string()),
               0)
         << console;
-    ExpectBlocks(
+    ExpectPageBlocks(
         "docs/scenarios/reports-import.md",
         {"the pipe review rejected:", "The component table:", "Main-1's label showing",
          "new segment round:", "its review rejected:", "back together:", "rectangular segment again:"});

@@ -15,15 +15,9 @@ using VoidGenerationScenario = VzhostRun;
 TEST_F(VoidGenerationScenario, GeneratesUpdatesAndFollowsAsItsPageShows) {
     ASSERT_EQ(Run("../../../scenarios/voids/1-generate.json", out / "run", "--clock 1767225600"), 0)
         << console;
-    for (const char* introduction : {"pass through them:", "The report counts them:",
-                                     "no wall a second break:", "the riser's void stays as it was:"}) {
-        SCOPED_TRACE(introduction);
-        std::string text;
-        for (const std::string& line : DocBlock("docs/scenarios/voids/1-generate.md", introduction))
-            text += line + "\n";
-        ASSERT_FALSE(text.empty());
-        EXPECT_THAT(console, ::testing::HasSubstr(text));
-    }
+    ExpectPageBlocks("docs/scenarios/voids/1-generate.md",
+                     {"pass through them:", "The report counts them:", "no wall a second break:",
+                      "the riser's void stays as it was:"});
 
     // Each wall holds exactly one break after the three runs, and the slab's void stays a free object.
     const json drawing = Read(out / "run" / "drawing.json");

@@ -1,6 +1,7 @@
 #pragma once
 // Runs vzhost on a scenario of tests/data/scenarios in a folder of the test's own and reads what it wrote.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -89,6 +90,18 @@ protected:
         if (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos)
             lines.pop_back(); // the indentation of a closing fence in a list item
         return lines;
+    }
+
+    // The console blocks of the page, each after its introduction, as the run printed them.
+    void ExpectPageBlocks(const std::string& page, std::initializer_list<const char*> introductions) {
+        for (const char* introduction : introductions) {
+            SCOPED_TRACE(introduction);
+            std::string text;
+            for (const std::string& line : DocBlock(page, introduction))
+                text += line + "\n";
+            ASSERT_FALSE(text.empty());
+            EXPECT_THAT(console, ::testing::HasSubstr(text));
+        }
     }
 
     // The reports of a run's steps of one kind, in order.

@@ -214,10 +214,11 @@ TEST_F(SearchObjectsTest, ClearResultsAndSearch2) {
 }
 
 TEST_F(SearchObjectsTest, SearchChangesNothing) {
+    // Made first: a new definition takes a new identifier from the host.
+    const std::vector<sVoidDefinition> definitions{Definition(86, "QV_Pipe", "Zone", "North", "Tag")};
     const auto before = app.Doc().Save();
     SearchObjects search;
-    search.Search(kAllAndGroups,
-                  std::vector<sVoidDefinition>{Definition(86, "QV_Pipe", "Zone", "North", "Tag")});
+    search.Search(kAllAndGroups, definitions);
     search.Search(kAllAndGroups, std::vector<sParametricSubObjectType>{{"QV_Pipe", "Tag", "Zone", "North"}});
     EXPECT_EQ(app.Doc().Save(), before);
 }
