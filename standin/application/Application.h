@@ -321,7 +321,7 @@ private:
     VCOMCallbackTable fRegistryTable;
     VWMM::Partition fMainPartition{"VWMainPartition"};
     HostSDK fSDK{*this};
-    IFCSupport fIFC;
+    IFCSupport fIFC{*this};
     ProgressRecorder fProgress;
     DataTagSupport fDataTags;
     FormatHandlerSupport fFormatHandlers;

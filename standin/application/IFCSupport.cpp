@@ -1,5 +1,7 @@
 #include "standin/application/IFCSupport.h"
 
+#include "standin/application/Application.h"
+
 #include <algorithm>
 
 namespace Standin {
@@ -57,12 +59,12 @@ IFCPropertySet* FindSet(std::vector<IFCPropertySet>& sets, const TXString& name)
 } // namespace
 
 void IFCSupport::PrepareObject(MCObjectHandle object, bool prepare) {
-    if (object && prepare)
-        ++fObjects[object].preparations;
+    if (IFCObjectData* data = DataOf(object); data && prepare)
+        ++data->preparations;
 }
 
 bool IFCSupport::GetEntity(MCObjectHandle object, TXString& entity) {
-    const IFCObjectData* data = Find(object);
+    const IFCObjectData* data = DataOf(object);
     if (!data || data->entity.IsEmpty())
         return false;
     entity = data->entity;
@@ -70,56 +72,55 @@ bool IFCSupport::GetEntity(MCObjectHandle object, TXString& entity) {
 }
 
 bool IFCSupport::SetEntity(MCObjectHandle object, const TXString& entity) {
-    if (!object || entity.IsEmpty())
+    IFCObjectData* data = DataOf(object);
+    if (!data || entity.IsEmpty())
         return false;
-    fObjects[object].entity = entity;
+    data->entity = entity;
     return true;
 }
 
 bool IFCSupport::RemoveEntity(MCObjectHandle object) {
-    const auto found = fObjects.find(object);
-    if (found == fObjects.end() || found->second.entity.IsEmpty())
+    IFCObjectData* data = DataOf(object);
+    if (!data || data->entity.IsEmpty())
         return false;
-    found->second.entity.Clear();
-    found->second.entityValues.clear();
-    found->second.propertySets.clear();
+    data->entity.Clear();
+    data->entityValues.clear();
+    data->propertySets.clear();
     return true;
 }
 
 bool IFCSupport::SetEntityValue(MCObjectHandle object, const TXString& property, const TXString& value) {
-    const auto found = fObjects.find(object);
-    if (found == fObjects.end() || found->second.entity.IsEmpty())
+    IFCObjectData* data = DataOf(object);
+    if (!data || data->entity.IsEmpty())
         return false;
-    SetValue(found->second.entityValues, property, value);
+    SetValue(data->entityValues, property, value);
     return true;
 }
 
 int32_t IFCSupport::GetNumPsets(MCObjectHandle object) {
-    const IFCObjectData* data = Find(object);
+    const IFCObjectData* data = DataOf(object);
     return data ? static_cast<int32_t>(data->propertySets.size()) : 0;
 }
 
 TXString IFCSupport::GetPsetName(MCObjectHandle object, int32_t index) {
-    const IFCObjectData* data = Find(object);
+    const IFCObjectData* data = DataOf(object);
     if (!data || index < 0 || static_cast<size_t>(index) >= data->propertySets.size())
         return {};
     return data->propertySets[static_cast<size_t>(index)].name;
 }
 
 bool IFCSupport::AddPset(MCObjectHandle object, const TXString& pset) {
-    if (!object || pset.IsEmpty())
+    IFCObjectData* data = DataOf(object);
+    if (!data || pset.IsEmpty() || FindSet(data->propertySets, pset))
         return false;
-    auto& sets = fObjects[object].propertySets;
-    if (FindSet(sets, pset))
-        return false;
-    sets.push_back(IFCPropertySet{pset, {}});
+    data->propertySets.push_back(IFCPropertySet{pset, {}});
     return true;
 }
 
 bool IFCSupport::SetPsetValue(MCObjectHandle object, const TXString& pset, const TXString& property,
                               const TXString& value) {
-    const auto found = fObjects.find(object);
-    IFCPropertySet* set = found == fObjects.end() ? nullptr : FindSet(found->second.propertySets, pset);
+    IFCObjectData* data = DataOf(object);
+    IFCPropertySet* set = data ? FindSet(data->propertySets, pset) : nullptr;
     if (!set)
         return false;
     SetValue(set->values, property, value);
@@ -140,8 +141,13 @@ bool IFCSupport::GetEntityNames(const TXString& schema, std::vector<TXString>& n
 }
 
 const IFCObjectData* IFCSupport::Find(MCObjectHandle object) const {
-    const auto found = fObjects.find(object);
-    return found == fObjects.end() ? nullptr : &found->second;
+    const IFCObjectData* data = DataOf(object);
+    return data && !data->IsEmpty() ? data : nullptr;
+}
+
+IFCObjectData* IFCSupport::DataOf(MCObjectHandle object) const {
+    const bool alive = fApp.UserDoc().Owns(object) || fApp.Doc().Owns(object);
+    return alive ? &object->ifc : nullptr;
 }
 
 } // namespace Standin

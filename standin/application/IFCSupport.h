@@ -1,33 +1,23 @@
 #pragma once
-// The host's IFC service: keeps, per object, the IFC entity with its values and the property sets with
-// theirs, so that tests can read what the module set; it knows one schema and the names of its entities.
+// The host's IFC service: sets and reads, on the object itself (HostObject's IFCObjectData), the IFC entity
+// with its values and the property sets with theirs; it knows one schema and the names of its entities. As
+// the host's other setters, it changes the object without recording it for undo: the caller records it first.
+// A null handle, and that of an object already freed, has no IFC data and takes none.
 
 #include "host/SupportServices.h"
 #include "standin/application/HostCounted.h"
+#include "standin/document/HostObject.h"
 
-#include <map>
-#include <utility>
 #include <vector>
 
 namespace Standin {
 
-// Name and value pairs in the order first set; setting a name again replaces its value in place.
-using IFCValues = std::vector<std::pair<TXString, TXString>>;
-
-struct IFCPropertySet {
-    TXString name;
-    IFCValues values;
-};
-
-struct IFCObjectData {
-    int32_t preparations = 0; // PrepareObject calls with true
-    TXString entity;          // empty until set
-    IFCValues entityValues;
-    std::vector<IFCPropertySet> propertySets;
-};
+class Application;
 
 class IFCSupport : public HostCounted<VazavaZerev::IFCLib::IIFCSupport> {
 public:
+    explicit IFCSupport(Application& app) : fApp(app) {}
+
     void PrepareObject(MCObjectHandle object, bool prepare) override;
     bool GetEntity(MCObjectHandle object, TXString& entity) override; // false when none is set
     bool SetEntity(MCObjectHandle object, const TXString& entity) override;
@@ -50,7 +40,10 @@ public:
     const IFCObjectData* Find(MCObjectHandle object) const;
 
 private:
-    std::map<MCObjectHandle, IFCObjectData> fObjects;
+    // The data of an object of the open drawing or working document; null for any other handle.
+    IFCObjectData* DataOf(MCObjectHandle object) const;
+
+    Application& fApp;
 };
 
 } // namespace Standin

@@ -7,6 +7,7 @@
 #include "host/SDKGeometry.h"
 #include "host/SDKLayersClasses.h"
 #include "host/TXStringArray.h"
+#include "standin/document/IFCData.h"
 #include "standin/document/WorksheetContent.h"
 #include "standin/geometry/TriangleMesh.h"
 
@@ -193,6 +194,7 @@ struct ObjectState {
     int16_t penPattern = 2;                   // 0 none, 1 background, 2 foreground
     WorksheetContent worksheet;               // kind 18
     uint16_t byClass = 0;                     // the attributes it takes from its class (EClassAttribute)
+    IFCObjectData ifc;                        // what the host's IFC service keeps of it
 };
 
 } // namespace Standin

@@ -18,13 +18,14 @@
 //  "referenceNumber", "associations"
 //  ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a plug-in object: the
 //  reference number of the style it follows), "styleSettings" (of a symbol definition that is a plug-in
-//  style: [{"parameter", "setting"}]), "symbolType" (of a symbol definition), "records", "objects"}; members
-//  that hold their default value are left out. The document's "nextReferenceNumber" is the number the next
-//  object to need one gets.
+//  style: [{"parameter", "setting"}]), "symbolType" (of a symbol definition), "ifc" (what the IFC service
+//  keeps of it: IFCJson.h), "records", "objects"}; members that hold their default value are left out. The
+//  document's "nextReferenceNumber" is the number the next object to need one gets.
 
 #include "standin/document/Document.h"
 #include "standin/drawing_files/ClassJson.h"
 #include "standin/drawing_files/DocumentReader.h"
+#include "standin/drawing_files/IFCJson.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
@@ -190,6 +191,7 @@ private:
         if (node.role != MemberRole::None)
             saved["role"] = RoleName(node.role);
         WriteWallBreak(node, saved);
+        WriteIFC(node, saved);
         if (node.referenceNumber != 0)
             saved["referenceNumber"] = node.referenceNumber;
         nlohmann::json associations = nlohmann::json::array();

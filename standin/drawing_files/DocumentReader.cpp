@@ -2,6 +2,7 @@
 
 #include "host/SDKAttributes.h"
 #include "standin/drawing_files/ClassJson.h"
+#include "standin/drawing_files/IFCJson.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
@@ -300,6 +301,7 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
         node->universalName = TextOf(universalName);
     }
     ReadGeometry(node, place);
+    ReadIFC(*node, place);
     ReadReferences(node, place);
 }
 

@@ -1,0 +1,97 @@
+#include "standin/drawing_files/IFCJson.h"
+
+#include "standin/drawing_files/JsonValues.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Standin {
+
+namespace {
+
+nlohmann::json IFCValuesToJson(const IFCValues& values) {
+    return ListToJson(values, [](const auto& value) {
+        return nlohmann::json::array({value.first.GetStdString(), value.second.GetStdString()});
+    });
+}
+
+// The text of a name, refused when empty.
+TXString IFCNameOf(const JsonPlace& place, const char* what) {
+    TXString name(place.Text());
+    if (name.IsEmpty())
+        place.Fail(std::string("expected ") + what);
+    return name;
+}
+
+IFCValues IFCValuesFromJson(const JsonPlace& place) {
+    IFCValues values;
+    for (size_t i = 0; i < place.Size(); ++i) {
+        const JsonPlace pair = place.At(i);
+        if (pair.Size() != 2)
+            pair.Fail("expected a name and a value");
+        TXString name(pair.At(0).Text());
+        if (std::any_of(values.begin(), values.end(), [&](const auto& held) { return held.first == name; }))
+            pair.At(0).Fail("the name \"" + name.GetStdString() + "\" is given twice");
+        values.emplace_back(std::move(name), TXString(pair.At(1).Text()));
+    }
+    return values;
+}
+
+std::vector<IFCPropertySet> IFCPropertySetsFromJson(const JsonPlace& place) {
+    std::vector<IFCPropertySet> sets;
+    for (size_t i = 0; i < place.Size(); ++i) {
+        const JsonPlace set = place.At(i);
+        const JsonPlace namePlace = set["name"];
+        TXString name = IFCNameOf(namePlace, "the name of a property set");
+        if (std::any_of(sets.begin(), sets.end(),
+                        [&](const IFCPropertySet& held) { return held.name == name; }))
+            namePlace.Fail("the property set \"" + name.GetStdString() + "\" is given twice");
+        const auto values = set.Optional("values");
+        sets.push_back({std::move(name), values ? IFCValuesFromJson(*values) : IFCValues{}});
+    }
+    return sets;
+}
+
+} // namespace
+
+void WriteIFC(const HostObject& node, nlohmann::json& saved) {
+    const IFCObjectData& data = node.ifc;
+    if (data.IsEmpty())
+        return;
+    nlohmann::json& ifc = saved["ifc"] = nlohmann::json::object();
+    if (!data.entity.IsEmpty())
+        ifc["entity"] = data.entity.GetStdString();
+    if (!data.entityValues.empty())
+        ifc["values"] = IFCValuesToJson(data.entityValues);
+    if (!data.propertySets.empty())
+        ifc["propertySets"] = ListToJson(data.propertySets, [](const IFCPropertySet& set) {
+            nlohmann::json written = {{"name", set.name.GetStdString()}};
+            if (!set.values.empty())
+                written["values"] = IFCValuesToJson(set.values);
+            return written;
+        });
+    if (data.preparations != 0)
+        ifc["preparations"] = data.preparations;
+}
+
+void ReadIFC(HostObject& node, const JsonPlace& place) {
+    const auto saved = place.Optional("ifc");
+    if (!saved)
+        return;
+    IFCObjectData data;
+    if (const auto entity = saved->Optional("entity"))
+        data.entity = IFCNameOf(*entity, "the name of an entity");
+    if (const auto values = saved->Optional("values")) {
+        if (data.entity.IsEmpty())
+            values->Fail("values need an entity");
+        data.entityValues = IFCValuesFromJson(*values);
+    }
+    if (const auto sets = saved->Optional("propertySets"))
+        data.propertySets = IFCPropertySetsFromJson(*sets);
+    if (const auto preparations = saved->Optional("preparations"))
+        data.preparations =
+            static_cast<int32_t>(preparations->Integer(0, std::numeric_limits<int32_t>::max()));
+    node.ifc = std::move(data);
+}
+
+} // namespace Standin
