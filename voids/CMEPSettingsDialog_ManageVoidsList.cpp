@@ -12,8 +12,6 @@
 #include "voids/CMEPSettingsDialog_ManageVoidSettings.h"
 #include "voids/VWVoidObj.h"
 
-#include <string>
-
 namespace VWFC::VWUI {
 
 using VWFC::Definitions::CVoidSettings;
@@ -26,9 +24,6 @@ namespace {
 
 // Every void of every layer, those held by walls and other containers included.
 constexpr int16_t kAllVoidsTraversal = TraversalOptions::AllLayers | TraversalOptions::DescendEverywhere;
-TXString NumberText(int64_t number) {
-    return TXString(std::to_string(number));
-}
 
 TXString LengthText(double length) {
     return gSDK->MeasureToText(length, EMeasureKind::Dimension);
@@ -61,7 +56,7 @@ TXString HostText(MCObjectHandle host) {
         const TXString localized = gSDK->GetFormatLocalizedName(host);
         return localized.IsEmpty() ? gSDK->GetObjectName(host) : localized;
     }
-    return NumberText(kind);
+    return TXString::ToStringInt(kind);
 }
 
 // The owner as the comment signs it.
@@ -82,14 +77,14 @@ void CMEPSettingsDialog_ManageVoids::ReloadVoids() {
     fOwners = CVoidSettings::GetOwners();
     for (size_t index = 0; index < fVoids.size(); ++index) {
         const int32_t row = fVoidList.AddRow("");
-        fVoidList.GetItem(row, kNumberColumn).SetItemText(NumberText(int64_t(row) + 1));
+        fVoidList.GetItem(row, kNumberColumn).SetItemText(TXString::ToStringInt(int64_t(row) + 1));
         FillVoidRow(row, index);
     }
 }
 
 void CMEPSettingsDialog_ManageVoids::FillVoidRow(int32_t row, size_t index) {
     const sVoid& entry = fVoids[index];
-    fVoidList.GetItem(row, kIdColumn).SetItemText(NumberText(entry.id));
+    fVoidList.GetItem(row, kIdColumn).SetItemText(TXString::ToStringInt(entry.id));
     fVoidList.GetItem(row, kStatusColumn).SetItemChoice(entry.status);
     fVoidList.GetItem(row, kReferencedColumn).SetItemChoice(entry.referenced ? 1 : 0);
     fVoidList.GetItem(row, kLevelColumn).SetItemText(entry.layer ? gSDK->GetObjectName(entry.layer) : "");

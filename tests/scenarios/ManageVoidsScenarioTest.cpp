@@ -1,6 +1,7 @@
-// Chapters 2 to 4 of the voids' building, each played on a drawing an earlier chapter saved, print what their
-// pages show: the manage-voids dialog's pages and what OK and Cancel keep, the architect's exchange file
-// written by another installation, and the engineer's import of it.
+// The chapters of the voids' building, each after the first played on a drawing an earlier chapter saved,
+// print what their pages show: the generation, updated and following a widened duct; the manage-voids
+// dialog's pages and what OK and Cancel keep; the architect's exchange file written by another
+// installation; and the engineer's import of it.
 
 #include "VzhostRun.h"
 
@@ -25,8 +26,22 @@ protected:
     std::string DrawingOf(int chapter) const { return (ChapterFolder(chapter) / "drawing.json").string(); }
 };
 
-TEST_F(ManageVoidsScenario, ManagesExportsAndImportsAsThePagesShow) {
+TEST_F(ManageVoidsScenario, GeneratesManagesExportsAndImportsAsThePagesShow) {
     PlayChapter(1, "1-generate.json", "--clock 1767225600");
+    ExpectPageBlocks("docs/scenarios/voids/1-generate.md",
+                     {"pass through them:", "The report counts them:", "no wall a second break:",
+                      "the riser's void stays as it was:"});
+    // Each wall holds exactly one break after the three runs, and the slab's void stays a free object.
+    const std::string saved = Read(ChapterFolder(1) / "drawing.json").dump();
+    size_t breaks = 0;
+    for (size_t at = saved.find("\"wallBreak\""); at != std::string::npos;
+         at = saved.find("\"wallBreak\"", at + 1))
+        ++breaks;
+    EXPECT_EQ(breaks, 2u);
+    const std::vector<json> generations = StepsNamed(Read(ChapterFolder(1) / "report.json"), "void-table");
+    ASSERT_EQ(generations.size(), 3u);
+    for (const json& table : generations)
+        EXPECT_EQ(table["voids"].size(), 3u);
 
     PlayChapter(2, "2-manage.json", "--open " + DrawingOf(1) + " --clock 1767312000");
     ExpectPageBlocks("docs/scenarios/voids/2-manage.md",
