@@ -1,0 +1,52 @@
+#pragma once
+// The record mapping: which record formats of the drawing new objects of which types receive. The service
+// holds it for the whole run: the host makes it once, on first request, and it reads the mapping then from
+// "RecordMapping.xml" in the folder "Zeruzid" of the user's settings folder. It hands out copies and, given
+// a new mapping, keeps it and writes the file again at once; a failure to write is silent and the new
+// mapping stays in memory.
+
+#include "host/HostTypes.h"
+#include "host/TXString.h"
+#include "host/VCOMImpl.h"
+
+#include <vector>
+
+namespace VazavaZerev::Objects {
+
+// One object type of an entry: "Wall" or a plug-in object's universal name, kept as given (also empty).
+// The type is -1 (not resolved) everywhere but in the attach support's own copy.
+struct sObjectMap {
+    int16_t type = -1;
+    TXString name;
+    friend bool operator==(const sObjectMap&, const sObjectMap&) = default;
+};
+
+// One entry: a record format's name and the object types that get it.
+struct sRecordMap {
+    TXString name;
+    std::vector<sObjectMap> objects;
+    friend bool operator==(const sRecordMap&, const sRecordMap&) = default;
+};
+
+using RecordMaps = std::vector<sRecordMap>;
+
+class IRecordAttachSupport : public VCOMImmediateImpl<IVWSingletonUnknown> {
+public:
+    // Reads the file: the mapping in ascending order of record name.
+    explicit IRecordAttachSupport(CallBackBlock* callbackBlock = nullptr);
+
+    // The service the host keeps; empty when the host offers none.
+    static VCOMPtr<IRecordAttachSupport> Service();
+
+    virtual RecordMaps GetMaps() const;
+    // Keeps the mapping in the caller's order and writes the file, whether it changed or not.
+    virtual void SetMaps(const RecordMaps& maps);
+
+private:
+    void ImportFromXML();
+    void ExportToXML() const;
+
+    RecordMaps fMaps;
+};
+
+} // namespace VazavaZerev::Objects
