@@ -1,11 +1,60 @@
 // Steps that make record formats and attach records.
 
+#include "ConsoleTable.h"
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
+
+#include <map>
 
 namespace VzHost {
 
 namespace {
+
+// What the record table calls an object: a plug-in object by its type's universal name, a host object by
+// its kind.
+std::string KindText(const HostObject* object) {
+    if (object->kind == ObjectKinds::Parametric)
+        return object->universalName.GetStdString();
+    static const std::map<ObjectKind, std::string> kKindNames = {
+        {ObjectKinds::Line, "line"},
+        {ObjectKinds::Rectangle, "rectangle"},
+        {ObjectKinds::Polygon, "polygon"},
+        {ObjectKinds::Oval, "oval"},
+        {ObjectKinds::Locus, "locus"},
+        {ObjectKinds::Locus2D, "locus"},
+        {ObjectKinds::Text, "text"},
+        {ObjectKinds::Group, "group"},
+        {ObjectKinds::Arc, "arc"},
+        {ObjectKinds::SymbolInstance, "symbol"},
+        {ObjectKinds::Polyline, "polyline"},
+        {ObjectKinds::Extrude, "extrude"},
+        {ObjectKinds::Polygon3D, "3D polygon"},
+        {ObjectKinds::Wall, "wall"},
+    };
+    const auto found = kKindNames.find(object->kind);
+    return found == kKindNames.end() ? "kind " + std::to_string(object->kind) : found->second;
+}
+
+// The records the object carries besides a plug-in object's own parameter record, in the order attached,
+// each as its format's name and its values field by field, an empty value as two quotes:
+// `Asset: Tag none, Year 0; Plate: Note ""`. Empty for an object without such records.
+std::string RecordsText(const HostObject* object) {
+    std::string texts;
+    for (const HostObject* record : object->records) {
+        const HostObject* format = Standin::Document::FormatOf(record);
+        if (!format || record == Standin::Document::ParametricRecord(object))
+            continue;
+        std::string text = (texts.empty() ? "" : "; ") + format->name.GetStdString();
+        for (size_t index = 0; index < format->format.fields.size(); ++index) {
+            const std::string value =
+                Standin::Document::FieldValue(record, int16_t(index)).value_or(TXString()).GetStdString();
+            text += (index == 0 ? ": " : ", ") + format->format.fields[index].name.GetStdString() + " " +
+                    (value.empty() ? "\"\"" : value);
+        }
+        texts += text;
+    }
+    return texts;
+}
 
 // A module refuses a value outside a parameter's limits by giving the parameter its former value back.
 void ExpectTaken(const HostObject* object, const std::string& shownName, const nlohmann::json& values,
@@ -50,6 +99,19 @@ nlohmann::json ScenarioPlayer::AttachRecord(const nlohmann::json& step) {
         throw ScenarioError("format: " + Quoted(format->name.GetStdString()) + " is not a record format");
     SetValues(record, Has(step, "values") ? step["values"] : nlohmann::json::object());
     return {{"object", Standin::Document::Label(object)}, {"format", format->name.GetStdString()}};
+}
+
+// Every object of the drawing is looked at, those inside objects that carry records too: the walk's
+// predicate takes none, so that it goes into every group, wall and profile group.
+nlohmann::json ScenarioPlayer::RecordTable(const nlohmann::json&) {
+    ConsoleTable table({"name", "kind", "records"});
+    DrawnObjects(fApp.Doc(), [&](const HostObject* object) {
+        if (const std::string records = RecordsText(object); !records.empty())
+            table.Add({ShownName(object), KindText(object), records});
+        return false;
+    });
+    table.Print(fConsole);
+    return {{"objects", table.Report()}};
 }
 
 std::vector<std::pair<std::string, HostObject*>> ScenarioPlayer::LinkedObjects(const nlohmann::json& step,

@@ -85,6 +85,7 @@ private:
     // RecordSteps.cpp
     nlohmann::json CreateRecordFormat(const nlohmann::json& step);
     nlohmann::json AttachRecord(const nlohmann::json& step);
+    nlohmann::json RecordTable(const nlohmann::json& step);
     nlohmann::json DefineParametricType(const nlohmann::json& step);
     nlohmann::json SetParameters(const nlohmann::json& step);
     // LayerSteps.cpp

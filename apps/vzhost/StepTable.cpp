@@ -229,6 +229,12 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          R"~({ "step": "attach-record", "object": "Probe-1", "format": "Asset", "values": { "Tag": "P-1" } })~",
          R"~(attaches a record of the format to the object (the existing one when it has one) and sets its values)~",
          &ScenarioPlayer::AttachRecord},
+        {"record-table",
+         "prints and reports a table of every object of the drawing that carries records",
+         {},
+         R"~({ "step": "record-table" })~",
+         R"~(prints and reports a table of every object of the drawing that carries records, in drawing order (inside groups, walls and the profile groups of plug-in objects too), record formats and a plug-in object's own parameter record left out: its name (the label vzhost uses for an unnamed object, "kind 68"), its kind ("wall", "polygon" ..., "kind N" for the others) or, for a plug-in object, its type's universal name ("Slab", "QV_DuctComponent" ...), and its records in the order attached, each as the format's name and every field with its value (the field's default while the record holds none; "" for an empty one): `Asset: Tag none, Year 0`, several separated by "; ". The report lists the rows under `objects`)~",
+         &ScenarioPlayer::RecordTable},
         {"set-layer",
          "sets a layer's scale or renames it",
          {
