@@ -72,7 +72,7 @@ const Row kOrder[] = {
     {15, "VazavaZerev::Objects::IMEPPlaceholderSupport", K::Service, "", Zeruzid::IID_IMEPPlaceholderSupport,
      true},
     {16, "Zeruzid::CMenu_OrganisationRecords", K::Menu, "Organisation - Records",
-     Zeruzid::IID_CMenu_OrganisationRecords, false},
+     Zeruzid::IID_CMenu_OrganisationRecords, true},
     {17, "VazavaZerev::Objects::IRecordAttachSupport", K::Service, "", Zeruzid::IID_IRecordAttachSupport,
      false},
     {18, "Zeruzid::CMenu_DuctSizing", K::Menu, "MEPSizing", Zeruzid::IID_CMenu_DuctSizing, true},
