@@ -57,6 +57,8 @@
 #include "frame/IObjUpdateSupport_UIDComponent.h"
 #include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
+#include "organisation/IRecordAttachSupport.h"
+#include "organisation/OrganisationIdentifiers.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/IObjUpdateSupport_MEPPlaceholder.h"
 #include "placeholders/PlaceholderToolDefs.h"
@@ -114,6 +116,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
         reply); // 14
     ServiceEntry<IMEPPlaceholderSupport, kCallback>(IID_IMEPPlaceholderSupport, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock, reply); // 15
+    ServiceEntry<IRecordAttachSupport, kCallback>(call, IID_IRecordAttachSupport);         // 17
     ExtensionEntry<Zeruzid::CMenu_DuctSizing>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
                                               callbackBlock, reply); // 18
     ExtensionEntry<Zeruzid::CMenu_CreateWorkspace_Korvix>(GROUPID_ExtensionMenu, action, moduleInfo, iid,
