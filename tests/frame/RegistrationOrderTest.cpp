@@ -74,7 +74,7 @@ const Row kOrder[] = {
     {16, "Zeruzid::CMenu_OrganisationRecords", K::Menu, "Organisation - Records",
      Zeruzid::IID_CMenu_OrganisationRecords, true},
     {17, "VazavaZerev::Objects::IRecordAttachSupport", K::Service, "", Zeruzid::IID_IRecordAttachSupport,
-     false},
+     true},
     {18, "Zeruzid::CMenu_DuctSizing", K::Menu, "MEPSizing", Zeruzid::IID_CMenu_DuctSizing, true},
     {19, "Zeruzid::CMenu_CreateWorkspace_Korvix", K::Menu, "QV_CW_Korvix",
      Zeruzid::IID_CMenu_CreateWorkspace_Korvix, true},
