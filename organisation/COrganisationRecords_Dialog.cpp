@@ -3,19 +3,20 @@
 #include "frame/CstrDialog.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
-#include "host/VWRecordFormatObj.h"
 #include "organisation/CDialog_AddRecord.h"
-#include "services/UtilityRecords.h"
+#include "organisation/MappedRecordFormat.h"
 
 #include <algorithm>
 #include <array>
 
 namespace VWFC::VWUI {
 
+using VazavaZerev::Objects::EMappedFormat;
 using VazavaZerev::Objects::IRecordAttachSupport;
+using VazavaZerev::Objects::MappedFormatOf;
 using VazavaZerev::Objects::sObjectMap;
+using VazavaZerev::Objects::SortByRecordName;
 using VazavaZerev::Objects::sRecordMap;
-using VWFC::VWObjects::VWRecordFormatObj;
 
 namespace {
 
@@ -29,23 +30,8 @@ constexpr const char* kRemoveImage = "Zeruzid/Images/Dialog/Remove.png";
 constexpr std::array kSelectionEvents{kListBrowserEvent_SelectionChanged,
                                       kListBrowserEvent_DataChangeAllClick};
 
-// In the text type's order of names; entries of one name keep their order.
-template <class Named> void SortByName(std::vector<Named>& list) {
-    std::ranges::stable_sort(list, {}, &Named::name);
-}
-
 template <class Named> bool HasName(const std::vector<Named>& list, const TXString& name) {
     return std::ranges::find(list, name, &Named::name) != list.end();
-}
-
-// A hidden record format, or the format of a plug-in object, cannot be attached to new objects. Any other
-// name can: a visible format, a name no object bears, the name of an object of another kind.
-bool IsAttachable(const TXString& name) {
-    const MCObjectHandle object = Utility::ExistingFormat(name);
-    if (!VWRecordFormatObj::IsRecordFormatObject(object))
-        return true;
-    const VWRecordFormatObj format(object);
-    return format.GetFormatVisibility() && !format.IsParametric();
 }
 
 // The first selected row; -1 for none.
@@ -167,12 +153,12 @@ void COrganisationRecords_Dialog::AddRecord() {
     const TXString name = dialog.Get();
     if (name.IsEmpty() || HasName(fMaps, name))
         return;
-    if (!IsAttachable(name)) {
+    if (MappedFormatOf(name) == EMappedFormat::Refused) {
         gSDK->AlertInform(TXResStr(kTable, "Alert_InvalidRecord"), "", false);
         return;
     }
     fMaps.push_back({name, {}});
-    SortByName(fMaps);
+    SortByRecordName(fMaps);
     ReloadRecords(-1);
 }
 
@@ -194,7 +180,7 @@ void COrganisationRecords_Dialog::AddObject(int32_t record) {
     if (HasName(objects, name))
         return;
     objects.push_back({-1, name});
-    SortByName(objects);
+    std::ranges::stable_sort(objects, {}, &sObjectMap::name);
     ReloadObjects();
 }
 
