@@ -25,8 +25,9 @@ constexpr int16_t kColumnWidth = 300;
 constexpr const char* kTable = "OrganisationRecords";
 constexpr const char* kAddImage = "Zeruzid/Images/Dialog/Add.png";
 constexpr const char* kRemoveImage = "Zeruzid/Images/Dialog/Remove.png";
-// The selection changes of the record list: a click that changed the selection, and one that changed the
-// clicked column of every selected row.
+// The record list's events of a new selection: a change of the selected rows (both selection-change kinds of
+// the host's other numbering, -7 and -8, arrive as this one) and a click that changed the clicked column of
+// every selected row (-4).
 constexpr std::array kSelectionEvents{kListBrowserEvent_SelectionChanged,
                                       kListBrowserEvent_DataChangeAllClick};
 

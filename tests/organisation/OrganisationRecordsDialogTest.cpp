@@ -7,6 +7,7 @@
 #include "OrganisationRecordsFixture.h"
 
 #include "host/TXResStr.h"
+#include "host/VWExtensionMenu.h"
 #include "organisation/OrganisationIdentifiers.h"
 
 #include <unistd.h>
@@ -32,6 +33,21 @@ protected:
         return TXResStr("OrganisationRecords", key).GetStdString() + " | ";
     }
 };
+
+TEST_F(OrganisationRecordsDialog, TheMenuCommandIsOneItemOfTheOrganisationRecordsTable) {
+    auto* menu =
+        dynamic_cast<VWFC::PluginSupport::VWExtensionMenu*>(app.FindExtensionMenu("Organisation - Records"));
+    ASSERT_NE(menu, nullptr);
+    const VWFC::PluginSupport::SMenuDef& def = menu->GetMenuDef();
+    EXPECT_EQ(menu->GetVersion(), 1);
+    EXPECT_EQ(menu->GetTitle(), TXResStr("OrganisationRecords", "menu_title"));
+    EXPECT_THAT(menu->GetItemTexts(), IsEmpty()) << "no menu chunk";
+    EXPECT_EQ(def.table, "OrganisationRecords");
+    EXPECT_THAT((std::vector<TXString>{def.titleKey, def.categoryKey, def.helpKey}),
+                ElementsAre("menu_title", "menu_category", "menu_help"));
+    EXPECT_THAT((std::vector<int16_t>{def.versionCreated, def.versionModified, def.versionRetired}),
+                ElementsAre(23, 28, 0));
+}
 
 TEST_F(OrganisationRecordsDialog, TheLayoutFileGivesTheListsAndButtonsTheDialogFills) {
     GivenMapping({"Asset: Wall", "Tag:"});
