@@ -135,6 +135,11 @@ VCOMError ServiceEntry(const VWIID& classIID, int32_t action, void* moduleInfo, 
     return kVCOMError_NoError;
 }
 
+template <class T, MadeWith how> VCOMError ServiceEntry(const EntryCall& call, const VWIID& classIID) {
+    return ServiceEntry<T, how>(classIID, call.action, call.moduleInfo, call.iid, call.inOutInterface,
+                                call.callbackBlock, call.reply);
+}
+
 // Offers one entry call to every registration entry, in the fixed registration order.
 void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOutInterface,
                     CallBackBlock* callbackBlock, VCOMError& reply);

@@ -57,6 +57,9 @@
 #include "frame/IObjUpdateSupport_UIDComponent.h"
 #include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
+#include "organisation/CMenu_OrganisationRecords.h"
+#include "organisation/IRecordAttachSupport.h"
+#include "organisation/OrganisationIdentifiers.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/IObjUpdateSupport_MEPPlaceholder.h"
 #include "placeholders/PlaceholderToolDefs.h"
@@ -114,6 +117,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
         reply); // 14
     ServiceEntry<IMEPPlaceholderSupport, kCallback>(IID_IMEPPlaceholderSupport, action, moduleInfo, iid,
                                                     inOutInterface, callbackBlock, reply); // 15
+    ExtensionEntry<Zeruzid::CMenu_OrganisationRecords>(call, GROUPID_ExtensionMenu);       // 16
+    ServiceEntry<IRecordAttachSupport, kCallback>(call, IID_IRecordAttachSupport);         // 17
     ExtensionEntry<Zeruzid::CMenu_DuctSizing>(GROUPID_ExtensionMenu, action, moduleInfo, iid, inOutInterface,
                                               callbackBlock, reply); // 18
     ExtensionEntry<Zeruzid::CMenu_CreateWorkspace_Korvix>(GROUPID_ExtensionMenu, action, moduleInfo, iid,

@@ -54,6 +54,10 @@ public:
     virtual VCOMError GetFullPath(TXString& fullPath) = 0;
     virtual VCOMError GetName(TXString& name) = 0;
     virtual VCOMError Exists(bool& exists) = 0;
+    // Makes the folder with every missing folder above it. kVCOMError_NoError when the folder exists
+    // afterwards (also when it existed before), kVCOMError_Failed when it cannot be made, as when a file
+    // stands in its place or in the place of a folder above it.
+    virtual VCOMError Create() = 0;
     // Calls the listener for every folder and file inside, folders and files together in the order of
     // their names (compared by character codes); hidden entries (names starting with ".") are left out.
     // With the recursive flag the contents of a folder follow it at once. kVCOMError_Failed when the folder

@@ -176,7 +176,8 @@ public:
     // a help button, resizable in width, resizable in height.
     virtual int32_t CreateLayout(const TXString& title, const TXString& okText, const TXString& cancelText,
                                  bool helpButton, bool resizeWidth, bool resizeHeight) = 0;
-    // A dialog laid out by a host layout file ("Vazavazerev/DialogLayout/..."); 0 when the file is missing.
+    // A dialog laid out by a layout file of a resource container ("Zeruzid/DialogLayout/....vs"), with its
+    // OK and Cancel buttons and the controls the file places; 0 when the file is missing or malformed.
     virtual int32_t CreateLayoutFromFile(const TXString& layoutPath) = 0;
     // Runs the dialog modally; kDialogResult_Failed for an unknown dialog. The host remembers the dialog's
     // window (position and size) under the saved-settings category and tag, never a value of it; an empty
@@ -283,6 +284,9 @@ public:
     // --- values. Text: static texts, edit texts, search boxes, buttons and group titles.
     virtual bool SetControlText(int32_t dialog, TControlID id, const TXString& text) = 0;
     virtual bool GetControlText(int32_t dialog, TControlID id, TXString& text) = 0;
+    // A push button shows the image of the resources in place of its text, as an image button does (a
+    // missing image recorded the same way); false for another control.
+    virtual bool SetControlImage(int32_t dialog, TControlID id, const TXString& imageSpec) = 0;
     // An edit-real field shows and reads its number as the type it was made with (CreateEditReal): a
     // dimension or coordinate field holds a length given in millimetres and shown in the document's length
     // unit, and reads what the user types in that unit or with a unit mark ("70 mm"); the type of these

@@ -54,4 +54,8 @@ void VWPushButtonCtrl::SetText(const TXString& text) {
     gSDK->SetControlText(GetDialogID(), GetControlID(), text);
 }
 
+void VWPushButtonCtrl::SetImage(const TXString& imageSpec) {
+    gSDK->SetControlImage(GetDialogID(), GetControlID(), imageSpec);
+}
+
 } // namespace VWFC::VWUI

@@ -31,6 +31,8 @@ public:
     using VWControl::VWControl;
     virtual bool CreateControl(VWDialog* dialog, const TXString& text);
     void SetText(const TXString& text);
+    // Shows the image of the resources ("Zeruzid/Images/Dialog/Add.png") in place of the text.
+    void SetImage(const TXString& imageSpec);
 };
 
 // A push button that shows an image of the resources instead of a text.

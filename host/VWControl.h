@@ -1,7 +1,8 @@
 #pragma once
 // The base of the host framework's dialog controls. A control is made with its id; its class's
 // CreateControl asks the host to create it in a dialog and then attaches it (AttachControl), after which
-// the control reaches the host through the dialog's id.
+// the control reaches the host through the dialog's id. In a dialog laid out by a layout file the host made
+// the controls already: AttachToLayout attaches each.
 
 #include "host/SDKDialogs.h"
 
@@ -17,6 +18,8 @@ public:
     virtual ~VWControl() = default;
 
     TControlID GetControlID() const { return fControlID; }
+    // The control of this id that the dialog's layout file made; false when the layout has none.
+    bool AttachToLayout(VWDialog* dialog) { return AttachControl(dialog); }
     VWDialog* GetDialog() const { return fDialog; }
     // The dialog's id, 0 before the control is attached.
     int32_t GetDialogID() const;

@@ -1,9 +1,10 @@
 #pragma once
 // The record mapping: which record formats of the drawing new objects of which types receive. The service
 // holds it for the whole run: the host makes it once, on first request, and it reads the mapping then from
-// "RecordMapping.xml" in the folder "Zeruzid" of the user's settings folder. It hands out copies and, given
-// a new mapping, keeps it and writes the file again at once; a failure to write is silent and the new
-// mapping stays in memory.
+// "RecordMapping.xml" in the folder "Zeruzid" of the user's settings folder
+// (organisation/RecordMappingFile.h). It hands out copies and, given a new mapping, keeps it and writes the
+// file again at once, making the folder when it is missing; a failure to write is silent and the new mapping
+// stays in memory.
 
 #include "host/HostTypes.h"
 #include "host/TXString.h"
@@ -29,6 +30,10 @@ struct sRecordMap {
 };
 
 using RecordMaps = std::vector<sRecordMap>;
+
+// Orders the entries by record name, ascending in the text type's order; entries of one name keep their
+// order.
+void SortByRecordName(RecordMaps& maps);
 
 class IRecordAttachSupport : public VCOMImmediateImpl<IVWSingletonUnknown> {
 public:

@@ -45,4 +45,41 @@ inline bool ChildText(VazavaZerev::Filing::IXMLFileNode* parent, const TXString&
     return child && child->GetNodeValue(text) == kVCOMError_NoError;
 }
 
+// Calls `visit` with the first child element of that name and with every element after it at its level,
+// whatever their names; nothing without a parent.
+template <class Visit>
+void ForEachFrom(VazavaZerev::Filing::IXMLFileNode* parent, const TXString& name, Visit visit) {
+    if (!parent)
+        return;
+    for (NodePtr element = Child(parent, name); element; element = NextSibling(element.Get()))
+        visit(*element);
+}
+
+// The root element of the file's XML document; null when the file cannot be read, is no XML or has no root.
+// The element keeps its document.
+inline NodePtr ReadRoot(VazavaZerev::Filing::IFileIdentifier* file) {
+    VCOMPtr<VazavaZerev::Filing::IXMLFile> xml(VazavaZerev::Filing::IID_XMLFile);
+    if (!xml || xml->ReadFile(file) != kVCOMError_NoError)
+        return NodePtr();
+    return TakeNode([&](VazavaZerev::Filing::IXMLFileNode** out) { return xml->GetRootNode(out); });
+}
+
+// Writes a new XML document with a root element of that name to the file, replacing it, once `fill` has built
+// what lies below the root (its elements released before the writing). False when no document could be made
+// or the file not written.
+template <class Fill>
+bool WriteDocument(VazavaZerev::Filing::IFileIdentifier* file, const TXString& rootName, Fill fill) {
+    VCOMPtr<VazavaZerev::Filing::IXMLFile> xml(VazavaZerev::Filing::IID_XMLFile);
+    if (!xml || xml->CreateNewXMLDocument(rootName) != kVCOMError_NoError)
+        return false;
+    {
+        const NodePtr root =
+            TakeNode([&](VazavaZerev::Filing::IXMLFileNode** out) { return xml->GetRootNode(out); });
+        if (!root)
+            return false;
+        fill(*root);
+    }
+    return xml->WriteFile(file, VazavaZerev::Filing::eXMLEncoding_UTF8) == kVCOMError_NoError;
+}
+
 } // namespace XMLNodes

@@ -14,7 +14,7 @@ using VWFC::VWObjects::sVoid;
 using VWFC::VWObjects::sVoidIdentifier;
 using XMLNodes::Child;
 using XMLNodes::CreateChild;
-using XMLNodes::NextSibling;
+using XMLNodes::ForEachFrom;
 using XMLNodes::NodePtr;
 
 namespace {
@@ -124,14 +124,6 @@ void ReadNumberText(IXMLFileNode& parent, const TXString& name, int32_t& number)
         number = *value;
 }
 
-// Calls `read` with the first child of that name and every sibling after it.
-template <class Read> void ForEachFrom(IXMLFileNode* parent, const TXString& name, Read read) {
-    if (!parent)
-        return;
-    for (NodePtr element = Child(parent, name); element; element = NextSibling(element.Get()))
-        read(*element);
-}
-
 sOwner ReadOwner(IXMLFileNode& element) {
     sOwner owner;
     ReadAttribute(element, "SerialNumber", owner.identifier);
@@ -211,26 +203,16 @@ sVoidsExchange CVoidsExchangeFile::Of(const std::vector<sOwner>& owners, const s
 }
 
 bool CVoidsExchangeFile::Write(IFileIdentifier* file, const sVoidsExchange& exchange) {
-    VCOMPtr<IXMLFile> xml(IID_XMLFile);
-    if (!xml || xml->CreateNewXMLDocument(kRoot) != kVCOMError_NoError)
-        return false;
-    {
-        const NodePtr root = XMLNodes::TakeNode([&](IXMLFileNode** out) { return xml->GetRootNode(out); });
-        if (!root)
-            return false;
-        WriteOwners(root.Get(), exchange.owners);
-        if (const NodePtr voids = CreateChild(root.Get(), "Voids"))
+    return XMLNodes::WriteDocument(file, kRoot, [&](IXMLFileNode& root) {
+        WriteOwners(&root, exchange.owners);
+        if (const NodePtr voids = CreateChild(&root, "Voids"))
             for (const sExchangedVoid& opening : exchange.voids)
                 WriteVoid(voids.Get(), opening);
-    }
-    return xml->WriteFile(file, eXMLEncoding_UTF8) == kVCOMError_NoError;
+    });
 }
 
 std::optional<sVoidsExchange> CVoidsExchangeFile::Read(IFileIdentifier* file) {
-    VCOMPtr<IXMLFile> xml(IID_XMLFile);
-    if (!xml || xml->ReadFile(file) != kVCOMError_NoError)
-        return std::nullopt;
-    const NodePtr root = XMLNodes::TakeNode([&](IXMLFileNode** out) { return xml->GetRootNode(out); });
+    const NodePtr root = XMLNodes::ReadRoot(file);
     if (!root)
         return std::nullopt;
     sVoidsExchange exchange;

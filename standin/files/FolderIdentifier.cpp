@@ -109,6 +109,14 @@ VCOMError FolderIdentifier::Exists(bool& exists) {
     return kVCOMError_NoError;
 }
 
+VCOMError FolderIdentifier::Create() {
+    if (!fPath)
+        return kVCOMError_NotInitialized;
+    std::error_code error;
+    fs::create_directories(*fPath, error);
+    return fs::is_directory(*fPath, error) ? kVCOMError_NoError : kVCOMError_Failed;
+}
+
 VCOMError FolderIdentifier::EnumerateContents(IFolderContentListener* listener, bool recursive) {
     if (!fPath)
         return kVCOMError_NotInitialized;

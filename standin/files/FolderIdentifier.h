@@ -22,6 +22,7 @@ public:
     VCOMError GetFullPath(TXString& fullPath) override;
     VCOMError GetName(TXString& name) override;
     VCOMError Exists(bool& exists) override;
+    VCOMError Create() override;
     VCOMError EnumerateContents(VazavaZerev::Filing::IFolderContentListener* listener,
                                 bool recursive) override;
     VCOMError RevealToUser() override;

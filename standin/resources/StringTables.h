@@ -42,8 +42,10 @@ public:
     std::optional<std::filesystem::path> ResolveFile(const TXString& resourcePath) const;
 
     const std::vector<std::string>& Misses() const { return fMisses; }
-    // The malformed lines of the tables read so far.
+    // The problems of the container files read so far: the malformed lines of the tables, and what the
+    // other readers of the resources note here (a dialog layout file missing or malformed).
     const std::vector<std::string>& Errors() const { return fErrors; }
+    void NoteError(std::string error) { fErrors.push_back(std::move(error)); }
 
 private:
     // With the string tables' rules for the last part when `stringTable` is set.

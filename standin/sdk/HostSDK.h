@@ -435,6 +435,7 @@ public:
     bool SetStaticTextStyle(int32_t dialog, TControlID id, EStaticTextCtrlStyle style) override;
     bool SetControlText(int32_t dialog, TControlID id, const TXString& text) override;
     bool GetControlText(int32_t dialog, TControlID id, TXString& text) override;
+    bool SetControlImage(int32_t dialog, TControlID id, const TXString& imageSpec) override;
     bool SetEditReal(int32_t dialog, TControlID id, EEditControlType type, double value) override;
     bool GetEditReal(int32_t dialog, TControlID id, EEditControlType type, double& value) override;
     bool SetEditInteger(int32_t dialog, TControlID id, int32_t value) override;

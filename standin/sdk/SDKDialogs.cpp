@@ -3,6 +3,7 @@
 #include "standin/application/Application.h"
 #include "standin/dialogs/DialogLayout.h"
 #include "standin/dialogs/DialogLookup.h"
+#include "standin/dialogs/LayoutFile.h"
 
 namespace Standin {
 
@@ -62,10 +63,16 @@ int32_t HostSDK::CreateLayout(const TXString& title, const TXString& okText, con
     return id;
 }
 
-// The host's layout files are not part of the stand-in: no dialog is made from one.
+// A module's layout file (LayoutFile.h); the host's own layout files are not part of the stand-in, so a
+// dialog laid out by one of them is missing like any other.
 int32_t HostSDK::CreateLayoutFromFile(const TXString& layoutPath) {
     Log("CreateLayoutFromFile(" + layoutPath.GetStdString() + ")");
-    return 0;
+    const ParsedLayoutFile parsed = ReadLayoutFile(fApp.Strings(), layoutPath);
+    if (!parsed.layout) {
+        fApp.Strings().NoteError(layoutPath.GetStdString() + ": " + parsed.error);
+        return 0;
+    }
+    return BuildLayoutDialog(*this, *parsed.layout);
 }
 
 int16_t HostSDK::RunLayoutDialog(int32_t dialog, IDialogEventHandler* handler, const TXString& savedCategory,
@@ -168,8 +175,13 @@ bool HostSDK::CreatePushButton(int32_t dialog, TControlID id, const TXString& te
 }
 
 bool HostSDK::CreateImageButton(int32_t dialog, TControlID id, const TXString& imageSpec) {
-    DialogControl* control = nullptr;
-    if (!AddControl(fApp.Dialogs(), dialog, ControlKind::PushButton, id, "", &control))
+    return AddControl(fApp.Dialogs(), dialog, ControlKind::PushButton, id, "") &&
+           SetControlImage(dialog, id, imageSpec);
+}
+
+bool HostSDK::SetControlImage(int32_t dialog, TControlID id, const TXString& imageSpec) {
+    DialogControl* control = FindDialogControl(fApp.Dialogs(), dialog, id, {ControlKind::PushButton});
+    if (!control)
         return false;
     control->image = imageSpec;
     control->imageMissing = !fApp.Strings().ResolveFile(imageSpec);

@@ -367,6 +367,30 @@ TEST_F(StandinFiling, RevealedFoldersAreRecorded) {
     EXPECT_THAT(app.Filing().RevealedFolders(), ElementsAre(Root().string() + "/user/Plug-ins/"));
 }
 
+TEST_F(StandinFiling, CreatingAFolderMakesTheMissingFoldersAboveIt) {
+    WriteBytes(Root() / "user/Settings/Taken", "a file, no folder");
+    struct Case {
+        const char* subFolder;
+        VCOMError expected;
+    };
+    const Case cases[] = {
+        {"Zeruzid/Records/2026", kVCOMError_NoError},
+        {"Zeruzid/Records", kVCOMError_NoError}, // exists already
+        {"", kVCOMError_NoError},
+        {"Taken", kVCOMError_Failed},
+        {"Taken/Below", kVCOMError_Failed},
+    };
+    for (const Case& c : cases) {
+        auto folder = Folder(kSettings, true, c.subFolder);
+        EXPECT_EQ(folder->Create(), c.expected) << c.subFolder;
+        bool exists = false;
+        folder->Exists(exists);
+        EXPECT_EQ(exists, c.expected == kVCOMError_NoError) << c.subFolder;
+    }
+    EXPECT_EQ(ReadBytes(Root() / "user/Settings/Taken"), "a file, no folder");
+    EXPECT_EQ(Query<IFolderIdentifier>(IID_FolderIdentifier)->Create(), kVCOMError_NotInitialized);
+}
+
 TEST_F(StandinFiling, EveryQueryMakesAnInstanceThatLivesUntilItsLastRelease) {
     IVWUnknown* first = nullptr;
     IVWUnknown* second = nullptr;

@@ -1,0 +1,194 @@
+// The record mapping service and its file: what the host's service reads from "RecordMapping.xml" when it is
+// made (good files and bad ones), what every SetMaps writes, and the mapping kept in memory when the file
+// cannot be written.
+
+#include "organisation/RecordMappingFile.h"
+#include "organisation/IRecordAttachSupport.h"
+#include "support/HostFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using VazavaZerev::Objects::IRecordAttachSupport;
+using VazavaZerev::Objects::RecordMaps;
+using VazavaZerev::Objects::sObjectMap;
+using VazavaZerev::Objects::sRecordMap;
+
+// The mapping as one line: each entry as "name[object(type) ...]".
+std::string MappingText(const RecordMaps& maps) {
+    std::string text;
+    for (const sRecordMap& entry : maps) {
+        text += (text.empty() ? "" : " ") + entry.name.GetStdString() + "[";
+        for (size_t index = 0; index < entry.objects.size(); ++index)
+            text += (index ? " " : "") + entry.objects[index].name.GetStdString() + "(" +
+                    std::to_string(entry.objects[index].type) + ")";
+        text += "]";
+    }
+    return text;
+}
+
+sRecordMap MappingEntry(const char* name, const std::vector<const char*>& objects) {
+    sRecordMap entry{name, {}};
+    for (const char* object : objects)
+        entry.objects.push_back(sObjectMap{-1, object});
+    return entry;
+}
+
+std::string MappingFileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RecordMappingFileTest : public HostFixture {
+protected:
+    void SetUp() override {
+        app.Filing().SetContentSource("");
+        HostFixture::SetUp();
+    }
+
+    fs::path Folder() {
+        return fs::path(app.Filing().FolderPath(VazavaZerev::Filing::eFolderSpecifier_Settings, true)) /
+               "Zeruzid";
+    }
+    fs::path MappingFile() { return Folder() / "RecordMapping.xml"; }
+
+    void WriteMappingFile(const std::string& bytes) {
+        fs::create_directories(Folder());
+        std::ofstream(MappingFile(), std::ios::binary) << bytes;
+    }
+
+    static VCOMPtr<IRecordAttachSupport> Service() { return IRecordAttachSupport::Service(); }
+};
+
+TEST_F(RecordMappingFileTest, WithoutAFileTheMappingIsEmptyAndTheFirstSetMapsWritesIt) {
+    ASSERT_TRUE(Service());
+    EXPECT_THAT(Service()->GetMaps(), ::testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(Folder())) << "reading makes nothing";
+
+    Service()->SetMaps({MappingEntry("Asset", {"Wall", "QV_DuctComponent", ""}), MappingEntry("Unused", {})});
+    EXPECT_EQ(MappingFileBytes(MappingFile()), "<?xml version=\"1.0\"?>\n"
+                                               "<Zeruzid>\n"
+                                               "\t<Records>\n"
+                                               "\t\t<Record Name=\"Asset\">\n"
+                                               "\t\t\t<Object Name=\"Wall\" />\n"
+                                               "\t\t\t<Object Name=\"QV_DuctComponent\" />\n"
+                                               "\t\t\t<Object Name=\"\" />\n"
+                                               "\t\t</Record>\n"
+                                               "\t\t<Record Name=\"Unused\" />\n"
+                                               "\t</Records>\n"
+                                               "</Zeruzid>\n");
+}
+
+TEST_F(RecordMappingFileTest, AnEmptyMappingWritesTheRootWithAnEmptyRecords) {
+    WriteMappingFile("<Zeruzid><Records><Record Name=\"Asset\"/></Records></Zeruzid>");
+    Service()->SetMaps({});
+    EXPECT_EQ(MappingFileBytes(MappingFile()),
+              "<?xml version=\"1.0\"?>\n<Zeruzid>\n\t<Records />\n</Zeruzid>\n");
+    EXPECT_THAT(Service()->GetMaps(), ::testing::IsEmpty());
+}
+
+struct MappingReadCase {
+    const char* what;
+    std::string file;
+    const char* mapping; // as MappingText
+};
+
+TEST_F(RecordMappingFileTest, FilesGoodAndBadAreReadIntoRecordNameOrder) {
+    const MappingReadCase cases[] = {
+        {"records out of order, one without objects",
+         "<Zeruzid><Records><Record Name=\"b\"/><Record Name=\"A\"><Object Name=\"Wall\"/></Record>"
+         "<Record Name=\"a\"/></Records></Zeruzid>",
+         "A[Wall(-1)] a[] b[]"},
+        {"a record without a name is skipped, an empty name is one",
+         "<Zeruzid><Records><Record><Object Name=\"Wall\"/></Record><Record Name=\"\"/></Records></Zeruzid>",
+         "[]"},
+        {"an object without a name is kept empty, a type in the file is not read",
+         "<Zeruzid><Records><Record Name=\"Asset\"><Object/><Object Name=\"Wall\" Type=\"68\"/></Record>"
+         "</Records></Zeruzid>",
+         "Asset[(-1) Wall(-1)]"},
+        {"every sibling after the first record and object, whatever its name",
+         "<Zeruzid><Records><Other Name=\"x\"/><Record Name=\"b\"><Note Name=\"n\"/><Object Name=\"Wall\"/>"
+         "<Thing Name=\"Slab\"/></Record><Entry Name=\"c\"/></Records></Zeruzid>",
+         "b[Wall(-1) Slab(-1)] c[]"},
+        {"the root's name is not examined", "<Mapping><Records><Record Name=\"Asset\"/></Records></Mapping>",
+         "Asset[]"},
+        {"only the first Records counts",
+         "<Zeruzid><Records/><Records><Record Name=\"Asset\"/></Records></Zeruzid>", ""},
+        {"names of one record are both kept, in file order",
+         "<Zeruzid><Records><Record Name=\"Asset\"><Object Name=\"Wall\"/></Record><Record Name=\"Asset\">"
+         "<Object Name=\"QV_PipeComponent\"/></Record></Records></Zeruzid>",
+         "Asset[Wall(-1)] Asset[QV_PipeComponent(-1)]"},
+        {"names with any characters",
+         "<Zeruzid><Records><Record Name=\" A &amp; &lt;B&gt; &quot;C&quot; \xC3\x84\xE6\xBC\xA2 \">"
+         "<Object Name=\"Wall&#10;2\"/></Record></Records></Zeruzid>",
+         " A & <B> \"C\" \xC3\x84\xE6\xBC\xA2 [Wall\n2(-1)]"},
+        {"no Records", "<Zeruzid><Record Name=\"Asset\"/></Zeruzid>", ""},
+        {"no Record", "<Zeruzid><Records><Object Name=\"Wall\"/></Records></Zeruzid>", ""},
+        {"not XML", "Asset: Wall", ""},
+        {"broken XML", "<Zeruzid><Records><Record Name=\"Asset\">", ""},
+        {"an empty file", "", ""},
+    };
+    for (const MappingReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteMappingFile(c.file);
+        EXPECT_EQ(MappingText(IRecordAttachSupport().GetMaps()), c.mapping);
+    }
+}
+
+TEST_F(RecordMappingFileTest, TheHostsServiceKeepsWhatItReadWhenTheFileChanges) {
+    WriteMappingFile("<Zeruzid><Records><Record Name=\"Asset\"/></Records></Zeruzid>");
+    ASSERT_EQ(MappingText(Service()->GetMaps()), "Asset[]");
+    WriteMappingFile("<Zeruzid><Records><Record Name=\"Other\"/></Records></Zeruzid>");
+    EXPECT_EQ(MappingText(Service()->GetMaps()), "Asset[]");
+}
+
+TEST_F(RecordMappingFileTest, WhatIsWrittenReadsBackInRecordNameOrder) {
+    const std::vector<RecordMaps> mappings = {
+        {},
+        {MappingEntry("b", {"Wall"}), MappingEntry("a", {})},
+        {MappingEntry("Asset", {"", "Wall", "Wall", "QV_PipeComponent"})},
+        {MappingEntry(" A & <B> \"C\" 'D'\t\xC3\x84\xE6\xBC\xA2 ", {"Wall\n2", "x\ry", "]]>"})},
+    };
+    for (const RecordMaps& maps : mappings) {
+        SCOPED_TRACE(MappingText(maps));
+        Service()->SetMaps(maps);
+        EXPECT_EQ(Service()->GetMaps(), maps) << "kept in the caller's order";
+        RecordMaps sorted = maps;
+        VazavaZerev::Objects::SortByRecordName(sorted);
+        EXPECT_EQ(IRecordAttachSupport().GetMaps(), sorted) << "read again at the next start";
+    }
+}
+
+TEST_F(RecordMappingFileTest, EverySetMapsWritesTheFile) {
+    Service()->SetMaps({MappingEntry("Asset", {"Wall"})});
+    fs::remove(MappingFile());
+    Service()->SetMaps(Service()->GetMaps());
+    EXPECT_EQ(MappingText(IRecordAttachSupport().GetMaps()), "Asset[Wall(-1)]");
+}
+
+// As root no permission stops a write, so the folder is made impossible: a file stands in its place, or a
+// folder in the place of the file.
+TEST_F(RecordMappingFileTest, AMappingThatCannotBeWrittenStaysInMemory) {
+    const RecordMaps maps = {MappingEntry("Asset", {"Wall"})};
+
+    fs::create_directories(Folder().parent_path());
+    std::ofstream(Folder()) << "a file named like the folder";
+    Service()->SetMaps(maps);
+    EXPECT_EQ(Service()->GetMaps(), maps);
+    EXPECT_EQ(MappingFileBytes(Folder()), "a file named like the folder");
+
+    fs::remove(Folder());
+    fs::create_directories(MappingFile());
+    EXPECT_THAT(IRecordAttachSupport().GetMaps(), ::testing::IsEmpty()) << "a folder reads as no file";
+    Service()->SetMaps(maps);
+    EXPECT_EQ(Service()->GetMaps(), maps);
+    EXPECT_TRUE(fs::is_directory(MappingFile()));
+}
+
+} // namespace
