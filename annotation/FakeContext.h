@@ -10,6 +10,7 @@ class FakeContext : public VazavaZerev::Extension::IObjUpdateSupportContext {
 public:
     int16_t AcceptStateChanges(const TXString&) override { return -1; }
     int16_t AcceptInternalStateChanges(const TXString&) override { return -1; }
+    int16_t AcceptObjectTypeStateChanges(int16_t) override { return -1; }
     void AcceptNotification(OSType) override {}
     void AcceptResourceBrowserDoubleClick() override {}
     OSType GetNotificationCode() override { return 0; }

@@ -41,11 +41,17 @@ struct ObjectState {
 // What the host passes to a support: the subscriptions and the data of the current call.
 class IObjUpdateSupportContext {
 public:
-    // Subscribes the state changes of the objects of a type; answers the host's identifier of that type.
+    // Subscribes the state changes of the objects of a plug-in object type; answers the host's identifier of
+    // that type. A name that no loaded module defines as a plug-in object type and that the host does not
+    // bring itself subscribes nothing and answers -1.
     virtual int16_t AcceptStateChanges(const TXString& universalName) = 0;
-    // Subscribes the host's internal state changes of the objects of a type (OnStateInternal); answers the
-    // host's identifier of that type.
+    // Subscribes the host's internal state changes of the objects of a plug-in object type
+    // (OnStateInternal); answers the host's identifier of that type, -1 (nothing subscribed) as above.
     virtual int16_t AcceptInternalStateChanges(const TXString& universalName) = 0;
+    // Subscribes the state changes of the host's own objects of a kind (68 the walls); answers the host's
+    // identifier of that type. A number of no host object kind, and 86 (plug-in objects are subscribed by
+    // their type's universal name), subscribe nothing and answer -1.
+    virtual int16_t AcceptObjectTypeStateChanges(int16_t objectType) = 0;
     // Subscribes a notification by its four-character code.
     virtual void AcceptNotification(OSType code) = 0;
     // Subscribes the resource browser's double-click on a symbol.
@@ -54,7 +60,8 @@ public:
     // The notification of the current OnNotification call.
     virtual OSType GetNotificationCode() = 0;
     virtual int64_t GetNotificationData() = 0;
-    // The host's identifier of the object's type; -1 for an object that is not a plug-in object.
+    // The host's identifier of the object's type: of a plug-in object's type, of a host object's kind once
+    // that kind was subscribed; -1 for any other object.
     virtual int16_t GetObjectTypeID(MCObjectHandle object) = 0;
     // The symbol definition of the current resource-browser double-click; null when it is none.
     virtual MCObjectHandle GetDoubleClickedSymbol() = 0;

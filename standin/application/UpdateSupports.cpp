@@ -1,7 +1,10 @@
 #include "standin/application/UpdateSupports.h"
 
 #include "host/HostIdentifiers.h"
+#include "host/SDKGeometry.h"
+#include "host/SDKSolids.h"
 #include "standin/application/Application.h"
+#include "standin/document/HostParametricTypes.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,6 +28,26 @@ bool IsPlainMove(TransformMatrix change) {
     return change == TransformMatrix{};
 }
 
+// Whether the host has objects of the kind that a support subscribes by number: every kind but 86, whose
+// objects are subscribed by their type's universal name.
+bool IsSubscribableKind(ObjectKind kind) {
+    using namespace ObjectKinds;
+    return kind == Line || kind == Rectangle || kind == Polygon || kind == Oval || kind == Locus ||
+           kind == Text || kind == Group || kind == Arc || kind == RoundedRectangle ||
+           kind == SymbolInstance || kind == SymbolDefinition || kind == Locus2D || kind == Worksheet ||
+           kind == Polyline || kind == Extrude || kind == Polygon3D || kind == Layer ||
+           kind == RecordFormat || kind == Record || kind == Wall || kind == Solid ||
+           kind == ExtrudeAlongPath || kind == SymbolFolder || kind == GenericSolid || kind == NurbsCurve ||
+           kind == LoftSurface;
+}
+
+// Adds a type to a support's subscriptions unless the host has no such type; answers the identifier.
+int16_t Subscribe(std::set<int16_t>& subscriptions, int16_t typeID) {
+    if (typeID >= 0)
+        subscriptions.insert(typeID);
+    return typeID;
+}
+
 } // namespace
 
 class UpdateSupports::Context final : public IObjUpdateSupportContext {
@@ -33,6 +56,7 @@ public:
 
     int16_t AcceptStateChanges(const TXString& universalName) override;
     int16_t AcceptInternalStateChanges(const TXString& universalName) override;
+    int16_t AcceptObjectTypeStateChanges(int16_t objectType) override;
     void AcceptNotification(OSType code) override;
     void AcceptResourceBrowserDoubleClick() override;
     OSType GetNotificationCode() override { return fOwner.fCurrent.code; }
@@ -58,15 +82,15 @@ struct UpdateSupports::Support {
 };
 
 int16_t UpdateSupports::Context::AcceptStateChanges(const TXString& universalName) {
-    const int16_t id = fOwner.TypeID(universalName);
-    fSupport.types.insert(id);
-    return id;
+    return Subscribe(fSupport.types, fOwner.TypeID(universalName));
 }
 
 int16_t UpdateSupports::Context::AcceptInternalStateChanges(const TXString& universalName) {
-    const int16_t id = fOwner.TypeID(universalName);
-    fSupport.internalTypes.insert(id);
-    return id;
+    return Subscribe(fSupport.internalTypes, fOwner.TypeID(universalName));
+}
+
+int16_t UpdateSupports::Context::AcceptObjectTypeStateChanges(int16_t objectType) {
+    return Subscribe(fSupport.types, fOwner.KindTypeID(objectType));
 }
 
 void UpdateSupports::Context::AcceptNotification(OSType code) {
@@ -114,12 +138,28 @@ bool UpdateSupports::Alive(const HostObject* object) const {
 }
 
 int16_t UpdateSupports::TypeID(const TXString& universalName) {
-    const auto [entry, added] = fTypeIDs.emplace(universalName, int16_t(fTypeIDs.size() + 1));
-    return entry->second;
+    if (const auto found = fTypeIDs.find(universalName); found != fTypeIDs.end())
+        return found->second;
+    if (!fApp.ParametricTypes().Find(universalName) && !HostParametricTypes::Brings(universalName))
+        return -1;
+    return fTypeIDs[universalName] = ++fLastTypeID;
+}
+
+int16_t UpdateSupports::KindTypeID(ObjectKind kind) {
+    if (const auto found = fKindIDs.find(kind); found != fKindIDs.end())
+        return found->second;
+    if (!IsSubscribableKind(kind))
+        return -1;
+    return fKindIDs[kind] = ++fLastTypeID;
 }
 
 int16_t UpdateSupports::TypeIDOf(const HostObject* object) {
-    return object && object->kind == ObjectKinds::Parametric ? TypeID(object->universalName) : int16_t(-1);
+    if (!object)
+        return -1;
+    if (object->kind == ObjectKinds::Parametric)
+        return TypeID(object->universalName);
+    const auto found = fKindIDs.find(object->kind);
+    return found == fKindIDs.end() ? int16_t(-1) : found->second;
 }
 
 void UpdateSupports::ObjectAdded(HostObject* object) {

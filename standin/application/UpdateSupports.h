@@ -24,6 +24,14 @@
 //       parameter whose value changed, in parameter order, each with the parameter's index counted from 1
 //       and the value it had before. A module writing parameters sends none.
 //   14  an object is about to be deleted; it is still in the drawing.
+// A support subscribes a plug-in object type by its universal name: a type that a loaded module's extension
+// defines or that the host brings itself (HostParametricTypes.h), known when the support is initialised; any
+// other name subscribes nothing and is answered -1. It subscribes the host's own objects of a kind by the
+// kind's number (68 the walls): any kind of the host's objects but 86, whose objects go by their type's name.
+// A type's identifier is given from 1 in the order the types are first met, plug-in types and host kinds
+// alike; a host object's kind has one only once a support subscribed it, before which its objects reach no
+// support.
+//
 // A state goes to the supports that subscribed the object's type, in registration order, and only while
 // the object is still in the drawing: a support that deletes it ends its delivery. A state for an object
 // whose state is being delivered is dropped, so that a support changing its own object does not loop.
@@ -102,9 +110,12 @@ public:
     // The tools activated by double-clicks, in order.
     const std::vector<TXString>& ActivatedTools() const { return fActivatedTools; }
     const std::vector<StateDelivery>& Deliveries() const { return fDeliveries; }
-    // The host's identifier of an object type, given from 1 in the order the names are first met.
+    // The host's identifier of a plug-in object type; -1 for a name of no such type.
     int16_t TypeID(const TXString& universalName);
-    // The identifier of a plug-in object's type; -1 for other objects.
+    // The host's identifier of a kind of the host's own objects; -1 for a number of no such kind and for 86.
+    int16_t KindTypeID(ObjectKind kind);
+    // The identifier of the object's type: its plug-in type's, or its kind's once a support subscribed that
+    // kind; -1 for any other object.
     int16_t TypeIDOf(const HostObject* object);
 
 private:
@@ -129,6 +140,8 @@ private:
     bool fStopped = false;
     std::vector<std::unique_ptr<Support>> fSupports;
     std::map<TXString, int16_t> fTypeIDs;
+    std::map<ObjectKind, int16_t> fKindIDs;
+    int16_t fLastTypeID = 0;
     std::set<const HostObject*> fInDelivery;
     Current fCurrent;
     std::vector<TXString> fActivatedTools;

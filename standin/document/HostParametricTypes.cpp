@@ -28,6 +28,10 @@ std::optional<ParametricTypeDefinition> DefinitionOf(const TXString& universalNa
 
 } // namespace
 
+bool Brings(const TXString& universalName) {
+    return DefinitionOf(universalName).has_value();
+}
+
 bool Know(Document& document, const TXString& universalName) {
     std::optional<ParametricTypeDefinition> definition = DefinitionOf(universalName);
     if (!definition)

@@ -15,6 +15,8 @@ class Document;
 
 namespace HostParametricTypes {
 
+// Whether the host brings the plug-in object type of the name itself.
+bool Brings(const TXString& universalName);
 // Defines the host type of the name in the document unless it is known; false for no host type.
 bool Know(Document& document, const TXString& universalName);
 // Gives a new object of a host type what the type needs besides its record (a space its path, a slab its

@@ -206,6 +206,7 @@ public:
 
     int16_t AcceptStateChanges(const TXString&) override { return 0; }
     int16_t AcceptInternalStateChanges(const TXString&) override { return 0; }
+    int16_t AcceptObjectTypeStateChanges(int16_t) override { return 0; }
     void AcceptNotification(OSType) override {}
     void AcceptResourceBrowserDoubleClick() override { subscribed = true; }
     OSType GetNotificationCode() override { return 0; }

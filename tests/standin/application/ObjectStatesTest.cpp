@@ -1,6 +1,7 @@
 // The stand-in host's object-update supports: how object states, notifications and resource-browser
 // double-clicks reach them. A small module of the test's own registers two recording supports in the
-// object-update group and talks to the host only through its callback block, as any module would.
+// object-update group and talks to the host only through its callback block, as any module would; another
+// defines the plug-in object types they subscribe.
 
 #include "host/ExtendedProps.h"
 #include "host/Filing.h"
@@ -9,12 +10,15 @@
 #include "host/ModuleExports.h"
 #include "host/ObjUpdateSupport.h"
 #include "standin/application/Application.h"
+#include "standin/document/SlabObject.h"
 #include "standin/document/ViewportGroups.h"
 #include "standin/tools/SelectionEdits.h"
+#include "support/NamedTypesModule.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,11 +36,15 @@ const VWIID kSecondStatesIID = MakeVWIID("0B5D1C70-1111-4A2B-9C3D-000000000002")
 struct Script {
     std::vector<TXString> types;
     std::vector<TXString> internalTypes;
+    std::vector<int16_t> objectTypes;  // host object kinds subscribed by number
+    std::vector<int16_t> answers;      // what the host answered to each subscription, types first
+    std::vector<int16_t> stateTypeIDs; // the host's identifier of each state's object type
     std::vector<OSType> codes;
     bool doubleClick = false;
     TXString toolName;                               // answered on a double-click when not empty
     std::function<void(const ObjectState&)> onState; // runs after the state was recorded
     std::function<void()> onNotification;            // runs after the notification was recorded
+    std::function<void()> onInit;                    // runs at the end of Init
     int inits = 0;
     std::vector<std::string> seen; // "13 Duct-1", "DOCC 5", "symbol Sym"
 };
@@ -59,15 +67,20 @@ struct RecordingModule {
         void Init(IObjUpdateSupportContext* context) override {
             ++fScript.inits;
             for (const TXString& type : fScript.types)
-                context->AcceptStateChanges(type);
+                fScript.answers.push_back(context->AcceptStateChanges(type));
             for (const TXString& type : fScript.internalTypes)
-                context->AcceptInternalStateChanges(type);
+                fScript.answers.push_back(context->AcceptInternalStateChanges(type));
+            for (const int16_t kind : fScript.objectTypes)
+                fScript.answers.push_back(context->AcceptObjectTypeStateChanges(kind));
             for (const OSType code : fScript.codes)
                 context->AcceptNotification(code);
             if (fScript.doubleClick)
                 context->AcceptResourceBrowserDoubleClick();
+            if (fScript.onInit)
+                fScript.onInit();
         }
-        void OnState(IObjUpdateSupportContext*, const ObjectState& state) override {
+        void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override {
+            fScript.stateTypeIDs.push_back(context->GetObjectTypeID(state.object));
             std::string seen = std::to_string(state.kind) + " " + Standin::Document::Label(state.object) +
                                (app->Doc().Contains(state.object) ? "" : " (gone)");
             if (state.kind == kObjectState_ParameterChanged)
@@ -131,8 +144,13 @@ protected:
         RecordingModule::app = &app;
         app.Register(app.LoadLinked("recording", &RecordingModule::Main, &RecordingModule::Version,
                                     &RecordingModule::Deinit));
-        app.Doc().DefineParametricType({"QV_DuctComponent", "Duct", {}});
-        app.Doc().DefineParametricType({"QV_Void", "Void", {}});
+        using NamedTypesTesting::TextParameter;
+        NamedTypesTesting::NamedTypesModule::Load(app, {{"QV_DuctComponent", {}},
+                                                        {"QV_Void", {}},
+                                                        {"QV_Probe",
+                                                         {{"Flow", "Flow", "0", "0", 3, {}},
+                                                          {"Kind", "Kind", "Base", "Base", 4, {}},
+                                                          TextParameter("Note")}}});
         first().types = {"QV_DuctComponent"};
         second().types = {"QV_DuctComponent", "QV_Void"};
     }
@@ -216,11 +234,6 @@ TEST_F(ObjectStates, AStateForAnObjectThatIsGoneReachesNobody) {
 // A user's change of parameters: one state 3 per parameter whose value changed, with its index from 1 and
 // its former value; the object's own sink hears of it first.
 TEST_F(ObjectStates, AUsersParameterChangeSendsThreeForEachChangedParameter) {
-    app.Doc().DefineParametricType({"QV_Probe",
-                                    "Probe",
-                                    {{"Flow", 3, "0", {}, {}, "Flow"},
-                                     {"Kind", 4, "Base", {}, {}, "Kind"},
-                                     {"Note", 4, "", {}, {}, "Note"}}});
     first().types = {"QV_Probe"};
     HostObject* probe = Create("QV_Probe", "Probe-1");
     HostObject* record = Standin::Document::ParametricRecord(probe);
@@ -321,6 +334,86 @@ TEST_F(ObjectStates, TypeIdentifiersAreStablePerUniversalName) {
     EXPECT_NE(app.ObjectUpdates().TypeID("QV_Void"), duct);
     EXPECT_EQ(app.ObjectUpdates().TypeIDOf(app.SDK().CreateCustomObject("QV_DuctComponent", {}, 0)), duct);
     EXPECT_EQ(app.ObjectUpdates().TypeIDOf(app.SDK().CreateGroup()), -1);
+}
+
+// A name that no module defines as a plug-in object type, nor the host: nothing subscribed, -1 answered, for
+// the states and the internal states alike; the known type next to it is subscribed.
+TEST_F(ObjectStates, AnUnknownTypeNameIsAnsweredMinusOneAndSubscribesNothing) {
+    app.Doc().DefineParametricType({"QV_Stray", "Stray", {}}); // in the drawing, but no module defines it
+    first().types = {"QV_Unknown", "QV_Stray", "QV_DuctComponent"};
+    first().internalTypes = {"QV_Unknown"};
+    second().types = {};
+    HostObject* stray = Create("QV_Stray", "Stray-1");
+    Create("QV_DuctComponent", "Duct-1");
+    app.ObjectUpdates().SendInternalState(stray, 15);
+
+    ASSERT_EQ(first().answers.size(), 4u);
+    EXPECT_EQ(first().answers[0], -1);
+    EXPECT_EQ(first().answers[1], -1);
+    EXPECT_GT(first().answers[2], 0);
+    EXPECT_EQ(first().answers[3], -1);
+    EXPECT_THAT(first().seen, ElementsAre("13 kind 86", "0 kind 86"));
+    EXPECT_THAT(first().stateTypeIDs, ElementsAre(first().answers[2], first().answers[2]));
+    EXPECT_EQ(app.ObjectUpdates().TypeIDOf(stray), -1);
+}
+
+// Host objects subscribed by their kind's number: a new wall, made as a step makes it or duplicated by a
+// module, sends 13, then 0; the support reads the identifier it was answered. The host's slab, a plug-in
+// object type of its own, and a group reach nobody that did not subscribe them.
+TEST_F(ObjectStates, AWallSubscriptionByNumberHearsOfNewWallsOnly) {
+    first().types = {};
+    first().objectTypes = {ObjectKinds::Wall};
+    second().types = {};
+    second().objectTypes = {ObjectKinds::Parametric, 7777};
+    HostObject* wall = app.Doc().CreateObject(ObjectKinds::Wall);
+    app.Doc().SetName(wall, "W1");
+    wall->points = {{0, 0, 0}, {1000, 0, 0}};
+    app.ObjectUpdates().ObjectAdded(wall);
+    HostObject* copy = app.SDK().DuplicateObject(wall);
+    app.SDK().CreateCustomObject(Standin::SlabObject::kUniversalName, {0, 0, 0}, 0);
+    app.ObjectUpdates().ObjectAdded(app.SDK().CreateGroup());
+
+    ASSERT_THAT(first().answers, ElementsAre(::testing::Gt(0)));
+    const int16_t wallType = first().answers[0];
+    EXPECT_THAT(first().seen, ElementsAre("13 W1", "0 W1", "13 kind 68", "0 kind 68"));
+    EXPECT_THAT(first().stateTypeIDs, ElementsAre(wallType, wallType, wallType, wallType));
+    EXPECT_EQ(app.ObjectUpdates().TypeIDOf(copy), wallType);
+    EXPECT_EQ(app.ObjectUpdates().KindTypeID(ObjectKinds::Wall), wallType);
+    EXPECT_THAT(second().answers, ElementsAre(-1, -1)) << "plug-in objects go by name; 7777 is no kind";
+    EXPECT_THAT(second().seen, IsEmpty());
+}
+
+// The host's slab is subscribed by its universal name, as any plug-in object type.
+TEST_F(ObjectStates, TheHostsOwnPlugInTypesAreSubscribedByName) {
+    first().types = {Standin::SlabObject::kUniversalName};
+    second().types = {};
+    second().objectTypes = {ObjectKinds::Wall};
+    HostObject* slab = app.SDK().CreateCustomObject(Standin::SlabObject::kUniversalName, {0, 0, 0}, 0);
+    ASSERT_NE(slab, nullptr);
+    EXPECT_THAT(first().seen, ElementsAre("13 kind 86", "0 kind 86"));
+    EXPECT_THAT(first().stateTypeIDs, ElementsAre(first().answers[0], first().answers[0]));
+    EXPECT_THAT(second().seen, IsEmpty());
+}
+
+// The host initialises the supports once, at the first event: a drawing opened before it (as vzhost opens
+// the drawing of --open before the document's first notification) is the one their Init reads.
+TEST_F(ObjectStates, SupportsAreInitialisedOnceWithTheDrawingOpenedBeforeTheFirstEvent) {
+    const std::string file = testing::TempDir() + "object-states-opened.json";
+    {
+        Standin::Document saved;
+        ASSERT_NE(saved.CreateRecordFormat("Asset"), nullptr);
+        saved.SaveFile(file);
+    }
+    bool formatSeen = false;
+    first().onInit = [&] { formatSeen = app.SDK().GetNamedObject("Asset") != nullptr; };
+    app.Doc().LoadFile(file);
+    app.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 0);
+    Create("QV_DuctComponent", "Duct-1");
+    std::remove(file.c_str());
+
+    EXPECT_TRUE(formatSeen);
+    EXPECT_EQ(first().inits, 1);
+    EXPECT_EQ(second().inits, 1);
 }
 
 // A support keeping a companion in step, as a module follows an object with its label: on a move it moves
