@@ -58,6 +58,7 @@
 #include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
 #include "organisation/CMenu_OrganisationRecords.h"
+#include "organisation/CRecordUpdateSupport.h"
 #include "organisation/IRecordAttachSupport.h"
 #include "organisation/OrganisationIdentifiers.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
@@ -143,6 +144,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     GroupMemberEntry<CObjUpdateSupport, kCallback>(GROUPID_ObjUpdateSupport, IID_CObjUpdateSupport, action,
                                                    moduleInfo, iid, inOutInterface, callbackBlock,
                                                    reply); // 28
+    GroupMemberEntry<CRecordUpdateSupport, kCallback>(call, GROUPID_ObjUpdateSupport,
+                                                      IID_CRecordUpdateSupport); // 29
     GroupMemberEntry<IObjUpdateSupport_Tools, kCallback>(GROUPID_ObjUpdateSupport,
                                                          IID_IObjUpdateSupport_Tools, action, moduleInfo, iid,
                                                          inOutInterface, callbackBlock,

@@ -91,7 +91,7 @@ const Row kOrder[] = {
     {27, "VazavaZerev::Math::IMEPTransferSupport", K::Transfer, "", Zeruzid::IID_IMEPTransferSupport, true},
     {28, "VazavaZerev::Extension::CObjUpdateSupport", K::ObjUpdate, "", Zeruzid::IID_CObjUpdateSupport, true},
     {29, "VazavaZerev::Extension::CRecordUpdateSupport", K::ObjUpdate, "", Zeruzid::IID_CRecordUpdateSupport,
-     false},
+     true},
     {30, "VazavaZerev::Extension::IObjUpdateSupport_Tools", K::ObjUpdate, "",
      Zeruzid::IID_IObjUpdateSupport_Tools, true},
     {31, "VazavaZerev::Extension::IObjUpdateSupport_Units", K::ObjUpdate, "",

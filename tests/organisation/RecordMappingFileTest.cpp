@@ -3,6 +3,7 @@
 // cannot be written.
 
 #include "organisation/RecordMappingFile.h"
+#include "MappingEntry.h"
 #include "organisation/IRecordAttachSupport.h"
 #include "support/HostFixture.h"
 
@@ -17,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using VazavaZerev::Objects::IRecordAttachSupport;
 using VazavaZerev::Objects::RecordMaps;
-using VazavaZerev::Objects::sObjectMap;
 using VazavaZerev::Objects::sRecordMap;
 
 // The mapping as one line: each entry as "name[object(type) ...]".
@@ -31,13 +31,6 @@ std::string MappingText(const RecordMaps& maps) {
         text += "]";
     }
     return text;
-}
-
-sRecordMap MappingEntry(const char* name, const std::vector<const char*>& objects) {
-    sRecordMap entry{name, {}};
-    for (const char* object : objects)
-        entry.objects.push_back(sObjectMap{-1, object});
-    return entry;
 }
 
 std::string MappingFileBytes(const fs::path& path) {
