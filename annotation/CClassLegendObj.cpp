@@ -6,6 +6,7 @@
 #include "annotation/ClassLegend_ProviderCursorHandles.h"
 #include "annotation/VWClassLegendObj.h"
 #include "components/ParameterTableRows.h"
+#include "frame/FixedPaneRows.h"
 #include "frame/ObjectVersion.h"
 #include "host/ProviderCursorHandles.h"
 
@@ -16,8 +17,8 @@ using namespace ParameterRows;
 
 namespace {
 
-constexpr const char* kObjectInfo = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
-constexpr const char* kParameterTypes = "Vazavazerev/Strings/7502 Plug-in parameter types.vwstrings";
+using VWFC::PluginSupport::kObjectInfoStrings;
+using VWFC::PluginSupport::kParameterTypeStrings;
 
 constexpr int16_t kTextPositionList = 128;
 
@@ -36,14 +37,14 @@ const SParametricParamDef kParameters[] = {
     LegendRow("BarHeight", "ClassLegend", "param2", kFieldCoordDisp, "50"),
     Row("RowHeight", "param_RowHeight", kFieldCoordDisp, "200"),
     Row("Margin", "param_Margin", kFieldCoordDisp, "50"),
-    LegendRow("ShowFrame", kObjectInfo, "402", kFieldBoolean, "true"),
+    LegendRow("ShowFrame", kObjectInfoStrings, "402", kFieldBoolean, "true"),
     LegendRow("UseDescription", "ClassLegend", "UseDescription", kFieldBoolean, "false"),
     Row("Filter", "param_Filter", kFieldText, "Filter1;Filter2"),
     Row("TextPosition", "param_HAlign", kFieldPopUp, "0", kTextPositionList),
-    LegendRow("CONTROLPOINT01X", kParameterTypes, "10", kFieldCoordLocX, "-50"),
-    LegendRow("CONTROLPOINT01Y", kParameterTypes, "11", kFieldCoordLocY, "-200"),
-    LegendRow("CONTROLPOINT02X", kParameterTypes, "10", kFieldCoordLocX, "-250"),
-    LegendRow("CONTROLPOINT02Y", kParameterTypes, "11", kFieldCoordLocY, "-200"),
+    LegendRow("CONTROLPOINT01X", kParameterTypeStrings, "10", kFieldCoordLocX, "-50"),
+    LegendRow("CONTROLPOINT01Y", kParameterTypeStrings, "11", kFieldCoordLocY, "-200"),
+    LegendRow("CONTROLPOINT02X", kParameterTypeStrings, "10", kFieldCoordLocX, "-250"),
+    LegendRow("CONTROLPOINT02Y", kParameterTypeStrings, "11", kFieldCoordLocY, "-200"),
     Row("__ManageClasses", "param_ManageClasses", kFieldBoolean, "1"),
     Row("__Version", "param_DoNotChange", kFieldStaticText, kObjectVersion),
     {},
@@ -51,8 +52,8 @@ const SParametricParamDef kParameters[] = {
 
 // Texts left (0) or right (1) of the bars.
 const SParametricParamChcsDef kChoices[] = {
-    {kTextPositionList, "0", {kObjectInfo, "292"}},
-    {kTextPositionList, "1", {kObjectInfo, "293"}},
+    {kTextPositionList, "0", {kObjectInfoStrings, "292"}},
+    {kTextPositionList, "1", {kObjectInfoStrings, "293"}},
     {},
 };
 

@@ -25,8 +25,6 @@ using VWFC::VWObjects::VWClassLegendObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
-
 using P = CProviderShapePane_ClassLegend;
 constexpr FixedPaneRow kRows[] = {
     {P::kClass, "Class", kWidgetEditText, "", "", false, 0},

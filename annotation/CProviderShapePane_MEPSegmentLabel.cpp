@@ -26,33 +26,31 @@ using VWFC::Tools::CGenericParamProvider;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
-constexpr ResourceType kSymbolDefinitions = 16;
 // The label symbols the chooser offers besides the drawing's, below the plug-in content folder.
 constexpr const char* kSymbolFolder = "Zeruzid/MEP - Symbols";
 constexpr const char* kSymbolParameter = "LabelSymbol";
 
-using P = CProviderShapePane_MEPSegmentLabel;
-constexpr FixedPaneRow kRows[] = {
-    {P::kClass, "Class", kWidgetEditText, "", "", false, 0},
-    {P::kDimensionString, "DimensionString", kWidgetEditText, "", "", false, 0},
-    {P::kShowLeader, "ShowLeader", kWidgetEditText, "", "", false, 0},
-    {P::kPiecesHeading, nullptr, kWidgetDivider, "Global", "Widget_OverwriteDefaults", false, 0},
-    {P::kPrefix, "Prefix", kWidgetEditText, "", "", false, 1},
-    {P::kSeparator, "Separator", kWidgetEditText, "", "", false, 1},
-    {P::kSuffix, "Suffix", kWidgetEditText, "", "", false, 1},
-    {P::kSymbolHeading, nullptr, kWidgetDivider, "Global", "param_Label", false, 0},
-    {P::kLabelSymbol, kSymbolParameter, kWidgetEditText, "", "", false, 2},
-    {P::kSymbolScale, "LabelSymbolScale", kWidgetEditText, "", "", false, 2},
-    {P::kSymbolScaleX, "LabelSymbolScaleX", kWidgetEditText, "", "", false, 3},
-    {P::kSymbolScaleY, "LabelSymbolScaleY", kWidgetEditText, "", "", false, 3},
-    {P::kSymbolScaleZ, "LabelSymbolScaleZ", kWidgetEditText, "", "", false, 3},
-    {P::kSelectSymbol, nullptr, kWidgetButton, kObjectInfoStrings, "328", true, 2},
-    {P::kModifySymbol, nullptr, kWidgetButton, kEditSymbolStrings, "15", true, 2},
+using LabelPane = CProviderShapePane_MEPSegmentLabel;
+constexpr FixedPaneRow kSegmentLabelRows[] = {
+    {LabelPane::kClass, "Class", kWidgetEditText, "", "", false, 0},
+    {LabelPane::kDimensionString, "DimensionString", kWidgetEditText, "", "", false, 0},
+    {LabelPane::kShowLeader, "ShowLeader", kWidgetEditText, "", "", false, 0},
+    {LabelPane::kPiecesHeading, nullptr, kWidgetDivider, "Global", "Widget_OverwriteDefaults", false, 0},
+    {LabelPane::kPrefix, "Prefix", kWidgetEditText, "", "", false, 1},
+    {LabelPane::kSeparator, "Separator", kWidgetEditText, "", "", false, 1},
+    {LabelPane::kSuffix, "Suffix", kWidgetEditText, "", "", false, 1},
+    {LabelPane::kSymbolHeading, nullptr, kWidgetDivider, "Global", "param_Label", false, 0},
+    {LabelPane::kLabelSymbol, kSymbolParameter, kWidgetEditText, "", "", false, 2},
+    {LabelPane::kSymbolScale, "LabelSymbolScale", kWidgetEditText, "", "", false, 2},
+    {LabelPane::kSymbolScaleX, "LabelSymbolScaleX", kWidgetEditText, "", "", false, 3},
+    {LabelPane::kSymbolScaleY, "LabelSymbolScaleY", kWidgetEditText, "", "", false, 3},
+    {LabelPane::kSymbolScaleZ, "LabelSymbolScaleZ", kWidgetEditText, "", "", false, 3},
+    {LabelPane::kSelectSymbol, nullptr, kWidgetButton, kObjectInfoStrings, "328", true, 2},
+    {LabelPane::kModifySymbol, nullptr, kWidgetButton, kEditSymbolStrings, "15", true, 2},
 };
 
 // The pane serves a label and a label style's parameter record.
-bool IsShownKind(MCObjectHandle object) {
+bool IsSegmentLabel(MCObjectHandle object) {
     const ObjectKind kind = object ? gSDK->GetObjectType(object) : 0;
     return kind == ObjectKinds::Parametric || kind == ObjectKinds::RecordFormat;
 }
@@ -63,7 +61,7 @@ CProviderShapePane_MEPSegmentLabel::CProviderShapePane_MEPSegmentLabel()
     : fSymbols(IID_ResourceManagerContent) {}
 
 void CProviderShapePane_MEPSegmentLabel::Init(CWidgetsEditProvider& rows) {
-    for (const FixedPaneRow& row : kRows)
+    for (const FixedPaneRow& row : kSegmentLabelRows)
         AddFixedPaneRow(rows, row);
     fSymbolChoiceRequested = fSymbolEditRequested = false;
 }
@@ -90,7 +88,7 @@ bool CProviderShapePane_MEPSegmentLabel::OnWidgetChange(SShapePaneWidgetOnWidget
 }
 
 void CProviderShapePane_MEPSegmentLabel::Update(IWidgetsProvider* widgets) {
-    if (!IsShownKind(fObject))
+    if (!IsSegmentLabel(fObject))
         return;
     UpdateScaleWidgets(widgets);
     SetPaneRowEnabled(
@@ -126,7 +124,7 @@ void CProviderShapePane_MEPSegmentLabel::ServeSymbolChoice() {
     CGenericParamProvider values(fObject);
     if (!fSymbols)
         return;
-    fSymbols->InitByType(kSymbolDefinitions);
+    fSymbols->InitByType(kResourceType_SymbolDefinition);
     fSymbols->AddLocation(VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder);
     fSymbols->SetSelectedItem(values.GetParamString(kSymbolParameter));
     VWFC::VWUI::CChooseResourceDialog chooser(fSymbols, {});

@@ -20,7 +20,7 @@ using namespace Zeruzid::WorkbookTargets;
 constexpr const char* kTargetCategory = "Zeruzid";
 constexpr const char* kTargetItem = "default_path/TExport_File_for_Worksheet";
 
-TXString Text(const char* key) {
+TXString ManagerText(const char* key) {
     return TXResStr("WorksheetManager", key);
 }
 
@@ -44,7 +44,7 @@ VCOMPtr<IFolderIdentifier> FolderOf(const TXString& path) {
 
 } // namespace
 
-CWorksheetManagerDialog::CWorksheetManagerDialog() : CSelectFromListDialog({}, Text("menu1")) {
+CWorksheetManagerDialog::CWorksheetManagerDialog() : CSelectFromListDialog({}, ManagerText("menu1")) {
     fTexts = SortedWorksheetNames();
     SetSavedSettingsTag("Zeruzid", "/WorksheetManagerDialog");
 }
@@ -62,20 +62,20 @@ bool CWorksheetManagerDialog::CreateDialogLayout() {
 
 bool CWorksheetManagerDialog::CreateOptionControls() {
     const TXString booleansAsText =
-        Text("BoolAs_Text") + " (" + Text("ValueTrue") + "/" + Text("ValueFalse") + ")";
-    return fExportAsGroup.CreateControl(this, Text("ExportAs"), true) &&
-           fTabsButton.CreateControl(this, Text("ExportAs_Tabs")) &&
-           fFilesButton.CreateControl(this, Text("ExportAs_Files")) &&
+        ManagerText("BoolAs_Text") + " (" + ManagerText("ValueTrue") + "/" + ManagerText("ValueFalse") + ")";
+    return fExportAsGroup.CreateControl(this, ManagerText("ExportAs"), true) &&
+           fTabsButton.CreateControl(this, ManagerText("ExportAs_Tabs")) &&
+           fFilesButton.CreateControl(this, ManagerText("ExportAs_Files")) &&
            fTargetField.CreateControl(this, "", 60, 4) &&
-           fTargetButton.CreateControl(this, Text("ExportAs_Target")) &&
-           fReplaceBox.CreateControl(this, Text("DataSpec_Replace")) &&
-           fPopupBox.CreateControl(this, Text("DataSpec_IncludePopup")) &&
-           fStaticBox.CreateControl(this, Text("DataSpec_IncludeStatic")) &&
-           fRecalcBox.CreateControl(this, Text("DataSpec_Recalc")) &&
-           fDataGroup.CreateControl(this, Text("DataSpec"), true) &&
-           fTargetGroup.CreateControl(this, Text("FileLoc"), true) &&
-           fBooleansGroup.CreateControl(this, Text("BoolAs"), true) &&
-           fBoolIntegerButton.CreateControl(this, Text("BoolAs_Integer") + " (1/0)") &&
+           fTargetButton.CreateControl(this, ManagerText("ExportAs_Target")) &&
+           fReplaceBox.CreateControl(this, ManagerText("DataSpec_Replace")) &&
+           fPopupBox.CreateControl(this, ManagerText("DataSpec_IncludePopup")) &&
+           fStaticBox.CreateControl(this, ManagerText("DataSpec_IncludeStatic")) &&
+           fRecalcBox.CreateControl(this, ManagerText("DataSpec_Recalc")) &&
+           fDataGroup.CreateControl(this, ManagerText("DataSpec"), true) &&
+           fTargetGroup.CreateControl(this, ManagerText("FileLoc"), true) &&
+           fBooleansGroup.CreateControl(this, ManagerText("BoolAs"), true) &&
+           fBoolIntegerButton.CreateControl(this, ManagerText("BoolAs_Integer") + " (1/0)") &&
            fBoolTextButton.CreateControl(this, booleansAsText);
 }
 
@@ -166,7 +166,7 @@ void CWorksheetManagerDialog::ChooseWorkbook() {
     std::vector<TXString> selected;
     for (int32_t row : fListBrowser.GetSelectedRows())
         selected.push_back(fTexts[size_t(row)]);
-    chooser->SetTitle(Text("SelectFilesForExport"));
+    chooser->SetTitle(ManagerText("SelectFilesForExport"));
     chooser->SetMultipleSelection(false);
     chooser->SetDefaultFileName(DefaultWorkbookName(selected));
     chooser->SetFilter(".xlsx");
@@ -186,7 +186,7 @@ void CWorksheetManagerDialog::ChooseFolder() {
     VCOMPtr<IFolderChooser> chooser(IID_FolderChooser);
     if (!chooser)
         return;
-    chooser->SetTitle(Text("SelectFilesForExport"));
+    chooser->SetTitle(ManagerText("SelectFilesForExport"));
     if (const VCOMPtr<IFolderIdentifier> folder = FolderOf(StartFolder(fTargetPath)))
         chooser->SetDefaultFolder(folder.Get());
     IFolderIdentifier* chosen = nullptr;

@@ -5,6 +5,7 @@
 #include "annotation/MEPSegmentLabel_EventSink.h"
 #include "annotation/VWMEPLabelObj.h"
 #include "components/ParameterTableRows.h"
+#include "frame/FixedPaneRows.h"
 #include "frame/ObjectVersion.h"
 
 namespace Zeruzid {
@@ -15,16 +16,16 @@ using namespace ParameterRows;
 namespace {
 
 constexpr const char* kObjectNames = "Vazavazerev/Strings/4501 Localized Object Names.vwstrings";
-constexpr const char* kObjectInfo = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
+using VWFC::PluginSupport::kObjectInfoStrings;
 constexpr const char* kAxisLabels = "Vazavazerev/Strings/980 3D Axis Labels.vwstrings";
-constexpr const char* kParameterTypes = "Vazavazerev/Strings/7502 Plug-in parameter types.vwstrings";
+using VWFC::PluginSupport::kParameterTypeStrings;
 
 constexpr int16_t kDimensionStringList = 128;
 constexpr int16_t kSymbolScaleList = 129;
 
 // A point object, regenerated when moved but not when turned.
-const SParametricDef kDefinition{{"MEPSegmentLabel", "localized_name"},
-                                 {.objectType = 0, .resetOnMove = true}};
+const SParametricDef kSegmentLabelDefinition{{"MEPSegmentLabel", "localized_name"},
+                                             {.objectType = 0, .resetOnMove = true}};
 
 // A row labelled from one of the host's string tables.
 constexpr SParametricParamDef HostRow(const char* name, const char* table, const char* key, EFieldStyle style,
@@ -32,14 +33,14 @@ constexpr SParametricParamDef HostRow(const char* name, const char* table, const
     return {name, {table, key}, defaultValue, defaultValue, style, list};
 }
 
-const SParametricParamDef kParameters[] = {
+const SParametricParamDef kSegmentLabelParameters[] = {
     Row("UID", "param_UID", kFieldLongInt, "-1"),
     Row("Class", "param_Class", kFieldClassesPopup),
     Row("DimensionString", "param_DimensionString", kFieldPopUp, "0", kDimensionStringList),
     Row("ShowLeader", "param_ShowLeaderLine", kFieldBoolean, "true"),
     HostRow("LabelSymbol", kObjectNames, "16", kFieldStaticText,
             VWFC::VWObjects::VWMEPLabelObj::kDefaultSymbol),
-    HostRow("LabelSymbolScale", kObjectInfo, "379", kFieldPopUp, "0", kSymbolScaleList),
+    HostRow("LabelSymbolScale", kObjectInfoStrings, "379", kFieldPopUp, "0", kSymbolScaleList),
     HostRow("LabelSymbolScaleX", kAxisLabels, "4", kFieldReal, "1"),
     HostRow("LabelSymbolScaleY", kAxisLabels, "5", kFieldReal, "1"),
     HostRow("LabelSymbolScaleZ", kAxisLabels, "6", kFieldReal, "1"),
@@ -51,19 +52,20 @@ const SParametricParamDef kParameters[] = {
     {},
 };
 
-const SParametricParamChcsDef kChoices[] = {
+const SParametricParamChcsDef kSegmentLabelChoices[] = {
     {kDimensionStringList, "0", {"Global", "choice_NominalDimension"}},
-    {kDimensionStringList, "1", {kParameterTypes, "7"}},
+    {kDimensionStringList, "1", {kParameterTypeStrings, "7"}},
     {kSymbolScaleList, "0", {"Global", "choice_None"}},
-    {kSymbolScaleList, "1", {kObjectInfo, "386"}},
-    {kSymbolScaleList, "2", {kObjectInfo, "387"}},
+    {kSymbolScaleList, "1", {kObjectInfoStrings, "386"}},
+    {kSymbolScaleList, "2", {kObjectInfoStrings, "387"}},
     {},
 };
 
 } // namespace
 
 MEPSegmentLabel::MEPSegmentLabel(CallBackBlock* callbackBlock)
-    : VWExtensionParametric(callbackBlock, kDefinition, kParameters, kChoices) {}
+    : VWExtensionParametric(callbackBlock, kSegmentLabelDefinition, kSegmentLabelParameters,
+                            kSegmentLabelChoices) {}
 
 TXString MEPSegmentLabel::GetUniversalName() {
     return VWFC::VWObjects::VWMEPLabelObj::kUniversalName;

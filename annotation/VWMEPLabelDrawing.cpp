@@ -22,7 +22,6 @@ using VWFC::Math::VWTransformMatrix;
 
 namespace {
 
-constexpr ResourceType kSymbolDefinitions = 16;
 constexpr const char* kSymbolFolder = "Zeruzid/MEP - Symbols/";
 
 // Object variables of a symbol instance: how it is scaled (1 none, 2 symmetric, 3 asymmetric) and its
@@ -93,7 +92,7 @@ void VWMEPLabelObj::StandOnTarget() {
 
 MCObjectHandle VWMEPLabelObj::LabelSymbol() const {
     if (!Utility::SymbolDefinitionNamed(fLabelSymbol) && fLabelSymbol == kDefaultSymbol)
-        Utility::ImportResourceFromFolder(kSymbolDefinitions,
+        Utility::ImportResourceFromFolder(kResourceType_SymbolDefinition,
                                           VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder,
                                           fLabelSymbol);
     return Utility::SymbolDefinitionNamed(fLabelSymbol);

@@ -16,8 +16,6 @@ using VWFC::VWObjects::VWParametricObj;
 
 namespace {
 
-constexpr int16_t kUndoKind = 21;
-
 // Flexible segments are component objects, accepted under the components' names.
 const char* const kAcceptedNames[] = {
     "QV_PipeComponent",      "QV_DuctComponent",   "QV_CablecarrierComponent",
@@ -64,7 +62,7 @@ void VWToolDefaultStamp_EventSink::HandleComplete() {
 // the target's earlier label: it goes before the new label takes the name.
 void VWToolDefaultStamp_EventSink::PlaceLabel(MCObjectHandle target) {
     const VWPoint3D anchor = VWMEPLabelObj::TargetPointOf(target);
-    CUndoSupport undo(kUndoKind, "Create MEP Segment Label");
+    CUndoSupport undo(kUndoMethod, "Create MEP Segment Label");
     if (gSDK->GetObjectName(target).IsEmpty())
         undo.AddBothSwapObject(target);
     const TXString id = Utility::GetUID(target);

@@ -17,6 +17,9 @@
 
 namespace Zeruzid {
 
+// The workbook sheet that holds the pop-up choices.
+inline constexpr const char* kPopupSheet = "PopupData";
+
 class cWorksheetManager {
 public:
     // The field style of a column whose formula is a function that names no record field.

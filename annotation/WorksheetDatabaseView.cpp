@@ -1,6 +1,7 @@
 #include "annotation/WorkbookLayout.h"
 
 #include "host/ExtensionParametric.h"
+#include "host/FieldStyles.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWRecordFormatObj.h"
@@ -12,9 +13,6 @@ namespace Zeruzid {
 namespace {
 
 using VWFC::VWObjects::VWRecordFormatObj;
-
-constexpr EFieldStyle kFieldLongInt = 1;
-constexpr EFieldStyle kFieldPopUp = 8;
 
 // The record format of that name; null when the name is no record format's.
 MCObjectHandle FindRecordFormat(const TXString& name) {
@@ -54,7 +52,7 @@ bool FillFromRecordField(cWorksheetManager::cVirtualHeader& column) {
         if (sink && !sink->AllowWorksheetEdit(column.fieldName))
             column.readOnly = true;
     }
-    if (column.fieldStyle == kFieldPopUp)
+    if (column.fieldStyle == FieldStyle::kPopup)
         column.choices = PopupChoices(format, column.fieldName);
     return true;
 }
@@ -79,7 +77,7 @@ bool cWorksheetManager::cVirtualDatabase::GetRecordFieldInfo(cVirtualHeader& col
         return FillFromRecordField(column);
     if (column.formula.BeginsWith("=RUN")) {
         column.readOnly = true;
-        column.fieldStyle = kFieldLongInt;
+        column.fieldStyle = FieldStyle::kInteger;
     } else if (column.formula.BeginsWith("=")) {
         column.readOnly = true;
         column.fieldStyle = kFunction;

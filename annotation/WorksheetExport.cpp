@@ -14,7 +14,6 @@ using namespace VazavaZerev::Filing;
 using Options = VWFC::VWUI::CWorksheetManagerDialog::SOptions;
 
 constexpr size_t kMaxSheetName = 31;
-constexpr const char* kPopupSheet = "PopupData";
 
 // The sheet names one workbook of an export has handed out. A worksheet's sheet is named with the first 31
 // characters of its name; a name already handed out (or "PopupData", while the choices get that sheet),

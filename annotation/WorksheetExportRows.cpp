@@ -1,5 +1,6 @@
 #include "annotation/WorkbookLayout.h"
 
+#include "host/FieldStyles.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMImpl.h"
@@ -13,8 +14,6 @@ using VazavaZerev::Filing::IExcelFile;
 using VazavaZerev::Filing::IExcelFileSheet;
 
 constexpr int32_t kLastWorkbookRow = 32767;
-constexpr EFieldStyle kFieldBoolean = 2;
-constexpr const char* kPopupSheet = "PopupData";
 
 // Moves the running row on; false, the row kept, when it would pass the last workbook row.
 bool Advance(int16_t& row, int32_t by) {
@@ -121,7 +120,7 @@ bool cWorksheetManager::ExportDBContentRows(cVirtualDatabase& database, IExcelFi
             WorksheetCellValue value;
             gSDK->GetWorksheetSubrowCellValue(database.worksheet, {database.databaseRow, worksheetColumn},
                                               subrow, value);
-            if (column.fieldStyle == kFieldBoolean && !database.booleansAsNumbers) {
+            if (column.fieldStyle == FieldStyle::kBoolean && !database.booleansAsNumbers) {
                 const bool isTrue = value.kind == WorksheetCellValue::kNumber && value.number == 1;
                 sheet->SetCellString(row, index, isTrue ? trueText : falseText);
             } else {

@@ -21,8 +21,6 @@ namespace {
 using namespace VazavaZerev::Filing;
 using WorksheetImport::Database;
 
-constexpr int16_t kUndoKind = 21;
-
 using ChosenFiles = std::vector<VCOMPtr<IFileIdentifier>>;
 
 // The workbooks the user chose, in the chooser's order, starting in the folder of the import's saved
@@ -79,7 +77,7 @@ std::vector<Database> ReadWorkbooks(const ChosenFiles& files) {
 } // namespace
 
 void cWorksheetManager::ImportFromExcell() {
-    CUndoSupport undo(kUndoKind, TXResStr("WorksheetManager", "menu2"));
+    CUndoSupport undo(kUndoMethod, TXResStr("WorksheetManager", "menu2"));
     std::vector<Database> databases = ReadWorkbooks(ChooseWorkbooks());
     for (Database& database : databases)
         WorksheetImport::CompareDatabase(database);

@@ -15,7 +15,6 @@ namespace {
 using VazavaZerev::Filing::IFileIdentifier;
 
 constexpr const char* kReportsFile = "Zeruzid Reports.vwx";
-constexpr int16_t kUndoMethod = 21;
 
 // Whether the reports file exists; none when the host cannot tell.
 std::optional<bool> ReportsFileExists(IFileIdentifier& file) {

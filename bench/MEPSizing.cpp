@@ -17,7 +17,7 @@ namespace {
 
 using Chooser = VWFC::VWUI::CMEPSettingsDialog_ChooseMethod;
 
-HostObject* DrawDuctGroup(Standin::Application& app, double y) {
+HostObject* DrawSizedDuctGroup(Standin::Application& app, double y) {
     HostObject* path = app.Doc().CreateObject(ObjectKinds::Polygon3D);
     path->points = {{0, y, 2800}, {6000, y, 2800}};
     HostObject* duct = app.SDK().CreateCustomObjectPath("QV_DuctComponent", path);
@@ -57,7 +57,7 @@ void SizeDuctGroups(benchmark::State& state) {
     app.SDK().DeselectAll();
     std::vector<HostObject*> ducts;
     for (int64_t k = 0; k < count; ++k)
-        ducts.push_back(DrawDuctGroup(app, 1000.0 * double(k)));
+        ducts.push_back(DrawSizedDuctGroup(app, 1000.0 * double(k)));
     bool first = true;
     for (auto _ : state) {
         AnswerChooser(app, first);

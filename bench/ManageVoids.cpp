@@ -133,7 +133,7 @@ int64_t AcceptedVoids() {
 }
 
 // Merges the file inside an undo event left open.
-void Import(Standin::Application& app, const std::filesystem::path& path) {
+void ImportVoids(Standin::Application& app, const std::filesystem::path& path) {
     app.Doc().OpenUndoEvent();
     if (const auto exchange = CVoidsExchangeFile::Read(FileAt(path).Get()))
         CVoidsExchangeFile::Merge(*exchange);
@@ -146,12 +146,12 @@ void ImportVoidsFile(benchmark::State& state) {
     const std::filesystem::path path = std::filesystem::path(host->app.Filing().Root()) / "voids.xml";
     CVoidsExchangeFile::Write(FileAt(path).Get(), AcceptingEveryVoid(int(state.range(0))));
     for (int run = 0; run < kWarmUpRuns; ++run) {
-        Import(host->app, path);
+        ImportVoids(host->app, path);
         host->app.Doc().UndoAndRemove();
     }
     int64_t accepted = 0;
     for (auto _ : state) {
-        Import(host->app, path);
+        ImportVoids(host->app, path);
         state.PauseTiming();
         accepted = AcceptedVoids();
         host->app.Doc().UndoAndRemove();

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr int kPerRow = 40;
+constexpr int kRoutesPerRow = 40;
 constexpr double kSpacing = 3000;
-constexpr double kLength = 1000;
+constexpr double kRouteLength = 1000;
 
 // The objects of the active layer made from the object type.
 int64_t CountMade(Standin::Application& app, const TXString& objectType) {
@@ -35,9 +35,9 @@ void DrawSeparateRoutes(benchmark::State& state, const char* tool, const char* o
         state.SkipWithError("no such tool");
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
-            const double x = (i % kPerRow) * kSpacing;
-            const double y = (i / kPerRow) * kSpacing;
-            for (const WorldPt3& point : {WorldPt3{x, y, 0}, WorldPt3{x + kLength, y, 0}}) {
+            const double x = (i % kRoutesPerRow) * kSpacing;
+            const double y = (i / kRoutesPerRow) * kSpacing;
+            for (const WorldPt3& point : {WorldPt3{x, y, 0}, WorldPt3{x + kRouteLength, y, 0}}) {
                 host.app.ToolMoveCursor(point);
                 host.app.ToolClick(point);
             }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kDuctsPerWall = 10;
 constexpr double kWallLength = 10000;
-constexpr double kRowSpacing = 20000; // far beyond a wall's reach
+constexpr double kWallRowSpacing = 20000; // far beyond a wall's reach
 
 using Sink = Zeruzid::CMenu_ProvisionForVoids_EventSink;
 
@@ -59,13 +59,13 @@ void StoreWallsAndDucts(Standin::Application& app) {
 }
 
 // A drawing of `crossings` crossings (rounded up to whole walls) in a square of rows.
-std::unique_ptr<LoadedHost> Drawing(int crossings) {
+std::unique_ptr<LoadedHost> CrossingsDrawing(int crossings) {
     auto host = std::make_unique<LoadedHost>();
     const int walls = (crossings + kDuctsPerWall - 1) / kDuctsPerWall;
     const int perRow = int(std::ceil(std::sqrt(double(walls))));
     for (int i = 0; i < walls; ++i) {
-        const double x = (i % perRow) * (kWallLength + kRowSpacing);
-        const double y = (i / perRow) * kRowSpacing;
+        const double x = (i % perRow) * (kWallLength + kWallRowSpacing);
+        const double y = (i / perRow) * kWallRowSpacing;
         DrawWall(host->app, {x, y, 0});
         for (int duct = 0; duct < kDuctsPerWall; ++duct)
             DrawDuct(host->app, x + (duct + 0.5) * kWallLength / kDuctsPerWall, y);
@@ -92,7 +92,7 @@ int64_t Crossings(const benchmark::State& state) {
 void GenerateVoids(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<LoadedHost> host = Drawing(int(state.range(0)));
+        std::unique_ptr<LoadedHost> host = CrossingsDrawing(int(state.range(0)));
         state.ResumeTiming();
         const Sink* sink = Generate(host->app);
         state.PauseTiming();
@@ -108,7 +108,7 @@ BENCHMARK(GenerateVoids)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::
 void RegenerateVoids(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<LoadedHost> host = Drawing(int(state.range(0)));
+        std::unique_ptr<LoadedHost> host = CrossingsDrawing(int(state.range(0)));
         Generate(host->app);
         host->app.ClearAlerts();
         state.ResumeTiming();

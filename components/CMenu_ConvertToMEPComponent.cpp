@@ -24,8 +24,6 @@ using VWFC::VWObjects::VWMEPComponentObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
-
 // The host's object variable that is set to false on a source before it is converted.
 constexpr int16_t kObjectVariableConvertible = 1160;
 

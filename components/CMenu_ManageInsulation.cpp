@@ -25,8 +25,6 @@ using VWFC::VWObjects::VWMEPPlaceholderObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
-
 enum EManageInsulationItem : int32_t {
     kItemAddInsulation = 1,
     kItemAddLining = 2,

@@ -14,8 +14,6 @@ using VWFC::VWObjects::VWRecordFormatObj;
 
 namespace {
 
-constexpr int16_t kDefineWithoutDialog = 2;
-
 // The extra flow belongs to the kinds that carry a medium.
 bool CarriesFlow(const TXString& universalName) {
     return universalName == "QV_DuctComponent" || universalName == "QV_PipeComponent";

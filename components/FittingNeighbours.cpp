@@ -24,6 +24,15 @@ MCObjectHandle NewComponentPathObject(const VWPolygon3D& path, CUndoSupport* und
     return polygon;
 }
 
+void PlaceControlPoint(MCObjectHandle object, int32_t index, const VWPoint3D& position) {
+    WorldPt3 current;
+    int32_t clientID = 0;
+    if (gSDK->GetCustomControlPoint(object, index, current, clientID) &&
+        VWPoint3D(current).DistanceTo(position) <= kConnectionTolerance)
+        return;
+    gSDK->SetCustomControlPoint(object, index, position.AsWorldPt3());
+}
+
 void WriteComponentPath(MCObjectHandle component, const VWPolygon3D& path, CUndoSupport* undo) {
     gSDK->SetCustomObjectPath(component, NewComponentPathObject(path, undo));
     gSDK->ResetObject(component);

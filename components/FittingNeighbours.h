@@ -12,6 +12,8 @@ class CUndoSupport;
 
 namespace VWFC::VWObjects {
 
+// Moves the fitting's control point to the position unless it lies within the tolerance of meeting already.
+void PlaceControlPoint(MCObjectHandle object, int32_t index, const VWFC::Math::VWPoint3D& position);
 // A new 3D polygon object of the path (own coordinates), lowered by the elevation of the active layer as
 // every new path of a component is, and recorded in the undo event when one is given.
 MCObjectHandle NewComponentPathObject(const VWFC::Math::VWPolygon3D& path, CUndoSupport* undo);

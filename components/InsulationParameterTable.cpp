@@ -4,24 +4,20 @@ namespace Zeruzid {
 
 namespace {
 
+using VWFC::PluginSupport::GlobalLabel;
 using VWFC::PluginSupport::SParametricParamChcsDef;
 using VWFC::PluginSupport::SParametricParamDef;
-using VWFC::PluginSupport::SResString;
-
-constexpr SResString Global(const char* key) {
-    return {"Global", key};
-}
 
 // One parameter whose imperial and metric defaults are the same, as in every row of these types.
 constexpr SParametricParamDef Row(const char* name, EFieldStyle style, const char* labelKey,
                                   const char* defaultValue, int16_t choiceList = 0) {
-    return {name, Global(labelKey), defaultValue, defaultValue, style, choiceList};
+    return {name, GlobalLabel(labelKey), defaultValue, defaultValue, style, choiceList};
 }
 
 constexpr int16_t kShapes = 128;
 
 // The record format of both types, in field order.
-constexpr SParametricParamDef kRows[] = {
+constexpr SParametricParamDef kInsulationRows[] = {
     Row("UID", 1, "param_UID", "-1"),
     Row("MEPCategory", 8, "param_MEPCategory", "-1"),
     Row("MaterialID", 1, "param_Material", "-1"),
@@ -39,18 +35,18 @@ constexpr SParametricParamDef kRows[] = {
     {},
 };
 
-constexpr SParametricParamChcsDef kChoices[] = {
-    {kShapes, "0", Global("choice_Round")},
-    {kShapes, "1", Global("param_Rectangular")},
-    {kShapes, "2", Global("choice_Oval")},
+constexpr SParametricParamChcsDef kInsulationChoices[] = {
+    {kShapes, "0", GlobalLabel("choice_Round")},
+    {kShapes, "1", GlobalLabel("param_Rectangular")},
+    {kShapes, "2", GlobalLabel("choice_Oval")},
     {},
 };
 
 ComponentObjectTables Build(const char* universalName, const char* localizedNameTable) {
     return {universalName,
             {{localizedNameTable, "localized_name"}, {kParametricObjectType_3DPath}},
-            {std::begin(kRows), std::end(kRows)},
-            {std::begin(kChoices), std::end(kChoices)}};
+            {std::begin(kInsulationRows), std::end(kInsulationRows)},
+            {std::begin(kInsulationChoices), std::end(kInsulationChoices)}};
 }
 
 } // namespace

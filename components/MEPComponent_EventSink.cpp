@@ -16,7 +16,7 @@ using VWFC::VWObjects::VWMEPComponentObj;
 namespace {
 
 // Those of every path object, then the component's own.
-constexpr auto kProperties = [] {
+constexpr auto kComponentProperties = [] {
     std::array<sExtendedProperty, std::size(kPathObjectProperties) + 1> all{};
     std::ranges::copy(kPathObjectProperties, all.begin());
     all.back() = BooleanProperty(57, true);
@@ -46,7 +46,7 @@ EventResult MEPComponent_EventSink::Recalculate() {
 }
 
 EventResult MEPComponent_EventSink::OnInitXProperties(int32_t objectTypeID) {
-    DeclareExtendedProperties(objectTypeID, kProperties);
+    DeclareExtendedProperties(objectTypeID, kComponentProperties);
     return kParametricEventResult_Done;
 }
 

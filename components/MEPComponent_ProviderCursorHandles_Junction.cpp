@@ -19,7 +19,7 @@ namespace Zeruzid {
 namespace {
 
 // Two leg directions are the same when they agree this closely.
-constexpr double kDirectionTolerance = 1e-7;
+constexpr double kJunctionDirectionTolerance = 1e-7;
 
 // The direction of the control point from the junction's centre; false when there is no such point.
 bool HandleDirection(VWMEPJunctionObj& junction, MCObjectHandle object, int32_t index, VWPoint3D& direction) {
@@ -32,7 +32,7 @@ bool HandleDirection(VWMEPJunctionObj& junction, MCObjectHandle object, int32_t 
 
 auto SameDirection(const VWPoint3D& direction) {
     return [direction](const sUserData_JunctionLeg& leg) {
-        return VWPoint3D(leg.direction).Equal(direction, kDirectionTolerance);
+        return VWPoint3D(leg.direction).Equal(direction, kJunctionDirectionTolerance);
     };
 }
 

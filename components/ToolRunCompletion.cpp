@@ -41,7 +41,6 @@ namespace VWFC::PluginSupport {
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
 constexpr double kDirectionTolerance = 0.1;
 
 VWPoint2D Plan(const VWPoint3D& point) {

@@ -26,7 +26,7 @@ namespace VWFC::VWObjects {
 namespace {
 
 // Heights within this are level for the rise and drop symbols.
-constexpr double kLevelTolerance = 0.1;
+constexpr double kElbowDrawingLevelTolerance = 0.1;
 // Turns of the round body's profile about the path when the elbow rises or drops.
 constexpr double kRollInner = 90;
 constexpr double kRollOuter = 270;
@@ -137,12 +137,12 @@ void VWMEPElbowObj::DrawPlan(const VWPoint3D& p0, const VWPoint3D& p1, const VWP
     if (fSettings.showDirection)
         UseClassArrow(arc);
 
-    if (fDisciplineSettings && std::abs(p2.z - p0.z) > kLevelTolerance) {
+    if (fDisciplineSettings && std::abs(p2.z - p0.z) > kElbowDrawingLevelTolerance) {
         const VWPoint2D direction = Plan(p1 - p0);
-        if (p2.z - p1.z > kLevelTolerance)
+        if (p2.z - p1.z > kElbowDrawingLevelTolerance)
             PlaceMEPSymbol(fObject, fDisciplineSettings->Symbol_EllUp, direction, Plan(p2),
                            fSettings.startDimension);
-        else if (p1.z - p2.z > kLevelTolerance)
+        else if (p1.z - p2.z > kElbowDrawingLevelTolerance)
             PlaceMEPSymbol(fObject, fDisciplineSettings->Symbol_EllDown, direction, Plan(p2),
                            fSettings.startDimension);
     }

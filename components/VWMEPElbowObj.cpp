@@ -24,18 +24,8 @@ namespace {
 constexpr int32_t kControlPointCount = 3;
 // The control point kept on the corner; 0 and 1 mirror the start and the end through it.
 constexpr int32_t kCornerControlPoint = 2;
-constexpr double kLevelTolerance = 0.1;
+constexpr double kElbowLevelTolerance = 0.1;
 constexpr double kRightAngleTolerance = 0.1;
-
-// Moves the control point to the position unless it lies within the tolerance of it already.
-void PlaceControlPoint(MCObjectHandle object, int32_t index, const VWPoint3D& position) {
-    WorldPt3 current;
-    int32_t clientID = 0;
-    if (gSDK->GetCustomControlPoint(object, index, current, clientID) &&
-        VWPoint3D(current).DistanceTo(position) <= kConnectionTolerance)
-        return;
-    gSDK->SetCustomControlPoint(object, index, position.AsWorldPt3());
-}
 
 } // namespace
 
@@ -63,8 +53,8 @@ void VWMEPElbowObj::ReadElbow() {
 }
 
 bool VWMEPElbowObj::IsLevel(const VWPoint3D& p0, const VWPoint3D& p1, const VWPoint3D& p2) {
-    return Math::MathUtils::Equalish(p0.z, p1.z, kLevelTolerance) &&
-           Math::MathUtils::Equalish(p1.z, p2.z, kLevelTolerance);
+    return Math::MathUtils::Equalish(p0.z, p1.z, kElbowLevelTolerance) &&
+           Math::MathUtils::Equalish(p1.z, p2.z, kElbowLevelTolerance);
 }
 
 void VWMEPElbowObj::HandleControlPoints() {

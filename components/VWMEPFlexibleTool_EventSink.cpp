@@ -13,9 +13,6 @@ using namespace VWFC::VWObjects;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
-constexpr int16_t kDefineWithDialog = 1;
-constexpr int16_t kDefineWithoutDialog = 2;
 constexpr int16_t kCurveDegree = 3;
 // The preferences button of the default 3D-polygon tool's mode bar.
 constexpr size_t kPreferencesGroup = 2;

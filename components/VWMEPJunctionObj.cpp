@@ -29,7 +29,7 @@ using VWFC::Math::MathUtils::Equalish;
 namespace {
 
 // Degrees within which a direction counts as vertical or horizontal.
-constexpr double kVerticalTolerance = 0.1;
+constexpr double kJunctionVerticalTolerance = 0.1;
 constexpr int32_t kMinimumControlPoints = 2;
 
 // A plan polygon object in the container, in the class, without fill; null for a polygon whose length is
@@ -39,16 +39,6 @@ MCObjectHandle AddPlanPolygonWithLength(MCObjectHandle container, const VWPolygo
     if (Equalish(polygon.GetPerim(), 0, kConnectionTolerance))
         return nullptr;
     return AddPlanPolygon(container, polygon, classIndex);
-}
-
-// Moves the object's control point there unless it already lies within the tolerance of meeting.
-void PlaceControlPoint(MCObjectHandle object, int32_t index, const VWPoint3D& position) {
-    WorldPt3 current;
-    int32_t clientID = 0;
-    if (gSDK->GetCustomControlPoint(object, index, current, clientID) &&
-        VWPoint3D(current).Equal(position, kConnectionTolerance))
-        return;
-    gSDK->SetCustomControlPoint(object, index, position.AsWorldPt3());
 }
 
 } // namespace
@@ -179,7 +169,8 @@ void VWMEPJunctionObj::DrawPlanMainRun() {
     const VWPoint2D planDirection = (p1 - p0).AsVWPoint2D();
     bool mainUp = false, mainDown = false;
     bool straightUpOrDown = false;
-    if (VWFC::Math::MathUtilsExt::DirectionIsVertical(p1 - p0, mainUp, mainDown, kVerticalTolerance)) {
+    if (VWFC::Math::MathUtilsExt::DirectionIsVertical(p1 - p0, mainUp, mainDown,
+                                                      kJunctionVerticalTolerance)) {
         straightUpOrDown = mainUp || mainDown;
     } else {
         // A leg straight up is seen from above as a tee going down into the run, and the other way round.
@@ -188,7 +179,8 @@ void VWMEPJunctionObj::DrawPlanMainRun() {
             if (leg.direction.MagnitudeSquared() == 0)
                 continue;
             bool up = false, down = false;
-            VWFC::Math::MathUtilsExt::DirectionIsVertical(leg.direction, up, down, kVerticalTolerance);
+            VWFC::Math::MathUtilsExt::DirectionIsVertical(leg.direction, up, down,
+                                                          kJunctionVerticalTolerance);
             if (fDisciplineSettings && (up || down))
                 PlaceMEPSymbol(fObject,
                                up ? fDisciplineSettings->Symbol_TeeDown : fDisciplineSettings->Symbol_TeeUp,

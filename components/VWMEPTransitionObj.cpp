@@ -31,8 +31,8 @@ using VWFC::Math::VWPolygon3D;
 namespace {
 
 // Heights and plan positions that differ by no more than this count as equal.
-constexpr double kLevelTolerance = 0.1;
-constexpr int32_t kControlPointCount = 3;
+constexpr double kTransitionLevelTolerance = 0.1;
+constexpr int32_t kTransitionControlPointCount = 3;
 constexpr double kAngleQuestionStart = 20;
 constexpr double kLengthQuestionStart = 100;
 
@@ -120,21 +120,22 @@ void VWMEPTransitionObj::DefineConnectionSpots() {
 void VWMEPTransitionObj::HandleControlPoints() {
     WorldPt3 position;
     int32_t clientID = 0;
-    if (!gSDK->GetCustomControlPoint(fObject, kControlPointCount - 1, position, clientID))
-        for (int32_t index = gSDK->GetCustomControlPointCount(fObject); index < kControlPointCount; ++index)
+    if (!gSDK->GetCustomControlPoint(fObject, kTransitionControlPointCount - 1, position, clientID))
+        for (int32_t index = gSDK->GetCustomControlPointCount(fObject); index < kTransitionControlPointCount;
+             ++index)
             gSDK->CreateCustomControlPoint(fObject, index);
     const size_t count = f3DPath.GetVertexCount();
     if (count < 2)
         return;
     const VWPoint3D p0 = f3DPath.GetVertexAt(0);
     const VWPoint3D p1 = f3DPath.GetVertexAt(count - 1);
-    if (MathUtils::Equalish(p0.AsVWPoint2D(), p1.AsVWPoint2D(), kLevelTolerance))
+    if (MathUtils::Equalish(p0.AsVWPoint2D(), p1.AsVWPoint2D(), kTransitionLevelTolerance))
         fEndPoint.z = p1.z;
     const VWPoint2D end = f2DPath.GetVertexAt(f2DPath.GetVertexCount() - 1);
     const VWPoint2D axis = end - f2DPath.GetVertexAt(0);
     // On a level path E can only move sideways, along the line across the path's end.
     const VWPoint2D across(axis.y, -axis.x);
-    if (MathUtils::Equalish(p0.z, p1.z, kLevelTolerance) && across.MagnitudeSquared() > 0) {
+    if (MathUtils::Equalish(p0.z, p1.z, kTransitionLevelTolerance) && across.MagnitudeSquared() > 0) {
         const VWPoint2D foot =
             end + across * ((fEndPoint.AsVWPoint2D() - end).DotProduct(across) / across.MagnitudeSquared());
         fEndPoint = VWPoint3D(foot, fEndPoint.z);

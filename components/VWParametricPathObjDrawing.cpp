@@ -19,7 +19,7 @@ namespace VWFC::VWObjects {
 
 namespace {
 
-constexpr double kLevelTolerance = 0.1;
+constexpr double kPathLevelTolerance = 0.1;
 constexpr double kVerticalAngleTolerance = 0.01;
 
 // The direction of the plan vector in degrees, -180 to 180.
@@ -248,7 +248,7 @@ void VWParametricPathObj::Indicators(const VWPolygon3DObj& path, double size) {
     const std::vector<VWPoint3D> v = path.GetPolygon().GetVertices();
     const TXString className = gSDK->ClassIndexToName(GetObjectClass()) + "-Indicatie";
     for (size_t i = 0; i + 1 < v.size(); ++i) {
-        if (MathUtils::Equalish(v[i].z, v[i + 1].z, kLevelTolerance))
+        if (MathUtils::Equalish(v[i].z, v[i + 1].z, kPathLevelTolerance))
             continue;
         const VWPoint3D segment = v[i + 1] - v[i];
         const double angle =
@@ -279,9 +279,9 @@ void VWParametricPathObj::IndicateDrops(const TXString& dropHeightName, const st
             b = a;
             a.z += drop;
         }
-        const bool vertical = MathUtils::Equalish(a.x, b.x, kLevelTolerance) &&
-                              MathUtils::Equalish(a.y, b.y, kLevelTolerance) &&
-                              !MathUtils::Equalish(a.z, b.z, kLevelTolerance);
+        const bool vertical = MathUtils::Equalish(a.x, b.x, kPathLevelTolerance) &&
+                              MathUtils::Equalish(a.y, b.y, kPathLevelTolerance) &&
+                              !MathUtils::Equalish(a.z, b.z, kPathLevelTolerance);
         if (!vertical) {
             planAngle = CalcAng180((b - a).AsVWPoint2D());
             continue;

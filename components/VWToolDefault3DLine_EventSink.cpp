@@ -27,13 +27,10 @@ using namespace VWFC::VWObjects;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
 constexpr int16_t kSavedProgramVariable = 1034;
-constexpr int16_t kDefineWithDialog = 1;
-constexpr int16_t kDefineWithoutDialog = 2;
 constexpr const char* kPropertiesUndoName = "MEP Component Properties";
 
-constexpr uint64_t kCentre = 1;
+constexpr uint64_t kCentreAlignment = 1;
 constexpr uint64_t kHAlignRight = 2;
 constexpr uint64_t kVAlignTop = 0;
 constexpr uint64_t kVAlignInvert = 2;
@@ -59,8 +56,8 @@ VWToolDefault3DLine_EventSink::~VWToolDefault3DLine_EventSink() = default;
 void VWToolDefault3DLine_EventSink::Init(const TXString& toolName) {
     CUndoSupport undo(kUndoMethod, "Init");
     gSDK->DeselectAll();
-    fHorizontalAlignment = kCentre;
-    fVerticalAlignment = kCentre;
+    fHorizontalAlignment = kCentreAlignment;
+    fVerticalAlignment = kCentreAlignment;
     fRotate = false;
     fRotateSign = false;
     fHorizontalTotalOffset = fVerticalTotalOffset = 0;
@@ -108,7 +105,7 @@ void VWToolDefault3DLine_EventSink::ReloadDimensions() {
     const sMEPDimension dimension = RunDimension(RunMaterial(), fSettings);
     fWidth = dimension.width.outer;
     fHeight = dimension.height.outer;
-    if (fHorizontalAlignment != kCentre)
+    if (fHorizontalAlignment != kCentreAlignment)
         fHorizontalAlignmentShare = fWidth / 2;
     if (fVerticalAlignment == kVAlignTop || fVerticalAlignment == kVAlignBottom)
         fVerticalAlignmentShare = fHeight / 2;
@@ -147,7 +144,7 @@ void VWToolDefault3DLine_EventSink::DoModeEvent(size_t group, size_t item, size_
     const auto align = [this](uint64_t& alignment, uint64_t chosen, double& share, double& total,
                               double userOffset) {
         alignment = chosen;
-        if (alignment == kCentre) {
+        if (alignment == kCentreAlignment) {
             share = 0;
             total = userOffset;
         } else {
@@ -278,7 +275,7 @@ void VWToolDefault3DLine_EventSink::HighlightConnectorDirection() {
 }
 
 VWPolygon3D VWToolDefault3DLine_EventSink::OffsetRunPath(const VWPolygon3D& clicked) const {
-    if (fHorizontalAlignment == kCentre && fVerticalAlignment == kCentre && fSlope == 0)
+    if (fHorizontalAlignment == kCentreAlignment && fVerticalAlignment == kCentreAlignment && fSlope == 0)
         return clicked;
     using namespace VWFC::Math::MathUtilsExt;
     return GenerateOffsetPolygon(clicked, eHAlign(fHorizontalAlignment), fHorizontalTotalOffset,

@@ -24,8 +24,6 @@ using VWFC::Definitions::FamilyTypes;
 using VWFC::Definitions::sFTSettings_Electrical;
 using VWFC::Definitions::Systems;
 
-constexpr int16_t kUndoKind = 21;
-
 // The host numbers the mode-bar groups from 1.
 size_t HostGroup(size_t group) {
     return group + 1;
@@ -48,7 +46,7 @@ void CMEPSystemToolDef_EventSink::Init(const TXString& toolName) {
 }
 
 bool CMEPSystemToolDef_EventSink::DoSetUp(bool restore, bool withModeBar) {
-    CUndoSupport undo(kUndoKind, "Init");
+    CUndoSupport undo(kUndoMethod, "Init");
     VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
     if (service && !restore) {
         fActiveSystem = service->GetActiveSystem(fDiscipline);
@@ -175,7 +173,7 @@ void CMEPSystemToolDef_EventSink::Edit() {
     VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
     if (!service)
         return;
-    CUndoSupport undo(kUndoKind, "Edit system");
+    CUndoSupport undo(kUndoMethod, "Edit system");
     if (service->EditActiveSystem(fDiscipline)) {
         fActiveSystem = service->GetActiveSystem(fDiscipline);
         SetHelpLine();
@@ -221,7 +219,7 @@ void CMEPSystemToolDef_EventSink::ViewMembers() const {
 void CMEPSystemToolDef_EventSink::RemoveSystem() {
     VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
     if (service) {
-        CUndoSupport undo(kUndoKind, "Remove system");
+        CUndoSupport undo(kUndoMethod, "Remove system");
         service->RemoveActiveSystem(fDiscipline);
         fMembers.clear();
         fActiveSystem = service->GetActiveSystem(fDiscipline);
@@ -241,7 +239,7 @@ void CMEPSystemToolDef_EventSink::AssignPanel(size_t item, size_t previousItem) 
         return;
     }
     const int32_t panelId = item == 0 ? -1 : fPanels[item - 1].panelId;
-    CUndoSupport undo(kUndoKind, "Assign panel");
+    CUndoSupport undo(kUndoMethod, "Assign panel");
     if (panels->AssignCircuitToPanel(fActiveSystem, panelId) != IElectricalSystemSupport::kDone) {
         undo.SetState(false);
         SetModeGroupValue(HostGroup(kGroupPanel), previousItem);

@@ -25,11 +25,6 @@ constexpr int16_t kFramePen251 = 2;
 constexpr int16_t kFramePen260 = 2;
 constexpr uint16_t kFrameColorIndex = 11;
 
-double SquaredDistance(const WorldPt3& a, const WorldPt3& b) {
-    const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return dx * dx + dy * dy + dz * dz;
-}
-
 WorldPt3 InsertionPoint(MCObjectHandle object) {
     TransformMatrix matrix;
     gSDK->GetEntityMatrix(object, matrix);

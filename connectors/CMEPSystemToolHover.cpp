@@ -25,8 +25,6 @@ using VWFC::VWObjects::VWDeviceObj;
 using VWFC::VWObjects::VWMEPConnectorObj;
 using VWFC::VWObjects::VWMEPEquipmentObj;
 
-constexpr int16_t kUndoKind = 21;
-
 // The connector kind that joins systems of the discipline.
 MEP::eConnectorType ConnectorKind(MEP::eDiscipline discipline) {
     switch (discipline) {
@@ -118,7 +116,7 @@ TXString CMEPSystemToolDef_EventSink::GetCursorSpecifier() {
 void CMEPSystemToolDef_EventSink::PointAdded() {
     if (!fHoveredEquipment || GetToolPointsCount() != 1 || gSDK->GetObjectUnderCursor() != fHoveredEquipment)
         return;
-    CUndoSupport undo(kUndoKind, "Modify system equipment");
+    CUndoSupport undo(kUndoMethod, "Modify system equipment");
     if (fMode == kRemoveEquipment) {
         std::erase(fMembers, fHoveredEquipment);
         VWMEPEquipmentObj::RemoveEquipmentFromSystem(fHoveredEquipment, fDiscipline, fActiveSystem);

@@ -28,7 +28,6 @@ using VWFC::VWObjects::VWMEPEquipmentObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
 constexpr int16_t kOkButton = 1;
 
 // Equipment objects and electrical devices join systems; nothing else that is selected.

@@ -12,9 +12,6 @@ using VWFC::VWObjects::VWMEPConnectorObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
-constexpr int16_t kDefineWithoutDialog = 2;
-
 // Puts a new connector of the kind into the object's profile group. A group made for it that the object
 // refuses (or that stays empty) is deleted with what it holds, so that nothing is left beside the object.
 void InsertInto(MCObjectHandle object, MEP::eConnectorType kind, CUndoSupport& undo) {

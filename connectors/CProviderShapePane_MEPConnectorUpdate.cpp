@@ -18,19 +18,19 @@ using VWFC::PluginSupport::CShapePaneWidgetCustomPopup;
 using VWFC::Tools::CGenericParamProvider;
 
 // The load section of an electrical connector, shown for the power family only.
-constexpr const char* kLoadRows[] = {"DividerElectrical",
-                                     "ApparentLoad_Balance",
-                                     "ApparentLoad_Phase1",
-                                     "ApparentLoad_Phase2",
-                                     "ApparentLoad_Phase3",
-                                     "RealLoad_Phase1",
-                                     "RealLoad_Phase2",
-                                     "RealLoad_Phase3",
-                                     "__LoadCategory",
-                                     "NumPoles",
-                                     "PowerFactor",
-                                     "PowerFactorState",
-                                     "Voltage"};
+constexpr const char* kLoadSectionRows[] = {"DividerElectrical",
+                                            "ApparentLoad_Balance",
+                                            "ApparentLoad_Phase1",
+                                            "ApparentLoad_Phase2",
+                                            "ApparentLoad_Phase3",
+                                            "RealLoad_Phase1",
+                                            "RealLoad_Phase2",
+                                            "RealLoad_Phase3",
+                                            "__LoadCategory",
+                                            "NumPoles",
+                                            "PowerFactor",
+                                            "PowerFactorState",
+                                            "Voltage"};
 // Computed by the electrical connector's regeneration from the apparent loads and the power factor.
 constexpr const char* kComputedLoadRows[] = {"PowerFactorState", "RealLoad_Phase1", "RealLoad_Phase2",
                                              "RealLoad_Phase3"};
@@ -81,7 +81,7 @@ void CProviderShapePane_MEPConnector::SetFlowRows() {
 void CProviderShapePane_MEPConnector::SetLoadRows() {
     const CGenericParamProvider params(fObject);
     const bool power = LeadingInteger(params, "__Family") == MEP::Electrical::kFamilyPower;
-    for (const char* name : kLoadRows)
+    for (const char* name : kLoadSectionRows)
         SetWidgetVisible(WidgetID(name), power);
     // With balanced phases only phase 1 is typed; the regeneration copies it into the other two.
     const bool unbalanced = LeadingInteger(params, "ApparentLoad_Balance") == 0;

@@ -12,9 +12,9 @@ namespace Zeruzid {
 
 namespace {
 
+using VWFC::PluginSupport::GlobalLabel;
 using VWFC::PluginSupport::SParametricParamChcsDef;
 using VWFC::PluginSupport::SParametricParamDef;
-using VWFC::PluginSupport::SResString;
 
 using namespace ParameterRows;
 
@@ -93,24 +93,21 @@ Rows CircuitTagRows(bool asPopups) {
     };
 }
 
-constexpr SResString Global(const char* key) {
-    return {"Global", key};
-}
-
-const Choices kShapes{{128, "0", Global("choice_Round")},
-                      {128, "1", Global("param_Rectangular")},
-                      {128, "2", Global("choice_Oval")}};
+const Choices kShapes{{128, "0", GlobalLabel("choice_Round")},
+                      {128, "1", GlobalLabel("param_Rectangular")},
+                      {128, "2", GlobalLabel("choice_Oval")}};
 const Choices kFlowChoices{
-    {130, "0", Global("FlowConfig_Calculated")},  {130, "1", Global("FlowConfig_Preset")},
-    {131, "0", Global("FlowDirection_In")},       {131, "1", Global("FlowDirection_Out")},
-    {131, "2", Global("FlowDirection_Bi")},       {132, "0", Global("LossMethod_Undefined")},
-    {132, "1", Global("LossMethod_Coefficient")}, {132, "2", Global("LossMethod_specific")},
+    {130, "0", GlobalLabel("FlowConfig_Calculated")},  {130, "1", GlobalLabel("FlowConfig_Preset")},
+    {131, "0", GlobalLabel("FlowDirection_In")},       {131, "1", GlobalLabel("FlowDirection_Out")},
+    {131, "2", GlobalLabel("FlowDirection_Bi")},       {132, "0", GlobalLabel("LossMethod_Undefined")},
+    {132, "1", GlobalLabel("LossMethod_Coefficient")}, {132, "2", GlobalLabel("LossMethod_specific")},
 };
-const Choices kPowerFactorStates{{129, "0", Global("choice_Lagging")}, {129, "1", Global("choice_Leading")}};
+const Choices kPowerFactorStates{{129, "0", GlobalLabel("choice_Lagging")},
+                                 {129, "1", GlobalLabel("choice_Leading")}};
 const Choices kLoadChoices{
-    {130, "0", Global("choice_Unbalanced")}, {130, "1", Global("choice_Balanced")},
-    {131, "1", Global("choice_1")},          {131, "2", Global("choice_2")},
-    {131, "3", Global("choice_3")},
+    {130, "0", GlobalLabel("choice_Unbalanced")}, {130, "1", GlobalLabel("choice_Balanced")},
+    {131, "1", GlobalLabel("choice_1")},          {131, "2", GlobalLabel("choice_2")},
+    {131, "3", GlobalLabel("choice_3")},
 };
 const Choices kTagAlignments{
     {132, "1", {kPaletteTable, "292"}}, {132, "2", {kPaletteTable, "289"}},

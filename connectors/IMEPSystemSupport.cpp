@@ -22,7 +22,6 @@ using VWFC::VWObjects::VWParametricObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
 constexpr int16_t kAnswerYes = 1;
 constexpr int16_t kDialogConfirmed = 1;
 constexpr int16_t kSearchEverywhere = 3;

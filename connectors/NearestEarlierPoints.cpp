@@ -7,12 +7,12 @@
 
 namespace Zeruzid {
 
-namespace {
-
 double SquaredDistance(const WorldPt3& a, const WorldPt3& b) {
     const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return dx * dx + dy * dy + dz * dz;
 }
+
+namespace {
 
 // The points inserted so far, by plan cell. The grid covers the plan extent of all points with about one
 // cell per point.

@@ -11,6 +11,9 @@
 
 namespace Zeruzid {
 
+// The squared 3D distance between two points.
+double SquaredDistance(const WorldPt3& a, const WorldPt3& b);
+
 // For each point from index 1 on, the index of the point it is tied to: element k - 1 belongs to point k.
 // Empty for fewer than two points.
 std::vector<size_t> NearestEarlierPoints(const std::vector<WorldPt3>& points);

@@ -27,7 +27,6 @@ using VWFC::Definitions::sSizingMethod;
 using VWFC::Definitions::sSizingMethod_Settings;
 using VWFC::VWObjects::VWMEPComponentObj;
 
-constexpr int16_t kUndoMethod = 21;
 // The ratio test compares to the millimetre.
 constexpr double kRatioTolerance = 1.0;
 

@@ -31,22 +31,22 @@ TableFile::Record WriteFactor(const sDemandFactor& factor) {
         .Real(factor.additionalLoad);
 }
 
-const TableFile::Table<sDemandFactor> kTable{kElectricalTables,
-                                             sDemandFactor::kFileName,
-                                             "Index;Name;Demand factor;Additional load",
-                                             4,
-                                             TableFile::FieldCount::Exactly,
-                                             ReadFactor,
-                                             WriteFactor};
+const TableFile::Table<sDemandFactor> kDemandFactorTable{kElectricalTables,
+                                                         sDemandFactor::kFileName,
+                                                         "Index;Name;Demand factor;Additional load",
+                                                         4,
+                                                         TableFile::FieldCount::Exactly,
+                                                         ReadFactor,
+                                                         WriteFactor};
 
 } // namespace
 
 std::vector<sDemandFactor> sDemandFactor::GetFactors() {
-    return TableFile::Read(kTable);
+    return TableFile::Read(kDemandFactorTable);
 }
 
 bool sDemandFactor::SetFactors(const std::vector<sDemandFactor>& factors) {
-    return TableFile::Write(kTable, factors);
+    return TableFile::Write(kDemandFactorTable, factors);
 }
 
 sDemandFactor sDemandFactor::GetFactor(const unsigned long& index,

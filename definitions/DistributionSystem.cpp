@@ -40,23 +40,24 @@ TableFile::Record WriteSystem(const sDistributionSystem& system) {
         .Integer(system.lineToGround);
 }
 
-const TableFile::Table<sDistributionSystem> kTable{kElectricalTables,
-                                                   sDistributionSystem::kFileName,
-                                                   "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG",
-                                                   7,
-                                                   TableFile::FieldCount::AtLeast,
-                                                   ReadSystem,
-                                                   WriteSystem};
+const TableFile::Table<sDistributionSystem> kDistributionSystemTable{
+    kElectricalTables,
+    sDistributionSystem::kFileName,
+    "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG",
+    7,
+    TableFile::FieldCount::AtLeast,
+    ReadSystem,
+    WriteSystem};
 
 } // namespace
 
 std::vector<sDistributionSystem> sDistributionSystem::Get() {
-    return TableFile::Read(kTable);
+    return TableFile::Read(kDistributionSystemTable);
 }
 
 bool sDistributionSystem::Set(std::vector<sDistributionSystem>& systems) {
     VWFC::Definitions::NumberNewIndexes(systems);
-    return TableFile::Write(kTable, systems);
+    return TableFile::Write(kDistributionSystemTable, systems);
 }
 
 void sDistributionSystem::GetVoltages(std::vector<sVoltageDefinition>& lineToGround,

@@ -17,7 +17,7 @@ using VWFC::Definitions::Units;
 
 constexpr int32_t kRectangular = 1;
 constexpr double kCubicMillimetresPerCubicMetre = 1e9;
-constexpr double kMillimetresPerMetre = 1000;
+constexpr double kDuctMillimetresPerMetre = 1000;
 
 using SizeList = std::vector<const sMEPSize*>;
 
@@ -65,12 +65,12 @@ sChoice Rectangular(const std::vector<sMEPSize>& sizes, double area, const TXStr
     sChoice choice{Named(widths, widthName), Named(heights, heightName)};
     if (!choice.width && !choice.height) {
         const sMEPSize* square = FirstReaching(Sizes(sizes, [](const sMEPSize&) { return true; }),
-                                               std::sqrt(area) * kMillimetresPerMetre);
+                                               std::sqrt(area) * kDuctMillimetresPerMetre);
         return {square, square};
     }
     // The side that is not named reaches the rest of the area and stays within the ratio to the named one.
     const auto other = [&](const sMEPSize& named, const SizeList& candidates) {
-        double minimum = area / (named.inner / kMillimetresPerMetre) * kMillimetresPerMetre;
+        double minimum = area / (named.inner / kDuctMillimetresPerMetre) * kDuctMillimetresPerMetre;
         if (maxRatio > 0)
             minimum = std::max(minimum, named.inner / maxRatio);
         return FirstReaching(candidates, minimum);
@@ -103,7 +103,7 @@ bool DuctDimension::GetDimension(const std::vector<sMEPSize>& sizes, int32_t sha
                           kCubicMillimetresPerCubicMetre;
     const double velocitySI =
         Units::DoubleToWorldVelocity(velocity, settings.Unit_Velocity_Length, settings.Unit_Velocity_Time) /
-        kMillimetresPerMetre;
+        kDuctMillimetresPerMetre;
     const double area = flowSI / velocitySI;
 
     sChoice choice;
@@ -111,15 +111,16 @@ bool DuctDimension::GetDimension(const std::vector<sMEPSize>& sizes, int32_t sha
     if (shape == kRectangular) {
         choice = Rectangular(sizes, area, widthName, heightName, settings.MaxDimensionRatio);
         if (choice.width && choice.height)
-            velocityThrough = VelocityThrough(flowSI, choice.width->inner * choice.height->inner /
-                                                          (kMillimetresPerMetre * kMillimetresPerMetre));
+            velocityThrough =
+                VelocityThrough(flowSI, choice.width->inner * choice.height->inner /
+                                            (kDuctMillimetresPerMetre * kDuctMillimetresPerMetre));
     } else {
-        const double diameter = std::sqrt(4 * area / std::numbers::pi) * kMillimetresPerMetre;
+        const double diameter = std::sqrt(4 * area / std::numbers::pi) * kDuctMillimetresPerMetre;
         const sMEPSize* round =
             FirstReaching(Sizes(sizes, [](const sMEPSize& size) { return size.useAsWidth; }), diameter);
         choice = {round, round};
         if (round) {
-            const double inner = round->inner / kMillimetresPerMetre;
+            const double inner = round->inner / kDuctMillimetresPerMetre;
             velocityThrough = VelocityThrough(flowSI, std::numbers::pi / 4 * inner * inner);
         }
     }
@@ -132,9 +133,9 @@ bool DuctDimension::GetDimension(const std::vector<sMEPSize>& sizes, int32_t sha
     }
     width = *choice.width;
     height = *choice.height;
-    resultVelocity =
-        Units::WorldVelocityToDouble(velocityThrough * kMillimetresPerMetre, settings.Unit_Velocity_Length,
-                                     settings.Unit_Velocity_Time, eUnitPrecision_NoRounding);
+    resultVelocity = Units::WorldVelocityToDouble(velocityThrough * kDuctMillimetresPerMetre,
+                                                  settings.Unit_Velocity_Length, settings.Unit_Velocity_Time,
+                                                  eUnitPrecision_NoRounding);
     if (shape == kRectangular)
         AlertRatio(width, height, settings.MaxDimensionRatio);
     return true;

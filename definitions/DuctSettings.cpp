@@ -10,7 +10,7 @@ using S = MEPSettings;
 
 // The fields in the order of verification. Those without a member ("MaxFlexWidth", "Segmentise",
 // "DuctFlowPrefix", "DuctFlowSuffix", "Unit_Temperature") live in the record with their defaults only.
-const SettingsRecordLayout& Layout() {
+const SettingsRecordLayout& DuctLayout() {
     static const SettingsRecordLayout layout{
         "DuctSettings",
         Concat({{
@@ -60,7 +60,7 @@ const SettingsRecordLayout& Layout() {
 
 } // namespace
 
-DuctSettings::DuctSettings() : RecordedSettings(Layout()) {
+DuctSettings::DuctSettings() : RecordedSettings(DuctLayout()) {
     Reload();
 }
 

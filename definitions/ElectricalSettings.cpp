@@ -12,7 +12,7 @@ using S = MEPSettings;
 
 // The fields in the order of verification; every one is read and written. Both profiles have the same
 // defaults.
-const SettingsRecordLayout& Layout() {
+const SettingsRecordLayout& ElectricalLayout() {
     static const SettingsRecordLayout layout{
         "ElectricalSettings",
         Concat({DuctSizeTextFields(),
@@ -51,7 +51,7 @@ const SettingsRecordLayout& Layout() {
 
 } // namespace
 
-ElectricalSettings::ElectricalSettings() : RecordedSettings(Layout()) {
+ElectricalSettings::ElectricalSettings() : RecordedSettings(ElectricalLayout()) {
     Reload();
 }
 

@@ -5,6 +5,7 @@
 #include "frame/UndoSupport.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/UtilityRecords.h"
+#include "services/VariantVisitor.h"
 
 #include <span>
 #include <variant>
@@ -15,39 +16,37 @@ namespace VWFC::Definitions {
 
 namespace {
 
-template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
-
 // A field of a settings format and the member of the settings record that it holds.
-template <class Settings> struct SettingsField {
+template <class Settings> struct FamilyTypeField {
     const char* name;
     std::variant<int32_t Settings::*, double Settings::*, bool Settings::*, TXString Settings::*,
                  MEP::Electrical::eCircuitType Settings::*>
         member;
 };
 
-template <class Settings> struct Layout;
+template <class Settings> struct FamilyTypeLayout;
 
-template <> struct Layout<sFTSettings_Piping> {
+template <> struct FamilyTypeLayout<sFTSettings_Piping> {
     static constexpr MEP::eDiscipline kDiscipline = MEP::kPiping;
-    static std::span<const SettingsField<sFTSettings_Piping>> Fields() {
+    static std::span<const FamilyTypeField<sFTSettings_Piping>> Fields() {
         using S = sFTSettings_Piping;
-        static const SettingsField<S> fields[] = {{"FluidIndex", &S::fluidIndex},
-                                                  {"FluidDataIndex", &S::fluidDataIndex},
-                                                  {"DegreeOfFilling", &S::degreeOfFilling}};
+        static const FamilyTypeField<S> fields[] = {{"FluidIndex", &S::fluidIndex},
+                                                    {"FluidDataIndex", &S::fluidDataIndex},
+                                                    {"DegreeOfFilling", &S::degreeOfFilling}};
         return fields;
     }
 };
 
-template <> struct Layout<sFTSettings_Ducting> {
+template <> struct FamilyTypeLayout<sFTSettings_Ducting> {
     static constexpr MEP::eDiscipline kDiscipline = MEP::kDucting;
-    static std::span<const SettingsField<sFTSettings_Ducting>> Fields() { return {}; }
+    static std::span<const FamilyTypeField<sFTSettings_Ducting>> Fields() { return {}; }
 };
 
-template <> struct Layout<sFTSettings_Electrical> {
+template <> struct FamilyTypeLayout<sFTSettings_Electrical> {
     static constexpr MEP::eDiscipline kDiscipline = MEP::kElectrical;
-    static std::span<const SettingsField<sFTSettings_Electrical>> Fields() {
+    static std::span<const FamilyTypeField<sFTSettings_Electrical>> Fields() {
         using S = sFTSettings_Electrical;
-        static const SettingsField<S> fields[] = {
+        static const FamilyTypeField<S> fields[] = {
             {"CircuitType", &S::circuitType},
             {"CircuitPrefix", &S::circuitPrefix},
             {"CircuitSeparator", &S::circuitSeparator},
@@ -65,7 +64,7 @@ template <> struct Layout<sFTSettings_Electrical> {
 // The fields with the values of a new record.
 template <class Settings> void AddFields(VWRecordFormatObj& format) {
     const Settings defaults;
-    for (const auto& field : Layout<Settings>::Fields())
+    for (const auto& field : FamilyTypeLayout<Settings>::Fields())
         std::visit(Overloaded{
                        [&](int32_t Settings::*m) { format.AddParamLong(field.name, defaults.*m, true); },
                        [&](double Settings::*m) { format.AddParamReal(field.name, defaults.*m, true); },
@@ -81,7 +80,7 @@ template <class Settings> void AddFields(VWRecordFormatObj& format) {
 // Reads by position; a position the format lacks leaves the member as it is.
 template <class Settings> void ReadFields(const VWRecordFormatObj& format, Settings& settings) {
     int16_t index = 0;
-    for (const auto& field : Layout<Settings>::Fields()) {
+    for (const auto& field : FamilyTypeLayout<Settings>::Fields()) {
         if (index >= format.GetParamCount())
             return;
         std::visit(Overloaded{
@@ -100,7 +99,7 @@ template <class Settings> void ReadFields(const VWRecordFormatObj& format, Setti
 
 template <class Settings> void WriteFields(VWRecordFormatObj& format, const Settings& settings) {
     int16_t index = 0;
-    for (const auto& field : Layout<Settings>::Fields()) {
+    for (const auto& field : FamilyTypeLayout<Settings>::Fields()) {
         std::visit(
             Overloaded{
                 [&](int32_t Settings::*m) { format.SetParamLong(index, settings.*m); },
@@ -115,7 +114,7 @@ template <class Settings> void WriteFields(VWRecordFormatObj& format, const Sett
 }
 
 template <class Settings> VWRecordFormatObj SettingsFormat(int id) {
-    return VWRecordFormatObj(FamilyTypes::GetCreateRF_Settings(Layout<Settings>::kDiscipline, id));
+    return VWRecordFormatObj(FamilyTypes::GetCreateRF_Settings(FamilyTypeLayout<Settings>::kDiscipline, id));
 }
 
 template <class Settings> void Read(int id, Settings& settings) {

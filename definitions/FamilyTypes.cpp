@@ -14,7 +14,7 @@ namespace VWFC::Definitions {
 
 namespace {
 
-constexpr int16_t kGroupSize = 5; // name, abbreviation, class, family, calculation method
+constexpr int16_t kFamilyTypeGroupSize = 5; // name, abbreviation, class, family, calculation method
 
 MCObjectHandle GetCreateRF_FamilyTypes(MEP::eDiscipline discipline) {
     switch (discipline) {
@@ -39,14 +39,14 @@ void WriteGroup(VWRecordFormatObj& format, int16_t first, const sFamilyType& typ
 
 // Writes the type into every group whose first field is named with its id.
 void WriteGroupsOf(VWRecordFormatObj& format, const sFamilyType& type) {
-    for (int16_t first = 0; first < format.GetParamCount(); first += kGroupSize)
+    for (int16_t first = 0; first < format.GetParamCount(); first += kFamilyTypeGroupSize)
         if (format.GetParamName(first).atoi() == type.id)
             WriteGroup(format, first, type);
 }
 
 // Appends the five fields of the type under the next id and gives the record that id.
 void AppendType(VWRecordFormatObj& format, sFamilyType& type) {
-    const int32_t id = format.GetParamCount() / kGroupSize;
+    const int32_t id = format.GetParamCount() / kFamilyTypeGroupSize;
     const TXString stem = TXString::ToStringInt(id);
     format.AddParamString(stem, type.name, true);
     format.AddParamString(stem + "_Abbreviation", type.abbreviation, true);
@@ -143,7 +143,7 @@ MCObjectHandle FamilyTypes::GetCreateRF_ElectricalFamilyTypes() {
 std::vector<sFamilyType> FamilyTypes::Get(const MEP::eDiscipline& discipline) {
     const VWRecordFormatObj format(GetCreateRF_FamilyTypes(discipline));
     std::vector<sFamilyType> types;
-    for (int16_t first = 0; first < format.GetParamCount(); first += kGroupSize) {
+    for (int16_t first = 0; first < format.GetParamCount(); first += kFamilyTypeGroupSize) {
         sFamilyType type;
         type.id = format.GetParamName(first).atoi();
         type.name = format.GetParamString(first);

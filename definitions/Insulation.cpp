@@ -11,7 +11,7 @@ namespace VWFC::Definitions {
 
 namespace {
 
-constexpr int16_t kGroupSize = 2; // name, class
+constexpr int16_t kInsulationGroupSize = 2; // name, class
 
 // The name of the discipline's store; empty for a discipline without insulations.
 TXString InsulationStoreName(const MEP::eDiscipline& discipline) {
@@ -35,7 +35,7 @@ std::vector<sInsulation> Insulation::Get(const MEP::eDiscipline& discipline) {
     // Reading makes no store (showing a pane must not change the drawing): a document without one lists none.
     const VWRecordFormatObj format(Utility::ExistingFormat(InsulationStoreName(discipline)));
     std::vector<sInsulation> listed;
-    for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
+    for (int16_t k = 0; k < format.GetParamCount(); k += kInsulationGroupSize) {
         const sInsulation insulation{format.GetParamName(k).atoi(), format.GetParamString(k),
                                      DefinitionFields::LongAt(format, int16_t(k + 1), -1)};
         if (DefinitionFields::IsListed(insulation.id, insulation.name))
@@ -54,8 +54,8 @@ sInsulation Insulation::Get(const MEP::eDiscipline& discipline, unsigned long id
 
 void Insulation::Add(const MEP::eDiscipline& discipline, sInsulation& insulation, TInsulationRanges& ranges) {
     VWRecordFormatObj format(GetCreateRF_Insulation(discipline));
-    const int32_t id =
-        DefinitionFields::AppendGroup(format, kGroupSize, [&](VWRecordFormatObj& f, const TXString& name) {
+    const int32_t id = DefinitionFields::AppendGroup(
+        format, kInsulationGroupSize, [&](VWRecordFormatObj& f, const TXString& name) {
             f.AddParamString(name, insulation.name, true);
             f.AddParamLong(name + "_CLASS", insulation.classIndex, true);
         });

@@ -11,7 +11,7 @@ namespace VWFC::Definitions {
 
 namespace {
 
-constexpr int16_t kGroupSize = 3; // name, class, roughness
+constexpr int16_t kLiningGroupSize = 3; // name, class, roughness
 
 // The name of the discipline's store; empty for a discipline without linings.
 TXString LiningStoreName(const MEP::eDiscipline& discipline) {
@@ -35,7 +35,7 @@ std::vector<sLining> Lining::GetLinings(const MEP::eDiscipline& discipline) {
     // Reading makes no store (showing a pane must not change the drawing): a document without one lists none.
     const VWRecordFormatObj format(Utility::ExistingFormat(LiningStoreName(discipline)));
     std::vector<sLining> listed;
-    for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
+    for (int16_t k = 0; k < format.GetParamCount(); k += kLiningGroupSize) {
         const sLining lining{format.GetParamName(k).atoi(), format.GetParamString(k),
                              DefinitionFields::LongAt(format, int16_t(k + 1), -1),
                              DefinitionFields::RealAt(format, int16_t(k + 2), 0.0)};
@@ -55,8 +55,8 @@ sLining Lining::GetLining(const MEP::eDiscipline& discipline, unsigned long id) 
 
 void Lining::Add(const MEP::eDiscipline& discipline, sLining& lining, TInsulationRanges& ranges) {
     VWRecordFormatObj format(GetCreateRF_Lining(discipline));
-    const int32_t id =
-        DefinitionFields::AppendGroup(format, kGroupSize, [&](VWRecordFormatObj& f, const TXString& name) {
+    const int32_t id = DefinitionFields::AppendGroup(
+        format, kLiningGroupSize, [&](VWRecordFormatObj& f, const TXString& name) {
             f.AddParamString(name, lining.name, true);
             f.AddParamLong(name + "_CLASS", lining.classIndex, true);
             f.AddParamReal(name + "_ROUGHNESS", lining.roughness, true);
@@ -92,7 +92,7 @@ void Lining::Remove(const MEP::eDiscipline& discipline, sLining& lining) {
     if (const int16_t at = format.GetParamIndex(TXString::ToStringInt(lining.id)); at >= 0) {
         CUndoSupport undo;
         undo.AddBeforeSwapObject(format);
-        for (int16_t field = int16_t(at + kGroupSize - 1); field >= at; --field)
+        for (int16_t field = int16_t(at + kLiningGroupSize - 1); field >= at; --field)
             format.DeleteParam(field);
         undo.AddAfterSwapObject(format);
     }

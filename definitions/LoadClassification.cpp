@@ -31,23 +31,23 @@ TableFile::Record WriteClassification(const sLoadClassification& classification)
         .Integer(classification.type);
 }
 
-const TableFile::Table<sLoadClassification> kTable{kElectricalTables,
-                                                   sLoadClassification::kFileName,
-                                                   "Index;Name;Demand factor;Type",
-                                                   4,
-                                                   TableFile::FieldCount::Exactly,
-                                                   ReadClassification,
-                                                   WriteClassification};
+const TableFile::Table<sLoadClassification> kLoadClassificationTable{kElectricalTables,
+                                                                     sLoadClassification::kFileName,
+                                                                     "Index;Name;Demand factor;Type",
+                                                                     4,
+                                                                     TableFile::FieldCount::Exactly,
+                                                                     ReadClassification,
+                                                                     WriteClassification};
 
 } // namespace
 
 std::vector<sLoadClassification> sLoadClassification::GetLoadClassifications() {
-    return TableFile::Read(kTable);
+    return TableFile::Read(kLoadClassificationTable);
 }
 
 bool sLoadClassification::SetLoadClassifications(std::vector<sLoadClassification>& classifications) {
     VWFC::Definitions::NumberNewIndexes(classifications);
-    return TableFile::Write(kTable, classifications);
+    return TableFile::Write(kLoadClassificationTable, classifications);
 }
 
 sLoadClassification

@@ -17,7 +17,6 @@ namespace VWFC::Definitions {
 namespace {
 
 constexpr OSType kAreasTag = MakeOSType("QVOA");
-constexpr int16_t kUndoMethod = 21;
 const GroupID kNameGroup(int16_t{1}, int16_t{-1});
 const GroupID kTypeGroup(int16_t{2}, int16_t{-1});
 const GroupID kRadiusGroup(int16_t{3}, int16_t{-1});

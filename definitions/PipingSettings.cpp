@@ -9,7 +9,7 @@ namespace {
 using S = MEPSettings;
 
 // The fields in the order of verification; every one is read and written.
-const SettingsRecordLayout& Layout() {
+const SettingsRecordLayout& PipingLayout() {
     static const SettingsRecordLayout layout{
         "PipingSettings",
         Concat({{
@@ -52,7 +52,7 @@ const SettingsRecordLayout& Layout() {
 
 } // namespace
 
-PipingSettings::PipingSettings() : RecordedSettings(Layout()) {
+PipingSettings::PipingSettings() : RecordedSettings(PipingLayout()) {
     Reload();
 }
 

@@ -4,6 +4,7 @@
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWRecordFormatObj.h"
+#include "services/VariantVisitor.h"
 
 #include <type_traits>
 
@@ -15,8 +16,6 @@ namespace {
 
 // A field's value as it is added to the record.
 using FieldValue = std::variant<double, bool, int32_t, TXString>;
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 void ShowError(const char* advice) {
     gSDK->AlertCritical("Zeruzid Error", advice);

@@ -11,8 +11,8 @@ namespace {
 
 namespace Content = VWFC::Definitions::ContentFolder;
 
-constexpr const char* kFile = "Fl.csv";
-constexpr char16_t kSeparator = u';';
+constexpr const char* kSiteDrainageFile = "Fl.csv";
+constexpr char16_t kSiteDrainageSeparator = u';';
 // Gutters shorter than 50 times their depth need no capacity factor.
 constexpr double kShortGutter = 50;
 constexpr double kShortGutterTolerance = 0.1;
@@ -112,14 +112,14 @@ bool SiteDrainage::LoadData() {
     fFactors.clear();
     TXStringArray lines;
     if (!Explorer::GetFileContent(Content::kSpecifier, Content::kUserFolder, Content::kGutterDimensioning,
-                                  kFile, lines))
+                                  kSiteDrainageFile, lines))
         return false;
-    if (lines.GetSize() < 2 || !Numbers(lines.GetAt(1).Split(kSeparator), fColumnKeys)) {
+    if (lines.GetSize() < 2 || !Numbers(lines.GetAt(1).Split(kSiteDrainageSeparator), fColumnKeys)) {
         fColumnKeys.clear();
         return true;
     }
     for (size_t i = 2; i < lines.GetSize(); ++i) {
-        const TXStringArray fields = lines.GetAt(i).Split(kSeparator);
+        const TXStringArray fields = lines.GetAt(i).Split(kSiteDrainageSeparator);
         std::vector<double> factors;
         if (!fields.GetAt(0).IsNumber() || !Numbers(fields, factors) || factors.size() != fColumnKeys.size())
             continue;

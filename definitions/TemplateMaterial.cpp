@@ -7,7 +7,7 @@ namespace {
 using VWFC::Tools::GroupID;
 using VWFC::Tools::VWDataSerializerSimple;
 
-constexpr OSType kTag = MakeOSType("QVMS");
+constexpr OSType kTemplateMaterialTag = MakeOSType("QVMS");
 
 // Value identifiers within the group of one size.
 enum Value : uint32_t {
@@ -40,7 +40,7 @@ std::vector<sMEPSize> cTemplateMaterial::Get(MCObjectHandle object) {
     std::vector<sMEPSize> sizes;
     if (!object)
         return sizes;
-    const VWDataSerializerSimple data(object, kTag);
+    const VWDataSerializerSimple data(object, kTemplateMaterialTag);
     for (uint32_t group = 0;; ++group) {
         sMEPSize size;
         if (!Read(data, GroupID(group), size))
@@ -51,7 +51,7 @@ std::vector<sMEPSize> cTemplateMaterial::Get(MCObjectHandle object) {
 }
 
 void cTemplateMaterial::Set(MCObjectHandle object, const std::vector<sMEPSize>& sizes) {
-    VWDataSerializerSimple data(object, kTag);
+    VWDataSerializerSimple data(object, kTemplateMaterialTag);
     data.Clear();
     for (uint32_t i = 0; i < sizes.size(); ++i) {
         const sMEPSize& size = sizes[i];

@@ -33,23 +33,23 @@ TableFile::Record WriteDefinition(const sVoltageDefinition& definition) {
         .Real(definition.max);
 }
 
-const TableFile::Table<sVoltageDefinition> kTable{kElectricalTables,
-                                                  sVoltageDefinition::kFileName,
-                                                  "Index;Name;Value;Min;Max",
-                                                  5,
-                                                  TableFile::FieldCount::AtLeast,
-                                                  ReadDefinition,
-                                                  WriteDefinition};
+const TableFile::Table<sVoltageDefinition> kVoltageTable{kElectricalTables,
+                                                         sVoltageDefinition::kFileName,
+                                                         "Index;Name;Value;Min;Max",
+                                                         5,
+                                                         TableFile::FieldCount::AtLeast,
+                                                         ReadDefinition,
+                                                         WriteDefinition};
 
 } // namespace
 
 std::vector<sVoltageDefinition> sVoltageDefinition::Get() {
-    return TableFile::Read(kTable);
+    return TableFile::Read(kVoltageTable);
 }
 
 bool sVoltageDefinition::Set(std::vector<sVoltageDefinition>& definitions) {
     VWFC::Definitions::NumberNewIndexes(definitions);
-    return TableFile::Write(kTable, definitions);
+    return TableFile::Write(kVoltageTable, definitions);
 }
 
 sVoltageDefinition sVoltageDefinition::GetDefinition(unsigned long index,

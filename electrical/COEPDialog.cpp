@@ -29,7 +29,6 @@ using VazavaZerev::Objects::IMEPSystemSupport;
 using VWFC::Definitions::sSystem;
 using VWFC::Definitions::Systems;
 
-constexpr int16_t kUndoMethod = 21;
 // The first entry of both panel lists, as the user knows it.
 constexpr const char* kUnassigned = "<<UNASSIGNED>";
 

@@ -24,7 +24,6 @@ using VazavaZerev::Extension::SShapePaneSelectionContext;
 
 namespace {
 
-constexpr ResourceType kSymbolDefinitions = 16;
 // Three presentation settings of the host's resource browser for the device symbols.
 constexpr int32_t kContentSettings[3] = {144, 119, 190};
 
@@ -143,7 +142,7 @@ void CPSP_ElectricalDevice::Init(CWidgetsEditProvider& rows) {
     fCurrent = 0;
     if (!fSymbols)
         return;
-    fSymbols->InitByType(kSymbolDefinitions);
+    fSymbols->InitByType(kResourceType_SymbolDefinition);
     fSymbols->AddLocation(VazavaZerev::Filing::eFolderSpecifier_PluginContent,
                           TXString("Zeruzid") + "/Electrical - Symbols/Devices" +
                               MEP::Electrical::GetDeviceResourceFolderName(fKind));

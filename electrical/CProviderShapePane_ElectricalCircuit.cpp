@@ -7,6 +7,7 @@
 #include "electrical/CircuitObjectConnectors.h"
 #include "equipment/ConnectorPaneSupport.h"
 #include "frame/CAlignmentDialog.h"
+#include "frame/FixedPaneRows.h"
 #include "frame/ShapePaneRowList.h"
 #include "frame/UndoSupport.h"
 #include "host/CGenericParamProvider.h"
@@ -26,7 +27,7 @@ using VWFC::Tools::CGenericParamProvider;
 
 namespace {
 
-constexpr const char* kObjectInfoStrings = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
+using VWFC::PluginSupport::kObjectInfoStrings;
 constexpr const char* kHAlign = "__CircuitTag_HAlign";
 constexpr const char* kVAlign = "__CircuitTag_VAlign";
 // The host's preference mode that shows a plug-in object type's default settings.

@@ -5,6 +5,7 @@
 #include "electrical/CProviderSelectSimilar_ElectricalCircuit.h"
 #include "electrical/CProviderShapePane_ElectricalCircuit.h"
 #include "electrical/ElectricalCircuit_ProviderCursorHandles.h"
+#include "frame/FixedPaneRows.h"
 #include "host/ProviderCursorHandles.h"
 #include "host/ProviderSelectSimilar.h"
 #include "host/ProviderShapePane.h"
@@ -16,7 +17,7 @@ namespace {
 
 using namespace ParameterRows;
 
-constexpr const char* kObjectInfoStrings = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
+using VWFC::PluginSupport::kObjectInfoStrings;
 
 ComponentObjectTables MakeTables() {
     ComponentObjectTables tables;

@@ -11,6 +11,9 @@
 
 namespace Zeruzid {
 
+// The host version the electrical device tools came with; the diagram tools share their record.
+inline constexpr int16_t kElectricalToolsVersion = 22;
+
 struct sDeviceTypeRecord {
     MEP::Electrical::eDeviceType kind = MEP::Electrical::kDeviceNone;
     const char* universalName = "";

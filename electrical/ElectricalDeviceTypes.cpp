@@ -10,14 +10,11 @@ namespace {
 
 using VWFC::PluginSupport::SToolDef;
 
-// The host version the device tools came with.
-constexpr int16_t kToolsVersion = 22;
-
 std::vector<SToolDef> AllToolRecords() {
     std::vector<SToolDef> records;
     for (const sDeviceTypeRecord& type : AllDeviceTypeRecords())
-        records.push_back(
-            PointToolRecord(type.universalName, type.stringTable, type.toolImage, kToolsVersion, true));
+        records.push_back(PointToolRecord(type.universalName, type.stringTable, type.toolImage,
+                                          kElectricalToolsVersion, true));
     return records;
 }
 

@@ -1,6 +1,7 @@
 #include "electrical/ElectricalDiagramTables.h"
 
 #include "components/ParameterTableRows.h"
+#include "electrical/ElectricalDeviceTypeRecords.h"
 #include "equipment/EquipmentToolDefs.h"
 
 namespace Zeruzid {
@@ -11,9 +12,6 @@ using VWFC::PluginSupport::SParametricDef;
 using VWFC::PluginSupport::SParametricParamDef;
 using VWFC::PluginSupport::SToolDef;
 using namespace ParameterRows;
-
-// The host version the electrical device tools came with; the diagram tools share their record.
-constexpr int16_t kToolsVersion = 22;
 
 // The metric defaults of "Width" and "Height" are 0, as drawings made in metric documents carry them: such a
 // diagram stacks its panels' circuits on one line until the user sets the spacings.
@@ -44,7 +42,8 @@ ComponentObjectTables DiagramTables(const sDiagramTypeRecord& type) {
 }
 
 SToolDef DiagramToolRecord(const sDiagramTypeRecord& type) {
-    return PointToolRecord(type.universalName, type.stringTable, type.toolImage, kToolsVersion, true);
+    return PointToolRecord(type.universalName, type.stringTable, type.toolImage, kElectricalToolsVersion,
+                           true);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "components/ParameterTableRows.h"
 #include "electrical/ElectricalDeviceTypeRecords.h"
+#include "frame/FixedPaneRows.h"
 
 #include <algorithm>
 #include <string_view>
@@ -23,7 +24,7 @@ using Rows = std::vector<SParametricParamDef>;
 using Names = std::initializer_list<std::string_view>;
 
 // The host's own labels of the control point's coordinates.
-constexpr const char* kHostParameterTypes = "Vazavazerev/Strings/7502 Plug-in parameter types.vwstrings";
+using VWFC::PluginSupport::kParameterTypeStrings;
 
 constexpr SParametricParamDef kRows[] = {
     Row("Class", "param_Class", kFieldClassesPopup),
@@ -56,8 +57,8 @@ constexpr SParametricParamDef kRows[] = {
     Row("Symbol", "param_Primary", kFieldText),
     Row("SecondarySymbol", "param_Secondary", kFieldText),
     Row("Rotation", "param_Rotation", kFieldAngle, "0"),
-    {"ControlPoint01X", {kHostParameterTypes, "10"}, "0", "0", kFieldCoordLocX, 0},
-    {"ControlPoint01Y", {kHostParameterTypes, "11"}, "0", "0", kFieldCoordLocY, 0},
+    {"ControlPoint01X", {kParameterTypeStrings, "10"}, "0", "0", kFieldCoordLocX, 0},
+    {"ControlPoint01Y", {kParameterTypeStrings, "11"}, "0", "0", kFieldCoordLocY, 0},
     Row("NumUnassignedConnectors", "param_UnassignedConnectors", kFieldLongInt, "0"),
     Row("__Version", "param_DoNotChange", kFieldStaticText, "2023.04.01"),
 };

@@ -15,7 +15,6 @@ using VWFC::Tools::CGenericParamProvider;
 
 namespace {
 
-constexpr ResourceType kSymbolDefinitions = 16;
 // Every equipment type chooses its symbols from the air terminals' library folder.
 constexpr const char* kSymbolFolder = "Zeruzid/Duct - Air Terminals";
 constexpr int16_t kProfileGroup = 4;
@@ -62,7 +61,7 @@ void CProviderShapePane_MEPEquipment::SelectSymbol(const SShapePaneWidgetOnWidge
     needsReset = false;
     if (!fSymbols)
         return;
-    fSymbols->InitByType(kSymbolDefinitions);
+    fSymbols->InitByType(kResourceType_SymbolDefinition);
     fSymbols->AddLocation(VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder);
     fSymbols->SetSelectedItem(CGenericParamProvider(fObject).GetParamString("Symbol"));
     VWFC::VWUI::CChooseResourceDialog chooser(fSymbols, {});

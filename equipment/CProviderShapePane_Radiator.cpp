@@ -30,9 +30,7 @@ using VWFC::VWObjects::VWRecordFormatObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
-constexpr ResourceType kSymbolDefinitions = 16;
-constexpr const char* kTable = "Radiator";
+constexpr const char* kRadiatorTable = "Radiator";
 
 constexpr const char* kAppTools = "Vazavazerev/Strings/4353 AppTools.vwstrings";
 
@@ -45,8 +43,8 @@ constexpr FixedPaneRow kRows[] = {
     {P::kBrand, "Brand", kWidgetEditText, "", "", false, 1},
     {P::kModel, "Model", kWidgetEditText, "", "", false, 1},
     {P::kSubModel, "SubModel", kWidgetEditText, "", "", false, 1},
-    {P::kSelectDevice, nullptr, kWidgetButton, kTable, "param34", false, 2},
-    {P::kModelDataDivider, nullptr, kWidgetDivider, kTable, "param31", false, 1},
+    {P::kSelectDevice, nullptr, kWidgetButton, kRadiatorTable, "param34", false, 2},
+    {P::kModelDataDivider, nullptr, kWidgetDivider, kRadiatorTable, "param31", false, 1},
     {P::kNumber, "Number", kWidgetEditText, "", "", false, 2},
     {P::kModelShape, "ModelShape", kWidgetEditText, "", "", false, 2},
     {P::kRectangleRadius, "RectangleRadius", kWidgetEditText, "", "", false, 3},
@@ -57,7 +55,7 @@ constexpr FixedPaneRow kRows[] = {
     {P::kModelWidth, "ModelWidth", kWidgetEditText, "", "", false, 2},
     {P::kModelHeight, "ModelHeight", kWidgetEditText, "", "", false, 2},
     {P::kThermostatPosition, "Thermostat_Position", kWidgetEditText, "", "", false, 2},
-    {P::kPositionDivider, nullptr, kWidgetDivider, kTable, "param32", false, 0},
+    {P::kPositionDivider, nullptr, kWidgetDivider, kRadiatorTable, "param32", false, 0},
     {P::kRelativePosition, "RelativePosition", kWidgetEditText, "", "", false, 1},
     {P::kControlPointX, "ControlPoint01X", kWidgetEditText, "", "", false, 1},
     {P::kControlPointY, "ControlPoint01Y", kWidgetEditText, "", "", false, 1},
@@ -81,8 +79,8 @@ constexpr int32_t kDisabledAtInit[] = {P::kUID, P::kSpaceBuilding, P::kSpaceRoom
                                        P::kLabelSymbolName};
 constexpr int32_t kHiddenAtInit[] = {P::kRectangleRadius, P::kVersion};
 // The rows hidden while a style is edited, and shown otherwise.
-constexpr int32_t kHiddenInStyle[] = {P::kUID,           P::kSpaceDivider,    P::kSpaceBuilding,
-                                      P::kSpaceRoomName, P::kSpaceRoomNumber, P::kEditSymbol};
+constexpr int32_t kRadiatorHiddenInStyle[] = {P::kUID,           P::kSpaceDivider,    P::kSpaceBuilding,
+                                              P::kSpaceRoomName, P::kSpaceRoomNumber, P::kEditSymbol};
 
 // The values of the object shown: a radiator's parameters or a radiator style's record format fields.
 class ShownValues {
@@ -168,7 +166,7 @@ void CProviderShapePane_Radiator::UpdateStyleWidgets(IWidgetsProvider* widgets) 
     VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, "", kSelectDevice);
     VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, "Label_SymbolName",
                                                   kChooseSymbol);
-    for (int32_t id : kHiddenInStyle)
+    for (int32_t id : kRadiatorHiddenInStyle)
         SetPaneRowVisible(widgets, id, !edited);
 }
 
@@ -182,7 +180,7 @@ void CProviderShapePane_Radiator::ServeSymbolChoice() {
     undo.AddBeforeSwapObject(fObject);
     ShownValues values(fObject);
     if (fSymbols) {
-        fSymbols->InitByType(kSymbolDefinitions);
+        fSymbols->InitByType(kResourceType_SymbolDefinition);
         fSymbols->SetSelectedItem(values->GetParamString("Label_SymbolName"));
         VWFC::VWUI::CChooseResourceDialog chooser(fSymbols, {});
         if (chooser.RunDialogLayout("") == kDialogResult_OK) {

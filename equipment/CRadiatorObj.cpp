@@ -18,17 +18,17 @@ using VWFC::PluginSupport::VWStyledParametricObj;
 
 constexpr int16_t kObjectVariable_Regenerated = 800;
 
-struct BooleanProperty {
+struct RadiatorBooleanProperty {
     int16_t id;
     bool value;
 };
 
 // Declared before program variable 590 is set, then after it.
-constexpr BooleanProperty kPropertiesBefore[] = {{49, true},  {54, false}, {55, false}, {8, false},
-                                                 {800, true}, {800, true}, {12, false}, {17, false},
-                                                 {2, false},  {15, false}};
-constexpr BooleanProperty kPropertiesAfter[] = {{18, true}, {19, true}, {7, true},
-                                                {23, true}, {25, true}, {45, false}};
+constexpr RadiatorBooleanProperty kPropertiesBefore[] = {{49, true},  {54, false}, {55, false}, {8, false},
+                                                         {800, true}, {800, true}, {12, false}, {17, false},
+                                                         {2, false},  {15, false}};
+constexpr RadiatorBooleanProperty kPropertiesAfter[] = {{18, true}, {19, true}, {7, true},
+                                                        {23, true}, {25, true}, {45, false}};
 constexpr int16_t kByteProperty = 81;
 constexpr uint8_t kByteValue = 2;
 
@@ -53,11 +53,11 @@ EventResult CRadiatorObj_EventSink::OnInitXProperties(int32_t objectTypeID) {
     using namespace VazavaZerev::Extension;
     VCOMPtr<IExtendedProps> host(IID_ExtendedProps);
     if (host)
-        for (const BooleanProperty& property : kPropertiesBefore)
+        for (const RadiatorBooleanProperty& property : kPropertiesBefore)
             host->SetObjectProperty(objectTypeID, property.id, property.value);
     gSDK->SetProgramVariable(kProgramVariable_ExtendedProps, TVariableBlock(int16_t(3)));
     if (host) {
-        for (const BooleanProperty& property : kPropertiesAfter)
+        for (const RadiatorBooleanProperty& property : kPropertiesAfter)
             host->SetObjectProperty(objectTypeID, property.id, property.value);
         host->SetObjectPropertyChar(objectTypeID, kByteProperty, kByteValue);
     }

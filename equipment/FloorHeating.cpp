@@ -48,7 +48,7 @@ const SParametricParamChcsDef kChoices[] = {
     {},
 };
 
-constexpr sExtendedProperty kProperties[] = {
+constexpr sExtendedProperty kFloorHeatingProperties[] = {
     ByteProperty(1, 3),         BooleanProperty(2, false),  ByteProperty(3, 3),
     BooleanProperty(4, false),  BooleanProperty(5, false),  BooleanProperty(6, false),
     BooleanProperty(7, true),   BooleanProperty(8, false),  ByteProperty(10, 2),
@@ -72,7 +72,7 @@ EventResult FloorHeating_EventSink::Recalculate() {
 }
 
 EventResult FloorHeating_EventSink::OnInitXProperties(int32_t objectTypeID) {
-    DeclareExtendedProperties(objectTypeID, kProperties);
+    DeclareExtendedProperties(objectTypeID, kFloorHeatingProperties);
     return kParametricEventResult_Done;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using VWFC::PluginSupport::VWStyledParametricObj;
 
-constexpr sExtendedProperty kProperties[] = {
+constexpr sExtendedProperty kEquipmentProperties[] = {
     BooleanProperty(49, true),  BooleanProperty(54, false), BooleanProperty(55, false),
     ByteProperty(1, 1),         BooleanProperty(2, false),  ByteProperty(3, 0),
     BooleanProperty(4, false),  BooleanProperty(5, false),  BooleanProperty(6, false),
@@ -30,7 +30,7 @@ constexpr sExtendedProperty kProperties[] = {
 } // namespace
 
 std::span<const sExtendedProperty> MEPEquipment_EventSink::EquipmentProperties() {
-    return kProperties;
+    return kEquipmentProperties;
 }
 
 EventResult MEPEquipment_EventSink::OnInitXProperties(int32_t objectTypeID) {

@@ -1,9 +1,11 @@
 #include "equipment/RadiatorParameterTable.h"
+#include "frame/FixedPaneRows.h"
 
 namespace Zeruzid {
 
 namespace {
 
+using VWFC::PluginSupport::GlobalLabel;
 using VWFC::PluginSupport::SParametricDef;
 using VWFC::PluginSupport::SParametricParamChcsDef;
 using VWFC::PluginSupport::SParametricParamDef;
@@ -12,7 +14,7 @@ using VWFC::PluginSupport::SResString;
 constexpr const char* kObjInfoPalette = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
 constexpr const char* kObjectNames = "Vazavazerev/Strings/4501 Localized Object Names.vwstrings";
 constexpr const char* kAxisLabels = "Vazavazerev/Strings/980 3D Axis Labels.vwstrings";
-constexpr const char* kParameterTypes = "Vazavazerev/Strings/7502 Plug-in parameter types.vwstrings";
+using VWFC::PluginSupport::kParameterTypeStrings;
 constexpr const char* kLayers = "Vazavazerev/Strings/5000 Layers.vwstrings";
 constexpr const char* kLocations = "Vazavazerev/Strings/7102 Location Type.vwstrings";
 
@@ -37,10 +39,6 @@ constexpr SParametricParamDef Row(const char* name, SResString label, EFieldStyl
     return {name, label, defaultValue, defaultValue, style, choiceList};
 }
 
-constexpr SResString Global(const char* key) {
-    return {"Global", key};
-}
-
 constexpr SResString Own(const char* key) {
     return {"Radiator", key};
 }
@@ -52,41 +50,41 @@ const SParametricDef kRadiatorDefinition = {
     {.objectType = kParametricObjectType_Point, .resetOnMove = true, .resetOnRotate = true}};
 
 const SParametricParamDef kRadiatorParameters[] = {
-    Row("Class", Global("param_Class"), kClassesPopup, "@SFB,56"),
-    Row("UID", Global("param_UID"), kLongInt, "-1"),
-    Row("Number", Global("param_ID"), kLongInt, "0"),
-    Row("Type", Global("param_Type"), kText, ""),
-    Row("Brand", Global("param_Brand"), kText, ""),
-    Row("Model", Global("param_Model"), kText, ""),
-    Row("SubModel", Global("param_Submodel"), kText, ""),
+    Row("Class", GlobalLabel("param_Class"), kClassesPopup, "@SFB,56"),
+    Row("UID", GlobalLabel("param_UID"), kLongInt, "-1"),
+    Row("Number", GlobalLabel("param_ID"), kLongInt, "0"),
+    Row("Type", GlobalLabel("param_Type"), kText, ""),
+    Row("Brand", GlobalLabel("param_Brand"), kText, ""),
+    Row("Model", GlobalLabel("param_Model"), kText, ""),
+    Row("SubModel", GlobalLabel("param_Submodel"), kText, ""),
     Row("ModelThermalPower", Own("param5"), kReal, "0"),
     Row("ThermalPower_Request", Own("param25"), kReal, "0"),
     Row("ThermalPower_Balance", Own("param26"), kReal, "0"),
-    Row("ModelShape", Global("param_Shape"), kPopUp, "", kShapes),
-    Row("RectangleRadius", Global("param_Radius"), kReal, "25"),
-    Row("ModelLength", Global("param_Length"), kCoordDisp, "0"),
-    Row("ModelWidth", Global("param_Width"), kCoordDisp, "0"),
+    Row("ModelShape", GlobalLabel("param_Shape"), kPopUp, "", kShapes),
+    Row("RectangleRadius", GlobalLabel("param_Radius"), kReal, "25"),
+    Row("ModelLength", GlobalLabel("param_Length"), kCoordDisp, "0"),
+    Row("ModelWidth", GlobalLabel("param_Width"), kCoordDisp, "0"),
     Row("ModelHeight", {kObjInfoPalette, "415"}, kCoordDisp, "0"),
-    Row("RelativePosition", Global("param_HAlign"), kPopUp, "1", kPositions),
+    Row("RelativePosition", GlobalLabel("param_HAlign"), kPopUp, "1", kPositions),
     Row("ControlPoint01X", {kAxisLabels, "4"}, kCoordLocX, "0"),
     Row("ControlPoint01Y", {kAxisLabels, "5"}, kCoordLocY, "0"),
     Row("ControlPoint01Z", {kAxisLabels, "6"}, kCoordDisp, "0"),
-    Row("ControlPoint02X", {kParameterTypes, "10"}, kCoordLocX, "0"),
-    Row("ControlPoint02Y", {kParameterTypes, "11"}, kCoordLocY, "0"),
-    Row("ControlPoint03X", {kParameterTypes, "10"}, kCoordLocX, "0"),
-    Row("ControlPoint03Y", {kParameterTypes, "11"}, kCoordLocY, "0"),
-    Row("ControlPoint04X", {kParameterTypes, "10"}, kCoordLocX, "0"),
-    Row("ControlPoint04Y", {kParameterTypes, "11"}, kCoordLocY, "0"),
+    Row("ControlPoint02X", {kParameterTypeStrings, "10"}, kCoordLocX, "0"),
+    Row("ControlPoint02Y", {kParameterTypeStrings, "11"}, kCoordLocY, "0"),
+    Row("ControlPoint03X", {kParameterTypeStrings, "10"}, kCoordLocX, "0"),
+    Row("ControlPoint03Y", {kParameterTypeStrings, "11"}, kCoordLocY, "0"),
+    Row("ControlPoint04X", {kParameterTypeStrings, "10"}, kCoordLocX, "0"),
+    Row("ControlPoint04Y", {kParameterTypeStrings, "11"}, kCoordLocY, "0"),
     Row("Label_SymbolName", {kObjectNames, "16"}, kStaticText, "Radiator_LabelSymbol"),
     Row("Label_ApproachAngle", Own("param16"), kReal, "45"),
     Row("Label_ShoulderAngle", Own("param17"), kReal, "0"),
-    Row("Label_Orientation", Global("param_HAlign"), kPopUp, "0", kOrientations),
-    Row("__InSpace_ID", Global("param_DoNotChange"), kText, "0"),
-    Row("InSpace_Building", Global("param_Building"), kStaticText, ""),
-    Row("InSpace_RoomName", Global("param_SpaceName"), kStaticText, ""),
-    Row("InSpace_RoomNumber", Global("param_SpaceNumber"), kStaticText, ""),
+    Row("Label_Orientation", GlobalLabel("param_HAlign"), kPopUp, "0", kOrientations),
+    Row("__InSpace_ID", GlobalLabel("param_DoNotChange"), kText, "0"),
+    Row("InSpace_Building", GlobalLabel("param_Building"), kStaticText, ""),
+    Row("InSpace_RoomName", GlobalLabel("param_SpaceName"), kStaticText, ""),
+    Row("InSpace_RoomNumber", GlobalLabel("param_SpaceNumber"), kStaticText, ""),
     Row("Thermostat_Position", Own("param27"), kPopUp, "", kThermostats),
-    Row("__Version", Global("param_DoNotChange"), kStaticText, "2023.04.01"),
+    Row("__Version", GlobalLabel("param_DoNotChange"), kStaticText, "2023.04.01"),
     {},
 };
 
@@ -96,7 +94,7 @@ const SParametricParamChcsDef kRadiatorChoices[] = {
     {kPositions, "0", {kObjInfoPalette, "292"}},
     {kPositions, "1", {kObjInfoPalette, "289"}},
     {kPositions, "2", {kObjInfoPalette, "293"}},
-    {kOrientations, "None", Global("choice_None")},
+    {kOrientations, "None", GlobalLabel("choice_None")},
     {kOrientations, "Left", {kObjInfoPalette, "292"}},
     {kOrientations, "Right", {kObjInfoPalette, "293"}},
     {kOrientations, "Floating", {kObjInfoPalette, "117"}},

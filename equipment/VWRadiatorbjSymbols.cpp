@@ -21,7 +21,6 @@ using VWFC::Math::MathUtils::WorldPointsEqual;
 
 namespace {
 
-constexpr ResourceType kSymbolDefinitions = 16;
 constexpr const char* kSymbolFolder = "Zeruzid/Radiator - Symbols/";
 constexpr const char* kThermostatSymbol = "Radiator_Thermostat";
 // The tag's anchor among the object's parameter control points (numbered from 0).
@@ -31,8 +30,9 @@ constexpr int32_t kTagAnchorControlPoint = 3;
 // it; null when neither has it.
 MCObjectHandle SymbolDefinition(const TXString& name) {
     if (!gSDK->GetNamedObject(name))
-        Utility::ImportResourceFromFolder(
-            kSymbolDefinitions, VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder, name);
+        Utility::ImportResourceFromFolder(kResourceType_SymbolDefinition,
+                                          VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder,
+                                          name);
     return Utility::SymbolDefinitionNamed(name);
 }
 

@@ -9,8 +9,6 @@ using VazavaZerev::Extension::IID_ResourceManagerContent;
 
 namespace {
 
-constexpr ResourceType kSymbolDefinitions = 16;
-
 TXString DefaultTitle() {
     return TXResource("Vazavazerev/Strings/5300 Dialog Titles.vwstrings", "1");
 }
@@ -44,7 +42,7 @@ CChooseResourceDialog::CChooseResourceDialog(const TXString& title, const TXStri
       fCancelText(OrDefault(cancelText, TXResStr("Dialog", "Cancel"))) {
     if (!fContent)
         return;
-    fContent->InitByType(kSymbolDefinitions);
+    fContent->InitByType(kResourceType_SymbolDefinition);
     if (folder != VazavaZerev::Filing::eFolderSpecifier_None)
         fContent->AddLocation(folder, subfolder);
     fContent->SetSelectedItem(initialName);

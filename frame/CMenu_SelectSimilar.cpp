@@ -13,8 +13,6 @@ namespace Zeruzid {
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
-
 enum ESelectSimilarItem : int32_t {
     kItemAllLayers = 1,
     kItemActiveLayer = 2,

@@ -22,20 +22,23 @@ namespace VazavaZerev::Extension {
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
 constexpr int32_t kDocumentVersion = 20240401;
 constexpr int32_t kLastVersionWithOldNames = 201800;
 
-constexpr OSType kApplicationStarted = MakeOSType("AppA");
 constexpr OSType kLabelsChanged = MakeOSType("DcUC");
 constexpr OSType kDocumentUpgraded = MakeOSType("PObj");
 constexpr OSType kSymbolObjectsChanged = MakeOSType("Orgn");
 constexpr OSType kDocumentOpened = MakeOSType("DOCC");
 constexpr OSType kClassesChanged = MakeOSType("CLAS");
 
-constexpr OSType kSubscribed[] = {kApplicationStarted,   kLabelsChanged,    kDocumentUpgraded,
-                                  kSymbolObjectsChanged, kDocumentOpened,   kClassesChanged,
-                                  MakeOSType("NWKS"),    MakeOSType("dcop")};
+constexpr OSType kSubscribed[] = {kNotification_ApplicationStarted,
+                                  kLabelsChanged,
+                                  kDocumentUpgraded,
+                                  kSymbolObjectsChanged,
+                                  kDocumentOpened,
+                                  kClassesChanged,
+                                  MakeOSType("NWKS"),
+                                  MakeOSType("dcop")};
 
 // Old names of the plug-in's record formats and the universal names they became.
 struct FormatRename {
@@ -123,7 +126,7 @@ void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
     case kDocumentUpgraded:
         OnDocumentUpgraded();
         break;
-    case kApplicationStarted:
+    case kNotification_ApplicationStarted:
         OnApplicationStarted(context->GetNotificationData());
         break;
     default:

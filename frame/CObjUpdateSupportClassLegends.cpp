@@ -13,7 +13,6 @@ using VWFC::VWObjects::VWClassLegendObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
 // Legends whose version names this year keep what they hold.
 constexpr const char* kKeptVersion = "2018";
 

@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kTagLabel = "Tag Label";
 constexpr const char* kTagLabelStrings = "ExtTagLabel";
-constexpr ResourceType kSymbolResource = 16;
 constexpr int32_t kDefaultsFolder = 199;
 
 // Internal numbers of the host's own object types that have tag libraries of their own.
@@ -179,8 +178,8 @@ MCObjectHandle CShapePaneWidgetAttachTag::TagSymbol(MCObjectHandle object, const
         if (const MCObjectHandle own = AsSymbolDefinition(gSDK->GetNamedObject(symbolName)))
             return own;
     int32_t count = 0;
-    const int32_t list =
-        gSDK->BuildResourceListFromFile(kSymbolResource, kDefaultsFolder, GetResourceFile(object), count);
+    const int32_t list = gSDK->BuildResourceListFromFile(kResourceType_SymbolDefinition, kDefaultsFolder,
+                                                         GetResourceFile(object), count);
     const int32_t item = symbolName.IsEmpty() ? std::min(count, 1) : ItemNamed(list, count, symbolName);
     MCObjectHandle symbol = nullptr;
     if (symbolName.IsEmpty() && item > 0)

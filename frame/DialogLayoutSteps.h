@@ -9,6 +9,9 @@
 
 namespace VWFC::VWUI {
 
+// The width, in characters, of a small editor's labels and fields.
+inline constexpr int16_t kEditorFieldWidth = 25;
+
 // CreateDialog with the title, "Ok" and "Cancel", and the same value for its three flags (a help button,
 // resizable in width and in height).
 bool CreateOkCancelDialog(VWDialog& dialog, const TXString& title, bool helpAndResizable);

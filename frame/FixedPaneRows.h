@@ -12,6 +12,9 @@ namespace VWFC::PluginSupport {
 // The host string files of the symbol buttons' labels: "328" chooses a symbol, "15" edits one.
 inline constexpr const char* kObjectInfoStrings = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
 inline constexpr const char* kEditSymbolStrings = "Vazavazerev/Strings/4003 Edit Symbol.vwstrings";
+// The host string file of the parameter types' names.
+inline constexpr const char* kParameterTypeStrings =
+    "Vazavazerev/Strings/7502 Plug-in parameter types.vwstrings";
 
 // A parameter's own row, or a heading or button with its label.
 struct FixedPaneRow {

@@ -2,17 +2,13 @@
 
 namespace VazavaZerev::Extension {
 
-namespace {
-constexpr OSType kApplicationStarted = MakeOSType("AppA");
-}
-
 void IObjUpdateSupport_Updater::Init(IObjUpdateSupportContext* context) {
-    context->AcceptNotification(kApplicationStarted);
+    context->AcceptNotification(kNotification_ApplicationStarted);
     context->AcceptNotification(MakeOSType("WKSL"));
 }
 
 void IObjUpdateSupport_Updater::OnNotification(IObjUpdateSupportContext* context) {
-    if (context->GetNotificationCode() == kApplicationStarted)
+    if (context->GetNotificationCode() == kNotification_ApplicationStarted)
         fPending = false;
 }
 

@@ -6,6 +6,9 @@
 
 #include "host/HostTypes.h"
 
+// The undo method the module's actions open their events with.
+inline constexpr int16_t kUndoMethod = 21;
+
 class CUndoSupport {
 public:
     CUndoSupport() = default;

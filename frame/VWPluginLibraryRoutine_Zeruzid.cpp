@@ -26,8 +26,6 @@ using VWFC::VWObjects::VWPanelObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
-
 bool IsLayer(MCObjectHandle object) {
     return object && gSDK->GetObjectType(object) == ObjectKinds::Layer;
 }

@@ -15,7 +15,7 @@ using VWFC::Math::VWTransformMatrix;
 
 namespace {
 
-constexpr const char* kHelpTable = "Vazavazerev/Strings/5106 Circle Tool Help.vwstrings";
+constexpr const char* kCircleHelpTable = "Vazavazerev/Strings/5106 Circle Tool Help.vwstrings";
 
 } // namespace
 
@@ -24,8 +24,8 @@ bool VWToolDefault3DCircle_EventSink::DoSetUp(bool restore, bool withModeBar) {
         AddRadioModeGroup(GetMode(), {"Zeruzid/Images/ModeViewBar/Circle_Mode1.png",
                                       "Zeruzid/Images/ModeViewBar/Circle_Mode2.png",
                                       "Zeruzid/Images/ModeViewBar/Circle_Mode5.png"});
-    SetButtonsHelpText(
-        {TXResource(kHelpTable, "14"), TXResource(kHelpTable, "15"), TXResource(kHelpTable, "9")});
+    SetButtonsHelpText({TXResource(kCircleHelpTable, "14"), TXResource(kCircleHelpTable, "15"),
+                        TXResource(kCircleHelpTable, "9")});
     return VWToolDefault3DShape_EventSink::DoSetUp(restore, withModeBar);
 }
 

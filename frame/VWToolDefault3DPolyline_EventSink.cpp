@@ -13,7 +13,7 @@ using VWFC::Math::VWPolygon3D;
 
 namespace {
 
-constexpr const char* kHelpTable = "Vazavazerev/Strings/5106 Poly Tool Help.vwstrings";
+constexpr const char* kPolylineHelpTable = "Vazavazerev/Strings/5106 Poly Tool Help.vwstrings";
 constexpr size_t kModePolygon = 0;
 constexpr size_t kModeRectangle = 1;
 // Two corners within this height of each other make a flat rectangle.
@@ -25,7 +25,7 @@ bool VWToolDefault3DPolyline_EventSink::DoSetUp(bool restore, bool withModeBar) 
     if (withModeBar)
         AddRadioModeGroup(GetMode(), {"Zeruzid/Images/ModeViewBar/Poly_Mode1.png",
                                       "Zeruzid/Images/ModeViewBar/Poly_Mode2.png"});
-    SetButtonsHelpText({TXResource(kHelpTable, "14"), TXResource(kHelpTable, "15")});
+    SetButtonsHelpText({TXResource(kPolylineHelpTable, "14"), TXResource(kPolylineHelpTable, "15")});
     return VWToolDefault3DShape_EventSink::DoSetUp(restore, withModeBar);
 }
 

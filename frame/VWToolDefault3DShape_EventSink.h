@@ -2,6 +2,7 @@
 // What the circle and polyline tool sinks share: the mode chosen in the mode bar (0 when the tool starts)
 // and a selection cleared whenever the tool starts or takes a point.
 
+#include "frame/UndoSupport.h"
 #include "host/VWToolDefault_EventSink.h"
 
 namespace VWFC::PluginSupport {
@@ -16,9 +17,6 @@ public:
 
 protected:
     explicit VWToolDefault3DShape_EventSink(IVWUnknown* parent);
-
-    // The undo method of the events in which the tools create their objects.
-    static constexpr int16_t kUndoMethod = 21;
 
 private:
     size_t fMode = 0;

@@ -8,7 +8,6 @@ namespace VWFC::PluginSupport {
 
 namespace {
 
-constexpr int16_t kUndoKind = 21;
 // The host's default-settings dialog of the object type, as a preference.
 constexpr int16_t kDefineAsPreference = 1;
 
@@ -38,7 +37,7 @@ void VWToolPickObject_EventSink::DoModeEvent(size_t group, size_t item, size_t) 
     if (group == kGroupMode) {
         fMode = item;
     } else if (group == kGroupOptions) {
-        CUndoSupport undo(kUndoKind, fPicking.propertiesEvent);
+        CUndoSupport undo(kUndoMethod, fPicking.propertiesEvent);
         ShowDefaults();
     }
 }

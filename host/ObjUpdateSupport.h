@@ -21,6 +21,9 @@ inline constexpr int16_t kObjectState_ParameterChanged = 3; // one per parameter
 inline constexpr int16_t kObjectState_AddedToDrawing = 13;  // created, duplicated or pasted; before 0
 inline constexpr int16_t kObjectState_BeforeDelete = 14;    // the object is about to be deleted
 
+// The notification a host sends once, when it has started.
+inline constexpr OSType kNotification_ApplicationStarted = MakeOSType("AppA");
+
 // One state change of a subscribed object.
 struct ObjectState {
     ObjectState() = default;

@@ -11,6 +11,10 @@ class IParametricEventSink;
 // the host's own types carry (0 for the plug-in's types).
 inline constexpr int16_t kObjectVariable_ParametricInternalNumber = 1165;
 
+// The modes of DefineCustomObject: with the type's default-parameter dialog, or without it.
+inline constexpr int16_t kDefineWithDialog = 1;
+inline constexpr int16_t kDefineWithoutDialog = 2;
+
 class ISDKParametric {
 public:
     // The extension that defines the object's type, found through the type's parametric definition; null

@@ -4,8 +4,9 @@
 
 #include "host/HostTypes.h"
 
-// Resource types by number; a resource of type 16 is a symbol definition.
+// Resource types by number.
 using ResourceType = int16_t;
+inline constexpr ResourceType kResourceType_SymbolDefinition = 16;
 // Classes: a list of this type in the folder kResourceFolder_Document holds the open document's classes,
 // by name, in the document's order ("None" first).
 inline constexpr ResourceType kResourceType_Class = 94;

@@ -22,6 +22,11 @@ struct SResString {
     const char* key = "";
 };
 
+// A label of the "Global" table, which holds the labels the object types share.
+constexpr SResString GlobalLabel(const char* key) {
+    return {"Global", key};
+}
+
 struct SParametricDef {
     SResString localizedName;
     ParametricObjectBehaviour behaviour;

@@ -26,13 +26,9 @@ using VWFC::VWObjects::VWParametricObj;
 using VWFC::VWObjects::VWPathObj;
 using VWFC::VWObjects::VWRecordFormatObj;
 namespace Ext = VWFC::Math::MathUtilsExt;
-using namespace RunModeBar;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
-constexpr int16_t kDefineWithDialog = 1;
-constexpr int16_t kDefineWithoutDialog = 2;
 constexpr const char* kPropertiesUndoName = "MEP Placeholder Properties";
 constexpr const char* kCreateUndoName = "Create MEP Component";
 // "Device" names no device: the custom flow stands for it.
@@ -116,7 +112,7 @@ void VWToolDefault3DPolygon_EventSink::UpdateTotalOffsets() {
 
 void VWToolDefault3DPolygon_EventSink::DoModeEvent(size_t group, size_t item, size_t) {
     switch (group + 1) {
-    case kHAlignGroup:
+    case RunModeBar::kHAlignGroup:
         fHorizontalAlignment = Ext::eHAlign(std::min<size_t>(item, Ext::kHAlignRight));
         if (fHorizontalAlignment == Ext::kHAlignCenter) {
             fHorizontalAlignmentOffset = 0;
@@ -125,7 +121,7 @@ void VWToolDefault3DPolygon_EventSink::DoModeEvent(size_t group, size_t item, si
             ReloadDimensions();
         }
         break;
-    case kVAlignGroup:
+    case RunModeBar::kVAlignGroup:
         fVerticalAlignment = Ext::eVAlign(std::min<size_t>(item, Ext::kVAlignBottom));
         if (fVerticalAlignment == Ext::kVAlignCenter) {
             fVerticalAlignmentOffset = 0;
@@ -134,22 +130,22 @@ void VWToolDefault3DPolygon_EventSink::DoModeEvent(size_t group, size_t item, si
             ReloadDimensions();
         }
         break;
-    case kHOffsetGroup:
-        RunModeBar::ReadNumber(kHOffsetGroup, fHorizontalOffset);
+    case RunModeBar::kHOffsetGroup:
+        RunModeBar::ReadNumber(RunModeBar::kHOffsetGroup, fHorizontalOffset);
         UpdateTotalOffsets();
         break;
-    case kVOffsetGroup:
-        RunModeBar::ReadNumber(kVOffsetGroup, fVerticalOffset);
+    case RunModeBar::kVOffsetGroup:
+        RunModeBar::ReadNumber(RunModeBar::kVOffsetGroup, fVerticalOffset);
         UpdateTotalOffsets();
         break;
-    case kSlopeGroup:
-        RunModeBar::ReadNumber(kSlopeGroup, fSlope);
+    case RunModeBar::kSlopeGroup:
+        RunModeBar::ReadNumber(RunModeBar::kSlopeGroup, fSlope);
         break;
-    case kOptionsGroup: {
+    case RunModeBar::kOptionsGroup: {
         CUndoSupport undo(kUndoMethod, kPropertiesUndoName);
         SetProperties();
         ReloadDimensions();
-        gSDK->SetModeGroupText(kSlopeGroup, gSDK->NumberToText(fSlope));
+        gSDK->SetModeGroupText(RunModeBar::kSlopeGroup, gSDK->NumberToText(fSlope));
         break;
     }
     default:
@@ -241,7 +237,7 @@ void VWToolDefault3DPolygon_EventSink::PlainPass(const VWRecordFormatObj& defaul
 
 void VWToolDefault3DPolygon_EventSink::PointAdded() {
     VWToolDefault_EventSink::PointAdded();
-    EnableModeGroup(kHAlignGroup, true);
+    EnableModeGroup(RunModeBar::kHAlignGroup, true);
     EnableOffsetGroups();
 }
 

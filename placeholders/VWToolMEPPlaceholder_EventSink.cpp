@@ -8,6 +8,7 @@
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "frame/CRealDialog.h"
+#include "frame/UndoSupport.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -31,10 +32,7 @@ using VWFC::VWObjects::VWMEPPlaceholderObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
 constexpr int16_t kSavedProgramVariable = 1034;
-constexpr int16_t kDefineWithDialog = 1;
-constexpr int16_t kDefineWithoutDialog = 2;
 constexpr int16_t kTraverseForTool = 2;
 // Offsets this close (mm) show the same pull-down item.
 constexpr double kOffsetTolerance = 0.1;

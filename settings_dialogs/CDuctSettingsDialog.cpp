@@ -12,10 +12,6 @@ namespace {
 constexpr int16_t kLabelWidth = 30;
 constexpr int16_t kFieldWidth = 25;
 
-TXString Text(const char* key) {
-    return TXResStr("MEPSettings", key);
-}
-
 } // namespace
 
 CDuctSettingsDialog::CDuctSettingsDialog() : CMepSettingsDialog(MEP::kDucting) {
@@ -43,27 +39,28 @@ bool CDuctSettingsDialog::CreateDialogLayout() {
 bool CDuctSettingsDialog::CreateGeneralPage() {
     return fSizeLabels.Create(*this, fGeneralPage, SizeLabelGroup::DuctSizeTexts(fDuctSettings)) &&
            AddRightControl(&fSizeLabels.Group(), &fFittingLineGroup) &&
-           fReportingGroup.CreateControl(this, Text("dialog_GB_Reporting"), true) &&
+           fReportingGroup.CreateControl(this, SettingsText("dialog_GB_Reporting"), true) &&
            AddBelowControl(&fSizeLabels.Group(), &fReportingGroup) &&
-           fMaxDimensionRatioLabel.CreateControl(this, Text("dialog_ST_MaxDimensionRatio"), kLabelWidth) &&
+           fMaxDimensionRatioLabel.CreateControl(this, SettingsText("dialog_ST_MaxDimensionRatio"),
+                                                 kLabelWidth) &&
            fMaxDimensionRatio.CreateControl(this, 0, kFieldWidth, kEditControlReal) &&
            AddFirstGroupControl(&fReportingGroup, &fMaxDimensionRatioLabel) &&
            AddRightControl(&fMaxDimensionRatioLabel, &fMaxDimensionRatio) &&
-           SetHelpText(kMaxDimensionRatio, Text("dialog_ER_MaxDimensionRatio_Help"));
+           SetHelpText(kMaxDimensionRatio, SettingsText("dialog_ER_MaxDimensionRatio_Help"));
 }
 
 // Below the calculation methods, held to the page's left and bottom edges as the list grows.
 bool CDuctSettingsDialog::CreateAirFields() {
-    if (!fAirDensityLabel.CreateControl(this, Text("dialog_ST_AirDensity"), kLabelWidth) ||
+    if (!fAirDensityLabel.CreateControl(this, SettingsText("dialog_ST_AirDensity"), kLabelWidth) ||
         !fAirDensity.CreateControl(this, 0, kFieldWidth, kEditControlReal) ||
-        !fAirViscosityLabel.CreateControl(this, Text("dialog_ST_AirViscosity"), kLabelWidth) ||
+        !fAirViscosityLabel.CreateControl(this, SettingsText("dialog_ST_AirViscosity"), kLabelWidth) ||
         !fAirViscosity.CreateControl(this, 0, kFieldWidth, kEditControlReal) ||
         !AddBelowControl(&fCalculationMethodList, &fAirDensityLabel) ||
         !AddRightControl(&fAirDensityLabel, &fAirDensity) ||
         !AddBelowControl(&fAirDensityLabel, &fAirViscosityLabel) ||
         !AddRightControl(&fAirViscosityLabel, &fAirViscosity) ||
-        !SetHelpText(kAirDensity, Text("dialog_ST_AirDensity_Help")) ||
-        !SetHelpText(kAirViscosity, Text("dialog_ST_AirViscosity_Help")))
+        !SetHelpText(kAirDensity, SettingsText("dialog_ST_AirDensity_Help")) ||
+        !SetHelpText(kAirViscosity, SettingsText("dialog_ST_AirViscosity_Help")))
         return false;
     BindEdges({&fAirDensityLabel, &fAirDensity, &fAirViscosityLabel, &fAirViscosity}, true, false, false,
               true);

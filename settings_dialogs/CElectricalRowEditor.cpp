@@ -9,12 +9,6 @@ namespace VWFC::VWUI {
 
 using VWFC::Definitions::TableText::FittedField;
 
-namespace {
-
-constexpr int16_t kWidth = 25;
-
-} // namespace
-
 CElectricalRowEditor::CElectricalRowEditor(const char* savedName, const TXString& title, const SRow& row,
                                            int32_t freeIndex)
     : fTitle(title), fIndex(row.index), fFreeIndex(freeIndex), fName(row.name) {
@@ -30,15 +24,15 @@ CElectricalRowEditor::CElectricalRowEditor(const char* savedName, const TXString
 
 bool CElectricalRowEditor::CreateDialogLayout() {
     if (!CreateEditorDialog(*this, fTitle, false) ||
-        !fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) ||
-        !fNameField.CreateControl(this, fName, kWidth) || !AddFirstGroupControl(&fNameLabel) ||
+        !fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kEditorFieldWidth) ||
+        !fNameField.CreateControl(this, fName, kEditorFieldWidth) || !AddFirstGroupControl(&fNameLabel) ||
         !AddRightControl(&fNameLabel, &fNameField))
         return false;
     VWControl* above = &fNameLabel;
     for (size_t position = 0; position < fValueRows.size(); ++position) {
         SValueRow& row = fValueRows[position];
-        if (!row.label.CreateControl(this, fValueLabels[position], kWidth) ||
-            !row.field.CreateControl(this, fValues[position], kWidth, kEditControlReal) ||
+        if (!row.label.CreateControl(this, fValueLabels[position], kEditorFieldWidth) ||
+            !row.field.CreateControl(this, fValues[position], kEditorFieldWidth, kEditControlReal) ||
             !AddBelowControl(above, &row.label) || !AddRightControl(&row.label, &row.field))
             return false;
         above = &row.label;

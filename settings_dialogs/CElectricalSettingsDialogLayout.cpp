@@ -4,6 +4,7 @@
 
 #include "host/TXResStr.h"
 #include "settings_dialogs/CElectricalSettingsDialog.h"
+#include "settings_dialogs/SettingsPageSteps.h"
 
 #include <initializer_list>
 
@@ -11,17 +12,13 @@ namespace VWFC::VWUI {
 
 namespace {
 
-constexpr int16_t kLabelWidth = 30;
+constexpr int16_t kElectricalLabelWidth = 30;
 constexpr int16_t kRangeWidth = 25;
 constexpr int16_t kTickMarkOrderWidth = 6;
 constexpr int16_t kSpacingWidth = 30;
 constexpr int16_t kPhaseLabelWidth = 10;
-constexpr int16_t kListWidth = 130;
-constexpr int16_t kListHeight = 15;
-
-TXString Text(const char* key) {
-    return TXResStr("MEPSettings", key);
-}
+constexpr int16_t kElectricalListWidth = 130;
+constexpr int16_t kElectricalListHeight = 15;
 
 TXString Image(const char* name) {
     return TXString("Zeruzid/Images/Dialog/") + name + ".png";
@@ -37,19 +34,19 @@ bool CElectricalSettingsDialog::CreateDialogLayout() {
 }
 
 bool CElectricalSettingsDialog::CreateLoadCalculationsPage() {
-    if (!fLoadCalculationsPage.CreateControl(this, Text("LoadCalculations")) ||
+    if (!fLoadCalculationsPage.CreateControl(this, SettingsText("LoadCalculations")) ||
         !AddTabPaneControl(&fMainTabs, &fLoadCalculationsPage) || !fLoadTabs.CreateControl(this) ||
         !AddFirstGroupControl(&fLoadCalculationsPage, &fLoadTabs) ||
-        !fCircuitsPage.CreateControl(this, Text("Circuits")) ||
+        !fCircuitsPage.CreateControl(this, SettingsText("Circuits")) ||
         !AddTabPaneControl(&fLoadTabs, &fCircuitsPage))
         return false;
     const char* const titles[] = {"LoadClassifications", "DemandFactors", "DistributionSystems",
                                   "VoltageDefinitions", "CircuitBreakerSizes"};
     for (size_t table = 0; table < fTablePages.size(); ++table) {
         STablePage& page = fTablePages[table];
-        if (!page.page.CreateControl(this, Text(titles[table])) ||
+        if (!page.page.CreateControl(this, SettingsText(titles[table])) ||
             !AddTabPaneControl(&fLoadTabs, &page.page) ||
-            !page.list.CreateControl(this, kListWidth, kListHeight) ||
+            !page.list.CreateControl(this, kElectricalListWidth, kElectricalListHeight) ||
             !AddFirstGroupControl(&page.page, &page.list))
             return false;
         page.page.SetEdgeBinding(true, true, true, true);
@@ -78,13 +75,13 @@ bool CElectricalSettingsDialog::CreateTableButtons() {
 bool CElectricalSettingsDialog::CreateCircuitGroup() {
     if (!fCircuitGroup.CreateControl(this, TXResStr("Global", "param_Circuit"), true) ||
         !AddFirstGroupControl(&fCircuitsPage, &fCircuitGroup) ||
-        !fCircuitRangeLabel.CreateControl(this, Text("CircuitRange"), kLabelWidth) ||
+        !fCircuitRangeLabel.CreateControl(this, SettingsText("CircuitRange"), kElectricalLabelWidth) ||
         !AddFirstGroupControl(&fCircuitGroup, &fCircuitRangeLabel) ||
         !fCircuitRange.CreateControl(this, kRangeWidth) ||
         !AddRightControl(&fCircuitRangeLabel, &fCircuitRange) ||
-        !fShowTickMarks.CreateControl(this, Text("ShowTickmarks"), true) ||
+        !fShowTickMarks.CreateControl(this, SettingsText("ShowTickmarks"), true) ||
         !AddBelowControl(&fCircuitRangeLabel, &fShowTickMarks) ||
-        !fTickMarkOrderLabel.CreateControl(this, Text("TickMarkOrder"), kLabelWidth) ||
+        !fTickMarkOrderLabel.CreateControl(this, SettingsText("TickMarkOrder"), kElectricalLabelWidth) ||
         !AddFirstGroupControl(&fShowTickMarks, &fTickMarkOrderLabel) ||
         !fTickMarkOrder.CreateControl(this, "", kTickMarkOrderWidth) ||
         !AddRightControl(&fTickMarkOrderLabel, &fTickMarkOrder))
@@ -93,16 +90,17 @@ bool CElectricalSettingsDialog::CreateCircuitGroup() {
     VWControl* above = &fTickMarkOrderLabel;
     for (size_t wire = 0; wire < fWireLabels.size(); ++wire) {
         const TXString digit = " (" + TXString::ToStringInt(int32_t(wire + 1)) + ")";
-        if (!fWireLabels[wire].CreateControl(this, Text(wires[wire]) + digit, kLabelWidth) ||
+        if (!fWireLabels[wire].CreateControl(this, SettingsText(wires[wire]) + digit,
+                                             kElectricalLabelWidth) ||
             !AddBelowControl(above, &fWireLabels[wire]))
             return false;
         above = &fWireLabels[wire];
     }
-    return fSpacingLabel.CreateControl(this, TXResStr("Global", "param_Spacing"), kLabelWidth) &&
+    return fSpacingLabel.CreateControl(this, TXResStr("Global", "param_Spacing"), kElectricalLabelWidth) &&
            AddBelowControl(above, &fSpacingLabel) &&
            fSpacing.CreateControl(this, 0, kSpacingWidth, kEditControlReal) &&
            AddRightControl(&fSpacingLabel, &fSpacing) &&
-           fSlantedLine.CreateControl(this, Text("SlantedLineAcrossTickMarks")) &&
+           fSlantedLine.CreateControl(this, SettingsText("SlantedLineAcrossTickMarks")) &&
            AddBelowControl(&fSpacingLabel, &fSlantedLine);
 }
 
@@ -110,9 +108,10 @@ bool CElectricalSettingsDialog::CreatePhaseLabelGroup() {
     const std::vector<TXString> labels = {TXResStr("Global", "param_Phase1Label"),
                                           TXResStr("Global", "param_Phase2Label"),
                                           TXResStr("Global", "param_Phase3Label")};
-    return fPhaseLabelGroup.CreateControl(this, Text("PhaseLabels"), true) &&
+    return fPhaseLabelGroup.CreateControl(this, SettingsText("PhaseLabels"), true) &&
            AddRightControl(&fCircuitGroup, &fPhaseLabelGroup) &&
-           CreateTextRows(*this, fPhaseLabelGroup, fPhaseLabels, labels, kLabelWidth, kPhaseLabelWidth);
+           CreateTextRows(*this, fPhaseLabelGroup, fPhaseLabels, labels, kElectricalLabelWidth,
+                          kPhaseLabelWidth);
 }
 
 } // namespace VWFC::VWUI

@@ -10,6 +10,7 @@
 #include "host/TXResStr.h"
 #include "services/Alerts.h"
 #include "settings_dialogs/CElectricalSettingsDialog.h"
+#include "settings_dialogs/SettingsPageSteps.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -73,27 +74,24 @@ TXString Global(const char* key) {
     return TXResStr("Global", key);
 }
 
-TXString Text(const char* key) {
-    return TXResStr("MEPSettings", key);
-}
-
 } // namespace
 
 void CElectricalSettingsDialog::SetUpTableLists() {
     const int32_t left = kListBrowserJustifyLeft;
     const int32_t right = kListBrowserJustifyRight;
-    SetUpList(fTablePages[0].list, {{Global("param_Name"), "Name", 200, left},
-                                    {Text("DemandFactor"), "DemandFactor", 150, right},
-                                    {Text("LoadClassificationType"), "ClassificationType", 150, right}});
+    SetUpList(fTablePages[0].list,
+              {{Global("param_Name"), "Name", 200, left},
+               {SettingsText("DemandFactor"), "DemandFactor", 150, right},
+               {SettingsText("LoadClassificationType"), "ClassificationType", 150, right}});
     SetUpList(fTablePages[1].list, {{Global("param_Name"), "Name", 200, left},
-                                    {Text("DemandFactor"), "DemandFactor", 150, right},
-                                    {Text("AdditionalLoad"), "AdditionalLoad", 150, right}});
+                                    {SettingsText("DemandFactor"), "DemandFactor", 150, right},
+                                    {SettingsText("AdditionalLoad"), "AdditionalLoad", 150, right}});
     SetUpList(fTablePages[2].list, {{Global("param_Name"), "Name", 150, left},
-                                    {Text("Phase"), "Phase", 50, right},
-                                    {Text("PhaseConfiguration"), "PhaseConfiguration", 150, right},
-                                    {Text("NumWires"), "NumWires", 100, right},
-                                    {Text("LtoLVoltage"), "LtoLVoltage", 100, right},
-                                    {Text("LToGVoltage"), "LToGVoltage", 100, right}});
+                                    {SettingsText("Phase"), "Phase", 50, right},
+                                    {SettingsText("PhaseConfiguration"), "PhaseConfiguration", 150, right},
+                                    {SettingsText("NumWires"), "NumWires", 100, right},
+                                    {SettingsText("LtoLVoltage"), "LtoLVoltage", 100, right},
+                                    {SettingsText("LToGVoltage"), "LToGVoltage", 100, right}});
     SetUpList(fTablePages[3].list, {{Global("param_Name"), "Name", 200, left},
                                     {Global("param_Minimum"), "Min", 150, right},
                                     {Global("param_Value"), "Val", 150, right},

@@ -16,9 +16,9 @@ using VazavaZerev::Objects::IMEPCalculationSupport;
 using VWFC::Definitions::sSizingMethod_Settings;
 using VWFC::Definitions::Units;
 
-constexpr int16_t kFieldWidth = 30;
+constexpr int16_t kMethodFieldWidth = 30;
 
-TXString Title(MEP::eDiscipline discipline) {
+TXString MethodTitle(MEP::eDiscipline discipline) {
     switch (discipline) {
     case MEP::kPiping:
         return TXResStr("MEPSizing", "menu_Piping");
@@ -33,14 +33,6 @@ TXString Title(MEP::eDiscipline discipline) {
 }
 
 // "Maximum velocity (m/s)": the label's text with the unit mark.
-TXString WithMark(const TXString& label, const TXString& mark) {
-    TXString text = label;
-    text += " (";
-    text += mark;
-    text += ")";
-    return text;
-}
-
 } // namespace
 
 CMEPSettingsDialog_ChooseMethod::CMEPSettingsDialog_ChooseMethod(
@@ -57,7 +49,7 @@ void CMEPSettingsDialog_ChooseMethod::GetSettings(sSizingMethod_Settings& settin
 }
 
 bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
-    if (!CreateEditorDialog(*this, Title(fDiscipline), true))
+    if (!CreateEditorDialog(*this, MethodTitle(fDiscipline), true))
         return false;
 
     const TXString velocityMark =
@@ -71,17 +63,18 @@ bool CMEPSettingsDialog_ChooseMethod::CreateDialogLayout() {
         fMethodList.CreateControl(this, 45, 10) &&
         fAndButton.CreateControl(this, TXResStr("Global", "param_And")) &&
         fOrButton.CreateControl(this, TXResStr("Global", "param_Or")) &&
-        fVelocityLabel.CreateControl(this, WithMark(TXResStr("Global", "param_MaxVelocity"), velocityMark),
-                                     kFieldWidth) &&
-        fVelocityField.CreateControl(this, 0, kFieldWidth, kEditControlReal) &&
+        fVelocityLabel.CreateControl(this, MarkedLabel(TXResStr("Global", "param_MaxVelocity"), velocityMark),
+                                     kMethodFieldWidth) &&
+        fVelocityField.CreateControl(this, 0, kMethodFieldWidth, kEditControlReal) &&
         fPressureDropLabel.CreateControl(
-            this, WithMark(TXResStr("Global", "param_MaxPressureDrop"), pressureDropMark), kFieldWidth) &&
-        fPressureDropField.CreateControl(this, 0, kFieldWidth, kEditControlReal) &&
+            this, MarkedLabel(TXResStr("Global", "param_MaxPressureDrop"), pressureDropMark),
+            kMethodFieldWidth) &&
+        fPressureDropField.CreateControl(this, 0, kMethodFieldWidth, kEditControlReal) &&
         fConstraintsGroup.CreateControl(this, TXResStr("Global", "param_Constraints"), true) &&
         fLockWidthBox.CreateControl(this, TXResStr("Global", "param_LockWidth")) &&
-        fWidthMenu.CreateControl(this, kFieldWidth) &&
+        fWidthMenu.CreateControl(this, kMethodFieldWidth) &&
         fLockHeightBox.CreateControl(this, TXResStr("Global", "param_LockHeight")) &&
-        fHeightMenu.CreateControl(this, kFieldWidth);
+        fHeightMenu.CreateControl(this, kMethodFieldWidth);
     if (!made)
         return false;
 

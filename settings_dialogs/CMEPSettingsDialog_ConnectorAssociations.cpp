@@ -3,6 +3,7 @@
 #include "connectors/ConnectorAssociation.h"
 #include "connectors/VWMEPConnectorObj.h"
 #include "frame/DialogLayoutSteps.h"
+#include "frame/UndoSupport.h"
 #include "host/TXResStr.h"
 #include "services/UtilityContents.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewAssociation.h"
@@ -16,7 +17,6 @@ using VWFC::VWObjects::VWMEPConnectorObj;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
 constexpr const char* kTable = "ManageConnectorAssociations";
 
 TXString Text(const char* key) {

@@ -13,7 +13,6 @@ using VWFC::VWObjects::VWMEPConnectorObj;
 
 namespace {
 
-constexpr int16_t kWidth = 25;
 constexpr const char* kNoChoice = "-";
 
 MEP::eConnectorType TypeOf(MCObjectHandle connector) {
@@ -40,8 +39,10 @@ bool CMEPSettingsDialog_NewAssociation::CreateDialogLayout() {
         return false;
     SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
     SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
-    if (!fFromLabel.CreateControl(this, "From", kWidth) || !fFromMenu.CreateControl(this, kWidth) ||
-        !fToLabel.CreateControl(this, "To", kWidth) || !fToMenu.CreateControl(this, kWidth))
+    if (!fFromLabel.CreateControl(this, "From", kEditorFieldWidth) ||
+        !fFromMenu.CreateControl(this, kEditorFieldWidth) ||
+        !fToLabel.CreateControl(this, "To", kEditorFieldWidth) ||
+        !fToMenu.CreateControl(this, kEditorFieldWidth))
         return false;
     if (!AddFirstGroupControl(&fFromLabel) || !AddRightControl(&fFromLabel, &fFromMenu) ||
         !AddBelowControl(&fFromLabel, &fToLabel) || !AddRightControl(&fToLabel, &fToMenu))

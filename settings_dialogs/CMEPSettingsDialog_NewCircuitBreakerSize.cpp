@@ -8,12 +8,6 @@
 
 namespace VWFC::VWUI {
 
-namespace {
-
-constexpr int16_t kWidth = 25;
-
-} // namespace
-
 CMEPSettingsDialog_NewCircuitBreakerSize::CMEPSettingsDialog_NewCircuitBreakerSize(
     const sCircuitBreakerSize& size, const std::vector<sCircuitBreakerSize>& sizes)
     : fSize(size), fSizes(sizes) {
@@ -25,8 +19,8 @@ bool CMEPSettingsDialog_NewCircuitBreakerSize::CreateDialogLayout() {
         return false;
     return fValueLabel.CreateControl(
                this, MarkedLabel(TXResStr("Global", "param_Value"), TXResStr("Units", "Ampere_unitMark")),
-               kWidth) &&
-           fValueField.CreateControl(this, fSize.value, kWidth, kEditControlReal) &&
+               kEditorFieldWidth) &&
+           fValueField.CreateControl(this, fSize.value, kEditorFieldWidth, kEditControlReal) &&
            PlaceLabelledFields(*this, {{&fValueLabel, &fValueField}});
 }
 

@@ -12,7 +12,6 @@ using VWFC::Definitions::TableText::FittedField;
 
 namespace {
 
-constexpr int16_t kWidth = 25;
 constexpr int16_t kDescriptionLines = 3;
 
 } // namespace
@@ -26,12 +25,13 @@ CMEPSettingsDialog_NewCorrectionFactor::CMEPSettingsDialog_NewCorrectionFactor(
 bool CMEPSettingsDialog_NewCorrectionFactor::CreateDialogLayout() {
     if (!CreateEditorDialog(*this, TXResStr("Global", "param_Factor"), false))
         return false;
-    return fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) &&
-           fNameField.CreateControl(this, fFactor.name, kWidth) &&
-           fDescriptionLabel.CreateControl(this, TXResStr("Global", "param_Description"), kWidth) &&
-           fDescriptionField.CreateControl(this, fFactor.description, kWidth, kDescriptionLines) &&
-           fFactorLabel.CreateControl(this, TXResStr("Global", "param_Factor"), kWidth) &&
-           fFactorField.CreateControl(this, fFactor.factor, kWidth, kEditControlReal) &&
+    return fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kEditorFieldWidth) &&
+           fNameField.CreateControl(this, fFactor.name, kEditorFieldWidth) &&
+           fDescriptionLabel.CreateControl(this, TXResStr("Global", "param_Description"),
+                                           kEditorFieldWidth) &&
+           fDescriptionField.CreateControl(this, fFactor.description, kEditorFieldWidth, kDescriptionLines) &&
+           fFactorLabel.CreateControl(this, TXResStr("Global", "param_Factor"), kEditorFieldWidth) &&
+           fFactorField.CreateControl(this, fFactor.factor, kEditorFieldWidth, kEditControlReal) &&
            AddFirstGroupControl(&fNameLabel) && AddRightControl(&fNameLabel, &fNameField) &&
            AddBelowControl(&fNameLabel, &fDescriptionLabel) &&
            AddRightControl(&fDescriptionLabel, &fDescriptionField) &&

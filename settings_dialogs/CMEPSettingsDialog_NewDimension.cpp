@@ -5,18 +5,9 @@
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
+#include "settings_dialogs/SettingsPageSteps.h"
 
 namespace VWFC::VWUI {
-
-namespace {
-
-constexpr int16_t kWidth = 25;
-
-TXString Text(const char* key) {
-    return TXResStr("MEPSettings", key);
-}
-
-} // namespace
 
 CMEPSettingsDialog_NewDimension::CMEPSettingsDialog_NewDimension() {
     SetSavedSettingsTag("Zeruzid/MEPSettings", "NewDimension");
@@ -41,19 +32,20 @@ bool CMEPSettingsDialog_NewDimension::CreateDialogLayout() {
         {fMaxLengthLabel, "dimensionDialog_ST_MaxLength", fMaxLengthField,
          "dimensionDialog_ER_MaxLength_Help"},
     };
-    if (!CreateEditorDialog(*this, Text("dimensiondialog_Title"), false) ||
-        !fArticleField.CreateControl(this, "", kWidth) || !fNominalField.CreateControl(this, "", kWidth))
+    if (!CreateEditorDialog(*this, SettingsText("dimensiondialog_Title"), false) ||
+        !fArticleField.CreateControl(this, "", kEditorFieldWidth) ||
+        !fNominalField.CreateControl(this, "", kEditorFieldWidth))
         return false;
     for (VWEditRealCtrl* length : {&fOuterField, &fInnerField, &fThicknessField, &fMaxLengthField})
-        if (!length->CreateControl(this, 0, kWidth, kEditControlDimension))
+        if (!length->CreateControl(this, 0, kEditorFieldWidth, kEditControlDimension))
             return false;
     VWControl* above = nullptr;
     for (const auto& row : rows) {
-        if (!row.label.CreateControl(this, Text(row.labelKey), kWidth) ||
+        if (!row.label.CreateControl(this, SettingsText(row.labelKey), kEditorFieldWidth) ||
             !(above ? AddBelowControl(above, &row.label) : AddFirstGroupControl(&row.label)) ||
             !AddRightControl(&row.label, &row.field))
             return false;
-        row.field.SetHelpText(Text(row.helpKey));
+        row.field.SetHelpText(SettingsText(row.helpKey));
         above = &row.label;
     }
     for (const TControlID id : {kOuterField, kInnerField, kThicknessField})
@@ -103,7 +95,7 @@ const char* CMEPSettingsDialog_NewDimension::Refusal() const {
 void CMEPSettingsDialog_NewDimension::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
     if (const char* alert = Refusal()) {
-        gSDK->AlertInform(Text(alert), "", false);
+        gSDK->AlertInform(SettingsText(alert), "", false);
         SetDialogClose(false);
         return;
     }

@@ -13,7 +13,6 @@ using VWFC::Definitions::TableText::FittedField;
 
 namespace {
 
-constexpr int16_t kWidth = 25;
 constexpr ePhase kPhases[] = {kPhaseSingle, kPhaseThree};
 constexpr ePhaseConfiguration kConfigurations[] = {kPhaseConfigurationWye, kPhaseConfigurationDelta};
 // Single-phase systems are stored with this configuration.
@@ -41,18 +40,19 @@ CMEPSettingsDialog_NewDistributionSystem::CMEPSettingsDialog_NewDistributionSyst
 bool CMEPSettingsDialog_NewDistributionSystem::CreateDialogLayout() {
     if (!CreateEditorDialog(*this, TXResStr("MEPSettings", "DistributionSystem"), false))
         return false;
-    if (!fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) ||
-        !fNameField.CreateControl(this, fSystem.name, kWidth) ||
-        !fPhaseLabel.CreateControl(this, TXResStr("MEPSettings", "Phase"), kWidth) ||
-        !fPhaseMenu.CreateControl(this, kWidth) ||
-        !fConfigurationLabel.CreateControl(this, TXResStr("MEPSettings", "PhaseConfiguration"), kWidth) ||
-        !fConfigurationMenu.CreateControl(this, kWidth) ||
-        !fWiresLabel.CreateControl(this, TXResStr("MEPSettings", "NumWires"), kWidth) ||
-        !fWiresMenu.CreateControl(this, kWidth) ||
-        !fLineToLineLabel.CreateControl(this, VoltageLabel("LtoLVoltage"), kWidth) ||
-        !fLineToLineMenu.CreateControl(this, kWidth) ||
-        !fLineToGroundLabel.CreateControl(this, VoltageLabel("LToGVoltage"), kWidth) ||
-        !fLineToGroundMenu.CreateControl(this, kWidth) ||
+    if (!fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kEditorFieldWidth) ||
+        !fNameField.CreateControl(this, fSystem.name, kEditorFieldWidth) ||
+        !fPhaseLabel.CreateControl(this, TXResStr("MEPSettings", "Phase"), kEditorFieldWidth) ||
+        !fPhaseMenu.CreateControl(this, kEditorFieldWidth) ||
+        !fConfigurationLabel.CreateControl(this, TXResStr("MEPSettings", "PhaseConfiguration"),
+                                           kEditorFieldWidth) ||
+        !fConfigurationMenu.CreateControl(this, kEditorFieldWidth) ||
+        !fWiresLabel.CreateControl(this, TXResStr("MEPSettings", "NumWires"), kEditorFieldWidth) ||
+        !fWiresMenu.CreateControl(this, kEditorFieldWidth) ||
+        !fLineToLineLabel.CreateControl(this, VoltageLabel("LtoLVoltage"), kEditorFieldWidth) ||
+        !fLineToLineMenu.CreateControl(this, kEditorFieldWidth) ||
+        !fLineToGroundLabel.CreateControl(this, VoltageLabel("LToGVoltage"), kEditorFieldWidth) ||
+        !fLineToGroundMenu.CreateControl(this, kEditorFieldWidth) ||
         !PlaceLabelledFields(*this, {{&fNameLabel, &fNameField},
                                      {&fPhaseLabel, &fPhaseMenu},
                                      {&fConfigurationLabel, &fConfigurationMenu},

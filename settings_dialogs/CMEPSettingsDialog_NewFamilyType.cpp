@@ -22,8 +22,6 @@ using namespace VWFC::Definitions;
 
 namespace {
 
-constexpr int16_t kWidth = 25;
-
 // The position of a pull-down's chosen item in the list it was filled from; -1 when none is chosen.
 template <typename T> int32_t ChosenIndex(const VWChoiceListCtrl& menu, const std::vector<T>& list) {
     const int32_t position = menu.GetSelectedIndex();
@@ -84,47 +82,56 @@ bool CMEPSettingsDialog_NewFamilyType::CreateControls() {
     const TXString percent = Units::GetUnitMark(eUnit_Percentage_Percent);
     const TXString ampere = Units::GetUnitMark(eUnit_Current_Ampere);
     return fGeneralGroup.CreateControl(this, "", true) &&
-           fFamilyLabel.CreateControl(this, TXResStr("Global", "param_Family"), kWidth) &&
-           fFamilyMenu.CreateControl(this, kWidth) &&
-           fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) &&
-           fNameField.CreateControl(this, fFamilyType.name, kWidth) &&
-           fAbbreviationLabel.CreateControl(this, TXResStr("Global", "param_SystemAbbreviation"), kWidth) &&
-           fAbbreviationField.CreateControl(this, fFamilyType.abbreviation, kWidth) &&
-           fClassLabel.CreateControl(this, TXResStr("Global", "param_Class"), kWidth) &&
-           fClassMenu.CreateControl(this, kWidth, true) &&
-           fMethodLabel.CreateControl(this, TXResStr("MEPSettings", "CalculationMethod"), kWidth) &&
-           fMethodMenu.CreateControl(this, kWidth) &&
+           fFamilyLabel.CreateControl(this, TXResStr("Global", "param_Family"), kEditorFieldWidth) &&
+           fFamilyMenu.CreateControl(this, kEditorFieldWidth) &&
+           fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kEditorFieldWidth) &&
+           fNameField.CreateControl(this, fFamilyType.name, kEditorFieldWidth) &&
+           fAbbreviationLabel.CreateControl(this, TXResStr("Global", "param_SystemAbbreviation"),
+                                            kEditorFieldWidth) &&
+           fAbbreviationField.CreateControl(this, fFamilyType.abbreviation, kEditorFieldWidth) &&
+           fClassLabel.CreateControl(this, TXResStr("Global", "param_Class"), kEditorFieldWidth) &&
+           fClassMenu.CreateControl(this, kEditorFieldWidth, true) &&
+           fMethodLabel.CreateControl(this, TXResStr("MEPSettings", "CalculationMethod"),
+                                      kEditorFieldWidth) &&
+           fMethodMenu.CreateControl(this, kEditorFieldWidth) &&
            fFluidGroup.CreateControl(this, TXResStr("Global", "Fluid"), true) &&
-           fFluidLabel.CreateControl(this, TXResStr("Global", "param_Type"), kWidth) &&
-           fFluidMenu.CreateControl(this, kWidth) &&
-           fTemperatureLabel.CreateControl(this, TXResStr("Global", "param_Temperature"), kWidth) &&
-           fTemperatureMenu.CreateControl(this, kWidth) &&
+           fFluidLabel.CreateControl(this, TXResStr("Global", "param_Type"), kEditorFieldWidth) &&
+           fFluidMenu.CreateControl(this, kEditorFieldWidth) &&
+           fTemperatureLabel.CreateControl(this, TXResStr("Global", "param_Temperature"),
+                                           kEditorFieldWidth) &&
+           fTemperatureMenu.CreateControl(this, kEditorFieldWidth) &&
            fFillingLabel.CreateControl(
-               this, MarkedLabel(TXResStr("Global", "param_DegreeOfFilling"), percent), kWidth) &&
-           fFillingField.CreateControl(this, fPiping.degreeOfFilling * 100, kWidth, kEditControlReal) &&
+               this, MarkedLabel(TXResStr("Global", "param_DegreeOfFilling"), percent), kEditorFieldWidth) &&
+           fFillingField.CreateControl(this, fPiping.degreeOfFilling * 100, kEditorFieldWidth,
+                                       kEditControlReal) &&
            fCircuitGroup.CreateControl(this, TXResStr("Global", "param_Circuit"), true) &&
-           fCircuitPrefixLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitPrefix"), kWidth) &&
-           fCircuitPrefixField.CreateControl(this, fElectrical.circuitPrefix, kWidth) &&
-           fCircuitSeparatorLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitSeparator"), kWidth) &&
-           fCircuitSeparatorField.CreateControl(this, fElectrical.circuitSeparator, kWidth) &&
-           fCircuitTypeLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitType"), kWidth) &&
-           fCircuitTypeMenu.CreateControl(this, kWidth) &&
-           fMaxComponentsLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitMaxComponents"), kWidth) &&
-           fMaxComponentsField.CreateControl(this, fElectrical.maxComponents, kWidth) &&
+           fCircuitPrefixLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitPrefix"),
+                                             kEditorFieldWidth) &&
+           fCircuitPrefixField.CreateControl(this, fElectrical.circuitPrefix, kEditorFieldWidth) &&
+           fCircuitSeparatorLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitSeparator"),
+                                                kEditorFieldWidth) &&
+           fCircuitSeparatorField.CreateControl(this, fElectrical.circuitSeparator, kEditorFieldWidth) &&
+           fCircuitTypeLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitType"), kEditorFieldWidth) &&
+           fCircuitTypeMenu.CreateControl(this, kEditorFieldWidth) &&
+           fMaxComponentsLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitMaxComponents"),
+                                             kEditorFieldWidth) &&
+           fMaxComponentsField.CreateControl(this, fElectrical.maxComponents, kEditorFieldWidth) &&
            fCreateCircuitsBox.CreateControl(this, TXResStr("MEPSettings", "CircuitDisplay")) &&
            fAlignTagsBox.CreateControl(this, "Align tags") &&
            fAlignmentButton.CreateControl(this, "Alignment") &&
            fCircuitBreakerGroup.CreateControl(this, TXResStr("Global", "param_CircuitBreaker"), true) &&
            fMaxCircuitsLabel.CreateControl(this, TXResStr("MEPSettings", "MaxCircuitsPerCircuitBreaker"),
-                                           kWidth) &&
-           fMaxCircuitsField.CreateControl(this, fElectrical.maxCircuitsPerCircuitBreaker, kWidth) &&
+                                           kEditorFieldWidth) &&
+           fMaxCircuitsField.CreateControl(this, fElectrical.maxCircuitsPerCircuitBreaker,
+                                           kEditorFieldWidth) &&
            fMinBreakerSizeLabel.CreateControl(
-               this, MarkedLabel(TXResStr("MEPSettings", "MinCircuitBreakerSize"), ampere), kWidth) &&
-           fMinBreakerSizeField.CreateControl(this, fElectrical.minCircuitBreakerSize, kWidth,
+               this, MarkedLabel(TXResStr("MEPSettings", "MinCircuitBreakerSize"), ampere),
+               kEditorFieldWidth) &&
+           fMinBreakerSizeField.CreateControl(this, fElectrical.minCircuitBreakerSize, kEditorFieldWidth,
                                               kEditControlReal) &&
            fSpareFactorLabel.CreateControl(this, TXResStr("MEPSettings", "CircuitBreakerSpareFactor"),
-                                           kWidth) &&
-           fSpareFactorField.CreateControl(this, fElectrical.circuitBreakerSpareFactor, kWidth,
+                                           kEditorFieldWidth) &&
+           fSpareFactorField.CreateControl(this, fElectrical.circuitBreakerSpareFactor, kEditorFieldWidth,
                                            kEditControlReal);
 }
 

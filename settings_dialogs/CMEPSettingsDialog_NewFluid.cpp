@@ -9,12 +9,6 @@ namespace VWFC::VWUI {
 
 using VWFC::Definitions::Fluids;
 
-namespace {
-
-constexpr int16_t kWidth = 25;
-
-} // namespace
-
 CMEPSettingsDialog_NewFluid::CMEPSettingsDialog_NewFluid(const sFluid& fluid) {
     SetSavedSettingsTag("Zeruzid/MEPSettings", "NewFluid");
     // Whatever else a fluid of id -1 holds, it is not stored: the editor starts a new fluid from nothing.
@@ -25,10 +19,10 @@ CMEPSettingsDialog_NewFluid::CMEPSettingsDialog_NewFluid(const sFluid& fluid) {
 bool CMEPSettingsDialog_NewFluid::CreateDialogLayout() {
     if (!CreateEditorDialog(*this, TXResStr("MEPSettings", "NewFluid"), false))
         return false;
-    return fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) &&
-           fNameField.CreateControl(this, fFluid.name, kWidth) &&
+    return fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kEditorFieldWidth) &&
+           fNameField.CreateControl(this, fFluid.name, kEditorFieldWidth) &&
            fExistingBox.CreateControl(this, TXResStr("MEPSettings", "dialog_CB_ExistingFluid")) &&
-           fExistingMenu.CreateControl(this, kWidth) && AddFirstGroupControl(&fNameLabel) &&
+           fExistingMenu.CreateControl(this, kEditorFieldWidth) && AddFirstGroupControl(&fNameLabel) &&
            AddRightControl(&fNameLabel, &fNameField) && AddBelowControl(&fNameLabel, &fExistingBox) &&
            AddRightControl(&fExistingBox, &fExistingMenu);
 }

@@ -10,7 +10,6 @@ using namespace VWFC::Definitions;
 
 namespace {
 
-constexpr int16_t kWidth = 25;
 constexpr int16_t kAutomaticWidth = 0;
 
 TXString GlobalMarkedLabel(const char* key, const TXString& mark) {
@@ -32,23 +31,23 @@ bool CMEPSettingsDialog_NewFluidData::CreateDialogLayout() {
         return false;
     const double shownTemperature =
         Units::WorldTemperatureToDouble(fUnit, fRow.temperature, eUnitPrecision_NoRounding);
-    return fFluidLabel.CreateControl(this, TXResStr("Global", "Fluid"), kWidth) &&
+    return fFluidLabel.CreateControl(this, TXResStr("Global", "Fluid"), kEditorFieldWidth) &&
            fFluidName.CreateControl(this, fFluid.name, kAutomaticWidth) &&
            fTemperatureLabel.CreateControl(
-               this, GlobalMarkedLabel("param_Temperature", Units::GetUnit(fUnit)), kWidth) &&
-           fTemperatureField.CreateControl(this, shownTemperature, kWidth, kEditControlReal) &&
+               this, GlobalMarkedLabel("param_Temperature", Units::GetUnit(fUnit)), kEditorFieldWidth) &&
+           fTemperatureField.CreateControl(this, shownTemperature, kEditorFieldWidth, kEditControlReal) &&
            fViscosityLabel.CreateControl(
                this,
                GlobalMarkedLabel("param_DynamicViscosity",
                                  Units::GetViscosityMark(eUnit_Pressure_Pa, eUnit_Time_Second)),
-               kWidth) &&
-           fViscosityField.CreateControl(this, fRow.viscosity, kWidth, kEditControlReal) &&
+               kEditorFieldWidth) &&
+           fViscosityField.CreateControl(this, fRow.viscosity, kEditorFieldWidth, kEditControlReal) &&
            fDensityLabel.CreateControl(
                this,
                GlobalMarkedLabel("param_Density",
                                  Units::GetDensityMark(eUnit_Weight_Kilogram, eUnit_Volume_CubicMeters)),
-               kWidth) &&
-           fDensityField.CreateControl(this, fRow.density, kWidth, kEditControlReal) &&
+               kEditorFieldWidth) &&
+           fDensityField.CreateControl(this, fRow.density, kEditorFieldWidth, kEditControlReal) &&
            AddFirstGroupControl(&fFluidLabel) && AddRightControl(&fFluidLabel, &fFluidName) &&
            AddBelowControl(&fFluidLabel, &fTemperatureLabel) &&
            AddRightControl(&fTemperatureLabel, &fTemperatureField) &&

@@ -23,7 +23,6 @@ using VWFC::VWObjects::VWClass;
 
 namespace {
 
-constexpr int16_t kWidth = 25;
 constexpr const char* kHostMiscTable = "Vazavazerev/Strings/2103 Misc (for GetMiscStr).vwstrings";
 
 bool IsDefinition(int32_t id, const TXString& name) {
@@ -83,10 +82,10 @@ bool CMEPSettingsDialog_NewInsulation::CreateDialogLayout() {
     if (!CreateEditorDialog(*this, Title(fLiningMode), true))
         return false;
     if (!fGroup.CreateControl(this, "", true) ||
-        !fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) ||
-        !fNameField.CreateControl(this, fLiningMode ? fLining.name : fInsulation.name, kWidth) ||
-        !fClassLabel.CreateControl(this, TXResStr("Global", "param_Class"), kWidth) ||
-        !fClassMenu.CreateControl(this, kWidth) || !AddFirstGroupControl(&fGroup) ||
+        !fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kEditorFieldWidth) ||
+        !fNameField.CreateControl(this, fLiningMode ? fLining.name : fInsulation.name, kEditorFieldWidth) ||
+        !fClassLabel.CreateControl(this, TXResStr("Global", "param_Class"), kEditorFieldWidth) ||
+        !fClassMenu.CreateControl(this, kEditorFieldWidth) || !AddFirstGroupControl(&fGroup) ||
         !AddFirstGroupControl(&fGroup, &fNameLabel) || !AddRightControl(&fNameLabel, &fNameField) ||
         !AddBelowControl(&fNameLabel, &fClassLabel) || !AddRightControl(&fClassLabel, &fClassMenu))
         return false;
@@ -112,8 +111,8 @@ bool CMEPSettingsDialog_NewInsulation::CreateDialogLayout() {
 }
 
 bool CMEPSettingsDialog_NewInsulation::LayOutRoughness() {
-    return fRoughnessLabel.CreateControl(this, TXResStr("Global", "param_Roughness"), kWidth) &&
-           fRoughnessField.CreateControl(this, fLining.roughness, kWidth, kEditControlDimension) &&
+    return fRoughnessLabel.CreateControl(this, TXResStr("Global", "param_Roughness"), kEditorFieldWidth) &&
+           fRoughnessField.CreateControl(this, fLining.roughness, kEditorFieldWidth, kEditControlDimension) &&
            AddBelowControl(&fClassLabel, &fRoughnessLabel) &&
            AddRightControl(&fRoughnessLabel, &fRoughnessField);
 }

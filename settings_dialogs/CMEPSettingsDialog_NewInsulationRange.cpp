@@ -16,7 +16,6 @@ using VWFC::Definitions::TInsulationRanges;
 
 namespace {
 
-constexpr int16_t kWidth = 25;
 // Starts closer than this (mm) count as one: a second range there would differ from the first by rounding
 // only.
 constexpr double kSameStart = 0.01;
@@ -46,10 +45,10 @@ CMEPSettingsDialog_NewInsulationRange::CMEPSettingsDialog_NewInsulationRange(con
 bool CMEPSettingsDialog_NewInsulationRange::CreateDialogLayout() {
     if (!CreateEditorDialog(*this, TXResStr("MEPSettings", "dialog_NewInsulationRangeTitle"), false))
         return false;
-    return fStartLabel.CreateControl(this, TXResStr("InsulationObject", "StartingFrom"), kWidth) &&
-           fStartField.CreateControl(this, fRange.from, kWidth, kEditControlDimension) &&
-           fThicknessLabel.CreateControl(this, TXResStr("Global", "param_Thickness"), kWidth) &&
-           fThicknessField.CreateControl(this, fRange.thickness, kWidth, kEditControlDimension) &&
+    return fStartLabel.CreateControl(this, TXResStr("InsulationObject", "StartingFrom"), kEditorFieldWidth) &&
+           fStartField.CreateControl(this, fRange.from, kEditorFieldWidth, kEditControlDimension) &&
+           fThicknessLabel.CreateControl(this, TXResStr("Global", "param_Thickness"), kEditorFieldWidth) &&
+           fThicknessField.CreateControl(this, fRange.thickness, kEditorFieldWidth, kEditControlDimension) &&
            AddFirstGroupControl(&fStartLabel) && AddRightControl(&fStartLabel, &fStartField) &&
            AddBelowControl(&fStartLabel, &fThicknessLabel) &&
            AddRightControl(&fThicknessLabel, &fThicknessField);

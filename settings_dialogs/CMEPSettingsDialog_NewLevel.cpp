@@ -7,12 +7,6 @@
 
 namespace VWFC::VWUI {
 
-namespace {
-
-constexpr int16_t kWidth = 25;
-
-} // namespace
-
 CMEPSettingsDialog_NewLevel::CMEPSettingsDialog_NewLevel(const sReferenceLevel& level) : fLevel(level) {
     SetSavedSettingsTag("Zeruzid/MEPSettings", "NewLevel");
 }
@@ -21,10 +15,10 @@ bool CMEPSettingsDialog_NewLevel::CreateDialogLayout() {
     // A help button, but a fixed size: two one-line fields gain nothing from a wider window.
     if (!CreateEditorDialog(*this, TXResStr("MEPSettings", "NewReferenceLevel"), false))
         return false;
-    return fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) &&
-           fNameField.CreateControl(this, fLevel.name, kWidth) &&
-           fHeightLabel.CreateControl(this, TXResStr("Global", "param_Height"), kWidth) &&
-           fHeightField.CreateControl(this, fLevel.offset, kWidth, kEditControlDimension) &&
+    return fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kEditorFieldWidth) &&
+           fNameField.CreateControl(this, fLevel.name, kEditorFieldWidth) &&
+           fHeightLabel.CreateControl(this, TXResStr("Global", "param_Height"), kEditorFieldWidth) &&
+           fHeightField.CreateControl(this, fLevel.offset, kEditorFieldWidth, kEditControlDimension) &&
            AddFirstGroupControl(&fNameLabel) && AddRightControl(&fNameLabel, &fNameField) &&
            AddBelowControl(&fNameLabel, &fHeightLabel) && AddRightControl(&fHeightLabel, &fHeightField);
 }

@@ -13,7 +13,6 @@ using VWFC::Definitions::TableText::FittedField;
 
 namespace {
 
-constexpr int16_t kWidth = 25;
 constexpr eLoadClassType kLoadClassTypes[] = {kLoadPower, kLoadLighting, kLoadOther};
 
 } // namespace
@@ -27,12 +26,13 @@ CMEPSettingsDialog_NewLoadClassification::CMEPSettingsDialog_NewLoadClassificati
 bool CMEPSettingsDialog_NewLoadClassification::CreateDialogLayout() {
     if (!CreateEditorDialog(*this, TXResStr("MEPSettings", "LoadClassification"), false))
         return false;
-    return fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) &&
-           fNameField.CreateControl(this, fClassification.name, kWidth) &&
-           fFactorLabel.CreateControl(this, TXResStr("MEPSettings", "DemandFactor"), kWidth) &&
-           fFactorMenu.CreateControl(this, kWidth) &&
-           fTypeLabel.CreateControl(this, TXResStr("MEPSettings", "LoadClassificationType"), kWidth) &&
-           fTypeMenu.CreateControl(this, kWidth) &&
+    return fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kEditorFieldWidth) &&
+           fNameField.CreateControl(this, fClassification.name, kEditorFieldWidth) &&
+           fFactorLabel.CreateControl(this, TXResStr("MEPSettings", "DemandFactor"), kEditorFieldWidth) &&
+           fFactorMenu.CreateControl(this, kEditorFieldWidth) &&
+           fTypeLabel.CreateControl(this, TXResStr("MEPSettings", "LoadClassificationType"),
+                                    kEditorFieldWidth) &&
+           fTypeMenu.CreateControl(this, kEditorFieldWidth) &&
            PlaceLabelledFields(
                *this, {{&fNameLabel, &fNameField}, {&fFactorLabel, &fFactorMenu}, {&fTypeLabel, &fTypeMenu}});
 }

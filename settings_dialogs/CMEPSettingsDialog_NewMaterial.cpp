@@ -8,12 +8,6 @@
 
 namespace VWFC::VWUI {
 
-namespace {
-
-constexpr int16_t kWidth = 25;
-
-} // namespace
-
 CMEPSettingsDialog_NewMaterial::CMEPSettingsDialog_NewMaterial(const sMEPMaterial& material)
     : fMaterial(material) {
     SetSavedSettingsTag("Zeruzid/MEPSettings", "NewMaterial");
@@ -21,10 +15,11 @@ CMEPSettingsDialog_NewMaterial::CMEPSettingsDialog_NewMaterial(const sMEPMateria
 
 bool CMEPSettingsDialog_NewMaterial::CreateDialogLayout() {
     return CreateEditorDialog(*this, TXResStr("MEPSettings", "dialog_NewMaterialTitle"), false) &&
-           fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) &&
-           fNameField.CreateControl(this, fMaterial.name, kWidth) &&
-           fRoughnessLabel.CreateControl(this, TXResStr("Global", "param_Roughness"), kWidth) &&
-           fRoughnessField.CreateControl(this, fMaterial.roughness, kWidth, kEditControlDimension) &&
+           fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kEditorFieldWidth) &&
+           fNameField.CreateControl(this, fMaterial.name, kEditorFieldWidth) &&
+           fRoughnessLabel.CreateControl(this, TXResStr("Global", "param_Roughness"), kEditorFieldWidth) &&
+           fRoughnessField.CreateControl(this, fMaterial.roughness, kEditorFieldWidth,
+                                         kEditControlDimension) &&
            AddFirstGroupControl(&fNameLabel) && AddRightControl(&fNameLabel, &fNameField) &&
            AddBelowControl(&fNameLabel, &fRoughnessLabel) &&
            AddRightControl(&fRoughnessLabel, &fRoughnessField);

@@ -19,9 +19,7 @@ using VWFC::Definitions::Systems;
 
 namespace {
 
-constexpr int16_t kWidth = 25;
-
-TXString Title(MEP::eDiscipline discipline) {
+TXString SystemTitle(MEP::eDiscipline discipline) {
     switch (discipline) {
     case MEP::kPiping:
         return TXResStr("CreateSystem", "menu1");
@@ -61,13 +59,13 @@ CMEPSettingsDialog_NewSystem::CMEPSettingsDialog_NewSystem(MEP::eDiscipline disc
     : CMEPSettingsDialog_NewSystem(discipline, sSystem{}, familyTypeId, true, false) {}
 
 bool CMEPSettingsDialog_NewSystem::CreateDialogLayout() {
-    if (fDiscipline == MEP::kDisciplineNone || !CreateEditorDialog(*this, Title(fDiscipline), true))
+    if (fDiscipline == MEP::kDisciplineNone || !CreateEditorDialog(*this, SystemTitle(fDiscipline), true))
         return false;
     if (!fSystemGroup.CreateControl(this, TXResStr("Global", "param_System"), true) ||
-        !fFamilyTypeLabel.CreateControl(this, TXResStr("Global", "param_FamilyType"), kWidth) ||
-        !fFamilyTypeMenu.CreateControl(this, kWidth) ||
-        !fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kWidth) ||
-        !fNameField.CreateControl(this, "", kWidth) || !AddFirstGroupControl(&fSystemGroup) ||
+        !fFamilyTypeLabel.CreateControl(this, TXResStr("Global", "param_FamilyType"), kEditorFieldWidth) ||
+        !fFamilyTypeMenu.CreateControl(this, kEditorFieldWidth) ||
+        !fNameLabel.CreateControl(this, TXResStr("Global", "param_Name"), kEditorFieldWidth) ||
+        !fNameField.CreateControl(this, "", kEditorFieldWidth) || !AddFirstGroupControl(&fSystemGroup) ||
         !AddFirstGroupControl(&fSystemGroup, &fFamilyTypeLabel) ||
         !AddRightControl(&fFamilyTypeLabel, &fFamilyTypeMenu) ||
         !AddBelowControl(&fFamilyTypeLabel, &fNameLabel) || !AddRightControl(&fNameLabel, &fNameField))
@@ -96,12 +94,13 @@ bool CMEPSettingsDialog_NewSystem::CreateDialogLayout() {
 
 bool CMEPSettingsDialog_NewSystem::LayOutCircuitGroup() {
     if (!fCircuitGroup.CreateControl(this, TXResStr("Global", "param_Circuit"), true) ||
-        !fLoadLabel.CreateControl(this, WithMark("AdditionalLoad", "VoltAmpere_unitMark"), kWidth) ||
-        !fLoadField.CreateControl(this, 0, kWidth, kEditControlReal) ||
-        !fVoltageLabel.CreateControl(this, WithMark("Voltage", "Volt_unitMark"), kWidth) ||
-        !fVoltageMenu.CreateControl(this, kWidth) ||
-        !fPolesLabel.CreateControl(this, TXResStr("MEPSettings", "NumberOfPoles"), kWidth) ||
-        !fPolesMenu.CreateControl(this, kWidth) ||
+        !fLoadLabel.CreateControl(this, WithMark("AdditionalLoad", "VoltAmpere_unitMark"),
+                                  kEditorFieldWidth) ||
+        !fLoadField.CreateControl(this, 0, kEditorFieldWidth, kEditControlReal) ||
+        !fVoltageLabel.CreateControl(this, WithMark("Voltage", "Volt_unitMark"), kEditorFieldWidth) ||
+        !fVoltageMenu.CreateControl(this, kEditorFieldWidth) ||
+        !fPolesLabel.CreateControl(this, TXResStr("MEPSettings", "NumberOfPoles"), kEditorFieldWidth) ||
+        !fPolesMenu.CreateControl(this, kEditorFieldWidth) ||
         !fNeutralWireBox.CreateControl(this, TXResStr("MEPSettings", "NeutralWire")) ||
         !fGroundWireBox.CreateControl(this, TXResStr("MEPSettings", "GroundWire")))
         return false;

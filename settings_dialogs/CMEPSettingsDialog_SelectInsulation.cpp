@@ -23,8 +23,7 @@ using VWFC::Definitions::TInsulationRanges;
 namespace {
 
 constexpr const char* kThicknessItem = "Thickness";
-constexpr int16_t kLabelWidth = 25;
-constexpr int16_t kUndoMethod = 21;
+constexpr int16_t kInsulationLabelWidth = 25;
 
 bool IsZero(double value) {
     return std::abs(value) < 0.001;
@@ -78,12 +77,12 @@ bool CMEPSettingsDialog_SelectInsulation::CreateDialogLayout() {
                             true))
         return false;
     if (!fGroup.CreateControl(this, "", true) ||
-        !fTypeLabel.CreateControl(this, TXResStr("Global", "param_Type"), kLabelWidth) ||
-        !fDefinitions.CreateControl(this, kLabelWidth) ||
-        !fSizeLabel.CreateControl(this, TXResStr("Global", "param_MaterialSize"), kLabelWidth) ||
-        !fSizeField.CreateControl(this, fComponentSize, kLabelWidth, kEditControlDimension) ||
-        !fThicknessLabel.CreateControl(this, TXResStr("Global", "param_Thickness"), kLabelWidth) ||
-        !fThicknessField.CreateControl(this, 0, kLabelWidth, kEditControlDimension) ||
+        !fTypeLabel.CreateControl(this, TXResStr("Global", "param_Type"), kInsulationLabelWidth) ||
+        !fDefinitions.CreateControl(this, kInsulationLabelWidth) ||
+        !fSizeLabel.CreateControl(this, TXResStr("Global", "param_MaterialSize"), kInsulationLabelWidth) ||
+        !fSizeField.CreateControl(this, fComponentSize, kInsulationLabelWidth, kEditControlDimension) ||
+        !fThicknessLabel.CreateControl(this, TXResStr("Global", "param_Thickness"), kInsulationLabelWidth) ||
+        !fThicknessField.CreateControl(this, 0, kInsulationLabelWidth, kEditControlDimension) ||
         !fByRangeBox.CreateControl(this, TXResStr("Global", "param_ThicknessByRange")) ||
         !fRangeList.CreateControl(this, 60, 15))
         return false;

@@ -17,9 +17,6 @@ using VWFC::Definitions::Systems;
 
 namespace {
 
-constexpr int16_t kWidth = 25;
-constexpr int16_t kUndoMethod = 21;
-
 template <class Record> const Record* At(const std::vector<Record>& list, int32_t position) {
     return position >= 0 && size_t(position) < list.size() ? &list[size_t(position)] : nullptr;
 }
@@ -37,12 +34,12 @@ bool CMEPSettingsDialog_SelectSystem::CreateDialogLayout() {
         return false;
     SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
     SetHelpText(kCancelButtonID, TXResStr("Dialog", "Cancel_Help"));
-    if (!fFamilyLabel.CreateControl(this, TXResStr("Global", "param_Family"), kWidth) ||
-        !fFamilyMenu.CreateControl(this, kWidth) ||
-        !fFamilyTypeLabel.CreateControl(this, TXResStr("Global", "param_FamilyType"), kWidth) ||
-        !fFamilyTypeMenu.CreateControl(this, kWidth) ||
-        !fSystemLabel.CreateControl(this, TXResStr("Global", "param_System"), kWidth) ||
-        !fSystemMenu.CreateControl(this, kWidth))
+    if (!fFamilyLabel.CreateControl(this, TXResStr("Global", "param_Family"), kEditorFieldWidth) ||
+        !fFamilyMenu.CreateControl(this, kEditorFieldWidth) ||
+        !fFamilyTypeLabel.CreateControl(this, TXResStr("Global", "param_FamilyType"), kEditorFieldWidth) ||
+        !fFamilyTypeMenu.CreateControl(this, kEditorFieldWidth) ||
+        !fSystemLabel.CreateControl(this, TXResStr("Global", "param_System"), kEditorFieldWidth) ||
+        !fSystemMenu.CreateControl(this, kEditorFieldWidth))
         return false;
     if (!AddFirstGroupControl(&fFamilyLabel) || !AddRightControl(&fFamilyLabel, &fFamilyMenu) ||
         !AddBelowControl(&fFamilyLabel, &fFamilyTypeLabel) ||

@@ -12,7 +12,7 @@ using VWFC::Definitions::eInstallationProfile;
 using VWFC::Definitions::RecordedSettings;
 
 CMepSettingsDialog::CMepSettingsDialog(MEP::eDiscipline discipline)
-    : VWUndoDialog(kUndoKind, "MEPSettings"), fDiscipline(discipline) {
+    : VWUndoDialog(kUndoMethod, "MEPSettings"), fDiscipline(discipline) {
     // A record that lacks fields is completed as loading the module completes it, inside the dialog's undo
     // event, so Cancel takes the completion back with everything else.
     eInstallationProfile profile = VWFC::Definitions::eInstallationProfile_Metric;

@@ -44,9 +44,6 @@ class CMEPSettingsDialog_NewFamilyType;
 
 class CMepSettingsDialog : public VWUndoDialog {
 public:
-    // The undo event every settings dialog opens.
-    static constexpr int16_t kUndoKind = 21;
-
     enum EControl : TControlID {
         kMainTabs = 3,
         kGeneralPage = 6,

@@ -228,7 +228,7 @@ void CMepSettingsDialog::RemoveFamilyType() {
     if (index == -1)
         return;
     sFamilyType type = fFamilyTypes[size_t(index)];
-    CUndoSupport undo(kUndoKind, "Remove family type");
+    CUndoSupport undo(kUndoMethod, "Remove family type");
     const TSystems systems = Systems::Get(fDiscipline, static_cast<unsigned long>(type.id));
     if (!systems.empty() && !ConfirmRemoval())
         return;

@@ -9,10 +9,6 @@ namespace {
 
 constexpr const char* kHostObjectInfoTable = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
 
-TXString Text(const char* key) {
-    return TXResStr("MEPSettings", key);
-}
-
 } // namespace
 
 bool CMepSettingsDialog::CreateDialogLayout() {
@@ -20,24 +16,24 @@ bool CMepSettingsDialog::CreateDialogLayout() {
         return false;
     if (!fMainTabs.CreateControl(this) || !AddFirstGroupControl(&fMainTabs))
         return false;
-    struct Page {
+    struct TabPage {
         VWTabPaneCtrl& pane;
         TXString title;
         bool shown;
     };
-    const Page pages[] = {
-        {fGeneralPage, Text("dialog_TP_General"), true},
+    const TabPage pages[] = {
+        {fGeneralPage, SettingsText("dialog_TP_General"), true},
         {fClassificationPage, TXResStr("Global", "param_Classification"), true},
-        {fCalculationPage, Text("dialog_TP_Calculation"), true},
-        {fMaterialsPage, Text("dialog_TP_Materials"), true},
+        {fCalculationPage, SettingsText("dialog_TP_Calculation"), true},
+        {fMaterialsPage, SettingsText("dialog_TP_Materials"), true},
         {fAnglesPage, TXResStr("Global", "param_Angles"), true},
         {fUnitsPage, TXResStr("Global", "param_Units"), !IsElectrical()},
         {fSymbolsPage, TXResStr(kHostObjectInfoTable, "450"), true},
         {fInsulationPage, TXResStr("Global", "param_Insulation"), !IsElectrical()},
-        {fPerformancePage, Text("dialog_TP_Performance"), true},
+        {fPerformancePage, SettingsText("dialog_TP_Performance"), true},
         {fLevelsPage, TXResStr("Global", "param_ReferenceLevels"), IsElectrical()},
     };
-    for (const Page& page : pages)
+    for (const TabPage& page : pages)
         if (page.shown &&
             (!page.pane.CreateControl(this, page.title) || !AddTabPaneControl(&fMainTabs, &page.pane)))
             return false;
@@ -47,7 +43,7 @@ bool CMepSettingsDialog::CreateDialogLayout() {
     if (IsElectrical() ? !CreateLevelsPage() : !CreateInsulationPage())
         return false;
     fMainTabs.SetEdgeBinding(true, true, true, true);
-    for (const Page& page : pages)
+    for (const TabPage& page : pages)
         if (page.shown)
             page.pane.SetEdgeBinding(true, true, true, true);
     return true;
@@ -58,16 +54,16 @@ bool CMepSettingsDialog::CreateClassificationPage() {
         !AddFirstGroupControl(&fClassificationPage, &fFamilyTypeList) ||
         !CreateListButtons(*this, fFamilyTypeList, fNewFamilyType, fEditFamilyType, fRemoveFamilyType))
         return false;
-    fNewFamilyType.SetHelpText(Text("dialog_Btn_NewSystem_Help"));
-    fRemoveFamilyType.SetHelpText(Text("dialog_Btn_RemoveSystem_Help"));
+    fNewFamilyType.SetHelpText(SettingsText("dialog_Btn_NewSystem_Help"));
+    fRemoveFamilyType.SetHelpText(SettingsText("dialog_Btn_RemoveSystem_Help"));
     fFamilyTypeList.SetEdgeBinding(true, true, true, true);
     return true;
 }
 
 bool CMepSettingsDialog::CreateCalculationPage() {
     if (!fMethodTabs.CreateControl(this) || !AddFirstGroupControl(&fCalculationPage, &fMethodTabs) ||
-        !fCalculationMethodsPage.CreateControl(this, Text("CalculationMethods")) ||
-        !fSizingMethodsPage.CreateControl(this, Text("SizingMethods")) ||
+        !fCalculationMethodsPage.CreateControl(this, SettingsText("CalculationMethods")) ||
+        !fSizingMethodsPage.CreateControl(this, SettingsText("SizingMethods")) ||
         !AddTabPaneControl(&fMethodTabs, &fCalculationMethodsPage) ||
         !AddTabPaneControl(&fMethodTabs, &fSizingMethodsPage) ||
         !fCalculationMethodList.CreateControl(this, 130, 15) ||
@@ -97,14 +93,14 @@ bool CMepSettingsDialog::CreateMaterialsPage() {
         !fRoughnessField.CreateControl(this, 0, 25, kEditControlDimension) ||
         !AddRightControl(&fRoughnessLabel, &fRoughnessField))
         return false;
-    fMaterialMenu.SetHelpText(Text("dialog_LB_Materials_Help"));
-    fNewMaterial.SetHelpText(Text("dialog_Btn_NewMaterial_Help"));
-    fDuplicateMaterial.SetHelpText(Text("dialog_Btn_DuplicateMaterial_Help"));
-    fRemoveMaterial.SetHelpText(Text("dialog_Btn_DeleteMaterial_Help"));
+    fMaterialMenu.SetHelpText(SettingsText("dialog_LB_Materials_Help"));
+    fNewMaterial.SetHelpText(SettingsText("dialog_Btn_NewMaterial_Help"));
+    fDuplicateMaterial.SetHelpText(SettingsText("dialog_Btn_DuplicateMaterial_Help"));
+    fRemoveMaterial.SetHelpText(SettingsText("dialog_Btn_DeleteMaterial_Help"));
 
     if (!fDimensionTabs.CreateControl(this) || !AddBelowControl(&fMaterialGroup, &fDimensionTabs) ||
-        !fGeneralComponentPage.CreateControl(this, Text("GeneralComponent")) ||
-        !fSegmentComponentPage.CreateControl(this, Text("SegmentComponent")) ||
+        !fGeneralComponentPage.CreateControl(this, SettingsText("GeneralComponent")) ||
+        !fSegmentComponentPage.CreateControl(this, SettingsText("SegmentComponent")) ||
         !AddTabPaneControl(&fDimensionTabs, &fGeneralComponentPage) ||
         !AddTabPaneControl(&fDimensionTabs, &fSegmentComponentPage) ||
         !fDimensionFlagList.CreateControl(this, 130, 15) ||
@@ -113,23 +109,23 @@ bool CMepSettingsDialog::CreateMaterialsPage() {
         !AddFirstGroupControl(&fSegmentComponentPage, &fDimensionSizeList) ||
         !CreateListButtons(*this, fDimensionTabs, fNewDimension, fEditDimension, fRemoveDimension))
         return false;
-    fNewDimension.SetHelpText(Text("dialog_Btn_NewDimension_Help"));
-    fEditDimension.SetHelpText(Text("dialog_Btn_EditDimension_Help"));
-    fRemoveDimension.SetHelpText(Text("dialog_Btn_DeleteDimension_Help"));
+    fNewDimension.SetHelpText(SettingsText("dialog_Btn_NewDimension_Help"));
+    fEditDimension.SetHelpText(SettingsText("dialog_Btn_EditDimension_Help"));
+    fRemoveDimension.SetHelpText(SettingsText("dialog_Btn_DeleteDimension_Help"));
     BindEdges({&fDimensionTabs, &fGeneralComponentPage, &fSegmentComponentPage}, true, true, true, true);
     return true;
 }
 
 bool CMepSettingsDialog::CreateAnglesPage() {
-    if (!fAnglesByDocument.CreateControl(this, Text("dialog_CB_Angles_ByDocument")) ||
+    if (!fAnglesByDocument.CreateControl(this, SettingsText("dialog_CB_Angles_ByDocument")) ||
         !AddFirstGroupControl(&fAnglesPage, &fAnglesByDocument) ||
-        !fAnglesByMaterial.CreateControl(this, Text("dialog_CB_Angles_ByMaterial")) ||
+        !fAnglesByMaterial.CreateControl(this, SettingsText("dialog_CB_Angles_ByMaterial")) ||
         !AddBelowControl(&fAnglesByDocument, &fAnglesByMaterial) ||
-        !fAnglesByIncrement.CreateControl(this, Text("dialog_CB_Angles_ByIncrement")) ||
+        !fAnglesByIncrement.CreateControl(this, SettingsText("dialog_CB_Angles_ByIncrement")) ||
         !AddBelowControl(&fAnglesByMaterial, &fAnglesByIncrement) ||
         !fAngleIncrementField.CreateControl(this, 15, 10, kEditControlAngle) ||
         !AddRightControl(&fAnglesByIncrement, &fAngleIncrementField) ||
-        !fAnglesByCustom.CreateControl(this, Text("dialog_CB_Angles_ByCustom")) ||
+        !fAnglesByCustom.CreateControl(this, SettingsText("dialog_CB_Angles_ByCustom")) ||
         !AddBelowControl(&fAnglesByIncrement, &fAnglesByCustom) ||
         !fCustomAngleList.CreateControl(this, 60, 20) ||
         !AddBelowControl(&fAnglesByCustom, &fCustomAngleList) ||
@@ -156,7 +152,7 @@ bool CMepSettingsDialog::CreateSymbolsPage() {
         !AddBelowControl(&fEditSymbol, &fClearSymbol))
         return false;
     fSymbolsPage.SetHelpText(
-        Text("dialog_LB_Symbols_Help") + " " +
+        SettingsText("dialog_LB_Symbols_Help") + " " +
         TXResStr("Vazavazerev/Strings/4071 Create Viewport dlg - projection Type .vwstrings", "1") + ".");
     fSymbolList.SetEdgeBinding(true, true, true, true);
     BindEdges({&fSymbolDisplay, &fChooseSymbol, &fEditSymbol, &fClearSymbol}, false, true, true, false);
@@ -183,21 +179,21 @@ bool CMepSettingsDialog::CreateInsulationPage() {
 }
 
 bool CMepSettingsDialog::CreatePerformancePage() {
-    if (!fPerformanceModeBox.CreateControl(this, Text("dialog_CB_PerformanceMode")) ||
+    if (!fPerformanceModeBox.CreateControl(this, SettingsText("dialog_CB_PerformanceMode")) ||
         !AddFirstGroupControl(&fPerformancePage, &fPerformanceModeBox) ||
-        !fExtrudeContentBox.CreateControl(this, Text("dialog_CB_ExtrudeContent")) ||
+        !fExtrudeContentBox.CreateControl(this, SettingsText("dialog_CB_ExtrudeContent")) ||
         !AddBelowControl(&fPerformanceModeBox, &fExtrudeContentBox) ||
-        !fSegmentiseBox.CreateControl(this, Text("dialog_Btn_Segmentise")) ||
+        !fSegmentiseBox.CreateControl(this, SettingsText("dialog_Btn_Segmentise")) ||
         !AddBelowControl(&fExtrudeContentBox, &fSegmentiseBox) ||
-        !fResponsiveDraggingBox.CreateControl(this, Text("dialog_ResponsiveDragging")) ||
+        !fResponsiveDraggingBox.CreateControl(this, SettingsText("dialog_ResponsiveDragging")) ||
         !AddBelowControl(&fSegmentiseBox, &fResponsiveDraggingBox) ||
-        !fVerifyLayout.CreateControl(this, Text("dialog_Btn_VerifyLayout")) ||
+        !fVerifyLayout.CreateControl(this, SettingsText("dialog_Btn_VerifyLayout")) ||
         !AddBelowControl(&fResponsiveDraggingBox, &fVerifyLayout))
         return false;
-    fPerformanceModeBox.SetHelpText(Text("dialog_CB_PerformanceMode_Help"));
-    fSegmentiseBox.SetHelpText(Text("dialog_Btn_Segmentise_Help"));
-    fResponsiveDraggingBox.SetHelpText(Text("dialog_ResponsiveDragging_Help"));
-    fVerifyLayout.SetHelpText(Text("dialog_Btn_VerifyLayout_Help"));
+    fPerformanceModeBox.SetHelpText(SettingsText("dialog_CB_PerformanceMode_Help"));
+    fSegmentiseBox.SetHelpText(SettingsText("dialog_Btn_Segmentise_Help"));
+    fResponsiveDraggingBox.SetHelpText(SettingsText("dialog_ResponsiveDragging_Help"));
+    fVerifyLayout.SetHelpText(SettingsText("dialog_Btn_VerifyLayout_Help"));
     return true;
 }
 
@@ -216,11 +212,11 @@ bool CMepSettingsDialog::CreateLevelsPage() {
 bool CMepSettingsDialog::CreateFittingLineGroup() {
     return fFittingLineGroup.CreateControl(
                this, TXResStr("Vazavazerev/Strings/5051 Doc Prefs Tab Names.vwstrings", "1"), true) &&
-           fShowFittingLines.CreateControl(this, Text("ShowFittingLines"), true) &&
+           fShowFittingLines.CreateControl(this, SettingsText("ShowFittingLines"), true) &&
            AddFirstGroupControl(&fFittingLineGroup, &fShowFittingLines) &&
-           fFittingLinesBySize.CreateControl(this, Text("BySize"), true) &&
+           fFittingLinesBySize.CreateControl(this, SettingsText("BySize"), true) &&
            AddFirstGroupControl(&fShowFittingLines, &fFittingLinesBySize) &&
-           fFittingLinesByLength.CreateControl(this, Text("ByLength"), true) &&
+           fFittingLinesByLength.CreateControl(this, SettingsText("ByLength"), true) &&
            AddBelowControl(&fFittingLinesBySize, &fFittingLinesByLength) &&
            fFittingLineLength.CreateControl(this, 0, 25, kEditControlDimension) &&
            AddFirstGroupControl(&fFittingLinesByLength, &fFittingLineLength);

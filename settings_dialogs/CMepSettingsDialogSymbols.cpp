@@ -40,7 +40,6 @@ constexpr int32_t kFittingSlots = 6;
 // The display is laid out 150 pixels square; its margin stays the control's own.
 constexpr SSymbolDisplayValues kSymbolDisplayValues{150, 150, -1, 0, true, 7, false};
 
-constexpr ResourceType kSymbolDefinitions = 16;
 // Every discipline offers the symbols of this folder, then those of its own.
 constexpr const char* kSharedSymbolFolder = "Zeruzid/MEP - Symbols";
 
@@ -161,7 +160,7 @@ void CMepSettingsDialog::ChooseSymbol() {
     const CChooseResourceDialog::TContent content(VazavaZerev::Extension::IID_ResourceManagerContent);
     if (!content)
         return;
-    content->InitByType(kSymbolDefinitions);
+    content->InitByType(kResourceType_SymbolDefinition);
     for (const auto& [folder, subfolder] : SymbolLocations(fDiscipline))
         content->AddLocation(folder, subfolder);
     content->SetSelectedItem(fSymbols[size_t(slot)].Name);

@@ -12,13 +12,9 @@ using namespace VWFC::Definitions;
 
 namespace {
 
-constexpr int16_t kListWidth = 80;
-constexpr int16_t kListHeight = 15;
+constexpr int16_t kPipingListWidth = 80;
+constexpr int16_t kPipingListHeight = 15;
 constexpr int16_t kColumnWidth = 150;
-
-TXString Text(const char* key) {
-    return TXResStr("MEPSettings", key);
-}
 
 TXString GlobalText(const char* key) {
     return TXResStr("Global", key);
@@ -61,9 +57,9 @@ bool CPipingSettingsDialog::CreateDialogLayout() {
 }
 
 bool CPipingSettingsDialog::CreateFluidsPage() {
-    if (!fFluidsPage.CreateControl(this, Text("dialog_ST_Fluids")) ||
+    if (!fFluidsPage.CreateControl(this, SettingsText("dialog_ST_Fluids")) ||
         !AddTabPaneControl(&fMainTabs, &fFluidsPage) ||
-        !fFluidGroup.CreateControl(this, Text("dialog_ST_Fluids"), true) ||
+        !fFluidGroup.CreateControl(this, SettingsText("dialog_ST_Fluids"), true) ||
         !AddFirstGroupControl(&fFluidsPage, &fFluidGroup) || !fFluidMenu.CreateControl(this, 25) ||
         !AddFirstGroupControl(&fFluidGroup, &fFluidMenu) ||
         !fAddFluid.CreateControl(this, DialogImage("Add")) || !AddRightControl(&fFluidMenu, &fAddFluid) ||
@@ -71,7 +67,7 @@ bool CPipingSettingsDialog::CreateFluidsPage() {
         !fRemoveFluid.CreateControl(this, DialogImage("Remove")) ||
         !AddRightControl(&fEditFluid, &fRemoveFluid) || !fTemperatureRowGroup.CreateControl(this, "", true) ||
         !AddBelowControl(&fFluidGroup, &fTemperatureRowGroup) ||
-        !fTemperatureList.CreateControl(this, kListWidth, kListHeight) ||
+        !fTemperatureList.CreateControl(this, kPipingListWidth, kPipingListHeight) ||
         !AddFirstGroupControl(&fTemperatureRowGroup, &fTemperatureList) ||
         !CreateListButtons(*this, fTemperatureList, fAddTemperature, fEditTemperature, fRemoveTemperature))
         return false;
@@ -82,12 +78,12 @@ bool CPipingSettingsDialog::CreateFluidsPage() {
 }
 
 bool CPipingSettingsDialog::CreateFloorHeatingPage() {
-    if (!fFloorHeatingPage.CreateControl(this, Text("FloorHeating")) ||
+    if (!fFloorHeatingPage.CreateControl(this, SettingsText("FloorHeating")) ||
         !AddTabPaneControl(&fMainTabs, &fFloorHeatingPage) || !fFloorHeatingTabs.CreateControl(this) ||
         !AddFirstGroupControl(&fFloorHeatingPage, &fFloorHeatingTabs) ||
-        !fCorrectionFactorsPage.CreateControl(this, Text("CorrectionFactors")) ||
+        !fCorrectionFactorsPage.CreateControl(this, SettingsText("CorrectionFactors")) ||
         !AddTabPaneControl(&fFloorHeatingTabs, &fCorrectionFactorsPage) ||
-        !fCorrectionFactorList.CreateControl(this, kListWidth, kListHeight) ||
+        !fCorrectionFactorList.CreateControl(this, kPipingListWidth, kPipingListHeight) ||
         !AddFirstGroupControl(&fCorrectionFactorsPage, &fCorrectionFactorList) ||
         !CreateListButtons(*this, fCorrectionFactorList, fAddCorrectionFactor, fEditCorrectionFactor,
                            fRemoveCorrectionFactor))

@@ -21,7 +21,7 @@ using namespace VWFC::Definitions;
 
 namespace {
 
-enum EFamilyTypeColumn : int32_t { kFluidColumn = 3, kTemperatureColumn = 4, kDegreeOfFillingColumn = 5 };
+enum EFluidColumn : int32_t { kFluidColumn = 3, kTemperatureColumn = 4, kDegreeOfFillingColumn = 5 };
 
 // The position of the first selected row among `count` rows; -1 without a selection.
 int32_t FirstSelected(const VWListBrowserCtrl& list, size_t count) {

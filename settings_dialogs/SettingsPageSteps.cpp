@@ -6,6 +6,10 @@
 
 namespace VWFC::VWUI {
 
+TXString SettingsText(const char* key) {
+    return TXResStr("MEPSettings", key);
+}
+
 TXString DialogImage(const char* name) {
     return TXString("Zeruzid/Images/Dialog/") + name + ".png";
 }

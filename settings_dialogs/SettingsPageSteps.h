@@ -10,6 +10,8 @@
 
 namespace VWFC::VWUI {
 
+// A text of the settings dialogs' string table "MEPSettings".
+TXString SettingsText(const char* key);
 // The path of one of the plug-in's dialog images ("Add", "Edit", "Duplicate", "Remove").
 TXString DialogImage(const char* name);
 // Edge bindings (left, right, top, bottom) of controls that move alike when the dialog is resized.

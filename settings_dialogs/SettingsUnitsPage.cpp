@@ -9,11 +9,11 @@ using namespace VWFC::Definitions;
 
 namespace {
 
-constexpr int16_t kLabelWidth = 20;
+constexpr int16_t kUnitsLabelWidth = 20;
 constexpr int16_t kMenuWidth = 25;
 constexpr int16_t kSampleWidth = 20;
 
-TXString GlobalText(const char* key) {
+TXString UnitText(const char* key) {
     return TXResStr("Global", key);
 }
 
@@ -33,14 +33,14 @@ bool SettingsUnitGroup::Create(VWDialog& dialog, const TXString& caption,
         return false;
     for (size_t row = 0; row < fRows.size(); ++row) {
         SRow& unit = fRows[row];
-        if (!unit.label.CreateControl(&dialog, rowLabels[row], kLabelWidth) ||
+        if (!unit.label.CreateControl(&dialog, rowLabels[row], kUnitsLabelWidth) ||
             !unit.menu.CreateControl(&dialog, kMenuWidth, false, false) ||
             !(row == 0 ? dialog.AddFirstGroupControl(&fGroup, &unit.label)
                        : dialog.AddBelowControl(&fRows[row - 1].label, &unit.label)) ||
             !dialog.AddRightControl(&unit.label, &unit.menu))
             return false;
     }
-    return fUnitMark.CreateControl(&dialog, GlobalText("param_ShowUnitMark")) &&
+    return fUnitMark.CreateControl(&dialog, UnitText("param_ShowUnitMark")) &&
            dialog.AddBelowControl(&fRows.back().menu, &fUnitMark) &&
            fSample.CreateControl(&dialog, "", kSampleWidth) && dialog.AddBelowControl(&fUnitMark, &fSample);
 }
@@ -55,21 +55,21 @@ SettingsUnitsPage::SettingsUnitsPage(TControlID firstId, bool withTemperature)
 }
 
 bool SettingsUnitsPage::Create(VWDialog& dialog, VWTabPaneCtrl& page) {
-    const TXString precision = GlobalText("param_DecimalPrecision");
+    const TXString precision = UnitText("param_DecimalPrecision");
     const TXString time = TXResStr("Time", "Time");
-    const TXString length = GlobalText("param_Length");
+    const TXString length = UnitText("param_Length");
     if (!fFlow.Create(
-            dialog, GlobalText("param_Flow"),
+            dialog, UnitText("param_Flow"),
             {TXResStr("Vazavazerev/Strings/700 ObjInfo Palette.vwstrings", "143"), time, precision}) ||
-        !fVelocity.Create(dialog, GlobalText("param_Velocity"), {length, time, precision}) ||
-        !fPressure.Create(dialog, GlobalText("param_PressureDrop"),
-                          {GlobalText("param_PressureDrop"), length, precision}) ||
+        !fVelocity.Create(dialog, UnitText("param_Velocity"), {length, time, precision}) ||
+        !fPressure.Create(dialog, UnitText("param_PressureDrop"),
+                          {UnitText("param_PressureDrop"), length, precision}) ||
         !dialog.AddFirstGroupControl(&page, &fFlow.Group()) ||
         !dialog.AddRightControl(&fFlow.Group(), &fVelocity.Group()))
         return false;
     if (!fTemperature)
         return dialog.AddBelowControl(&fFlow.Group(), &fPressure.Group());
-    const TXString temperature = GlobalText("param_Temperature");
+    const TXString temperature = UnitText("param_Temperature");
     return fTemperature->Create(dialog, temperature, {temperature, precision}) &&
            dialog.AddBelowControl(&fFlow.Group(), &fTemperature->Group()) &&
            dialog.AddRightControl(&fTemperature->Group(), &fPressure.Group());

@@ -6,8 +6,8 @@ namespace VWFC::VWUI {
 
 namespace {
 
-constexpr int16_t kLabelWidth = 30;
-constexpr int16_t kFieldWidth = 25;
+constexpr int16_t kSizeLabelWidth = 30;
+constexpr int16_t kSizeFieldWidth = 25;
 
 } // namespace
 
@@ -26,7 +26,7 @@ bool SizeLabelGroup::Create(VWDialog& dialog, VWTabPaneCtrl& page, const std::ve
     std::vector<TXString> labels;
     for (const SText& text : texts)
         labels.push_back(TXResStr("MEPSettings", text.labelKey));
-    if (!CreateTextRows(dialog, fGroup, fRows, labels, kLabelWidth, kFieldWidth))
+    if (!CreateTextRows(dialog, fGroup, fRows, labels, kSizeLabelWidth, kSizeFieldWidth))
         return false;
     return !fDiameterSymbol || (fDiameterSymbol->CreateControl(
                                     &dialog, TXResStr("MEPSettings", "dialog_CB_ShowDiameterSymbol")) &&

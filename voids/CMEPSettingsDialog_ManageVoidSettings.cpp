@@ -14,7 +14,6 @@ using Dialog = CMEPSettingsDialog_ManageVoidSettings;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
 constexpr int16_t kLabelWidth = 30;
 constexpr int16_t kHeaderWidth = 20;
 constexpr int16_t kFieldWidth = 15;

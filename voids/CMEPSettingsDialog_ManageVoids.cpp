@@ -20,12 +20,11 @@ using VWFC::VWObjects::sVoid;
 
 namespace {
 
-constexpr const char* kTable = "ProvisionForVoids";
-constexpr int16_t kUndoKind = 21;
+constexpr const char* kManageVoidsTable = "ProvisionForVoids";
 constexpr const char* kUndoName = "Void Settings";
 constexpr int16_t kVoidListWidth = 125;
 constexpr int16_t kVoidListHeight = 25;
-constexpr int16_t kLabelWidth = 20;
+constexpr int16_t kManageVoidsLabelWidth = 20;
 constexpr int16_t kOwnerFieldWidth = 50;
 
 // The void list's columns: title (the text of the key, "#" as it is) and width; each column's width is
@@ -59,7 +58,7 @@ void BindEdges(std::initializer_list<VWControl*> controls, bool left, bool right
 
 } // namespace
 
-CMEPSettingsDialog_ManageVoids::CMEPSettingsDialog_ManageVoids() : VWUndoDialog(kUndoKind, kUndoName) {
+CMEPSettingsDialog_ManageVoids::CMEPSettingsDialog_ManageVoids() : VWUndoDialog(kUndoMethod, kUndoName) {
     SetSavedSettingsTag("Zeruzid/MEPSettings", "Voids");
     CUndoSupport undo;
     undo.AddBothSwapObject(CVoidSettings::GetCreateRF_VoidSettings());
@@ -81,8 +80,9 @@ MCObjectHandle CMEPSettingsDialog_ManageVoids::HostOf(const sVoid& entry) {
 }
 
 bool CMEPSettingsDialog_ManageVoids::CreateDialogLayout() {
-    if (!CreateEditorDialog(*this, TXResStr(kTable, "menu_title"), true) || !fTabs.CreateControl(this) ||
-        !AddFirstGroupControl(&fTabs) || !fVoidsPane.CreateControl(this, TXResStr(kTable, "Voids")) ||
+    if (!CreateEditorDialog(*this, TXResStr(kManageVoidsTable, "menu_title"), true) ||
+        !fTabs.CreateControl(this) || !AddFirstGroupControl(&fTabs) ||
+        !fVoidsPane.CreateControl(this, TXResStr(kManageVoidsTable, "Voids")) ||
         !fMappingPane.CreateControl(this, TXResStr("Global", "param_Mapping")) ||
         !fSettingsPane.CreateControl(this, TXResStr("Global", "param_Settings")) ||
         !AddTabPaneControl(&fTabs, &fVoidsPane) || !AddTabPaneControl(&fTabs, &fMappingPane) ||
@@ -99,9 +99,9 @@ bool CMEPSettingsDialog_ManageVoids::CreateDialogLayout() {
 }
 
 bool CMEPSettingsDialog_ManageVoids::CreateVoidsPage() {
-    return fVoidsGroup.CreateControl(this, TXResStr(kTable, "Voids"), true) &&
+    return fVoidsGroup.CreateControl(this, TXResStr(kManageVoidsTable, "Voids"), true) &&
            AddFirstGroupControl(&fVoidsPane, &fVoidsGroup) &&
-           fFocus.CreateControl(this, TXResStr(kTable, "Focus")) &&
+           fFocus.CreateControl(this, TXResStr(kManageVoidsTable, "Focus")) &&
            AddFirstGroupControl(&fVoidsGroup, &fFocus) &&
            fVoidList.CreateControl(this, kVoidListWidth, kVoidListHeight) &&
            AddBelowControl(&fFocus, &fVoidList) && fCommentsButton.CreateControl(this, ImageOf("Edit")) &&
@@ -117,11 +117,11 @@ bool CMEPSettingsDialog_ManageVoids::CreateVoidsPage() {
 bool CMEPSettingsDialog_ManageVoids::CreateSettingsPage() {
     return fCommentGroup.CreateControl(this, TXResStr("Global", "param_Comment"), true) &&
            AddFirstGroupControl(&fSettingsPane, &fCommentGroup) &&
-           fOwnerLabel.CreateControl(this, TXResStr("Global", "param_owner"), kLabelWidth) &&
+           fOwnerLabel.CreateControl(this, TXResStr("Global", "param_owner"), kManageVoidsLabelWidth) &&
            AddFirstGroupControl(&fCommentGroup, &fOwnerLabel) &&
            fOwnerName.CreateControl(this, "", kOwnerFieldWidth) &&
            AddRightControl(&fOwnerLabel, &fOwnerName) &&
-           fCompanyLabel.CreateControl(this, TXResStr("Global", "param_Company"), kLabelWidth) &&
+           fCompanyLabel.CreateControl(this, TXResStr("Global", "param_Company"), kManageVoidsLabelWidth) &&
            AddBelowControl(&fOwnerLabel, &fCompanyLabel) &&
            fOwnerCompany.CreateControl(this, "", kOwnerFieldWidth) &&
            AddRightControl(&fCompanyLabel, &fOwnerCompany) &&

@@ -20,13 +20,13 @@ using VWFC::Definitions::sVoidMap;
 
 namespace {
 
-constexpr const char* kTable = "ProvisionForVoids";
+constexpr const char* kMappingTable = "ProvisionForVoids";
 constexpr const char* kAddImage = "Zeruzid/Images/Dialog/Add.png";
 constexpr const char* kEditImage = "Zeruzid/Images/Dialog/Edit.png";
 constexpr const char* kDuplicateImage = "Zeruzid/Images/Dialog/Duplicate.png";
 constexpr const char* kRemoveImage = "Zeruzid/Images/Dialog/Remove.png";
-constexpr int16_t kListWidth = 50;
-constexpr int16_t kListHeight = 25;
+constexpr int16_t kMappingListWidth = 50;
+constexpr int16_t kMappingListHeight = 25;
 constexpr int16_t kMappingColumnWidth = 250;
 constexpr int16_t kNameColumnWidth = 200;
 constexpr int16_t kUseColumnWidth = 150;
@@ -83,12 +83,12 @@ TXString UnusedName(const std::vector<sVoidDefinition>& definitions, const TXStr
 } // namespace
 
 bool CMEPSettingsDialog_ManageVoids::CreateMappingPage() {
-    if (!fMappingGroup.CreateControl(this, TXResStr(kTable, "Mapping"), true) ||
-        !fMappingList.CreateControl(this, kListWidth, kListHeight) ||
+    if (!fMappingGroup.CreateControl(this, TXResStr(kMappingTable, "Mapping"), true) ||
+        !fMappingList.CreateControl(this, kMappingListWidth, kMappingListHeight) ||
         !fNewMappingButton.CreateControl(this, kAddImage) ||
         !fRemoveMappingButton.CreateControl(this, kRemoveImage) ||
-        !fFiltersGroup.CreateControl(this, TXResStr(kTable, "Filters"), true) ||
-        !fDefinitionList.CreateControl(this, kListWidth, kListHeight) ||
+        !fFiltersGroup.CreateControl(this, TXResStr(kMappingTable, "Filters"), true) ||
+        !fDefinitionList.CreateControl(this, kMappingListWidth, kMappingListHeight) ||
         !fNewDefinitionButton.CreateControl(this, kAddImage) ||
         !fEditDefinitionButton.CreateControl(this, kEditImage) ||
         !fDuplicateDefinitionButton.CreateControl(this, kDuplicateImage) ||
@@ -331,8 +331,8 @@ void CMEPSettingsDialog_ManageVoids::RemoveDefinition() {
 
 void CMEPSettingsDialog_ManageVoids::NewMapping() {
     for (;;) {
-        CStandardEditTextBoxDlg entry(TXResStr(kTable, "Mapping"), TXResStr("Global", "param_Name"), "",
-                                      TXResStr("Dialog", "Ok"), TXResStr("Dialog", "Cancel"), "");
+        CStandardEditTextBoxDlg entry(TXResStr(kMappingTable, "Mapping"), TXResStr("Global", "param_Name"),
+                                      "", TXResStr("Dialog", "Ok"), TXResStr("Dialog", "Cancel"), "");
         entry.SetAllowEmptyResult(false, true);
         if (entry.RunDialogLayout() != kDialogResult_OK)
             return;
@@ -346,7 +346,7 @@ void CMEPSettingsDialog_ManageVoids::NewMapping() {
             return;
         }
         for (auto shown = inUse; shown > 0; --shown)
-            gSDK->AlertInform(TXResStr(kTable, "Mapping"), "Name in use", false);
+            gSDK->AlertInform(TXResStr(kMappingTable, "Mapping"), "Name in use", false);
     }
 }
 

@@ -11,8 +11,8 @@ using VWFC::Definitions::sVoidComment;
 
 namespace {
 
-constexpr int16_t kLabelWidth = 25;
-constexpr int16_t kFieldWidth = 50;
+constexpr int16_t kNewCommentLabelWidth = 25;
+constexpr int16_t kNewCommentFieldWidth = 50;
 constexpr int16_t kCommentLines = 6;
 
 } // namespace
@@ -24,10 +24,10 @@ CMEPSettingsDialog_NewComment::CMEPSettingsDialog_NewComment(const sOwner& owner
 
 bool CMEPSettingsDialog_NewComment::CreateDialogLayout() {
     return CreateEditorDialog(*this, TXResStr("Global", "param_Comment"), false) &&
-           fOwnerLabel.CreateControl(this, TXResStr("Global", "param_owner"), kLabelWidth) &&
-           fOwnerField.CreateControl(this, fOwner.GetDisplayName(), kFieldWidth) &&
-           fCommentLabel.CreateControl(this, TXResStr("Global", "param_Comment"), kLabelWidth) &&
-           fCommentField.CreateControl(this, fComment.text, kFieldWidth, kCommentLines) &&
+           fOwnerLabel.CreateControl(this, TXResStr("Global", "param_owner"), kNewCommentLabelWidth) &&
+           fOwnerField.CreateControl(this, fOwner.GetDisplayName(), kNewCommentFieldWidth) &&
+           fCommentLabel.CreateControl(this, TXResStr("Global", "param_Comment"), kNewCommentLabelWidth) &&
+           fCommentField.CreateControl(this, fComment.text, kNewCommentFieldWidth, kCommentLines) &&
            PlaceLabelledFields(*this, {{&fOwnerLabel, &fOwnerField}, {&fCommentLabel, &fCommentField}});
 }
 

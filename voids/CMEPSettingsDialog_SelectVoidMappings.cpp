@@ -9,8 +9,8 @@ using VWFC::Definitions::sVoidMap;
 
 namespace {
 
-constexpr int16_t kListWidth = 60;
-constexpr int16_t kListHeight = 20;
+constexpr int16_t kSelectMappingsListWidth = 60;
+constexpr int16_t kSelectMappingsListHeight = 20;
 constexpr int16_t kColumnWidth = 300;
 
 } // namespace
@@ -23,7 +23,7 @@ CMEPSettingsDialog_SelectVoidMappings::CMEPSettingsDialog_SelectVoidMappings(
 
 bool CMEPSettingsDialog_SelectVoidMappings::CreateDialogLayout() {
     return CreateEditorDialog(*this, TXResStr("ProvisionForVoids", "SelectMappings"), false) &&
-           fList.CreateControl(this, kListWidth, kListHeight) &&
+           fList.CreateControl(this, kSelectMappingsListWidth, kSelectMappingsListHeight) &&
            fSelectAll.CreateControl(this, TXResStr("ProvisionForVoids", "SelectAll")) &&
            AddFirstGroupControl(&fList) && AddBelowControl(&fList, &fSelectAll);
 }

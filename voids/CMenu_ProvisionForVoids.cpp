@@ -34,9 +34,7 @@ enum EProvisionForVoidsItem : int32_t {
 };
 
 constexpr const char* kTable = "ProvisionForVoids";
-constexpr int16_t kUndoKind = 21;
 constexpr const char* kUndoName = "Create voids";
-constexpr int16_t kDefineWithoutDialog = 2;
 // Every object of every layer, descending into every container: voids held by walls included.
 constexpr int16_t kExistingVoidsTraversal = TraversalOptions::AllLayers | TraversalOptions::DescendEverywhere;
 constexpr const char* kReportCategory = "VoidsCreationReport";
@@ -106,7 +104,7 @@ void CMenu_ProvisionForVoids_EventSink::GenerateVoids() {
     const std::vector<sVoidMap> chosen = dialog.Get();
     if (chosen.empty())
         return;
-    CUndoSupport undo(kUndoKind, kUndoName);
+    CUndoSupport undo(kUndoMethod, kUndoName);
     VCOMPtr<VazavaZerev::UI::IProgressDialog> progress(IID_ProgressDialog);
     if (!progress)
         return;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Dialog = VWFC::VWUI::CMEPSettingsDialog_NewAssociation;
+using AssociationEditor = VWFC::VWUI::CMEPSettingsDialog_NewAssociation;
 using Standin::DialogUser;
 using ::testing::ElementsAre;
 
@@ -28,10 +28,10 @@ protected:
     }
 
     // Runs the dialog on all connectors with the associations; answers the result and the pair.
-    int16_t Run(const std::vector<Dialog::sConnection>& associations, Standin::DialogResponder responder,
-                Dialog::sConnection& pair) {
+    int16_t Run(const std::vector<AssociationEditor::sConnection>& associations,
+                Standin::DialogResponder responder, AssociationEditor::sConnection& pair) {
         app.Dialogs().RespondTo("NewConnectorAssociation", std::move(responder));
-        Dialog dialog(All(), associations);
+        AssociationEditor dialog(All(), associations);
         const int16_t result = dialog.RunDialogLayout("");
         pair = dialog.Get();
         return result;
@@ -46,13 +46,13 @@ protected:
 };
 
 TEST_F(NewAssociationDialog, WithoutAFromConnectorToAndOKAreDisabled) {
-    Dialog::sConnection pair;
+    AssociationEditor::sConnection pair;
     Run(
         {},
         [](DialogUser& user) {
-            EXPECT_EQ(user.Value(Dialog::kFromMenu), "-");
-            EXPECT_EQ(Items(user, Dialog::kToMenu).size(), 6u); // "-" and every connector
-            EXPECT_FALSE(Enabled(user, Dialog::kToMenu));
+            EXPECT_EQ(user.Value(AssociationEditor::kFromMenu), "-");
+            EXPECT_EQ(Items(user, AssociationEditor::kToMenu).size(), 6u); // "-" and every connector
+            EXPECT_FALSE(Enabled(user, AssociationEditor::kToMenu));
             EXPECT_FALSE(Enabled(user, kDefaultButtonID));
         },
         pair);
@@ -61,17 +61,19 @@ TEST_F(NewAssociationDialog, WithoutAFromConnectorToAndOKAreDisabled) {
 }
 
 TEST_F(NewAssociationDialog, ToOffersOtherConnectorsOfTheKindNotAssociatedEitherWay) {
-    const std::vector<Dialog::sConnection> associations{{ducts[0], ducts[1]}, {ducts[2], ducts[0]}};
-    Dialog::sConnection pair;
+    const std::vector<AssociationEditor::sConnection> associations{{ducts[0], ducts[1]},
+                                                                   {ducts[2], ducts[0]}};
+    AssociationEditor::sConnection pair;
     const int16_t result = Run(
         associations,
         [](DialogUser& user) {
-            EXPECT_TRUE(user.Choose(Dialog::kFromMenu, 1));
-            EXPECT_THAT(Items(user, Dialog::kToMenu), ElementsAre("-", Duct("Drain")));
+            EXPECT_TRUE(user.Choose(AssociationEditor::kFromMenu, 1));
+            EXPECT_THAT(Items(user, AssociationEditor::kToMenu), ElementsAre("-", Duct("Drain")));
             EXPECT_FALSE(Enabled(user, kDefaultButtonID));
-            EXPECT_TRUE(user.Choose(Dialog::kFromMenu, 3)); // another From refills To
-            EXPECT_THAT(Items(user, Dialog::kToMenu), ElementsAre("-", Duct("Return"), Duct("Drain")));
-            EXPECT_TRUE(user.Choose(Dialog::kToMenu, 2));
+            EXPECT_TRUE(user.Choose(AssociationEditor::kFromMenu, 3)); // another From refills To
+            EXPECT_THAT(Items(user, AssociationEditor::kToMenu),
+                        ElementsAre("-", Duct("Return"), Duct("Drain")));
+            EXPECT_TRUE(user.Choose(AssociationEditor::kToMenu, 2));
             EXPECT_TRUE(Enabled(user, kDefaultButtonID));
             EXPECT_TRUE(user.OK());
         },
@@ -82,13 +84,13 @@ TEST_F(NewAssociationDialog, ToOffersOtherConnectorsOfTheKindNotAssociatedEither
 }
 
 TEST_F(NewAssociationDialog, AFromAssociatedWithEveryOtherOfItsKindLeavesNothingToChoose) {
-    Dialog::sConnection pair;
+    AssociationEditor::sConnection pair;
     Run(
         {},
         [](DialogUser& user) {
-            EXPECT_TRUE(user.Choose(Dialog::kFromMenu, 5)); // the only pipe connector
-            EXPECT_THAT(Items(user, Dialog::kToMenu), ElementsAre("-"));
-            EXPECT_FALSE(Enabled(user, Dialog::kToMenu));
+            EXPECT_TRUE(user.Choose(AssociationEditor::kFromMenu, 5)); // the only pipe connector
+            EXPECT_THAT(Items(user, AssociationEditor::kToMenu), ElementsAre("-"));
+            EXPECT_FALSE(Enabled(user, AssociationEditor::kToMenu));
             EXPECT_FALSE(Enabled(user, kDefaultButtonID));
             user.Cancel();
         },
@@ -98,12 +100,12 @@ TEST_F(NewAssociationDialog, AFromAssociatedWithEveryOtherOfItsKindLeavesNothing
 
 TEST_F(NewAssociationDialog, ConnectorsAreNamedByKindAndDescription) {
     VWFC::VWObjects::VWParametricObj(ducts[3]).SetParamString("Description", "");
-    Dialog::sConnection pair;
+    AssociationEditor::sConnection pair;
     Run(
         {},
         [](DialogUser& user) {
             EXPECT_THAT(
-                Items(user, Dialog::kFromMenu),
+                Items(user, AssociationEditor::kFromMenu),
                 ElementsAre("-", Duct("Supply"), Duct("Return"), Duct("Bypass"), Duct(""),
                             (Utility::GetConnectorTypeName(MEP::kConnectorPipe) + ": Feed").GetStdString()));
             user.Cancel();
