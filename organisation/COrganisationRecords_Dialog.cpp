@@ -20,7 +20,6 @@ using VazavaZerev::Objects::sRecordMap;
 
 namespace {
 
-constexpr int16_t kUndoMethod = 21;
 constexpr int16_t kColumnWidth = 300;
 constexpr const char* kTable = "OrganisationRecords";
 constexpr const char* kAddImage = "Zeruzid/Images/Dialog/Add.png";

@@ -17,6 +17,7 @@ public:
 
     // A row of one cell per column.
     void Add(std::vector<std::string> row);
+    bool Empty() const { return fRows.empty(); }
     void Print(std::ostream& console) const;
     // The rows as objects keyed by the column names.
     nlohmann::json Report() const;

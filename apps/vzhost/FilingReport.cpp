@@ -19,7 +19,8 @@ nlohmann::json BelowRoot(const std::vector<std::string>& paths, const std::files
 nlohmann::json FilingReport(Standin::FilingService& filing) {
     const std::filesystem::path root = filing.Root();
     return {{"revealedFolders", BelowRoot(filing.RevealedFolders(), root)},
-            {"invalidTextFiles", BelowRoot(filing.InvalidTextFiles(), root)}};
+            {"invalidTextFiles", BelowRoot(filing.InvalidTextFiles(), root)},
+            {"writtenFiles", BelowRoot(filing.WrittenFiles(), root)}};
 }
 
 } // namespace VzHost

@@ -1,6 +1,6 @@
 #pragma once
-// What a run did in the host's folders: the folders shown to the user and the text files read that were not
-// valid UTF-8, each relative to the root of the folders.
+// What a run did in the host's folders: the folders shown to the user, the text files read that were not
+// valid UTF-8 and the files written through the filing interfaces, each relative to the root of the folders.
 
 #include "standin/files/FilingService.h"
 

@@ -102,7 +102,8 @@ nlohmann::json ScenarioPlayer::AttachRecord(const nlohmann::json& step) {
 }
 
 // Every object of the drawing is looked at, those inside objects that carry records too: the walk's
-// predicate takes none, so that it goes into every group, wall and profile group.
+// predicate takes none, so that it goes into every group, wall and profile group. A drawing without such
+// objects says so in place of the table.
 nlohmann::json ScenarioPlayer::RecordTable(const nlohmann::json&) {
     ConsoleTable table({"name", "kind", "records"});
     DrawnObjects(fApp.Doc(), [&](const HostObject* object) {
@@ -110,7 +111,10 @@ nlohmann::json ScenarioPlayer::RecordTable(const nlohmann::json&) {
             table.Add({ShownName(object), KindText(object), records});
         return false;
     });
-    table.Print(fConsole);
+    if (table.Empty())
+        fConsole << "  no object carries records\n";
+    else
+        table.Print(fConsole);
     return {{"objects", table.Report()}};
 }
 

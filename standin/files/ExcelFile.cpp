@@ -189,7 +189,10 @@ VCOMError ExcelFile::SaveWorkbook(IFileIdentifier* file) {
     fLastFailure = SaveWholeFileWith(*path, [this](const std::filesystem::path& temporary) {
         return WriteWorkbook(*fWorkbook, temporary);
     });
-    return fLastFailure.empty() ? kVCOMError_NoError : kVCOMError_Failed;
+    if (!fLastFailure.empty())
+        return kVCOMError_Failed;
+    fService.RecordWrite(path->string());
+    return kVCOMError_NoError;
 }
 
 VCOMError ExcelFile::GetSheetCount(int16_t& count) {

@@ -68,6 +68,10 @@ public:
     const std::vector<std::string>& InvalidTextFiles() const { return fInvalidText; }
     void RecordInvalidText(const std::string& file) { fInvalidText.push_back(file); }
     void ClearInvalidTextFiles() { fInvalidText = {}; }
+    // Full paths of the files that the filing interfaces wrote (text, XML and workbook files), once per
+    // successful save, in order.
+    const std::vector<std::string>& WrittenFiles() const { return fWritten; }
+    void RecordWrite(const std::string& file) { fWritten.push_back(file); }
 
     // The bytes that text files may still write, as on a disk that fills up; none for no limit.
     void SetFreeSpace(std::optional<std::uintmax_t> bytes) { fFreeSpace = bytes; }
@@ -84,6 +88,7 @@ private:
     uint32_t fLiveObjects = 0;
     std::vector<std::string> fRevealed;
     std::vector<std::string> fInvalidText;
+    std::vector<std::string> fWritten;
     std::optional<std::uintmax_t> fFreeSpace;
 };
 

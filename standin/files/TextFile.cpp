@@ -196,6 +196,8 @@ VCOMError TextFile::Close() {
         break;
     }
     const bool saved = !fWriteFailed && SaveWholeFile(fTarget, fText).empty();
+    if (saved)
+        fService.RecordWrite(fTarget.string());
     Discard();
     return saved ? kVCOMError_NoError : kVCOMError_Failed;
 }

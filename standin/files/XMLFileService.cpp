@@ -132,7 +132,10 @@ VCOMError XMLFile::WriteFile(IFileIdentifier* file, EXMLEncoding encoding) {
     // Saved as a whole: a write that fails leaves the old file as it was.
     std::ostringstream text;
     fDocument->save(text, "\t", pugi::format_default, pugi::encoding_utf8);
-    return SaveWholeFile(path, text.str()).empty() ? kVCOMError_NoError : kVCOMError_Failed;
+    if (!SaveWholeFile(path, text.str()).empty())
+        return kVCOMError_Failed;
+    fService.RecordWrite(path.string());
+    return kVCOMError_NoError;
 }
 
 VCOMError XMLFile::GetRootNode(IXMLFileNode** root) {

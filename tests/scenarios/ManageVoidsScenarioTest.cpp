@@ -1,7 +1,8 @@
 // The chapters of the voids' building, each after the first played on a drawing an earlier chapter saved,
 // print what their pages show: the generation, updated and following a widened duct; the manage-voids
 // dialog's pages and what OK and Cancel keep; the architect's exchange file written by another
-// installation; and the engineer's import of it.
+// installation; the engineer's import of it; the record mapping stored in the user's settings, which new
+// objects follow only from the next start on the same root of the host's folders.
 
 #include "VzhostRun.h"
 
@@ -71,6 +72,26 @@ TEST_F(ManageVoidsScenario, GeneratesManagesExportsAndImportsAsThePagesShow) {
     ASSERT_NE(slabVoid, voids.end());
     EXPECT_EQ((*slabVoid)["status"], "Accepted");
     EXPECT_EQ((*slabVoid)["owner"], "Ann");
+
+    const std::filesystem::path root = out / "voids-root";
+    const std::string onRoot = " --root " + root.string();
+    PlayChapter(5, "5-records.json", "--open " + DrawingOf(4) + onRoot + " --clock 1767571200");
+    ExpectPageBlocks("docs/scenarios/voids/5-records.md",
+                     {"says when it takes effect:", "a wall \"Partition\" made now receives nothing."});
+    const json filed = Read(ChapterFolder(5) / "report.json")["hostFolders"]["writtenFiles"];
+    EXPECT_EQ(filed, json::array({"user/Settings/Zeruzid/RecordMapping.xml"}));
+    std::string mapping;
+    for (const std::string& line :
+         DocBlock("docs/scenarios/voids/5-records.md", "with the object types as typed:"))
+        mapping += line + "\n";
+    EXPECT_EQ(ReadText(root / "user/Settings/Zeruzid/RecordMapping.xml"), mapping);
+
+    PlayChapter(6, "6-restart.json", "--open " + DrawingOf(5) + onRoot + " --clock 1767657600");
+    ExpectPageBlocks("docs/scenarios/voids/6-restart.md",
+                     {"neither do the walls and ducts that were there before:"});
+    const std::vector<json> records = StepsNamed(Read(ChapterFolder(6) / "report.json"), "record-table");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["objects"].size(), 2u) << "only the wall and the duct made after the start";
 }
 
 } // namespace
