@@ -71,9 +71,16 @@ nlohmann::json HostRequests(const Standin::HostRequestLog& log) {
     for (const WorldRect& rect : log.redrawnRects)
         redraws.push_back(
             {{"left", rect.left}, {"top", rect.top}, {"right", rect.right}, {"bottom", rect.bottom}});
+    nlohmann::json mappingCalls = nlohmann::json::array();
+    for (const auto& call : log.ifcMappingCalls)
+        mappingCalls.push_back({{"call", call.call},
+                                {"arguments", call.arguments},
+                                {"answers", call.answers},
+                                {"result", call.result}});
     return {{"menuCommands", commands},           {"scriptCalls", calls},
             {"dashedSegments", dashed},           {"notifications", notifications},
-            {"enteredGroups", log.enteredGroups}, {"redraws", redraws}};
+            {"enteredGroups", log.enteredGroups}, {"redraws", redraws},
+            {"ifcMappingCalls", mappingCalls}};
 }
 
 // Each progress dialog shown: its title, count, the items reported done, what each update showed and whether

@@ -3,7 +3,7 @@
 // commands run by name, script functions called, dashed 3D segments drawn, notifications sent, groups
 // entered for editing, parts of the view redrawn, the view's centres scrolled to, the options of the calls
 // that prepare a plug-in object's custom selection group, and the style and edit events sent to plug-in
-// objects with their answers. Each list keeps the requests in order.
+// objects with their answers, and the calls on the IFC data mappings. Each list keeps the requests in order.
 
 #include "host/HostRequests.h"
 
@@ -33,6 +33,15 @@ struct ObjectEventRecord {
     int32_t editID = 0;
 };
 
+// A call of the IFC service's data mappings: the operation (without its "DataMapping_" prefix), its arguments
+// as texts, what it answered in its out arguments (nothing when it failed) and its result code.
+struct IFCMappingCallRecord {
+    std::string call;
+    std::vector<std::string> arguments;
+    std::vector<std::string> answers;
+    int32_t result = 0;
+};
+
 struct HostRequestLog {
     std::vector<MenuCommandRecord> menuCommands;
     std::vector<ScriptCallRecord> scriptCalls;
@@ -43,6 +52,7 @@ struct HostRequestLog {
     std::vector<WorldPt> viewCenters;       // where the view was scrolled to
     std::vector<int32_t> selectionGroupPreparations;
     std::vector<ObjectEventRecord> objectEvents;
+    std::vector<IFCMappingCallRecord> ifcMappingCalls;
 };
 
 } // namespace Standin

@@ -3,11 +3,20 @@
 // with its values and the property sets with theirs; it knows one schema and the names of its entities. As
 // the host's other setters, it changes the object without recording it for undo: the caller records it first.
 // A null handle, and that of an object already freed, has no IFC data and takes none.
+//
+// The data mappings are those of the open document (IFCMappings.h). An object type must be one the host
+// knows: a loaded module's parametric type or one it brings itself (HostParametricTypes.h). Every
+// data-mapping call is recorded in order, with its arguments, answers and result
+// (HostRequestLog::ifcMappingCalls); a call that tests made the host refuse (RefuseMappingCall) answers
+// kVCOMError_Failed and changes nothing.
 
 #include "host/SupportServices.h"
 #include "standin/application/HostCounted.h"
 #include "standin/document/HostObject.h"
+#include "standin/document/IFCMappings.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace Standin {
@@ -36,6 +45,51 @@ public:
     bool GetIFCSchemas(std::vector<TXString>& schemas) override;
     bool GetEntityNames(const TXString& schema, std::vector<TXString>& names) override;
 
+    VCOMError DataMapping_Select(const TXString& mappingName) override;
+    // Only IFC2X3 is known.
+    VCOMError DataMapping_SetSchema(VazavaZerev::IFCLib::EIFCSupportSchema schema) override;
+    VCOMError DataMapping_GetObjectTypeCount(int64_t& count) override;
+    VCOMError DataMapping_GetObjectType(int64_t index, TXString& name, TXString& secondText) override;
+    VCOMError DataMapping_GetEntityCount(const TXString& objectName, int16_t& count) override;
+    VCOMError DataMapping_GetEntity(int16_t index, const TXString& objectName, TXString& entity) override;
+    VCOMError DataMapping_RemoveEntity(const TXString& objectName, const TXString& entity) override;
+    VCOMError DataMapping_SetObjectEntity(const TXString& objectName, bool entityFlag,
+                                          const TXString& entity) override;
+    // A type the host knows enters the mapping with its first entity.
+    VCOMError DataMapping_AddEntity(const TXString& objectName, const TXString& entity, bool flag,
+                                    int32_t value) override;
+    VCOMError DataMapping_GetFieldCount(const TXString& objectName, const TXString& entity, int16_t& count,
+                                        const TXString& text) override;
+    VCOMError DataMapping_GetField(const TXString& objectName, const TXString& entity, int16_t index,
+                                   TXString& field, const TXString& text) override;
+    VCOMError DataMapping_AddField(const TXString& objectName, const TXString& entity, const TXString& field,
+                                   int16_t type, bool flag1, bool flag2, bool flag3,
+                                   const TXString& text) override;
+    VCOMError DataMapping_SetFieldMapping(const TXString& objectName, const TXString& entity,
+                                          const TXString& field, const TXString& formula,
+                                          const TXString& psetName) override;
+    // A property set the entity has already takes the flag and text.
+    VCOMError DataMapping_AddPset(const TXString& objectName, const TXString& entity, const TXString& pset,
+                                  bool flag, const TXString& text) override;
+    VCOMError DataMapping_Finish(const TXString& mappingName, const TXString& text, bool flag) override;
+    VCOMError DataMapping_CheckEntity(const TXString& objectName, const TXString& entity,
+                                      const TXString& text) override;
+    VCOMError DataMapping_GetFieldMapping(const TXString& objectName, const TXString& entity,
+                                          const TXString& field, TXString& formula,
+                                          const TXString& psetName) override;
+    VCOMError DataMapping_GetPsetCount(const TXString& objectName, const TXString& entity,
+                                       int64_t& count) override;
+    VCOMError DataMapping_GetPset(const TXString& objectName, const TXString& entity, int64_t index,
+                                  TXString& name, TXString& text) override;
+    // Fails without a current mapping; a property set it gives no formulas answers no names.
+    VCOMError DataMapping_GetPsetFieldNames(const TXString& pset, std::vector<TXString>& fields) override;
+    // Any `which` counts the object's property sets; fails for a handle with no IFC data.
+    VCOMError GetObjectPsetCount(MCObjectHandle object, int16_t which, int16_t& count) override;
+
+    // From now on the data-mapping call of the name (without its "DataMapping_" prefix, as recorded) is
+    // refused; with a name, only when one of the call's text arguments is that name.
+    void RefuseMappingCall(std::string call, TXString name = {});
+
     // What was set on an object; null when nothing was.
     const IFCObjectData* Find(MCObjectHandle object) const;
 
@@ -43,7 +97,15 @@ private:
     // The data of an object of the open drawing or working document; null for any other handle.
     IFCObjectData* DataOf(MCObjectHandle object) const;
 
+    IFCMappings& Mappings() const;
+    bool KnowsType(const TXString& universalName) const;
+    // Records the call and runs the body unless it is refused; the body answers the result and, on success,
+    // fills the answers of the record.
+    VCOMError MappingCall(const char* call, std::vector<std::string> arguments,
+                          const std::function<VCOMError(std::vector<std::string>& answers)>& body);
+
     Application& fApp;
+    std::vector<std::pair<std::string, TXString>> fRefusals;
 };
 
 } // namespace Standin

@@ -10,6 +10,7 @@
 #include "host/WorldCube.h"
 #include "standin/document/ClassList.h"
 #include "standin/document/HostObject.h"
+#include "standin/document/IFCMappings.h"
 #include "standin/document/LengthUnit.h"
 #include "standin/document/ParametricType.h"
 #include "standin/document/PlanIndex.h"
@@ -347,6 +348,10 @@ public:
     // question until the event ends, as they may change after their record.
     void Changed(const HostObject* object) const;
 
+    // --- IFC data mappings (IFCMappings.h), saved with the drawing ---
+    IFCMappings& IFCDataMappings() { return fIFCMappings; }
+    const IFCMappings& IFCDataMappings() const { return fIFCMappings; }
+
     // --- Undo ---
     const UndoJournal& Journal() const { return fJournal; }
     void OpenUndoEvent();
@@ -492,6 +497,7 @@ private:
     int fLengthPrecision = InfoOf(LengthUnit::Millimetre).defaultPrecision;
     std::unordered_map<TXString, ParametricTypeDefinition> fParametricTypes;
     UndoJournal fJournal;
+    IFCMappings fIFCMappings;
     int32_t fNextReferenceNumber = 1;
     uint64_t fIdentifierDraws = 0;
     mutable PlanIndex fPlanIndex;

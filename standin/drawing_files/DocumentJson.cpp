@@ -6,7 +6,8 @@
 //  host's identifier source gave for the drawing; 0 when left out), "activeLayer": "Design Layer-1",
 //  "classes": [{"name", "marker", and the attributes of ClassJson.h}],
 //  "programVariables": [{"selector", "value"}], "definitions": [nodes], "layers": [nodes], "worksheets":
-//  [nodes] (named kind-18 nodes, each with its "worksheet" of WorksheetJson.h; left out when there are none)}
+//  [nodes] (named kind-18 nodes, each with its "worksheet" of WorksheetJson.h; left out when there are none),
+//  "ifcMappings" (the IFC data mappings: IFCMappingJson.h)}
 // A node: {"kind", "name", "class", "selected", "locked", "matrix", "points", "variables", "tagged",
 //  "taggedEntries" ([{"tag", "id", "valueType", "count", "values" (null for a value not written)}]), "text"
 //  ({"justification", "verticalAlignment", "characters", "link": {"format", "field"}} of a text block, the
@@ -26,6 +27,7 @@
 #include "standin/drawing_files/ClassJson.h"
 #include "standin/drawing_files/DocumentReader.h"
 #include "standin/drawing_files/IFCJson.h"
+#include "standin/drawing_files/IFCMappingJson.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
@@ -267,6 +269,8 @@ nlohmann::json Document::Save() const {
         saved["lengthPrecision"] = fLengthPrecision;
     if (fIdentifierDraws != 0)
         saved["identifierDraws"] = fIdentifierDraws;
+    if (nlohmann::json mappings = IFCMappingsToJson(fIFCMappings); !mappings.is_null())
+        saved["ifcMappings"] = std::move(mappings);
     return saved;
 }
 

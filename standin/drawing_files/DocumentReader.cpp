@@ -3,6 +3,7 @@
 #include "host/SDKAttributes.h"
 #include "standin/drawing_files/ClassJson.h"
 #include "standin/drawing_files/IFCJson.h"
+#include "standin/drawing_files/IFCMappingJson.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
@@ -92,6 +93,8 @@ void DocumentReader::Read(const JsonPlace& root) {
         fDocument.fLengthPrecision = int(precision->Integer(0, Document::kMaxLengthPrecision));
     if (const auto draws = root.Optional("identifierDraws"))
         fDocument.fIdentifierDraws = uint64_t(draws->Integer(0, Document::kMaxIdentifierDraws));
+    if (const auto mappings = root.Optional("ifcMappings"))
+        ReadIFCMappings(fDocument.fIFCMappings, *mappings);
     fDocument.fHeaderPresent = root["drawingHeader"].Boolean();
     const JsonPlace file = root["file"];
     fDocument.fFile = file.Value().is_null() ? std::nullopt : std::optional<std::string>(file.Text());

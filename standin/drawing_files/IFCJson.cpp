@@ -7,15 +7,12 @@
 
 namespace Standin {
 
-namespace {
-
 nlohmann::json IFCValuesToJson(const IFCValues& values) {
     return ListToJson(values, [](const auto& value) {
         return nlohmann::json::array({value.first.GetStdString(), value.second.GetStdString()});
     });
 }
 
-// The text of a name, refused when empty.
 TXString IFCNameOf(const JsonPlace& place, const char* what) {
     TXString name(place.Text());
     if (name.IsEmpty())
@@ -36,6 +33,8 @@ IFCValues IFCValuesFromJson(const JsonPlace& place) {
     }
     return values;
 }
+
+namespace {
 
 std::vector<IFCPropertySet> IFCPropertySetsFromJson(const JsonPlace& place) {
     std::vector<IFCPropertySet> sets;

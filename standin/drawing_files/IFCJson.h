@@ -11,6 +11,12 @@
 
 namespace Standin {
 
+// [[name, value] ...], refused when a name is given twice.
+nlohmann::json IFCValuesToJson(const IFCValues& values);
+IFCValues IFCValuesFromJson(const JsonPlace& place);
+// The text of a name, refused when empty ("expected <what>").
+TXString IFCNameOf(const JsonPlace& place, const char* what);
+
 void WriteIFC(const HostObject& node, nlohmann::json& saved);
 void ReadIFC(HostObject& node, const JsonPlace& place);
 
