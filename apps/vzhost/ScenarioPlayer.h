@@ -124,6 +124,8 @@ private:
     nlohmann::json VoidTable(const nlohmann::json& step);
     // Prints and reports the tables of the void definitions and mappings the drawing holds; none without any.
     nlohmann::json VoidSettingsTables();
+    // IFCMappingSteps.cpp
+    nlohmann::json IFCMappingTable(const nlohmann::json& step);
     // ConnectorSteps.cpp
     nlohmann::json ConnectorTable(const nlohmann::json& step);
     nlohmann::json SymbolConnectorTable(const nlohmann::json& step);

@@ -30,6 +30,16 @@ template <class Item, class Index> const Item* MappingItem(const std::vector<Ite
                                                                    : &items[static_cast<size_t>(index)];
 }
 
+// Answers the size of the list in the count; fails without a list.
+template <class Count, class Item>
+VCOMError MappingCount(const std::vector<Item>* list, Count& count, std::vector<std::string>& answers) {
+    if (!list)
+        return kIFCMappingFailed;
+    count = static_cast<Count>(list->size());
+    answers.push_back(std::to_string(count));
+    return kVCOMError_NoError;
+}
+
 } // namespace
 
 IFCMappings& IFCSupport::Mappings() const {
@@ -76,11 +86,7 @@ VCOMError IFCSupport::DataMapping_SetSchema(VazavaZerev::IFCLib::EIFCSupportSche
 VCOMError IFCSupport::DataMapping_GetObjectTypeCount(int64_t& count) {
     return MappingCall("GetObjectTypeCount", {}, [&](auto& answers) {
         const IFCDataMapping* current = Mappings().Current();
-        if (!current)
-            return kIFCMappingFailed;
-        count = static_cast<int64_t>(current->types.size());
-        answers.push_back(std::to_string(count));
-        return kVCOMError_NoError;
+        return MappingCount(current ? &current->types : nullptr, count, answers);
     });
 }
 
@@ -149,11 +155,7 @@ VCOMError IFCSupport::DataMapping_GetFieldCount(const TXString& objectName, cons
     return MappingCall("GetFieldCount", {MappingText(objectName), MappingText(entity), MappingText(text)},
                        [&](auto& answers) {
                            const IFCEntityMapping* held = Mappings().FindEntity(objectName, entity);
-                           if (!held)
-                               return kIFCMappingFailed;
-                           count = static_cast<int16_t>(held->fields.size());
-                           answers.push_back(std::to_string(count));
-                           return kVCOMError_NoError;
+                           return MappingCount(held ? &held->fields : nullptr, count, answers);
                        });
 }
 
@@ -240,11 +242,7 @@ VCOMError IFCSupport::DataMapping_GetPsetCount(const TXString& objectName, const
                                                int64_t& count) {
     return MappingCall("GetPsetCount", {MappingText(objectName), MappingText(entity)}, [&](auto& answers) {
         const IFCEntityMapping* held = Mappings().FindEntity(objectName, entity);
-        if (!held)
-            return kIFCMappingFailed;
-        count = static_cast<int64_t>(held->psets.size());
-        answers.push_back(std::to_string(count));
-        return kVCOMError_NoError;
+        return MappingCount(held ? &held->psets : nullptr, count, answers);
     });
 }
 
@@ -278,11 +276,7 @@ VCOMError IFCSupport::GetObjectPsetCount(MCObjectHandle object, int16_t which, i
     return MappingCall("GetObjectPsetCount", {Document::Label(object), std::to_string(which)},
                        [&](auto& answers) {
                            const IFCObjectData* data = DataOf(object);
-                           if (!data)
-                               return kIFCMappingFailed;
-                           count = static_cast<int16_t>(data->propertySets.size());
-                           answers.push_back(std::to_string(count));
-                           return kVCOMError_NoError;
+                           return MappingCount(data ? &data->propertySets : nullptr, count, answers);
                        });
 }
 
