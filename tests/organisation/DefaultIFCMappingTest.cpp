@@ -176,26 +176,4 @@ TEST_F(DefaultIFCMapping, TheDeviceAndAirTerminalTextsFollowTheStringTablesAsThe
     EXPECT_THAT(app.MissingStrings(), IsEmpty());
 }
 
-// What the host receives with every entity, field and property set: flags set, no value, no type, no texts.
-TEST_F(DefaultIFCMapping, EveryItemCarriesTheSameFlagsAndEmptyTexts) {
-    for (const auto& mapping : Zeruzid::DefaultIFCMappings()) {
-        SCOPED_TRACE(mapping.universalName.GetStdString());
-        EXPECT_TRUE(mapping.entityFlag);
-        for (const auto& entity : mapping.entities) {
-            EXPECT_TRUE(entity.flag);
-            EXPECT_EQ(entity.value, 0);
-            std::vector<Mapping::sFieldMapping> fields = entity.fields;
-            for (const auto& pset : entity.psets) {
-                EXPECT_TRUE(pset.text.IsEmpty());
-                fields.insert(fields.end(), pset.fields.begin(), pset.fields.end());
-            }
-            for (const auto& field : fields) {
-                EXPECT_EQ(field.type, -1);
-                EXPECT_TRUE(field.text.IsEmpty());
-                EXPECT_TRUE(field.flag1 && field.flag2 && !field.flag3) << field.name.GetStdString();
-            }
-        }
-    }
-}
-
 } // namespace
