@@ -9,6 +9,7 @@
 #include "frame/UndoSupport.h"
 #include "host/Filing.h"
 #include "host/ISDK.h"
+#include "host/SupportServices.h"
 #include "host/TXResStr.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/PathManager.h"
@@ -187,6 +188,31 @@ bool CObjUpdateSupport::DocumentHasFile() {
 
 bool CObjUpdateSupport::IsValidDrawingHeader() {
     return gSDK->GetDrawingHeader() != nullptr;
+}
+
+bool CObjUpdateSupport::RemoveEntryIfPresent(const TXString& objectName, const TXString& entity) {
+    VCOMPtr<VazavaZerev::IFCLib::IIFCSupport> ifc(IID_IFCSupport);
+    if (!ifc)
+        return false;
+    int16_t count = 0;
+    ifc->DataMapping_GetEntityCount(objectName, count);
+    for (int16_t index = 0; index < count; ++index) {
+        TXString listed;
+        if (ifc->DataMapping_GetEntity(index, objectName, listed) == kVCOMError_NoError && listed == entity)
+            return ifc->DataMapping_RemoveEntity(objectName, entity) == kVCOMError_NoError;
+    }
+    return false;
+}
+
+// The field is added as the default mapping adds its fields (no type, the first two flags set).
+bool CObjUpdateSupport::AddSetFieldMapping(const TXString& objectName, const TXString& entity,
+                                           const TXString& pset, const TXString& field,
+                                           const TXString& formula) {
+    VCOMPtr<VazavaZerev::IFCLib::IIFCSupport> ifc(IID_IFCSupport);
+    if (!ifc)
+        return false;
+    ifc->DataMapping_AddField(objectName, entity, field, -1, true, true, false, "");
+    return ifc->DataMapping_SetFieldMapping(objectName, entity, field, formula, pset) == kVCOMError_NoError;
 }
 
 void CObjUpdateSupport::VerifyMEPSettings() {

@@ -39,6 +39,13 @@ public:
     // service (CObjUpdateSupportOldSystems.cpp).
     void VerifyOldSystems();
     bool IsValidDrawingHeader();
+    // In the host's current IFC data mapping: removes the entity from the object type's list when the list
+    // holds it; true when it was removed. False without the host's IFC support.
+    bool RemoveEntryIfPresent(const TXString& objectName, const TXString& entity);
+    // Adds the property set's field to the entity of the object type and maps it to the formula; true when
+    // the host took the mapping. False without the host's IFC support.
+    bool AddSetFieldMapping(const TXString& objectName, const TXString& entity, const TXString& pset,
+                            const TXString& field, const TXString& formula);
     // For a document version of 201800 or less, gives the parametric record formats of the old object
     // names their current universal names and deletes plain record formats of those old names.
     void RenameFormats(int32_t version);

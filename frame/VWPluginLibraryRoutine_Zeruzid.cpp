@@ -10,6 +10,7 @@
 #include "frame/UndoSupport.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
 #include "host/ISDK.h"
+#include "organisation/IFCManager.h"
 #include "services/CWorkSpaceSupport.h"
 #include "services/SearchObjects.h"
 #include "services/UtilityRecords.h"
@@ -41,14 +42,12 @@ template <class List> const typename List::value_type* At(const List& list, int3
 
 } // namespace
 
-// "QV_DataMapping" will run the IFC data mapping
-// (IFCManager::ManageIFCMapping given true); "QV_ConvertToArray" and "QV_ConvertToSymbolObject" will start
-// the conversions of the array and symbol object menu commands. Until those land the routines take the call
-// and do nothing.
+// "QV_ConvertToArray" and "QV_ConvertToSymbolObject" will start the conversions of the array and symbol
+// object menu commands. Until those land the routines take the call and do nothing.
 const VWPluginLibraryRoutine_Zeruzid::NamedRoutine VWPluginLibraryRoutine_Zeruzid::kRoutines[] = {
     {"QV_GenerateWorkspace", &VWPluginLibraryRoutine_Zeruzid::GenerateWorkspace},
     {"QV_DefaultReports", &VWPluginLibraryRoutine_Zeruzid::DefaultReports},
-    {"QV_DataMapping", &VWPluginLibraryRoutine_Zeruzid::Nothing},
+    {"QV_DataMapping", &VWPluginLibraryRoutine_Zeruzid::DataMapping},
     {"QV_UnhideRecords", &VWPluginLibraryRoutine_Zeruzid::UnhideRecords},
     {"QV_SelectSymbolDialog", &VWPluginLibraryRoutine_Zeruzid::SelectSymbolDialog},
     {"QV_SelectSimilar", &VWPluginLibraryRoutine_Zeruzid::SelectSimilar},
@@ -84,6 +83,10 @@ void VWPluginLibraryRoutine_Zeruzid::GenerateWorkspace(Args&) {
 
 void VWPluginLibraryRoutine_Zeruzid::DefaultReports(Args&) {
     WorksheetManager().GenerateZeruzidWorksheets(true);
+}
+
+void VWPluginLibraryRoutine_Zeruzid::DataMapping(Args&) {
+    IFCManager::ManageIFCMapping(true);
 }
 
 void VWPluginLibraryRoutine_Zeruzid::UnhideRecords(Args&) {

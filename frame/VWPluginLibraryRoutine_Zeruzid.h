@@ -22,6 +22,7 @@ private:
 
     void Nothing(Args&) {}
     void DefaultReports(Args&);
+    void DataMapping(Args&);
     void UnhideRecords(Args&);
     void SelectSymbolDialog(Args& args);
     void GenerateWorkspace(Args& args);

@@ -1,6 +1,7 @@
 #include "services/CMenu_Defaults.h"
 
 #include "annotation/WorksheetManager.h"
+#include "organisation/IFCManager.h"
 #include "services/ServicesIdentifiers.h"
 
 namespace Zeruzid {
@@ -15,14 +16,15 @@ enum EDefaultsItem : int32_t {
 } // namespace
 
 // Each item calls its manager: the worksheet manager's forced build of the default report worksheets and
-// the IFC mapping manager's installation of the default mapping. The IFC mapping manager is not part of the
-// module yet; its call joins its case when it lands, and until then that item changes nothing.
+// the IFC mapping manager's installation of the default mapping, replacing what the mapping held for the
+// plug-in's types.
 void CMenu_Defaults_EventSink::DoInterface(int32_t item) {
     switch (item) {
     case kItemReportWorksheets:
         WorksheetManager().GenerateZeruzidWorksheets(true);
         break;
     case kItemIFCMapping:
+        IFCManager::ManageIFCMapping(true);
         break;
     default:
         break;

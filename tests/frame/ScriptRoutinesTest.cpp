@@ -178,12 +178,27 @@ TEST_F(ScriptRoutinesTest, RecordsAreUnhiddenAndSimilarObjectsSelectedAsTheComma
 TEST_F(ScriptRoutinesTest, RoutinesOfSubsystemsStillToComeTakeTheCallAndChangeNothing) {
     app.SDK().CreateLine({0, 0}, {10, 0});
     const auto drawing = app.Doc().Save();
-    for (const char* routine : {"QV_DataMapping", "QV_ConvertToArray", "QV_ConvertToSymbolObject"}) {
+    for (const char* routine : {"QV_ConvertToArray", "QV_ConvertToSymbolObject"}) {
         Call(routine);
         EXPECT_EQ(app.Doc().Save(), drawing) << routine;
     }
     EXPECT_TRUE(app.Alerts().empty());
     EXPECT_TRUE(Dialogs().Shown().empty());
+}
+
+TEST_F(ScriptRoutinesTest, TheDataMappingRoutineInstallsTheDefaultIFCDataMappingReplacingItsTypesEntities) {
+    Call("QV_DataMapping");
+    const Standin::IFCDataMapping* mapping = app.Doc().IFCDataMappings().Find("Zeruzid_2021_IFC2X3");
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_EQ(mapping->types.size(), 27u);
+    const Standin::IFCDataMapping first = *mapping;
+
+    app.Requests().ifcMappingCalls.clear();
+    Call("QV_DataMapping");
+    EXPECT_EQ(*app.Doc().IFCDataMappings().Find("Zeruzid_2021_IFC2X3"), first);
+    EXPECT_TRUE(std::ranges::any_of(app.Requests().ifcMappingCalls,
+                                    [](const auto& call) { return call.call == "RemoveEntity"; }));
+    EXPECT_EQ(app.Alerts().size(), 2u) << "the default-mapping alert after each run";
 }
 
 TEST_F(ScriptRoutinesTest, TheSymbolChooserAnswersTheSelectionOnOKAndThePassedSymbolOnCancel) {

@@ -1,8 +1,9 @@
 // The menu commands of the shared services run as the host runs them, by universal name and item: the
 // path manager opens its dialog, whose confirmation reaches the drawing and the host; the defaults command
-// describes its two items.
+// describes its two items and its second installs the default IFC data mapping.
 
 #include "host/ExtensionMenu.h"
+#include "host/TXResStr.h"
 #include "services/PathManager.h"
 #include "services/ServicesIdentifiers.h"
 #include "support/DialogFixture.h"
@@ -64,17 +65,33 @@ TEST_F(MenuCommandsTest, AnUnansweredPathManagerDialogIsCancelledAndOnlyTheRecor
 }
 
 TEST_F(MenuCommandsTest, TheDefaultsCommandRunsEachItemByNumberAndNamesItsTwoItems) {
-    // The worksheet manager builds the default reports in a document of their own (tests/annotation) and the
-    // IFC mapping manager is not part of the module yet: each item, and an item the menu does not have, runs
-    // and leaves the user's drawing as it was.
+    // The worksheet manager builds the default reports in a document of their own (tests/annotation): the
+    // first item, and an item the menu does not have, run and leave the user's drawing as it was.
     const auto drawing = app.Doc().Save();
-    for (const int32_t item : {1, 2, 3})
+    for (const int32_t item : {1, 3})
         EXPECT_TRUE(app.RunExtensionMenu("QV_Defaults", item)) << item;
     EXPECT_EQ(app.Doc().Save(), drawing);
     EXPECT_THAT(app.Doc().Journal().Events(), IsEmpty()) << "a command that changed nothing leaves no event";
     EXPECT_THAT(app.Dialogs().Shown(), IsEmpty());
     EXPECT_THAT(MenuTexts(Zeruzid::IID_CMenu_Defaults),
                 ElementsAre("Install Defaults", "Default Report Worksheets", "Default IFC Data Mapping"));
+}
+
+TEST_F(MenuCommandsTest, TheDefaultsCommandsSecondItemInstallsTheDefaultIFCDataMappingAgain) {
+    for (int run = 0; run < 2; ++run) {
+        app.ClearAlerts();
+        app.Requests().ifcMappingCalls.clear();
+        EXPECT_TRUE(app.RunExtensionMenu("QV_Defaults", 2));
+        const Standin::IFCDataMapping* mapping = app.Doc().IFCDataMappings().Find("Zeruzid_2021_IFC2X3");
+        ASSERT_NE(mapping, nullptr);
+        EXPECT_EQ(mapping->types.size(), 27u);
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        EXPECT_EQ(app.Alerts()[0].text, TXResStr("Global", "Alert_DefaultDataMapping_Title"));
+        // Run again, the entities of the first run are removed before they are added again.
+        const bool removed = std::ranges::any_of(
+            app.Requests().ifcMappingCalls, [](const auto& call) { return call.call == "RemoveEntity"; });
+        EXPECT_EQ(removed, run == 1) << run;
+    }
 }
 
 } // namespace
