@@ -2,7 +2,8 @@
 // print what their pages show: the generation, updated and following a widened duct; the manage-voids
 // dialog's pages and what OK and Cancel keep; the architect's exchange file written by another
 // installation; the engineer's import of it; the record mapping stored in the user's settings, which new
-// objects follow only from the next start on the same root of the host's folders.
+// objects follow only from the next start on the same root of the host's folders; and the default IFC data
+// mapping installed, then installed again, replacing.
 
 #include "VzhostRun.h"
 
@@ -92,6 +93,20 @@ TEST_F(ManageVoidsScenario, GeneratesManagesExportsAndImportsAsThePagesShow) {
     const std::vector<json> records = StepsNamed(Read(ChapterFolder(6) / "report.json"), "record-table");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["objects"].size(), 2u) << "only the wall and the duct made after the start";
+
+    PlayChapter(7, "7-ifc.json", "--open " + DrawingOf(6) + " --clock 1767744000");
+    ExpectPageBlocks(
+        "docs/scenarios/voids/7-ifc.md",
+        {"have entities of their own:", "so the mapping stays as listed above:", "when they were made:"});
+    // The routine's run removes each of the 39 entities of the first run before it sets them again.
+    const json calls = Read(ChapterFolder(7) / "report.json")["hostRequests"]["ifcMappingCalls"];
+    const auto routine =
+        std::find_if(calls.begin(), calls.end(), [](const json& call) { return call["call"] == "Finish"; });
+    ASSERT_NE(routine, calls.end());
+    const auto removed = std::count_if(routine, calls.end(), [](const json& call) {
+        return call["call"] == "RemoveEntity" && call["result"] == 0;
+    });
+    EXPECT_EQ(removed, 39);
 }
 
 } // namespace
