@@ -3,6 +3,7 @@
 #include "standin/dialogs/DialogFileChooser.h"
 #include "standin/dialogs/DialogFolderChooser.h"
 #include "standin/dialogs/WebDialog.h"
+#include "standin/document/HostParametricTypes.h"
 #include "standin/resources/Icon.h"
 #include "standin/resources/ResourceManagerContent.h"
 
@@ -335,6 +336,10 @@ void Application::MakeUUIDBytes(uint8_t bytes[16]) {
 bool Application::IdentifierBorne(const VWIID& identifier) const {
     return fDocument.Find(TXString(VWIIDToText(identifier, true))) ||
            fDocument.Find(TXString(VWIIDToText(identifier, false)));
+}
+
+bool Application::KnowsObjectType(const TXString& universalName) {
+    return fParametricTypes.Find(universalName) || HostParametricTypes::Brings(universalName);
 }
 
 std::vector<std::string> Application::Shutdown() {

@@ -172,6 +172,9 @@ public:
     // The modules' parametric object types (ParametricExtensions.h) and the resets of objects
     // (Regeneration.h).
     ParametricExtensions& ParametricTypes() { return fParametricTypes; }
+    // Whether the plug-in object type of the name exists for the host: a loaded module defines it or the host
+    // brings it itself. A type only a drawing defines is not one.
+    bool KnowsObjectType(const TXString& universalName);
     Regeneration& Regenerations() { return fRegeneration; }
 
     // Dialogs built in code, run modally; responders play the user (DialogEngine.h).

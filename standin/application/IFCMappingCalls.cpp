@@ -2,7 +2,6 @@
 
 #include "standin/application/Application.h"
 #include "standin/application/IFCSupport.h"
-#include "standin/document/HostParametricTypes.h"
 
 #include <algorithm>
 
@@ -44,10 +43,6 @@ VCOMError MappingCount(const std::vector<Item>* list, Count& count, std::vector<
 
 IFCMappings& IFCSupport::Mappings() const {
     return fApp.Doc().IFCDataMappings();
-}
-
-bool IFCSupport::KnowsType(const TXString& universalName) const {
-    return HostParametricTypes::Brings(universalName) || fApp.ParametricTypes().Find(universalName);
 }
 
 void IFCSupport::RefuseMappingCall(std::string call, TXString name) {
@@ -105,7 +100,7 @@ VCOMError IFCSupport::DataMapping_GetObjectType(int64_t index, TXString& name, T
 
 VCOMError IFCSupport::DataMapping_GetEntityCount(const TXString& objectName, int16_t& count) {
     return MappingCall("GetEntityCount", {MappingText(objectName)}, [&](auto& answers) {
-        if (!Mappings().Current() || !KnowsType(objectName))
+        if (!Mappings().Current() || !fApp.KnowsObjectType(objectName))
             return kIFCMappingFailed;
         const IFCTypeMapping* type = Mappings().FindType(objectName);
         count = type ? static_cast<int16_t>(type->entities.size()) : int16_t(0);
@@ -135,7 +130,7 @@ VCOMError IFCSupport::DataMapping_SetObjectEntity(const TXString& objectName, bo
                                                   const TXString& entity) {
     return MappingCall("SetObjectEntity",
                        {MappingText(objectName), MappingFlag(entityFlag), MappingText(entity)}, [&](auto&) {
-                           return MappingAnswer(KnowsType(objectName) &&
+                           return MappingAnswer(fApp.KnowsObjectType(objectName) &&
                                                 Mappings().SetObjectEntity(objectName, entityFlag, entity));
                        });
 }
@@ -145,7 +140,7 @@ VCOMError IFCSupport::DataMapping_AddEntity(const TXString& objectName, const TX
     return MappingCall(
         "AddEntity", {MappingText(objectName), MappingText(entity), MappingFlag(flag), std::to_string(value)},
         [&](auto&) {
-            return MappingAnswer(KnowsType(objectName) &&
+            return MappingAnswer(fApp.KnowsObjectType(objectName) &&
                                  Mappings().AddEntity(objectName, entity, flag, value));
         });
 }

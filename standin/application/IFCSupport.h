@@ -98,7 +98,6 @@ private:
     IFCObjectData* DataOf(MCObjectHandle object) const;
 
     IFCMappings& Mappings() const;
-    bool KnowsType(const TXString& universalName) const;
     // Records the call and runs the body unless it is refused; the body answers the result and, on success,
     // fills the answers of the record.
     VCOMError MappingCall(const char* call, std::vector<std::string> arguments,

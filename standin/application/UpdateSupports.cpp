@@ -4,7 +4,6 @@
 #include "host/SDKGeometry.h"
 #include "host/SDKSolids.h"
 #include "standin/application/Application.h"
-#include "standin/document/HostParametricTypes.h"
 
 #include <algorithm>
 #include <utility>
@@ -140,7 +139,7 @@ bool UpdateSupports::Alive(const HostObject* object) const {
 int16_t UpdateSupports::TypeID(const TXString& universalName) {
     if (const auto found = fTypeIDs.find(universalName); found != fTypeIDs.end())
         return found->second;
-    if (!fApp.ParametricTypes().Find(universalName) && !HostParametricTypes::Brings(universalName))
+    if (!fApp.KnowsObjectType(universalName))
         return -1;
     return fTypeIDs[universalName] = ++fLastTypeID;
 }
