@@ -48,6 +48,14 @@ public:
     virtual MCObjectHandle FirstLayer() = 0;
     // The kind of a layer (eLayerType); 0 for something that is not a layer.
     virtual int16_t GetLayerType(MCObjectHandle layer) = 0;
+    // Layer references: a plug-in object shown on another layer by a reference there, an object of its type
+    // that the host keeps for the source and regenerates after it. Asked while the source regenerates, the
+    // host makes the reference on the layer (or keeps the one there is) and answers it; a reference the
+    // source's regeneration did not ask for again is deleted when that regeneration ends. Null for a handle
+    // that is no plug-in object, a handle that is no layer, or the source's own layer.
+    virtual MCObjectHandle CreateLayerReference(MCObjectHandle object, MCObjectHandle layer) = 0;
+    // The source of a layer reference; null for any other object.
+    virtual MCObjectHandle GetLayerReferenceSource(MCObjectHandle object) = 0;
     virtual MCObjectHandle GetActiveLayer() = 0;
     virtual void SetActiveLayer(MCObjectHandle layer) = 0;
     virtual MCObjectHandle CreateLayer(const TXString& name) = 0; // null when the name is taken

@@ -50,6 +50,9 @@ public:
     virtual TXString GetLengthUnitMark() = 0;
     // How many millimetres one unit of the document's lengths is: 1 for mm, 1000 for m, 25.4 for inches.
     virtual double GetLengthUnitScale() = 0;
+    // The document's user origin: where the coordinates shown to the user count from, in millimetres from
+    // the internal origin; (0, 0) until the user moves it.
+    virtual void GetUserOrigin(WorldPt& origin) = 0;
 
 protected:
     ~ISDKNumbers() = default;

@@ -40,6 +40,10 @@ public:
     virtual MCObjectHandle GetRecord(MCObjectHandle object, int16_t index) = 0;
     virtual MCObjectHandle GetRecordByName(MCObjectHandle object, const TXString& formatName) = 0;
     virtual MCObjectHandle GetRecordFormat(MCObjectHandle record) = 0;
+    // Attaches a copy of the record, its values kept, to the object, and answers the object's record of that
+    // format: one the object carried already takes the copy's values. Null when either handle is no such
+    // thing (the object may not be a record or a format).
+    virtual MCObjectHandle AttachRecordCopy(MCObjectHandle object, MCObjectHandle record) = 0;
 
 protected:
     ~ISDKRecords() = default;

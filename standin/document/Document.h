@@ -291,6 +291,8 @@ public:
     // Attaches a record of the format (the existing one when the object has one of that format).
     HostObject* AttachRecord(HostObject* object, HostObject* format);
     void DetachRecord(HostObject* object, HostObject* record);
+    // Attaches a record of the record's format to the object and gives it the record's values.
+    HostObject* AttachRecordCopy(HostObject* object, const HostObject* record);
     static HostObject* RecordByName(const HostObject* object, const TXString& formatName);
 
     // --- Classes ---
@@ -384,6 +386,9 @@ public:
     int LengthPrecision() const { return fLengthPrecision; }
     void SetLengthPrecision(int decimals) { fLengthPrecision = std::clamp(decimals, 0, kMaxLengthPrecision); }
     static constexpr int kMaxLengthPrecision = 20;
+    // Where the coordinates shown to the user count from, in millimetres from the internal origin.
+    const WorldPt& UserOrigin() const { return fUserOrigin; }
+    void SetUserOrigin(const WorldPt& origin) { fUserOrigin = origin; }
     // A saved count of identifier draws above this is refused (a drawing makes nowhere near as many).
     static constexpr int64_t kMaxIdentifierDraws = int64_t(1) << 40;
 
@@ -495,6 +500,7 @@ private:
     bool fHeaderPresent = true;
     LengthUnit fLengthUnit = LengthUnit::Millimetre;
     int fLengthPrecision = InfoOf(LengthUnit::Millimetre).defaultPrecision;
+    WorldPt fUserOrigin;
     std::unordered_map<TXString, ParametricTypeDefinition> fParametricTypes;
     UndoJournal fJournal;
     IFCMappings fIFCMappings;

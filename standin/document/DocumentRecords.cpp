@@ -143,6 +143,15 @@ HostObject* Document::AttachRecord(HostObject* object, HostObject* format) {
     return record;
 }
 
+HostObject* Document::AttachRecordCopy(HostObject* object, const HostObject* record) {
+    if (!record || record->kind != ObjectKinds::Record)
+        return nullptr;
+    HostObject* copy = AttachRecord(object, record->recordFormat);
+    if (copy && copy != record)
+        copy->recordValues = record->recordValues;
+    return copy;
+}
+
 void Document::DetachRecord(HostObject* object, HostObject* record) {
     if (!object || !record || record->container != object || record->kind != ObjectKinds::Record)
         return;

@@ -88,6 +88,8 @@ public:
     // --- ISDKLayersClasses ---
     MCObjectHandle FirstLayer() override;
     int16_t GetLayerType(MCObjectHandle layer) override;
+    MCObjectHandle CreateLayerReference(MCObjectHandle object, MCObjectHandle layer) override;
+    MCObjectHandle GetLayerReferenceSource(MCObjectHandle object) override;
     MCObjectHandle GetActiveLayer() override;
     void SetActiveLayer(MCObjectHandle layer) override;
     MCObjectHandle CreateLayer(const TXString& name) override;
@@ -138,6 +140,7 @@ public:
     MCObjectHandle GetRecord(MCObjectHandle object, int16_t index) override;
     MCObjectHandle GetRecordByName(MCObjectHandle object, const TXString& formatName) override;
     MCObjectHandle GetRecordFormat(MCObjectHandle record) override;
+    MCObjectHandle AttachRecordCopy(MCObjectHandle object, MCObjectHandle record) override;
 
     // --- ISDKParametric ---
     TXString GetParametricName(MCObjectHandle object) override;
@@ -239,6 +242,7 @@ public:
     int16_t GetLengthUnitPrecision() override;
     TXString GetLengthUnitMark() override;
     double GetLengthUnitScale() override;
+    void GetUserOrigin(WorldPt& origin) override;
     TXString NumberToStyledText(double value, int16_t style, int16_t accuracy, int16_t format) override;
     bool StyledTextToNumber(const TXString& text, int16_t style, double& value) override;
     // Reads a measure text as a user types it into the stored value (millimetres, degrees, square or cubic

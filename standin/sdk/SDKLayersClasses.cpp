@@ -21,6 +21,14 @@ int16_t HostSDK::GetLayerType(MCObjectHandle layer) {
     return AsLayer(layer) ? layer->layer.type : int16_t{0};
 }
 
+MCObjectHandle HostSDK::CreateLayerReference(MCObjectHandle, MCObjectHandle) {
+    return nullptr;
+}
+
+MCObjectHandle HostSDK::GetLayerReferenceSource(MCObjectHandle) {
+    return nullptr;
+}
+
 MCObjectHandle HostSDK::GetActiveLayer() {
     return Doc().ActiveLayer();
 }

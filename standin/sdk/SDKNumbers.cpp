@@ -248,6 +248,10 @@ TXString HostSDK::GetLengthUnitMark() {
     return InfoOf(Doc().GetLengthUnit()).mark;
 }
 
+void HostSDK::GetUserOrigin(WorldPt& origin) {
+    origin = Doc().UserOrigin();
+}
+
 double HostSDK::GetLengthUnitScale() {
     const LengthUnitInfo& unit = InfoOf(Doc().GetLengthUnit());
     return unit.factor * std::pow(10.0, unit.power);

@@ -116,4 +116,8 @@ MCObjectHandle HostSDK::GetRecordFormat(MCObjectHandle record) {
     return record && record->kind == ObjectKinds::Record ? record->recordFormat : nullptr;
 }
 
+MCObjectHandle HostSDK::AttachRecordCopy(MCObjectHandle object, MCObjectHandle record) {
+    return Doc().AttachRecordCopy(object, record);
+}
+
 } // namespace Standin
