@@ -5,6 +5,7 @@
 // layers, and read what an object drew.
 
 #include "definitions/RecordFormats.h"
+#include "host/Filing.h"
 #include "host/VWExtensionParametric.h"
 #include "host/VWParametricObj.h"
 #include "host/VWRecordObj.h"
@@ -16,6 +17,7 @@
 #include "support/SingleExtensionModule.h"
 #include "symbols/VWSymbolObjectObj.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,14 +129,27 @@ protected:
     Standin::Document& Doc() { return app.Doc(); }
 
     // A symbol object at the point, turned by the rotation, drawing the socket with the label, with the
-    // values written before the host regenerates it.
+    // values written before the host regenerates it for the first time.
     MCObjectHandle SymbolObject(WorldPt3 at = {0, 0, 0}, const Values& values = {}, double rotation = 0) {
-        const MCObjectHandle object = sdk.CreateCustomObject(SymbolObjectDrawTesting::kType, at, rotation);
+        const MCObjectHandle object = app.ParametricTypes().Create(SymbolObjectDrawTesting::kType);
         EXPECT_NE(object, nullptr);
+        sdk.SetEntityMatrix(object, Standin::Document::PlacementMatrix(at, rotation));
         Values all{{"ReferenceSymbol", kSocket}, {"LabelSymbol", kLabel}};
         all.insert(all.end(), values.begin(), values.end());
         Set(object, all);
         return object;
+    }
+
+    // A drawing saved in the plug-in's symbol-object library holding plain symbols of the names.
+    void SaveSymbolLibrary(const std::vector<const char*>& names) {
+        Standin::Document library;
+        for (const char* name : names)
+            library.CreateObject(ObjectKinds::Locus2D, library.CreateSymbolDefinition(name));
+        const std::filesystem::path folder = std::filesystem::path(app.Filing().FolderPath(
+                                                 VazavaZerev::Filing::eFolderSpecifier_PluginContent, true)) /
+                                             "Zeruzid" / "SymbolObject - Symbols";
+        std::filesystem::create_directories(folder);
+        library.SaveFile((folder / "Test symbols.json").string());
     }
 
     // Writes the values and has the host regenerate the object.

@@ -80,6 +80,37 @@ TEST_F(SymbolObjectDrawTest, ContentsFollowTheDefinitionsAndSwitches) {
     }
 }
 
+// Only the default symbols are fetched from the library, and the label only when it is shown.
+TEST_F(SymbolObjectDrawTest, MissingDefaultSymbolsAreImportedFromTheLibrary) {
+    const char* reference = VWFC::VWObjects::VWSymbolObjectObj::kDefaultReferenceSymbol;
+    const char* label = VWFC::VWObjects::VWSymbolObjectObj::kDefaultLabelSymbol;
+    SaveSymbolLibrary({reference, label, "Lamp"});
+    const struct {
+        const char* what;
+        Values values;
+        bool referenceImported, labelImported;
+    } cases[] = {
+        {"both defaults", {{"ReferenceSymbol", reference}, {"LabelSymbol", label}}, true, true},
+        {"label not shown",
+         {{"ReferenceSymbol", reference}, {"LabelSymbol", label}, {"ShowLabelSymbol", "false"}},
+         true,
+         false},
+        {"other names", {{"ReferenceSymbol", "Lamp"}, {"LabelSymbol", "Lamp"}}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {reference, label})
+            if (const MCObjectHandle imported = sdk.GetNamedObject(name))
+                sdk.DeleteObject(imported);
+        const MCObjectHandle object = SymbolObject({0, 0, 0}, c.values);
+        EXPECT_EQ(sdk.GetNamedObject(reference) != nullptr, c.referenceImported);
+        EXPECT_EQ(sdk.GetNamedObject(label) != nullptr, c.labelImported);
+        EXPECT_EQ(sdk.GetNamedObject("Lamp"), nullptr);
+        EXPECT_EQ(Instances(object, reference).size(), c.referenceImported ? 1u : 0u);
+        EXPECT_EQ(Instances(object, label).size(), c.labelImported ? 1u : 0u);
+    }
+}
+
 TEST_F(SymbolObjectDrawTest, TheLeaderRunsToTheLabelBeneathTheSymbolUnfilled) {
     const MCObjectHandle object =
         SymbolObject({500, 500, 0}, {{"ControlPoint01X", "300"}, {"ControlPoint01Y", "-120"}});
