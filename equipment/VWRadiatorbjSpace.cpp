@@ -52,7 +52,7 @@ void VWRadiatorbj::FindSpaceConnection() {
     }
     SearchObjects search;
     for (const MCObjectHandle candidate :
-         search.Search(TraversalOptions::AllLayers, ObjectKinds::Parametric, kSpaceName)) {
+         search.Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric, kSpaceName)) {
         if (!ValidateConnection(candidate, point))
             continue;
         const VWParametricObj space(candidate);
