@@ -11,6 +11,11 @@ namespace Utility {
 // of another kind.
 MCObjectHandle SymbolDefinitionNamed(const TXString& name);
 
+// Scales a symbol instance by a scale mode (0 none, 1 every axis by the x factor, 2 each axis by its own),
+// through the instance's object variables 101 (the host's scale type: the mode plus one) and 102 to 104 (the
+// factors along x, y and z).
+void ScaleSymbolInstance(MCObjectHandle instance, int32_t mode, double x, double y, double z);
+
 // Imports into the document the first resource of the type in the folder (a folder specifier and a
 // sub-folder) that bears the name; nothing when none does. The list it builds is released.
 void ImportResourceFromFolder(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,

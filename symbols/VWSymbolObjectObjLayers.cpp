@@ -11,6 +11,8 @@
 #include "services/UtilityLayers.h"
 #include "services/UtilityRecords.h"
 
+#include <algorithm>
+
 namespace VWFC::VWObjects {
 
 namespace {
@@ -73,6 +75,8 @@ void VWSymbolObjectObj::MakeLayerReferences() {
     }
 }
 
+// The fields that are missing count from the format's own: an object without its record adds no second
+// "Layer1".
 void VWSymbolObjectObj::SetLayerList(const std::vector<int32_t>& layers) {
     CUndoSupport undo;
     fLayerList = layers;
