@@ -289,16 +289,9 @@ void CProviderShapePane_SymbolObject::UpdateStyleWidgets(IWidgetsProvider* widge
 }
 
 bool CProviderShapePane_SymbolObject::ChooseSymbol(const char* parameter, TXString& chosen) {
-    if (!fSymbols)
-        return false;
-    fSymbols->InitByType(kResourceType_SymbolDefinition);
-    fSymbols->AddLocation(VazavaZerev::Filing::eFolderSpecifier_PluginContent, kPaneSymbolFolder);
-    fSymbols->SetSelectedItem(CGenericParamProvider(fObject).GetParamString(parameter));
-    VWFC::VWUI::CChooseResourceDialog chooser(fSymbols, {});
-    if (chooser.RunDialogLayout("") != kDialogResult_OK)
-        return false;
-    chosen = chooser.GetSelectedSymbol();
-    return true;
+    return VWFC::VWUI::CChooseResourceDialog::ChooseSymbol(
+        fSymbols, VazavaZerev::Filing::eFolderSpecifier_PluginContent, kPaneSymbolFolder,
+        CGenericParamProvider(fObject).GetParamString(parameter), chosen);
 }
 
 // The records of the old reference symbol go; the object's further layers and user fields stay, which the
