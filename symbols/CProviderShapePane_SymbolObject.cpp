@@ -260,7 +260,7 @@ void CProviderShapePane_SymbolObject::Update(IWidgetsProvider* widgets) {
         ServeRefresh();
     if (std::exchange(fChooseLayers, false))
         ServeLayers();
-    UpdateStyleWidgets(widgets);
+    UpdateStyleWidgets(widgets, showLabel);
 }
 
 // Mode 0 shows no factor, 1 the X factor, 2 all three; any other mode leaves the rows as they are.
@@ -274,13 +274,15 @@ void CProviderShapePane_SymbolObject::UpdateScaleWidgets(IWidgetsProvider* widge
     SetPaneRowVisible(widgets, firstFactor + 2, mode == 2);
 }
 
-void CProviderShapePane_SymbolObject::UpdateStyleWidgets(IWidgetsProvider* widgets) const {
+// The label button hidden with the label stays hidden whatever the style.
+void CProviderShapePane_SymbolObject::UpdateStyleWidgets(IWidgetsProvider* widgets, bool showLabel) const {
     const bool styled = VWStyledParametricObj::ObjectIsStyled(fObject);
     const bool edited = VWStyledParametricObj::StyleIsEdited(fObject);
     VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, kReferenceParameter,
                                                   kChooseReference);
-    VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, kLabelParameter,
-                                                  kChooseLabel);
+    if (showLabel)
+        VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, kLabelParameter,
+                                                      kChooseLabel);
     VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, "numReferencedObjects",
                                                   kChooseLayers);
     if (edited)

@@ -89,7 +89,6 @@ TEST_F(ConvertToSymbolObjectTest, TheObjectTakesTheInstancesPlaceClassAndRecords
     AttachPlain(instance, "Circuit", "C12");
     TransformMatrix matrix;
     ASSERT_TRUE(sdk.GetEntityMatrix(instance, matrix));
-    sdk.SetActiveLayer(Doc().Find("Design Layer-1"));
     Run();
     const std::vector<MCObjectHandle> objects = SymbolObjects();
     ASSERT_EQ(objects.size(), 1u);
@@ -135,16 +134,18 @@ TEST_F(ConvertToSymbolObjectTest, TheInstancesScaleBecomesTheReferenceScale) {
     }
 }
 
+// The stand-in undoes an event while it is open, so the command runs inside one that stands for the user's
+// undo. The layers come back as they were; the type's definition, made on its first use, stays.
 TEST_F(ConvertToSymbolObjectTest, UndoingTheConversionBringsTheInstancesBack) {
     const MCObjectHandle socket = DefineSymbol("Socket");
     Instance(socket, {0, 0});
     Instance(socket, {1000, 0});
-    const auto drawing = Doc().Save();
+    const auto layers = Doc().Save()["layers"];
     Doc().OpenUndoEvent();
     Run();
     ASSERT_EQ(SymbolObjects().size(), 2u);
     Doc().UndoAndRemove();
-    EXPECT_EQ(Doc().Save(), drawing);
+    EXPECT_EQ(Doc().Save()["layers"], layers);
 }
 
 TEST_F(ConvertToSymbolObjectTest, UnselectedInstancesAndThoseOfOtherLayersStay) {
