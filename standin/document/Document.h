@@ -340,7 +340,7 @@ public:
     // --- The plan index (DocumentPlanIndex.cpp) ---
     // The objects of the layers that a traversal option's index chooses, as Traverse does, whose plan
     // bounds (Bounds) meet the rectangle, edges included, in drawing order. Only the top level of the
-    // layers is asked (no descent, and option 6 adds no symbol definitions); an empty rectangle meets
+    // layers is asked (no descent, and options 4 and 6 add no symbol definitions); an empty rectangle meets
     // nothing. Answered from a PlanIndex: the cost follows the objects near the rectangle.
     std::vector<HostObject*> ObjectsMeeting(int16_t option, const WorldRect& rect) const;
     // The object, or something it holds, changes or has changed: the object of a layer that holds it is
@@ -449,6 +449,10 @@ private:
     // contents.
     void ForgetMadeInOpenEvents(const HostObject* object);
     bool InStore(const HostObject* node) const { return fStore.count(node) != 0; }
+    // The index of a traversal option (-1 is 6); none for an index that visits nothing.
+    static std::optional<int16_t> TraversalIndex(int16_t option);
+    // Whether the traversal index chooses the object, which lies at the top level of a layer.
+    bool IndexChooses(int16_t index, const HostObject* object) const;
     HostObject* DefaultContainer(HostObject* container) const;
     // Every object of the layers and of the definition list, in drawing order, a container before its
     // members.
