@@ -10,6 +10,7 @@
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "services/UtilityContents.h"
+#include "services/UtilityLayers.h"
 #include "services/UtilityResources.h"
 #include "symbols/SymbolObjectRecords.h"
 #include "symbols/VWSymbolObjectObj.h"
@@ -158,12 +159,6 @@ bool MoveFieldValue(SShapePaneWidgetTransferValue& request, int32_t type, CGener
     else
         return false;
     return true;
-}
-
-// The layer that holds the object directly; null inside a group or another container.
-MCObjectHandle LayerOf(MCObjectHandle object) {
-    const MCObjectHandle parent = gSDK->ParentObject(object);
-    return parent && gSDK->GetObjectType(parent) == ObjectKinds::Layer ? parent : nullptr;
 }
 
 } // namespace
@@ -345,7 +340,7 @@ void CProviderShapePane_SymbolObject::ServeRefresh() {
 void CProviderShapePane_SymbolObject::ServeLayers() const {
     if (!IsObject(fObject))
         return;
-    const MCObjectHandle layer = LayerOf(fObject);
+    const MCObjectHandle layer = Utility::GetLayer(fObject);
     VWFC::VWUI::CSelectLayersDialog dialog(layer ? eLayerType(gSDK->GetLayerType(layer)) : eLayerType_All);
     dialog.SetLayerList(StoredLayerList(fObject));
     if (dialog.RunDialogLayout("") != kDialogResult_OK)
