@@ -18,10 +18,9 @@ using VWFC::Tools::CGenericParamProvider;
 
 namespace {
 
-// The host's widget types of the field rows beyond those the host names.
-constexpr int32_t kWidgetLongInt = 1;
-constexpr int32_t kWidgetReal = 3;
+// The type of the row of a field no row shows.
 constexpr int32_t kWidgetUnsupported = -1;
+
 // The row type of a field of the style: the style's own number for the styles a row shows, -1 (after the
 // critical alert "Unsupported widget") for the others.
 int32_t WidgetTypeOf(EFieldStyle style) {
@@ -44,9 +43,8 @@ int32_t WidgetTypeOf(EFieldStyle style) {
 }
 
 bool IsRealWidget(int32_t type) {
-    return type == kWidgetReal || type == FieldStyle::kCoordinate || type == FieldStyle::kCoordinateX ||
-           type == FieldStyle::kCoordinateY || type == FieldStyle::kAngle || type == FieldStyle::kArea ||
-           type == FieldStyle::kVolume;
+    return type == kWidgetReal || type == kWidgetEditReal || type == kWidgetCoordLocX ||
+           type == kWidgetCoordLocY || type == kWidgetAngle || type == kWidgetArea || type == kWidgetVolume;
 }
 
 // Moves one field's value in the direction the host asks, by the row's type; false for a type no row shows.
