@@ -161,9 +161,9 @@ void CProviderShapePane_SymbolObject::Update(IWidgetsProvider* widgets) {
     UpdateScaleWidgets(widgets, "ReferenceSymbolScale", kReferenceScaleX);
     UpdateScaleWidgets(widgets, "LabelSymbolScale", kLabelScaleX);
     if (std::exchange(fChooseReference, false))
-        ServeReferenceChoice();
+        ServeSymbolChoice(kReferenceParameter, "Replace Symbol");
     if (std::exchange(fChooseLabel, false))
-        ServeLabelChoice();
+        ServeSymbolChoice(kLabelParameter, "Modify symbol");
     if (std::exchange(fEditLabel, false))
         ServeSymbolEdit(kLabelParameter);
     if (std::exchange(fEditReference, false))

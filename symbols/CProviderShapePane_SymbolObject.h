@@ -96,14 +96,11 @@ private:
     void ReadFieldRows();
     void UpdateScaleWidgets(IWidgetsProvider* widgets, const char* modeParameter, int32_t firstFactor) const;
     void UpdateStyleWidgets(IWidgetsProvider* widgets, bool showLabel) const;
-    void ServeReferenceChoice();
-    void ServeLabelChoice();
+    // Chooses the symbol of the parameter in an undo event of the name.
+    void ServeSymbolChoice(const char* parameter, const char* eventName);
     void ServeSymbolEdit(const char* parameter) const;
     void ServeRefresh();
     void ServeLayers() const;
-    // Runs the chooser on the symbols with the parameter's symbol preselected; true with the name chosen
-    // when the user confirmed.
-    bool ChooseSymbol(const char* parameter, TXString& chosen);
 
     MCObjectHandle fObject = nullptr;
     bool fChooseReference = false;

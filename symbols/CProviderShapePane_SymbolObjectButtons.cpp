@@ -26,36 +26,24 @@ constexpr const char* kPaneSymbolFolder = "Zeruzid/SymbolObject - Symbols";
 
 } // namespace
 
-bool CProviderShapePane_SymbolObject::ChooseSymbol(const char* parameter, TXString& chosen) {
-    return VWFC::VWUI::CChooseResourceDialog::ChooseSymbol(
-        fSymbols, VazavaZerev::Filing::eFolderSpecifier_PluginContent, kPaneSymbolFolder,
-        CGenericParamProvider(fObject).GetParamString(parameter), chosen);
-}
-
-// The records of the old reference symbol go; the object's further layers and user fields stay, which the
-// next regeneration would otherwise attach anew, empty. The event is opened whatever the user answers.
-void CProviderShapePane_SymbolObject::ServeReferenceChoice() {
-    CUndoSupport undo(kUndoMethod, "Replace Symbol");
+// The event is opened whatever the user answers. A new reference symbol takes the records of the old
+// one's definition away; the object's further layers and user fields stay, which the next regeneration
+// would otherwise attach anew, empty.
+void CProviderShapePane_SymbolObject::ServeSymbolChoice(const char* parameter, const char* eventName) {
+    CUndoSupport undo(kUndoMethod, eventName);
     undo.AddBothSwapObject(fObject);
+    CGenericParamProvider values(fObject);
     TXString chosen;
-    if (!ChooseSymbol(kReferenceParameter, chosen))
+    if (!VWFC::VWUI::CChooseResourceDialog::ChooseSymbol(
+            fSymbols, VazavaZerev::Filing::eFolderSpecifier_PluginContent, kPaneSymbolFolder,
+            values.GetParamString(parameter), chosen))
         return;
-    CGenericParamProvider(fObject).SetParamString(kReferenceParameter, chosen);
+    values.SetParamString(parameter, chosen);
     if (!IsSymbolObject(fObject))
         return;
-    RemoveReferenceSymbolRecords(fObject);
+    if (TXString(parameter) == kReferenceParameter)
+        RemoveReferenceSymbolRecords(fObject);
     gSDK->ResetObject(fObject);
-}
-
-void CProviderShapePane_SymbolObject::ServeLabelChoice() {
-    CUndoSupport undo(kUndoMethod, "Modify symbol");
-    undo.AddBothSwapObject(fObject);
-    TXString chosen;
-    if (!ChooseSymbol(kLabelParameter, chosen))
-        return;
-    CGenericParamProvider(fObject).SetParamString(kLabelParameter, chosen);
-    if (IsSymbolObject(fObject))
-        gSDK->ResetObject(fObject);
 }
 
 // The button is enabled only while the drawing holds an object of the name.
