@@ -97,6 +97,18 @@ void ScaleSymbolInstance(MCObjectHandle instance, int32_t mode, double x, double
                                 TVariableBlock(factors[axis]));
 }
 
+SymbolInstanceScale GetSymbolInstanceScale(MCObjectHandle instance) {
+    SymbolInstanceScale scale;
+    TVariableBlock value;
+    if (gSDK->GetObjectVariable(instance, kObjectVariable_SymbolScaleType, value))
+        value.GetInt16(scale.type);
+    double* factors[] = {&scale.x, &scale.y, &scale.z};
+    for (int16_t axis = 0; axis < 3; ++axis)
+        if (gSDK->GetObjectVariable(instance, int16_t(kObjectVariable_SymbolScaleX + axis), value))
+            value.GetReal(*factors[axis]);
+    return scale;
+}
+
 void ImportResourceFromFolder(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
                               const TXString& name) {
     int32_t count = 0;
