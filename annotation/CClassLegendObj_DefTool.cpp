@@ -10,20 +10,8 @@ using VWFC::VWObjects::VWClassLegendObj;
 namespace {
 
 VWFC::PluginSupport::SToolDef ClassLegendToolRecord() {
-    VWFC::PluginSupport::SToolDef record =
-        ToolTextsRecord("ClassLegend", "Zeruzid/Images/Tools/Tool_ClassLegend.png");
-    record.toolType = 1;
-    record.parametricName = VWClassLegendObj::kUniversalName;
-    record.pickAndUpdate = true;
-    record.use2DCursor = true;
-    record.constrainCursor = true;
-    record.showScreenHints = true;
-    record.isPlanarContext = true;
-    record.barDisplay = 1;
-    record.minimumCompatibleVersion = 20;
-    record.versionCreated = 20;
-    record.versionModified = 28;
-    return record;
+    return PointToolRecord(VWClassLegendObj::kUniversalName, "ClassLegend",
+                           "Zeruzid/Images/Tools/Tool_ClassLegend.png", 20);
 }
 
 } // namespace

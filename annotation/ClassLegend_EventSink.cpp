@@ -24,11 +24,7 @@ constexpr sExtendedProperty kProperties[] = {
 
 // The legend inside the definition of the style the object follows; null when there is none.
 MCObjectHandle StyleLegendOf(MCObjectHandle object) {
-    int32_t styleReference = 0;
-    if (!gSDK->GetPluginStyleForObject(object, styleReference))
-        return nullptr;
-    const MCObjectHandle style = VWFC::VWObjects::VWObject::InternalIndex2Handle(styleReference);
-    const MCObjectHandle first = style ? gSDK->FirstMemberObj(style) : nullptr;
+    const MCObjectHandle first = VWStyledParametricObj::StyleInstanceOf(object);
     return VWClassLegendObj::IsClassLegendObj(first) ? first : nullptr;
 }
 

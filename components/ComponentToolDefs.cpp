@@ -42,6 +42,14 @@ SToolDef ComponentToolRecord(const char* componentName, const char* stringTable,
     return record;
 }
 
+SToolDef PointToolRecord(const char* objectName, const char* stringTable, const char* icon,
+                         int16_t versionCreated) {
+    SToolDef record = ComponentToolRecord(objectName, stringTable, icon, versionCreated);
+    record.toolType = 1;
+    record.isPlanarContext = true;
+    return record;
+}
+
 namespace {
 
 const SToolDef& DuctToolRecord() {

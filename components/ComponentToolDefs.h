@@ -16,6 +16,10 @@ VWFC::PluginSupport::SToolDef ToolTextsRecord(const char* stringTable, const cha
 // they draw, their texts' table, their icon and the version they came with.
 VWFC::PluginSupport::SToolDef ComponentToolRecord(const char* componentName, const char* stringTable,
                                                   const char* icon, int16_t versionCreated);
+// The same record for a tool that places one object of the type a click on the plane (tool type 1, planar
+// context).
+VWFC::PluginSupport::SToolDef PointToolRecord(const char* objectName, const char* stringTable,
+                                              const char* icon, int16_t versionCreated);
 
 // A component tool: its definition record, its universal name and its version (1 unless given).
 class CComponentToolDef : public VWFC::PluginSupport::VWExtensionTool {

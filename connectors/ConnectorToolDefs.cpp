@@ -6,12 +6,9 @@ namespace {
 
 using VWFC::PluginSupport::SToolDef;
 
-// The record of the connector tools: the component tools' record as a point tool of the planar context.
+// The record of the connector tools, first made for host version 22.
 SToolDef ConnectorToolRecord(const char* objectName, const char* stringTable, const char* icon) {
-    SToolDef record = ComponentToolRecord(objectName, stringTable, icon, 22);
-    record.toolType = 1;
-    record.isPlanarContext = true;
-    return record;
+    return PointToolRecord(objectName, stringTable, icon, 22);
 }
 
 const SToolDef& DuctRecord() {

@@ -4,24 +4,12 @@
 #include "equipment/VWRadiatorbj.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
-#include "services/SearchObjects.h"
-#include "services/UtilityLayers.h"
 #include "services/UtilityObjectGeometry.h"
+#include "services/UtilitySpaces.h"
 
 namespace VWFC::VWObjects {
 
 using VWFC::Math::VWPoint3D;
-
-namespace {
-
-constexpr const char* kSpaceName = "Space";
-
-double MatrixZ(MCObjectHandle object) {
-    TransformMatrix matrix;
-    return gSDK->GetEntityMatrix(object, matrix) ? matrix.offset.z : 0;
-}
-
-} // namespace
 
 void VWRadiatorbj::ClearSpace() {
     fDevice.building.Clear();
@@ -50,39 +38,21 @@ void VWRadiatorbj::FindSpaceConnection() {
             ClearSpace();
         }
     }
-    SearchObjects search;
-    for (const MCObjectHandle candidate :
-         search.Search(TraversalOptions::AllLayers, ObjectKinds::Parametric, kSpaceName)) {
-        if (!ValidateConnection(candidate, point))
-            continue;
-        const VWParametricObj space(candidate);
-        fDevice.roomName = space.GetParamString("11_Name");
-        if (fDevice.roomName == "Custom")
-            fDevice.roomName = space.GetParamString("Name");
-        fDevice.roomNumber = space.GetParamString("Number");
-        fDevice.building = space.GetParamString("11_Building");
-        fDevice.spaceId = space.GetObjectName();
-        SetParamString("__InSpace_ID", fDevice.spaceId);
-        SetParamString("InSpace_RoomName", fDevice.roomName);
-        SetParamString("InSpace_RoomNumber", fDevice.roomNumber);
-        SetParamString("InSpace_Building", fDevice.building);
+    const std::optional<Utility::SpaceRoom> room = Utility::FindSpaceHolding(GetThisObject(), point);
+    if (!room)
         return;
-    }
+    fDevice.roomName = room->roomName;
+    fDevice.roomNumber = room->roomNumber;
+    fDevice.building = room->building;
+    fDevice.spaceId = room->id;
+    SetParamString("__InSpace_ID", fDevice.spaceId);
+    SetParamString("InSpace_RoomName", fDevice.roomName);
+    SetParamString("InSpace_RoomNumber", fDevice.roomNumber);
+    SetParamString("InSpace_Building", fDevice.building);
 }
 
 bool VWRadiatorbj::ValidateConnection(MCObjectHandle space, const VWPoint3D& point) const {
-    const MCObjectHandle object = GetThisObject();
-    bool onLevel = false;
-    if (!Utility::IsPtInPolyObject(object, point, space, onLevel, 0))
-        return false;
-    if (onLevel)
-        return true;
-    const double netHeight = VWParametricObj(space).GetParamReal("11_Net Height");
-    if (!(netHeight > 0))
-        return false;
-    const double radiatorLevel = Utility::GetLayerElevation(object) + point.z + MatrixZ(object);
-    const double spaceLevel = Utility::GetLayerElevation(space) + MatrixZ(space);
-    return spaceLevel < radiatorLevel && radiatorLevel <= spaceLevel + netHeight;
+    return Utility::IsPtInSpace(GetThisObject(), point, space);
 }
 
 } // namespace VWFC::VWObjects

@@ -72,6 +72,9 @@
 #include "settings_dialogs/CMenu_DuctSettings.h"
 #include "settings_dialogs/CMenu_ElectricalSettings.h"
 #include "settings_dialogs/CMenu_PipingSettings.h"
+#include "symbols/CMenu_ConvertToSymbolObject.h"
+#include "symbols/SymbolObject.h"
+#include "symbols/SymbolObjectDefTool.h"
 #include "voids/CMenu_ProvisionForVoids.h"
 #include "voids/IHvan_VoidTypeDefinition_Placeholders.h"
 #include "voids/VoidObject.h"
@@ -211,9 +214,12 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::CRadiatorObj_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                   inOutInterface, callbackBlock, reply); // 54
     ExtensionEntry<Zeruzid::CRadiatorObj>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
-                                          inOutInterface, callbackBlock, reply);   // 55
-    ExtensionEntry<Zeruzid::CClassLegendObj_DefTool>(call, GROUPID_ExtensionTool); // 61
-    ExtensionEntry<Zeruzid::CClassLegendObj>(call, GROUPID_ExtensionParametric);   // 62
+                                          inOutInterface, callbackBlock, reply);       // 55
+    ExtensionEntry<Zeruzid::SymbolObjectDefTool>(call, GROUPID_ExtensionTool);         // 56
+    ExtensionEntry<Zeruzid::SymbolObject>(call, GROUPID_ExtensionParametric);          // 57
+    ExtensionEntry<Zeruzid::CMenu_ConvertToSymbolObject>(call, GROUPID_ExtensionMenu); // 58
+    ExtensionEntry<Zeruzid::CClassLegendObj_DefTool>(call, GROUPID_ExtensionTool);     // 61
+    ExtensionEntry<Zeruzid::CClassLegendObj>(call, GROUPID_ExtensionParametric);       // 62
     ExtensionEntry<Zeruzid::DuctAccessoryDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                   inOutInterface, callbackBlock,
                                                   reply); // 65

@@ -15,6 +15,7 @@
 #include "services/SearchObjects.h"
 #include "services/UtilityRecords.h"
 #include "services/UtilityReferenceNumbers.h"
+#include "symbols/CMenu_ConvertToSymbolObject.h"
 
 #include <cstring>
 
@@ -42,8 +43,8 @@ template <class List> const typename List::value_type* At(const List& list, int3
 
 } // namespace
 
-// "QV_ConvertToArray" and "QV_ConvertToSymbolObject" will start the conversions of the array and symbol
-// object menu commands. Until those land the routines take the call and do nothing.
+// "QV_ConvertToArray" will start the conversion of the array menu command. Until that lands the routine takes
+// the call and does nothing.
 const VWPluginLibraryRoutine_Zeruzid::NamedRoutine VWPluginLibraryRoutine_Zeruzid::kRoutines[] = {
     {"QV_GenerateWorkspace", &VWPluginLibraryRoutine_Zeruzid::GenerateWorkspace},
     {"QV_DefaultReports", &VWPluginLibraryRoutine_Zeruzid::DefaultReports},
@@ -52,7 +53,7 @@ const VWPluginLibraryRoutine_Zeruzid::NamedRoutine VWPluginLibraryRoutine_Zeruzi
     {"QV_SelectSymbolDialog", &VWPluginLibraryRoutine_Zeruzid::SelectSymbolDialog},
     {"QV_SelectSimilar", &VWPluginLibraryRoutine_Zeruzid::SelectSimilar},
     {"QV_ConvertToArray", &VWPluginLibraryRoutine_Zeruzid::Nothing},
-    {"QV_ConvertToSymbolObject", &VWPluginLibraryRoutine_Zeruzid::Nothing},
+    {"QV_ConvertToSymbolObject", &VWPluginLibraryRoutine_Zeruzid::ConvertToSymbolObject},
     {"QV_MoveToLayer", &VWPluginLibraryRoutine_Zeruzid::MoveObjects},
     {"QV_GetInternalIndex", &VWPluginLibraryRoutine_Zeruzid::GetInternalIndex},
     {"QV_NumPanels", &VWPluginLibraryRoutine_Zeruzid::NumPanels},
@@ -101,6 +102,11 @@ void VWPluginLibraryRoutine_Zeruzid::SelectSymbolDialog(Args& args) {
         args.GetArgument(2).GetArgumentString());
     const bool confirmed = dialog.RunDialogLayout("") == kDialogResult_OK;
     args.GetResult().SetArgumentString(confirmed ? dialog.GetSelectedSymbol() : symbol);
+}
+
+// The routine declares no result: the conversion's answer, always 0, goes nowhere.
+void VWPluginLibraryRoutine_Zeruzid::ConvertToSymbolObject(Args&) {
+    CMenu_ConvertToSymbolObject_EventSink::ConvertToSymbolObject();
 }
 
 void VWPluginLibraryRoutine_Zeruzid::SelectSimilar(Args& args) {

@@ -27,6 +27,7 @@ private:
     void SelectSymbolDialog(Args& args);
     void GenerateWorkspace(Args& args);
     void SelectSimilar(Args& args);
+    void ConvertToSymbolObject(Args& args);
     void MoveObjects(Args& args);
     void GetInternalIndex(Args& args);
     void NumPanels(Args& args);

@@ -3,6 +3,7 @@
 #include "host/ExtensionParametric.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
+#include "host/VWObject.h"
 
 namespace VWFC::PluginSupport {
 
@@ -36,6 +37,14 @@ bool VWStyledParametricObj::ObjectIsStyled(MCObjectHandle object) {
         return false;
     int32_t styleReference = 0;
     return gSDK->GetPluginStyleForObject(object, styleReference) && styleReference != 0;
+}
+
+MCObjectHandle VWStyledParametricObj::StyleInstanceOf(MCObjectHandle object) {
+    int32_t styleReference = 0;
+    if (!object || !gSDK->GetPluginStyleForObject(object, styleReference))
+        return nullptr;
+    const MCObjectHandle style = VWFC::VWObjects::VWObject::InternalIndex2Handle(styleReference);
+    return style ? gSDK->FirstMemberObj(style) : nullptr;
 }
 
 void VWStyledParametricObj::UpdateWidgetVisibility(MCObjectHandle object, IWidgetsProvider* widgets,

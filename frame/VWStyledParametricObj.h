@@ -22,6 +22,9 @@ public:
     static bool StyleIsEdited(MCObjectHandle object);
     // True when the object follows a style.
     static bool ObjectIsStyled(MCObjectHandle object);
+    // The first member of the definition of the style the object follows: the style's own instance. Null
+    // when the object follows no style or the definition is empty.
+    static MCObjectHandle StyleInstanceOf(MCObjectHandle object);
     // Shows the row of a parameter the style fixes (setting 1), and a row given without parameter, only
     // while the style itself is edited, when the object is styled; every other row is shown.
     static void UpdateWidgetVisibility(MCObjectHandle object, IWidgetsProvider* widgets,

@@ -64,6 +64,20 @@ bool IsPtInPolyObject(MCObjectHandle object, const VWPoint3D& point, MCObjectHan
     return false;
 }
 
+bool IsPtInSpace(MCObjectHandle object, const VWPoint3D& point, MCObjectHandle space) {
+    bool onLevel = false;
+    if (!IsPtInPolyObject(object, point, space, onLevel, 0))
+        return false;
+    if (onLevel)
+        return true;
+    const double netHeight = VWParametricObj(space).GetParamReal("11_Net Height");
+    if (!(netHeight > 0))
+        return false;
+    const double objectLevel = GetLayerElevation(object) + point.z + Offset(object).z;
+    const double floor = GetLayerElevation(space) + Offset(space).z;
+    return floor < objectLevel && objectLevel <= floor + netHeight;
+}
+
 std::vector<MCObjectHandle> ParametricObjectsNearPt3(const VWPoint3D& point, double distance) {
     std::vector<MCObjectHandle> near;
     SearchObjects search;

@@ -16,6 +16,11 @@ namespace Utility {
 // 0.01; never clears it.
 bool IsPtInPolyObject(MCObjectHandle object, const VWFC::Math::VWPoint3D& point, MCObjectHandle polyObject,
                       bool& onLevel, double tolerance);
+// Whether the point (relative to the object) stands in the space or polygon: inside its outline (as
+// IsPtInPolyObject, without tolerance) and either at its level, or above its floor up to the floor plus its
+// "11_Net Height" (inclusive) when that is above 0. Floors and the point's height count from their layers'
+// elevations.
+bool IsPtInSpace(MCObjectHandle object, const VWFC::Math::VWPoint3D& point, MCObjectHandle space);
 // The plug-in objects of the selection on the active layer whose insertion point lies at most the distance
 // from the point in plan.
 std::vector<MCObjectHandle> ParametricObjectsNearPt3(const VWFC::Math::VWPoint3D& point, double distance);

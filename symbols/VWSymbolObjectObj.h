@@ -8,6 +8,10 @@
 //
 // Construction reads the parameters; positions are in millimetres, the relative position counts from the
 // document's user origin.
+//
+// Construction, style map and label position (VWSymbolObjectObj.cpp), the drawing
+// (VWSymbolObjectObjDrawing.cpp), the space and polygon links (VWSymbolObjectObjConnections.cpp), the layer
+// list and the layer references (VWSymbolObjectObjLayers.cpp).
 
 #include "frame/StyleParameter.h"
 #include "host/VWParametricObj.h"
@@ -64,6 +68,23 @@ public:
     void SetLayerList(const std::vector<int32_t>& layers);
 
 private:
+    // Steps of DrawObject.
+    void NumberObject();
+    void CopyDefinitionRecords();
+    void AttachFieldsRecord();
+    void ReadLayerList();
+    void MakeLayerReferences();
+    void ImportDefaultSymbols() const;
+    void DrawSymbols(MCObjectHandle referenceDefinition);
+    MCObjectHandle PlaceReferenceSymbol(MCObjectHandle definition) const;
+    void ShiftLabel(MCObjectHandle referenceInstance);
+    void PlaceLabel(MCObjectHandle definition) const;
+    void FillLabelRecord(MCObjectHandle labelInstance) const;
+    void DrawLeader(MCObjectHandle referenceInstance) const;
+    void WriteCoordinates();
+    // Forgets the linked space, in the members and the parameters.
+    void ClearSpace();
+
     int32_t fOriginChoice = 0;
     VWFC::Math::VWPoint3D fAbsolutePosition;
     VWFC::Math::VWPoint3D fRelativePosition;

@@ -5,6 +5,7 @@
 
 #include "components/ComponentFixture.h"
 #include "equipment/CRadiatorObj.h"
+#include "support/HostSpace.h"
 
 #include <vector>
 
@@ -22,13 +23,7 @@ protected:
     // when null); regenerated, as the host draws it.
     MCObjectHandle Space(const char* name, WorldPt corner, WorldPt opposite, const Overrides& values = {},
                          MCObjectHandle layer = nullptr) {
-        HostObject* space = app.ParametricTypes().Create("Space", layer);
-        EXPECT_NE(space, nullptr);
-        Standin::Document::PathOf(space)->points = {{corner.x, corner.y, 0},
-                                                    {opposite.x, corner.y, 0},
-                                                    {opposite.x, opposite.y, 0},
-                                                    {corner.x, opposite.y, 0}};
-        EXPECT_TRUE(Doc().SetName(space, name));
+        const MCObjectHandle space = HostSpace(app, name, corner, opposite, layer);
         Set(space, values);
         return space;
     }

@@ -290,7 +290,9 @@ TEST_F(WorkspaceGenerationTest, WithEveryPlacedToolRegisteredTheCopyHoldsTheMenu
 }
 
 TEST_F(WorkspaceGenerationTest, WithTheModuleAloneItStopsAtTheFirstToolNotRegisteredAndSavesNothing) {
-    ASSERT_FALSE(Registered(eWorkspaceItem_Tool, "qf_SymbolObject Tool"));
+    ASSERT_TRUE(Registered(eWorkspaceItem_Tool, "qf_SymbolObject Tool"));
+    ASSERT_TRUE(Registered(eWorkspaceItem_Tool, "qf_ClassLegend Tool"));
+    ASSERT_FALSE(Registered(eWorkspaceItem_Tool, "qf_Guideline Tool"));
     const std::string standard = Text("Standard.vww");
     app.PushQuestionAnswer(1);
     CWorkSpaceSupport::GenerateWorkspace();
@@ -300,9 +302,8 @@ TEST_F(WorkspaceGenerationTest, WithTheModuleAloneItStopsAtTheFirstToolNotRegist
     EXPECT_EQ(Text("Standard.vww"), standard);
     const auto informs = Alerts(Standin::AlertRecord::Kind::Inform);
     ASSERT_EQ(informs.size(), 1u);
-    EXPECT_EQ(
-        informs[0].text,
-        "The Zeruzid workspace could not be made: the tool \"qf_SymbolObject Tool\" is not registered.");
+    EXPECT_EQ(informs[0].text,
+              "The Zeruzid workspace could not be made: the tool \"qf_Guideline Tool\" is not registered.");
     EXPECT_THAT(informs[0].advice.GetStdString(), ::testing::HasSubstr("unchanged"));
 }
 

@@ -1,0 +1,179 @@
+// The command "ConvertToSymbolObject" and the script routine that runs it: selected symbol instances become
+// symbol objects with their place, layer, class, records and scale, in one undo event; other objects,
+// unselected instances and instances without definition stay; the user is told the number of instances
+// found.
+
+#include "SymbolObjectExtFixture.h"
+#include "host/ExtensionMenu.h"
+#include "symbols/CMenu_ConvertToSymbolObject.h"
+
+namespace {
+
+using Zeruzid::CMenu_ConvertToSymbolObject_EventSink;
+
+class ConvertToSymbolObjectTest : public SymbolObjectExtFixture {
+protected:
+    // An instance of the definition placed at the point, turned by the angle, selected when asked.
+    MCObjectHandle Instance(MCObjectHandle definition, const WorldPt& at, double rotation = 0,
+                            bool selected = true) {
+        const MCObjectHandle instance = sdk.PlaceSymbol(definition, at, rotation);
+        EXPECT_NE(instance, nullptr);
+        sdk.SetSelected(instance, selected);
+        return instance;
+    }
+    static std::string Converted(const Standin::AlertRecord& alert) { return alert.text.GetStdString(); }
+    std::vector<MCObjectHandle> Instances() {
+        std::vector<MCObjectHandle> found;
+        for (const MCObjectHandle object : LayerObjects())
+            if (sdk.GetObjectType(object) == ObjectKinds::SymbolInstance)
+                found.push_back(object);
+        return found;
+    }
+    int32_t Run() {
+        const int32_t answer = CMenu_ConvertToSymbolObject_EventSink::ConvertToSymbolObject();
+        EXPECT_EQ(answer, 0);
+        return answer;
+    }
+};
+
+TEST_F(ConvertToSymbolObjectTest, ThreeInstancesAndARectangleGiveThreeObjectsAndTheRectangleStays) {
+    const MCObjectHandle socket = DefineSymbol("Socket");
+    for (const WorldPt& at : {WorldPt{0, 0}, WorldPt{1000, 0}, WorldPt{2000, 500}})
+        Instance(socket, at);
+    const MCObjectHandle rectangle = sdk.CreateRectangle({0, 0}, {100, 100});
+    sdk.SetSelected(rectangle, true);
+    Run();
+    const std::vector<MCObjectHandle> objects = SymbolObjects();
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[2]->matrix.offset, (WorldPt3{2000, 500, 0}));
+    for (const MCObjectHandle object : objects)
+        EXPECT_EQ(Param(object, "ReferenceSymbol"), "Socket");
+    EXPECT_TRUE(Instances().empty());
+    EXPECT_TRUE(Doc().Contains(rectangle));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Inform);
+    EXPECT_EQ(Converted(app.Alerts()[0]), "Symbols found in the selection: 3.");
+    EXPECT_EQ(Doc().Journal().Events().back().name, "Convert to SymbolObject");
+}
+
+TEST_F(ConvertToSymbolObjectTest, NothingSelectedIsReportedWithoutAnEvent) {
+    Instance(DefineSymbol("Socket"), {0, 0}, 0, false);
+    const size_t events = Doc().Journal().Events().size();
+    Run();
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+    EXPECT_EQ(Doc().Journal().Events().size(), events);
+    EXPECT_EQ(Instances().size(), 1u);
+}
+
+TEST_F(ConvertToSymbolObjectTest, ASelectionWithoutInstancesOpensAnEmptyEventAndCountsNone) {
+    sdk.SetSelected(sdk.CreateLine({0, 0}, {100, 0}), true);
+    const size_t events = Doc().Journal().Events().size();
+    Run();
+    ASSERT_EQ(Doc().Journal().Events().size(), events + 1);
+    EXPECT_EQ(Doc().Journal().Events().back().name, "Convert to SymbolObject");
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(Converted(app.Alerts()[0]), "Symbols found in the selection: 0.");
+    EXPECT_TRUE(SymbolObjects().empty());
+}
+
+// The object takes the instance's matrix, layer and class, its records and the definition's name; its label
+// starts at its insertion point.
+TEST_F(ConvertToSymbolObjectTest, TheObjectTakesTheInstancesPlaceClassAndRecords) {
+    const MCObjectHandle socket = DefineSymbol("Socket");
+    HostObject* ground = Doc().CreateLayer("Ground");
+    sdk.SetActiveLayer(ground);
+    const MCObjectHandle instance = Instance(socket, {500, 300}, 30);
+    sdk.SetObjectClass(instance, sdk.AddClass("E-Sockets"));
+    AttachPlain(instance, "Supplier", "Acme");
+    AttachPlain(instance, "Circuit", "C12");
+    TransformMatrix matrix;
+    ASSERT_TRUE(sdk.GetEntityMatrix(instance, matrix));
+    sdk.SetActiveLayer(Doc().Find("Design Layer-1"));
+    Run();
+    const std::vector<MCObjectHandle> objects = SymbolObjects();
+    ASSERT_EQ(objects.size(), 1u);
+    const MCObjectHandle object = objects[0];
+    TransformMatrix taken;
+    ASSERT_TRUE(sdk.GetEntityMatrix(object, taken));
+    EXPECT_EQ(taken, matrix);
+    EXPECT_EQ(sdk.ParentObject(object), ground);
+    EXPECT_EQ(Param(object, "Class"), "E-Sockets");
+    EXPECT_EQ(sdk.ClassIndexToName(sdk.GetObjectClass(object)), "E-Sockets");
+    EXPECT_EQ(FieldValue(object, "Supplier", "Value"), "Acme");
+    EXPECT_EQ(FieldValue(object, "Circuit", "Value"), "C12");
+    EXPECT_EQ(Param(object, "ReferenceSymbol"), "Socket");
+    EXPECT_EQ(Real(object, "ControlPoint01X"), 0);
+    EXPECT_EQ(Param(object, "ID"), "1");
+}
+
+// The host's scale type (1 none, 2 symmetric, 3 per axis) less one; a type that is no 16-bit value counts
+// as 0.
+TEST_F(ConvertToSymbolObjectTest, TheInstancesScaleBecomesTheReferenceScale) {
+    struct Case {
+        const char* what;
+        std::optional<TVariableBlock> type;
+        const char* mode;
+    };
+    const Case cases[] = {{"symmetric", TVariableBlock(int16_t(2)), "1"},
+                          {"per axis", TVariableBlock(int16_t(3)), "2"},
+                          {"no 16-bit type", TVariableBlock(2.0), "-1"}};
+    const MCObjectHandle socket = DefineSymbol("Socket");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle instance = Instance(socket, {0, 0});
+        for (int16_t selector = 102; selector <= 104; ++selector)
+            sdk.SetObjectVariable(instance, selector, TVariableBlock(2.0));
+        sdk.SetObjectVariable(instance, 101, *c.type);
+        Run();
+        const std::vector<MCObjectHandle> objects = SymbolObjects();
+        ASSERT_FALSE(objects.empty());
+        const MCObjectHandle object = objects.back();
+        EXPECT_EQ(Param(object, "ReferenceSymbolScale"), c.mode);
+        for (const char* factor : {"RefSymbolScaleX", "RefSymbolScaleY", "RefSymbolScaleZ"})
+            EXPECT_EQ(Real(object, factor), 2) << factor;
+        sdk.SetSelected(object, false);
+    }
+}
+
+TEST_F(ConvertToSymbolObjectTest, UndoingTheConversionBringsTheInstancesBack) {
+    const MCObjectHandle socket = DefineSymbol("Socket");
+    Instance(socket, {0, 0});
+    Instance(socket, {1000, 0});
+    const auto drawing = Doc().Save();
+    Doc().OpenUndoEvent();
+    Run();
+    ASSERT_EQ(SymbolObjects().size(), 2u);
+    Doc().UndoAndRemove();
+    EXPECT_EQ(Doc().Save(), drawing);
+}
+
+TEST_F(ConvertToSymbolObjectTest, UnselectedInstancesAndThoseOfOtherLayersStay) {
+    const MCObjectHandle socket = DefineSymbol("Socket");
+    const MCObjectHandle converted = Instance(socket, {0, 0});
+    const MCObjectHandle unselected = Instance(socket, {1000, 0}, 0, false);
+    HostObject* roof = Doc().CreateLayer("Roof");
+    sdk.SetActiveLayer(roof);
+    const MCObjectHandle elsewhere = Instance(socket, {0, 1000});
+    sdk.SetActiveLayer(Doc().Find("Design Layer-1"));
+    Run();
+    EXPECT_FALSE(Doc().Contains(converted));
+    EXPECT_TRUE(Doc().Contains(unselected));
+    EXPECT_TRUE(Doc().Contains(elsewhere)) << "only the layer being edited is converted";
+    EXPECT_EQ(SymbolObjects().size(), 1u);
+}
+
+TEST_F(ConvertToSymbolObjectTest, TheMenuCommandAndTheScriptRoutineConvertTheSame) {
+    const MCObjectHandle socket = DefineSymbol("Socket");
+    Instance(socket, {0, 0});
+    ASSERT_TRUE(app.RunExtensionMenu("ConvertToSymbolObject", 0));
+    Instance(socket, {500, 0});
+    const Standin::ScriptCall call = app.CallScriptRoutine("QV_ConvertToSymbolObject", {});
+    EXPECT_TRUE(call.done) << call.refusal;
+    EXPECT_EQ(SymbolObjects().size(), 2u);
+    EXPECT_TRUE(Instances().empty());
+    EXPECT_EQ(app.Alerts().size(), 2u);
+    EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
+}
+
+} // namespace

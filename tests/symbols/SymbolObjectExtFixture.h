@@ -1,0 +1,75 @@
+#pragma once
+// The host with the module (the symbol object type, its tool and the conversion command among its
+// extensions): symbol definitions with a line and the records a test gives, symbol objects placed as the
+// host places them and regenerated, and the records objects carry.
+
+#include "components/ComponentFixture.h"
+#include "support/FieldList.h"
+#include "symbols/VWSymbolObjectObj.h"
+
+#include <string>
+#include <vector>
+
+class SymbolObjectExtFixture : public ComponentFixture {
+protected:
+    using SymbolObject = VWFC::VWObjects::VWSymbolObjectObj;
+
+    // A plain record format of the name with one text field "Value" (default "-"), made once.
+    HostObject* PlainFormat(const char* name) {
+        if (HostObject* format = Doc().Find(name))
+            return format;
+        HostObject* format = Doc().CreateRecordFormat(name);
+        Doc().AddField(format, Field("Value", 4, "-"));
+        return format;
+    }
+    // Attaches a record of the plain format to the object, its "Value" set.
+    void AttachPlain(MCObjectHandle object, const char* format, const char* value) {
+        const MCObjectHandle record = sdk.AttachRecord(object, PlainFormat(format));
+        ASSERT_NE(record, nullptr) << format;
+        EXPECT_TRUE(sdk.SetFieldValue(record, 0, value));
+    }
+    // A symbol definition holding a line of 200 along X, carrying records of the plain formats named.
+    MCObjectHandle DefineSymbol(const char* name, const std::vector<const char*>& records = {}) {
+        HostObject* definition = Doc().CreateSymbolDefinition(name);
+        EXPECT_NE(definition, nullptr) << name;
+        Doc().CreateObject(ObjectKinds::Line, definition)->points = {{0, 0, 0}, {200, 0, 0}};
+        for (const char* record : records)
+            AttachPlain(definition, record, name);
+        return definition;
+    }
+
+    // A symbol object placed as the host places one, with the values written and regenerated.
+    MCObjectHandle PlaceSymbolObject(const Overrides& values = {}, const WorldPt3& at = {}) {
+        const MCObjectHandle object = sdk.CreateCustomObject(SymbolObject::kUniversalName, at, 0);
+        EXPECT_NE(object, nullptr);
+        Set(object, values);
+        return object;
+    }
+
+    // The names of the formats of the object's records, in their order.
+    std::vector<std::string> RecordNames(MCObjectHandle object) {
+        std::vector<std::string> names;
+        for (int16_t index = 0; index < sdk.GetNumRecords(object); ++index)
+            names.push_back(
+                sdk.GetObjectName(sdk.GetRecordFormat(sdk.GetRecord(object, index))).GetStdString());
+        return names;
+    }
+    // The value of a field of the object's record of the format; "<none>" without record or field.
+    std::string FieldValue(MCObjectHandle object, const char* format, const char* field) {
+        const MCObjectHandle record = sdk.GetRecordByName(object, format);
+        const int16_t index = record ? sdk.GetFieldIndex(record, field) : int16_t(-1);
+        TXString value;
+        if (index < 0 || !sdk.GetFieldValue(record, index, value))
+            return "<none>";
+        return value.GetStdString();
+    }
+
+    // The symbol objects on the layers, in drawing order.
+    std::vector<MCObjectHandle> SymbolObjects() {
+        std::vector<MCObjectHandle> found;
+        for (const MCObjectHandle object : LayerObjects())
+            if (SymbolObject::IsSymbolObjectObj(object))
+                found.push_back(object);
+        return found;
+    }
+};
