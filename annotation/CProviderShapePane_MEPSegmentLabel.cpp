@@ -122,15 +122,11 @@ void CProviderShapePane_MEPSegmentLabel::UpdateStyleWidgets(IWidgetsProvider* wi
 void CProviderShapePane_MEPSegmentLabel::ServeSymbolChoice() {
     CUndoSupport undo(kUndoMethod, "Select Symbol");
     CGenericParamProvider values(fObject);
-    if (!fSymbols)
+    TXString chosen;
+    if (!VWFC::VWUI::CChooseResourceDialog::ChooseSymbol(
+            fSymbols, VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder,
+            values.GetParamString(kSymbolParameter), chosen))
         return;
-    fSymbols->InitByType(kResourceType_SymbolDefinition);
-    fSymbols->AddLocation(VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder);
-    fSymbols->SetSelectedItem(values.GetParamString(kSymbolParameter));
-    VWFC::VWUI::CChooseResourceDialog chooser(fSymbols, {});
-    if (chooser.RunDialogLayout("") != kDialogResult_OK)
-        return;
-    const TXString chosen = chooser.GetSelectedSymbol();
     undo.AddBothSwapObject(fObject);
     values.SetParamString(kSymbolParameter, chosen);
     if (gSDK->GetObjectType(fObject) == ObjectKinds::Parametric)

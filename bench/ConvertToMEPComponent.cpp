@@ -18,7 +18,7 @@ void ConvertSelectedLines(benchmark::State& state) {
     }
     auto components = [&app] {
         int64_t found = 0;
-        for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllLayers))
+        for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllDrawing))
             found += object->kind == ObjectKinds::Parametric ? 1 : 0;
         return found;
     };

@@ -38,7 +38,7 @@ void SelectSimilarDucts(benchmark::State& state) {
     app.SDK().SupportUndoAndRemove();
     app.RunExtensionMenu("QV_SelectSimilar", 1);
     int64_t selected = 0;
-    for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllLayers))
+    for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllDrawing))
         selected += object->selected ? 1 : 0;
     app.SDK().UndoAndRemove();
     if (selected != count / 2)

@@ -107,7 +107,7 @@ void CMenu_ManageInsulation_EventSink::DoInterface(int32_t item) {
     }
     std::vector<MCObjectHandle> candidates = VWMEPComponentObj::GetAll(discipline);
     const std::vector<MCObjectHandle> placeholders =
-        VWMEPPlaceholderObj::GetAll(discipline, TraversalOptions::AllLayers);
+        VWMEPPlaceholderObj::GetAll(discipline, TraversalOptions::AllDrawing);
     candidates.insert(candidates.end(), placeholders.begin(), placeholders.end());
     if (candidates.empty()) {
         VWFC::Definitions::Alerts::NoObjectsSelected();

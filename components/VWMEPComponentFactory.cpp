@@ -82,13 +82,13 @@ VWMEPComponentObj* VWMEPComponentObj::NEW_GetMEPComponentPointer(MCObjectHandle 
 }
 
 std::vector<MCObjectHandle> VWMEPComponentObj::GetAll(MEP::eDiscipline discipline) {
-    return AllOfDiscipline(discipline, ComponentName, TraversalOptions::AllLayers);
+    return AllOfDiscipline(discipline, ComponentName, TraversalOptions::AllDrawing);
 }
 
 std::vector<MCObjectHandle> VWMEPComponentObj::GetNear(MEP::eDiscipline discipline,
                                                        const std::vector<VWFC::Math::VWPoint3D>& points,
                                                        double margin) {
-    return OfDisciplineNear(discipline, ComponentName, TraversalOptions::AllLayers, points, margin);
+    return OfDisciplineNear(discipline, ComponentName, TraversalOptions::AllDrawing, points, margin);
 }
 
 void VWMEPComponentObj::ResetAllObjects(const MEP::eDiscipline& discipline) {

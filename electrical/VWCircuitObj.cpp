@@ -56,7 +56,7 @@ void VWCircuitObj::SetRefreshControlpoints(bool refresh) {
 }
 
 std::vector<MCObjectHandle> VWCircuitObj::GetCircuitObjects() {
-    return SearchObjects().Search(TraversalOptions::AllLayers, ObjectKinds::Parametric, kCircuitObjectName);
+    return SearchObjects().Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric, kCircuitObjectName);
 }
 
 MCObjectHandle VWCircuitObj::GetCircuitObject(int32_t familyType, int32_t systemId) {

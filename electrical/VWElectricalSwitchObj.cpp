@@ -3,7 +3,6 @@
 #include "host/SDKObjects.h"
 #include "services/SearchObjects.h"
 
-
 namespace VWFC::VWObjects {
 
 namespace {
@@ -12,7 +11,7 @@ constexpr int32_t kUnnumbered = -1;
 
 // Every switch of the drawing, whatever its layer.
 std::vector<MCObjectHandle> SearchSwitches() {
-    return SearchObjects().Search(TraversalOptions::AllLayers, ObjectKinds::Parametric,
+    return SearchObjects().Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric,
                                   "QV_ElectricalSwitch");
 }
 

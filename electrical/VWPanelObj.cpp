@@ -31,7 +31,7 @@ std::vector<MCObjectHandle> SearchPanels() {
     TXStringArray names;
     for (MEP::Electrical::eDeviceType kind : kPanelKinds)
         names.Append(VWDeviceObj::GetDeviceParametricName(kind));
-    return SearchObjects().Search(TraversalOptions::AllLayers, std::vector<int16_t>{ObjectKinds::Parametric},
+    return SearchObjects().Search(TraversalOptions::AllDrawing, std::vector<int16_t>{ObjectKinds::Parametric},
                                   names);
 }
 

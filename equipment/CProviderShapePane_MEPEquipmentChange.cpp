@@ -59,15 +59,11 @@ bool CProviderShapePane_MEPEquipment::OnWidgetChange(SShapePaneWidgetOnWidgetCha
 void CProviderShapePane_MEPEquipment::SelectSymbol(const SShapePaneWidgetOnWidgetChange& change,
                                                    bool& needsReset) {
     needsReset = false;
-    if (!fSymbols)
+    TXString symbol;
+    if (!VWFC::VWUI::CChooseResourceDialog::ChooseSymbol(
+            fSymbols, VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder,
+            CGenericParamProvider(fObject).GetParamString("Symbol"), symbol))
         return;
-    fSymbols->InitByType(kResourceType_SymbolDefinition);
-    fSymbols->AddLocation(VazavaZerev::Filing::eFolderSpecifier_PluginContent, kSymbolFolder);
-    fSymbols->SetSelectedItem(CGenericParamProvider(fObject).GetParamString("Symbol"));
-    VWFC::VWUI::CChooseResourceDialog chooser(fSymbols, {});
-    if (chooser.RunDialogLayout("") != kDialogResult_OK)
-        return;
-    const TXString symbol = chooser.GetSelectedSymbol();
     ChangeSymbolParameters(
         ObjectsOfChange(fObject, change, IsRecordFormat()),
         [&symbol](VWFC::Tools::CGenericParamProvider& params) { params.SetParamString("Symbol", symbol); },

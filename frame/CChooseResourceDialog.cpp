@@ -52,6 +52,22 @@ TXString CChooseResourceDialog::GetSelectedSymbol() const {
     return fContent && fContent->HasSelection() ? fContent->GetSelectedItemName() : fName;
 }
 
+bool CChooseResourceDialog::ChooseSymbol(const TContent& content,
+                                         VazavaZerev::Filing::EFolderSpecifier folder,
+                                         const TXString& subfolder, const TXString& current,
+                                         TXString& chosen) {
+    if (!content)
+        return false;
+    content->InitByType(kResourceType_SymbolDefinition);
+    content->AddLocation(folder, subfolder);
+    content->SetSelectedItem(current);
+    CChooseResourceDialog chooser(content, {});
+    if (chooser.RunDialogLayout("") != kDialogResult_OK)
+        return false;
+    chosen = chooser.GetSelectedSymbol();
+    return true;
+}
+
 bool CChooseResourceDialog::CreateDialogLayout() {
     if (!CreateDialog(fTitle, fOkText, fCancelText, true, false, false))
         return false;

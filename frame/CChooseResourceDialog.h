@@ -32,6 +32,12 @@ public:
     // The content's selected resource; without a selection the dialog's own name, which nothing fills.
     TXString GetSelectedSymbol() const;
 
+    // Runs the chooser on the content set up anew for the symbol definitions of the drawing and of the
+    // library sub-folder of the folder, the current name preselected. True, with the chosen name, when the
+    // user confirmed; false, the name left, on Cancel and without a content.
+    static bool ChooseSymbol(const TContent& content, VazavaZerev::Filing::EFolderSpecifier folder,
+                             const TXString& subfolder, const TXString& current, TXString& chosen);
+
     bool CreateDialogLayout() override;
     void OnInitializeContent() override;
     void OnUpdateUI() override;

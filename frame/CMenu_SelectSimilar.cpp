@@ -15,7 +15,7 @@ namespace {
 
 enum ESelectSimilarItem : int32_t {
     kItemAllLayers = 1,
-    kItemActiveLayer = 2,
+    kItemEditable = 2,
 };
 
 // The reference number of the plug-in style the object follows; none when it follows none.
@@ -31,13 +31,13 @@ std::optional<int32_t> StyleOf(MCObjectHandle object) {
 void CMenu_SelectSimilar_EventSink::DoInterface(int32_t item) {
     switch (item) {
     case kItemAllLayers:
-        SelectSimilar(3);
+        SelectSimilar(TraversalOptions::AllDrawing);
         break;
-    case kItemActiveLayer:
-        SelectSimilar(1);
+    case kItemEditable:
+        SelectSimilar(TraversalOptions::AllEditable);
         break;
     default:
-        SelectSimilar(-1);
+        SelectSimilar(TraversalOptions::Everything);
         break;
     }
 }

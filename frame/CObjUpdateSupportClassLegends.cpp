@@ -33,7 +33,7 @@ void ConvertOldRecord(CUndoSupport& undo, VWClassLegendObj& legend) {
 void CObjUpdateSupport::Update_ClassLegends() {
     CUndoSupport undo(kUndoMethod, "Converting class legends");
     const SearchObjects::Results legends = SearchObjects().Search(
-        TraversalOptions::AllLayers, ObjectKinds::Parametric, VWClassLegendObj::kUniversalName);
+        TraversalOptions::AllDrawing, ObjectKinds::Parametric, VWClassLegendObj::kUniversalName);
     bool recordKept = false;
     for (MCObjectHandle object : legends) {
         undo.AddBothSwapObject(object);

@@ -49,12 +49,16 @@ public:
     // The kind of a layer (eLayerType); 0 for something that is not a layer.
     virtual int16_t GetLayerType(MCObjectHandle layer) = 0;
     // Layer references: a plug-in object shown on another layer by a reference there, an object of its type
-    // that the host keeps for the source and regenerates after it. Asked while the source regenerates, the
-    // host makes the reference on the layer (or keeps the one there is) and answers it; a reference the
-    // source's regeneration did not ask for again is deleted when that regeneration ends. Null for a handle
-    // that is no plug-in object, a handle that is no layer, or the source's own layer.
+    // (with its own parameters at the type's defaults) that the host keeps for the source and regenerates
+    // after it. Asked while the source regenerates, the host makes the reference on the layer (or keeps the
+    // one there is) and answers it; a reference the source's regeneration did not ask for again is deleted
+    // when that regeneration ends. Asked at another time, the reference is regenerated at once. The
+    // reference stands where the source stands: each time it is asked for, its matrix becomes the source's
+    // placement in the source's layer, so that members copied from the source show at the same place on the
+    // other layer. Deleting the source deletes its references. Null for a handle that is no plug-in object on
+    // a layer or is a layer reference itself, a handle that is no layer, or the source's own layer.
     virtual MCObjectHandle CreateLayerReference(MCObjectHandle object, MCObjectHandle layer) = 0;
-    // The source of a layer reference; null for any other object.
+    // The source of a layer reference; null for any other object and for a reference whose source is gone.
     virtual MCObjectHandle GetLayerReferenceSource(MCObjectHandle object) = 0;
     virtual MCObjectHandle GetActiveLayer() = 0;
     virtual void SetActiveLayer(MCObjectHandle layer) = 0;

@@ -18,12 +18,12 @@ using ForEachObjectCallback = void (*)(MCObjectHandle object, void* environment)
 
 // Traversal options of ForEachObject: one of the index values plus one descent flag.
 namespace TraversalOptions {
-inline constexpr int16_t AllSelected = 0;           // selected objects, any layer
-inline constexpr int16_t SelectedOnActiveLayer = 1; // selected objects of the active layer
-inline constexpr int16_t AllEditable = 2;           // unlocked objects of visible layers
-inline constexpr int16_t AllLayers = 3;             // every object of every layer
-inline constexpr int16_t VisibleLayers = 4;         // every object of the visible layers
-inline constexpr int16_t ActiveLayer = 5;           // every object of the active layer
+inline constexpr int16_t AllSelected = 0;            // selected objects, any layer
+inline constexpr int16_t AllEditable = 1;            // unlocked objects of the active layer
+inline constexpr int16_t AllVisible = 2;             // every object of the visible layers
+inline constexpr int16_t AllDrawing = 3;             // every object of every layer
+inline constexpr int16_t AllSymbolDefs = 4;          // the contents of the symbol definitions
+inline constexpr int16_t AllSelectedAndEditable = 5; // selected unlocked objects of the active layer
 inline constexpr int16_t AllObjects = 6;         // every object of the layers and of the symbol definitions
 inline constexpr int16_t DescendGroups = 32;     // also visit the members of groups
 inline constexpr int16_t DescendEverywhere = 64; // also visit the contents of every container

@@ -33,7 +33,7 @@ using VWFC::VWObjects::VWMEPPlaceholderObj;
 namespace {
 
 constexpr int16_t kSavedProgramVariable = 1034;
-constexpr int16_t kTraverseForTool = 2;
+constexpr int16_t kTraverseForTool = TraversalOptions::AllVisible;
 // Offsets this close (mm) show the same pull-down item.
 constexpr double kOffsetTolerance = 0.1;
 

@@ -39,8 +39,8 @@ using VWFC::VWObjects::VWMEPPlaceholderObj;
 
 namespace {
 
-// The placeholders a route meets: unlocked ones of the visible layers.
-constexpr int16_t kTraverseForRoute = 2;
+// The placeholders a route meets: those of the visible layers.
+constexpr int16_t kTraverseForRoute = TraversalOptions::AllVisible;
 constexpr double kParallelTolerance = 0.01;
 // A first leg shorter than this (mm) looks for no crossing.
 constexpr double kShortestLeg = 5;

@@ -13,6 +13,14 @@ MCObjectHandle GetLayer(MCObjectHandle object) {
     return VWLayerObj::IsLayerObject(parent) ? parent : nullptr;
 }
 
+MCObjectHandle GetHoldingLayer(MCObjectHandle object) {
+    for (MCObjectHandle container = object ? gSDK->ParentObject(object) : nullptr; container;
+         container = gSDK->ParentObject(container))
+        if (VWLayerObj::IsLayerObject(container))
+            return container;
+    return nullptr;
+}
+
 double GetLayerElevation(MCObjectHandle object) {
     return VWLayerObj(object ? GetLayer(object) : gSDK->GetActiveLayer()).GetLayerElevation();
 }

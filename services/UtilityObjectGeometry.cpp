@@ -81,8 +81,7 @@ bool IsPtInSpace(MCObjectHandle object, const VWPoint3D& point, MCObjectHandle s
 std::vector<MCObjectHandle> ParametricObjectsNearPt3(const VWPoint3D& point, double distance) {
     std::vector<MCObjectHandle> near;
     SearchObjects search;
-    for (MCObjectHandle object :
-         search.Search(TraversalOptions::SelectedOnActiveLayer, ObjectKinds::Parametric))
+    for (MCObjectHandle object : search.Search(TraversalOptions::AllEditable, ObjectKinds::Parametric))
         if (Offset(object).AsVWPoint2D().DistanceTo(point.AsVWPoint2D()) <= distance)
             near.push_back(object);
     return near;

@@ -28,7 +28,7 @@ bool GiveUniqueNumber(MCObjectHandle object, const TXString& parameterName, bool
     // Among n other objects the smallest free number is at most n + 1: larger numbers cannot decide it.
     SearchObjects search;
     const std::vector<MCObjectHandle> others =
-        search.Search(TraversalOptions::AllLayers, ObjectKinds::Parametric, parametric.GetParametricName());
+        search.Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric, parametric.GetParametricName());
     std::vector<bool> taken(others.size() + 2, false);
     for (MCObjectHandle other : others) {
         if (other == object)

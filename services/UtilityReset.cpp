@@ -13,7 +13,7 @@ void ResetAllNamedParametricObjects(const TXString& universalName, bool showProg
         return;
     SearchObjects search;
     const SearchObjects::Results objects =
-        search.Search(TraversalOptions::AllLayers, ObjectKinds::Parametric, universalName);
+        search.Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric, universalName);
     if (objects.empty())
         return;
     VCOMPtr<VazavaZerev::UI::IProgressDialog> progress(IID_ProgressDialog);

@@ -15,7 +15,7 @@ constexpr const char* kSpaceName = "Space";
 std::optional<SpaceRoom> FindSpaceHolding(MCObjectHandle object, const VWFC::Math::VWPoint3D& point) {
     SearchObjects search;
     for (const MCObjectHandle candidate :
-         search.Search(TraversalOptions::AllLayers, ObjectKinds::Parametric, kSpaceName)) {
+         search.Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric, kSpaceName)) {
         if (!IsPtInSpace(object, point, candidate))
             continue;
         const VWFC::VWObjects::VWParametricObj space(candidate);

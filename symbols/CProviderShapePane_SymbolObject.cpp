@@ -260,7 +260,7 @@ void CProviderShapePane_SymbolObject::Update(IWidgetsProvider* widgets) {
         ServeRefresh();
     if (std::exchange(fChooseLayers, false))
         ServeLayers();
-    UpdateStyleWidgets(widgets);
+    UpdateStyleWidgets(widgets, showLabel);
 }
 
 // Mode 0 shows no factor, 1 the X factor, 2 all three; any other mode leaves the rows as they are.
@@ -274,13 +274,15 @@ void CProviderShapePane_SymbolObject::UpdateScaleWidgets(IWidgetsProvider* widge
     SetPaneRowVisible(widgets, firstFactor + 2, mode == 2);
 }
 
-void CProviderShapePane_SymbolObject::UpdateStyleWidgets(IWidgetsProvider* widgets) const {
+// The label button hidden with the label stays hidden whatever the style.
+void CProviderShapePane_SymbolObject::UpdateStyleWidgets(IWidgetsProvider* widgets, bool showLabel) const {
     const bool styled = VWStyledParametricObj::ObjectIsStyled(fObject);
     const bool edited = VWStyledParametricObj::StyleIsEdited(fObject);
     VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, kReferenceParameter,
                                                   kChooseReference);
-    VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, kLabelParameter,
-                                                  kChooseLabel);
+    if (showLabel)
+        VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, kLabelParameter,
+                                                      kChooseLabel);
     VWStyledParametricObj::UpdateWidgetVisibility(fObject, widgets, styled, edited, "numReferencedObjects",
                                                   kChooseLayers);
     if (edited)
@@ -289,16 +291,9 @@ void CProviderShapePane_SymbolObject::UpdateStyleWidgets(IWidgetsProvider* widge
 }
 
 bool CProviderShapePane_SymbolObject::ChooseSymbol(const char* parameter, TXString& chosen) {
-    if (!fSymbols)
-        return false;
-    fSymbols->InitByType(kResourceType_SymbolDefinition);
-    fSymbols->AddLocation(VazavaZerev::Filing::eFolderSpecifier_PluginContent, kPaneSymbolFolder);
-    fSymbols->SetSelectedItem(CGenericParamProvider(fObject).GetParamString(parameter));
-    VWFC::VWUI::CChooseResourceDialog chooser(fSymbols, {});
-    if (chooser.RunDialogLayout("") != kDialogResult_OK)
-        return false;
-    chosen = chooser.GetSelectedSymbol();
-    return true;
+    return VWFC::VWUI::CChooseResourceDialog::ChooseSymbol(
+        fSymbols, VazavaZerev::Filing::eFolderSpecifier_PluginContent, kPaneSymbolFolder,
+        CGenericParamProvider(fObject).GetParamString(parameter), chosen);
 }
 
 // The records of the old reference symbol go; the object's further layers and user fields stay, which the

@@ -89,7 +89,7 @@ private:
     MCObjectHandle FieldsRecord() const;
     void ReadFieldRows();
     void UpdateScaleWidgets(IWidgetsProvider* widgets, const char* modeParameter, int32_t firstFactor) const;
-    void UpdateStyleWidgets(IWidgetsProvider* widgets) const;
+    void UpdateStyleWidgets(IWidgetsProvider* widgets, bool showLabel) const;
     void ServeReferenceChoice();
     void ServeLabelChoice();
     void ServeSymbolEdit(const char* parameter) const;

@@ -18,7 +18,7 @@ public:
     // The properties in their order, program variable 590 set to 3 among them. Always 0.
     EventResult OnInitXProperties(int32_t objectTypeID) override;
     // State 2 (turned or mirrored) moves the label back to where it stood; state 13 (added to the drawing)
-    // clears "ID" so that the next regeneration numbers the object anew. Always 0.
+    // clears "ID" and regenerates the object, which numbers it anew. Always 0.
     EventResult OnAddState(const ParametricObjectState& state) override;
     TXString OnGetToolName() const override { return "qf_SymbolObject Tool"; }
 

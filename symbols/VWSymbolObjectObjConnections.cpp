@@ -71,7 +71,7 @@ void VWSymbolObjectObj::FindPolyConnection() {
     }
     SearchObjects search;
     for (const MCObjectHandle candidate :
-         search.Search(TraversalOptions::AllLayers,
+         search.Search(TraversalOptions::AllDrawing,
                        std::vector<int16_t>{ObjectKinds::Polygon, ObjectKinds::Polyline})) {
         if (!ValidateConnection(candidate, kInsertionPoint))
             continue;

@@ -55,10 +55,12 @@ void VWSymbolObjectObj::ReadLayerList() {
 }
 
 // A listed layer of another kind than the object's own gets no reference, unless the object lies in a
-// container rather than directly in a layer. Layers that are gone, and the object's own layer, are skipped.
+// container rather than directly in a layer. Layers that are gone, and the layer that holds the object
+// (through its containers too), are skipped.
 void VWSymbolObjectObj::MakeLayerReferences() {
-    const MCObjectHandle ownLayer = Utility::GetLayer(fObject);
-    const int16_t ownType = ownLayer ? gSDK->GetLayerType(ownLayer) : int16_t(eLayerType_All);
+    const MCObjectHandle directLayer = Utility::GetLayer(fObject);
+    const int16_t ownType = directLayer ? gSDK->GetLayerType(directLayer) : int16_t(eLayerType_All);
+    const MCObjectHandle ownLayer = Utility::GetHoldingLayer(fObject);
     for (const int32_t index : fLayerList) {
         const MCObjectHandle layer = InternalIndex2Handle(index);
         const int16_t type = gSDK->GetLayerType(layer);

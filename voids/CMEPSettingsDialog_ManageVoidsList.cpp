@@ -23,7 +23,7 @@ using VWFC::VWObjects::VWVoidObj;
 namespace {
 
 // Every void of every layer, those held by walls and other containers included.
-constexpr int16_t kAllVoidsTraversal = TraversalOptions::AllLayers | TraversalOptions::DescendEverywhere;
+constexpr int16_t kAllVoidsTraversal = TraversalOptions::AllDrawing | TraversalOptions::DescendEverywhere;
 
 TXString LengthText(double length) {
     return gSDK->MeasureToText(length, EMeasureKind::Dimension);

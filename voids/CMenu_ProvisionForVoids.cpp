@@ -36,7 +36,8 @@ enum EProvisionForVoidsItem : int32_t {
 constexpr const char* kTable = "ProvisionForVoids";
 constexpr const char* kUndoName = "Create voids";
 // Every object of every layer, descending into every container: voids held by walls included.
-constexpr int16_t kExistingVoidsTraversal = TraversalOptions::AllLayers | TraversalOptions::DescendEverywhere;
+constexpr int16_t kExistingVoidsTraversal =
+    TraversalOptions::AllDrawing | TraversalOptions::DescendEverywhere;
 constexpr const char* kReportCategory = "VoidsCreationReport";
 // The pause after each mapping's progress update, which lets the host draw the dialog.
 constexpr std::chrono::milliseconds kProgressPause{2};

@@ -34,7 +34,7 @@ using VWFC::VWObjects::VWWallObj;
 namespace {
 
 // Every object of every layer, at the top level of the layers.
-constexpr int16_t kSearchTraversal = TraversalOptions::AllLayers;
+constexpr int16_t kSearchTraversal = TraversalOptions::AllDrawing;
 // The wall break that holds an object, and the values its record carries besides the object and height.
 constexpr int16_t kBreakKind = 1;
 constexpr int16_t kBreakMode = 2;

@@ -235,6 +235,8 @@ void Document::SetInDocument(HostObject* node, bool inDocument) {
         node->inDocument = inDocument;
         inDocument ? IndexName(node) : UnindexName(node);
         inDocument ? IndexReferenceNumber(node) : UnindexReferenceNumber(node);
+        if (inDocument)
+            IndexLayerReference(node);
     }
     for (HostObject* record : node->records)
         SetInDocument(record, inDocument);
@@ -396,6 +398,7 @@ HostObject* Document::CopyTree(const HostObject* source) {
     static_cast<ObjectState&>(*copy) = *source;
     copy->name.Clear();
     copy->referenceNumber = 0;
+    copy->layerReferenceOf = 0;
     copy->associations.clear();
     for (const HostObject* record : source->records) {
         HostObject* recordCopy = CopyTree(record);
@@ -447,12 +450,15 @@ void Document::Remove(HostObject* object, bool recordUndo) {
         RemoveRecordsOf(object, recordUndo);
     const bool wasActive = object == fActiveLayer;
     const std::vector<Association> associations = object->associations;
+    const std::vector<HostObject*> references = LayerReferencesWithin(object);
     Discard(object);
     if (wasActive)
         fActiveLayer = fLayerRoot->firstMember;
     for (const Association& association : associations)
         if (association.kind == kAssociationKind_Delete)
             Remove(association.other, recordUndo);
+    for (HostObject* reference : references)
+        Remove(reference, recordUndo);
 }
 
 void Document::RemoveRecordsOf(HostObject* format, bool recordUndo) {
@@ -493,6 +499,7 @@ void Document::Free(HostObject* node) {
         fSelection.erase(freed);
         UnindexName(freed);
         UnindexReferenceNumber(freed);
+        UnindexLayerReference(freed);
     }
     ForgetReferencesTo(subtree);
     for (HostObject* freed : subtree)

@@ -265,6 +265,26 @@ public:
     // Keeps the setting under the parameter's name (replacing one kept under that name in any letter case).
     static void SetStyleSetting(HostObject* style, const TXString& parameter, int16_t setting);
 
+    // --- Layer references (DocumentLayerReferences.cpp) ---
+    // A layer reference shows a plug-in object, its source, on another layer: an object of the source's type
+    // on that layer, with a parametric record of its own at the type's defaults, that knows its source by the
+    // source's reference number (saved as "layerReferenceOf"). It is placed where the source is placed in its
+    // own layer (its matrix is the source's placement in its layer), so that what it holds, drawn in its
+    // own coordinates, stands where the source's contents stand. A copy of a reference is an object of its
+    // own. Deleting an object deletes the references of the objects among it and its contents.
+    // The layer that holds the object through its containers; null for one outside the layers.
+    static HostObject* LayerOf(const HostObject* object);
+    // The source's reference on the layer: the one there is (answered with false) or a new one, placed as
+    // above (answered with true). Null, with nothing made, for a source that is no plug-in object on a layer
+    // or is a layer reference itself, for a layer that is not one of the document's or is the source's own,
+    // and when the source has no reference number and the numbers are used up.
+    std::pair<HostObject*, bool> LayerReferenceOn(HostObject* source, HostObject* layer);
+    // The references of the source in the document, in the order made; empty for another object. Answered
+    // from an index by the source's number: the cost follows the source's references, not the drawing.
+    std::vector<HostObject*> LayerReferencesOf(const HostObject* source) const;
+    // The source of a layer reference; null for another object and for a reference whose source is gone.
+    HostObject* LayerReferenceSource(const HostObject* object) const;
+
     // --- Record formats and records ---
     // A format in the definition list; visible for wrap mode 1, hidden otherwise. Null when the name is
     // empty or taken.
@@ -340,7 +360,7 @@ public:
     // --- The plan index (DocumentPlanIndex.cpp) ---
     // The objects of the layers that a traversal option's index chooses, as Traverse does, whose plan
     // bounds (Bounds) meet the rectangle, edges included, in drawing order. Only the top level of the
-    // layers is asked (no descent, and option 6 adds no symbol definitions); an empty rectangle meets
+    // layers is asked (no descent, and options 4 and 6 add no symbol definitions); an empty rectangle meets
     // nothing. Answered from a PlanIndex: the cost follows the objects near the rectangle.
     std::vector<HostObject*> ObjectsMeeting(int16_t option, const WorldRect& rect) const;
     // The object, or something it holds, changes or has changed: the object of a layer that holds it is
@@ -434,8 +454,13 @@ private:
     void UnindexName(HostObject* node);
     void IndexReferenceNumber(HostObject* node);
     void UnindexReferenceNumber(HostObject* node);
-    // Indexes the numbers of every object of the tree afresh (after a load).
+    // Indexes the numbers of every object of the tree afresh, and the layer references (after a load).
     void IndexReferenceNumbers();
+    // Files a layer reference under its source's number (once); nothing for another object.
+    void IndexLayerReference(HostObject* node) const;
+    void UnindexLayerReference(const HostObject* node) const;
+    // The layer references of the sources among the object and its contents.
+    std::vector<HostObject*> LayerReferencesWithin(const HostObject* object) const;
     // Unlinks the node and frees it, or keeps it until the outermost undo event ends.
     void Discard(HostObject* node);
     void Free(HostObject* node);
@@ -449,6 +474,10 @@ private:
     // contents.
     void ForgetMadeInOpenEvents(const HostObject* object);
     bool InStore(const HostObject* node) const { return fStore.count(node) != 0; }
+    // The index of a traversal option (-1 is 6); none for an index that visits nothing.
+    static std::optional<int16_t> TraversalIndex(int16_t option);
+    // Whether the traversal index chooses the object, which lies at the top level of a layer.
+    bool IndexChooses(int16_t index, const HostObject* object) const;
     HostObject* DefaultContainer(HostObject* container) const;
     // Every object of the layers and of the definition list, in drawing order, a container before its
     // members.
@@ -486,6 +515,9 @@ private:
     std::unordered_map<const HostObject*, std::unordered_set<HostObject*>> fAssociatedFrom;
     std::unordered_map<TXString, HostObject*> fNames;
     std::unordered_map<int32_t, HostObject*> fReferenceNumbers;
+    // Per source's reference number, the layer references filed under it, in the order filed (a superset:
+    // a node may have left the document or been freed since, which a lookup checks before reading it).
+    mutable std::unordered_map<int32_t, std::vector<HostObject*>> fLayerReferences;
     HostObject* fLayerRoot = nullptr;
     HostObject* fHeader = nullptr;
     HostObject* fWorksheetList = nullptr;

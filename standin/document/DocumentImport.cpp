@@ -39,7 +39,8 @@ HostObject* Document::ImportNode(const Document& library, const HostObject* sour
     static_cast<ObjectState&>(*copy) = *source;
     copy->referenceNumber = 0;
     copy->associations.clear();
-    copy->pluginStyle = 0; // a style is known by its number in the library
+    copy->pluginStyle = 0;      // a style is known by its number in the library
+    copy->layerReferenceOf = 0; // and so is a layer reference's source
     const ClassEntry* sourceClass = library.Classes().Get(source->classIndex);
     copy->classIndex =
         sourceClass ? fClasses.Add(sourceClass->name).value_or(ClassList::kNone) : ClassList::kNone;

@@ -50,20 +50,15 @@ std::vector<HostObject*> Document::ObjectsMeeting(int16_t option, const WorldRec
                                    objects.push_back(object);
                            return objects;
                        }});
-    const int16_t index = option == -1 ? int16_t{6} : static_cast<int16_t>(option & 0x1F);
     std::vector<HostObject*> found;
-    if (index > 6)
+    const std::optional<int16_t> index = TraversalIndex(option);
+    if (!index)
         return found;
-    const bool selectedOnly = index == 0 || index == 1;
-    const bool activeOnly = index == 1 || index == 5;
-    const bool visibleOnly = index == 2 || index == 4;
     std::unordered_map<const HostObject*, size_t> layerOrder;
     for (const HostObject* layer = fLayerRoot->firstMember; layer; layer = layer->next)
         layerOrder.emplace(layer, layerOrder.size());
     for (HostObject* object : fPlanIndex.Meeting(rect)) {
-        const HostObject* layer = object->container;
-        if ((activeOnly && layer != fActiveLayer) || (visibleOnly && !layer->layer.visible) ||
-            (selectedOnly && !object->selected) || (index == 2 && object->locked))
+        if (!IndexChooses(*index, object))
             continue;
         found.push_back(object);
     }

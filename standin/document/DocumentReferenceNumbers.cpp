@@ -43,8 +43,11 @@ void Document::UnindexReferenceNumber(HostObject* node) {
 
 void Document::IndexReferenceNumbers() {
     fReferenceNumbers.clear();
-    for (HostObject* node : TreeNodes())
+    fLayerReferences.clear();
+    for (HostObject* node : TreeNodes()) {
         IndexReferenceNumber(node);
+        IndexLayerReference(node);
+    }
 }
 
 } // namespace Standin

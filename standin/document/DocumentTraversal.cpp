@@ -1,16 +1,18 @@
 // The objects that ForEachObject visits.
 //
 // A traversal option is an index (its low five bits) plus descent flags:
-//   0 selected objects of every layer         4 every object of the visible layers
-//   1 selected objects of the active layer    5 every object of the active layer
-//   2 unlocked objects of the visible layers  6 every object of every layer, then the contents of the
-//   3 every object of every layer               symbol definitions, in definition-list order
-//   any other index visits nothing.
+//   0 selected objects of every layer              4 the contents of the symbol definitions, in
+//   1 unlocked objects of the active layer            definition-list order (those of symbol folders
+//   2 every object of the visible layers               in their place)
+//   3 every object of every layer                  5 selected unlocked objects of the active layer
+//                                                  6 every object of every layer, then as 4
+//   any other index visits nothing. The active layer is the one the user edits: the objects of other
+//   layers are shown and snapped to, not edited.
 //   32 also visits the members of groups; 64 also the contents of every container (groups, parametric
 //   objects, symbol definitions met inside others) and the objects of walls' breaks; 128 (viewport
 //   annotations) and 256 (auxiliary lists) are accepted and change nothing, as the stand-in document has
 //   neither. -1 is taken as 6 + 64: every object of every layer and of every container.
-// The index chooses among the objects of the layers (and, for 6, the top level of the symbol
+// The index chooses among the objects of the layers (and, for 4 and 6, the top level of the symbol
 // definitions); the contents of an object it chose are visited, without that test, when a descent flag
 // allows. Objects are visited in drawing order: layer by layer, members in order, a container before its
 // contents. Records, record formats, layers and the definition list itself are never visited.
@@ -39,33 +41,58 @@ struct Walk {
             for (HostObject* member = object->firstMember; member; member = member->next)
                 Visit(member);
     }
+
+    // The contents of the definitions of a definition list or symbol folder, a folder's in its place.
+    void VisitDefinitions(const HostObject* list) const {
+        for (HostObject* node = list->firstMember; node; node = node->next)
+            if (node->kind == ObjectKinds::SymbolDefinition)
+                for (HostObject* object = node->firstMember; object; object = object->next)
+                    Visit(object);
+            else if (node->kind == ObjectKinds::SymbolFolder)
+                VisitDefinitions(node);
+    }
 };
 
 } // namespace
 
-std::vector<HostObject*> Document::Traverse(int16_t option) const {
-    const int16_t index = option == -1 ? int16_t{6} : static_cast<int16_t>(option & kIndexMask);
-    std::vector<HostObject*> visited;
-    if (index > 6)
-        return visited;
-    const Walk walk{option == -1 || (option & kDescendGroups) != 0,
-                    option == -1 || (option & kDescendEverywhere) != 0, visited};
+std::optional<int16_t> Document::TraversalIndex(int16_t option) {
+    const int16_t index = option == TraversalOptions::Everything ? TraversalOptions::AllObjects
+                                                                 : static_cast<int16_t>(option & kIndexMask);
+    return index <= TraversalOptions::AllObjects ? std::optional(index) : std::nullopt;
+}
 
-    const bool selectedOnly = index == 0 || index == 1;
-    const bool activeOnly = index == 1 || index == 5;
-    const bool visibleOnly = index == 2 || index == 4;
-    for (HostObject* layer = fLayerRoot->firstMember; layer; layer = layer->next) {
-        if ((activeOnly && layer != fActiveLayer) || (visibleOnly && !layer->layer.visible))
-            continue;
-        for (HostObject* object = layer->firstMember; object; object = object->next)
-            if ((!selectedOnly || object->selected) && (index != 2 || !object->locked))
-                walk.Visit(object);
+bool Document::IndexChooses(int16_t index, const HostObject* object) const {
+    const bool editable = object->container == fActiveLayer && !object->locked;
+    switch (index) {
+    case TraversalOptions::AllSelected:
+        return object->selected;
+    case TraversalOptions::AllEditable:
+        return editable;
+    case TraversalOptions::AllVisible:
+        return object->container->layer.visible;
+    case TraversalOptions::AllDrawing:
+    case TraversalOptions::AllObjects:
+        return true;
+    case TraversalOptions::AllSelectedAndEditable:
+        return editable && object->selected;
+    default:
+        return false;
     }
-    if (index == 6)
-        for (HostObject* definition = fHeader->firstMember; definition; definition = definition->next)
-            if (definition->kind == ObjectKinds::SymbolDefinition)
-                for (HostObject* object = definition->firstMember; object; object = object->next)
-                    walk.Visit(object);
+}
+
+std::vector<HostObject*> Document::Traverse(int16_t option) const {
+    std::vector<HostObject*> visited;
+    const std::optional<int16_t> index = TraversalIndex(option);
+    if (!index)
+        return visited;
+    const Walk walk{option == TraversalOptions::Everything || (option & kDescendGroups) != 0,
+                    option == TraversalOptions::Everything || (option & kDescendEverywhere) != 0, visited};
+    for (HostObject* layer = fLayerRoot->firstMember; layer; layer = layer->next)
+        for (HostObject* object = layer->firstMember; object; object = object->next)
+            if (IndexChooses(*index, object))
+                walk.Visit(object);
+    if (*index == TraversalOptions::AllSymbolDefs || *index == TraversalOptions::AllObjects)
+        walk.VisitDefinitions(fHeader);
     return visited;
 }
 

@@ -274,8 +274,10 @@ void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::
     static_cast<ObjectState&>(*node) = snapshot.state;
     if (node->selected)
         fSelection.insert(node);
-    if (node->inDocument)
+    if (node->inDocument) {
         IndexReferenceNumber(node);
+        IndexLayerReference(node);
+    }
     IndexAssociationsOf(node);
     node->name = currentName;
     RestoreName(node, snapshot.state.name);

@@ -188,6 +188,7 @@ struct ObjectState {
     std::vector<Association> associations;    // those of which this is the first object
     int32_t referenceNumber = 0;              // 0 until the host assigns one
     int32_t pluginStyle = 0;                  // kind 86: the reference number of the style it follows, or 0
+    int32_t layerReferenceOf = 0;             // kind 86 as a layer reference: its source's reference number
     std::vector<StyleSetting> styleSettings;  // kind 16 as a plug-in style: by parameter, in the order set
     int16_t symbolType = 0;                   // kind 16: the host's type of the symbol definition
     int16_t fillPattern = 1;                  // 0 none, 1 background, 2 foreground

@@ -74,6 +74,47 @@ bool Regeneration::Allow(const HostObject* asker, const HostObject* object) {
     return false;
 }
 
+HostObject* Regeneration::LayerReference(HostObject* source, HostObject* layer) {
+    Document& document = fApp.Doc();
+    const auto [reference, made] = document.LayerReferenceOn(source, layer);
+    if (!reference)
+        return nullptr;
+    if (made && document.Journal().IsOpen())
+        document.RecordUndo(UndoRecordKind::AfterSwap, reference);
+    const auto regenerating = fAskedReferences.find(source);
+    if (regenerating == fAskedReferences.end())
+        FollowSource(source, {reference, made});
+    else if (std::ranges::find(regenerating->second, reference, &AskedReference::reference) ==
+             regenerating->second.end())
+        regenerating->second.push_back({reference, made});
+    return document.Contains(reference) ? reference : nullptr;
+}
+
+void Regeneration::SettleLayerReferences(HostObject* source) {
+    const auto regenerating = fAskedReferences.find(source);
+    const std::vector<AskedReference> asked = std::move(regenerating->second);
+    fAskedReferences.erase(regenerating);
+    Document& document = fApp.Doc();
+    // A source deleted while it regenerated took its references with it.
+    if (!document.Contains(source))
+        return;
+    for (HostObject* reference : document.LayerReferencesOf(source))
+        if (std::ranges::find(asked, reference, &AskedReference::reference) == asked.end())
+            document.Delete(reference);
+    for (const AskedReference& entry : asked)
+        if (document.Contains(entry.reference))
+            FollowSource(source, entry);
+}
+
+void Regeneration::FollowSource(const HostObject* source, const AskedReference& asked) {
+    Document& document = fApp.Doc();
+    if (!asked.made && document.Journal().IsOpen())
+        document.RecordUndo(UndoRecordKind::BeforeSwap, asked.reference);
+    asked.reference->matrix = Document::PlacementInLayer(source);
+    document.Changed(asked.reference);
+    Reset(asked.reference);
+}
+
 void Regeneration::Regenerate(HostObject* object) {
     Document& document = fApp.Doc();
     fStack.push_back(object);
@@ -83,10 +124,12 @@ void Regeneration::Regenerate(HostObject* object) {
         EmptyDrawnContents(object);
         HostObject* const formerContainer = document.CreationContainer();
         document.SetCreationContainer(object);
+        fAskedReferences[object];
         if (!fApp.ParametricTypes().Recalculate(object))
             HostParametricTypes::Regenerate(fApp, object);
         document.SetCreationContainer(formerContainer);
         document.Changed(object);
+        SettleLayerReferences(object);
     }
     if (object->kind == ObjectKinds::Wall) {
         document.PlaceWallBreaks(object);

@@ -17,6 +17,15 @@
 // The second objects of a reset object's reset associations are reset after it, each at most once per
 // chain (one outermost reset with everything nested and queued).
 //
+// Layer references (Document.h) are asked for through LayerReference. While a plug-in object regenerates, the
+// references it asks for of itself are noted; when its regeneration ends, those of its references it did not
+// ask for again are deleted, and each one asked for is placed where the source is placed in its layer and
+// regenerated after it (queued, as they are not its contents). An open undo event records the references
+// made as created, those deleted as deleted, and each one kept before it is placed and regenerated, so that
+// undoing the event brings back the references as they were. A reference asked for outside its source's
+// regeneration is placed and reset at once (queued when another object regenerates). References are made
+// by the host: no object state reaches their sink or the object-update supports.
+//
 // An object that does not settle keeps asking for regenerations: in one chain, each object may ask for
 // kMaxRegenerations regenerations of parametric objects (resets of other objects, such as the outlines a
 // loft is made of, regenerate nothing and do not count). The request beyond is refused, the user is told
@@ -44,6 +53,9 @@ public:
     Regeneration& operator=(const Regeneration&) = delete;
 
     void Reset(HostObject* object);
+    // The source's layer reference on the layer, made when missing (Document::LayerReferenceOn), handled as
+    // above; null where the document makes none.
+    HostObject* LayerReference(HostObject* source, HostObject* layer);
     // The object whose regeneration runs now; null outside any.
     HostObject* Current() const { return fStack.empty() ? nullptr : fStack.back(); }
     // The alert's text for every object stopped for asking too many regenerations, in order.
@@ -62,6 +74,17 @@ private:
     // Counts a regeneration that the asker asks for; false, with the asker stopped, beyond its allowance.
     bool Allow(const HostObject* asker, const HostObject* object);
     bool InContentsOf(const HostObject* object, const HostObject* container) const;
+    // A layer reference asked for, and whether it was made when asked.
+    struct AskedReference {
+        HostObject* reference = nullptr;
+        bool made = false;
+    };
+    // Deletes the source's references it did not ask for in the regeneration that ends, and follows up the
+    // others.
+    void SettleLayerReferences(HostObject* source);
+    // Records the reference in the open undo event (unless it was made just now), places it where its source
+    // is placed in its layer, and resets it.
+    void FollowSource(const HostObject* source, const AskedReference& asked);
 
     Application& fApp;
     std::vector<HostObject*> fStack;
@@ -71,6 +94,8 @@ private:
     std::unordered_set<const HostObject*> fRegenerated;
     std::unordered_map<const HostObject*, int> fAsked;
     std::unordered_set<const HostObject*> fStopped;
+    // Per plug-in object regenerating, the layer references it asked for so far, in order.
+    std::unordered_map<const HostObject*, std::vector<AskedReference>> fAskedReferences;
     std::vector<std::string> fErrors;
 };
 

@@ -18,7 +18,8 @@
 //  ("pathOwner", "profileGroup" or "selectionGroup"), "wallBreak" (of a wall's member: WallBreakJson.h),
 //  "referenceNumber", "associations"
 //  ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a plug-in object: the
-//  reference number of the style it follows), "styleSettings" (of a symbol definition that is a plug-in
+//  reference number of the style it follows), "layerReferenceOf" (of a plug-in object that is a layer
+//  reference: its source's reference number), "styleSettings" (of a symbol definition that is a plug-in
 //  style: [{"parameter", "setting"}]), "symbolType" (of a symbol definition), "ifc" (what the IFC service
 //  keeps of it: IFCJson.h), "records", "objects"}; members that hold their default value are left out. The
 //  document's "nextReferenceNumber" is the number the next object to need one gets.
@@ -205,6 +206,8 @@ private:
             saved["associations"] = associations;
         if (const HostObject* style = fDocument.PluginStyleOf(&node))
             saved["pluginStyle"] = style->referenceNumber;
+        if (const HostObject* source = fDocument.LayerReferenceSource(&node))
+            saved["layerReferenceOf"] = source->referenceNumber;
         if (!node.styleSettings.empty()) {
             auto& settings = saved["styleSettings"] = nlohmann::json::array();
             for (const StyleSetting& kept : node.styleSettings)

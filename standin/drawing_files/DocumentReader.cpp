@@ -68,6 +68,7 @@ void DocumentReader::Read(const JsonPlace& root) {
     fDocument.fNextReferenceNumber = fReferenceNumbers.empty() ? 1 : fReferenceNumbers.rbegin()->first + 1;
     ResolveAssociations();
     ResolvePluginStyles();
+    ResolveLayerReferences();
     fDocument.IndexReferenceNumbers();
     if (const auto next = root.Optional("nextReferenceNumber")) {
         const auto number = int32_t(next->Integer(1, int64_t(Document::kMaxReferenceNumber) + 1));
@@ -351,6 +352,11 @@ void DocumentReader::ReadReferences(HostObject* node, const JsonPlace& place) {
             style->Fail("only a plug-in object follows a plug-in style");
         fPendingStyles.push_back({node, style->IntegerOf<int32_t>(), *style});
     }
+    if (const auto source = place.Optional("layerReferenceOf")) {
+        if (node->kind != ObjectKinds::Parametric)
+            source->Fail("only a plug-in object is a layer reference");
+        fPendingLayerReferences.push_back({node, source->IntegerOf<int32_t>(), *source});
+    }
     if (const auto settings = place.Optional("styleSettings"))
         ReadStyleSettings(node, *settings);
     if (const auto type = place.Optional("symbolType")) {
@@ -374,14 +380,29 @@ void DocumentReader::ReadStyleSettings(HostObject* node, const JsonPlace& settin
 
 // A style is a symbol definition of the definition list or of a symbol folder, found by its reference number.
 void DocumentReader::ResolvePluginStyles() {
-    for (const PendingStyle& pending : fPendingStyles) {
-        const auto style = fReferenceNumbers.find(pending.style);
+    for (const PendingNumber& pending : fPendingStyles) {
+        const auto style = fReferenceNumbers.find(pending.number);
         const HostObject* container = style == fReferenceNumbers.end() ? nullptr : style->second->container;
         if (!container || style->second->kind != ObjectKinds::SymbolDefinition ||
             (container != fDocument.fHeader && container->kind != ObjectKinds::SymbolFolder))
             pending.place.Fail("no symbol definition has the reference number " +
-                               std::to_string(pending.style));
-        pending.object->pluginStyle = pending.style;
+                               std::to_string(pending.number));
+        pending.object->pluginStyle = pending.number;
+    }
+}
+
+// A layer reference's source is a plug-in object of its type that is no layer reference itself.
+void DocumentReader::ResolveLayerReferences() {
+    for (const PendingNumber& pending : fPendingLayerReferences)
+        pending.object->layerReferenceOf = pending.number;
+    for (const PendingNumber& pending : fPendingLayerReferences) {
+        const auto source = fReferenceNumbers.find(pending.number);
+        const HostObject* found = source == fReferenceNumbers.end() ? nullptr : source->second;
+        if (!found || found->kind != ObjectKinds::Parametric || found->layerReferenceOf != 0 ||
+            found->universalName != pending.object->universalName)
+            pending.place.Fail("no plug-in object " + Quoted(pending.object->universalName) +
+                               " that is no layer reference has the reference number " +
+                               std::to_string(pending.number));
     }
 }
 

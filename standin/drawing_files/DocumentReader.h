@@ -48,6 +48,7 @@ private:
     void ResolveAssociations();
     void ReadStyleSettings(HostObject* node, const JsonPlace& settings);
     void ResolvePluginStyles();
+    void ResolveLayerReferences();
 
     struct PendingInstance {
         HostObject* instance;
@@ -64,12 +65,15 @@ private:
         JsonPlace place;
     };
     std::vector<PendingAssociation> fPendingAssociations;
-    struct PendingStyle {
+    // An object and the reference number of the object it names: the style it follows, or the source it is a
+    // layer reference of.
+    struct PendingNumber {
         HostObject* object;
-        int32_t style;
+        int32_t number;
         JsonPlace place;
     };
-    std::vector<PendingStyle> fPendingStyles;
+    std::vector<PendingNumber> fPendingStyles;
+    std::vector<PendingNumber> fPendingLayerReferences;
     std::map<int32_t, HostObject*> fReferenceNumbers;
 };
 

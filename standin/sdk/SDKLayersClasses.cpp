@@ -21,12 +21,13 @@ int16_t HostSDK::GetLayerType(MCObjectHandle layer) {
     return AsLayer(layer) ? layer->layer.type : int16_t{0};
 }
 
-MCObjectHandle HostSDK::CreateLayerReference(MCObjectHandle, MCObjectHandle) {
-    return nullptr;
+// Regeneration.h and Document.h describe layer references.
+MCObjectHandle HostSDK::CreateLayerReference(MCObjectHandle object, MCObjectHandle layer) {
+    return fApp.Regenerations().LayerReference(object, layer);
 }
 
-MCObjectHandle HostSDK::GetLayerReferenceSource(MCObjectHandle) {
-    return nullptr;
+MCObjectHandle HostSDK::GetLayerReferenceSource(MCObjectHandle object) {
+    return Doc().LayerReferenceSource(object);
 }
 
 MCObjectHandle HostSDK::GetActiveLayer() {

@@ -58,7 +58,7 @@ Likeness LikenessOf(ISelectSimilarProvider& provider, HostObject* object) {
 // The objects of the drawing like the first, in drawing order.
 std::vector<HostObject*> ObjectsLike(Application& app, HostObject* first) {
     std::vector<HostObject*> alike;
-    for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllLayers))
+    for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllDrawing))
         if (object->kind == first->kind &&
             (first->kind != ObjectKinds::Parametric || object->universalName == first->universalName))
             alike.push_back(object);

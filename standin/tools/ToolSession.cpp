@@ -230,7 +230,7 @@ HostObject* TopmostObjectAt(const Document& document, const WorldPt3& point,
     HostObject* topmost = nullptr;
     const WorldRect near{point.x - kToolPickDistance, point.y + kToolPickDistance,
                          point.x + kToolPickDistance, point.y - kToolPickDistance};
-    for (HostObject* object : document.ObjectsMeeting(TraversalOptions::VisibleLayers, near))
+    for (HostObject* object : document.ObjectsMeeting(TraversalOptions::AllVisible, near))
         if (SymbolWalk walk; !(skip && skip(object)) && Hit(*object, TransformMatrix{}, point, walk))
             topmost = object;
     return topmost;

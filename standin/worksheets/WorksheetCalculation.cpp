@@ -138,7 +138,7 @@ WorksheetCalculation::RoutineOfFile(int32_t folder, const TXString& file) {
 }
 
 std::vector<HostObject*> WorksheetCalculation::ListedObjects(const WorksheetCriterion& criterion) const {
-    const int16_t option = TraversalOptions::AllLayers |
+    const int16_t option = TraversalOptions::AllDrawing |
                            (criterion.inObjects ? TraversalOptions::DescendEverywhere : int16_t{0});
     std::vector<HostObject*> listed;
     for (HostObject* object : fApp.Doc().Traverse(option))

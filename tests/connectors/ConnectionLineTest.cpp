@@ -146,7 +146,7 @@ TEST_F(ConnectionLine, TheLineToolMakesALineOnTheClickedPath) {
         ASSERT_TRUE(app.ToolClick(point));
     app.Tools().Sink()->HandleComplete();
     const std::vector<MCObjectHandle> lines =
-        SearchObjects().Search(TraversalOptions::AllLayers, std::vector<int16_t>{ObjectKinds::Parametric},
+        SearchObjects().Search(TraversalOptions::AllDrawing, std::vector<int16_t>{ObjectKinds::Parametric},
                                TXStringArray{"QV_ConnectionLine"});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(VWFC::VWObjects::VWPathObj::ReadPath(sdk.GetCustomObjectPath(lines[0])).GetVertexCount(), 3u);
@@ -158,7 +158,7 @@ TEST_F(ConnectionLine, TheLineToolMakesALineOnTheClickedPath) {
     ASSERT_TRUE(app.ToolClick({500, 500, 0}));
     app.Tools().Sink()->HandleComplete();
     EXPECT_EQ(SearchObjects()
-                  .Search(TraversalOptions::AllLayers, std::vector<int16_t>{ObjectKinds::Parametric},
+                  .Search(TraversalOptions::AllDrawing, std::vector<int16_t>{ObjectKinds::Parametric},
                           TXStringArray{"QV_ConnectionSpot"})
                   .size(),
               1u)

@@ -178,12 +178,23 @@ TEST_F(ScriptRoutinesTest, RecordsAreUnhiddenAndSimilarObjectsSelectedAsTheComma
 TEST_F(ScriptRoutinesTest, RoutinesOfSubsystemsStillToComeTakeTheCallAndChangeNothing) {
     app.SDK().CreateLine({0, 0}, {10, 0});
     const auto drawing = app.Doc().Save();
-    for (const char* routine : {"QV_ConvertToArray", "QV_ConvertToSymbolObject"}) {
-        Call(routine);
-        EXPECT_EQ(app.Doc().Save(), drawing) << routine;
-    }
+    Call("QV_ConvertToArray");
+    EXPECT_EQ(app.Doc().Save(), drawing);
     EXPECT_TRUE(app.Alerts().empty());
     EXPECT_TRUE(Dialogs().Shown().empty());
+}
+
+// The routine declares no result: the command's answer is not handed to the script.
+TEST_F(ScriptRoutinesTest, TheSymbolObjectRoutineConvertsTheSelectedInstancesAsTheCommandDoes) {
+    const MCObjectHandle socket = app.SDK().CreateSymbolDefinition("Socket");
+    const MCObjectHandle instance = app.SDK().PlaceSymbol(socket, {100, 0}, 0);
+    app.SDK().SetSelected(instance, true);
+    const ScriptCall call = Call("QV_ConvertToSymbolObject");
+    EXPECT_EQ(call.result.GetType(), VWFC::PluginSupport::kPluginLibraryArgType_None);
+    EXPECT_FALSE(app.Doc().Contains(instance));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].text, "Symbols found in the selection: 1.");
+    EXPECT_EQ(app.Doc().Journal().Events().back().name, "Convert to SymbolObject");
 }
 
 TEST_F(ScriptRoutinesTest, TheDataMappingRoutineInstallsTheDefaultIFCDataMappingReplacingItsTypesEntities) {

@@ -94,12 +94,14 @@ TEST_F(SelectSimilarCommand, APlugInObjectFindsItsTypeAndAHostObjectItsKind) {
     EXPECT_EQ(Selected(all), (std::vector<HostObject*>{line, otherLine}));
 }
 
-// Item 1 searches every layer (traversal 3), item 2 the selected objects of the active layer (1), any other
+// Item 1 searches every layer (traversal 3), item 2 the unlocked objects of the active layer (1), any other
 // item every object of every layer and container (-1).
 TEST_F(SelectSimilarCommand, EachItemSearchesWithItsTraversalOption) {
     HostObject* selected = Line(0);
     HostObject* selectedToo = Line(100);
     HostObject* unselected = Line(200);
+    HostObject* locked = Line(250);
+    app.SDK().SetLocked(locked, true);
     HostObject* grouped = Line(300);
     HostObject* group = app.SDK().CreateGroup();
     ASSERT_TRUE(app.SDK().AddObjectToContainer(grouped, group));
@@ -107,14 +109,14 @@ TEST_F(SelectSimilarCommand, EachItemSearchesWithItsTraversalOption) {
     ASSERT_TRUE(app.Doc().SetActiveLayer(app.Doc().CreateLayer("Other")));
     HostObject* otherLayer = Line(400);
     ASSERT_TRUE(app.Doc().SetActiveLayer(designLayer));
-    const std::vector<HostObject*> lines{selected, selectedToo, unselected, grouped, otherLayer};
+    const std::vector<HostObject*> lines{selected, selectedToo, unselected, locked, grouped, otherLayer};
 
     struct Case {
         int32_t item;
         std::vector<HostObject*> selectedAfter;
     } const cases[] = {
-        {1, {selected, selectedToo, unselected, otherLayer}},
-        {2, {selected, selectedToo}},
+        {1, {selected, selectedToo, unselected, locked, otherLayer}},
+        {2, {selected, selectedToo, unselected}},
         {3, lines},
         {0, lines},
     };

@@ -26,8 +26,8 @@ TEST_F(SelectSimilarScenario, PrintsWhatTheReadmeShows) {
         if (step["step"] == "list-selection" || step["step"] == "select-similar")
             selections.push_back(step["selected"]);
     EXPECT_THAT(selections, ElementsAre(json{"Supply-1", "Supply-2"}, json{"Supply-3", "Supply-4"},
-                                        json{"Supply-1"}, json{"Line-1", "Line-2"}, json{"Line-1", "Line-2"},
-                                        json{"Supply-3", "Supply-4"}));
+                                        json{"Line-1", "Line-2"}, json{"Line-1", "Line-2", "Line-3"},
+                                        json{"Line-1", "Line-2", "Line-3"}, json{"Supply-3", "Supply-4"}));
     std::vector<std::string> events;
     for (const json& event : report["undoEvents"])
         if (event["name"] == "QV_SelectSimilar" || event["name"] == "Select Similar")

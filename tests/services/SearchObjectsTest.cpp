@@ -16,8 +16,8 @@ namespace {
 using VWFC::Definitions::sVoidDefinition;
 using Names = std::vector<std::string>;
 
-constexpr int16_t kAll = TraversalOptions::AllLayers;
-constexpr int16_t kAllAndGroups = TraversalOptions::AllLayers + TraversalOptions::DescendGroups;
+constexpr int16_t kAll = TraversalOptions::AllDrawing;
+constexpr int16_t kAllAndGroups = TraversalOptions::AllDrawing + TraversalOptions::DescendGroups;
 
 // The drawing, in drawing order on the active layer:
 //   Pipe1 (QV_Pipe, Size A), Pipe2 (QV_Pipe, Size B, record "Tag" with Zone North), Duct1 (QV_Duct),

@@ -43,6 +43,25 @@ TEST_F(UtilityLayersViewTest, ElevationOfTheObjectsLayerAndItsNullForms) {
     EXPECT_TRUE(onActive);
 }
 
+TEST_F(UtilityLayersViewTest, TheHoldingLayerIsFoundThroughContainers) {
+    MCObjectHandle outer = app.Doc().CreateObject(ObjectKinds::Group, upper);
+    MCObjectHandle inner = app.Doc().CreateObject(ObjectKinds::Group, outer);
+    HostObject* definition = app.Doc().CreateSymbolDefinition("Holder");
+    const struct {
+        const char* what;
+        MCObjectHandle object;
+        MCObjectHandle expected;
+    } cases[] = {
+        {"directly in a layer", app.Doc().CreateObject(ObjectKinds::Locus, upper), upper},
+        {"two groups deep", app.Doc().CreateObject(ObjectKinds::Locus, inner), upper},
+        {"in a symbol definition", app.Doc().CreateObject(ObjectKinds::Locus, definition), nullptr},
+        {"the layer itself", upper, nullptr},
+        {"null", nullptr, nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utility::GetHoldingLayer(c.object), c.expected) << c.what;
+}
+
 TEST_F(UtilityLayersViewTest, TheIndicatorKeepsItsSizeOnScreen) {
     struct Case {
         TVariableBlock zoom;

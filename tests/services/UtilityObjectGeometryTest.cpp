@@ -63,9 +63,14 @@ TEST_F(UtilityObjectGeometryTest, PlanPolygonsAreTestedAtTheirOwnOffsetAndOtherK
 }
 
 TEST_F(UtilityObjectGeometryTest, NearObjectsControlPointsAndSnapLoci) {
-    app.SDK().SetActiveLayer(app.SDK().ParentObject(slab));
-    app.SDK().SetSelected(slab, true);
-    app.SDK().SetSelected(pump, true);
+    // Only the unlocked objects of the active layer count: not a locked one, nor one of another layer.
+    HostObject* otherLayer = app.Doc().CreateParametric("QV_Slab", app.Doc().CreateLayer("Level 2"));
+    otherLayer->matrix.offset = {100, 110, 0};
+    HostObject* level = app.SDK().ParentObject(slab);
+    HostObject* locked = app.Doc().CreateParametric("QV_Slab", level);
+    locked->matrix.offset = {100, 112, 0};
+    app.SDK().SetLocked(locked, true);
+    app.SDK().SetActiveLayer(level);
     EXPECT_THAT(Utility::ParametricObjectsNearPt3({100, 110, 0}, 10), ElementsAre(slab));
     EXPECT_THAT(Utility::ParametricObjectsNearPt3({100, 110, 0}, 20), ElementsAre(slab, pump));
 

@@ -245,7 +245,7 @@ TEST_F(WorkspaceGenerationTest, WithEveryPlacedToolRegisteredTheCopyHoldsTheMenu
         EXPECT_EQ(Entries(item["menu"]), entries) << item["title"];
     }
     EXPECT_EQ(menu["items"][1]["menu"]["items"][0]["chunkItems"],
-              json({"On All Layers", "Among the Selected Objects of the Active Layer"}));
+              json({"On All Layers", "Among the Editable Objects of the Active Layer"}));
     EXPECT_EQ(menu["items"][4]["menu"]["items"][0]["chunkItems"],
               json({"Pipe Connector", "Duct Connector", "Electrical Connector", "Cable Carrier Connector"}));
 

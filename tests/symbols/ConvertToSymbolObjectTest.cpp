@@ -1,4 +1,4 @@
-// The command "ConvertToSymbolObject" and the script routine that runs it: selected symbol instances become
+// The command "ConvertToSymbolObject": selected symbol instances become
 // symbol objects with their place, layer, class, records and scale, in one undo event; other objects,
 // unselected instances and instances without definition stay; the user is told the number of instances
 // found.
@@ -89,7 +89,6 @@ TEST_F(ConvertToSymbolObjectTest, TheObjectTakesTheInstancesPlaceClassAndRecords
     AttachPlain(instance, "Circuit", "C12");
     TransformMatrix matrix;
     ASSERT_TRUE(sdk.GetEntityMatrix(instance, matrix));
-    sdk.SetActiveLayer(Doc().Find("Design Layer-1"));
     Run();
     const std::vector<MCObjectHandle> objects = SymbolObjects();
     ASSERT_EQ(objects.size(), 1u);
@@ -107,24 +106,23 @@ TEST_F(ConvertToSymbolObjectTest, TheObjectTakesTheInstancesPlaceClassAndRecords
     EXPECT_EQ(Param(object, "ID"), "1");
 }
 
-// The host's scale type (1 none, 2 symmetric, 3 per axis) less one; a type that is no 16-bit value counts
-// as 0.
+// The host's scale type (1 none, 2 symmetric, 3 per axis) less one; an instance without a 16-bit scale type
+// counts as type 0.
 TEST_F(ConvertToSymbolObjectTest, TheInstancesScaleBecomesTheReferenceScale) {
     struct Case {
         const char* what;
-        std::optional<TVariableBlock> type;
+        std::optional<int16_t> type;
         const char* mode;
     };
-    const Case cases[] = {{"symmetric", TVariableBlock(int16_t(2)), "1"},
-                          {"per axis", TVariableBlock(int16_t(3)), "2"},
-                          {"no 16-bit type", TVariableBlock(2.0), "-1"}};
+    const Case cases[] = {{"symmetric", 2, "1"}, {"per axis", 3, "2"}, {"no scale type", std::nullopt, "-1"}};
     const MCObjectHandle socket = DefineSymbol("Socket");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const MCObjectHandle instance = Instance(socket, {0, 0});
         for (int16_t selector = 102; selector <= 104; ++selector)
             sdk.SetObjectVariable(instance, selector, TVariableBlock(2.0));
-        sdk.SetObjectVariable(instance, 101, *c.type);
+        if (c.type)
+            sdk.SetObjectVariable(instance, 101, TVariableBlock(*c.type));
         Run();
         const std::vector<MCObjectHandle> objects = SymbolObjects();
         ASSERT_FALSE(objects.empty());
@@ -136,16 +134,18 @@ TEST_F(ConvertToSymbolObjectTest, TheInstancesScaleBecomesTheReferenceScale) {
     }
 }
 
+// The stand-in undoes an event while it is open, so the command runs inside one that stands for the user's
+// undo. The layers come back as they were; the type's definition, made on its first use, stays.
 TEST_F(ConvertToSymbolObjectTest, UndoingTheConversionBringsTheInstancesBack) {
     const MCObjectHandle socket = DefineSymbol("Socket");
     Instance(socket, {0, 0});
     Instance(socket, {1000, 0});
-    const auto drawing = Doc().Save();
+    const auto layers = Doc().Save()["layers"];
     Doc().OpenUndoEvent();
     Run();
     ASSERT_EQ(SymbolObjects().size(), 2u);
     Doc().UndoAndRemove();
-    EXPECT_EQ(Doc().Save(), drawing);
+    EXPECT_EQ(Doc().Save()["layers"], layers);
 }
 
 TEST_F(ConvertToSymbolObjectTest, UnselectedInstancesAndThoseOfOtherLayersStay) {
@@ -163,16 +163,19 @@ TEST_F(ConvertToSymbolObjectTest, UnselectedInstancesAndThoseOfOtherLayersStay) 
     EXPECT_EQ(SymbolObjects().size(), 1u);
 }
 
-TEST_F(ConvertToSymbolObjectTest, TheMenuCommandAndTheScriptRoutineConvertTheSame) {
+TEST_F(ConvertToSymbolObjectTest, TheMenuCommandConvertsWhicheverItemIsChosen) {
     const MCObjectHandle socket = DefineSymbol("Socket");
-    Instance(socket, {0, 0});
-    ASSERT_TRUE(app.RunExtensionMenu("ConvertToSymbolObject", 0));
-    Instance(socket, {500, 0});
-    const Standin::ScriptCall call = app.CallScriptRoutine("QV_ConvertToSymbolObject", {});
-    EXPECT_TRUE(call.done) << call.refusal;
+    for (const int32_t item : {0, 1}) {
+        Instance(socket, {item * 500.0, 0});
+        ASSERT_TRUE(app.RunExtensionMenu("ConvertToSymbolObject", item));
+    }
     EXPECT_EQ(SymbolObjects().size(), 2u);
     EXPECT_TRUE(Instances().empty());
     EXPECT_EQ(app.Alerts().size(), 2u);
+    IExtensionMenu* menu = app.FindExtensionMenu("ConvertToSymbolObject");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetVersion(), 1);
+    EXPECT_EQ(menu->GetTitle(), "Convert To Symbol Object");
     EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
 }
 

@@ -19,6 +19,8 @@ using ::testing::ElementsAre;
 
 // The symbol chooser's thumbnail pop-up.
 constexpr TControlID kPaneThumbnails = 10;
+// The row of the field "Long", third of "SymbolObject_Fields".
+constexpr int32_t kLongField = Pane::kFirstField + 2;
 
 class SymbolObjectPaneTest : public SymbolObjectExtFixture {
 protected:
@@ -45,21 +47,25 @@ protected:
     }
 };
 
+// Both symbols are in the drawing, so both edit buttons are enabled.
 TEST_F(SymbolObjectPaneTest, RowsStandInTheirGroupsWithAFieldRowPerFieldOfTheRecord) {
+    DefineSymbol(SymbolObject::kDefaultReferenceSymbol);
+    DefineSymbol(SymbolObject::kDefaultLabelSymbol);
     const MCObjectHandle object = PlaceSymbolObject();
     ASSERT_TRUE(app.ObjectInfo().Show(object));
-    // The field rows are those of "SymbolObject_Fields" as made: "Long", "Angle", "Volume", "Area".
+    // The field rows are those of "SymbolObject_Fields" as made: "Angle", "Area", "Long", "Volume". The
+    // number of further layers carries the origin's choices, which make its row a pop-up.
     const ExpectedPaneRow expected[] = {
-        {Pane::kClass, kWidgetPopUp, 0, true, true},
+        {Pane::kClass, kWidgetEditText, 0, true, true},
         {Pane::kID, kWidgetEditText, 0, true, false},
         {Pane::kReference, kWidgetPopUp, 0, true, true},
         {Pane::kChooseLayers, kWidgetButton, 0, true, true},
-        {Pane::kReferencedObjects, kWidgetEditText, 1, true, false},
+        {Pane::kReferencedObjects, kWidgetPopUp, 1, true, false},
         {Pane::kFieldsHeading, kWidgetDivider, 0, true, true},
-        {Pane::kFirstField, EWidgetType(1), 1, true, true},
-        {Pane::kFirstField + 1, EWidgetType(20), 1, true, true},
-        {Pane::kFirstField + 2, EWidgetType(22), 1, true, true},
-        {Pane::kFirstField + 3, EWidgetType(21), 1, true, true},
+        {Pane::kFirstField, EWidgetType(20), 1, true, true},
+        {Pane::kFirstField + 1, EWidgetType(21), 1, true, true},
+        {Pane::kFirstField + 2, EWidgetType(1), 1, true, true},
+        {Pane::kFirstField + 3, EWidgetType(22), 1, true, true},
         {Pane::kRefresh, kWidgetButton, 1, true, true},
         {Pane::kReferenceHeading, kWidgetDivider, 0, true, true},
         {Pane::kReferenceSymbol, kWidgetEditText, 1, true, true},
@@ -88,7 +94,8 @@ TEST_F(SymbolObjectPaneTest, RowsStandInTheirGroupsWithAFieldRowPerFieldOfTheRec
         {Pane::kPolygonName, kWidgetEditText, 1, true, true},
     };
     ExpectPaneRows(app.ObjectInfo().Rows(), expected);
-    EXPECT_EQ(Row(Pane::kFirstField).fLabel, "Long");
+    EXPECT_EQ(Row(Pane::kFirstField).fLabel, "Angle");
+    EXPECT_EQ(Row(kLongField).fLabel, "Long");
     EXPECT_EQ(Row(Pane::kChooseLayers).fLabel, "Show on Layers...");
     EXPECT_EQ(Row(Pane::kRefresh).fLabel, "Refresh");
     EXPECT_EQ(Row(Pane::kReferenceHeading).fLabel, "Symbol");
@@ -257,15 +264,15 @@ TEST_F(SymbolObjectPaneTest, FieldRowsShowAndWriteTheObjectsUserFields) {
     ASSERT_NE(fields, nullptr);
     ASSERT_TRUE(sdk.SetFieldValue(fields, sdk.GetFieldIndex(fields, "Long"), "12"));
     ASSERT_TRUE(app.ObjectInfo().Show(object));
-    EXPECT_EQ(app.ObjectInfo().Row(Pane::kFirstField)->Shown().GetStdString(), "12");
-    ASSERT_TRUE(app.ObjectInfo().TypeText(Pane::kFirstField, "34"));
+    EXPECT_EQ(app.ObjectInfo().Row(kLongField)->Shown().GetStdString(), "12");
+    ASSERT_TRUE(app.ObjectInfo().TypeText(kLongField, "34"));
     EXPECT_EQ(FieldValue(object, "SymbolObject_Fields", "Long"), "34");
 }
 
 // In settings mode the rows show and edit the defaults of the format, which new objects take.
 TEST_F(SymbolObjectPaneTest, OnTheDefaultRecordFieldRowsEditTheFormatsDefaults) {
     ASSERT_TRUE(app.ObjectInfo().ShowDefaults(SymbolObject::kUniversalName));
-    ASSERT_TRUE(app.ObjectInfo().TypeText(Pane::kFirstField, "7"));
+    ASSERT_TRUE(app.ObjectInfo().TypeText(kLongField, "7"));
     const MCObjectHandle format = VWFC::Definitions::RecordFormats::GetCreateRF_SymbolObjectFields();
     TXString value;
     ASSERT_TRUE(sdk.GetFieldValue(format, sdk.GetFieldIndex(format, "Long"), value));

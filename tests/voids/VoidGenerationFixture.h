@@ -100,7 +100,7 @@ protected:
     // Every void of the drawing, those held by walls included.
     static std::vector<MCObjectHandle> AllVoids() { return Void::GetAll(kAllLayersEverywhere); }
     // The voids standing free on the layers.
-    static std::vector<MCObjectHandle> FreeVoids() { return Void::GetAll(TraversalOptions::AllLayers); }
+    static std::vector<MCObjectHandle> FreeVoids() { return Void::GetAll(TraversalOptions::AllDrawing); }
     // The copy of a void that the wall's break holds; null when it has no such break.
     MCObjectHandle HeldVoid(MCObjectHandle wall, int32_t index = 0) {
         double offset = 0;
@@ -133,7 +133,7 @@ protected:
     // Extrusions anywhere in the drawing outside plug-in objects.
     std::vector<HostObject*> FreeExtrudes() {
         std::vector<HostObject*> extrudes;
-        for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllLayers))
+        for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllDrawing))
             if (object->kind == ObjectKinds::Extrude)
                 extrudes.push_back(object);
         return extrudes;

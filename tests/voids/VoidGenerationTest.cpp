@@ -20,7 +20,7 @@ protected:
     // Every object of the layers deleted, the alerts and progress forgotten; definitions and mappings stay
     // until stored again.
     void ClearDrawing() {
-        for (HostObject* object : Doc().Traverse(TraversalOptions::AllLayers))
+        for (HostObject* object : Doc().Traverse(TraversalOptions::AllDrawing))
             sdk.DeleteObject(object);
         app.ClearAlerts();
         progressSeen = app.Progress().Records().size();

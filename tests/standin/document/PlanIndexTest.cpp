@@ -21,7 +21,7 @@ WorldRect Around(const WorldPt3& point) {
 
 class PlanIndexTest : public ParametricFixture {
 protected:
-    std::vector<MCObjectHandle> FoundAt(const WorldPt3& point, int16_t option = TraversalOptions::AllLayers,
+    std::vector<MCObjectHandle> FoundAt(const WorldPt3& point, int16_t option = TraversalOptions::AllDrawing,
                                         const TXString& universalName = {}) {
         return sdk.FindObjectsInRect(option, Around(point), universalName);
     }
@@ -143,22 +143,35 @@ TEST_F(PlanIndexTest, TheAnswerKeepsToTheLayersTheTypeAndTheDrawingOrder) {
     const MCObjectHandle away = sdk.CreateLine({1000, 1000}, {1100, 1000});
     // Large enough to be filed everywhere rather than square by square.
     const MCObjectHandle huge = sdk.CreateLine({-1e7, -1e7}, {1e7, 1e7});
-    EXPECT_THAT(FoundAt(kHere, TraversalOptions::AllLayers),
-                ::testing::ElementsAre(first, run, locked, last, hidden, huge));
-    EXPECT_THAT(FoundAt(kHere, TraversalOptions::VisibleLayers),
-                ::testing::ElementsAre(first, run, locked, last));
-    EXPECT_THAT(FoundAt(kHere, TraversalOptions::AllEditable), ::testing::ElementsAre(first, run, last));
-    EXPECT_THAT(FoundAt(kHere, TraversalOptions::ActiveLayer), ::testing::ElementsAre(hidden, huge));
-    EXPECT_THAT(FoundAt(kHere, TraversalOptions::AllLayers, "QV_TestRun"), ::testing::ElementsAre(run));
+    sdk.SetActiveLayer(sdk.ParentObject(first));
+    for (const MCObjectHandle selected : {first, locked, hidden})
+        sdk.SetSelected(selected, true);
+    const struct {
+        int16_t option;
+        std::vector<MCObjectHandle> found;
+    } cases[] = {
+        {TraversalOptions::AllSelected, {first, locked, hidden}},
+        {TraversalOptions::AllEditable, {first, run, last}},
+        {TraversalOptions::AllVisible, {first, run, locked, last}},
+        {TraversalOptions::AllDrawing, {first, run, locked, last, hidden, huge}},
+        {TraversalOptions::AllSymbolDefs, {}},
+        {TraversalOptions::AllSelectedAndEditable, {first}},
+        {TraversalOptions::AllObjects, {first, run, locked, last, hidden, huge}},
+        {TraversalOptions::Everything, {first, run, locked, last, hidden, huge}},
+        {7, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FoundAt(kHere, c.option), c.found) << "option " << c.option;
+    EXPECT_THAT(FoundAt(kHere, TraversalOptions::AllDrawing, "QV_TestRun"), ::testing::ElementsAre(run));
     EXPECT_THAT(FoundAt({1050, 1000, 0}), ::testing::ElementsAre(away, huge));
-    EXPECT_THAT(sdk.FindObjectsInRect(TraversalOptions::AllLayers, WorldRect{}, {}), ::testing::IsEmpty())
+    EXPECT_THAT(sdk.FindObjectsInRect(TraversalOptions::AllDrawing, WorldRect{}, {}), ::testing::IsEmpty())
         << "an empty rectangle";
 
     // An object put back among the others by an undo keeps its place in the drawing order.
     sdk.SupportUndoAndRemove();
     sdk.DeleteObject(run);
     sdk.UndoAndRemove();
-    EXPECT_THAT(FoundAt(kHere, TraversalOptions::VisibleLayers),
+    EXPECT_THAT(FoundAt(kHere, TraversalOptions::AllVisible),
                 ::testing::ElementsAre(first, run, locked, last));
 }
 

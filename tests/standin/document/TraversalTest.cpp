@@ -9,30 +9,41 @@ namespace {
 using ::testing::ElementsAreArray;
 
 // Layer "Plan" (active): line L1 (selected), group G (selected) holding line L2 and group G2 with locus
-// L3, parametric P holding line L4, locked polygon K. Layer "Hidden" (not visible): text T (selected),
-// symbol instance I of S. Symbol definition S holds line L5.
+// L3, parametric P holding line L4, locked polygon K (selected). Layer "Shown" (visible): line V
+// (selected), line W. Layer "Hidden" (not visible): text T (selected), symbol instance I of S. Symbol
+// definition S holds line L5; symbol folder F holds definition S2, which holds line L6.
 class Traversal : public DocumentFixture {
 protected:
     void SetUp() override {
         doc.DefineParametricType({"QV_Probe", "Probe", {}});
         HostObject* plan = doc.ActiveLayer();
         doc.SetName(plan, "Plan");
-        Named(ObjectKinds::Line, "L1")->selected = true;
+        doc.SetSelected(Named(ObjectKinds::Line, "L1"), true);
         HostObject* group = Named(ObjectKinds::Group, "G");
-        group->selected = true;
+        doc.SetSelected(group, true);
         Named(ObjectKinds::Line, "L2", group);
         Named(ObjectKinds::Locus, "L3", Named(ObjectKinds::Group, "G2", group));
         HostObject* parametric = doc.CreateParametric("QV_Probe");
         doc.SetName(parametric, "P");
         Named(ObjectKinds::Line, "L4", parametric);
-        Named(ObjectKinds::Polygon, "K")->locked = true;
+        HostObject* locked = Named(ObjectKinds::Polygon, "K");
+        locked->locked = true;
+        doc.SetSelected(locked, true);
 
+        HostObject* shown = doc.CreateLayer("Shown");
+        doc.SetSelected(Named(ObjectKinds::Line, "V", shown), true);
+        Named(ObjectKinds::Line, "W", shown);
         HostObject* hidden = doc.CreateLayer("Hidden");
         hidden->layer.visible = false;
-        Named(ObjectKinds::Text, "T", hidden)->selected = true;
+        doc.SetSelected(Named(ObjectKinds::Text, "T", hidden), true);
         HostObject* symbol = doc.CreateSymbolDefinition("S");
         Named(ObjectKinds::Line, "L5", symbol);
         doc.SetName(doc.CreateSymbolInstance(symbol, hidden), "I");
+        HostObject* folder = doc.CreateSymbolFolder("F");
+        HostObject* folded = doc.CreateSymbolDefinition("S2");
+        ASSERT_TRUE(doc.MoveToContainer(folded, folder));
+        Named(ObjectKinds::Line, "L6", folded);
+        ASSERT_EQ(doc.ActiveLayer(), plan);
     }
 
     static void Collect(MCObjectHandle object, void* environment) {
@@ -47,20 +58,21 @@ struct Case {
 
 TEST_F(Traversal, EachOptionVisitsItsObjectsInDrawingOrder) {
     const Case cases[] = {
-        {0, {"L1", "G", "T"}},
-        {1, {"L1", "G"}},
-        {2, {"L1", "G", "P"}},
-        {3, {"L1", "G", "P", "K", "T", "I"}},
-        {4, {"L1", "G", "P", "K"}},
-        {5, {"L1", "G", "P", "K"}},
-        {6, {"L1", "G", "P", "K", "T", "I", "L5"}},
-        {3 + 32, {"L1", "G", "L2", "G2", "L3", "P", "K", "T", "I"}},
-        {3 + 64, {"L1", "G", "L2", "G2", "L3", "P", "L4", "K", "T", "I"}},
-        {0 + 32, {"L1", "G", "L2", "G2", "L3", "T"}},
-        {2 + 64, {"L1", "G", "L2", "G2", "L3", "P", "L4"}},
-        {6 + 32, {"L1", "G", "L2", "G2", "L3", "P", "K", "T", "I", "L5"}},
-        {-1, {"L1", "G", "L2", "G2", "L3", "P", "L4", "K", "T", "I", "L5"}},
-        {3 + 128 + 256, {"L1", "G", "P", "K", "T", "I"}},
+        {TraversalOptions::AllSelected, {"L1", "G", "K", "V", "T"}},
+        {TraversalOptions::AllEditable, {"L1", "G", "P"}},
+        {TraversalOptions::AllVisible, {"L1", "G", "P", "K", "V", "W"}},
+        {TraversalOptions::AllDrawing, {"L1", "G", "P", "K", "V", "W", "T", "I"}},
+        {TraversalOptions::AllSymbolDefs, {"L5", "L6"}},
+        {TraversalOptions::AllSelectedAndEditable, {"L1", "G"}},
+        {TraversalOptions::AllObjects, {"L1", "G", "P", "K", "V", "W", "T", "I", "L5", "L6"}},
+        {3 + 32, {"L1", "G", "L2", "G2", "L3", "P", "K", "V", "W", "T", "I"}},
+        {3 + 64, {"L1", "G", "L2", "G2", "L3", "P", "L4", "K", "V", "W", "T", "I"}},
+        {0 + 32, {"L1", "G", "L2", "G2", "L3", "K", "V", "T"}},
+        {1 + 64, {"L1", "G", "L2", "G2", "L3", "P", "L4"}},
+        {5 + 32, {"L1", "G", "L2", "G2", "L3"}},
+        {6 + 32, {"L1", "G", "L2", "G2", "L3", "P", "K", "V", "W", "T", "I", "L5", "L6"}},
+        {-1, {"L1", "G", "L2", "G2", "L3", "P", "L4", "K", "V", "W", "T", "I", "L5", "L6"}},
+        {3 + 128 + 256, {"L1", "G", "P", "K", "V", "W", "T", "I"}},
         {7, {}},
     };
     for (const Case& c : cases) {
@@ -82,8 +94,8 @@ TEST_F(Traversal, AnObjectDeletedByAnEarlierCallbackIsNotVisited) {
         if (self.seen.size() == 1)
             self.sdk->DeleteObject(self.sdk->GetNamedObject("K"));
     };
-    EXPECT_EQ(sdk.ForEachObject(3, callback, &deleter), 5);
-    EXPECT_THAT(deleter.seen, ElementsAreArray({"L1", "G", "P", "T", "I"}));
+    EXPECT_EQ(sdk.ForEachObject(3, callback, &deleter), 7);
+    EXPECT_THAT(deleter.seen, ElementsAreArray({"L1", "G", "P", "V", "W", "T", "I"}));
 }
 
 } // namespace

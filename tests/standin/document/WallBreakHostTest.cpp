@@ -203,9 +203,9 @@ TEST_F(WallBreakHostTest, TheWallIsTheCopysParentAndOnlyADescentIntoEveryContain
         std::vector<std::string> visited;
     };
     const Case cases[] = {
-        {TraversalOptions::AllLayers, {"wall", "probe"}},
-        {TraversalOptions::AllLayers + TraversalOptions::DescendGroups, {"wall", "probe"}},
-        {TraversalOptions::AllLayers + TraversalOptions::DescendEverywhere, {"wall", "copy", "probe"}},
+        {TraversalOptions::AllDrawing, {"wall", "probe"}},
+        {TraversalOptions::AllDrawing + TraversalOptions::DescendGroups, {"wall", "probe"}},
+        {TraversalOptions::AllDrawing + TraversalOptions::DescendEverywhere, {"wall", "copy", "probe"}},
         {TraversalOptions::Everything, {"wall", "copy", "probe"}},
     };
     for (const Case& c : cases) {

@@ -89,7 +89,7 @@ protected:
     }
     std::vector<HostObject*> Selected() {
         std::vector<HostObject*> selected;
-        for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllLayers))
+        for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllDrawing))
             if (object->selected)
                 selected.push_back(object);
         return selected;
