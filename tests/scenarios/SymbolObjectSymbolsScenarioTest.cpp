@@ -28,15 +28,6 @@ protected:
     SymbolObjectSymbols() : ScenarioRun("content/symbol-object-symbols.json") {}
 
     const json& Definition(const std::string& name) const { return Named(drawing["definitions"], name); }
-
-    // The record fields the texts of a symbol show, as "format.field", in drawing order.
-    std::vector<std::string> LinkedFields(const std::string& symbol) const {
-        std::vector<std::string> fields;
-        for (const json& text : MembersOfKind(Definition(symbol), ObjectKinds::Text))
-            fields.push_back(text["text"]["link"]["format"].get<std::string>() + "." +
-                             text["text"]["link"]["field"].get<std::string>());
-        return fields;
-    }
 };
 
 TEST_F(SymbolObjectSymbols, TheShippedLibraryIsWhatTheScenarioBuilds) {
@@ -52,7 +43,7 @@ TEST_F(SymbolObjectSymbols, TheLabelCarriesBothRecordsAndShowsNumberRoomCoordina
     for (const json& record : Definition("SymbolObject_LabelSymbol")["records"])
         records.push_back(record["format"]);
     EXPECT_THAT(records, ElementsAre("SymbolObject_Label", "SymbolObject_Fields"));
-    EXPECT_THAT(LinkedFields("SymbolObject_LabelSymbol"),
+    EXPECT_THAT(LinkedFields(Definition("SymbolObject_LabelSymbol")),
                 ElementsAre("SymbolObject_Label.ID", "SymbolObject_Label.SpaceRoomName",
                             "SymbolObject_Label.CoordinateXY", "SymbolObject_Fields.Long"));
 
