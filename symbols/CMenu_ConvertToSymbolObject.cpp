@@ -14,9 +14,6 @@ using VWFC::VWObjects::VWSymbolObjectObj;
 
 namespace {
 
-// The selected objects of the layer being edited that are not locked.
-constexpr int16_t kConvertedSelection = 5;
-
 // The instance's scale as the host keeps it: object variable 101 the scale type (a 16-bit value), 102 to 104
 // the factors along X, Y and Z (reals); a value of another type counts as 0.
 constexpr int16_t kObjectVariableScaleType = 101;
@@ -78,7 +75,8 @@ void ConvertInstance(MCObjectHandle instance) {
 
 int32_t CMenu_ConvertToSymbolObject_EventSink::ConvertToSymbolObject() {
     SearchObjects search;
-    const SearchObjects::Results instances = search.Search(kConvertedSelection, ObjectKinds::SymbolInstance);
+    const SearchObjects::Results instances =
+        search.Search(TraversalOptions::AllSelectedAndEditable, ObjectKinds::SymbolInstance);
     if (SearchObjects().Search(TraversalOptions::AllSelected).empty()) {
         VWFC::Definitions::Alerts::NoObjectsSelected();
         return 0;

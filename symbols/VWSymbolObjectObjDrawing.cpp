@@ -14,6 +14,7 @@
 #include "services/UtilityParameters.h"
 #include "services/UtilityRecords.h"
 #include "services/UtilityResources.h"
+#include "symbols/SymbolObjectRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,12 +172,7 @@ MCObjectHandle VWSymbolObjectObj::PlaceReferenceSymbol(MCObjectHandle definition
     PutInto(instance, fObject);
     gSDK->SetObjectVariable(instance, kObjectVariable_1160, TVariableBlock(false));
     ScaleInstance(instance, fReferenceScaleMode, fReferenceScale);
-    const int16_t count = gSDK->GetNumRecords(fObject);
-    for (int16_t index = 0; index < count; ++index) {
-        const MCObjectHandle record = gSDK->GetRecord(fObject, index);
-        if (!gSDK->IsParametricFormat(gSDK->GetRecordFormat(record)))
-            gSDK->AttachRecordCopy(instance, record);
-    }
+    Zeruzid::CopyPlainRecords(fObject, instance);
     gSDK->ResetObject(instance);
     return instance;
 }
