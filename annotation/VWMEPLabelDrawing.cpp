@@ -24,10 +24,6 @@ namespace {
 
 constexpr const char* kSymbolFolder = "Zeruzid/MEP - Symbols/";
 
-// Object variables of a symbol instance: how it is scaled (1 none, 2 symmetric, 3 asymmetric) and its
-// factors along x, y and z.
-constexpr int16_t kObjectVariable_SymbolScaleType = 101;
-constexpr int16_t kObjectVariable_SymbolScaleX = 102;
 // An instance standing further than this from the label's plane is brought back onto it.
 constexpr double kInstanceHeightTolerance = 1.0;
 
@@ -102,11 +98,8 @@ MCObjectHandle VWMEPLabelObj::PlaceSymbol(MCObjectHandle definition) const {
     const MCObjectHandle instance = gSDK->PlaceSymbol(definition, {0, 0}, 0);
     if (!instance)
         return nullptr;
-    gSDK->SetObjectVariable(instance, kObjectVariable_SymbolScaleType,
-                            TVariableBlock(int16_t(fSymbolScaleMode + 1)));
-    for (int16_t axis = 0; axis < 3; ++axis)
-        gSDK->SetObjectVariable(instance, int16_t(kObjectVariable_SymbolScaleX + axis),
-                                TVariableBlock(fSymbolScale[axis]));
+    Utility::ScaleSymbolInstance(instance, fSymbolScaleMode, fSymbolScale[0], fSymbolScale[1],
+                                 fSymbolScale[2]);
     gSDK->SetObjectVariable(instance, VWMEPLabelObj::kObjectVariable_1160, TVariableBlock(false));
     return instance;
 }

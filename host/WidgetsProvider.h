@@ -6,11 +6,21 @@
 
 #include "host/HostTypes.h"
 
-// Host widget types of Object-Info rows.
+// Host widget types of Object-Info rows. The rows of a whole number, a real number, a coordinate, an angle,
+// an area and a volume carry the numbers of the record field styles of those values: they show and take
+// their value as a field of that style does (a coordinate in the document's length unit, an area in m², a
+// volume in m³), and a text typed into one that is no value of its kind is refused.
 enum EWidgetType : int32_t {
+    kWidgetLongInt = 1,
     kWidgetCheckBox = 2,
+    kWidgetReal = 3,
     kWidgetEditText = 4,
     kWidgetEditReal = 7,
+    kWidgetCoordLocX = 10,
+    kWidgetCoordLocY = 11,
+    kWidgetAngle = 20,
+    kWidgetArea = 21,
+    kWidgetVolume = 22,
     kWidgetPopUp = 8,
     kWidgetButton = 12,
     kWidgetStaticText = 13,

@@ -64,6 +64,8 @@ std::vector<TXString> FoldersBelowApplicationFolder(int32_t folderSpecifier) {
 }
 
 constexpr int16_t kObjectVariable_SavedResource = 127;
+constexpr int16_t kObjectVariable_SymbolScaleType = 101;
+constexpr int16_t kObjectVariable_SymbolScaleX = 102;
 constexpr int16_t kSymbolPlacement_AtOrigin = 1;
 
 // Asks for a name until the user gives one that no object bears, or cancels (false).
@@ -86,6 +88,26 @@ void PlaceAtOrigin(MCObjectHandle object) {
 }
 
 } // namespace
+
+void ScaleSymbolInstance(MCObjectHandle instance, int32_t mode, double x, double y, double z) {
+    gSDK->SetObjectVariable(instance, kObjectVariable_SymbolScaleType, TVariableBlock(int16_t(mode + 1)));
+    const double factors[] = {x, y, z};
+    for (int16_t axis = 0; axis < 3; ++axis)
+        gSDK->SetObjectVariable(instance, int16_t(kObjectVariable_SymbolScaleX + axis),
+                                TVariableBlock(factors[axis]));
+}
+
+SymbolInstanceScale GetSymbolInstanceScale(MCObjectHandle instance) {
+    SymbolInstanceScale scale;
+    TVariableBlock value;
+    if (gSDK->GetObjectVariable(instance, kObjectVariable_SymbolScaleType, value))
+        value.GetInt16(scale.type);
+    double* factors[] = {&scale.x, &scale.y, &scale.z};
+    for (int16_t axis = 0; axis < 3; ++axis)
+        if (gSDK->GetObjectVariable(instance, int16_t(kObjectVariable_SymbolScaleX + axis), value))
+            value.GetReal(*factors[axis]);
+    return scale;
+}
 
 void ImportResourceFromFolder(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
                               const TXString& name) {

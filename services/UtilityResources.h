@@ -11,6 +11,20 @@ namespace Utility {
 // of another kind.
 MCObjectHandle SymbolDefinitionNamed(const TXString& name);
 
+// Scales a symbol instance by a scale mode (0 none, 1 every axis by the x factor, 2 each axis by its own),
+// through the instance's object variables 101 (the host's scale type: the mode plus one) and 102 to 104 (the
+// factors along x, y and z).
+void ScaleSymbolInstance(MCObjectHandle instance, int32_t mode, double x, double y, double z);
+// The scale an instance keeps in those variables: the host's scale type (101) and the factors (102 to 104);
+// a variable the host answers with no value of its type (a 16-bit value, reals) counts as 0.
+struct SymbolInstanceScale {
+    int16_t type = 0;
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+SymbolInstanceScale GetSymbolInstanceScale(MCObjectHandle instance);
+
 // Imports into the document the first resource of the type in the folder (a folder specifier and a
 // sub-folder) that bears the name; nothing when none does. The list it builds is released.
 void ImportResourceFromFolder(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,

@@ -5,6 +5,8 @@
 #include "host/TXResStr.h"
 #include "services/Alerts.h"
 #include "services/SearchObjects.h"
+#include "services/UtilityLayers.h"
+#include "services/UtilityResources.h"
 #include "symbols/SymbolObjectRecords.h"
 #include "symbols/VWSymbolObjectObj.h"
 
@@ -14,35 +16,6 @@ using VWFC::VWObjects::VWSymbolObjectObj;
 
 namespace {
 
-// The instance's scale as the host keeps it: object variable 101 the scale type (a 16-bit value), 102 to 104
-// the factors along X, Y and Z (reals); a value of another type counts as 0.
-constexpr int16_t kObjectVariableScaleType = 101;
-constexpr int16_t kObjectVariableScaleX = 102;
-
-struct InstanceScale {
-    int16_t type = 0;
-    double factors[3] = {0, 0, 0};
-};
-
-InstanceScale ScaleOf(MCObjectHandle instance) {
-    InstanceScale scale;
-    for (int16_t axis = 0; axis < 3; ++axis) {
-        TVariableBlock value;
-        if (gSDK->GetObjectVariable(instance, int16_t(kObjectVariableScaleX + axis), value))
-            value.GetReal(scale.factors[axis]);
-    }
-    TVariableBlock type;
-    if (gSDK->GetObjectVariable(instance, kObjectVariableScaleType, type))
-        type.GetInt16(scale.type);
-    return scale;
-}
-
-// The layer that holds the instance directly; null inside a group or another container.
-MCObjectHandle LayerHolding(MCObjectHandle object) {
-    const MCObjectHandle parent = gSDK->ParentObject(object);
-    return parent && gSDK->GetObjectType(parent) == ObjectKinds::Layer ? parent : nullptr;
-}
-
 // Replaces the instance by a symbol object; the instance stays when its definition is missing or the host
 // makes no symbol object.
 void ConvertInstance(MCObjectHandle instance) {
@@ -51,17 +24,17 @@ void ConvertInstance(MCObjectHandle instance) {
         return;
     TransformMatrix matrix;
     gSDK->GetEntityMatrix(instance, matrix);
-    const InstanceScale scale = ScaleOf(instance);
+    const Utility::SymbolInstanceScale scale = Utility::GetSymbolInstanceScale(instance);
     const MCObjectHandle object = gSDK->CreateCustomObject(VWSymbolObjectObj::kUniversalName, {}, 0);
     if (!VWSymbolObjectObj::IsSymbolObjectObj(object))
         return;
-    if (const MCObjectHandle layer = LayerHolding(instance))
+    if (const MCObjectHandle layer = Utility::GetLayer(instance))
         gSDK->AddObjectToContainer(object, layer);
     {
         VWSymbolObjectObj symbolObject(object);
         symbolObject.SetReferenceSymbol(gSDK->GetObjectName(definition));
         gSDK->SetEntityMatrix(object, matrix);
-        symbolObject.SetSymbolScale(scale.type, scale.factors[0], scale.factors[1], scale.factors[2]);
+        symbolObject.SetSymbolScale(scale.type, scale.x, scale.y, scale.z);
         symbolObject.ResetLabelPosition();
         symbolObject.SetSymbolObjectClass(gSDK->ClassIndexToName(gSDK->GetObjectClass(instance)));
     }

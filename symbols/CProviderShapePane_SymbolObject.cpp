@@ -1,21 +1,10 @@
 #include "symbols/CProviderShapePane_SymbolObject.h"
 
-#include "definitions/RecordFormats.h"
-#include "frame/CSelectLayersDialog.h"
 #include "frame/FixedPaneRows.h"
-#include "frame/UndoSupport.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/CGenericParamProvider.h"
-#include "host/FieldStyles.h"
 #include "host/ISDK.h"
-#include "host/TXResStr.h"
-#include "services/UtilityContents.h"
-#include "services/UtilityResources.h"
-#include "symbols/SymbolObjectRecords.h"
-#include "symbols/VWSymbolObjectObj.h"
 
-#include <cmath>
-#include <span>
 #include <utility>
 
 namespace Zeruzid {
@@ -23,7 +12,6 @@ namespace Zeruzid {
 using VazavaZerev::Extension::IID_ResourceManagerContent;
 using VazavaZerev::Extension::SShapePaneSelectionContext;
 using VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange;
-using VazavaZerev::Extension::SShapePaneWidgetTransferValue;
 using VWFC::PluginSupport::CWidgetsEditProvider;
 using VWFC::PluginSupport::FixedPaneRow;
 using VWFC::PluginSupport::kEditSymbolStrings;
@@ -32,15 +20,10 @@ using VWFC::PluginSupport::SetPaneRowEnabled;
 using VWFC::PluginSupport::SetPaneRowVisible;
 using VWFC::PluginSupport::VWStyledParametricObj;
 using VWFC::Tools::CGenericParamProvider;
-using VWFC::VWObjects::VWSymbolObjectObj;
 
 namespace {
 
 constexpr const char* kPaneObjectNames = "Vazavazerev/Strings/4501 Localized Object Names.vwstrings";
-// The symbols the choosers offer besides the drawing's, below the plug-in content folder.
-constexpr const char* kPaneSymbolFolder = "Zeruzid/SymbolObject - Symbols";
-constexpr const char* kReferenceParameter = "ReferenceSymbol";
-constexpr const char* kLabelParameter = "LabelSymbol";
 
 using SymbolPane = CProviderShapePane_SymbolObject;
 // The rows before the field rows, then those after them.
@@ -55,7 +38,7 @@ constexpr FixedPaneRow kRowsBeforeFields[] = {
 constexpr FixedPaneRow kRowsAfterFields[] = {
     {SymbolPane::kRefresh, nullptr, kWidgetButton, kObjectInfoStrings, "250", true, 1},
     {SymbolPane::kReferenceHeading, nullptr, kWidgetDivider, kPaneObjectNames, "16", true, 0},
-    {SymbolPane::kReferenceSymbol, kReferenceParameter, kWidgetEditText, "", "", false, 1},
+    {SymbolPane::kReferenceSymbol, SymbolPane::kReferenceParameter, kWidgetEditText, "", "", false, 1},
     {SymbolPane::kReferenceScale, "ReferenceSymbolScale", kWidgetEditText, "", "", false, 1},
     {SymbolPane::kReferenceScaleX, "RefSymbolScaleX", kWidgetEditText, "", "", false, 2},
     {SymbolPane::kReferenceScaleY, "RefSymbolScaleY", kWidgetEditText, "", "", false, 2},
@@ -66,7 +49,7 @@ constexpr FixedPaneRow kRowsAfterFields[] = {
     {SymbolPane::kShowLabel, "ShowLabelSymbol", kWidgetEditText, "", "", false, 1},
     {SymbolPane::kShowLeader, "ShowLabelSymbolLeader", kWidgetEditText, "", "", false, 2},
     {SymbolPane::kShiftLabel, "ShiftLabelSymbol", kWidgetEditText, "", "", false, 2},
-    {SymbolPane::kLabelSymbol, kLabelParameter, kWidgetEditText, "", "", false, 2},
+    {SymbolPane::kLabelSymbol, SymbolPane::kLabelParameter, kWidgetEditText, "", "", false, 2},
     {SymbolPane::kLabelScale, "LabelSymbolScale", kWidgetEditText, "", "", false, 2},
     {SymbolPane::kLabelScaleX, "LabelSymbolScaleX", kWidgetEditText, "", "", false, 3},
     {SymbolPane::kLabelScaleY, "LabelSymbolScaleY", kWidgetEditText, "", "", false, 3},
@@ -97,76 +80,15 @@ constexpr int32_t kRowsHiddenInStyle[] = {SymbolPane::kID,
 // The label position among the object's parameter control points (numbered from 0): the first.
 constexpr int32_t kLabelControlPoint = 0;
 
-// The host's widget types of the field rows beyond those the host names.
-constexpr int32_t kWidgetLongInt = 1;
-constexpr int32_t kWidgetReal = 3;
-constexpr int32_t kWidgetUnsupported = -1;
+} // namespace
 
-bool IsObject(MCObjectHandle object) {
+bool CProviderShapePane_SymbolObject::IsSymbolObject(MCObjectHandle object) {
     return object && gSDK->GetObjectType(object) == ObjectKinds::Parametric;
 }
 
-bool IsShownKind(MCObjectHandle object) {
-    return IsObject(object) || (object && gSDK->GetObjectType(object) == ObjectKinds::RecordFormat);
+bool CProviderShapePane_SymbolObject::IsShownKind(MCObjectHandle object) {
+    return IsSymbolObject(object) || (object && gSDK->GetObjectType(object) == ObjectKinds::RecordFormat);
 }
-
-// The row type of a field of the style: the style's own number for the styles a row shows, -1 (after the
-// critical alert "Unsupported widget") for the others.
-int32_t WidgetTypeOf(EFieldStyle style) {
-    switch (style) {
-    case FieldStyle::kInteger:
-    case FieldStyle::kBoolean:
-    case FieldStyle::kReal:
-    case FieldStyle::kText:
-    case FieldStyle::kCoordinate:
-    case FieldStyle::kCoordinateX:
-    case FieldStyle::kCoordinateY:
-    case FieldStyle::kAngle:
-    case FieldStyle::kArea:
-    case FieldStyle::kVolume:
-        return style;
-    default:
-        gSDK->AlertCritical("Unsupported widget", "");
-        return kWidgetUnsupported;
-    }
-}
-
-bool IsRealWidget(int32_t type) {
-    return type == kWidgetReal || type == FieldStyle::kCoordinate || type == FieldStyle::kCoordinateX ||
-           type == FieldStyle::kCoordinateY || type == FieldStyle::kAngle || type == FieldStyle::kArea ||
-           type == FieldStyle::kVolume;
-}
-
-// Moves one field's value in the direction the host asks, by the row's type; false for a type no row shows.
-bool MoveFieldValue(SShapePaneWidgetTransferValue& request, int32_t type, CGenericParamProvider& values,
-                    int16_t field) {
-    IWidgetValue& row = *request.fValue;
-    const int32_t item = request.fItem;
-    const bool toRow = request.fObjectToWidget;
-    if (type == kWidgetLongInt)
-        toRow ? row.SetReal(item, values.GetParamLong(field))
-              : void(values.SetParamLong(field, int32_t(std::lround(row.GetReal(item)))));
-    else if (type == kWidgetCheckBox)
-        toRow ? row.SetBool(item, values.GetParamBool(field))
-              : void(values.SetParamBool(field, row.GetBool(item)));
-    else if (IsRealWidget(type))
-        toRow ? row.SetReal(item, values.GetParamReal(field))
-              : void(values.SetParamReal(field, row.GetReal(item)));
-    else if (type == kWidgetEditText)
-        toRow ? row.SetText(item, values.GetParamString(field))
-              : void(values.SetParamString(field, row.GetText(item)));
-    else
-        return false;
-    return true;
-}
-
-// The layer that holds the object directly; null inside a group or another container.
-MCObjectHandle LayerOf(MCObjectHandle object) {
-    const MCObjectHandle parent = gSDK->ParentObject(object);
-    return parent && gSDK->GetObjectType(parent) == ObjectKinds::Layer ? parent : nullptr;
-}
-
-} // namespace
 
 CProviderShapePane_SymbolObject::CProviderShapePane_SymbolObject() : fSymbols(IID_ResourceManagerContent) {}
 
@@ -179,16 +101,6 @@ void CProviderShapePane_SymbolObject::Init(CWidgetsEditProvider& rows) {
     for (const FixedPaneRow& row : kRowsAfterFields)
         AddFixedPaneRow(rows, row);
     fChooseReference = fChooseLabel = fRefresh = fChooseLayers = fEditLabel = fEditReference = false;
-}
-
-// The fields of "SymbolObject_Fields" in field order; the format is made when the drawing has none.
-void CProviderShapePane_SymbolObject::ReadFieldRows() {
-    fFields.clear();
-    const MCObjectHandle format = VWFC::Definitions::RecordFormats::GetCreateRF_SymbolObjectFields();
-    const int16_t count = format ? gSDK->GetNumFields(format) : 0;
-    for (int16_t field = 0; field < count; ++field)
-        fFields.push_back({kFirstField + field, WidgetTypeOf(gSDK->GetFieldStyle(format, field)),
-                           gSDK->GetFieldName(format, field)});
 }
 
 void CProviderShapePane_SymbolObject::Activate(MCObjectHandle object, const SShapePaneSelectionContext&) {
@@ -239,7 +151,7 @@ void CProviderShapePane_SymbolObject::Update(IWidgetsProvider* widgets) {
     const bool showLabel = values.GetParamBool("ShowLabelSymbol");
     for (const int32_t row : kLabelRows)
         SetPaneRowVisible(widgets, row, showLabel);
-    if (IsObject(fObject))
+    if (IsSymbolObject(fObject))
         gSDK->SetParametricControlPointVisible(fObject, kLabelControlPoint, showLabel);
     SetPaneRowEnabled(widgets, kReferencedObjects, false);
     SetPaneRowEnabled(widgets, kEditReference,
@@ -288,98 +200,6 @@ void CProviderShapePane_SymbolObject::UpdateStyleWidgets(IWidgetsProvider* widge
     if (edited)
         for (const int32_t row : kRowsHiddenInStyle)
             SetPaneRowVisible(widgets, row, false);
-}
-
-bool CProviderShapePane_SymbolObject::ChooseSymbol(const char* parameter, TXString& chosen) {
-    return VWFC::VWUI::CChooseResourceDialog::ChooseSymbol(
-        fSymbols, VazavaZerev::Filing::eFolderSpecifier_PluginContent, kPaneSymbolFolder,
-        CGenericParamProvider(fObject).GetParamString(parameter), chosen);
-}
-
-// The records of the old reference symbol go; the object's further layers and user fields stay, which the
-// next regeneration would otherwise attach anew, empty. The event is opened whatever the user answers.
-void CProviderShapePane_SymbolObject::ServeReferenceChoice() {
-    CUndoSupport undo(kUndoMethod, "Replace Symbol");
-    undo.AddBothSwapObject(fObject);
-    TXString chosen;
-    if (!ChooseSymbol(kReferenceParameter, chosen))
-        return;
-    CGenericParamProvider(fObject).SetParamString(kReferenceParameter, chosen);
-    if (!IsObject(fObject))
-        return;
-    RemoveReferenceSymbolRecords(fObject);
-    gSDK->ResetObject(fObject);
-}
-
-void CProviderShapePane_SymbolObject::ServeLabelChoice() {
-    CUndoSupport undo(kUndoMethod, "Modify symbol");
-    undo.AddBothSwapObject(fObject);
-    TXString chosen;
-    if (!ChooseSymbol(kLabelParameter, chosen))
-        return;
-    CGenericParamProvider(fObject).SetParamString(kLabelParameter, chosen);
-    if (IsObject(fObject))
-        gSDK->ResetObject(fObject);
-}
-
-// The button is enabled only while the drawing holds an object of the name.
-void CProviderShapePane_SymbolObject::ServeSymbolEdit(const char* parameter) const {
-    const MCObjectHandle symbol =
-        Utility::SymbolDefinitionNamed(CGenericParamProvider(fObject).GetParamString(parameter));
-    if (!symbol)
-        return;
-    CUndoSupport undo(kUndoMethod, "Modify symbol");
-    undo.AddBothSwapObject(symbol);
-    Utility::EnterObjectGroup(symbol);
-}
-
-// The rows stay as the host made them; the field list follows the format as it is now, and the user is told
-// to show the pane again.
-void CProviderShapePane_SymbolObject::ServeRefresh() {
-    ReadFieldRows();
-    gSDK->AlertInform(TXResStr("Global", "Alert_RefreshOIP_Title"),
-                      TXResStr("Global", "Alert_RefreshOOIP_Advice"), false);
-}
-
-// The dialog lists the layers of the object's layer type (every layer for an object in no layer directly).
-void CProviderShapePane_SymbolObject::ServeLayers() const {
-    if (!IsObject(fObject))
-        return;
-    const MCObjectHandle layer = LayerOf(fObject);
-    VWFC::VWUI::CSelectLayersDialog dialog(layer ? eLayerType(gSDK->GetLayerType(layer)) : eLayerType_All);
-    dialog.SetLayerList(StoredLayerList(fObject));
-    if (dialog.RunDialogLayout("") != kDialogResult_OK)
-        return;
-    CUndoSupport undo(kUndoMethod, "Select layers");
-    undo.AddBothSwapObject(fObject);
-    VWSymbolObjectObj(fObject).SetLayerList(dialog.GetLayerList());
-    gSDK->ResetObject(fObject);
-}
-
-bool CProviderShapePane_SymbolObject::TransferValue(SShapePaneWidgetTransferValue& request) {
-    if (request.fWidgetID < kFirstField || fFields.empty())
-        return request.fWidgetID >= kFirstField;
-    const MCObjectHandle record = FieldsRecord();
-    if (!record || !request.fValue)
-        return true;
-    CGenericParamProvider values(record);
-    for (const FieldRow& row : fFields) {
-        if (row.widgetID != request.fWidgetID)
-            continue;
-        const int16_t field = values.GetParamIndex(row.fieldName);
-        if (field >= 0 && !MoveFieldValue(request, row.widgetType, values, field))
-            gSDK->AlertCritical("Unsupported widget", "");
-    }
-    return true;
-}
-
-// An object's own record; on the default record the format's defaults.
-MCObjectHandle CProviderShapePane_SymbolObject::FieldsRecord() const {
-    if (IsObject(fObject))
-        return gSDK->GetRecordByName(fObject, kSymbolObjectFieldsRecord);
-    if (IsShownKind(fObject))
-        return VWFC::Definitions::RecordFormats::GetCreateRF_SymbolObjectFields();
-    return nullptr;
 }
 
 } // namespace Zeruzid

@@ -55,6 +55,9 @@ public:
         kFirstField = 33,
     };
 
+    static constexpr const char* kReferenceParameter = "ReferenceSymbol";
+    static constexpr const char* kLabelParameter = "LabelSymbol";
+
     CProviderShapePane_SymbolObject();
 
     void Init(VWFC::PluginSupport::CWidgetsEditProvider& rows) override;
@@ -85,6 +88,9 @@ protected:
     void OnRefCountZero() override { delete this; }
 
 private:
+    // A symbol object; a symbol object or the type's default record (a record format).
+    static bool IsSymbolObject(MCObjectHandle object);
+    static bool IsShownKind(MCObjectHandle object);
     // The record (or format) whose fields the field rows show; null when there is none.
     MCObjectHandle FieldsRecord() const;
     void ReadFieldRows();

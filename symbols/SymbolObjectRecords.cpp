@@ -1,6 +1,7 @@
 #include "symbols/SymbolObjectRecords.h"
 
 #include "host/ISDK.h"
+#include "host/VWRecordObj.h"
 #include "symbols/VWSymbolObjectObj.h"
 
 namespace Zeruzid {
@@ -8,6 +9,9 @@ namespace Zeruzid {
 using VWFC::VWObjects::VWSymbolObjectObj;
 
 namespace {
+
+// A layer field's value that ends the list.
+constexpr int32_t kSymbolObjectNoLayer = -1;
 
 bool IsParametricRecord(MCObjectHandle record) {
     return gSDK->IsParametricFormat(gSDK->GetRecordFormat(record));
@@ -37,13 +41,12 @@ std::vector<MCObjectHandle> RecordsOf(MCObjectHandle object) {
 
 std::vector<int32_t> StoredLayerList(MCObjectHandle object) {
     std::vector<int32_t> layers;
-    const MCObjectHandle record = gSDK->GetRecordByName(object, VWSymbolObjectObj::kLayersRecord);
-    const int16_t count = record ? gSDK->GetNumFields(record) : 0;
-    for (int16_t field = 0; field < count; ++field) {
-        TXString value;
-        gSDK->GetFieldValue(record, field, value);
-        const int32_t layer = value.atoi();
-        if (layer == -1)
+    const VWFC::VWObjects::VWRecordObj record(
+        gSDK->GetRecordByName(object, VWSymbolObjectObj::kLayersRecord));
+    const int16_t count = record.GetParamCount();
+    for (int16_t index = 0; index < count; ++index) {
+        const int32_t layer = record.GetParamLong(index);
+        if (layer == kSymbolObjectNoLayer)
             break;
         layers.push_back(layer);
     }

@@ -32,11 +32,7 @@ constexpr const char* kFieldsRecord = "SymbolObject_Fields";
 constexpr const char* kLabelRecord = "SymbolObject_Label";
 constexpr const char* kSymbolFolder = "Zeruzid/SymbolObject - Symbols/";
 
-// Object variables of a symbol instance: how it is scaled (1 none, 2 symmetric, 3 per axis: the scale mode
-// plus one) and its factors along x, y and z; and a flag of the host's that the object turns off on what
-// it draws, passed on as it is.
-constexpr int16_t kObjectVariable_SymbolScaleType = 101;
-constexpr int16_t kObjectVariable_SymbolScaleX = 102;
+// A flag of the host's that the object turns off on what it draws, passed on as it is.
 constexpr int16_t kObjectVariable_1160 = 1160;
 
 // Origin choices of "Reference".
@@ -46,14 +42,6 @@ constexpr int32_t kOriginUser = 1;
 // A label at the insertion point within this distance is shifted; a right edge within it of the insertion
 // point leaves the label where it is.
 constexpr double kShiftTolerance = 0.1;
-
-void ScaleInstance(MCObjectHandle instance, int32_t mode, const VWPoint3D& factors) {
-    gSDK->SetObjectVariable(instance, kObjectVariable_SymbolScaleType, TVariableBlock(int16_t(mode + 1)));
-    const double values[] = {factors.x, factors.y, factors.z};
-    for (int16_t axis = 0; axis < 3; ++axis)
-        gSDK->SetObjectVariable(instance, int16_t(kObjectVariable_SymbolScaleX + axis),
-                                TVariableBlock(values[axis]));
-}
 
 void PutInto(MCObjectHandle object, MCObjectHandle container) {
     if (gSDK->ParentObject(object) != container)
@@ -171,7 +159,8 @@ MCObjectHandle VWSymbolObjectObj::PlaceReferenceSymbol(MCObjectHandle definition
         return nullptr;
     PutInto(instance, fObject);
     gSDK->SetObjectVariable(instance, kObjectVariable_1160, TVariableBlock(false));
-    ScaleInstance(instance, fReferenceScaleMode, fReferenceScale);
+    Utility::ScaleSymbolInstance(instance, fReferenceScaleMode, fReferenceScale.x, fReferenceScale.y,
+                                 fReferenceScale.z);
     Zeruzid::CopyPlainRecords(fObject, instance);
     gSDK->ResetObject(instance);
     return instance;
@@ -200,7 +189,7 @@ void VWSymbolObjectObj::PlaceLabel(MCObjectHandle definition) const {
     if (objectFields && labelFields)
         Utility::TransferRecordData(objectFields, labelFields);
     PutInto(label, fObject);
-    ScaleInstance(label, fLabelScaleMode, fLabelScale);
+    Utility::ScaleSymbolInstance(label, fLabelScaleMode, fLabelScale.x, fLabelScale.y, fLabelScale.z);
     gSDK->SetObjectVariable(label, kObjectVariable_1160, TVariableBlock(false));
     gSDK->ResetObject(label);
 }

@@ -10,6 +10,9 @@
 #include "host/VWRecordObj.h"
 #include "services/UtilityLayers.h"
 #include "services/UtilityRecords.h"
+#include "symbols/SymbolObjectRecords.h"
+
+#include <algorithm>
 
 namespace VWFC::VWObjects {
 
@@ -39,19 +42,11 @@ void EnsureLayersFormat() {
 // empty list.
 void VWSymbolObjectObj::ReadLayerList() {
     EnsureLayersFormat();
-    const MCObjectHandle handle = gSDK->GetRecordByName(fObject, kLayersRecord);
-    if (!handle) {
+    if (!gSDK->GetRecordByName(fObject, kLayersRecord)) {
         VWRecordObj(fObject, kLayersRecord, true);
         return;
     }
-    const VWRecordObj record(handle);
-    const int16_t count = record.GetParamCount();
-    for (int16_t index = 0; index < count; ++index) {
-        const int32_t layer = record.GetParamLong(index);
-        if (layer == kNoLayer)
-            break;
-        fLayerList.push_back(layer);
-    }
+    fLayerList = Zeruzid::StoredLayerList(fObject);
 }
 
 // A listed layer of another kind than the object's own gets no reference, unless the object lies in a
@@ -73,6 +68,8 @@ void VWSymbolObjectObj::MakeLayerReferences() {
     }
 }
 
+// The fields that are missing count from the format's own: an object without its record adds no second
+// "Layer1".
 void VWSymbolObjectObj::SetLayerList(const std::vector<int32_t>& layers) {
     CUndoSupport undo;
     fLayerList = layers;

@@ -1,9 +1,12 @@
-// The step that sets up a design layer as a user does in the layer settings.
+// The step that sets up a layer as a user does in the layer settings.
 //
-//   {"step": "set-layer", "layer": "Ventilation", "scale": 50, "rename": "Ventilation 2", "active": true}
+//   {"step": "set-layer", "layer": "Ventilation", "scale": 50, "rename": "Ventilation 2", "active": true,
+//    "type": "design"}
 //
 // makes the layer when the drawing has none of that name and sets its scale's denominator (50 for 1:50), by
-// which texts on it are drawn: a text of s points measures s × 25.4 / 72 mm × the scale. "rename" gives the
+// which texts on it are drawn: a text of s points measures s × 25.4 / 72 mm × the scale. "type" makes it a
+// design layer or a sheet layer (new layers are design layers); the plan and the model show design layers
+// only. "rename" gives the
 // layer a new name, as a user renames it in the organisation dialog: it keeps its objects; a name that
 // another object of the drawing has (another layer's, for one) is refused. "active" makes it the active
 // layer, which takes what commands create.
@@ -12,8 +15,34 @@
 #include "StepValues.h"
 
 #include <cmath>
+#include <optional>
 
 namespace VzHost {
+
+namespace {
+
+struct LayerTypeEntry {
+    const char* name;
+    int16_t type;
+};
+constexpr LayerTypeEntry kLayerTypes[] = {{"design", eLayerType_Design}, {"sheet", eLayerType_Sheet}};
+
+int16_t LayerTypeOf(const nlohmann::json& step) {
+    const std::string name = Text(step, "type");
+    for (const LayerTypeEntry& entry : kLayerTypes)
+        if (name == entry.name)
+            return entry.type;
+    Refuse("type", "\"design\" or \"sheet\"", step["type"]);
+}
+
+const char* LayerTypeName(int16_t type) {
+    for (const LayerTypeEntry& entry : kLayerTypes)
+        if (type == entry.type)
+            return entry.name;
+    return "other";
+}
+
+} // namespace
 
 void ScenarioPlayer::RenameLayer(HostObject* layer, const std::string& name) {
     if (name.empty())
@@ -28,6 +57,7 @@ void ScenarioPlayer::RenameLayer(HostObject* layer, const std::string& name) {
 
 nlohmann::json ScenarioPlayer::SetLayer(const nlohmann::json& step) {
     const std::string name = Text(step, "layer");
+    const std::optional<int16_t> type = Has(step, "type") ? std::optional(LayerTypeOf(step)) : std::nullopt;
     HostObject* layer = LayerNamed(fApp.Doc(), name);
     if (Has(step, "scale")) {
         const double scale = NumberOf(step["scale"], "scale");
@@ -35,7 +65,10 @@ nlohmann::json ScenarioPlayer::SetLayer(const nlohmann::json& step) {
             Refuse("scale", "a scale's denominator above 0 (50 for 1:50)", step["scale"]);
         layer->layer.scale = scale;
     }
-    nlohmann::json report = {{"layer", name}, {"scale", layer->layer.scale}};
+    if (type)
+        layer->layer.type = *type;
+    nlohmann::json report = {
+        {"layer", name}, {"scale", layer->layer.scale}, {"type", LayerTypeName(layer->layer.type)}};
     fConsole << "  layer " << name;
     if (Has(step, "rename")) {
         const std::string rename = Text(step, "rename");
@@ -44,6 +77,8 @@ nlohmann::json ScenarioPlayer::SetLayer(const nlohmann::json& step) {
         report["rename"] = rename;
     }
     fConsole << ": scale 1:" << layer->layer.scale;
+    if (type)
+        fConsole << ", " << LayerTypeName(*type) << " layer";
     if (BooleanOr(step, "active", false)) {
         UseLayer(fApp.Doc(), Text(step, Has(step, "rename") ? "rename" : "layer"));
         fConsole << ", active";

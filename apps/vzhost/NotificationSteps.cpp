@@ -1,5 +1,5 @@
 // Opening the scenario's document and the steps that reach the object-update supports: notifications,
-// the document's own properties and the resource browser's double-click.
+// the document's own properties, its user origin and the resource browser's double-click.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -92,6 +92,16 @@ Json ScenarioPlayer::SendNotification(const Json& step) {
 
 Json ScenarioPlayer::SetDocument(const Json& step) {
     return ApplyDocumentProperties(fApp.Doc(), step);
+}
+
+// The user origin is a document setting like the length unit: the host records neither for undo. Objects
+// that show coordinates relative to it hear of the move through "Orgn".
+Json ScenarioPlayer::SetUserOrigin(const Json& step) {
+    const WorldPt origin{NumberOr(step, "x", 0), NumberOr(step, "y", 0)};
+    fApp.Doc().SetUserOrigin(origin);
+    fConsole << "  user origin (" << origin.x << ", " << origin.y << ")\n";
+    fApp.ObjectUpdates().SendNotification(MakeOSType("Orgn"), 0);
+    return {{"x", origin.x}, {"y", origin.y}};
 }
 
 Json ScenarioPlayer::DoubleClickSymbol(const Json& step) {

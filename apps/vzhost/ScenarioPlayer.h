@@ -166,6 +166,7 @@ private:
     // NotificationSteps.cpp
     nlohmann::json SendNotification(const nlohmann::json& step);
     nlohmann::json SetDocument(const nlohmann::json& step);
+    nlohmann::json SetUserOrigin(const nlohmann::json& step);
     nlohmann::json DoubleClickSymbol(const nlohmann::json& step);
     // SystemTestSteps.cpp
     nlohmann::json RunSystemTests(const nlohmann::json& step);

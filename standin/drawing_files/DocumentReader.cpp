@@ -94,6 +94,8 @@ void DocumentReader::Read(const JsonPlace& root) {
         fDocument.fLengthPrecision = int(precision->Integer(0, Document::kMaxLengthPrecision));
     if (const auto draws = root.Optional("identifierDraws"))
         fDocument.fIdentifierDraws = uint64_t(draws->Integer(0, Document::kMaxIdentifierDraws));
+    if (const auto origin = root.Optional("userOrigin"))
+        fDocument.fUserOrigin = PlanPointFromJson(*origin);
     if (const auto mappings = root.Optional("ifcMappings"))
         ReadIFCMappings(fDocument.fIFCMappings, *mappings);
     fDocument.fHeaderPresent = root["drawingHeader"].Boolean();
@@ -283,8 +285,11 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
                                     layer["renderMode"].IntegerOf<int16_t>(),
                                     MatrixFromJson(layer["viewMatrix"]),
                                     layer["visible"].Boolean()};
-        if (const auto type = layer.Optional("type"))
+        if (const auto type = layer.Optional("type")) {
             node->layer.type = type->IntegerOf<int16_t>();
+            if (node->layer.type != eLayerType_Design && node->layer.type != eLayerType_Sheet)
+                type->Fail("expected 1 (a design layer) or 2 (a sheet layer)");
+        }
         if (const auto scale = layer.Optional("scale")) {
             node->layer.scale = scale->Number();
             if (!(node->layer.scale > 0))

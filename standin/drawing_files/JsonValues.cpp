@@ -156,6 +156,16 @@ WorldPt3 PointFromJson(const JsonPlace& place) {
     return {xyz[0], xyz[1], xyz[2]};
 }
 
+nlohmann::json PlanPointToJson(const WorldPt& point) {
+    return nlohmann::json::array({point.x, point.y});
+}
+
+WorldPt PlanPointFromJson(const JsonPlace& place) {
+    if (place.Size() != 2)
+        place.Fail("expected two numbers");
+    return {place.At(0).Number(), place.At(1).Number()};
+}
+
 nlohmann::json PointsToJson(const std::vector<WorldPt3>& points) {
     return ListToJson(points, PointToJson);
 }

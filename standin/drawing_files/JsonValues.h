@@ -1,7 +1,8 @@
 #pragma once
 // The JSON form of the host's plain values in a saved document: typed value blocks
 // ({"type": "real", "value": 2.5}), matrices ({"rows": [[...], [...], [...]], "offset": [x, y, z]}),
-// points ([x, y, z]) and lists of them, colours ([red, green, blue]), marker styles, four-character tags
+// points ([x, y, z]; [x, y] in the plan) and lists of them, colours ([red, green, blue]), marker styles,
+// four-character tags
 // ("QVSD") and NURBS pieces
 // ({"degree": 1, "points": [[x, y, z] ...], "weights": [...], "knots": [...]}, checked as the host checks a
 // new piece).
@@ -22,6 +23,9 @@ TransformMatrix MatrixFromJson(const JsonPlace& place);
 
 nlohmann::json PointToJson(const WorldPt3& point);
 WorldPt3 PointFromJson(const JsonPlace& place);
+// A point of the plan: [x, y].
+nlohmann::json PlanPointToJson(const WorldPt& point);
+WorldPt PlanPointFromJson(const JsonPlace& place);
 // A list of values, each written or read by the function given: [value ...].
 template <class Item, class Write> nlohmann::json ListToJson(const std::vector<Item>& items, Write write) {
     nlohmann::json list = nlohmann::json::array();

@@ -200,22 +200,38 @@ ObjectInfoRow* ObjectInfoPane::EditableRow(int32_t widgetID) const {
     return row;
 }
 
-// A measure typed with its unit mark into a row that holds that measure (bound to a parameter of it, or
-// filled with it by the provider) reaches the pane and the parameter as the plain number.
 bool ObjectInfoPane::TypeText(int32_t widgetID, const TXString& text) {
     ObjectInfoRow* row = EditableRow(widgetID);
     if (!row || !TakesText(row->Record().fType))
         return false;
+    const std::optional<TXString> value = ValueTyped(*row, text);
+    return value && Change(*row, *value, 0);
+}
+
+// A measure typed with its unit mark into a row that holds that measure (of a style of it, or filled with
+// it by the provider) reaches the pane and the parameter as the plain number. A row bound to a parameter
+// takes any other text, which the parameter then refuses, keeping its value; a row of a number bound to
+// none takes only a value of its kind, as nothing else would check the text before the provider reads it.
+// A blank text passes, for the change to keep the value there is.
+std::optional<TXString> ObjectInfoPane::ValueTyped(const ObjectInfoRow& row, const TXString& text) {
     fRefusal.Clear();
-    if (const std::optional<EMeasureKind> measure = row->Measure()) {
+    TXString typed = text;
+    typed.Trim();
+    const EFieldStyle style = row.ValueStyle();
+    const bool checked = !row.IsBound() && FieldStyle::IsNumeric(style) && !typed.IsEmpty();
+    if (const std::optional<EMeasureKind> measure = row.Measure()) {
         const MeasureText read = fApp.SDK().ReadMeasure(text, *measure);
         if (read.value)
-            return Change(*row, TVariableBlock(*read.value).GetTXString(), 0);
+            return TVariableBlock(*read.value).GetTXString();
         fRefusal = read.refusal;
-        if (!fRefusal.IsEmpty())
-            return false;
+    } else if (checked && Document::FitsStyle(style, typed)) {
+        return typed;
     }
-    return Change(*row, text, 0);
+    if (checked && fRefusal.IsEmpty())
+        fRefusal = "\"" + typed + "\" is not " + TXString(Document::StyleHolds(style));
+    if (!fRefusal.IsEmpty())
+        return std::nullopt;
+    return text;
 }
 
 bool ObjectInfoPane::Choose(int32_t widgetID, const TXString& keyOrText) {
@@ -263,9 +279,9 @@ bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t p
         fPane->provider->OnWidgetChange(change, needsReset, accepted);
         fLastAnswer = change.fAnswer;
     }
-    // A blank text is no value of a numeric parameter: the object keeps the one it has.
+    // A blank text is no value of a number: the object (or the provider's row) keeps the one it has.
     TXString typed = value;
-    if (row.IsBound() && FieldStyle::IsNumeric(row.ParameterStyle()) && typed.Trim().IsEmpty())
+    if (FieldStyle::IsNumeric(row.ValueStyle()) && typed.Trim().IsEmpty())
         accepted = false;
     if (accepted)
         Store(row);

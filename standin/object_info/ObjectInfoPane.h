@@ -34,7 +34,10 @@
 //
 // A measure typed into a row of a length, angle, area or volume may carry the mark of any unit of its kind
 // ("5 m" in a row of millimetres is 5000); a number with a mark of no unit of that kind is refused, and the
-// pane keeps the reason (RefusedBecause).
+// pane keeps the reason (RefusedBecause). A row of a widget type of a number that is bound to no parameter
+// refuses, with the reason, a text that is no value of its kind: a whole-number row one with decimals, the
+// others one that is no number; a blank text, as in a row of a numeric parameter, leaves the value as it
+// was.
 
 #include "host/ProviderShapePane.h"
 #include "standin/object_info/ObjectInfoRows.h"
@@ -82,8 +85,7 @@ public:
     bool Choose(int32_t widgetID, const TXString& keyOrText);
     bool Tick(int32_t widgetID, bool checked);
     bool Press(int32_t widgetID, int32_t partCode = 0);
-    // Why the last text typed was refused, when it was a measure with a mark of no unit of its kind; else
-    // empty.
+    // Why the last text typed was refused, when it was no value of the row's kind; else empty.
     const TXString& RefusedBecause() const { return fRefusal; }
     // The provider's answer to the last button or selector press.
     int32_t LastAnswer() const { return fLastAnswer; }
@@ -103,6 +105,8 @@ private:
     void Activate(HostObject* object, TypePane* pane, bool settingsMode);
     void Refresh();
     ObjectInfoRow* EditableRow(int32_t widgetID) const;
+    // The text the row takes for the text typed; none, with the reason kept, for one it refuses.
+    std::optional<TXString> ValueTyped(const ObjectInfoRow& row, const TXString& text);
     bool Change(ObjectInfoRow& row, const TXString& value, int32_t partCode);
     void Store(ObjectInfoRow& row);
     HostObject* ParamRecord() const;

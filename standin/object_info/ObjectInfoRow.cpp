@@ -33,17 +33,35 @@ TXString ObjectInfoRow::Shown() const {
                 return choice.text;
         return text;
     }
+    const EFieldStyle style = ValueStyle();
     double number = 0;
-    if (!IsBound() || !fNumbers.TextToNumber(text, number))
+    if (!FieldStyle::IsNumeric(style) || !fNumbers.TextToNumber(text, number))
         return text;
-    if (const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(fParameterStyle))
+    if (const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(style))
         return fNumbers.MeasureToText(number, *measure);
-    return fParameterStyle == FieldStyle::kReal ? fNumbers.NumberToText(number) : text;
+    return style == FieldStyle::kReal ? fNumbers.NumberToText(number) : text;
+}
+
+EFieldStyle ObjectInfoRow::ValueStyle() const {
+    if (IsBound())
+        return fParameterStyle;
+    switch (fRecord.fType) {
+    case kWidgetLongInt:
+    case kWidgetReal:
+    case kWidgetCoordLocX:
+    case kWidgetCoordLocY:
+    case kWidgetAngle:
+    case kWidgetArea:
+    case kWidgetVolume:
+        return EFieldStyle(fRecord.fType);
+    default:
+        return 0;
+    }
 }
 
 std::optional<EMeasureKind> ObjectInfoRow::Measure() const {
-    const std::optional<EMeasureKind> bound = FieldStyle::MeasureOf(fParameterStyle);
-    return bound ? bound : fFilledMeasure;
+    const std::optional<EMeasureKind> styled = FieldStyle::MeasureOf(ValueStyle());
+    return styled ? styled : fFilledMeasure;
 }
 
 TXString ObjectInfoRow::GetText(int32_t item) {

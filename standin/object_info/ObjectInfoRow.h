@@ -4,8 +4,9 @@
 // the value accessor handed out with transfers and changes, and the data object of a pop-up row.
 //
 // Values are kept as plain texts: booleans as "TRUE" and "FALSE", numbers, lengths (document units) and
-// angles (degrees) as the host's number texts. A row bound to a numeric parameter shows its number as the
-// parameter's style has it shown (a length as a dimension text, a real at the document's precision).
+// angles (degrees) as the host's number texts. A row bound to a numeric parameter, or of a widget type of a
+// number, shows its number as that style has it shown (a length as a dimension text, a real at the
+// document's precision).
 
 #include "host/SDKNumbers.h"
 #include "host/WidgetsProvider.h"
@@ -48,7 +49,11 @@ public:
     // The field style of the bound parameter (0 for a row bound to none).
     EFieldStyle ParameterStyle() const { return fParameterStyle; }
     void SetParameterStyle(EFieldStyle style) { fParameterStyle = style; }
-    // The measure the row holds: its bound parameter's, else the one the provider last filled it with (a
+    // The field style of the value the row holds: its bound parameter's; for a row bound to none, the style
+    // its widget type names (a whole number, a real number, a coordinate, an angle, an area or a volume),
+    // else 0.
+    EFieldStyle ValueStyle() const;
+    // The measure the row holds: that of its value style, else the one the provider last filled it with (a
     // length or an angle); nothing for a plain value.
     std::optional<EMeasureKind> Measure() const;
 
@@ -57,8 +62,8 @@ public:
     const PaneChoice* FindChoice(const TXString& keyOrText) const;
     const SliderRange& Slider() const { return fSlider; }
     // What the row shows: a pop-up the text of its chosen key (the key itself when it is no choice), a row
-    // bound to a numeric parameter its number shown by the parameter's style (the text as it is when it is
-    // no plain number, as a unit row's text with its mark), any other row its text.
+    // of a numeric value style its number shown by that style (the text as it is when it is no plain
+    // number, as a unit row's text with its mark), any other row its text.
     TXString Shown() const;
 
     // --- IWidgetData, IWidgetDataPopup

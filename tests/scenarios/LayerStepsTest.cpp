@@ -1,5 +1,6 @@
 // A scenario's layer settings: set-layer renames a layer as a user does in the organisation dialog, the layer
-// keeping its objects and scale, and refuses a name that another layer or object has, or none.
+// keeping its objects and scale, and refuses a name that another layer or object has, or none; it makes a
+// layer a sheet layer, which the drawing keeps.
 
 #include "VzhostRun.h"
 
@@ -62,6 +63,40 @@ TEST_F(LayerSteps, ANameAnotherLayerOrObjectHasOrNoneIsRefused) {
             << console;
         EXPECT_THAT(console, HasSubstr(entry.message));
     }
+}
+
+TEST_F(LayerSteps, ASheetLayerKeepsItsKindUntilSetAgainAndThroughSavingAndOpening) {
+    ASSERT_EQ(PlaySteps(R"({"step": "set-layer", "layer": "Sheet-1", "type": "sheet"},
+                           {"step": "set-layer", "layer": "Sheet-1", "scale": 50},
+                           {"step": "set-layer", "layer": "Design-2"},
+                           {"step": "set-layer", "layer": "Voids", "type": "sheet"},
+                           {"step": "set-layer", "layer": "Voids", "type": "design"})"),
+              0)
+        << console;
+    EXPECT_THAT(console, HasSubstr("  layer Sheet-1: scale 1:1, sheet layer\n"));
+    EXPECT_THAT(console, HasSubstr("  layer Sheet-1: scale 1:50\n"));
+    std::vector<std::string> types;
+    for (const json& step : StepsNamed(Read(out / "run" / "report.json"), "set-layer"))
+        types.push_back(step["type"]);
+    EXPECT_THAT(types, ::testing::ElementsAre("sheet", "sheet", "design", "sheet", "design"));
+
+    WriteText(out / "nothing.json", R"({"steps": []})");
+    ASSERT_EQ(Vzhost("run " + (out / "nothing.json").string() + " --open " +
+                     (out / "run" / "drawing.json").string() + " --out " + (out / "reopened").string()),
+              0)
+        << console;
+    const json drawing = Read(out / "reopened" / "drawing.json");
+    EXPECT_EQ(Named(drawing["layers"], "Sheet-1")["layer"]["type"], 2);
+    EXPECT_EQ(Named(drawing["layers"], "Sheet-1")["layer"]["scale"], 50.0);
+    EXPECT_EQ(Named(drawing["layers"], "Design-2")["layer"]["type"], 1);
+    EXPECT_EQ(Named(drawing["layers"], "Voids")["layer"]["type"], 1);
+}
+
+TEST_F(LayerSteps, AKindOtherThanDesignOrSheetIsRefused) {
+    EXPECT_EQ(PlaySteps(R"({"step": "set-layer", "layer": "Sheet-1", "type": "viewport"})"), 1) << console;
+    EXPECT_THAT(
+        console,
+        HasSubstr("step 1 (set-layer): field \"type\": expected \"design\" or \"sheet\", not \"viewport\""));
 }
 
 } // namespace

@@ -107,4 +107,84 @@ TEST_F(SymbolObjectDrawLayers, AListForAnObjectWithoutRecordOnlyExtendsTheFormat
     EXPECT_EQ(FieldsOf(Doc().Find("SymbolObject_Layers")), SymbolDrawLayerFields(11));
 }
 
+class SymbolObjectDrawReferences : public SymbolObjectDrawLayers {
+protected:
+    void SetUp() override {
+        SymbolObjectDrawLayers::SetUp();
+        own = Doc().ActiveLayer();
+        first = Layer("First floor");
+        second = Layer("Second floor");
+        sheet = Layer("Sheet", eLayerType_Sheet);
+    }
+
+    // Writes the indices into the object's layer record, field by field from "Layer1", and regenerates it.
+    void List(MCObjectHandle object, const std::vector<int32_t>& indices) {
+        VWFC::VWObjects::VWRecordObj record(sdk.GetRecordByName(object, "SymbolObject_Layers"));
+        for (int16_t field = 0; field < record.GetParamCount(); ++field)
+            record.SetParamLong(field, size_t(field) < indices.size() ? indices[size_t(field)] : -1);
+        sdk.ResetObject(object);
+    }
+
+    // The layers that hold a reference of the object, in layer order.
+    std::vector<MCObjectHandle> ReferencedOn(MCObjectHandle object) {
+        std::vector<MCObjectHandle> layers;
+        for (HostObject* layer : Doc().Layers())
+            for (HostObject* member : Standin::Document::Members(layer))
+                if (sdk.GetLayerReferenceSource(member) == object)
+                    layers.push_back(layer);
+        return layers;
+    }
+
+    MCObjectHandle own = nullptr;
+    MCObjectHandle first = nullptr;
+    MCObjectHandle second = nullptr;
+    MCObjectHandle sheet = nullptr;
+};
+
+TEST_F(SymbolObjectDrawReferences, ReferencesAreMadeOnListedLayersOfTheObjectsKind) {
+    const MCObjectHandle gone = Layer("Gone");
+    const int32_t goneIndex = IndexOf(gone);
+    sdk.DeleteObject(gone);
+    const struct {
+        const char* what;
+        std::vector<int32_t> listed;
+        std::vector<MCObjectHandle> expected;
+    } cases[] = {
+        {"two layers", {IndexOf(first), IndexOf(second)}, {first, second}},
+        {"the list ends at -1", {IndexOf(first), -1, IndexOf(second)}, {first}},
+        {"never on its own layer", {IndexOf(own), IndexOf(second)}, {second}},
+        {"no sheet layer for an object on a design layer", {IndexOf(sheet), IndexOf(first)}, {first}},
+        {"a layer that is gone", {goneIndex, IndexOf(first)}, {first}},
+        {"an index that is no layer", {IndexOf(Doc().Find(kSocket)), IndexOf(second)}, {second}},
+        {"nothing listed", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle object = SymbolObject();
+        List(object, c.listed);
+        EXPECT_EQ(ReferencedOn(object), c.expected);
+        EXPECT_EQ(Param(object, "numReferencedObjects"), std::to_string(c.expected.size()));
+        sdk.DeleteObject(object);
+    }
+}
+
+TEST_F(SymbolObjectDrawReferences, AnObjectInAContainerIsShownOnOtherLayersOfEveryKind) {
+    const MCObjectHandle object = SymbolObject();
+    const MCObjectHandle group = sdk.CreateGroup();
+    ASSERT_TRUE(sdk.AddObjectToContainer(object, group));
+    List(object, {IndexOf(sheet), IndexOf(first), IndexOf(own)});
+    EXPECT_EQ(ReferencedOn(object), (std::vector<MCObjectHandle>{first, sheet}))
+        << "not on the layer that holds its container";
+    EXPECT_EQ(Param(object, "numReferencedObjects"), "2");
+}
+
+TEST_F(SymbolObjectDrawReferences, AReferenceNoLongerListedGoes) {
+    const MCObjectHandle object = SymbolObject();
+    List(object, {IndexOf(first), IndexOf(second)});
+    ASSERT_EQ(ReferencedOn(object), (std::vector<MCObjectHandle>{first, second}));
+    List(object, {IndexOf(second)});
+    EXPECT_EQ(ReferencedOn(object), (std::vector<MCObjectHandle>{second}));
+    EXPECT_EQ(Param(object, "numReferencedObjects"), "1");
+}
+
 } // namespace

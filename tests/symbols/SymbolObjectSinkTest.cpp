@@ -214,6 +214,35 @@ TEST_F(SymbolObjectSinkTest, AStyleWhoseFirstMemberIsNoSymbolObjectGivesNoLayers
     EXPECT_EQ(FieldValue(object, SymbolObject::kLayersRecord, "Layer1"), std::to_string(own));
 }
 
+// The reference copies what its source drew; nothing of its own is computed: neither its coordinates nor
+// its number.
+TEST_F(SymbolObjectSinkTest, AReferenceOnAFurtherLayerShowsItsSourcesContentsAndComputesNothing) {
+    DefineSymbol("Socket");
+    DefineSymbol("Tag");
+    HostObject* ceiling = Doc().CreateLayer("Ceiling");
+    const MCObjectHandle source = PlaceSymbolObject(
+        {{"ReferenceSymbol", "Socket"}, {"LabelSymbol", "Tag"}, {"ControlPoint01X", "300"}}, {1000, 200, 0});
+    InEvent([&] { SymbolObject(source).SetLayerList({Doc().ReferenceNumber(ceiling)}); });
+    sdk.ResetObject(source);
+    ASSERT_EQ(Param(source, "numReferencedObjects"), "1");
+    std::vector<MCObjectHandle> references;
+    for (HostObject* object : Standin::Document::Members(ceiling))
+        if (sdk.GetLayerReferenceSource(object) == source)
+            references.push_back(object);
+    ASSERT_EQ(references.size(), 1u);
+    const auto kindsOf = [](MCObjectHandle object) {
+        std::vector<std::pair<ObjectKind, std::string>> kinds;
+        for (HostObject* member : Standin::Document::Members(object))
+            if (member->role == Standin::MemberRole::None)
+                kinds.emplace_back(member->kind, Standin::Document::Label(member->symbolDefinition));
+        return kinds;
+    };
+    EXPECT_EQ(kindsOf(references[0]), kindsOf(source));
+    EXPECT_EQ(kindsOf(source).size(), 4u) << "the locus, the leader, the symbol and its label";
+    EXPECT_EQ(Param(references[0], "Absolute CoordinateX"), "0");
+    EXPECT_EQ(Param(references[0], "numReferencedObjects"), "0");
+}
+
 TEST_F(SymbolObjectSinkTest, TheToolDescribesItselfAndPlacesOneObjectAClick) {
     IExtensionTool* tool = app.FindExtensionTool("qf_SymbolObject Tool");
     ASSERT_NE(tool, nullptr);

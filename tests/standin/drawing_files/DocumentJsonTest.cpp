@@ -250,6 +250,18 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
          "lengthUnit: expected one of mm, cm, m, in, ft"},
         {"length precision", [](json& d) { d["lengthPrecision"] = -1; },
          "lengthPrecision: expected a whole number from 0 to 20"},
+        {"user origin of three numbers",
+         [](json& d) {
+             d["userOrigin"] = json::array({1, 2, 3});
+         },
+         "userOrigin: expected two numbers"},
+        {"user origin of a text",
+         [](json& d) {
+             d["userOrigin"] = json::array({1, "2"});
+         },
+         "userOrigin[1]: expected a number"},
+        {"layer type", [](json& d) { d["layers"][1]["layer"]["type"] = 3; },
+         "layers[1].layer.type: expected 1 (a design layer) or 2 (a sheet layer)"},
         {"tagged entry count beyond the limit",
          [](json& d) {
              d["layers"][0]["objects"][0]["taggedEntries"] =
@@ -340,6 +352,26 @@ TEST_F(DocumentJson, TheLengthUnitAndPrecisionReadBack) {
     other.Doc().Load(saved);
     EXPECT_EQ(other.Doc().GetLengthUnit(), Standin::LengthUnit::Millimetre);
     EXPECT_EQ(other.Doc().LengthPrecision(), 6);
+}
+
+// The user origin and a sheet layer's kind are kept with the drawing; the origin is left out at (0, 0), as a
+// drawing saved before documents had one reads.
+TEST_F(DocumentJson, TheUserOriginAndASheetLayerReadBack) {
+    EXPECT_FALSE(doc.Save().contains("userOrigin"));
+    doc.SetUserOrigin({1500, -250.5});
+    HostObject* sheet = doc.CreateLayer("Sheet-1");
+    sheet->layer.type = eLayerType_Sheet;
+    json saved = doc.Save();
+    EXPECT_EQ(saved["userOrigin"], json::array({1500.0, -250.5}));
+    Standin::Application other;
+    other.Doc().Load(saved);
+    EXPECT_EQ(other.Doc().UserOrigin(), (WorldPt{1500, -250.5}));
+    EXPECT_EQ(other.SDK().GetLayerType(other.Doc().Find("Sheet-1")), eLayerType_Sheet);
+    EXPECT_EQ(other.Doc().Save(), saved);
+
+    saved.erase("userOrigin");
+    other.Doc().Load(saved);
+    EXPECT_EQ(other.Doc().UserOrigin(), WorldPt{});
 }
 
 // The counter of reference numbers stops where the numbers are used up rather than overflow: the drawing

@@ -1,0 +1,55 @@
+// A scenario's user origin: set-user-origin moves it, the drawing keeps it through saving and opening, and
+// the object-update supports that subscribed "Orgn" hear of the move (the module's regenerates its symbol
+// objects in an undo event of its own).
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+using json = nlohmann::json;
+
+class UserOriginStep : public VzhostRun {
+protected:
+    std::vector<std::string> UndoEventNames(const json& report) {
+        std::vector<std::string> names;
+        for (const json& event : report["undoEvents"])
+            names.push_back(event["name"]);
+        return names;
+    }
+};
+
+TEST_F(UserOriginStep, MovesTheOriginWhichTheDrawingKeepsAndTellsTheSupports) {
+    ASSERT_EQ(PlaySteps(R"({"step": "set-user-origin", "x": 1500, "y": -250.5})"), 0) << console;
+    EXPECT_THAT(console, HasSubstr("  user origin (1500, -250.5)\n"));
+    const json report = Read(out / "run" / "report.json");
+    EXPECT_EQ(StepsNamed(report, "set-user-origin").at(0),
+              (json{{"step", "set-user-origin"}, {"x", 1500.0}, {"y", -250.5}}));
+    EXPECT_THAT(UndoEventNames(report), ::testing::Contains("Updating SymbolObjects"))
+        << "the module's support heard \"Orgn\"";
+    EXPECT_EQ(Read(out / "run" / "drawing.json")["userOrigin"], json::array({1500.0, -250.5}));
+
+    WriteText(out / "nothing.json", R"({"steps": []})");
+    ASSERT_EQ(Vzhost("run " + (out / "nothing.json").string() + " --open " +
+                     (out / "run" / "drawing.json").string() + " --out " + (out / "reopened").string()),
+              0)
+        << console;
+    EXPECT_EQ(Read(out / "reopened" / "drawing.json")["userOrigin"], json::array({1500.0, -250.5}));
+}
+
+TEST_F(UserOriginStep, LeftOutCoordinatesAreZeroAndTheOriginIsNoUndoEvent) {
+    ASSERT_EQ(PlaySteps(R"({"step": "set-user-origin", "x": 200, "y": 300},
+                           {"step": "set-user-origin", "y": 40},
+                           {"step": "undo"})"),
+              0)
+        << console;
+    EXPECT_THAT(console, HasSubstr("  user origin (0, 40)\n"));
+    const json report = Read(out / "run" / "report.json");
+    EXPECT_EQ(StepsNamed(report, "undo").at(0)["undone"], "Updating SymbolObjects")
+        << "the undo takes back the support's event, not the origin";
+    EXPECT_EQ(Read(out / "run" / "drawing.json")["userOrigin"], json::array({0.0, 40.0}));
+}
+
+} // namespace
