@@ -311,7 +311,10 @@ public:
     // Attaches a record of the format (the existing one when the object has one of that format).
     HostObject* AttachRecord(HostObject* object, HostObject* format);
     void DetachRecord(HostObject* object, HostObject* record);
-    // Attaches a record of the record's format to the object and gives it the record's values.
+    // Attaches a record of the record's format to the object and gives it the record's values (those it
+    // holds: a field it has none of follows the format's default in the copy too). Null for a handle that
+    // is no record of the drawing (detached, or of an object deleted), or an object AttachRecord refuses.
+    // Like AttachRecord, it records nothing for undo: the caller records the object before.
     HostObject* AttachRecordCopy(HostObject* object, const HostObject* record);
     static HostObject* RecordByName(const HostObject* object, const TXString& formatName);
 

@@ -144,7 +144,7 @@ HostObject* Document::AttachRecord(HostObject* object, HostObject* format) {
 }
 
 HostObject* Document::AttachRecordCopy(HostObject* object, const HostObject* record) {
-    if (!record || record->kind != ObjectKinds::Record)
+    if (!Contains(record) || record->kind != ObjectKinds::Record)
         return nullptr;
     HostObject* copy = AttachRecord(object, record->recordFormat);
     if (copy && copy != record)
