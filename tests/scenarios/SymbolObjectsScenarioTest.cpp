@@ -66,8 +66,8 @@ protected:
 
 TEST_F(SymbolObjectsScenario, PrintsWhatItsPageShows) {
     ExpectPageBlocks(kSymbolObjectsPage,
-                     {"reports the three sockets it found",
-                      "number, room, zone and coordinates:", "the pane shows afterwards:", "turned by 90°"});
+                     {"reports the three sockets it found", "number, room, zone and coordinates:",
+                      "the pane shows afterwards:", "turned by 90°", "from the new user origin:"});
     EXPECT_THAT(report["missingStrings"], ::testing::IsEmpty());
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
 }
@@ -142,6 +142,22 @@ TEST_F(SymbolObjectsScenario, TheTurnedObjectKeepsItsLabelToTheRightOfItsSymbol)
     EXPECT_NEAR(drawnY, 2600, 1e-6);
     EXPECT_NEAR(x, 0, 1e-6);
     EXPECT_NEAR(y, -100, 1e-6);
+}
+
+// Moving the user origin has every object count its coordinates from the new origin, in its label too.
+TEST_F(SymbolObjectsScenario, TheCoordinatesFollowTheUserOrigin) {
+    const std::vector<json> before = WorksheetRows(1);
+    const std::vector<json> after = WorksheetRows(2);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t row = 0; row < after.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(std::stod(after[row][4].get<std::string>()),
+                  std::stod(before[row][4].get<std::string>()) - 1000);
+        EXPECT_EQ(std::stod(after[row][5].get<std::string>()),
+                  std::stod(before[row][5].get<std::string>()) - 300);
+    }
+    const json label = Instance(Outlet("Outlet-2"), "SymbolObject_LabelSymbol");
+    EXPECT_EQ(Values(label, "SymbolObject_Label")["CoordinateXY"], "3500 mm,3400 mm");
 }
 
 // The page shows the run's plan from a copy in docs/images.
