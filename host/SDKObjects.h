@@ -97,7 +97,7 @@ public:
     virtual int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,
                                   void* environment) = 0;
     // The objects that ForEachObject's index chooses among the top level of the layers (the descent flags
-    // and the symbol definitions of option 6 aside) whose plan bounds (GetObjectBounds) meet the
+    // and the symbol definitions of options 4 and 6 aside) whose plan bounds (GetObjectBounds) meet the
     // rectangle, edges included, in drawing order; with a universal name, only the plug-in objects of that
     // type. An empty rectangle meets nothing. The host answers from an index of the objects' places kept
     // up to date with every change, so that the cost follows the objects near the rectangle, not the
