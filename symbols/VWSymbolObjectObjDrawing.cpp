@@ -75,6 +75,7 @@ std::optional<double> RightEdge(MCObjectHandle instance) {
 
 } // namespace
 
+// A layer reference takes no records and makes no references of its own: its source does.
 void VWSymbolObjectObj::DrawObject() {
     NumberObject();
     if (!gSDK->GetLayerReferenceSource(fObject)) {
