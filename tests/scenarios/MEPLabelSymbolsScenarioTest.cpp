@@ -23,16 +23,6 @@ protected:
     MEPLabelSymbols() : ScenarioRun("content/mep-label-symbols.json") {}
 
     const json& Definition(const std::string& name) const { return Named(drawing["definitions"], name); }
-
-    // The fields the texts of a symbol show, in drawing order.
-    std::vector<std::string> LinkedFields(const std::string& symbol) const {
-        std::vector<std::string> fields;
-        for (const json& text : MembersOfKind(Definition(symbol), ObjectKinds::Text)) {
-            EXPECT_EQ(text["text"]["link"]["format"], "MEPLabel_Fields");
-            fields.push_back(text["text"]["link"]["field"]);
-        }
-        return fields;
-    }
 };
 
 TEST_F(MEPLabelSymbols, TheShippedLibraryIsWhatTheScenarioBuilds) {
@@ -67,9 +57,11 @@ TEST_F(MEPLabelSymbols, EachSymbolCarriesTheRecordAndShowsItsFields) {
         EXPECT_EQ(records[0]["format"], "MEPLabel_Fields");
         EXPECT_EQ(MembersOfKind(Definition(symbol), ObjectKinds::Polygon).size(), 1u) << "its frame";
     }
-    EXPECT_THAT(LinkedFields("MEPLabel_Symbol_Outer"), ElementsAre("Size_Outer_Start", "Flow"));
-    EXPECT_THAT(LinkedFields("MEPLabel_Symbol_Velocity_Slope"),
-                ElementsAre("Size_Outer_Start", "Velocity", "Slope"));
+    EXPECT_THAT(LinkedFields(Definition("MEPLabel_Symbol_Outer")),
+                ElementsAre("MEPLabel_Fields.Size_Outer_Start", "MEPLabel_Fields.Flow"));
+    EXPECT_THAT(
+        LinkedFields(Definition("MEPLabel_Symbol_Velocity_Slope")),
+        ElementsAre("MEPLabel_Fields.Size_Outer_Start", "MEPLabel_Fields.Velocity", "MEPLabel_Fields.Slope"));
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
 }
 
