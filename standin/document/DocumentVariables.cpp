@@ -102,10 +102,17 @@ bool Document::GetObjectVariable(const HostObject* object, int16_t selector, TVa
         return true;
     }
     // Every text and plug-in object has a text size; a plug-in object takes the default until one is set.
-    if (selector != kObjectVariable_TextSize || object->kind != ObjectKinds::Parametric)
-        return false;
-    value = TVariableBlock(kDefaultTextSize);
-    return true;
+    if (selector == kObjectVariable_TextSize && object->kind == ObjectKinds::Parametric) {
+        value = TVariableBlock(kDefaultTextSize);
+        return true;
+    }
+    // A symbol instance not scaled yet answers as it is drawn: scale type 1 (none), factors 1.
+    if (object->kind == ObjectKinds::SymbolInstance && selector >= kObjectVariable_ScaleType &&
+        selector <= kObjectVariable_ScaleZ) {
+        value = selector == kObjectVariable_ScaleType ? TVariableBlock(int16_t{1}) : TVariableBlock(1.0);
+        return true;
+    }
+    return false;
 }
 
 bool Document::SetObjectVariable(HostObject* object, int16_t selector, const TVariableBlock& value) {

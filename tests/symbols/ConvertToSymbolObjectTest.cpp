@@ -106,15 +106,14 @@ TEST_F(ConvertToSymbolObjectTest, TheObjectTakesTheInstancesPlaceClassAndRecords
     EXPECT_EQ(Param(object, "ID"), "1");
 }
 
-// The host's scale type (1 none, 2 symmetric, 3 per axis) less one; an instance without a 16-bit scale type
-// counts as type 0.
+// The host's scale type (1 none, 2 symmetric, 3 per axis) less one; an instance never scaled answers type 1.
 TEST_F(ConvertToSymbolObjectTest, TheInstancesScaleBecomesTheReferenceScale) {
     struct Case {
         const char* what;
         std::optional<int16_t> type;
         const char* mode;
     };
-    const Case cases[] = {{"symmetric", 2, "1"}, {"per axis", 3, "2"}, {"no scale type", std::nullopt, "-1"}};
+    const Case cases[] = {{"symmetric", 2, "1"}, {"per axis", 3, "2"}, {"never scaled", std::nullopt, "0"}};
     const MCObjectHandle socket = DefineSymbol("Socket");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

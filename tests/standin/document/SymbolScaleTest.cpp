@@ -82,10 +82,18 @@ TEST_F(SymbolScaleTest, ScaleVariablesBelongToSymbolInstancesAndTakeTheirTypes) 
     EXPECT_FALSE(sdk.SetObjectVariable(instance, Standin::kObjectVariable_ScaleType, TVariableBlock(2.0)));
     EXPECT_FALSE(
         sdk.SetObjectVariable(instance, Standin::kObjectVariable_ScaleX, TVariableBlock(int16_t{2})));
+    // Never scaled, an instance answers as it is drawn: type 1, factors 1.
     TVariableBlock value;
-    EXPECT_FALSE(sdk.GetObjectVariable(instance, Standin::kObjectVariable_ScaleX, value)) << "none set";
-    ASSERT_TRUE(sdk.SetObjectVariable(instance, Standin::kObjectVariable_ScaleX, TVariableBlock(2.5)));
+    int16_t type = 0;
     double x = 0;
+    ASSERT_TRUE(sdk.GetObjectVariable(instance, Standin::kObjectVariable_ScaleType, value));
+    ASSERT_TRUE(value.GetInt16(type));
+    EXPECT_EQ(type, 1);
+    ASSERT_TRUE(sdk.GetObjectVariable(instance, Standin::kObjectVariable_ScaleZ, value));
+    ASSERT_TRUE(value.GetReal(x));
+    EXPECT_EQ(x, 1);
+    EXPECT_FALSE(sdk.GetObjectVariable(line, Standin::kObjectVariable_ScaleType, value));
+    ASSERT_TRUE(sdk.SetObjectVariable(instance, Standin::kObjectVariable_ScaleX, TVariableBlock(2.5)));
     ASSERT_TRUE(sdk.GetObjectVariable(instance, Standin::kObjectVariable_ScaleX, value));
     ASSERT_TRUE(value.GetReal(x));
     EXPECT_EQ(x, 2.5);
