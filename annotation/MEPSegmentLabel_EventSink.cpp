@@ -28,8 +28,7 @@ constexpr sExtendedProperty kTrailingProperties[] = {ByteProperty(81, 2)};
 
 EventResult MEPSegmentLabel_EventSink::Recalculate() {
     const MCObjectHandle label = GetParametricHandle();
-    gSDK->SetObjectVariable(label, VWFC::VWObjects::VWMEPLabelObj::kObjectVariable_1160,
-                            TVariableBlock(false));
+    gSDK->SetObjectVariable(label, kObjectVariable_1160, TVariableBlock(false));
     Utility::SetMinimumFontSize(label, kMinimumTextSize, kReadableTextSize);
     VWFC::VWObjects::VWMEPLabelObj(label).RecalculateObject();
     return kParametricEventResult_Done;

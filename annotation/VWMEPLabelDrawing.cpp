@@ -100,7 +100,7 @@ MCObjectHandle VWMEPLabelObj::PlaceSymbol(MCObjectHandle definition) const {
         return nullptr;
     Utility::ScaleSymbolInstance(instance, fSymbolScaleMode, fSymbolScale[0], fSymbolScale[1],
                                  fSymbolScale[2]);
-    gSDK->SetObjectVariable(instance, VWMEPLabelObj::kObjectVariable_1160, TVariableBlock(false));
+    gSDK->SetObjectVariable(instance, kObjectVariable_1160, TVariableBlock(false));
     return instance;
 }
 

@@ -33,8 +33,6 @@ public:
     static constexpr const char* kDefaultSymbol = "MEPLabel_Symbol_Outer";
     // What the tool appends to the target's name to name its label.
     static constexpr const char* kNameSuffix = "LABEL";
-    // A flag of the host's that the label turns off on itself and on its symbol instance, passed on as it is.
-    static constexpr int16_t kObjectVariable_1160 = 1160;
 
     // One written field: its name in "MEPLabel_Fields" and its text.
     using FieldText = std::pair<TXString, TXString>;

@@ -13,8 +13,6 @@ namespace VWFC::VWObjects {
 
 namespace {
 
-// The host object variable that the flat outline and the primary cross have switched off.
-constexpr int16_t kObjectVariable_1160 = 1160;
 // The axis is this long unless the connector is longer than it; then it is twice the connector's length.
 constexpr double kAxisLength = 500;
 

@@ -34,6 +34,9 @@ inline constexpr int16_t Everything = -1;        // every object of every layer 
 
 // Object variable: the internal kind number of one of the host's own plug-in objects (16-bit integer).
 inline constexpr int16_t kObjectVariable_InternalKind = 1165;
+// Object variable 1160 (boolean): a flag of the host's that plug-in objects turn off on what they draw inside
+// themselves; what it does is the host's.
+inline constexpr int16_t kObjectVariable_1160 = 1160;
 
 class ISDKObjects {
 public:

@@ -32,9 +32,6 @@ constexpr const char* kFieldsRecord = "SymbolObject_Fields";
 constexpr const char* kLabelRecord = "SymbolObject_Label";
 constexpr const char* kSymbolFolder = "Zeruzid/SymbolObject - Symbols/";
 
-// A flag of the host's that the object turns off on what it draws, passed on as it is.
-constexpr int16_t kObjectVariable_1160 = 1160;
-
 // Origin choices of "Reference".
 constexpr int32_t kOriginInternal = 0;
 constexpr int32_t kOriginUser = 1;
