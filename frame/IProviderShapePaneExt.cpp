@@ -2,6 +2,7 @@
 
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
+#include "host/VWObjectIterator.h"
 
 #include <string>
 #include <utility>
@@ -93,10 +94,8 @@ void IProviderShapePaneExt::ReverseVisibility(IWidgetsProvider* widgets, int wid
 }
 
 MCObjectHandle IProviderShapePaneExt::NextSelectedObject(MCObjectHandle object, bool forward) {
-    do
-        object = forward ? gSDK->NextObject(object) : gSDK->PrevObject(object);
-    while (object && !gSDK->IsSelected(object));
-    return object;
+    VWFC::VWObjects::VWObjectIterator walk(object);
+    return forward ? walk.MoveNextSelected() : walk.MovePrevSelected();
 }
 
 void IProviderShapePaneExt::KeepWidgetsProvider(IWidgetsProvider* widgets) {

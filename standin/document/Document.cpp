@@ -237,6 +237,7 @@ void Document::SetInDocument(HostObject* node, bool inDocument) {
         inDocument ? IndexReferenceNumber(node) : UnindexReferenceNumber(node);
         if (inDocument)
             IndexLayerReference(node);
+        FileResetBy(node, inDocument);
     }
     for (HostObject* record : node->records)
         SetInDocument(record, inDocument);
@@ -511,6 +512,7 @@ void Document::Free(HostObject* node) {
 void Document::ForgetReferencesTo(const std::vector<HostObject*>& freed) {
     const std::unordered_set<const HostObject*> gone(freed.begin(), freed.end());
     for (HostObject* node : freed) {
+        fResetBy.erase(node);
         const auto from = fAssociatedFrom.find(node);
         if (from == fAssociatedFrom.end())
             continue;

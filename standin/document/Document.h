@@ -221,8 +221,13 @@ public:
     // numbers are used up.
     bool AddAssociation(HostObject* first, int16_t kind, HostObject* second);
     bool RemoveAssociation(HostObject* first, int16_t kind, HostObject* second);
-    // What the object lists, as ISDKAssociations describes it.
+    // What the object lists, as ISDKAssociations describes it: its own associations with objects of the
+    // drawing, then those that reset it, in the order of their holders' reference numbers. Reading one
+    // entry costs nothing per holder: the holders that reset an object are kept filed under it.
     std::vector<Association> AssociationsOf(const HostObject* object) const;
+    int32_t NumAssociations(const HostObject* object) const;
+    // False for an index outside the list.
+    bool AssociationAt(const HostObject* object, int32_t index, Association& listed) const;
 
     // --- Reference numbers (DocumentReferenceNumbers.cpp) ---
     // Objects are numbered from 1 to kMaxReferenceNumber. The counter, the number the next assignment takes,
@@ -470,6 +475,10 @@ private:
     void ForgetReferencesTo(const std::vector<HostObject*>& freed);
     // Files the node under the objects its associations name.
     void IndexAssociationsOf(HostObject* node);
+    // Files the node under (or takes it from) the objects its reset associations name, as it enters or
+    // leaves the drawing.
+    void FileResetBy(HostObject* node, bool filed);
+    void FileResetBy(HostObject* holder, const HostObject* reset, bool filed);
     void RemoveRecordsOf(HostObject* format, bool recordUndo);
     // Delete and DeleteWithoutUndo.
     void Remove(HostObject* object, bool recordUndo);
@@ -516,6 +525,9 @@ private:
     // the association or be gone since): deleting an object and listing who resets it only look at these, so
     // neither costs anything per object or per association holder of the drawing.
     std::unordered_map<const HostObject*, std::unordered_set<HostObject*>> fAssociatedFrom;
+    // Per object, exactly the objects of the drawing that hold a reset association with it, in the order of
+    // their reference numbers.
+    std::unordered_map<const HostObject*, std::vector<HostObject*>> fResetBy;
     std::unordered_map<TXString, HostObject*> fNames;
     std::unordered_map<int32_t, HostObject*> fReferenceNumbers;
     // Per source's reference number, the layer references filed under it, in the order filed (a superset:

@@ -1,5 +1,7 @@
 // Associations between objects: kept on the first object of each, followed when an object is reset
-// (Regeneration) or deleted (Document::Delete), and listed from either side.
+// (Regeneration) or deleted (Document::Delete), and listed from either side. The holders of reset
+// associations are filed under the objects they reset while they are in the drawing (SetInDocument,
+// RestoreNode), so that the second object lists them without looking at any other object.
 
 #include "standin/document/Document.h"
 
@@ -32,6 +34,8 @@ bool Document::AddAssociation(HostObject* first, int16_t kind, HostObject* secon
         return false;
     first->associations.push_back(association);
     fAssociatedFrom[second].insert(first);
+    if (kind == kAssociationKind_Reset)
+        FileResetBy(first, second, true);
     return true;
 }
 
@@ -40,31 +44,60 @@ void Document::IndexAssociationsOf(HostObject* node) {
         fAssociatedFrom[association.other].insert(node);
 }
 
+void Document::FileResetBy(HostObject* node, bool filed) {
+    for (const Association& association : node->associations)
+        if (association.kind == kAssociationKind_Reset)
+            FileResetBy(node, association.other, filed);
+}
+
+void Document::FileResetBy(HostObject* holder, const HostObject* reset, bool filed) {
+    std::vector<HostObject*>& holders = fResetBy[reset];
+    const auto [from, to] =
+        std::ranges::equal_range(holders, holder->referenceNumber, {}, &HostObject::referenceNumber);
+    if (filed)
+        holders.insert(to, holder);
+    else if (const auto filedAt = std::find(from, to, holder); filedAt != to)
+        holders.erase(filedAt);
+    if (holders.empty())
+        fResetBy.erase(reset);
+}
+
 bool Document::RemoveAssociation(HostObject* first, int16_t kind, HostObject* second) {
-    return first && std::erase(first->associations, Association{kind, second}) > 0;
+    if (!first || std::erase(first->associations, Association{kind, second}) == 0)
+        return false;
+    if (kind == kAssociationKind_Reset && first->inDocument)
+        FileResetBy(first, second, false);
+    return true;
+}
+
+int32_t Document::NumAssociations(const HostObject* object) const {
+    if (!Contains(object))
+        return 0;
+    const auto resetBy = fResetBy.find(object);
+    return int32_t(std::ranges::count_if(object->associations,
+                                         [this](const Association& own) { return Contains(own.other); }) +
+                   (resetBy == fResetBy.end() ? 0 : resetBy->second.size()));
+}
+
+bool Document::AssociationAt(const HostObject* object, int32_t index, Association& listed) const {
+    if (!Contains(object) || index < 0)
+        return false;
+    for (const Association& own : object->associations)
+        if (Contains(own.other) && index-- == 0) {
+            listed = own;
+            return true;
+        }
+    const auto resetBy = fResetBy.find(object);
+    if (resetBy == fResetBy.end() || size_t(index) >= resetBy->second.size())
+        return false;
+    listed = {kAssociationKind_ResetBy, resetBy->second[size_t(index)]};
+    return true;
 }
 
 std::vector<Association> Document::AssociationsOf(const HostObject* object) const {
-    std::vector<Association> listed;
-    if (!Contains(object))
-        return listed;
-    for (const Association& association : object->associations)
-        if (Contains(association.other))
-            listed.push_back(association);
-    // Only the objects that may hold an association with it are looked at, in the order of their reference
-    // numbers, so that listing stays cheap in a large drawing and comes out the same in every run.
-    std::vector<HostObject*> resetBy;
-    const auto from = fAssociatedFrom.find(object);
-    if (from != fAssociatedFrom.end())
-        for (HostObject* holder : from->second)
-            if (Contains(holder) &&
-                std::ranges::find(holder->associations,
-                                  Association{kAssociationKind_Reset, const_cast<HostObject*>(object)}) !=
-                    holder->associations.end())
-                resetBy.push_back(holder);
-    std::ranges::sort(resetBy, {}, &HostObject::referenceNumber);
-    for (HostObject* holder : resetBy)
-        listed.push_back({kAssociationKind_ResetBy, holder});
+    std::vector<Association> listed(size_t(NumAssociations(object)));
+    for (size_t i = 0; i < listed.size(); ++i)
+        AssociationAt(object, int32_t(i), listed[i]);
     return listed;
 }
 

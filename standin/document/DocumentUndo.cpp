@@ -269,14 +269,17 @@ void Document::RestoreName(HostObject* node, const TXString& name) {
 void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::vector<HostObject*>& loose) {
     const TXString currentName = node->name;
     Changed(node);
-    if (node->inDocument)
+    if (node->inDocument) {
         UnindexReferenceNumber(node);
+        FileResetBy(node, false);
+    }
     static_cast<ObjectState&>(*node) = snapshot.state;
     if (node->selected)
         fSelection.insert(node);
     if (node->inDocument) {
         IndexReferenceNumber(node);
         IndexLayerReference(node);
+        FileResetBy(node, true);
     }
     IndexAssociationsOf(node);
     node->name = currentName;

@@ -6,15 +6,15 @@
 namespace Standin {
 
 int32_t HostSDK::GetNumAssociations(MCObjectHandle object) {
-    return int32_t(Doc().AssociationsOf(object).size());
+    return Doc().NumAssociations(object);
 }
 
 bool HostSDK::GetAssociation(MCObjectHandle object, int32_t index, int16_t& kind, MCObjectHandle& other) {
-    const std::vector<Association> listed = Doc().AssociationsOf(object);
-    if (index < 0 || size_t(index) >= listed.size())
+    Association listed;
+    if (!Doc().AssociationAt(object, index, listed))
         return false;
-    kind = listed[size_t(index)].kind;
-    other = listed[size_t(index)].other;
+    kind = listed.kind;
+    other = listed.other;
     return true;
 }
 

@@ -109,6 +109,103 @@ TEST_F(AssociationsTest, ADeleteAssociationTakesTheSecondObjectAlongAndUndoBring
     EXPECT_THAT(Listed(pipe), IsEmpty()) << "an association ends with its object";
 }
 
+// An array and its copies: each copy holds a reset association with the array, which lists the copies.
+class AssociationsFromTheSecondObjectTest : public AssociationsTest {
+protected:
+    void SetUp() override {
+        AssociationsTest::SetUp();
+        group = doc.CreateObject(ObjectKinds::Group);
+        // The third copy stands in a group.
+        for (int i = 1; i <= 3; ++i) {
+            copies.push_back(doc.CreateParametric("QV_Pipe", i == 3 ? group : nullptr));
+            doc.SetName(copies.back(), "Copy " + std::to_string(i));
+            Request(kAssociationOperation_Add, copies.back(), kAssociationKind_Reset, pipe);
+        }
+    }
+
+    std::vector<std::string> ListedCopies() {
+        std::vector<std::string> names;
+        for (const auto& [kind, name] : Listed(pipe)) {
+            EXPECT_EQ(kind, kAssociationKind_ResetBy) << name;
+            names.push_back(name);
+        }
+        return names;
+    }
+
+    void Undo() { ASSERT_TRUE(doc.UndoLastEvent().has_value()); }
+
+    MCObjectHandle group = nullptr;
+    std::vector<MCObjectHandle> copies;
+};
+
+TEST_F(AssociationsFromTheSecondObjectTest, AddedAndRemovedAssociationsAreListedAtOnce) {
+    EXPECT_THAT(ListedCopies(), ElementsAre("Copy 1", "Copy 2", "Copy 3"));
+    int16_t kind = 0;
+    MCObjectHandle other = nullptr;
+    EXPECT_FALSE(sdk.GetAssociation(pipe, 3, kind, other));
+    EXPECT_FALSE(sdk.GetAssociation(pipe, -1, kind, other));
+
+    ASSERT_EQ(Request(kAssociationOperation_Remove, copies[1], kAssociationKind_Reset, pipe), 0);
+    EXPECT_THAT(ListedCopies(), ElementsAre("Copy 1", "Copy 3"));
+    ASSERT_EQ(Request(kAssociationOperation_Add, copies[1], kAssociationKind_Reset, pipe), 0);
+    EXPECT_THAT(ListedCopies(), ElementsAre("Copy 1", "Copy 2", "Copy 3"))
+        << "in the order of the copies' reference numbers, not of the requests";
+
+    ASSERT_EQ(Request(kAssociationOperation_Add, copies[0], kAssociationKind_Delete, pipe), 0);
+    EXPECT_THAT(ListedCopies(), ElementsAre("Copy 1", "Copy 2", "Copy 3")) << "a delete association is not";
+}
+
+TEST_F(AssociationsFromTheSecondObjectTest, UndoingARecordedChangeRestoresWhatTheArrayLists) {
+    sdk.SupportUndoAndRemove();
+    sdk.AddBeforeSwapObject(copies[0]);
+    Request(kAssociationOperation_Remove, copies[0], kAssociationKind_Reset, pipe);
+    sdk.AddBeforeSwapObject(label);
+    Request(kAssociationOperation_Add, label, kAssociationKind_Reset, pipe);
+    sdk.EndUndoEvent();
+    EXPECT_THAT(ListedCopies(), ElementsAre("Copy 2", "Copy 3", "Label"));
+
+    Undo();
+    EXPECT_THAT(ListedCopies(), ElementsAre("Copy 1", "Copy 2", "Copy 3"));
+}
+
+TEST_F(AssociationsFromTheSecondObjectTest, DeletingACopyOrTheGroupHoldingOneTakesItOffTheListUntilUndone) {
+    const struct {
+        MCObjectHandle deleted;
+        std::vector<std::string> left;
+    } cases[] = {
+        {copies[0], {"Copy 2", "Copy 3"}}, {copies[1], {"Copy 1", "Copy 3"}}, {group, {"Copy 1", "Copy 2"}}};
+    for (const auto& [deleted, left] : cases) {
+        SCOPED_TRACE(Standin::Document::Label(deleted));
+        sdk.SupportUndoAndRemove();
+        sdk.DeleteObject(deleted);
+        sdk.EndUndoEvent();
+        EXPECT_EQ(ListedCopies(), left);
+
+        Undo();
+        EXPECT_THAT(ListedCopies(), ElementsAre("Copy 1", "Copy 2", "Copy 3"))
+            << "back in its place, not at the end";
+    }
+
+    sdk.DeleteObject(copies[1]);
+    EXPECT_THAT(ListedCopies(), ElementsAre("Copy 1", "Copy 3"));
+}
+
+TEST_F(AssociationsFromTheSecondObjectTest, DeletingTheArrayEndsTheCopiesAssociationsOnceItCannotComeBack) {
+    sdk.SupportUndoAndRemove();
+    sdk.DeleteObject(pipe);
+    sdk.EndUndoEvent();
+    EXPECT_THAT(Listed(copies[0]), IsEmpty()) << "an object out of the drawing is not listed";
+    EXPECT_EQ(sdk.GetNumAssociations(pipe), 0);
+
+    Undo();
+    EXPECT_THAT(Listed(copies[0]), ElementsAre(std::pair<int16_t, std::string>{17, "Pipe"}));
+    EXPECT_THAT(ListedCopies(), ElementsAre("Copy 1", "Copy 2", "Copy 3"));
+
+    sdk.DeleteObject(pipe);
+    for (MCObjectHandle copy : copies)
+        EXPECT_THAT(copy->associations, IsEmpty()) << Standin::Document::Label(copy);
+}
+
 TEST_F(AssociationsTest, DashedSegmentsAndNotificationsAreRecorded) {
     SDashedSegment3D segment{{0, 0, 0}, {1, 2, 3}, 5, 2};
     EXPECT_EQ(app.NumberedRequest(kHostRequest_DashedSegment3D, &segment, nullptr), 0);
