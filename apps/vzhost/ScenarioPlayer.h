@@ -154,6 +154,10 @@ private:
     // "nothing highlighted".
     nlohmann::json HighlightReport(const Standin::Highlighting& highlights);
     std::string HighlightText(const Standin::Highlighting& highlights);
+    // ObjectListSteps.cpp
+    nlohmann::json ListObjects(const nlohmann::json& step);
+    // ProfileGroupSteps.cpp
+    nlohmann::json EditProfileGroup(const nlohmann::json& step);
     // ObjectInfoSteps.cpp
     nlohmann::json ShowObjectInfo(const nlohmann::json& step);
     // Prints the host's rows of the object's insertion point (X, Y, Z in document units); answers [x, y, z].
