@@ -9,6 +9,8 @@ namespace VzHost {
 
 nlohmann::json ScenarioPlayer::EditProfileGroup(const nlohmann::json& step) {
     HostObject* object = NamedObject(step, "object");
+    // As create-object's `profileOf` does, a plug-in object without a profile group is given an empty one.
+    HostObject* group = ProfileGroupOf(object, "object");
     // Every name is looked up before anything moves, so that a name of nothing changes nothing.
     const auto objectsOf = [this, &step](const char* field) {
         std::vector<HostObject*> objects;
@@ -24,8 +26,7 @@ nlohmann::json ScenarioPlayer::EditProfileGroup(const nlohmann::json& step) {
     if (const std::optional<std::string> refused =
             Standin::EditProfileGroup(fApp, object, added, removed, "Edit Profile Group"))
         throw ScenarioError(*refused);
-    const std::vector<HostObject*> members =
-        Standin::Document::Members(fApp.SDK().GetCustomObjectProfileGroup(object));
+    const std::vector<HostObject*> members = Standin::Document::Members(group);
     nlohmann::json memberNames = nlohmann::json::array();
     for (const HostObject* member : members)
         memberNames.push_back(ShownName(member));

@@ -71,7 +71,9 @@ private:
     nlohmann::json AnswerQuestions(const nlohmann::json& step);
     // ObjectSteps.cpp
     nlohmann::json CreateObject(const nlohmann::json& step);
-    HostObject* ProfileGroupOf(HostObject* object);
+    // The plug-in object's profile group, made when it has none; ScenarioError naming the step's field for
+    // any other object.
+    HostObject* ProfileGroupOf(HostObject* object, const std::string& field = "profileOf");
     HostObject* CreateSymbolDefinition(const nlohmann::json& step, const TXString& name);
     HostObject* CreateExtrude(const nlohmann::json& step, HostObject* container);
     HostObject* CreateWall(const nlohmann::json& step, HostObject* container);

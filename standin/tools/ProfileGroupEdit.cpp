@@ -30,22 +30,24 @@ std::optional<std::string> EditProfileGroup(Application& app, HostObject* object
     HostObject* layer = Document::LayerOf(object);
     if (!document.Contains(object) || !layer)
         return Document::Label(object) + " does not lie on a layer";
-    const std::optional<EnteredGroup> entered = EnterSpecialGroup(app, object, SpecialGroupKind::Profile);
-    if (!entered)
+    // A type without a special-groups provider has no one to ask: its object's group is entered as it is.
+    HostObject* group = Document::RoleMember(object, MemberRole::ProfileGroup);
+    if (!group ||
+        (AskSpecialGroups(app, object) && !EnterSpecialGroup(app, object, SpecialGroupKind::Profile)))
         return "the profile group of " + Document::Label(object) + " cannot be entered";
     std::set<const HostObject*> named;
     for (const auto& [moves, adding] : {std::pair{&added, true}, std::pair{&removed, false}})
         for (const HostObject* moved : *moves) {
             if (!named.insert(moved).second)
                 return Document::Label(moved) + " is named twice";
-            if (std::optional<std::string> problem = MoveProblem(moved, object, entered->group, adding))
+            if (std::optional<std::string> problem = MoveProblem(moved, object, group, adding))
                 return problem;
         }
 
     document.OpenUndoEvent();
     document.NameUndoEvent(eventName);
     bool allMoved = true;
-    for (const auto& [moves, container] : {std::pair{&added, entered->group}, std::pair{&removed, layer}})
+    for (const auto& [moves, container] : {std::pair{&added, group}, std::pair{&removed, layer}})
         for (HostObject* member : *moves) {
             document.RecordUndo(UndoRecordKind::BeforeSwap, member);
             allMoved = allMoved && document.MoveToContainer(member, container);

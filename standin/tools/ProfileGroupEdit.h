@@ -1,12 +1,12 @@
 #pragma once
 // The user's edit of a plug-in object's profile group, as the host lets it be made: the user enters the
-// group (the type's special-groups provider is asked, as for EnterSpecialGroup), moves objects of the drawing
-// into it (each to the end of the group's members) and members out of it (each onto the object's layer, at
-// the end), then leaves the group; the host then sends the object state 6, once, as its profile group's
-// members changed (UpdateSupports.h). The whole edit is one undo event, each moved object recorded before
-// it moves. A moved object keeps its own matrix: inside the group it is read in the object's coordinates,
-// outside in its layer's. Nothing changes, and no state goes out, when the group cannot be entered or an
-// object cannot be moved as asked.
+// group (the type's special-groups provider, when it offers one, is asked as for EnterSpecialGroup), moves
+// objects of the drawing into it (each to the end of the group's members) and members out of it (each onto
+// the object's layer, at the end), then leaves the group; the host then sends the object state 6, once, as
+// its profile group's members changed (UpdateSupports.h). The whole edit is one undo event, each moved object
+// recorded before it moves. A moved object keeps its own matrix: inside the group it is read in the object's
+// coordinates, outside in its layer's. Nothing changes, and no state goes out, when the group cannot be
+// entered or an object cannot be moved as asked.
 
 #include "standin/document/HostObject.h"
 

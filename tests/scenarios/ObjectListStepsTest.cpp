@@ -89,7 +89,7 @@ TEST_F(ObjectListSteps, AProfileGroupEditNamingNothingIsRefused) {
         {R"({"step": "profile-group", "object": "Terminal-1", "remove": ["Mark-1"]})",
          "step 5 (profile-group): Mark-1 is no member of the profile group of Terminal-1"},
         {R"({"step": "profile-group", "object": "Mark-1", "add": ["Outline-1"]})",
-         "step 5 (profile-group): the profile group of Mark-1 cannot be entered"},
+         "step 5 (profile-group): object: \"Mark-1\" is not a plug-in object"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.step);
