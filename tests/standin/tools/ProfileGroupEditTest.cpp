@@ -152,4 +152,16 @@ TEST_F(ProfileGroupEditTest, ARefusedEditMovesNothingAndSendsNothing) {
     }
 }
 
+// A type that offers no special-groups provider has no one to ask: its object's group is entered.
+TEST_F(ProfileGroupEditTest, AnObjectWhoseTypeOffersNoProviderIsEnteredWithoutAsking) {
+    MCObjectHandle plain = Create("Plain");
+    MCObjectHandle plainGroup = sdk.CreateGroup();
+    sdk.SetCustomObjectProfileGroup(plain, plainGroup);
+    gSinkScript.log.clear();
+    EXPECT_EQ(Standin::EditProfileGroup(app, plain, {free}, {}, "Edit"), std::nullopt);
+    EXPECT_EQ(Standin::Document::Members(plainGroup), std::vector<MCObjectHandle>{free});
+    EXPECT_EQ(ProfileEditProvider::asked, 0);
+    EXPECT_EQ(gSinkScript.log, std::vector<std::string>{"state 6 Plain"});
+}
+
 } // namespace
