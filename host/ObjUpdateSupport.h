@@ -14,12 +14,13 @@
 namespace VazavaZerev::Extension {
 
 // The kinds of object state change that a host sends for objects of a subscribed type.
-inline constexpr int16_t kObjectState_Created = 0;          // right after the object was added
-inline constexpr int16_t kObjectState_Changed = 1;          // moved or reshaped
-inline constexpr int16_t kObjectState_Turned = 2;           // turned or mirrored, after its state 1
-inline constexpr int16_t kObjectState_ParameterChanged = 3; // one per parameter the user changed
-inline constexpr int16_t kObjectState_AddedToDrawing = 13;  // created, duplicated or pasted; before 0
-inline constexpr int16_t kObjectState_BeforeDelete = 14;    // the object is about to be deleted
+inline constexpr int16_t kObjectState_Created = 0;             // right after the object was added
+inline constexpr int16_t kObjectState_Changed = 1;             // moved or reshaped
+inline constexpr int16_t kObjectState_Turned = 2;              // turned or mirrored, after its state 1
+inline constexpr int16_t kObjectState_ParameterChanged = 3;    // one per parameter the user changed
+inline constexpr int16_t kObjectState_ProfileGroupChanged = 6; // the user changed the profile group's members
+inline constexpr int16_t kObjectState_AddedToDrawing = 13;     // created, duplicated or pasted; before 0
+inline constexpr int16_t kObjectState_BeforeDelete = 14;       // the object is about to be deleted
 
 // The notification a host sends once, when it has started.
 inline constexpr OSType kNotification_ApplicationStarted = MakeOSType("AppA");

@@ -9,15 +9,15 @@
 namespace VzHost {
 
 // The plug-in object's profile group, made when it has none.
-HostObject* ScenarioPlayer::ProfileGroupOf(HostObject* object) {
+HostObject* ScenarioPlayer::ProfileGroupOf(HostObject* object, const std::string& field) {
     if (object->kind != ObjectKinds::Parametric)
-        throw ScenarioError("profileOf: " + Quoted(object->name.GetStdString()) + " is not a plug-in object");
+        throw ScenarioError(field + ": " + Quoted(object->name.GetStdString()) + " is not a plug-in object");
     Standin::HostSDK& sdk = fApp.SDK();
     if (HostObject* group = sdk.GetCustomObjectProfileGroup(object))
         return group;
     HostObject* group = sdk.CreateGroup();
     if (!sdk.SetCustomObjectProfileGroup(object, group))
-        throw ScenarioError("profileOf: " + Quoted(object->name.GetStdString()) + " takes no profile group");
+        throw ScenarioError(field + ": " + Quoted(object->name.GetStdString()) + " takes no profile group");
     return group;
 }
 

@@ -71,7 +71,9 @@ private:
     nlohmann::json AnswerQuestions(const nlohmann::json& step);
     // ObjectSteps.cpp
     nlohmann::json CreateObject(const nlohmann::json& step);
-    HostObject* ProfileGroupOf(HostObject* object);
+    // The plug-in object's profile group, made when it has none; ScenarioError naming the step's field for
+    // any other object.
+    HostObject* ProfileGroupOf(HostObject* object, const std::string& field = "profileOf");
     HostObject* CreateSymbolDefinition(const nlohmann::json& step, const TXString& name);
     HostObject* CreateExtrude(const nlohmann::json& step, HostObject* container);
     HostObject* CreateWall(const nlohmann::json& step, HostObject* container);
@@ -154,6 +156,10 @@ private:
     // "nothing highlighted".
     nlohmann::json HighlightReport(const Standin::Highlighting& highlights);
     std::string HighlightText(const Standin::Highlighting& highlights);
+    // ObjectListSteps.cpp
+    nlohmann::json ListObjects(const nlohmann::json& step);
+    // ProfileGroupSteps.cpp
+    nlohmann::json EditProfileGroup(const nlohmann::json& step);
     // ObjectInfoSteps.cpp
     nlohmann::json ShowObjectInfo(const nlohmann::json& step);
     // Prints the host's rows of the object's insertion point (X, Y, Z in document units); answers [x, y, z].

@@ -773,6 +773,24 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          R"~({ "step": "worksheet", "name": "Duct report", "rows": 2, "columns": 1, "cells": [{ "row": 2, "column": 0, "formula": "=DATABASE(((R IN['QV_DuctComponent'])))" }, { "row": 2, "column": 1, "formula": "='QV_DuctComponent'.'Material'" }], "operators": [{ "row": 2, "sort": [1] }] })~",
          R"~(types the cells in order, sets the operators and recalculates the worksheet as the host does on request; prints and reports every row: a plain row with what its cells show, a database row with its criterion, its operators and each sub-row (one per object its criterion lists, sorted and merged by the operators) with what its cells show for that object. A formula the host cannot work out shows `#ERROR`; a criterion it cannot read lists no object. A worksheet the drawing lacks, a cell outside the worksheet, or operators on a row that is no database row or naming a column it lacks stop the run)~",
          &ScenarioPlayer::ShowWorksheet},
+        {"list-objects",
+         "prints and reports the objects on the drawing's layers with their places",
+         {
+             {"layer", "text", "every layer", "the layer whose objects are listed"},
+         },
+         R"~({ "step": "list-objects", "layer": "Ground floor" })~",
+         R"~(prints and reports a table of the objects at the top of the drawing's layers (or of the one layer named), layer by layer in drawing order: the object's name (the label vzhost uses for an unnamed object, "kind 5"), its kind number, for a plug-in object (kind 86) its type's universal name, its layer, and the offset of its own matrix in its layer, X, Y and Z in document units; a drawing without objects prints "no object" instead. The report lists the rows under `objects` (`name`, `kind`, `type`, `layer`, `x`, `y`, `z`); a layer the drawing does not have stops the scenario)~",
+         &ScenarioPlayer::ListObjects},
+        {"profile-group",
+         "the user edits a plug-in object's profile group",
+         {
+             {"object", "text", nullptr, "the plug-in object"},
+             {"add", "array of names", "none", "objects on a layer that go into the group, at its end"},
+             {"remove", "array of names", "none", "members of the group that go onto the object's layer"},
+         },
+         R"~({ "step": "profile-group", "object": "Probe-1", "add": ["Main-1"] })~",
+         R"~(the user enters the object's profile group as the host lets a user do (the type's special-groups provider is asked, when it offers one; a plug-in object without a profile group is given an empty one first, as `profileOf` of create-object does), moves the objects of `add` into it and the members of `remove` out of it onto the object's layer, and leaves it; then the host sends the object state 6, once, as its profile group's members changed. All of it is one undo event. Every name is looked up before anything moves: a name of nothing, a group that cannot be entered, an object to add that does not lie on a layer, one to take out that is no member, or a name given twice stops the scenario with nothing changed. Prints the counts and reports the `object`, the objects `added` and `removed` and the group's `members` afterwards)~",
+         &ScenarioPlayer::EditProfileGroup},
     };
     return steps;
 }

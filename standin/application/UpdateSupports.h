@@ -23,6 +23,8 @@
 //    3  the user changed a parameter (a scenario's parameters, an Object-Info edit): one state per
 //       parameter whose value changed, in parameter order, each with the parameter's index counted from 1
 //       and the value it had before. A module writing parameters sends none.
+//    6  the user changed the members of a plug-in object's profile group (ProfileGroupEdit.h): sent once,
+//       after the user left the group.
 //   14  an object is about to be deleted; it is still in the drawing.
 // A support subscribes a plug-in object type by its universal name: a type that a loaded module's extension
 // defines or that the host brings itself (HostParametricTypes.h), known when the support is initialised; any
