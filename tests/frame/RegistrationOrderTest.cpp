@@ -141,7 +141,7 @@ const Row kOrder[] = {
     {57, "Zeruzid::SymbolObject", K::Parametric, "QV_SymbolObject", Zeruzid::IID_SymbolObject, true},
     {58, "Zeruzid::CMenu_ConvertToSymbolObject", K::Menu, "ConvertToSymbolObject",
      Zeruzid::IID_CMenu_ConvertToSymbolObject, true},
-    {59, "Zeruzid::ArrayObject", K::Parametric, "VW_Array", Zeruzid::IID_ArrayObject, false},
+    {59, "Zeruzid::ArrayObject", K::Parametric, "VW_Array", Zeruzid::IID_ArrayObject, true},
     {60, "Zeruzid::CMenu_ConvertToArrayObject", K::Menu, "ConvertToArrayObject",
      Zeruzid::IID_CMenu_ConvertToArrayObject, false},
     {61, "Zeruzid::CClassLegendObj_DefTool", K::Tool, "qf_ClassLegend Tool",
