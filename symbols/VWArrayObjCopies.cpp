@@ -1,0 +1,293 @@
+// An array's frame and its copies: made in kept cells, moved back into place, deleted from excepted cells
+// and from cells that are gone; deleting one copy and filling the profile group.
+
+#include "symbols/VWArrayObj.h"
+
+#include "electrical/VWDeviceObj.h"
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/SDKObjects.h"
+#include "host/VWLayerObj.h"
+#include "services/UtilityLayers.h"
+#include "services/UtilityView.h"
+
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace VWFC::VWObjects {
+
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWTransformMatrix;
+
+namespace {
+
+// Whole numbers up to this magnitude convert to 64-bit integers exactly.
+constexpr double kLargestCellNumber = 1e15;
+
+// A grid index as whole numbers. The grid numbers its cells from 1 in whole numbers; for them the tolerant
+// equality of grid indices is the equality of the whole numbers (below a million, where neighbouring whole
+// numbers lie farther apart than the tolerance), so cells are found by key instead of by comparing every
+// copy with every cell.
+struct ArrayCellKey {
+    int64_t i = 0;
+    int64_t j = 0;
+    int64_t k = 0;
+    bool operator==(const ArrayCellKey&) const = default;
+};
+
+struct ArrayCellKeyHash {
+    size_t operator()(const ArrayCellKey& key) const noexcept {
+        const std::hash<int64_t> hash;
+        return (hash(key.i) * 31 + hash(key.j)) * 31 + hash(key.k);
+    }
+};
+
+// The key of a grid index whose components are whole numbers within the tolerance; none for any other
+// index (a missing or damaged one), which equals no cell of the grid.
+std::optional<ArrayCellKey> ArrayCellKeyOf(const WorldPt3& index) {
+    const WorldPt3 whole{std::round(index.x), std::round(index.y), std::round(index.z)};
+    for (const double component : {whole.x, whole.y, whole.z}) {
+        if (!(std::fabs(component) <= kLargestCellNumber))
+            return std::nullopt;
+    }
+    if (!VWArrayObj::IsSameIndex(index, whole))
+        return std::nullopt;
+    return ArrayCellKey{int64_t(whole.x), int64_t(whole.y), int64_t(whole.z)};
+}
+
+// The copies not yet matched to a cell, found by grid index in the order the array lists them.
+class ArrayRemainingCopies {
+public:
+    explicit ArrayRemainingCopies(const std::vector<VWArrayObj::SAssociatedObject>& copies) {
+        fCopies.reserve(copies.size());
+        for (const VWArrayObj::SAssociatedObject& copy : copies) {
+            if (const std::optional<ArrayCellKey> key = ArrayCellKeyOf(copy.index))
+                fByCell[*key].positions.push_back(fCopies.size());
+            fCopies.push_back({copy.object, false});
+        }
+    }
+
+    // The first remaining copy standing in the cell, which stops remaining; null when there is none.
+    MCObjectHandle Take(const WorldPt3& index) {
+        const std::optional<ArrayCellKey> key = ArrayCellKeyOf(index);
+        const auto found = key ? fByCell.find(*key) : fByCell.end();
+        if (found == fByCell.end() || found->second.next == found->second.positions.size())
+            return nullptr;
+        SCopy& copy = fCopies[found->second.positions[found->second.next++]];
+        copy.taken = true;
+        return copy.object;
+    }
+
+    std::vector<MCObjectHandle> Remaining() const {
+        std::vector<MCObjectHandle> remaining;
+        for (const SCopy& copy : fCopies) {
+            if (!copy.taken)
+                remaining.push_back(copy.object);
+        }
+        return remaining;
+    }
+
+private:
+    struct SCopy {
+        MCObjectHandle object = nullptr;
+        bool taken = false;
+    };
+    // The positions in fCopies of one cell's copies, and the first one not taken.
+    struct SCell {
+        std::vector<size_t> positions;
+        size_t next = 0;
+    };
+
+    std::vector<SCopy> fCopies;
+    std::unordered_map<ArrayCellKey, SCell, ArrayCellKeyHash> fByCell;
+};
+
+class ArrayExceptedCells {
+public:
+    explicit ArrayExceptedCells(const std::vector<WorldPt3>& exceptions) {
+        for (const WorldPt3& exception : exceptions) {
+            if (const std::optional<ArrayCellKey> key = ArrayCellKeyOf(exception))
+                fCells.insert(*key);
+        }
+    }
+
+    bool Contains(const WorldPt3& index) const {
+        const std::optional<ArrayCellKey> key = ArrayCellKeyOf(index);
+        return key && fCells.contains(*key);
+    }
+
+private:
+    std::unordered_set<ArrayCellKey, ArrayCellKeyHash> fCells;
+};
+
+bool IsArrayLayer(MCObjectHandle object) {
+    return object && gSDK->GetObjectType(object) == ObjectKinds::Layer;
+}
+
+MCObjectHandle ArrayParentOf(MCObjectHandle object) {
+    return object ? gSDK->ParentObject(object) : nullptr;
+}
+
+// Where new copies go: the array's layer when the array lies directly on it or three containers down;
+// otherwise the array's own container, so that a copy never stays beside its reference object in the
+// profile group.
+MCObjectHandle ArrayCopyContainer(MCObjectHandle array) {
+    const MCObjectHandle parent = ArrayParentOf(array);
+    if (IsArrayLayer(parent))
+        return parent;
+    const MCObjectHandle third = ArrayParentOf(ArrayParentOf(parent));
+    return IsArrayLayer(third) ? third : parent;
+}
+
+// The layer holding the copy directly or through one container; null otherwise.
+MCObjectHandle ArrayCopyLayer(MCObjectHandle copy) {
+    const MCObjectHandle parent = ArrayParentOf(copy);
+    if (IsArrayLayer(parent))
+        return parent;
+    const MCObjectHandle grandparent = ArrayParentOf(parent);
+    return IsArrayLayer(grandparent) ? grandparent : nullptr;
+}
+
+MCObjectHandle ArrayFramePolygon(MCObjectHandle container, std::initializer_list<WorldPt3> vertices,
+                                 bool closed) {
+    const MCObjectHandle polygon = gSDK->Create3DPolygon();
+    for (const WorldPt3& vertex : vertices)
+        gSDK->AddVertex(polygon, vertex);
+    gSDK->SetPolyClosed(polygon, closed);
+    if (gSDK->ParentObject(polygon) != container)
+        gSDK->AddObjectToContainer(polygon, container);
+    return polygon;
+}
+
+// A box of the eight frame corners (bottom face first, then the top face); the bottom rectangle alone for a
+// frame without height.
+void DrawArrayFrame(MCObjectHandle array, const std::vector<WorldPt3>& corners, bool withHeight) {
+    ArrayFramePolygon(array, {corners[0], corners[1], corners[2], corners[3]}, true);
+    if (!withHeight)
+        return;
+    for (size_t corner = 4; corner < 8; ++corner)
+        ArrayFramePolygon(array, {corners[corner - 4], corners[corner]}, false);
+    ArrayFramePolygon(array, {corners[4], corners[5], corners[6], corners[7]}, true);
+}
+
+TransformMatrix ArrayEntityMatrix(MCObjectHandle object) {
+    TransformMatrix matrix;
+    gSDK->GetEntityMatrix(object, matrix);
+    return matrix;
+}
+
+} // namespace
+
+// Copies are matched to cells by their stored grid index alone; within one cell they are matched to the
+// reference objects in the order both are walked. A copy that exists is moved, never rebuilt.
+int32_t VWArrayObj::DrawObject() {
+    if (!IsParametricObject(fObject))
+        return 0;
+    if (fFrameCorners.size() == 8)
+        DrawArrayFrame(fObject, fFrameCorners, !(fHeight == 0));
+
+    const std::vector<MCObjectHandle> references = GetReferenceObjects();
+    ArrayRemainingCopies remaining(GetAssociatedObjects());
+    const ArrayExceptedCells exceptions(GetExceptions());
+    std::vector<MCObjectHandle> placed;
+    // A grid without copy offsets (a boundary other than inner or outer) places no copies.
+    if (!references.empty() && !fGridIndices.empty() && fCopyOffsets.size() == fGridIndices.size()) {
+        const MCObjectHandle container = ArrayCopyContainer(fObject);
+        const VWTransformMatrix arrayMatrix = GetTransformMatrix();
+        const double arrayElevation = Utility::GetLayerElevation(fObject);
+        CUndoSupport undo;
+        for (size_t m = 0; m < fGridIndices.size(); ++m) {
+            const WorldPt3& index = fGridIndices[m];
+            const bool excepted = exceptions.Contains(index);
+            VWTransformMatrix translation;
+            translation.SetOffset(fCopyOffsets[m]);
+            for (const MCObjectHandle reference : references) {
+                MCObjectHandle copy = remaining.Take(index);
+                if (excepted) {
+                    if (copy) {
+                        RemoveAssociation(copy, fObject);
+                        RemoveExternal(copy);
+                    }
+                    continue;
+                }
+                const bool made = !copy;
+                if (made) {
+                    copy = gSDK->DuplicateObject(reference);
+                    if (!copy)
+                        continue;
+                    undo.AddAfterSwapObject(copy);
+                    undo.AddBeforeMoveObject(copy);
+                    if (!container || !gSDK->AddObjectToContainer(copy, container)) {
+                        gSDK->DeleteObjectNoUndo(copy);
+                        continue;
+                    }
+                    undo.AddAfterMoveObject(copy);
+                    gSDK->SetSelected(copy, false);
+                    AddAssociation(copy, fObject, index);
+                }
+                placed.push_back(copy);
+                gSDK->SetObjectVariable(copy, kObjectVariable_1160, TVariableBlock(false));
+
+                const TransformMatrix current = ArrayEntityMatrix(copy);
+                VWTransformMatrix wanted = translation * arrayMatrix * ArrayEntityMatrix(reference);
+                VWPoint3D offset = wanted.GetOffset();
+                if (const MCObjectHandle layer = ArrayCopyLayer(copy)) {
+                    offset.z += arrayElevation - VWLayerObj(layer).GetLayerElevation();
+                    wanted.SetOffset(offset);
+                }
+                if (wanted.IsEqual(current))
+                    continue;
+                if (!fControlElevation) {
+                    offset.z = current.offset.z;
+                    wanted.SetOffset(offset);
+                }
+                if (!made)
+                    undo.AddBeforeSwapObject(copy);
+                RemoveAssociation(copy, fObject);
+                if (IsParametricObject(copy))
+                    VWObject(copy).SetObjectMatrix(wanted);
+                else
+                    gSDK->SetEntityMatrix(copy, wanted);
+                gSDK->ResetObject(copy);
+                AddAssociation(copy, fObject, index);
+            }
+        }
+        for (const MCObjectHandle copy : placed)
+            gSDK->SetSelected(copy, true);
+    }
+    Utility::RefreshView();
+    for (const MCObjectHandle copy : placed)
+        gSDK->SetSelected(copy, false);
+    for (const MCObjectHandle copy : remaining.Remaining()) {
+        RemoveAssociation(copy, fObject);
+        RemoveExternal(copy);
+    }
+    return 0;
+}
+
+void VWArrayObj::RemoveExternal(MCObjectHandle copy) {
+    if (VWDeviceObj::GetDeviceType(copy) != MEP::Electrical::kDeviceNone)
+        VWDeviceObj::OnObjectDeleteBefore(copy);
+    gSDK->DeleteObject(copy);
+}
+
+void VWArrayObj::AddObjectToProfileGroup(MCObjectHandle object) {
+    CUndoSupport undo;
+    MCObjectHandle group = gSDK->GetCustomObjectProfileGroup(fObject);
+    const bool made = !group;
+    if (made) {
+        group = gSDK->CreateGroup();
+        if (!group)
+            return;
+        undo.AddAfterSwapObject(group);
+    }
+    undo.AddBeforeMoveObject(object);
+    gSDK->AddObjectToContainer(object, group);
+    undo.AddAfterMoveObject(object);
+    if (made)
+        gSDK->SetCustomObjectProfileGroup(fObject, group);
+}
+
+} // namespace VWFC::VWObjects
