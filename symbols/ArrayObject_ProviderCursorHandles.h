@@ -6,10 +6,10 @@
 
 #include "host/ProviderCursorHandles.h"
 #include "host/VCOMImpl.h"
+#include "host/VWPoint3D.h"
 #include "services/DrawColors.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace Zeruzid {
 
@@ -20,22 +20,27 @@ public:
 
     static constexpr int32_t kFirstCopyHandle = 8;
 
-    // The frame and the origin shift a corner drag leads to, in the array's own coordinates.
+    // A frame corner dragged: the new frame (length, width, height) and how far the array's origin moves, in
+    // the array's own coordinates, with the height change the view let through.
     struct SFrameDrag {
-        WorldPt3 frame;
-        WorldPt3 shift;
-        // The drag's height change after the view's blocking; the preview shows the top when it is not 0.
+        VWFC::Math::VWPoint3D frame;
+        VWFC::Math::VWPoint3D shift;
         double dz = 0;
     };
 
-    // The grid index (i, j, k) of copy m of an nX × nY × nZ grid: X outermost, Z innermost, from 1.
-    static WorldPt3 GridIndex(uint64_t copy, uint64_t nY, uint64_t nZ);
-    // Whether frame corner 0 to 7 shows in standard view `view` for an array of that height and
-    // configuration.
+    // The grid index (i, j, k) of copy m, X outermost and Z innermost, each counted from 1; a count below 1
+    // counts as 1, as the regeneration writes it.
+    static WorldPt3 GridIndex(uint64_t copy, uint64_t countY, uint64_t countZ);
+    // Whether frame corner 0 to 7 shows in standard view `view`: never for an array made by distance
+    // (configuration 1); a top corner not without height (a NaN height is a height) nor from below (view
+    // 8), a bottom corner not from above (view 7) when there is a height; nor one that lies behind another
+    // corner in a view along Y (3, 4) or X (5, 6).
     static bool IsCornerVisible(int32_t corner, int32_t view, double height, int32_t configuration);
-    // The frame (length, width, height) after dragging corner 0 to 7 by the world movement `move` in
-    // standard view `view`.
-    static SFrameDrag DragCorner(int32_t corner, int32_t view, const WorldPt3& frame, const WorldPt3& move);
+    // Corner 0 to 7 of `frame` moved by `move` (world axes read as the array's) in standard view `view`:
+    // the views along an axis block it, a top corner moves in height only in views 1 to 8; the frame
+    // grows on the corner's side and shrinks on the origin side, where the origin follows the corner.
+    static SFrameDrag DragCorner(int32_t corner, int32_t view, const VWFC::Math::VWPoint3D& frame,
+                                 const VWFC::Math::VWPoint3D& move);
 
     // 1 for a copy handle, 0 for a frame corner.
     int32_t GetHandleType(VazavaZerev::Extension::ICursorHandlesContext* context) override;
@@ -50,7 +55,8 @@ public:
     bool GetHandleIsVisible(VazavaZerev::Extension::ICursorHandlesContext* context) override;
     // A copy handle toggles its cell's exception and resets the array; false. True otherwise.
     bool OnCursorAction_MouseDown(VazavaZerev::Extension::ICursorHandlesContext* context) override;
-    // A frame corner: writes the dragged frame and moves the array by the origin shift, or resets it. True.
+    // A frame corner: writes the dragged frame and moves the array by the origin shift, or resets it, the
+    // array and its copies recorded in the drag's undo event. True.
     bool OnCursorAction_Complete(VazavaZerev::Extension::ICursorHandlesContext* context) override;
     // A frame corner: previews the dragged frame's box with the provider's pen. True.
     bool OnCursorAction_MouseMove(VazavaZerev::Extension::ICursorHandlesContext* context) override;
@@ -62,10 +68,7 @@ protected:
     void OnRefCountZero() override { delete this; }
 
 private:
-    // The drag of the context's corner from its control point to the cursor; none off a corner, without an
-    // object, cursor or control point.
-    std::optional<SFrameDrag> CornerDrag(VazavaZerev::Extension::ICursorHandlesContext* context) const;
-
+    // The preview's pen, loaded afresh for each preview and restored after it.
     CDrawColorManagement fColors;
 };
 
