@@ -224,8 +224,13 @@ bool ArrayObject_ProviderCursorHandles::OnCursorAction_MouseDown(ICursorHandlesC
         return true;
     VWArrayObj array(object);
     const WorldPt3 index = CopyIndexOf(array, handle);
+    // The regeneration unties the cell's copies and deletes them: recorded as they are, with their grid
+    // index, undoing the click gives them back to the array.
     CUndoSupport undo;
     undo.AddBothSwapObject(object);
+    for (const VWArrayObj::SAssociatedObject& copy : array.GetAssociatedObjects())
+        if (VWArrayObj::IsSameIndex(copy.index, index))
+            undo.AddBothSwapObject(copy.object);
     if (IsExcepted(array, index))
         array.RemoveException(index);
     else
@@ -258,11 +263,9 @@ bool ArrayObject_ProviderCursorHandles::OnCursorAction_Complete(ICursorHandlesCo
         return true;
     const MCObjectHandle object = context->GetObject();
     VWArrayObj array(object);
-    // The regeneration that follows puts every copy anew.
+    // The regeneration that follows records the copies it moves.
     CUndoSupport undo;
     undo.AddBothSwapObject(object);
-    for (const VWArrayObj::SAssociatedObject& copy : array.GetAssociatedObjects())
-        undo.AddBothSwapObject(copy.object);
     const SFrameDrag& drag = corner->drag;
     array.SetFrame(drag.frame.x, drag.frame.y, drag.frame.z);
     if (drag.shift != VWPoint3D())
