@@ -29,14 +29,15 @@ namespace {
 constexpr int32_t kFrameCornerCount = 8;
 constexpr int32_t kConfigurationByDistance = 1;
 
-// Standard views: from the front and back (along Y), from the sides (along X), from above and below. Views
-// 1 to 8 are the standard views; 0 and 9 on are the others.
-constexpr int32_t kViewFront = 3;
-constexpr int32_t kViewBack = 4;
-constexpr int32_t kViewRight = 5;
-constexpr int32_t kViewLeft = 6;
-constexpr int32_t kViewTop = 7;
-constexpr int32_t kViewBottom = 8;
+// Standard views 1 to 8; 0 and 9 on are the others. Four look along a frame axis, from its low (origin)
+// side or its high side, so that the corners of the other side lie behind; 7 looks from above, 8 from
+// below.
+constexpr int32_t kViewFromLowY = 3;
+constexpr int32_t kViewFromHighY = 4;
+constexpr int32_t kViewFromLowX = 5;
+constexpr int32_t kViewFromHighX = 6;
+constexpr int32_t kViewFromAbove = 7;
+constexpr int32_t kViewFromBelow = 8;
 
 // Where a frame corner lies, from the corner order (0, 0, 0), (0, W, 0), (L, W, 0), (L, 0, 0), then the same
 // at height H.
@@ -56,7 +57,7 @@ bool IsFrameCorner(int32_t handle) {
 }
 
 bool IsStandardView(int32_t view) {
-    return view >= 1 && view <= kViewBottom;
+    return view >= 1 && view <= kViewFromBelow;
 }
 
 // The axis change on one side of the frame: the far side grows by the change; the origin side shrinks by it
@@ -147,17 +148,18 @@ bool ArrayObject_ProviderCursorHandles::IsCornerVisible(int32_t corner, int32_t 
     if (configuration == kConfigurationByDistance)
         return false;
     const ArrHandlesCornerSides sides = SidesOf(corner);
-    const bool flat = height == 0;
-    if (sides.bottom ? !flat && view == kViewTop : flat || view == kViewBottom)
+    const bool hiddenByHeight =
+        sides.bottom ? height != 0 && view == kViewFromAbove : height == 0 || view == kViewFromBelow;
+    if (hiddenByHeight)
         return false;
     switch (view) {
-    case kViewFront:
+    case kViewFromLowY:
         return sides.originY;
-    case kViewBack:
+    case kViewFromHighY:
         return !sides.originY;
-    case kViewRight:
+    case kViewFromLowX:
         return sides.originX;
-    case kViewLeft:
+    case kViewFromHighX:
         return !sides.originX;
     default:
         return true;
@@ -171,11 +173,11 @@ ArrayObject_ProviderCursorHandles::DragCorner(int32_t corner, int32_t view, cons
     VWPoint3D change = move;
     if (!IsStandardView(view) && !sides.bottom)
         change.z = 0;
-    if (view == kViewTop || view == kViewBottom)
+    if (view == kViewFromAbove || view == kViewFromBelow)
         change.z = 0;
-    if (view == kViewFront || view == kViewBack)
+    if (view == kViewFromLowY || view == kViewFromHighY)
         change.y = 0;
-    if (view == kViewRight || view == kViewLeft)
+    if (view == kViewFromLowX || view == kViewFromHighX)
         change.x = 0;
     SFrameDrag drag;
     drag.frame.x = DragSide(sides.originX, frame.x, change.x, drag.shift.x);
@@ -222,8 +224,13 @@ bool ArrayObject_ProviderCursorHandles::OnCursorAction_MouseDown(ICursorHandlesC
         return true;
     VWArrayObj array(object);
     const WorldPt3 index = CopyIndexOf(array, handle);
+    // The regeneration unties the cell's copies and deletes them: recorded as they are, with their grid
+    // index, undoing the click gives them back to the array.
     CUndoSupport undo;
     undo.AddBothSwapObject(object);
+    for (const VWArrayObj::SAssociatedObject& copy : array.GetAssociatedObjects())
+        if (VWArrayObj::IsSameIndex(copy.index, index))
+            undo.AddBothSwapObject(copy.object);
     if (IsExcepted(array, index))
         array.RemoveException(index);
     else
@@ -256,11 +263,9 @@ bool ArrayObject_ProviderCursorHandles::OnCursorAction_Complete(ICursorHandlesCo
         return true;
     const MCObjectHandle object = context->GetObject();
     VWArrayObj array(object);
-    // The regeneration that follows puts every copy anew.
+    // The regeneration that follows records the copies it moves.
     CUndoSupport undo;
     undo.AddBothSwapObject(object);
-    for (const VWArrayObj::SAssociatedObject& copy : array.GetAssociatedObjects())
-        undo.AddBothSwapObject(copy.object);
     const SFrameDrag& drag = corner->drag;
     array.SetFrame(drag.frame.x, drag.frame.y, drag.frame.z);
     if (drag.shift != VWPoint3D())

@@ -46,19 +46,23 @@ public:
     int32_t GetHandleType(VazavaZerev::Extension::ICursorHandlesContext* context) override;
     TXString GetHandleCueText(VazavaZerev::Extension::ICursorHandlesContext*) override { return {}; }
     TXString GetHandleCursorSpec(VazavaZerev::Extension::ICursorHandlesContext*) override { return {}; }
-    // The host's own image at (10, 13) for a frame corner; for a copy handle the plus sign (an excepted
-    // cell) or the minus sign (a kept cell) at (4, 4).
+    // The host's own image at (10, 13) for a frame corner (and a copy handle without object); for a copy
+    // handle the plus sign (an excepted cell) or the minus sign (a kept cell) at (4, 4). Off a handle empty,
+    // the offset untouched.
     TXString GetHandleImageSpec(VazavaZerev::Extension::ICursorHandlesContext* context,
                                 VazavaZerev::Extension::ViewPt& offset) override;
     // Copy handles always show, frame corners unless the array is made by distance, the frame has no height
     // for a top corner, or the standard view puts the corner behind another.
     bool GetHandleIsVisible(VazavaZerev::Extension::ICursorHandlesContext* context) override;
-    // A copy handle toggles its cell's exception and resets the array; false. True otherwise.
+    // A copy handle toggles its cell's exception and resets the array, the array and the cell's copies
+    // recorded in the host's undo event first; false. True otherwise, changing nothing.
     bool OnCursorAction_MouseDown(VazavaZerev::Extension::ICursorHandlesContext* context) override;
-    // A frame corner: writes the dragged frame and moves the array by the origin shift, or resets it, the
-    // array and its copies recorded in the drag's undo event. True.
+    // A frame corner: writes the dragged frame, moves the array by the origin shift (turned as the array is)
+    // when there is one, and resets the array; the array is recorded in the drag's undo event, the copies by
+    // the regeneration that moves them. Nothing for a corner the array has no control point for. True.
     bool OnCursorAction_Complete(VazavaZerev::Extension::ICursorHandlesContext* context) override;
-    // A frame corner: previews the dragged frame's box with the provider's pen. True.
+    // A frame corner: previews the box of the dragged frame with the feedback pen, the host's pen restored
+    // afterwards; the bottom rectangle alone while the frame stays without height. True.
     bool OnCursorAction_MouseMove(VazavaZerev::Extension::ICursorHandlesContext* context) override;
     void OnCursorAction_Draw(VazavaZerev::Extension::ICursorHandlesContext*) override {}
     void OnCursorAction_Cancel(VazavaZerev::Extension::ICursorHandlesContext*) override {}
