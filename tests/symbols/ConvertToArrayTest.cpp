@@ -4,7 +4,6 @@
 // so, and a selection of arrays only changes nothing.
 
 #include "SymbolObjectExtFixture.h"
-#include "host/ExtensionMenu.h"
 #include "symbols/CMenu_ConvertToArrayObject.h"
 #include "symbols/VWArrayObj.h"
 
@@ -152,11 +151,7 @@ TEST_F(ArrConvTest, TheMenuCommandConvertsWhicheverItemIsChosen) {
         sdk.DeselectAll();
     }
     EXPECT_EQ(Arrays().size(), 2u);
-    IExtensionMenu* menu = app.FindExtensionMenu("ConvertToArrayObject");
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->GetVersion(), 1);
-    EXPECT_EQ(menu->GetTitle(), "Convert To Array");
-    EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
+    ExpectMenuCommand("ConvertToArrayObject", "Convert To Array");
 }
 
 } // namespace
