@@ -11,10 +11,9 @@
 #include "services/UtilityLayers.h"
 #include "services/UtilityView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace VWFC::VWObjects {
 
@@ -28,20 +27,13 @@ constexpr double kLargestCellNumber = 1e15;
 
 // A grid index as whole numbers. The grid numbers its cells from 1 in whole numbers; for them the tolerant
 // equality of grid indices is the equality of the whole numbers (below a million, where neighbouring whole
-// numbers lie farther apart than the tolerance), so cells are found by key instead of by comparing every
-// copy with every cell.
+// numbers lie farther apart than the tolerance), so cells are found by key in sorted lists instead of by
+// comparing every copy with every cell.
 struct ArrayCellKey {
     int64_t i = 0;
     int64_t j = 0;
     int64_t k = 0;
-    bool operator==(const ArrayCellKey&) const = default;
-};
-
-struct ArrayCellKeyHash {
-    size_t operator()(const ArrayCellKey& key) const noexcept {
-        const std::hash<int64_t> hash;
-        return (hash(key.i) * 31 + hash(key.j)) * 31 + hash(key.k);
-    }
+    auto operator<=>(const ArrayCellKey&) const = default;
 };
 
 // The key of a grid index whose components are whole numbers within the tolerance; none for any other
@@ -62,22 +54,28 @@ class ArrayRemainingCopies {
 public:
     explicit ArrayRemainingCopies(const std::vector<VWArrayObj::SAssociatedObject>& copies) {
         fCopies.reserve(copies.size());
-        for (const VWArrayObj::SAssociatedObject& copy : copies) {
-            if (const std::optional<ArrayCellKey> key = ArrayCellKeyOf(copy.index))
-                fByCell[*key].positions.push_back(fCopies.size());
-            fCopies.push_back({copy.object, false});
+        for (size_t position = 0; position < copies.size(); ++position) {
+            fCopies.push_back({copies[position].object, false});
+            if (const std::optional<ArrayCellKey> key = ArrayCellKeyOf(copies[position].index))
+                fByCell.push_back({*key, position});
         }
+        std::ranges::sort(fByCell);
     }
 
     // The first remaining copy standing in the cell, which stops remaining; null when there is none.
     MCObjectHandle Take(const WorldPt3& index) {
         const std::optional<ArrayCellKey> key = ArrayCellKeyOf(index);
-        const auto found = key ? fByCell.find(*key) : fByCell.end();
-        if (found == fByCell.end() || found->second.next == found->second.positions.size())
+        if (!key)
             return nullptr;
-        SCopy& copy = fCopies[found->second.positions[found->second.next++]];
-        copy.taken = true;
-        return copy.object;
+        for (auto entry = std::ranges::lower_bound(fByCell, SEntry{*key, 0});
+             entry != fByCell.end() && entry->key == *key; ++entry) {
+            SCopy& copy = fCopies[entry->position];
+            if (!copy.taken) {
+                copy.taken = true;
+                return copy.object;
+            }
+        }
+        return nullptr;
     }
 
     std::vector<MCObjectHandle> Remaining() const {
@@ -94,14 +92,15 @@ private:
         MCObjectHandle object = nullptr;
         bool taken = false;
     };
-    // The positions in fCopies of one cell's copies, and the first one not taken.
-    struct SCell {
-        std::vector<size_t> positions;
-        size_t next = 0;
+    // A copy's cell and its position in fCopies; sorted, a cell's copies follow each other in listed order.
+    struct SEntry {
+        ArrayCellKey key;
+        size_t position = 0;
+        auto operator<=>(const SEntry&) const = default;
     };
 
     std::vector<SCopy> fCopies;
-    std::unordered_map<ArrayCellKey, SCell, ArrayCellKeyHash> fByCell;
+    std::vector<SEntry> fByCell;
 };
 
 class ArrayExceptedCells {
@@ -109,17 +108,18 @@ public:
     explicit ArrayExceptedCells(const std::vector<WorldPt3>& exceptions) {
         for (const WorldPt3& exception : exceptions) {
             if (const std::optional<ArrayCellKey> key = ArrayCellKeyOf(exception))
-                fCells.insert(*key);
+                fCells.push_back(*key);
         }
+        std::ranges::sort(fCells);
     }
 
     bool Contains(const WorldPt3& index) const {
         const std::optional<ArrayCellKey> key = ArrayCellKeyOf(index);
-        return key && fCells.contains(*key);
+        return key && std::ranges::binary_search(fCells, *key);
     }
 
 private:
-    std::unordered_set<ArrayCellKey, ArrayCellKeyHash> fCells;
+    std::vector<ArrayCellKey> fCells;
 };
 
 bool IsArrayLayer(MCObjectHandle object) {
@@ -172,11 +172,81 @@ void DrawArrayFrame(MCObjectHandle array, const std::vector<WorldPt3>& corners, 
     ArrayFramePolygon(array, {corners[4], corners[5], corners[6], corners[7]}, true);
 }
 
+// The copy is recorded while it still carries its association and grid index, so that undoing the
+// deletion brings it back as a copy of the array.
+void DeleteArrayCopy(MCObjectHandle copy, MCObjectHandle array, CUndoSupport& undo) {
+    undo.AddBeforeSwapObject(copy);
+    VWArrayObj::RemoveAssociation(copy, array);
+    VWArrayObj::RemoveExternal(copy);
+}
+
 TransformMatrix ArrayEntityMatrix(MCObjectHandle object) {
     TransformMatrix matrix;
     gSDK->GetEntityMatrix(object, matrix);
     return matrix;
 }
+
+// Makes and places the copies of one regeneration of the array.
+class ArrayCopyPlacer {
+public:
+    ArrayCopyPlacer(VWArrayObj& array, CUndoSupport& undo)
+        : fArray(array), fUndo(undo), fContainer(ArrayCopyContainer(array)),
+          fArrayMatrix(array.GetTransformMatrix()), fArrayElevation(Utility::GetLayerElevation(array)) {}
+
+    // A duplicate of the reference object in the container of new copies, tied to the array at the index;
+    // null when the host made none or it has no container to go to.
+    MCObjectHandle Make(MCObjectHandle reference, const WorldPt3& index) {
+        const MCObjectHandle copy = gSDK->DuplicateObject(reference);
+        if (!copy)
+            return nullptr;
+        fUndo.AddAfterSwapObject(copy);
+        fUndo.AddBeforeMoveObject(copy);
+        if (!fContainer || !gSDK->AddObjectToContainer(copy, fContainer)) {
+            gSDK->DeleteObjectNoUndo(copy);
+            return nullptr;
+        }
+        fUndo.AddAfterMoveObject(copy);
+        gSDK->SetSelected(copy, false);
+        VWArrayObj::AddAssociation(copy, fArray, index);
+        return copy;
+    }
+
+    // Puts the copy where the cell's translation, then the array's matrix, then the reference object's own
+    // matrix put it, its height corrected for the layer it stands on; while the elevation is not controlled
+    // the copy keeps its own height. A copy from before is recorded before it moves.
+    void Place(MCObjectHandle copy, bool made, MCObjectHandle reference, const WorldPt3& index,
+               const VWTransformMatrix& translation) {
+        const TransformMatrix current = ArrayEntityMatrix(copy);
+        VWTransformMatrix wanted = translation * fArrayMatrix * ArrayEntityMatrix(reference);
+        VWPoint3D offset = wanted.GetOffset();
+        if (const MCObjectHandle layer = ArrayCopyLayer(copy)) {
+            offset.z += fArrayElevation - VWLayerObj(layer).GetLayerElevation();
+            wanted.SetOffset(offset);
+        }
+        if (wanted.IsEqual(current))
+            return;
+        if (!fArray.GetControlObjectElevation()) {
+            offset.z = current.offset.z;
+            wanted.SetOffset(offset);
+        }
+        if (!made)
+            fUndo.AddBeforeSwapObject(copy);
+        VWArrayObj::RemoveAssociation(copy, fArray);
+        if (VWParametricObj::IsParametricObject(copy))
+            VWObject(copy).SetObjectMatrix(wanted);
+        else
+            gSDK->SetEntityMatrix(copy, wanted);
+        gSDK->ResetObject(copy);
+        VWArrayObj::AddAssociation(copy, fArray, index);
+    }
+
+private:
+    VWArrayObj& fArray;
+    CUndoSupport& fUndo;
+    const MCObjectHandle fContainer;
+    const VWTransformMatrix fArrayMatrix;
+    const double fArrayElevation;
+};
 
 } // namespace
 
@@ -192,12 +262,10 @@ int32_t VWArrayObj::DrawObject() {
     ArrayRemainingCopies remaining(GetAssociatedObjects());
     const ArrayExceptedCells exceptions(GetExceptions());
     std::vector<MCObjectHandle> placed;
+    CUndoSupport undo;
     // A grid without copy offsets (a boundary other than inner or outer) places no copies.
     if (!references.empty() && !fGridIndices.empty() && fCopyOffsets.size() == fGridIndices.size()) {
-        const MCObjectHandle container = ArrayCopyContainer(fObject);
-        const VWTransformMatrix arrayMatrix = GetTransformMatrix();
-        const double arrayElevation = Utility::GetLayerElevation(fObject);
-        CUndoSupport undo;
+        ArrayCopyPlacer placer(*this, undo);
         for (size_t m = 0; m < fGridIndices.size(); ++m) {
             const WorldPt3& index = fGridIndices[m];
             const bool excepted = exceptions.Contains(index);
@@ -206,52 +274,18 @@ int32_t VWArrayObj::DrawObject() {
             for (const MCObjectHandle reference : references) {
                 MCObjectHandle copy = remaining.Take(index);
                 if (excepted) {
-                    if (copy) {
-                        RemoveAssociation(copy, fObject);
-                        RemoveExternal(copy);
-                    }
+                    if (copy)
+                        DeleteArrayCopy(copy, fObject, undo);
                     continue;
                 }
                 const bool made = !copy;
-                if (made) {
-                    copy = gSDK->DuplicateObject(reference);
-                    if (!copy)
-                        continue;
-                    undo.AddAfterSwapObject(copy);
-                    undo.AddBeforeMoveObject(copy);
-                    if (!container || !gSDK->AddObjectToContainer(copy, container)) {
-                        gSDK->DeleteObjectNoUndo(copy);
-                        continue;
-                    }
-                    undo.AddAfterMoveObject(copy);
-                    gSDK->SetSelected(copy, false);
-                    AddAssociation(copy, fObject, index);
-                }
+                if (made)
+                    copy = placer.Make(reference, index);
+                if (!copy)
+                    continue;
                 placed.push_back(copy);
                 gSDK->SetObjectVariable(copy, kObjectVariable_1160, TVariableBlock(false));
-
-                const TransformMatrix current = ArrayEntityMatrix(copy);
-                VWTransformMatrix wanted = translation * arrayMatrix * ArrayEntityMatrix(reference);
-                VWPoint3D offset = wanted.GetOffset();
-                if (const MCObjectHandle layer = ArrayCopyLayer(copy)) {
-                    offset.z += arrayElevation - VWLayerObj(layer).GetLayerElevation();
-                    wanted.SetOffset(offset);
-                }
-                if (wanted.IsEqual(current))
-                    continue;
-                if (!fControlElevation) {
-                    offset.z = current.offset.z;
-                    wanted.SetOffset(offset);
-                }
-                if (!made)
-                    undo.AddBeforeSwapObject(copy);
-                RemoveAssociation(copy, fObject);
-                if (IsParametricObject(copy))
-                    VWObject(copy).SetObjectMatrix(wanted);
-                else
-                    gSDK->SetEntityMatrix(copy, wanted);
-                gSDK->ResetObject(copy);
-                AddAssociation(copy, fObject, index);
+                placer.Place(copy, made, reference, index, translation);
             }
         }
         for (const MCObjectHandle copy : placed)
@@ -260,10 +294,8 @@ int32_t VWArrayObj::DrawObject() {
     Utility::RefreshView();
     for (const MCObjectHandle copy : placed)
         gSDK->SetSelected(copy, false);
-    for (const MCObjectHandle copy : remaining.Remaining()) {
-        RemoveAssociation(copy, fObject);
-        RemoveExternal(copy);
-    }
+    for (const MCObjectHandle copy : remaining.Remaining())
+        DeleteArrayCopy(copy, fObject, undo);
     return 0;
 }
 
