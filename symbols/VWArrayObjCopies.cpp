@@ -172,11 +172,81 @@ void DrawArrayFrame(MCObjectHandle array, const std::vector<WorldPt3>& corners, 
     ArrayFramePolygon(array, {corners[4], corners[5], corners[6], corners[7]}, true);
 }
 
+// The copy is recorded while it still carries its association and grid index, so that undoing the
+// deletion brings it back as a copy of the array.
+void DeleteArrayCopy(MCObjectHandle copy, MCObjectHandle array, CUndoSupport& undo) {
+    undo.AddBeforeSwapObject(copy);
+    VWArrayObj::RemoveAssociation(copy, array);
+    VWArrayObj::RemoveExternal(copy);
+}
+
 TransformMatrix ArrayEntityMatrix(MCObjectHandle object) {
     TransformMatrix matrix;
     gSDK->GetEntityMatrix(object, matrix);
     return matrix;
 }
+
+// Makes and places the copies of one regeneration of the array.
+class ArrayCopyPlacer {
+public:
+    ArrayCopyPlacer(VWArrayObj& array, CUndoSupport& undo)
+        : fArray(array), fUndo(undo), fContainer(ArrayCopyContainer(array)),
+          fArrayMatrix(array.GetTransformMatrix()), fArrayElevation(Utility::GetLayerElevation(array)) {}
+
+    // A duplicate of the reference object in the container of new copies, tied to the array at the index;
+    // null when the host made none or it has no container to go to.
+    MCObjectHandle Make(MCObjectHandle reference, const WorldPt3& index) {
+        const MCObjectHandle copy = gSDK->DuplicateObject(reference);
+        if (!copy)
+            return nullptr;
+        fUndo.AddAfterSwapObject(copy);
+        fUndo.AddBeforeMoveObject(copy);
+        if (!fContainer || !gSDK->AddObjectToContainer(copy, fContainer)) {
+            gSDK->DeleteObjectNoUndo(copy);
+            return nullptr;
+        }
+        fUndo.AddAfterMoveObject(copy);
+        gSDK->SetSelected(copy, false);
+        VWArrayObj::AddAssociation(copy, fArray, index);
+        return copy;
+    }
+
+    // Puts the copy where the cell's translation, then the array's matrix, then the reference object's own
+    // matrix put it, its height corrected for the layer it stands on; while the elevation is not controlled
+    // the copy keeps its own height. A copy from before is recorded before it moves.
+    void Place(MCObjectHandle copy, bool made, MCObjectHandle reference, const WorldPt3& index,
+               const VWTransformMatrix& translation) {
+        const TransformMatrix current = ArrayEntityMatrix(copy);
+        VWTransformMatrix wanted = translation * fArrayMatrix * ArrayEntityMatrix(reference);
+        VWPoint3D offset = wanted.GetOffset();
+        if (const MCObjectHandle layer = ArrayCopyLayer(copy)) {
+            offset.z += fArrayElevation - VWLayerObj(layer).GetLayerElevation();
+            wanted.SetOffset(offset);
+        }
+        if (wanted.IsEqual(current))
+            return;
+        if (!fArray.GetControlObjectElevation()) {
+            offset.z = current.offset.z;
+            wanted.SetOffset(offset);
+        }
+        if (!made)
+            fUndo.AddBeforeSwapObject(copy);
+        VWArrayObj::RemoveAssociation(copy, fArray);
+        if (VWParametricObj::IsParametricObject(copy))
+            VWObject(copy).SetObjectMatrix(wanted);
+        else
+            gSDK->SetEntityMatrix(copy, wanted);
+        gSDK->ResetObject(copy);
+        VWArrayObj::AddAssociation(copy, fArray, index);
+    }
+
+private:
+    VWArrayObj& fArray;
+    CUndoSupport& fUndo;
+    const MCObjectHandle fContainer;
+    const VWTransformMatrix fArrayMatrix;
+    const double fArrayElevation;
+};
 
 } // namespace
 
@@ -192,12 +262,10 @@ int32_t VWArrayObj::DrawObject() {
     ArrayRemainingCopies remaining(GetAssociatedObjects());
     const ArrayExceptedCells exceptions(GetExceptions());
     std::vector<MCObjectHandle> placed;
+    CUndoSupport undo;
     // A grid without copy offsets (a boundary other than inner or outer) places no copies.
     if (!references.empty() && !fGridIndices.empty() && fCopyOffsets.size() == fGridIndices.size()) {
-        const MCObjectHandle container = ArrayCopyContainer(fObject);
-        const VWTransformMatrix arrayMatrix = GetTransformMatrix();
-        const double arrayElevation = Utility::GetLayerElevation(fObject);
-        CUndoSupport undo;
+        ArrayCopyPlacer placer(*this, undo);
         for (size_t m = 0; m < fGridIndices.size(); ++m) {
             const WorldPt3& index = fGridIndices[m];
             const bool excepted = exceptions.Contains(index);
@@ -206,52 +274,18 @@ int32_t VWArrayObj::DrawObject() {
             for (const MCObjectHandle reference : references) {
                 MCObjectHandle copy = remaining.Take(index);
                 if (excepted) {
-                    if (copy) {
-                        RemoveAssociation(copy, fObject);
-                        RemoveExternal(copy);
-                    }
+                    if (copy)
+                        DeleteArrayCopy(copy, fObject, undo);
                     continue;
                 }
                 const bool made = !copy;
-                if (made) {
-                    copy = gSDK->DuplicateObject(reference);
-                    if (!copy)
-                        continue;
-                    undo.AddAfterSwapObject(copy);
-                    undo.AddBeforeMoveObject(copy);
-                    if (!container || !gSDK->AddObjectToContainer(copy, container)) {
-                        gSDK->DeleteObjectNoUndo(copy);
-                        continue;
-                    }
-                    undo.AddAfterMoveObject(copy);
-                    gSDK->SetSelected(copy, false);
-                    AddAssociation(copy, fObject, index);
-                }
+                if (made)
+                    copy = placer.Make(reference, index);
+                if (!copy)
+                    continue;
                 placed.push_back(copy);
                 gSDK->SetObjectVariable(copy, kObjectVariable_1160, TVariableBlock(false));
-
-                const TransformMatrix current = ArrayEntityMatrix(copy);
-                VWTransformMatrix wanted = translation * arrayMatrix * ArrayEntityMatrix(reference);
-                VWPoint3D offset = wanted.GetOffset();
-                if (const MCObjectHandle layer = ArrayCopyLayer(copy)) {
-                    offset.z += arrayElevation - VWLayerObj(layer).GetLayerElevation();
-                    wanted.SetOffset(offset);
-                }
-                if (wanted.IsEqual(current))
-                    continue;
-                if (!fControlElevation) {
-                    offset.z = current.offset.z;
-                    wanted.SetOffset(offset);
-                }
-                if (!made)
-                    undo.AddBeforeSwapObject(copy);
-                RemoveAssociation(copy, fObject);
-                if (IsParametricObject(copy))
-                    VWObject(copy).SetObjectMatrix(wanted);
-                else
-                    gSDK->SetEntityMatrix(copy, wanted);
-                gSDK->ResetObject(copy);
-                AddAssociation(copy, fObject, index);
+                placer.Place(copy, made, reference, index, translation);
             }
         }
         for (const MCObjectHandle copy : placed)
@@ -260,10 +294,8 @@ int32_t VWArrayObj::DrawObject() {
     Utility::RefreshView();
     for (const MCObjectHandle copy : placed)
         gSDK->SetSelected(copy, false);
-    for (const MCObjectHandle copy : remaining.Remaining()) {
-        RemoveAssociation(copy, fObject);
-        RemoveExternal(copy);
-    }
+    for (const MCObjectHandle copy : remaining.Remaining())
+        DeleteArrayCopy(copy, fObject, undo);
     return 0;
 }
 
