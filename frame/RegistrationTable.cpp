@@ -75,6 +75,7 @@
 #include "symbols/ArrayObject.h"
 #include "symbols/CMenu_ConvertToArrayObject.h"
 #include "symbols/CMenu_ConvertToSymbolObject.h"
+#include "symbols/IObjUpdateSupport_ArrayObject.h"
 #include "symbols/SymbolObject.h"
 #include "symbols/SymbolObjectDefTool.h"
 #include "voids/CMenu_ProvisionForVoids.h"
@@ -172,6 +173,9 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                                IID_IObjUpdateSupport_MEPConnector, action,
                                                                moduleInfo, iid, inOutInterface, callbackBlock,
                                                                reply); // 35
+    GroupMemberEntry<IObjUpdateSupport_ArrayObject, kDefault>(
+        call, GROUPID_ObjUpdateSupport,
+        Zeruzid::IID_IObjUpdateSupport_ArrayObject); // 36
     ServiceEntry<IMEPMaterialSupport, kCallback>(IID_IMEPMaterialSupport, action, moduleInfo, iid,
                                                  inOutInterface, callbackBlock, reply); // 37
     ServiceEntry<IMEPSystemSupport, kDefault>(IID_IMEPSystemSupport, action, moduleInfo, iid, inOutInterface,

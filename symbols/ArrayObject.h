@@ -18,6 +18,8 @@ public:
 
 protected:
     VWFC::PluginSupport::VWParametric_EventSink* CreateParametricEventSink(IVWUnknown* parent) override;
+    // The pane, the cursor handles, the special groups and the select-similar provider; no tag label.
+    void DefineSinks() override;
 
 private:
     TXString fUniversalName;

@@ -224,13 +224,9 @@ bool ArrayObject_ProviderCursorHandles::OnCursorAction_MouseDown(ICursorHandlesC
         return true;
     VWArrayObj array(object);
     const WorldPt3 index = CopyIndexOf(array, handle);
-    // The regeneration unties the cell's copies and deletes them: recorded as they are, with their grid
-    // index, undoing the click gives them back to the array.
+    // The regeneration records the copies it deletes or makes.
     CUndoSupport undo;
     undo.AddBothSwapObject(object);
-    for (const VWArrayObj::SAssociatedObject& copy : array.GetAssociatedObjects())
-        if (VWArrayObj::IsSameIndex(copy.index, index))
-            undo.AddBothSwapObject(copy.object);
     if (IsExcepted(array, index))
         array.RemoveException(index);
     else

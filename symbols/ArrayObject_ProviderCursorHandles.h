@@ -54,8 +54,9 @@ public:
     // Copy handles always show, frame corners unless the array is made by distance, the frame has no height
     // for a top corner, or the standard view puts the corner behind another.
     bool GetHandleIsVisible(VazavaZerev::Extension::ICursorHandlesContext* context) override;
-    // A copy handle toggles its cell's exception and resets the array, the array and the cell's copies
-    // recorded in the host's undo event first; false. True otherwise, changing nothing.
+    // A copy handle toggles its cell's exception and resets the array, the array recorded in the host's
+    // undo event first (the copies by the regeneration that deletes or makes them); false. True otherwise,
+    // changing nothing.
     bool OnCursorAction_MouseDown(VazavaZerev::Extension::ICursorHandlesContext* context) override;
     // A frame corner: writes the dragged frame, moves the array by the origin shift (turned as the array is)
     // when there is one, and resets the array; the array is recorded in the drag's undo event, the copies by

@@ -11,10 +11,9 @@
 #include "services/UtilityLayers.h"
 #include "services/UtilityView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace VWFC::VWObjects {
 
@@ -28,20 +27,13 @@ constexpr double kLargestCellNumber = 1e15;
 
 // A grid index as whole numbers. The grid numbers its cells from 1 in whole numbers; for them the tolerant
 // equality of grid indices is the equality of the whole numbers (below a million, where neighbouring whole
-// numbers lie farther apart than the tolerance), so cells are found by key instead of by comparing every
-// copy with every cell.
+// numbers lie farther apart than the tolerance), so cells are found by key in sorted lists instead of by
+// comparing every copy with every cell.
 struct ArrayCellKey {
     int64_t i = 0;
     int64_t j = 0;
     int64_t k = 0;
-    bool operator==(const ArrayCellKey&) const = default;
-};
-
-struct ArrayCellKeyHash {
-    size_t operator()(const ArrayCellKey& key) const noexcept {
-        const std::hash<int64_t> hash;
-        return (hash(key.i) * 31 + hash(key.j)) * 31 + hash(key.k);
-    }
+    auto operator<=>(const ArrayCellKey&) const = default;
 };
 
 // The key of a grid index whose components are whole numbers within the tolerance; none for any other
@@ -62,22 +54,28 @@ class ArrayRemainingCopies {
 public:
     explicit ArrayRemainingCopies(const std::vector<VWArrayObj::SAssociatedObject>& copies) {
         fCopies.reserve(copies.size());
-        for (const VWArrayObj::SAssociatedObject& copy : copies) {
-            if (const std::optional<ArrayCellKey> key = ArrayCellKeyOf(copy.index))
-                fByCell[*key].positions.push_back(fCopies.size());
-            fCopies.push_back({copy.object, false});
+        for (size_t position = 0; position < copies.size(); ++position) {
+            fCopies.push_back({copies[position].object, false});
+            if (const std::optional<ArrayCellKey> key = ArrayCellKeyOf(copies[position].index))
+                fByCell.push_back({*key, position});
         }
+        std::ranges::sort(fByCell);
     }
 
     // The first remaining copy standing in the cell, which stops remaining; null when there is none.
     MCObjectHandle Take(const WorldPt3& index) {
         const std::optional<ArrayCellKey> key = ArrayCellKeyOf(index);
-        const auto found = key ? fByCell.find(*key) : fByCell.end();
-        if (found == fByCell.end() || found->second.next == found->second.positions.size())
+        if (!key)
             return nullptr;
-        SCopy& copy = fCopies[found->second.positions[found->second.next++]];
-        copy.taken = true;
-        return copy.object;
+        for (auto entry = std::ranges::lower_bound(fByCell, SEntry{*key, 0});
+             entry != fByCell.end() && entry->key == *key; ++entry) {
+            SCopy& copy = fCopies[entry->position];
+            if (!copy.taken) {
+                copy.taken = true;
+                return copy.object;
+            }
+        }
+        return nullptr;
     }
 
     std::vector<MCObjectHandle> Remaining() const {
@@ -94,14 +92,15 @@ private:
         MCObjectHandle object = nullptr;
         bool taken = false;
     };
-    // The positions in fCopies of one cell's copies, and the first one not taken.
-    struct SCell {
-        std::vector<size_t> positions;
-        size_t next = 0;
+    // A copy's cell and its position in fCopies; sorted, a cell's copies follow each other in listed order.
+    struct SEntry {
+        ArrayCellKey key;
+        size_t position = 0;
+        auto operator<=>(const SEntry&) const = default;
     };
 
     std::vector<SCopy> fCopies;
-    std::unordered_map<ArrayCellKey, SCell, ArrayCellKeyHash> fByCell;
+    std::vector<SEntry> fByCell;
 };
 
 class ArrayExceptedCells {
@@ -109,17 +108,18 @@ public:
     explicit ArrayExceptedCells(const std::vector<WorldPt3>& exceptions) {
         for (const WorldPt3& exception : exceptions) {
             if (const std::optional<ArrayCellKey> key = ArrayCellKeyOf(exception))
-                fCells.insert(*key);
+                fCells.push_back(*key);
         }
+        std::ranges::sort(fCells);
     }
 
     bool Contains(const WorldPt3& index) const {
         const std::optional<ArrayCellKey> key = ArrayCellKeyOf(index);
-        return key && fCells.contains(*key);
+        return key && std::ranges::binary_search(fCells, *key);
     }
 
 private:
-    std::unordered_set<ArrayCellKey, ArrayCellKeyHash> fCells;
+    std::vector<ArrayCellKey> fCells;
 };
 
 bool IsArrayLayer(MCObjectHandle object) {

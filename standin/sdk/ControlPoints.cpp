@@ -34,14 +34,35 @@ public:
     int32_t Count() const { return fValues && !fValues->empty() ? fValues->rbegin()->first.first + 1 : 0; }
     bool Has(int32_t index) const { return index >= 0 && index < Count(); }
 
+    // One search finds the point's fields, which follow each other in the tag.
     ControlPoint Get(int32_t group) const {
         ControlPoint point;
-        Value(group, kX).GetReal(point.position.x);
-        Value(group, kY).GetReal(point.position.y);
-        Value(group, kZ).GetReal(point.position.z);
-        Value(group, kClientID).GetInt32(point.clientID);
-        Value(group, kVisible).GetBoolean(point.visible);
-        Value(group, k2DOnly).GetBoolean(point.only2D);
+        for (auto entry = fValues->lower_bound({group, kX});
+             entry != fValues->end() && entry->first.first == group; ++entry) {
+            const TVariableBlock& value = entry->second;
+            switch (entry->first.second) {
+            case kX:
+                value.GetReal(point.position.x);
+                break;
+            case kY:
+                value.GetReal(point.position.y);
+                break;
+            case kZ:
+                value.GetReal(point.position.z);
+                break;
+            case kClientID:
+                value.GetInt32(point.clientID);
+                break;
+            case kVisible:
+                value.GetBoolean(point.visible);
+                break;
+            case k2DOnly:
+                value.GetBoolean(point.only2D);
+                break;
+            default:
+                break;
+            }
+        }
         return point;
     }
 
@@ -49,16 +70,20 @@ public:
         if (!fValues)
             fValues = &fObject->tagged[kControlPointTag];
         TaggedValues& values = *fValues;
-        values[{group, kX}] = point.position.x;
-        values[{group, kY}] = point.position.y;
-        values[{group, kZ}] = point.position.z;
-        values[{group, kClientID}] = point.clientID;
-        values[{group, kVisible}] = point.visible;
+        auto next = values.lower_bound({group, kX});
+        const auto put = [&](Field field, const TVariableBlock& value) {
+            next = std::next(values.insert_or_assign(next, {group, field}, value));
+        };
+        put(kX, point.position.x);
+        put(kY, point.position.y);
+        put(kZ, point.position.z);
+        put(kClientID, point.clientID);
+        put(kVisible, point.visible);
         // Kept only when set, so that drawings saved before the flag existed read and save unchanged.
         if (point.only2D)
-            values[{group, k2DOnly}] = true;
-        else
-            values.erase({group, k2DOnly});
+            put(k2DOnly, true);
+        else if (next != values.end() && next->first == std::pair<int32_t, int32_t>{group, k2DOnly})
+            values.erase(next);
     }
 
     // The later points move down by one; the tag goes with the last point.
@@ -74,12 +99,6 @@ public:
     }
 
 private:
-    const TVariableBlock& Value(int32_t group, Field field) const {
-        static const TVariableBlock kNone;
-        const auto entry = fValues->find({group, field});
-        return entry == fValues->end() ? kNone : entry->second;
-    }
-
     HostObject* fObject;
     TaggedValues* fValues = nullptr;
 };

@@ -105,7 +105,7 @@ const Row kOrder[] = {
     {35, "VazavaZerev::Extension::IObjUpdateSupport_MEPConnector", K::ObjUpdate, "",
      Zeruzid::IID_IObjUpdateSupport_MEPConnector, true},
     {36, "VazavaZerev::Extension::IObjUpdateSupport_ArrayObject", K::ObjUpdate, "",
-     Zeruzid::IID_IObjUpdateSupport_ArrayObject, false},
+     Zeruzid::IID_IObjUpdateSupport_ArrayObject, true},
     {37, "VazavaZerev::Objects::IMEPMaterialSupport", K::Service, "", Zeruzid::IID_IMEPMaterialSupport, true},
     {38, "VazavaZerev::Objects::IMEPSystemSupport", K::Service, "", Zeruzid::IID_IMEPSystemSupport, true},
     {39, "VazavaZerev::Math::IDuctSizingSupport_AltshulTsal", K::CalculationMethod, "",
