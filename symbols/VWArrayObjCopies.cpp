@@ -150,15 +150,13 @@ MCObjectHandle ArrayCopyLayer(MCObjectHandle copy) {
     return IsArrayLayer(grandparent) ? grandparent : nullptr;
 }
 
-MCObjectHandle ArrayFramePolygon(MCObjectHandle container, std::initializer_list<WorldPt3> vertices,
-                                 bool closed) {
+void ArrayFramePolygon(MCObjectHandle container, std::initializer_list<WorldPt3> vertices, bool closed) {
     const MCObjectHandle polygon = gSDK->Create3DPolygon();
     for (const WorldPt3& vertex : vertices)
         gSDK->AddVertex(polygon, vertex);
     gSDK->SetPolyClosed(polygon, closed);
     if (gSDK->ParentObject(polygon) != container)
         gSDK->AddObjectToContainer(polygon, container);
-    return polygon;
 }
 
 // A box of the eight frame corners (bottom face first, then the top face); the bottom rectangle alone for a
