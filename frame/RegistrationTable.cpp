@@ -73,6 +73,7 @@
 #include "settings_dialogs/CMenu_ElectricalSettings.h"
 #include "settings_dialogs/CMenu_PipingSettings.h"
 #include "symbols/ArrayObject.h"
+#include "symbols/CMenu_ConvertToArrayObject.h"
 #include "symbols/CMenu_ConvertToSymbolObject.h"
 #include "symbols/IObjUpdateSupport_ArrayObject.h"
 #include "symbols/SymbolObject.h"
@@ -224,6 +225,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::SymbolObject>(call, GROUPID_ExtensionParametric);          // 57
     ExtensionEntry<Zeruzid::CMenu_ConvertToSymbolObject>(call, GROUPID_ExtensionMenu); // 58
     ExtensionEntry<Zeruzid::ArrayObject>(call, GROUPID_ExtensionParametric);           // 59
+    ExtensionEntry<Zeruzid::CMenu_ConvertToArrayObject>(call, GROUPID_ExtensionMenu);  // 60
     ExtensionEntry<Zeruzid::CClassLegendObj_DefTool>(call, GROUPID_ExtensionTool);     // 61
     ExtensionEntry<Zeruzid::CClassLegendObj>(call, GROUPID_ExtensionParametric);       // 62
     ExtensionEntry<Zeruzid::DuctAccessoryDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,

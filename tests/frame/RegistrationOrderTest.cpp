@@ -143,7 +143,7 @@ const Row kOrder[] = {
      Zeruzid::IID_CMenu_ConvertToSymbolObject, true},
     {59, "Zeruzid::ArrayObject", K::Parametric, "VW_Array", Zeruzid::IID_ArrayObject, true},
     {60, "Zeruzid::CMenu_ConvertToArrayObject", K::Menu, "ConvertToArrayObject",
-     Zeruzid::IID_CMenu_ConvertToArrayObject, false},
+     Zeruzid::IID_CMenu_ConvertToArrayObject, true},
     {61, "Zeruzid::CClassLegendObj_DefTool", K::Tool, "qf_ClassLegend Tool",
      Zeruzid::IID_CClassLegendObj_DefTool, true},
     {62, "Zeruzid::CClassLegendObj", K::Parametric, "QV_ClassLegend", Zeruzid::IID_CClassLegendObj, true},
