@@ -26,8 +26,9 @@ protected:
 
     // The plan places the list-objects step of that position printed for the symbol instances, in its order.
     std::vector<Place> ListedInstances(size_t listing) const {
+        const std::vector<json> listings = StepsNamed(report, "list-objects");
         std::vector<Place> places;
-        for (const json& row : StepsNamed(report, "list-objects").at(listing)["objects"])
+        for (const json& row : listings.at(listing)["objects"])
             if (row["kind"] == "15")
                 places.emplace_back(Millimetres(row["x"]), Millimetres(row["y"]));
         return places;
@@ -55,9 +56,11 @@ protected:
 };
 
 TEST_F(ArraysScenario, PrintsWhatItsPageShows) {
-    ExpectPageBlocks(kArraysPage, {"runs \"ConvertToArrayObject\":", "4 × 3 iterations:", "the minus sign:",
-                                   "now the plus sign:", "by (+600, 0):", "the chair is copied:",
-                                   "fills the cell again:", "returns to its cell:"});
+    ExpectPageBlocks(kArraysPage,
+                     {"runs \"ConvertToArrayObject\":", "With 4 × 3 iterations:", "shows the minus sign:",
+                      "the click back with undo:", "11 desks stand:", "Dragged by (+600, 0):",
+                      "the new frame and distance:", "After the chair is copied:", "fills the cell again:",
+                      "the first desk away", "returns to its cell:"});
     EXPECT_THAT(report["missingStrings"], ::testing::IsEmpty());
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
 }
