@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -177,17 +178,31 @@ TEST_F(ArrayObjCopies, ABoundaryWithoutOffsetsPlacesNoCopies) {
     EXPECT_EQ(Drawn(array, ObjectKinds::Polygon3D).size(), 1u) << "the frame of height 0";
 }
 
-// A copy whose stored index is missing reads it as 1e100 and matches no cell: it goes, and the cell it
-// stood in gets a copy of its own.
-TEST_F(ArrayObjCopies, ACopyWithoutItsStoredIndexIsReplaced) {
-    const MCObjectHandle damaged = ArrayCopyIn(array, {1, 1, 1});
-    ArrayObj::RemoveAssociation(damaged, array);
-    InEvent([&] { Utility::AddResetAssocation(damaged, array); });
-    EXPECT_EQ(ArrayObj::ReadCopyIndex(damaged), kUnsetWorldPt3);
-    Regenerate(array);
-    EXPECT_FALSE(Doc().Contains(damaged));
-    EXPECT_EQ(ArrayCopyCells(array), ArrayGridCells(3, 2, 1, 2));
-    ExpectLiveCopies(array);
+// A copy is matched by the grid index it carries alone, within the tolerance of world coordinates. One whose
+// index is missing (read as 1e100) matches no cell: it goes, and its cell gets a copy anew.
+TEST_F(ArrayObjCopies, ACopyIsMatchedByItsStoredIndexWithinTheTolerance) {
+    const struct {
+        const char* what;
+        std::optional<WorldPt3> stored;
+        bool kept;
+    } cases[] = {
+        {"a hair off its cell", WorldPt3{1.0000000001, 1, 0.9999999999}, true},
+        {"no index", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle copy = ArrayCopyIn(array, {1, 1, 1});
+        ASSERT_NE(copy, nullptr);
+        ArrayObj::RemoveAssociation(copy, array);
+        if (c.stored)
+            ArrayObj::AddAssociation(copy, array, *c.stored);
+        else
+            Utility::AddResetAssocation(copy, array);
+        Regenerate(array);
+        EXPECT_EQ(Doc().Contains(copy), c.kept);
+        EXPECT_EQ(ArrayCopyCells(array), ArrayGridCells(3, 2, 1, 2));
+        ExpectLiveCopies(array);
+    }
 }
 
 } // namespace

@@ -9,14 +9,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 // A grid index as whole numbers, for comparing and sorting.
-using ArrayCell = std::array<int, 3>;
+using ArrayCell = std::array<long, 3>;
 
 inline ArrayCell ArrayCellOf(const WorldPt3& index) {
-    return {int(index.x), int(index.y), int(index.z)};
+    return {std::lround(index.x), std::lround(index.y), std::lround(index.z)};
 }
 
 // The cells of the array's copies, sorted, one entry per copy.
@@ -29,11 +30,11 @@ inline std::vector<ArrayCell> ArrayCopyCells(MCObjectHandle array) {
 }
 
 // Every cell of a grid of the counts, in grid order, `times` entries each.
-inline std::vector<ArrayCell> ArrayGridCells(int x, int y, int z, int times = 1) {
+inline std::vector<ArrayCell> ArrayGridCells(long x, long y, long z, int times = 1) {
     std::vector<ArrayCell> cells;
-    for (int i = 1; i <= x; ++i)
-        for (int j = 1; j <= y; ++j)
-            for (int k = 1; k <= z; ++k)
+    for (long i = 1; i <= x; ++i)
+        for (long j = 1; j <= y; ++j)
+            for (long k = 1; k <= z; ++k)
                 for (int n = 0; n < times; ++n)
                     cells.push_back({i, j, k});
     return cells;
