@@ -140,8 +140,7 @@ void IProvider_MEPComponent::ChangeFamily(const TXString& family, bool& needsRes
             needsReset = true;
         }
     }
-    if (auto* familyType =
-            dynamic_cast<VWFC::PluginSupport::CShapePaneWidgetCustomPopup*>(fWidgets.GetWidget("FamilyType")))
+    if (auto* familyType = fWidgets.GetCustomPopupWidget("FamilyType"))
         familyType->SetNeedsUpdate();
 }
 

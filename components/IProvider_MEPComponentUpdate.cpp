@@ -77,7 +77,7 @@ void IProvider_MEPComponent::Update(IWidgetsProvider* widgets) {
 
 bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const char* widget,
                                                const char* parameter, bool store) {
-    CShapePaneWidgetCustomPopup* popup = CShapePaneWidgetCustomPopup::Find(fWidgets, widget);
+    CShapePaneWidgetCustomPopup* popup = fWidgets.GetCustomPopupWidget(widget);
     if (!popup)
         return true;
     CGenericParamProvider params(fObject);
@@ -91,20 +91,20 @@ bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const 
 
 bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool settingsMode, bool store) {
     CGenericParamProvider params(fObject);
-    CShapePaneWidgetCustomPopup* familyType = CShapePaneWidgetCustomPopup::Find(fWidgets, "FamilyType");
+    CShapePaneWidgetCustomPopup* familyType = fWidgets.GetCustomPopupWidget("FamilyType");
     familyType->SetNeedsUpdate();
     if (!RefreshBoundPopup(widgets, "__Family", "Family", store))
         familyType->SetNeedsUpdate();
     familyType->SetFamilyIndex(WholeNumber(params.GetParamString("Family")));
     RefreshBoundPopup(widgets, "FamilyType", "FamilyType", store);
 
-    CShapePaneWidgetCustomPopup::Find(fWidgets, "Material")->SetNeedsUpdate();
+    fWidgets.GetCustomPopupWidget("Material")->SetNeedsUpdate();
     bool corrected = !RefreshBoundPopup(widgets, "Material", "Material", store);
     const TXString material = params.GetParamString("Material");
 
     if (IsFlowDiscipline())
         for (const auto& [widget, parameter] : kDefinitionPopups) {
-            CShapePaneWidgetCustomPopup* popup = CShapePaneWidgetCustomPopup::Find(fWidgets, widget);
+            CShapePaneWidgetCustomPopup* popup = fWidgets.GetCustomPopupWidget(widget);
             popup->SetNeedsUpdate();
             TXString value = TXString::ToStringInt(params.GetParamLong(parameter));
             if (!popup->UpdatePopupIfNeeded(widgets, value)) {
@@ -123,7 +123,7 @@ bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
             sizes.push_back("EndHeight");
     }
     for (const char* size : sizes) {
-        CShapePaneWidgetCustomPopup::Find(fWidgets, size)->SetSelectedMaterial(material);
+        fWidgets.GetCustomPopupWidget(size)->SetSelectedMaterial(material);
         corrected = !RefreshBoundPopup(widgets, size, size, store) || corrected;
     }
 
@@ -137,13 +137,13 @@ void IProvider_MEPComponent::RefreshLegPopups(IWidgetsProvider* widgets, const T
     const sUserData_JunctionLeg& leg = ActiveLeg();
     for (const auto& [widget, text] : {std::pair<const char*, TXString>{"Leg_Width", leg.widthText},
                                        std::pair<const char*, TXString>{"Leg_Height", leg.heightText}}) {
-        CShapePaneWidgetCustomPopup* popup = CShapePaneWidgetCustomPopup::Find(fWidgets, widget);
+        CShapePaneWidgetCustomPopup* popup = fWidgets.GetCustomPopupWidget(widget);
         popup->SetSelectedMaterial(material);
         TXString value = text;
         popup->UpdatePopupIfNeeded(widgets, value);
     }
     TXString shape = TXString::ToStringInt(leg.shape);
-    CShapePaneWidgetCustomPopup::Find(fWidgets, "Leg_Shape")->UpdatePopupIfNeeded(widgets, shape);
+    fWidgets.GetCustomPopupWidget("Leg_Shape")->UpdatePopupIfNeeded(widgets, shape);
 }
 
 void IProvider_MEPComponent::FillDimensionTypeChoices(IWidgetsProvider* widgets) {

@@ -92,7 +92,7 @@ TXString MEPComponent_ProviderCursorHandles_Elbow::GetHandleImageSpec(ICursorHan
         return "Zeruzid/Images/Controlpoints/Rotate.png";
     }
     offset = {4, 4};
-    return "Zeruzid/Images/Controlpoints/ControlPoint_PlusSign.png";
+    return CursorHandles::kPlusSignImage;
 }
 
 bool MEPComponent_ProviderCursorHandles_Elbow::GetHandleIsVisible(ICursorHandlesContext* context) {

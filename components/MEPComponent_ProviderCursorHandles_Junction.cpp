@@ -63,8 +63,8 @@ TXString MEPComponent_ProviderCursorHandles_Junction::GetHandleImageSpec(ICursor
         return {};
     }
     offset = {4, 4};
-    return IsOnExistingLeg(fImageObject, index) ? "Zeruzid/Images/Controlpoints/ControlPoint_MinusSign.png"
-                                                : "Zeruzid/Images/Controlpoints/ControlPoint_PlusSign.png";
+    return IsOnExistingLeg(fImageObject, index) ? CursorHandles::kMinusSignImage
+                                                : CursorHandles::kPlusSignImage;
 }
 
 bool MEPComponent_ProviderCursorHandles_Junction::GetHandleIsVisible(ICursorHandlesContext* context) {

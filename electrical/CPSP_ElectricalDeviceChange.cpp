@@ -16,12 +16,6 @@ namespace Zeruzid {
 using VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange;
 using VWFC::Tools::CGenericParamProvider;
 
-namespace {
-
-constexpr int16_t kProfileGroup = 4;
-
-} // namespace
-
 bool CPSP_ElectricalDevice::OnWidgetChange(SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
                                            bool& changeAccepted) {
     changeAccepted = true;
@@ -48,7 +42,7 @@ bool CPSP_ElectricalDevice::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chang
         StepConnectors(change);
     }
     if (is("ButtonManageConnectors") && IsParametric())
-        gSDK->EnterSpecialGroup(fObject, kProfileGroup);
+        gSDK->EnterSpecialGroup(fObject, kSpecialGroup_Profile);
     if (is("ButtonCEditSystem")) {
         needsReset = false;
         if (const MEP::Electrical::sConnectorData* current = GetCurrentConnector())

@@ -17,7 +17,6 @@ namespace {
 
 // Every equipment type chooses its symbols from the air terminals' library folder.
 constexpr const char* kSymbolFolder = "Zeruzid/Duct - Air Terminals";
-constexpr int16_t kProfileGroup = 4;
 
 } // namespace
 
@@ -40,7 +39,7 @@ bool CProviderShapePane_MEPEquipment::OnWidgetChange(SShapePaneWidgetOnWidgetCha
             StepConnectors(section, change);
         }
     if (fWidgets.IsWidget(id, "ButtonManageConnectors") && IsParametric())
-        gSDK->EnterSpecialGroup(fObject, kProfileGroup);
+        gSDK->EnterSpecialGroup(fObject, kSpecialGroup_Profile);
     for (const Section& section : kSections) {
         if (IsSectionWidget(id, section, "ButtonEditSystem")) {
             needsReset = false;

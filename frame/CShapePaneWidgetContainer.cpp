@@ -1,7 +1,9 @@
 #include "frame/CShapePaneWidgetContainer.h"
 
+#include "frame/CShapePaneWidgetCustomPopup.h"
 #include "frame/CShapePaneWidgetDuplicateStatic.h"
 #include "frame/CShapePaneWidgetParam.h"
+#include "frame/CShapePaneWidgetRaw.h"
 #include "frame/CShapePaneWidgetUnit.h"
 
 #include <utility>
@@ -97,6 +99,18 @@ void CShapePaneWidgetContainer::DropTwinsOf(const CAbstractShapePaneWidgetBase* 
 CAbstractShapePaneWidgetBase* CShapePaneWidgetContainer::GetWidget(const char* name) const {
     const auto found = fPositions.find(TXString(name));
     return found == fPositions.end() ? nullptr : fEntries[found->second].widget.get();
+}
+
+CShapePaneWidgetParam* CShapePaneWidgetContainer::GetParamWidget(const char* name) const {
+    return dynamic_cast<CShapePaneWidgetParam*>(GetWidget(name));
+}
+
+CShapePaneWidgetRaw* CShapePaneWidgetContainer::GetRawWidget(const char* name) const {
+    return dynamic_cast<CShapePaneWidgetRaw*>(GetWidget(name));
+}
+
+CShapePaneWidgetCustomPopup* CShapePaneWidgetContainer::GetCustomPopupWidget(const char* name) const {
+    return dynamic_cast<CShapePaneWidgetCustomPopup*>(GetWidget(name));
 }
 
 SShapePaneWidget* CShapePaneWidgetContainer::GetWidget(IWidgetsProvider* widgets, const char* name) const {

@@ -12,6 +12,10 @@
 
 namespace VWFC::PluginSupport {
 
+class CShapePaneWidgetCustomPopup;
+class CShapePaneWidgetParam;
+class CShapePaneWidgetRaw;
+
 class CShapePaneWidgetContainer {
 public:
     CShapePaneWidgetContainer() = default;
@@ -31,6 +35,11 @@ public:
                                             unsigned long groupKey);
 
     CAbstractShapePaneWidgetBase* GetWidget(const char* name) const;
+    // The named widget when it is of the kind asked for; null for a widget of another kind or a name never
+    // added.
+    CShapePaneWidgetParam* GetParamWidget(const char* name) const;
+    CShapePaneWidgetRaw* GetRawWidget(const char* name) const;
+    CShapePaneWidgetCustomPopup* GetCustomPopupWidget(const char* name) const;
     // The host row of the named widget; null without widgets provider or for a name never added.
     SShapePaneWidget* GetWidget(IWidgetsProvider* widgets, const char* name) const;
     bool IsWidget(int widgetID, const char* name) const;

@@ -168,15 +168,10 @@ void CShapePaneWidgetCustomPopup::SetSelectedMaterial(const TXString& material) 
     fNeedsUpdate = true;
 }
 
-CShapePaneWidgetCustomPopup* CShapePaneWidgetCustomPopup::Find(const CShapePaneWidgetContainer& widgets,
-                                                               const char* name) {
-    return dynamic_cast<CShapePaneWidgetCustomPopup*>(widgets.GetWidget(name));
-}
-
 void CShapePaneWidgetCustomPopup::Refresh(const CShapePaneWidgetContainer& widgets, const std::string& name,
                                           IWidgetsProvider* rows, MCObjectHandle object,
                                           const char* parameter, bool everyTime) {
-    CShapePaneWidgetCustomPopup* popup = Find(widgets, name.c_str());
+    CShapePaneWidgetCustomPopup* popup = widgets.GetCustomPopupWidget(name.c_str());
     if (!popup)
         return;
     if (everyTime)

@@ -54,8 +54,6 @@ public:
     bool TransferValue(bool direction,
                        VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) override;
 
-    // The custom pop-up under the name; null for none or another widget.
-    static CShapePaneWidgetCustomPopup* Find(const CShapePaneWidgetContainer& widgets, const char* name);
     // Rebuilds the choices of the pop-up under the parameter's name (at every call for `everyTime`, else
     // when marked) and checks the object's value of the parameter against them, empty without object. The
     // row shows the stored value as it is. Nothing for a name without custom pop-up.

@@ -72,7 +72,10 @@
 #include "settings_dialogs/CMenu_DuctSettings.h"
 #include "settings_dialogs/CMenu_ElectricalSettings.h"
 #include "settings_dialogs/CMenu_PipingSettings.h"
+#include "symbols/ArrayObject.h"
+#include "symbols/CMenu_ConvertToArrayObject.h"
 #include "symbols/CMenu_ConvertToSymbolObject.h"
+#include "symbols/IObjUpdateSupport_ArrayObject.h"
 #include "symbols/SymbolObject.h"
 #include "symbols/SymbolObjectDefTool.h"
 #include "voids/CMenu_ProvisionForVoids.h"
@@ -170,6 +173,9 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                                IID_IObjUpdateSupport_MEPConnector, action,
                                                                moduleInfo, iid, inOutInterface, callbackBlock,
                                                                reply); // 35
+    GroupMemberEntry<IObjUpdateSupport_ArrayObject, kDefault>(
+        call, GROUPID_ObjUpdateSupport,
+        Zeruzid::IID_IObjUpdateSupport_ArrayObject); // 36
     ServiceEntry<IMEPMaterialSupport, kCallback>(IID_IMEPMaterialSupport, action, moduleInfo, iid,
                                                  inOutInterface, callbackBlock, reply); // 37
     ServiceEntry<IMEPSystemSupport, kDefault>(IID_IMEPSystemSupport, action, moduleInfo, iid, inOutInterface,
@@ -218,6 +224,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::SymbolObjectDefTool>(call, GROUPID_ExtensionTool);         // 56
     ExtensionEntry<Zeruzid::SymbolObject>(call, GROUPID_ExtensionParametric);          // 57
     ExtensionEntry<Zeruzid::CMenu_ConvertToSymbolObject>(call, GROUPID_ExtensionMenu); // 58
+    ExtensionEntry<Zeruzid::ArrayObject>(call, GROUPID_ExtensionParametric);           // 59
+    ExtensionEntry<Zeruzid::CMenu_ConvertToArrayObject>(call, GROUPID_ExtensionMenu);  // 60
     ExtensionEntry<Zeruzid::CClassLegendObj_DefTool>(call, GROUPID_ExtensionTool);     // 61
     ExtensionEntry<Zeruzid::CClassLegendObj>(call, GROUPID_ExtensionParametric);       // 62
     ExtensionEntry<Zeruzid::DuctAccessoryDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,

@@ -15,6 +15,7 @@
 #include "services/SearchObjects.h"
 #include "services/UtilityRecords.h"
 #include "services/UtilityReferenceNumbers.h"
+#include "symbols/CMenu_ConvertToArrayObject.h"
 #include "symbols/CMenu_ConvertToSymbolObject.h"
 
 #include <cstring>
@@ -43,8 +44,6 @@ template <class List> const typename List::value_type* At(const List& list, int3
 
 } // namespace
 
-// "QV_ConvertToArray" will start the conversion of the array menu command. Until that lands the routine takes
-// the call and does nothing.
 const VWPluginLibraryRoutine_Zeruzid::NamedRoutine VWPluginLibraryRoutine_Zeruzid::kRoutines[] = {
     {"QV_GenerateWorkspace", &VWPluginLibraryRoutine_Zeruzid::GenerateWorkspace},
     {"QV_DefaultReports", &VWPluginLibraryRoutine_Zeruzid::DefaultReports},
@@ -52,7 +51,7 @@ const VWPluginLibraryRoutine_Zeruzid::NamedRoutine VWPluginLibraryRoutine_Zeruzi
     {"QV_UnhideRecords", &VWPluginLibraryRoutine_Zeruzid::UnhideRecords},
     {"QV_SelectSymbolDialog", &VWPluginLibraryRoutine_Zeruzid::SelectSymbolDialog},
     {"QV_SelectSimilar", &VWPluginLibraryRoutine_Zeruzid::SelectSimilar},
-    {"QV_ConvertToArray", &VWPluginLibraryRoutine_Zeruzid::Nothing},
+    {"QV_ConvertToArray", &VWPluginLibraryRoutine_Zeruzid::ConvertToArray},
     {"QV_ConvertToSymbolObject", &VWPluginLibraryRoutine_Zeruzid::ConvertToSymbolObject},
     {"QV_MoveToLayer", &VWPluginLibraryRoutine_Zeruzid::MoveObjects},
     {"QV_GetInternalIndex", &VWPluginLibraryRoutine_Zeruzid::GetInternalIndex},
@@ -107,6 +106,10 @@ void VWPluginLibraryRoutine_Zeruzid::SelectSymbolDialog(Args& args) {
 // The routine declares no result: the conversion's answer, always 0, goes nowhere.
 void VWPluginLibraryRoutine_Zeruzid::ConvertToSymbolObject(Args&) {
     CMenu_ConvertToSymbolObject_EventSink::ConvertToSymbolObject();
+}
+
+void VWPluginLibraryRoutine_Zeruzid::ConvertToArray(Args&) {
+    CMenu_ConvertToArrayObject_EventSink::ConvertToArray();
 }
 
 void VWPluginLibraryRoutine_Zeruzid::SelectSimilar(Args& args) {

@@ -20,7 +20,6 @@ private:
     };
     static const NamedRoutine kRoutines[];
 
-    void Nothing(Args&) {}
     void DefaultReports(Args&);
     void DataMapping(Args&);
     void UnhideRecords(Args&);
@@ -28,6 +27,7 @@ private:
     void GenerateWorkspace(Args& args);
     void SelectSimilar(Args& args);
     void ConvertToSymbolObject(Args& args);
+    void ConvertToArray(Args& args);
     void MoveObjects(Args& args);
     void GetInternalIndex(Args& args);
     void NumPanels(Args& args);

@@ -15,6 +15,9 @@ inline constexpr int16_t kObjectVariable_ParametricInternalNumber = 1165;
 inline constexpr int16_t kDefineWithDialog = 1;
 inline constexpr int16_t kDefineWithoutDialog = 2;
 
+// The kind of special group EnterSpecialGroup opens: the profile group.
+inline constexpr int16_t kSpecialGroup_Profile = 4;
+
 class ISDKParametric {
 public:
     // The extension that defines the object's type, found through the type's parametric definition; null
@@ -52,9 +55,9 @@ public:
     virtual MCObjectHandle GetCustomObjectProfileGroup(MCObjectHandle object) = 0;
     virtual bool SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) = 0;
     // Opens a special group of a plug-in object for editing, as the user does through the object's context
-    // menu: kind 4 is the profile group (the only kind asked for). The object type's special-groups provider
-    // is asked first; false, nothing entered, when the type offers none, the provider refuses, the object
-    // has no such group or the kind is another.
+    // menu: kind 4 (kSpecialGroup_Profile) is the profile group (the only kind asked for). The object type's
+    // special-groups provider is asked first; false, nothing entered, when the type offers none, the provider
+    // refuses, the object has no such group or the kind is another.
     virtual bool EnterSpecialGroup(MCObjectHandle object, int16_t kind) = 0;
     // The custom selection group: a group member of the object that the host shows, besides the object's
     // other contents, only while the object is selected; it is saved with the object. A regeneration that

@@ -9,8 +9,8 @@
 // Construction reads the parameters; the grid, the copy offsets and the frame corners exist only after
 // Calculate and HandleControlPoints of the same wrapper.
 //
-// Construction, frame and the 'QVAR' data (VWArrayObj.cpp), the grid and the control points
-// (VWArrayObjGrid.cpp), the regeneration and the copies (VWArrayObjCopies.cpp).
+// Construction, frame and the 'QVAR' data (VWArrayObj.cpp), the regeneration in order, the grid and the
+// control points (VWArrayObjGrid.cpp), the drawing of the frame and the copies (VWArrayObjCopies.cpp).
 
 #include "host/VWParametricObj.h"
 

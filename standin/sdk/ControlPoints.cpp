@@ -22,49 +22,86 @@ HostObject* PlugInObject(MCObjectHandle object) {
     return object && object->kind == ObjectKinds::Parametric ? object : nullptr;
 }
 
-std::vector<ControlPoint> Read(const HostObject* object) {
-    std::vector<ControlPoint> points;
-    const auto found = object->tagged.find(kControlPointTag);
-    if (found == object->tagged.end())
-        return points;
-    const TaggedValues& values = found->second;
-    const auto value = [&values](int32_t group, Field field) -> const TVariableBlock& {
-        static const TVariableBlock kNone;
-        const auto entry = values.find({group, field});
-        return entry == values.end() ? kNone : entry->second;
-    };
-    for (int32_t group = 0; values.count({group, kX}) != 0; ++group) {
-        ControlPoint point;
-        value(group, kX).GetReal(point.position.x);
-        value(group, kY).GetReal(point.position.y);
-        value(group, kZ).GetReal(point.position.z);
-        value(group, kClientID).GetInt32(point.clientID);
-        value(group, kVisible).GetBoolean(point.visible);
-        value(group, k2DOnly).GetBoolean(point.only2D);
-        points.push_back(point);
+// The object's points are the groups 0 to count - 1 of its tag, written without gaps: each operation reads
+// and writes only the groups it touches, so that an object of many points costs its points once.
+class StoredPoints {
+public:
+    explicit StoredPoints(HostObject* object) : fObject(object) {
+        const auto found = object->tagged.find(kControlPointTag);
+        fValues = found == object->tagged.end() ? nullptr : &found->second;
     }
-    return points;
-}
 
-void Write(HostObject* object, const std::vector<ControlPoint>& points) {
-    if (points.empty()) {
-        object->tagged.erase(kControlPointTag);
-        return;
+    int32_t Count() const { return fValues && !fValues->empty() ? fValues->rbegin()->first.first + 1 : 0; }
+    bool Has(int32_t index) const { return index >= 0 && index < Count(); }
+
+    // One search finds the point's fields, which follow each other in the tag.
+    ControlPoint Get(int32_t group) const {
+        ControlPoint point;
+        for (auto entry = fValues->lower_bound({group, kX});
+             entry != fValues->end() && entry->first.first == group; ++entry) {
+            const TVariableBlock& value = entry->second;
+            switch (entry->first.second) {
+            case kX:
+                value.GetReal(point.position.x);
+                break;
+            case kY:
+                value.GetReal(point.position.y);
+                break;
+            case kZ:
+                value.GetReal(point.position.z);
+                break;
+            case kClientID:
+                value.GetInt32(point.clientID);
+                break;
+            case kVisible:
+                value.GetBoolean(point.visible);
+                break;
+            case k2DOnly:
+                value.GetBoolean(point.only2D);
+                break;
+            default:
+                break;
+            }
+        }
+        return point;
     }
-    TaggedValues& values = object->tagged[kControlPointTag];
-    values.clear();
-    for (int32_t group = 0; group < int32_t(points.size()); ++group) {
-        const ControlPoint& point = points[size_t(group)];
-        values[{group, kX}] = point.position.x;
-        values[{group, kY}] = point.position.y;
-        values[{group, kZ}] = point.position.z;
-        values[{group, kClientID}] = point.clientID;
-        values[{group, kVisible}] = point.visible;
+
+    void Set(int32_t group, const ControlPoint& point) {
+        if (!fValues)
+            fValues = &fObject->tagged[kControlPointTag];
+        TaggedValues& values = *fValues;
+        auto next = values.lower_bound({group, kX});
+        const auto put = [&](Field field, const TVariableBlock& value) {
+            next = std::next(values.insert_or_assign(next, {group, field}, value));
+        };
+        put(kX, point.position.x);
+        put(kY, point.position.y);
+        put(kZ, point.position.z);
+        put(kClientID, point.clientID);
+        put(kVisible, point.visible);
         // Kept only when set, so that drawings saved before the flag existed read and save unchanged.
         if (point.only2D)
-            values[{group, k2DOnly}] = true;
+            put(k2DOnly, true);
+        else if (next != values.end() && next->first == std::pair<int32_t, int32_t>{group, k2DOnly})
+            values.erase(next);
     }
-}
+
+    // The later points move down by one; the tag goes with the last point.
+    void Remove(int32_t index) {
+        const int32_t last = Count() - 1;
+        for (int32_t group = index; group < last; ++group)
+            Set(group, Get(group + 1));
+        fValues->erase(fValues->lower_bound({last, kX}), fValues->end());
+        if (fValues->empty()) {
+            fObject->tagged.erase(kControlPointTag);
+            fValues = nullptr;
+        }
+    }
+
+private:
+    HostObject* fObject;
+    TaggedValues* fValues = nullptr;
+};
 
 // The last vertex of the object's path, in the object's coordinates; the origin when it has none.
 WorldPt3 PathEnd(const HostObject* object) {
@@ -84,11 +121,10 @@ template <class Change> bool WithPoint(MCObjectHandle object, int32_t index, Cha
     HostObject* plugIn = PlugInObject(object);
     if (!plugIn)
         return false;
-    std::vector<ControlPoint> points = Read(plugIn);
-    if (index < 0 || index >= int32_t(points.size()))
+    StoredPoints points(plugIn);
+    if (!points.Has(index))
         return false;
-    if (change(points, size_t(index)))
-        Write(plugIn, points);
+    change(points);
     return true;
 }
 
@@ -98,65 +134,59 @@ int32_t HostSDK::CreateCustomControlPoint(MCObjectHandle object, int32_t clientI
     HostObject* plugIn = PlugInObject(object);
     if (!plugIn)
         return -1;
-    std::vector<ControlPoint> points = Read(plugIn);
-    points.push_back({PathEnd(plugIn), clientID, true, false});
-    Write(plugIn, points);
-    return int32_t(points.size()) - 1;
+    StoredPoints points(plugIn);
+    const int32_t index = points.Count();
+    points.Set(index, {PathEnd(plugIn), clientID, true, false});
+    return index;
 }
 
 int32_t HostSDK::GetCustomControlPointCount(MCObjectHandle object) {
-    const HostObject* plugIn = PlugInObject(object);
-    return plugIn ? int32_t(Read(plugIn).size()) : 0;
+    HostObject* plugIn = PlugInObject(object);
+    return plugIn ? StoredPoints(plugIn).Count() : 0;
 }
 
 bool HostSDK::GetCustomControlPoint(MCObjectHandle object, int32_t index, WorldPt3& position,
                                     int32_t& clientID) {
-    return WithPoint(object, index, [&](std::vector<ControlPoint>& points, size_t at) {
-        position = points[at].position;
-        clientID = points[at].clientID;
-        return false;
+    return WithPoint(object, index, [&](StoredPoints& points) {
+        const ControlPoint point = points.Get(index);
+        position = point.position;
+        clientID = point.clientID;
     });
 }
 
 bool HostSDK::SetCustomControlPoint(MCObjectHandle object, int32_t index, const WorldPt3& position) {
-    return WithPoint(object, index, [&](std::vector<ControlPoint>& points, size_t at) {
-        points[at].position = position;
-        return true;
+    return WithPoint(object, index, [&](StoredPoints& points) {
+        ControlPoint point = points.Get(index);
+        point.position = position;
+        points.Set(index, point);
     });
 }
 
 bool HostSDK::RemoveCustomControlPoint(MCObjectHandle object, int32_t index) {
-    return WithPoint(object, index, [](std::vector<ControlPoint>& points, size_t at) {
-        points.erase(points.begin() + std::ptrdiff_t(at));
-        return true;
-    });
+    return WithPoint(object, index, [&](StoredPoints& points) { points.Remove(index); });
 }
 
 bool HostSDK::GetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool& visible) {
-    return WithPoint(object, index, [&](std::vector<ControlPoint>& points, size_t at) {
-        visible = points[at].visible;
-        return false;
-    });
+    return WithPoint(object, index, [&](StoredPoints& points) { visible = points.Get(index).visible; });
 }
 
 bool HostSDK::SetCustomControlPointVisible(MCObjectHandle object, int32_t index, bool visible) {
-    return WithPoint(object, index, [&](std::vector<ControlPoint>& points, size_t at) {
-        points[at].visible = visible;
-        return true;
+    return WithPoint(object, index, [&](StoredPoints& points) {
+        ControlPoint point = points.Get(index);
+        point.visible = visible;
+        points.Set(index, point);
     });
 }
 
 bool HostSDK::GetCustomControlPoint2DOnly(MCObjectHandle object, int32_t index, bool& only2D) {
-    return WithPoint(object, index, [&](std::vector<ControlPoint>& points, size_t at) {
-        only2D = points[at].only2D;
-        return false;
-    });
+    return WithPoint(object, index, [&](StoredPoints& points) { only2D = points.Get(index).only2D; });
 }
 
 bool HostSDK::SetCustomControlPoint2DOnly(MCObjectHandle object, int32_t index, bool only2D) {
-    return WithPoint(object, index, [&](std::vector<ControlPoint>& points, size_t at) {
-        points[at].only2D = only2D;
-        return true;
+    return WithPoint(object, index, [&](StoredPoints& points) {
+        ControlPoint point = points.Get(index);
+        point.only2D = only2D;
+        points.Set(index, point);
     });
 }
 

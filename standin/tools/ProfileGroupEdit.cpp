@@ -1,6 +1,7 @@
 #include "standin/tools/ProfileGroupEdit.h"
 
 #include "standin/application/Application.h"
+#include "standin/document/Placement.h"
 #include "standin/tools/SpecialGroups.h"
 
 #include <set>
@@ -18,6 +19,30 @@ std::optional<std::string> MoveProblem(const HostObject* moved, const HostObject
     if (!adding && moved->container != group)
         return label + " is no member of the profile group of " + Document::Label(object);
     return std::nullopt;
+}
+
+// The matrix that places the members of a container in the drawing: the container's own placement in its
+// layer (none for the layer itself), raised by the layer's elevation.
+TransformMatrix MembersPlacement(const HostObject* container) {
+    if (container->kind == ObjectKinds::Layer) {
+        TransformMatrix raised;
+        raised.offset.z = container->layer.elevation;
+        return raised;
+    }
+    TransformMatrix placement = Document::PlacementInLayer(container);
+    placement.offset.z += Document::LayerOf(container)->layer.elevation;
+    return placement;
+}
+
+// Moves the object into the container where it keeps its place in the drawing: its own matrix becomes the
+// one that, within the container, places it where it stood.
+bool MoveInPlace(Document& document, HostObject* moved, HostObject* container) {
+    const TransformMatrix inDrawing = Compose(MembersPlacement(moved->container), moved->matrix);
+    if (!document.MoveToContainer(moved, container))
+        return false;
+    moved->matrix = Compose(Inverse(MembersPlacement(container)), inDrawing);
+    document.Changed(moved);
+    return true;
 }
 
 } // namespace
@@ -50,7 +75,7 @@ std::optional<std::string> EditProfileGroup(Application& app, HostObject* object
     for (const auto& [moves, container] : {std::pair{&added, group}, std::pair{&removed, layer}})
         for (HostObject* member : *moves) {
             document.RecordUndo(UndoRecordKind::BeforeSwap, member);
-            allMoved = allMoved && document.MoveToContainer(member, container);
+            allMoved = allMoved && MoveInPlace(document, member, container);
         }
     if (!allMoved) {
         document.UndoAndRemove();

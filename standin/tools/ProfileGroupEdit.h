@@ -4,9 +4,11 @@
 // objects of the drawing into it (each to the end of the group's members) and members out of it (each onto
 // the object's layer, at the end), then leaves the group; the host then sends the object state 6, once, as
 // its profile group's members changed (UpdateSupports.h). The whole edit is one undo event, each moved object
-// recorded before it moves. A moved object keeps its own matrix: inside the group it is read in the object's
-// coordinates, outside in its layer's. Nothing changes, and no state goes out, when the group cannot be
-// entered or an object cannot be moved as asked.
+// recorded before it moves. A moved object keeps its place in the drawing: moving into the group of an object
+// P, its own matrix M becomes M followed by the inverse of P's placement (within the objects that hold P),
+// so that in P's coordinates it stands where it stood; moving out, M followed by P's placement. A move
+// between layers of different elevations keeps its height as well. Nothing changes, and no state goes out,
+// when the group cannot be entered or an object cannot be moved as asked.
 
 #include "standin/document/HostObject.h"
 

@@ -1,5 +1,5 @@
 // The routines of the library "QV_VSRoutines" called as a script calls them: families and family types,
-// panels and circuits, the reference number, the symbol chooser and the move to a layer.
+// panels and circuits, the reference number, the symbol chooser, the move to a layer and the conversions.
 
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
@@ -175,11 +175,15 @@ TEST_F(ScriptRoutinesTest, RecordsAreUnhiddenAndSimilarObjectsSelectedAsTheComma
     EXPECT_FALSE(app.SDK().IsSelected(polygon));
 }
 
-TEST_F(ScriptRoutinesTest, RoutinesOfSubsystemsStillToComeTakeTheCallAndChangeNothing) {
-    app.SDK().CreateLine({0, 0}, {10, 0});
-    const auto drawing = app.Doc().Save();
-    Call("QV_ConvertToArray");
-    EXPECT_EQ(app.Doc().Save(), drawing);
+// The routine declares no result; the line becomes the array's reference object as with the command.
+TEST_F(ScriptRoutinesTest, TheArrayRoutineConvertsTheSelectionAsTheCommandDoes) {
+    const MCObjectHandle line = app.SDK().CreateLine({500, 300}, {1500, 300});
+    app.SDK().SetSelected(line, true);
+    const ScriptCall call = Call("QV_ConvertToArray");
+    EXPECT_EQ(call.result.GetType(), VWFC::PluginSupport::kPluginLibraryArgType_None);
+    const MCObjectHandle array = app.SDK().ParentObject(app.SDK().ParentObject(line));
+    EXPECT_EQ(app.SDK().GetParametricName(array), "VW_Array");
+    EXPECT_EQ(app.Doc().Journal().Events().back().name, "Convert to array");
     EXPECT_TRUE(app.Alerts().empty());
     EXPECT_TRUE(Dialogs().Shown().empty());
 }

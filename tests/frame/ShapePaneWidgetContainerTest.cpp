@@ -2,6 +2,7 @@
 // against the host's row store of a test object type.
 
 #include "ShapePaneTestType.h"
+#include "frame/CShapePaneWidgetCustomPopup.h"
 #include "frame/CShapePaneWidgetDuplicateStatic.h"
 #include "frame/CShapePaneWidgetParam.h"
 #include "frame/CShapePaneWidgetRaw.h"
@@ -137,6 +138,39 @@ TEST_F(ShapePaneWidgetContainerTest, EventsVisitTheWidgetsInOrder) {
     log.clear();
     EXPECT_FALSE(Transfer(widgets, 9, true));
     EXPECT_EQ(log.size(), 3u);
+}
+
+// Each typed look-up finds only a widget of its own kind; a unit widget and a read-only twin are of none of
+// the three.
+TEST_F(ShapePaneWidgetContainerTest, TypedLookUpsFindOnlyAWidgetOfTheirKind) {
+    auto* param = new CShapePaneWidgetParam("Note");
+    auto* raw = new CShapePaneWidgetRaw(kWidgetButton, "Press");
+    auto* popup = new CShapePaneWidgetCustomPopup("Shape", {}, eCustomPopup_Shapes, false);
+    widgets.AddWidget(*edit, 0, "Note", param, 0);
+    widgets.AddWidget(*edit, 0, "Press", raw, 0);
+    widgets.AddWidget(*edit, 0, "Shape", popup, 0);
+    widgets.AddWidget(*edit, 0, "Flow",
+                      new CShapePaneWidgetUnit(eCustomUnit_Flow, "Flow", "Flow", MEP::kDisciplineNone), 7);
+
+    struct Case {
+        const char* name;
+        CAbstractShapePaneWidgetBase* param;
+        CAbstractShapePaneWidgetBase* raw;
+        CAbstractShapePaneWidgetBase* popup;
+    };
+    const Case cases[] = {
+        {"Note", param, nullptr, nullptr},      {"NOTE", param, nullptr, nullptr},
+        {"Press", nullptr, raw, nullptr},       {"Shape", nullptr, nullptr, popup},
+        {"Flow", nullptr, nullptr, nullptr},    {"Flow_StaticDouble", nullptr, nullptr, nullptr},
+        {"Missing", nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(widgets.GetParamWidget(c.name), c.param);
+        EXPECT_EQ(widgets.GetRawWidget(c.name), c.raw);
+        EXPECT_EQ(widgets.GetCustomPopupWidget(c.name), c.popup);
+    }
+    ASSERT_NE(widgets.GetWidget("Flow_StaticDouble"), nullptr) << "the twin is there, of no kind looked up";
 }
 
 TEST_F(ShapePaneWidgetContainerTest, TheWidgetsAreDestroyedInTheOrderOfAdding) {

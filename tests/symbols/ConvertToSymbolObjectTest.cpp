@@ -4,7 +4,6 @@
 // found.
 
 #include "SymbolObjectExtFixture.h"
-#include "host/ExtensionMenu.h"
 #include "symbols/CMenu_ConvertToSymbolObject.h"
 
 namespace {
@@ -171,11 +170,7 @@ TEST_F(ConvertToSymbolObjectTest, TheMenuCommandConvertsWhicheverItemIsChosen) {
     EXPECT_EQ(SymbolObjects().size(), 2u);
     EXPECT_TRUE(Instances().empty());
     EXPECT_EQ(app.Alerts().size(), 2u);
-    IExtensionMenu* menu = app.FindExtensionMenu("ConvertToSymbolObject");
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->GetVersion(), 1);
-    EXPECT_EQ(menu->GetTitle(), "Convert To Symbol Object");
-    EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
+    ExpectMenuCommand("ConvertToSymbolObject", "Convert To Symbol Object");
 }
 
 } // namespace

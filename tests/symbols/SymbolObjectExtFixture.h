@@ -1,9 +1,10 @@
 #pragma once
-// The host with the module (the symbol object type, its tool and the conversion command among its
+// The host with the module (the symbol object type, its tool and the conversion commands among its
 // extensions): symbol definitions with a line and the records a test gives, symbol objects placed as the
 // host places them and regenerated, and the records objects carry.
 
 #include "components/ComponentFixture.h"
+#include "host/ExtensionMenu.h"
 #include "support/FieldList.h"
 #include "symbols/VWSymbolObjectObj.h"
 
@@ -62,6 +63,15 @@ protected:
         if (index < 0 || !sdk.GetFieldValue(record, index, value))
             return "<none>";
         return value.GetStdString();
+    }
+
+    // The registered conversion command of that universal name: version 1, its title, every text found.
+    void ExpectMenuCommand(const char* universalName, const char* title) {
+        IExtensionMenu* menu = app.FindExtensionMenu(universalName);
+        ASSERT_NE(menu, nullptr) << universalName;
+        EXPECT_EQ(menu->GetVersion(), 1);
+        EXPECT_EQ(menu->GetTitle(), title);
+        EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
     }
 
     // The symbol objects on the layers, in drawing order.

@@ -123,6 +123,39 @@ TEST_F(ParametricTypesTest, ControlPointsStartAtThePathsLastVertexAndKeepTheirCl
     EXPECT_TRUE(only2D);
 }
 
+// Each point takes its own flags down with it; the points go one by one, the last one leaving no tag.
+TEST_F(ParametricTypesTest, RemovingAControlPointMovesTheLaterOnesDownWithTheirOwnFlags) {
+    MCObjectHandle object = Create("A");
+    for (int32_t client = 10; client < 14; ++client)
+        ASSERT_EQ(sdk.CreateCustomControlPoint(object, client), client - 10);
+    EXPECT_TRUE(sdk.SetCustomControlPoint2DOnly(object, 1, true));
+    EXPECT_TRUE(sdk.SetCustomControlPointVisible(object, 1, false));
+    EXPECT_TRUE(sdk.RemoveCustomControlPoint(object, 1));
+
+    const struct {
+        int32_t client;
+        bool only2D;
+    } expected[] = {{10, false}, {12, false}, {13, false}};
+    ASSERT_EQ(sdk.GetCustomControlPointCount(object), 3);
+    for (int32_t index = 0; index < 3; ++index) {
+        WorldPt3 position;
+        int32_t client = 0;
+        bool only2D = true;
+        bool visible = false;
+        ASSERT_TRUE(sdk.GetCustomControlPoint(object, index, position, client));
+        ASSERT_TRUE(sdk.GetCustomControlPoint2DOnly(object, index, only2D));
+        ASSERT_TRUE(sdk.GetCustomControlPointVisible(object, index, visible));
+        EXPECT_EQ(client, expected[index].client) << index;
+        EXPECT_EQ(only2D, expected[index].only2D) << index;
+        EXPECT_TRUE(visible) << index;
+    }
+    for (int32_t remaining = 3; remaining > 0; --remaining)
+        EXPECT_TRUE(sdk.RemoveCustomControlPoint(object, remaining - 1));
+    EXPECT_EQ(sdk.GetCustomControlPointCount(object), 0);
+    EXPECT_EQ(object->tagged.count(MakeOSType("HCCP")), 0u);
+    EXPECT_EQ(sdk.CreateCustomControlPoint(object, 20), 0) << "numbered from 0 again";
+}
+
 TEST_F(ParametricTypesTest, ControlPointsRefuseBadIndexesAndOtherObjects) {
     MCObjectHandle object = Create("A");
     EXPECT_EQ(sdk.CreateCustomControlPoint(object, 1), 0);

@@ -1,10 +1,11 @@
 // The user's edit of a plug-in object's profile group: the provider is asked before the group is entered,
-// objects move in and out in one undo event, and the object gets state 6 once afterwards; a refused edit
-// moves nothing and sends nothing.
+// objects move in and out in one undo event, keeping their places in the drawing, and the object gets state 6
+// once afterwards; a refused edit moves nothing and sends nothing.
 
 #include "standin/tools/ProfileGroupEdit.h"
 #include "host/ObjUpdateSupport.h"
 #include "host/ProviderSpecialGroups.h"
+#include "host/VWTransformMatrix.h"
 #include "standin/ParametricTestModule.h"
 
 #include <algorithm>
@@ -162,6 +163,52 @@ TEST_F(ProfileGroupEditTest, AnObjectWhoseTypeOffersNoProviderIsEnteredWithoutAs
     EXPECT_EQ(Standin::Document::Members(plainGroup), std::vector<MCObjectHandle>{free});
     EXPECT_EQ(ProfileEditProvider::asked, 0);
     EXPECT_EQ(gSinkScript.log, std::vector<std::string>{"state 6 Plain"});
+}
+
+// Moved in or out, an object stays where it stood in the drawing: inside the group of an object turned by 90°
+// at (1000, 500) its own matrix is read in the object's coordinates, and taken out it is read in the layer's
+// again; an object of a raised layer keeps its height. Undoing the edit gives the old matrices back.
+TEST_F(ProfileGroupEditTest, MovedObjectsKeepTheirPlacesInTheDrawing) {
+    using VWFC::Math::VWTransformMatrix;
+    const auto inDrawing = [this](MCObjectHandle moved) {
+        TransformMatrix matrix;
+        EXPECT_TRUE(sdk.GetObjectModelMatrix(moved, matrix));
+        return VWTransformMatrix(matrix);
+    };
+    sdk.SetEntityMatrix(object, Standin::Document::PlacementMatrix({1000, 500, 0}, 90));
+    sdk.SetEntityMatrix(free, Standin::Document::PlacementMatrix({1200, 500, 0}, 0));
+    sdk.SetEntityMatrix(inside, Standin::Document::PlacementMatrix({100, 0, 0}, 0));
+    HostObject* raised = app.Doc().CreateLayer("Raised");
+    ASSERT_TRUE(sdk.SetLayerElevation(raised, 3000, 0));
+    MCObjectHandle high = app.Doc().CreateObject(ObjectKinds::Line, raised);
+    sdk.SetEntityMatrix(high, Standin::Document::PlacementMatrix({1000, 500, 200}, 0));
+
+    const struct {
+        const char* what;
+        MCObjectHandle moved;
+        TransformMatrix own; // afterwards
+    } cases[] = {
+        {"into the group", free, Standin::Document::PlacementMatrix({0, -200, 0}, -90)},
+        {"out of the group", inside, Standin::Document::PlacementMatrix({1000, 600, 0}, 90)},
+        {"from a raised layer", high, Standin::Document::PlacementMatrix({0, 0, 3200}, -90)},
+    };
+    std::vector<VWTransformMatrix> before, ownBefore;
+    for (const auto& entry : cases) {
+        before.push_back(inDrawing(entry.moved));
+        ownBefore.push_back(VWTransformMatrix(entry.moved->matrix));
+    }
+    ASSERT_EQ(Standin::EditProfileGroup(app, object, {free, high}, {inside}, "Edit"), std::nullopt);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_TRUE(VWTransformMatrix(cases[i].moved->matrix).IsEqual(cases[i].own, 1e-9));
+        EXPECT_TRUE(inDrawing(cases[i].moved).IsEqual(before[i], 1e-9));
+    }
+
+    ASSERT_EQ(app.Doc().UndoLastEvent(), TXString("Edit"));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(cases[i].moved->matrix, ownBefore[i].GetTransformMatrix());
+    }
 }
 
 } // namespace

@@ -1,0 +1,140 @@
+// Where the array puts its copies: the cell's translation, then the array's matrix, then the reference
+// object's own matrix; corrected by the elevations of the layers; the copy's own height kept while
+// "ControlObjectElevation" is off; copies of an array in a group kept beside it in the group.
+
+#include "ArrayObjFixture.h"
+
+#include "host/VWTransformMatrix.h"
+#include "standin/document/Document.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWTransformMatrix;
+
+class ArrayObjPlacement : public ArrayObjFixture {
+protected:
+    // Two cells 1000 apart along X, the first on the array's origin.
+    static inline const Overrides kArrayPlacementRow{{"Configuration", "1"},
+                                                     {"Boundary", "1"},
+                                                     {"Iterations_X", "2"},
+                                                     {"Iterations_Y", "1"},
+                                                     {"Iterations_Z", "1"},
+                                                     {"IterationDistance_X", "1000"},
+                                                     {"IterationDistance_Y", "0"},
+                                                     {"IterationDistance_Z", "0"},
+                                                     {"Height", "0"}};
+    static void ExpectMatrixNear(const VWTransformMatrix& actual, const VWTransformMatrix& expected) {
+        EXPECT_TRUE(actual.IsEqual(expected, 1e-9))
+            << "offset " << actual.GetOffset().x << ", " << actual.GetOffset().y << ", "
+            << actual.GetOffset().z << "; U " << actual.GetUVector().x << ", " << actual.GetUVector().y;
+    }
+    static void MoveTo(MCObjectHandle copy, const WorldPt3& at) {
+        TransformMatrix matrix = ArrayMatrixOf(copy);
+        matrix.offset = at;
+        EXPECT_TRUE(gSDK->SetEntityMatrix(copy, matrix));
+    }
+};
+
+// The reference object's offset follows the array's turn unturned: the product applies the cell's
+// translation first, then the array's matrix, then the reference object's matrix.
+TEST_F(ArrayObjPlacement, ACopyStandsWhereTheCellTheArrayAndTheReferenceObjectPutIt) {
+    const MCObjectHandle array = PlaceArray({}, {1000, 0, 0}, 90);
+    const MCObjectHandle locus = AddLocus(array, {100, 0, 0});
+    Write(array, kArrayPlacementRow);
+
+    const VWTransformMatrix arrayMatrix = ArrayMatrixOf(array);
+    ASSERT_TRUE(arrayMatrix.GetUVector().Equal(VWPoint3D(0, 1, 0), 1e-9)) << "the array is turned";
+    for (const ArrayCell& cell : ArrayGridCells(2, 1, 1)) {
+        SCOPED_TRACE(cell[0]);
+        const MCObjectHandle copy = ArrayCopyIn(array, cell);
+        ASSERT_NE(copy, nullptr);
+        VWTransformMatrix translation;
+        translation.SetOffset({1000.0 * (cell[0] - 1), 0, 0});
+        ExpectMatrixNear(ArrayMatrixOf(copy), translation * arrayMatrix * ArrayMatrixOf(locus));
+        const WorldPt3 at = ArrayMatrixOf(copy).offset;
+        EXPECT_NEAR(at.x, 1100, 1e-9);
+        EXPECT_NEAR(at.y, 1000.0 * (cell[0] - 1), 1e-9);
+    }
+}
+
+TEST_F(ArrayObjPlacement, ACopyMovedByHandReturnsKeepingItsOwnHeightWhileTheElevationIsNotControlled) {
+    const struct {
+        const char* control;
+        double expectedZ;
+    } cases[] = {{"0", 777}, {"1", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        const MCObjectHandle array = PlaceArray({}, {0, 0, 0});
+        AddLocus(array);
+        Write(array, kArrayPlacementRow);
+        Write(array, {{"ControlObjectElevation", c.control}});
+        const MCObjectHandle copy = ArrayCopyIn(array, {2, 1, 1});
+        InEvent([&] { MoveTo(copy, {1234, -50, 777}); });
+        EXPECT_EQ(ChangesLeftByUndoneRegeneration(array), "");
+        EXPECT_EQ(ArrayMatrixOf(copy).offset, (WorldPt3{1234, -50, 777})) << "the undo puts it back";
+        Regenerate(array);
+        ASSERT_EQ(ArrayCopyIn(array, {2, 1, 1}), copy) << "moved, not rebuilt";
+        EXPECT_EQ(ArrayMatrixOf(copy).offset, (WorldPt3{1000, 0, c.expectedZ}));
+    }
+}
+
+// A copy the user put on another layer stays there, lifted by the difference of the two layers'
+// elevations, so that it stands at the array's height in the model.
+TEST_F(ArrayObjPlacement, ACopyOnAnotherLayerIsCorrectedByTheLayersElevations) {
+    const struct {
+        const char* what;
+        const char* control;
+        bool inGroup;
+        double expectedZ;
+    } cases[] = {
+        {"on the layer", "1", false, 200 - 1000},
+        {"in a group on the layer", "1", true, 200 - 1000},
+        {"its own height kept", "0", false, 55},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle ground = sdk.GetActiveLayer();
+        ASSERT_TRUE(sdk.SetLayerElevation(ground, 200, 0));
+        const MCObjectHandle array = PlaceArray({}, {0, 0, 0});
+        AddLocus(array);
+        Write(array, kArrayPlacementRow);
+        Write(array, {{"ControlObjectElevation", c.control}});
+
+        const MCObjectHandle upper = Doc().CreateLayer(TXString(std::string("Upper ") + c.what));
+        ASSERT_TRUE(sdk.SetLayerElevation(upper, 1000, 0));
+        const MCObjectHandle copy = ArrayCopyIn(array, {2, 1, 1});
+        InEvent([&] {
+            MCObjectHandle target = upper;
+            if (c.inGroup) {
+                target = sdk.CreateGroup();
+                ASSERT_TRUE(sdk.AddObjectToContainer(target, upper));
+            }
+            ASSERT_TRUE(sdk.AddObjectToContainer(copy, target));
+            MoveTo(copy, {0, 0, 55});
+        });
+        Regenerate(array);
+        ASSERT_EQ(ArrayCopyIn(array, {2, 1, 1}), copy);
+        EXPECT_EQ(Standin::Document::LayerOf(copy), upper) << "the copy stays where the user put it";
+        EXPECT_EQ(ArrayMatrixOf(copy).offset, (WorldPt3{1000, 0, c.expectedZ}));
+        EXPECT_EQ(ArrayMatrixOf(ArrayCopyIn(array, {1, 1, 1})).offset, (WorldPt3{0, 0, 0}));
+        ASSERT_TRUE(sdk.SetLayerElevation(ground, 0, 0));
+    }
+}
+
+// The array has no layer three containers up: its copies go into its own container.
+TEST_F(ArrayObjPlacement, TheCopiesOfAnArrayInAGroupStayInTheGroup) {
+    const MCObjectHandle array = PlaceArray({}, {0, 0, 0});
+    AddLocus(array);
+    const MCObjectHandle group = sdk.CreateGroup();
+    InEvent([&] { ASSERT_TRUE(sdk.AddObjectToContainer(array, group)); });
+    Write(array, kArrayPlacementRow);
+    ASSERT_EQ(ArrayCopyCells(array), ArrayGridCells(2, 1, 1));
+    for (const MCObjectHandle copy : ArrayCopies(array))
+        EXPECT_EQ(sdk.ParentObject(copy), group);
+    ExpectLiveCopies(array);
+}
+
+} // namespace
