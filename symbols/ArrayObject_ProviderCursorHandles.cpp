@@ -13,7 +13,6 @@
 #include <optional>
 #include <ranges>
 #include <span>
-#include <tuple>
 #include <utility>
 
 namespace Zeruzid {
@@ -72,18 +71,10 @@ double DragSide(bool originSide, double size, double change, double& shift) {
 // The box of the frame `drag` leads to, at the array's corners in their order, in drawing coordinates.
 std::array<VWPoint3D, kFrameCornerCount>
 PreviewCorners(const ArrayObject_ProviderCursorHandles::SFrameDrag& drag, const VWTransformMatrix& matrix) {
-    const auto [length, width, height] = std::tuple(drag.frame.x, drag.frame.y, drag.frame.z);
-    const std::array<VWPoint3D, kFrameCornerCount> corners = {VWPoint3D(0, 0, 0),
-                                                              VWPoint3D(0, width, 0),
-                                                              VWPoint3D(length, width, 0),
-                                                              VWPoint3D(length, 0, 0),
-                                                              VWPoint3D(0, 0, height),
-                                                              VWPoint3D(0, width, height),
-                                                              VWPoint3D(length, width, height),
-                                                              VWPoint3D(length, 0, height)};
+    const std::vector<WorldPt3> corners = VWArrayObj::FrameCorners(drag.frame.x, drag.frame.y, drag.frame.z);
     std::array<VWPoint3D, kFrameCornerCount> placed;
-    std::ranges::transform(corners, placed.begin(), [&](const VWPoint3D& corner) {
-        return matrix.PointTransform(drag.shift + corner);
+    std::ranges::transform(corners, placed.begin(), [&](const WorldPt3& corner) {
+        return matrix.PointTransform(drag.shift + VWPoint3D(corner));
     });
     return placed;
 }

@@ -59,6 +59,9 @@ public:
     std::vector<WorldPt3> GetMatrixes() const { return fGridIndices; }
     const std::vector<WorldPt3>& GetCopyOffsets() const { return fCopyOffsets; }
     const std::vector<WorldPt3>& GetFrameCorners() const { return fFrameCorners; }
+    // The eight corners of a frame of the size in the array's coordinates: the bottom face (0, 0, 0),
+    // (0, W, 0), (L, W, 0), (L, 0, 0), then the same at height H.
+    static std::vector<WorldPt3> FrameCorners(double length, double width, double height);
 
     // The members of the profile group in member order, without those of kind 0 or 90.
     std::vector<MCObjectHandle> GetReferenceObjects() const;

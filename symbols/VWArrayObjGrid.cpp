@@ -101,6 +101,11 @@ void VWArrayObj::Calculate() {
     }
 }
 
+std::vector<WorldPt3> VWArrayObj::FrameCorners(double length, double width, double height) {
+    return {{0, 0, 0},      {0, width, 0},      {length, width, 0},      {length, 0, 0},
+            {0, 0, height}, {0, width, height}, {length, width, height}, {length, 0, height}};
+}
+
 // A grid without copy offsets (a boundary other than inner or outer) gets the frame's control points alone.
 void VWArrayObj::HandleControlPoints() {
     for (int32_t index = gSDK->GetCustomControlPointCount(fObject) - 1; index >= 0; --index)
@@ -109,9 +114,7 @@ void VWArrayObj::HandleControlPoints() {
     for (int32_t index = 0; index < count; ++index)
         gSDK->CreateCustomControlPoint(fObject, index);
 
-    fFrameCorners = {
-        {0, 0, 0},       {0, fWidth, 0},       {fLength, fWidth, 0},       {fLength, 0, 0},
-        {0, 0, fHeight}, {0, fWidth, fHeight}, {fLength, fWidth, fHeight}, {fLength, 0, fHeight}};
+    fFrameCorners = FrameCorners(fLength, fWidth, fHeight);
     for (int32_t corner = 0; corner < kFrameCornerCount; ++corner) {
         if (!gSDK->SetCustomControlPoint(fObject, corner, fFrameCorners[size_t(corner)]))
             return;
