@@ -21,9 +21,11 @@
 #include "host/VWChoiceCtrls.h"
 #include "host/VWGroupCtrls.h"
 #include "host/VWTextCtrls.h"
+#include "organisation/AOE_FieldValue.h"
 #include "organisation/AOE_Fields.h"
 
 #include <set>
+#include <span>
 #include <vector>
 
 namespace VWFC::VWUI {
@@ -43,13 +45,16 @@ class CAOE_Dialog : public VWUndoDialog {
 public:
     CAOE_Dialog();
 
+    // Fills the traversal pull-downs from the drawing's "OrganisationObjects" record, the object types from
+    // the drawing's plug-in formats, and the switches from the saved settings; both lists stay empty.
     void OnSetUpEvent() override;
     // Keeps the columns and switches in the saved settings and stores the traversal in the drawing.
     void OnSetDownEvent() override;
+    // The buttons that need rows, selected rows or field columns of the lists.
     void OnUpdateUI() override;
+    // Binds the object type and symbol pull-downs, the switches and the filter.
     void OnDDXInitialize() override;
     void DispatchEvent(TControlID controlId, VWDialogEventArgs& eventArgs) override;
-    void DispatchEvent(TControlID controlId, VWListBrowserEventArgs& eventArgs) override;
     bool CreateDialogLayout() override;
 
     enum EControl : TControlID {
@@ -85,20 +90,14 @@ public:
     };
 
     // The object kinds of a set: plug-in objects of a universal name, instances of a symbol definition.
-    static constexpr int16_t kPluginObjectKind = 86;
-    static constexpr int16_t kSymbolInstanceKind = 15;
+    static constexpr int16_t kPluginObjectKind = ObjectKinds::Parametric;
+    static constexpr int16_t kSymbolInstanceKind = ObjectKinds::SymbolInstance;
 
     // Replaces the found objects, records and fields by those of the set of the kind and name (none for an
     // empty name) and refills both lists; the current columns are kept in the saved settings first.
     void ReloadData(int16_t kind, const TXString& name);
     // Every field's visible flag as its saved "IsVisible" value; each column's width under its field's key.
     void UpdateVariableColumnSavedSettings();
-
-    // What the record field editor and the report take.
-    const std::vector<Zeruzid::fRecord>& Records() const { return fRecords; }
-    const std::vector<Zeruzid::fFieldList>& Fields() const { return fFields; }
-    const TXString& ObjectTypeName() const { return fObjectTypeName; }
-    const TXString& SymbolName() const { return fSymbolName; }
 
 private:
     // The records list's columns.
@@ -111,10 +110,22 @@ private:
         kStyleColumn = 5,
     };
 
-    // --- layout (CAOE_Dialog.cpp)
+    // The objects list's columns before those of the visible fields: number, layer, class.
+    static constexpr int32_t kFixedObjectColumns = 3;
+
+    // A switch of the second page, its saved-settings key and the flag bound to it.
+    struct SSwitch {
+        TControlID control;
+        const char* key;
+        bool CAOE_Dialog::*flag;
+    };
+    static std::span<const SSwitch> Switches();
+
+    // --- layout, set-up and set-down (CAOE_Dialog.cpp)
     bool CreateObjectsPage();
     bool CreateSettingsPage();
-    void BindEdges();
+    void SetHelpTexts();
+    void SetEdgeBindings();
     void SetUpRecordsList();
     void InitDispatchEventMapIfNeeded();
     // Traversal for the search: descent plus selector.
@@ -126,6 +137,11 @@ private:
     void LoadPD_Symbols();
     // Object type (7), symbol (35), selector (37), descent (38).
     void PD_Events(TControlID item, VWDialogEventArgs& eventArgs);
+    // The set chosen: the other pull-down goes back to "-" and the data is reloaded.
+    void ChooseObjectType();
+    void ChooseSymbol();
+    // The traversal changed: the set is searched again.
+    void ChooseTraversal();
     // The switches of the second page.
     void CB_Events(TControlID item, VWDialogEventArgs& eventArgs);
     // The filter field.
@@ -139,10 +155,14 @@ private:
     void LoadLB_Records();
     bool ShowRecord(const Zeruzid::fRecord& record) const;
     bool ShowRecordField(const Zeruzid::fField& field) const;
-    // Colours a row of the field; `noChoices` greys the style cell of a pop-up without choices.
-    void ColorRecordRow(int32_t row, const Zeruzid::fField& field, bool noChoices);
-    // The field of the records list's number (from 1); null for none.
+    // The row's text colours: hidden fields red, not-editable ones orange, unsupported styles dark red, the
+    // style cell of a pop-up without choices grey and in italics. `index` is the field's in its record.
+    void ColorRecordRow(int32_t row, const Zeruzid::fRecord& record, const Zeruzid::fField& field,
+                        int16_t index);
+    // The field of the records list's number (from 1, over every field of every record); null for none.
     Zeruzid::fField* FieldByNumber(int32_t number);
+    // The field of a row of the records list, by its number cell.
+    Zeruzid::fField* FieldOfRow(int32_t row);
     // A click in the visibility column: the visible flags of the selected rows follow their cells.
     void VisibilityClicked();
     // Buttons 10 and 11: every listed field visible or not.
@@ -150,9 +170,19 @@ private:
     void LB_Events(TControlID item, VWDialogEventArgs& eventArgs);
 
     // --- objects list (CAOE_DialogObjects.cpp)
+    // A visible field as a column of the objects list: its record's and its own position, its style and
+    // its choices.
+    struct VisibleField {
+        size_t record;
+        int16_t index;
+        int32_t style;
+        Zeruzid::FieldChoices choices;
+    };
     void LoadLB_Objects();
     void LoadLB_Objects_Columns();
-    void FillObjectRow(int32_t row, size_t index);
+    std::vector<VisibleField> VisibleFields() const;
+    // The row of the found object at the index.
+    void FillObjectRow(size_t index, const std::vector<VisibleField>& columns);
 
     // --- buttons (CAOE_DialogButtons.cpp)
     void PB_Events(TControlID item, VWDialogEventArgs& eventArgs);
@@ -160,6 +190,7 @@ private:
     std::vector<MCObjectHandle> SelectedObjects() const;
     // Records the object in the dialog's event once.
     void RecordOnce(MCObjectHandle object);
+    // The record field editor for the objects of the selected rows; the objects list is refilled after OK.
     void EditObjects();
     void CreateReport();
     void SelectInDrawing();
@@ -180,9 +211,11 @@ private:
     std::vector<TXString> fObjectTypes;
     std::vector<TXString> fSymbols;
     std::vector<MCObjectHandle> fFound;
+    // Whether the last reload had a sample object to read records from: the objects list has columns then.
+    bool fHasSample = false;
     std::vector<Zeruzid::fRecord> fRecords;
     std::vector<Zeruzid::fFieldList> fFields;
-    std::vector<MCObjectHandle> fEditObjects;
+    // The objects recorded in the dialog's undo event before the record field editor changed them.
     std::set<MCObjectHandle> fRecorded;
 
     int32_t fNotVisibleChoice = -1;
