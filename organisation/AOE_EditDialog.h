@@ -18,6 +18,7 @@
 // with an empty resource name; 1 is OK. The lists are the dialog's copies: the page and control ids it
 // writes into them stay here.
 
+#include "frame/UndoSupport.h"
 #include "host/VWButtonCtrls.h"
 #include "host/VWChoiceCtrls.h"
 #include "host/VWDialog.h"
@@ -25,9 +26,15 @@
 #include "host/VWTextCtrls.h"
 #include "organisation/AOE_Fields.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
+
+namespace VWFC::VWObjects {
+class VWRecordObj;
+}
 
 namespace Zeruzid {
 
@@ -67,16 +74,22 @@ public:
     std::vector<fFieldList> fFields;
     std::vector<MCObjectHandle> fObjects;
 
+    // Writes a field's value into one object's record.
+    using FieldWriter = std::function<void(MCObjectHandle object, VWFC::VWObjects::VWRecordObj& record)>;
+
     enum EControl : TControlID {
         kTabs = 3,
         kUnlock = 4,
     };
 
+private:
     // The kinds of controls a field style gets, each with its own list and counter.
     enum class EControlKind { None, Integer, Boolean, Real, Text, PullDown, Class };
+    static constexpr std::array kKindsWithControls{EControlKind::Integer,  EControlKind::Boolean,
+                                                   EControlKind::Real,     EControlKind::Text,
+                                                   EControlKind::PullDown, EControlKind::Class};
     static EControlKind ControlKindOf(int32_t style);
 
-private:
     // The controls of one kind, in the order of the visible fields of that kind, and the counter of a pass.
     template <class Control> struct ControlList {
         std::vector<std::unique_ptr<Control>> controls;
@@ -84,31 +97,48 @@ private:
         // The control of the counter's field; null when there is none.
         Control* Current() const { return counter < controls.size() ? controls[counter].get() : nullptr; }
     };
-    // What a pull-down lists: the choices as stored, parallel to its items.
-    struct PullDown {
-        explicit PullDown(TControlID id) : control(id) {}
-        VWFC::VWUI::VWPullDownMenuCtrl control;
+    // A pull-down of a pop-up or radio field, with the choices as stored behind its items.
+    struct PullDown : VWFC::VWUI::VWPullDownMenuCtrl {
+        using VWPullDownMenuCtrl::VWPullDownMenuCtrl;
         std::vector<TXString> choices;
     };
 
-    // The records that have fields, and whether a record has a visible field.
-    bool HasFields(size_t record) const;
+    size_t RecordCount() const { return std::min(fRecords.size(), fFields.size()); }
+    bool HasFields(size_t record) const { return !fFields[record].empty(); }
     bool HasVisibleField(size_t record) const;
     // Makes the pages, labels and controls with their ids, before the dialog exists.
     void DefineControls();
-    // Makes the control object of the field's kind with its id.
+    // Makes the control object of the field's kind with its id; nothing for a style without a control.
     void DefineCustomControl(const fField& field, TControlID id);
+    // Calls the visitor with the list of the kind's controls (of the dialog, const or not); nothing for a
+    // kind without controls.
+    template <class Self, class Visit> static void ForKindList(Self& self, EControlKind kind, Visit visit);
     void IncrementControlCounter(int32_t style);
     void ResetControlCounters();
-    // The control of the field's kind at its counter; null for a style without a control.
+    // The control of the style's kind at its counter; null for a style without a control.
     VWFC::VWUI::VWControl* CurrentControl(int32_t style) const;
-    bool CreatePage(size_t record);
+    // Makes the page of each record with a visible field and adds it to the tab control.
+    bool CreatePages();
+    // Disables a control whose objects differ and offers Unlock.
+    void Lock(VWFC::VWUI::VWControl& control);
 
-    // Loading, by kind (AOE_EditDialogLoad.cpp).
-    void LoadPullDown(PullDown& pullDown, const fRecord& record, const fField& field);
-    // Regenerating the chosen objects (AOE_EditDialogSave.cpp).
+    // Loading (AOE_EditDialogLoad.cpp): the value the chosen objects share; a control whose objects differ
+    // is locked.
+    template <class Value, class Control>
+    void LoadLocking(Control& control, const fRecord& record, const fField& field);
+    void LoadPullDown(const fRecord& record, const fField& field);
+    // Lists the localized choices of the plug-in object's parameter of the name (a choice with an empty
+    // localized text as itself) and keeps the choices; nothing for another object.
+    static void FillChoices(PullDown& pullDown, MCObjectHandle object, const TXString& name);
+    // What OK writes of the field's control into an object's record where the value differs; empty when the
+    // control holds nothing to write: a mixed check box, no number, no item or class chosen
+    // (AOE_EditDialogSave.cpp).
+    FieldWriter Writer(const fField& field) const;
+    // Regenerates every chosen object once, under the host's progress dialog when there is one.
     void RegenerateObjects();
 
+    // Records into the event that is open; opens none.
+    CUndoSupport fUndo;
     VWFC::VWUI::VWTabCtrl fTabs{kTabs};
     VWFC::VWUI::VWPushButtonCtrl fUnlock{kUnlock};
     ControlList<VWFC::VWUI::VWTabPaneCtrl> fPages;
