@@ -57,6 +57,7 @@
 #include "frame/IObjUpdateSupport_UIDComponent.h"
 #include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
+#include "organisation/CMenu_AOE.h"
 #include "organisation/CMenu_OrganisationRecords.h"
 #include "organisation/CRecordUpdateSupport.h"
 #include "organisation/IRecordAttachSupport.h"
@@ -228,6 +229,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::CMenu_ConvertToArrayObject>(call, GROUPID_ExtensionMenu);  // 60
     ExtensionEntry<Zeruzid::CClassLegendObj_DefTool>(call, GROUPID_ExtensionTool);     // 61
     ExtensionEntry<Zeruzid::CClassLegendObj>(call, GROUPID_ExtensionParametric);       // 62
+    ExtensionEntry<Zeruzid::CMenu_AOE>(call, GROUPID_ExtensionMenu);                   // 63
     ExtensionEntry<Zeruzid::DuctAccessoryDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                   inOutInterface, callbackBlock,
                                                   reply); // 65

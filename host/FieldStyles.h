@@ -14,10 +14,13 @@ constexpr EFieldStyle kReal = 3;
 constexpr EFieldStyle kText = 4;
 constexpr EFieldStyle kCoordinate = 7;
 constexpr EFieldStyle kPopup = 8;
+constexpr EFieldStyle kRadio = 9;
 constexpr EFieldStyle kCoordinateX = 10;
 constexpr EFieldStyle kCoordinateY = 11;
 constexpr EFieldStyle kStaticText = 14;
 constexpr EFieldStyle kControlPoint = 15;
+constexpr EFieldStyle kClassesPopup = 18;
+constexpr EFieldStyle kLayersPopup = 19;
 constexpr EFieldStyle kAngle = 20;
 constexpr EFieldStyle kArea = 21;
 constexpr EFieldStyle kVolume = 22;
@@ -59,10 +62,10 @@ constexpr ValueKind ValueKindOf(EFieldStyle style) {
     switch (style) {
     case kText:
     case kPopup:
-    case 9:
+    case kRadio:
     case kStaticText:
-    case 18:
-    case 19:
+    case kClassesPopup:
+    case kLayersPopup:
         return ValueKind::Text;
     default:
         return ValueKind::None;

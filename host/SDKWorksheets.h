@@ -13,16 +13,21 @@
 //                                (see IObjUpdateSupport::WSCustomUnitsTranslate), a pop-up as its choice's
 //                                text, a boolean as 1 or 0, a text as it is; empty when the object has no
 //                                such record or field;
-//   "=RUNSCRIPT(120; 'file')"    the result of the script file of host folder 120 run for the object.
-// Any other formula shows kWorksheetErrorText. Criteria join terms with "&" inside "=DATABASE((...))":
-// INOBJECT (objects inside groups and other objects too, not only those placed directly on a layer),
-// NOTINREFDLVP (objects of referenced design-layer viewports left out), (R IN['U']) (objects that carry a
-// record of format U) and ('U'.'F'<>'v') / ('U'.'F'='v') (the text of field F of their record U differs from
-// / equals v; false without the record). A criterion that cannot be read lists no object.
+//   "=RUNSCRIPT(120; 'file')"    the result of the script file of host folder 120 run for the object;
+//   "=Count"                     1, the object counted: in a merged sub-row the number of its objects;
+//   "=Layer"                     the name of the layer the object lies on (inside groups and objects too);
+//   "=Class"                     the name of the object's class.
+// Any other formula shows kWorksheetErrorText. Criteria join terms with "&" inside "=DATABASE((...))" or
+// "=DATABASE(...)": INOBJECT (objects inside groups and other objects too, not only those placed directly on
+// a layer), NOTINREFDLVP (objects of referenced design-layer viewports left out), (R IN['U']) (objects that
+// carry a record of format U), (S = 'D') (instances of the symbol definition D) and ('U'.'F'<>'v') /
+// ('U'.'F'='v') (the text of field F of their record U differs from / equals v; false without the record).
+// A criterion that cannot be read lists no object.
 //
-// Plain cells show their typed value, or their formula worked out without an object, at once; sub-rows are
-// those of the last RecalculateWorksheet. Every call that takes a worksheet answers false (or 0, or null)
-// for a handle that is not a live worksheet, and for a cell, row or sub-row outside it.
+// Plain cells show their typed value, or their formula worked out without an object, at once (a formula of
+// the object, a field, a script, "=Count", "=Layer" or "=Class", shows kWorksheetErrorText there); sub-rows
+// are those of the last RecalculateWorksheet. Every call that takes a worksheet answers false (or 0, or
+// null) for a handle that is not a live worksheet, and for a cell, row or sub-row outside it.
 
 #include "host/HostTypes.h"
 
@@ -104,6 +109,10 @@ public:
 
     // Lists the objects of every database row anew and works out their cells.
     virtual bool RecalculateWorksheet(MCObjectHandle worksheet) = 0;
+
+    // Opens the worksheet's window to the user (true) or closes it (false). Nothing of the worksheet's cells
+    // changes, and nothing is recorded for undo.
+    virtual bool ShowWorksheet(MCObjectHandle worksheet, bool show) = 0;
 
 protected:
     ~ISDKWorksheets() = default;

@@ -761,8 +761,8 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              {"cells[].column", "whole number", nullptr,
               "the cell's column, from 1; 0 for a row's criterion"},
              {"cells[].formula", "text", nullptr,
-              "a formula (`='Title'`, `='Record'.'Field'`, `=RUNSCRIPT(120; 'file')`, `=DATABASE((...))` in "
-              "column 0) or a typed value; empty clears the cell"},
+              "a formula (`='Title'`, `='Record'.'Field'`, `=RUNSCRIPT(120; 'file')`, `=Count`, `=Layer`, "
+              "`=Class`, `=DATABASE((...))` in column 0) or a typed value; empty clears the cell"},
              {"operators", "array of objects", "none", "column operators set on database rows"},
              {"operators[].row", "whole number", nullptr, "the database row"},
              {"operators[].sort", "array of whole numbers", "none",
@@ -771,7 +771,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "up to three columns whose equal values merge sub-rows (numbers summed)"},
          },
          R"~({ "step": "worksheet", "name": "Duct report", "rows": 2, "columns": 1, "cells": [{ "row": 2, "column": 0, "formula": "=DATABASE(((R IN['QV_DuctComponent'])))" }, { "row": 2, "column": 1, "formula": "='QV_DuctComponent'.'Material'" }], "operators": [{ "row": 2, "sort": [1] }] })~",
-         R"~(types the cells in order, sets the operators and recalculates the worksheet as the host does on request; prints and reports every row: a plain row with what its cells show, a database row with its criterion, its operators and each sub-row (one per object its criterion lists, sorted and merged by the operators) with what its cells show for that object. A formula the host cannot work out shows `#ERROR`; a criterion it cannot read lists no object. A worksheet the drawing lacks, a cell outside the worksheet, or operators on a row that is no database row or naming a column it lacks stop the run)~",
+         R"~(types the cells in order, sets the operators and recalculates the worksheet as the host does on request; prints and reports whether the worksheet is shown to the user (`shown`: the module asked the host to show it) and every row: a plain row with what its cells show, a database row with its criterion, its operators and each sub-row (one per object its criterion lists, sorted and merged by the operators) with what its cells show for that object. A formula the host cannot work out shows `#ERROR`; a criterion it cannot read lists no object. A worksheet the drawing lacks, a cell outside the worksheet, or operators on a row that is no database row or naming a column it lacks stop the run)~",
          &ScenarioPlayer::ShowWorksheet},
         {"list-objects",
          "prints and reports the objects on the drawing's layers with their places",

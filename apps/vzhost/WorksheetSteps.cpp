@@ -6,10 +6,10 @@
 //    "operators": [{"row": 2, "sort": [1], "summarize": [2]}]}
 //
 // "rows" and "columns" make the worksheet when the drawing has none of that name. Cells are typed in the
-// order given, then the operators set, then the worksheet recalculated. Every row is printed: a plain row
-// with the values of its cells, a database row with its criterion and operators and then each sub-row. A
-// cell outside the worksheet, operators on a row that is no database row or naming a column it lacks fail
-// the step with the host's refusal.
+// order given, then the operators set, then the worksheet recalculated. Whether the worksheet is shown to
+// the user is printed, then every row: a plain row with the values of its cells, a database row with its
+// criterion and operators and then each sub-row. A cell outside the worksheet, operators on a row that is no
+// database row or naming a column it lacks fail the step with the host's refusal.
 
 #include "ScenarioPlayer.h"
 #include "StepFields.h"
@@ -78,7 +78,9 @@ Json ScenarioPlayer::ShowWorksheet(const Json& step) {
     }
     sdk.RecalculateWorksheet(sheet);
 
-    fConsole << "worksheet " << name << ": " << rows << " rows, " << columns << " columns\n";
+    const bool shown = sheet->worksheet.shown;
+    fConsole << "worksheet " << name << ": " << rows << " rows, " << columns << " columns"
+             << (shown ? ", shown to the user" : "") << "\n";
     Json shownRows = Json::array();
     for (int16_t row = 1; row <= rows; ++row) {
         Json shown = {{"row", row}};
@@ -115,7 +117,7 @@ Json ScenarioPlayer::ShowWorksheet(const Json& step) {
         }
         shownRows.push_back(shown);
     }
-    return {{"worksheet", name}, {"rows", shownRows}};
+    return {{"worksheet", name}, {"shown", shown}, {"rows", shownRows}};
 }
 
 } // namespace VzHost

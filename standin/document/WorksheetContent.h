@@ -1,7 +1,7 @@
 #pragma once
 // What a worksheet (kind 18) holds: its size, the formulas and typed values of its cells, the column
-// operators of its database rows, and the sub-rows its last recalculation listed. A copy of the object (undo
-// snapshot, duplicate, import) copies all of it.
+// operators of its database rows, the sub-rows its last recalculation listed, and whether its window is
+// open to the user. A copy of the object (undo snapshot, duplicate, import) copies all of it.
 
 #include "host/SDKWorksheets.h"
 
@@ -20,6 +20,8 @@ struct WorksheetContent {
     std::map<int16_t, WorksheetColumnOperators> operators;
     // The last recalculation's sub-rows of each database row: per sub-row, the values of columns 1 and up.
     std::map<int16_t, std::vector<std::vector<WorksheetCellValue>>> subrows;
+    // Shown to the user (ShowWorksheet).
+    bool shown = false;
 
     bool HasCell(const WorksheetCell& cell) const {
         return cell.row >= 1 && cell.row <= rows && cell.column >= 0 && cell.column <= columns;

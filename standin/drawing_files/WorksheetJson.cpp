@@ -30,7 +30,11 @@ nlohmann::json WorksheetToJson(const WorksheetContent& content) {
     for (const auto& [row, kept] : content.operators)
         operators.push_back(
             {{"row", row}, {"sort", ColumnsToJson(kept.sort)}, {"summarize", ColumnsToJson(kept.summarize)}});
-    return {{"rows", content.rows}, {"columns", content.columns}, {"cells", cells}, {"operators", operators}};
+    nlohmann::json saved = {
+        {"rows", content.rows}, {"columns", content.columns}, {"cells", cells}, {"operators", operators}};
+    if (content.shown)
+        saved["shown"] = true;
+    return saved;
 }
 
 WorksheetContent WorksheetFromJson(const JsonPlace& place) {
@@ -57,6 +61,8 @@ WorksheetContent WorksheetFromJson(const JsonPlace& place) {
         if (!content.operators.emplace(row, read).second)
             entry.Fail("the row is listed twice");
     }
+    if (const auto shown = place.Optional("shown"))
+        content.shown = shown->Boolean();
     return content;
 }
 

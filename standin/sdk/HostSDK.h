@@ -558,6 +558,7 @@ public:
     bool SetWorksheetColumnOperators(MCObjectHandle worksheet, int16_t databaseRow,
                                      const WorksheetColumnOperators& operators) override;
     bool RecalculateWorksheet(MCObjectHandle worksheet) override;
+    bool ShowWorksheet(MCObjectHandle worksheet, bool show) override;
 
     // --- ISDKSolids (SDKSolids.cpp) ---
     int16_t IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHandle& result) override;

@@ -136,4 +136,13 @@ bool HostSDK::RecalculateWorksheet(MCObjectHandle worksheet) {
     return true;
 }
 
+bool HostSDK::ShowWorksheet(MCObjectHandle worksheet, bool show) {
+    HostObject* sheet = Doc().AsWorksheet(worksheet);
+    if (!sheet)
+        return false;
+    Log("ShowWorksheet(" + sheet->name.GetStdString() + ", " + (show ? "true" : "false") + ")");
+    sheet->worksheet.shown = show;
+    return true;
+}
+
 } // namespace Standin

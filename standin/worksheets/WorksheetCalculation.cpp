@@ -64,7 +64,18 @@ std::string FileText(const std::filesystem::path& path) {
     return read.substr(first, read.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// The layer that holds the object, through the groups and objects it lies in.
+TXString LayerName(const HostObject& object) {
+    const HostObject* layer = Document::LayerOf(&object);
+    return layer ? layer->name : TXString();
+}
+
 } // namespace
+
+TXString WorksheetCalculation::ClassName(const HostObject& object) const {
+    const ClassEntry* entry = fApp.Doc().Classes().Get(object.classIndex);
+    return entry ? entry->name : TXString();
+}
 
 WorksheetCellValue WorksheetCalculation::Value(const WorksheetFormula& formula, HostObject* object) {
     using Kind = WorksheetFormula::Kind;
@@ -79,6 +90,12 @@ WorksheetCellValue WorksheetCalculation::Value(const WorksheetFormula& formula, 
         return object ? FieldValue(formula, *object) : Error();
     case Kind::Script:
         return object ? ScriptValue(formula, object) : Error();
+    case Kind::Count:
+        return object ? Number(1) : Error();
+    case Kind::Layer:
+        return object ? Text(LayerName(*object)) : Error();
+    case Kind::Class:
+        return object ? Text(ClassName(*object)) : Error();
     case Kind::Error:
         break;
     }
@@ -153,8 +170,11 @@ std::vector<WorksheetSubrow> WorksheetCalculation::Subrows(const WorksheetConten
     if (!criterion)
         return {};
     std::vector<WorksheetFormula> formulas;
-    for (int16_t column = 1; column <= content.columns; ++column)
+    std::vector<bool> counting;
+    for (int16_t column = 1; column <= content.columns; ++column) {
         formulas.push_back(ReadWorksheetFormula(content.Formula({row, column})));
+        counting.push_back(formulas.back().kind == WorksheetFormula::Kind::Count);
+    }
     std::vector<WorksheetSubrow> subrows;
     for (HostObject* object : ListedObjects(*criterion)) {
         WorksheetSubrow& subrow = subrows.emplace_back();
@@ -164,7 +184,7 @@ std::vector<WorksheetSubrow> WorksheetCalculation::Subrows(const WorksheetConten
     const auto operators = content.operators.find(row);
     if (operators != content.operators.end()) {
         SortWorksheetSubrows(subrows, operators->second);
-        SummarizeWorksheetSubrows(subrows, operators->second);
+        SummarizeWorksheetSubrows(subrows, operators->second, counting);
     }
     return subrows;
 }

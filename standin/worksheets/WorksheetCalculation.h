@@ -41,6 +41,7 @@ private:
     std::vector<WorksheetSubrow> Subrows(const WorksheetContent& content, int16_t row);
     WorksheetCellValue FieldValue(const WorksheetFormula& formula, const HostObject& object);
     WorksheetCellValue ScriptValue(const WorksheetFormula& formula, HostObject* object);
+    TXString ClassName(const HostObject& object) const;
     std::optional<ScriptRoutineCall> RoutineOfFile(int32_t folder, const TXString& file);
 
     Application& fApp;

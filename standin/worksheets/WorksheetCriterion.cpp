@@ -1,6 +1,6 @@
-// Terms are split on the "&" that stand outside quotes and parentheses and matched whole; one term the
-// reader does not know makes the criterion unreadable, so that a row never lists more objects than its
-// criterion asks for.
+// The terms stand either in one pair of parentheses inside "DATABASE(...)" or right inside it. Terms are
+// split on the "&" that stand outside quotes and parentheses and matched whole; one term the reader does not
+// know makes the criterion unreadable, so that a row never lists more objects than its criterion asks for.
 
 #include "standin/worksheets/WorksheetCriterion.h"
 
@@ -14,8 +14,9 @@ namespace Standin {
 namespace {
 
 const std::regex kDatabaseHead(R"(^=\s*DATABASE\s*\()", std::regex::icase);
-const std::regex kDatabaseForm(R"(^=\s*DATABASE\s*\(\s*\((.*)\)\s*\)$)", std::regex::icase);
+const std::regex kDatabaseForm(R"(^=\s*DATABASE\s*\((.*)\)$)", std::regex::icase);
 const std::regex kFormatTerm(R"(^\(\s*R\s+IN\s*\[\s*'([^']+)'\s*\]\s*\)$)", std::regex::icase);
+const std::regex kSymbolTerm(R"(^\(\s*S\s*=\s*'([^']+)'\s*\)$)", std::regex::icase);
 const std::regex kFieldTerm(R"(^\(\s*'([^']+)'\s*\.\s*'([^']+)'\s*(<>|=)\s*'([^']*)'\s*\)$)");
 
 std::string Trimmed(const std::string& text) {
@@ -23,6 +24,26 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The text inside the parentheses that enclose all of it (blanks around them aside); none when it does not
+// begin with a parenthesis closed at its end.
+std::optional<std::string> Enclosed(const std::string& text) {
+    const std::string trimmed = Trimmed(text);
+    if (trimmed.empty() || trimmed.front() != '(')
+        return std::nullopt;
+    bool quoted = false;
+    int depth = 0;
+    for (size_t k = 0; k < trimmed.size(); ++k) {
+        const char c = trimmed[k];
+        if (c == '\'')
+            quoted = !quoted;
+        else if (!quoted && c == '(')
+            ++depth;
+        else if (!quoted && c == ')' && --depth == 0)
+            return k + 1 == trimmed.size() ? std::optional(trimmed.substr(1, k - 1)) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // The terms joined by "&" at the outer level; none when quotes or parentheses do not pair up.
@@ -58,6 +79,8 @@ bool ReadTerm(const std::string& term, WorksheetCriterion& criterion) {
         criterion.notInReferences = true;
     else if (std::regex_match(term, match, kFormatTerm))
         criterion.formats.emplace_back(match[1].str());
+    else if (std::regex_match(term, match, kSymbolTerm))
+        criterion.symbols.emplace_back(match[1].str());
     else if (std::regex_match(term, match, kFieldTerm))
         criterion.fieldTests.push_back(
             {TXString(match[1].str()), TXString(match[2].str()), TXString(match[4].str()), match[3] == "="});
@@ -83,6 +106,12 @@ bool PassesFieldTest(const WorksheetCriterion::FieldTest& test, const HostObject
     return SameValue(Document::FieldValue(record, index).value_or(TXString()), test.value) == test.equal;
 }
 
+// A symbol instance whose definition bears the name, letter case ignored.
+bool IsInstanceOf(const HostObject& object, const TXString& definitionName) {
+    return object.kind == ObjectKinds::SymbolInstance && object.symbolDefinition &&
+           object.symbolDefinition->name.EqualNoCase(definitionName);
+}
+
 } // namespace
 
 const HostObject* WorksheetRecord(const HostObject& object, const TXString& formatName) {
@@ -101,7 +130,8 @@ std::optional<WorksheetCriterion> ReadWorksheetCriterion(const TXString& formula
     std::smatch match;
     if (!std::regex_match(text, match, kDatabaseForm))
         return std::nullopt;
-    const auto terms = SplitTerms(match[1].str());
+    const std::string inside = match[1].str();
+    const auto terms = SplitTerms(Enclosed(inside).value_or(inside));
     if (!terms)
         return std::nullopt;
     WorksheetCriterion criterion;
@@ -112,6 +142,9 @@ std::optional<WorksheetCriterion> ReadWorksheetCriterion(const TXString& formula
 }
 
 bool PassesWorksheetCriterion(const WorksheetCriterion& criterion, const HostObject& object) {
+    for (const TXString& symbol : criterion.symbols)
+        if (!IsInstanceOf(object, symbol))
+            return false;
     for (const TXString& format : criterion.formats)
         if (!WorksheetRecord(object, format))
             return false;

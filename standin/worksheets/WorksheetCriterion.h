@@ -20,6 +20,7 @@ struct WorksheetCriterion {
     bool inObjects = false;        // INOBJECT
     bool notInReferences = false;  // NOTINREFDLVP
     std::vector<TXString> formats; // (R IN['U']), each
+    std::vector<TXString> symbols; // (S = 'D'), each: instances of the symbol definition D
     std::vector<FieldTest> fieldTests;
 };
 
@@ -31,8 +32,8 @@ const HostObject* WorksheetRecord(const HostObject& object, const TXString& form
 bool IsWorksheetCriterion(const TXString& formula);
 // None for a formula that is no criterion or holds a term the host cannot read.
 std::optional<WorksheetCriterion> ReadWorksheetCriterion(const TXString& formula);
-// Whether the object passes the record and field tests (INOBJECT and NOTINREFDLVP choose where objects are
-// looked for, not what they are).
+// Whether the object passes the record, field and symbol tests (INOBJECT and NOTINREFDLVP choose where
+// objects are looked for, not what they are).
 bool PassesWorksheetCriterion(const WorksheetCriterion& criterion, const HostObject& object);
 
 } // namespace Standin

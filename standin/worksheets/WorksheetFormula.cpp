@@ -14,6 +14,15 @@ namespace {
 const std::regex kTextForm(R"(^='([^']*)'$)");
 const std::regex kFieldForm(R"(^='([^']*)'\s*\.\s*'([^']*)'$)");
 const std::regex kScriptForm(R"(^=RUNSCRIPT\(\s*(\d{1,9})\s*;\s*'([^']*)'\s*\)$)", std::regex::icase);
+const std::regex kObjectFunctionForm(R"(^=\s*(COUNT|LAYER|CLASS)\s*$)", std::regex::icase);
+
+// The kind of an object function by its name as matched, in any letter case.
+WorksheetFormula::Kind ObjectFunctionKind(const TXString& name) {
+    using Kind = WorksheetFormula::Kind;
+    if (name.EqualNoCase("COUNT"))
+        return Kind::Count;
+    return name.EqualNoCase("LAYER") ? Kind::Layer : Kind::Class;
+}
 
 } // namespace
 
@@ -45,6 +54,8 @@ WorksheetFormula ReadWorksheetFormula(const TXString& formula) {
         read.kind = Kind::Script;
         read.folder = std::stoi(match[1].str());
         read.text = TXString(match[2].str());
+    } else if (std::regex_match(text, match, kObjectFunctionForm)) {
+        read.kind = ObjectFunctionKind(TXString(match[1].str()));
     } else {
         read.kind = Kind::Error;
     }

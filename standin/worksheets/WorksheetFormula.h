@@ -16,6 +16,9 @@ struct WorksheetFormula {
         Text,   // a typed text or "='T'"
         Field,  // "='R'.'F'"
         Script, // "=RUNSCRIPT(folder; 'file')"
+        Count,  // "=Count"
+        Layer,  // "=Layer"
+        Class,  // "=Class"
         Error,  // any other formula
     };
     Kind kind = Kind::Empty;

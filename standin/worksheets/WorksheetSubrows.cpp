@@ -39,8 +39,8 @@ int Compare(const WorksheetCellValue& a, const WorksheetCellValue& b) {
     return 0;
 }
 
-WorksheetCellValue Merged(const WorksheetCellValue& kept, const WorksheetCellValue& added) {
-    if (kept == added)
+WorksheetCellValue Merged(const WorksheetCellValue& kept, const WorksheetCellValue& added, bool counting) {
+    if (kept == added && !(counting && kept.kind == WorksheetCellValue::kNumber))
         return kept;
     if (kept.kind == WorksheetCellValue::kNumber && added.kind == WorksheetCellValue::kNumber) {
         const double sum = kept.number + added.number;
@@ -64,7 +64,7 @@ void SortWorksheetSubrows(std::vector<WorksheetSubrow>& subrows, const Worksheet
 }
 
 void SummarizeWorksheetSubrows(std::vector<WorksheetSubrow>& subrows,
-                               const WorksheetColumnOperators& operators) {
+                               const WorksheetColumnOperators& operators, const std::vector<bool>& counting) {
     const std::vector<size_t> keys = UsedColumns(operators.summarize, subrows);
     if (keys.empty())
         return;
@@ -85,7 +85,7 @@ void SummarizeWorksheetSubrows(std::vector<WorksheetSubrow>& subrows,
         }
         WorksheetSubrow& into = merged[group->second];
         for (size_t column = 0; column < into.size(); ++column)
-            into[column] = Merged(into[column], subrow[column]);
+            into[column] = Merged(into[column], subrow[column], column < counting.size() && counting[column]);
     }
     subrows = std::move(merged);
 }

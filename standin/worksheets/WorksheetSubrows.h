@@ -16,9 +16,12 @@ using WorksheetSubrow = std::vector<WorksheetCellValue>;
 void SortWorksheetSubrows(std::vector<WorksheetSubrow>& subrows, const WorksheetColumnOperators& operators);
 // Merges the sub-rows that agree on every summarize column into the first of them, in the order of their
 // first sub-row: a column keeps the value all its merged cells share, shows the sum of differing numbers,
-// and is empty otherwise. Nothing changes without a summarize column inside the sub-rows.
+// and is empty otherwise. A counting column (counting[k] true for column k + 1: one that counts the objects
+// of its sub-row) shows the sum of its numbers, equal ones too. Nothing changes without a summarize column
+// inside the sub-rows.
 void SummarizeWorksheetSubrows(std::vector<WorksheetSubrow>& subrows,
-                               const WorksheetColumnOperators& operators);
+                               const WorksheetColumnOperators& operators,
+                               const std::vector<bool>& counting = {});
 // A number as a cell shows it: "3.6", "12", "-0.25".
 TXString WorksheetNumberText(double number);
 

@@ -24,6 +24,7 @@ TEST_F(WorksheetStep, AReportListsSortsAndMergesTheComponents) {
     const std::vector<json> steps = StepsNamed(Read(out / "report" / "report.json"), "worksheet");
     ASSERT_EQ(steps.size(), 2u);
 
+    EXPECT_EQ(steps[0]["shown"], false) << "nothing asked the host to show it";
     const json& sorted = steps[0]["rows"];
     ASSERT_EQ(sorted.size(), 3u);
     EXPECT_EQ(sorted[0]["cells"], json::parse(R"(["Material", "Component", "Flow"])"));

@@ -51,6 +51,9 @@ TEST_F(WorksheetCriteriaTest, EachTermChoosesTheListedObjects) {
         {"numbers compare as numbers",
          "=DATABASE((INOBJECT & (R IN['Part']) & ('Part'.'Kind'<>'2.0')))",
          {"A", "B", "D"}},
+        {"terms right inside DATABASE(...), without a pair of parentheses of their own",
+         "=DATABASE(INOBJECT & NOTINREFDLVP & (R IN ['Part']))",
+         {"A", "B", "S"}},
         {"blanks and letter case of the keywords",
          "= database ( ( inobject&notinrefdlvp&( r in [ 'Part' ] ) ) )",
          {"A", "B", "S"}},
@@ -63,6 +66,57 @@ TEST_F(WorksheetCriteriaTest, EachTermChoosesTheListedObjects) {
         SCOPED_TRACE(c.what);
         MCObjectHandle sheet = Report(c.criterion, {"='Part'.'Material'"});
         EXPECT_TRUE(sdk.IsWorksheetDatabaseRow(sheet, 2));
+        EXPECT_THAT(Shown(sheet), ElementsAreArray(c.listed));
+        doc.Delete(sheet);
+    }
+}
+
+// Instances of two symbol definitions, named by the material of their Part record: on the layer, in a
+// group, in a plug-in object; a line with the record that is no instance.
+class WorksheetSymbolCriterionTest : public WorksheetFixture {
+protected:
+    void SetUp() override {
+        WorksheetFixture::SetUp();
+        HostObject* valve = doc.CreateSymbolDefinition("Valve");
+        HostObject* pump = doc.CreateSymbolDefinition("Pump");
+        Instance(valve, "V-layer");
+        Part({{"Material", "line"}});
+        Instance(valve, "V-group", doc.CreateObject(ObjectKinds::Group));
+        Instance(pump, "P-layer");
+        doc.DefineParametricType({"QV_Skid", "Skid", {}});
+        HostObject* skid = doc.CreateParametric("QV_Skid");
+        ASSERT_NE(skid, nullptr);
+        Instance(valve, "V-plugin", skid);
+    }
+
+    void Instance(HostObject* definition, const char* material, HostObject* container = nullptr) {
+        HostObject* instance = doc.CreateSymbolInstance(definition, container);
+        ASSERT_NE(instance, nullptr);
+        HostObject* record = doc.AttachRecord(instance, part);
+        ASSERT_TRUE(Standin::Document::SetFieldValue(
+            record, Standin::Document::FieldIndex(record, "Material"), material));
+    }
+};
+
+TEST_F(WorksheetSymbolCriterionTest, ASymbolTermListsTheInstancesOfItsDefinition) {
+    const WorksheetCriterionCase cases[] = {
+        {"inside groups and plug-in objects too",
+         "=DATABASE(INOBJECT & (S = 'Valve'))",
+         {"V-layer", "V-group", "V-plugin"}},
+        {"placed on the layer only", "=DATABASE(((S = 'Valve')))", {"V-layer"}},
+        {"the name in another letter case, blanks around",
+         "=DATABASE(INOBJECT & ( s='valve' ))",
+         {"V-layer", "V-group", "V-plugin"}},
+        {"another definition", "=DATABASE(INOBJECT & (S = 'Pump'))", {"P-layer"}},
+        {"with a field test",
+         "=DATABASE(INOBJECT & (S = 'Valve') & ('Part'.'Material'<>'V-group'))",
+         {"V-layer", "V-plugin"}},
+        {"no definition of that name", "=DATABASE(INOBJECT & (S = 'Missing'))", {}},
+        {"a name with a quote cannot be read", "=DATABASE(INOBJECT & (S = 'Val've'))", {}},
+    };
+    for (const WorksheetCriterionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MCObjectHandle sheet = Report(c.criterion, {"='Part'.'Material'"});
         EXPECT_THAT(Shown(sheet), ElementsAreArray(c.listed));
         doc.Delete(sheet);
     }

@@ -158,8 +158,30 @@ TEST_F(WorksheetDocumentTest, ASpoiledWorksheetIsRefused) {
         {"two operators only",
          [](nlohmann::json& d) { d["worksheets"][0]["worksheet"]["operators"][0]["sort"].erase(2); },
          "worksheets[0].worksheet.operators[0].sort: expected three columns"},
+        {"shown not a boolean", [](nlohmann::json& d) { d["worksheets"][0]["worksheet"]["shown"] = 1; },
+         "worksheets[0].worksheet.shown: expected true or false"},
     };
     ExpectRefused(good, cases);
+}
+
+TEST_F(WorksheetDocumentTest, AWorksheetShownToTheUserIsSavedAsShown) {
+    MCObjectHandle sheet = Report("=DATABASE(((R IN['Part'])))", {"='Part'.'Material'"});
+    sdk.CreateWorksheet("Hidden", 1, 1);
+    EXPECT_FALSE(sheet->worksheet.shown) << "a new worksheet is not shown";
+    ASSERT_TRUE(sdk.ShowWorksheet(sheet, true));
+    EXPECT_THAT(app.CallLog(), ::testing::Contains("ShowWorksheet(Report, true)"));
+
+    const nlohmann::json saved = doc.Save();
+    EXPECT_EQ(saved["worksheets"][0]["worksheet"]["shown"], true);
+    EXPECT_FALSE(saved["worksheets"][1]["worksheet"].contains("shown")) << "left out when not shown";
+    doc.Load(saved);
+    EXPECT_TRUE(sdk.GetNamedObject("Report")->worksheet.shown) << "read back";
+    EXPECT_FALSE(sdk.GetNamedObject("Hidden")->worksheet.shown);
+
+    ASSERT_TRUE(sdk.ShowWorksheet(sdk.GetNamedObject("Report"), false));
+    EXPECT_FALSE(doc.Save()["worksheets"][0]["worksheet"].contains("shown")) << "closed again";
+    EXPECT_FALSE(sdk.ShowWorksheet(doc.CreateObject(ObjectKinds::Line), true)) << "not a worksheet";
+    EXPECT_FALSE(sdk.ShowWorksheet(nullptr, true));
 }
 
 TEST_F(WorksheetDocumentTest, ACreationIsUndoneAndADeletionRestoresTheCells) {

@@ -46,6 +46,21 @@ TEST(WorksheetSubrows, MergedCellsKeepASharedValueSumNumbersAndEmptyTheRest) {
     EXPECT_EQ(subrows[1][0].text, "L");
 }
 
+TEST(WorksheetSubrows, ACountingColumnSumsEqualNumbersToo) {
+    std::vector<WorksheetSubrow> subrows = {
+        {SubrowText("K"), SubrowNumber(1), SubrowNumber(1)},
+        {SubrowText("K"), SubrowNumber(1), SubrowNumber(1)},
+        {SubrowText("L"), SubrowNumber(1), SubrowNumber(1)},
+        {SubrowText("K"), SubrowNumber(1), SubrowNumber(1)},
+    };
+    Standin::SummarizeWorksheetSubrows(subrows, {{-1, -1, -1}, {1, -1, -1}}, {false, true, false});
+    const std::vector<WorksheetSubrow> merged = {
+        {SubrowText("K"), SubrowNumber(3), SubrowNumber(1)},
+        {SubrowText("L"), SubrowNumber(1), SubrowNumber(1)},
+    };
+    EXPECT_EQ(subrows, merged) << "the counting column counts, the other one keeps its shared value";
+}
+
 TEST(WorksheetSubrows, OperatorsOutsideTheSubrowsChangeNothing) {
     const std::vector<WorksheetSubrow> given = {{SubrowText("b")}, {SubrowText("a")}, {SubrowText("a")}};
     std::vector<WorksheetSubrow> subrows = given;

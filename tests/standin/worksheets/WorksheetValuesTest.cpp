@@ -35,6 +35,9 @@ TEST_F(WorksheetValuesTest, PlainCellsShowTypedValuesAndTextFormulas) {
         {"='a' 'b'", error},
         {"=", error},
         {"=RUNSCRIPT(120, 'file.vs')", error}, // the host separates arguments with ";"
+        {"=Count", error},                     // no object to count, to name the layer or class of
+        {"=Layer", error},
+        {"=class", error},
     };
     MCObjectHandle sheet = sdk.CreateWorksheet("Cells", 3, 2);
     for (const WorksheetPlainCellCase& c : cases) {
@@ -96,6 +99,31 @@ TEST_F(WorksheetValuesTest, SubrowsShowFieldsByTheirStyle) {
     EXPECT_FALSE(sdk.GetWorksheetSubrowCellValue(sheet, {2, 1}, 0, value));
     EXPECT_FALSE(sdk.GetWorksheetSubrowCellValue(sheet, {2, 10}, 1, value));
     EXPECT_FALSE(sdk.GetWorksheetSubrowCellValue(sheet, {1, 1}, 1, value)) << "not a database row";
+}
+
+TEST_F(WorksheetValuesTest, SubrowsCountEachObjectAndNameItsLayerAndClass) {
+    HostObject* upper = doc.CreateLayer("Upper");
+    const InternalIndex pipes = *doc.Classes().Add("Pipes");
+    Part({{"Material", "A"}, {"Fitted", "TRUE"}});
+    HostObject* group = doc.CreateObject(ObjectKinds::Group, upper);
+    ASSERT_TRUE(doc.SetObjectClass(Part({{"Material", "B"}, {"Fitted", "TRUE"}}, group), pipes));
+    Part({{"Material", "C"}, {"Fitted", "TRUE"}}, upper);
+    MCObjectHandle sheet =
+        Report("=DATABASE((INOBJECT & (R IN['Part'])))",
+               {"=Count", "=Layer", "=Class", "='Part'.'Material'", "='Part'.'Fitted'", "=count"});
+    EXPECT_THAT(Shown(sheet), ElementsAreArray({
+                                  "1|Design Layer-1|None|A|1|1",
+                                  "1|Upper|Pipes|B|1|1",
+                                  "1|Upper|None|C|1|1",
+                              }))
+        << "a member of a group on the layer of its group";
+    WorksheetCellValue value;
+    ASSERT_TRUE(sdk.GetWorksheetSubrowCellValue(sheet, {2, 1}, 1, value));
+    EXPECT_EQ(value.kind, WorksheetCellValue::kNumber);
+
+    ASSERT_TRUE(sdk.SetWorksheetColumnOperators(sheet, 2, {{-1, -1, -1}, {2, -1, -1}}));
+    EXPECT_THAT(Shown(sheet), ElementsAreArray({"1|Design Layer-1|None|A|1|1", "2|Upper|||1|2"}))
+        << "merged by layer: the objects counted, a shared 1 of a field kept";
 }
 
 struct WorksheetOperatorsCase {
