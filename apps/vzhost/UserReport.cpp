@@ -71,6 +71,9 @@ nlohmann::json HostRequests(const Standin::HostRequestLog& log) {
     for (const WorldRect& rect : log.redrawnRects)
         redraws.push_back(
             {{"left", rect.left}, {"top", rect.top}, {"right", rect.right}, {"bottom", rect.bottom}});
+    nlohmann::json viewCenters = nlohmann::json::array();
+    for (const WorldPt& center : log.viewCenters)
+        viewCenters.push_back({center.x, center.y});
     nlohmann::json mappingCalls = nlohmann::json::array();
     for (const auto& call : log.ifcMappingCalls)
         mappingCalls.push_back({{"call", call.call},
@@ -80,7 +83,7 @@ nlohmann::json HostRequests(const Standin::HostRequestLog& log) {
     return {{"menuCommands", commands},           {"scriptCalls", calls},
             {"dashedSegments", dashed},           {"notifications", notifications},
             {"enteredGroups", log.enteredGroups}, {"redraws", redraws},
-            {"ifcMappingCalls", mappingCalls}};
+            {"viewCenters", viewCenters},         {"ifcMappingCalls", mappingCalls}};
 }
 
 // Each progress dialog shown: its title, count, the items reported done, what each update showed and whether
