@@ -355,6 +355,10 @@ void CAOE_Dialog::ChooseTraversal() {
     const int32_t descent = fDescentMenu.GetSelectedIndex();
     if (descent >= 0 && size_t(descent) < kDescents.size())
         fDescent = kDescents[size_t(descent)].value;
+    ReloadChosenSet();
+}
+
+void CAOE_Dialog::ReloadChosenSet() {
     if (fObjectTypeIndex > 0)
         ReloadData(kPluginObjectKind, fObjectTypeName);
     else

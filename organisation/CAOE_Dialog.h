@@ -96,6 +96,8 @@ public:
     // Replaces the found objects, records and fields by those of the set of the kind and name (none for an
     // empty name) and refills both lists; the current columns are kept in the saved settings first.
     void ReloadData(int16_t kind, const TXString& name);
+    // ReloadData for the object type chosen, or else the symbol.
+    void ReloadChosenSet();
     // Every field's visible flag as its saved "IsVisible" value; each column's width under its field's key.
     void UpdateVariableColumnSavedSettings();
 

@@ -70,8 +70,10 @@ void CAOE_Dialog::EditObjects() {
     editor.fRecords = fRecords;
     editor.fFields = fFields;
     editor.fObjects = objects;
+    // The editor regenerates the objects, which may rebuild objects of the set (components inside an edited
+    // duct): the set is searched again rather than listed from handles that may be gone.
     if (editor.RunDialogLayout("") == kDialogResult_OK)
-        LoadLB_Objects();
+        ReloadChosenSet();
 }
 
 void CAOE_Dialog::CreateReport() {

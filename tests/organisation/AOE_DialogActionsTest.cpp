@@ -101,6 +101,27 @@ TEST_F(AoeDlgActions, CancelTakesBackTheEditsTheReportAndTheTraversalButKeepsThe
     EXPECT_EQ(DialogSetting("ColumnData/Tag/Tag"), "50");
 }
 
+// Regenerating the edited objects may rebuild other objects of the set: the refilled list searches the set
+// again and lists no object that is gone.
+TEST_F(AoeDlgActions, TheListRefilledAfterTheEditorListsNoObjectGoneMeanwhile) {
+    HostObject* gone = boxes[2];
+    Dialogs().RespondTo(kAoeDlgEditorTitle, [gone](DialogUser& user) {
+        gSDK->DeleteObject(gone);
+        EXPECT_TRUE(user.OK());
+    });
+    RunAoeDialog([](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(AoeDialog::kObjectType, "QV_Box"));
+        ShowField(user, "Tag");
+        ASSERT_EQ(Rows(user, AoeDialog::kObjects).size(), 4u);
+        EXPECT_TRUE(user.SelectRows(AoeDialog::kObjects, {0}));
+        EXPECT_TRUE(user.Press(AoeDialog::kEdit));
+        EXPECT_THAT(Rows(user, AoeDialog::kObjects),
+                    ElementsAre("1 | Design Layer-1 | None | L-1", "2 | Design Layer-1 | None | L-2",
+                                "3 | Design Layer-1 | None | "));
+        EXPECT_TRUE(user.OK());
+    });
+}
+
 // The button needs a field column; a double click needs the three fixed columns only.
 TEST_F(AoeDlgActions, ADoubleClickOpensTheEditorForTheSelectedRowsWithoutFieldColumns) {
     Dialogs().RespondTo(kAoeDlgEditorTitle, [](DialogUser& user) { EXPECT_TRUE(user.Cancel()); });
