@@ -10,8 +10,9 @@
 //   pop-ups list the localized choices of the plug-in object at position 0 (a choice with an empty
 //   localized text shows as itself) with the stored value's choice selected, and an object whose value
 //   is not the selected choice appends "..." and selects it;
-//   radios list the same and select the item at the stored whole number; an object whose whole number is
-//   not the selected position locks the pull-down.
+//   radios list the same and select the item at the stored whole number (a text that is no whole number,
+//   or one outside the items, selects nothing); an object whose whole number is not the selected position
+//   locks the pull-down.
 // A pull-down without items is disabled and the walk ends. While no item is selected, any later object
 // counts as differing.
 

@@ -12,7 +12,9 @@
 // field is written.
 //
 // The progress dialog shows its top text on its first line, the meter text on its second and the bottom
-// text on its third, where it counts the objects: "<bottom text> 1/3" to "<bottom text> 3/3".
+// text on its third, where it counts the objects: "<bottom text> 1/3" to "<bottom text> 3/3". A host
+// without the progress dialog regenerates the objects all the same, so that none keeps drawing its old
+// values.
 
 #include "host/FieldStyles.h"
 #include "host/HostIdentifiers.h"
