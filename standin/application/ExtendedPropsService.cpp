@@ -35,4 +35,12 @@ void ExtendedPropsService::Record(int32_t objectID, int16_t propertyID, bool one
     fRecords.push_back({objectID, propertyID, oneByte, value, variable590});
 }
 
+std::vector<ExtendedPropertyRecord> ExtendedPropsService::RecordsOf(int32_t objectID) const {
+    std::vector<ExtendedPropertyRecord> records;
+    for (const ExtendedPropertyRecord& record : fRecords)
+        if (record.objectID == objectID)
+            records.push_back(record);
+    return records;
+}
+
 } // namespace Standin

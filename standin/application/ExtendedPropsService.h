@@ -30,6 +30,8 @@ public:
     bool SetObjectPropertyChar(int32_t objectID, int16_t propertyID, uint8_t value) override;
 
     const std::vector<ExtendedPropertyRecord>& Records() const { return fRecords; }
+    // The properties set for one object (a type's identifier), in the order they were set.
+    std::vector<ExtendedPropertyRecord> RecordsOf(int32_t objectID) const;
     // The last value set for the property of the object, if any.
     std::optional<int32_t> Value(int32_t objectID, int16_t propertyID) const;
 

@@ -82,10 +82,7 @@ TEST_F(ClassLegendDefinitionTest, ExtendedPropertiesAreDeclaredInTheirOrder) {
         {typeID, 81, true, 2, 7},  {typeID, 49, false, 1, 7}, {typeID, 53, false, 1, 7},
         {typeID, 54, false, 0, 7}, {typeID, 55, false, 0, 7}, {typeID, 45, false, 0, 7},
     };
-    std::vector<Standin::ExtendedPropertyRecord> declared;
-    for (const Standin::ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-        if (record.objectID == typeID)
-            declared.push_back(record);
+    const std::vector<Standin::ExtendedPropertyRecord> declared = app.ExtendedProps().RecordsOf(typeID);
     EXPECT_THAT(declared, ::testing::ElementsAreArray(expected));
 }
 

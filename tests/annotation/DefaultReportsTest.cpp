@@ -5,6 +5,7 @@
 #include "annotation/DefaultReportDefinitions.h"
 #include "host/HostIdentifiers.h"
 #include "support/HostFixture.h"
+#include "support/WorksheetNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,12 +44,6 @@ protected:
         Standin::Document reports;
         reports.LoadFile(ReportsFile().string());
         return reports;
-    }
-    static std::vector<std::string> WorksheetNames(const Standin::Document& document) {
-        std::vector<std::string> names;
-        for (const HostObject* worksheet : Standin::Document::Members(document.WorksheetList()))
-            names.push_back(worksheet->name.GetStdString());
-        return names;
     }
     static std::vector<std::string> DefaultNames() {
         std::vector<std::string> names;

@@ -107,10 +107,7 @@ TEST_F(SegmentLabelDefinitionTest, ExtendedPropertiesAreDeclaredInTheirOrder) {
         {36, 0},       {38, 0}, {39, 0}, {40, 1},       {41, 0},       {42, 0}, {44, 1},       {45, 0},
         {46, 1, true}, {47, 0}, {53, 1}, {81, 2, true},
     };
-    std::vector<Standin::ExtendedPropertyRecord> declared;
-    for (const Standin::ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-        if (record.objectID == typeID)
-            declared.push_back(record);
+    const std::vector<Standin::ExtendedPropertyRecord> declared = app.ExtendedProps().RecordsOf(typeID);
     ASSERT_EQ(declared.size(), std::size(expected));
     for (size_t i = 0; i < declared.size(); ++i) {
         SCOPED_TRACE(expected[i].id);

@@ -246,10 +246,7 @@ protected:
         ASSERT_TRUE(app.ParametricTypes().EnsureType(universalName));
         const int32_t typeID = app.ParametricTypes().TypeID(universalName);
         ASSERT_NE(typeID, 0);
-        std::vector<Standin::ExtendedPropertyRecord> declared;
-        for (const Standin::ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-            if (record.objectID == typeID)
-                declared.push_back(record);
+        const std::vector<Standin::ExtendedPropertyRecord> declared = app.ExtendedProps().RecordsOf(typeID);
         ASSERT_EQ(declared.size(), expected.size());
         for (size_t i = 0; i < declared.size(); ++i) {
             SCOPED_TRACE(expected[i].id);

@@ -169,10 +169,7 @@ TEST_F(ConnectorTool, TypesDeclareTheirExtendedProperties) {
         SCOPED_TRACE(universalName);
         ASSERT_TRUE(app.ParametricTypes().EnsureType(universalName));
         const int32_t typeID = app.ParametricTypes().TypeID(universalName);
-        std::vector<Standin::ExtendedPropertyRecord> declared;
-        for (const Standin::ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-            if (record.objectID == typeID)
-                declared.push_back(record);
+        const std::vector<Standin::ExtendedPropertyRecord> declared = app.ExtendedProps().RecordsOf(typeID);
         EXPECT_EQ(declared, ExpectedProperties(typeID, kind));
     }
 }

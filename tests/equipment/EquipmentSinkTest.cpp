@@ -57,10 +57,7 @@ TEST_F(EquipmentSink, TypesDeclareTheProgramVariableThenTheirPropertiesInOrder) 
         if (accessory)
             for (const Property& p : kAccessoryProperties)
                 expected.push_back({typeID, p.id, p.oneByte, p.value, int16_t(3)});
-        std::vector<ExtendedPropertyRecord> declared;
-        for (const ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-            if (record.objectID == typeID)
-                declared.push_back(record);
+        const std::vector<ExtendedPropertyRecord> declared = app.ExtendedProps().RecordsOf(typeID);
         EXPECT_EQ(declared, expected);
     }
 }

@@ -102,10 +102,7 @@ TEST_F(RadiatorType, ExtendedPropertiesAreDeclaredInOrderAroundTheProgramVariabl
         {7, false, 1, true},    {23, false, 1, true},   {25, false, 1, true},  {45, false, 0, true},
         {81, true, 2, true},
     };
-    std::vector<Standin::ExtendedPropertyRecord> declared;
-    for (const Standin::ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-        if (record.objectID == typeID)
-            declared.push_back(record);
+    const std::vector<Standin::ExtendedPropertyRecord> declared = app.ExtendedProps().RecordsOf(typeID);
     ASSERT_EQ(declared.size(), std::size(expected));
     for (size_t i = 0; i < declared.size(); ++i) {
         SCOPED_TRACE(i);

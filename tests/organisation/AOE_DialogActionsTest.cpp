@@ -4,6 +4,7 @@
 // the saved settings stay.
 
 #include "AoeDialogFixture.h"
+#include "support/WorksheetNames.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ protected:
         MCObjectHandle record = gSDK->GetRecordByName(boxes[box], "Asset");
         gSDK->GetFieldValue(record, gSDK->GetFieldIndex(record, "Tag"), value);
         return value.GetStdString();
-    }
-    std::vector<std::string> WorksheetNames() {
-        std::vector<std::string> names;
-        for (const HostObject* sheet : Standin::Document::Members(app.Doc().WorksheetList()))
-            names.push_back(sheet->name.GetStdString());
-        return names;
     }
     // The next editor: the user unlocks the tag, types it and confirms.
     void NextEditorTypesTag(const char* tag) {
@@ -79,7 +74,7 @@ TEST_F(AoeDlgActions, OKKeepsTheEditsAndTheReport) {
     });
     EXPECT_EQ(Tag(0), "L-3");
     EXPECT_EQ(Tag(1), "L-3");
-    EXPECT_THAT(WorksheetNames(), ElementsAre("Box report"));
+    EXPECT_THAT(WorksheetNames(app.Doc()), ElementsAre("Box report"));
     HostObject* sheet = app.Doc().Find("Box report");
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->worksheet.columns, 4) << "the objects list's columns";
@@ -95,7 +90,7 @@ TEST_F(AoeDlgActions, CancelTakesBackTheEditsTheReportAndTheTraversalButKeepsThe
     });
     EXPECT_EQ(Tag(0), "L-1");
     EXPECT_EQ(Tag(1), "L-2");
-    EXPECT_THAT(WorksheetNames(), IsEmpty());
+    EXPECT_THAT(WorksheetNames(app.Doc()), IsEmpty());
     EXPECT_EQ(StoredTraversal(), "<none>");
     EXPECT_EQ(Visible("AOE/AOE/ColumnData/Asset/Tag"), "TRUE");
     EXPECT_EQ(DialogSetting("ColumnData/Tag/Tag"), "50");

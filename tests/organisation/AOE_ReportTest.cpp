@@ -7,6 +7,7 @@
 #include "host/FieldStyles.h"
 #include "standin/dialogs/DialogUser.h"
 #include "support/HostFixture.h"
+#include "support/WorksheetNames.h"
 
 #include <functional>
 #include <map>
@@ -65,13 +66,6 @@ protected:
         }
         EXPECT_EQ(app.Dialogs().WaitingResponders(), 0u) << "the name was asked";
         return app.Doc().Find(name);
-    }
-
-    std::vector<std::string> WorksheetNames() {
-        std::vector<std::string> names;
-        for (const HostObject* sheet : Standin::Document::Members(app.Doc().WorksheetList()))
-            names.push_back(sheet->name.GetStdString());
-        return names;
     }
 
     // "Asset data" (a blank in its name) with Tag and Note visible and Serviced not, then "Pipe" with Width
@@ -188,9 +182,9 @@ TEST_F(AoeReportTest, ACancelledOrEmptyNameMakesTheDefaultNameAndATakenOneIsNumb
         AnswerName(c.answer);
         CUndoSupport undo(kUndoMethod, "Organisation - objects");
         Zeruzid::CreateReportWorksheet("", "QV_Pump", records, fields, 6, undo);
-        EXPECT_EQ(WorksheetNames().back(), c.name);
+        EXPECT_EQ(WorksheetNames(app.Doc()).back(), c.name);
     }
-    EXPECT_EQ(WorksheetNames().size(), 4u) << "a worksheet each time";
+    EXPECT_EQ(WorksheetNames(app.Doc()).size(), 4u) << "a worksheet each time";
 }
 
 TEST_F(AoeReportTest, TheWorksheetIsRecordedInTheDialogsEventAndShown) {
@@ -198,22 +192,22 @@ TEST_F(AoeReportTest, TheWorksheetIsRecordedInTheDialogsEventAndShown) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->worksheet.shown);
     EXPECT_EQ(app.Doc().UndoLastEvent(), TXString("Organisation - objects"));
-    EXPECT_THAT(WorksheetNames(), IsEmpty()) << "undone with the event";
+    EXPECT_THAT(WorksheetNames(app.Doc()), IsEmpty()) << "undone with the event";
 
     TypeName("Cancelled");
     {
         CUndoSupport undo(kUndoMethod, "Organisation - objects");
         Zeruzid::CreateReportWorksheet("Valve", "", records, fields, 6, undo);
-        EXPECT_THAT(WorksheetNames(), ElementsAre("Cancelled"));
+        EXPECT_THAT(WorksheetNames(app.Doc()), ElementsAre("Cancelled"));
         undo.SetState(false);
     }
-    EXPECT_THAT(WorksheetNames(), IsEmpty()) << "the dialog cancelled removes it";
+    EXPECT_THAT(WorksheetNames(app.Doc()), IsEmpty()) << "the dialog cancelled removes it";
 }
 
 TEST_F(AoeReportTest, WithoutASymbolOrATypeNoReportIsMade) {
     CUndoSupport undo(kUndoMethod, "Organisation - objects");
     Zeruzid::CreateReportWorksheet("", "", records, fields, 6, undo);
-    EXPECT_THAT(WorksheetNames(), IsEmpty());
+    EXPECT_THAT(WorksheetNames(app.Doc()), IsEmpty());
     EXPECT_THAT(app.Dialogs().Shown(), IsEmpty()) << "no name asked";
 }
 

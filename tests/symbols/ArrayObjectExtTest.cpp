@@ -134,10 +134,7 @@ TEST_F(ArrayObjectExtTest, ExtendedPropertiesAreDeclaredInTheirOrderAroundThePro
         {typeID, 17, false, 0, 7}, {typeID, 18, false, 1, 3}, {typeID, 19, false, 0, 3},
         {typeID, 40, false, 0, 3}, {typeID, 45, false, 0, 3}, {typeID, 50, false, 1, 3},
     };
-    std::vector<Standin::ExtendedPropertyRecord> declared;
-    for (const Standin::ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-        if (record.objectID == typeID)
-            declared.push_back(record);
+    const std::vector<Standin::ExtendedPropertyRecord> declared = app.ExtendedProps().RecordsOf(typeID);
     EXPECT_THAT(declared, ::testing::ElementsAreArray(expected));
 }
 

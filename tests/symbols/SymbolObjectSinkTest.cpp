@@ -115,10 +115,7 @@ TEST_F(SymbolObjectSinkTest, ExtendedPropertiesAreDeclaredInTheirOrderAroundTheP
         {typeID, 40, false, 1, 3}, {typeID, 45, false, 0, 3}, {typeID, 53, false, 1, 3},
         {typeID, 81, true, 2, 3},
     };
-    std::vector<Standin::ExtendedPropertyRecord> declared;
-    for (const Standin::ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-        if (record.objectID == typeID)
-            declared.push_back(record);
+    const std::vector<Standin::ExtendedPropertyRecord> declared = app.ExtendedProps().RecordsOf(typeID);
     EXPECT_THAT(declared, ::testing::ElementsAreArray(expected));
 }
 

@@ -72,10 +72,7 @@ TEST_F(VoidObjDefinitionTest, ExtendedPropertiesAreDeclaredAroundProgramVariable
         {typeID, 40, false, 0, 3}, {typeID, 45, false, 0, 3}, {typeID, 50, false, 0, 3},
         {typeID, 81, true, 2, 3},
     };
-    std::vector<Standin::ExtendedPropertyRecord> declared;
-    for (const Standin::ExtendedPropertyRecord& record : app.ExtendedProps().Records())
-        if (record.objectID == typeID)
-            declared.push_back(record);
+    const std::vector<Standin::ExtendedPropertyRecord> declared = app.ExtendedProps().RecordsOf(typeID);
     EXPECT_THAT(declared, ::testing::ElementsAreArray(expected));
 }
 
