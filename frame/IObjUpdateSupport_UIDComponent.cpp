@@ -3,9 +3,12 @@
 #include "definitions/UID.h"
 #include "host/ISDK.h"
 #include "host/VWParametricObj.h"
+#include "host/VWViewportObj.h"
 
 using VWFC::Definitions::UID;
+using VWFC::VWObjects::kViewportGroupType_Annotations;
 using VWFC::VWObjects::VWParametricObj;
+using VWFC::VWObjects::VWViewportObj;
 
 namespace VazavaZerev::Extension {
 
@@ -88,7 +91,8 @@ void IObjUpdateSupport_UIDComponent::Init(IObjUpdateSupportContext* context) {
 
 void IObjUpdateSupport_UIDComponent::OnState(IObjUpdateSupportContext* context, const ObjectState& state) {
     MCObjectHandle handle = state.object;
-    if (!handle || gSDK->IsInViewportGroup(handle) || InPluginObjectContents(handle))
+    if (!handle || VWViewportObj::IsViewportGroupContainedObject(handle, kViewportGroupType_Annotations) ||
+        InPluginObjectContents(handle))
         return;
     const bool isVoid = context->GetObjectTypeID(handle) == fVoidID;
     VWParametricObj object(handle);

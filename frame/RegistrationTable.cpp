@@ -58,6 +58,7 @@
 #include "frame/SystemTest_Zeruzid.h"
 #include "frame/VWExtensionVSFunctions_Zeruzid.h"
 #include "organisation/CMenu_AOE.h"
+#include "organisation/CMenu_ManageOA.h"
 #include "organisation/CMenu_OrganisationRecords.h"
 #include "organisation/CRecordUpdateSupport.h"
 #include "organisation/IRecordAttachSupport.h"
@@ -299,6 +300,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                            inOutInterface, callbackBlock, reply); // 96
     ExtensionEntry<Zeruzid::PipeComponent>(GROUPID_ExtensionParametric, action, moduleInfo, iid,
                                            inOutInterface, callbackBlock, reply);           // 97
+    ExtensionEntry<Zeruzid::CMenu_ManageOA>(call, GROUPID_ExtensionMenu);                   // 98
     ExtensionEntry<Zeruzid::CMenu_OEP>(call, GROUPID_ExtensionMenu);                        // 99
     ExtensionEntry<MEP::Electrical::ElectricalDevice_ToolDef>(call, GROUPID_ExtensionTool); // 100
     ExtensionEntry<MEP::Electrical::ElectricalDevice>(call, GROUPID_ExtensionParametric);   // 101

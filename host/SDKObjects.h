@@ -13,6 +13,11 @@ namespace VazavaZerev::Filing {
 class IFileIdentifier;
 }
 
+namespace ObjectKinds {
+// A view of the drawing placed as an object; it keeps groups of objects by group kind (VWViewportObj.h).
+inline constexpr ObjectKind Viewport = 122;
+} // namespace ObjectKinds
+
 // Called once per visited object by ForEachObject, with the caller's environment.
 using ForEachObjectCallback = void (*)(MCObjectHandle object, void* environment);
 
@@ -130,8 +135,11 @@ public:
     // The open document: a new file identifier (the caller releases it) that is set only when the
     // document has a file, and whether the document is read-only. False when no document is open.
     virtual bool GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file, bool& readOnly) = 0;
-    // True when the object lies inside the annotation group of a viewport.
-    virtual bool IsInViewportGroup(MCObjectHandle object) = 0;
+    // True when the object lies, at any depth, inside a viewport's group of that kind; false for null and for
+    // a kind that no viewport keeps.
+    virtual bool IsInViewportGroup(MCObjectHandle object, int16_t groupKind) = 0;
+    // The viewport's group of that kind; null when it keeps none, and for an object that is no viewport.
+    virtual MCObjectHandle GetViewportGroup(MCObjectHandle viewport, int16_t groupKind) = 0;
     // True when the object was brought in from another drawing by a reference and is kept in step with it.
     virtual bool IsReferencedContent(MCObjectHandle object) = 0;
 

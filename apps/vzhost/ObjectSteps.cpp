@@ -3,6 +3,8 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include "standin/document/ViewportGroups.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -18,6 +20,18 @@ HostObject* ScenarioPlayer::ProfileGroupOf(HostObject* object, const std::string
     HostObject* group = sdk.CreateGroup();
     if (!sdk.SetCustomObjectProfileGroup(object, group))
         throw ScenarioError(field + ": " + Quoted(object->name.GetStdString()) + " takes no profile group");
+    return group;
+}
+
+HostObject* ScenarioPlayer::ViewportGroupOf(const nlohmann::json& step) {
+    HostObject* viewport = NamedObject(step, "viewport");
+    const auto kind = int16_t(WholeNumberOf(Has(step, "groupKind") ? step["groupKind"] : nlohmann::json(1),
+                                            "groupKind", 1, Standin::kViewportGroupKind_Last));
+    if (viewport->kind != ObjectKinds::Viewport)
+        throw ScenarioError("viewport: " + Quoted(viewport->name.GetStdString()) + " is not a viewport");
+    HostObject* group = fApp.Doc().ViewportGroup(viewport, kind);
+    if (!group)
+        throw ScenarioError("viewport: " + Quoted(viewport->name.GetStdString()) + " takes no group here");
     return group;
 }
 
@@ -117,6 +131,8 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         container = NamedObject(step, "container");
     else if (Has(step, "profileOf"))
         container = ProfileGroupOf(NamedObject(step, "profileOf"));
+    else if (Has(step, "viewport"))
+        container = ViewportGroupOf(step);
     else if (Has(step, "layer"))
         container = LayerNamed(document, Text(step, "layer"));
     const TXString name(TextOr(step, "name", ""));

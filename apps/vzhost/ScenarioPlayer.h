@@ -74,6 +74,8 @@ private:
     // The plug-in object's profile group, made when it has none; ScenarioError naming the step's field for
     // any other object.
     HostObject* ProfileGroupOf(HostObject* object, const std::string& field = "profileOf");
+    // The group of kind `groupKind` of the viewport named by `viewport`, made when it has none.
+    HostObject* ViewportGroupOf(const nlohmann::json& step);
     HostObject* CreateSymbolDefinition(const nlohmann::json& step, const TXString& name);
     HostObject* CreateExtrude(const nlohmann::json& step, HostObject* container);
     HostObject* CreateWall(const nlohmann::json& step, HostObject* container);

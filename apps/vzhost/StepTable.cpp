@@ -166,7 +166,8 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "group, 21 "
               "polyline, 25 3D polygon, 15 symbol instance (with `definition`), 16 symbol "
               "definition, 24 plain extrusion (with `points` and `height`), 31 layer, 68 wall (with "
-              "`points`, `thickness` and `height`); any other value is refused"},
+              "`points`, `thickness` and `height`), 122 viewport (objects go into its groups with "
+              "`viewport`); any other value is refused"},
              {"definition", "text", "none", "a symbol instance's symbol definition"},
              {"symbolType", "whole number", "0", "a symbol definition's host symbol-definition type"},
              {"ifcEntity", "text", "none", "the IFC entity assigned to a symbol definition"},
@@ -181,6 +182,11 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "the name of a plug-in object whose profile group takes the object (made when it "
               "has "
               "none, as equipment holds its connectors)"},
+             {"viewport", "text", "none",
+              "the name of a viewport whose group of `groupKind` takes the object (made when the "
+              "viewport has none)"},
+             {"groupKind", "whole number", "1",
+              "with `viewport`: the viewport's group, from 1 (the annotations drawn over the view) to 4"},
              {"class", "text", "\"None\"", "the object's class, made when missing"},
              {"points", "array of points", "none",
               "the object's points, [x, y] or [x, y, z] each; an extrusion's outline of at least "

@@ -97,6 +97,9 @@ public:
     // kinds below 1, and for a container that cannot hold objects or whose members would lie deeper than
     // kMaxNestingDepth (as for every object created in a container below).
     HostObject* CreateObject(ObjectKind kind, HostObject* container = nullptr);
+    // The viewport's group of the kind (ViewportGroups.h), made as its last member when it has none; null for
+    // an object that is no viewport and a kind out of range (DocumentViewports.cpp).
+    HostObject* ViewportGroup(HostObject* viewport, int16_t kind);
     HostObject* CreateSymbolDefinition(const TXString& name); // in the definition list; null when taken
     // A folder of symbol definitions (kind 92) in the definition list; null when the name is empty or taken.
     HostObject* CreateSymbolFolder(const TXString& name);

@@ -9,15 +9,19 @@
 //   any other index visits nothing. The active layer is the one the user edits: the objects of other
 //   layers are shown and snapped to, not edited.
 //   32 also visits the members of groups; 64 also the contents of every container (groups, parametric
-//   objects, symbol definitions met inside others) and the objects of walls' breaks; 128 (viewport
-//   annotations) and 256 (auxiliary lists) are accepted and change nothing, as the stand-in document has
-//   neither. -1 is taken as 6 + 64: every object of every layer and of every container.
+//   objects, symbol definitions met inside others) and the objects of walls' breaks; 128 also the objects
+//   of the annotation groups of viewports (a viewport's other groups are never visited); 256 (auxiliary
+//   lists) is accepted and changes nothing, as the stand-in document has none. -1 is taken as 6 + 64:
+//   every object of every layer and of every container.
 // The index chooses among the objects of the layers (and, for 4 and 6, the top level of the symbol
 // definitions); the contents of an object it chose are visited, without that test, when a descent flag
 // allows. Objects are visited in drawing order: layer by layer, members in order, a container before its
 // contents. Records, record formats, layers and the definition list itself are never visited.
 
 #include "standin/document/Document.h"
+#include "standin/document/ViewportGroups.h"
+
+#include "host/SDKObjects.h"
 
 namespace Standin {
 
@@ -26,14 +30,20 @@ namespace {
 constexpr int16_t kIndexMask = 0x1F;
 constexpr int16_t kDescendGroups = 32;
 constexpr int16_t kDescendEverywhere = 64;
+constexpr int16_t kDescendViewports = 128;
 
 struct Walk {
     bool descendGroups = false;
     bool descendEverywhere = false;
+    bool descendViewports = false;
     std::vector<HostObject*>& visited;
 
     void Visit(HostObject* object) const {
         visited.push_back(object);
+        if (descendViewports && object->kind == ObjectKinds::Viewport)
+            if (const HostObject* annotations = FindViewportGroup(object, kViewportGroupKind_Annotations))
+                for (HostObject* member = annotations->firstMember; member; member = member->next)
+                    Visit(member);
         const bool descend =
             (descendGroups && object->kind == ObjectKinds::Group) ||
             (descendEverywhere && (Document::IsContainer(object) || object->kind == ObjectKinds::Wall));
@@ -86,7 +96,8 @@ std::vector<HostObject*> Document::Traverse(int16_t option) const {
     if (!index)
         return visited;
     const Walk walk{option == TraversalOptions::Everything || (option & kDescendGroups) != 0,
-                    option == TraversalOptions::Everything || (option & kDescendEverywhere) != 0, visited};
+                    option == TraversalOptions::Everything || (option & kDescendEverywhere) != 0,
+                    option != TraversalOptions::Everything && (option & kDescendViewports) != 0, visited};
     for (HostObject* layer = fLayerRoot->firstMember; layer; layer = layer->next)
         for (HostObject* object = layer->firstMember; object; object = object->next)
             if (IndexChooses(*index, object))

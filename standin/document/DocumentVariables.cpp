@@ -1,9 +1,10 @@
 // Object and program variables. A few selectors have a fixed meaning and type; every other selector
-// holds the value last set. A symbol instance's scale (101 to 104) is read where its contents are placed
-// (SymbolScale.h).
+// holds the value last set. A group's viewport group kind is one of them (ViewportGroups.h). A symbol
+// instance's scale (101 to 104) is read where its contents are placed (SymbolScale.h).
 
 #include "standin/document/Document.h"
 #include "standin/document/SymbolScale.h"
+#include "standin/document/ViewportGroups.h"
 
 #include "host/SDKNumbers.h"
 #include "host/SDKObjects.h"
@@ -29,6 +30,7 @@ TVariableBlock::Type ObjectVariableType(int16_t selector) {
         return TVariableBlock::kReal;
     case kObjectVariable_ScaleType:
     case kObjectVariable_InternalKind:
+    case kObjectVariable_ViewportGroup:
         return TVariableBlock::kInt16;
     default:
         return selector >= kLocusMarkFirst && selector <= kLocusMarkLast ? TVariableBlock::kInt16
@@ -50,6 +52,8 @@ bool HasVariable(ObjectKind kind, int16_t selector) {
         return kind == ObjectKinds::SymbolInstance;
     case kObjectVariable_InternalKind:
         return kind == ObjectKinds::Parametric;
+    case kObjectVariable_ViewportGroup:
+        return kind == ObjectKinds::Group;
     case kLocusMarkFirst:
     case kLocusMarkFirst + 1:
         return kind == ObjectKinds::Locus2D;

@@ -1,6 +1,8 @@
 #include "standin/drawing_files/DocumentReader.h"
 
 #include "host/SDKAttributes.h"
+#include "host/SDKObjects.h"
+#include "standin/document/ViewportGroups.h"
 #include "standin/drawing_files/ClassJson.h"
 #include "standin/drawing_files/IFCJson.h"
 #include "standin/drawing_files/IFCMappingJson.h"
@@ -31,7 +33,18 @@ TXStringArray TextsOf(const std::optional<JsonPlace>& place) {
 bool IsContainerKind(ObjectKind kind) {
     using namespace ObjectKinds;
     return kind == Layer || kind == Group || kind == SymbolDefinition || kind == Parametric ||
-           kind == ExtrudeAlongPath || kind == Extrude || kind == Wall;
+           kind == ExtrudeAlongPath || kind == Extrude || kind == Wall || kind == Viewport;
+}
+
+// A viewport holds groups only, each marked with a group kind that no earlier group of it has.
+void CheckViewportMember(const HostObject* node, const JsonPlace& place) {
+    const int16_t kind = ViewportGroupKind(node);
+    if (kind == 0)
+        place.Fail("a viewport holds only groups marked with a viewport group kind (object variable " +
+                   std::to_string(kObjectVariable_ViewportGroup) + ", 1 to " +
+                   std::to_string(kViewportGroupKind_Last) + ")");
+    if (FindViewportGroup(node->container, kind) != node)
+        place.Fail("a second group of kind " + std::to_string(kind) + " in one viewport");
 }
 
 std::string Quoted(const TXString& text) {
@@ -214,6 +227,8 @@ HostObject* DocumentReader::ReadNode(const JsonPlace& place, HostObject* contain
     if (kind == RecordFormat)
         ReadFormat(node, place["format"]);
     ReadState(node, place);
+    if (container->kind == Viewport)
+        CheckViewportMember(node, place);
     return node;
 }
 

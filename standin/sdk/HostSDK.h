@@ -75,8 +75,9 @@ public:
     MCObjectHandle CreateTextBlock(const TXString& text, const WorldPt& origin) override; // SDKTexts.cpp
     bool GetDocumentFile(TXString& path) override;
     bool GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file,
-                           bool& readOnly) override;        // SDKDocument.cpp
-    bool IsInViewportGroup(MCObjectHandle object) override; // SDKDocument.cpp
+                           bool& readOnly) override;                           // SDKDocument.cpp
+    bool IsInViewportGroup(MCObjectHandle object, int16_t groupKind) override; // SDKDocument.cpp
+    MCObjectHandle GetViewportGroup(MCObjectHandle viewport, int16_t groupKind) override;
     // The stand-in brings in nothing from other drawings: no object is referenced content.
     bool IsReferencedContent(MCObjectHandle) override { return false; }
     bool OpenWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file, bool readOnly,

@@ -21,8 +21,12 @@ bool HostSDK::GetActiveDocument(VazavaZerev::Filing::IFileIdentifier** file, boo
     return true;
 }
 
-bool HostSDK::IsInViewportGroup(MCObjectHandle object) {
-    return LiesInViewportGroup(object);
+bool HostSDK::IsInViewportGroup(MCObjectHandle object, int16_t groupKind) {
+    return Doc().Owns(object) && LiesInViewportGroup(object, groupKind);
+}
+
+MCObjectHandle HostSDK::GetViewportGroup(MCObjectHandle viewport, int16_t groupKind) {
+    return Doc().Owns(viewport) ? FindViewportGroup(viewport, groupKind) : nullptr;
 }
 
 bool HostSDK::OpenWorkingDocument(VazavaZerev::Filing::IFileIdentifier* file, bool readOnly, bool fromFile) {

@@ -159,7 +159,7 @@ std::vector<HostObject*> WorksheetCalculation::ListedObjects(const WorksheetCrit
                            (criterion.inObjects ? TraversalOptions::DescendEverywhere : int16_t{0});
     std::vector<HostObject*> listed;
     for (HostObject* object : fApp.Doc().Traverse(option))
-        if (!(criterion.notInReferences && LiesInViewportGroup(object)) &&
+        if (!(criterion.notInReferences && LiesInViewportGroup(object, kViewportGroupKind_Annotations)) &&
             PassesWorksheetCriterion(criterion, *object))
             listed.push_back(object);
     return listed;

@@ -203,7 +203,7 @@ const Row kOrder[] = {
     {95, "Zeruzid::LiningObject", K::Parametric, "QV_Lining", Zeruzid::IID_LiningObject, true},
     {96, "Zeruzid::DuctComponent", K::Parametric, "QV_DuctComponent", Zeruzid::IID_DuctComponent, true},
     {97, "Zeruzid::PipeComponent", K::Parametric, "QV_PipeComponent", Zeruzid::IID_PipeComponent, true},
-    {98, "Zeruzid::CMenu_ManageOA", K::Menu, "ManageOperationArea", Zeruzid::IID_CMenu_ManageOA, false},
+    {98, "Zeruzid::CMenu_ManageOA", K::Menu, "ManageOperationArea", Zeruzid::IID_CMenu_ManageOA, true},
     {99, "Zeruzid::CMenu_OEP", K::Menu, "OEP", Zeruzid::IID_CMenu_OEP, true},
     {100, "MEP::Electrical::ElectricalDevice_ToolDef", K::Tool, "qf_ElectricalDevice Tool",
      Zeruzid::IID_ElectricalDevice_ToolDef, true},

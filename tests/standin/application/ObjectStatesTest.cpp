@@ -496,17 +496,38 @@ TEST_F(HostEdits, DeletingObjectsSendsFourteenFirstAndOneEventUndoesAll) {
 // Host queries that the supports rely on.
 using DocumentQueries = ObjectStates;
 
-TEST_F(DocumentQueries, ObjectsAtAnyDepthOfAViewportGroupLieInIt) {
-    HostObject* viewport = app.Doc().CreateObject(ObjectKinds::Group);
-    HostObject* inner = app.Doc().CreateObject(ObjectKinds::Group, viewport);
+TEST_F(DocumentQueries, ObjectsAtAnyDepthOfAViewportGroupLieInItForItsKindOnly) {
+    HostObject* viewport = app.Doc().CreateObject(ObjectKinds::Viewport);
+    HostObject* annotations = app.Doc().ViewportGroup(viewport, Standin::kViewportGroupKind_Annotations);
+    HostObject* inner = app.Doc().CreateObject(ObjectKinds::Group, annotations);
     HostObject* deep = app.Doc().CreateObject(ObjectKinds::Line, inner);
     HostObject* outside = app.Doc().CreateObject(ObjectKinds::Line);
-    Standin::MarkViewportGroup(viewport);
-    EXPECT_TRUE(app.SDK().IsInViewportGroup(deep));
-    EXPECT_TRUE(app.SDK().IsInViewportGroup(inner));
-    EXPECT_FALSE(app.SDK().IsInViewportGroup(viewport));
-    EXPECT_FALSE(app.SDK().IsInViewportGroup(outside));
-    EXPECT_FALSE(app.SDK().IsInViewportGroup(nullptr));
+    EXPECT_TRUE(app.SDK().IsInViewportGroup(deep, 1));
+    EXPECT_TRUE(app.SDK().IsInViewportGroup(inner, 1));
+    EXPECT_FALSE(app.SDK().IsInViewportGroup(deep, 4)) << "another kind";
+    EXPECT_FALSE(app.SDK().IsInViewportGroup(deep, 0)) << "no kind";
+    EXPECT_FALSE(app.SDK().IsInViewportGroup(annotations, 1));
+    EXPECT_FALSE(app.SDK().IsInViewportGroup(viewport, 1));
+    EXPECT_FALSE(app.SDK().IsInViewportGroup(outside, 1));
+    EXPECT_FALSE(app.SDK().IsInViewportGroup(nullptr, 1));
+}
+
+TEST_F(DocumentQueries, AViewportKeepsOneGroupOfEachKindAndNoOtherObject) {
+    HostObject* viewport = app.Doc().CreateObject(ObjectKinds::Viewport);
+    EXPECT_EQ(app.SDK().GetViewportGroup(viewport, 4), nullptr) << "none made yet";
+    HostObject* shown = app.Doc().ViewportGroup(viewport, 4);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(app.Doc().ViewportGroup(viewport, 4), shown) << "found, not made again";
+    EXPECT_EQ(app.SDK().GetViewportGroup(viewport, 4), shown);
+    EXPECT_EQ(app.SDK().GetViewportGroup(viewport, 1), nullptr);
+    EXPECT_EQ(app.Doc().ViewportGroup(viewport, 5), nullptr) << "a kind out of range";
+    EXPECT_EQ(app.Doc().ViewportGroup(shown, 1), nullptr) << "no viewport";
+    EXPECT_EQ(app.SDK().GetViewportGroup(shown, 4), nullptr) << "no viewport";
+    EXPECT_EQ(app.Doc().CreateObject(ObjectKinds::Line, viewport), nullptr) << "no object of its own";
+    EXPECT_NE(app.Doc().CreateObject(ObjectKinds::Line, shown), nullptr);
+    EXPECT_FALSE(app.Doc().SetObjectVariable(viewport, Standin::kObjectVariable_ViewportGroup,
+                                             TVariableBlock(int16_t{1})))
+        << "only a group has a viewport group kind";
 }
 
 TEST_F(DocumentQueries, TheActiveDocumentsFileIdentifierIsSetOnlyWithAFile) {

@@ -10,8 +10,9 @@ using ::testing::ElementsAreArray;
 
 // Layer "Plan" (active): line L1 (selected), group G (selected) holding line L2 and group G2 with locus
 // L3, parametric P holding line L4, locked polygon K (selected). Layer "Shown" (visible): line V
-// (selected), line W. Layer "Hidden" (not visible): text T (selected), symbol instance I of S. Symbol
-// definition S holds line L5; symbol folder F holds definition S2, which holds line L6.
+// (selected), line W, viewport VP with line A in its annotations and line X in its group of kind 4. Layer
+// "Hidden" (not visible): text T (selected), symbol instance I of S. Symbol definition S holds line L5;
+// symbol folder F holds definition S2, which holds line L6.
 class Traversal : public DocumentFixture {
 protected:
     void SetUp() override {
@@ -33,6 +34,9 @@ protected:
         HostObject* shown = doc.CreateLayer("Shown");
         doc.SetSelected(Named(ObjectKinds::Line, "V", shown), true);
         Named(ObjectKinds::Line, "W", shown);
+        HostObject* viewport = Named(ObjectKinds::Viewport, "VP", shown);
+        Named(ObjectKinds::Line, "A", doc.ViewportGroup(viewport, 1));
+        Named(ObjectKinds::Line, "X", doc.ViewportGroup(viewport, 4));
         HostObject* hidden = doc.CreateLayer("Hidden");
         hidden->layer.visible = false;
         doc.SetSelected(Named(ObjectKinds::Text, "T", hidden), true);
@@ -60,19 +64,19 @@ TEST_F(Traversal, EachOptionVisitsItsObjectsInDrawingOrder) {
     const Case cases[] = {
         {TraversalOptions::AllSelected, {"L1", "G", "K", "V", "T"}},
         {TraversalOptions::AllEditable, {"L1", "G", "P"}},
-        {TraversalOptions::AllVisible, {"L1", "G", "P", "K", "V", "W"}},
-        {TraversalOptions::AllDrawing, {"L1", "G", "P", "K", "V", "W", "T", "I"}},
+        {TraversalOptions::AllVisible, {"L1", "G", "P", "K", "V", "W", "VP"}},
+        {TraversalOptions::AllDrawing, {"L1", "G", "P", "K", "V", "W", "VP", "T", "I"}},
         {TraversalOptions::AllSymbolDefs, {"L5", "L6"}},
         {TraversalOptions::AllSelectedAndEditable, {"L1", "G"}},
-        {TraversalOptions::AllObjects, {"L1", "G", "P", "K", "V", "W", "T", "I", "L5", "L6"}},
-        {3 + 32, {"L1", "G", "L2", "G2", "L3", "P", "K", "V", "W", "T", "I"}},
-        {3 + 64, {"L1", "G", "L2", "G2", "L3", "P", "L4", "K", "V", "W", "T", "I"}},
+        {TraversalOptions::AllObjects, {"L1", "G", "P", "K", "V", "W", "VP", "T", "I", "L5", "L6"}},
+        {3 + 32, {"L1", "G", "L2", "G2", "L3", "P", "K", "V", "W", "VP", "T", "I"}},
+        {3 + 64, {"L1", "G", "L2", "G2", "L3", "P", "L4", "K", "V", "W", "VP", "T", "I"}},
         {0 + 32, {"L1", "G", "L2", "G2", "L3", "K", "V", "T"}},
         {1 + 64, {"L1", "G", "L2", "G2", "L3", "P", "L4"}},
         {5 + 32, {"L1", "G", "L2", "G2", "L3"}},
-        {6 + 32, {"L1", "G", "L2", "G2", "L3", "P", "K", "V", "W", "T", "I", "L5", "L6"}},
-        {-1, {"L1", "G", "L2", "G2", "L3", "P", "L4", "K", "V", "W", "T", "I", "L5", "L6"}},
-        {3 + 128 + 256, {"L1", "G", "P", "K", "V", "W", "T", "I"}},
+        {6 + 32, {"L1", "G", "L2", "G2", "L3", "P", "K", "V", "W", "VP", "T", "I", "L5", "L6"}},
+        {-1, {"L1", "G", "L2", "G2", "L3", "P", "L4", "K", "V", "W", "VP", "T", "I", "L5", "L6"}},
+        {3 + 128 + 256, {"L1", "G", "P", "K", "V", "W", "VP", "A", "T", "I"}},
         {7, {}},
     };
     for (const Case& c : cases) {
@@ -94,8 +98,8 @@ TEST_F(Traversal, AnObjectDeletedByAnEarlierCallbackIsNotVisited) {
         if (self.seen.size() == 1)
             self.sdk->DeleteObject(self.sdk->GetNamedObject("K"));
     };
-    EXPECT_EQ(sdk.ForEachObject(3, callback, &deleter), 7);
-    EXPECT_THAT(deleter.seen, ElementsAreArray({"L1", "G", "P", "V", "W", "T", "I"}));
+    EXPECT_EQ(sdk.ForEachObject(3, callback, &deleter), 8);
+    EXPECT_THAT(deleter.seen, ElementsAreArray({"L1", "G", "P", "V", "W", "VP", "T", "I"}));
 }
 
 } // namespace

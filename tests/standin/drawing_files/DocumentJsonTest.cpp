@@ -69,6 +69,9 @@ protected:
         HostObject* text = Named(ObjectKinds::Text, "Label", group);
         text->textJustification = 3;
         doc.SetObjectVariable(text, 17, TVariableBlock(8.5));
+        HostObject* view = Named(ObjectKinds::Viewport, "View");
+        Named(ObjectKinds::Text, "Note", doc.ViewportGroup(view, 1));
+        doc.ViewportGroup(view, 4);
 
         HostObject* level = doc.CreateLayer("Level 1");
         level->layer = {3000, 250, 2, 4, Standin::Document::PlacementMatrix({1, 2, 3}, 30), false};
@@ -126,6 +129,10 @@ TEST_F(DocumentJson, AReloadedDocumentSavesTheSame) {
     EXPECT_EQ(loaded.GetObjectAttributesByClass(loaded.GetNamedObject("A")),
               kClassAttribute_FillColor | kClassAttribute_ArrowHeads);
     EXPECT_EQ(other.Doc().Members(other.Doc().ActiveLayer()).size(), 2u);
+    MCObjectHandle view = loaded.GetNamedObject("View");
+    EXPECT_EQ(loaded.GetObjectType(view), ObjectKinds::Viewport);
+    EXPECT_EQ(loaded.ParentObject(loaded.GetNamedObject("Note")), loaded.GetViewportGroup(view, 1));
+    EXPECT_NE(loaded.GetViewportGroup(view, 4), nullptr);
 }
 
 TEST_F(DocumentJson, AFileRoundTripKeepsTheDocument) {
@@ -274,6 +281,20 @@ TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
                  {{{"tag", "QVCO"}, {"id", 0}, {"valueType", 15}, {"count", 0}, {"values", {nullptr}}}});
          },
          "layers[0].objects[0].taggedEntries[0].values: more values than the count"},
+        {"a viewport's member that is no group",
+         [](json& d) { d["layers"][0]["objects"][2]["objects"][1]["kind"] = 2; },
+         "layers[0].objects[2].objects[1].variables[0].value: not a value of object variable 30001 here"},
+        {"a viewport's group without a kind",
+         [](json& d) { d["layers"][0]["objects"][2]["objects"][1].erase("variables"); },
+         "layers[0].objects[2].objects[1]: a viewport holds only groups marked with a viewport group kind "
+         "(object variable 30001, 1 to 4)"},
+        {"a viewport's group of a kind out of range",
+         [](json& d) { d["layers"][0]["objects"][2]["objects"][1]["variables"][0]["value"]["value"] = 5; },
+         "layers[0].objects[2].objects[1]: a viewport holds only groups marked with a viewport group kind "
+         "(object variable 30001, 1 to 4)"},
+        {"two groups of one kind in a viewport",
+         [](json& d) { d["layers"][0]["objects"][2]["objects"][1]["variables"][0]["value"]["value"] = 1; },
+         "layers[0].objects[2].objects[1]: a second group of kind 1 in one viewport"},
     };
     ExpectRefused(good, cases);
 }
