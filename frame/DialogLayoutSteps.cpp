@@ -19,11 +19,12 @@ bool RefuseWithoutName(VWDialog& dialog, bool nameMissing) {
     return nameMissing;
 }
 
-bool PlaceLabelledFields(VWDialog& dialog, std::initializer_list<SLabelledField> rows) {
+bool PlaceLabelledFields(VWDialog& dialog, std::initializer_list<SLabelledField> rows, VWControl* group) {
     VWControl* above = nullptr;
     for (const SLabelledField& row : rows) {
-        const bool labelPlaced =
-            above ? dialog.AddBelowControl(above, row.label) : dialog.AddFirstGroupControl(row.label);
+        const bool labelPlaced = above   ? dialog.AddBelowControl(above, row.label)
+                                 : group ? dialog.AddFirstGroupControl(group, row.label)
+                                         : dialog.AddFirstGroupControl(row.label);
         if (!labelPlaced || !dialog.AddRightControl(row.label, row.field))
             return false;
         above = row.label;
@@ -63,7 +64,8 @@ SUseColumn SetUpUseColumn(VWListBrowserCtrl& listBrowser, const TXString& title,
     SUseColumn use;
     use.noImage = listBrowser.AddImageStandard(kListBrowserImageInvisible);
     use.yesImage = listBrowser.AddImageStandard(kListBrowserImageCheckmark);
-    VWListBrowserColumn column = listBrowser.GetColumn(listBrowser.AddColumn(title, width));
+    use.column = listBrowser.AddColumn(title, width);
+    VWListBrowserColumn column = listBrowser.GetColumn(use.column);
     column.SetColumnType(kListBrowserControlMultiState);
     column.SetItemDisplayType(kListBrowserDisplayImageOnly);
     use.noChoice = column.InsertColumnChoice("no", use.noImage);
