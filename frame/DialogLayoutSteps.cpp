@@ -55,6 +55,14 @@ bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrow
     return true;
 }
 
+bool CreateListButtons(VWDialog& dialog, VWImageButtonCtrl& add, VWImageButtonCtrl& edit,
+                       VWImageButtonCtrl& duplicate, VWImageButtonCtrl& remove) {
+    return add.CreateControl(&dialog, "Zeruzid/Images/Dialog/Add.png") &&
+           edit.CreateControl(&dialog, "Zeruzid/Images/Dialog/Edit.png") &&
+           duplicate.CreateControl(&dialog, "Zeruzid/Images/Dialog/Duplicate.png") &&
+           remove.CreateControl(&dialog, "Zeruzid/Images/Dialog/Remove.png");
+}
+
 SUseColumn SetUpUseColumn(VWListBrowserCtrl& listBrowser, const TXString& title, int16_t width) {
     listBrowser.EnableSorting(false);
     listBrowser.EnableSingleLineSelection(true);

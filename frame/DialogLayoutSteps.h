@@ -2,6 +2,7 @@
 // Layout steps shared by the plug-in's small dialogs built in code. The OK and Cancel texts and help texts
 // come from the plug-in's string table "Dialog".
 
+#include "host/VWButtonCtrls.h"
 #include "host/VWDialog.h"
 #include "host/VWListBrowserCtrl.h"
 
@@ -37,6 +38,11 @@ TXString MarkedLabel(const TXString& text, const TXString& mark);
 // text, following all four edges; false when the host cannot make them.
 bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrowserCtrl& listBrowser,
                              int16_t width, int16_t height);
+
+// The four small buttons of a list editor with the plug-in's images "Add", "Edit", "Duplicate" and "Remove";
+// false when one cannot be made. They are made only: the dialog places them.
+bool CreateListButtons(VWDialog& dialog, VWImageButtonCtrl& add, VWImageButtonCtrl& edit,
+                       VWImageButtonCtrl& duplicate, VWImageButtonCtrl& remove);
 
 // A list with a column that marks rows for use, one row at a time: unsorted, single-line selection, column
 // lines, a click changes the clicked column of every selected row, no drag and drop. The use column is

@@ -61,10 +61,7 @@ CMEPSettingsDialog_ManageOA::CMEPSettingsDialog_ManageOA(MCObjectHandle object) 
 bool CMEPSettingsDialog_ManageOA::CreateDialogLayout() {
     if (!fObject || !CreateEditorDialog(*this, TXResStr("MEPSettings", "OperatingArea_Manage"), false) ||
         !fList.CreateControl(this, kListWidth, kListHeight) ||
-        !fAddButton.CreateControl(this, "Zeruzid/Images/Dialog/Add.png") ||
-        !fEditButton.CreateControl(this, "Zeruzid/Images/Dialog/Edit.png") ||
-        !fDuplicateButton.CreateControl(this, "Zeruzid/Images/Dialog/Duplicate.png") ||
-        !fRemoveButton.CreateControl(this, "Zeruzid/Images/Dialog/Remove.png"))
+        !CreateListButtons(*this, fAddButton, fEditButton, fDuplicateButton, fRemoveButton))
         return false;
     if (!AddFirstGroupControl(&fList) || !AddBelowControl(&fList, &fAddButton) ||
         !AddRightControl(&fAddButton, &fEditButton) || !AddRightControl(&fEditButton, &fDuplicateButton) ||

@@ -6,6 +6,7 @@
 #include "OperatingAreaDialogFixture.h"
 #include "organisation/CMEPSettingsDialog_ManageOA.h"
 #include "organisation/CMEPSettingsDialog_NewOperatingArea.h"
+#include "settings_dialogs/EditorExpectations.h"
 #include "standin/dialogs/ListBrowser.h"
 #include "support/SerializerGroup.h"
 
@@ -111,12 +112,7 @@ TEST_F(ManageOperatingAreasDialog, TheFrameTheListAndTheButtons) {
         EXPECT_TRUE(list.ColumnAt(AreaList::kActiveColumn)->radioLines);
         user.Cancel();
     });
-    const Standin::DialogRecord& shown = LastShown();
-    EXPECT_EQ(shown.title, TXResStr("MEPSettings", "OperatingArea_Manage"));
-    EXPECT_EQ(shown.savedCategory, "Zeruzid/MEPSettings");
-    EXPECT_EQ(shown.savedTag, "ManageOperatingAreas");
-    EXPECT_EQ(Shown(kDefaultButtonID).help, TXResStr("Dialog", "Ok_Help").GetStdString());
-    EXPECT_EQ(Shown(kCancelButtonID).help, TXResStr("Dialog", "Cancel_Help").GetStdString());
+    ExpectEditorFrame(LastShown(), TXResStr("MEPSettings", "OperatingArea_Manage"), "ManageOperatingAreas");
     EXPECT_THAT(
         Shown(AreaList::kList).details,
         ElementsAre("single selection, column lines, click-all data change", "column # [#] width 50, type 0",

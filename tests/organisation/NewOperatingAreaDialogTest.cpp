@@ -5,6 +5,7 @@
 
 #include "OperatingAreaDialogFixture.h"
 #include "organisation/CMEPSettingsDialog_NewOperatingArea.h"
+#include "settings_dialogs/EditorExpectations.h"
 
 #include <optional>
 
@@ -20,8 +21,7 @@ constexpr TControlID kTypeButtons[] = {AreaEditor::kNoneButton, AreaEditor::kCir
 class NewOperatingAreaDialog : public OperatingAreaDialogFixture {
 protected:
     int16_t Run(AreaEditor& editor, Standin::DialogResponder responder) {
-        Dialogs().RespondTo("NewOperatingArea", std::move(responder));
-        return editor.RunDialogLayout("");
+        return RunEditor(app, editor, std::move(responder));
     }
 
     // The radio buttons that are on.
@@ -242,12 +242,7 @@ TEST_F(NewOperatingAreaDialog, TheFrameAndThePlacesOfItsControls) {
         EXPECT_FALSE(user.MoveWindow({120, 80, 600, 400})) << "fixed size";
         user.Cancel();
     });
-    const Standin::DialogRecord& shown = LastShown();
-    EXPECT_EQ(shown.title, TXResStr("Global", "param_OperatingArea"));
-    EXPECT_EQ(shown.savedCategory, "Zeruzid/MEPSettings");
-    EXPECT_EQ(shown.savedTag, "NewOperatingArea");
-    EXPECT_EQ(Shown(kDefaultButtonID).help, TXResStr("Dialog", "Ok_Help").GetStdString());
-    EXPECT_EQ(Shown(kCancelButtonID).help, TXResStr("Dialog", "Cancel_Help").GetStdString());
+    ExpectEditorFrame(LastShown(), TXResStr("Global", "param_OperatingArea"), "NewOperatingArea");
     const struct {
         TControlID id;
         const char* table;
