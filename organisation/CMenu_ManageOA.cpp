@@ -38,17 +38,13 @@ void CMenu_ManageOA_EventSink::DoInterface(int32_t) {
         return;
     }
     const MCObjectHandle first = selected.front();
-    // One event for the whole command: the dialog stores the first object's list inside it, so that one undo
-    // takes every object back, and a cancelled dialog leaves no event.
-    CUndoSupport undo(kUndoMethod, "Mange Operating Area");
     VWFC::VWUI::CMEPSettingsDialog_ManageOA dialog(first);
-    if (dialog.RunDialogLayout("") != kDialogResult_OK) {
-        undo.SetState(false);
+    if (dialog.RunDialogLayout("") != kDialogResult_OK)
         return;
-    }
 
     std::vector<sOperatingArea> areas;
     OperatingArea::Get(first, areas);
+    CUndoSupport undo(kUndoMethod, "Mange Operating Area");
     for (const MCObjectHandle object : OtherSelected(first)) {
         undo.AddBeforeSwapObject(object);
         OperatingArea::Save(object, areas);

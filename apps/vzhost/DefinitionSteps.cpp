@@ -5,6 +5,7 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,14 +176,15 @@ Json Settings(const HostObject* format) {
     return fields;
 }
 
-// The objects that carry operating areas, with their areas.
-Json OperatingAreas(const Standin::Document& document) {
+// The objects that carry operating areas, each by the name `nameOf` gives it, with their areas.
+Json OperatingAreas(const Standin::Document& document,
+                    const std::function<std::string(const HostObject*)>& nameOf) {
     const Groups groups = {{1, "name"},      {2, "type"},   {3, "radius"},   {4, "angle"},
                            {5, "direction"}, {6, "active"}, {7, "className"}};
     Json listed = Json::array();
     for (const HostObject* object : document.Traverse(TraversalOptions::Everything))
         if (Json areas = TaggedList(object, "QVOA", groups); !areas.empty())
-            listed.push_back({{"object", Standin::Document::Label(object)}, {"areas", std::move(areas)}});
+            listed.push_back({{"object", nameOf(object)}, {"areas", std::move(areas)}});
     return listed;
 }
 
@@ -241,7 +243,8 @@ nlohmann::json ScenarioPlayer::ListDefinitions(const nlohmann::json&) {
     listed["fluids"] =
         Fluids(FormatNamed(document, "Piping_Fluids"), FormatNamed(document, "Piping_FluidsData"));
     listed["levels"] = Levels(FormatNamed(document, "CustomLevels"));
-    listed["operatingAreas"] = OperatingAreas(document);
+    listed["operatingAreas"] =
+        OperatingAreas(document, [this](const HostObject* object) { return ShownName(object); });
 
     for (const char* kind : {"insulations", "linings", "systems", "familyTypes"})
         for (const auto& [key, entries] : listed[kind].items())

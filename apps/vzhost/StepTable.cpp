@@ -494,7 +494,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          "lists the MEP definitions the drawing holds",
          {},
          R"~({ "step": "list-definitions" })~",
-         R"~(lists the MEP definitions the drawing holds, read from the module's hidden record formats and tagged data: `insulations` and `linings` per discipline with their thickness ranges, `systems` per discipline, each with its `members` (the names of the connectors its settings record lists, "(deleted)" for one that is gone), `familyTypes` per discipline, `fluids` with their temperature rows, `levels`, `operatingAreas` by object, and every field of the `settings` records ("DuctSettings", "PipingSettings", "ElectricalSettings"); removed entries are left out)~",
+         R"~(lists the MEP definitions the drawing holds, read from the module's hidden record formats and tagged data: `insulations` and `linings` per discipline with their thickness ranges, `systems` per discipline, each with its `members` (the names of the connectors its settings record lists, "(deleted)" for one that is gone), `familyTypes` per discipline, `fluids` with their temperature rows, `levels`, `operatingAreas` by object (named as the scenario named it), and every field of the `settings` records ("DuctSettings", "PipingSettings", "ElectricalSettings"); removed entries are left out)~",
          &ScenarioPlayer::ListDefinitions},
         {"plugin-style",
          "makes a plug-in style of an object, or has the object follow one",

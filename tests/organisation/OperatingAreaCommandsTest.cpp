@@ -4,6 +4,7 @@
 
 #include "definitions/OperatingArea.h"
 #include "host/ExtensionMenu.h"
+#include "organisation/CMEPSettingsDialog_ManageOA.h"
 #include "organisation/CMenu_ShowAllOA.h"
 #include "support/DialogFixture.h"
 #include "support/SingleExtensionModule.h"
@@ -15,17 +16,16 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ListDialog = VWFC::VWUI::CMEPSettingsDialog_ManageOA;
 using VWFC::Definitions::OperatingArea;
 using VWFC::Definitions::sOperatingArea;
 
 constexpr char kHolder[] = "QV_AreaHolder";
 constexpr char kDialogTag[] = "ManageOperatingAreas";
-constexpr TControlID kList = 4;
-constexpr TControlID kRemove = 8;
 
-const sOperatingArea kReach{"Reach", sOperatingArea::kCircle, 1500, 0, 0, true, "Areas"};
-const sOperatingArea kService{"Service", sOperatingArea::kSector, 800, 90, 180, false, ""};
-const sOperatingArea kOld{"Old", sOperatingArea::kDiamond, 300, 45, 0, true, ""};
+const sOperatingArea kLampReach{"Reach", sOperatingArea::kCircle, 1500, 0, 0, true, "Areas"};
+const sOperatingArea kLampService{"Service", sOperatingArea::kSector, 800, 90, 180, false, ""};
+const sOperatingArea kLampOld{"Old", sOperatingArea::kDiamond, 300, 45, 0, true, ""};
 
 class OperatingAreaCommands : public DialogFixture {
 protected:
@@ -62,17 +62,17 @@ protected:
 
 // The user removes the first row and confirms.
 void RemoveFirstAreaAndConfirm(Standin::DialogUser& user) {
-    EXPECT_TRUE(user.SelectRows(kList, {0}));
-    EXPECT_TRUE(user.Press(kRemove));
+    EXPECT_TRUE(user.SelectRows(ListDialog::kList, {0}));
+    EXPECT_TRUE(user.Press(ListDialog::kRemove));
     EXPECT_TRUE(user.OK());
 }
 
 TEST_F(OperatingAreaCommands, TheFirstObjectsEditedListReplacesTheOthersInOneEventThatUndoesAll) {
-    HostObject* first = Holder({kReach, kService});
-    HostObject* second = Holder({kOld});
+    HostObject* first = Holder({kLampReach, kLampService});
+    HostObject* second = Holder({kLampOld});
     HostObject* third = Holder({});
     HostObject* group = app.Doc().CreateObject(ObjectKinds::Group);
-    HostObject* unselected = Holder({kOld});
+    HostObject* unselected = Holder({kLampOld});
     Select({first, second, third, group});
     const size_t events = EventCount();
     std::vector<int32_t> regenerations;
@@ -84,28 +84,30 @@ TEST_F(OperatingAreaCommands, TheFirstObjectsEditedListReplacesTheOthersInOneEve
 
     EXPECT_EQ(ShownCount(), 1u);
     for (HostObject* object : {first, second, third, group})
-        EXPECT_THAT(Areas(object), ElementsAre(kService)) << Standin::Document::Label(object);
-    EXPECT_THAT(Areas(unselected), ElementsAre(kOld));
+        EXPECT_THAT(Areas(object), ElementsAre(kLampService)) << Standin::Document::Label(object);
+    EXPECT_THAT(Areas(unselected), ElementsAre(kLampOld));
     EXPECT_EQ(first->regenerations, regenerations[0] + 1) << "the edited object draws its new list too";
     EXPECT_EQ(second->regenerations, regenerations[1] + 1);
     EXPECT_EQ(third->regenerations, regenerations[2] + 1);
     EXPECT_EQ(unselected->regenerations, regenerations[3]);
-    ASSERT_EQ(EventCount(), events + 1) << "the dialog's storing lies inside the command's event";
-    const Standin::UndoEvent& event = app.Doc().Journal().Events().back();
-    EXPECT_EQ(event.name, "Mange Operating Area");
-    EXPECT_EQ(event.method, kUndoMethod);
+    // The host's event of the menu command holds the dialog's storing, then the command's own event with the
+    // storing on each other object.
+    ASSERT_EQ(EventCount(), events + 1);
+    const TXString stored = TXResStr("MEPSettings", "OperatingArea_Manage");
+    EXPECT_THAT(app.Doc().Journal().Events().back().nestedNames,
+                ElementsAre(stored, "Mange Operating Area", stored, stored, stored));
 
-    EXPECT_EQ(app.Doc().UndoLastEvent(), TXString("Mange Operating Area"));
-    EXPECT_THAT(Areas(first), ElementsAre(kReach, kService));
-    EXPECT_THAT(Areas(second), ElementsAre(kOld));
+    EXPECT_TRUE(app.Doc().UndoLastEvent());
+    EXPECT_THAT(Areas(first), ElementsAre(kLampReach, kLampService));
+    EXPECT_THAT(Areas(second), ElementsAre(kLampOld));
     EXPECT_THAT(Areas(third), IsEmpty());
     EXPECT_THAT(Areas(group), IsEmpty());
     EXPECT_THAT(app.Alerts(), IsEmpty());
 }
 
 TEST_F(OperatingAreaCommands, NothingSelectedOrACancelledDialogChangesNothing) {
-    HostObject* first = Holder({kReach, kService});
-    HostObject* second = Holder({kOld});
+    HostObject* first = Holder({kLampReach, kLampService});
+    HostObject* second = Holder({kLampOld});
     const size_t events = EventCount();
 
     ASSERT_TRUE(app.RunExtensionMenu("ManageOperationArea", 1));
@@ -115,14 +117,14 @@ TEST_F(OperatingAreaCommands, NothingSelectedOrACancelledDialogChangesNothing) {
     Select({first, second});
     const int32_t regenerated = second->regenerations;
     Dialogs().RespondTo(kDialogTag, [](Standin::DialogUser& user) {
-        EXPECT_TRUE(user.SelectRows(kList, {0}));
-        EXPECT_TRUE(user.Press(kRemove));
+        EXPECT_TRUE(user.SelectRows(ListDialog::kList, {0}));
+        EXPECT_TRUE(user.Press(ListDialog::kRemove));
         EXPECT_TRUE(user.Cancel());
     });
     ASSERT_TRUE(app.RunExtensionMenu("ManageOperationArea", 1));
     EXPECT_EQ(ShownCount(), 1u);
-    EXPECT_THAT(Areas(first), ElementsAre(kReach, kService));
-    EXPECT_THAT(Areas(second), ElementsAre(kOld));
+    EXPECT_THAT(Areas(first), ElementsAre(kLampReach, kLampService));
+    EXPECT_THAT(Areas(second), ElementsAre(kLampOld));
     EXPECT_EQ(second->regenerations, regenerated);
     EXPECT_EQ(EventCount(), events) << "no event is left behind";
     EXPECT_FALSE(app.Doc().Journal().IsOpen());
@@ -133,44 +135,44 @@ class ShowAllOperatingAreas : public OperatingAreaCommands {
 protected:
     void SetUp() override {
         OperatingAreaCommands::SetUp();
-        app.Register(app.LoadLinked("ShowAllTests",
-                                    &SingleExtensionModuleMain<Zeruzid::CMenu_ShowAllOA,
-                                                               VazavaZerev::Extension::GROUPID_ExtensionMenu>,
-                                    &SingleExtensionModuleVersion, &SingleExtensionModuleDeinit));
+        app.Register(app.LoadLinked(
+            "ShowAllTests", &SingleExtensionModuleMain<Zeruzid::CMenu_ShowAllOA, GROUPID_ExtensionMenu>,
+            &SingleExtensionModuleVersion, &SingleExtensionModuleDeinit));
     }
 };
 
 TEST_F(ShowAllOperatingAreas, EveryPlugInObjectOfTheViewportsGroupOfKind4IsSwitchedOn) {
-    sOperatingArea reachOff = kReach;
+    sOperatingArea reachOff = kLampReach;
     reachOff.active = false;
-    sOperatingArea serviceOn = kService;
+    sOperatingArea serviceOn = kLampService;
     serviceOn.active = true;
     HostObject* viewport = app.Doc().CreateObject(ObjectKinds::Viewport);
     HostObject* shown = app.Doc().ViewportGroup(viewport, 4);
-    HostObject* inGroup = Holder({reachOff, kService}, shown);
+    HostObject* inGroup = Holder({reachOff, kLampService}, shown);
     HostObject* withoutAreas = Holder({}, shown);
     HostObject* notPlugIn = app.Doc().CreateObject(ObjectKinds::Group, shown);
-    OperatingArea::Save(notPlugIn, {kService});
-    HostObject* annotation = Holder({kService}, app.Doc().ViewportGroup(viewport, 1));
-    HostObject* elsewhere = Holder({kService});
+    OperatingArea::Save(notPlugIn, {kLampService});
+    HostObject* annotation = Holder({kLampService}, app.Doc().ViewportGroup(viewport, 1));
+    HostObject* elsewhere = Holder({kLampService});
     Select({viewport});
     const size_t events = EventCount();
     const int32_t regenerated = inGroup->regenerations;
 
     ASSERT_TRUE(app.RunExtensionMenu("ShowAllOperationArea", 1));
-    EXPECT_THAT(Areas(inGroup), ElementsAre(kReach, serviceOn));
+    EXPECT_THAT(Areas(inGroup), ElementsAre(kLampReach, serviceOn));
     EXPECT_THAT(Areas(withoutAreas), IsEmpty());
     for (HostObject* untouched : {notPlugIn, annotation, elsewhere})
-        EXPECT_THAT(Areas(untouched), ElementsAre(kService)) << Standin::Document::Label(untouched);
-    EXPECT_EQ(EventCount(), events) << "no event of its own";
+        EXPECT_THAT(Areas(untouched), ElementsAre(kLampService)) << Standin::Document::Label(untouched);
+    ASSERT_EQ(EventCount(), events + 1) << "the host's event of the menu command";
+    EXPECT_THAT(app.Doc().Journal().Events().back().nestedNames, IsEmpty()) << "no event of its own";
     EXPECT_EQ(inGroup->regenerations, regenerated);
     EXPECT_THAT(app.Alerts(), IsEmpty());
 }
 
 TEST_F(ShowAllOperatingAreas, ASelectionThatIsNoViewportIsRefusedAndAViewportWithoutTheGroupIgnored) {
     HostObject* viewport = app.Doc().CreateObject(ObjectKinds::Viewport);
-    HostObject* annotation = Holder({kService}, app.Doc().ViewportGroup(viewport, 1));
-    HostObject* holder = Holder({kService});
+    HostObject* annotation = Holder({kLampService}, app.Doc().ViewportGroup(viewport, 1));
+    HostObject* holder = Holder({kLampService});
     struct Case {
         const char* what;
         std::vector<HostObject*> selected;
@@ -188,8 +190,8 @@ TEST_F(ShowAllOperatingAreas, ASelectionThatIsNoViewportIsRefusedAndAViewportWit
         if (c.alert)
             ExpectNoObjectsSelectedAlert();
         EXPECT_THAT(app.Alerts(), IsEmpty());
-        EXPECT_THAT(Areas(holder), ElementsAre(kService));
-        EXPECT_THAT(Areas(annotation), ElementsAre(kService));
+        EXPECT_THAT(Areas(holder), ElementsAre(kLampService));
+        EXPECT_THAT(Areas(annotation), ElementsAre(kLampService));
     }
 }
 
