@@ -1,6 +1,6 @@
 // Viewports in a scenario: create-object makes one (kind 122) and puts objects into its groups by kind, the
-// drawing keeps them when saved and opened again, and a name of no viewport or a kind it cannot keep stops the
-// scenario.
+// drawing keeps them when saved and opened again, and a name of no viewport or a kind it cannot keep stops
+// the scenario.
 
 #include "VzhostRun.h"
 
