@@ -19,11 +19,12 @@ bool RefuseWithoutName(VWDialog& dialog, bool nameMissing) {
     return nameMissing;
 }
 
-bool PlaceLabelledFields(VWDialog& dialog, std::initializer_list<SLabelledField> rows) {
+bool PlaceLabelledFields(VWDialog& dialog, std::initializer_list<SLabelledField> rows, VWControl* group) {
     VWControl* above = nullptr;
     for (const SLabelledField& row : rows) {
-        const bool labelPlaced =
-            above ? dialog.AddBelowControl(above, row.label) : dialog.AddFirstGroupControl(row.label);
+        const bool labelPlaced = above   ? dialog.AddBelowControl(above, row.label)
+                                 : group ? dialog.AddFirstGroupControl(group, row.label)
+                                         : dialog.AddFirstGroupControl(row.label);
         if (!labelPlaced || !dialog.AddRightControl(row.label, row.field))
             return false;
         above = row.label;
@@ -54,6 +55,14 @@ bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrow
     return true;
 }
 
+bool CreateListButtons(VWDialog& dialog, VWImageButtonCtrl& add, VWImageButtonCtrl& edit,
+                       VWImageButtonCtrl& duplicate, VWImageButtonCtrl& remove) {
+    return add.CreateControl(&dialog, "Zeruzid/Images/Dialog/Add.png") &&
+           edit.CreateControl(&dialog, "Zeruzid/Images/Dialog/Edit.png") &&
+           duplicate.CreateControl(&dialog, "Zeruzid/Images/Dialog/Duplicate.png") &&
+           remove.CreateControl(&dialog, "Zeruzid/Images/Dialog/Remove.png");
+}
+
 SUseColumn SetUpUseColumn(VWListBrowserCtrl& listBrowser, const TXString& title, int16_t width) {
     listBrowser.EnableSorting(false);
     listBrowser.EnableSingleLineSelection(true);
@@ -63,7 +72,8 @@ SUseColumn SetUpUseColumn(VWListBrowserCtrl& listBrowser, const TXString& title,
     SUseColumn use;
     use.noImage = listBrowser.AddImageStandard(kListBrowserImageInvisible);
     use.yesImage = listBrowser.AddImageStandard(kListBrowserImageCheckmark);
-    VWListBrowserColumn column = listBrowser.GetColumn(listBrowser.AddColumn(title, width));
+    use.column = listBrowser.AddColumn(title, width);
+    VWListBrowserColumn column = listBrowser.GetColumn(use.column);
     column.SetColumnType(kListBrowserControlMultiState);
     column.SetItemDisplayType(kListBrowserDisplayImageOnly);
     use.noChoice = column.InsertColumnChoice("no", use.noImage);

@@ -2,6 +2,7 @@
 // Layout steps shared by the plug-in's small dialogs built in code. The OK and Cancel texts and help texts
 // come from the plug-in's string table "Dialog".
 
+#include "host/VWButtonCtrls.h"
 #include "host/VWDialog.h"
 #include "host/VWListBrowserCtrl.h"
 
@@ -23,12 +24,14 @@ bool CreateEditorDialog(VWDialog& dialog, const TXString& title, bool resizable)
 // whether OK was refused.
 bool RefuseWithoutName(VWDialog& dialog, bool nameMissing);
 // An editor's rows, each a label with its field to its right: the first label opens the dialog's first
-// group, every further label stands below the label before it. False when a control cannot be placed.
+// group (or the group box given), every further label stands below the label before it. False when a
+// control cannot be placed.
 struct SLabelledField {
     VWControl* label;
     VWControl* field;
 };
-bool PlaceLabelledFields(VWDialog& dialog, std::initializer_list<SLabelledField> rows);
+bool PlaceLabelledFields(VWDialog& dialog, std::initializer_list<SLabelledField> rows,
+                         VWControl* group = nullptr);
 // A label naming its unit: "Value (A)".
 TXString MarkedLabel(const TXString& text, const TXString& mark);
 // A resizable editor dialog (CreateEditorDialog) with the list browser as its first control, without help
@@ -36,11 +39,18 @@ TXString MarkedLabel(const TXString& text, const TXString& mark);
 bool CreateListBrowserDialog(VWDialog& dialog, const TXString& title, VWListBrowserCtrl& listBrowser,
                              int16_t width, int16_t height);
 
-// A list whose first column marks rows for use, one row at a time: unsorted, single-line selection, column
+// The four small buttons of a list editor with the plug-in's images "Add", "Edit", "Duplicate" and "Remove";
+// false when one cannot be made. They are made only: the dialog places them.
+bool CreateListButtons(VWDialog& dialog, VWImageButtonCtrl& add, VWImageButtonCtrl& edit,
+                       VWImageButtonCtrl& duplicate, VWImageButtonCtrl& remove);
+
+// A list with a column that marks rows for use, one row at a time: unsorted, single-line selection, column
 // lines, a click changes the clicked column of every selected row, no drag and drop. The use column is
-// added with its title and width as a column of two image choices, "no" (the host's standard image of
-// something invisible) and "yes" (its check mark). Answers the images and the choices.
+// added after the list's columns with its title and width as a column of two image choices, "no" (the host's
+// standard image of something invisible) and "yes" (its check mark). Answers the column, the images and the
+// choices.
 struct SUseColumn {
+    int32_t column = -1;
     int32_t noImage = -1;
     int32_t yesImage = -1;
     int32_t noChoice = -1;

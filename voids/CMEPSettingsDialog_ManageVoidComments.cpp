@@ -33,10 +33,7 @@ CMEPSettingsDialog_ManageVoidComments::CMEPSettingsDialog_ManageVoidComments(MCO
 bool CMEPSettingsDialog_ManageVoidComments::CreateDialogLayout() {
     if (!CreateEditorDialog(*this, TXResStr("Global", "param_ManageComments"), false) ||
         !fList.CreateControl(this, kListWidth, kListHeight) ||
-        !fAddButton.CreateControl(this, "Zeruzid/Images/Dialog/Add.png") ||
-        !fEditButton.CreateControl(this, "Zeruzid/Images/Dialog/Edit.png") ||
-        !fDuplicateButton.CreateControl(this, "Zeruzid/Images/Dialog/Duplicate.png") ||
-        !fRemoveButton.CreateControl(this, "Zeruzid/Images/Dialog/Remove.png"))
+        !CreateListButtons(*this, fAddButton, fEditButton, fDuplicateButton, fRemoveButton))
         return false;
     if (!AddFirstGroupControl(&fList) || !AddBelowControl(&fList, &fAddButton) ||
         !AddRightControl(&fAddButton, &fEditButton) || !AddRightControl(&fEditButton, &fRemoveButton))

@@ -15,6 +15,8 @@
 #include "host/CGenericParamProvider.h"
 #include "host/ModuleExports.h"
 #include "host/ProviderShapePane.h"
+#include "organisation/CMEPSettingsDialog_ManageOA.h"
+#include "organisation/CMEPSettingsDialog_NewOperatingArea.h"
 #include "standin/application/UpdateSupports.h"
 #include "standin/dialogs/DialogUser.h"
 #include "standin/object_info/ObjectInfoPane.h"
@@ -532,9 +534,60 @@ TEST_F(DevicePaneSymbolTest, CancelledDialogsChangeNothing) {
         });
         EXPECT_FALSE(PressDirectly(kLightingFixture, button, true));
     }
-    EXPECT_FALSE(PressDirectly(kLightingFixture, "ButtonManageOperatingAreas", true))
-        << "the operating-area dialog answers Cancel";
+    app.Dialogs().RespondTo("ManageOperatingAreas", [](DialogUser& user) { user.Cancel(); });
+    EXPECT_FALSE(PressDirectly(kLightingFixture, "ButtonManageOperatingAreas", true));
     EXPECT_EQ(Standin::UpdateSupports::ParameterValues(device), before);
+    std::vector<VWFC::Definitions::sOperatingArea> areas;
+    EXPECT_FALSE(VWFC::Definitions::OperatingArea::Get(device, areas));
+}
+
+// The operating areas of the device shown are listed; OK stores them on that device alone and has it
+// regenerated, which draws them while "ShowOperatingareas" is on.
+TEST_F(DevicePaneSymbolTest, OperatingAreasConfirmedRedrawTheDevice) {
+    using VWFC::Definitions::OperatingArea;
+    using VWFC::Definitions::sOperatingArea;
+    const MCObjectHandle device = Device(kLightingFixture, {{"ShowOperatingareas", "TRUE"}});
+    const MCObjectHandle other = Device(kLightingFixture, {{"ShowOperatingareas", "TRUE"}}, {2000, 0, 0});
+    sdk.SetSelected(device, true);
+    sdk.SetSelected(other, true);
+    InEvent([&] { OperatingArea::Save(device, {{"Reach", sOperatingArea::kCircle, 1500, 0, 0, true, ""}}); });
+    Regenerate(device);
+    ASSERT_TRUE(Show(device));
+    const auto shapes = [device](ObjectKind kind) {
+        return std::ranges::count_if(Standin::Document::Members(device),
+                                     [kind](const HostObject* member) { return member->kind == kind; });
+    };
+    ASSERT_EQ(shapes(ObjectKinds::Oval), 1);
+
+    app.Dialogs().RespondTo("NewOperatingArea", [](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(VWFC::VWUI::CMEPSettingsDialog_NewOperatingArea::kNameField, "Service"));
+        EXPECT_TRUE(user.Press(VWFC::VWUI::CMEPSettingsDialog_NewOperatingArea::kSectorButton));
+        EXPECT_TRUE(user.SetValue(VWFC::VWUI::CMEPSettingsDialog_NewOperatingArea::kRadiusField, "1000"));
+        EXPECT_TRUE(user.SetValue(VWFC::VWUI::CMEPSettingsDialog_NewOperatingArea::kAngleField, "90"));
+        EXPECT_TRUE(user.OK());
+    });
+    app.Dialogs().RespondTo("ManageOperatingAreas", [](DialogUser& user) {
+        EXPECT_EQ(user.Browser(VWFC::VWUI::CMEPSettingsDialog_ManageOA::kList)->GetRowCount(), 1);
+        EXPECT_TRUE(user.Press(VWFC::VWUI::CMEPSettingsDialog_ManageOA::kAdd));
+        EXPECT_TRUE(user.OK());
+    });
+    ASSERT_TRUE(Pane().Press(Id("ButtonManageOperatingAreas")));
+    std::vector<sOperatingArea> areas;
+    OperatingArea::Get(device, areas);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[1].name, "Service");
+    EXPECT_FALSE(OperatingArea::Get(other, areas = {})) << "only the device shown, though both are selected";
+    EXPECT_EQ(shapes(ObjectKinds::Oval), 1);
+    EXPECT_EQ(shapes(ObjectKinds::Arc), 1) << "regenerated with the new sector";
+
+    app.Dialogs().RespondTo("ManageOperatingAreas", [](DialogUser& user) {
+        EXPECT_TRUE(user.ClickCell(VWFC::VWUI::CMEPSettingsDialog_ManageOA::kList, 0,
+                                   VWFC::VWUI::CMEPSettingsDialog_ManageOA::kActiveColumn));
+        EXPECT_TRUE(user.Cancel());
+    });
+    EXPECT_FALSE(PressDirectly(kLightingFixture, "ButtonManageOperatingAreas", true));
+    EXPECT_EQ(shapes(ObjectKinds::Oval), 1) << "cancelled: neither stored nor redrawn";
+    EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
 }
 
 TEST_F(DevicePaneSymbolTest, TheConnectorGroupIsEntered) {
