@@ -92,6 +92,7 @@ std::vector<sStyleParameter> VWGuidelineObj::GetStyleMap() {
 }
 
 void VWGuidelineObj::DrawObject() {
+    // The reset asked for here is the host's to ignore: the object is regenerating.
     Utility::ForceClass(fObject, GetParamString("Class"), true);
     gSDK->CreateLocus({0, 0});
     gSDK->CreateLocus3D({0, 0, 0});

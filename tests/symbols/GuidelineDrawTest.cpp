@@ -48,12 +48,12 @@ protected:
         {"XClass", "Grid-X"}, {"YClass", "Grid-Y"}, {"ZClass", "Grid-Z"}};
 };
 
-using Lines = std::vector<std::string>;
+using GuidelineMembers = std::vector<std::string>;
 
-const Lines kOrigin{"locus", "locus 3D"};
+const GuidelineMembers kGuidelineOrigin{"locus", "locus 3D"};
 
-Lines WithOrigin(const Lines& lines) {
-    Lines all = kOrigin;
+GuidelineMembers OriginAnd(const GuidelineMembers& lines) {
+    GuidelineMembers all = kGuidelineOrigin;
     all.insert(all.end(), lines.begin(), lines.end());
     return all;
 }
@@ -61,7 +61,7 @@ Lines WithOrigin(const Lines& lines) {
 TEST_F(GuidelineDrawTest, EachAxisChoiceDrawsItsPlanLinesThenItsThreeDLines) {
     const struct {
         const char* axis;
-        Lines lines;
+        GuidelineMembers lines;
     } cases[] = {
         {"0",
          {"plan Grid-X (-500 0 0) (500 0 0)", "plan Grid-Y (0 -500 0) (0 500 0)",
@@ -82,7 +82,7 @@ TEST_F(GuidelineDrawTest, EachAxisChoiceDrawsItsPlanLinesThenItsThreeDLines) {
         Overrides values = kGridClasses;
         values.insert(values.end(), {{"Axis", c.axis}, {"AxisLength", "500"}});
         const MCObjectHandle guideline = PlaceGuideline(values);
-        EXPECT_EQ(Drawing(guideline), WithOrigin(c.lines));
+        EXPECT_EQ(Drawing(guideline), OriginAnd(c.lines));
         EXPECT_EQ(Param(guideline, "AxisLength"), "500");
     }
 }
@@ -94,7 +94,7 @@ TEST_F(GuidelineDrawTest, AHalfLengthNotAbove0Becomes1000AndOneOutOfRangeDrawsNo
     const struct {
         const char* length;
         std::string stored;
-        Lines lines;
+        GuidelineMembers lines;
     } cases[] = {
         {"0", "1000", {"3D Grid-Z (0 0 -1000) (0 0 1000)"}},
         {"-250", "1000", {"3D Grid-Z (0 0 -1000) (0 0 1000)"}},
@@ -112,7 +112,7 @@ TEST_F(GuidelineDrawTest, AHalfLengthNotAbove0Becomes1000AndOneOutOfRangeDrawsNo
         parametric.GetParametricRecord()->recordValues[parametric.GetParamIndex("AxisLength")] = c.length;
         sdk.ResetObject(guideline);
         EXPECT_EQ(Param(guideline, "AxisLength"), c.stored);
-        EXPECT_EQ(Drawing(guideline), WithOrigin(c.lines));
+        EXPECT_EQ(Drawing(guideline), OriginAnd(c.lines));
     }
 }
 
@@ -122,9 +122,9 @@ TEST_F(GuidelineDrawTest, ANewGuidelineStoresAndDrawsAHalfLengthOf1000InItsOwnCo
     ASSERT_NE(guideline, nullptr);
     sdk.ResetObject(guideline);
     EXPECT_EQ(Param(guideline, "AxisLength"), "1000");
-    EXPECT_EQ(Drawing(guideline), WithOrigin({"plan 0 (-1000 0 0) (1000 0 0)",
-                                              "plan 0 (0 -1000 0) (0 1000 0)", "3D 0 (-1000 0 0) (1000 0 0)",
-                                              "3D 0 (0 -1000 0) (0 1000 0)", "3D 0 (0 0 -1000) (0 0 1000)"}));
+    EXPECT_EQ(Drawing(guideline), OriginAnd({"plan 0 (-1000 0 0) (1000 0 0)", "plan 0 (0 -1000 0) (0 1000 0)",
+                                             "3D 0 (-1000 0 0) (1000 0 0)", "3D 0 (0 -1000 0) (0 1000 0)",
+                                             "3D 0 (0 0 -1000) (0 0 1000)"}));
     EXPECT_EQ(sdk.ClassIndexToName(sdk.GetObjectClass(guideline)), "\x02@SFB,8");
 }
 
@@ -139,7 +139,7 @@ TEST_F(GuidelineDrawTest, TheClassesItNamesAreMadeByItsDrawing) {
     EXPECT_EQ(sdk.ClassIndexToName(sdk.GetObjectClass(guideline)), "Guides");
 
     const MCObjectHandle zOnly = PlaceGuideline({{"Axis", "4"}, {"AxisLength", "10"}, {"ZClass", ""}});
-    EXPECT_EQ(Drawing(zOnly), WithOrigin({"3D None (0 0 -10) (0 0 10)"}));
+    EXPECT_EQ(Drawing(zOnly), OriginAnd({"3D None (0 0 -10) (0 0 10)"}));
 }
 
 } // namespace
