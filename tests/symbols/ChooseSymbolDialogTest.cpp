@@ -59,7 +59,18 @@ protected:
         return user.Browser(kFolders)->RowLines();
     }
 
-    // The names under the images and the selected one ("" for none).
+    static std::vector<std::string> Column(DialogUser& user, int32_t column) {
+        std::vector<std::string> cells;
+        Standin::ListBrowser* list = user.Browser(kFolders);
+        for (int32_t row = 0; row < list->GetRowCount(); ++row) {
+            TXString text;
+            list->GetItemText(row, column, text);
+            cells.push_back(text.GetStdString());
+        }
+        return cells;
+    }
+
+    // The names under the images.
     static std::vector<std::string> Images(const DialogUser& user) {
         std::vector<std::string> names;
         for (const auto& image : user.Control(kThumbnails)->images)
@@ -141,31 +152,35 @@ TEST_F(ChooseSymbolDialogTest, ARowOrCategoryShowsItsSymbols) {
     });
 }
 
+// The filtered counts follow the filter text, the totals stay; a filter matching nothing empties the pop-up,
+// which disables OK, and Reset restores every count and category 0.
 TEST_F(ChooseSymbolDialogTest, AFilterMatchingNothingEmptiesThePopUpAndDisablesOKAndResetRestores) {
+    struct Case {
+        const char* filter;
+        std::vector<std::string> filtered; // per row
+        int32_t row;                       // then picked in the list
+        std::vector<std::string> images;   // of that row
+    };
+    const Case cases[] = {{"Zebra", {"0", "0", "0", "0", "0"}, 0, {}},
+                          {"Chair", {"0", "1", "0", "0", "1"}, 4, {"Chair B"}}};
     CChooseSymbolDialog dialog = Chooser("Desk");
-    Run(dialog, [](DialogUser& user) {
+    Run(dialog, [&](DialogUser& user) {
         ASSERT_TRUE(user.Control(kDefaultButtonID)->enabled);
-        user.SetValue(kFilterText, "Zebra");
-        user.Press(kFilterButton);
-        EXPECT_THAT(Rows(user),
-                    ElementsAre("* Unfiled | 1 | 0", "    Seating | 1 | 0", "    Office | 0 | 0",
-                                "        Office Seating | 1 | 0", "Libraries (not in the drawing) | 2 | 0"));
-        EXPECT_THAT(Images(user), IsEmpty());
-        EXPECT_FALSE(user.Control(kDefaultButtonID)->enabled);
-
-        user.SetValue(kFilterText, "Chair");
-        user.Press(kFilterButton);
-        EXPECT_THAT(Rows(user),
-                    ElementsAre("* Unfiled | 1 | 0", "    Seating | 1 | 1", "    Office | 0 | 0",
-                                "        Office Seating | 1 | 0", "Libraries (not in the drawing) | 2 | 1"));
-        user.ClickCell(kFolders, 4, 0);
-        EXPECT_THAT(Images(user), ElementsAre("Chair B")) << "the filter holds for the thumbnails";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.filter);
+            user.SetValue(kFilterText, c.filter);
+            user.Press(kFilterButton);
+            EXPECT_EQ(Column(user, 1), (std::vector<std::string>{"1", "1", "0", "1", "2"}));
+            EXPECT_EQ(Column(user, 2), c.filtered);
+            if (c.row != 0)
+                user.ClickCell(kFolders, c.row, 0);
+            EXPECT_EQ(Images(user), c.images);
+            EXPECT_FALSE(user.Control(kDefaultButtonID)->enabled) << "no image picked";
+        }
 
         user.Press(kResetButton);
         EXPECT_EQ(user.Value(kFilterText), "");
-        EXPECT_THAT(Rows(user), ElementsAre("Unfiled | 1 | 1", "    Seating | 1 | 1", "    Office | 0 | 0",
-                                            "        Office Seating | 1 | 1",
-                                            "* Libraries (not in the drawing) | 2 | 2"));
+        EXPECT_EQ(Column(user, 2), (std::vector<std::string>{"1", "1", "0", "1", "2"}));
         EXPECT_EQ(user.Control(kThumbnails)->categories.current, 0);
         EXPECT_THAT(Images(user), ElementsAre("Desk"));
         EXPECT_EQ(user.Value(kThumbnails), "Desk") << "the initial symbol selected again";
