@@ -8,21 +8,16 @@
 
 namespace VWFC::VWObjects {
 
-namespace {
-
-// Kinds of plain geometry that may join the profile group.
-bool CanJoinGroup(ObjectKind kind) {
-    constexpr ObjectKind kJoining[] = {ObjectKinds::Rectangle,        4,
+bool VWGeometryGroupObj::CanJoinGroup(ObjectKind kind) {
+    constexpr ObjectKind kJoining[] = {ObjectKinds::Rectangle,        kPlainShapeKind,
                                        ObjectKinds::Polygon,          ObjectKinds::Oval,
                                        ObjectKinds::RoundedRectangle, ObjectKinds::Polyline,
                                        ObjectKinds::Polygon3D,        ObjectKinds::NurbsCurve};
     return std::ranges::find(kJoining, kind) != std::end(kJoining);
 }
 
-} // namespace
-
 bool VWGeometryGroupObj::IsPassedOver(ObjectKind kind) {
-    return kind == 0 || kind == 90;
+    return kind == 0 || kind == kPassedOverKind;
 }
 
 VWGeometryGroupObj::VWGeometryGroupObj(MCObjectHandle object) : VWParametricObj(object) {
@@ -31,7 +26,7 @@ VWGeometryGroupObj::VWGeometryGroupObj(MCObjectHandle object) : VWParametricObj(
     fName = GetParamString("Name");
     if (gSDK->GetCustomObjectProfileGroup(object))
         return;
-    // The group is given a member for the host to take it as a profile group, and is emptied again.
+    // The new group holds a temporary rectangle when it becomes the profile group, and is emptied again.
     MCObjectHandle group = gSDK->CreateGroup();
     gSDK->AddObjectToContainer(gSDK->CreateRectangle({10, -10}, {-10, 10}), group);
     gSDK->SetCustomObjectProfileGroup(object, group);

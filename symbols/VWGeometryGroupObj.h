@@ -30,21 +30,26 @@ public:
     static bool IsGeometryGroupObj(MCObjectHandle object);
 
     // Moves the objects, in order, into the profile group (made when the object has none): rectangles,
-    // polygons, ovals, rounded rectangles, polylines, 3D polygons, NURBS curves and the host's kind 4 go in,
-    // with object variable 1160 turned off; null handles and kind 90 are passed over; any other object is
-    // deselected and left where it is, and one alert tells of all of them. True when at least one object went
-    // in; false at once for no objects.
+    // polygons, ovals, rounded rectangles, polylines, 3D polygons, NURBS curves and kPlainShapeKind go in,
+    // with object variable 1160 turned off; null handles and kPassedOverKind are passed over; any other
+    // object is deselected and left where it is, and one alert tells of all of them. True when at least one
+    // object went in; false at once for no objects.
     bool AddObjects(const std::vector<MCObjectHandle>& objects);
 
     // Refuses to draw (kNameTaken, with the host's alert, nothing drawn or written) when the object's name is
     // not empty and another "GeometryGroup" object of the drawing bears it. Else draws a regenerated copy of
-    // each member of the profile group (kinds 0 and 90 left out), sums their measures and writes them;
-    // answers 0. Areas and volumes that the host reports in document units are turned into square and cubic
-    // millimetres through program variables 176 and 180; where a variable is not a number above 0, the
-    // measures depending on it are 0.
+    // each member of the profile group (null handles and kPassedOverKind left out), sums their measures and
+    // writes them; answers 0. Areas and volumes that the host reports in document units are turned into
+    // square and cubic millimetres through program variables 176 and 180; where a variable is not a number
+    // above 0, the measures depending on it are 0.
     int32_t DrawObject();
 
 private:
+    // Two kinds of the host's that only their numbers name: a plain shape that the group takes and measures
+    // like a rectangle, and one that it passes over.
+    static constexpr ObjectKind kPlainShapeKind = 4;
+    static constexpr ObjectKind kPassedOverKind = 90;
+
     // Perimeter, plan area, 3D area and volume.
     struct SMeasures {
         double perimeter = 0;
@@ -60,8 +65,9 @@ private:
         double volume = 0;
     };
 
-    // Kinds the host passes over in a group (0: no object).
+    // Kinds passed over in the profile group (0: no object), and kinds of plain geometry that may join it.
     static bool IsPassedOver(ObjectKind kind);
+    static bool CanJoinGroup(ObjectKind kind);
     bool IsNameTaken() const;
     static SUnits DocumentUnits();
     // The measures of one drawn copy by its kind.

@@ -94,7 +94,7 @@ VWGeometryGroupObj::SMeasures VWGeometryGroupObj::Measure(MCObjectHandle copy, c
         break;
     }
     case ObjectKinds::Rectangle:
-    case 4:
+    case kPlainShapeKind:
     case ObjectKinds::Polygon:
     case ObjectKinds::Oval:
     case ObjectKinds::Arc:
