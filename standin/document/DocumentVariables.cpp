@@ -93,11 +93,12 @@ TVariableBlock::Type ProgramVariableType(int16_t selector) {
     }
 }
 
-// The unit variables' values while they are not set: square and cubic metres in a metric drawing, square and
-// cubic feet in an imperial one, each counted in a square or cubic inch.
 bool IsImperial(LengthUnit unit) {
     return unit == LengthUnit::Inch || unit == LengthUnit::Foot;
 }
+
+// The units the host measures in while the unit variables are not set: square and cubic metres in a metric
+// drawing, square and cubic feet in an imperial one, each counted in a square or cubic inch.
 constexpr double kSquareMetresPerSquareInch = kWorldCoordsPerInch_Squared / 1e6;
 constexpr double kCubicMetresPerCubicInch = kWorldCoordsPerInch * kWorldCoordsPerInch_Squared / 1e9;
 constexpr double kSquareFeetPerSquareInch = 1.0 / 144;
@@ -149,18 +150,17 @@ bool Document::SetObjectVariable(HostObject* object, int16_t selector, const TVa
 
 bool Document::GetProgramVariable(int16_t selector, TVariableBlock& value) const {
     const auto found = fProgramVariables.find(selector);
-    if (found == fProgramVariables.end() && selector == kProgramVariable_AreaUnits) {
-        value = TVariableBlock(AreaUnitsPerSquareInch());
+    if (found != fProgramVariables.end()) {
+        value = found->second;
         return true;
     }
-    if (found == fProgramVariables.end() && selector == kProgramVariable_VolumeUnits) {
-        value = TVariableBlock(VolumeUnitsPerCubicInch());
+    // Until they are set, the unit variables answer the units the host measures in.
+    if (selector == kProgramVariable_AreaUnits || selector == kProgramVariable_VolumeUnits) {
+        value = TVariableBlock(selector == kProgramVariable_AreaUnits ? AreaUnitsPerSquareInch()
+                                                                      : VolumeUnitsPerCubicInch());
         return true;
     }
-    if (found == fProgramVariables.end())
-        return false;
-    value = found->second;
-    return true;
+    return false;
 }
 
 bool Document::SetProgramVariable(int16_t selector, const TVariableBlock& value) {

@@ -49,7 +49,7 @@ protected:
     // A group whose profile group holds the objects (moved in as a user does, whatever their kind).
     MCObjectHandle GroupOf(std::initializer_list<MCObjectHandle> objects, const char* name = "") {
         MCObjectHandle object = NewGroup(name);
-        VWGeometryGroupObj wrapper(object);
+        VWGeometryGroupObj wrapper(object); // gives the new object its profile group
         for (MCObjectHandle member : objects)
             gSDK->AddObjectToContainer(member, gSDK->GetCustomObjectProfileGroup(object));
         return object;
