@@ -576,6 +576,14 @@ public:
     int16_t IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHandle& result) override;
     MCObjectHandle ConvertToGenericSolid(MCObjectHandle solid) override;
 
+    // --- ISDKMeasures (SDKMeasures.cpp) ---
+    double GetObjectPerimeter(MCObjectHandle object) override;
+    double GetObjectArea(MCObjectHandle object) override;
+    double GetObjectVolume(MCObjectHandle object) override;
+    int32_t GetRoofFaceCount(MCObjectHandle roof) override;
+    bool GetRoofFace(MCObjectHandle roof, int32_t index, std::vector<WorldPt3>& face,
+                     std::vector<WorldPt>& planar) override;
+
 private:
     Document& Doc() const;
     // MeasureToText with the given number of decimals.
