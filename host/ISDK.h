@@ -11,6 +11,7 @@
 #include "host/SDKDialogs.h"
 #include "host/SDKGeometry.h"
 #include "host/SDKLayersClasses.h"
+#include "host/SDKMeasures.h"
 #include "host/SDKNumbers.h"
 #include "host/SDKObjects.h"
 #include "host/SDKParametric.h"
@@ -48,4 +49,5 @@ class ISDK : public IVWUnknown,
              public ISDKScreenFeedback,
              public ISDKCustomBars,
              public ISDKWorksheets,
-             public ISDKSolids {};
+             public ISDKSolids,
+             public ISDKMeasures {};

@@ -21,6 +21,16 @@ VWPoint3D VWPolygon3D::GetCenter() const {
     return GetBounds(low, high) ? (low + high) / 2 : VWPoint3D();
 }
 
+double VWPolygon3D::GetArea() const {
+    // Half the length of the sum of the cross products of neighbouring vertices: the vector area, whose
+    // length is the area of a flat outline wherever it lies.
+    const auto& vertices = GetVertices();
+    VWPoint3D twice;
+    for (size_t i = 0; i < vertices.size(); ++i)
+        twice += vertices[i].CrossProduct(vertices[(i + 1) % vertices.size()]);
+    return twice.Magnitude() / 2;
+}
+
 VWPolygon2D VWPolygon3D::Get2DPolygon() const {
     VWPolygon2D plan;
     for (const VWPoint3D& vertex : GetVertices())

@@ -16,6 +16,10 @@ public:
     bool GetBounds(VWPoint3D& outMin, VWPoint3D& outMax) const;
     // The centre of the bounds; the origin without vertices. A straight two-vertex path gives its midpoint.
     VWPoint3D GetCenter() const;
+    // The area enclosed by the vertices taken as a closed outline, measured in the plane they span (for
+    // vertices off one plane, that of the plane facing the way they turn most): never negative, 0 below
+    // three vertices.
+    double GetArea() const;
     // The plan projection: the same vertices without z, closed like this one.
     VWPolygon2D Get2DPolygon() const;
 };

@@ -23,8 +23,6 @@ public:
 
     explicit CMEPSettingsDialog_ManageOA(MCObjectHandle object);
 
-    MCObjectHandle GetObject() const { return fObject; }
-
     // False for a null object, so that no dialog is shown.
     bool CreateDialogLayout() override;
     // The list's options, images and columns, then the object's stored areas.

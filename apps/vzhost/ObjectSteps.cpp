@@ -3,6 +3,7 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include "host/SDKMeasures.h"
 #include "standin/document/ViewportGroups.h"
 
 #include <algorithm>
@@ -91,6 +92,21 @@ HostObject* ScenarioPlayer::CreateWall(const nlohmann::json& step, HostObject* c
     return wall;
 }
 
+// A roof of the flat faces `faces` (none when the step gives none), each of at least three corners.
+HostObject* ScenarioPlayer::CreateRoof(const nlohmann::json& step, HostObject* container) {
+    Standin::RoofFaces faces;
+    if (Has(step, "faces"))
+        for (const auto& face : Array(step, "faces")) {
+            faces.push_back(PointsOf(face, "faces"));
+            if (faces.back().size() < 3)
+                throw ScenarioError("faces: a roof face needs at least 3 points, not " + Excerpt(face));
+        }
+    HostObject* roof = fApp.Doc().CreateObject(ObjectKinds::Roof, container);
+    if (roof)
+        roof->roofFaces = std::move(faces);
+    return roof;
+}
+
 namespace {
 
 // Links a text to a field of a record format of the drawing.
@@ -161,6 +177,9 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
             break;
         case ObjectKinds::Wall:
             object = CreateWall(step, container);
+            break;
+        case ObjectKinds::Roof:
+            object = CreateRoof(step, container);
             break;
         case ObjectKinds::SymbolInstance:
             object = document.CreateSymbolInstance(NamedObject(step, "definition"), container);

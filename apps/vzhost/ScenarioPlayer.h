@@ -79,6 +79,7 @@ private:
     HostObject* CreateSymbolDefinition(const nlohmann::json& step, const TXString& name);
     HostObject* CreateExtrude(const nlohmann::json& step, HostObject* container);
     HostObject* CreateWall(const nlohmann::json& step, HostObject* container);
+    HostObject* CreateRoof(const nlohmann::json& step, HostObject* container);
     nlohmann::json Select(const nlohmann::json& step);
     // SelectionSteps.cpp
     nlohmann::json SelectSimilar(const nlohmann::json& step);

@@ -166,8 +166,8 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "group, 21 "
               "polyline, 25 3D polygon, 15 symbol instance (with `definition`), 16 symbol "
               "definition, 24 plain extrusion (with `points` and `height`), 31 layer, 68 wall (with "
-              "`points`, `thickness` and `height`), 122 viewport (objects go into its groups with "
-              "`viewport`); any other value is refused"},
+              "`points`, `thickness` and `height`), 83 roof (with `faces`), 122 viewport (objects go "
+              "into its groups with `viewport`); any other value is refused"},
              {"definition", "text", "none", "a symbol instance's symbol definition"},
              {"symbolType", "whole number", "0", "a symbol definition's host symbol-definition type"},
              {"ifcEntity", "text", "none", "the IFC entity assigned to a symbol definition"},
@@ -192,6 +192,8 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "the object's points, [x, y] or [x, y, z] each; an extrusion's outline of at least "
               "3 "
               "points; a wall's 2 different ends of its centre line in the plan"},
+             {"faces", "array of point arrays", "none",
+              "a roof's flat faces, each its corners in order, at least 3 points of [x, y, z]"},
              {"text", "text", "none", "what a text object shows"},
              {"linkFormat", "text", "none (then no link)",
               "a text's record format (with `linkField`): in a symbol definition, each instance shows "

@@ -337,7 +337,8 @@ public:
     // are its snap marks (int16). Program variables: 1809 the highlight colour (TRGBColor), 250, 251 and
     // 260 (int16), 262 and 263 the pen colours (uint16), 500 the zoom (real, 10 for a zoom factor of 1),
     // 1034 a drawing-tool preference (boolean, off) that the component tools save and restore, 163 the unit
-    // marks of dimension texts (boolean, on);
+    // marks of dimension texts (boolean, on), 176 and 180 the area and volume units (reals, see
+    // host/SDKMeasures.h: until set, those that the length unit takes);
     // others hold whatever was set. False for a selector never set, a wrong kind of object or a value of
     // the wrong type.
     bool GetObjectVariable(const HostObject* object, int16_t selector, TVariableBlock& value) const;
@@ -345,6 +346,10 @@ public:
     bool GetProgramVariable(int16_t selector, TVariableBlock& value) const;
     bool SetProgramVariable(int16_t selector, const TVariableBlock& value);
     const std::map<int16_t, TVariableBlock>& ProgramVariables() const { return fProgramVariables; }
+    // The area units in a square inch and the volume units in a cubic inch that the host measures in: those
+    // of program variables 176 and 180 when they hold a number above 0, else those of the length unit.
+    double AreaUnitsPerSquareInch() const;
+    double VolumeUnitsPerCubicInch() const;
     int16_t CurrentView() const { return fCurrentView; }
     void SetCurrentView(int16_t view) { fCurrentView = view; }
 

@@ -4,6 +4,7 @@
 // and symbol instances place their contents (their members, the definition's members) with their matrix, a
 // symbol instance after its scale (SymbolScale.h).
 
+#include "host/SDKMeasures.h"
 #include "host/SDKSolids.h"
 #include "standin/document/Document.h"
 #include "standin/document/Placement.h"
@@ -154,6 +155,11 @@ WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk) {
         for (const WorldPt3& corner : Placed(object->matrix, object->mesh).points)
             Extend(rect, corner);
         break;
+    case ObjectKinds::Roof:
+        for (const std::vector<WorldPt3>& face : object->roofFaces)
+            for (const WorldPt3& corner : face)
+                Extend(rect, Apply(object->matrix, corner));
+        break;
     case ObjectKinds::SymbolInstance:
         if (const auto inside = walk.Enter())
             ExtendByRect(rect, MembersBounds(object->symbolDefinition, walk), ContentsPlacement(*object));
@@ -202,6 +208,11 @@ WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
                          object->matrix);
         break;
     }
+    case ObjectKinds::Roof:
+        for (const std::vector<WorldPt3>& face : object->roofFaces)
+            for (const WorldPt3& corner : face)
+                Grow(cube, Apply(object->matrix, corner));
+        break;
     case ObjectKinds::Wall: // its plan outline from its place up to its height
         for (const WorldPt3& corner : WallObject::PlanCorners(*object))
             for (const double z : {0.0, object->wall.height})

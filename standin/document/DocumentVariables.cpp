@@ -6,8 +6,12 @@
 #include "standin/document/SymbolScale.h"
 #include "standin/document/ViewportGroups.h"
 
+#include "host/SDKMeasures.h"
 #include "host/SDKNumbers.h"
 #include "host/SDKObjects.h"
+
+#include <cmath>
+#include <optional>
 
 namespace Standin {
 
@@ -81,6 +85,8 @@ TVariableBlock::Type ProgramVariableType(int16_t selector) {
     case 263:
         return TVariableBlock::kUInt16;
     case 500:
+    case kProgramVariable_AreaUnits:
+    case kProgramVariable_VolumeUnits:
         return TVariableBlock::kReal;
     case 257:
     case 1034:
@@ -89,6 +95,26 @@ TVariableBlock::Type ProgramVariableType(int16_t selector) {
     default:
         return TVariableBlock::kEmpty;
     }
+}
+
+bool IsImperial(LengthUnit unit) {
+    return unit == LengthUnit::Inch || unit == LengthUnit::Foot;
+}
+
+// The units the host measures in while the unit variables are not set: square and cubic metres in a metric
+// drawing, square and cubic feet in an imperial one, each counted in a square or cubic inch.
+constexpr double kSquareMetresPerSquareInch = kWorldCoordsPerInch_Squared / 1e6;
+constexpr double kCubicMetresPerCubicInch = kWorldCoordsPerInch * kWorldCoordsPerInch_Squared / 1e9;
+constexpr double kSquareFeetPerSquareInch = 1.0 / 144;
+constexpr double kCubicFeetPerCubicInch = 1.0 / 1728;
+
+// The number a unit variable holds when it is one above 0.
+std::optional<double> UnitsSet(const std::map<int16_t, TVariableBlock>& variables, int16_t selector) {
+    const auto found = variables.find(selector);
+    double units = 0;
+    if (found == variables.end() || !found->second.GetReal(units) || !(units > 0) || !std::isfinite(units))
+        return std::nullopt;
+    return units;
 }
 
 bool Accepts(TVariableBlock::Type fixedType, const TVariableBlock& value) {
@@ -128,10 +154,17 @@ bool Document::SetObjectVariable(HostObject* object, int16_t selector, const TVa
 
 bool Document::GetProgramVariable(int16_t selector, TVariableBlock& value) const {
     const auto found = fProgramVariables.find(selector);
-    if (found == fProgramVariables.end())
-        return false;
-    value = found->second;
-    return true;
+    if (found != fProgramVariables.end()) {
+        value = found->second;
+        return true;
+    }
+    // Until they are set, the unit variables answer the units the host measures in.
+    if (selector == kProgramVariable_AreaUnits || selector == kProgramVariable_VolumeUnits) {
+        value = TVariableBlock(selector == kProgramVariable_AreaUnits ? AreaUnitsPerSquareInch()
+                                                                      : VolumeUnitsPerCubicInch());
+        return true;
+    }
+    return false;
 }
 
 bool Document::SetProgramVariable(int16_t selector, const TVariableBlock& value) {
@@ -139,6 +172,18 @@ bool Document::SetProgramVariable(int16_t selector, const TVariableBlock& value)
         return false;
     fProgramVariables[selector] = value;
     return true;
+}
+
+double Document::AreaUnitsPerSquareInch() const {
+    if (const auto units = UnitsSet(fProgramVariables, kProgramVariable_AreaUnits))
+        return *units;
+    return IsImperial(fLengthUnit) ? kSquareFeetPerSquareInch : kSquareMetresPerSquareInch;
+}
+
+double Document::VolumeUnitsPerCubicInch() const {
+    if (const auto units = UnitsSet(fProgramVariables, kProgramVariable_VolumeUnits))
+        return *units;
+    return IsImperial(fLengthUnit) ? kCubicFeetPerCubicInch : kCubicMetresPerCubicInch;
 }
 
 } // namespace Standin

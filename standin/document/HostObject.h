@@ -81,6 +81,9 @@ struct LoftSections {
 // the solid it has cut out of a wall holding it.
 enum class MemberRole { None, PathOwner, ProfileGroup, SelectionGroup, WallHoleGeometry };
 
+// The flat faces of a roof (kind 83), each its corners in order.
+using RoofFaces = std::vector<std::vector<WorldPt3>>;
+
 // The heights between which a plain extrusion (kind 24) stands.
 struct ExtrudeSpan {
     double bottom = 0;
@@ -183,6 +186,7 @@ struct ObjectState {
     ExtrudeSpan extrusion;                    // kind 24; its member is the extruded outline
     WallSection wall;                         // kind 68; its two points are the ends of its centre line
     TriangleMesh mesh;                        // kinds 84 and 95: the body, in its own coordinates
+    RoofFaces roofFaces;                      // kind 83: its faces, in its own coordinates
     WallBreak wallBreak;                      // a member of a wall: the break it stands for
     MemberRole role = MemberRole::None;       // a member of a plug-in object
     std::vector<Association> associations;    // those of which this is the first object

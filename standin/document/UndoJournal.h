@@ -22,6 +22,7 @@
 
 #include "standin/document/HostObject.h"
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -75,8 +76,10 @@ struct UndoEvent {
     std::vector<UndoRecord> records;
     std::vector<TXString> nestedNames;
 
-    // What undo-and-remove needs; dropped when the event ends.
-    std::vector<ObjectSnapshot> before;
+    // What undo-and-remove needs; dropped when the event ends. A deque keeps each snapshot (a few
+    // kilobytes) where it was made: a vector of ten thousand would move them all as it grows and take
+    // its block fresh from the system each time.
+    std::deque<ObjectSnapshot> before;
     std::unordered_map<const HostObject*, size_t> beforeIndex;
     std::vector<HostObject*> created;
     std::unordered_set<const HostObject*> createdSet;

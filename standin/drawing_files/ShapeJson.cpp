@@ -1,5 +1,6 @@
 #include "standin/drawing_files/ShapeJson.h"
 
+#include "host/SDKMeasures.h"
 #include "host/SDKSolids.h"
 #include "standin/drawing_files/JsonValues.h"
 
@@ -57,11 +58,14 @@ WorldPt CornerDiametersFromJson(const JsonPlace& place) {
     return {x, y};
 }
 
-std::vector<WorldPt3> HoleFromJson(const JsonPlace& place) {
-    std::vector<WorldPt3> hole = PointsFromJson(place);
-    if (hole.size() < 3)
-        place.Fail("a hole needs at least three points");
-    return hole;
+// The outlines of a list, each of at least three points: the holes of a polyline, the faces of a roof.
+std::vector<std::vector<WorldPt3>> OutlinesFromJson(const JsonPlace& place, const std::string& what) {
+    return ListFromJson(place, [&](const JsonPlace& item) {
+        std::vector<WorldPt3> outline = PointsFromJson(item);
+        if (outline.size() < 3)
+            item.Fail("a " + what + " needs at least three points");
+        return outline;
+    });
 }
 
 // The radii rounding the vertices of a polygon or polyline: numbers from 0, at most one per vertex.
@@ -169,6 +173,8 @@ void WriteShape(const HostObject& node, nlohmann::json& saved) {
         saved["nurbs"] = NurbsPiecesToJson(node.nurbs);
     if (node.loft != LoftSections{})
         saved["loft"] = LoftToJson(node.loft);
+    if (!node.roofFaces.empty())
+        saved["faces"] = ListToJson(node.roofFaces, PointsToJson);
     if (node.kind == ObjectKinds::Extrude)
         saved["extrusion"] = {node.extrusion.bottom, node.extrusion.top};
     if (node.kind == ObjectKinds::Wall)
@@ -185,7 +191,7 @@ void ReadShape(HostObject& node, const JsonPlace& place) {
                                       {RoundedRectangle, "a rounded rectangle", "corner diameters"}))
         node.cornerDiameters = CornerDiametersFromJson(*corners);
     if (const auto holes = MemberOf(node, place, "holes", {Polyline, "a polyline", "holes"}))
-        node.holes = ListFromJson(*holes, HoleFromJson);
+        node.holes = OutlinesFromJson(*holes, "hole");
     if (const auto radii = place.Optional("arcRadii"))
         node.arcRadii = ArcRadiiFromJson(node, *radii);
     if (const auto types = place.Optional("vertexTypes"))
@@ -194,6 +200,8 @@ void ReadShape(HostObject& node, const JsonPlace& place) {
         node.nurbs = NurbsPiecesFromJson(*nurbs);
     if (const auto loft = MemberOf(node, place, "loft", {LoftSurface, "a loft surface", "sections"}))
         node.loft = LoftFromJson(*loft);
+    if (const auto faces = MemberOf(node, place, "faces", {Roof, "a roof", "faces"}))
+        node.roofFaces = OutlinesFromJson(*faces, "roof face");
     if (const auto heights = MemberOf(node, place, "extrusion", {Extrude, "an extrusion", "heights"}))
         node.extrusion = ExtrudeSpanFromJson(*heights);
     else if (node.kind == Extrude)

@@ -16,6 +16,8 @@
 //   "mesh"            kinds 84 and 95: {"points": [point ...], "triangles": [[a, b, c] ...]}, the corners
 //                     and, by their indexes, the triangles of its body; always written for a solid or generic
 //                     solid, and needed to read one
+//   "faces"           kind 83: [[point ...] ...], the corners of each flat face of a roof, at least three
+//                     each
 //   "loft"            kind 113: {"sections": [[piece ...] ...], "ruled", "capped", "solid"}: at least two
 //                     sections, each of at least one piece
 // The others are written only when they hold more than their default. Each is refused on any other kind of

@@ -35,6 +35,18 @@ WorldCube CubeOf(const TriangleMesh& mesh) {
     return cube;
 }
 
+double VolumeOf(const TriangleMesh& mesh) {
+    double sixfold = 0;
+    for (const std::array<uint32_t, 3>& triangle : mesh.triangles) {
+        const WorldPt3& a = mesh.points[triangle[0]];
+        const WorldPt3& b = mesh.points[triangle[1]];
+        const WorldPt3& c = mesh.points[triangle[2]];
+        sixfold +=
+            a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
+    }
+    return sixfold / 6;
+}
+
 TriangleMesh Joined(TriangleMesh first, const TriangleMesh& second) {
     const auto offset = static_cast<uint32_t>(first.points.size());
     first.points.insert(first.points.end(), second.points.begin(), second.points.end());

@@ -1,6 +1,7 @@
 #include "standin/plan/ModelFaces.h"
 
 #include "host/SDKGeometry.h"
+#include "host/SDKMeasures.h"
 #include "host/SDKSolids.h"
 #include "standin/document/Placement.h"
 #include "standin/geometry/NurbsMath.h"
@@ -166,6 +167,10 @@ std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatri
     case ObjectKinds::Solid:
     case ObjectKinds::GenericSolid:
         AddMesh(object, Compose(placement, object.matrix), faces);
+        break;
+    case ObjectKinds::Roof:
+        for (const std::vector<WorldPt3>& face : object.roofFaces)
+            faces.push_back({{Placed(Compose(placement, object.matrix), face)}});
         break;
     case ObjectKinds::Wall: // its plan outline from its place up to its height
         AddPrism(PlanOutlines(object), Compose(placement, object.matrix), 0, object.wall.height, faces);

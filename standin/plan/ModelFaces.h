@@ -10,7 +10,8 @@
 //   neighbouring sections a band of one face for each step along them (straight across, ruled or not); a
 //   capped loft of closed sections adds its first and last section as faces;
 // - a 3D polygon: a closed one (of at least three vertices) one face with its holes, an open one its line;
-// - a solid or a generic solid: a face for each triangle of its mesh.
+// - a solid or a generic solid: a face for each triangle of its mesh;
+// - a roof: each of its faces.
 // Empty for every other kind and for objects without enough points to show.
 
 #include "standin/document/HostObject.h"

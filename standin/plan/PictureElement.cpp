@@ -1,5 +1,6 @@
 #include "standin/plan/PictureElement.h"
 
+#include "host/SDKMeasures.h"
 #include "host/SDKSolids.h"
 #include "standin/plan/PicturePage.h"
 
@@ -45,6 +46,8 @@ const char* KindName(ObjectKind kind) {
         return "extrusion";
     case ObjectKinds::Wall:
         return "wall";
+    case ObjectKinds::Roof:
+        return "roof";
     case ObjectKinds::Solid:
         return "solid";
     case ObjectKinds::GenericSolid:

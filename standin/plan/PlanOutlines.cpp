@@ -1,6 +1,7 @@
 #include "standin/plan/PlanOutlines.h"
 
 #include "host/SDKGeometry.h"
+#include "host/SDKMeasures.h"
 #include "host/SDKSolids.h"
 #include "standin/document/WallObject.h"
 #include "standin/geometry/ArcVertexOutline.h"
@@ -120,6 +121,12 @@ std::vector<PlanOutline> PlanOutlines(const HostObject& object) {
     }
     case ObjectKinds::Wall:
         return Collected({{WallObject::PlanCorners(object), true}});
+    case ObjectKinds::Roof: {
+        std::vector<PlanOutline> outlines;
+        for (const Points& face : object.roofFaces)
+            outlines.push_back({face, true});
+        return Collected(std::move(outlines));
+    }
     case ObjectKinds::Solid:
     case ObjectKinds::GenericSolid:
         return IndexesFit(object.mesh) ? Collected(MeshOutlines(object.mesh)) : std::vector<PlanOutline>{};

@@ -334,6 +334,8 @@ public:
     int32_t BuildResourceList(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
                               int32_t& count) override;
     TXString GetNameFromResourceList(int32_t list, int32_t index) override;
+    TXString GetActualNameFromResourceList(int32_t list, int32_t index) override;
+    MCObjectHandle GetResourceInDocument(int32_t list, int32_t index) override;
     MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) override;
     int32_t BuildResourceListFromFile(ResourceType type, int32_t folderSpecifier,
                                       const TXString& relativePath, int32_t& count) override;
@@ -462,6 +464,16 @@ public:
     bool AttachThumbnailContent(int32_t dialog, TControlID id, IVWUnknown* content) override;
     bool SelectThumbnailItem(int32_t dialog, TControlID id, const TXString& name) override;
     TXString GetThumbnailSelection(int32_t dialog, TControlID id) override;
+    int32_t AddThumbnailImage(int32_t dialog, TControlID id, InternalIndex definition) override;
+    int32_t AddThumbnailResourceImage(int32_t dialog, TControlID id, int32_t list, int32_t entry) override;
+    bool RemoveAllThumbnailImages(int32_t dialog, TControlID id) override;
+    int32_t GetThumbnailImageCount(int32_t dialog, TControlID id) override;
+    InternalIndex GetThumbnailImageDefinition(int32_t dialog, TControlID id, int32_t image) override;
+    bool SelectThumbnailImage(int32_t dialog, TControlID id, int32_t image) override;
+    int32_t GetSelectedThumbnailImage(int32_t dialog, TControlID id) override;
+    bool SetThumbnailCategories(int32_t dialog, TControlID id,
+                                const SThumbnailCategories& categories) override;
+    int32_t GetThumbnailCategory(int32_t dialog, TControlID id) override;
     IListBrowser* GetListBrowser(int32_t dialog, TControlID id) override;
 
     // --- ISDKAttributes (SDKAttributes.cpp) ---
@@ -564,6 +576,14 @@ public:
     // --- ISDKSolids (SDKSolids.cpp) ---
     int16_t IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHandle& result) override;
     MCObjectHandle ConvertToGenericSolid(MCObjectHandle solid) override;
+
+    // --- ISDKMeasures (SDKMeasures.cpp) ---
+    double GetObjectPerimeter(MCObjectHandle object) override;
+    double GetObjectArea(MCObjectHandle object) override;
+    double GetObjectVolume(MCObjectHandle object) override;
+    int32_t GetRoofFaceCount(MCObjectHandle roof) override;
+    bool GetRoofFace(MCObjectHandle roof, int32_t index, std::vector<WorldPt3>& face,
+                     std::vector<WorldPt>& planar) override;
 
 private:
     Document& Doc() const;

@@ -4,6 +4,7 @@
 #include "standin/DocumentFixture.h"
 
 #include "host/HostRequests.h"
+#include "host/SDKMeasures.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -99,7 +100,7 @@ TEST_F(GeometryJsonTest, MalformedGeometryIsRefusedAndNamesThePlace) {
 auto Geometry(const HostObject& object) {
     return std::tie(object.kind, object.matrix, object.points, object.closed, object.arc, object.nurbs,
                     object.cornerDiameters, object.holes, object.loft, object.text, object.textJustification,
-                    object.textVerticalAlignment, object.beginMarker, object.endMarker);
+                    object.textVerticalAlignment, object.beginMarker, object.endMarker, object.roofFaces);
 }
 
 MCObjectHandle WithVertices(ISDK& sdk, MCObjectHandle poly, std::initializer_list<WorldPt3> vertices) {
@@ -165,6 +166,12 @@ const ShapeCase kShapes[] = {
     {"Polygon3D",
      [](Standin::Application& app) {
          return WithVertices(app.SDK(), app.SDK().Create3DPolygon(), {{0, 0, 1}, {5, 0, 2.5}, {5, 5, -3}});
+     }},
+    {"Roof",
+     [](Standin::Application& app) {
+         HostObject* roof = app.Doc().CreateObject(ObjectKinds::Roof);
+         roof->roofFaces = {{{0, 0, 0}, {8, 0, 0}, {8, 3, 2}, {0, 3, 2}}, {{0, 6, 0}, {0, 3, 2}, {8, 3, 2}}};
+         return roof;
      }},
     {"PlanLocus",
      [](Standin::Application& app) {
@@ -307,6 +314,10 @@ TEST_F(ShapeJsonTest, MalformedShapeDataIsRefusedAndNamesThePlace) {
          ".holes[1]: a hole needs at least three points"},
         {"hole point", "PolylineWithHoles", [](json& n) { n["holes"][0][2] = "far"; },
          ".holes[0][2]: expected an array"},
+        {"faces of a polygon", "OpenPolygon", [](json& n) { n["faces"] = json::array(); },
+         ".faces: only a roof (83) has faces"},
+        {"face of two points", "Roof", [](json& n) { n["faces"][1].erase(0); },
+         ".faces[1]: a roof face needs at least three points"},
         {"sections of a group", "Extrusion", [](json& n) { n["loft"] = json::object(); },
          ".loft: only a loft surface (113) has sections"},
         {"one section", "Loft", [](json& n) { n["loft"]["sections"].erase(1); },

@@ -5,6 +5,7 @@
 
 #include "standin/plan/ModelSvg.h"
 #include "PictureReading.h"
+#include "host/SDKMeasures.h"
 #include "standin/DocumentFixture.h"
 #include "standin/plan/ModelFaces.h"
 #include "standin/plan/PicturePage.h"
@@ -153,6 +154,11 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
         standing->matrix.offset = {0, 4000, 0};
     }
 
+    HostObject* roof = Named(doc.CreateObject(ObjectKinds::Roof), "roof of two faces");
+    roof->roofFaces = {{{0, 0, 0}, {400, 0, 0}, {400, 200, 100}, {0, 200, 100}},
+                       {{0, 400, 0}, {0, 200, 100}, {400, 200, 100}, {400, 400, 0}}};
+    Named(doc.CreateObject(ObjectKinds::Roof), "roof without faces");
+
     // A circle is four quarter spans, each taken in kModelSamplesPerSpan steps.
     const int aroundCircle = 4 * Standin::kModelSamplesPerSpan;
     struct Case {
@@ -174,6 +180,8 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
         {"3D polygon of one vertex", 0, nullptr},
         {"wall", 6, "polygon"},
         {"wall of no length", 0, nullptr},
+        {"roof of two faces", 2, "polygon"},
+        {"roof without faces", 0, nullptr},
     };
     Picture();
     size_t total = 0;
