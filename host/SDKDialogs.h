@@ -7,6 +7,7 @@
 
 #include "host/DrawingContext.h"
 #include "host/HostTypes.h"
+#include "host/SDKLayersClasses.h"
 #include "host/SDKListBrowser.h"
 
 #include <vector>
@@ -72,6 +73,21 @@ enum class EDialogEdge { Left, Right, Top, Bottom };
 // changed the field's text by typing. The host sends edit fields no event with data 0, so a dialog that
 // recomputes what depends on a field when the user types tests for a non-zero value.
 inline constexpr int32_t kEditFieldEvent_Typed = 1;
+
+// The data of a thumbnail pop-up's control event: the user picked an image, or another category of the
+// categories the dialog handed the pop-up.
+enum EThumbnailEvent : int32_t {
+    kThumbnailEvent_ImageChosen = 0,
+    kThumbnailEvent_CategoryChanged = 1,
+};
+
+// The categories of a thumbnail pop-up filled image by image: the title over them, their texts and the
+// category shown (from 0).
+struct SThumbnailCategories {
+    TXString title;
+    std::vector<TXString> categories;
+    int32_t current = 0;
+};
 
 // One event that the host sends to a running dialog.
 struct SDialogEvent {
@@ -333,6 +349,29 @@ public:
     virtual bool AttachThumbnailContent(int32_t dialog, TControlID id, IVWUnknown* content) = 0;
     virtual bool SelectThumbnailItem(int32_t dialog, TControlID id, const TXString& name) = 0;
     virtual TXString GetThumbnailSelection(int32_t dialog, TControlID id) = 0;
+    // A thumbnail pop-up without a content is filled by the dialog image by image: an image shows a symbol
+    // definition of the drawing, given by its internal index, or an entry of a resource list (ISDKResources).
+    // Images count from 0; the selected image is -1 when none is. Adding answers the new image's index, -1,
+    // nothing added, for an index that is no symbol definition of the drawing or an entry that does not
+    // exist.
+    virtual int32_t AddThumbnailImage(int32_t dialog, TControlID id, InternalIndex definition) = 0;
+    virtual int32_t AddThumbnailResourceImage(int32_t dialog, TControlID id, int32_t list, int32_t entry) = 0;
+    // Removes every image; none is selected afterwards.
+    virtual bool RemoveAllThumbnailImages(int32_t dialog, TControlID id) = 0;
+    virtual int32_t GetThumbnailImageCount(int32_t dialog, TControlID id) = 0;
+    // The internal index of the symbol definition the image shows; 0 for an image of a resource-list entry
+    // and for an image that does not exist.
+    virtual InternalIndex GetThumbnailImageDefinition(int32_t dialog, TControlID id, int32_t image) = 0;
+    // -1 selects none; false, the selection kept, for an image that does not exist.
+    virtual bool SelectThumbnailImage(int32_t dialog, TControlID id, int32_t image) = 0;
+    virtual int32_t GetSelectedThumbnailImage(int32_t dialog, TControlID id) = 0;
+    // The host request that hands the pop-up its categories, the current one clamped to them; the user then
+    // picks another category in the pop-up (kThumbnailEvent_CategoryChanged). The images stay: the dialog
+    // fills them for the category.
+    virtual bool SetThumbnailCategories(int32_t dialog, TControlID id,
+                                        const SThumbnailCategories& categories) = 0;
+    // The current category; -1 for a pop-up without categories.
+    virtual int32_t GetThumbnailCategory(int32_t dialog, TControlID id) = 0;
 
     // --- custom-drawn controls; each answers false for another kind of control. A new one shows tool tips
     // and gets the host's extended events (mouse moves and the wheel); without them only clicks and keys

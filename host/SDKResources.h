@@ -19,8 +19,15 @@ public:
     // an empty list.
     virtual int32_t BuildResourceList(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
                                       int32_t& count) = 0;
-    // Items count from 1. Empty for an item or list that does not exist.
+    // Items count from 1. Empty for an item or list that does not exist. The name is the one the list shows;
+    // the actual name is the resource's own, which it keeps in the document. A list shows a symbol
+    // definition whose name an earlier item of the list has with its library's file name in brackets
+    // ("Chair (More.vwx)"); otherwise both names are the same.
     virtual TXString GetNameFromResourceList(int32_t list, int32_t index) = 0;
+    virtual TXString GetActualNameFromResourceList(int32_t list, int32_t index) = 0;
+    // The item's resource when the document holds it already: the document's symbol definition of the
+    // item's actual name. Null otherwise, for classes and for an item or list that does not exist.
+    virtual MCObjectHandle GetResourceInDocument(int32_t list, int32_t index) = 0;
     // Copies the item into the document and answers the copy; a resource of that name already in the
     // document is answered as it is. Null for an item or list that does not exist.
     virtual MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) = 0;

@@ -106,4 +106,41 @@ TXString VWThumbnailPopupCtrl::GetSelectedItemName() const {
     return gSDK->GetThumbnailSelection(GetDialogID(), GetControlID());
 }
 
+int32_t VWThumbnailPopupCtrl::AddImage(InternalIndex definition) {
+    return gSDK->AddThumbnailImage(GetDialogID(), GetControlID(), definition);
+}
+
+int32_t VWThumbnailPopupCtrl::AddResourceImage(int32_t list, int32_t entry) {
+    return gSDK->AddThumbnailResourceImage(GetDialogID(), GetControlID(), list, entry);
+}
+
+void VWThumbnailPopupCtrl::RemoveAllImages() {
+    gSDK->RemoveAllThumbnailImages(GetDialogID(), GetControlID());
+}
+
+int32_t VWThumbnailPopupCtrl::GetImageCount() const {
+    return gSDK->GetThumbnailImageCount(GetDialogID(), GetControlID());
+}
+
+InternalIndex VWThumbnailPopupCtrl::GetImageDefinition(int32_t image) const {
+    return gSDK->GetThumbnailImageDefinition(GetDialogID(), GetControlID(), image);
+}
+
+void VWThumbnailPopupCtrl::SelectImage(int32_t image) {
+    gSDK->SelectThumbnailImage(GetDialogID(), GetControlID(), image);
+}
+
+int32_t VWThumbnailPopupCtrl::GetSelectedImage() const {
+    return gSDK->GetSelectedThumbnailImage(GetDialogID(), GetControlID());
+}
+
+void VWThumbnailPopupCtrl::SetCategories(const TXString& title, const std::vector<TXString>& categories,
+                                         int32_t current) {
+    gSDK->SetThumbnailCategories(GetDialogID(), GetControlID(), {title, categories, current});
+}
+
+int32_t VWThumbnailPopupCtrl::GetCategory() const {
+    return gSDK->GetThumbnailCategory(GetDialogID(), GetControlID());
+}
+
 } // namespace VWFC::VWUI

@@ -57,7 +57,9 @@ public:
     int32_t GetValue() const;
 };
 
-// Shows the resources of a host resource content; the user picks one by name.
+// Shows the resources of a host resource content, the user picking one by name; or, without a content,
+// images that the dialog adds one by one (symbol definitions of the drawing by internal index, entries of
+// a resource list), the user picking an image or a category of those the dialog handed it.
 class VWThumbnailPopupCtrl : public VWControl {
 public:
     using VWControl::VWControl;
@@ -66,6 +68,21 @@ public:
     bool AttachContent(IVWUnknown* content);
     bool SelectItem(const TXString& name);
     TXString GetSelectedItemName() const;
+
+    // Images count from 0; the adding calls answer the image's index, -1 when nothing was added.
+    int32_t AddImage(InternalIndex definition);
+    int32_t AddResourceImage(int32_t list, int32_t entry);
+    void RemoveAllImages();
+    int32_t GetImageCount() const;
+    // The internal index of the symbol definition the image shows; 0 for a resource image.
+    InternalIndex GetImageDefinition(int32_t image) const;
+    // -1 for none.
+    void SelectImage(int32_t image);
+    int32_t GetSelectedImage() const;
+    // Hands the pop-up its categories with the title over them and the one shown.
+    void SetCategories(const TXString& title, const std::vector<TXString>& categories, int32_t current);
+    // -1 without categories.
+    int32_t GetCategory() const;
 };
 
 } // namespace VWFC::VWUI

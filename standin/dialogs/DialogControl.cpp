@@ -138,7 +138,10 @@ std::string DialogControl::ValueText() const {
     case ControlKind::EditReal:
     case ControlKind::EditInteger:
     case ControlKind::SearchBox:
+        return text.GetStdString();
     case ControlKind::ThumbnailPopup:
+        if (ShowsImages() && selectedImage >= 0)
+            return images[size_t(selectedImage)].name.GetStdString();
         return text.GetStdString();
     case ControlKind::PushButton:
         // An image button shows its image, or the gap where the resources lack it.

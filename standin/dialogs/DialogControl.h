@@ -77,8 +77,18 @@ struct DialogControl {
     std::vector<TControlID> panes;               // tab controls
     TControlID activePane = 0;
     DialogThumbnailSource* thumbnails = nullptr; // thumbnail pop-ups: the attached content, if it lists any
-    std::unique_ptr<ListBrowser> listBrowser;    // list browsers
-    std::unique_ptr<CustomControl> custom;       // custom-drawn controls
+    // Thumbnail pop-ups filled image by image: the images (the name shown under each and, for a symbol
+    // definition of the drawing, its internal index; 0 for a resource-list entry), the selected image (-1
+    // none), and the categories with their title and the current one.
+    struct ThumbnailImage {
+        TXString name;
+        InternalIndex definition = 0;
+    };
+    std::vector<ThumbnailImage> images;
+    int32_t selectedImage = -1;
+    SThumbnailCategories categories;
+    std::unique_ptr<ListBrowser> listBrowser; // list browsers
+    std::unique_ptr<CustomControl> custom;    // custom-drawn controls
     // Symbol displays: the size and margin in pixels, and the symbol shown with the render mode and view; a
     // name the drawing's symbol definitions lack is missing.
     struct Symbol {
@@ -124,6 +134,8 @@ struct DialogControl {
                kind == ControlKind::PushButton;
     }
     int32_t SelectedChoice(int32_t start = 0) const;
+    // Thumbnail pop-ups: filled image by image rather than from a content.
+    bool ShowsImages() const { return kind == ControlKind::ThumbnailPopup && !thumbnails; }
     // What the control shows as its value: "on", "12.5", the selected item ...; empty for a label.
     std::string ValueText() const;
 };

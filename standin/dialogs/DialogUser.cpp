@@ -220,6 +220,8 @@ bool DialogUser::SetValue(TControlID id, const TXString& value) {
                 return Choose(id, int32_t(i));
         return RejectControl(*control, "no pane " + Quoted(value));
     case ControlKind::ThumbnailPopup: {
+        if (control->ShowsImages())
+            return ChooseImage(*control, value);
         if (!control->thumbnails)
             return RejectControl(*control, "shows no resources");
         const auto names = control->thumbnails->ThumbnailNames();
@@ -235,12 +237,38 @@ bool DialogUser::SetValue(TControlID id, const TXString& value) {
     }
 }
 
+bool DialogUser::ChooseImage(DialogControl& control, const TXString& name) {
+    const auto found =
+        std::find_if(control.images.begin(), control.images.end(),
+                     [&](const DialogControl::ThumbnailImage& image) { return image.name == name; });
+    if (found == control.images.end())
+        return RejectControl(control, "no image " + Quoted(name));
+    control.selectedImage = int32_t(found - control.images.begin());
+    ControlEvent(control, kThumbnailEvent_ImageChosen);
+    return true;
+}
+
+// The host tells the dialog only of a category that differs from the one shown.
+bool DialogUser::ChooseCategory(DialogControl& control, int32_t index) {
+    const size_t count = control.categories.categories.size();
+    if (index < 0 || size_t(index) >= count)
+        return RejectControl(control, "category " + std::to_string(index) + " past the end (" +
+                                          std::to_string(count) + " categories)");
+    if (index != control.categories.current) {
+        control.categories.current = index;
+        ControlEvent(control, kThumbnailEvent_CategoryChanged);
+    }
+    return true;
+}
+
 bool DialogUser::Choose(TControlID id, int32_t index) {
     DialogControl* control = Usable(id);
     if (!control)
         return false;
     if (control->HasChoices())
         return SelectChoice(*control, index);
+    if (control->ShowsImages())
+        return ChooseCategory(*control, index);
     if (control->kind != ControlKind::TabControl)
         return RejectControl(*control, "has no items to choose");
     if (index < 0 || size_t(index) >= control->panes.size())

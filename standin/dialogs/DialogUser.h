@@ -38,11 +38,11 @@ public:
 
     // --- controls
     // Types into an edit field or search box, switches a check box or radio button ("on", "off", "mixed",
-    // "1", "0"), chooses a pull-down or list-box item, a tab pane or a thumbnail by its text, moves a
-    // slider.
+    // "1", "0"), chooses a pull-down or list-box item, a tab pane or a thumbnail (an image by the name under
+    // it) by its text, moves a slider.
     bool SetValue(TControlID id, const TXString& value);
-    // Chooses the item of a pull-down menu or list box, or the pane of a tab control, by index; a hidden pane
-    // is rejected like a hidden control.
+    // Chooses the item of a pull-down menu or list box, the pane of a tab control, or the category of a
+    // thumbnail pop-up filled image by image, by index; a hidden pane is rejected like a hidden control.
     bool Choose(TControlID id, int32_t index);
     // Presses a push button (1 is OK, 2 Cancel), toggles a check box, switches a radio button on.
     bool Press(TControlID id);
@@ -127,6 +127,8 @@ private:
     void ControlEvent(const DialogControl& control, int32_t data, int32_t row = -1, int32_t column = -1);
     bool SetState(DialogControl& control, int32_t state);
     bool SelectChoice(DialogControl& control, int32_t index);
+    bool ChooseImage(DialogControl& control, const TXString& name);
+    bool ChooseCategory(DialogControl& control, int32_t index);
 
     DialogEngine& fEngine;
     Dialog& fDialog;

@@ -46,6 +46,14 @@ bool Listed(ResourceType type) {
     return type == ResourceLists::kSymbolDefinition || type == ResourceLists::kWorksheet;
 }
 
+// Items of a name met before are shown with their library's file name.
+void MarkRepeatedNames(std::vector<ResourceItem>& items) {
+    std::set<TXString> names;
+    for (ResourceItem& item : items)
+        if (!names.insert(item.name).second)
+            item.shown = item.name + " (" + TXString(item.library.filename().string().c_str()) + ")";
+}
+
 } // namespace
 
 int32_t ResourceLists::Build(ResourceType type, const std::vector<std::filesystem::path>& folders) {
@@ -55,6 +63,7 @@ int32_t ResourceLists::Build(ResourceType type, const std::vector<std::filesyste
         for (const auto& file : FilesIn(folder))
             if (seen.insert(file.filename()).second && Listed(type))
                 AddLibrary(items, type, file);
+    MarkRepeatedNames(items);
     return Keep(std::move(items));
 }
 

@@ -3,7 +3,8 @@
 // name) in a host folder; its resources of type 16 are its symbol definitions, those of type 18 its
 // worksheets. A list holds the resources of one type of every library of a folder: the libraries in the
 // order of their file names, each one's resources in the order of its definition list (or worksheet list).
-// Files that are not saved drawings are passed over; other types list nothing.
+// Files that are not saved drawings are passed over; other types list nothing. A resource whose name an
+// earlier item of the list has is shown with its library's file name in brackets.
 
 #include "host/SDKResources.h"
 #include "standin/document/ClassList.h"
@@ -14,11 +15,15 @@
 
 namespace Standin {
 
-// An item of a library file, or of the open document when its library path is empty.
+// An item of a library file, or of the open document when its library path is empty. The name is the
+// resource's own; the list shows it, or the text in `shown` when that is not empty.
 struct ResourceItem {
     std::filesystem::path library;
     TXString name;
     ResourceType type = 16; // a symbol definition
+    TXString shown = {};
+
+    const TXString& ShownName() const { return shown.IsEmpty() ? name : shown; }
 };
 
 class ResourceLists {

@@ -333,6 +333,8 @@ public:
     int32_t BuildResourceList(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,
                               int32_t& count) override;
     TXString GetNameFromResourceList(int32_t list, int32_t index) override;
+    TXString GetActualNameFromResourceList(int32_t list, int32_t index) override;
+    MCObjectHandle GetResourceInDocument(int32_t list, int32_t index) override;
     MCObjectHandle ImportResourceToCurrentFile(int32_t list, int32_t index) override;
     int32_t BuildResourceListFromFile(ResourceType type, int32_t folderSpecifier,
                                       const TXString& relativePath, int32_t& count) override;
@@ -461,6 +463,16 @@ public:
     bool AttachThumbnailContent(int32_t dialog, TControlID id, IVWUnknown* content) override;
     bool SelectThumbnailItem(int32_t dialog, TControlID id, const TXString& name) override;
     TXString GetThumbnailSelection(int32_t dialog, TControlID id) override;
+    int32_t AddThumbnailImage(int32_t dialog, TControlID id, InternalIndex definition) override;
+    int32_t AddThumbnailResourceImage(int32_t dialog, TControlID id, int32_t list, int32_t entry) override;
+    bool RemoveAllThumbnailImages(int32_t dialog, TControlID id) override;
+    int32_t GetThumbnailImageCount(int32_t dialog, TControlID id) override;
+    InternalIndex GetThumbnailImageDefinition(int32_t dialog, TControlID id, int32_t image) override;
+    bool SelectThumbnailImage(int32_t dialog, TControlID id, int32_t image) override;
+    int32_t GetSelectedThumbnailImage(int32_t dialog, TControlID id) override;
+    bool SetThumbnailCategories(int32_t dialog, TControlID id,
+                                const SThumbnailCategories& categories) override;
+    int32_t GetThumbnailCategory(int32_t dialog, TControlID id) override;
     IListBrowser* GetListBrowser(int32_t dialog, TControlID id) override;
 
     // --- ISDKAttributes (SDKAttributes.cpp) ---

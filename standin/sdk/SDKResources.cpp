@@ -22,12 +22,15 @@ const ResourceItem* ItemOf(ResourceLists& lists, int32_t list, int32_t index) {
     return &(*items)[size_t(index) - 1];
 }
 
-// The object when it is a symbol definition of the document's definition list.
+// The object when it is a symbol definition of the document's definition list, directly or in its
+// symbol folders.
 HostObject* DocumentResource(const Document& document, HostObject* object) {
-    return document.Contains(object) && object->kind == ObjectKinds::SymbolDefinition &&
-                   object->container == document.Header()
-               ? object
-               : nullptr;
+    if (!document.Contains(object) || object->kind != ObjectKinds::SymbolDefinition)
+        return nullptr;
+    const HostObject* container = object->container;
+    while (container && container->kind == ObjectKinds::SymbolFolder)
+        container = container->container;
+    return container == document.Header() ? object : nullptr;
 }
 
 } // namespace
@@ -54,7 +57,19 @@ int32_t HostSDK::BuildResourceList(ResourceType type, int32_t folderSpecifier, c
 
 TXString HostSDK::GetNameFromResourceList(int32_t list, int32_t index) {
     const ResourceItem* item = ItemOf(fApp.Resources(), list, index);
+    return item ? item->ShownName() : TXString();
+}
+
+TXString HostSDK::GetActualNameFromResourceList(int32_t list, int32_t index) {
+    const ResourceItem* item = ItemOf(fApp.Resources(), list, index);
     return item ? item->name : TXString();
+}
+
+MCObjectHandle HostSDK::GetResourceInDocument(int32_t list, int32_t index) {
+    const ResourceItem* item = ItemOf(fApp.Resources(), list, index);
+    if (!item || item->type == kResourceType_Class)
+        return nullptr;
+    return DocumentResource(Doc(), Doc().Find(item->name));
 }
 
 MCObjectHandle HostSDK::ImportResourceToCurrentFile(int32_t list, int32_t index) {
