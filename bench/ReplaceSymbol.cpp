@@ -53,8 +53,8 @@ void ReplaceSelectedChairs(benchmark::State& state) {
     document.AddField(asset, number);
     const int chairs = int(state.range(0));
     for (int i = 0; i < chairs; ++i) {
-        const MCObjectHandle chair =
-            sdk.PlaceSymbol(chairA, {(i % kChairsARow) * kChairSpacing, (i / kChairsARow) * kChairSpacing}, 0);
+        const MCObjectHandle chair = sdk.PlaceSymbol(
+            chairA, {(i % kChairsARow) * kChairSpacing, (i / kChairsARow) * kChairSpacing}, 0);
         sdk.SetFieldValue(sdk.AttachRecord(chair, asset), 0, TXString(std::to_string(i).c_str()));
         sdk.SetSelected(chair, true);
     }

@@ -65,8 +65,8 @@ void CReplaceSymbolDialog::LoadSelectedSymbols() {
 }
 
 bool CReplaceSymbolDialog::CreateDialogLayout() {
-    if (!CreateDialog(Text("menu_title"), TXResource(kHostObjectInfoTexts, "328"), TXResStr("Dialog", "Cancel"),
-                      true, false, false))
+    if (!CreateDialog(Text("menu_title"), TXResource(kHostObjectInfoTexts, "328"),
+                      TXResStr("Dialog", "Cancel"), true, false, false))
         return false;
     if (!CreateControls() || !PlaceControls())
         return false;
@@ -84,27 +84,31 @@ bool CReplaceSymbolDialog::CreateControls() {
            fRecordsGroup.CreateControl(this, Text("Dialog_GB_Records"), true) &&
            fReplaceRecords.CreateControl(this, TXResource(kHostObjectInfoTexts, "328")) &&
            fMergeRecords.CreateControl(this, Text("Dialog_RB_MergeRecords")) &&
-           fSelectionGroup.CreateControl(this, TXResource("Vazavazerev/Strings/4353 AppTools.vwstrings", "240"),
-                                         true) &&
+           fSelectionGroup.CreateControl(
+               this, TXResource("Vazavazerev/Strings/4353 AppTools.vwstrings", "240"), true) &&
            fKeepSelection.CreateControl(this, Text("Dialog_RB_Select")) &&
-           fDeselectNew.CreateControl(this, TXResource("Vazavazerev/Strings/4351 AppMenus.vwstrings", "185")) &&
+           fDeselectNew.CreateControl(this,
+                                      TXResource("Vazavazerev/Strings/4351 AppMenus.vwstrings", "185")) &&
            fClassGroup.CreateControl(this, Text("Dialog_GB_ClassSettings"), true) &&
            fOriginalClass.CreateControl(this, Text("Dialog_RB_OriginalClass")) &&
            fNewClass.CreateControl(this, Text("Dialog_RB_NewClass")) && fClassPopup.CreateControl(this, 25) &&
-           fOutputGroup.CreateControl(this, Text("Dialog_GB_Output"), true) && fThumbnails.CreateControl(this) &&
-           fChooseButton.CreateControl(this, chooseText);
+           fOutputGroup.CreateControl(this, Text("Dialog_GB_Output"), true) &&
+           fThumbnails.CreateControl(this) && fChooseButton.CreateControl(this, chooseText);
 }
 
 bool CReplaceSymbolDialog::PlaceControls() {
     return AddFirstGroupControl(&fInputGroup) && AddFirstGroupControl(&fInputGroup, &fInstanceList) &&
-           AddRightControl(&fInstanceList, &fDeselectButton) && AddBelowControl(&fInputGroup, &fSettingsGroup) &&
+           AddRightControl(&fInstanceList, &fDeselectButton) &&
+           AddBelowControl(&fInputGroup, &fSettingsGroup) &&
            AddFirstGroupControl(&fSettingsGroup, &fRecordsGroup) &&
            AddFirstGroupControl(&fRecordsGroup, &fReplaceRecords) &&
-           AddBelowControl(&fReplaceRecords, &fMergeRecords) && AddRightControl(&fRecordsGroup, &fSelectionGroup) &&
+           AddBelowControl(&fReplaceRecords, &fMergeRecords) &&
+           AddRightControl(&fRecordsGroup, &fSelectionGroup) &&
            AddFirstGroupControl(&fSelectionGroup, &fKeepSelection) &&
            AddBelowControl(&fKeepSelection, &fDeselectNew) && AddBelowControl(&fRecordsGroup, &fClassGroup) &&
-           AddFirstGroupControl(&fClassGroup, &fOriginalClass) && AddBelowControl(&fOriginalClass, &fNewClass) &&
-           AddRightControl(&fNewClass, &fClassPopup) && AddRightControl(&fSettingsGroup, &fOutputGroup) &&
+           AddFirstGroupControl(&fClassGroup, &fOriginalClass) &&
+           AddBelowControl(&fOriginalClass, &fNewClass) && AddRightControl(&fNewClass, &fClassPopup) &&
+           AddRightControl(&fSettingsGroup, &fOutputGroup) &&
            AddFirstGroupControl(&fOutputGroup, &fThumbnails) && AddRightControl(&fThumbnails, &fChooseButton);
 }
 
@@ -137,10 +141,12 @@ void CReplaceSymbolDialog::OnSetUpEvent() {
 }
 
 void CReplaceSymbolDialog::WriteMissingDefaults() {
-    const std::pair<const char*, const char*> defaults[] = {
-        {kMergeRecordsKey, kTrue},           {kKeepSelectionKey, kFalse},
-        {kChangeClassKey, kFalse},           {kColumnWidthKeys[0], kDefaultColumnWidth},
-        {kColumnWidthKeys[1], kDefaultColumnWidth}, {kColumnWidthKeys[2], kDefaultColumnWidth}};
+    const std::pair<const char*, const char*> defaults[] = {{kMergeRecordsKey, kTrue},
+                                                            {kKeepSelectionKey, kFalse},
+                                                            {kChangeClassKey, kFalse},
+                                                            {kColumnWidthKeys[0], kDefaultColumnWidth},
+                                                            {kColumnWidthKeys[1], kDefaultColumnWidth},
+                                                            {kColumnWidthKeys[2], kDefaultColumnWidth}};
     for (const auto& [key, value] : defaults)
         if (!HasDialogValue(*this, key))
             WriteDialogValue(*this, key, value);
@@ -156,8 +162,8 @@ void CReplaceSymbolDialog::SetUpList() {
     const TXString titles[] = {TXResStr("Global", "param_Name"), TXResStr("Global", "param_Layer"),
                                TXResStr("Global", "param_Class")};
     for (size_t column = 0; column < std::size(titles); ++column)
-        fInstanceList.AddColumn(titles[column],
-                                ColumnWidth(ReadDialogValue(*this, kColumnWidthKeys[column], kDefaultColumnWidth)));
+        fInstanceList.AddColumn(titles[column], ColumnWidth(ReadDialogValue(*this, kColumnWidthKeys[column],
+                                                                            kDefaultColumnWidth)));
     fInstanceList.SetEdgeBinding(true, true, true, true);
 }
 
@@ -170,9 +176,12 @@ void CReplaceSymbolDialog::LoadLB_SelectedSymbols() {
             grey = !grey;
         previous = name;
         const int32_t row = fInstanceList.AddRow(name);
-        fInstanceList.GetItem(row, kSymbolColumn).SetItemTextColor(grey ? TRGBColor(kGrey) : TRGBColor(kBlack));
-        fInstanceList.GetItem(row, kLayerColumn).SetItemText(gSDK->GetObjectName(Utility::GetLayer(instance)));
-        fInstanceList.GetItem(row, kClassColumn).SetItemText(gSDK->ClassIndexToName(gSDK->GetObjectClass(instance)));
+        fInstanceList.GetItem(row, kSymbolColumn)
+            .SetItemTextColor(grey ? TRGBColor(kGrey) : TRGBColor(kBlack));
+        fInstanceList.GetItem(row, kLayerColumn)
+            .SetItemText(gSDK->GetObjectName(Utility::GetLayer(instance)));
+        fInstanceList.GetItem(row, kClassColumn)
+            .SetItemText(gSDK->ClassIndexToName(gSDK->GetObjectClass(instance)));
     }
 }
 

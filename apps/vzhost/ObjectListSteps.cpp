@@ -55,7 +55,8 @@ nlohmann::json ScenarioPlayer::ListObjects(const nlohmann::json& step) {
             for (const double coordinate : {matrix.offset.x, matrix.offset.y, matrix.offset.z})
                 row.push_back(fApp.SDK().MeasureToText(coordinate, EMeasureKind::Dimension).GetStdString());
             if (details) {
-                const HostObject* symbol = object->kind == ObjectKinds::SymbolInstance ? object->symbolDefinition : nullptr;
+                const HostObject* symbol =
+                    object->kind == ObjectKinds::SymbolInstance ? object->symbolDefinition : nullptr;
                 row.push_back(symbol ? symbol->name.GetStdString() : "");
                 row.push_back(fApp.SDK().ClassIndexToName(object->classIndex).GetStdString());
                 row.push_back(TurnAboutZ(matrix));

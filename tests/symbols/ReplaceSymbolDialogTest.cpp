@@ -86,9 +86,10 @@ TEST_F(ReplaceSymbolDialogTest, ASelectionWithoutInstancesListsNothingAndOKStays
         EXPECT_FALSE(user.Control(Dialog::kDeselect)->enabled);
         user.Cancel();
     });
-    EXPECT_EQ(LastShown().title, "Replace Symbols");
-    EXPECT_EQ(LastShown().savedCategory, "Zeruzid");
-    EXPECT_EQ(LastShown().savedTag, "/ReplaceSymbolDialog");
+    const Standin::DialogRecord& shown = Dialogs().Shown().front();
+    EXPECT_EQ(shown.title.GetStdString(), "Replace Symbols");
+    EXPECT_EQ(shown.savedCategory.GetStdString(), "Zeruzid");
+    EXPECT_EQ(shown.savedTag.GetStdString(), "/ReplaceSymbolDialog");
 }
 
 // The first column's colour switches at each change of symbol down the list; the row above the first counts
@@ -178,7 +179,7 @@ TEST_F(ReplaceSymbolDialogTest, OKReplacesTheListedInstancesInOneEvent) {
         EXPECT_TRUE(user.OK());
     });
     ASSERT_EQ(EventCount(), events + 1);
-    EXPECT_EQ(LastEvent().name, "Replace symbols");
+    EXPECT_THAT(LastEvent().nestedNames, ElementsAre("Replace symbols"));
     const std::vector<MCObjectHandle> instances = Instances();
     ASSERT_EQ(instances.size(), 3u);
     EXPECT_EQ(instances[0], desk);
@@ -220,7 +221,7 @@ TEST_F(ReplaceSymbolDialogTest, ASymbolGoneBeforeOKReplacesNothing) {
     const size_t events = EventCount();
     Run([this](DialogUser& user) {
         Choose(user, "Chair B");
-        sdk.DeleteObject(chairB);
+        sdk.DeleteObjectNoUndo(chairB);
         EXPECT_TRUE(user.OK());
     });
     EXPECT_EQ(EventCount(), events);
@@ -246,13 +247,13 @@ TEST_F(ReplaceSymbolDialogTest, OptionsAndWidthsAreTheNextRunsStateAfterCancelAn
     EXPECT_THAT(Shown(Dialog::kInstanceList).details,
                 ::testing::IsSupersetOf({::testing::HasSubstr("220"), ::testing::HasSubstr("175")}));
     const std::pair<const char*, const char*> afterCancel[] = {
-        {"MergeRecords", "FALSE"},  {"KeepSelection", "TRUE"},  {"ChangeClass", "TRUE"},
-        {"NewClassName", "Furniture-New"}, {"LB_COL1_WIDTH", "220"}, {"LB_COL2_WIDTH", "175"},
+        {"MergeRecords", "FALSE"},         {"KeepSelection", "TRUE"}, {"ChangeClass", "TRUE"},
+        {"NewClassName", "Furniture-New"}, {"LB_COL1_WIDTH", "220"},  {"LB_COL2_WIDTH", "175"},
         {"LB_COL3_WIDTH", "175"}};
     for (const auto& [key, value] : afterCancel)
         EXPECT_EQ(Saved(key), value) << key;
 
-    Run([](DialogUser& user) {
+    Run([this](DialogUser& user) {
         EXPECT_EQ(user.Value(Dialog::kReplaceRecords), "on");
         EXPECT_EQ(user.Value(Dialog::kMergeRecords), "off");
         EXPECT_EQ(user.Value(Dialog::kKeepSelection), "on");

@@ -2,9 +2,9 @@
 // place, layer and name, with its class, records and selection as the options say, all in one undo event
 // that takes the whole run back; a definition that is gone replaces nothing.
 
+#include "symbols/SymbolReplacement.h"
 #include "ReplaceSymbolFixture.h"
 #include "services/UtilityResources.h"
-#include "symbols/SymbolReplacement.h"
 
 namespace {
 
