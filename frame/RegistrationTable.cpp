@@ -77,6 +77,8 @@
 #include "symbols/CMenu_ConvertToArrayObject.h"
 #include "symbols/CMenu_ConvertToSymbolObject.h"
 #include "symbols/CMenu_ReplaceSymbol.h"
+#include "symbols/Guideline.h"
+#include "symbols/Guideline_DefTool.h"
 #include "symbols/IObjUpdateSupport_ArrayObject.h"
 #include "symbols/SymbolObject.h"
 #include "symbols/SymbolObjectDefTool.h"
@@ -219,6 +221,8 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
                                                     inOutInterface, callbackBlock, reply); // 50
     ExtensionEntry<Zeruzid::VWExtensionVSFunctions_Zeruzid>(GROUPID_ExtensionVSFunctions, action, moduleInfo,
                                                             iid, inOutInterface, callbackBlock, reply); // 51
+    ExtensionEntry<Zeruzid::Guideline_DefTool>(call, GROUPID_ExtensionTool);                            // 52
+    ExtensionEntry<Zeruzid::Guideline>(call, GROUPID_ExtensionParametric);                              // 53
     ExtensionEntry<Zeruzid::CRadiatorObj_DefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                   inOutInterface, callbackBlock, reply); // 54
     ExtensionEntry<Zeruzid::CRadiatorObj>(GROUPID_ExtensionParametric, action, moduleInfo, iid,

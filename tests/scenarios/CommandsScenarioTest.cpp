@@ -1,5 +1,5 @@
 // The script-routine scenario prints what its page shows, the moves it makes are in the drawing, and
-// the workspace command it runs leaves the workspaces as they were.
+// the workspace command it runs saves the Zeruzid copy of the current workspace and makes it current.
 
 #include "VzhostRun.h"
 
@@ -24,7 +24,7 @@ TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
     ASSERT_EQ(Run("../../../scenarios/commands.json", out / "run"), 0) << console;
     const std::vector<std::string> block = DocBlock(
         "docs/scenarios/commands.md", "`scenarios/commands.json` calls the module's script routines");
-    ASSERT_EQ(block.size(), 20u);
+    ASSERT_EQ(block.size(), 21u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
 
@@ -40,12 +40,19 @@ TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
             moves.push_back(event["name"]);
     EXPECT_EQ(moves.size(), 2u);
 
-    // The workspace command stopped at a palette tool not registered yet: nothing saved, nothing switched.
+    // The module registers every tool of the palette: the copy is saved beside the current workspace,
+    // which it replaces as the current one.
     const json& workspaces = report["steps"].back();
-    EXPECT_EQ(workspaces["current"], "Standard");
-    ASSERT_EQ(workspaces["files"].size(), 1u);
+    EXPECT_EQ(workspaces["current"], "Standard_Zeruzid");
+    ASSERT_EQ(workspaces["files"].size(), 2u);
     EXPECT_EQ(workspaces["files"][0]["file"], "Standard.vww");
     EXPECT_EQ(workspaces["files"][0]["menus"], json({"File", "Edit"}));
+    EXPECT_EQ(workspaces["files"][1]["file"], "Standard_Zeruzid.vww");
+    EXPECT_EQ(workspaces["files"][1]["menus"], json({"File", "Edit", "Zeruzid"}));
+    ASSERT_EQ(workspaces["files"][1]["palettes"].size(), 1u);
+    EXPECT_EQ(workspaces["files"][1]["palettes"][0]["toolSets"].size(), 6u);
+    ASSERT_EQ(report["alerts"].size(), 1u) << "the question only, no alert of a tool not registered";
+    EXPECT_EQ(report["alerts"][0]["kind"], "question");
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
 }
 

@@ -107,9 +107,10 @@ TEST_F(UtilityLayersViewTest, RedrawToolsAndReferenceNumbers) {
     EXPECT_TRUE(all.left < -kMaxLegalWorldCoord && all.right > kMaxLegalWorldCoord);
     EXPECT_TRUE(all.bottom < -kMaxLegalWorldCoord && all.top > kMaxLegalWorldCoord);
 
-    EXPECT_FALSE(Utility::CallToolByName("qf_Guideline Tool"));
+    // A tool the module builds but does not register: the host has none of that name to activate.
+    EXPECT_FALSE(Utility::CallToolByName("qf_ArrayObject Tool"));
     ASSERT_EQ(app.Requests().scriptCalls.size(), 1u);
-    EXPECT_THAT(app.Requests().scriptCalls[0].arguments, ElementsAre(TXString("qf_Guideline Tool")));
+    EXPECT_THAT(app.Requests().scriptCalls[0].arguments, ElementsAre(TXString("qf_ArrayObject Tool")));
 
     app.Doc().SetNextReferenceNumber(40);
     MCObjectHandle object = app.Doc().CreateObject(ObjectKinds::Locus);

@@ -1,12 +1,9 @@
-#include "frame/ExtensionRegistration.h"
-#include "host/ExtensionTool.h"
 #include "host/Filing.h"
-#include "host/HostIdentifiers.h"
 #include "host/ISDK.h"
-#include "host/VWExtensionMenu.h"
 #include "host/Workspaces.h"
 #include "services/CWorkSpaceSupport.h"
 #include "support/HostFixture.h"
+#include "symbols/SymbolsIdentifiers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,122 +17,14 @@ using ZeruzidWorkspaces::CWorkSpaceSupport;
 using namespace VazavaZerev::Workspaces;
 using nlohmann::json;
 
-// The tools the generated palette places, and the menu commands with items that its menu lists.
-const std::vector<std::string> kPlacedTools = {"qf_SymbolObject Tool",
-                                               "qf_ClassLegend Tool",
-                                               "qf_Guideline Tool",
-                                               "qf_DuctComponent Tool",
-                                               "qf_DuctPlaceholder Tool",
-                                               "qf_Duct Flexible Segment Tool",
-                                               "qf_Air Terminal Tool",
-                                               "qf_DuctAccessory TOOL",
-                                               "qf_MechanicalEquipment TOOL",
-                                               "qf_MEP Segment Label Tool",
-                                               "qf_PipeComponent Tool",
-                                               "qf_PipePlaceholder Tool",
-                                               "qf_Pipe Flexible Segment Tool",
-                                               "qf_Radiator Tool",
-                                               "qf_PipeAccessory TOOL",
-                                               "qf_PlumbingFixture TOOL",
-                                               "qf_Cable Carrier Tool",
-                                               "qf_CableCarrierPlaceholder Tool",
-                                               "qf_ElectricalFixture Tool",
-                                               "qf_LightingFixture Tool",
-                                               "qf_ElectricalSwitch Tool",
-                                               "qf_ElectricalDevice Tool",
-                                               "qf_Junctionbox Tool",
-                                               "qf_DataDevice Tool",
-                                               "qf_TelephoneDevice Tool",
-                                               "qf_CommunicationDevice Tool",
-                                               "qf_SecurityDevice Tool",
-                                               "qf_FireAlarmDevice Tool",
-                                               "qf_NurseCallDevice Tool",
-                                               "qf_DataSwitch Tool",
-                                               "qf_BranchPanel Tool",
-                                               "qf_SwitchBoard Tool",
-                                               "qf_DataPanel Tool",
-                                               "qf_PanelDiagram Tool",
-                                               "qf_CircuitDiagram Tool",
-                                               "qf_ElectricalConnector Tool",
-                                               "qf_CableCarrierConnector Tool",
-                                               "qf_DuctConnector Tool",
-                                               "qf_PipeConnector Tool",
-                                               "qf_ElectricalSystem Tool",
-                                               "qf_DuctSystem Tool",
-                                               "qf_PipeSystem Tool"};
-const std::vector<std::string> kChunkCommands = {"InsertConnector",       "CreateSystem",
-                                                 "qf_ManageInsulation",   "ProvisionForVoids",
-                                                 "ConvertToMEPComponent", "QV_WorksheetManager"};
-
-// A second module's tool or command with items, of a name given at run time.
-class NamedTool : public VCOMImpl<IExtensionTool> {
-public:
-    explicit NamedTool(TXString name) : fName(std::move(name)) {}
-    TXString GetUniversalName() override { return fName; }
-    int16_t GetVersion() override { return 1; }
-    ToolDefinition GetToolDefinition() override { return {}; }
-    IToolEventSink* GetToolEventSink() override { return nullptr; }
-
-private:
-    TXString fName;
-};
-
-class NamedMenu : public VWFC::PluginSupport::VWExtensionMenu {
-public:
-    NamedMenu(CallBackBlock* block, const TXString& name)
-        : VWExtensionMenu(block, name, 1, {"Test", "menu_title", "menu_category", "menu_help"},
-                          {{"menu1", "menu_help"}}) {}
-    std::vector<TXString> GetItemTexts() override {
-        return {GetUniversalName() + " first", GetUniversalName() + " second"};
-    }
-
-protected:
-    VWFC::PluginSupport::VWMenu_EventSink* CreateMenuEventSink() override { return nullptr; }
-};
-
-// What the fixture module registers: the placed tools and listed commands the plug-in does not register
-// (yet), so that a generation can run whole.
-struct FixtureEntry {
-    std::string name;
-    bool tool;
-};
-std::vector<FixtureEntry> gFixtureEntries;
-
-VWIID FixtureIID(size_t index) {
-    VWIID iid;
-    iid.data1 = 0x7E570000u + uint32_t(index);
-    iid.data2 = 0x6E4B;
-    return iid;
+// The module with the entry of one tool withheld: the host registers the tool's class but gets no tool
+// from it, as with a module whose tool cannot be made.
+VCOMError MainWithoutGuidelineTool(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOut,
+                                   CallBackBlock* block) {
+    if (action == kModuleAction_GetInterface && iid == Zeruzid::IID_Guideline_DefTool)
+        return kVCOMError_NoError;
+    return plugin_module_main(action, moduleInfo, iid, inOut, block);
 }
-
-VCOMError FixtureModuleMain(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnknown*& inOut,
-                            CallBackBlock* block) {
-    for (size_t index = 0; index < gFixtureEntries.size(); ++index) {
-        const FixtureEntry& entry = gFixtureEntries[index];
-        switch (action) {
-        case kModuleAction_Register:
-            GS_VWRegisterInterface(FixtureIID(index),
-                                   entry.tool ? GROUPID_ExtensionTool : GROUPID_ExtensionMenu, moduleInfo,
-                                   true);
-            break;
-        case kModuleAction_GetInterface:
-            if (iid == FixtureIID(index))
-                inOut = entry.tool ? static_cast<IVWUnknown*>(new NamedTool(TXString(entry.name)))
-                                   : new NamedMenu(block, TXString(entry.name));
-            break;
-        case kModuleAction_ReleaseInterface:
-            if (iid == FixtureIID(index) && !Zeruzid::Registration::DeleteInstance<NamedTool>(inOut))
-                Zeruzid::Registration::DeleteInstance<NamedMenu>(inOut);
-            break;
-        }
-    }
-    return kVCOMError_NoError;
-}
-
-int32_t FixtureModuleVersion() {
-    return 1;
-}
-void FixtureModuleDeinit() {}
 
 class WorkspaceGenerationTest : public HostFixture {
 protected:
@@ -148,19 +37,6 @@ protected:
         TXString identifier;
         return workspaces->GetIdentifierForUniversalName(kind, TXString(name), identifier) ==
                kVCOMError_NoError;
-    }
-
-    // Loads the fixture module with what the plug-in leaves unregistered.
-    void RegisterTheMissing() {
-        gFixtureEntries.clear();
-        for (const std::string& tool : kPlacedTools)
-            if (!Registered(eWorkspaceItem_Tool, tool))
-                gFixtureEntries.push_back({tool, true});
-        for (const std::string& command : kChunkCommands)
-            if (!Registered(eWorkspaceItem_MenuChunk, command))
-                gFixtureEntries.push_back({command, false});
-        app.Register(
-            app.LoadLinked("Missing", &FixtureModuleMain, &FixtureModuleVersion, &FixtureModuleDeinit));
     }
 
     std::string Text(const std::string& fileName) {
@@ -203,8 +79,8 @@ void CollectToolNumbers(const json& tools, std::vector<std::pair<int, std::strin
     }
 }
 
-TEST_F(WorkspaceGenerationTest, WithEveryPlacedToolRegisteredTheCopyHoldsTheMenuAndPaletteAndBecomesCurrent) {
-    RegisterTheMissing();
+// The module registers every tool the palette places and every command whose items the menu lists.
+TEST_F(WorkspaceGenerationTest, WithTheModuleAloneTheCopyHoldsTheMenuAndPaletteAndBecomesCurrent) {
     const std::string standard = Text("Standard.vww");
     app.PushQuestionAnswer(1);
     CWorkSpaceSupport::GenerateWorkspace();
@@ -289,8 +165,17 @@ TEST_F(WorkspaceGenerationTest, WithEveryPlacedToolRegisteredTheCopyHoldsTheMenu
     EXPECT_EQ(order.back(), "qf_PipeSystem Tool");
 }
 
-TEST_F(WorkspaceGenerationTest, WithTheModuleAloneItStopsAtTheFirstToolNotRegisteredAndSavesNothing) {
-    ASSERT_TRUE(Registered(eWorkspaceItem_Tool, "qf_SymbolObject Tool"));
+// A host that finds no tool of a name the palette places: the generation stops there and saves nothing.
+class WorkspaceGenerationWithoutToolTest : public WorkspaceGenerationTest {
+protected:
+    void SetUp() override {
+        module =
+            &app.LoadLinked("Zeruzid", &MainWithoutGuidelineTool, &plugin_module_ver, &plugin_module_deinit);
+        app.Register(*module);
+    }
+};
+
+TEST_F(WorkspaceGenerationWithoutToolTest, ItStopsAtTheToolNotRegisteredAndSavesNothing) {
     ASSERT_TRUE(Registered(eWorkspaceItem_Tool, "qf_ClassLegend Tool"));
     ASSERT_FALSE(Registered(eWorkspaceItem_Tool, "qf_Guideline Tool"));
     const std::string standard = Text("Standard.vww");
@@ -308,7 +193,6 @@ TEST_F(WorkspaceGenerationTest, WithTheModuleAloneItStopsAtTheFirstToolNotRegist
 }
 
 TEST_F(WorkspaceGenerationTest, ARefusalChangesNothingAndACopyIsProposedACopyOfItsOwn) {
-    RegisterTheMissing();
     std::filesystem::copy_file(Folder() / "Standard.vww", Folder() / "Standard_Zeruzid.vww");
     ASSERT_TRUE(gSDK->SetCurrentWorkspace("Standard_Zeruzid"));
     app.PushQuestionAnswer(0);
@@ -324,7 +208,6 @@ TEST_F(WorkspaceGenerationTest, ARefusalChangesNothingAndACopyIsProposedACopyOfI
 // The question is asked under the saved-setting category "Zeruzid": a refusal the user asked the host to
 // remember stops the command without asking again.
 TEST_F(WorkspaceGenerationTest, ARememberedRefusalStopsWithoutAsking) {
-    RegisterTheMissing();
     gSDK->SetSavedSetting("Zeruzid", "", "0");
     CWorkSpaceSupport::GenerateWorkspace();
 
@@ -335,7 +218,6 @@ TEST_F(WorkspaceGenerationTest, ARememberedRefusalStopsWithoutAsking) {
 
 // A file that is not JSON, or no file at all, is refused alike.
 TEST_F(WorkspaceGenerationTest, ACurrentWorkspaceThatCannotBeOpenedGivesTheHostsAlert) {
-    RegisterTheMissing();
     std::ofstream(Folder() / "Standard.vww") << "{\"menuBar\": [";
     app.PushQuestionAnswer(1);
     CWorkSpaceSupport::GenerateWorkspace();
@@ -355,7 +237,6 @@ TEST_F(WorkspaceGenerationTest, ACurrentWorkspaceThatCannotBeOpenedGivesTheHosts
 }
 
 TEST_F(WorkspaceGenerationTest, TheMenuCommandAndTheScriptRoutineBothGenerate) {
-    RegisterTheMissing();
     app.PushQuestionAnswer(1);
     ASSERT_TRUE(app.RunExtensionMenu("QV_CW_Korvix", 0));
     EXPECT_EQ(gSDK->GetCurrentWorkspaceName(), "Standard_Zeruzid");

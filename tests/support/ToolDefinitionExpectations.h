@@ -15,6 +15,8 @@ struct ExpectedToolDefinition {
     // Keeps the cursor on the plane with a 2D cursor, shows screen hints and works in the planar context.
     bool planar = true;
     int16_t versionRetired = 0;
+    // Empty for a tool that shows the host's own cursor.
+    const char* cursor = "Vazavazerev/Cursors/SmallCrosshair.png";
 };
 
 // Every field of the definition; its four texts must have been found in the tool's string table.
@@ -36,7 +38,7 @@ inline void ExpectToolDefinition(const ToolDefinition& definition, const Expecte
     EXPECT_EQ(definition.versionRetired, expected.versionRetired);
     EXPECT_TRUE(definition.overrideHelpID.IsEmpty());
     EXPECT_EQ(definition.iconImage, expected.icon);
-    EXPECT_EQ(definition.cursorImage, "Vazavazerev/Cursors/SmallCrosshair.png");
+    EXPECT_EQ(definition.cursorImage, expected.cursor);
     for (const TXString* text :
          {&definition.message, &definition.title, &definition.category, &definition.help})
         EXPECT_FALSE(text->IsEmpty());
