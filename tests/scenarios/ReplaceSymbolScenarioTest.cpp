@@ -24,8 +24,9 @@ protected:
 
     // The rows a list-objects step printed for the chairs: "Chair 1 Chair B Furniture-New 0 -800 mm 1000 mm".
     std::vector<std::string> Chairs(size_t listing) const {
+        const json listed = StepsNamed(report, "list-objects").at(listing)["objects"];
         std::vector<std::string> chairs;
-        for (const json& row : StepsNamed(report, "list-objects").at(listing)["objects"])
+        for (const json& row : listed)
             if (row["symbol"].get<std::string>().starts_with("Chair"))
                 chairs.push_back(row["name"].get<std::string>() + " " + row["symbol"].get<std::string>() +
                                  " " + row["class"].get<std::string>() + " " +
@@ -62,7 +63,7 @@ TEST_F(ReplaceSymbolScenario, PrintsWhatItsPageShows) {
 // The guideline stores its half length of 1000 and draws the X and Y axes, each as a plan line and a 3D
 // line in the class its drawing made.
 TEST_F(ReplaceSymbolScenario, TheGuidelineDrawsTheXAndYAxesInTheClassesItMade) {
-    const json& guideline = Named(drawing["layers"][0]["objects"], "Room axes");
+    const json& guideline = RowWhere(drawing["layers"][0]["objects"], "universalName", "QV_Guideline");
     EXPECT_EQ(guideline["records"][0]["values"]["AxisLength"], "1000");
     std::vector<std::string> lines;
     for (const json& member : guideline["objects"])

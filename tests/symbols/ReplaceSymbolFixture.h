@@ -4,7 +4,7 @@
 // test says, plain records on them, and what the replacement left in the drawing.
 
 #include "support/DialogFixture.h"
-#include "support/FieldList.h"
+#include "support/SymbolsWithRecords.h"
 
 #include <string>
 #include <vector>
@@ -16,25 +16,10 @@ protected:
     // A symbol definition holding a line, carrying a record of each plain format named (its value the
     // definition's name).
     MCObjectHandle DefineSymbol(const char* name, const std::vector<const char*>& records = {}) {
-        HostObject* definition = Doc().CreateSymbolDefinition(name);
-        EXPECT_NE(definition, nullptr) << name;
-        Doc().CreateObject(ObjectKinds::Line, definition)->points = {{0, 0, 0}, {500, 0, 0}};
-        for (const char* record : records)
-            AttachPlain(definition, record, name);
-        return definition;
-    }
-    // A plain record format of the name with one text field "Value" (default "-"), made once.
-    HostObject* PlainFormat(const char* name) {
-        if (HostObject* format = Doc().Find(name))
-            return format;
-        HostObject* format = Doc().CreateRecordFormat(name);
-        Doc().AddField(format, Field("Value", 4, "-"));
-        return format;
+        return DefineLineSymbol(app, name, 500, records);
     }
     void AttachPlain(MCObjectHandle object, const char* format, const char* value) {
-        const MCObjectHandle record = sdk.AttachRecord(object, PlainFormat(format));
-        ASSERT_NE(record, nullptr) << format;
-        EXPECT_TRUE(sdk.SetFieldValue(record, 0, value));
+        ::AttachPlain(app, object, format, value);
     }
     // An instance of the definition on the active layer at the point, turned by the angle, selected unless
     // told otherwise.
