@@ -5,6 +5,7 @@
 // replacement touches only its own instance, so the cost per instance must stay flat as the drawing grows.
 
 #include "LoadedHost.h"
+#include "standin/dialogs/DialogUser.h"
 #include "symbols/CReplaceSymbolDialog.h"
 
 #include <benchmark/benchmark.h>
@@ -61,7 +62,10 @@ void ReplaceSelectedChairs(benchmark::State& state) {
     sdk.SetSavedSetting("Zeruzid", "ReplaceSymbolDialog/MergeRecords", "TRUE");
     sdk.SetSavedSetting("Zeruzid", "ReplaceSymbolDialog/KeepSelection", "TRUE");
 
-    bool toB = true;
+    // The first run grows the host's heap to its working size (the undo event keeps a copy of every old
+    // chair); it is not measured.
+    ReplaceSelectedBy(app, "Chair B");
+    bool toB = false;
     for (auto _ : state) {
         ReplaceSelectedBy(app, toB ? "Chair B" : "Chair A");
         toB = !toB;
@@ -73,10 +77,16 @@ void ReplaceSelectedChairs(benchmark::State& state) {
         if (object->kind == ObjectKinds::SymbolInstance && object->symbolDefinition->name == expected &&
             object->selected && sdk.GetRecordByName(object, "Asset"))
             ++replaced;
-    if (replaced != chairs || document.Journal().Events().back().name != TXString("Replace symbols"))
+    const std::vector<TXString>& nested = document.Journal().Events().back().nestedNames;
+    if (replaced != chairs || nested != std::vector<TXString>{"Replace symbols"})
         state.SkipWithError("the chairs were not all replaced with their records");
     state.SetItemsProcessed(state.iterations() * chairs);
 }
-BENCHMARK(ReplaceSelectedChairs)->Name("ReplaceSymbol")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceSelectedChairs)
+    ->Name("ReplaceSymbol")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

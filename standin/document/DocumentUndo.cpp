@@ -134,8 +134,8 @@ void Document::TakeBeforeSnapshot(UndoEvent& event, HostObject* object) {
     if (event.beforeIndex.count(object) || event.createdSet.count(object))
         return;
     event.beforeIndex.emplace(object, event.before.size());
-    event.before.push_back(
-        ObjectSnapshot{TakeSnapshot(object), object->container, object->prev, object->next});
+    event.before.push_back(std::make_unique<ObjectSnapshot>(
+        ObjectSnapshot{TakeSnapshot(object), object->container, object->prev, object->next}));
 }
 
 void Document::EndUndoEvent(bool keepWhenEmpty) {
@@ -192,8 +192,8 @@ void Document::MergeIntoEnclosing(UndoEvent inner) {
     auto known = [&outer](const HostObject* object) {
         return outer.beforeIndex.count(object) || outer.createdSet.count(object);
     };
-    for (ObjectSnapshot& snapshot : inner.before) {
-        HostObject* object = snapshot.node.origin;
+    for (std::unique_ptr<ObjectSnapshot>& snapshot : inner.before) {
+        HostObject* object = snapshot->node.origin;
         if (known(object))
             continue;
         outer.beforeIndex.emplace(object, outer.before.size());
@@ -225,12 +225,12 @@ void Document::UndoAndRemove() {
             Unlink(object);
             loose.push_back(object);
         }
-    for (const ObjectSnapshot& snapshot : std::views::reverse(event.before)) {
-        HostObject* object = snapshot.node.origin;
+    for (const std::unique_ptr<ObjectSnapshot>& snapshot : std::views::reverse(event.before)) {
+        HostObject* object = snapshot->node.origin;
         if (!InStore(object))
             continue;
-        RestoreNode(object, snapshot.node, loose);
-        Relocate(object, snapshot);
+        RestoreNode(object, snapshot->node, loose);
+        Relocate(object, *snapshot);
     }
     for (HostObject* node : loose)
         if (InStore(node) && !node->container)

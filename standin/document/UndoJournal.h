@@ -22,6 +22,7 @@
 
 #include "standin/document/HostObject.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -75,8 +76,9 @@ struct UndoEvent {
     std::vector<UndoRecord> records;
     std::vector<TXString> nestedNames;
 
-    // What undo-and-remove needs; dropped when the event ends.
-    std::vector<ObjectSnapshot> before;
+    // What undo-and-remove needs; dropped when the event ends. Each snapshot has a place of its own, so that
+    // an event recording many objects grows without moving the snapshots taken.
+    std::vector<std::unique_ptr<ObjectSnapshot>> before;
     std::unordered_map<const HostObject*, size_t> beforeIndex;
     std::vector<HostObject*> created;
     std::unordered_set<const HostObject*> createdSet;
