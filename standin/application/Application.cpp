@@ -76,6 +76,7 @@ Application::Application() {
     fRegistryTable.findMemoryPartition = &FindMemoryPartition;
     SetResourceRoot(ZERUZID_RESOURCE_DIR);
     fStrings.SetContainerFolder("Vazavazerev", STANDIN_RESOURCE_DIR "/Vazavazerev");
+    fStrings.SetContainerFolder("CWLibraryUniversal1", STANDIN_RESOURCE_DIR "/CWLibraryUniversal1");
 }
 
 Application::~Application() {

@@ -116,4 +116,41 @@ TEST_F(UtilityResourcesTest, OnlyTheDocumentsResourcesCanBeAddedToAList) {
     app.SDK().DeleteResourceList(list);
 }
 
+// A name met before in the list is shown with its library's file name; the actual name stays the symbol's,
+// by which the drawing's definition, in a symbol folder or not, is found.
+TEST_F(UtilityResourcesTest, ListsShowARepeatedNameWithItsLibraryAndFindTheDrawingsDefinitionByActualName) {
+    Library(Content() / "Libraries" / "More.json", {"Gate"});
+    HostObject* folder = app.Doc().CreateSymbolFolder("Gates");
+    HostObject* gate = app.Doc().CreateSymbolDefinition("Gate");
+    ASSERT_TRUE(app.SDK().AddObjectToContainer(gate, folder));
+
+    int32_t count = 0;
+    const int32_t list = app.SDK().BuildResourceList(kSymbol, kContent, "Libraries", count);
+    ASSERT_EQ(count, 3);
+    struct Item {
+        std::string name;
+        std::string actualName;
+        MCObjectHandle inDocument;
+    };
+    std::vector<Item> items;
+    for (int32_t index = 0; index <= count + 1; ++index)
+        items.push_back({app.SDK().GetNameFromResourceList(list, index).GetStdString(),
+                         app.SDK().GetActualNameFromResourceList(list, index).GetStdString(),
+                         app.SDK().GetResourceInDocument(list, index)});
+    const std::vector<Item> expected = {{"", "", nullptr},
+                                        {"Gate", "Gate", gate},
+                                        {"Valve", "Valve", nullptr},
+                                        {"Gate (Symbols.json)", "Gate", gate},
+                                        {"", "", nullptr}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i].name, expected[i].name);
+        EXPECT_EQ(items[i].actualName, expected[i].actualName);
+        EXPECT_EQ(items[i].inDocument, expected[i].inDocument);
+    }
+    EXPECT_EQ(app.SDK().ImportResourceToCurrentFile(list, 3), gate) << "the drawing's definition answered";
+    app.SDK().DeleteResourceList(list);
+    EXPECT_EQ(app.SDK().GetResourceInDocument(list, 1), nullptr);
+}
+
 } // namespace
