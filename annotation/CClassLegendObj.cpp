@@ -25,26 +25,21 @@ constexpr int16_t kTextPositionList = 128;
 // A point object, regenerated neither when moved nor when turned.
 const SParametricDef kDefinition{{"ClassLegend", "localized_name"}, {.objectType = 0}};
 
-constexpr SParametricParamDef LegendRow(const char* name, const char* table, const char* key,
-                                        EFieldStyle style, const char* defaultValue, int16_t list = 0) {
-    return {name, {table, key}, defaultValue, defaultValue, style, list};
-}
-
 const SParametricParamDef kParameters[] = {
     Row("Class", "param_Class", kFieldClassesPopup),
     Row("Name", "param_Name", kFieldText),
-    LegendRow("BarLength", "ClassLegend", "param1", kFieldCoordDisp, "200"),
-    LegendRow("BarHeight", "ClassLegend", "param2", kFieldCoordDisp, "50"),
+    TableRow("BarLength", "ClassLegend", "param1", kFieldCoordDisp, "200"),
+    TableRow("BarHeight", "ClassLegend", "param2", kFieldCoordDisp, "50"),
     Row("RowHeight", "param_RowHeight", kFieldCoordDisp, "200"),
     Row("Margin", "param_Margin", kFieldCoordDisp, "50"),
-    LegendRow("ShowFrame", kObjectInfoStrings, "402", kFieldBoolean, "true"),
-    LegendRow("UseDescription", "ClassLegend", "UseDescription", kFieldBoolean, "false"),
+    TableRow("ShowFrame", kObjectInfoStrings, "402", kFieldBoolean, "true"),
+    TableRow("UseDescription", "ClassLegend", "UseDescription", kFieldBoolean, "false"),
     Row("Filter", "param_Filter", kFieldText, "Filter1;Filter2"),
     Row("TextPosition", "param_HAlign", kFieldPopUp, "0", kTextPositionList),
-    LegendRow("CONTROLPOINT01X", kParameterTypeStrings, "10", kFieldCoordLocX, "-50"),
-    LegendRow("CONTROLPOINT01Y", kParameterTypeStrings, "11", kFieldCoordLocY, "-200"),
-    LegendRow("CONTROLPOINT02X", kParameterTypeStrings, "10", kFieldCoordLocX, "-250"),
-    LegendRow("CONTROLPOINT02Y", kParameterTypeStrings, "11", kFieldCoordLocY, "-200"),
+    TableRow("CONTROLPOINT01X", kParameterTypeStrings, "10", kFieldCoordLocX, "-50"),
+    TableRow("CONTROLPOINT01Y", kParameterTypeStrings, "11", kFieldCoordLocY, "-200"),
+    TableRow("CONTROLPOINT02X", kParameterTypeStrings, "10", kFieldCoordLocX, "-250"),
+    TableRow("CONTROLPOINT02Y", kParameterTypeStrings, "11", kFieldCoordLocY, "-200"),
     Row("__ManageClasses", "param_ManageClasses", kFieldBoolean, "1"),
     Row("__Version", "param_DoNotChange", kFieldStaticText, kObjectVersion),
     {},

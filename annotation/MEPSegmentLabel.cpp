@@ -16,8 +16,8 @@ using namespace ParameterRows;
 namespace {
 
 constexpr const char* kObjectNames = "Vazavazerev/Strings/4501 Localized Object Names.vwstrings";
+using VWFC::PluginSupport::kAxisLabelStrings;
 using VWFC::PluginSupport::kObjectInfoStrings;
-constexpr const char* kAxisLabels = "Vazavazerev/Strings/980 3D Axis Labels.vwstrings";
 using VWFC::PluginSupport::kParameterTypeStrings;
 
 constexpr int16_t kDimensionStringList = 128;
@@ -27,23 +27,17 @@ constexpr int16_t kSymbolScaleList = 129;
 const SParametricDef kSegmentLabelDefinition{{"MEPSegmentLabel", "localized_name"},
                                              {.objectType = 0, .resetOnMove = true}};
 
-// A row labelled from one of the host's string tables.
-constexpr SParametricParamDef HostRow(const char* name, const char* table, const char* key, EFieldStyle style,
-                                      const char* defaultValue, int16_t list = 0) {
-    return {name, {table, key}, defaultValue, defaultValue, style, list};
-}
-
 const SParametricParamDef kSegmentLabelParameters[] = {
     Row("UID", "param_UID", kFieldLongInt, "-1"),
     Row("Class", "param_Class", kFieldClassesPopup),
     Row("DimensionString", "param_DimensionString", kFieldPopUp, "0", kDimensionStringList),
     Row("ShowLeader", "param_ShowLeaderLine", kFieldBoolean, "true"),
-    HostRow("LabelSymbol", kObjectNames, "16", kFieldStaticText,
-            VWFC::VWObjects::VWMEPLabelObj::kDefaultSymbol),
-    HostRow("LabelSymbolScale", kObjectInfoStrings, "379", kFieldPopUp, "0", kSymbolScaleList),
-    HostRow("LabelSymbolScaleX", kAxisLabels, "4", kFieldReal, "1"),
-    HostRow("LabelSymbolScaleY", kAxisLabels, "5", kFieldReal, "1"),
-    HostRow("LabelSymbolScaleZ", kAxisLabels, "6", kFieldReal, "1"),
+    TableRow("LabelSymbol", kObjectNames, "16", kFieldStaticText,
+             VWFC::VWObjects::VWMEPLabelObj::kDefaultSymbol),
+    TableRow("LabelSymbolScale", kObjectInfoStrings, "379", kFieldPopUp, "0", kSymbolScaleList),
+    TableRow("LabelSymbolScaleX", kAxisLabelStrings, "4", kFieldReal, "1"),
+    TableRow("LabelSymbolScaleY", kAxisLabelStrings, "5", kFieldReal, "1"),
+    TableRow("LabelSymbolScaleZ", kAxisLabelStrings, "6", kFieldReal, "1"),
     Row("Prefix", "param_Prefix", kFieldText),
     Row("Separator", "param_Separator", kFieldText),
     Row("Suffix", "param_Suffix", kFieldText),

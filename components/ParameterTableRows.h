@@ -28,6 +28,13 @@ constexpr VWFC::PluginSupport::SParametricParamDef Row(const char* name, const c
     return {name, {"Global", label}, defaultValue, defaultValue, style, list};
 }
 
+// A row labelled from another string table of the module or from one of the host's string files.
+constexpr VWFC::PluginSupport::SParametricParamDef TableRow(const char* name, const char* table,
+                                                            const char* key, EFieldStyle style,
+                                                            const char* defaultValue, int16_t list = 0) {
+    return {name, {table, key}, defaultValue, defaultValue, style, list};
+}
+
 // A point object named from its table's "localized_name", reset when moved or turned, never in a wall.
 inline VWFC::PluginSupport::SParametricDef PointObject(const char* stringTable) {
     VWFC::PluginSupport::SParametricDef definition;

@@ -12,6 +12,8 @@ namespace VWFC::PluginSupport {
 // The host string files of the symbol buttons' labels: "328" chooses a symbol, "15" edits one.
 inline constexpr const char* kObjectInfoStrings = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
 inline constexpr const char* kEditSymbolStrings = "Vazavazerev/Strings/4003 Edit Symbol.vwstrings";
+// The host string file of the axes' names: "1" to "3" the X, Y and Z axes, "4" to "6" the letters.
+inline constexpr const char* kAxisLabelStrings = "Vazavazerev/Strings/980 3D Axis Labels.vwstrings";
 // The host string file of the parameter types' names.
 inline constexpr const char* kParameterTypeStrings =
     "Vazavazerev/Strings/7502 Plug-in parameter types.vwstrings";

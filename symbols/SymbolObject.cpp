@@ -17,7 +17,6 @@ using VWFC::VWObjects::VWSymbolObjectObj;
 namespace {
 
 constexpr const char* kSymbolObjectNames = "Vazavazerev/Strings/4501 Localized Object Names.vwstrings";
-constexpr const char* kSymbolAxisLabels = "Vazavazerev/Strings/980 3D Axis Labels.vwstrings";
 
 // "Reference" (and "numReferencedObjects"): the origin the coordinates count from.
 constexpr int16_t kOriginList = 128;
@@ -26,49 +25,43 @@ constexpr int16_t kScaleModeList = 129;
 
 const SParametricDef kSymbolObjectDefinition = PointObject("SymbolObject");
 
-// A row labelled from a string table other than "Global".
-constexpr SParametricParamDef SymbolRow(const char* name, const char* table, const char* key,
-                                        EFieldStyle style, const char* defaultValue, int16_t list = 0) {
-    return {name, {table, key}, defaultValue, defaultValue, style, list};
-}
-
 constexpr EFieldStyle kFieldSymDef = 30;
 
 const SParametricParamDef kSymbolObjectParameters[] = {
     Row("Class", "param_Class", kFieldClassesPopup, "\x02@SFB,8"),
     Row("ID", "param_ID", kFieldLongInt, "0"),
-    SymbolRow("CustomField1", "SymbolObject", "param1", kFieldText, ""),
-    SymbolRow("CustomField2", "SymbolObject", "param2", kFieldText, ""),
+    TableRow("CustomField1", "SymbolObject", "param1", kFieldText, ""),
+    TableRow("CustomField2", "SymbolObject", "param2", kFieldText, ""),
     Row("Reference", "param_Origin", kFieldPopUp, "1", kOriginList),
     Row("numReferencedObjects", "param_numReferencedObjects", kFieldLongInt, "0", kOriginList),
-    SymbolRow("Absolute CoordinateX", kParameterTypeStrings, "10", kFieldCoordDisp, "0"),
-    SymbolRow("Absolute CoordinateY", kParameterTypeStrings, "11", kFieldCoordDisp, "0"),
+    TableRow("Absolute CoordinateX", kParameterTypeStrings, "10", kFieldCoordDisp, "0"),
+    TableRow("Absolute CoordinateY", kParameterTypeStrings, "11", kFieldCoordDisp, "0"),
     Row("Absolute CoordinateZ", "param_DoNotChange", kFieldCoordDisp, "0"),
-    SymbolRow("Relative CoordinateX", kParameterTypeStrings, "10", kFieldCoordDisp, "0"),
-    SymbolRow("Relative CoordinateY", kParameterTypeStrings, "11", kFieldCoordDisp, "0"),
+    TableRow("Relative CoordinateX", kParameterTypeStrings, "10", kFieldCoordDisp, "0"),
+    TableRow("Relative CoordinateY", kParameterTypeStrings, "11", kFieldCoordDisp, "0"),
     Row("Relative CoordinateZ", "param_DoNotChange", kFieldCoordDisp, "0"),
-    SymbolRow("ReferenceSymbol", kSymbolObjectNames, "16", kFieldStaticText,
-              VWSymbolObjectObj::kDefaultReferenceSymbol),
-    SymbolRow("ReferenceSymbolScale", kObjectInfoStrings, "379", kFieldPopUp, "0", kScaleModeList),
-    SymbolRow("RefSymbolScaleX", kSymbolAxisLabels, "4", kFieldReal, "1"),
-    SymbolRow("RefSymbolScaleY", kSymbolAxisLabels, "5", kFieldReal, "1"),
-    SymbolRow("RefSymbolScaleZ", kSymbolAxisLabels, "6", kFieldReal, "1"),
+    TableRow("ReferenceSymbol", kSymbolObjectNames, "16", kFieldStaticText,
+             VWSymbolObjectObj::kDefaultReferenceSymbol),
+    TableRow("ReferenceSymbolScale", kObjectInfoStrings, "379", kFieldPopUp, "0", kScaleModeList),
+    TableRow("RefSymbolScaleX", kAxisLabelStrings, "4", kFieldReal, "1"),
+    TableRow("RefSymbolScaleY", kAxisLabelStrings, "5", kFieldReal, "1"),
+    TableRow("RefSymbolScaleZ", kAxisLabelStrings, "6", kFieldReal, "1"),
     Row("ShowLabelSymbol", "param_ShowLabel", kFieldBoolean, "true"),
     Row("ShowLabelSymbolLeader", "param_ShowLeaderLine", kFieldBoolean, "true"),
     Row("ShiftLabelSymbol", "param_ShiftLabel", kFieldBoolean, "false"),
-    SymbolRow("LabelSymbol", kSymbolObjectNames, "16", kFieldStaticText,
-              VWSymbolObjectObj::kDefaultLabelSymbol),
-    SymbolRow("LabelSymbolScale", kObjectInfoStrings, "379", kFieldPopUp, "0", kScaleModeList),
-    SymbolRow("LabelSymbolScaleX", kSymbolAxisLabels, "4", kFieldReal, "1"),
-    SymbolRow("LabelSymbolScaleY", kSymbolAxisLabels, "5", kFieldReal, "1"),
-    SymbolRow("LabelSymbolScaleZ", kSymbolAxisLabels, "6", kFieldReal, "1"),
+    TableRow("LabelSymbol", kSymbolObjectNames, "16", kFieldStaticText,
+             VWSymbolObjectObj::kDefaultLabelSymbol),
+    TableRow("LabelSymbolScale", kObjectInfoStrings, "379", kFieldPopUp, "0", kScaleModeList),
+    TableRow("LabelSymbolScaleX", kAxisLabelStrings, "4", kFieldReal, "1"),
+    TableRow("LabelSymbolScaleY", kAxisLabelStrings, "5", kFieldReal, "1"),
+    TableRow("LabelSymbolScaleZ", kAxisLabelStrings, "6", kFieldReal, "1"),
     Row("__Space_ID", "param_DoNotChange", kFieldText, "0"),
     Row("Space_Building", "param_Building", kFieldStaticText),
     Row("Space_RoomName", "param_SpaceName", kFieldStaticText),
     Row("Space_RoomNumber", "param_SpaceNumber", kFieldStaticText),
     Row("Poly_Name", "param_Name", kFieldStaticText),
-    SymbolRow("ControlPoint01X", kParameterTypeStrings, "10", kFieldCoordLocX, "0"),
-    SymbolRow("ControlPoint01Y", kParameterTypeStrings, "11", kFieldCoordLocY, "0"),
+    TableRow("ControlPoint01X", kParameterTypeStrings, "10", kFieldCoordLocX, "0"),
+    TableRow("ControlPoint01Y", kParameterTypeStrings, "11", kFieldCoordLocY, "0"),
     Row("test", "grrgrgrgrg", kFieldSymDef),
     Row("__Version", "param_DoNotChange", kFieldStaticText, kObjectVersion),
     {},

@@ -5,6 +5,7 @@
 #include "ClassLegendFixture.h"
 #include "annotation/ClassLegend_EventSink.h"
 #include "support/FieldList.h"
+#include "support/ParametricExtension.h"
 
 #include <optional>
 
@@ -35,16 +36,8 @@ protected:
 };
 
 TEST_F(ClassLegendDefinitionTest, APointObjectNeverRegeneratedForMovingAndPlacedByItsTool) {
-    ASSERT_TRUE(app.ParametricTypes().EnsureType(Legend::kUniversalName));
-    const ParametricObjectSettings* settings = app.ParametricTypes().Settings(Legend::kUniversalName);
-    ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->localizedName, "Class Legend");
-    EXPECT_EQ(settings->behaviour.objectType, 0);
-    EXPECT_FALSE(settings->behaviour.resetOnMove || settings->behaviour.resetOnRotate);
-    EXPECT_FALSE(settings->behaviour.wallInsertOnEdge || settings->behaviour.wallBreak ||
-                 settings->behaviour.wallHideCaps || settings->behaviour.wallInsertAnywhere);
-    EXPECT_EQ(app.ParametricTypes().Find(Legend::kUniversalName)->GetVersion(), 1);
-    EXPECT_EQ(app.ParametricTypes().ToolName(Legend::kUniversalName), "qf_ClassLegend Tool");
+    ExpectPointType(app, Legend::kUniversalName,
+                    {.localizedName = "Class Legend", .toolName = "qf_ClassLegend Tool"});
 }
 
 TEST_F(ClassLegendDefinitionTest, TheTableHoldsEveryRowInOrderWithItsStyleAndDefault) {

@@ -5,6 +5,7 @@
 #include "SegmentLabelFixture.h"
 #include "annotation/MEPSegmentLabel_EventSink.h"
 #include "support/FieldList.h"
+#include "support/ParametricExtension.h"
 
 #include <string>
 #include <vector>
@@ -32,17 +33,11 @@ protected:
 };
 
 TEST_F(SegmentLabelDefinitionTest, APointObjectRegeneratedOnMoveOnlyAndStampedByItsTool) {
-    ASSERT_TRUE(app.ParametricTypes().EnsureType(Label::kUniversalName));
-    const ParametricObjectSettings* settings = app.ParametricTypes().Settings(Label::kUniversalName);
-    ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->localizedName, "MEP Segment Label");
-    EXPECT_EQ(settings->behaviour.objectType, 0);
-    EXPECT_TRUE(settings->behaviour.resetOnMove);
-    EXPECT_FALSE(settings->behaviour.resetOnRotate);
-    EXPECT_FALSE(settings->behaviour.wallInsertOnEdge || settings->behaviour.wallBreak ||
-                 settings->behaviour.wallHideCaps || settings->behaviour.wallInsertAnywhere);
-    EXPECT_EQ(app.ParametricTypes().Find(Label::kUniversalName)->GetVersion(), 2);
-    EXPECT_EQ(app.ParametricTypes().ToolName(Label::kUniversalName), "qf_MEP Segment Label Tool");
+    ExpectPointType(app, Label::kUniversalName,
+                    {.localizedName = "MEP Segment Label",
+                     .resetOnMove = true,
+                     .version = 2,
+                     .toolName = "qf_MEP Segment Label Tool"});
 }
 
 TEST_F(SegmentLabelDefinitionTest, TheTableHoldsEveryRowInOrderWithItsStyleAndDefault) {

@@ -4,19 +4,13 @@
 #include "ComponentFixture.h"
 #include "components/CProviderSelectSimilar_MEPComponent.h"
 #include "standin/tools/HostSelectSimilar.h"
+#include "support/TextList.h"
 
 #include <string>
 
 namespace {
 
 using Zeruzid::CProviderSelectSimilar_MEPComponent;
-
-std::vector<std::string> Names(const TXStringArray& names) {
-    std::vector<std::string> list;
-    for (size_t i = 0; i < names.GetSize(); ++i)
-        list.push_back(names.GetAt(i).GetStdString());
-    return list;
-}
 
 const std::vector<std::string> kCommon = {"__Family", "FamilyType", "Material", "Shape", "Size"};
 const std::vector<std::string> kInsulation = {
@@ -70,8 +64,8 @@ TEST_F(ComponentSelectSimilar, EachTypeOffersItsRecordNamesToTheHost) {
         IVWUnknown* offered = Provider(c.discipline);
         auto* provider = dynamic_cast<CProviderSelectSimilar_MEPComponent*>(offered);
         ASSERT_NE(provider, nullptr);
-        EXPECT_EQ(Names(provider->GetRecordParameters()), c.names);
-        EXPECT_EQ(Names(provider->GetSubTypeParameters()),
+        EXPECT_EQ(Texts(provider->GetRecordParameters()), c.names);
+        EXPECT_EQ(Texts(provider->GetSubTypeParameters()),
                   (std::vector<std::string>{"__Family", "FamilyType"}));
         offered->Release();
     }
@@ -92,7 +86,7 @@ TEST_F(ComponentSelectSimilar, ElbowsAndTransitionsAddTheirOwnNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.discipline));
         CProviderSelectSimilar_MEPComponent provider(c.kind, c.discipline);
-        EXPECT_EQ(Names(provider.GetRecordParameters()), c.names);
+        EXPECT_EQ(Texts(provider.GetRecordParameters()), c.names);
     }
 }
 

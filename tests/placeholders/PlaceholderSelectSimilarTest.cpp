@@ -4,17 +4,11 @@
 #include "PlaceholderFixture.h"
 #include "placeholders/CProviderSelectSimilar_MEPPlaceholder.h"
 #include "standin/tools/HostSelectSimilar.h"
+#include "support/TextList.h"
 
 #include <string>
 
 namespace {
-
-std::vector<std::string> Names(const TXStringArray& names) {
-    std::vector<std::string> list;
-    for (size_t i = 0; i < names.GetSize(); ++i)
-        list.push_back(names.GetAt(i).GetStdString());
-    return list;
-}
 
 class PlaceholderSelectSimilarTest : public PlaceholderFixture {
 protected:
@@ -62,9 +56,9 @@ TEST_F(PlaceholderSelectSimilarTest, EachTypeOffersItsDisciplinesProviderWithThe
         EXPECT_TRUE(c.isOwn(offered));
         auto* provider = dynamic_cast<Zeruzid::CProviderSelectSimilar_MEPPlaceholder*>(offered);
         ASSERT_NE(provider, nullptr);
-        EXPECT_EQ(Names(provider->GetSubTypeParameters()), std::vector<std::string>{"ComponentType"});
+        EXPECT_EQ(Texts(provider->GetSubTypeParameters()), std::vector<std::string>{"ComponentType"});
         EXPECT_EQ(
-            Names(provider->GetRecordParameters()),
+            Texts(provider->GetRecordParameters()),
             (std::vector<std::string>{"ComponentType", "Family", "FamilyType", "Material", "Shape", "Size"}));
         offered->Release();
     }

@@ -4,6 +4,7 @@
 
 #include "host/Filing.h"
 #include "support/HostFixture.h"
+#include "support/TextList.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -44,13 +45,6 @@ protected:
         return paths;
     }
 };
-
-inline std::vector<std::string> Texts(const TXStringArray& array) {
-    std::vector<std::string> texts;
-    for (const TXString& text : array)
-        texts.push_back(text.GetStdString());
-    return texts;
-}
 
 inline TXStringArray Lines(const std::vector<std::string>& texts) {
     TXStringArray array;

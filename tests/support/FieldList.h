@@ -3,6 +3,7 @@
 
 #include "host/VWRecordFormatObj.h"
 #include "standin/document/Document.h"
+#include "support/TextList.h"
 
 #include <ostream>
 #include <string>
@@ -46,10 +47,6 @@ inline std::optional<bool> VisibilityOf(const Standin::Document& document, const
 
 // The stored values of the choices of a pop-up parameter of the plug-in type, in order.
 inline std::vector<std::string> ChoiceValues(const char* universalName, const char* parameter) {
-    const TXStringArray choices =
-        VWFC::VWObjects::VWRecordFormatObj(TXString(universalName)).GetParamChoices(TXString(parameter));
-    std::vector<std::string> values;
-    for (size_t i = 0; i < choices.GetSize(); ++i)
-        values.push_back(choices.GetAt(i).GetStdString());
-    return values;
+    return Texts(
+        VWFC::VWObjects::VWRecordFormatObj(TXString(universalName)).GetParamChoices(TXString(parameter)));
 }

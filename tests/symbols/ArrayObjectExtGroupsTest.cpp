@@ -5,6 +5,7 @@
 #include "ArrayObjectExtFixture.h"
 #include "standin/tools/ProfileGroupEdit.h"
 #include "standin/tools/SpecialGroups.h"
+#include "support/TextList.h"
 #include "symbols/CProviderSelectSimilar_ArrayObject.h"
 
 namespace {
@@ -27,13 +28,6 @@ protected:
             if (sdk.IsSelected(object))
                 selected.push_back(object);
         return selected;
-    }
-
-    static std::vector<std::string> Names(const TXStringArray& names) {
-        std::vector<std::string> texts;
-        for (size_t i = 0; i < names.GetSize(); ++i)
-            texts.push_back(names.GetAt(i).GetStdString());
-        return texts;
     }
 };
 
@@ -74,8 +68,8 @@ TEST_F(ArrayObjectExtGroupsTest, EnteringTheArrayGroupClearsTheSelection) {
 // Every array is of one sub-type; the frame and its settings are compared.
 TEST_F(ArrayObjectExtGroupsTest, SelectSimilarComparesTheFrameAndItsSettingsAcrossOneSubType) {
     Zeruzid::CProviderSelectSimilar_ArrayObject provider;
-    EXPECT_THAT(Names(provider.GetSubTypeParameters()), ::testing::IsEmpty());
-    EXPECT_THAT(Names(provider.GetRecordParameters()),
+    EXPECT_THAT(Texts(provider.GetSubTypeParameters()), ::testing::IsEmpty());
+    EXPECT_THAT(Texts(provider.GetRecordParameters()),
                 ::testing::ElementsAre("ReferenceLevel", "Boundary", "Configuration",
                                        "ControlObjectElevation", "Length", "Width", "Height"));
     TXString first, second;

@@ -11,6 +11,7 @@
 #include "standin/application/UpdateSupports.h"
 #include "standin/tools/ProfileGroupEdit.h"
 #include "standin/tools/SelectionEdits.h"
+#include "support/ParametricExtension.h"
 #include "support/SingleExtensionModule.h"
 #include "support/ToolDefinitionExpectations.h"
 #include "symbols/ArrayObjectDefTool.h"
@@ -37,35 +38,18 @@ public:
 
 class ArrayObjectExtTest : public ArrayObjectExtFixture {
 protected:
-    IExtensionParametric* Extension() { return app.ParametricTypes().Find(ArrayObj::kUniversalName); }
-    // The type's sink, holding the object; the caller releases it.
     Zeruzid::ArrayObject_EventSink* Sink(MCObjectHandle object) {
-        auto* sink = dynamic_cast<Zeruzid::ArrayObject_EventSink*>(Extension()->GetEventSink());
-        EXPECT_NE(sink, nullptr) << "the module's own definition, not another";
-        if (sink)
-            sink->SetParametricHandle(object);
-        return sink;
+        return SinkOf<Zeruzid::ArrayObject_EventSink>(app, ArrayObj::kUniversalName, object);
     }
-    // The provider the extension hands out for the interface; the extension keeps it alive.
-    IVWUnknown* Provider(const VWIID& iid) {
-        IVWUnknown* provider = Extension()->QueryProvider(iid);
-        if (provider)
-            provider->Release();
-        return provider;
-    }
+    IVWUnknown* Provider(const VWIID& iid) { return ProviderOf(app, ArrayObj::kUniversalName, iid); }
 };
 
 TEST_F(ArrayObjectExtTest, APointObjectRegeneratedWhenMovedOrTurnedWithoutWallBehaviour) {
-    ASSERT_TRUE(app.ParametricTypes().EnsureType(ArrayObj::kUniversalName));
-    const ParametricObjectSettings* settings = app.ParametricTypes().Settings(ArrayObj::kUniversalName);
-    ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->localizedName, "Array");
-    EXPECT_EQ(settings->behaviour.objectType, 0);
-    EXPECT_TRUE(settings->behaviour.resetOnMove && settings->behaviour.resetOnRotate);
-    EXPECT_FALSE(settings->behaviour.wallInsertOnEdge || settings->behaviour.wallBreak ||
-                 settings->behaviour.wallHideCaps || settings->behaviour.wallInsertAnywhere);
-    EXPECT_EQ(Extension()->GetVersion(), 1);
-    EXPECT_EQ(app.ParametricTypes().ToolName(ArrayObj::kUniversalName), "qf_ArrayObject Tool");
+    ExpectPointType(app, ArrayObj::kUniversalName,
+                    {.localizedName = "Array",
+                     .resetOnMove = true,
+                     .resetOnRotate = true,
+                     .toolName = "qf_ArrayObject Tool"});
 }
 
 TEST_F(ArrayObjectExtTest, TheTableHoldsEveryRowInOrderWithItsStyleAndDefault) {

@@ -6,6 +6,8 @@
 #include "host/ProviderSelectSimilar.h"
 #include "host/ProviderShapePane.h"
 #include "support/FieldList.h"
+#include "support/ParametricExtension.h"
+#include "support/TextList.h"
 #include "support/ToolDefinitionExpectations.h"
 #include "symbols/CProviderSelectSimilar_Guideline.h"
 #include "symbols/Guideline_EventSink.h"
@@ -20,42 +22,16 @@ using namespace VazavaZerev::Extension;
 
 class GuidelineTypeTest : public ComponentFixture {
 protected:
-    IExtensionParametric* Extension() { return app.ParametricTypes().Find(VWGuidelineObj::kUniversalName); }
-    // The type's sink, holding the object; the caller releases it.
     Zeruzid::Guideline_EventSink* Sink(MCObjectHandle object) {
-        auto* sink = dynamic_cast<Zeruzid::Guideline_EventSink*>(Extension()->GetEventSink());
-        EXPECT_NE(sink, nullptr) << "the module's own definition, not another";
-        if (sink)
-            sink->SetParametricHandle(object);
-        return sink;
+        return SinkOf<Zeruzid::Guideline_EventSink>(app, VWGuidelineObj::kUniversalName, object);
     }
-    // The provider the extension hands out for the interface; the extension keeps it alive.
-    IVWUnknown* Provider(const VWIID& iid) {
-        IVWUnknown* provider = Extension()->QueryProvider(iid);
-        if (provider)
-            provider->Release();
-        return provider;
-    }
-    static std::vector<std::string> Names(const TXStringArray& array) {
-        std::vector<std::string> names;
-        for (size_t i = 0; i < array.GetSize(); ++i)
-            names.push_back(array.GetAt(i).GetStdString());
-        return names;
-    }
+    IVWUnknown* Provider(const VWIID& iid) { return ProviderOf(app, VWGuidelineObj::kUniversalName, iid); }
 };
 
 // The cross is drawn in the object's own coordinates: moving or turning it needs no regeneration.
 TEST_F(GuidelineTypeTest, APointObjectLeftAloneWhenMovedOrTurned) {
-    ASSERT_TRUE(app.ParametricTypes().EnsureType(VWGuidelineObj::kUniversalName));
-    const ParametricObjectSettings* settings = app.ParametricTypes().Settings(VWGuidelineObj::kUniversalName);
-    ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->localizedName, "Guideline");
-    EXPECT_EQ(settings->behaviour.objectType, 0);
-    EXPECT_FALSE(settings->behaviour.resetOnMove || settings->behaviour.resetOnRotate);
-    EXPECT_FALSE(settings->behaviour.wallInsertOnEdge || settings->behaviour.wallBreak ||
-                 settings->behaviour.wallHideCaps || settings->behaviour.wallInsertAnywhere);
-    EXPECT_EQ(Extension()->GetVersion(), 1);
-    EXPECT_EQ(app.ParametricTypes().ToolName(VWGuidelineObj::kUniversalName), "qf_Guideline Tool");
+    ExpectPointType(app, VWGuidelineObj::kUniversalName,
+                    {.localizedName = "Guideline", .toolName = "qf_Guideline Tool"});
 }
 
 TEST_F(GuidelineTypeTest, TheTableHoldsEveryRowInOrderWithItsStyleAndDefault) {
@@ -117,8 +93,8 @@ TEST_F(GuidelineTypeTest, OnlySelectSimilarIsOfferedComparingTheLengthAndTheAxis
     EXPECT_EQ(Provider(IID_ProviderShapePane), nullptr);
 
     Zeruzid::CProviderSelectSimilar_Guideline provider;
-    EXPECT_THAT(Names(provider.GetSubTypeParameters()), ::testing::IsEmpty());
-    EXPECT_THAT(Names(provider.GetRecordParameters()),
+    EXPECT_THAT(Texts(provider.GetSubTypeParameters()), ::testing::IsEmpty());
+    EXPECT_THAT(Texts(provider.GetRecordParameters()),
                 ::testing::ElementsAre("AxisLength", "XClass", "YClass", "ZClass"));
 }
 

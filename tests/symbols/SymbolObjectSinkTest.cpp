@@ -6,6 +6,7 @@
 #include "SymbolObjectExtFixture.h"
 #include "host/ProviderSelectSimilar.h"
 #include "host/VWTransformMatrix.h"
+#include "support/ParametricExtension.h"
 #include "support/ToolDefinitionExpectations.h"
 #include "symbols/CProviderSelectSimilar_SymbolObject.h"
 #include "symbols/SymbolObject_EventSink.h"
@@ -16,14 +17,8 @@ namespace {
 
 class SymbolObjectSinkTest : public SymbolObjectExtFixture {
 protected:
-    // The type's sink, holding the object; the caller releases it.
     Zeruzid::SymbolObject_EventSink* Sink(MCObjectHandle object) {
-        IExtensionParametric* extension = app.ParametricTypes().Find(SymbolObject::kUniversalName);
-        auto* sink = dynamic_cast<Zeruzid::SymbolObject_EventSink*>(extension->GetEventSink());
-        EXPECT_NE(sink, nullptr) << "the module's own definition, not another";
-        if (sink)
-            sink->SetParametricHandle(object);
-        return sink;
+        return SinkOf<Zeruzid::SymbolObject_EventSink>(app, SymbolObject::kUniversalName, object);
     }
     // A style made of the object, its settings given by the sink, then "numReferencedObjects" set as given.
     HostObject* StyleOf(MCObjectHandle object, const char* name, int16_t layersSetting) {
@@ -43,16 +38,11 @@ protected:
 };
 
 TEST_F(SymbolObjectSinkTest, APointObjectRegeneratedWhenMovedOrTurnedAndPlacedByItsTool) {
-    ASSERT_TRUE(app.ParametricTypes().EnsureType(SymbolObject::kUniversalName));
-    const ParametricObjectSettings* settings = app.ParametricTypes().Settings(SymbolObject::kUniversalName);
-    ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->localizedName, "Symbol Object");
-    EXPECT_EQ(settings->behaviour.objectType, 0);
-    EXPECT_TRUE(settings->behaviour.resetOnMove && settings->behaviour.resetOnRotate);
-    EXPECT_FALSE(settings->behaviour.wallInsertOnEdge || settings->behaviour.wallBreak ||
-                 settings->behaviour.wallHideCaps || settings->behaviour.wallInsertAnywhere);
-    EXPECT_EQ(app.ParametricTypes().Find(SymbolObject::kUniversalName)->GetVersion(), 1);
-    EXPECT_EQ(app.ParametricTypes().ToolName(SymbolObject::kUniversalName), "qf_SymbolObject Tool");
+    ExpectPointType(app, SymbolObject::kUniversalName,
+                    {.localizedName = "Symbol Object",
+                     .resetOnMove = true,
+                     .resetOnRotate = true,
+                     .toolName = "qf_SymbolObject Tool"});
 }
 
 TEST_F(SymbolObjectSinkTest, TheTableHoldsEveryRowInOrderWithItsStyleAndDefault) {

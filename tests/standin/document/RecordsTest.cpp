@@ -2,6 +2,7 @@
 // visibility, parametric formats and the parametric objects built from them.
 
 #include "standin/DocumentFixture.h"
+#include "support/TextList.h"
 
 #include <gmock/gmock.h>
 
@@ -9,13 +10,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::vector<std::string> Texts(const TXStringArray& texts) {
-    std::vector<std::string> list;
-    for (const TXString& text : texts)
-        list.push_back(text.GetStdString());
-    return list;
-}
 
 class Records : public DocumentFixture {
 protected:
