@@ -134,7 +134,7 @@ void Document::TakeBeforeSnapshot(UndoEvent& event, HostObject* object) {
     if (event.beforeIndex.count(object) || event.createdSet.count(object))
         return;
     event.beforeIndex.emplace(object, event.before.size());
-    event.before.push_back(std::make_unique<ObjectSnapshot>(
+    event.before.push_back(std::make_shared<const ObjectSnapshot>(
         ObjectSnapshot{TakeSnapshot(object), object->container, object->prev, object->next}));
 }
 
@@ -192,7 +192,7 @@ void Document::MergeIntoEnclosing(UndoEvent inner) {
     auto known = [&outer](const HostObject* object) {
         return outer.beforeIndex.count(object) || outer.createdSet.count(object);
     };
-    for (std::unique_ptr<ObjectSnapshot>& snapshot : inner.before) {
+    for (std::shared_ptr<const ObjectSnapshot>& snapshot : inner.before) {
         HostObject* object = snapshot->node.origin;
         if (known(object))
             continue;
@@ -225,7 +225,7 @@ void Document::UndoAndRemove() {
             Unlink(object);
             loose.push_back(object);
         }
-    for (const std::unique_ptr<ObjectSnapshot>& snapshot : std::views::reverse(event.before)) {
+    for (const std::shared_ptr<const ObjectSnapshot>& snapshot : std::views::reverse(event.before)) {
         HostObject* object = snapshot->node.origin;
         if (!InStore(object))
             continue;

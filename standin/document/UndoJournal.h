@@ -77,8 +77,9 @@ struct UndoEvent {
     std::vector<TXString> nestedNames;
 
     // What undo-and-remove needs; dropped when the event ends. Each snapshot has a place of its own, so that
-    // an event recording many objects grows without moving the snapshots taken.
-    std::vector<std::unique_ptr<ObjectSnapshot>> before;
+    // an event recording many objects grows without moving the snapshots taken; a copy of the event shares
+    // them.
+    std::vector<std::shared_ptr<const ObjectSnapshot>> before;
     std::unordered_map<const HostObject*, size_t> beforeIndex;
     std::vector<HostObject*> created;
     std::unordered_set<const HostObject*> createdSet;
