@@ -16,6 +16,11 @@ TXString SavedItem(const VWDialog& dialog, const TXString& key) {
 
 } // namespace
 
+bool HasDialogValue(const VWDialog& dialog, const TXString& key) {
+    TXString value;
+    return gSDK->GetSavedSetting(dialog.GetSavedSettingsCategory(), SavedItem(dialog, key), value);
+}
+
 TXString ReadDialogValue(const VWDialog& dialog, const TXString& key, const TXString& defaultValue) {
     TXString value;
     if (!gSDK->GetSavedSetting(dialog.GetSavedSettingsCategory(), SavedItem(dialog, key), value))

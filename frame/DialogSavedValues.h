@@ -8,6 +8,8 @@
 
 namespace VWFC::VWUI {
 
+// Whether a value of the key is saved.
+bool HasDialogValue(const VWDialog& dialog, const TXString& key);
 // The saved value; the default while none is saved.
 TXString ReadDialogValue(const VWDialog& dialog, const TXString& key, const TXString& defaultValue);
 // A saved switch: on only when the saved value (or, while none is saved, the default) is exactly "True".

@@ -77,6 +77,7 @@
 #include "symbols/ArrayObject.h"
 #include "symbols/CMenu_ConvertToArrayObject.h"
 #include "symbols/CMenu_ConvertToSymbolObject.h"
+#include "symbols/CMenu_ReplaceSymbol.h"
 #include "symbols/Guideline.h"
 #include "symbols/Guideline_DefTool.h"
 #include "symbols/IObjUpdateSupport_ArrayObject.h"
@@ -235,6 +236,7 @@ void OfferToEntries(int32_t action, void* moduleInfo, const VWIID& iid, IVWUnkno
     ExtensionEntry<Zeruzid::CClassLegendObj_DefTool>(call, GROUPID_ExtensionTool);     // 61
     ExtensionEntry<Zeruzid::CClassLegendObj>(call, GROUPID_ExtensionParametric);       // 62
     ExtensionEntry<Zeruzid::CMenu_AOE>(call, GROUPID_ExtensionMenu);                   // 63
+    ExtensionEntry<Zeruzid::CMenu_ReplaceSymbol>(call, GROUPID_ExtensionMenu);         // 64
     ExtensionEntry<Zeruzid::DuctAccessoryDefTool>(GROUPID_ExtensionTool, action, moduleInfo, iid,
                                                   inOutInterface, callbackBlock,
                                                   reply); // 65

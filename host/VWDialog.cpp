@@ -200,6 +200,23 @@ void VWDialog::AddDDX_PulldownMenu(TControlID id, int32_t* selectedIndex, const 
          [this, id, selectedIndex] { *selectedIndex = gSDK->GetSelectedChoiceIndex(fDialogID, id, 0); }});
 }
 
+void VWDialog::AddDDX_ClassPulldownMenu(TControlID id, TXString* className, int16_t* classIndex,
+                                        const TXString&) {
+    const auto show = [this, id, className, classIndex] {
+        const int32_t item = className->IsEmpty() ? *classIndex : gSDK->FindChoice(fDialogID, id, *className);
+        if (item >= 0)
+            gSDK->SelectChoice(fDialogID, id, item, true);
+    };
+    const auto read = [this, id, className, classIndex] {
+        const int32_t item = gSDK->GetSelectedChoiceIndex(fDialogID, id, 0);
+        *classIndex = int16_t(item);
+        className->Clear();
+        if (item >= 0)
+            gSDK->GetChoiceText(fDialogID, id, item, *className);
+    };
+    AddBinding({show, read});
+}
+
 void VWDialog::AddDDX_Slider(TControlID id, int32_t* value, const TXString&) {
     AddBinding({[this, id, value] { gSDK->SetSliderValue(fDialogID, id, *value); },
                 [this, id, value] { gSDK->GetSliderValue(fDialogID, id, *value); }});

@@ -116,6 +116,11 @@ public:
     void AddDDX_EditInteger(TControlID controlId, int32_t* value, const TXString& savedName = "");
     void AddDDX_PulldownMenu(TControlID controlId, int32_t* selectedIndex, const TXString& savedName = "");
     void AddDDX_Slider(TControlID controlId, int32_t* value, const TXString& savedName = "");
+    // A class pop-up: the class of the name is shown (the item of the index while the name is empty, none
+    // for a name the pop-up does not list), and the class shown is read back as its name and item index
+    // (empty and -1 while none is).
+    void AddDDX_ClassPulldownMenu(TControlID controlId, TXString* className, int16_t* classIndex,
+                                  const TXString& savedName = "");
     // Shows every bound value in its control again, after the dialog changed the values itself.
     void PushBoundValues() { ShowBoundValues(); }
 

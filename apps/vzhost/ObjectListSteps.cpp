@@ -4,6 +4,9 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace VzHost {
 
 namespace {
@@ -16,10 +19,18 @@ const HostObject* ListedLayer(const Standin::Document& document, const std::stri
     throw ScenarioError("layer: the drawing has no layer " + Quoted(name));
 }
 
+// The turn of the object's own matrix about the z axis, in whole degrees from -179 to 180.
+std::string TurnAboutZ(const TransformMatrix& matrix) {
+    const double degrees = std::atan2(matrix.v[0][1], matrix.v[0][0]) * 180 / std::numbers::pi;
+    const long rounded = std::lround(degrees);
+    return std::to_string(rounded == -180 ? 180 : rounded);
+}
+
 } // namespace
 
 // One row per object at the top of a layer, in drawing order: a plug-in object (kind 86) shows its type's
-// universal name, and every object the offset of its own matrix in document units.
+// universal name, and every object the offset of its own matrix in document units; with details, also a
+// symbol instance's symbol, the object's class and its turn.
 nlohmann::json ScenarioPlayer::ListObjects(const nlohmann::json& step) {
     const Standin::Document& document = fApp.Doc();
     std::vector<const HostObject*> layers;
@@ -28,7 +39,11 @@ nlohmann::json ScenarioPlayer::ListObjects(const nlohmann::json& step) {
     else
         for (const HostObject* layer : document.Layers())
             layers.push_back(layer);
-    ConsoleTable table({"name", "kind", "type", "layer", "x", "y", "z"});
+    const bool details = BooleanOr(step, "details", false);
+    std::vector<std::string> columns = {"name", "kind", "type", "layer", "x", "y", "z"};
+    if (details)
+        columns.insert(columns.end(), {"symbol", "class", "angle"});
+    ConsoleTable table(columns);
     for (const HostObject* layer : layers)
         for (HostObject* object : Standin::Document::Members(layer)) {
             TransformMatrix matrix;
@@ -39,6 +54,13 @@ nlohmann::json ScenarioPlayer::ListObjects(const nlohmann::json& step) {
                 layer->name.GetStdString()};
             for (const double coordinate : {matrix.offset.x, matrix.offset.y, matrix.offset.z})
                 row.push_back(fApp.SDK().MeasureToText(coordinate, EMeasureKind::Dimension).GetStdString());
+            if (details) {
+                const HostObject* symbol =
+                    object->kind == ObjectKinds::SymbolInstance ? object->symbolDefinition : nullptr;
+                row.push_back(symbol ? symbol->name.GetStdString() : "");
+                row.push_back(fApp.SDK().ClassIndexToName(object->classIndex).GetStdString());
+                row.push_back(TurnAboutZ(matrix));
+            }
             table.Add(std::move(row));
         }
     if (table.Empty())

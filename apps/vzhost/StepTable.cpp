@@ -787,9 +787,10 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          "prints and reports the objects on the drawing's layers with their places",
          {
              {"layer", "text", "every layer", "the layer whose objects are listed"},
+             {"details", "true/false", "false", "also each symbol instance's symbol, each object's class and its turn"},
          },
          R"~({ "step": "list-objects", "layer": "Ground floor" })~",
-         R"~(prints and reports a table of the objects at the top of the drawing's layers (or of the one layer named), layer by layer in drawing order: the object's name (the label vzhost uses for an unnamed object, "kind 5"), its kind number, for a plug-in object (kind 86) its type's universal name, its layer, and the offset of its own matrix in its layer, X, Y and Z in document units; a drawing without objects prints "no object" instead. The report lists the rows under `objects` (`name`, `kind`, `type`, `layer`, `x`, `y`, `z`); a layer the drawing does not have stops the scenario)~",
+         R"~(prints and reports a table of the objects at the top of the drawing's layers (or of the one layer named), layer by layer in drawing order: the object's name (the label vzhost uses for an unnamed object, "kind 5"), its kind number, for a plug-in object (kind 86) its type's universal name, its layer, and the offset of its own matrix in its layer, X, Y and Z in document units; with `details`, also the symbol definition of a symbol instance (empty for other objects), the object's class and the turn of its own matrix about the z axis in whole degrees (-179 to 180); a drawing without objects prints "no object" instead. The report lists the rows under `objects` (`name`, `kind`, `type`, `layer`, `x`, `y`, `z`, and `symbol`, `class`, `angle` with `details`); a layer the drawing does not have stops the scenario)~",
          &ScenarioPlayer::ListObjects},
         {"profile-group",
          "the user edits a plug-in object's profile group",

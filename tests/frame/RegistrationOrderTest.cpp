@@ -148,7 +148,7 @@ const Row kOrder[] = {
      Zeruzid::IID_CClassLegendObj_DefTool, true},
     {62, "Zeruzid::CClassLegendObj", K::Parametric, "QV_ClassLegend", Zeruzid::IID_CClassLegendObj, true},
     {63, "Zeruzid::CMenu_AOE", K::Menu, "Organisation - Objects", Zeruzid::IID_CMenu_AOE, true},
-    {64, "Zeruzid::CMenu_ReplaceSymbol", K::Menu, "ReplaceSymbol", Zeruzid::IID_CMenu_ReplaceSymbol, false},
+    {64, "Zeruzid::CMenu_ReplaceSymbol", K::Menu, "ReplaceSymbol", Zeruzid::IID_CMenu_ReplaceSymbol, true},
     {65, "Zeruzid::DuctAccessoryDefTool", K::Tool, "qf_DuctAccessory TOOL", Zeruzid::IID_DuctAccessoryDefTool,
      true},
     {66, "Zeruzid::DuctAccessory", K::Parametric, "QV_DuctAccessory", Zeruzid::IID_DuctAccessory, true},

@@ -61,6 +61,27 @@ TEST_F(ObjectListSteps, EveryObjectOnTheLayersIsListedWithItsPlace) {
     EXPECT_THAT(console, HasSubstr("step 5 (list-objects): layer: the drawing has no layer \"Roof\""));
 }
 
+// With details, a symbol instance shows its symbol, every object its class and its turn in whole degrees, a
+// half turn either way as 180.
+TEST_F(ObjectListSteps, DetailsAddTheSymbolTheClassAndTheTurn) {
+    ASSERT_EQ(PlaySteps(R"({"step": "create-object", "kind": 16, "name": "Chair"},
+                           {"step": "create-object", "kind": 15, "definition": "Chair", "name": "Turned",
+                            "class": "Furniture", "rotation": -90},
+                           {"step": "create-object", "kind": 15, "definition": "Chair", "name": "Back",
+                            "rotation": -180},
+                           {"step": "create-object", "kind": 9, "name": "Mark-1", "rotation": 44.6},
+                           {"step": "list-objects", "details": true})"),
+              0)
+        << console;
+    const json rows = StepsNamed(Read(out / "run" / "report.json"), "list-objects").at(0)["objects"];
+    std::vector<std::string> details;
+    for (const json& row : rows)
+        details.push_back(row["name"].get<std::string>() + ": " + row["symbol"].get<std::string>() + ", " +
+                          row["class"].get<std::string>() + ", " + row["angle"].get<std::string>());
+    EXPECT_THAT(details, ::testing::ElementsAre("Turned: Chair, Furniture, -90", "Back: Chair, None, 180",
+                                                "Mark-1: , None, 45"));
+}
+
 TEST_F(ObjectListSteps, TheUserMovesObjectsIntoAndOutOfAProfileGroup) {
     ASSERT_EQ(PlaySteps(std::string(kObjectListDrawing) +
                         R"(, {"step": "profile-group", "object": "Terminal-1", "add": ["Mark-1"],

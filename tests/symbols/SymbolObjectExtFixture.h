@@ -6,6 +6,7 @@
 #include "components/ComponentFixture.h"
 #include "host/ExtensionMenu.h"
 #include "support/FieldList.h"
+#include "support/SymbolsWithRecords.h"
 #include "symbols/VWSymbolObjectObj.h"
 
 #include <string>
@@ -15,28 +16,12 @@ class SymbolObjectExtFixture : public ComponentFixture {
 protected:
     using SymbolObject = VWFC::VWObjects::VWSymbolObjectObj;
 
-    // A plain record format of the name with one text field "Value" (default "-"), made once.
-    HostObject* PlainFormat(const char* name) {
-        if (HostObject* format = Doc().Find(name))
-            return format;
-        HostObject* format = Doc().CreateRecordFormat(name);
-        Doc().AddField(format, Field("Value", 4, "-"));
-        return format;
-    }
-    // Attaches a record of the plain format to the object, its "Value" set.
     void AttachPlain(MCObjectHandle object, const char* format, const char* value) {
-        const MCObjectHandle record = sdk.AttachRecord(object, PlainFormat(format));
-        ASSERT_NE(record, nullptr) << format;
-        EXPECT_TRUE(sdk.SetFieldValue(record, 0, value));
+        ::AttachPlain(app, object, format, value);
     }
     // A symbol definition holding a line of 200 along X, carrying records of the plain formats named.
     MCObjectHandle DefineSymbol(const char* name, const std::vector<const char*>& records = {}) {
-        HostObject* definition = Doc().CreateSymbolDefinition(name);
-        EXPECT_NE(definition, nullptr) << name;
-        Doc().CreateObject(ObjectKinds::Line, definition)->points = {{0, 0, 0}, {200, 0, 0}};
-        for (const char* record : records)
-            AttachPlain(definition, record, name);
-        return definition;
+        return DefineLineSymbol(app, name, 200, records);
     }
 
     // A symbol object placed as the host places one, with the values written and regenerated.
