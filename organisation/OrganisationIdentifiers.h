@@ -12,4 +12,7 @@ inline constexpr VWIID IID_CRecordUpdateSupport = MakeVWIID("0BB79FDC-72EA-44AA-
 inline constexpr VWIID IID_CMenu_AOE = MakeVWIID("9C2DB7BC-11A9-421C-985E-79373F174039");
 inline constexpr VWIID IID_CMenu_ManageOA = MakeVWIID("B808D014-532D-4CE8-A157-722904B7BD92");
 
+// A command that the module defines but does not register: the drawing-border manager.
+inline constexpr VWIID IID_CMenu_RV = MakeVWIID("3D5A9E27-6C41-4B8F-9E02-71C4A8D3F615");
+
 } // namespace Zeruzid

@@ -1,0 +1,534 @@
+#include "organisation/CRV_Dialog.h"
+
+#include "host/ISDK.h"
+#include "host/SDKListBrowser.h"
+#include "host/TXResStr.h"
+#include "host/VWLayerObj.h"
+#include "host/VWParametricObj.h"
+#include "host/VWRecordFormatObj.h"
+
+#include <initializer_list>
+
+namespace Zeruzid {
+
+using namespace VWFC::VWUI;
+namespace Names = DrawingBorderNames;
+
+namespace {
+
+constexpr const char* kRvTable = "OrganisationDrawingborders";
+constexpr const char* kHostMisc = "Vazavazerev/Strings/2103 Misc (for GetMiscStr).vwstrings";
+constexpr int16_t kBordersListWidth = 60;
+constexpr int16_t kBordersListHeight = 23;
+constexpr int16_t kEntryListWidth = 100;
+constexpr int16_t kEntryListHeight = 15;
+constexpr int16_t kPullDownWidth = 25;
+constexpr int16_t kCountWidth = 10;
+constexpr int16_t kExplanationWidth = 100;
+constexpr int16_t kExplanationLines = 4;
+constexpr int16_t kLabelWidth = 25;
+constexpr int16_t kNameWidth = 50;
+// Static texts sized by the host to their text.
+constexpr int16_t kAutomaticWidth = 0;
+
+TXString RvText(const char* key) {
+    return TXResStr(kRvTable, key);
+}
+
+struct SColumn {
+    const char* table;
+    const char* key;
+    int16_t width;
+};
+constexpr SColumn kBorderColumns[] = {
+    {kRvTable, "Dialog_LB1_C1", 150}, {kRvTable, "Dialog_LB1_C2", 150}, {kRvTable, "Dialog_LB1_C3", 120}};
+constexpr SColumn kRevisionColumns[] = {{kRvTable, "Dialog_LB2_C1", 35},
+                                        {kRvTable, "Dialog_LB2_C2", 80},
+                                        {"Global", "param_Description", 350},
+                                        {kRvTable, "Dialog_LB2_C4", 100},
+                                        {kRvTable, "Dialog_LB2_C5", 100}};
+constexpr SColumn kIssueColumns[] = {{kRvTable, "Dialog_LB3_C1", 35},
+                                     {kRvTable, "Dialog_LB3_C2", 80},
+                                     {kRvTable, "Dialog_LB3_C3", 350},
+                                     {kRvTable, "Dialog_LB3_C4", 100}};
+
+template <size_t N> void SetUpList(VWListBrowserCtrl& list, const SColumn (&columns)[N]) {
+    for (const SColumn& column : columns)
+        list.AddColumn(TXResStr(column.table, column.key), column.width);
+    list.EnableClickAllDataChange(false);
+    list.ShowColumnLines(true);
+    list.EnableDragAndDrop(false);
+    list.EnableSingleLineSelection(false);
+    list.EnableSorting(false);
+}
+
+void FillPullDown(VWPullDownMenuCtrl& menu, const char* first, const char* second, int32_t selected) {
+    menu.DeleteAllItems();
+    menu.AddItem(RvText(first));
+    menu.AddItem(RvText(second));
+    menu.SelectItem(selected);
+}
+
+// A boolean field of a format's default values, when the format has it.
+void ReadSetting(const VWFC::VWObjects::VWRecordFormatObj& format, const char* field, bool& value) {
+    if (format.GetParamIndex(field) >= 0)
+        value = format.GetParamBool(field);
+}
+void ReadSetting(const VWFC::VWObjects::VWRecordFormatObj& format, const char* field, TXString& value) {
+    if (format.GetParamIndex(field) >= 0)
+        value = format.GetParamString(field);
+}
+
+} // namespace
+
+CRV_Dialog::CRV_Dialog() {
+    for (const auto& [control, value] : {std::pair{kRevisionNumbering, &fRevisionNumbering},
+                                         {kIssueNumbering, &fIssueNumbering},
+                                         {kRevisionMode, &fRevisionMode},
+                                         {kIssueMode, &fIssueMode}})
+        AddDDX_PulldownMenu(control, value);
+    for (const auto& [control, value] : {std::pair{kInsertRevBlock, &fInsertRevisionBlock},
+                                         {kShowZone, &fShowZone},
+                                         {kIncrementOnAdd, &fIncrementOnAdd}})
+        AddDDX_CheckButton(control, value);
+    AddDDX_EditInteger(kRevisionsToShow, &fRevisionsToShow);
+    AddDDX_EditInteger(kIssuesToShow, &fIssuesToShow);
+    for (const auto& [control, value] : {std::pair{kDateNotation, &fDateNotation},
+                                         {kRecordName, &fTitleBlockRecordName},
+                                         {kLastRevisionField, &fLastRevisionFieldName},
+                                         {kDateField, &fDateFieldName}})
+        AddDDX_EditText(control, value);
+    fFormats = LoadRecordFormats();
+    GetCustomSettings();
+    SetSavedSettingsTag("Zeruzid", "/Organisation_-_Drawing_borders");
+}
+
+CRV_Dialog::~CRV_Dialog() = default;
+
+bool CRV_Dialog::CreateDialogLayout() {
+    if (!CreateDialog(RvText("menu_title"), TXResStr("Dialog", "Ok"), "", true, true, true) ||
+        !fOuterTabs.CreateControl(this) || !AddFirstGroupControl(&fOuterTabs) ||
+        !fBordersPage.CreateControl(this,
+                                    TXResource("Vazavazerev/Strings/700 ObjInfo Palette.vwstrings", "86")) ||
+        !fSettingsPage.CreateControl(this, TXResource(kHostMisc, "49")) ||
+        !AddTabPaneControl(&fOuterTabs, &fBordersPage) || !AddTabPaneControl(&fOuterTabs, &fSettingsPage) ||
+        !CreateBordersPage() || !CreateSettingsPage())
+        return false;
+    fOuterTabs.SetEdgeBinding(true, true, true, true);
+    SetHelpTexts();
+    return true;
+}
+
+bool CRV_Dialog::CreateBordersPage() {
+    return fBordersGroup.CreateControl(this, RvText("Dialog_GB_DrawingBorders"), true) &&
+           AddFirstGroupControl(&fBordersPage, &fBordersGroup) &&
+           fBordersList.CreateControl(this, kBordersListWidth, kBordersListHeight) &&
+           AddFirstGroupControl(&fBordersGroup, &fBordersList) && fEntryTabs.CreateControl(this) &&
+           AddRightControl(&fBordersGroup, &fEntryTabs) &&
+           fRevisionsPane.CreateControl(this, RvText("Dialog_T_RevisionData")) &&
+           fIssuesPane.CreateControl(
+               this, TXResource("Vazavazerev/Strings/5460 WallFramer WS and Misc.vwstrings", "22")) &&
+           AddTabPaneControl(&fEntryTabs, &fRevisionsPane) && AddTabPaneControl(&fEntryTabs, &fIssuesPane) &&
+           CreateRevisionsPane() && CreateIssuesPane();
+}
+
+bool CRV_Dialog::CreateRevisionsPane() {
+    return fRevisionsList.CreateControl(this, kEntryListWidth, kEntryListHeight) &&
+           AddFirstGroupControl(&fRevisionsPane, &fRevisionsList) &&
+           fAddRevision.CreateControl(this, TXResource(kHostMisc, "143")) &&
+           AddRightControl(&fRevisionsList, &fAddRevision) &&
+           fEditRevision.CreateControl(this, TXResStr("Dialog", "Edit")) &&
+           AddBelowControl(&fAddRevision, &fEditRevision) &&
+           fRemoveRevisions.CreateControl(this, TXResStr("Dialog", "Remove")) &&
+           AddBelowControl(&fEditRevision, &fRemoveRevisions) &&
+           fRevisionNumberingLabel.CreateControl(this, RvText("Dialog_ST_Use"), kAutomaticWidth) &&
+           AddBelowControl(&fRevisionsList, &fRevisionNumberingLabel) &&
+           fRevisionNumberingMenu.CreateControl(this, kPullDownWidth) &&
+           AddRightControl(&fRevisionNumberingLabel, &fRevisionNumberingMenu) &&
+           fRevisionNumberingLabel2.CreateControl(this, RvText("Dialog_ST_Use2"), kAutomaticWidth) &&
+           AddRightControl(&fRevisionNumberingMenu, &fRevisionNumberingLabel2) &&
+           fRevisionsToShowLabel.CreateControl(this, RvText("Dialog_ST_ShowNumRevs1"), kAutomaticWidth) &&
+           AddBelowControl(&fRevisionNumberingLabel, &fRevisionsToShowLabel) &&
+           fRevisionsToShowField.CreateControl(this, 0, kCountWidth) &&
+           AddRightControl(&fRevisionsToShowLabel, &fRevisionsToShowField) &&
+           fRevisionsToShowLabel2.CreateControl(this, RvText("Dialog_ST_ShowNumRevs2"), kAutomaticWidth) &&
+           AddRightControl(&fRevisionsToShowField, &fRevisionsToShowLabel2) &&
+           fInsertRevBlockBox.CreateControl(this, RvText("Dialog_CB_ShowRev"), true) &&
+           AddBelowControl(&fRevisionsToShowLabel, &fInsertRevBlockBox) &&
+           fShowZoneBox.CreateControl(this, RvText("Dialog_CB_ShowZone"), true) &&
+           AddBelowControl(&fInsertRevBlockBox, &fShowZoneBox);
+}
+
+bool CRV_Dialog::CreateIssuesPane() {
+    return fIssuesList.CreateControl(this, kEntryListWidth, kEntryListHeight) &&
+           AddFirstGroupControl(&fIssuesPane, &fIssuesList) &&
+           fAddIssue.CreateControl(this, TXResource(kHostMisc, "143")) &&
+           AddRightControl(&fIssuesList, &fAddIssue) &&
+           fEditIssue.CreateControl(this, TXResStr("Dialog", "Edit")) &&
+           AddBelowControl(&fAddIssue, &fEditIssue) &&
+           fRemoveIssues.CreateControl(this, TXResStr("Dialog", "Remove")) &&
+           AddBelowControl(&fEditIssue, &fRemoveIssues) &&
+           fIssueNumberingLabel.CreateControl(this, RvText("Dialog_ST_Use"), kAutomaticWidth) &&
+           AddBelowControl(&fIssuesList, &fIssueNumberingLabel) &&
+           fIssueNumberingMenu.CreateControl(this, kPullDownWidth) &&
+           AddRightControl(&fIssueNumberingLabel, &fIssueNumberingMenu) &&
+           fIssueNumberingLabel2.CreateControl(this, RvText("Dialog_ST_Use2"), kAutomaticWidth) &&
+           AddRightControl(&fIssueNumberingMenu, &fIssueNumberingLabel2) &&
+           fIssuesToShowLabel.CreateControl(this, RvText("Dialog_ST_ShowNumIss"), kAutomaticWidth) &&
+           AddBelowControl(&fIssueNumberingLabel, &fIssuesToShowLabel) &&
+           fIssuesToShowField.CreateControl(this, 0, kCountWidth) &&
+           AddRightControl(&fIssuesToShowLabel, &fIssuesToShowField) &&
+           fIssuesToShowLabel2.CreateControl(this, RvText("Dialog_ST_ShowNumIss2"), kAutomaticWidth) &&
+           AddRightControl(&fIssuesToShowField, &fIssuesToShowLabel2);
+}
+
+bool CRV_Dialog::CreateSettingsPage() {
+    const char* revisionText =
+        fRevisionMode == kGlobal ? "Dialog_ET_ModusExplanationGlobal" : "Dialog_ET_ModusExplanationDefault";
+    const char* issueText = fIssueMode == kGlobal ? "Dialog_ET_IssModusExplanationGlobal"
+                                                  : "Dialog_ET_IssModusExplanationDefault";
+    return fRevisionModeGroup.CreateControl(this, RvText("Dialog_GB_Modus"), true) &&
+           AddFirstGroupControl(&fSettingsPage, &fRevisionModeGroup) &&
+           fRevisionModeMenu.CreateControl(this, kPullDownWidth) &&
+           AddFirstGroupControl(&fRevisionModeGroup, &fRevisionModeMenu) &&
+           fRevisionModeText.CreateControl(this, RvText(revisionText), kExplanationWidth,
+                                           kExplanationLines) &&
+           AddRightControl(&fRevisionModeMenu, &fRevisionModeText) &&
+           fResetRevisions.CreateControl(this, RvText("Dialog_PB_ResetRevisions")) &&
+           AddBelowControl(&fRevisionModeText, &fResetRevisions) &&
+           fIssueModeGroup.CreateControl(this, RvText("Dialog_GB_IssModus"), true) &&
+           AddBelowControl(&fRevisionModeGroup, &fIssueModeGroup) &&
+           fIssueModeMenu.CreateControl(this, kPullDownWidth) &&
+           AddFirstGroupControl(&fIssueModeGroup, &fIssueModeMenu) &&
+           fIssueModeText.CreateControl(this, RvText(issueText), kExplanationWidth, kExplanationLines) &&
+           AddRightControl(&fIssueModeMenu, &fIssueModeText) &&
+           fResetIssues.CreateControl(this, RvText("Dialog_PB_IssReset")) &&
+           AddBelowControl(&fIssueModeText, &fResetIssues) &&
+           fSettingsGroup.CreateControl(this, RvText("Dialog_GB_GlobalSettings"), true) &&
+           AddBelowControl(&fIssueModeGroup, &fSettingsGroup) &&
+           fIncrementOnAddBox.CreateControl(this, RvText("Dialog_CB_IncrementNumOnAdd")) &&
+           AddFirstGroupControl(&fSettingsGroup, &fIncrementOnAddBox) &&
+           fDateNotationLabel.CreateControl(this, RvText("Dialog_ST_DateNotation"), kLabelWidth) &&
+           AddBelowControl(&fIncrementOnAddBox, &fDateNotationLabel) &&
+           fDateNotationField.CreateControl(this, Names::kDefaultDateNotation, kLabelWidth) &&
+           AddRightControl(&fDateNotationLabel, &fDateNotationField) &&
+           fRecordNameLabel.CreateControl(this, RvText("Dialog_ST_TB_RecordName"), kLabelWidth) &&
+           AddBelowControl(&fDateNotationLabel, &fRecordNameLabel) &&
+           fRecordNameField.CreateControl(this, "DefaultValue", kNameWidth) &&
+           AddRightControl(&fRecordNameLabel, &fRecordNameField) &&
+           fLastRevisionFieldLabel.CreateControl(this, RvText("Dialog_ST_TBRFN_LastRevision"), kLabelWidth) &&
+           AddBelowControl(&fRecordNameLabel, &fLastRevisionFieldLabel) &&
+           fLastRevisionFieldField.CreateControl(this, "DefaultValue", kNameWidth) &&
+           AddRightControl(&fLastRevisionFieldLabel, &fLastRevisionFieldField) &&
+           fDateFieldLabel.CreateControl(this, RvText("Dialog_ST_TBRFN_Date"), kLabelWidth) &&
+           AddBelowControl(&fLastRevisionFieldLabel, &fDateFieldLabel) &&
+           fDateFieldField.CreateControl(this, "DefaultValue", kNameWidth) &&
+           AddRightControl(&fDateFieldLabel, &fDateFieldField);
+}
+
+void CRV_Dialog::SetHelpTexts() {
+    struct SHelp {
+        TControlID control;
+        const char* key;
+    };
+    static constexpr SHelp kHelps[] = {
+        {kBorders, "Dialog_LB1_Help"},
+        {kRevisions, "Dialog_LB2_Help"},
+        {kAddRevision, "Dialog_PB_Add_Help"},
+        {kEditRevision, "Dialog_PB_Edit_Help"},
+        {kRemoveRevisions, "Dialog_PB_Delete_Help"},
+        {kRevisionNumberingLabel, "Dialog_ST_Use_Help"},
+        {kRevisionNumbering, "Dialog_ST_Use_Help"},
+        {kRevisionNumberingLabel2, "Dialog_ST_Use_Help"},
+        {kRevisionsToShowLabel, "Dialog_ST_ShowNumRevs_Help"},
+        {kRevisionsToShow, "Dialog_ST_ShowNumRevs_Help"},
+        {kRevisionsToShowLabel2, "Dialog_ST_ShowNumRevs_Help"},
+        {kInsertRevBlock, "Dialog_CB_ShowRev_Help"},
+        {kShowZone, "Dialog_CB_ShowZone_Help"},
+        {kIssues, "Dialog_LB2_Help"},
+        {kAddIssue, "Dialog_PB_AddIssue_Help"},
+        {kEditIssue, "Dialog_PB_EditIssue_Help"},
+        {kRemoveIssues, "Dialog_PB_DeleteIssue_Help"},
+        {kIssueNumberingLabel, "Dialog_ST_Use_Help"},
+        {kIssueNumbering, "Dialog_ST_Use_Help"},
+        {kIssuesToShowLabel, "Dialog_ST_ShowNumIss_Help"},
+        {kIssuesToShow, "Dialog_ST_ShowNumIss_Help"},
+        {kIssuesToShowLabel2, "Dialog_ST_ShowNumIss_Help"},
+        {kRevisionMode, "Dialog_PD_RevMode_Help"},
+        {kResetRevisions, "Dialog_PB_ResetRevisions_Help"},
+        {kIssueMode, "Dialog_PD_IssModus_Help"},
+        {kResetIssues, "Dialog_PB_IssReset_Help"},
+        {kIncrementOnAdd, "Dialog_CB_IncrementNumOnAdd_Help"},
+        {kRecordName, "Dialog_ST_TB_RecordName_Help"},
+        {kLastRevisionField, "Dialog_ST_TB_RecordName_Help"},
+        {kDateField, "Dialog_ST_TB_RecordName_Help"},
+    };
+    SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
+    for (const SHelp& help : kHelps)
+        SetHelpText(help.control, RvText(help.key));
+}
+
+void CRV_Dialog::OnSetUpEvent() {
+    VWDialog::OnSetUpEvent();
+    SetUpLists();
+    SetUpPullDowns();
+    fRevisionModeText.Enable(false);
+    fIssueModeText.Enable(false);
+    fDrawingBorders = LoadDrawingBorders();
+    LoadLB_DrawingBorders();
+    fEntryTabs.SelectPane(kRevisionsPane);
+}
+
+void CRV_Dialog::SetUpLists() {
+    SetUpList(fBordersList, kBorderColumns);
+    SetUpList(fRevisionsList, kRevisionColumns);
+    SetUpList(fIssuesList, kIssueColumns);
+}
+
+void CRV_Dialog::SetUpPullDowns() {
+    FillPullDown(fRevisionNumberingMenu, "Dialog_PD_CharMode_I1", "Dialog_PD_CharMode_I2", kDigits);
+    FillPullDown(fIssueNumberingMenu, "Dialog_PD_CharMode_I1", "Dialog_PD_CharMode_I2", kDigits);
+    FillPullDown(fRevisionModeMenu, "Dialog_PD_RevMode_I1", "Dialog_PD_RevMode_I2", fRevisionMode);
+    FillPullDown(fIssueModeMenu, "Dialog_PD_RevMode_I1", "Dialog_PD_RevMode_I2", fIssueMode);
+}
+
+void CRV_Dialog::OnSetDownEvent() {
+    VWDialog::OnSetDownEvent();
+    SetCustomSettings();
+}
+
+void CRV_Dialog::OnUpdateUI() {
+    VWDialog::OnUpdateUI();
+    const size_t selected = fBordersList.GetSelectedRows().size();
+    const size_t revisionRows = fRevisionsList.GetSelectedRows().size();
+    const size_t issueRows = fIssuesList.GetSelectedRows().size();
+    fRemoveRevisions.Enable(revisionRows > 0);
+    fRemoveIssues.Enable(issueRows > 0);
+    for (VWControl* control : std::initializer_list<VWControl*>{
+             &fAddRevision, &fAddIssue, &fRevisionsList, &fIssuesList, &fInsertRevBlockBox, &fShowZoneBox})
+        control->Enable(selected >= 1);
+    fEditRevision.Enable(selected >= 1 && revisionRows == 1);
+    fEditIssue.Enable(selected >= 1 && issueRows == 1);
+    for (VWControl* control : std::initializer_list<VWControl*>{
+             &fRevisionNumberingLabel, &fRevisionNumberingMenu, &fRevisionNumberingLabel2,
+             &fRevisionsToShowLabel, &fRevisionsToShowField, &fRevisionsToShowLabel2, &fIssuesToShowLabel,
+             &fIssuesToShowField, &fIssuesToShowLabel2, &fIssueNumberingLabel, &fIssueNumberingMenu,
+             &fIssueNumberingLabel2})
+        control->Enable(selected == 1);
+}
+
+void CRV_Dialog::InitDispatchEventMapIfNeeded() {
+    if (fEventMapReady)
+        return;
+    fEventMapReady = true;
+    using THandler = void (CRV_Dialog::*)(TControlID, VWDialogEventArgs&);
+    const auto add = [this](std::initializer_list<TControlID> controls, THandler handler) {
+        for (const TControlID control : controls)
+            AddEventHandler(control, [this, handler](TControlID id, VWDialogEventArgs& eventArgs) {
+                (this->*handler)(id, eventArgs);
+            });
+    };
+    add({kBorders}, &CRV_Dialog::LB_Events);
+    add({kAddRevision, kEditRevision, kRemoveRevisions, kResetRevisions, kAddIssue, kEditIssue, kRemoveIssues,
+         kResetIssues},
+        &CRV_Dialog::PB_Events);
+    add({kInsertRevBlock, kRevisionsToShow, kIssuesToShow, kShowZone, kRevisionMode, kIssueMode,
+         kRevisionNumbering, kIssueNumbering, kDateNotation},
+        &CRV_Dialog::Settings_Events);
+}
+
+void CRV_Dialog::DispatchEvent(TControlID controlId, VWDialogEventArgs& eventArgs) {
+    InitDispatchEventMapIfNeeded();
+    VWDialog::DispatchEvent(controlId, eventArgs);
+}
+
+void CRV_Dialog::LB_Events(TControlID, VWDialogEventArgs& eventArgs) {
+    if (eventArgs.GetListBrowserEventType() != kListBrowserEvent_SelectionChanged)
+        return;
+    GetDBSettings();
+    LoadLB_Revisions();
+    LoadLB_Issues();
+}
+
+void CRV_Dialog::PB_Events(TControlID control, VWDialogEventArgs&) {
+    switch (control) {
+    case kAddRevision:
+    case kEditRevision:
+        AddEditRevision(control);
+        UpdateTitleblockFields();
+        break;
+    case kRemoveRevisions:
+        ClearSelectedRevisions();
+        UpdateTitleblockFields();
+        break;
+    case kResetRevisions:
+        ClearAllDBRevisions();
+        LoadLB_Revisions();
+        UpdateTitleblockFields();
+        break;
+    case kAddIssue:
+    case kEditIssue:
+        AddEditIssue(control);
+        break;
+    case kRemoveIssues:
+        ClearSelectedIssues();
+        break;
+    default: // clearing all issues (40) has no action
+        break;
+    }
+}
+
+void CRV_Dialog::Settings_Events(TControlID control, VWDialogEventArgs&) {
+    switch (control) {
+    case kInsertRevBlock:
+    case kRevisionsToShow:
+    case kIssuesToShow:
+    case kShowZone:
+        UpdateDBSettings();
+        break;
+    case kRevisionMode:
+    case kIssueMode:
+        ChangeMode(control);
+        break;
+    case kRevisionNumbering:
+    case kIssueNumbering:
+        ChangeNumbering(control);
+        break;
+    default: // the date notation is taken from its member when used, and stored on closing
+        break;
+    }
+}
+
+void CRV_Dialog::ChangeMode(TControlID control) {
+    ShowModeExplanations();
+    SetCustomSettings();
+    if (control == kIssueMode)
+        LoadLB_Issues();
+    else
+        LoadLB_Revisions();
+}
+
+void CRV_Dialog::ShowModeExplanations() {
+    fRevisionModeText.SetText(RvText(fRevisionMode == kGlobal ? "Dialog_ET_ModusExplanationGlobal"
+                                                              : "Dialog_ET_ModusExplanationDefault"));
+    fIssueModeText.SetText(RvText(fIssueMode == kGlobal ? "Dialog_ET_IssModusExplanationGlobal"
+                                                        : "Dialog_ET_IssModusExplanationDefault"));
+}
+
+void CRV_Dialog::ChangeNumbering(TControlID control) {
+    fRevisionsUseDigits = fRevisionNumbering == kDigits;
+    fIssuesUseDigits = fIssueNumbering == kDigits;
+    UpdateDBSettings();
+    if (control == kIssueNumbering)
+        LoadLB_Issues();
+    else
+        LoadLB_Revisions();
+    UpdateTitleblockFields();
+}
+
+void CRV_Dialog::GetCustomSettings() {
+    if (!VWFC::VWObjects::VWRecordFormatObj::IsRecordFormatObject(fFormats.settings))
+        return;
+    const VWFC::VWObjects::VWRecordFormatObj format(fFormats.settings);
+    bool revisionsPerBorder = true;
+    bool issuesPerBorder = true;
+    ReadSetting(format, Names::kUseRevDefaultModus, revisionsPerBorder);
+    ReadSetting(format, Names::kUseIssDefaultModus, issuesPerBorder);
+    if (!revisionsPerBorder)
+        fRevisionMode = kGlobal;
+    if (!issuesPerBorder)
+        fIssueMode = kGlobal;
+    ReadSetting(format, Names::kIncrementNumOnAdd, fIncrementOnAdd);
+    ReadSetting(format, Names::kDateNotation, fDateNotation);
+    ReadSetting(format, Names::kTBRecordName, fTitleBlockRecordName);
+    ReadSetting(format, Names::kTBRFN_LastRevision, fLastRevisionFieldName);
+    ReadSetting(format, Names::kTBRFN_Date, fDateFieldName);
+}
+
+void CRV_Dialog::SetCustomSettings() {
+    if (!VWFC::VWObjects::VWRecordFormatObj::IsRecordFormatObject(fFormats.settings))
+        return;
+    VWFC::VWObjects::VWRecordFormatObj format(fFormats.settings);
+    format.SetParamBool(Names::kUseRevDefaultModus, fRevisionMode == kPerDrawingBorder);
+    format.SetParamBool(Names::kUseIssDefaultModus, fIssueMode == kPerDrawingBorder);
+    format.SetParamBool(Names::kIncrementNumOnAdd, fIncrementOnAdd);
+    format.SetParamString(Names::kDateNotation, fDateNotation);
+    format.SetParamString(Names::kTBRecordName, fTitleBlockRecordName);
+    format.SetParamString(Names::kTBRFN_LastRevision, fLastRevisionFieldName);
+    format.SetParamString(Names::kTBRFN_Date, fDateFieldName);
+}
+
+void CRV_Dialog::LoadLB_DrawingBorders() {
+    fBordersList.DeleteAllRows();
+    if (fDrawingBorders.empty())
+        return;
+    fBordersList.EnableUpdates(false);
+    for (const DrawingBorderStruct& border : fDrawingBorders) {
+        const VWFC::VWObjects::VWLayerObj layer(gSDK->ParentObject(border.titleBlock));
+        const int32_t row = fBordersList.AddRow(layer.GetObjectName());
+        fBordersList.GetItem(row, 1).SetItemText(layer.GetDescription());
+        fBordersList.GetItem(row, 2).SetItemText(
+            VWFC::VWObjects::VWObject(border.titleBlock).GetObjectName());
+    }
+    fBordersList.EnableUpdates(true);
+}
+
+std::vector<DrawingBorderStruct> CRV_Dialog::SelectedBorders() const {
+    std::vector<DrawingBorderStruct> selected;
+    for (const int32_t row : fBordersList.GetSelectedRows())
+        if (row >= 0 && size_t(row) < fDrawingBorders.size())
+            selected.push_back(fDrawingBorders[size_t(row)]);
+    return selected;
+}
+
+MCObjectHandle CRV_Dialog::GetSelectedDrawingBorder() const {
+    const std::vector<DrawingBorderStruct> selected = SelectedBorders();
+    return selected.size() == 1 ? selected.front().titleBlock : nullptr;
+}
+
+void CRV_Dialog::ForEachSelectedDrawingborder(void (CRV_Dialog::*work)(const DrawingBorderStruct&)) {
+    for (const DrawingBorderStruct& border : SelectedBorders())
+        (this->*work)(border);
+}
+
+void CRV_Dialog::GetDBSettings() {
+    const std::vector<DrawingBorderStruct> selected = SelectedBorders();
+    if (selected.empty())
+        return;
+    const VWFC::VWObjects::VWParametricObj first(selected.front().titleBlock);
+    fInsertRevisionBlock = first.GetParamBool(Names::kInsertRevBlock);
+    fShowZone = first.GetParamBool(Names::kShowZone);
+    fRevisionsUseDigits = first.GetParamBool(Names::kUseNumForRev);
+    fIssuesUseDigits = first.GetParamBool(Names::kUseNumForIssue);
+    fIssuesToShow = first.GetParamLong(Names::kNumIssuesToShow);
+    fRevisionsToShow = first.GetParamLong(Names::kNumRevsToShow);
+    fRevisionNumbering = fRevisionsUseDigits ? kDigits : kLetters;
+    fIssueNumbering = fIssuesUseDigits ? kDigits : kLetters;
+    PushBoundValues();
+    for (size_t i = 1; i < selected.size(); ++i) {
+        const VWFC::VWObjects::VWParametricObj other(selected[i].titleBlock);
+        if (other.GetParamBool(Names::kInsertRevBlock) != fInsertRevisionBlock)
+            fInsertRevBlockBox.SetThreeState(2);
+        if (other.GetParamBool(Names::kShowZone) != fShowZone)
+            fShowZoneBox.SetThreeState(2);
+    }
+}
+
+void CRV_Dialog::UpdateDBSettings() {
+    const bool revisionBlockMixed = fInsertRevBlockBox.GetThreeState() == 2;
+    const bool zoneMixed = fShowZoneBox.GetThreeState() == 2;
+    for (const DrawingBorderStruct& border : SelectedBorders()) {
+        VWFC::VWObjects::VWParametricObj titleBlock(border.titleBlock);
+        if (!revisionBlockMixed)
+            titleBlock.SetParamBool(Names::kInsertRevBlock, fInsertRevisionBlock);
+        if (!zoneMixed)
+            titleBlock.SetParamBool(Names::kShowZone, fShowZone);
+        titleBlock.SetParamBool(Names::kUseNumForRev, fRevisionsUseDigits);
+        titleBlock.SetParamBool(Names::kUseNumForIssue, fIssuesUseDigits);
+        titleBlock.SetParamLong(Names::kNumIssuesToShow, fIssuesToShow);
+        titleBlock.SetParamLong(Names::kNumRevsToShow, fRevisionsToShow);
+        titleBlock.ResetObject();
+    }
+}
+
+} // namespace Zeruzid
