@@ -48,6 +48,9 @@ public:
     virtual MCObjectHandle FirstLayer() = 0;
     // The kind of a layer (eLayerType); 0 for something that is not a layer.
     virtual int16_t GetLayerType(MCObjectHandle layer) = 0;
+    // The description the user gave the layer in its settings; empty for none and for something that is not
+    // a layer.
+    virtual TXString GetLayerDescription(MCObjectHandle layer) = 0;
     // Layer references: a plug-in object shown on another layer by a reference there, an object of its type
     // (with its own parameters at the type's defaults) that the host keeps for the source and regenerates
     // after it. Asked while the source regenerates, the host makes the reference on the layer (or keeps the

@@ -20,6 +20,14 @@ void VWLayerObj::SetLayerElevation(double elevation) {
         gSDK->SetLayerElevation(fObject, elevation, thickness);
 }
 
+int16_t VWLayerObj::GetLayerType() const {
+    return IsLayerObject(fObject) ? gSDK->GetLayerType(fObject) : int16_t{0};
+}
+
+TXString VWLayerObj::GetDescription() const {
+    return IsLayerObject(fObject) ? gSDK->GetLayerDescription(fObject) : TXString();
+}
+
 int16_t VWLayerObj::GetVisibility() const {
     return IsLayerObject(fObject) ? gSDK->GetLayerVisibility(fObject) : int16_t{0};
 }

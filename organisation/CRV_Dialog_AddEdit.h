@@ -30,10 +30,9 @@ public:
     Issue GetIssue() const { return fIssue; }
 
     bool CreateDialogLayout() override;
-    // Gives a new entry today's date and, in issue mode, the issue title.
+    // Gives an entry without date today's date in its date notation (none for an empty or overlong one) and,
+    // in issue mode, the issue title.
     void OnSetUpEvent() override;
-    void OnInitializeContent() override;
-    void OnUpdateUI() override;
     void OnDDXInitialize() override;
     // Refuses an empty description, then an empty date, with an alert; the dialog stays open.
     void OnDefaultButtonEvent() override;

@@ -5,8 +5,9 @@
 // A list has the slots 1 to kDrawingBorderSlots; an entry's fields are named by a column prefix and the slot
 // number in decimal ("Description-7"). Reading and writing go by field name, so the order of the fields in
 // a format does not matter. Only text fields take part: a field that is missing or of another style is
-// neither read (its text stays empty) nor written. An entry whose number names no slot, or a handle that is
-// neither a record nor a record format, reads as an empty entry and writes nothing (the write answers false).
+// neither read (its text stays empty) nor written. A number that names no slot (outside 1 to 50, or not in
+// plain decimal) reads with empty texts and writes nothing (the write answers false); a handle that is
+// neither a record nor a record format reads as a new entry, without number, and writes nothing.
 // Writing an entry whose texts are empty clears its slot.
 
 #include "host/HostTypes.h"

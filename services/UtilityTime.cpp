@@ -4,12 +4,13 @@
 #include "host/VCOMFunctions.h"
 
 #include <ctime>
+#include <string>
 
 namespace Utility {
 
 namespace {
 
-constexpr size_t kTimeBufferSize = 32;
+constexpr size_t kMostTimeCharacters = 31;
 
 } // namespace
 
@@ -22,13 +23,17 @@ int32_t GetLocalTime() {
 }
 
 TXString GetTimeString(int32_t seconds, const TXString& format) {
+    return GetTimeString(seconds, format, kMostTimeCharacters);
+}
+
+TXString GetTimeString(int32_t seconds, const TXString& format, size_t mostCharacters) {
     const std::time_t moment = seconds;
     std::tm local{};
     if (!localtime_r(&moment, &local))
         return {};
-    char buffer[kTimeBufferSize];
-    const size_t length = std::strftime(buffer, sizeof buffer, format.GetStdString().c_str(), &local);
-    return length == 0 ? TXString() : TXString(std::string(buffer, length));
+    std::string buffer(mostCharacters + 1, '\0');
+    const size_t length = std::strftime(buffer.data(), buffer.size(), format.GetStdString().c_str(), &local);
+    return length == 0 ? TXString() : TXString(buffer.substr(0, length));
 }
 
 } // namespace Utility

@@ -9,8 +9,9 @@ namespace Utility {
 
 // Now, in seconds, as the C library's mktime gives the local time of the host's clock.
 int32_t GetLocalTime();
-// The local time of the moment formatted with strftime's format (UTF-8), at most 31 characters; empty
-// when the text would be longer.
+// The local time of the moment formatted with strftime's format (UTF-8), at most 31 characters (or the
+// number given); empty when the text would be longer.
 TXString GetTimeString(int32_t seconds, const TXString& format);
+TXString GetTimeString(int32_t seconds, const TXString& format, size_t mostCharacters);
 
 } // namespace Utility

@@ -1,12 +1,12 @@
 // The step that sets up a layer as a user does in the layer settings.
 //
 //   {"step": "set-layer", "layer": "Ventilation", "scale": 50, "rename": "Ventilation 2", "active": true,
-//    "type": "design"}
+//    "type": "design", "description": "Ground floor plans"}
 //
 // makes the layer when the drawing has none of that name and sets its scale's denominator (50 for 1:50), by
 // which texts on it are drawn: a text of s points measures s × 25.4 / 72 mm × the scale. "type" makes it a
 // design layer or a sheet layer (new layers are design layers); the plan and the model show design layers
-// only. "rename" gives the
+// only. "description" is what the user writes about the layer in its settings. "rename" gives the
 // layer a new name, as a user renames it in the organisation dialog: it keeps its objects; a name that
 // another object of the drawing has (another layer's, for one) is refused. "active" makes it the active
 // layer, which takes what commands create.
@@ -67,8 +67,12 @@ nlohmann::json ScenarioPlayer::SetLayer(const nlohmann::json& step) {
     }
     if (type)
         layer->layer.type = *type;
-    nlohmann::json report = {
-        {"layer", name}, {"scale", layer->layer.scale}, {"type", LayerTypeName(layer->layer.type)}};
+    if (Has(step, "description"))
+        layer->layer.description = TXString(Text(step, "description"));
+    nlohmann::json report = {{"layer", name},
+                             {"scale", layer->layer.scale},
+                             {"type", LayerTypeName(layer->layer.type)},
+                             {"description", layer->layer.description.GetStdString()}};
     fConsole << "  layer " << name;
     if (Has(step, "rename")) {
         const std::string rename = Text(step, "rename");
@@ -79,6 +83,8 @@ nlohmann::json ScenarioPlayer::SetLayer(const nlohmann::json& step) {
     fConsole << ": scale 1:" << layer->layer.scale;
     if (type)
         fConsole << ", " << LayerTypeName(*type) << " layer";
+    if (Has(step, "description"))
+        fConsole << ", description " << Quoted(layer->layer.description.GetStdString());
     if (BooleanOr(step, "active", false)) {
         UseLayer(fApp.Doc(), Text(step, Has(step, "rename") ? "rename" : "layer"));
         fConsole << ", active";

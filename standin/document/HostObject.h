@@ -44,6 +44,8 @@ struct LayerSettings {
     // The drawing scale's denominator (50 for 1:50): a text of s points measures s × 25.4 / 72 mm × scale on
     // the layer, as it does on paper at that scale.
     double scale = 1;
+    // What the user wrote about the layer in its settings (a sheet's title, for one).
+    TXString description;
     friend bool operator==(const LayerSettings&, const LayerSettings&) = default;
 };
 

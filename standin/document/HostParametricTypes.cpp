@@ -4,6 +4,7 @@
 #include "standin/document/SlabObject.h"
 #include "standin/document/SpaceObject.h"
 #include "standin/document/TagLabelObject.h"
+#include "standin/document/TitleBlockObject.h"
 
 #include <optional>
 
@@ -23,6 +24,8 @@ std::optional<ParametricTypeDefinition> DefinitionOf(const TXString& universalNa
         return SpaceObject::Definition();
     if (universalName == SlabObject::kUniversalName)
         return SlabObject::Definition();
+    if (universalName == TitleBlockObject::kUniversalName)
+        return TitleBlockObject::Definition();
     return std::nullopt;
 }
 
@@ -55,6 +58,8 @@ bool Regenerate(Application& app, HostObject* object) {
         SpaceObject::Regenerate(app.Doc(), object);
     else if (object->universalName == SlabObject::kUniversalName)
         SlabObject::Regenerate(app.Doc(), object);
+    else if (object->universalName == TitleBlockObject::kUniversalName)
+        TitleBlockObject::Regenerate(app.Doc(), object);
     else
         return false;
     return true;

@@ -169,6 +169,8 @@ private:
                               {"visible", node.layer.visible},
                               {"type", node.layer.type},
                               {"scale", node.layer.scale}};
+        if (node.kind == ObjectKinds::Layer && !node.layer.description.IsEmpty())
+            saved["layer"]["description"] = node.layer.description.GetStdString();
         if (node.kind == ObjectKinds::RecordFormat) {
             nlohmann::json fields = nlohmann::json::array();
             for (const FieldDefinition& field : node.format.fields)

@@ -295,6 +295,8 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
             if (!(node->layer.scale > 0))
                 scale->Fail("expected a scale above 0");
         }
+        if (const auto description = layer.Optional("description"))
+            node->layer.description = TXString(description->Text());
     }
     if (node->kind == ObjectKinds::SymbolInstance) {
         // An instance whose definition was deleted is saved with null.

@@ -88,6 +88,7 @@ public:
     // --- ISDKLayersClasses ---
     MCObjectHandle FirstLayer() override;
     int16_t GetLayerType(MCObjectHandle layer) override;
+    TXString GetLayerDescription(MCObjectHandle layer) override;
     MCObjectHandle CreateLayerReference(MCObjectHandle object, MCObjectHandle layer) override;
     MCObjectHandle GetLayerReferenceSource(MCObjectHandle object) override;
     MCObjectHandle GetActiveLayer() override;

@@ -21,6 +21,10 @@ int16_t HostSDK::GetLayerType(MCObjectHandle layer) {
     return AsLayer(layer) ? layer->layer.type : int16_t{0};
 }
 
+TXString HostSDK::GetLayerDescription(MCObjectHandle layer) {
+    return AsLayer(layer) ? layer->layer.description : TXString();
+}
+
 // Regeneration.h and Document.h describe layer references.
 MCObjectHandle HostSDK::CreateLayerReference(MCObjectHandle object, MCObjectHandle layer) {
     return fApp.Regenerations().LayerReference(object, layer);

@@ -65,20 +65,24 @@ TEST_F(LayerSteps, ANameAnotherLayerOrObjectHasOrNoneIsRefused) {
     }
 }
 
-TEST_F(LayerSteps, ASheetLayerKeepsItsKindUntilSetAgainAndThroughSavingAndOpening) {
-    ASSERT_EQ(PlaySteps(R"({"step": "set-layer", "layer": "Sheet-1", "type": "sheet"},
+TEST_F(LayerSteps, ASheetLayerKeepsItsKindAndDescriptionUntilSetAgainAndThroughSavingAndOpening) {
+    ASSERT_EQ(PlaySteps(R"({"step": "set-layer", "layer": "Sheet-1", "type": "sheet", "description": "Plans"},
                            {"step": "set-layer", "layer": "Sheet-1", "scale": 50},
                            {"step": "set-layer", "layer": "Design-2"},
                            {"step": "set-layer", "layer": "Voids", "type": "sheet"},
                            {"step": "set-layer", "layer": "Voids", "type": "design"})"),
               0)
         << console;
-    EXPECT_THAT(console, HasSubstr("  layer Sheet-1: scale 1:1, sheet layer\n"));
+    EXPECT_THAT(console, HasSubstr("  layer Sheet-1: scale 1:1, sheet layer, description \"Plans\"\n"));
     EXPECT_THAT(console, HasSubstr("  layer Sheet-1: scale 1:50\n"));
     std::vector<std::string> types;
     for (const json& step : StepsNamed(Read(out / "run" / "report.json"), "set-layer"))
         types.push_back(step["type"]);
     EXPECT_THAT(types, ::testing::ElementsAre("sheet", "sheet", "design", "sheet", "design"));
+    std::vector<std::string> descriptions;
+    for (const json& step : StepsNamed(Read(out / "run" / "report.json"), "set-layer"))
+        descriptions.push_back(step["description"]);
+    EXPECT_THAT(descriptions, ::testing::ElementsAre("Plans", "Plans", "", "", ""));
 
     WriteText(out / "nothing.json", R"({"steps": []})");
     ASSERT_EQ(Vzhost("run " + (out / "nothing.json").string() + " --open " +
@@ -88,6 +92,7 @@ TEST_F(LayerSteps, ASheetLayerKeepsItsKindUntilSetAgainAndThroughSavingAndOpenin
     const json drawing = Read(out / "reopened" / "drawing.json");
     EXPECT_EQ(Named(drawing["layers"], "Sheet-1")["layer"]["type"], 2);
     EXPECT_EQ(Named(drawing["layers"], "Sheet-1")["layer"]["scale"], 50.0);
+    EXPECT_EQ(Named(drawing["layers"], "Sheet-1")["layer"]["description"], "Plans");
     EXPECT_EQ(Named(drawing["layers"], "Design-2")["layer"]["type"], 1);
     EXPECT_EQ(Named(drawing["layers"], "Voids")["layer"]["type"], 1);
 }
