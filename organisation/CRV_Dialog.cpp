@@ -16,44 +16,45 @@ namespace Names = DrawingBorderNames;
 
 namespace {
 
-constexpr const char* kRvTable = "OrganisationDrawingborders";
-constexpr const char* kHostMisc = "Vazavazerev/Strings/2103 Misc (for GetMiscStr).vwstrings";
-constexpr int16_t kBordersListWidth = 60;
-constexpr int16_t kBordersListHeight = 23;
-constexpr int16_t kEntryListWidth = 100;
-constexpr int16_t kEntryListHeight = 15;
-constexpr int16_t kPullDownWidth = 25;
-constexpr int16_t kCountWidth = 10;
-constexpr int16_t kExplanationWidth = 100;
-constexpr int16_t kExplanationLines = 4;
-constexpr int16_t kLabelWidth = 25;
-constexpr int16_t kNameWidth = 50;
+constexpr const char* kManagerTable = "OrganisationDrawingborders";
+constexpr const char* kManagerHostMisc = "Vazavazerev/Strings/2103 Misc (for GetMiscStr).vwstrings";
+constexpr int16_t kManagerBordersWidth = 60;
+constexpr int16_t kManagerBordersHeight = 23;
+constexpr int16_t kManagerEntryListWidth = 100;
+constexpr int16_t kManagerEntryListHeight = 15;
+constexpr int16_t kManagerPullDownWidth = 25;
+constexpr int16_t kManagerCountWidth = 10;
+constexpr int16_t kManagerExplanationWidth = 100;
+constexpr int16_t kManagerExplanationLines = 4;
+constexpr int16_t kManagerLabelWidth = 25;
+constexpr int16_t kManagerNameWidth = 50;
 // Static texts sized by the host to their text.
-constexpr int16_t kAutomaticWidth = 0;
+constexpr int16_t kManagerAutomaticWidth = 0;
 
-TXString RvText(const char* key) {
-    return TXResStr(kRvTable, key);
+TXString ManagerText(const char* key) {
+    return TXResStr(kManagerTable, key);
 }
 
-struct SColumn {
+struct SManagerColumn {
     const char* table;
     const char* key;
     int16_t width;
 };
-constexpr SColumn kBorderColumns[] = {
-    {kRvTable, "Dialog_LB1_C1", 150}, {kRvTable, "Dialog_LB1_C2", 150}, {kRvTable, "Dialog_LB1_C3", 120}};
-constexpr SColumn kRevisionColumns[] = {{kRvTable, "Dialog_LB2_C1", 35},
-                                        {kRvTable, "Dialog_LB2_C2", 80},
-                                        {"Global", "param_Description", 350},
-                                        {kRvTable, "Dialog_LB2_C4", 100},
-                                        {kRvTable, "Dialog_LB2_C5", 100}};
-constexpr SColumn kIssueColumns[] = {{kRvTable, "Dialog_LB3_C1", 35},
-                                     {kRvTable, "Dialog_LB3_C2", 80},
-                                     {kRvTable, "Dialog_LB3_C3", 350},
-                                     {kRvTable, "Dialog_LB3_C4", 100}};
+constexpr SManagerColumn kManagerBorderColumns[] = {{kManagerTable, "Dialog_LB1_C1", 150},
+                                                    {kManagerTable, "Dialog_LB1_C2", 150},
+                                                    {kManagerTable, "Dialog_LB1_C3", 120}};
+constexpr SManagerColumn kManagerRevisionColumns[] = {{kManagerTable, "Dialog_LB2_C1", 35},
+                                                      {kManagerTable, "Dialog_LB2_C2", 80},
+                                                      {"Global", "param_Description", 350},
+                                                      {kManagerTable, "Dialog_LB2_C4", 100},
+                                                      {kManagerTable, "Dialog_LB2_C5", 100}};
+constexpr SManagerColumn kManagerIssueColumns[] = {{kManagerTable, "Dialog_LB3_C1", 35},
+                                                   {kManagerTable, "Dialog_LB3_C2", 80},
+                                                   {kManagerTable, "Dialog_LB3_C3", 350},
+                                                   {kManagerTable, "Dialog_LB3_C4", 100}};
 
-template <size_t N> void SetUpList(VWListBrowserCtrl& list, const SColumn (&columns)[N]) {
-    for (const SColumn& column : columns)
+template <size_t N> void SetUpManagerList(VWListBrowserCtrl& list, const SManagerColumn (&columns)[N]) {
+    for (const SManagerColumn& column : columns)
         list.AddColumn(TXResStr(column.table, column.key), column.width);
     list.EnableClickAllDataChange(false);
     list.ShowColumnLines(true);
@@ -62,19 +63,20 @@ template <size_t N> void SetUpList(VWListBrowserCtrl& list, const SColumn (&colu
     list.EnableSorting(false);
 }
 
-void FillPullDown(VWPullDownMenuCtrl& menu, const char* first, const char* second, int32_t selected) {
+void FillManagerPullDown(VWPullDownMenuCtrl& menu, const char* first, const char* second, int32_t selected) {
     menu.DeleteAllItems();
-    menu.AddItem(RvText(first));
-    menu.AddItem(RvText(second));
+    menu.AddItem(ManagerText(first));
+    menu.AddItem(ManagerText(second));
     menu.SelectItem(selected);
 }
 
 // A boolean field of a format's default values, when the format has it.
-void ReadSetting(const VWFC::VWObjects::VWRecordFormatObj& format, const char* field, bool& value) {
+void ReadManagerSetting(const VWFC::VWObjects::VWRecordFormatObj& format, const char* field, bool& value) {
     if (format.GetParamIndex(field) >= 0)
         value = format.GetParamBool(field);
 }
-void ReadSetting(const VWFC::VWObjects::VWRecordFormatObj& format, const char* field, TXString& value) {
+void ReadManagerSetting(const VWFC::VWObjects::VWRecordFormatObj& format, const char* field,
+                        TXString& value) {
     if (format.GetParamIndex(field) >= 0)
         value = format.GetParamString(field);
 }
@@ -82,6 +84,15 @@ void ReadSetting(const VWFC::VWObjects::VWRecordFormatObj& format, const char* f
 } // namespace
 
 CRV_Dialog::CRV_Dialog() {
+    fFormats = LoadRecordFormats();
+    GetCustomSettings();
+    SetSavedSettingsTag("Zeruzid", "/Organisation_-_Drawing_borders");
+}
+
+CRV_Dialog::~CRV_Dialog() = default;
+
+// Every member shown by a control is bound to it, each without a saved value.
+void CRV_Dialog::OnDDXInitialize() {
     for (const auto& [control, value] : {std::pair{kRevisionNumbering, &fRevisionNumbering},
                                          {kIssueNumbering, &fIssueNumbering},
                                          {kRevisionMode, &fRevisionMode},
@@ -98,19 +109,14 @@ CRV_Dialog::CRV_Dialog() {
                                          {kLastRevisionField, &fLastRevisionFieldName},
                                          {kDateField, &fDateFieldName}})
         AddDDX_EditText(control, value);
-    fFormats = LoadRecordFormats();
-    GetCustomSettings();
-    SetSavedSettingsTag("Zeruzid", "/Organisation_-_Drawing_borders");
 }
 
-CRV_Dialog::~CRV_Dialog() = default;
-
 bool CRV_Dialog::CreateDialogLayout() {
-    if (!CreateDialog(RvText("menu_title"), TXResStr("Dialog", "Ok"), "", true, true, true) ||
+    if (!CreateDialog(ManagerText("menu_title"), TXResStr("Dialog", "Ok"), "", true, true, true) ||
         !fOuterTabs.CreateControl(this) || !AddFirstGroupControl(&fOuterTabs) ||
         !fBordersPage.CreateControl(this,
                                     TXResource("Vazavazerev/Strings/700 ObjInfo Palette.vwstrings", "86")) ||
-        !fSettingsPage.CreateControl(this, TXResource(kHostMisc, "49")) ||
+        !fSettingsPage.CreateControl(this, TXResource(kManagerHostMisc, "49")) ||
         !AddTabPaneControl(&fOuterTabs, &fBordersPage) || !AddTabPaneControl(&fOuterTabs, &fSettingsPage) ||
         !CreateBordersPage() || !CreateSettingsPage())
         return false;
@@ -120,12 +126,12 @@ bool CRV_Dialog::CreateDialogLayout() {
 }
 
 bool CRV_Dialog::CreateBordersPage() {
-    return fBordersGroup.CreateControl(this, RvText("Dialog_GB_DrawingBorders"), true) &&
+    return fBordersGroup.CreateControl(this, ManagerText("Dialog_GB_DrawingBorders"), true) &&
            AddFirstGroupControl(&fBordersPage, &fBordersGroup) &&
-           fBordersList.CreateControl(this, kBordersListWidth, kBordersListHeight) &&
+           fBordersList.CreateControl(this, kManagerBordersWidth, kManagerBordersHeight) &&
            AddFirstGroupControl(&fBordersGroup, &fBordersList) && fEntryTabs.CreateControl(this) &&
            AddRightControl(&fBordersGroup, &fEntryTabs) &&
-           fRevisionsPane.CreateControl(this, RvText("Dialog_T_RevisionData")) &&
+           fRevisionsPane.CreateControl(this, ManagerText("Dialog_T_RevisionData")) &&
            fIssuesPane.CreateControl(
                this, TXResource("Vazavazerev/Strings/5460 WallFramer WS and Misc.vwstrings", "22")) &&
            AddTabPaneControl(&fEntryTabs, &fRevisionsPane) && AddTabPaneControl(&fEntryTabs, &fIssuesPane) &&
@@ -133,52 +139,58 @@ bool CRV_Dialog::CreateBordersPage() {
 }
 
 bool CRV_Dialog::CreateRevisionsPane() {
-    return fRevisionsList.CreateControl(this, kEntryListWidth, kEntryListHeight) &&
+    return fRevisionsList.CreateControl(this, kManagerEntryListWidth, kManagerEntryListHeight) &&
            AddFirstGroupControl(&fRevisionsPane, &fRevisionsList) &&
-           fAddRevision.CreateControl(this, TXResource(kHostMisc, "143")) &&
+           fAddRevision.CreateControl(this, TXResource(kManagerHostMisc, "143")) &&
            AddRightControl(&fRevisionsList, &fAddRevision) &&
            fEditRevision.CreateControl(this, TXResStr("Dialog", "Edit")) &&
            AddBelowControl(&fAddRevision, &fEditRevision) &&
            fRemoveRevisions.CreateControl(this, TXResStr("Dialog", "Remove")) &&
            AddBelowControl(&fEditRevision, &fRemoveRevisions) &&
-           fRevisionNumberingLabel.CreateControl(this, RvText("Dialog_ST_Use"), kAutomaticWidth) &&
+           fRevisionNumberingLabel.CreateControl(this, ManagerText("Dialog_ST_Use"),
+                                                 kManagerAutomaticWidth) &&
            AddBelowControl(&fRevisionsList, &fRevisionNumberingLabel) &&
-           fRevisionNumberingMenu.CreateControl(this, kPullDownWidth) &&
+           fRevisionNumberingMenu.CreateControl(this, kManagerPullDownWidth) &&
            AddRightControl(&fRevisionNumberingLabel, &fRevisionNumberingMenu) &&
-           fRevisionNumberingLabel2.CreateControl(this, RvText("Dialog_ST_Use2"), kAutomaticWidth) &&
+           fRevisionNumberingLabel2.CreateControl(this, ManagerText("Dialog_ST_Use2"),
+                                                  kManagerAutomaticWidth) &&
            AddRightControl(&fRevisionNumberingMenu, &fRevisionNumberingLabel2) &&
-           fRevisionsToShowLabel.CreateControl(this, RvText("Dialog_ST_ShowNumRevs1"), kAutomaticWidth) &&
+           fRevisionsToShowLabel.CreateControl(this, ManagerText("Dialog_ST_ShowNumRevs1"),
+                                               kManagerAutomaticWidth) &&
            AddBelowControl(&fRevisionNumberingLabel, &fRevisionsToShowLabel) &&
-           fRevisionsToShowField.CreateControl(this, 0, kCountWidth) &&
+           fRevisionsToShowField.CreateControl(this, 0, kManagerCountWidth) &&
            AddRightControl(&fRevisionsToShowLabel, &fRevisionsToShowField) &&
-           fRevisionsToShowLabel2.CreateControl(this, RvText("Dialog_ST_ShowNumRevs2"), kAutomaticWidth) &&
+           fRevisionsToShowLabel2.CreateControl(this, ManagerText("Dialog_ST_ShowNumRevs2"),
+                                                kManagerAutomaticWidth) &&
            AddRightControl(&fRevisionsToShowField, &fRevisionsToShowLabel2) &&
-           fInsertRevBlockBox.CreateControl(this, RvText("Dialog_CB_ShowRev"), true) &&
+           fInsertRevBlockBox.CreateControl(this, ManagerText("Dialog_CB_ShowRev"), true) &&
            AddBelowControl(&fRevisionsToShowLabel, &fInsertRevBlockBox) &&
-           fShowZoneBox.CreateControl(this, RvText("Dialog_CB_ShowZone"), true) &&
+           fShowZoneBox.CreateControl(this, ManagerText("Dialog_CB_ShowZone"), true) &&
            AddBelowControl(&fInsertRevBlockBox, &fShowZoneBox);
 }
 
 bool CRV_Dialog::CreateIssuesPane() {
-    return fIssuesList.CreateControl(this, kEntryListWidth, kEntryListHeight) &&
+    return fIssuesList.CreateControl(this, kManagerEntryListWidth, kManagerEntryListHeight) &&
            AddFirstGroupControl(&fIssuesPane, &fIssuesList) &&
-           fAddIssue.CreateControl(this, TXResource(kHostMisc, "143")) &&
+           fAddIssue.CreateControl(this, TXResource(kManagerHostMisc, "143")) &&
            AddRightControl(&fIssuesList, &fAddIssue) &&
            fEditIssue.CreateControl(this, TXResStr("Dialog", "Edit")) &&
            AddBelowControl(&fAddIssue, &fEditIssue) &&
            fRemoveIssues.CreateControl(this, TXResStr("Dialog", "Remove")) &&
            AddBelowControl(&fEditIssue, &fRemoveIssues) &&
-           fIssueNumberingLabel.CreateControl(this, RvText("Dialog_ST_Use"), kAutomaticWidth) &&
+           fIssueNumberingLabel.CreateControl(this, ManagerText("Dialog_ST_Use"), kManagerAutomaticWidth) &&
            AddBelowControl(&fIssuesList, &fIssueNumberingLabel) &&
-           fIssueNumberingMenu.CreateControl(this, kPullDownWidth) &&
+           fIssueNumberingMenu.CreateControl(this, kManagerPullDownWidth) &&
            AddRightControl(&fIssueNumberingLabel, &fIssueNumberingMenu) &&
-           fIssueNumberingLabel2.CreateControl(this, RvText("Dialog_ST_Use2"), kAutomaticWidth) &&
+           fIssueNumberingLabel2.CreateControl(this, ManagerText("Dialog_ST_Use2"), kManagerAutomaticWidth) &&
            AddRightControl(&fIssueNumberingMenu, &fIssueNumberingLabel2) &&
-           fIssuesToShowLabel.CreateControl(this, RvText("Dialog_ST_ShowNumIss"), kAutomaticWidth) &&
+           fIssuesToShowLabel.CreateControl(this, ManagerText("Dialog_ST_ShowNumIss"),
+                                            kManagerAutomaticWidth) &&
            AddBelowControl(&fIssueNumberingLabel, &fIssuesToShowLabel) &&
-           fIssuesToShowField.CreateControl(this, 0, kCountWidth) &&
+           fIssuesToShowField.CreateControl(this, 0, kManagerCountWidth) &&
            AddRightControl(&fIssuesToShowLabel, &fIssuesToShowField) &&
-           fIssuesToShowLabel2.CreateControl(this, RvText("Dialog_ST_ShowNumIss2"), kAutomaticWidth) &&
+           fIssuesToShowLabel2.CreateControl(this, ManagerText("Dialog_ST_ShowNumIss2"),
+                                             kManagerAutomaticWidth) &&
            AddRightControl(&fIssuesToShowField, &fIssuesToShowLabel2);
 }
 
@@ -187,42 +199,45 @@ bool CRV_Dialog::CreateSettingsPage() {
         fRevisionMode == kGlobal ? "Dialog_ET_ModusExplanationGlobal" : "Dialog_ET_ModusExplanationDefault";
     const char* issueText = fIssueMode == kGlobal ? "Dialog_ET_IssModusExplanationGlobal"
                                                   : "Dialog_ET_IssModusExplanationDefault";
-    return fRevisionModeGroup.CreateControl(this, RvText("Dialog_GB_Modus"), true) &&
+    return fRevisionModeGroup.CreateControl(this, ManagerText("Dialog_GB_Modus"), true) &&
            AddFirstGroupControl(&fSettingsPage, &fRevisionModeGroup) &&
-           fRevisionModeMenu.CreateControl(this, kPullDownWidth) &&
+           fRevisionModeMenu.CreateControl(this, kManagerPullDownWidth) &&
            AddFirstGroupControl(&fRevisionModeGroup, &fRevisionModeMenu) &&
-           fRevisionModeText.CreateControl(this, RvText(revisionText), kExplanationWidth,
-                                           kExplanationLines) &&
+           fRevisionModeText.CreateControl(this, ManagerText(revisionText), kManagerExplanationWidth,
+                                           kManagerExplanationLines) &&
            AddRightControl(&fRevisionModeMenu, &fRevisionModeText) &&
-           fResetRevisions.CreateControl(this, RvText("Dialog_PB_ResetRevisions")) &&
+           fResetRevisions.CreateControl(this, ManagerText("Dialog_PB_ResetRevisions")) &&
            AddBelowControl(&fRevisionModeText, &fResetRevisions) &&
-           fIssueModeGroup.CreateControl(this, RvText("Dialog_GB_IssModus"), true) &&
+           fIssueModeGroup.CreateControl(this, ManagerText("Dialog_GB_IssModus"), true) &&
            AddBelowControl(&fRevisionModeGroup, &fIssueModeGroup) &&
-           fIssueModeMenu.CreateControl(this, kPullDownWidth) &&
+           fIssueModeMenu.CreateControl(this, kManagerPullDownWidth) &&
            AddFirstGroupControl(&fIssueModeGroup, &fIssueModeMenu) &&
-           fIssueModeText.CreateControl(this, RvText(issueText), kExplanationWidth, kExplanationLines) &&
+           fIssueModeText.CreateControl(this, ManagerText(issueText), kManagerExplanationWidth,
+                                        kManagerExplanationLines) &&
            AddRightControl(&fIssueModeMenu, &fIssueModeText) &&
-           fResetIssues.CreateControl(this, RvText("Dialog_PB_IssReset")) &&
+           fResetIssues.CreateControl(this, ManagerText("Dialog_PB_IssReset")) &&
            AddBelowControl(&fIssueModeText, &fResetIssues) &&
-           fSettingsGroup.CreateControl(this, RvText("Dialog_GB_GlobalSettings"), true) &&
+           fSettingsGroup.CreateControl(this, ManagerText("Dialog_GB_GlobalSettings"), true) &&
            AddBelowControl(&fIssueModeGroup, &fSettingsGroup) &&
-           fIncrementOnAddBox.CreateControl(this, RvText("Dialog_CB_IncrementNumOnAdd")) &&
+           fIncrementOnAddBox.CreateControl(this, ManagerText("Dialog_CB_IncrementNumOnAdd")) &&
            AddFirstGroupControl(&fSettingsGroup, &fIncrementOnAddBox) &&
-           fDateNotationLabel.CreateControl(this, RvText("Dialog_ST_DateNotation"), kLabelWidth) &&
+           fDateNotationLabel.CreateControl(this, ManagerText("Dialog_ST_DateNotation"),
+                                            kManagerLabelWidth) &&
            AddBelowControl(&fIncrementOnAddBox, &fDateNotationLabel) &&
-           fDateNotationField.CreateControl(this, Names::kDefaultDateNotation, kLabelWidth) &&
+           fDateNotationField.CreateControl(this, Names::kDefaultDateNotation, kManagerLabelWidth) &&
            AddRightControl(&fDateNotationLabel, &fDateNotationField) &&
-           fRecordNameLabel.CreateControl(this, RvText("Dialog_ST_TB_RecordName"), kLabelWidth) &&
+           fRecordNameLabel.CreateControl(this, ManagerText("Dialog_ST_TB_RecordName"), kManagerLabelWidth) &&
            AddBelowControl(&fDateNotationLabel, &fRecordNameLabel) &&
-           fRecordNameField.CreateControl(this, "DefaultValue", kNameWidth) &&
+           fRecordNameField.CreateControl(this, "DefaultValue", kManagerNameWidth) &&
            AddRightControl(&fRecordNameLabel, &fRecordNameField) &&
-           fLastRevisionFieldLabel.CreateControl(this, RvText("Dialog_ST_TBRFN_LastRevision"), kLabelWidth) &&
+           fLastRevisionFieldLabel.CreateControl(this, ManagerText("Dialog_ST_TBRFN_LastRevision"),
+                                                 kManagerLabelWidth) &&
            AddBelowControl(&fRecordNameLabel, &fLastRevisionFieldLabel) &&
-           fLastRevisionFieldField.CreateControl(this, "DefaultValue", kNameWidth) &&
+           fLastRevisionFieldField.CreateControl(this, "DefaultValue", kManagerNameWidth) &&
            AddRightControl(&fLastRevisionFieldLabel, &fLastRevisionFieldField) &&
-           fDateFieldLabel.CreateControl(this, RvText("Dialog_ST_TBRFN_Date"), kLabelWidth) &&
+           fDateFieldLabel.CreateControl(this, ManagerText("Dialog_ST_TBRFN_Date"), kManagerLabelWidth) &&
            AddBelowControl(&fLastRevisionFieldLabel, &fDateFieldLabel) &&
-           fDateFieldField.CreateControl(this, "DefaultValue", kNameWidth) &&
+           fDateFieldField.CreateControl(this, "DefaultValue", kManagerNameWidth) &&
            AddRightControl(&fDateFieldLabel, &fDateFieldField);
 }
 
@@ -265,7 +280,7 @@ void CRV_Dialog::SetHelpTexts() {
     };
     SetHelpText(kDefaultButtonID, TXResStr("Dialog", "Ok_Help"));
     for (const SHelp& help : kHelps)
-        SetHelpText(help.control, RvText(help.key));
+        SetHelpText(help.control, ManagerText(help.key));
 }
 
 void CRV_Dialog::OnSetUpEvent() {
@@ -280,16 +295,16 @@ void CRV_Dialog::OnSetUpEvent() {
 }
 
 void CRV_Dialog::SetUpLists() {
-    SetUpList(fBordersList, kBorderColumns);
-    SetUpList(fRevisionsList, kRevisionColumns);
-    SetUpList(fIssuesList, kIssueColumns);
+    SetUpManagerList(fBordersList, kManagerBorderColumns);
+    SetUpManagerList(fRevisionsList, kManagerRevisionColumns);
+    SetUpManagerList(fIssuesList, kManagerIssueColumns);
 }
 
 void CRV_Dialog::SetUpPullDowns() {
-    FillPullDown(fRevisionNumberingMenu, "Dialog_PD_CharMode_I1", "Dialog_PD_CharMode_I2", kDigits);
-    FillPullDown(fIssueNumberingMenu, "Dialog_PD_CharMode_I1", "Dialog_PD_CharMode_I2", kDigits);
-    FillPullDown(fRevisionModeMenu, "Dialog_PD_RevMode_I1", "Dialog_PD_RevMode_I2", fRevisionMode);
-    FillPullDown(fIssueModeMenu, "Dialog_PD_RevMode_I1", "Dialog_PD_RevMode_I2", fIssueMode);
+    FillManagerPullDown(fRevisionNumberingMenu, "Dialog_PD_CharMode_I1", "Dialog_PD_CharMode_I2", kDigits);
+    FillManagerPullDown(fIssueNumberingMenu, "Dialog_PD_CharMode_I1", "Dialog_PD_CharMode_I2", kDigits);
+    FillManagerPullDown(fRevisionModeMenu, "Dialog_PD_RevMode_I1", "Dialog_PD_RevMode_I2", fRevisionMode);
+    FillManagerPullDown(fIssueModeMenu, "Dialog_PD_RevMode_I1", "Dialog_PD_RevMode_I2", fIssueMode);
 }
 
 void CRV_Dialog::OnSetDownEvent() {
@@ -409,10 +424,10 @@ void CRV_Dialog::ChangeMode(TControlID control) {
 }
 
 void CRV_Dialog::ShowModeExplanations() {
-    fRevisionModeText.SetText(RvText(fRevisionMode == kGlobal ? "Dialog_ET_ModusExplanationGlobal"
-                                                              : "Dialog_ET_ModusExplanationDefault"));
-    fIssueModeText.SetText(RvText(fIssueMode == kGlobal ? "Dialog_ET_IssModusExplanationGlobal"
-                                                        : "Dialog_ET_IssModusExplanationDefault"));
+    fRevisionModeText.SetText(ManagerText(fRevisionMode == kGlobal ? "Dialog_ET_ModusExplanationGlobal"
+                                                                   : "Dialog_ET_ModusExplanationDefault"));
+    fIssueModeText.SetText(ManagerText(fIssueMode == kGlobal ? "Dialog_ET_IssModusExplanationGlobal"
+                                                             : "Dialog_ET_IssModusExplanationDefault"));
 }
 
 void CRV_Dialog::ChangeNumbering(TControlID control) {
@@ -432,17 +447,17 @@ void CRV_Dialog::GetCustomSettings() {
     const VWFC::VWObjects::VWRecordFormatObj format(fFormats.settings);
     bool revisionsPerBorder = true;
     bool issuesPerBorder = true;
-    ReadSetting(format, Names::kUseRevDefaultModus, revisionsPerBorder);
-    ReadSetting(format, Names::kUseIssDefaultModus, issuesPerBorder);
+    ReadManagerSetting(format, Names::kUseRevDefaultModus, revisionsPerBorder);
+    ReadManagerSetting(format, Names::kUseIssDefaultModus, issuesPerBorder);
     if (!revisionsPerBorder)
         fRevisionMode = kGlobal;
     if (!issuesPerBorder)
         fIssueMode = kGlobal;
-    ReadSetting(format, Names::kIncrementNumOnAdd, fIncrementOnAdd);
-    ReadSetting(format, Names::kDateNotation, fDateNotation);
-    ReadSetting(format, Names::kTBRecordName, fTitleBlockRecordName);
-    ReadSetting(format, Names::kTBRFN_LastRevision, fLastRevisionFieldName);
-    ReadSetting(format, Names::kTBRFN_Date, fDateFieldName);
+    ReadManagerSetting(format, Names::kIncrementNumOnAdd, fIncrementOnAdd);
+    ReadManagerSetting(format, Names::kDateNotation, fDateNotation);
+    ReadManagerSetting(format, Names::kTBRecordName, fTitleBlockRecordName);
+    ReadManagerSetting(format, Names::kTBRFN_LastRevision, fLastRevisionFieldName);
+    ReadManagerSetting(format, Names::kTBRFN_Date, fDateFieldName);
 }
 
 void CRV_Dialog::SetCustomSettings() {

@@ -40,10 +40,11 @@ public:
 
 class CRV_Dialog : public VWFC::VWUI::VWDialog {
 public:
-    // Binds the controls, makes sure the formats exist and reads the settings.
+    // Makes sure the formats exist and reads the settings.
     CRV_Dialog();
     ~CRV_Dialog() override;
 
+    void OnDDXInitialize() override;
     bool CreateDialogLayout() override;
     // Columns, pull-down items, the drawing borders; the revisions page shown first.
     void OnSetUpEvent() override;

@@ -55,9 +55,9 @@ namespace {
 
 // How an entry type is stored and shown: its slot access and the columns of its list row (after the row
 // text, which is the number).
-template <class Entry> struct EntryAccess;
+template <class Entry> struct ManagerEntryAccess;
 
-template <> struct EntryAccess<Revision> {
+template <> struct ManagerEntryAccess<Revision> {
     static Revision Read(MCObjectHandle recordOrFormat, int32_t slot) {
         return ReadRevision(recordOrFormat, slot);
     }
@@ -84,7 +84,7 @@ template <> struct EntryAccess<Revision> {
     }
 };
 
-template <> struct EntryAccess<Issue> {
+template <> struct ManagerEntryAccess<Issue> {
     static Issue Read(MCObjectHandle recordOrFormat, int32_t slot) { return ReadIssue(recordOrFormat, slot); }
     static bool Write(const Issue& entry, MCObjectHandle recordOrFormat) {
         return WriteIssue(entry, recordOrFormat);
@@ -109,22 +109,22 @@ template <> struct EntryAccess<Issue> {
     }
 };
 
-bool IsRecord(MCObjectHandle handle) {
+bool IsManagerRecord(MCObjectHandle handle) {
     return VWRecordObj::IsRecordObject(handle);
 }
-bool IsFormat(MCObjectHandle handle) {
+bool IsManagerFormat(MCObjectHandle handle) {
     return VWRecordFormatObj::IsRecordFormatObject(handle);
 }
 
 // An entry of the number with empty texts: written, it clears the slot.
-template <class Entry> Entry EmptyEntry(int32_t slot) {
+template <class Entry> Entry EmptyManagerEntry(int32_t slot) {
     Entry entry;
     entry.number = TXString::ToStringInt(slot);
     return entry;
 }
 
 // The title block's count of shown entries, raised by one.
-void RaiseCount(MCObjectHandle titleBlock, const char* parameter) {
+void RaiseShownCount(MCObjectHandle titleBlock, const char* parameter) {
     VWParametricObj object(titleBlock);
     object.SetParamLong(parameter, object.GetParamLong(parameter) + 1);
 }
@@ -147,7 +147,7 @@ template <class Entry> Entry CRV_Dialog::RowEntry(VWListBrowserCtrl& list, int32
     Entry entry;
     const TXString shown = list.GetItemOriginalName(row);
     entry.number = this->*KindOf<Entry>().numbering == kLetters ? LetterToNumber(shown) : shown;
-    EntryAccess<Entry>::ReadRow(list, row, entry);
+    ManagerEntryAccess<Entry>::ReadRow(list, row, entry);
     return entry;
 }
 
@@ -157,24 +157,24 @@ template <class Entry> void CRV_Dialog::LoadEntries() {
     list.DeleteAllRows();
     const MCObjectHandle active = ActiveRecord<Entry>();
     const bool global = this->*kind.mode == kGlobal;
-    if (global ? !IsFormat(active) : !IsRecord(active))
+    if (global ? !IsManagerFormat(active) : !IsManagerRecord(active))
         return;
     const std::vector<DrawingBorderStruct> selected = SelectedBorders();
     for (int32_t slot = 1; slot <= kDrawingBorderSlots; ++slot) {
-        Entry entry = EntryAccess<Entry>::Read(active, slot);
+        Entry entry = ManagerEntryAccess<Entry>::Read(active, slot);
         if (!entry.IsFilled())
             continue;
         // Several borders show together only the slots they share.
         const bool shared = global || std::ranges::all_of(selected, [&](const DrawingBorderStruct& border) {
                                 const MCObjectHandle record = border.*kind.record;
-                                return record == active || !IsRecord(record) ||
-                                       EntryAccess<Entry>::Read(record, slot).Equals(entry);
+                                return record == active || !IsManagerRecord(record) ||
+                                       ManagerEntryAccess<Entry>::Read(record, slot).Equals(entry);
                             });
         if (!shared)
             continue;
         entry.number = ShownNumber<Entry>(TXString::ToStringInt(slot));
         const int32_t row = list.AddRow(entry.number);
-        EntryAccess<Entry>::FillRow(list, row, entry);
+        ManagerEntryAccess<Entry>::FillRow(list, row, entry);
     }
 }
 
@@ -215,8 +215,8 @@ template <class Entry> void CRV_Dialog::AddEditEntry(bool add) {
     // Stores the entry in one record; an edited entry keeps what the list does not show of its slot.
     const auto store = [add](Entry stored, MCObjectHandle record) {
         if (!add)
-            EntryAccess<Entry>::KeepStored(stored, record);
-        return EntryAccess<Entry>::Write(stored, record);
+            ManagerEntryAccess<Entry>::KeepStored(stored, record);
+        return ManagerEntryAccess<Entry>::Write(stored, record);
     };
     bool raised = false;
     if (global) {
@@ -229,7 +229,7 @@ template <class Entry> void CRV_Dialog::AddEditEntry(bool add) {
         store(entry, fFormats.*kind.globalList);
         for (const DrawingBorderStruct& border : fDrawingBorders) {
             if (store(entry, border.*kind.record) && add) {
-                RaiseCount(border.titleBlock, kind.countParameter);
+                RaiseShownCount(border.titleBlock, kind.countParameter);
                 raised = true;
             }
             VWFC::VWObjects::VWObject(border.titleBlock).ResetObject();
@@ -240,12 +240,12 @@ template <class Entry> void CRV_Dialog::AddEditEntry(bool add) {
             bool stored = false;
             if (!add) {
                 stored = store(entry, record);
-            } else if (const std::optional<int32_t> slot = EntryAccess<Entry>::FirstFree(record)) {
+            } else if (const std::optional<int32_t> slot = ManagerEntryAccess<Entry>::FirstFree(record)) {
                 entry.number = TXString::ToStringInt(*slot);
                 stored = store(entry, record);
             }
             if (stored && add && fIncrementOnAdd) {
-                RaiseCount(border.titleBlock, kind.countParameter);
+                RaiseShownCount(border.titleBlock, kind.countParameter);
                 raised = true;
             }
             VWFC::VWObjects::VWObject(border.titleBlock).ResetObject();
@@ -266,35 +266,35 @@ template <class Entry> void CRV_Dialog::ClearSelectedEntries() {
         slots.push_back(RowEntry<Entry>(list, row).number.atoi());
     const auto clear = [&slots](MCObjectHandle recordOrFormat) {
         for (const int32_t slot : slots)
-            EntryAccess<Entry>::Write(EmptyEntry<Entry>(slot), recordOrFormat);
+            ManagerEntryAccess<Entry>::Write(EmptyManagerEntry<Entry>(slot), recordOrFormat);
     };
     std::vector<int32_t> ascending = slots;
     std::ranges::sort(ascending);
     const MCObjectHandle active = ActiveRecord<Entry>();
     if (this->*kind.mode == kGlobal) {
-        if (!IsFormat(active))
+        if (!IsManagerFormat(active))
             return;
         clear(active);
-        EntryAccess<Entry>::CloseGaps(active, ascending);
+        ManagerEntryAccess<Entry>::CloseGaps(active, ascending);
         // Every border numbers its entries as the drawing-wide list does: the same gaps close in each.
         for (const DrawingBorderStruct& border : fDrawingBorders) {
             VWParametricObj titleBlock(border.titleBlock);
             const int32_t count = titleBlock.GetParamLong(kind.countParameter);
             titleBlock.SetParamLong(kind.countParameter, std::max(0, count - int32_t(slots.size())));
             clear(border.*kind.record);
-            EntryAccess<Entry>::CloseGaps(border.*kind.record, ascending);
+            ManagerEntryAccess<Entry>::CloseGaps(border.*kind.record, ascending);
             titleBlock.ResetObject();
         }
     } else {
         for (const DrawingBorderStruct& border : SelectedBorders()) {
             const MCObjectHandle record = border.*kind.record;
-            if (!IsRecord(record))
+            if (!IsManagerRecord(record))
                 continue;
             VWParametricObj titleBlock(border.titleBlock);
             const int32_t count = titleBlock.GetParamLong(kind.countParameter);
             clear(record);
             titleBlock.SetParamLong(kind.countParameter, std::max(0, count - int32_t(slots.size())));
-            EntryAccess<Entry>::CloseGaps(record, ascending);
+            ManagerEntryAccess<Entry>::CloseGaps(record, ascending);
             titleBlock.ResetObject();
         }
     }
@@ -315,11 +315,11 @@ TXString CRV_Dialog::GetIssString(const TXString& number) const {
 }
 void CRV_Dialog::AddRevisionRow(VWListBrowserCtrl* list, const Revision& revision) {
     if (list)
-        EntryAccess<Revision>::FillRow(*list, list->AddRow(revision.number), revision);
+        ManagerEntryAccess<Revision>::FillRow(*list, list->AddRow(revision.number), revision);
 }
 void CRV_Dialog::AddIssueRow(VWListBrowserCtrl* list, const Issue& issue) {
     if (list)
-        EntryAccess<Issue>::FillRow(*list, list->AddRow(issue.number), issue);
+        ManagerEntryAccess<Issue>::FillRow(*list, list->AddRow(issue.number), issue);
 }
 Revision CRV_Dialog::GetRevision(VWListBrowserCtrl& list, int32_t row) const {
     return RowEntry<Revision>(list, row);
@@ -350,9 +350,9 @@ void CRV_Dialog::ClearAllDBRevisions() {
     if (fDrawingBorders.empty())
         return;
     for (const DrawingBorderStruct& border : fDrawingBorders) {
-        if (IsRecord(border.revisionRecord))
+        if (IsManagerRecord(border.revisionRecord))
             for (int32_t slot = 1; slot <= kDrawingBorderSlots; ++slot)
-                WriteRevision(EmptyEntry<Revision>(slot), border.revisionRecord);
+                WriteRevision(EmptyManagerEntry<Revision>(slot), border.revisionRecord);
         VWParametricObj titleBlock(border.titleBlock);
         titleBlock.SetParamLong(Names::kNumRevsToShow, 0);
         titleBlock.ResetObject();

@@ -45,7 +45,7 @@ struct LayerSettings {
     // the layer, as it does on paper at that scale.
     double scale = 1;
     // What the user wrote about the layer in its settings (a sheet's title, for one).
-    TXString description;
+    TXString description{};
     friend bool operator==(const LayerSettings&, const LayerSettings&) = default;
 };
 
