@@ -139,30 +139,10 @@ bool CRV_Dialog::CreateBordersPage() {
 }
 
 bool CRV_Dialog::CreateRevisionsPane() {
-    return fRevisionsList.CreateControl(this, kManagerEntryListWidth, kManagerEntryListHeight) &&
-           AddFirstGroupControl(&fRevisionsPane, &fRevisionsList) &&
-           fAddRevision.CreateControl(this, TXResource(kManagerHostMisc, "143")) &&
-           AddRightControl(&fRevisionsList, &fAddRevision) &&
-           fEditRevision.CreateControl(this, TXResStr("Dialog", "Edit")) &&
-           AddBelowControl(&fAddRevision, &fEditRevision) &&
-           fRemoveRevisions.CreateControl(this, TXResStr("Dialog", "Remove")) &&
-           AddBelowControl(&fEditRevision, &fRemoveRevisions) &&
-           fRevisionNumberingLabel.CreateControl(this, ManagerText("Dialog_ST_Use"),
-                                                 kManagerAutomaticWidth) &&
-           AddBelowControl(&fRevisionsList, &fRevisionNumberingLabel) &&
-           fRevisionNumberingMenu.CreateControl(this, kManagerPullDownWidth) &&
-           AddRightControl(&fRevisionNumberingLabel, &fRevisionNumberingMenu) &&
-           fRevisionNumberingLabel2.CreateControl(this, ManagerText("Dialog_ST_Use2"),
-                                                  kManagerAutomaticWidth) &&
-           AddRightControl(&fRevisionNumberingMenu, &fRevisionNumberingLabel2) &&
-           fRevisionsToShowLabel.CreateControl(this, ManagerText("Dialog_ST_ShowNumRevs1"),
-                                               kManagerAutomaticWidth) &&
-           AddBelowControl(&fRevisionNumberingLabel, &fRevisionsToShowLabel) &&
-           fRevisionsToShowField.CreateControl(this, 0, kManagerCountWidth) &&
-           AddRightControl(&fRevisionsToShowLabel, &fRevisionsToShowField) &&
-           fRevisionsToShowLabel2.CreateControl(this, ManagerText("Dialog_ST_ShowNumRevs2"),
-                                                kManagerAutomaticWidth) &&
-           AddRightControl(&fRevisionsToShowField, &fRevisionsToShowLabel2) &&
+    return CreateEntryPane({&fRevisionsPane, &fRevisionsList, &fAddRevision, &fEditRevision,
+                            &fRemoveRevisions, &fRevisionNumberingLabel, &fRevisionNumberingMenu,
+                            &fRevisionNumberingLabel2, &fRevisionsToShowLabel, &fRevisionsToShowField,
+                            &fRevisionsToShowLabel2, "Dialog_ST_ShowNumRevs1", "Dialog_ST_ShowNumRevs2"}) &&
            fInsertRevBlockBox.CreateControl(this, ManagerText("Dialog_CB_ShowRev"), true) &&
            AddBelowControl(&fRevisionsToShowLabel, &fInsertRevBlockBox) &&
            fShowZoneBox.CreateControl(this, ManagerText("Dialog_CB_ShowZone"), true) &&
@@ -170,28 +150,33 @@ bool CRV_Dialog::CreateRevisionsPane() {
 }
 
 bool CRV_Dialog::CreateIssuesPane() {
-    return fIssuesList.CreateControl(this, kManagerEntryListWidth, kManagerEntryListHeight) &&
-           AddFirstGroupControl(&fIssuesPane, &fIssuesList) &&
-           fAddIssue.CreateControl(this, TXResource(kManagerHostMisc, "143")) &&
-           AddRightControl(&fIssuesList, &fAddIssue) &&
-           fEditIssue.CreateControl(this, TXResStr("Dialog", "Edit")) &&
-           AddBelowControl(&fAddIssue, &fEditIssue) &&
-           fRemoveIssues.CreateControl(this, TXResStr("Dialog", "Remove")) &&
-           AddBelowControl(&fEditIssue, &fRemoveIssues) &&
-           fIssueNumberingLabel.CreateControl(this, ManagerText("Dialog_ST_Use"), kManagerAutomaticWidth) &&
-           AddBelowControl(&fIssuesList, &fIssueNumberingLabel) &&
-           fIssueNumberingMenu.CreateControl(this, kManagerPullDownWidth) &&
-           AddRightControl(&fIssueNumberingLabel, &fIssueNumberingMenu) &&
-           fIssueNumberingLabel2.CreateControl(this, ManagerText("Dialog_ST_Use2"), kManagerAutomaticWidth) &&
-           AddRightControl(&fIssueNumberingMenu, &fIssueNumberingLabel2) &&
-           fIssuesToShowLabel.CreateControl(this, ManagerText("Dialog_ST_ShowNumIss"),
-                                            kManagerAutomaticWidth) &&
-           AddBelowControl(&fIssueNumberingLabel, &fIssuesToShowLabel) &&
-           fIssuesToShowField.CreateControl(this, 0, kManagerCountWidth) &&
-           AddRightControl(&fIssuesToShowLabel, &fIssuesToShowField) &&
-           fIssuesToShowLabel2.CreateControl(this, ManagerText("Dialog_ST_ShowNumIss2"),
-                                             kManagerAutomaticWidth) &&
-           AddRightControl(&fIssuesToShowField, &fIssuesToShowLabel2);
+    return CreateEntryPane({&fIssuesPane, &fIssuesList, &fAddIssue, &fEditIssue, &fRemoveIssues,
+                            &fIssueNumberingLabel, &fIssueNumberingMenu, &fIssueNumberingLabel2,
+                            &fIssuesToShowLabel, &fIssuesToShowField, &fIssuesToShowLabel2,
+                            "Dialog_ST_ShowNumIss", "Dialog_ST_ShowNumIss2"});
+}
+
+bool CRV_Dialog::CreateEntryPane(const SEntryPane& pane) {
+    return pane.list->CreateControl(this, kManagerEntryListWidth, kManagerEntryListHeight) &&
+           AddFirstGroupControl(pane.pane, pane.list) &&
+           pane.add->CreateControl(this, TXResource(kManagerHostMisc, "143")) &&
+           AddRightControl(pane.list, pane.add) &&
+           pane.edit->CreateControl(this, TXResStr("Dialog", "Edit")) &&
+           AddBelowControl(pane.add, pane.edit) &&
+           pane.remove->CreateControl(this, TXResStr("Dialog", "Remove")) &&
+           AddBelowControl(pane.edit, pane.remove) &&
+           pane.numberingLabel->CreateControl(this, ManagerText("Dialog_ST_Use"), kManagerAutomaticWidth) &&
+           AddBelowControl(pane.list, pane.numberingLabel) &&
+           pane.numbering->CreateControl(this, kManagerPullDownWidth) &&
+           AddRightControl(pane.numberingLabel, pane.numbering) &&
+           pane.numberingLabel2->CreateControl(this, ManagerText("Dialog_ST_Use2"), kManagerAutomaticWidth) &&
+           AddRightControl(pane.numbering, pane.numberingLabel2) &&
+           pane.countLabel->CreateControl(this, ManagerText(pane.countKey), kManagerAutomaticWidth) &&
+           AddBelowControl(pane.numberingLabel, pane.countLabel) &&
+           pane.count->CreateControl(this, 0, kManagerCountWidth) &&
+           AddRightControl(pane.countLabel, pane.count) &&
+           pane.countLabel2->CreateControl(this, ManagerText(pane.countKey2), kManagerAutomaticWidth) &&
+           AddRightControl(pane.count, pane.countLabel2);
 }
 
 bool CRV_Dialog::CreateSettingsPage() {

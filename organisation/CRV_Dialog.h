@@ -170,6 +170,24 @@ private:
     bool CreateBordersPage();
     bool CreateRevisionsPane();
     bool CreateIssuesPane();
+    // The controls both entry panes have: the list with its add, edit and remove buttons, the numbering and
+    // the count of entries shown, each pull-down and field between its two labels.
+    struct SEntryPane {
+        VWFC::VWUI::VWTabPaneCtrl* pane;
+        VWFC::VWUI::VWListBrowserCtrlExt* list;
+        VWFC::VWUI::VWPushButtonCtrl* add;
+        VWFC::VWUI::VWPushButtonCtrl* edit;
+        VWFC::VWUI::VWPushButtonCtrl* remove;
+        VWFC::VWUI::VWStaticTextCtrl* numberingLabel;
+        VWFC::VWUI::VWPullDownMenuCtrl* numbering;
+        VWFC::VWUI::VWStaticTextCtrl* numberingLabel2;
+        VWFC::VWUI::VWStaticTextCtrl* countLabel;
+        VWFC::VWUI::VWEditIntegerCtrl* count;
+        VWFC::VWUI::VWStaticTextCtrl* countLabel2;
+        const char* countKey;
+        const char* countKey2;
+    };
+    bool CreateEntryPane(const SEntryPane& pane);
     bool CreateSettingsPage();
     void SetHelpTexts();
     void SetUpLists();

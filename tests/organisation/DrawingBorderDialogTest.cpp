@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 using DrawingBorderDialog = DrawingBorderManagerFixture;
 
 // A text of the manager's string table as the user reads it.
-std::string Text(const char* key) {
+std::string ManagerString(const char* key) {
     return TXResStr("OrganisationDrawingborders", key).GetStdString();
 }
 using DrawingBorderCommand = HostFixture;
@@ -115,13 +115,13 @@ TEST_F(DrawingBorderDialog, AModeChangeIsStoredAtOnceAndShownWhenReopened) {
         EXPECT_FALSE(SettingFlag(kUseIssDefaultModus)) << "stored at once";
         EXPECT_TRUE(user.Choose(Manager::kRevisionMode, Manager::kGlobal));
         EXPECT_FALSE(SettingFlag(kUseRevDefaultModus));
-        EXPECT_EQ(user.Value(Manager::kRevisionModeText), Text("Dialog_ET_ModusExplanationGlobal"));
+        EXPECT_EQ(user.Value(Manager::kRevisionModeText), ManagerString("Dialog_ET_ModusExplanationGlobal"));
         EXPECT_THAT(Column(user, Manager::kRevisions, 2), ElementsAre("Global 1"));
         EXPECT_TRUE(user.OK());
     });
     RunManager([](DialogUser& user) {
-        EXPECT_EQ(user.Value(Manager::kIssueMode), Text("Dialog_PD_RevMode_I2"));
-        EXPECT_EQ(user.Value(Manager::kIssueModeText), Text("Dialog_ET_IssModusExplanationGlobal"));
+        EXPECT_EQ(user.Value(Manager::kIssueMode), ManagerString("Dialog_PD_RevMode_I2"));
+        EXPECT_EQ(user.Value(Manager::kIssueModeText), ManagerString("Dialog_ET_IssModusExplanationGlobal"));
         EXPECT_FALSE(user.Control(Manager::kIssueModeText)->enabled);
         EXPECT_TRUE(user.OK());
     });
@@ -188,7 +188,7 @@ TEST_F(DrawingBorderDialog, ASettingsNameOfNoFormatAndALostRecordLeaveTheDialogW
     gSDK->DeleteObject(Issues(border2));
     AnswerEntry("Stairs", "1 May");
     RunManager([](DialogUser& user) {
-        EXPECT_EQ(user.Value(Manager::kRevisionMode), Text("Dialog_PD_RevMode_I1"));
+        EXPECT_EQ(user.Value(Manager::kRevisionMode), ManagerString("Dialog_PD_RevMode_I1"));
         EXPECT_EQ(user.Value(Manager::kDateNotation), "");
         EXPECT_TRUE(user.SelectRows(Manager::kBorders, {0, 1}));
         EXPECT_TRUE(user.Press(Manager::kAddRevision));
