@@ -514,6 +514,16 @@ void CRV_Dialog::GetDBSettings() {
     }
 }
 
+void CRV_Dialog::ShowMembersKeepingMixedBoxes() {
+    const bool revisionBlockMixed = fInsertRevBlockBox.GetThreeState() == 2;
+    const bool zoneMixed = fShowZoneBox.GetThreeState() == 2;
+    PushBoundValues();
+    if (revisionBlockMixed)
+        fInsertRevBlockBox.SetThreeState(2);
+    if (zoneMixed)
+        fShowZoneBox.SetThreeState(2);
+}
+
 void CRV_Dialog::UpdateDBSettings() {
     const bool revisionBlockMixed = fInsertRevBlockBox.GetThreeState() == 2;
     const bool zoneMixed = fShowZoneBox.GetThreeState() == 2;

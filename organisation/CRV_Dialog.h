@@ -201,6 +201,9 @@ private:
     // The numbering into the selected borders, the list of the changed kind and the title-block records.
     void ChangeNumbering(TControlID control);
     void ShowModeExplanations();
+    // Every member in its control again; a check box standing for differing borders stays mixed, so that
+    // a later change of the display settings does not write the first border's value into the others.
+    void ShowMembersKeepingMixedBoxes();
     // The selected borders, in the list's selection order.
     std::vector<DrawingBorderStruct> SelectedBorders() const;
 

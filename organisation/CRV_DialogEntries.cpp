@@ -253,7 +253,7 @@ template <class Entry> void CRV_Dialog::AddEditEntry(bool add) {
     }
     if (raised) {
         ++(this->*kind.count);
-        PushBoundValues();
+        ShowMembersKeepingMixedBoxes();
     }
     LoadEntries<Entry>();
 }

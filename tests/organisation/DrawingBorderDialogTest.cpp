@@ -78,8 +78,9 @@ TEST_F(DrawingBorderDialog, ControlsAreEnabledByTheBordersAndRowsSelected) {
     }
 }
 
-// Two title blocks that differ show mixed check boxes; a change then writes the first one's numbering and
-// counts into both, and leaves alone what a mixed box stands for.
+// Two title blocks that differ show mixed check boxes, also after an added revision has raised the counts
+// shown; a change then writes the first one's numbering and counts into both, and leaves alone what a mixed
+// box stands for.
 TEST_F(DrawingBorderDialog, DifferingBordersShowMixedBoxesAndTakeTheFirstOnesValues) {
     SetFlag(border1, kInsertRevBlock, true);
     SetFlag(border2, kInsertRevBlock, false);
@@ -88,11 +89,15 @@ TEST_F(DrawingBorderDialog, DifferingBordersShowMixedBoxesAndTakeTheFirstOnesVal
     SetFlag(border1, kUseNumForRev, false);
     SetParameter(border1, kNumRevsToShow, 4);
     SetParameter(border2, kNumRevsToShow, 9);
+    AnswerEntry("Stairs");
     RunManager([](DialogUser& user) {
         EXPECT_TRUE(user.SelectRows(Manager::kBorders, {0, 1}));
         EXPECT_EQ(user.Value(Manager::kInsertRevBlock), "mixed");
         EXPECT_EQ(user.Value(Manager::kShowZone), "mixed");
         EXPECT_EQ(user.Value(Manager::kRevisionNumbering), "letters");
+        EXPECT_TRUE(user.Press(Manager::kAddRevision));
+        EXPECT_EQ(user.Value(Manager::kRevisionsToShow), "5");
+        EXPECT_EQ(user.Value(Manager::kInsertRevBlock), "mixed");
         EXPECT_TRUE(user.Press(Manager::kShowZone));
         EXPECT_TRUE(user.OK());
     });
@@ -102,7 +107,7 @@ TEST_F(DrawingBorderDialog, DifferingBordersShowMixedBoxesAndTakeTheFirstOnesVal
         const VWFC::VWObjects::VWParametricObj titleBlock(border);
         EXPECT_TRUE(titleBlock.GetParamBool(kShowZone));
         EXPECT_FALSE(titleBlock.GetParamBool(kUseNumForRev));
-        EXPECT_EQ(titleBlock.GetParamLong(kNumRevsToShow), 4);
+        EXPECT_EQ(titleBlock.GetParamLong(kNumRevsToShow), 5);
     }
 }
 
