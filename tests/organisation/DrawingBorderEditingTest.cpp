@@ -156,21 +156,25 @@ TEST_F(DrawingBorderEditing, ClearingAllRevisionsEmptiesEveryBorderOnceAndKeepsT
     EXPECT_EQ(app.Alerts()[0].text, TXResStr("OrganisationDrawingborders", "Dialog_PB_ResetRevisions_Popup"));
 }
 
-// The last revision goes into the title-block record named in the settings, into the fields it has.
+// The last revision goes into the title-block record named in the settings, into the fields it has, after
+// the user edits revision 2 or removes both revisions; without revisions the fields are emptied (no letter
+// stands for a missing number).
 TEST_F(DrawingBorderEditing, TheLastRevisionFillsTheFieldsTheTitleBlockRecordHas) {
     struct Case {
         const char* name;
         const char* recordName;
         bool numberField;
         bool useLetters;
+        bool removeAll;
         const char* number;
         const char* date;
     };
     const Case cases[] = {
-        {"no record named", "", true, false, "old", "old"},
-        {"only a date field", "Sheet Info", false, false, "old", "d2"},
-        {"both fields", "Sheet Info", true, false, "2", "d2"},
-        {"both fields, letters", "Sheet Info", true, true, "B", "d2"},
+        {"no record named", "", true, false, false, "old", "old"},
+        {"only a date field", "Sheet Info", false, false, false, "old", "d2"},
+        {"both fields", "Sheet Info", true, false, false, "2", "d2"},
+        {"both fields, letters", "Sheet Info", true, true, false, "B", "d2"},
+        {"no revisions left, letters", "Sheet Info", true, true, true, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,13 +189,19 @@ TEST_F(DrawingBorderEditing, TheLastRevisionFillsTheFieldsTheTitleBlockRecordHas
         settings.SetParamString(kTBRFN_LastRevision, "Revision");
         settings.SetParamString(kTBRFN_Date, "RevDate");
         FillRevisions(Revisions(border1), {1, 2});
-        AnswerEntry("Stairs");
+        if (!c.removeAll)
+            AnswerEntry("Stairs");
         RunManager([&c](DialogUser& user) {
             EXPECT_TRUE(user.SelectRows(Manager::kBorders, {0}));
             if (c.useLetters)
                 EXPECT_TRUE(user.Choose(Manager::kRevisionNumbering, Manager::kLetters));
-            EXPECT_TRUE(user.SelectRows(Manager::kRevisions, {1}));
-            EXPECT_TRUE(user.Press(Manager::kEditRevision));
+            if (c.removeAll) {
+                EXPECT_TRUE(user.SelectRows(Manager::kRevisions, {0, 1}));
+                EXPECT_TRUE(user.Press(Manager::kRemoveRevisions));
+            } else {
+                EXPECT_TRUE(user.SelectRows(Manager::kRevisions, {1}));
+                EXPECT_TRUE(user.Press(Manager::kEditRevision));
+            }
             EXPECT_TRUE(user.OK());
         });
         const VWFC::VWObjects::VWRecordObj shown(record);
