@@ -7,6 +7,7 @@
 #include "host/VWParametricObj.h"
 #include "host/VWRecordFormatObj.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace Zeruzid {
@@ -294,6 +295,7 @@ void CRV_Dialog::SetUpPullDowns() {
 
 void CRV_Dialog::OnSetDownEvent() {
     VWDialog::OnSetDownEvent();
+    RefreshHandles();
     SetCustomSettings();
 }
 
@@ -339,6 +341,7 @@ void CRV_Dialog::InitDispatchEventMapIfNeeded() {
 
 void CRV_Dialog::DispatchEvent(TControlID controlId, VWDialogEventArgs& eventArgs) {
     InitDispatchEventMapIfNeeded();
+    RefreshHandles();
     VWDialog::DispatchEvent(controlId, eventArgs);
 }
 
@@ -471,6 +474,15 @@ void CRV_Dialog::LoadLB_DrawingBorders() {
             VWFC::VWObjects::VWObject(border.titleBlock).GetObjectName());
     }
     fBordersList.EnableUpdates(true);
+}
+
+void CRV_Dialog::RefreshHandles() {
+    fFormats = LoadRecordFormats();
+    const std::vector<DrawingBorderStruct> live = LoadDrawingBorders();
+    for (DrawingBorderStruct& border : fDrawingBorders) {
+        const auto found = std::ranges::find(live, border.titleBlock, &DrawingBorderStruct::titleBlock);
+        border = found == live.end() ? DrawingBorderStruct{} : *found;
+    }
 }
 
 std::vector<DrawingBorderStruct> CRV_Dialog::SelectedBorders() const {

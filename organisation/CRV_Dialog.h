@@ -204,6 +204,11 @@ private:
     // Every member in its control again; a check box standing for differing borders stays mixed, so that
     // a later change of the display settings does not write the first border's value into the others.
     void ShowMembersKeepingMixedBoxes();
+    // The dialog keeps handles while it runs, and the document may lose objects between the user's actions:
+    // before each action and on closing, the formats and the borders' records are looked up again (a missing
+    // one made or attached, as when the dialog opened; handles are only compared, never followed). A title
+    // block gone from the drawing keeps its row, and nothing is read from or written to it.
+    void RefreshHandles();
     // The selected borders, in the list's selection order.
     std::vector<DrawingBorderStruct> SelectedBorders() const;
 

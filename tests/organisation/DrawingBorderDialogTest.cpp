@@ -204,4 +204,25 @@ TEST_F(DrawingBorderDialog, ASettingsNameOfNoFormatAndALostRecordLeaveTheDialogW
     EXPECT_NE(Issues(border2), nullptr) << "attached again when the dialog opened";
 }
 
+// While the dialog is open the drawing loses a border's record, another title block and the settings format:
+// the record and the format come back as when the dialog opens, nothing is written to the lost title block,
+// and the settings are stored on closing.
+TEST_F(DrawingBorderDialog, ObjectsLostWhileTheDialogIsOpenAreNeitherReadNorWritten) {
+    AnswerEntry("Stairs");
+    RunManager([this](DialogUser& user) {
+        gSDK->DeleteObject(Revisions(border1));
+        gSDK->DeleteObject(border2);
+        gSDK->DeleteObject(formats.settings);
+        EXPECT_TRUE(user.SelectRows(Manager::kBorders, {0, 1}));
+        EXPECT_TRUE(user.Press(Manager::kAddRevision));
+        EXPECT_TRUE(user.SelectRows(Manager::kBorders, {1}));
+        EXPECT_TRUE(user.Press(Manager::kShowZone));
+        EXPECT_TRUE(user.SetValue(Manager::kDateNotation, "%d.%m.%Y"));
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_THAT(RevisionSlots(Revisions(border1)), ElementsAre("Stairs"));
+    const VWFC::VWObjects::VWRecordFormatObj settings(gSDK->GetNamedObject(kManagerSettings));
+    EXPECT_EQ(settings.GetParamString(kDateNotation), "%d.%m.%Y");
+}
+
 } // namespace
