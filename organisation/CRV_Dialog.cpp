@@ -71,6 +71,15 @@ void FillManagerPullDown(VWPullDownMenuCtrl& menu, const char* first, const char
     menu.SelectItem(selected);
 }
 
+const char* RevisionModeExplanation(int32_t mode) {
+    return mode == CRV_Dialog::kGlobal ? "Dialog_ET_ModusExplanationGlobal"
+                                       : "Dialog_ET_ModusExplanationDefault";
+}
+const char* IssueModeExplanation(int32_t mode) {
+    return mode == CRV_Dialog::kGlobal ? "Dialog_ET_IssModusExplanationGlobal"
+                                       : "Dialog_ET_IssModusExplanationDefault";
+}
+
 // A boolean field of a format's default values, when the format has it.
 void ReadManagerSetting(const VWFC::VWObjects::VWRecordFormatObj& format, const char* field, bool& value) {
     if (format.GetParamIndex(field) >= 0)
@@ -181,28 +190,13 @@ bool CRV_Dialog::CreateEntryPane(const SEntryPane& pane) {
 }
 
 bool CRV_Dialog::CreateSettingsPage() {
-    const char* revisionText =
-        fRevisionMode == kGlobal ? "Dialog_ET_ModusExplanationGlobal" : "Dialog_ET_ModusExplanationDefault";
-    const char* issueText = fIssueMode == kGlobal ? "Dialog_ET_IssModusExplanationGlobal"
-                                                  : "Dialog_ET_IssModusExplanationDefault";
-    return fRevisionModeGroup.CreateControl(this, ManagerText("Dialog_GB_Modus"), true) &&
+    return CreateModeGroup(
+               fRevisionModeGroup, fRevisionModeMenu, fRevisionModeText, fResetRevisions,
+               {"Dialog_GB_Modus", RevisionModeExplanation(fRevisionMode), "Dialog_PB_ResetRevisions"}) &&
            AddFirstGroupControl(&fSettingsPage, &fRevisionModeGroup) &&
-           fRevisionModeMenu.CreateControl(this, kManagerPullDownWidth) &&
-           AddFirstGroupControl(&fRevisionModeGroup, &fRevisionModeMenu) &&
-           fRevisionModeText.CreateControl(this, ManagerText(revisionText), kManagerExplanationWidth,
-                                           kManagerExplanationLines) &&
-           AddRightControl(&fRevisionModeMenu, &fRevisionModeText) &&
-           fResetRevisions.CreateControl(this, ManagerText("Dialog_PB_ResetRevisions")) &&
-           AddBelowControl(&fRevisionModeText, &fResetRevisions) &&
-           fIssueModeGroup.CreateControl(this, ManagerText("Dialog_GB_IssModus"), true) &&
+           CreateModeGroup(fIssueModeGroup, fIssueModeMenu, fIssueModeText, fResetIssues,
+                           {"Dialog_GB_IssModus", IssueModeExplanation(fIssueMode), "Dialog_PB_IssReset"}) &&
            AddBelowControl(&fRevisionModeGroup, &fIssueModeGroup) &&
-           fIssueModeMenu.CreateControl(this, kManagerPullDownWidth) &&
-           AddFirstGroupControl(&fIssueModeGroup, &fIssueModeMenu) &&
-           fIssueModeText.CreateControl(this, ManagerText(issueText), kManagerExplanationWidth,
-                                        kManagerExplanationLines) &&
-           AddRightControl(&fIssueModeMenu, &fIssueModeText) &&
-           fResetIssues.CreateControl(this, ManagerText("Dialog_PB_IssReset")) &&
-           AddBelowControl(&fIssueModeText, &fResetIssues) &&
            fSettingsGroup.CreateControl(this, ManagerText("Dialog_GB_GlobalSettings"), true) &&
            AddBelowControl(&fIssueModeGroup, &fSettingsGroup) &&
            fIncrementOnAddBox.CreateControl(this, ManagerText("Dialog_CB_IncrementNumOnAdd")) &&
@@ -225,6 +219,16 @@ bool CRV_Dialog::CreateSettingsPage() {
            AddBelowControl(&fLastRevisionFieldLabel, &fDateFieldLabel) &&
            fDateFieldField.CreateControl(this, "DefaultValue", kManagerNameWidth) &&
            AddRightControl(&fDateFieldLabel, &fDateFieldField);
+}
+
+bool CRV_Dialog::CreateModeGroup(VWGroupBoxCtrl& group, VWPullDownMenuCtrl& menu, VWEditTextCtrl& explanation,
+                                 VWPushButtonCtrl& reset, const SModeGroupTexts& texts) {
+    return group.CreateControl(this, ManagerText(texts.group), true) &&
+           menu.CreateControl(this, kManagerPullDownWidth) && AddFirstGroupControl(&group, &menu) &&
+           explanation.CreateControl(this, ManagerText(texts.explanation), kManagerExplanationWidth,
+                                     kManagerExplanationLines) &&
+           AddRightControl(&menu, &explanation) && reset.CreateControl(this, ManagerText(texts.reset)) &&
+           AddBelowControl(&explanation, &reset);
 }
 
 void CRV_Dialog::SetHelpTexts() {
@@ -412,10 +416,8 @@ void CRV_Dialog::ChangeMode(TControlID control) {
 }
 
 void CRV_Dialog::ShowModeExplanations() {
-    fRevisionModeText.SetText(ManagerText(fRevisionMode == kGlobal ? "Dialog_ET_ModusExplanationGlobal"
-                                                                   : "Dialog_ET_ModusExplanationDefault"));
-    fIssueModeText.SetText(ManagerText(fIssueMode == kGlobal ? "Dialog_ET_IssModusExplanationGlobal"
-                                                             : "Dialog_ET_IssModusExplanationDefault"));
+    fRevisionModeText.SetText(ManagerText(RevisionModeExplanation(fRevisionMode)));
+    fIssueModeText.SetText(ManagerText(IssueModeExplanation(fIssueMode)));
 }
 
 void CRV_Dialog::ChangeNumbering(TControlID control) {

@@ -188,6 +188,15 @@ private:
         const char* countKey2;
     };
     bool CreateEntryPane(const SEntryPane& pane);
+    // A mode's group box: the mode pull-down, its explanation to the right and the clearing button below.
+    struct SModeGroupTexts {
+        const char* group;
+        const char* explanation;
+        const char* reset;
+    };
+    bool CreateModeGroup(VWFC::VWUI::VWGroupBoxCtrl& group, VWFC::VWUI::VWPullDownMenuCtrl& menu,
+                         VWFC::VWUI::VWEditTextCtrl& explanation, VWFC::VWUI::VWPushButtonCtrl& reset,
+                         const SModeGroupTexts& texts);
     bool CreateSettingsPage();
     void SetHelpTexts();
     void SetUpLists();

@@ -35,6 +35,23 @@ TEST_F(DrawingBorderDialog, ListsTheTitleBlocksOfSheetLayersWithOkAlone) {
     EXPECT_EQ(Revisions(border3), nullptr) << "a title block on a design layer gets no records";
 }
 
+// The inner tab control stands beside the borders inside the first page; the mode groups follow one
+// another on the second, each with its explanation beside its pull-down and its button below.
+TEST_F(DrawingBorderDialog, ThePagesHoldTheirControlsInPlace) {
+    RunManager([](DialogUser& user) { EXPECT_TRUE(user.OK()); });
+    const std::pair<TControlID, const char*> places[] = {
+        {Manager::kBordersGroup, "first in 4"},   {Manager::kEntryTabs, "right of 6"},
+        {Manager::kRevisions, "first in 10"},     {Manager::kIssues, "first in 11"},
+        {Manager::kRemoveIssues, "below 17"},     {Manager::kIssuesToShow, "right of 26"},
+        {Manager::kShowZone, "below 22"},         {Manager::kRevisionModeGroup, "first in 5"},
+        {Manager::kIssueModeText, "right of 38"}, {Manager::kResetIssues, "below 39"},
+        {Manager::kSettingsGroup, "below 36"},    {Manager::kDateField, "right of 52"},
+    };
+    for (const auto& [id, place] : places)
+        EXPECT_EQ(Shown(id).placement, place) << id;
+    EXPECT_FALSE(Shown(Manager::kRevisionModeText).enabled);
+}
+
 // Which buttons, lists and fields the user can use, by the borders and rows selected.
 TEST_F(DrawingBorderDialog, ControlsAreEnabledByTheBordersAndRowsSelected) {
     FillRevisions(Revisions(border1), {1, 2});
