@@ -4,11 +4,18 @@
 
 namespace VWFC::VWUI {
 
+namespace {
+
+// The framework's own caption for a Cancel button given no text: the text entry always offers both buttons.
+constexpr const char* kDefaultCancelText = "Cancel";
+
+} // namespace
+
 CStandardEditTextBoxDlg::CStandardEditTextBoxDlg(const TXString& title, const TXString& label,
                                                  const TXString& value, const TXString& okText,
                                                  const TXString& cancelText, const TXString& savedTag)
-    : fTitle(title), fLabel(label), fValue(value), fOkText(okText), fCancelText(cancelText),
-      fSavedTag(savedTag) {}
+    : fTitle(title), fLabel(label), fValue(value), fOkText(okText),
+      fCancelText(cancelText.IsEmpty() ? TXString(kDefaultCancelText) : cancelText), fSavedTag(savedTag) {}
 
 void CStandardEditTextBoxDlg::SetAllowEmptyResult(bool allowEmpty, bool ignoreSpaces) {
     fAllowEmpty = allowEmpty;

@@ -1,9 +1,9 @@
 #pragma once
 // The host framework's one-value text dialog over the host's text-entry dialog: a title, a label above one
-// edit field that starts with the value, the two buttons' texts and the saved-settings tag under which the
-// host remembers the window (empty: nothing remembered). Empty answers are refused unless allowed; with
-// spaces ignored, the answer loses its leading and trailing spaces and one left empty by that is asked for
-// again when empty answers are refused.
+// edit field that starts with the value, the two buttons' texts (an empty Cancel text takes the framework's
+// own, "Cancel") and the saved-settings tag under which the host remembers the window (empty: nothing
+// remembered). Empty answers are refused unless allowed; with spaces ignored, the answer loses its leading
+// and trailing spaces and one left empty by that is asked for again when empty answers are refused.
 //
 // Calling order: construct, SetAllowEmptyResult, RunDialogLayout (1 OK, 2 Cancel), GetValue.
 

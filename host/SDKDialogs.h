@@ -189,7 +189,8 @@ struct SSymbolDisplayValues {
 class ISDKDialogs {
 public:
     // --- the dialog. Creation answers the dialog id, 0 when the host cannot make it. The three flags:
-    // a help button, resizable in width, resizable in height.
+    // a help button, resizable in width, resizable in height. An empty Cancel text makes a dialog with OK
+    // alone (closing its window still cancels it).
     virtual int32_t CreateLayout(const TXString& title, const TXString& okText, const TXString& cancelText,
                                  bool helpButton, bool resizeWidth, bool resizeHeight) = 0;
     // A dialog laid out by a layout file of a resource container ("Zeruzid/DialogLayout/....vs"), with its

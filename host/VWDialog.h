@@ -63,7 +63,8 @@ public:
     // The host's timer event (see above).
     virtual void OnDialogTimer() {}
 
-    // The dialog with its OK and Cancel buttons (controls 1 and 2); false when the host cannot make it.
+    // The dialog with its OK and Cancel buttons (controls 1 and 2), OK alone for an empty Cancel text; false
+    // when the host cannot make it.
     bool CreateDialog(const TXString& title, const TXString& okText, const TXString& cancelText,
                       bool helpButton, bool resizeWidth, bool resizeHeight);
     // The dialog laid out by a host layout file.

@@ -14,4 +14,7 @@ inline constexpr VWIID IID_CMenu_ManageOA = MakeVWIID("B808D014-532D-4CE8-A157-7
 // Registered by no entry of the module; kept for a module that would.
 inline constexpr VWIID IID_CMenu_ShowAllOA = MakeVWIID("3F1C6A2E-8D47-4B95-A0E3-6C2B9D71F548");
 
+// A command that the module defines but does not register: the drawing-border manager.
+inline constexpr VWIID IID_CMenu_RV = MakeVWIID("3D5A9E27-6C41-4B8F-9E02-71C4A8D3F615");
+
 } // namespace Zeruzid

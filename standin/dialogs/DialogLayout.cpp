@@ -126,7 +126,8 @@ private:
         return {0, 0};
     }
 
-    // A container is as large as what it holds, with its insets.
+    // A container is as large as what it holds, with its insets: a pane, whose content starts inside it as a
+    // group box's does, holds its members (a tab control among them) within its rectangle.
     std::pair<int32_t, int32_t> ContentSize(const DialogControl& box) {
         int32_t right = 0;
         int32_t bottom = 0;
@@ -137,8 +138,6 @@ private:
             right = std::max(right, rect.right);
             bottom = std::max(bottom, rect.bottom);
         }
-        if (box.kind == ControlKind::TabPane)
-            return {right, bottom};
         if (box.kind == ControlKind::TabControl)
             return {right, bottom + kTabHeader};
         return {right + 2 * kGroupInsetX, bottom + kGroupInsetY + kGroupInsetX};

@@ -5,7 +5,8 @@
 // the placements, the edge bindings), so that it runs, lays out and is recorded like one.
 //
 // The format is the stand-in's own: one JSON object, UTF-8.
-//   "title", "ok", "cancel"                   texts of the dialog and of its OK and Cancel buttons ("")
+//   "title", "ok", "cancel"                   texts of the dialog and of its OK and Cancel buttons ("");
+//                                             without a Cancel text the dialog has OK alone
 //   "helpButton", "resizeWidth", "resizeHeight"  the three flags of CreateLayout (false)
 //   "items"                                   the controls, an array (required), each an object:
 //     "id"      the control's id, a whole number from 3 (1 and 2 are OK and Cancel), once per file (required)

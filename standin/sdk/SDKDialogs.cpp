@@ -59,7 +59,8 @@ int32_t HostSDK::CreateLayout(const TXString& title, const TXString& okText, con
     dialog.resizeWidth = resizeWidth;
     dialog.resizeHeight = resizeHeight;
     dialog.AddControl(ControlKind::DefaultButton, kDefaultButtonID, okText);
-    dialog.AddControl(ControlKind::CancelButton, kCancelButtonID, cancelText);
+    if (!cancelText.IsEmpty())
+        dialog.AddControl(ControlKind::CancelButton, kCancelButtonID, cancelText);
     return id;
 }
 

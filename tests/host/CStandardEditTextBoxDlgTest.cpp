@@ -43,6 +43,18 @@ TEST_F(StandardEditTextBoxDlgTest, ShowsItsTextsAndGivesTheTextConfirmed) {
     EXPECT_EQ(app.Dialogs().WaitingResponders(), 0u);
 }
 
+// The text entry always offers both buttons: given no Cancel text, the framework shows its own.
+TEST_F(StandardEditTextBoxDlgTest, AnEmptyCancelTextShowsTheFrameworksOwn) {
+    app.Dialogs().Respond([](DialogUser& user) {
+        ASSERT_NE(user.Control(kCancelButtonID), nullptr);
+        EXPECT_EQ(user.Control(kCancelButtonID)->label, "Cancel");
+        EXPECT_TRUE(user.Cancel());
+    });
+    CStandardEditTextBoxDlg dialog("Sheet", "Name", "Report", "Ok", "", "");
+    EXPECT_EQ(dialog.RunDialogLayout(), kDialogResult_Cancel);
+    EXPECT_EQ(dialog.GetValue(), "Report");
+}
+
 TEST_F(StandardEditTextBoxDlgTest, CancelKeepsTheValueGiven) {
     app.Dialogs().Respond([](DialogUser& user) {
         EXPECT_TRUE(user.SetValue(kEditTextField, "Other"));

@@ -199,7 +199,6 @@ TEST_F(LayoutFiles, APlaceMayNameAnItemFurtherDownAndTheFileIsFoundWhateverTheLe
     ASSERT_NE(dialog, 0);
     EXPECT_THAT(RunAndDescribe(dialog),
                 ElementsAre(": fixed width, fixed height", "1 OK button \"\" = \"\"  [] ",
-                            "2 Cancel button \"\" = \"\"  [] ",
                             "4 check box \"Later\" = \"off\" below 3 [] 12 40 67 58",
                             "3 push button \"First\" = \"\" first in the dialog [] 12 12 68 34"));
     EXPECT_THAT(app.Strings().Errors(), IsEmpty());
