@@ -23,7 +23,8 @@ TEST_F(RoofSteps, TheRoofKeepsItsFacesAndShowsThemInPlan) {
     const json& objects = drawing["layers"][0]["objects"];
     ASSERT_EQ(objects.size(), 2u) << drawing.dump();
     EXPECT_EQ(objects[0]["kind"], 83);
-    EXPECT_EQ(objects[0]["faces"], json::parse(R"([[[0.0, 0.0, 0.0], [4000.0, 0.0, 0.0], [4000.0, 2000.0, 1000.0],
+    EXPECT_EQ(objects[0]["faces"],
+              json::parse(R"([[[0.0, 0.0, 0.0], [4000.0, 0.0, 0.0], [4000.0, 2000.0, 1000.0],
                                                     [0.0, 2000.0, 1000.0]],
                                                    [[0.0, 4000.0, 0.0], [0.0, 2000.0, 1000.0],
                                                     [4000.0, 2000.0, 1000.0]]])"));
