@@ -112,10 +112,7 @@ TEST_F(ArraysScenario, TheChairJoinsEveryKeptCellAndTheDraggedDeskReturns) {
 
 // The page shows the run's plan from a copy in docs/images.
 TEST_F(ArraysScenario, ThePagesPictureIsTheScenariosPlan) {
-    EXPECT_TRUE(DocText("docs/images/arrays-plan.svg") == ReadText(out / "run" / "plan.svg"))
-        << "docs/images/arrays-plan.svg differs from the scenario's plan: ./run vzhost run "
-           "scenarios/arrays.json "
-           "--out out/arrays && cp out/arrays/plan.svg docs/images/arrays-plan.svg";
+    ExpectPagePicture();
 }
 
 } // namespace

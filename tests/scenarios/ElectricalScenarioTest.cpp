@@ -424,10 +424,7 @@ TEST_F(ElectricalScenario, ThePreviewPaintsTheNewLevelSelectedAboveTheLayer) {
 
 // The scenario's page shows its plan from a copy in docs/images.
 TEST_F(ElectricalScenario, ThePagesPictureIsTheScenariosPlan) {
-    EXPECT_TRUE(DocText("docs/images/electrical-plan.svg") == ReadText(out / "run" / "plan.svg"))
-        << "docs/images/electrical-plan.svg differs from the scenario's plan: ./run vzhost run "
-           "scenarios/electrical.json --out out/electrical && cp out/electrical/plan.svg "
-           "docs/images/electrical-plan.svg";
+    ExpectPagePicture();
 }
 
 } // namespace

@@ -69,4 +69,9 @@ TEST_F(OperatingAreasScenario, TheCommandIsOneUndoEventAndTheCancelledRunLeavesN
     EXPECT_EQ(report["undoEvents"].back()["name"], "Manage operating areas") << "the pane's edit, last";
 }
 
+// The page shows the run's plan from a copy in docs/images.
+TEST_F(OperatingAreasScenario, ThePagesPictureIsTheScenariosPlan) {
+    ExpectPagePicture();
+}
+
 } // namespace

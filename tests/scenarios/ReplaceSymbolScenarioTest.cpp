@@ -96,4 +96,9 @@ TEST_F(ReplaceSymbolScenario, TheSymbolColumnSwitchesColourAtEachChangeOfSymbol)
     EXPECT_THAT(ListColours(1), ElementsAre("text colour of row 0: #7f7f7f #000000"));
 }
 
+// The page shows the run's plan from a copy in docs/images.
+TEST_F(ReplaceSymbolScenario, ThePagesPictureIsTheScenariosPlan) {
+    ExpectPagePicture();
+}
+
 } // namespace

@@ -162,10 +162,7 @@ TEST_F(SymbolObjectsScenario, TheCoordinatesFollowTheUserOrigin) {
 
 // The page shows the run's plan from a copy in docs/images.
 TEST_F(SymbolObjectsScenario, ThePagesPictureIsTheScenariosPlan) {
-    EXPECT_TRUE(DocText("docs/images/symbol-objects-plan.svg") == ReadText(out / "run" / "plan.svg"))
-        << "docs/images/symbol-objects-plan.svg differs from the scenario's plan: ./run vzhost run "
-           "scenarios/symbol-objects.json --out out/symbol-objects && cp out/symbol-objects/plan.svg "
-           "docs/images/symbol-objects-plan.svg";
+    ExpectPagePicture();
 }
 
 } // namespace

@@ -179,6 +179,15 @@ protected:
         drawing = Read(out / "run" / "drawing.json");
     }
 
+    // The scenario's page shows the run's plan from a copy, docs/images/<scenario>-plan.svg.
+    void ExpectPagePicture() const {
+        const std::string name = std::filesystem::path(fScenario).stem().string();
+        const std::string picture = "docs/images/" + name + "-plan.svg";
+        EXPECT_TRUE(DocText(picture) == ReadText(out / "run" / "plan.svg"))
+            << picture << " differs from the scenario's plan: ./run vzhost run scenarios/" << fScenario
+            << " --out out/" << name << " && cp out/" << name << "/plan.svg " << picture;
+    }
+
     // The drawing's name of the object a tool run named so in the scenario.
     std::string DrawingName(const std::string& as) const {
         for (const nlohmann::json& step : report["steps"])
