@@ -36,6 +36,7 @@ void Regeneration::Reset(HostObject* object) {
     while (!fQueue.empty()) {
         const Queued next = fQueue.front();
         fQueue.pop_front();
+        fQueued.erase(next.object);
         if (fApp.Doc().Contains(next.object))
             Regenerate(next.object);
     }
@@ -46,21 +47,28 @@ void Regeneration::Request(HostObject* object) {
     if (fStopped.count(asker) || std::ranges::find(fStack, object) != fStack.end())
         return;
     const bool nested = InContentsOf(object, asker);
-    if (!nested && std::ranges::find(fQueue, object, &Queued::object) != fQueue.end())
+    if (!nested && fQueued.count(object))
         return;
     if (!Allow(asker, object))
         return;
     if (nested)
         Regenerate(object);
-    else
+    else {
         fQueue.push_back({object, asker});
+        fQueued.insert(object);
+    }
 }
 
 bool Regeneration::Allow(const HostObject* asker, const HostObject* object) {
     if (object->kind != ObjectKinds::Parametric || ++fAsked[asker] <= kMaxRegenerations)
         return true;
     fStopped.insert(asker);
-    std::erase_if(fQueue, [asker](const Queued& queued) { return queued.asker == asker; });
+    std::erase_if(fQueue, [this, asker](const Queued& queued) {
+        if (queued.asker != asker)
+            return false;
+        fQueued.erase(queued.object);
+        return true;
+    });
     // The asker may have deleted itself while it regenerates.
     const bool present = fApp.Doc().Contains(asker);
     std::string name = present ? Document::Label(asker) : "a deleted object";

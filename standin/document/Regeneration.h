@@ -89,6 +89,8 @@ private:
     Application& fApp;
     std::vector<HostObject*> fStack;
     std::deque<Queued> fQueue;
+    // The objects of fQueue, so that a request finds a queued reset without walking the queue.
+    std::unordered_set<const HostObject*> fQueued;
     // In this chain: the objects regenerated, the regenerations each object asked for and the objects
     // stopped.
     std::unordered_set<const HostObject*> fRegenerated;
