@@ -166,7 +166,13 @@ private:
     template <class Entry> TXString ShownNumber(const TXString& number) const;
     template <class Entry> Entry RowEntry(VWFC::VWUI::VWListBrowserCtrl& list, int32_t row) const;
 
-    // --- layout (CRV_Dialog.cpp)
+    // The manager's text of the key in its string table.
+    static TXString ManagerText(const char* key);
+    // The explanation of a revision or issue mode: global or per drawing border.
+    static TXString RevisionModeExplanation(int32_t mode);
+    static TXString IssueModeExplanation(int32_t mode);
+
+    // --- layout (CRV_DialogLayout.cpp)
     bool CreateBordersPage();
     bool CreateRevisionsPane();
     bool CreateIssuesPane();
@@ -191,7 +197,7 @@ private:
     // A mode's group box: the mode pull-down, its explanation to the right and the clearing button below.
     struct SModeGroupTexts {
         const char* group;
-        const char* explanation;
+        TXString explanation;
         const char* reset;
     };
     bool CreateModeGroup(VWFC::VWUI::VWGroupBoxCtrl& group, VWFC::VWUI::VWPullDownMenuCtrl& menu,
@@ -199,6 +205,8 @@ private:
                          const SModeGroupTexts& texts);
     bool CreateSettingsPage();
     void SetHelpTexts();
+
+    // --- set-up, events and settings (CRV_Dialog.cpp)
     void SetUpLists();
     void SetUpPullDowns();
     void InitDispatchEventMapIfNeeded();
