@@ -9,8 +9,8 @@
 #include "host/VCOMFunctions.h"
 #include "host/VWParametricObj.h"
 #include "services/Alerts.h"
-#include "services/SearchObjects.h"
 #include "services/UtilityLayers.h"
+#include "services/UtilitySelection.h"
 
 #include <algorithm>
 #include <array>
@@ -144,12 +144,9 @@ eConversion Convert(MCObjectHandle source, const TXString& universalName, MEP::e
 
 void CMenu_ConvertToMEPComponent::ConvertSelectedObjectsToMEPComponent(const TXString& universalName,
                                                                        MEP::eComponentType kind) {
-    SearchObjects search;
-    const SearchObjects::Results selected = search.Search(TraversalOptions::AllSelected);
-    if (selected.empty()) {
-        VWFC::Definitions::Alerts::NoObjectsSelected();
+    const std::vector<MCObjectHandle> selected = Utility::SelectedObjectsOrAlert();
+    if (selected.empty())
         return;
-    }
     CUndoSupport undo(kUndoMethod, "Convert To MEP Component");
     bool rejected = false;
     std::vector<MCObjectHandle> withoutLength;

@@ -10,8 +10,7 @@
 #include "host/ISDK.h"
 #include "host/MathUtils.h"
 #include "host/VCOMFunctions.h"
-#include "services/Alerts.h"
-#include "services/SearchObjects.h"
+#include "services/UtilitySelection.h"
 #include "settings_dialogs/CMEPSettingsDialog_ChooseMethod.h"
 
 #include <memory>
@@ -155,12 +154,9 @@ void CMenu_DuctSizing_EventSink::DoInterface(int32_t) {
     if (fCalculationMethods.empty())
         VWFC::Definitions::CalculationMethods::Get(fCalculationMethods, {});
 
-    SearchObjects search;
-    const SearchObjects::Results selected = search.Search(TraversalOptions::AllSelected);
-    if (selected.empty()) {
-        VWFC::Definitions::Alerts::NoObjectsSelected();
+    const std::vector<MCObjectHandle> selected = Utility::SelectedObjectsOrAlert();
+    if (selected.empty())
         return;
-    }
     sSizingRun run;
     const std::unique_ptr<VWMEPComponentObj> first = Component(selected.front(), run.discipline);
     if (!first || (run.discipline != MEP::kPiping && run.discipline != MEP::kDucting))

@@ -11,9 +11,9 @@ using VWFC::PluginSupport::SParametricParamChcsDef;
 using VWFC::PluginSupport::SParametricParamDef;
 using VWFC::PluginSupport::SResString;
 
-constexpr const char* kObjInfoPalette = "Vazavazerev/Strings/700 ObjInfo Palette.vwstrings";
+using VWFC::PluginSupport::kObjectInfoStrings;
 constexpr const char* kObjectNames = "Vazavazerev/Strings/4501 Localized Object Names.vwstrings";
-constexpr const char* kAxisLabels = "Vazavazerev/Strings/980 3D Axis Labels.vwstrings";
+using VWFC::PluginSupport::kAxisLabelStrings;
 using VWFC::PluginSupport::kParameterTypeStrings;
 constexpr const char* kLayers = "Vazavazerev/Strings/5000 Layers.vwstrings";
 constexpr const char* kLocations = "Vazavazerev/Strings/7102 Location Type.vwstrings";
@@ -64,11 +64,11 @@ const SParametricParamDef kRadiatorParameters[] = {
     Row("RectangleRadius", GlobalLabel("param_Radius"), kReal, "25"),
     Row("ModelLength", GlobalLabel("param_Length"), kCoordDisp, "0"),
     Row("ModelWidth", GlobalLabel("param_Width"), kCoordDisp, "0"),
-    Row("ModelHeight", {kObjInfoPalette, "415"}, kCoordDisp, "0"),
+    Row("ModelHeight", {kObjectInfoStrings, "415"}, kCoordDisp, "0"),
     Row("RelativePosition", GlobalLabel("param_HAlign"), kPopUp, "1", kPositions),
-    Row("ControlPoint01X", {kAxisLabels, "4"}, kCoordLocX, "0"),
-    Row("ControlPoint01Y", {kAxisLabels, "5"}, kCoordLocY, "0"),
-    Row("ControlPoint01Z", {kAxisLabels, "6"}, kCoordDisp, "0"),
+    Row("ControlPoint01X", {kAxisLabelStrings, "4"}, kCoordLocX, "0"),
+    Row("ControlPoint01Y", {kAxisLabelStrings, "5"}, kCoordLocY, "0"),
+    Row("ControlPoint01Z", {kAxisLabelStrings, "6"}, kCoordDisp, "0"),
     Row("ControlPoint02X", {kParameterTypeStrings, "10"}, kCoordLocX, "0"),
     Row("ControlPoint02Y", {kParameterTypeStrings, "11"}, kCoordLocY, "0"),
     Row("ControlPoint03X", {kParameterTypeStrings, "10"}, kCoordLocX, "0"),
@@ -91,13 +91,13 @@ const SParametricParamDef kRadiatorParameters[] = {
 const SParametricParamChcsDef kRadiatorChoices[] = {
     {kShapes, "0", {kObjectNames, "4"}},
     {kShapes, "1", {kObjectNames, "14"}},
-    {kPositions, "0", {kObjInfoPalette, "292"}},
-    {kPositions, "1", {kObjInfoPalette, "289"}},
-    {kPositions, "2", {kObjInfoPalette, "293"}},
+    {kPositions, "0", {kObjectInfoStrings, "292"}},
+    {kPositions, "1", {kObjectInfoStrings, "289"}},
+    {kPositions, "2", {kObjectInfoStrings, "293"}},
     {kOrientations, "None", GlobalLabel("choice_None")},
-    {kOrientations, "Left", {kObjInfoPalette, "292"}},
-    {kOrientations, "Right", {kObjInfoPalette, "293"}},
-    {kOrientations, "Floating", {kObjInfoPalette, "117"}},
+    {kOrientations, "Left", {kObjectInfoStrings, "292"}},
+    {kOrientations, "Right", {kObjectInfoStrings, "293"}},
+    {kOrientations, "Floating", {kObjectInfoStrings, "117"}},
     {kThermostats, "0", {kLayers, "8"}},
     {kThermostats, "1", {kLocations, "13"}},
     {kThermostats, "2", {kLocations, "10"}},

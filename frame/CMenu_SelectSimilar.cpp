@@ -4,8 +4,8 @@
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
-#include "services/Alerts.h"
 #include "services/SearchObjects.h"
+#include "services/UtilitySelection.h"
 
 #include <optional>
 
@@ -46,16 +46,14 @@ void CMenu_SelectSimilar_EventSink::DoInterface(int32_t item) {
 // back: each object the deselection clears is recorded as deselected, each one the command selects as
 // selected.
 void CMenu_SelectSimilar_EventSink::SelectSimilar(int16_t traversalOption) {
-    SearchObjects search;
-    const SearchObjects::Results selected = search.Search(TraversalOptions::AllSelected);
-    if (selected.empty()) {
-        VWFC::Definitions::Alerts::NoObjectsSelected();
+    const std::vector<MCObjectHandle> selected = Utility::SelectedObjectsOrAlert();
+    if (selected.empty())
         return;
-    }
     MCObjectHandle first = selected.front();
 
     CUndoSupport undo(kUndoMethod, TXResStr("SelectSimilar", "menu_title"));
     const ObjectKind kind = gSDK->GetObjectType(first);
+    SearchObjects search;
     const SearchObjects::Results candidates =
         kind == ObjectKinds::Parametric
             ? search.Search(traversalOption, ObjectKinds::Parametric, gSDK->GetParametricName(first))

@@ -8,8 +8,7 @@
 #include "host/VWObjectIterator.h"
 #include "organisation/CMEPSettingsDialog_ManageOA.h"
 #include "organisation/OrganisationIdentifiers.h"
-#include "services/Alerts.h"
-#include "services/SearchObjects.h"
+#include "services/UtilitySelection.h"
 
 #include <vector>
 
@@ -32,11 +31,9 @@ std::vector<MCObjectHandle> OtherSelected(MCObjectHandle first) {
 } // namespace
 
 void CMenu_ManageOA_EventSink::DoInterface(int32_t) {
-    const SearchObjects::Results selected = SearchObjects().Search(TraversalOptions::AllSelected);
-    if (selected.empty()) {
-        VWFC::Definitions::Alerts::NoObjectsSelected();
+    const std::vector<MCObjectHandle> selected = Utility::SelectedObjectsOrAlert();
+    if (selected.empty())
         return;
-    }
     const MCObjectHandle first = selected.front();
     VWFC::VWUI::CMEPSettingsDialog_ManageOA dialog(first);
     if (dialog.RunDialogLayout("") != kDialogResult_OK)

@@ -3,8 +3,7 @@
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VWObjectIterator.h"
-#include "services/Alerts.h"
-#include "services/SearchObjects.h"
+#include "services/UtilitySelection.h"
 #include "symbols/VWArrayObj.h"
 
 #include <vector>
@@ -42,11 +41,9 @@ void PlaceOnOrigin(MCObjectHandle object) {
 } // namespace
 
 void CMenu_ConvertToArrayObject_EventSink::ConvertToArray() {
-    const SearchObjects::Results selected = SearchObjects().Search(TraversalOptions::AllSelected);
-    if (selected.empty()) {
-        VWFC::Definitions::Alerts::NoObjectsSelected();
+    const std::vector<MCObjectHandle> selected = Utility::SelectedObjectsOrAlert();
+    if (selected.empty())
         return;
-    }
     const std::vector<MCObjectHandle> objects = ObjectsToConvert(selected.front());
     if (objects.empty())
         return;

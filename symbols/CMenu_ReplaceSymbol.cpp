@@ -1,17 +1,14 @@
 #include "symbols/CMenu_ReplaceSymbol.h"
 
 #include "host/ISDK.h"
-#include "services/Alerts.h"
-#include "services/SearchObjects.h"
+#include "services/UtilitySelection.h"
 #include "symbols/CReplaceSymbolDialog.h"
 
 namespace Zeruzid {
 
 void CMenu_ReplaceSymbol_EventSink::DoInterface(int32_t) {
-    if (SearchObjects().Search(TraversalOptions::AllSelected).empty()) {
-        VWFC::Definitions::Alerts::NoObjectsSelected();
+    if (Utility::SelectedObjectsOrAlert().empty())
         return;
-    }
     VWFC::VWUI::CReplaceSymbolDialog dialog;
     dialog.RunDialogLayout("");
 }
