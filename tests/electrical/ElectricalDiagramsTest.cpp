@@ -4,6 +4,10 @@
 #include "PanelFixture.h"
 #include "definitions/FamilyTypes.h"
 #include "electrical/ElectricalDiagramTables.h"
+#include "host/TXResStr.h"
+#include "standin/application/UpdateSupports.h"
+#include "standin/object_info/ObjectInfoPane.h"
+#include "standin/object_info/ObjectInfoRows.h"
 
 #include <gmock/gmock.h>
 
@@ -287,6 +291,116 @@ TEST_F(ElectricalDiagrams, TheDiagramGoesIntoTheClassItNamesWhenTheDrawingHasIt)
         const MCObjectHandle unknown = Diagram(type, {{"Class", "Nowhere"}});
         EXPECT_NE(sdk.GetObjectClass(unknown), diagrams);
         EXPECT_EQ(sdk.ClassNameToIndex("Nowhere"), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A spacing typed into the host's pane, or set by a script or another module, outside 0 to 100 m is
+// refused: the diagram keeps its spacing and its drawing, and one alert names the spacing and its limits.
+TEST_F(ElectricalDiagrams, ASpacingOutsideItsLimitsIsRefusedAndTheDrawingKept) {
+    const TXString title = TXResStr("Global", "Alert_ValueOutsideLimits_Title");
+    ASSERT_FALSE(title.IsEmpty());
+    const int32_t panel = PanelId(Panel(kBranchPanelType, "P1"));
+    Circuit("first", panel, 0, 1);
+    Circuit("second", panel, 0, 2);
+    const struct {
+        const char* parameter;
+        const char* value;
+        const char* advice; // empty: taken
+    } cases[] = {
+        {"Width", "-100", "Width: from 0 to 100000"},
+        {"Width", "1e12", "Width: from 0 to 100000"},
+        {"Height", "-0.5", "Height: from 0 to 100000"},
+        {"Height", "100001", "Height: from 0 to 100000"},
+        {"Width", "0", ""},
+        {"Height", "100000", ""},
+    };
+    for (const char* type : {kCircuitDiagram, kPanelDiagram}) {
+        for (const bool typed : {true, false}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(type) + " " + c.parameter + " " + c.value +
+                             (typed ? ", typed" : ", set by a script"));
+                const MCObjectHandle diagram = Diagram(type, {{"Width", "1000"}, {"Height", "100"}});
+                const std::vector<std::string> drawn = Drawn(diagram);
+                const std::string before = Param(diagram, c.parameter);
+                app.ClearAlerts();
+                if (typed) {
+                    ASSERT_TRUE(app.ObjectInfo().Show(diagram));
+                    const Standin::ObjectInfoRow* row = app.ObjectInfo().RowLabelled(c.parameter);
+                    ASSERT_NE(row, nullptr);
+                    EXPECT_TRUE(app.ObjectInfo().TypeText(row->Record().fWidgetID, c.value));
+                } else {
+                    const std::vector<TXString> values = Standin::UpdateSupports::ParameterValues(diagram);
+                    InEvent([&] {
+                        Set(diagram, {{c.parameter, c.value}}, false);
+                        app.ObjectUpdates().ParametersChanged(diagram, values);
+                        sdk.ResetObject(diagram);
+                    });
+                }
+                if (*c.advice == '\0') {
+                    EXPECT_DOUBLE_EQ(Real(diagram, c.parameter), std::stod(c.value));
+                    EXPECT_THAT(app.Alerts(), IsEmpty());
+                    continue;
+                }
+                EXPECT_EQ(Param(diagram, c.parameter), before);
+                EXPECT_EQ(Drawn(diagram), drawn);
+                ASSERT_EQ(app.Alerts().size(), 1u);
+                EXPECT_EQ(app.Alerts()[0].text, title);
+                EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.advice);
+            }
+        }
+    }
+}
+
+// Spacings that no edit can give, as a damaged or foreign drawing holds them: read as the nearest limit,
+// drawn so, written back and reported once.
+TEST_F(ElectricalDiagrams, ADrawingHoldingASpacingOutsideItsLimitsIsReadAsTheNearestAndReportedOnce) {
+    const TXString title = TXResStr("Global", "Alert_ValueReadWithinLimits_Title");
+    ASSERT_FALSE(title.IsEmpty());
+    const int32_t panel = PanelId(Panel(kBranchPanelType, "P1"));
+    Circuit("first", panel, 0, 1);
+    Circuit("second", panel, 0, 2);
+    const struct {
+        Overrides stored;
+        Overrides read;
+        std::vector<std::string> reported;
+    } cases[] = {
+        {{{"Width", "-100"}, {"Height", "100"}},
+         {{"Width", "0"}, {"Height", "100"}},
+         {"Width: -100 found, taken as 0 (from 0 to 100000)"}},
+        {{{"Width", "1e12"}, {"Height", "-7"}},
+         {{"Width", "100000"}, {"Height", "0"}},
+         {"Width: 1e12 found, taken as 100000 (from 0 to 100000)",
+          "Height: -7 found, taken as 0 (from 0 to 100000)"}},
+        {{{"Width", "250"}, {"Height", "40"}}, {{"Width", "250"}, {"Height", "40"}}, {}},
+    };
+    for (const char* type : {kCircuitDiagram, kPanelDiagram}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(type) + " " + c.stored[0].second + " " + c.stored[1].second);
+            const std::vector<std::string> expected = Drawn(Diagram(type, c.read));
+            app.ClearAlerts();
+            const MCObjectHandle diagram = Doc().CreateParametric(type);
+            Set(diagram, c.stored, false);
+            Regenerate(diagram);
+
+            EXPECT_EQ(Drawn(diagram), expected);
+            for (const auto& [parameter, value] : c.read)
+                EXPECT_DOUBLE_EQ(Real(diagram, parameter.c_str()), std::stod(value)) << parameter;
+            std::vector<std::string> reported;
+            for (const Standin::AlertRecord& alert : app.Alerts()) {
+                EXPECT_EQ(alert.kind, Standin::AlertRecord::Kind::Inform);
+                EXPECT_EQ(alert.text, title);
+                reported.push_back(alert.advice.GetStdString());
+            }
+            EXPECT_EQ(reported, c.reported);
+
+            app.ClearAlerts();
+            Regenerate(diagram);
+            EXPECT_THAT(app.Alerts(), IsEmpty()) << "the spacings written back read as they are";
+        }
     }
 }
 
