@@ -9,7 +9,7 @@
 #include "electrical/VWCircuitObjParts.h"
 #include "equipment/VWMEPEquipmentObj.h"
 #include "host/ISDK.h"
-#include "host/TXResStr.h"
+#include "support/LimitAlerts.h"
 
 #include <gmock/gmock.h>
 
@@ -308,8 +308,6 @@ TEST_F(CircuitRedraw, TickOrderDigitsGiveTheSymbolsFromTheLeftAndMissingOnesClos
 TEST_F(CircuitRedraw, APoleCountOutsideOneToThreeIsReadAsTheNearestWrittenBackAndReportedOnce) {
     TickSymbols();
     ShowTicks("1");
-    const TXString title = TXResStr("Global", "Alert_ValueReadWithinLimits_Title");
-    ASSERT_FALSE(title.IsEmpty());
     const struct {
         const char* name;
         uint64_t stored;
@@ -342,14 +340,10 @@ TEST_F(CircuitRedraw, APoleCountOutsideOneToThreeIsReadAsTheNearestWrittenBackAn
         EXPECT_EQ(Ticks(ticks[0]).size(), c.read);
         EXPECT_EQ(VWFC::Definitions::Systems::PolesOutsideRange(uint32_t(circuit.id)), std::nullopt)
             << "written back";
-        if (*c.reported == '\0') {
+        if (*c.reported == '\0')
             EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
-        } else {
-            ASSERT_EQ(app.Alerts().size(), 1u);
-            EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Inform);
-            EXPECT_EQ(app.Alerts()[0].text, title);
-            EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.reported);
-        }
+        else
+            EXPECT_THAT(ReadingsReported(app), ::testing::ElementsAre(c.reported));
         app.ClearAlerts();
         Redraw(object);
         EXPECT_THAT(app.Alerts(), ::testing::IsEmpty()) << "reported once";

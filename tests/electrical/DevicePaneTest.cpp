@@ -4,6 +4,7 @@
 // content the pane holds.
 
 #include "DeviceFixture.h"
+#include "support/LimitAlerts.h"
 #include "support/NamedPaneRows.h"
 
 #include "connectors/ConnectorsIdentifiers.h"
@@ -16,7 +17,6 @@
 #include "host/CGenericParamProvider.h"
 #include "host/ModuleExports.h"
 #include "host/ProviderShapePane.h"
-#include "host/TXResStr.h"
 #include "organisation/CMEPSettingsDialog_ManageOA.h"
 #include "organisation/CMEPSettingsDialog_NewOperatingArea.h"
 #include "standin/application/UpdateSupports.h"
@@ -219,8 +219,6 @@ TEST_F(DevicePaneTest, TheRowsOfTheKindFollowTheObjectsValues) {
 // A panel's circuit limit typed, or set by a script or another module, outside 1 to 1000 is refused: the
 // panel keeps its limit, the circuits it takes stay as they were, and one alert names the limit.
 TEST_F(DevicePaneTest, APanelsCircuitLimitOutsideItsRangeIsRefusedWithAnAlert) {
-    const TXString title = TXResStr("Global", "Alert_ValueOutsideLimits_Title");
-    ASSERT_FALSE(title.IsEmpty());
     const char* const advice = "Maximum number of circuits: from 1 to 1000";
     const struct {
         const char* value;
@@ -249,9 +247,7 @@ TEST_F(DevicePaneTest, APanelsCircuitLimitOutsideItsRangeIsRefusedWithAnAlert) {
                 continue;
             }
             EXPECT_EQ(VWFC::VWObjects::VWPanelObj(panel).GetData().maxCircuits, 24);
-            ASSERT_EQ(app.Alerts().size(), 1u);
-            EXPECT_EQ(app.Alerts()[0].text, title);
-            EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), advice);
+            EXPECT_THAT(RefusalsShown(app), ::testing::ElementsAre(advice));
         }
     }
 }

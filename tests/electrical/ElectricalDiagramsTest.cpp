@@ -4,10 +4,10 @@
 #include "PanelFixture.h"
 #include "definitions/FamilyTypes.h"
 #include "electrical/ElectricalDiagramTables.h"
-#include "host/TXResStr.h"
 #include "standin/application/UpdateSupports.h"
 #include "standin/object_info/ObjectInfoPane.h"
 #include "standin/object_info/ObjectInfoRows.h"
+#include "support/LimitAlerts.h"
 
 #include <gmock/gmock.h>
 
@@ -90,6 +90,13 @@ protected:
     // A device of the symbol on the circuit, through one connector.
     void DeviceOn(const sSystem& circuit, const char* symbol) {
         Join(LoadConnector(Equipment(kTestEquipment, {{"Symbol", symbol}}), 100), circuit);
+    }
+
+    // The branch panel "P1" with two circuits, of panel order 1 and 2.
+    void PanelWithTwoCircuits() {
+        const int32_t panel = PanelId(Panel(kBranchPanelType, "P1"));
+        Circuit("first", panel, 0, 1);
+        Circuit("second", panel, 0, 2);
     }
 
     size_t CircularAlerts() { return AlertsTitled("MEPSystem", "Alert_CircularReference_Title"); }
@@ -301,11 +308,7 @@ namespace {
 // A spacing typed into the host's pane, or set by a script or another module, outside 0 to 100 m is
 // refused: the diagram keeps its spacing and its drawing, and one alert names the spacing and its limits.
 TEST_F(ElectricalDiagrams, ASpacingOutsideItsLimitsIsRefusedAndTheDrawingKept) {
-    const TXString title = TXResStr("Global", "Alert_ValueOutsideLimits_Title");
-    ASSERT_FALSE(title.IsEmpty());
-    const int32_t panel = PanelId(Panel(kBranchPanelType, "P1"));
-    Circuit("first", panel, 0, 1);
-    Circuit("second", panel, 0, 2);
+    PanelWithTwoCircuits();
     const struct {
         const char* parameter;
         const char* value;
@@ -347,9 +350,7 @@ TEST_F(ElectricalDiagrams, ASpacingOutsideItsLimitsIsRefusedAndTheDrawingKept) {
                 }
                 EXPECT_EQ(Param(diagram, c.parameter), before);
                 EXPECT_EQ(Drawn(diagram), drawn);
-                ASSERT_EQ(app.Alerts().size(), 1u);
-                EXPECT_EQ(app.Alerts()[0].text, title);
-                EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.advice);
+                EXPECT_THAT(RefusalsShown(app), ElementsAre(c.advice));
             }
         }
     }
@@ -358,11 +359,7 @@ TEST_F(ElectricalDiagrams, ASpacingOutsideItsLimitsIsRefusedAndTheDrawingKept) {
 // Spacings that no edit can give, as a damaged or foreign drawing holds them: read as the nearest limit,
 // drawn so, written back and reported once.
 TEST_F(ElectricalDiagrams, ADrawingHoldingASpacingOutsideItsLimitsIsReadAsTheNearestAndReportedOnce) {
-    const TXString title = TXResStr("Global", "Alert_ValueReadWithinLimits_Title");
-    ASSERT_FALSE(title.IsEmpty());
-    const int32_t panel = PanelId(Panel(kBranchPanelType, "P1"));
-    Circuit("first", panel, 0, 1);
-    Circuit("second", panel, 0, 2);
+    PanelWithTwoCircuits();
     const struct {
         Overrides stored;
         Overrides read;
@@ -389,13 +386,7 @@ TEST_F(ElectricalDiagrams, ADrawingHoldingASpacingOutsideItsLimitsIsReadAsTheNea
             EXPECT_EQ(Drawn(diagram), expected);
             for (const auto& [parameter, value] : c.read)
                 EXPECT_DOUBLE_EQ(Real(diagram, parameter.c_str()), std::stod(value)) << parameter;
-            std::vector<std::string> reported;
-            for (const Standin::AlertRecord& alert : app.Alerts()) {
-                EXPECT_EQ(alert.kind, Standin::AlertRecord::Kind::Inform);
-                EXPECT_EQ(alert.text, title);
-                reported.push_back(alert.advice.GetStdString());
-            }
-            EXPECT_EQ(reported, c.reported);
+            EXPECT_EQ(ReadingsReported(app), c.reported);
 
             app.ClearAlerts();
             Regenerate(diagram);

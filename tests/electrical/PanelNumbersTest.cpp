@@ -1,7 +1,7 @@
 // Panel numbers, the circuit maximum, the panel record and the panel listings by family and by circuit.
 
 #include "PanelFixture.h"
-#include "host/TXResStr.h"
+#include "support/LimitAlerts.h"
 
 #include <gmock/gmock.h>
 
@@ -66,8 +66,6 @@ TEST_F(PanelNumbers, AMovedOrEditedPanelKeepsItsNumberAndADuplicateTakesTheNext)
 // Below 1 the maximum becomes 1 without a word; above the most a panel may be limited to, as a damaged or
 // foreign drawing holds it, it is read as the most, written back and reported once.
 TEST_F(PanelNumbers, AMaximumBelowOneBecomesOneAndAboveTheMostTheMostWrittenBack) {
-    const TXString title = TXResStr("Global", "Alert_ValueReadWithinLimits_Title");
-    ASSERT_FALSE(title.IsEmpty());
     struct Case {
         const char* stored;
         int32_t read;
@@ -92,14 +90,10 @@ TEST_F(PanelNumbers, AMaximumBelowOneBecomesOneAndAboveTheMostTheMostWrittenBack
         EXPECT_EQ(VWPanelObj(panel).GetData().maxCircuits, c.read);
         EXPECT_EQ(Param(panel, "MaxCircuits"), c.written);
         EXPECT_EQ(VWPanelObj(panel).GetData().maxCircuits, c.read) << "read again as written";
-        if (*c.reported == '\0') {
+        if (*c.reported == '\0')
             EXPECT_THAT(app.Alerts(), IsEmpty());
-            continue;
-        }
-        ASSERT_EQ(app.Alerts().size(), 1u) << "reported once";
-        EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Inform);
-        EXPECT_EQ(app.Alerts()[0].text, title);
-        EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.reported);
+        else
+            EXPECT_THAT(ReadingsReported(app), ElementsAre(c.reported)) << "reported once";
     }
 }
 

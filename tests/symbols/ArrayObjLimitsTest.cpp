@@ -5,8 +5,8 @@
 
 #include "ArrayObjFixture.h"
 #include "host/CGenericParamProvider.h"
-#include "host/TXResStr.h"
 #include "standin/application/UpdateSupports.h"
+#include "support/LimitAlerts.h"
 #include "support/NamedPaneRows.h"
 #include "symbols/CProviderShapePane_ArrayObject.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using Standin::AlertRecord;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class ArrayObjLimits : public ArrayObjFixture,
@@ -55,8 +55,6 @@ protected:
 };
 
 TEST_F(ArrayObjLimits, ACountOutsideItsLimitsOrTooManyCellsIsRefusedAndTheGridKept) {
-    const TXString title = TXResStr("Global", "Alert_ValueOutsideLimits_Title");
-    ASSERT_FALSE(title.IsEmpty());
     const char* const kCellsAdvice = "Iterations (Iterations_X) × Iterations (Iterations_Y) × Iterations "
                                      "(Iterations_Z): at most 100000";
     const struct {
@@ -108,10 +106,7 @@ TEST_F(ArrayObjLimits, ACountOutsideItsLimitsOrTooManyCellsIsRefusedAndTheGridKe
             }
             EXPECT_EQ(Held(where, array, c.parameter), before) << "the stored count is kept";
             EXPECT_EQ(Cells(array), cells) << "nothing more is made";
-            ASSERT_EQ(app.Alerts().size(), 1u);
-            EXPECT_EQ(app.Alerts()[0].kind, AlertRecord::Kind::Critical);
-            EXPECT_EQ(app.Alerts()[0].text, title);
-            EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.advice);
+            EXPECT_THAT(RefusalsShown(app), ElementsAre(c.advice));
         }
     }
 }
@@ -119,8 +114,6 @@ TEST_F(ArrayObjLimits, ACountOutsideItsLimitsOrTooManyCellsIsRefusedAndTheGridKe
 // Counts that no edit can give, as a damaged or foreign drawing holds them: the later axes give way, so
 // that X keeps what it can; each count lowered is written back and reported once.
 TEST_F(ArrayObjLimits, ADrawingHoldingTooManyCellsIsReadWithTheCountsLoweredAndReportedOnce) {
-    const TXString title = TXResStr("Global", "Alert_ValueReadWithinLimits_Title");
-    ASSERT_FALSE(title.IsEmpty());
     const struct {
         const char* what;
         Overrides stored;
@@ -164,13 +157,7 @@ TEST_F(ArrayObjLimits, ADrawingHoldingTooManyCellsIsReadWithTheCountsLoweredAndR
             expectedCells *= std::stol(c.read[axis]);
         }
         EXPECT_EQ(Cells(array), expectedCells);
-        std::vector<std::string> reported;
-        for (const AlertRecord& alert : app.Alerts()) {
-            EXPECT_EQ(alert.kind, AlertRecord::Kind::Inform);
-            EXPECT_EQ(alert.text, title);
-            reported.push_back(alert.advice.GetStdString());
-        }
-        EXPECT_EQ(reported, c.reported);
+        EXPECT_EQ(ReadingsReported(app), c.reported);
 
         if (&c != &cases[0])
             continue; // a grid of 100,000 cells takes its time to regenerate
