@@ -54,14 +54,16 @@ bool ReadEntry(MEP::eDiscipline discipline, const VWDataSerializerSimple& serial
     if (!common || discipline != MEP::kElectrical)
         return common;
     using S = VWDataSerializerSimple;
-    return ReadCircuitValue(serializer, kPanelId, index, system.panelId, &S::GetValueOutSint32) &&
-           ReadCircuitValue(serializer, kPanelOrder, index, system.panelOrder, &S::GetValueOutSint32) &&
-           ReadCircuitValue(serializer, kAdditionalLoad, index, system.additionalLoad,
-                            &S::GetValueOutDouble) &&
-           ReadCircuitValue(serializer, kNumberOfPoles, index, system.numberOfPoles, &S::GetValueOutUint64) &&
-           ReadCircuitValue(serializer, kVoltage, index, system.voltage, &S::GetValueOutSint32) &&
-           ReadCircuitValue(serializer, kGroundWire, index, system.groundWire, &S::GetValueOutBool) &&
-           ReadCircuitValue(serializer, kNeutralWire, index, system.neutralWire, &S::GetValueOutBool);
+    const bool read =
+        ReadCircuitValue(serializer, kPanelId, index, system.panelId, &S::GetValueOutSint32) &&
+        ReadCircuitValue(serializer, kPanelOrder, index, system.panelOrder, &S::GetValueOutSint32) &&
+        ReadCircuitValue(serializer, kAdditionalLoad, index, system.additionalLoad, &S::GetValueOutDouble) &&
+        ReadCircuitValue(serializer, kNumberOfPoles, index, system.numberOfPoles, &S::GetValueOutUint64) &&
+        ReadCircuitValue(serializer, kVoltage, index, system.voltage, &S::GetValueOutSint32) &&
+        ReadCircuitValue(serializer, kGroundWire, index, system.groundWire, &S::GetValueOutBool) &&
+        ReadCircuitValue(serializer, kNeutralWire, index, system.neutralWire, &S::GetValueOutBool);
+    system.numberOfPoles = std::clamp(system.numberOfPoles, sSystem::kLeastPoles, sSystem::kMostPoles);
+    return read;
 }
 
 // Where the entry with the id stands, found without reading the whole list, since every connector wrapper
@@ -198,6 +200,20 @@ bool Systems::Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system
         return false;
     system = found;
     return true;
+}
+
+std::optional<uint64_t> Systems::PolesOutsideRange(unsigned long id) {
+    MCObjectHandle format = GetCreateRF_Systems(MEP::kElectrical);
+    if (!format)
+        return std::nullopt;
+    VWDataSerializerSimple serializer(format, kTag);
+    serializer.Load();
+    const std::optional<uint32_t> index = PlaceOf(serializer, id);
+    uint64_t poles = sSystem::kLeastPoles;
+    if (!index || !serializer.GetValueOutUint64(Of(kNumberOfPoles), *index, poles) ||
+        (poles >= sSystem::kLeastPoles && poles <= sSystem::kMostPoles))
+        return std::nullopt;
+    return poles;
 }
 
 void Systems::Add_(MEP::eDiscipline discipline, sSystem& system, const TSystems&) {

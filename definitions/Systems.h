@@ -11,6 +11,7 @@
 #include "definitions/MEPTypes.h"
 #include "host/HostTypes.h"
 
+#include <optional>
 #include <vector>
 
 namespace VWFC::Tools {
@@ -29,10 +30,14 @@ struct sSystem {
     int32_t panelId = -1;        // "PanelID" of the panel the circuit is assigned to; -1 for none
     int32_t panelOrder = -1;     // place in the order of its panel
     double additionalLoad = 0.0; // apparent power, VA
-    uint64_t numberOfPoles = 1;  // hot wires, 1 to 3
+    uint64_t numberOfPoles = 1;  // hot wires, kLeastPoles to kMostPoles
     int32_t voltage = -1;        // index of the voltage definition
     bool groundWire = true;
     bool neutralWire = true;
+
+    // A circuit's hot wires; a list read with another number takes the nearest of these.
+    static constexpr uint64_t kLeastPoles = 1;
+    static constexpr uint64_t kMostPoles = 3;
 
     // A system with a name, a family and a family type; anything else stands for no system.
     bool IsValid() const { return !name.IsEmpty() && family != -1 && familyType != -1; }
@@ -64,6 +69,10 @@ public:
     // list (of twins in a damaged list, the one nearest before the place of the id); false and `system`
     // untouched when there is none.
     static bool Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system);
+
+    // The number of poles stored for the circuit of the id when it lies outside kLeastPoles to kMostPoles,
+    // which every read takes as the nearest of them; none when it lies within or there is no such circuit.
+    static std::optional<uint64_t> PolesOutsideRange(unsigned long id);
 
     // Stores the system at the end of the list; a system without an id first gets an id and a number from
     // the stored systems, written into the record. The list is not read.

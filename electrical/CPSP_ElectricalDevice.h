@@ -41,6 +41,9 @@ public:
     // Forgets the object; the next object starts at its first connector.
     void Deactivate() override;
     void Update(IWidgetsProvider* widgets) override;
+    // A panel's circuit limit typed outside its range is refused with an alert before it is stored, on an
+    // object and on the type's default record alike; every other change goes to the rows, then to the
+    // reactions below.
     bool OnWidgetChange(VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
                         bool& changeAccepted) override;
     // Answers true for every row but "__ReloadConnectors", which the host moves itself.

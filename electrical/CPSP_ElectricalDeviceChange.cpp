@@ -1,10 +1,12 @@
-// The device pane's reactions to the user's edits, after every row has seen the edit: the operating areas,
+// The device pane's reactions to the user's edits, after a panel's circuit limit outside its range is
+// refused and every row has seen the edit: the operating areas,
 // the two symbol choosers and editors, the connector selector, the connector group, editing the current
 // connector's circuit and taking the connector off it. Every matching button runs, in pane order.
 
 #include "electrical/CPSP_ElectricalDevice.h"
 
 #include "electrical/VWDeviceObj.h"
+#include "electrical/VWPanelObj.h"
 #include "equipment/ConnectorPaneSupport.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
@@ -21,8 +23,15 @@ bool CPSP_ElectricalDevice::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chang
     changeAccepted = true;
     if (!fObject)
         return true;
-    fWidgets.OnWidgetChange(fObject, change, needsReset);
     const auto is = [this, id = change.fWidgetID](const char* name) { return fWidgets.IsWidget(id, name); };
+    const VWFC::PluginSupport::ParameterLimit& limit = VWFC::VWObjects::VWPanelObj::kMaxCircuitsLimit;
+    if (is(limit.name) && change.fValue &&
+        VWFC::PluginSupport::RefuseTypedOutsideLimits(CGenericParamProvider(fObject), {&limit, 1}, limit.name,
+                                                      change.fValue->GetText(change.fItem))) {
+        changeAccepted = false;
+        return true;
+    }
+    fWidgets.OnWidgetChange(fObject, change, needsReset);
     if (is("ButtonManageOperatingAreas"))
         ManageOperatingAreas(needsReset);
     if (is("ButtonSelectSymbol"))

@@ -4,7 +4,10 @@
 // power or data), the two spacings and the version. Built once, when the module is loaded.
 
 #include "components/ComponentParameterTable.h"
+#include "frame/ParameterLimits.h"
 #include "host/VWExtensionTool.h"
+
+#include <array>
 
 namespace Zeruzid {
 
@@ -22,6 +25,14 @@ inline constexpr sDiagramTypeRecord kCircuitDiagramType{
 inline constexpr sDiagramTypeRecord kPanelDiagramType{
     "QV_PanelDiagram", "qf_PanelDiagram Tool", "ElectricalDevices/PanelDiagram",
     "Zeruzid/Images/Tools/ElectricalDevices/Tool_PanelDiagram.png"};
+
+// The spacings, "Width" and "Height", in drawing units: from 0 (everything on one line) to 100 m, so that a
+// diagram of many panels and circuits stays within the drawing.
+inline constexpr double kMostDiagramSpacing = 100000;
+inline constexpr std::array<VWFC::PluginSupport::ParameterLimit, 2> kDiagramLimits = {{
+    {"Width", 0, kMostDiagramSpacing, ""},
+    {"Height", 0, kMostDiagramSpacing, ""},
+}};
 
 extern const ComponentObjectTables kCircuitDiagramTables;
 extern const ComponentObjectTables kPanelDiagramTables;

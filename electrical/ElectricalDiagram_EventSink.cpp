@@ -1,7 +1,9 @@
 #include "electrical/ElectricalDiagram_EventSink.h"
 
+#include "electrical/ElectricalDiagramTables.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "host/ISDK.h"
+#include "host/ObjUpdateSupport.h"
 #include "host/VWClass.h"
 #include "host/VWParametricObj.h"
 #include "services/UtilityClasses.h"
@@ -23,6 +25,13 @@ MCObjectHandle ElectricalDiagram_EventSink::AddText(const TXString& text, const 
     return block;
 }
 
+EventResult ElectricalDiagram_EventSink::OnAddState(const ParametricObjectState& state) {
+    if (state.type == VazavaZerev::Extension::kObjectState_ParameterChanged)
+        VWFC::PluginSupport::RefuseOutsideLimits(GetParametricHandle(), kDiagramLimits, state.parameterIndex,
+                                                 state.previousValue);
+    return kParametricEventResult_Done;
+}
+
 bool ElectricalDiagram_EventSink::BeginRegeneration(VCOMPtr<IElectricalSystemSupport>& service) {
     const MCObjectHandle object = GetParametricHandle();
     gSDK->SetObjectVariable(object, kObjectVariable_Regenerated, TVariableBlock(true));
@@ -33,10 +42,10 @@ bool ElectricalDiagram_EventSink::BeginRegeneration(VCOMPtr<IElectricalSystemSup
     if (!service.Query(IID_IElectricalSystemSupport))
         return false;
 
-    const VWFC::VWObjects::VWParametricObj diagram(object);
+    VWFC::VWObjects::VWParametricObj diagram(object);
     const int32_t family = diagram.GetParamLong("Type");
-    fWidth = diagram.GetParamReal("Width");
-    fHeight = diagram.GetParamReal("Height");
+    fWidth = VWFC::PluginSupport::ReadWithinLimit(diagram, kDiagramLimits[0]);
+    fHeight = VWFC::PluginSupport::ReadWithinLimit(diagram, kDiagramLimits[1]);
     const TXString className = diagram.GetParamString("Class");
     if (!className.IsEmpty() && VWFC::VWObjects::VWClass::Find(className).IsValidClass())
         Utility::ForceClass(object, className, false);

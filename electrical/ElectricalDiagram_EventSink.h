@@ -1,7 +1,8 @@
 #pragma once
 // What the circuit diagram's and the panel diagram's event sinks share: the start of a regeneration, which
 // marks the object regenerated, empties it, puts it into its class and reads its family and spacings, and
-// the panels of that family in feeding order from the electrical systems service. Both diagrams are drawn
+// the panels of that family in feeding order from the electrical systems service, and the limits of the
+// spacings. Both diagrams are drawn
 // in the object's own coordinates, in plain drawing units.
 
 #include "electrical/IElectricalSystemSupport.h"
@@ -15,6 +16,10 @@ namespace Zeruzid {
 class ElectricalDiagram_EventSink : public VWFC::PluginSupport::VWParametric_EventSink {
 public:
     using VWParametric_EventSink::VWParametric_EventSink;
+
+    // A spacing the user changed outside its limits (kDiagramLimits) gets its former value back, with an
+    // alert; every other state changes nothing.
+    EventResult OnAddState(const ParametricObjectState& state) override;
 
 protected:
     using IElectricalSystemSupport = VazavaZerev::Objects::IElectricalSystemSupport;

@@ -7,6 +7,7 @@
 #include "definitions/FamilyTypes.h"
 #include "electrical/VWCircuitObj.h"
 #include "electrical/VWElectricalSwitchObj.h"
+#include "electrical/VWPanelObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
@@ -176,6 +177,11 @@ void IObjUpdateSupport_ElectricalDevice::OnState(IObjUpdateSupportContext*, cons
         break;
     case kObjectState_BeforeDelete:
         VWDeviceObj::OnObjectDeleteBefore(state.object);
+        break;
+    case kObjectState_ParameterChanged:
+        VWFC::PluginSupport::RefuseOutsideLimits(state.object,
+                                                 {&VWFC::VWObjects::VWPanelObj::kMaxCircuitsLimit, 1},
+                                                 state.parameterIndex, state.previousValue);
         break;
     default:
         break;

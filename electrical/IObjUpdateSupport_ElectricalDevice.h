@@ -1,7 +1,8 @@
 #pragma once
 // Keeps circuits, system membership and the panel and switch numbers right when electrical devices and
 // panels appear (state 0), change as the host reports with state 13, or are about to be deleted (state
-// 14). It works on the drawing directly, inside the event the host has open, and opens none of its own.
+// 14), and refuses a panel's circuit limit outside its range (state 3). It works on the drawing directly,
+// inside the event the host has open, and opens none of its own.
 
 #include "host/ObjUpdateSupport.h"
 #include "host/VCOMImpl.h"
@@ -16,7 +17,8 @@ public:
     void Init(IObjUpdateSupportContext* context) override;
     // 0: the connectors leave every system, then as 13. 13: the numbers cleared and every connector put
     // back on its circuit unless the circuit is full; a switch or panel is then regenerated, which numbers
-    // it anew. 14: the device's clean-up before it is deleted.
+    // it anew. 14: the device's clean-up before it is deleted. 3: a panel's circuit limit typed outside its
+    // range is refused.
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
 };
 

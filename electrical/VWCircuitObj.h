@@ -32,7 +32,8 @@ public:
     explicit VWCircuitObj(MCObjectHandle object);
     virtual ~VWCircuitObj() = default;
 
-    // Loads the circuit and its family type's settings, writes "Type" and, when the family type fixes the
+    // Loads the circuit (a number of poles stored outside its range written back as read, and reported) and
+    // its family type's settings, writes "Type" and, when the family type fixes the
     // tag alignment, "AutoAlignTag" and "TagAlignment"; with `redraw` then regenerates the contents in 2D
     // plan. Always 0.
     virtual int32_t RecalculateObject(bool redraw);

@@ -10,7 +10,9 @@
 #include "electrical/VWCircuitObjParts.h"
 #include "electrical/VWDeviceObj.h"
 #include "equipment/VWMEPEquipmentObj.h"
+#include "frame/ParameterLimits.h"
 #include "host/ISDK.h"
+#include "host/TXResStr.h"
 #include "host/VCOMImpl.h"
 #include "services/ProjectionManager.h"
 #include "services/UtilityContents.h"
@@ -26,6 +28,19 @@ using VazavaZerev::Objects::IMEPSystemSupport;
 using VWFC::Definitions::sFTSettings_Electrical;
 using VWFC::Math::VWPoint2D;
 using VWFC::Math::VWRectangle2D;
+
+// A number of poles stored outside its range reads as the nearest within it; the circuit's regeneration
+// writes that back into the circuit, so that the drawing holds it, and reports it once.
+void WriteBackPoles(VWFC::Definitions::sSystem& circuit) {
+    using VWFC::Definitions::sSystem;
+    const std::optional<uint64_t> stored = VWFC::Definitions::Systems::PolesOutsideRange(circuit.id);
+    if (!stored)
+        return;
+    VWFC::Definitions::Systems::Edit_(MEP::kElectrical, circuit);
+    VWFC::PluginSupport::ReportReadWithinLimits(
+        circuit.name + ": " + GlobalText("param_NumPoles"), TXString(std::to_string(*stored)),
+        double(circuit.numberOfPoles), double(sSystem::kLeastPoles), double(sSystem::kMostPoles));
+}
 
 // The devices of a circuit, one entry per member connector, in stored member order.
 struct Devices {
@@ -121,8 +136,9 @@ void VWCircuitObj::DrawCircuit(DrawFrame& frame, IMEPSystemSupport& systems) {
 int32_t VWCircuitObj::RecalculateObject(bool redraw) {
     fCircuit = {};
     fCircuit.id = fSystemIndex;
-    if (fSystemIndex >= 0)
-        VWFC::Definitions::Systems::Get(MEP::kElectrical, (unsigned long)(fSystemIndex), fCircuit);
+    if (fSystemIndex >= 0 &&
+        VWFC::Definitions::Systems::Get(MEP::kElectrical, (unsigned long)(fSystemIndex), fCircuit))
+        WriteBackPoles(fCircuit);
     sFTSettings_Electrical settings;
     VWFC::Definitions::FamilyTypes::GetSettings(fCircuit.familyType, settings);
     fCircuitType = settings.circuitType;

@@ -79,6 +79,8 @@ VWPanelObj::VWPanelObj(MCObjectHandle object) : VWDeviceObj(object) {
     if (fMaxCircuits < 1) {
         fMaxCircuits = 1;
         SetParamLong("MaxCircuits", fMaxCircuits);
+    } else {
+        fMaxCircuits = int32_t(VWFC::PluginSupport::ReadWithinLimit(*this, kMaxCircuitsLimit));
     }
     if (fPanelID != -1)
         return;

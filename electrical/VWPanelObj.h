@@ -10,6 +10,7 @@
 
 #include "definitions/Systems.h"
 #include "electrical/VWDeviceObj.h"
+#include "frame/ParameterLimits.h"
 #include "host/HostTypes.h"
 
 #include <cstdint>
@@ -35,8 +36,14 @@ namespace VWFC::VWObjects {
 
 class VWPanelObj : public VWDeviceObj {
 public:
-    // Reads "PanelID", "LimitCircuits", "MaxCircuits" (raised to 1 and written back when below 1) and
-    // "PanelName"; an unnumbered panel gets one more than the largest panel number of the drawing.
+    // The most circuits a panel may be limited to: "MaxCircuits" is typed from 1 to this.
+    static constexpr int32_t kMostCircuits = 1000;
+    static constexpr VWFC::PluginSupport::ParameterLimit kMaxCircuitsLimit = {"MaxCircuits", 1, kMostCircuits,
+                                                                              ""};
+
+    // Reads "PanelID", "LimitCircuits", "MaxCircuits" (raised to 1 and written back when below 1, lowered
+    // to kMostCircuits, written back and reported when above) and "PanelName"; an unnumbered panel gets
+    // one more than the largest panel number of the drawing.
     explicit VWPanelObj(MCObjectHandle object);
 
     MEP::Electrical::sPanel GetData() const;

@@ -1,71 +1,158 @@
 #include "frame/ParameterLimits.h"
 
+#include "host/FieldStyles.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWParametricObj.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VWFC::PluginSupport {
 
 namespace {
 
+using VWFC::VWObjects::VWParamAccess;
 using VWFC::VWObjects::VWParametricObj;
 
-TXString Label(const VWParametricObj& params, const char* name) {
-    return params.GetParamLocalizedName(params.GetParamIndex(name));
-}
+// The parameters' values with the changed one as changed, stored or only typed.
+struct ChangedValues {
+    const VWParamAccess& params;
+    const TXString& name;
+    double value;
+
+    double operator()(const char* parameter) const {
+        return name == parameter ? value : params.GetParamReal(parameter);
+    }
+};
 
 // "Radius: at least 0", "Power factor: from -1 to 1".
-TXString RangeText(const VWParametricObj& params, const ParameterLimit& limit) {
-    const TXString label = Label(params, limit.name) + ": ";
-    if (std::isinf(limit.greatest))
-        return label + FillResourceText(GlobalText("Limits_AtLeast"), gSDK->NumberToText(limit.least));
-    if (std::isinf(limit.least))
-        return label + FillResourceText(GlobalText("Limits_AtMost"), gSDK->NumberToText(limit.greatest));
-    return label + FillResourceText(GlobalText("Limits_FromTo"), gSDK->NumberToText(limit.least)) + " " +
-           FillResourceText(GlobalText("Limits_To"), gSDK->NumberToText(limit.greatest));
+TXString RangeText(const VWParamAccess& params, const ParameterLimit& limit) {
+    return ParameterLabel(params, limit.name) + ": " + LimitsText(limit.least, limit.greatest);
 }
 
 // "Minimum flow: not above Maximum flow".
-TXString BoundText(const VWParametricObj& params, const ParameterLimit& limit) {
-    return Label(params, limit.name) + ": " +
-           FillResourceText(GlobalText("Limits_NotAbove"), Label(params, limit.notAbove));
+TXString BoundText(const VWParamAccess& params, const ParameterLimit& limit) {
+    return ParameterLabel(params, limit.name) + ": " +
+           FillResourceText(GlobalText("Limits_NotAbove"), ParameterLabel(params, limit.notAbove));
 }
 
-bool IsAboveBound(const VWParametricObj& params, const ParameterLimit& limit) {
-    const double bound = params.GetParamReal(limit.notAbove);
-    return bound > 0 && params.GetParamReal(limit.name) > bound;
+// "Iterations (Iterations_X) × Iterations (Iterations_Y): at most 100000".
+TXString ProductText(const VWParamAccess& params, const ParameterProduct& product) {
+    TXString text;
+    for (const char* factor : product.factors)
+        text += (text.IsEmpty() ? TXString() : TXString(" × ")) + ParameterLabel(params, factor);
+    return text + ": " + LimitsText(-std::numeric_limits<double>::infinity(), product.greatest);
+}
+
+bool IsAboveBound(const ChangedValues& values, const ParameterLimit& limit) {
+    const double bound = values(limit.notAbove);
+    return bound > 0 && values(limit.name) > bound;
+}
+
+bool IsFactor(const ParameterProduct& product, const TXString& name) {
+    return std::ranges::any_of(product.factors, [&name](const char* factor) { return name == factor; });
+}
+
+bool IsAboveProduct(const ChangedValues& values, const ParameterProduct& product) {
+    double value = 1;
+    for (const char* factor : product.factors)
+        value *= values(factor);
+    return value > product.greatest;
 }
 
 // Why the changed parameter leaves one of the limits; empty when it keeps them all.
-TXString Breach(const VWParametricObj& params, std::span<const ParameterLimit> limits, const TXString& name,
-                double value) {
+TXString Breach(const ChangedValues& values, std::span<const ParameterLimit> limits,
+                std::span<const ParameterProduct> products) {
+    const TXString& name = values.name;
     for (const ParameterLimit& limit : limits) {
         const bool bounded = *limit.notAbove != '\0';
-        if (name == limit.name && !(value >= limit.least && value <= limit.greatest))
-            return RangeText(params, limit);
-        if (bounded && (name == limit.name || name == limit.notAbove) && IsAboveBound(params, limit))
-            return BoundText(params, limit);
+        if (name == limit.name && !(values.value >= limit.least && values.value <= limit.greatest))
+            return RangeText(values.params, limit);
+        if (bounded && (name == limit.name || name == limit.notAbove) && IsAboveBound(values, limit))
+            return BoundText(values.params, limit);
     }
+    for (const ParameterProduct& product : products)
+        if (IsFactor(product, name) && IsAboveProduct(values, product))
+            return ProductText(values.params, product);
     return {};
+}
+
+void AlertOutsideLimits(const TXString& breach) {
+    gSDK->AlertCritical(GlobalText("Alert_ValueOutsideLimits_Title"), breach);
 }
 
 } // namespace
 
+TXString ParameterLabel(const VWParamAccess& params, const char* name) {
+    const TXString label = params.GetParamLocalizedName(params.GetParamIndex(name));
+    for (int16_t index = 0; index < params.GetParamCount(); ++index)
+        if (params.GetParamName(index) != name && params.GetParamLocalizedName(index) == label)
+            return label + " (" + name + ")";
+    return label;
+}
+
+TXString LimitsText(double least, double greatest) {
+    if (std::isinf(greatest))
+        return FillResourceText(GlobalText("Limits_AtLeast"), gSDK->NumberToText(least));
+    if (std::isinf(least))
+        return FillResourceText(GlobalText("Limits_AtMost"), gSDK->NumberToText(greatest));
+    return FillResourceText(GlobalText("Limits_FromTo"), gSDK->NumberToText(least)) + " " +
+           FillResourceText(GlobalText("Limits_To"), gSDK->NumberToText(greatest));
+}
+
+void ReportReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
+                            double greatest) {
+    const TXString advice = what + ": " + FillResourceText(GlobalText("Limits_Found"), found) + ", " +
+                            FillResourceText(GlobalText("Limits_Taken"), gSDK->NumberToText(taken)) + " (" +
+                            LimitsText(least, greatest) + ")";
+    gSDK->AlertInform(GlobalText("Alert_ValueReadWithinLimits_Title"), advice, true);
+}
+
+double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit) {
+    const TXString found = params.GetParamString(limit.name);
+    double value = 0;
+    if (!gSDK->TextToNumber(found, value))
+        return params.GetParamReal(limit.name);
+    if (value >= limit.least && value <= limit.greatest)
+        return value;
+    const double taken = std::clamp(value, limit.least, limit.greatest);
+    if (params.GetParamStyle(limit.name) == FieldStyle::kInteger)
+        params.SetParamLong(limit.name, int32_t(taken));
+    else
+        params.SetParamReal(limit.name, taken);
+    ReportReadWithinLimits(ParameterLabel(params, limit.name), found, taken, limit.least, limit.greatest);
+    return taken;
+}
+
 bool RefuseOutsideLimits(MCObjectHandle object, std::span<const ParameterLimit> limits,
-                         int32_t parameterIndex, const TXString& former) {
+                         int32_t parameterIndex, const TXString& former,
+                         std::span<const ParameterProduct> products) {
     VWParametricObj params(object);
     const int16_t index = int16_t(parameterIndex - 1);
     double value = 0;
     if (!params.HasParams() || !gSDK->TextToNumber(params.GetParamString(index), value))
         return false;
-    const TXString breach = Breach(params, limits, params.GetParamName(index), value);
+    const TXString name = params.GetParamName(index);
+    const TXString breach = Breach({params, name, value}, limits, products);
     if (breach.IsEmpty())
         return false;
     params.SetParamString(index, former);
-    gSDK->AlertCritical(GlobalText("Alert_ValueOutsideLimits_Title"), breach);
+    AlertOutsideLimits(breach);
+    return true;
+}
+
+bool RefuseTypedOutsideLimits(const VWParamAccess& params, std::span<const ParameterLimit> limits,
+                              const TXString& name, const TXString& typed,
+                              std::span<const ParameterProduct> products) {
+    double value = 0;
+    if (!gSDK->TextToNumber(typed, value))
+        return false;
+    const TXString breach = Breach({params, name, value}, limits, products);
+    if (breach.IsEmpty())
+        return false;
+    AlertOutsideLimits(breach);
     return true;
 }
 

@@ -1,14 +1,24 @@
 #pragma once
 // Limits of parameter values that field styles and choice lists do not carry: a least and a greatest value,
-// and another parameter that a value may not exceed while that one is above 0 (a bound of 0 or less is no
-// bound). An object type lists its limits in one table; its update support checks every changed parameter
-// against it, so that an edit in the Object-Info pane and one by a script or another module are refused
-// alike: the parameter gets its former value back and an alert names the parameter and its limits.
+// another parameter that a value may not exceed while that one is above 0 (a bound of 0 or less is no
+// bound), and a greatest product of several parameters (the cells of a grid of counts). An object type lists
+// its limits in one table; its update support (or its event sink) checks every changed parameter against it,
+// so that an edit in the Object-Info pane and one by a script or another module are refused alike: the
+// parameter gets its former value back and an alert names the parameter and its limits.
+//
+// A value outside its limits that is found where a drawing is read (written by a damaged or foreign copy)
+// is read as the nearest value within them and reported in a minor alert, the host's line in its message
+// report, naming what was read, the value found, the value taken and the limits.
 
 #include "host/HostTypes.h"
 
 #include <limits>
 #include <span>
+
+namespace VWFC::VWObjects {
+class VWParamAccess;
+class VWParametricObj;
+} // namespace VWFC::VWObjects
 
 namespace VWFC::PluginSupport {
 
@@ -19,11 +29,41 @@ struct ParameterLimit {
     const char* notAbove = ""; // the bounding parameter, or empty
 };
 
+// The product of the factors' values may not exceed the greatest value.
+struct ParameterProduct {
+    std::span<const char* const> factors;
+    double greatest = 0;
+};
+
 // Checks the object's parameter at the one-based index, which changed from the former value, against the
-// limits: a number outside its least and greatest value, above its bound, or a bound lowered below the value
-// it bounds is refused. A text that is no number is left to the field's style. True when the value was
-// refused and the former one given back.
+// limits and products: a number outside its least and greatest value, above its bound, a bound lowered
+// below the value it bounds, or a factor that makes its product too large is refused. A text that is no
+// number is left to the field's style. True when the value was refused and the former one given back.
 bool RefuseOutsideLimits(MCObjectHandle object, std::span<const ParameterLimit> limits,
-                         int32_t parameterIndex, const TXString& former);
+                         int32_t parameterIndex, const TXString& former,
+                         std::span<const ParameterProduct> products = {});
+
+// Checks a text typed into the parameter's row of a pane, before the host stores it, in the same way, the
+// other parameters as `params` holds them (an object's, or the type's default record in the pane's settings
+// mode). True, with the alert, when the value is refused; a text that is no number is left to the field.
+bool RefuseTypedOutsideLimits(const VWFC::VWObjects::VWParamAccess& params,
+                              std::span<const ParameterLimit> limits, const TXString& name,
+                              const TXString& typed, std::span<const ParameterProduct> products = {});
+
+// The limits as the alerts state them: "at least 0", "at most 3", "from 1 to 3".
+TXString LimitsText(double least, double greatest);
+
+// Reports a value read outside its limits and the value taken instead, naming what was read.
+void ReportReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
+                            double greatest);
+
+// The parameter's number held within the limit. A stored number outside it is written back as the nearest
+// limit (a whole number for a whole-number field) and reported; a text that is no number is left as it is
+// and reads as the field reads it.
+double ReadWithinLimit(VWFC::VWObjects::VWParametricObj& params, const ParameterLimit& limit);
+
+// The parameter's label as an alert names it: its label, followed by its name when another parameter of
+// the object shares the label ("Iterations (Iterations_X)").
+TXString ParameterLabel(const VWFC::VWObjects::VWParamAccess& params, const char* name);
 
 } // namespace VWFC::PluginSupport

@@ -57,7 +57,8 @@ public:
     virtual VCOMError SetTitle(const TXString& title) = 0;
     virtual VCOMError SetUniversalName(const TXString& universalName) = 0;
     virtual VCOMError SetItemNumber(int16_t number) = 0;
-    // Makes the item a submenu entry that opens the menu.
+    // Makes the item a submenu entry that opens the menu; kVCOMError_Failed, changing nothing, when the menu
+    // holds the item already, itself or in a submenu at any depth, since the menu would then open itself.
     virtual VCOMError AttachMenu(IWorkspaceMenu* menu) = 0;
     // Adds one current item name to a menu-chunk item; kVCOMError_Failed for a plain item.
     virtual VCOMError AddChunkItemName(const TXString& name) = 0;
@@ -68,7 +69,8 @@ public:
     virtual VCOMError SetTitle(const TXString& title) = 0;
     // A setting of the menu's presentation; kVCOMError_InvalidArg for a setting the host does not have.
     virtual VCOMError SetMenuSetting(EWorkspaceMenuSetting setting, int32_t value) = 0;
-    // Appends the item with the chunk type (0 for a plain item or divider).
+    // Appends the item with the chunk type (0 for a plain item or divider); kVCOMError_Failed, changing
+    // nothing, for a submenu entry whose menu is this menu or opens it at any depth.
     virtual VCOMError AppendItem(IWorkspaceMenuItem* item, int16_t chunkType) = 0;
 };
 

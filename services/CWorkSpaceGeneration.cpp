@@ -319,13 +319,16 @@ void CWorkSpaceSupport::GenerateWorkspace() {
     VCOMError result = BuildMenu(workspaces.Get(), file.Get(), counter);
     if (result == kVCOMError_NoError)
         result = BuildPalette(workspaces.Get(), file.Get(), counter, missingTool);
+    if (result == kVCOMError_NoError)
+        result = file->SaveWorkspaceFile(newFile);
+    const VCOMError closed = file->CloseWorkspaceFile();
     if (!missingTool.IsEmpty())
         gSDK->AlertInform(FillResourceText(TXResStr("Global", "Alert_WorkspaceToolMissing_Title"),
                                            "\"" + missingTool + "\""),
                           TXResStr("Global", "Alert_WorkspaceToolMissing_Advice"), false);
-    if (result == kVCOMError_NoError)
-        result = file->SaveWorkspaceFile(newFile);
-    const VCOMError closed = file->CloseWorkspaceFile();
+    else if (result != kVCOMError_NoError)
+        gSDK->AlertInform(TXResStr("Global", "Alert_WorkspaceNotMade_Title"),
+                          TXResStr("Global", "Alert_WorkspaceNotMade_Advice"), false);
     if (result == kVCOMError_NoError && closed == kVCOMError_NoError)
         gSDK->SetCurrentWorkspace(newName);
 }

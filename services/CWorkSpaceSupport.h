@@ -14,7 +14,9 @@ namespace ZeruzidWorkspaces {
 class CWorkSpaceSupport {
 public:
     // Asks the user, then saves a copy of the current workspace with the plug-in's menu and tool palette
-    // as "<current>_Zeruzid.vww" and makes it current. A refusal or a failing step changes nothing.
+    // as "<current>_Zeruzid.vww" and makes it current. A refusal or a failing step changes nothing; a step
+    // the host refuses (a menu link that would close a cycle, a save that fails) ends with the alert that
+    // the workspace could not be made, a tool not registered with the alert naming the tool.
     static void GenerateWorkspace();
 
     // One tool to place: its universal name and those of the child tools reached from it.

@@ -5,6 +5,7 @@
 #include "frame/ShapePaneRowList.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
+#include "symbols/ArrayObjectLimits.h"
 #include "symbols/ArrayObjectParameters.h"
 #include "symbols/VWArrayObj.h"
 
@@ -142,9 +143,21 @@ bool CProviderShapePane_ArrayObject::IsButtonPress(const SShapePaneWidgetOnWidge
     return widget && widget->GetWidgetID() == change.fWidgetID;
 }
 
+bool CProviderShapePane_ArrayObject::RefusesCount(const SShapePaneWidgetOnWidgetChange& change) const {
+    using namespace ArrayObjectLimits;
+    for (const VWFC::PluginSupport::ParameterLimit& count : kCountLimits)
+        if (change.fValue && fWidgets.IsWidget(change.fWidgetID, count.name))
+            return VWFC::PluginSupport::RefuseTypedOutsideLimits(
+                VWFC::Tools::CGenericParamProvider(fObject), kCountLimits, count.name,
+                change.fValue->GetText(change.fItem), {&kCellLimit, 1});
+    return false;
+}
+
 bool CProviderShapePane_ArrayObject::OnWidgetChange(SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
                                                     bool& changeAccepted) {
-    changeAccepted = true;
+    changeAccepted = !RefusesCount(change);
+    if (!changeAccepted)
+        return true;
     fWidgets.OnWidgetChange(fObject, change, needsReset);
     if (!ShowsArray())
         return true;

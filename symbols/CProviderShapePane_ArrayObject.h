@@ -20,9 +20,10 @@ public:
     void Deactivate() override { fObject = nullptr; }
     // Refills the reference levels, then enables the rows by the array's configuration, height and Z count.
     void Update(IWidgetsProvider* widgets) override;
-    // Hands the change to the rows; on an array, a button's press then enters the array group, or marks
-    // every copy to be made anew, or clears the exceptions, and the last two regenerate the array. Every
-    // change is accepted; true.
+    // A count typed outside its limits, or one that makes the grid hold too many cells, is refused with an
+    // alert before it is stored, on an array and on the type's default record alike. Otherwise hands the
+    // change to the rows; on an array, a button's press then enters the array group, or marks every copy
+    // to be made anew, or clears the exceptions, and the last two regenerate the array. True.
     bool OnWidgetChange(VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
                         bool& changeAccepted) override;
     bool TransferValue(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) override {
@@ -37,6 +38,8 @@ protected:
 private:
     // An array, not the type's default record.
     bool ShowsArray() const;
+    // Whether the change types a count the grid cannot take (ArrayObjectLimits.h), alerted.
+    bool RefusesCount(const VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change) const;
     bool IsButtonPress(const VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change,
                        const char* button) const;
 

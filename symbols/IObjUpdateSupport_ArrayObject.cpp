@@ -1,6 +1,7 @@
 #include "symbols/IObjUpdateSupport_ArrayObject.h"
 
 #include "host/ISDK.h"
+#include "symbols/ArrayObjectLimits.h"
 #include "symbols/VWArrayObj.h"
 
 namespace VazavaZerev::Extension {
@@ -11,8 +12,14 @@ void IObjUpdateSupport_ArrayObject::Init(IObjUpdateSupportContext* context) {
 }
 
 void IObjUpdateSupport_ArrayObject::OnState(IObjUpdateSupportContext*, const ObjectState& state) {
-    if (state.kind == kObjectState_ProfileGroupChanged && state.object)
+    if (!state.object)
+        return;
+    if (state.kind == kObjectState_ProfileGroupChanged)
         gSDK->ResetObject(state.object);
+    using namespace Zeruzid::ArrayObjectLimits;
+    if (state.kind == kObjectState_ParameterChanged)
+        VWFC::PluginSupport::RefuseOutsideLimits(state.object, kCountLimits, state.parameterIndex,
+                                                 state.previousValue, {&kCellLimit, 1});
 }
 
 } // namespace VazavaZerev::Extension

@@ -1,6 +1,7 @@
 #pragma once
 // The update support of the array objects: when the user has changed the members of an array's profile
-// group (its reference objects), the array is regenerated so that its copies show the group as it is now.
+// group (its reference objects), the array is regenerated so that its copies show the group as it is now; a
+// count the user changed beyond the limits of the grid (ArrayObjectLimits.h) is refused.
 
 #include "host/ObjUpdateSupport.h"
 #include "host/VCOMImpl.h"
@@ -13,7 +14,9 @@ public:
 
     // Subscribes the state changes of "VW_Array"; nothing without a context.
     void Init(IObjUpdateSupportContext* context) override;
-    // State 6 (the profile group changed) resets the array once; every other state does nothing.
+    // State 6 (the profile group changed) resets the array once; state 3 gives a count outside its limits,
+    // or one that makes the grid hold too many cells, its former value back with an alert; every other
+    // state does nothing.
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
 };
 

@@ -7,6 +7,7 @@
 #include "host/VWDataSerializerSimple.h"
 #include "services/UtilityContents.h"
 #include "services/UtilityRequests.h"
+#include "symbols/ArrayObjectLimits.h"
 #include "symbols/ArrayObjectParameters.h"
 
 #include <algorithm>
@@ -43,9 +44,11 @@ VWArrayObj::VWArrayObj(MCObjectHandle object) : VWParametricObj(object) {
         return;
     fConfiguration = GetParamString(kConfiguration).atoi();
     fBoundary = GetParamString(kBoundary).atoi();
-    fIterationsX = GetParamLong(kIterationsX);
-    fIterationsY = GetParamLong(kIterationsY);
-    fIterationsZ = GetParamLong(kIterationsZ);
+    const Zeruzid::ArrayObjectLimits::BoundedCounts read =
+        Zeruzid::ArrayObjectLimits::Bounded(StoredCounts());
+    fIterationsX = read.counts[0];
+    fIterationsY = read.counts[1];
+    fIterationsZ = read.counts[2];
     fLength = GetParamReal(kLength);
     fWidth = GetParamReal(kWidth);
     fHeight = GetParamReal(kHeight);
@@ -55,6 +58,10 @@ VWArrayObj::VWArrayObj(MCObjectHandle object) : VWParametricObj(object) {
     fReset = GetParamBool(kResetObjectSettings);
     fControlElevation = GetParamBool(kControlObjectElevation);
     fVerifyObjectTypes = GetParamBool(kVerifyObjectTypes);
+}
+
+std::array<int32_t, 3> VWArrayObj::StoredCounts() const {
+    return {GetParamLong(kIterationsX), GetParamLong(kIterationsY), GetParamLong(kIterationsZ)};
 }
 
 bool VWArrayObj::IsSameIndex(const WorldPt3& a, const WorldPt3& b) {

@@ -6,7 +6,8 @@
 // 'QVAR'; the array keeps its excepted (empty) cells under the same tag. The array draws only its frame,
 // a box of Length × Width × Height in its own coordinates.
 //
-// Construction reads the parameters; the grid, the copy offsets and the frame corners exist only after
+// Construction reads the parameters, the counts bounded so that the grid holds at most 100,000 cells
+// (ArrayObjectLimits.h); the grid, the copy offsets and the frame corners exist only after
 // Calculate and HandleControlPoints of the same wrapper.
 //
 // Construction, frame and the 'QVAR' data (VWArrayObj.cpp), the regeneration in order, the grid and the
@@ -14,6 +15,7 @@
 
 #include "host/VWParametricObj.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -95,6 +97,11 @@ public:
     static WorldPt3 ReadCopyIndex(MCObjectHandle copy);
 
 private:
+    // "Iterations_X", "Iterations_Y" and "Iterations_Z" as the parameters hold them.
+    std::array<int32_t, 3> StoredCounts() const;
+    // Writes back the counts that the parameters hold beyond what the grid takes, each with a report.
+    void WriteBackBoundedCounts();
+
     int32_t fConfiguration = 1;
     int32_t fBoundary = 0;
     int32_t fIterationsX = 1;

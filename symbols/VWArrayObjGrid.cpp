@@ -6,6 +6,7 @@
 #include "definitions/CustomLevel.h"
 #include "host/ISDK.h"
 #include "services/UtilityContents.h"
+#include "symbols/ArrayObjectLimits.h"
 #include "symbols/ArrayObjectParameters.h"
 
 namespace VWFC::VWObjects {
@@ -45,7 +46,22 @@ void RaiseToOne(VWParametricObj& array, const char* parameter, int32_t& count) {
 
 } // namespace
 
+void VWArrayObj::WriteBackBoundedCounts() {
+    const std::array<int32_t, 3> stored = StoredCounts();
+    const Zeruzid::ArrayObjectLimits::BoundedCounts read = Zeruzid::ArrayObjectLimits::Bounded(stored);
+    for (size_t axis = 0; axis < stored.size(); ++axis) {
+        if (stored[axis] <= read.counts[axis])
+            continue;
+        const char* parameter = Zeruzid::ArrayObjectLimits::kCountLimits[axis].name;
+        const TXString found = GetParamString(parameter);
+        SetParamLong(parameter, read.counts[axis]);
+        VWFC::PluginSupport::ReportReadWithinLimits(VWFC::PluginSupport::ParameterLabel(*this, parameter),
+                                                    found, read.counts[axis], 1, read.greatest[axis]);
+    }
+}
+
 int32_t VWArrayObj::Recalculate() {
+    WriteBackBoundedCounts();
     RaiseToOne(*this, kIterationsX, fIterationsX);
     RaiseToOne(*this, kIterationsY, fIterationsY);
     RaiseToOne(*this, kIterationsZ, fIterationsZ);

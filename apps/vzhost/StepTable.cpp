@@ -757,7 +757,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "through its parameter may be left out"},
          },
          R"~({ "step": "script", "routine": "QV_GetFamilyName", "arguments": { "DisciplineIndex": 1, "FamilyIndex": 0 } })~",
-         R"~(calls the routine as a script does: the host builds the argument table of the routine's declared types, hands it with the routine's index to the library and reads it back; prints and reports the result and every argument after the call. A call the table does not describe (an unknown routine or parameter, a missing argument, a value of another type or beyond a 16- or 32-bit integer) is refused by the host, which stops the run with the host's message, e.g. `"QV_GetPanel": the argument "PanelIndex" must be long integer (type 3), not a text`)~",
+         R"~(calls the routine as a script does: the host builds the argument table of the routine's declared types, hands it with the routine's index to the library and reads it back; prints and reports the result and every argument after the call. A call the table does not describe (an unknown routine or parameter, a missing argument, a value of another type or beyond a 16- or 32-bit integer) is refused by the host, which stops the run with the host's message, e.g. `"QV_GetPanel": the argument "PanelIndex" must be long integer (type 3), not a text`. A routine that ends with an exception is stopped by the host with a critical alert naming the routine and the fault, and the call is reported as not done)~",
          &ScenarioPlayer::CallScript},
         {"worksheet",
          "types cells of a worksheet, sets its database rows' operators and shows it recalculated",

@@ -204,7 +204,8 @@ public:
     // declared parameters and hands it with the routine's index to the library's event sink, then reads the
     // arguments and the result back. A call with an unknown name, an unknown or missing parameter or a
     // value of another type than the declared one (or a parameter given twice) is refused with a message, and
-    // the library hears nothing.
+    // the library hears nothing. An exception that ends the routine stops there, as one that ends a menu
+    // command, with a critical alert naming the routine and the fault; the call is then not done.
     ScriptCall CallScriptRoutine(const TXString& routine, const ScriptArguments& arguments);
     // The call by the library's universal name and an index of its table; an index outside the table is
     // refused.
@@ -316,8 +317,10 @@ private:
     LoadedModule& AddModule(std::unique_ptr<LoadedModule> module);
     // Asks the chosen tool for its cursor and keeps it in the session (ExtensionTools.cpp).
     void AskCursor();
-    // The critical alert for a menu command that an exception ended (ExtensionMenus.cpp).
-    void ReportFailedCommand(const TXString& universalName, const std::string& fault);
+    // Runs a call into a module as a host does (ModuleCalls.cpp): no exception may cross the interface
+    // between a host and a module, so one that ends the call stops here with the host's critical alert naming
+    // what ran ("The menu command OEP"), the fault and the advice. False when an exception ended the call.
+    bool RunGuarded(const std::string& what, const TXString& advice, const std::function<void()>& call);
     // True when an object of the open drawing is named by the identifier's text, with or without braces.
     bool IdentifierBorne(const VWIID& identifier) const;
 

@@ -2,9 +2,9 @@
 // (menu command or tool) on its first query and keeps it (one reference) until shutdown, so that an
 // extension and its event sink are made once. Like a host, it runs a menu command inside an undo event
 // named after the command's universal name, so that what the command changes is undone in one step; a
-// command that changed nothing leaves no event. No exception may cross the interface between a host and a
-// module: one that ends a command ends it with the host's critical alert naming the command and the fault,
-// and what the command changed before stays in its undo event.
+// command that changed nothing leaves no event. An exception that ends a command ends it with the host's
+// critical alert naming the command and the fault (ModuleCalls.cpp), and what the command changed before
+// stays in its undo event.
 
 #include "standin/application/Application.h"
 
@@ -37,12 +37,6 @@ IExtensionMenu* Application::FindExtensionMenu(const TXString& universalName) {
     }));
 }
 
-void Application::ReportFailedCommand(const TXString& universalName, const std::string& fault) {
-    const std::string text = "The menu command " + universalName.GetStdString() + " stopped: " + fault;
-    RecordAlert(
-        {AlertRecord::Kind::Critical, TXString(text.c_str()), TXString("What it changed can be undone."), 1});
-}
-
 bool Application::RunExtensionMenu(const TXString& universalName, int32_t item) {
     IExtensionMenu* menu = FindExtensionMenu(universalName);
     if (!menu)
@@ -52,13 +46,8 @@ bool Application::RunExtensionMenu(const TXString& universalName, int32_t item) 
         return false;
     fDocument.OpenUndoEvent();
     fDocument.NameUndoEvent(universalName);
-    try {
-        sink->DoInterface(item);
-    } catch (const std::exception& fault) {
-        ReportFailedCommand(universalName, fault.what());
-    } catch (...) {
-        ReportFailedCommand(universalName, "an unknown fault");
-    }
+    RunGuarded("The menu command " + universalName.GetStdString(), "What it changed can be undone.",
+               [&] { sink->DoInterface(item); });
     fDocument.EndUndoEvent(false);
     return true;
 }

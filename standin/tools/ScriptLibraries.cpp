@@ -1,7 +1,8 @@
 // The modules' script-function libraries as a host uses them: it makes each registered library, reads its
 // routine table, and calls a routine by handing the library's event sink the routine's index and an
 // argument table typed after the routine's declared parameters. Whatever the script passes is checked
-// against those types first: a call the table does not describe never reaches the library.
+// against those types first: a call the table does not describe never reaches the library. A routine that
+// throws ends as a menu command that throws does (ModuleCalls.cpp), not done.
 
 #include "standin/application/Application.h"
 
@@ -171,7 +172,9 @@ ScriptCall Application::CallScriptRoutineAt(const TXString& library, int32_t ind
     if (!sink)
         return Refused("the library " + Quoted(library.GetStdString()) + " has no event sink");
     ScriptCall call;
-    call.done = sink->CallRoutine(index, filled);
+    RunGuarded("The script routine " + routine.name.GetStdString(),
+               "Its arguments and result are left as it stopped.",
+               [&] { call.done = sink->CallRoutine(index, filled); });
     for (size_t k = 0; k < routine.signature.params.size(); ++k)
         call.arguments.emplace_back(routine.signature.params[k].name, filled.GetArgument(k));
     call.result = filled.GetResult();

@@ -3,6 +3,8 @@
 #include "standin/document/Document.h"
 #include "standin/files/WholeFile.h"
 
+#include <algorithm>
+
 namespace Standin {
 
 namespace {
@@ -44,6 +46,11 @@ VCOMError WorkspaceMenuItemObject::AttachMenu(IWorkspaceMenu* menu) {
     auto* ours = dynamic_cast<WorkspaceMenuObject*>(menu);
     if (!ours)
         return kVCOMError_InvalidArg;
+    const auto holdsItem = [this](const WorkspaceMenu& opened) {
+        return std::ranges::find(opened.items, fItem) != opened.items.end();
+    };
+    if (AnyMenuOpened(*ours->Menu(), holdsItem))
+        return kVCOMError_Failed;
     fItem->menu = ours->Menu();
     return kVCOMError_NoError;
 }
@@ -71,6 +78,10 @@ VCOMError WorkspaceMenuObject::AppendItem(IWorkspaceMenuItem* item, int16_t chun
     auto* ours = dynamic_cast<WorkspaceMenuItemObject*>(item);
     if (!ours || chunkType != ours->Item()->chunkType.value_or(0))
         return kVCOMError_InvalidArg;
+    const std::shared_ptr<WorkspaceMenu>& opens = ours->Item()->menu;
+    if (opens &&
+        AnyMenuOpened(*opens, [this](const WorkspaceMenu& opened) { return &opened == fMenu.get(); }))
+        return kVCOMError_Failed;
     fMenu->items.push_back(ours->Item());
     return kVCOMError_NoError;
 }

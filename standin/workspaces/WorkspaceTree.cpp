@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <set>
 
 namespace Standin {
 
@@ -176,6 +177,21 @@ std::shared_ptr<WorkspaceMenuItem> FindIn(const WorkspaceMenu& menu, const std::
 }
 
 } // namespace
+
+bool AnyMenuOpened(const WorkspaceMenu& menu, const std::function<bool(const WorkspaceMenu&)>& test) {
+    std::vector<const WorkspaceMenu*> pending = {&menu};
+    std::set<const WorkspaceMenu*> met = {&menu};
+    while (!pending.empty()) {
+        const WorkspaceMenu* current = pending.back();
+        pending.pop_back();
+        if (test(*current))
+            return true;
+        for (const auto& item : current->items)
+            if (item->menu && met.insert(item->menu.get()).second)
+                pending.push_back(item->menu.get());
+    }
+    return false;
+}
 
 std::shared_ptr<WorkspaceMenuItem> WorkspaceTree::FindMenuItem(const std::string& identifier) const {
     for (const auto& menu : menuBar)

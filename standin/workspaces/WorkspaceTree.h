@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,11 @@ struct WorkspaceTree {
     // The item with that identifier in any menu of the menu bar, submenus included; null when none.
     std::shared_ptr<WorkspaceMenuItem> FindMenuItem(const std::string& identifier) const;
 };
+
+// Whether the menu, or a menu it opens through submenu entries at any depth, meets the test. A workspace
+// holds no cycle of submenus (the workspace-file objects refuse a link that would close one), so the walk
+// ends; each menu is tested once.
+bool AnyMenuOpened(const WorkspaceMenu& menu, const std::function<bool(const WorkspaceMenu&)>& test);
 
 // Submenus in a workspace file nest at most this deep (a menu of the menu bar at depth 0), and tool
 // children within as many levels of the file's text: a file that nests deeper is refused, so that reading,

@@ -9,6 +9,7 @@
 #include "electrical/VWCircuitObjParts.h"
 #include "equipment/VWMEPEquipmentObj.h"
 #include "host/ISDK.h"
+#include "support/LimitAlerts.h"
 
 #include <gmock/gmock.h>
 
@@ -299,6 +300,53 @@ TEST_F(CircuitRedraw, TickOrderDigitsGiveTheSymbolsFromTheLeftAndMissingOnesClos
             EXPECT_EQ(group, nullptr) << c.order << " " << c.neutral;
         else
             EXPECT_EQ(Ticks(group), expected) << c.order << " " << c.neutral;
+    }
+}
+
+// A number of poles that no dialog gives, as a damaged or foreign drawing holds it: read as the nearest of
+// 1 to 3, a hot wire's tick drawn for each pole read, written back into the circuit and reported once.
+TEST_F(CircuitRedraw, APoleCountOutsideOneToThreeIsReadAsTheNearestWrittenBackAndReportedOnce) {
+    TickSymbols();
+    ShowTicks("1");
+    const struct {
+        const char* name;
+        uint64_t stored;
+        uint64_t read;
+        const char* reported; // empty: nothing
+    } cases[] = {
+        {"C1", 1000000000, 3, "C1: Poles: 1000000000 found, taken as 3 (from 1 to 3)"},
+        {"C2", 4, 3, "C2: Poles: 4 found, taken as 3 (from 1 to 3)"},
+        {"C3", 0, 1, "C3: Poles: 0 found, taken as 1 (from 1 to 3)"},
+        {"C4", 2, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sSystem circuit = Circuit(c.name, FamilyType(MEP::Electrical::kCircuitStraight));
+        DeviceOn(circuit, 0, 0);
+        DeviceOn(circuit, 1000, 0);
+        const MCObjectHandle object = CircuitObject(circuit, c.name);
+        circuit.numberOfPoles = c.stored;
+        InEvent([&] { VWFC::Definitions::Systems::Edit_(MEP::kElectrical, circuit); });
+        sSystem read;
+        ASSERT_TRUE(VWFC::Definitions::Systems::Get(MEP::kElectrical, uint32_t(circuit.id), read));
+        EXPECT_EQ(read.numberOfPoles, c.read) << "every read takes the nearest";
+        app.ClearAlerts();
+
+        Redraw(object);
+
+        std::vector<MCObjectHandle> ticks = OfKind(object, ObjectKinds::Group);
+        std::erase(ticks, sdk.GetCustomObjectSelectionGroup(object));
+        ASSERT_EQ(ticks.size(), 1u);
+        EXPECT_EQ(Ticks(ticks[0]).size(), c.read);
+        EXPECT_EQ(VWFC::Definitions::Systems::PolesOutsideRange(uint32_t(circuit.id)), std::nullopt)
+            << "written back";
+        if (*c.reported == '\0')
+            EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
+        else
+            EXPECT_THAT(ReadingsReported(app), ::testing::ElementsAre(c.reported));
+        app.ClearAlerts();
+        Redraw(object);
+        EXPECT_THAT(app.Alerts(), ::testing::IsEmpty()) << "reported once";
     }
 }
 

@@ -4,6 +4,7 @@
 // content the pane holds.
 
 #include "DeviceFixture.h"
+#include "support/LimitAlerts.h"
 #include "support/NamedPaneRows.h"
 
 #include "connectors/ConnectorsIdentifiers.h"
@@ -11,6 +12,7 @@
 #include "electrical/CPSP_ElectricalDevice.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
+#include "electrical/VWPanelObj.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ModuleExports.h"
@@ -214,6 +216,42 @@ TEST_F(DevicePaneTest, TheRowsOfTheKindFollowTheObjectsValues) {
 
 // A "Symbol" naming a definition of the drawing offers its editing instead of the sizes of the box drawn in
 // its place; a plan symbol brings its control point.
+// A panel's circuit limit typed, or set by a script or another module, outside 1 to 1000 is refused: the
+// panel keeps its limit, the circuits it takes stay as they were, and one alert names the limit.
+TEST_F(DevicePaneTest, APanelsCircuitLimitOutsideItsRangeIsRefusedWithAnAlert) {
+    const char* const advice = "Maximum number of circuits: from 1 to 1000";
+    const struct {
+        const char* value;
+        bool refused;
+    } cases[] = {{"0", true},    {"-3", true}, {"1001", true}, {"10000000000", true},
+                 {"1e10", true}, {"1", false}, {"1000", false}};
+    for (const bool typed : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.value) + (typed ? ", typed" : ", set by a script"));
+            const MCObjectHandle panel =
+                Device(kBranchPanel, {{"LimitCircuits", "TRUE"}, {"MaxCircuits", "24"}});
+            app.ClearAlerts();
+            if (typed) {
+                ASSERT_TRUE(Show(panel));
+                EXPECT_TRUE(Pane().TypeText(Id("MaxCircuits"), c.value));
+            } else {
+                const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(panel);
+                InEvent([&] {
+                    Set(panel, {{"MaxCircuits", c.value}}, false);
+                    app.ObjectUpdates().ParametersChanged(panel, before);
+                });
+            }
+            EXPECT_EQ(Param(panel, "MaxCircuits"), c.refused ? "24" : c.value);
+            if (!c.refused) {
+                EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
+                continue;
+            }
+            EXPECT_EQ(VWFC::VWObjects::VWPanelObj(panel).GetData().maxCircuits, 24);
+            EXPECT_THAT(RefusalsShown(app), ::testing::ElementsAre(advice));
+        }
+    }
+}
+
 TEST_F(DevicePaneTest, TheSymbolRowsFollowTheDefinitionsTheSymbolsName) {
     Symbol("Lamp");
     Symbol("Lamp_2D");

@@ -4,6 +4,10 @@
 #include "PanelFixture.h"
 #include "definitions/FamilyTypes.h"
 #include "electrical/ElectricalDiagramTables.h"
+#include "standin/application/UpdateSupports.h"
+#include "standin/object_info/ObjectInfoPane.h"
+#include "standin/object_info/ObjectInfoRows.h"
+#include "support/LimitAlerts.h"
 
 #include <gmock/gmock.h>
 
@@ -86,6 +90,13 @@ protected:
     // A device of the symbol on the circuit, through one connector.
     void DeviceOn(const sSystem& circuit, const char* symbol) {
         Join(LoadConnector(Equipment(kTestEquipment, {{"Symbol", symbol}}), 100), circuit);
+    }
+
+    // The branch panel "P1" with two circuits, of panel order 1 and 2.
+    void PanelWithTwoCircuits() {
+        const int32_t panel = PanelId(Panel(kBranchPanelType, "P1"));
+        Circuit("first", panel, 0, 1);
+        Circuit("second", panel, 0, 2);
     }
 
     size_t CircularAlerts() { return AlertsTitled("MEPSystem", "Alert_CircularReference_Title"); }
@@ -287,6 +298,100 @@ TEST_F(ElectricalDiagrams, TheDiagramGoesIntoTheClassItNamesWhenTheDrawingHasIt)
         const MCObjectHandle unknown = Diagram(type, {{"Class", "Nowhere"}});
         EXPECT_NE(sdk.GetObjectClass(unknown), diagrams);
         EXPECT_EQ(sdk.ClassNameToIndex("Nowhere"), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A spacing typed into the host's pane, or set by a script or another module, outside 0 to 100 m is
+// refused: the diagram keeps its spacing and its drawing, and one alert names the spacing and its limits.
+TEST_F(ElectricalDiagrams, ASpacingOutsideItsLimitsIsRefusedAndTheDrawingKept) {
+    PanelWithTwoCircuits();
+    const struct {
+        const char* parameter;
+        const char* value;
+        const char* advice; // empty: taken
+    } cases[] = {
+        {"Width", "-100", "Width: from 0 to 100000"},
+        {"Width", "1e12", "Width: from 0 to 100000"},
+        {"Height", "-0.5", "Height: from 0 to 100000"},
+        {"Height", "100001", "Height: from 0 to 100000"},
+        {"Width", "0", ""},
+        {"Height", "100000", ""},
+    };
+    for (const char* type : {kCircuitDiagram, kPanelDiagram}) {
+        for (const bool typed : {true, false}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(type) + " " + c.parameter + " " + c.value +
+                             (typed ? ", typed" : ", set by a script"));
+                const MCObjectHandle diagram = Diagram(type, {{"Width", "1000"}, {"Height", "100"}});
+                const std::vector<std::string> drawn = Drawn(diagram);
+                const std::string before = Param(diagram, c.parameter);
+                app.ClearAlerts();
+                if (typed) {
+                    ASSERT_TRUE(app.ObjectInfo().Show(diagram));
+                    const Standin::ObjectInfoRow* row = app.ObjectInfo().RowLabelled(c.parameter);
+                    ASSERT_NE(row, nullptr);
+                    EXPECT_TRUE(app.ObjectInfo().TypeText(row->Record().fWidgetID, c.value));
+                } else {
+                    const std::vector<TXString> values = Standin::UpdateSupports::ParameterValues(diagram);
+                    InEvent([&] {
+                        Set(diagram, {{c.parameter, c.value}}, false);
+                        app.ObjectUpdates().ParametersChanged(diagram, values);
+                        sdk.ResetObject(diagram);
+                    });
+                }
+                if (*c.advice == '\0') {
+                    EXPECT_DOUBLE_EQ(Real(diagram, c.parameter), std::stod(c.value));
+                    EXPECT_THAT(app.Alerts(), IsEmpty());
+                    continue;
+                }
+                EXPECT_EQ(Param(diagram, c.parameter), before);
+                EXPECT_EQ(Drawn(diagram), drawn);
+                EXPECT_THAT(RefusalsShown(app), ElementsAre(c.advice));
+            }
+        }
+    }
+}
+
+// Spacings that no edit can give, as a damaged or foreign drawing holds them: read as the nearest limit,
+// drawn so, written back and reported once.
+TEST_F(ElectricalDiagrams, ADrawingHoldingASpacingOutsideItsLimitsIsReadAsTheNearestAndReportedOnce) {
+    PanelWithTwoCircuits();
+    const struct {
+        Overrides stored;
+        Overrides read;
+        std::vector<std::string> reported;
+    } cases[] = {
+        {{{"Width", "-100"}, {"Height", "100"}},
+         {{"Width", "0"}, {"Height", "100"}},
+         {"Width: -100 found, taken as 0 (from 0 to 100000)"}},
+        {{{"Width", "1e12"}, {"Height", "-7"}},
+         {{"Width", "100000"}, {"Height", "0"}},
+         {"Width: 1e12 found, taken as 100000 (from 0 to 100000)",
+          "Height: -7 found, taken as 0 (from 0 to 100000)"}},
+        {{{"Width", "250"}, {"Height", "40"}}, {{"Width", "250"}, {"Height", "40"}}, {}},
+    };
+    for (const char* type : {kCircuitDiagram, kPanelDiagram}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(type) + " " + c.stored[0].second + " " + c.stored[1].second);
+            const std::vector<std::string> expected = Drawn(Diagram(type, c.read));
+            app.ClearAlerts();
+            const MCObjectHandle diagram = Doc().CreateParametric(type);
+            Set(diagram, c.stored, false);
+            Regenerate(diagram);
+
+            EXPECT_EQ(Drawn(diagram), expected);
+            for (const auto& [parameter, value] : c.read)
+                EXPECT_DOUBLE_EQ(Real(diagram, parameter.c_str()), std::stod(value)) << parameter;
+            EXPECT_EQ(ReadingsReported(app), c.reported);
+
+            app.ClearAlerts();
+            Regenerate(diagram);
+            EXPECT_THAT(app.Alerts(), IsEmpty()) << "the spacings written back read as they are";
+        }
     }
 }
 

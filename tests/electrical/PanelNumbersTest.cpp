@@ -1,6 +1,7 @@
 // Panel numbers, the circuit maximum, the panel record and the panel listings by family and by circuit.
 
 #include "PanelFixture.h"
+#include "support/LimitAlerts.h"
 
 #include <gmock/gmock.h>
 
@@ -62,16 +63,37 @@ TEST_F(PanelNumbers, AMovedOrEditedPanelKeepsItsNumberAndADuplicateTakesTheNext)
     EXPECT_EQ(PanelId(branch), 1);
 }
 
-TEST_F(PanelNumbers, AMaximumBelowOneBecomesOneAndIsWrittenBack) {
+// Below 1 the maximum becomes 1 without a word; above the most a panel may be limited to, as a damaged or
+// foreign drawing holds it, it is read as the most, written back and reported once.
+TEST_F(PanelNumbers, AMaximumBelowOneBecomesOneAndAboveTheMostTheMostWrittenBack) {
     struct Case {
         const char* stored;
         int32_t read;
         const char* written;
+        const char* reported; // empty: nothing
     };
-    for (const Case& c : {Case{"0", 1, "1"}, Case{"-5", 1, "1"}, Case{"1", 1, "1"}, Case{"12", 12, "12"}}) {
+    const Case cases[] = {
+        {"0", 1, "1", ""},
+        {"-5", 1, "1", ""},
+        {"1", 1, "1", ""},
+        {"12", 12, "12", ""},
+        {"1000", 1000, "1000", ""},
+        {"1001", 1000, "1000", "Maximum number of circuits: 1001 found, taken as 1000 (from 1 to 1000)"},
+        {"10000000000", 1000, "1000",
+         "Maximum number of circuits: 10000000000 found, taken as 1000 (from 1 to 1000)"},
+        {"1e10", 1000, "1000", "Maximum number of circuits: 1e10 found, taken as 1000 (from 1 to 1000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        app.ClearAlerts();
         const MCObjectHandle panel = NewPanel(kBranchPanelType, "BP", {{"MaxCircuits", c.stored}});
-        EXPECT_EQ(VWPanelObj(panel).GetData().maxCircuits, c.read) << c.stored;
-        EXPECT_EQ(Param(panel, "MaxCircuits"), c.written) << c.stored;
+        EXPECT_EQ(VWPanelObj(panel).GetData().maxCircuits, c.read);
+        EXPECT_EQ(Param(panel, "MaxCircuits"), c.written);
+        EXPECT_EQ(VWPanelObj(panel).GetData().maxCircuits, c.read) << "read again as written";
+        if (*c.reported == '\0')
+            EXPECT_THAT(app.Alerts(), IsEmpty());
+        else
+            EXPECT_THAT(ReadingsReported(app), ElementsAre(c.reported)) << "reported once";
     }
 }
 

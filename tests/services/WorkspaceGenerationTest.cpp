@@ -1,5 +1,6 @@
 #include "host/Filing.h"
 #include "host/ISDK.h"
+#include "host/TXResStr.h"
 #include "host/Workspaces.h"
 #include "services/CWorkSpaceSupport.h"
 #include "support/HostFixture.h"
@@ -234,6 +235,24 @@ TEST_F(WorkspaceGenerationTest, ACurrentWorkspaceThatCannotBeOpenedGivesTheHosts
               "Check that the file is in the workspace folder and is a workspace, then try again.");
     EXPECT_FALSE(std::filesystem::exists(Folder() / "Standard_Zeruzid.vww"));
     EXPECT_EQ(gSDK->GetCurrentWorkspaceName(), "Standard");
+}
+
+// A step the host refuses, here the save onto a folder of the copy's name, ends the generation with the
+// alert that the workspace could not be made; nothing is saved and the current workspace stays.
+TEST_F(WorkspaceGenerationTest, AStepTheHostRefusesEndsWithTheWorkspaceAlert) {
+    std::filesystem::create_directory(Folder() / "Standard_Zeruzid.vww");
+    const std::string standard = Text("Standard.vww");
+    app.PushQuestionAnswer(1);
+    CWorkSpaceSupport::GenerateWorkspace();
+
+    EXPECT_EQ(gSDK->GetCurrentWorkspaceName(), "Standard");
+    EXPECT_TRUE(std::filesystem::is_directory(Folder() / "Standard_Zeruzid.vww"));
+    EXPECT_EQ(Text("Standard.vww"), standard);
+    const auto informs = Alerts(Standin::AlertRecord::Kind::Inform);
+    ASSERT_EQ(informs.size(), 1u);
+    EXPECT_EQ(informs[0].text, TXResStr("Global", "Alert_WorkspaceNotMade_Title"));
+    EXPECT_EQ(informs[0].advice, TXResStr("Global", "Alert_WorkspaceNotMade_Advice"));
+    EXPECT_THAT(informs[0].advice.GetStdString(), ::testing::HasSubstr("unchanged"));
 }
 
 TEST_F(WorkspaceGenerationTest, TheMenuCommandAndTheScriptRoutineBothGenerate) {

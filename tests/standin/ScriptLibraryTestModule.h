@@ -1,12 +1,14 @@
 #pragma once
 // A small module of the tests' own with one script-function library, "QV_TestRoutines", registered through
 // the module entry as any module registers its library. Its routines take and give every argument type the
-// host knows; every call that reaches the library is logged as "index name".
+// host knows; every call that reaches the library is logged as "index name". "Test_Flag" throws for 0, as a
+// routine whose fault the library does not catch.
 
 #include "host/VWExtensionVSFunctions.h"
 #include "support/HostFixture.h"
 #include "support/SingleExtensionModule.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,7 @@ inline const SFunctionDef kTestRoutines[] = {
     {"Test_Reset", "Numbers", "Does nothing but answer the call.", 0, 0, false, {}},
     {"Test_Flag",
      "Numbers",
-     "Whether the number is odd, as a small integer.",
+     "Whether the number is odd, as a small integer; 0 throws.",
      0,
      0,
      true,
@@ -82,8 +84,11 @@ public:
             args.GetArgument(1).SetArgumentString(NameOf(args.GetArgument(0).GetArgumentHandle()));
             args.GetArgument(2).SetArgumentLong(2 * args.GetArgument(2).GetArgumentLong());
             result.SetArgumentHandle(args.GetArgument(0).GetArgumentHandle());
-        } else if (name == "Test_Flag")
+        } else if (name == "Test_Flag") {
+            if (args.GetArgument(0).GetArgumentLong() == 0)
+                throw std::invalid_argument("no flag for 0");
             result.SetArgumentShort(int16_t(args.GetArgument(0).GetArgumentLong() % 2 != 0));
+        }
         return true;
     }
 

@@ -192,6 +192,23 @@ TEST_F(ScriptLibraries, AnIndexOutsideTheTableOrAnUnknownLibraryIsRefused) {
     EXPECT_THAT(gCalls, IsEmpty());
 }
 
+// A routine that throws is guarded as a menu command is: the host stops the exception, the call is not
+// done, and one critical alert names the routine and the fault; the next call runs as ever.
+TEST_F(ScriptLibraries, ARoutineThatThrowsEndsWithACriticalAlertNamingIt) {
+    const Standin::ScriptCall failed = Call("Test_Flag", {{"Number", int64_t(0)}});
+    EXPECT_FALSE(failed.done);
+    EXPECT_EQ(failed.refusal, "") << "the host made the call";
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+    EXPECT_EQ(app.Alerts()[0].text, "The script routine Test_Flag stopped: no flag for 0");
+
+    const Standin::ScriptCall next = Call("Test_Flag", {{"Number", int64_t(3)}});
+    EXPECT_TRUE(next.done);
+    EXPECT_EQ(Standin::ShownValue(next.result), "1");
+    EXPECT_THAT(gCalls, ElementsAre("4 Test_Flag", "4 Test_Flag"));
+    EXPECT_EQ(app.Alerts().size(), 1u);
+}
+
 TEST_F(ScriptLibraries, TheLibraryMakesItsEventSinkAndRoutinesOnce) {
     Call("Test_Reset", {});
     Call("Test_Reset", {});

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -257,6 +258,58 @@ TEST_F(WorkspaceServiceTest, AFileWithNumbersOutOfRangeOrNestedTooDeepIsRefused)
     EXPECT_EQ(file->CloseWorkspaceFile(), kVCOMError_NoError);
     EXPECT_EQ(file->OpenWorkspaceFile("Deep_Copy.vww"), kVCOMError_NoError);
     EXPECT_EQ(file->CloseWorkspaceFile(), kVCOMError_NoError);
+}
+
+} // namespace
+
+namespace {
+
+// A menu that would open itself, directly or through submenus, would leave a workspace that no host can show
+// or save: each link that closes such a cycle is refused and changes nothing, and the workspace saves and
+// reads back as it was built.
+TEST_F(WorkspaceServiceTest, ALinkThatWouldMakeAMenuOpenItselfIsRefused) {
+    ASSERT_EQ(file->StartWorkspaceFile("Cycles.vww"), kVCOMError_NoError);
+    // The menu bar's "Top" opens "Middle" through `toMiddle`, "Middle" opens "Bottom" through `toBottom`.
+    VCOMPtr<IWorkspaceMenu> top, middle, bottom;
+    VCOMPtr<IWorkspaceMenuItem> toMiddle, toBottom, back, loose;
+    for (auto* menu : {&top, &middle, &bottom})
+        ASSERT_EQ(file->CreateMenu(NewId(eWorkspaceItem_Menu), menu->Put()), kVCOMError_NoError);
+    for (auto* item : {&toMiddle, &toBottom, &back, &loose})
+        ASSERT_EQ(file->CreateMenuItem(NewId(eWorkspaceItem_MenuItem), item->Put()), kVCOMError_NoError);
+    ASSERT_EQ(file->AddMenuToMenuBar(top.Get(), -1), kVCOMError_NoError);
+    ASSERT_EQ(toMiddle->AttachMenu(middle.Get()), kVCOMError_NoError);
+    ASSERT_EQ(top->AppendItem(toMiddle.Get(), 0), kVCOMError_NoError);
+    ASSERT_EQ(toBottom->AttachMenu(bottom.Get()), kVCOMError_NoError);
+    ASSERT_EQ(middle->AppendItem(toBottom.Get(), 0), kVCOMError_NoError);
+    ASSERT_EQ(file->SaveWorkspaceFile(""), kVCOMError_NoError);
+    const json built = Saved("Cycles.vww");
+
+    const struct {
+        const char* what;
+        std::function<VCOMError()> link;
+    } refused[] = {
+        {"an entry opening the menu that holds it", [&] { return toMiddle->AttachMenu(top.Get()); }},
+        {"an entry opening a menu above it", [&] { return toBottom->AttachMenu(top.Get()); }},
+        {"an entry opening its own menu", [&] { return toBottom->AttachMenu(middle.Get()); }},
+        {"a menu taking the entry that opens it", [&] { return middle->AppendItem(toMiddle.Get(), 0); }},
+        {"a menu taking an entry that opens a menu above it",
+         [&] { return bottom->AppendItem(toMiddle.Get(), 0); }},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(r.link(), kVCOMError_Failed);
+        ASSERT_EQ(file->SaveWorkspaceFile(""), kVCOMError_NoError);
+        EXPECT_EQ(Saved("Cycles.vww"), built) << "nothing changed";
+    }
+
+    // Links that close no cycle: an entry opening a menu below, and a menu shared by two entries.
+    ASSERT_EQ(back->AttachMenu(bottom.Get()), kVCOMError_NoError);
+    EXPECT_EQ(top->AppendItem(back.Get(), 0), kVCOMError_NoError);
+    EXPECT_EQ(loose->AttachMenu(middle.Get()), kVCOMError_NoError);
+    EXPECT_EQ(bottom->AppendItem(loose.Get(), 0), kVCOMError_Failed) << "Middle opens Bottom";
+    ASSERT_EQ(file->SaveWorkspaceFile(""), kVCOMError_NoError);
+    EXPECT_EQ(Saved("Cycles.vww")["menuBar"][0]["items"].size(), 2u);
+    EXPECT_NO_THROW(Standin::ReadWorkspaceFile(Folder() / "Cycles.vww"));
 }
 
 } // namespace
