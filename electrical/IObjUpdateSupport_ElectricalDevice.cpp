@@ -57,6 +57,17 @@ sSystem StoredCircuit(int32_t systemId) {
     return circuit;
 }
 
+// The connector leaves its system on both sides, and the circuit it leaves (an electrical connector's,
+// given by the family type and system id its record held) is drawn again without it.
+void LeaveCircuit(VWMEPConnectorObj& wrapper, int32_t familyType, int32_t systemIndex) {
+    const MCObjectHandle circuit = VWCircuitObj::GetCircuitObject(familyType, systemIndex);
+    wrapper.RemoveFromSystem();
+    if (!circuit)
+        return;
+    CUndoSupport().AddBothSwapObject(circuit);
+    gSDK->ResetObject(circuit);
+}
+
 // A new device starts outside every system, whatever its connectors carried: each leaves its system, and
 // the circuit an electrical connector leaves is drawn again without it.
 void LeaveEverySystem(MCObjectHandle device) {
@@ -66,17 +77,14 @@ void LeaveEverySystem(MCObjectHandle device) {
         const std::unique_ptr<VWMEPConnectorObj> wrapper(VWMEPConnectorObj::GetConnectorPointer(connector));
         if (!wrapper)
             continue;
-        MCObjectHandle circuit = nullptr;
-        if (const auto* electrical =
-                dynamic_cast<const VWFC::VWObjects::VWElectricalConnectorObj*>(wrapper.get())) {
-            const sConnectorData& record = electrical->GetConnectorData();
-            circuit = VWCircuitObj::GetCircuitObject(record.familyType, record.systemIndex);
-        }
-        wrapper->RemoveFromSystem();
-        if (!circuit)
+        const auto* electrical =
+            dynamic_cast<const VWFC::VWObjects::VWElectricalConnectorObj*>(wrapper.get());
+        if (!electrical) {
+            wrapper->RemoveFromSystem();
             continue;
-        CUndoSupport().AddBothSwapObject(circuit);
-        gSDK->ResetObject(circuit);
+        }
+        const sConnectorData& record = electrical->GetConnectorData();
+        LeaveCircuit(*wrapper, record.familyType, record.systemIndex);
     }
 }
 
@@ -100,6 +108,7 @@ void ForgetCopiedLinks(const std::vector<sConnectorData>& records) {
     for (const sConnectorData& record : records) {
         if (!StoredCircuit(record.systemIndex).IsValid())
             continue;
+        CUndoSupport().AddBothSwapObject(record.base.object);
         VWFC::PluginSupport::CMEPSystemConnected links(record.base.object);
         links.Clear();
         links.Save();
@@ -115,23 +124,31 @@ bool IsFull(IMEPSystemSupport& service, const sSystem& circuit, int32_t familyTy
 }
 
 // Puts each connector back on its circuit, until one meets a full circuit: that one is taken out and made
-// primary, and the connectors after it stay out. True when a circuit was full.
+// primary, and the connectors after it are taken out too, so that none keeps naming a circuit that no
+// longer lists it. Every circuit a connector leaves is drawn again. True when a circuit was full.
 bool Reassign(IMEPSystemSupport& service, const std::vector<sConnectorData>& records) {
+    bool full = false;
     for (const sConnectorData& record : records) {
         const std::unique_ptr<VWMEPConnectorObj> wrapper(
             VWMEPConnectorObj::GetConnectorPointer(record.base.object));
         if (!wrapper)
             continue;
-        const sSystem circuit = StoredCircuit(record.systemIndex);
-        if (circuit.IsValid() && IsFull(service, circuit, record.familyType)) {
-            wrapper->SetPrimary(true);
-            wrapper->RemoveFromSystem();
-            gSDK->ResetObject(record.base.object);
-            return true;
+        if (full) {
+            LeaveCircuit(*wrapper, record.familyType, record.systemIndex);
+            continue;
         }
-        wrapper->AssignToSystem(circuit);
+        const sSystem circuit = StoredCircuit(record.systemIndex);
+        if (!circuit.IsValid() || !IsFull(service, circuit, record.familyType)) {
+            wrapper->AssignToSystem(circuit);
+            continue;
+        }
+        full = true;
+        CUndoSupport().AddBothSwapObject(record.base.object);
+        wrapper->SetPrimary(true);
+        LeaveCircuit(*wrapper, record.familyType, record.systemIndex);
+        gSDK->ResetObject(record.base.object);
     }
-    return false;
+    return full;
 }
 
 // The connectors go back on their circuits; the alert tells of a full one.

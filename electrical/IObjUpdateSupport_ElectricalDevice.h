@@ -16,9 +16,9 @@ public:
     // Subscribes the state changes of the sixteen device and panel types; no notification.
     void Init(IObjUpdateSupportContext* context) override;
     // 0: the connectors leave every system, then as 13. 13: the numbers cleared and every connector put
-    // back on its circuit unless the circuit is full; a switch or panel is then regenerated, which numbers
-    // it anew. 14: the device's clean-up before it is deleted. 3: a panel's circuit limit typed outside its
-    // range is refused.
+    // back on its circuit until one meets a full circuit: that one and every connector after it leave their
+    // circuits on both sides; a switch or panel is then regenerated, which numbers it anew. 14: the
+    // device's clean-up before it is deleted. 3: a panel's circuit limit typed outside its range is refused.
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
 };
 

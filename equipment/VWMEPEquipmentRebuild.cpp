@@ -1,9 +1,11 @@
 // The rebuild of an equipment object from its symbol: the placed instance, the connectors (kept, or copied
-// afresh from the symbol), their control points and snap loci, and the bounds.
+// afresh from the symbol, what other objects held of the old ones carried to the new or removed), their
+// control points and snap loci, and the bounds.
 
 #include "equipment/VWMEPEquipmentObj.h"
 
 #include "annotation/VWMEPLabelObj.h"
+#include "connectors/ConnectorReferences.h"
 #include "connectors/VWElectricalConnectorObj.h"
 #include "connectors/VWMEPConnectorObj.h"
 #include "definitions/OperatingArea.h"
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 using namespace VWFC::Math;
 
@@ -130,8 +133,11 @@ int32_t VWMEPEquipmentObj::ReCreate(bool askReload) {
     const MCObjectHandle definition = Utility::SymbolDefinitionNamed(fSymbolName);
     // A symbol without connectors has nothing to put in place of the object's: they stay, unasked.
     const bool reload = askReload && (fConnectors.empty() || (HoldsConnector(definition) && ConfirmReload()));
-    if (reload)
+    std::optional<ConnectorReferences> references;
+    if (reload) {
         LeaveSystems(fConnectors);
+        references.emplace(fConnectors);
+    }
     Utility::ClearParametricObjectContents(fObject, false, reload);
     if (fShowOperatingAreas)
         VWFC::Definitions::OperatingArea::Draw(fObject, fObject, VWPoint2D(0, 0));
@@ -173,6 +179,8 @@ int32_t VWMEPEquipmentObj::ReCreate(bool askReload) {
         }
     }
     LoadConnectors();
+    if (references)
+        references->Carry(fConnectors);
     // Counted after a reload, so that the warning of connectors in no system speaks of those the object has.
     SetParamLong("NumUnassignedConnectors", fNumUnassignedConnectors);
     DrawSnaps(fSnapDisciplines);

@@ -30,7 +30,7 @@ TXString MarkIf(bool shown, const TXString& mark) {
 
 } // namespace
 
-CShapePaneWidgetUnit::CShapePaneWidgetUnit(eCustomUnit kind, const char* paramName, const TXString& label,
+CShapePaneWidgetUnit::CShapePaneWidgetUnit(eCustomUnit kind, const TXString& paramName, const TXString& label,
                                            const MEP::eDiscipline& discipline)
     : fKind(kind), fParamName(paramName), fLabel(label), fDisciplineSettings(fSettings.For(discipline)) {}
 

@@ -11,8 +11,9 @@ namespace VWFC::PluginSupport {
 
 class CShapePaneWidgetUnit : public CAbstractShapePaneWidgetBase {
 public:
-    // paramName must outlive the widget. With an empty label the row is the parameter's own row.
-    CShapePaneWidgetUnit(Definitions::eCustomUnit kind, const char* paramName, const TXString& label,
+    // The widget keeps its own copy of the parameter name. With an empty label the row is the parameter's
+    // own row.
+    CShapePaneWidgetUnit(Definitions::eCustomUnit kind, const TXString& paramName, const TXString& label,
                          const MEP::eDiscipline& discipline);
 
     CWidgetsEditProvider::CWidget OnAddWidget(CWidgetsEditProvider& rows, int indent) override;
@@ -31,7 +32,7 @@ private:
     double FromDisplay(double value) const;
 
     Definitions::eCustomUnit fKind;
-    const char* fParamName;
+    TXString fParamName;
     TXString fLabel;
     Definitions::DisciplineSettings fSettings;
     const Definitions::MEPSettings* fDisciplineSettings; // within fSettings; null for other disciplines

@@ -9,6 +9,7 @@
 #include "electrical/ElectricalIdentifiers.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
+#include "support/DrawingChanges.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,21 @@ protected:
     }
     static size_t Links(MCObjectHandle connector) {
         return VWFC::PluginSupport::CMEPSystemConnected(connector).GetAttached().size();
+    }
+    static MCObjectHandle SettingsOf(const sSystem& circuit) {
+        return VWFC::Definitions::Systems::GetCreateRF_SystemSettings(MEP::kElectrical, circuit.id);
+    }
+    // Whether the connector names the circuit exactly when the circuit lists it, and links back to the
+    // circuit it names and to no other.
+    static bool Agree(MCObjectHandle connector, const sSystem& circuit) {
+        std::vector<MCObjectHandle> listed;
+        VWFC::PluginSupport::CMEPSystemConnected(SettingsOf(circuit)).GetAttached(listed);
+        std::vector<MCObjectHandle> links;
+        VWFC::PluginSupport::CMEPSystemConnected(connector).GetAttached(links);
+        const bool names = SystemIndex(connector) == circuit.id;
+        const bool linksBack = std::ranges::count(links, SettingsOf(circuit)) == (names ? 1 : 0);
+        return (std::ranges::count(listed, connector) == (names ? 1 : 0)) && linksBack &&
+               links.size() <= (SystemIndex(connector) == -1 ? 0u : 1u);
     }
 };
 
@@ -178,6 +194,67 @@ TEST_F(DeviceUpdateSupport, AConnectorMeetingAFullCircuitIsTakenOutWithOneAlert)
     EXPECT_THAT(Members(alsoFull), SizeIs(4)) << "the connectors after the first stay out";
     EXPECT_EQ(Links(second), 0);
     EXPECT_EQ(CircuitFullAlerts(), 1);
+}
+
+// Once a connector has met a full circuit, it and every connector after it leave their circuits on both
+// sides: none keeps naming a circuit that no longer lists it, whether it came as a copy or was a member.
+TEST_F(DeviceUpdateSupport, AfterAFullCircuitEveryConnectorAndItsCircuitAgree) {
+    enum class On { Open, Full };
+    struct Connector {
+        On circuit;
+        bool member; // listed by its circuit before the state, else a copy's connector
+        bool staysOn;
+    };
+    const struct {
+        const char* name;
+        int othersOnFull;
+        std::vector<Connector> connectors;
+    } cases[] = {
+        {"a device whose own connectors fill the circuit",
+         0,
+         {{On::Full, true, false}, {On::Full, true, false}}},
+        {"copies and members after the full one",
+         2,
+         {{On::Open, false, true},
+          {On::Open, true, true},
+          {On::Full, false, false},
+          {On::Open, false, false},
+          {On::Open, true, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const sSystem open =
+            Circuit((std::string(c.name) + " open").c_str(),
+                    ElectricalFamilyType((std::string(c.name) + " no limit").c_str(), 0, false));
+        const sSystem full =
+            Circuit((std::string(c.name) + " full").c_str(),
+                    ElectricalFamilyType((std::string(c.name) + " two").c_str(), 0, false, 2));
+        for (int i = 0; i < c.othersOnFull; ++i)
+            DeviceOn(full);
+        const MCObjectHandle device = Device(kLightingFixture);
+        std::vector<MCObjectHandle> connectors;
+        for (const Connector& spec : c.connectors) {
+            const sSystem& circuit = spec.circuit == On::Open ? open : full;
+            const WorldPt3 at{100.0 * double(connectors.size()), 0, 0};
+            connectors.push_back(spec.member ? ElectricalConnector(device, circuit, at)
+                                             : CopiedConnector(device, circuit));
+        }
+        EXPECT_EQ(ChangesLeftAfterUndo(Doc(), [&] { Send(device, kObjectState_AddedToDrawing); }), "")
+            << "every object the state changes is recorded before it changes";
+        const size_t alerts = CircuitFullAlerts();
+
+        Send(device, kObjectState_AddedToDrawing);
+        for (size_t i = 0; i < connectors.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Connector& spec = c.connectors[i];
+            const sSystem& circuit = spec.circuit == On::Open ? open : full;
+            EXPECT_EQ(SystemIndex(connectors[i]), spec.staysOn ? circuit.id : -1);
+            EXPECT_TRUE(Agree(connectors[i], open));
+            EXPECT_TRUE(Agree(connectors[i], full));
+        }
+        EXPECT_THAT(Members(full), SizeIs(size_t(c.othersOnFull)));
+        EXPECT_EQ(CircuitFullAlerts(), alerts + 1);
+    }
 }
 
 TEST_F(DeviceUpdateSupport, ACircuitThatIsNotFullTakesTheConnectorBack) {

@@ -7,6 +7,8 @@
 #include "frame/CShapePaneWidgetUnit.h"
 #include "frame/CShapePaneWidgetWarning.h"
 
+#include <string>
+
 namespace {
 
 using namespace ShapePaneTesting;
@@ -260,6 +262,23 @@ TEST_F(UnitWidgetTest, TheSettingsAreThoseOfTheTimeTheWidgetWasMade) {
     SetParam("Flow", "1000000");
     Transfer(widgets, id, true);
     EXPECT_EQ(Text(id), "1 l/s");
+}
+
+// A pane builds its rows from names it may compose in a buffer of its own: the row keeps a copy.
+TEST_F(UnitWidgetTest, TheRowKeepsItsParameterNameAfterTheCallersTextIsGone) {
+    UsePipingDisplayUnits(true);
+    int32_t id = 0;
+    {
+        std::string name = "Flow";
+        id = AddUnit(eCustomUnit_Flow, name.c_str());
+        name.assign(64, 'x'); // the text the row was given is freed
+    }
+    SetParam("Flow", "1000000");
+    EXPECT_TRUE(Transfer(widgets, id, true));
+    EXPECT_EQ(Text(id), "1 l/s");
+    Row(id).SetText(0, "2.5 l/s");
+    EXPECT_TRUE(Transfer(widgets, id, false));
+    EXPECT_EQ(Param("Flow"), "2500000");
 }
 
 TEST_F(UnitWidgetTest, ALabelledUnitRowIsATextFieldAndAnUnlabelledOneTheParametersOwnRow) {
