@@ -30,11 +30,6 @@ protected:
                                                      {"IterationDistance_Y", "0"},
                                                      {"IterationDistance_Z", "0"},
                                                      {"Height", "0"}};
-    static void ExpectMatrixNear(const VWTransformMatrix& actual, const VWTransformMatrix& expected) {
-        EXPECT_TRUE(actual.IsEqual(expected, 1e-9))
-            << "offset " << actual.GetOffset().x << ", " << actual.GetOffset().y << ", "
-            << actual.GetOffset().z << "; U " << actual.GetUVector().x << ", " << actual.GetUVector().y;
-    }
     static void MoveTo(MCObjectHandle copy, const WorldPt3& at) {
         TransformMatrix matrix = ArrayMatrixOf(copy);
         matrix.offset = at;
