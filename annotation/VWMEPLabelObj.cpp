@@ -52,17 +52,13 @@ void VWMEPLabelObj::ReadScale() {
 void VWMEPLabelObj::ReadTarget() {
     MEP::eComponentType componentType = MEP::kComponentNone;
     if (VWMEPComponentObj::GetComponentType(fTarget, fDiscipline, componentType) ||
-        VWMEPPlaceholderObj::GetType(fTarget, fDiscipline, componentType))
+        VWMEPPlaceholderObj::GetType(fTarget, fDiscipline, componentType)) {
         ReadComponentValues(componentType);
-    else if (IsParametricObject(fTarget, kAirTerminal))
+        ReadFamilyNames();
+    } else if (IsParametricObject(fTarget, kAirTerminal))
         ReadAirTerminalValues();
     else
         fDiscipline = MEP::kDisciplineNone;
-    if (fDiscipline != MEP::kDisciplineNone) {
-        fFamilyName = VWFC::Definitions::Families::GetName(fDiscipline, fFamily.atoi());
-        fFamilyTypeName =
-            VWFC::Definitions::FamilyTypes::GetName(fDiscipline, fFamily.atoi(), fFamilyType.atoi());
-    }
     fPrefix = GetParamString("Prefix");
     fSeparator = GetParamString("Separator");
     fSuffix = GetParamString("Suffix");
@@ -99,6 +95,14 @@ void VWMEPLabelObj::ReadComponentValues(MEP::eComponentType componentType) {
     }
 }
 
+void VWMEPLabelObj::ReadFamilyNames() {
+    fFamilyName = VWFC::Definitions::Families::GetName(fDiscipline, fFamily.atoi());
+    fFamilyTypeName =
+        VWFC::Definitions::FamilyTypes::GetName(fDiscipline, fFamily.atoi(), fFamilyType.atoi());
+}
+
+// An air terminal belongs to no family: its label leaves the family and family-type names empty rather than
+// naming family 0 and its type 0.
 void VWMEPLabelObj::ReadAirTerminalValues() {
     const VWParametricObj target(fTarget);
     fDiscipline = MEP::kDucting;

@@ -83,6 +83,8 @@ private:
     void ReadScale();
     void ReadTarget();
     void ReadComponentValues(MEP::eComponentType componentType);
+    // The names of the family and family type the component or placeholder names, in its discipline.
+    void ReadFamilyNames();
     void ReadAirTerminalValues();
     void ReadSizes();
 

@@ -209,13 +209,18 @@ public:
         return copy;
     }
 
-    // Puts the copy where the cell's translation, then the array's matrix, then the reference object's own
-    // matrix put it, its height corrected for the layer it stands on; while the elevation is not controlled
-    // the copy keeps its own height. A copy from before is recorded before it moves.
+    // Puts the copy where its reference object stands in the array, with its own turn, moved by the cell's
+    // translation along the array's axes: the reference object's matrix (which holds it in the array's
+    // coordinates) first, then the translation, then the array's matrix. The reference object's turn thus
+    // turns the copy about its own place and the array's turn the grid about the array's origin; neither
+    // swings the grid about the drawing's origin. Its height is corrected for the layer it stands on; while
+    // the elevation is not controlled the copy keeps its own height. A copy from before is recorded before
+    // it moves.
     void Place(MCObjectHandle copy, bool made, MCObjectHandle reference, const WorldPt3& index,
                const VWTransformMatrix& translation) {
         const TransformMatrix current = ArrayEntityMatrix(copy);
-        VWTransformMatrix wanted = translation * fArrayMatrix * ArrayEntityMatrix(reference);
+        VWTransformMatrix wanted =
+            VWTransformMatrix(ArrayEntityMatrix(reference)) * translation * fArrayMatrix;
         VWPoint3D offset = wanted.GetOffset();
         if (const MCObjectHandle layer = ArrayCopyLayer(copy)) {
             offset.z += fArrayElevation - VWLayerObj(layer).GetLayerElevation();

@@ -2,6 +2,8 @@
 // the settings' pieces, values in the units of the target's discipline.
 
 #include "SegmentLabelFixture.h"
+#include "definitions/Families.h"
+#include "definitions/FamilyTypes.h"
 
 #include <utility>
 
@@ -228,7 +230,11 @@ TEST_F(SegmentLabelTextsTest, FamilyNamesAreLookedUp) {
     EXPECT_EQ(Field(label, "FamilyTypeName"), "Return 1");
 }
 
-TEST_F(SegmentLabelTextsTest, AnAirTerminalHasNoMaterial) {
+// An air terminal has no material and belongs to no family: the names of ducting family 0 and of its type 0
+// (both "Supply Air" among the default definitions) are not its own.
+TEST_F(SegmentLabelTextsTest, AnAirTerminalHasNoMaterialAndNoFamily) {
+    ASSERT_EQ(Families::GetName(MEP::kDucting, 0), "Supply Air");
+    ASSERT_EQ(FamilyTypes::GetName(MEP::kDucting, 0, 0), "Supply Air");
     // Its shape reads as round, as the type has no "Shape".
     const MCObjectHandle terminal = sdk.CreateCustomObject("QV_AirTerminal", {500, 500, 0}, 0);
     Set(terminal, {{"Flow", "250000000"}}, false);
@@ -238,7 +244,8 @@ TEST_F(SegmentLabelTextsTest, AnAirTerminalHasNoMaterial) {
         EXPECT_EQ(Field(label, "Size_Outer_Start"), size);
         EXPECT_EQ(Field(label, "Material"), "");
         EXPECT_EQ(Field(label, "Flow"), "250 l/s");
-        EXPECT_EQ(Field(label, "FamilyName"), "Supply Air") << "the family of id 0";
+        EXPECT_EQ(Field(label, "FamilyName"), "");
+        EXPECT_EQ(Field(label, "FamilyTypeName"), "");
         sdk.DeleteObject(label);
     }
 }

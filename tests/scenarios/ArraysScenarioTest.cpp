@@ -1,7 +1,7 @@
 // The arrays scenario prints what its page shows: a desk converted into an array that holds it on its origin
 // and copies it; the pane's grid of 4 × 3 desks; a cell emptied by its copy handle; the frame widened by a
-// corner; a chair added to the profile group copied beside every kept desk; the exceptions cleared; and a
-// desk dragged away put back by the next regeneration.
+// corner; a chair added to the profile group copied beside every kept desk; the exceptions cleared; a desk
+// dragged away put back by the next regeneration; and a turned desk copied with its turn into a column.
 
 #include "VzhostRun.h"
 
@@ -9,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -60,7 +61,8 @@ TEST_F(ArraysScenario, PrintsWhatItsPageShows) {
                      {"runs \"ConvertToArrayObject\":", "With 4 × 3 iterations:", "shows the minus sign:",
                       "the click back with undo:", "11 desks stand:", "Dragged by (+600, 0):",
                       "the new frame and distance:", "After the chair is copied:", "fills the cell again:",
-                      "the first desk away", "returns to its cell:"});
+                      "the first desk away",
+                      "returns to its cell:", "The turned desk is converted:", "A column of turned desks:"});
     EXPECT_THAT(report["missingStrings"], ::testing::IsEmpty());
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
 }
@@ -108,6 +110,28 @@ TEST_F(ArraysScenario, TheChairJoinsEveryKeptCellAndTheDraggedDeskReturns) {
     EXPECT_TRUE(Set(ListedInstances(5)).contains({1820, 5800})) << "the desk where the user dropped it";
     EXPECT_FALSE(Set(ListedInstances(5)).contains({1820, 1300}));
     EXPECT_EQ(Set(ListedInstances(6)), all);
+}
+
+// A desk turned by 90° at (8000, 2000) is copied with its turn where an unturned desk's copy would stand:
+// half the default frame of 1,000 off the array's origin, then, with 3 iterations over a width of 5,000, in
+// a column along the array's Y axis, 5,000 / 4 apart.
+TEST_F(ArraysScenario, TheCopiesOfATurnedDeskKeepItsTurnInTheirCells) {
+    const std::vector<json> listings = StepsNamed(report, "list-objects");
+    const auto turnedDesks = [&](size_t listing) {
+        std::vector<std::tuple<double, double, double, std::string>> desks;
+        for (const json& row : listings.at(listing)["objects"])
+            if (row["kind"] == "15")
+                desks.emplace_back(Millimetres(row["x"]), Millimetres(row["y"]), Millimetres(row["z"]),
+                                   row["angle"]);
+        return desks;
+    };
+    const double x = 8000 + 1000 / 2.0;
+    EXPECT_EQ(turnedDesks(7), (std::vector<std::tuple<double, double, double, std::string>>{
+                                  {x, 2000 + 1000 / 2.0, 1000 / 2.0, "90"}}));
+    std::vector<std::tuple<double, double, double, std::string>> column;
+    for (int j = 1; j <= 3; ++j)
+        column.emplace_back(x, 2000 + j * 5000 / 4.0, 0, "90");
+    EXPECT_EQ(turnedDesks(8), column);
 }
 
 // The page shows the run's plan from a copy in docs/images.

@@ -1,5 +1,5 @@
-// Where the array puts its copies: the cell's translation, then the array's matrix, then the reference
-// object's own matrix; corrected by the elevations of the layers; the copy's own height kept while
+// Where the array puts its copies: each its reference object, with its own turn, moved by its cell's offset
+// along the array's axes; corrected by the elevations of the layers; the copy's own height kept while
 // "ControlObjectElevation" is off; copies of an array in a group kept beside it in the group.
 
 #include "ArrayObjFixture.h"
@@ -8,6 +8,10 @@
 #include "standin/document/Document.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
 
 namespace {
 
@@ -26,11 +30,6 @@ protected:
                                                      {"IterationDistance_Y", "0"},
                                                      {"IterationDistance_Z", "0"},
                                                      {"Height", "0"}};
-    static void ExpectMatrixNear(const VWTransformMatrix& actual, const VWTransformMatrix& expected) {
-        EXPECT_TRUE(actual.IsEqual(expected, 1e-9))
-            << "offset " << actual.GetOffset().x << ", " << actual.GetOffset().y << ", "
-            << actual.GetOffset().z << "; U " << actual.GetUVector().x << ", " << actual.GetUVector().y;
-    }
     static void MoveTo(MCObjectHandle copy, const WorldPt3& at) {
         TransformMatrix matrix = ArrayMatrixOf(copy);
         matrix.offset = at;
@@ -38,25 +37,50 @@ protected:
     }
 };
 
-// The reference object's offset follows the array's turn unturned: the product applies the cell's
-// translation first, then the array's matrix, then the reference object's matrix.
-TEST_F(ArrayObjPlacement, ACopyStandsWhereTheCellTheArrayAndTheReferenceObjectPutIt) {
-    const MCObjectHandle array = PlaceArray({}, {1000, 0, 0}, 90);
-    const MCObjectHandle locus = AddLocus(array, {100, 0, 0});
-    Write(array, kArrayPlacementRow);
+// Each copy is its reference object, with its own turn, moved by its cell's offset along the array's axes:
+// at the array's origin plus the array's turn applied to the reference object's place in the array plus the
+// cell's offset, turned by both turns. Neither turn swings the grid about the drawing's origin.
+TEST_F(ArrayObjPlacement, ACopyIsItsReferenceObjectMovedByTheCellAlongTheArraysAxes) {
+    // Two columns 1000 apart along X and two rows 400 apart along Y, the first cell on the array's origin.
+    const Overrides grid{{"Iterations_Y", "2"}, {"IterationDistance_Y", "400"}};
+    const WorldPt3 arrayAt{5000, 0, 0};
+    const VWPoint3D referenceAt{100, 50, 0};
+    const double turns[] = {0, 90, 30};
+    for (const double referenceTurn : turns) {
+        for (const double arrayTurn : turns) {
+            SCOPED_TRACE("reference turned " + std::to_string(referenceTurn) + "°, array turned " +
+                         std::to_string(arrayTurn) + "°");
+            const MCObjectHandle array = PlaceArray({}, arrayAt, arrayTurn);
+            const MCObjectHandle locus = AddLocus(array);
+            VWTransformMatrix reference;
+            reference.SetRotation(referenceTurn, {0, 0, 1});
+            reference.SetOffset(referenceAt);
+            InEvent([&] { ASSERT_TRUE(sdk.SetEntityMatrix(locus, reference)); });
+            Write(array, kArrayPlacementRow);
+            Write(array, grid);
 
-    const VWTransformMatrix arrayMatrix = ArrayMatrixOf(array);
-    ASSERT_TRUE(arrayMatrix.GetUVector().Equal(VWPoint3D(0, 1, 0), 1e-9)) << "the array is turned";
-    for (const ArrayCell& cell : ArrayGridCells(2, 1, 1)) {
-        SCOPED_TRACE(cell[0]);
-        const MCObjectHandle copy = ArrayCopyIn(array, cell);
-        ASSERT_NE(copy, nullptr);
-        VWTransformMatrix translation;
-        translation.SetOffset({1000.0 * (cell[0] - 1), 0, 0});
-        ExpectMatrixNear(ArrayMatrixOf(copy), translation * arrayMatrix * ArrayMatrixOf(locus));
-        const WorldPt3 at = ArrayMatrixOf(copy).offset;
-        EXPECT_NEAR(at.x, 1100, 1e-9);
-        EXPECT_NEAR(at.y, 1000.0 * (cell[0] - 1), 1e-9);
+            const double arrayRadians = arrayTurn * std::numbers::pi / 180;
+            const double copyRadians = (arrayTurn + referenceTurn) * std::numbers::pi / 180;
+            for (const ArrayCell& cell : ArrayGridCells(2, 2, 1)) {
+                SCOPED_TRACE("cell " + std::to_string(cell[0]) + ", " + std::to_string(cell[1]));
+                const MCObjectHandle copy = ArrayCopyIn(array, cell);
+                ASSERT_NE(copy, nullptr);
+                // The place in the array's coordinates, then turned with the array about its origin.
+                const double x = referenceAt.x + 1000.0 * double(cell[0] - 1);
+                const double y = referenceAt.y + 400.0 * double(cell[1] - 1);
+                const VWTransformMatrix placed = ArrayMatrixOf(copy);
+                EXPECT_TRUE(placed.GetOffset().Equal(
+                    VWPoint3D(arrayAt.x + x * std::cos(arrayRadians) - y * std::sin(arrayRadians),
+                              arrayAt.y + x * std::sin(arrayRadians) + y * std::cos(arrayRadians), 0),
+                    1e-9))
+                    << placed.GetOffset().x << ", " << placed.GetOffset().y << ", " << placed.GetOffset().z;
+                EXPECT_TRUE(placed.GetUVector().Equal(
+                    VWPoint3D(std::cos(copyRadians), std::sin(copyRadians), 0), 1e-9));
+                EXPECT_TRUE(placed.GetVVector().Equal(
+                    VWPoint3D(-std::sin(copyRadians), std::cos(copyRadians), 0), 1e-9));
+                EXPECT_TRUE(placed.GetWVector().Equal(VWPoint3D(0, 0, 1), 1e-9));
+            }
+        }
     }
 }
 

@@ -7,6 +7,9 @@
 #include "symbols/CMenu_ConvertToArrayObject.h"
 #include "symbols/VWArrayObj.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 using VWFC::VWObjects::VWArrayObj;
@@ -14,10 +17,10 @@ using Zeruzid::CMenu_ConvertToArrayObject_EventSink;
 
 class ArrConvTest : public SymbolObjectExtFixture {
 protected:
-    // An instance of the symbol "Desk" (made on first use) at the point, selected.
-    MCObjectHandle Desk(const WorldPt3& at) {
+    // An instance of the symbol "Desk" (made on first use) at the point turned by the angle, selected.
+    MCObjectHandle Desk(const WorldPt3& at, double degrees = 0) {
         const MCObjectHandle definition = Doc().Find("Desk") ? Doc().Find("Desk") : DefineSymbol("Desk");
-        const MCObjectHandle desk = sdk.PlaceSymbol(definition, {at.x, at.y}, 0);
+        const MCObjectHandle desk = sdk.PlaceSymbol(definition, {at.x, at.y}, degrees);
         TransformMatrix matrix;
         sdk.GetEntityMatrix(desk, matrix);
         matrix.offset.z = at.z;
@@ -67,6 +70,30 @@ TEST_F(ArrConvTest, ADeskBecomesTheArraysReferenceObjectOnItsOriginAndIsCopiedIn
     EXPECT_TRUE(app.Alerts().empty());
     ASSERT_EQ(Events(), events + 1);
     EXPECT_EQ(Doc().Journal().Events().back().name, "Convert to array");
+}
+
+// A turned desk keeps its turn in the profile group and its copy stands, turned the same, where an unturned
+// desk's would: half the frame off the array's origin, not swung about the drawing's origin by the turn.
+TEST_F(ArrConvTest, ATurnedDeskIsCopiedIntoTheCellWithItsTurn) {
+    const double degrees = 30;
+    const MCObjectHandle desk = Desk({500, 300, 0}, degrees);
+    const TransformMatrix turned = desk->matrix;
+    ASSERT_NEAR(turned.v[0][1], std::sin(degrees * std::numbers::pi / 180), 1e-12) << "the desk is turned";
+    CMenu_ConvertToArrayObject_EventSink::ConvertToArray();
+
+    const std::vector<MCObjectHandle> arrays = Arrays();
+    ASSERT_EQ(arrays.size(), 1u);
+    EXPECT_EQ(Offset(desk), (WorldPt3{0, 0, 0}));
+    const std::vector<VWArrayObj::SAssociatedObject> copies = VWArrayObj(arrays[0]).GetAssociatedObjects();
+    ASSERT_EQ(copies.size(), 1u);
+    TransformMatrix copy;
+    ASSERT_TRUE(sdk.GetEntityMatrix(copies[0].object, copy));
+    EXPECT_NEAR(copy.offset.x, 500 + 500, 1e-9);
+    EXPECT_NEAR(copy.offset.y, 300 + 500, 1e-9);
+    EXPECT_NEAR(copy.offset.z, 500, 1e-9);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_NEAR(copy.v[row][column], turned.v[row][column], 1e-12) << row << ", " << column;
 }
 
 // Every object goes onto the origin in plan, in the host's order, keeping its height; the array stands at the
