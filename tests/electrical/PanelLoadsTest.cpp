@@ -74,18 +74,23 @@ TEST_F(PanelLoads, OnlyThePowerCircuitsOfThePanelCount) {
     EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::ElementsAre(1040, 80, 120));
 }
 
-TEST_F(PanelLoads, ADeviceCountsTheConnectorsOfEachCircuitOnceForEveryMemberConnector) {
+// The systems service names a device once for each of its connectors on a circuit; each connector still
+// counts once, at the factor of its own classification, and only on its own circuit.
+TEST_F(PanelLoads, EachConnectorOfADeviceCountsOnceOnItsOwnCircuit) {
     const MCObjectHandle panel = PowerPanel("BP");
     const sSystem first = Circuit("C1", PanelId(panel));
     const sSystem second = Circuit("C2", PanelId(panel));
     const MCObjectHandle device = Equipment();
-    Join(LoadConnector(device, 100), first);
-    Join(LoadConnector(device, 50), first);
-    Join(LoadConnector(device, 7), second);
+    Join(LoadConnector(device, 100, 200, 300, kLighting), first);
+    Join(LoadConnector(device, 50, 0, 40, kSockets), first);
+    Join(LoadConnector(device, 7, 0, 0, kOther), second);
 
     VWPanelObj wrapper(panel);
     wrapper.CalculateLoads();
-    EXPECT_EQ(wrapper.GetLoad(0), 2 * (100 + 50) + 7) << "listed once per member connector of its circuit";
+    // Lighting at 80 %, sockets at 40 %, "Other" at 100 %.
+    const std::vector<double> expected = {0.8 * 100 + 0.4 * 50 + 7, 0.8 * 200, 0.8 * 300 + 0.4 * 40};
+    EXPECT_THAT(Sums(wrapper), ::testing::Pointwise(::testing::DoubleEq(), expected));
+    EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::Pointwise(::testing::DoubleEq(), expected));
 }
 
 TEST_F(PanelLoads, TheSumsGoIntoTheFirstPrimaryPowerConnectorOnly) {
