@@ -59,6 +59,32 @@ TEST_F(PanelLoads, EachConnectorCountsAtTheDemandFactorOfItsClassification) {
     }
 }
 
+// A factor out of range in the file (written by hand or by another program) is not read: a classification
+// referring to it counts at 100 %, as one referring to no factor.
+TEST_F(PanelLoads, AFactorOutOfRangeInTheFileCountsAtAHundredPercent) {
+    struct Case {
+        const char* what;
+        double factor;
+        double counted;
+    };
+    const Case cases[] = {
+        {"negative", -5, 1200},
+        {"a hair below 0", -1e-9, 1200},
+        {"above 1000 %", 1000.5, 1200},
+        {"whose sum leaves the range of a double", 1e308, 1200},
+        {"0", 0, 0},
+        {"1000 %", 1000, 1000 * 1200 / 100.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(MEP::Electrical::sDemandFactor::SetFactors({{1, "Lighting", c.factor, 0}}));
+        const MCObjectHandle panel = PowerPanel("BP");
+        Device(Circuit("C", PanelId(panel)), 1200, 0, 0, kLighting);
+        VWPanelObj(panel).CalculateLoads();
+        EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::ElementsAre(c.counted, 0, 0));
+    }
+}
+
 TEST_F(PanelLoads, OnlyThePowerCircuitsOfThePanelCount) {
     const MCObjectHandle panel = PowerPanel("BP");
     const MCObjectHandle other = PowerPanel("Other");
