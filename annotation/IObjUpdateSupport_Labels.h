@@ -16,10 +16,10 @@ namespace VazavaZerev::Extension {
 // without one (a turn, a reshape, a vertical move): a segment label pointing to the object moves in plan by
 // as much as the object's target point moved since the label was drawn (not at all when that is zero in
 // plan) and is regenerated, so that it keeps its place beside the object with its leader; any other
-// companion stays. State 14: the companion is recorded and
-// deleted when the object lies directly in a layer or a group; the member of a plug-in object (a segment
-// its segment group deletes while regenerating) leaves its companion alone. An object without a name or
-// without a companion, and every other state, change nothing.
+// companion stays.
+// State 14: the companion is recorded and deleted when the object lies directly in a layer or a group; the
+// member of a plug-in object (a segment its segment group deletes while regenerating) leaves its companion
+// alone. An object without a name or without a companion, and every other state, change nothing.
 void UpdateCompanionLabel(MCObjectHandle object, const ObjectState& state);
 
 class IObjUpdateSupport_Labels : public VCOMImpl<IObjUpdateSupport> {
