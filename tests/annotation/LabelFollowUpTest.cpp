@@ -31,23 +31,8 @@ protected:
         Standin::MoveObjects(app, {object}, offset, "Move");
     }
     void Delete(MCObjectHandle object) { Standin::DeleteObjects(app, {object}, "Delete"); }
-    // Turns the object counter-clockwise about the centre in one undo event, as the host's rotate command
-    // does.
     void Turn(MCObjectHandle object, double degrees, const WorldPt& centre) {
-        const double radians = degrees * std::numbers::pi / 180;
-        TransformMatrix turn;
-        turn.v[0][0] = std::cos(radians);
-        turn.v[0][1] = std::sin(radians);
-        turn.v[1][0] = -std::sin(radians);
-        turn.v[1][1] = std::cos(radians);
-        const WorldPt turnedCentre = Turned(centre, degrees, {0, 0});
-        turn.offset = {centre.x - turnedCentre.x, centre.y - turnedCentre.y, 0};
-        Doc().OpenUndoEvent();
-        Doc().NameUndoEvent("Rotate");
-        Doc().RecordUndo(Standin::UndoRecordKind::BeforeSwap, object);
-        sdk.TransformObject(object, turn);
-        Doc().RecordUndo(Standin::UndoRecordKind::AfterSwap, object);
-        Doc().EndUndoEvent();
+        Standin::RotateObjects(app, {object}, degrees, centre, "Rotate");
     }
     // The point turned counter-clockwise about the centre.
     static WorldPt Turned(const WorldPt& point, double degrees, const WorldPt& centre) {
