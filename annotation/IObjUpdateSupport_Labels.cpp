@@ -3,6 +3,7 @@
 #include "annotation/VWMEPLabelObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
+#include "host/MathUtils.h"
 #include "services/UtilityPosition.h"
 
 namespace VazavaZerev::Extension {
@@ -24,6 +25,43 @@ bool DeletedByUser(MCObjectHandle object) {
     return parent == ObjectKinds::Layer || parent == ObjectKinds::Group;
 }
 
+// A segment label pointing to the object can be placed again from the object's target point.
+bool IsSegmentLabelOf(MCObjectHandle companion, MCObjectHandle object) {
+    return VWMEPLabelObj::IsParametricObject(companion, VWMEPLabelObj::kUniversalName) &&
+           VWFC::VWObjects::VWParametricObj(companion).GetParamString("__OnID") ==
+               gSDK->GetObjectName(object);
+}
+
+bool IsPlanMove(const SObjectPositionChange& change) {
+    using VWFC::Math::MathUtils::Equalish;
+    return !Equalish(change.offset.x, 0, kNearlyEqualEpsilonForWorldCoords) ||
+           !Equalish(change.offset.y, 0, kNearlyEqualEpsilonForWorldCoords);
+}
+
+// The host reports a turn, like a reshape or a vertical move, without an offset. The label moves in plan by
+// as much as the point it points to moved since it was drawn, so that it keeps its place beside the run,
+// and is drawn again, its leader with it.
+void FollowTargetPoint(MCObjectHandle object, MCObjectHandle label) {
+    const VWFC::Math::VWPoint3D shift =
+        VWMEPLabelObj::TargetPointOf(object) - VWMEPLabelObj::DrawnTargetPoint(label);
+    CUndoSupport().AddBothSwapObject(label);
+    if (SObjectPositionChange change{{shift.x, shift.y, 0}}; IsPlanMove(change))
+        gSDK->MoveObject(label, change.offset);
+    gSDK->ResetObject(label);
+}
+
+void FollowChange(MCObjectHandle object, const SObjectPositionChange& change) {
+    const TXString name = VWMEPLabelObj::CompanionName(object);
+    if (name.IsEmpty())
+        return;
+    if (const MCObjectHandle companion = gSDK->GetNamedObject(name);
+        !IsPlanMove(change) && IsSegmentLabelOf(companion, object)) {
+        FollowTargetPoint(object, companion);
+        return;
+    }
+    Utility::MoveObject2D(name, change, false);
+}
+
 void DeleteCompanion(MCObjectHandle object) {
     if (!DeletedByUser(object))
         return;
@@ -41,8 +79,7 @@ void UpdateCompanionLabel(MCObjectHandle object, const ObjectState& state) {
         return;
     switch (state.kind) {
     case kObjectState_Changed:
-        if (const TXString name = VWMEPLabelObj::CompanionName(object); !name.IsEmpty())
-            Utility::MoveObject2D(name, state.position, false);
+        FollowChange(object, state.position);
         break;
     case kObjectState_BeforeDelete:
         DeleteCompanion(object);

@@ -140,6 +140,18 @@ VWPoint3D VWMEPLabelObj::TargetPointOf(MCObjectHandle target) {
     return point;
 }
 
+VWPoint3D VWMEPLabelObj::DrawnTargetPoint(MCObjectHandle label) {
+    const VWPoint3D origin = VWObject(label).GetTransformMatrix().GetOffset();
+    VWPoint3D point(origin.x, origin.y, 0);
+    for (MCObjectHandle member = gSDK->FirstMemberObj(label); member; member = gSDK->NextObject(member)) {
+        if (gSDK->GetObjectType(member) != ObjectKinds::Locus2D)
+            continue;
+        const WorldRect end = gSDK->GetObjectBounds(member);
+        return point + VWPoint3D(end.left, end.top, 0);
+    }
+    return point;
+}
+
 void VWMEPLabelObj::DrawLeader() const {
     const VWPoint3D leader = GetTargetPoint() - GetTransformMatrix().GetOffset();
     if (fShowLeader)

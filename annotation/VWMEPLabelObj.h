@@ -61,6 +61,10 @@ public:
     // path (its insertion point when it has none) placed by its matrix and by that of a plug-in object
     // holding it.
     static VWFC::Math::VWPoint3D TargetPointOf(MCObjectHandle target);
+    // Where the label pointed when it was last drawn, in plan in the coordinates of its container (z 0):
+    // its insertion point moved to the locus at its leader's end, or its insertion point when it drew none
+    // (a leader of no length).
+    static VWFC::Math::VWPoint3D DrawnTargetPoint(MCObjectHandle label);
 
     // The parameters a plug-in style of labels sets (kind 1) and those set per label (kind 2), in order.
     static std::vector<VWFC::PluginSupport::sStyleParameter> GetStyleMap();

@@ -18,7 +18,8 @@ std::optional<sDemandFactor> ReadFactor(const TXStringArray& line) {
     factor.name = fields.Text(1);
     factor.factor = fields.Real(2);
     factor.additionalLoad = fields.Real(3);
-    if (fields.AllNumbers() && factor.index != -1 && !factor.name.IsEmpty())
+    if (fields.AllNumbers() && factor.index != -1 && !factor.name.IsEmpty() &&
+        sDemandFactor::InRange(factor.factor))
         return factor;
     return std::nullopt;
 }
@@ -40,6 +41,10 @@ const TableFile::Table<sDemandFactor> kDemandFactorTable{kElectricalTables,
                                                          WriteFactor};
 
 } // namespace
+
+bool sDemandFactor::InRange(double factor) {
+    return factor >= kLowestFactor && factor <= kHighestFactor;
+}
 
 std::vector<sDemandFactor> sDemandFactor::GetFactors() {
     return TableFile::Read(kDemandFactorTable);

@@ -12,12 +12,25 @@ struct sDemandFactor {
     // In the electrical folder of the user's content.
     static constexpr const char* kFileName = "Demand factors.csv";
 
+    // The factors a table holds, in percent. Below 0 a load would lower its panel's sums. Above, a factor
+    // weighs the connected load and is applied again at every panel a load passes on its way up: the
+    // highest factors in use (continuous loads, motors starting) are a few times 100 %, and at ten times
+    // the load a sum of finite loads stays finite through any chain of panels a drawing holds (a load of
+    // 1e12 VA would need some 300 panels in a row to leave the range of a double).
+    static constexpr double kLowestFactor = 0;
+    static constexpr double kHighestFactor = 1000;
+
     int32_t index = -1;
     TXString name;
     double factor = 100.0; // percent
     double additionalLoad = 0.0;
 
-    // The lines with an index other than -1 and a name, in file order.
+    // Whether a factor lies from kLowestFactor to kHighestFactor; not a NaN or an infinity.
+    static bool InRange(double factor);
+
+    // The lines with an index other than -1, a name and a factor in range, in file order. A line left out
+    // stays in the file when the table is written, and a classification referring to its index counts at
+    // 100 %, as one referring to no factor.
     static std::vector<sDemandFactor> GetFactors();
     // Replaces the file; every factor keeps the index it carries, so callers number new rows themselves.
     // False, the file unchanged, when a factor cannot be written (see TableFile::Write).

@@ -6,10 +6,10 @@
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
 #include "electrical/COEP_Assign.h"
+#include "electrical/CircuitConnectorRecords.h"
 #include "electrical/CircuitDragOrder.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
-#include "equipment/VWMEPEquipmentObj.h"
 #include "frame/DialogLayoutSteps.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
@@ -234,17 +234,12 @@ std::array<double, 3> COEPDialog::AddCircuitRow(Tab& tab, const sSystem& circuit
         VCOMPtr<IMEPSystemSupport> systems(Zeruzid::IID_IMEPSystemSupport);
         const IMEPSystemSupport::THandles equipment =
             systems ? systems->GetSystemEquipment(MEP::kElectrical, circuit) : IMEPSystemSupport::THandles{};
-        for (const MCObjectHandle object : equipment) {
-            feeder = feeder || IsPanel(object);
-            if (!tab.IsPower())
-                continue;
-            // Without demand factors: the dialog shows what the devices ask for.
-            std::vector<sConnectorData> connectors;
-            VWFC::VWObjects::VWMEPEquipmentObj(object).GetConnectorsData(connectors, circuit);
-            for (const sConnectorData& connector : connectors)
+        feeder = std::any_of(equipment.begin(), equipment.end(), IsPanel);
+        // Without demand factors: the dialog shows what the devices ask for.
+        if (tab.IsPower())
+            for (const sConnectorData& connector : Zeruzid::CircuitConnectorRecords(equipment, circuit))
                 for (size_t phase = 0; phase < 3; ++phase)
                     loads[phase] += connector.apparentLoad[phase];
-        }
         if (VWFC::VWObjects::VWClass::IsValidClassIndex(type.classIndex))
             list.GetItem(row, kTypeColumn)
                 .SetItemTextColor(VWFC::VWObjects::VWClass(type.classIndex).GetPenColorFore());

@@ -7,6 +7,7 @@
 #include "definitions/Families.h"
 #include "definitions/LoadClassification.h"
 #include "definitions/TableIndexes.h"
+#include "electrical/CircuitConnectorRecords.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
 #include "electrical/VWPanelObj.h"
@@ -56,15 +57,11 @@ void VWPanelObj::CalculateLoads() {
         for (const sSystem& circuit : GetAssignedCircuits(fPanelID)) {
             if (circuit.family != MEP::Electrical::kFamilyPower)
                 continue;
-            // One entry per member connector: a device with two connectors on the circuit is met twice.
-            for (MCObjectHandle equipment : systems->GetSystemEquipment(MEP::kElectrical, circuit)) {
-                std::vector<sConnectorData> connectors;
-                VWMEPEquipmentObj(equipment).GetConnectorsData(connectors, circuit);
-                for (const sConnectorData& connector : connectors) {
-                    const double factor = tables.DemandFactor(connector);
-                    for (size_t phase = 0; phase < 3; ++phase)
-                        fLoads[phase] += factor * connector.apparentLoad[phase] / 100;
-                }
+            for (const sConnectorData& connector : Zeruzid::CircuitConnectorRecords(
+                     systems->GetSystemEquipment(MEP::kElectrical, circuit), circuit)) {
+                const double factor = tables.DemandFactor(connector);
+                for (size_t phase = 0; phase < 3; ++phase)
+                    fLoads[phase] += factor * connector.apparentLoad[phase] / 100;
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "definitions/TableText.h"
 #include "frame/DialogLayoutSteps.h"
 
+#include "host/ISDK.h"
 #include "host/TXResStr.h"
 
 namespace VWFC::VWUI {
@@ -17,6 +18,7 @@ CElectricalRowEditor::CElectricalRowEditor(const char* savedName, const TXString
     for (const SValue& value : row.values) {
         fValues.push_back(value.value);
         fValueLabels.push_back(MarkedLabel(value.label, value.unitMark));
+        fRanges.push_back(value.range);
         fValueRows.emplace_back(labelID);
         labelID += 2;
     }
@@ -44,6 +46,22 @@ bool CElectricalRowEditor::Accepts(const std::vector<double>&) const {
     return true;
 }
 
+bool CElectricalRowEditor::RefuseOutOfRange(const std::vector<double>& values) const {
+    for (size_t position = 0; position < values.size(); ++position) {
+        const std::optional<SRange>& range = fRanges[position];
+        // Written so that a NaN is outside too.
+        if (!range || (values[position] >= range->lowest && values[position] <= range->highest))
+            continue;
+        TXString title = TXResStr("MEPSettings", "Alert_ValueOutOfRange_Title");
+        title.Replace("^0", fValueLabels[position]);
+        title.Replace("^1", gSDK->NumberToText(range->lowest));
+        title.Replace("^2", gSDK->NumberToText(range->highest));
+        gSDK->AlertInform(title, TXResStr("MEPSettings", "Alert_ValueOutOfRange_Advice"), false);
+        return true;
+    }
+    return false;
+}
+
 void CElectricalRowEditor::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
     const TXString name = fNameField.GetText();
@@ -53,7 +71,7 @@ void CElectricalRowEditor::OnDefaultButtonEvent() {
     std::vector<double> values = fValues;
     for (size_t position = 0; position < fValueRows.size(); ++position)
         fValueRows[position].field.GetValue(values[position]);
-    if (!Accepts(values)) {
+    if (RefuseOutOfRange(values) || !Accepts(values)) {
         SetDialogClose(false);
         return;
     }

@@ -3,12 +3,13 @@
 // (voltage definitions, demand factors): the name on the first row, below it each value on a row of its own,
 // labelled with its unit mark and typed as a plain number.
 //
-// At OK an empty name is refused with an alert, the dialog staying open with its entries; values that the
-// subclass does not accept keep it open without a word. The table files have no quoting and hold one row a
-// line with ";" between the fields, so OK makes each line end of the name one blank and each ";" a ",". A
-// new row (index -1) then takes the smallest positive index that no row of its table holds, so that rows of
-// other tables can refer to it before the table is written; an edited row keeps its own. The editor writes
-// nothing: its opener keeps the row it answers.
+// At OK an empty name is refused with an alert, the dialog staying open with its entries; so is a value
+// outside the range its subclass gives it (a NaN or an infinity included), with an alert naming its field
+// and the range; values that the subclass does not accept keep it open without a word. The table files have
+// no quoting and hold one row a line with ";" between the fields, so OK makes each line end of the name one
+// blank and each ";" a ",". A new row (index -1) then takes the smallest positive index that no row of its
+// table holds, so that rows of other tables can refer to it before the table is written; an edited row keeps
+// its own. The editor writes nothing: its opener keeps the row it answers.
 //
 // Calling order: construct, RunDialogLayout; after OK (1) the subclass's getter.
 
@@ -16,6 +17,7 @@
 #include "host/VWTextCtrls.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace VWFC::VWUI {
@@ -28,10 +30,16 @@ public:
     // Each value's label and field follow the name's: 5 and 6, 7 and 8 ...
     enum EControl : TControlID { kNameLabel = 3, kNameField = 4, kFirstValueLabel = 5 };
 
+    // The lowest and the highest value a field takes, both taken.
+    struct SRange {
+        double lowest = 0;
+        double highest = 0;
+    };
     struct SValue {
         TXString label; // shown with the unit mark in brackets after it
         TXString unitMark;
         double value = 0;
+        std::optional<SRange> range; // none: any number
     };
     struct SRow {
         int32_t index = -1;
@@ -52,6 +60,9 @@ protected:
     double Value(size_t position) const { return fValues[position]; }
 
 private:
+    // Shows the alert for the first value outside its range; false when every value is in range.
+    bool RefuseOutOfRange(const std::vector<double>& values) const;
+
     struct SValueRow {
         explicit SValueRow(TControlID labelID) : label(labelID), field(labelID + 1) {}
         VWStaticTextCtrl label;
@@ -64,6 +75,7 @@ private:
     TXString fName;
     std::vector<double> fValues;
     std::vector<TXString> fValueLabels;
+    std::vector<std::optional<SRange>> fRanges;
 
     VWStaticTextCtrl fNameLabel{kNameLabel};
     VWEditTextCtrl fNameField{kNameField};

@@ -18,14 +18,15 @@ enum EDemandValue : size_t { kFactor, kAdditionalLoad };
 
 CMEPSettingsDialog_NewDemandFactor::CMEPSettingsDialog_NewDemandFactor(
     const sDemandFactor& factor, const std::vector<sDemandFactor>& factors)
-    : CElectricalRowEditor("NewDemandFactor", TXResStr("MEPSettings", "DemandFactor"),
-                           {factor.index,
-                            factor.name,
-                            {{TXResStr("MEPSettings", "DemandFactor"),
-                              Units::GetUnitMark(eUnit_Percentage_Percent), factor.factor},
-                             {TXResStr("MEPSettings", "AdditionalLoad"),
-                              Units::GetUnitMark(eUnit_ApparentPower_VoltAmpere), factor.additionalLoad}}},
-                           SmallestFreeIndex(factors)) {}
+    : CElectricalRowEditor(
+          "NewDemandFactor", TXResStr("MEPSettings", "DemandFactor"),
+          {factor.index,
+           factor.name,
+           {{TXResStr("MEPSettings", "DemandFactor"), Units::GetUnitMark(eUnit_Percentage_Percent),
+             factor.factor, SRange{sDemandFactor::kLowestFactor, sDemandFactor::kHighestFactor}},
+            {TXResStr("MEPSettings", "AdditionalLoad"), Units::GetUnitMark(eUnit_ApparentPower_VoltAmpere),
+             factor.additionalLoad, std::nullopt}}},
+          SmallestFreeIndex(factors)) {}
 
 MEP::Electrical::sDemandFactor CMEPSettingsDialog_NewDemandFactor::GetFactor() const {
     return {Index(), Name(), Value(kFactor), Value(kAdditionalLoad)};

@@ -1,7 +1,8 @@
 #pragma once
 // The editor of one demand factor: its name, the factor in percent and the additional load in volt-amperes.
-// Any numbers are taken, a factor of 0, above 100 or below 0 included. The frame, the refusal of an empty
-// name, the cleaning of the name and the index of a new factor are CElectricalRowEditor's.
+// The factor is taken in the range a table file holds (sDemandFactor::InRange: 0 and above 100 included),
+// any additional load with it. The frame, the refusals of an empty name and of a factor out of range, the
+// cleaning of the name and the index of a new factor are CElectricalRowEditor's.
 //
 // Calling order: construct, RunDialogLayout; after OK (1) GetFactor.
 

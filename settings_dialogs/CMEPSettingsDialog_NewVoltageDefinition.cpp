@@ -15,7 +15,8 @@ namespace {
 enum EVoltageValue : size_t { kMinimum, kValue, kMaximum };
 
 CElectricalRowEditor::SValue Volts(const char* labelKey, double value) {
-    return {TXResStr("Global", labelKey), Units::GetUnitMark(eUnit_ElectricalTension_Volt), value};
+    return {TXResStr("Global", labelKey), Units::GetUnitMark(eUnit_ElectricalTension_Volt), value,
+            std::nullopt};
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "standin/dialogs/ColorText.h"
 #include "standin/document/Placement.h"
 #include "standin/tools/ObjectContextMenu.h"
+#include "standin/tools/SelectionEdits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,28 +220,11 @@ Json ScenarioPlayer::Rotate(const Json& step) {
         objects.push_back(ObjectNamed(TextOf(name, "objects"), "objects"));
     const double degrees = NumberOf(Required(step, "angle"), "angle");
     const WorldPt3 centre = Has(step, "centre") ? PointOf(step["centre"], "centre") : WorldPt3{};
-    // Counter-clockwise about the centre: a point p goes to R(p - centre) + centre.
-    const double radians = degrees * std::numbers::pi / 180;
-    TransformMatrix turn;
-    turn.v[0][0] = std::cos(radians);
-    turn.v[0][1] = std::sin(radians);
-    turn.v[1][0] = -std::sin(radians);
-    turn.v[1][1] = std::cos(radians);
-    const WorldPt3 shifted = Standin::Apply(turn, centre);
-    turn.offset = {centre.x - shifted.x, centre.y - shifted.y, 0};
-    Standin::Document& document = fApp.Doc();
-    document.OpenUndoEvent();
-    document.NameUndoEvent("Rotate");
+    Standin::RotateObjects(fApp, objects, degrees, {centre.x, centre.y}, "Rotate");
     Json rotated = Json::array();
     for (HostObject* object : objects) {
-        if (!document.Contains(object))
+        if (!fApp.Doc().Contains(object))
             continue;
-        document.RecordUndo(Standin::UndoRecordKind::BeforeSwap, object);
-        fApp.SDK().TransformObject(object, turn);
-        if (document.Contains(object) && fApp.ParametricTypes().ResetsOnMove(object))
-            fApp.Regenerations().Reset(object);
-        if (document.Contains(object))
-            document.RecordUndo(Standin::UndoRecordKind::AfterSwap, object);
         const std::string label = Standin::Document::Label(object);
         TransformMatrix matrix;
         fApp.SDK().GetEntityMatrix(object, matrix);
@@ -252,7 +236,6 @@ Json ScenarioPlayer::Rotate(const Json& step) {
              {"offset", {matrix.offset.x, matrix.offset.y}},
              {"rotation", std::atan2(matrix.v[0][1], matrix.v[0][0]) * 180 / std::numbers::pi}});
     }
-    document.EndUndoEvent();
     return {{"rotated", rotated}};
 }
 

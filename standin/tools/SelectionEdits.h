@@ -5,6 +5,10 @@
 //   all of them moved, so that an object reading its neighbours finds them in place, each moved object whose
 //   type declares that its objects are reset on a move is reset, once, in that order; last each is recorded
 //   after the move;
+// - turning objects counter-clockwise about a centre in plan, as its rotate command does: each object, in
+//   the order given, is recorded before, transformed (state 1 without an offset, then state 2 with the
+//   turn: UpdateSupports.h), reset when its type declares that its objects are reset on a move, and
+//   recorded after;
 // - deleting objects, as its delete command does: each object, in the order given, gets state 14 while it
 //   is still in the drawing and is then deleted, recorded by the host. What the state's receivers change
 //   or delete (a companion they keep in step) goes into the same event.
@@ -21,6 +25,8 @@ class Application;
 
 void MoveObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt3& offset,
                  const TXString& eventName);
+void RotateObjects(Application& app, const std::vector<HostObject*>& objects, double degrees,
+                   const WorldPt& centre, const TXString& eventName);
 void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, const TXString& eventName);
 
 } // namespace Standin

@@ -2,12 +2,15 @@
 // label along by the same offset in the same undo event, a vertical move leaves the label; an object the
 // user deletes from a layer or a group takes its label with it and undo brings both back, while a member
 // its plug-in container deletes keeps its label; any object named after a watched one followed by "LABEL"
-// is followed alike.
+// is followed alike. A turn, which the host reports without an offset, moves a segment label by as much as
+// its run's target point moved and draws it again, its leader with it.
 
 #include "SegmentLabelFixture.h"
 #include "standin/tools/SelectionEdits.h"
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -28,6 +31,16 @@ protected:
         Standin::MoveObjects(app, {object}, offset, "Move");
     }
     void Delete(MCObjectHandle object) { Standin::DeleteObjects(app, {object}, "Delete"); }
+    void Turn(MCObjectHandle object, double degrees, const WorldPt& centre) {
+        Standin::RotateObjects(app, {object}, degrees, centre, "Rotate");
+    }
+    // The point turned counter-clockwise about the centre.
+    static WorldPt Turned(const WorldPt& point, double degrees, const WorldPt& centre) {
+        const double radians = degrees * std::numbers::pi / 180;
+        const double dx = point.x - centre.x, dy = point.y - centre.y;
+        return {centre.x + dx * std::cos(radians) - dy * std::sin(radians),
+                centre.y + dx * std::sin(radians) + dy * std::cos(radians)};
+    }
 };
 
 TEST_F(LabelFollowUpTest, ALabelMovesWithItsSegmentAndItsLeaderStillEndsAtTheSegment) {
@@ -65,6 +78,59 @@ TEST_F(LabelFollowUpTest, OnlyThePlanOffsetOfAMoveMovesTheLabel) {
         ASSERT_TRUE(Doc().UndoLastEvent());
         EXPECT_EQ(Placement(label), (std::pair{500.0, 300.0})) << "undone with the move";
     }
+}
+
+// The duct runs from (0, 0) to (1000, 0): its label points to its middle, (500, 0). Turned, the middle goes
+// where the turn takes it, and the label follows by as much, keeping its leader.
+TEST_F(LabelFollowUpTest, ATurnedRunTakesItsLabelAlongByTheMoveOfItsMiddleWithItsLeader) {
+    struct Case {
+        const char* what;
+        double degrees;
+        WorldPt centre;
+        WorldPt3 labelAt;
+    };
+    const Case cases[] = {
+        {"on the middle, 90 degrees about the end", 90, {1000, 0}, {500, 0, 0}},
+        {"beside the middle, 90 degrees about the end", 90, {1000, 0}, {500, 300, 0}},
+        {"beside the middle, 90 degrees about a point off the run", 90, {-2000, 1500}, {500, 300, 0}},
+        {"beside the middle, 30 degrees about the start", 30, {0, 0}, {200, -400, 0}},
+        {"about the middle itself", 90, {500, 0}, {500, 300, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle duct = Duct();
+        const MCObjectHandle label = LabelOf(duct, {}, c.labelAt);
+        const WorldPt middle{500, 0};
+        const WorldPt leader{middle.x - c.labelAt.x, middle.y - c.labelAt.y};
+
+        Turn(duct, c.degrees, c.centre);
+
+        const WorldPt turned = Turned(middle, c.degrees, c.centre);
+        const std::pair<double, double> at = Placement(label);
+        EXPECT_NEAR(at.first, turned.x - leader.x, 1e-9);
+        EXPECT_NEAR(at.second, turned.y - leader.y, 1e-9);
+        const std::vector<WorldPt3> ends = LeaderEnds(label);
+        ASSERT_EQ(ends.size(), 1u) << "drawn again at once";
+        EXPECT_NEAR(ends[0].x, leader.x, 1e-9);
+        EXPECT_NEAR(ends[0].y, leader.y, 1e-9);
+        EXPECT_NEAR(std::hypot(ends[0].x, ends[0].y), std::hypot(leader.x, leader.y), 1e-9);
+
+        ASSERT_EQ(Doc().UndoLastEvent(), TXString("Rotate"));
+        EXPECT_EQ(Placement(label), (std::pair{c.labelAt.x, c.labelAt.y})) << "undone with the turn";
+    }
+}
+
+// Only a segment label pointing to the object is placed again from its middle; any other companion keeps
+// the rule of moves: without an offset it stays where it is.
+TEST_F(LabelFollowUpTest, ATurnLeavesOtherCompanionsWhereTheyAre) {
+    const MCObjectHandle terminal = sdk.CreateCustomObject("QV_AirTerminal", {700, 800, 0}, 0);
+    ASSERT_TRUE(sdk.SetObjectName(terminal, "Terminal-1"));
+    const MCObjectHandle note = sdk.CreateRectangle({0, 0}, {200, 100});
+    ASSERT_TRUE(sdk.SetObjectName(note, "Terminal-1LABEL"));
+
+    Turn(terminal, 90, {0, 0});
+
+    EXPECT_EQ(sdk.GetObjectBounds(note), (WorldRect{0, 100, 200, 0}));
 }
 
 TEST_F(LabelFollowUpTest, DeletingAPlaceholderFromItsLayerDeletesItsLabelAndUndoBringsBothBack) {

@@ -3,6 +3,7 @@
 
 #include "ElectricalTablesFixture.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -77,10 +78,16 @@ TEST_F(ElectricalTableRoundTrip, ASaveOfWhatWasReadKeepsEveryRow) {
          "Index;Name;Demand factor;Additional load\n2;Kitchen;65;1500\n1;Lighting\n-1;New;100;0\n;;;;\n"},
         {"numbers near the limits of doubles",
          kDemandFactors,
-         "H\n1;Tiny;1e-07;5e-324\n2;Huge;1.7976931348623157e308;-1e308\n3;Third;0.1;123456.789\n",
-         {"1|Tiny|1e-07|4.94066e-324", "2|Huge|1.79769e+308|-1e+308", "3|Third|0.1|123457"},
+         "H\n1;Tiny;1e-07;5e-324\n2;Huge;1000;1.7976931348623157e308\n3;Third;0.1;123456.789\n"
+         "4;Low;0;-1e308\n",
+         {"1|Tiny|1e-07|4.94066e-324", "2|Huge|1000|1.79769e+308", "3|Third|0.1|123457", "4|Low|0|-1e+308"},
          "Index;Name;Demand factor;Additional load\n1;Tiny;1e-07;5e-324\n"
-         "2;Huge;1.7976931348623157e+308;-1e+308\n3;Third;0.1;123456.789\n"},
+         "2;Huge;1000;1.7976931348623157e+308\n3;Third;0.1;123456.789\n4;Low;0;-1e+308\n"},
+        {"factors out of range kept in the file",
+         kDemandFactors,
+         "H\n1;Negative;-5;0\n2;Kitchen;65;1500\n3;Huge;1e308;0\n",
+         {"2|Kitchen|65|1500"},
+         "Index;Name;Demand factor;Additional load\n2;Kitchen;65;1500\n1;Negative;-5;0\n3;Huge;1e308;0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,8 +120,9 @@ TEST_F(ElectricalTableRoundTrip, FieldsBeyondTheTablesFollowTheRowOfTheirIndex) 
 
 TEST_F(ElectricalTableRoundTrip, NumbersReadBackExactly) {
     const std::vector<sDemandFactor> factors{{1, "A", 1e-7, 0.1 + 0.2},
-                                             {2, "B", std::numeric_limits<double>::max(), -4.9e-324},
-                                             {3, "C", 100.0 / 3, 1e15}};
+                                             {2, "B", std::nextafter(1000.0, 0.0), -4.9e-324},
+                                             {3, "C", 100.0 / 3, 1e15},
+                                             {4, "D", 1000, std::numeric_limits<double>::max()}};
     ASSERT_TRUE(sDemandFactor::SetFactors(factors));
     const std::vector<sDemandFactor> read = sDemandFactor::GetFactors();
     ASSERT_EQ(read.size(), factors.size());

@@ -166,6 +166,23 @@ TEST_F(PanelDialog, UnassignedPowerCircuitsShowTheirLoadsWithoutDemandFactorsAnd
     });
 }
 
+// The systems service names a device once for each of its connectors on the circuit: each connector still
+// counts once, in the circuit's row and in the totals.
+TEST_F(PanelDialog, EachConnectorOfADeviceOnACircuitCountsOnce) {
+    const int32_t panel = PanelId(Panel(kBranchPanelType, "BP"));
+    const MCObjectHandle device = Equipment();
+    const sSystem circuit = Circuit("C1", panel);
+    Join(LoadConnector(device, 240, 0, 10), circuit);
+    Join(LoadConnector(device, 60, 100, 0), circuit);
+    RunOEP([](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(D::kPowerPanels, "BP"));
+        // 240 + 60, 0 + 100, 10 + 0.
+        EXPECT_THAT(Rows(user, D::kPowerCircuits), ElementsAre("1 | C1 | Power | 300 VA | 100 VA | 10 VA"));
+        EXPECT_THAT(Rows(user, D::kPowerTotals), ElementsAre("1 |  |  | 300 VA | 100 VA | 10 VA"));
+        user.OK();
+    });
+}
+
 TEST_F(PanelDialog, TheTotalsRowCountsTheCircuitsAgainstALimitOnlyWhenThePanelHasOne) {
     struct Case {
         const char* what;

@@ -59,6 +59,32 @@ TEST_F(PanelLoads, EachConnectorCountsAtTheDemandFactorOfItsClassification) {
     }
 }
 
+// A factor out of range in the file (written by hand or by another program) is not read: a classification
+// referring to it counts at 100 %, as one referring to no factor.
+TEST_F(PanelLoads, AFactorOutOfRangeInTheFileCountsAtAHundredPercent) {
+    struct Case {
+        const char* what;
+        double factor;
+        double counted;
+    };
+    const Case cases[] = {
+        {"negative", -5, 1200},
+        {"a hair below 0", -1e-9, 1200},
+        {"above 1000 %", 1000.5, 1200},
+        {"whose sum leaves the range of a double", 1e308, 1200},
+        {"0", 0, 0},
+        {"1000 %", 1000, 1000 * 1200 / 100.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(MEP::Electrical::sDemandFactor::SetFactors({{1, "Lighting", c.factor, 0}}));
+        const MCObjectHandle panel = PowerPanel("BP");
+        Device(Circuit("C", PanelId(panel)), 1200, 0, 0, kLighting);
+        VWPanelObj(panel).CalculateLoads();
+        EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::ElementsAre(c.counted, 0, 0));
+    }
+}
+
 TEST_F(PanelLoads, OnlyThePowerCircuitsOfThePanelCount) {
     const MCObjectHandle panel = PowerPanel("BP");
     const MCObjectHandle other = PowerPanel("Other");
@@ -74,18 +100,23 @@ TEST_F(PanelLoads, OnlyThePowerCircuitsOfThePanelCount) {
     EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::ElementsAre(1040, 80, 120));
 }
 
-TEST_F(PanelLoads, ADeviceCountsTheConnectorsOfEachCircuitOnceForEveryMemberConnector) {
+// The systems service names a device once for each of its connectors on a circuit; each connector still
+// counts once, at the factor of its own classification, and only on its own circuit.
+TEST_F(PanelLoads, EachConnectorOfADeviceCountsOnceOnItsOwnCircuit) {
     const MCObjectHandle panel = PowerPanel("BP");
     const sSystem first = Circuit("C1", PanelId(panel));
     const sSystem second = Circuit("C2", PanelId(panel));
     const MCObjectHandle device = Equipment();
-    Join(LoadConnector(device, 100), first);
-    Join(LoadConnector(device, 50), first);
-    Join(LoadConnector(device, 7), second);
+    Join(LoadConnector(device, 100, 200, 300, kLighting), first);
+    Join(LoadConnector(device, 50, 0, 40, kSockets), first);
+    Join(LoadConnector(device, 7, 0, 0, kOther), second);
 
     VWPanelObj wrapper(panel);
     wrapper.CalculateLoads();
-    EXPECT_EQ(wrapper.GetLoad(0), 2 * (100 + 50) + 7) << "listed once per member connector of its circuit";
+    // Lighting at 80 %, sockets at 40 %, "Other" at 100 %.
+    const std::vector<double> expected = {0.8 * 100 + 0.4 * 50 + 7, 0.8 * 200, 0.8 * 300 + 0.4 * 40};
+    EXPECT_THAT(Sums(wrapper), ::testing::Pointwise(::testing::DoubleEq(), expected));
+    EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::Pointwise(::testing::DoubleEq(), expected));
 }
 
 TEST_F(PanelLoads, TheSumsGoIntoTheFirstPrimaryPowerConnectorOnly) {

@@ -1,7 +1,8 @@
 // The voltage-definition and demand-factor editors as a user meets them: a new row numbered with the smallest
 // index its table leaves free and an edited row keeping its own, the name made fit for the table file, the
 // empty name refused with the dialog kept open, a voltage outside its minimum and maximum refused without a
-// word, any demand factor taken, Cancel, and the frame with the unit marks in the labels.
+// word, a demand factor out of its range refused with an alert naming the field and the range, Cancel, and
+// the frame with the unit marks in the labels.
 
 #include "host/TXResStr.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewDemandFactor.h"
@@ -217,12 +218,13 @@ TEST_F(ElectricalRowEditors, ARefusedVoltageIsTakenOnceCorrected) {
     ExpectSameVoltage(editor.Get(), RowEditorVoltage(3, "400 V", 360, 400, 440));
 }
 
-// No check is made on a demand factor or its additional load.
-TEST_F(ElectricalRowEditors, AnyDemandFactorAndAdditionalLoadAreTakenAsTyped) {
+// A factor from 0 to 1000 % is taken as typed; no check is made on the additional load.
+TEST_F(ElectricalRowEditors, ADemandFactorInRangeAndAnyAdditionalLoadAreTakenAsTyped) {
     const struct {
         const char* factor;
         const char* additionalLoad;
-    } cases[] = {{"0", "0"}, {"150", "1500"}, {"-20", "-5"}, {"100", "0.25"}, {"12.5", "1e+06"}};
+    } cases[] = {{"0", "0"},      {"150", "1500"},   {"1000", "-5"},
+                 {"100", "0.25"}, {"12.5", "1e+06"}, {"1e-300", "-1e+300"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.factor);
         const sDemandFactor given{5, "Lighting", 100, 0};
@@ -237,6 +239,36 @@ TEST_F(ElectricalRowEditors, AnyDemandFactorAndAdditionalLoadAreTakenAsTyped) {
         EXPECT_EQ(result, kDialogResult_OK);
         ExpectSameDemandFactor(editor.GetFactor(), sDemandFactor{5, "Lighting", std::stod(c.factor),
                                                                  std::stod(c.additionalLoad)});
+    }
+    EXPECT_TRUE(app.Alerts().empty());
+}
+
+// Below 0 a load would lower its panel's sums; far above 100 % the sums leave the range of a number. The
+// user is told the field and its range, and the dialog stays open with what was typed.
+TEST_F(ElectricalRowEditors, ADemandFactorOutOfItsRangeIsRefusedWithAnAlertNamingTheFieldAndTheRange) {
+    const char* const refused[] = {"-5", "-0.001", "1000.001", "1e308", "-1e308"};
+    for (const char* typed : refused) {
+        SCOPED_TRACE(typed);
+        app.ClearAlerts();
+        const sDemandFactor given{5, "Lighting", 80, 0};
+        DemandFactorEditor editor(given, RowEditorTable<sDemandFactor>({5}));
+        const int16_t result = Run(editor, [&](Standin::DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(DemandFactorEditor::kFactorField, typed));
+            EXPECT_TRUE(user.SetValue(DemandFactorEditor::kAdditionalLoadField, "250"));
+            EXPECT_FALSE(user.OK());
+            EXPECT_TRUE(user.IsOpen());
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            const Standin::AlertRecord& alert = app.Alerts().front();
+            EXPECT_EQ(alert.kind, Standin::AlertRecord::Kind::Inform);
+            EXPECT_EQ(alert.text, "Demand factor (%) takes a value from 0 to 1000.");
+            EXPECT_EQ(alert.advice, TXResStr("MEPSettings", "Alert_ValueOutOfRange_Advice"));
+            EXPECT_EQ(user.Value(DemandFactorEditor::kFactorField), typed) << "the entries stay";
+            EXPECT_EQ(user.Value(DemandFactorEditor::kAdditionalLoadField), "250");
+            EXPECT_TRUE(user.SetValue(DemandFactorEditor::kFactorField, "90"));
+            EXPECT_TRUE(user.OK());
+        });
+        EXPECT_EQ(result, kDialogResult_OK);
+        ExpectSameDemandFactor(editor.GetFactor(), sDemandFactor{5, "Lighting", 90, 250});
     }
 }
 
