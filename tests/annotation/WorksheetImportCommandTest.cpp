@@ -176,7 +176,7 @@ TEST_F(WorksheetImportCommand, FilesThatCannotBeImportedAreToldAndChangeNothing)
     EXPECT_THAT(Doc().Journal().Events(), IsEmpty());
 }
 
-TEST_F(WorksheetImportCommand, TextsWhereNumbersBelongImportAsZeroAndShowSo) {
+TEST_F(WorksheetImportCommand, TextsWhereNumbersBelongAreRefusedAndShowSo) {
     HostObject* valve = StandardValve();
     ImportSheetRow row = StandardRow(valve);
     row[1] = "four";
@@ -187,8 +187,11 @@ TEST_F(WorksheetImportCommand, TextsWhereNumbersBelongImportAsZeroAndShowSo) {
     Import();
 
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_THAT(shown[0], ::testing::HasSubstr("4 | 0")) << "the current count beside the imported 0";
-    EXPECT_EQ(Field(valve, "Count"), "0");
+    EXPECT_THAT(shown[0],
+                ::testing::HasSubstr("<" + TXResStr("WorksheetManager", "Refused_NotNumber").GetStdString() +
+                                     "> | 0"))
+        << "the reason beside what the cell was read as";
+    EXPECT_EQ(Field(valve, "Count"), "4");
 }
 
 TEST_F(WorksheetImportCommand, AnExportedReportComesBackUnchangedAndCarriesAnEditedShape) {
