@@ -136,7 +136,7 @@ void CValidateImportWSDialog::RB_Events(TControlID, VWDialogEventArgs&) {
 
 bool CValidateImportWSDialog::IsVisibleColumn(const cVirtualHeader& column) const {
     if (column.readOnly)
-        return column.isKey || !fOptions[kHideReadOnlyColumns];
+        return column.isKey || column.hasRefusals || !fOptions[kHideReadOnlyColumns];
     return column.changed || column.hasRefusals || !fOptions[kHideUnchangedColumns];
 }
 
