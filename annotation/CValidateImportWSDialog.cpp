@@ -136,8 +136,8 @@ void CValidateImportWSDialog::RB_Events(TControlID, VWDialogEventArgs&) {
 
 bool CValidateImportWSDialog::IsVisibleColumn(const cVirtualHeader& column) const {
     if (column.readOnly)
-        return column.isKey || !fOptions[kHideReadOnlyColumns];
-    return column.changed || !fOptions[kHideUnchangedColumns];
+        return column.isKey || column.hasRefusals || !fOptions[kHideReadOnlyColumns];
+    return column.changed || column.hasRefusals || !fOptions[kHideUnchangedColumns];
 }
 
 void CValidateImportWSDialog::SetupListbrowser() {
@@ -161,9 +161,10 @@ void CValidateImportWSDialog::SetupListbrowser() {
     }
 
     for (const auto& cells : fDatabase.objectRows) {
-        const bool changed = std::any_of(
-            cells.begin(), cells.end(), [](const auto& indexAndCell) { return indexAndCell.second.changed; });
-        if (!changed && fOptions[kHideUnchangedRows])
+        const bool shown = std::any_of(cells.begin(), cells.end(), [](const auto& indexAndCell) {
+            return indexAndCell.second.changed || indexAndCell.second.Refused();
+        });
+        if (!shown && fOptions[kHideUnchangedRows])
             continue;
         const int32_t row = fListBrowser.AddRow("");
         int32_t listColumn = 0;
@@ -192,14 +193,17 @@ int32_t CValidateImportWSDialog::FillCells(int32_t row, int32_t listColumn, cons
 
     if (column.readOnly) {
         VWListBrowserItem imported = fListBrowser.GetItem(row, listColumn);
-        imported.SetItemText(importedText);
-        imported.SetItemTextColor(kGrey);
+        imported.SetItemText(cell.Refused() ? importedText + " <" + cell.refusal + ">" : importedText);
+        imported.SetItemTextColor(cell.Refused() ? kRed : kGrey);
         imported.SetItemJustification(kListBrowserJustifyCenter);
         return listColumn + 1;
     }
 
     CRGBColor currentColor = kWhite;
-    if (column.styleMismatch) {
+    if (cell.Refused()) {
+        currentText = "<" + cell.refusal + ">";
+        currentColor = kRed;
+    } else if (column.styleMismatch) {
         currentText = Marked("FieldStyleMismatch");
         currentColor = kRed;
     } else if (cell.missingRecord) {

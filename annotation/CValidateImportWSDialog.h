@@ -33,8 +33,10 @@ public:
     void RB_Events(TControlID controlId, VWDialogEventArgs& eventArgs);
     // Fills the list from the database, as the filters allow.
     void SetupListbrowser();
-    // The key column is always shown, other read-only columns unless they are hidden; any other column when
-    // it changed or unchanged columns are not hidden.
+    // The key column and a column with a refused cell are always shown, other read-only columns unless they
+    // are hidden; any other column when
+    // it changed, a cell of it was refused, or unchanged columns are not hidden. A row is shown when a cell
+    // of it changed or was refused, or unchanged rows are not hidden; a refused cell shows its reason in red.
     bool IsVisibleColumn(const cVirtualHeader& column) const;
 
     bool GetRecalcAfterImport() const { return fOptions[kRecalcAfterImport]; }

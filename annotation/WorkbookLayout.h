@@ -19,6 +19,9 @@ namespace Zeruzid {
 
 // The workbook sheet that holds the pop-up choices.
 inline constexpr const char* kPopupSheet = "PopupData";
+// The last row the host's sheets address, counted from 0; a sheet that reaches it reports it as its row
+// count.
+inline constexpr int32_t kLastWorkbookRow = 32767;
 
 class cWorksheetManager {
 public:
@@ -43,14 +46,21 @@ public:
         bool readOnly = false;
         bool changed = false;
         bool styleMismatch = false;
+        // A cell of the column was refused by the import: the review shows the column.
+        bool hasRefusals = false;
     };
 
-    // One imported cell of an object row.
+    // One imported cell of an object row. A refused cell is shown with its reason and never written; a
+    // blank cell of a column that holds no text leaves its field as it is.
     struct cVirtualCell {
         TVariableBlock currentValue;
         TVariableBlock importedValue;
         bool changed = false;
         bool missingRecord = false;
+        bool blank = false;
+        TXString refusal;
+
+        bool Refused() const { return !refusal.IsEmpty(); }
     };
 
     // One worksheet database. In the export a column index k stands for worksheet column k + 1 and the
@@ -79,6 +89,10 @@ public:
 
         std::map<int16_t, cVirtualHeader> columns;
         std::vector<std::map<int16_t, cVirtualCell>> objectRows;
+        // In the import: the sheet row of each object row, and the workbook and sheet they were read from.
+        std::vector<int32_t> objectSheetRows;
+        TXString workbookName;
+        TXString sheetName;
         TXString criterion;
         int16_t summarizeColumns[3] = {-1, -1, -1};
         int16_t sortColumns[3] = {-1, -1, -1};

@@ -62,6 +62,7 @@ bool FillFromRecordField(cWorksheetManager::cVirtualHeader& column) {
 void cWorksheetManager::cVirtualDatabase::Reset() {
     columns.clear();
     objectRows.clear();
+    objectSheetRows.clear();
     criterion.Clear();
     std::fill(std::begin(summarizeColumns), std::end(summarizeColumns), int16_t(-1));
     std::fill(std::begin(sortColumns), std::end(sortColumns), int16_t(-1));

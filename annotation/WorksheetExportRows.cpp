@@ -13,8 +13,6 @@ using VazavaZerev::Filing::ExcelCellStyle;
 using VazavaZerev::Filing::IExcelFile;
 using VazavaZerev::Filing::IExcelFileSheet;
 
-constexpr int32_t kLastWorkbookRow = 32767;
-
 // Moves the running row on; false, the row kept, when it would pass the last workbook row.
 bool Advance(int16_t& row, int32_t by) {
     if (row + by > kLastWorkbookRow)

@@ -58,15 +58,18 @@ TXString FileName(IFileIdentifier& file) {
     return name;
 }
 
-// The databases of the workbooks, file by file. The user is told of a file that cannot be read as a
-// workbook, and of one that holds no database.
-std::vector<Database> ReadWorkbooks(const ChosenFiles& files) {
+// The databases of the workbooks, file by file, with the sheets cut short in the summary. The user is told
+// of a file that cannot be read as a workbook, and of one that holds no database.
+std::vector<Database> ReadWorkbooks(const ChosenFiles& files, WorksheetImport::Summary& summary) {
     std::vector<Database> databases;
     for (const VCOMPtr<IFileIdentifier>& file : files) {
         std::optional<WorksheetImport::WorkbookContent> content = WorksheetImport::ReadWorkbook(*file.Get());
-        if (!content)
+        if (!content) {
             gSDK->AlertCritical("Unable to open/create Workbook " + FileName(*file.Get()), "");
-        else if (content->headersRead == 0)
+            continue;
+        }
+        summary.AddCutSheets(FileName(*file.Get()), content->cutSheets);
+        if (content->headersRead == 0)
             gSDK->AlertInform("No worksheet database in " + FileName(*file.Get()), "", false);
         else
             std::ranges::move(content->databases, std::back_inserter(databases));
@@ -78,9 +81,13 @@ std::vector<Database> ReadWorkbooks(const ChosenFiles& files) {
 
 void cWorksheetManager::ImportFromExcell() {
     CUndoSupport undo(kUndoMethod, TXResStr("WorksheetManager", "menu2"));
-    std::vector<Database> databases = ReadWorkbooks(ChooseWorkbooks());
+    WorksheetImport::Summary summary;
+    std::vector<Database> databases = ReadWorkbooks(ChooseWorkbooks(), summary);
     for (Database& database : databases)
         WorksheetImport::CompareDatabase(database);
+    WorksheetImport::RefuseConflicts(databases);
+    for (const Database& database : databases)
+        summary.Add(database);
     bool accepted = false;
     for (const Database& database : databases) {
         VWFC::VWUI::CValidateImportWSDialog review(database);
@@ -93,6 +100,7 @@ void cWorksheetManager::ImportFromExcell() {
     }
     // An import that wrote nothing leaves no event for the user to undo.
     undo.SetState(accepted);
+    summary.Show();
 }
 
 } // namespace Zeruzid

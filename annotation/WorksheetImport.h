@@ -25,6 +25,8 @@ struct WorkbookContent {
     std::vector<Database> databases;
     // Every database whose header rows were read, with or without a key column.
     int32_t headersRead = 0;
+    // The sheets that reach the last row the host's sheets address: what lies below it is not read.
+    std::vector<TXString> cutSheets;
 };
 
 // --- reading (WorksheetImportReading.cpp)
@@ -32,23 +34,31 @@ struct WorkbookContent {
 TXString CellText(VazavaZerev::Filing::IExcelFileSheet& sheet, int16_t row, int16_t column);
 // Appends the databases of the sheet, in the layout the export writes: the worksheet's name in cell (0, 0),
 // and for each database two header rows followed by one row per object. Only a row without any value ends
-// a database; a new header row ends the one before it too. A sheet of one row or less holds none.
+// a database; a new header row ends the one before it too. A sheet of one row or less holds none. Each
+// database knows the sheet's name and the sheet row of each object row; a sheet whose rows reach the
+// host's last addressable row is listed as cut.
 void ReadSheet(VazavaZerev::Filing::IExcelFileSheet& sheet, WorkbookContent& content);
-// The databases of every sheet of the workbook file; none when the file does not exist or holds no
-// workbook.
+// The databases of every sheet of the workbook file, each knowing the file's name; none when the file
+// does not exist or holds no workbook.
 std::optional<WorkbookContent> ReadWorkbook(VazavaZerev::Filing::IFileIdentifier& file);
 
 // --- values by the value class of a column's field style (WorksheetImportValues.cpp)
-// The value of a sheet's cell as a column of that style imports it: an integer (the number truncated), a
-// boolean (true for the text `trueText` or the number 1), a real, or a text. A text where a number
-// belongs imports as 0.
-TVariableBlock ImportedValue(VazavaZerev::Filing::IExcelFileSheet& sheet, int16_t row, int16_t column,
-                             EFieldStyle style, const TXString& trueText);
+// The sheet's cell as the column imports it, by the value class of its style: an integer (a finite number,
+// its fraction cut off, within the 32-bit range), a boolean (the texts of true and false, a spreadsheet's
+// TRUE and FALSE, the numbers 1 and 0), a real (a finite number), a pop-up's choice (by its shown text or
+// its key) or a text. A cell that holds no value of its column's kind is refused, with the reason; an
+// empty cell of a column that holds no text is blank, and leaves its field as it is.
+Cell ImportedCell(VazavaZerev::Filing::IExcelFileSheet& sheet, int16_t row, int16_t columnIndex,
+                  const Column& column, const TXString& trueText);
 // Fills the cell's current value from the object's record of the column, in worksheet units, and marks the
 // cell and the column changed when the imported value differs: reals equal within 1e-9 of their size are
 // the same, a pop-up's stored key counts as its shown text. A missing record, and a column that names no
-// record field, mark the cell changed and its record missing.
+// record field, mark the cell changed and its record missing. A refused or blank cell is never changed; a
+// blank one takes the current value as its imported value.
 void CompareCell(MCObjectHandle object, Column& column, Cell& cell);
+// The value the cell would write into its field, as a text that is equal for equal values: two cells
+// that would write the same value into one field agree.
+TXString ValueToWrite(const Column& column, const Cell& cell);
 // Writes the cell's imported value into the record's field of the column, in drawing units; a pop-up field
 // takes the key of the choice shown with that text.
 void WriteCell(MCObjectHandle record, const Column& column, const Cell& cell);
@@ -56,18 +66,45 @@ void WriteCell(MCObjectHandle record, const Column& column, const Cell& cell);
 // --- object rows (WorksheetImportRows.cpp)
 // The drawing's object of the row's internal index; null when the key cell holds no index of an object.
 MCObjectHandle ObjectOfRow(const Database& database, const ObjectRow& row);
-// Compares every cell but the key's of every row whose object exists.
+// Compares every cell but the key's of every row whose object exists. The key cell of a row whose index
+// names no object (an object deleted, or remade by a regeneration since the export) is refused as not
+// found, so that the review shows the row and its edits are counted as left out.
 void CompareDatabase(Database& database);
-// Writes the changed cells of every row whose object exists into the object's records, recorded in the
-// open undo event before anything changes: a missing record is attached when its record format exists and
-// takes all of the row's cells of it; read-only columns are not written; a column naming an object that is
-// no record format ends the row's writing. A plug-in object drawn inside a plug-in object of its own type
-// from that one's parameters (a run's segment) is written through its owner, which its next regeneration
-// would otherwise undo. Each plug-in object whose parameters were written is regenerated once the database
-// is written.
+// Refuses every changed cell that another row of the import would write into the same field of the same
+// object with another value: rows of one internal index, and members of one run, which are written
+// through the run. Each refused cell names the index of a row it disagrees with; cells that agree stay.
+void RefuseConflicts(std::vector<Database>& databases);
+// Writes the changed cells of every row whose object exists into the object's records, refused and blank
+// cells left out, recorded in the open undo event before anything changes: a missing record is attached when
+// its record format exists and takes all of the row's cells of it; read-only columns are not written; a
+// column naming an object that is no record format ends the row's writing. A plug-in object drawn inside a
+// plug-in object of its own type from that one's parameters (a run's segment) is written through its owner,
+// which its next regeneration would otherwise undo. Each plug-in object whose parameters were written is
+// regenerated once the database is written.
 void WriteDatabase(const Database& database);
 // Recalculates the worksheet the database was exported from, recorded in the open undo event; nothing when
 // no worksheet has its name.
 void RecalculateWorksheet(const Database& database);
+
+// --- the summary (WorksheetImportSummary.cpp)
+// What an import left out: refused cells with the rows and databases holding them, rows whose index names
+// no object, and sheets cut at the host's last row, with the places of the first few.
+struct Summary {
+    // Counts the refusals of a database read and compared.
+    void Add(const Database& database);
+    void AddCutSheets(const TXString& workbook, const std::vector<TXString>& sheets);
+    bool Empty() const;
+    // One informational alert, unless nothing was left out.
+    void Show() const;
+
+    int32_t refusedCells = 0;
+    int32_t refusedRows = 0;
+    int32_t refusedDatabases = 0;
+    int32_t rowsNotFound = 0;
+    std::vector<TXString> cutSheets;
+    // "Book.xlsx, sheet Valves, F7: not a choice of the field", for the first refusals.
+    std::vector<TXString> places;
+    size_t placesFound = 0;
+};
 
 } // namespace Zeruzid::WorksheetImport

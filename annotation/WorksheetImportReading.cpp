@@ -42,10 +42,8 @@ bool IsEmptyRow(IExcelFileSheet& sheet, int16_t row, int16_t columnCount, const 
 ObjectRow ReadObjectRow(IExcelFileSheet& sheet, int16_t row, const Database& view, const TXString& trueText) {
     ObjectRow cells;
     for (const auto& [index, column] : view.columns)
-        cells.emplace_hint(
-            cells.end(), index,
-            cWorksheetManager::cVirtualCell{
-                {}, WorksheetImport::ImportedValue(sheet, row, index, column.fieldStyle, trueText)});
+        cells.emplace_hint(cells.end(), index,
+                           WorksheetImport::ImportedCell(sheet, row, index, column, trueText));
     return cells;
 }
 
@@ -90,6 +88,8 @@ TXString CellText(IExcelFileSheet& sheet, int16_t row, int16_t column) {
     return text;
 }
 
+// The rows are walked with a counter wider than the host's row numbers, so that a sheet that reaches the
+// last addressable row ends the walk there rather than wrapping round to its start.
 void ReadSheet(IExcelFileSheet& sheet, WorkbookContent& content) {
     int16_t rowCount = 0;
     int16_t columnCount = 0;
@@ -98,29 +98,39 @@ void ReadSheet(IExcelFileSheet& sheet, WorkbookContent& content) {
     if (rowCount <= 1)
         return;
     const TXString trueText = TXResStr("WorksheetManager", "ValueTrue");
+    TXString sheetName;
+    sheet.GetSheetName(sheetName);
     TXString worksheetName;
     Database view;
-    for (int16_t row = 0; row < rowCount; ++row) {
-        const TXString first = CellText(sheet, row, 0);
+    for (int32_t row = 0; row < rowCount; ++row) {
+        const int16_t sheetRow = int16_t(row);
+        const TXString first = CellText(sheet, sheetRow, 0);
         if (row == 0) {
             worksheetName = first;
             continue;
         }
         if (first.BeginsWith("=")) {
             EndDatabase(view, content);
-            view.ReadHeaderRows(&sheet, row, columnCount);
+            int16_t secondHeaderRow = sheetRow;
+            view.ReadHeaderRows(&sheet, secondHeaderRow, columnCount);
+            row = secondHeaderRow;
             view.worksheetName = worksheetName;
+            view.sheetName = sheetName;
             ++content.headersRead;
             continue;
         }
         if (view.databaseRow == -1)
             continue;
-        if (IsEmptyRow(sheet, row, columnCount, first))
+        if (IsEmptyRow(sheet, sheetRow, columnCount, first)) {
             EndDatabase(view, content);
-        else if (view.keyColumn != -1)
-            view.objectRows.push_back(ReadObjectRow(sheet, row, view, trueText));
+        } else if (view.keyColumn != -1) {
+            view.objectRows.push_back(ReadObjectRow(sheet, sheetRow, view, trueText));
+            view.objectSheetRows.push_back(row);
+        }
     }
     EndDatabase(view, content);
+    if (rowCount >= kLastWorkbookRow)
+        content.cutSheets.push_back(sheetName);
 }
 
 std::optional<WorkbookContent> ReadWorkbook(IFileIdentifier& file) {
@@ -138,6 +148,10 @@ std::optional<WorkbookContent> ReadWorkbook(IFileIdentifier& file) {
         if (workbook->GetSheet(index, sheet.Put()) == kVCOMError_NoError && sheet)
             ReadSheet(*sheet.Get(), content);
     }
+    TXString fileName;
+    file.GetName(fileName);
+    for (Database& database : content.databases)
+        database.workbookName = fileName;
     return content;
 }
 

@@ -5,9 +5,14 @@
 
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
+#include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWRecordObj.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
 #include <unordered_set>
 
 namespace Zeruzid::WorksheetImport {
@@ -56,7 +61,7 @@ bool WriteRow(const Database& database, const ObjectRow& row, MCObjectHandle obj
     bool parametersWritten = false;
     for (const auto& [index, cell] : row) {
         const auto column = database.columns.find(index);
-        if (index == database.keyColumn || column == database.columns.end())
+        if (index == database.keyColumn || column == database.columns.end() || cell.Refused() || cell.blank)
             continue;
         bool stopRow = false;
         MCObjectHandle record = RecordToWrite(object, column->second, cell, recorded, stopRow);
@@ -100,14 +105,55 @@ MCObjectHandle ObjectOfRow(const Database& database, const ObjectRow& row) {
 void CompareDatabase(Database& database) {
     for (ObjectRow& row : database.objectRows) {
         MCObjectHandle object = ObjectOfRow(database, row);
-        if (!object)
+        if (!object) {
+            if (const auto key = row.find(database.keyColumn); key != row.end())
+                key->second.refusal = TXResStr("WorksheetManager", "Refused_NotFound");
             continue;
+        }
         for (auto& [index, cell] : row) {
             const auto column = database.columns.find(index);
             if (index != database.keyColumn && column != database.columns.end())
                 CompareCell(object, column->second, cell);
         }
     }
+}
+
+void RefuseConflicts(std::vector<Database>& databases) {
+    struct Write {
+        Cell* cell;
+        Column* column;
+        int32_t index;
+        TXString value;
+    };
+    // The changed cells of every row by the object, record and field they would be written into.
+    std::map<std::tuple<MCObjectHandle, std::string, std::string>, std::vector<Write>> writes;
+    for (Database& database : databases)
+        for (ObjectRow& row : database.objectRows) {
+            MCObjectHandle object = OwnerOfMember(ObjectOfRow(database, row));
+            if (!object)
+                continue;
+            int32_t index = -1;
+            row.at(database.keyColumn).importedValue.GetInt32(index);
+            for (auto& [columnIndex, cell] : row) {
+                const auto column = database.columns.find(columnIndex);
+                if (!cell.changed || cell.Refused() || column == database.columns.end())
+                    continue;
+                Column& written = column->second;
+                writes[{object, written.recordName.GetStdString(), written.fieldName.GetStdString()}]
+                    .push_back({&cell, &written, index, ValueToWrite(written, cell)});
+            }
+        }
+    for (auto& [field, cells] : writes)
+        for (Write& write : cells) {
+            const auto other =
+                std::ranges::find_if(cells, [&](const Write& w) { return w.value != write.value; });
+            if (other == cells.end())
+                continue;
+            write.cell->refusal =
+                TXResStr("WorksheetManager", "Refused_Conflict") + " " + TXString::ToStringInt(other->index);
+            write.cell->changed = false;
+            write.column->hasRefusals = true;
+        }
 }
 
 void WriteDatabase(const Database& database) {

@@ -3,12 +3,16 @@
 
 #include "annotation/WorksheetImport.h"
 
+#include "host/TXResStr.h"
 #include "host/VWRecordObj.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace Zeruzid::WorksheetImport {
 
@@ -30,10 +34,94 @@ int32_t Truncated(double value) {
                               double(std::numeric_limits<int32_t>::max())));
 }
 
-double CellNumber(IExcelFileSheet& sheet, int16_t row, int16_t column) {
-    double value = 0;
-    sheet.GetCellNumber(row, column, value);
+// A number of the sheet as a 32-bit integer, its fraction cut off; none when it is not finite or beyond
+// the integers' range.
+std::optional<int32_t> WholeNumber(double value) {
+    const double whole = std::trunc(value);
+    if (!std::isfinite(whole) || whole < double(std::numeric_limits<int32_t>::min()) ||
+        whole > double(std::numeric_limits<int32_t>::max()))
+        return std::nullopt;
+    return int32_t(whole);
+}
+
+// What a cell of the sheet holds as the import reads it: its text, and the number that text reads as in
+// full (blanks around it aside), not finite for one beyond the range of doubles ("1e999", "inf", "nan").
+struct SheetValue {
+    TXString text;
+    std::optional<double> number;
+};
+
+std::optional<double> NumberOfText(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::nullopt;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + text.find_last_not_of(" \t") + 1;
+    double number = 0;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (stop != end)
+        return std::nullopt;
+    if (error ==
+        std::errc::result_out_of_range) // beyond the doubles, or too small for one: as strtod reads it
+        return std::strtod(std::string(begin, end).c_str(), nullptr);
+    return error == std::errc() ? std::optional(number) : std::nullopt;
+}
+
+SheetValue ReadSheetValue(IExcelFileSheet& sheet, int16_t row, int16_t column) {
+    SheetValue value{CellText(sheet, row, column), std::nullopt};
+    value.number = NumberOfText(value.text.GetStdString());
     return value;
+}
+
+TXString Refusal(const char* key) {
+    return TXResStr("WorksheetManager", key);
+}
+
+// The cell as a number column takes it; refused unless the sheet holds a finite number there.
+Cell NumberCell(const SheetValue& value, ValueClass valueClass) {
+    Cell cell;
+    if (!value.number) {
+        cell.refusal = Refusal("Refused_NotNumber");
+        return cell;
+    }
+    if (!std::isfinite(*value.number)) {
+        cell.refusal = Refusal("Refused_NotFinite");
+        return cell;
+    }
+    if (valueClass == ValueClass::Real) {
+        cell.importedValue = *value.number;
+        return cell;
+    }
+    if (const std::optional<int32_t> whole = WholeNumber(*value.number))
+        cell.importedValue = *whole;
+    else
+        cell.refusal = Refusal("Refused_OutOfRange");
+    return cell;
+}
+
+// A boolean cell holds the texts the export writes for true and false, a spreadsheet's own booleans, or
+// the numbers 1 and 0.
+Cell BooleanCell(const SheetValue& value, const TXString& trueText) {
+    Cell cell;
+    if ((!trueText.IsEmpty() && value.text == trueText) || value.text == "TRUE" || value.number == 1.0)
+        cell.importedValue = true;
+    else if (value.text == Refusal("ValueFalse") || value.text == "FALSE" || value.number == 0.0)
+        cell.importedValue = false;
+    else
+        cell.refusal = Refusal("Refused_NotBoolean");
+    return cell;
+}
+
+// A pop-up cell holds one of the field's choices, by its shown text or its key.
+Cell ChoiceCell(const SheetValue& value, const Column& column) {
+    Cell cell;
+    cell.importedValue = value.text;
+    const bool isChoice = std::ranges::any_of(column.choices, [&](const auto& choice) {
+        return choice.first == value.text || choice.second == value.text;
+    });
+    if (!isChoice)
+        cell.refusal = Refusal("Refused_NotChoice");
+    return cell;
 }
 
 int32_t ImportedInteger(const Cell& cell) {
@@ -67,30 +155,42 @@ double Translated(double value, const Column& column, bool toInternal) {
 
 } // namespace
 
-TVariableBlock ImportedValue(IExcelFileSheet& sheet, int16_t row, int16_t column, EFieldStyle style,
-                             const TXString& trueText) {
-    switch (cWorksheetManager::ValueClassOf(style)) {
-    case ValueClass::Integer:
-        return Truncated(CellNumber(sheet, row, column));
-    case ValueClass::Boolean:
-        return (!trueText.IsEmpty() && CellText(sheet, row, column) == trueText) ||
-               CellNumber(sheet, row, column) == 1;
-    case ValueClass::Real:
-        return CellNumber(sheet, row, column);
-    case ValueClass::ChoiceText:
-    case ValueClass::Text:
-        break;
+Cell ImportedCell(IExcelFileSheet& sheet, int16_t row, int16_t columnIndex, const Column& column,
+                  const TXString& trueText) {
+    const SheetValue value = ReadSheetValue(sheet, row, columnIndex);
+    const ValueClass valueClass = cWorksheetManager::ValueClassOf(column.fieldStyle);
+    const bool holdsText =
+        valueClass == ValueClass::Text || (valueClass == ValueClass::ChoiceText && column.choices.empty());
+    if (holdsText) {
+        Cell cell;
+        cell.importedValue = value.text;
+        return cell;
     }
-    return CellText(sheet, row, column);
+    if (value.text.IsEmpty()) {
+        Cell cell;
+        cell.blank = true;
+        return cell;
+    }
+    switch (valueClass) {
+    case ValueClass::Integer:
+    case ValueClass::Real:
+        return NumberCell(value, valueClass);
+    case ValueClass::Boolean:
+        return BooleanCell(value, trueText);
+    default:
+        return ChoiceCell(value, column);
+    }
 }
 
 void CompareCell(MCObjectHandle object, Column& column, Cell& cell) {
+    const bool importable = !cell.Refused() && !cell.blank;
+    column.hasRefusals = column.hasRefusals || cell.Refused();
     const VWRecordObj record(
         column.recordName.IsEmpty() ? nullptr : VWObject(object).FindRecordObject(column.recordName));
     if (!record.HasParams()) {
-        cell.changed = true;
+        cell.changed = importable;
         cell.missingRecord = true;
-        column.changed = true;
+        column.changed = column.changed || importable;
         return;
     }
     const TXString& field = column.fieldName;
@@ -127,8 +227,37 @@ void CompareCell(MCObjectHandle object, Column& column, Cell& cell) {
         break;
     }
     }
+    if (!importable) {
+        cell.changed = false;
+        if (cell.blank)
+            cell.importedValue = cell.currentValue;
+    }
+    if (cell.changed && column.readOnly) { // a field worksheets may not change: the edit is not written
+        cell.refusal = TXResStr("WorksheetManager", "Refused_ReadOnly");
+        cell.changed = false;
+        column.hasRefusals = true;
+    }
     if (cell.changed)
         column.changed = true;
+}
+
+TXString ValueToWrite(const Column& column, const Cell& cell) {
+    switch (cWorksheetManager::ValueClassOf(column.fieldStyle)) {
+    case ValueClass::Integer:
+        return TXString::ToStringInt(ImportedInteger(cell));
+    case ValueClass::Boolean:
+        return ImportedBoolean(cell) ? "1" : "0";
+    case ValueClass::Real: {
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, ImportedReal(cell));
+        return TXString(std::string(text, written.ptr));
+    }
+    case ValueClass::ChoiceText:
+        return cWorksheetManager::ChoiceKey(column.choices, cell.importedValue.GetTXString());
+    case ValueClass::Text:
+        break;
+    }
+    return cell.importedValue.GetTXString();
 }
 
 void WriteCell(MCObjectHandle recordHandle, const Column& column, const Cell& cell) {

@@ -2,8 +2,9 @@
 // `ExportWorksheet`: the report written into a workbook (the worksheet's name row, its title row, the
 // database's two header rows and one styled row per segment) and the whole workbook saved as one file.
 // `ImportWorkbook`: that workbook, with the shape of one segment changed, read from its file, every row
-// compared with its segment's records, and the database accepted: the one changed cell written and the
-// segment regenerated; each import is undone, so that every iteration finds the same change.
+// compared with its segment's records and with the other rows writing into the same object, and the
+// database accepted: the one changed cell written and the segment regenerated; each import is undone, so
+// that every iteration finds the same change.
 // Each row's work is its own object's, so the cost per row must stay flat (within 1.5x) as the drawing grows.
 
 #include "DuctReport.h"
@@ -109,8 +110,9 @@ void ImportWorkbook(benchmark::State& state) {
             state.SkipWithError("the workbook holds no database");
             break;
         }
+        Import::CompareDatabase(content->databases.front());
+        Import::RefuseConflicts(content->databases);
         Import::Database& database = content->databases.front();
-        Import::CompareDatabase(database);
         Import::WriteDatabase(database);
         rowsRead = database.objectRows.size();
         changedCells = 0;
@@ -127,6 +129,7 @@ void ImportWorkbook(benchmark::State& state) {
                                 .c_str());
     state.SetItemsProcessed(state.iterations() * int64_t(segments.size()));
 }
-BENCHMARK(ImportWorkbook)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Up to 30,000 rows: a sheet holds no more than 32,767.
+BENCHMARK(ImportWorkbook)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -23,8 +23,10 @@ constexpr auto kComponentProperties = [] {
     return all;
 }();
 
-constexpr const char* kNotInWorksheets[] = {"ComponentType", "Flow",      "AdditionalFlow",
-                                            "Material",      "strFamily", "strFamilyType"};
+// The parameters worksheets may not change: those the component's type and tables decide, and those its
+// regeneration works out anew from its path and sizes ("Length", "Size"), which an edit would not outlive.
+constexpr const char* kNotInWorksheets[] = {"ComponentType", "Flow",          "AdditionalFlow", "Material",
+                                            "strFamily",     "strFamilyType", "Length",         "Size"};
 
 } // namespace
 

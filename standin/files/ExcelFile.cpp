@@ -15,8 +15,6 @@ using namespace VazavaZerev::Filing;
 namespace {
 
 constexpr int32_t kLastPlace = std::numeric_limits<int16_t>::max();
-// The most characters a cell of a workbook holds.
-constexpr size_t kLongestText = 32767;
 
 // The number the whole text reads as, blanks around it aside; 0 when it reads as none or not a finite one.
 double NumberOfText(const std::string& text) {
@@ -124,7 +122,7 @@ VCOMError ExcelFileSheet::SetCellNumber(int16_t row, int16_t column, double valu
 VCOMError ExcelFileSheet::SetCellString(int16_t row, int16_t column, const TXString& text) {
     if (const VCOMError refusal = Refusal(row, column); refusal != kVCOMError_NoError)
         return refusal;
-    if (text.GetLength() > kLongestText)
+    if (text.GetLength() > kLongestCellText)
         return kVCOMError_InvalidArg;
     WorkbookCell& cell = fSheet->cells[{row, column}];
     if (text.IsEmpty())

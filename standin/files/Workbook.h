@@ -29,6 +29,9 @@ struct WorkbookCell {
     bool Empty() const { return value.index() == 0 && fillPattern == 0; }
 };
 
+// The most characters (UTF-16 units) a cell holds.
+inline constexpr size_t kLongestCellText = 32767;
+
 // A cell's place: (row, column), both from 0.
 using CellPlace = std::pair<int32_t, int32_t>;
 

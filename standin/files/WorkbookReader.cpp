@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <optional>
 
 namespace Standin {
@@ -256,36 +257,61 @@ struct SheetSources {
     const std::map<size_t, CellFill>& fills;
 };
 
+// Whether the UTF-8 text fits into a cell: at most kLongestCellText UTF-16 units.
+bool FitsACell(const std::string& text) {
+    if (text.size() <= kLongestCellText)
+        return true;
+    size_t units = 0;
+    for (const char byte : text) {
+        const auto lead = static_cast<unsigned char>(byte);
+        if ((lead & 0xC0) != 0x80) // each character once, by its first byte
+            units += lead >= 0xF0 ? 2 : 1;
+        if (units > kLongestCellText)
+            return false;
+    }
+    return true;
+}
+
+// A text value; false for one longer than a cell holds.
+bool TakeText(std::string text, WorkbookCell& into) {
+    if (!FitsACell(text))
+        return false;
+    into.value = std::move(text);
+    return true;
+}
+
 // The cell's value by its type ("s" shared string, "inlineStr", "str" a formula's text, "b", "e" an error
-// shown as its text, "n" or none a number); false for a value that does not read as its type says.
+// shown as its text, "n" or none a number); false for a value that does not read as its type says and for
+// a text longer than a cell holds. A number beyond the range of doubles reads as an infinite one, as the
+// spreadsheet program that wrote it would show it.
 bool ReadValue(const pugi::xml_node& cell, const SheetSources& sources, WorkbookCell& into) {
     const std::string_view type = Attribute(cell, "t");
     const pugi::xml_node value = Child(cell, "v");
-    if (type == "inlineStr") {
-        into.value = ItemText(Child(cell, "is"));
-        return true;
-    }
+    if (type == "inlineStr")
+        return TakeText(ItemText(Child(cell, "is")), into);
     const std::string text = value.text().get();
     if (text.empty()) // a formula not calculated yet holds no value
         return true;
-    if (type == "str" || type == "e") {
-        into.value = text;
-        return true;
-    }
+    if (type == "str" || type == "e")
+        return TakeText(text, into);
     if (type == "s") {
         size_t index = 0;
         if (std::from_chars(text.data(), text.data() + text.size(), index).ptr != text.data() + text.size() ||
             index >= sources.strings.size())
             return false;
-        into.value = sources.strings[index];
-        return true;
+        return TakeText(sources.strings[index], into);
     }
     if (type == "b") {
         into.value = text == "1" || text == "true";
         return true;
     }
     double number = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), number).ptr != text.data() + text.size())
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size())
+        return false;
+    if (error == std::errc::result_out_of_range)
+        number = std::strtod(text.c_str(), nullptr);
+    else if (error != std::errc())
         return false;
     into.value = number;
     return true;

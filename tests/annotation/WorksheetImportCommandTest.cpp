@@ -68,6 +68,29 @@ protected:
     }
 
     void Import() { Zeruzid::cWorksheetManager().ImportFromExcell(); }
+
+    // Types the text into the cell of the first sheet of the workbook file whose column has the formula
+    // and whose row has the key, as a user does in a spreadsheet program.
+    void EditCell(const std::string& path, const char* formula, int32_t key, const std::string& text) {
+        VCOMPtr<VazavaZerev::Filing::IExcelFile> edited(VazavaZerev::Filing::IID_ExcelFile);
+        VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file(IID_FileIdentifier);
+        file->Set(TXString(path));
+        ASSERT_EQ(edited->OpenWorkbook(file.Get()), kVCOMError_NoError);
+        VCOMPtr<VazavaZerev::Filing::IExcelFileSheet> sheet;
+        ASSERT_EQ(edited->GetSheet(0, sheet.Put()), kVCOMError_NoError);
+        int16_t rows = 0;
+        int16_t columns = 0;
+        sheet->GetRowCount(rows);
+        sheet->GetColumnCount(columns);
+        for (int16_t row = 0; row < rows; ++row)
+            for (int16_t column = 0; column < columns; ++column) {
+                double rowKey = 0;
+                sheet->GetCellNumber(row, 0, rowKey);
+                if (Zeruzid::WorksheetImport::CellText(*sheet.Get(), 2, column) == formula && rowKey == key)
+                    sheet->SetCellString(row, column, TXString(text));
+            }
+        ASSERT_EQ(edited->SaveWorkbook(file.Get()), kVCOMError_NoError);
+    }
 };
 
 TEST_F(WorksheetImportCommand, DatabasesAreReviewedInTheChoosersOrderAndTheAcceptedWritten) {
@@ -176,7 +199,7 @@ TEST_F(WorksheetImportCommand, FilesThatCannotBeImportedAreToldAndChangeNothing)
     EXPECT_THAT(Doc().Journal().Events(), IsEmpty());
 }
 
-TEST_F(WorksheetImportCommand, TextsWhereNumbersBelongImportAsZeroAndShowSo) {
+TEST_F(WorksheetImportCommand, TextsWhereNumbersBelongAreRefusedAndShowSo) {
     HostObject* valve = StandardValve();
     ImportSheetRow row = StandardRow(valve);
     row[1] = "four";
@@ -187,8 +210,11 @@ TEST_F(WorksheetImportCommand, TextsWhereNumbersBelongImportAsZeroAndShowSo) {
     Import();
 
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_THAT(shown[0], ::testing::HasSubstr("4 | 0")) << "the current count beside the imported 0";
-    EXPECT_EQ(Field(valve, "Count"), "0");
+    EXPECT_THAT(shown[0],
+                ::testing::HasSubstr("<" + TXResStr("WorksheetManager", "Refused_NotNumber").GetStdString() +
+                                     "> | 0"))
+        << "the reason beside what the cell was read as";
+    EXPECT_EQ(Field(valve, "Count"), "4");
 }
 
 TEST_F(WorksheetImportCommand, AnExportedReportComesBackUnchangedAndCarriesAnEditedShape) {
@@ -221,33 +247,60 @@ TEST_F(WorksheetImportCommand, AnExportedReportComesBackUnchangedAndCarriesAnEdi
     const std::string round = VWFC::VWObjects::VWParametricObj(mainDuct)
                                   .GetParamLocalizedChoiceFromString("Shape", "0")
                                   .GetStdString();
-    {
-        VCOMPtr<VazavaZerev::Filing::IExcelFile> edited(VazavaZerev::Filing::IID_ExcelFile);
-        VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file(IID_FileIdentifier);
-        file->Set(TXString(exported));
-        ASSERT_EQ(edited->OpenWorkbook(file.Get()), kVCOMError_NoError);
-        VCOMPtr<VazavaZerev::Filing::IExcelFileSheet> ducts;
-        ASSERT_EQ(edited->GetSheet(0, ducts.Put()), kVCOMError_NoError);
-        int16_t rows = 0;
-        int16_t columns = 0;
-        ducts->GetRowCount(rows);
-        ducts->GetColumnCount(columns);
-        for (int16_t row = 0; row < rows; ++row)
-            for (int16_t column = 0; column < columns; ++column) {
-                double key = 0;
-                ducts->GetCellNumber(row, 0, key);
-                if (Zeruzid::WorksheetImport::CellText(*ducts.Get(), 2, column) ==
-                        "='QV_DuctComponent'.'Shape'" &&
-                    key == Index(mainDuct))
-                    ducts->SetCellString(row, column, TXString(round));
-            }
-        ASSERT_EQ(edited->SaveWorkbook(file.Get()), kVCOMError_NoError);
-    }
+    EditCell(exported, "='QV_DuctComponent'.'Shape'", Index(mainDuct), round);
     const std::string sizeBefore = Param(mainDuct, "Size");
     EXPECT_EQ(import(), 1);
     EXPECT_EQ(Param(mainDuct, "Shape"), "0");
     EXPECT_NE(Param(mainDuct, "Size"), sizeBefore) << "regenerated";
     EXPECT_EQ(Param(branch, "Shape"), "1");
+}
+
+// A segment works its length out from its path at every regeneration: a length typed into its row would not
+// outlive the import, so it is refused with its reason. The segment keeps its internal index through the
+// regeneration the import causes, so that the same workbook imported again finds it.
+TEST_F(WorksheetImportCommand, ASegmentsLengthIsRefusedAndTheWorkbookImportsAgain) {
+    VerifyDisciplineSettings();
+    const MCObjectHandle duct = Create(MEP::kDucting, MEP::kSegment, kAlongX, kRectangularDuct400x200);
+    const auto definitions = DefaultReports::Definitions();
+    const auto report =
+        std::ranges::find_if(definitions, [](const cWorkSheetManager::sWorkSheetDefinition& d) {
+            return d.criterion.GetStdString().find("'QV_DuctComponent'") != std::string::npos;
+        });
+    cWorkSheetManager().CreateWorksheet(*report);
+    const MCObjectHandle worksheet = sdk.GetNamedObject(report->name);
+    sdk.RecalculateWorksheet(worksheet);
+    ASSERT_TRUE(Zeruzid::cWorksheetManager().ExportWorksheet(worksheet, report->name, Sheet("Ducts", {}),
+                                                             true, true));
+    const std::string exported = SaveAs("Ducts.xlsx");
+    const int32_t index = Index(duct);
+    const std::string length = Param(duct, "Length");
+    EditCell(exported, "='QV_DuctComponent'.'Length'", index, "9999");
+    EditCell(exported, "='QV_DuctComponent'.'Shape'", index,
+             VWFC::VWObjects::VWParametricObj(duct)
+                 .GetParamLocalizedChoiceFromString("Shape", "0")
+                 .GetStdString());
+    const std::string refused = "<" + TXResStr("WorksheetManager", "Refused_ReadOnly").GetStdString() + ">";
+
+    // Once the shape is round, the size the workbook holds differs from the drawing's too, and is refused.
+    for (const auto& [recalculate, refusedCells] : {std::pair{true, "1"}, std::pair{false, "2"}}) {
+        SCOPED_TRACE(recalculate ? "first import, recalculated" : "the same workbook again");
+        app.ClearAlerts();
+        app.SavedSettings()[{"Zeruzid", "ValidateImportWSDialog/HideUnchangedRows"}] = "True";
+        Choose({exported});
+        std::vector<std::string> shown;
+        Review(true, recalculate,
+               [&](DialogUser& user) { shown = user.Browser(kImportReviewList)->RowLines(); });
+        Import();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_THAT(shown[0], ::testing::HasSubstr(refused));
+        EXPECT_EQ(Index(duct), index);
+        EXPECT_EQ(Param(duct, "Shape"), "0");
+        EXPECT_EQ(Param(duct, "Length"), length);
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        EXPECT_THAT(app.Alerts()[0].advice.GetStdString(),
+                    ::testing::HasSubstr(TXResStr("WorksheetManager", "Summary_RefusedCells").GetStdString() +
+                                         " " + refusedCells + " ("));
+    }
 }
 
 TEST_F(WorksheetImportCommand, AWorkbookSavedByAnotherProgramImportsAlike) {

@@ -11,7 +11,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Zeruzid::WorksheetImport::ImportedValue;
+using Zeruzid::WorksheetImport::Cell;
+using Zeruzid::WorksheetImport::Column;
+using Zeruzid::WorksheetImport::ImportedCell;
 using Zeruzid::WorksheetImport::ObjectRow;
 using Zeruzid::WorksheetImport::WorkbookContent;
 
@@ -106,7 +108,7 @@ TEST_F(WorksheetImportReading, OnlyARowWithoutAnyValueEndsADatabase) {
     };
     const std::vector<Database> databases = Read(Sheet("Valves", rows));
     ASSERT_EQ(databases.size(), 3u);
-    EXPECT_THAT(Keys(databases[0]), ElementsAre(11, 0, 13));
+    EXPECT_THAT(Keys(databases[0]), ElementsAre(11, -99, 13)) << "an emptied key names no object";
     EXPECT_EQ(databases[0].objectRows[1].at(1).importedValue, TVariableBlock(TXString("first cell emptied")));
     EXPECT_THAT(Keys(databases[1]), ElementsAre(21));
     EXPECT_EQ(databases[1].databaseRow, 9);
@@ -223,40 +225,59 @@ TEST_F(WorksheetImportReading, CellsImportByTheValueClassOfTheirColumn) {
                                     2.5,
                                     "Gate valve",
                                     7}});
+    // A value that is taken; the key of the reason a cell is refused; or a blank cell that leaves its field.
     struct ValueCase {
         int16_t column;
         EFieldStyle style;
         TVariableBlock expected;
+        const char* refusal = nullptr;
+        bool blank = false;
     };
+    const TVariableBlock none;
     const ValueCase cases[] = {
         {0, 1, int32_t(2)}, // truncated
         {1, 1, int32_t(-2)},
-        {2, 1, std::numeric_limits<int32_t>::max()},
-        {3, 1, int32_t(0)},  // a text where a number belongs
+        {2, 1, none, "Refused_OutOfRange"},
+        {3, 1, none, "Refused_NotNumber"},
         {4, 1, int32_t(12)}, // a text that reads as a number
-        {5, 1, int32_t(0)},  // empty
+        {5, 1, none, nullptr, true},
         {6, 3, 2.5},
         {7, 21, 0.125}, // an area is a real
-        {3, 20, 0.0},   // a text in an angle
-        {8, 2, true},   // the text of "ValueTrue"
-        {9, 2, false},  // any other text
-        {10, 2, true},  // the number 1
-        {11, 2, true},  // a text reading as 1
+        {3, 20, none, "Refused_NotNumber"},
+        {8, 2, true},  // the text of "ValueTrue"
+        {9, 2, true},  // a spreadsheet's own boolean
+        {10, 2, true}, // the number 1
+        {11, 2, true}, // a text reading as 1
         {12, 2, false},
-        {13, 2, false},
-        {14, 2, false},                  // numbers other than 1
-        {15, 2, false},                  // empty
-        {16, 4, TXString("2.5")},        // a number in a text column gives its text
-        {17, 8, TXString("Gate valve")}, // a pop-up keeps the shown text
+        {13, 2, none, "Refused_NotBoolean"},
+        {14, 2, none, "Refused_NotBoolean"}, // numbers other than 1 and 0
+        {15, 2, none, nullptr, true},
+        {16, 4, TXString("2.5")}, // a number in a text column gives its text
+        {5, 4, TXString()},       // an empty text is a value of a text column
+        {17, 8, TXString("Gate valve")},
+        {13, 8, TXString("yes"), "Refused_NotChoice"},
+        {5, 8, none, nullptr, true},
         {18, 9, TXString("7")},
         {17, Zeruzid::cWorksheetManager::kFunction, TXString("Gate valve")},
         {17, -1, TXString("Gate valve")},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "column " << c.column << " style " << c.style);
-        EXPECT_EQ(ImportedValue(*sheet, 0, c.column, c.style, trueText), c.expected);
+        Column column;
+        column.fieldStyle = c.style;
+        if (c.style == 8)
+            column.choices = {{"gate", "Gate valve"}, {"ball", "Ball valve"}};
+        const Cell cell = ImportedCell(*sheet, 0, c.column, column, trueText);
+        EXPECT_EQ(cell.refusal, c.refusal ? TXResStr("WorksheetManager", c.refusal) : TXString());
+        EXPECT_EQ(cell.blank, c.blank);
+        if (!c.refusal)
+            EXPECT_EQ(cell.importedValue, c.expected);
     }
-    EXPECT_EQ(ImportedValue(*sheet, 0, 5, 2, ""), TVariableBlock(false)) << "no text counts as true unsaid";
+    Column boolean;
+    boolean.fieldStyle = 2;
+    EXPECT_EQ(ImportedCell(*sheet, 0, 8, boolean, "").refusal,
+              TXResStr("WorksheetManager", "Refused_NotBoolean"))
+        << "no text counts as true unsaid";
 }
 
 } // namespace

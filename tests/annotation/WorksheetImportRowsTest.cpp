@@ -56,7 +56,7 @@ TEST_F(WorksheetImportRows, EachValueClassComparesItsOwnWay) {
         {"real beyond 1e-9", 3, 100 * (1 + 1e-8), true},
         {"real in thousandths", 4, 0.7 * 1000, false},
         {"real in drawing units", 4, 0.7, true},
-        {"real as text", 4, "abc", true},
+        {"real as text, refused", 4, "abc", false},
         {"pop-up by another shown text", 5, "Ball valve", true},
         {"pop-up by its key", 5, "gate", true},
         {"choice text", 6, "L2", true},
@@ -166,8 +166,8 @@ TEST_F(WorksheetImportRows, EveryValueClassWritesBackInDrawingUnits) {
 
     const Database byText = Compared({{Index(valve), "many", trueText, "wide", 1250, "Butterfly", "", "Z"}});
     WriteDatabase(byText);
-    EXPECT_THAT(Fields(valve), ElementsAre("0", "TRUE", "0", "1.25", "Butterfly", "", "Z"))
-        << "texts where numbers belong write 0, a text of no choice is written as it is";
+    EXPECT_THAT(Fields(valve), ElementsAre("7", "TRUE", "0.25", "1.25", "ball", "", "Z"))
+        << "texts where numbers belong and a text of no choice are refused: their fields stay";
 }
 
 TEST_F(WorksheetImportRows, AMissingRecordIsAttachedWithEveryCellOfIt) {

@@ -179,10 +179,10 @@ TEST_F(ReportsScenario, ExportsTheLabelledDrawingsReportsAndImportsAWorkbookEdit
                   "--open " + (out / "reports" / "drawing.json").string()),
               0)
         << console;
-    ExpectPageBlocks(
-        "docs/scenarios/reports-import.md",
-        {"the pipe review rejected:", "The component table:", "Main-1's label showing",
-         "new segment round:", "its review rejected:", "back together:", "rectangular segment again:"});
+    ExpectPageBlocks("docs/scenarios/reports-import.md",
+                     {"each refused cell named by its workbook, sheet and cell:", "The component table:",
+                      "Main-1's label showing", "new segment round:", "its review rejected:",
+                      "back together:", "rectangular segment again:"});
     const json imported = Read(out / "reports-import" / "report.json");
     EXPECT_EQ(imported["dialogs"]["rejectedActions"].size(), 0u);
 }

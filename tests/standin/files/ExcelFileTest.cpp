@@ -455,11 +455,13 @@ struct BadFileCase {
     const char* reason;
 };
 
-TEST_F(StandinExcelFile, AFileThatHoldsNoWorkbookFailsClearlyAndIsLeftAsItWas) {
-    const std::string rels = R"(<?xml version="1.0"?>
+constexpr const char* kPackageRels = R"(<?xml version="1.0"?>
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
 <Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>
 </Relationships>)";
+
+// A workbook whose one sheet, "Broken", is the part given.
+void WriteOneSheetWorkbook(const fs::path& path, const std::string& sheetXML) {
     const std::string workbookXML = R"(<?xml version="1.0"?>
 <workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
 <sheets><sheet name="Broken" sheetId="1" r:id="rId1"/></sheets></workbook>)";
@@ -467,14 +469,34 @@ TEST_F(StandinExcelFile, AFileThatHoldsNoWorkbookFailsClearlyAndIsLeftAsItWas) {
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
 <Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
 </Relationships>)";
+    WriteZip(path, {{"_rels/.rels", kPackageRels},
+                    {"xl/workbook.xml", workbookXML},
+                    {"xl/_rels/workbook.xml.rels", workbookRels},
+                    {"xl/worksheets/sheet1.xml", sheetXML}});
+}
+
+TEST_F(StandinExcelFile, NumbersBeyondTheDoublesReadAsInfiniteAndTinyOnesAsZero) {
+    WriteOneSheetWorkbook(SettingsPath("far.xlsx"),
+                          "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1e999</v></c>"
+                          "<c r=\"B1\"><v>-1e999</v></c><c r=\"C1\"><v>1e-999</v></c></row></sheetData>"
+                          "</worksheet>");
+    auto excel = NewWorkbook();
+    ASSERT_EQ(excel->OpenWorkbook(SettingsFile("far.xlsx").Get()), kVCOMError_NoError);
+    VCOMPtr<IExcelFileSheet> sheet;
+    ASSERT_EQ(excel->GetSheet(0, sheet.Put()), kVCOMError_NoError);
+    double numbers[3] = {};
+    for (int16_t column = 0; column < 3; ++column)
+        sheet->GetCellNumber(0, column, numbers[column]);
+    EXPECT_EQ(numbers[0], std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numbers[1], -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numbers[2], 0.0);
+}
+
+TEST_F(StandinExcelFile, AFileThatHoldsNoWorkbookFailsClearlyAndIsLeftAsItWas) {
+    const std::string rels = kPackageRels;
     // A workbook whose one sheet, "Broken", is the part given.
-    const auto withSheet = [&](std::string sheetXML) {
-        return [&, sheetXML](const fs::path& path) {
-            WriteZip(path, {{"_rels/.rels", rels},
-                            {"xl/workbook.xml", workbookXML},
-                            {"xl/_rels/workbook.xml.rels", workbookRels},
-                            {"xl/worksheets/sheet1.xml", sheetXML}});
-        };
+    const auto withSheet = [](const std::string& sheetXML) {
+        return [sheetXML](const fs::path& path) { WriteOneSheetWorkbook(path, sheetXML); };
     };
     const std::vector<BadFileCase> cases = {
         {"a missing file", nullptr, "not a readable zip archive"},
@@ -504,6 +526,10 @@ TEST_F(StandinExcelFile, AFileThatHoldsNoWorkbookFailsClearlyAndIsLeftAsItWas) {
          withSheet("<worksheet><sheetData><row r=\"1\"><c r=\"B1\"><v>12abc</v></c></row></sheetData>"
                    "</worksheet>"),
          "Broken!B1 holds no valid value"},
+        {"a text longer than a cell holds",
+         withSheet("<worksheet><sheetData><row r=\"1\"><c r=\"C1\" t=\"inlineStr\"><is><t>" +
+                   std::string(32768, 'x') + "</t></is></c></row></sheetData></worksheet>"),
+         "Broken!C1 holds no valid value"},
     };
     for (const BadFileCase& c : cases) {
         const fs::path path = SettingsPath("bad.xlsx");
