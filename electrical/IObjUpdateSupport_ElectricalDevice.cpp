@@ -89,17 +89,13 @@ void LeaveEverySystem(MCObjectHandle device) {
 }
 
 // The panel is numbered again when a panel wrapper is next built on it, the switch at its next
-// regeneration. True when the device had a number to clear.
-bool ClearNumber(MCObjectHandle device) {
+// regeneration.
+void ClearNumber(MCObjectHandle device) {
     const MEP::Electrical::eDeviceType kind = VWDeviceObj::GetDeviceType(device);
-    if (MEP::Electrical::IsPanel(kind)) {
+    if (MEP::Electrical::IsPanel(kind))
         VWFC::VWObjects::VWParametricObj(device).SetParamLong("PanelID", kUnnumbered);
-        return true;
-    }
-    if (kind != MEP::Electrical::kElectricalSwitch)
-        return false;
-    VWFC::VWObjects::VWElectricalSwitchObj(device).RemoveSwitchID();
-    return true;
+    else if (kind == MEP::Electrical::kElectricalSwitch)
+        VWFC::VWObjects::VWElectricalSwitchObj(device).RemoveSwitchID();
 }
 
 // A connector copied with its device still lists the circuit it was copied from; the list is emptied so
@@ -165,13 +161,10 @@ void PutBackOnCircuits(MCObjectHandle device) {
         VWFC::Definitions::Alerts::CircuitIsFull();
 }
 
-// The host may have regenerated an added object before it tells of it: a device whose number was cleared
-// is regenerated, so that it is numbered anew at once rather than at some later edit.
+// The number is cleared before the host's first regeneration of a placed device, which numbers it anew.
 void SettleAdded(MCObjectHandle device) {
-    const bool cleared = ClearNumber(device);
+    ClearNumber(device);
     PutBackOnCircuits(device);
-    if (cleared)
-        gSDK->ResetObject(device);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ public:
                                  bool flag) = 0;
     // The default tool's own completion of the run. The point tool (kind 1) places one object of its
     // parametric name at the run's last point on the active layer, with the type's defaults, in an undo
-    // event of the host's own; the object is regenerated and added to the drawing (states 13 and 0).
+    // event of the host's own; the object is added to the drawing (states 13 and 0), then regenerated.
     // Nothing for another kind, a run without points or a tool that started no default tool.
     virtual void CompleteDefaultTool() = 0;
     // The default tool's own mode bar, appended to the chosen tool's. Kind 4 adds three groups: the closing

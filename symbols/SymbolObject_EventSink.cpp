@@ -36,12 +36,11 @@ void CopyContents(MCObjectHandle source, MCObjectHandle reference) {
             gSDK->AddObjectToContainer(copy, reference);
 }
 
-// The host reports an object added to the drawing (placed, duplicated or pasted) after its first
-// regeneration: its number, kept from a copied object or given before the report, is cleared and the object
-// regenerated at once, so that it shows a number of its own and not 0 until something regenerates it.
-void RenumberAddedObject(MCObjectHandle object) {
+// An object added to the drawing (placed, duplicated or pasted) may carry the number of the object it was
+// copied from: it is cleared, so that the next regeneration gives the object a number of its own. The host
+// tells of a placed object before its first regeneration.
+void ClearAddedNumber(MCObjectHandle object) {
     VWFC::VWObjects::VWParametricObj(object).SetParamLong("ID", 0);
-    gSDK->ResetObject(object);
 }
 
 } // namespace
@@ -68,7 +67,7 @@ EventResult SymbolObject_EventSink::OnAddState(const ParametricObjectState& stat
         VWSymbolObjectObj(object).TransformLabelPosition(state.matrix);
     else if (state.type == VazavaZerev::Extension::kObjectState_AddedToDrawing &&
              gSDK->GetObjectType(object) == ObjectKinds::Parametric)
-        RenumberAddedObject(object);
+        ClearAddedNumber(object);
     return kParametricEventResult_Done;
 }
 

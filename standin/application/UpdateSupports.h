@@ -8,7 +8,8 @@
 // Object states, in the order a host sends them:
 //   13  an object was added to the drawing: created by any route (a module's create call, a tool, a
 //       scenario step), duplicated or pasted. Sent first.
-//    0  the object was created: sent right after 13, once every support has had 13.
+//    0  the object was created: sent right after 13, once every support has had 13. A placed plug-in
+//       object gets both before its first regeneration (ISDKParametric::CreateCustomObject).
 //    1  an object changed: moved or reshaped. A plug-in object's own sink gets the change's transform in
 //       the state's matrix, so that it can tell how far the object moved: a move by an offset
 //       (ISDKGeometry::MoveObject) carries a matrix without turn whose offset is the move's; a transform

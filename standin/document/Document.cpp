@@ -483,8 +483,7 @@ void Document::Discard(HostObject* node) {
         fJournal.fDetached.push_back(node);
         return;
     }
-    ForgetUndoableEvent();
-    Free(node);
+    FreeUnlessNamed(node);
 }
 
 void Document::Free(HostObject* node) {

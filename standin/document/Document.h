@@ -527,6 +527,12 @@ private:
     void FreeDetachedNodes();
     // The last ended event can no longer be undone: its restore data and the nodes kept for it go.
     void ForgetUndoableEvent();
+    // Frees a node taken out of the document, unless undoing the last event would look for the node or one
+    // below it by its address: such a node is kept with that event's nodes, so that no new object takes its
+    // address meanwhile.
+    void FreeUnlessNamed(HostObject* node);
+    // Whether the node, its records or its members are named by the undoable event's restore data.
+    bool NamedByUndoableEvent(const HostObject* node);
 
     std::unordered_map<const HostObject*, std::unique_ptr<HostObject>> fStore;
     // Per object, the objects that may hold an association with it (a superset: a holder may have dropped

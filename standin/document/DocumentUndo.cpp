@@ -18,6 +18,33 @@ bool IsAncestorOf(const HostObject* ancestor, const HostObject* node) {
     return false;
 }
 
+void AddNamed(const NodeSnapshot& snapshot, std::unordered_set<const HostObject*>& named) {
+    named.insert(snapshot.origin);
+    named.insert(snapshot.state.recordFormat);
+    named.insert(snapshot.state.symbolDefinition);
+    for (const Association& association : snapshot.state.associations)
+        named.insert(association.other);
+    for (const NodeSnapshot& record : snapshot.records)
+        AddNamed(record, named);
+    for (const NodeSnapshot& member : snapshot.members)
+        AddNamed(member, named);
+}
+
+// Every node whose address undoing the event reads.
+std::unordered_set<const HostObject*> NamedBy(const UndoEvent& event) {
+    std::unordered_set<const HostObject*> named(event.created.begin(), event.created.end());
+    for (const ObjectSnapshot& snapshot : event.before) {
+        AddNamed(snapshot.node, named);
+        named.insert(snapshot.container);
+        named.insert(snapshot.previous);
+        named.insert(snapshot.following);
+    }
+    for (const auto& [object, selected] : event.selections)
+        named.insert(object);
+    named.erase(nullptr);
+    return named;
+}
+
 void DropRestoreData(UndoEvent& event) {
     event.before.clear();
     event.beforeIndex.clear();
@@ -148,11 +175,9 @@ void Document::EndUndoEvent(bool keepWhenEmpty) {
         return;
     }
     RefileRecordedInEvent();
-    const bool keep = keepWhenEmpty || !event.records.empty() || !event.nestedNames.empty();
-    // A dropped event leaves the last one undoable unless it freed objects a snapshot may name.
-    if (keep || !fJournal.fDetached.empty())
+    // A dropped event leaves the last one undoable: what it freed is kept where a snapshot names it.
+    if (keepWhenEmpty || !event.records.empty() || !event.nestedNames.empty()) {
         ForgetUndoableEvent();
-    if (keep) {
         fJournal.fEnded.push_back(std::move(event));
         fJournal.fLastUndoable = true;
         fJournal.fKept = std::exchange(fJournal.fDetached, {});
@@ -164,16 +189,43 @@ void Document::ForgetUndoableEvent() {
     if (!fJournal.fLastUndoable)
         return;
     fJournal.fLastUndoable = false;
+    fJournal.fNamed.reset();
     DropRestoreData(fJournal.fEnded.back());
     for (HostObject* node : std::exchange(fJournal.fKept, {}))
         if (InStore(node) && !node->container)
             Free(node);
 }
 
+bool Document::NamedByUndoableEvent(const HostObject* node) {
+    if (!fJournal.fLastUndoable)
+        return false;
+    if (!fJournal.fNamed)
+        fJournal.fNamed = NamedBy(fJournal.fEnded.back());
+    if (fJournal.fNamed->empty())
+        return false;
+    std::vector<const HostObject*> subtree{node};
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        if (fJournal.fNamed->count(subtree[i]))
+            return true;
+        subtree.insert(subtree.end(), subtree[i]->records.begin(), subtree[i]->records.end());
+        for (const HostObject* member = subtree[i]->firstMember; member; member = member->next)
+            subtree.push_back(member);
+    }
+    return false;
+}
+
+void Document::FreeUnlessNamed(HostObject* node) {
+    if (NamedByUndoableEvent(node))
+        fJournal.fKept.push_back(node);
+    else
+        Free(node);
+}
+
 std::optional<TXString> Document::UndoLastEvent() {
     if (fJournal.IsOpen() || !fJournal.fLastUndoable)
         return std::nullopt;
     fJournal.fLastUndoable = false;
+    fJournal.fNamed.reset();
     fJournal.fOpen.push_back(std::move(fJournal.fEnded.back()));
     fJournal.fEnded.pop_back();
     // What the event took out and does not bring back is freed with the rest when the undo ends.
@@ -249,7 +301,7 @@ void Document::FreeDetachedNodes() {
     fJournal.fDetached.clear();
     for (HostObject* node : detached)
         if (InStore(node) && !node->container)
-            Free(node);
+            FreeUnlessNamed(node);
 }
 
 HostObject* Document::RestoredNode(const NodeSnapshot& snapshot, std::vector<HostObject*>& loose) {

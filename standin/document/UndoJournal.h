@@ -16,13 +16,17 @@
 // the selection records, removes the objects created during the event and drops the event. Ending an
 // event keeps it in the journal. The last event that ended keeps its snapshots, and the nodes it took out
 // of the drawing stay allocated, so that the user can undo it (Document::UndoLastEvent); they go when the
-// next event ends, when an object is freed outside any event (its address could be taken again while a
-// snapshot names it), or when it is undone. Earlier events keep no snapshots: the stand-in host undoes
-// one event, the last, and redoes none.
+// next event that records anything ends, or when it is undone. Nodes freed meanwhile outside any event, or
+// by an event that recorded nothing (a regeneration rebuilding an object's contents), leave it undoable:
+// those its snapshots name (by origin, container, neighbour, record format, symbol definition or
+// association), its created objects or its selection records stay allocated with it, since a new object
+// taking such an address would pass for the one named; the others are freed. Earlier events keep no
+// snapshots: the stand-in host undoes one event, the last, and redoes none.
 
 #include "standin/document/HostObject.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -105,9 +109,12 @@ private:
     // Nodes taken out of the document while an event is open: freed when the outermost event ends, so
     // that no address is reused while a snapshot may still name it.
     std::vector<HostObject*> fDetached;
-    // Whether the last ended event can be undone, and the nodes it took out of the document.
+    // Whether the last ended event can be undone, and the nodes it took out of the document or that were
+    // taken out since while its restore data names them.
     bool fLastUndoable = false;
     std::vector<HostObject*> fKept;
+    // Every node the undoable event's restore data names, worked out when a node is first freed after it.
+    std::optional<std::unordered_set<const HostObject*>> fNamed;
 };
 
 } // namespace Standin

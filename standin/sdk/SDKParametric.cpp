@@ -36,8 +36,10 @@ MCObjectHandle HostSDK::GetParametricFormat(const TXString& universalName) {
 }
 
 // The object is placed at the location, turned about the z axis by the rotation, recorded as created in
-// the open undo event, regenerated when a module's extension defines its type, and added to the drawing:
-// the object's sink and the object-update supports get its states 13 and 0.
+// the open undo event and added to the drawing: the object's sink and the object-update supports get its
+// states 13 and 0, before anything regenerates it, so that what they write (a number cleared or given) is
+// what its first regeneration reads. Then it is regenerated when a module's extension defines its type and
+// it is still in the drawing.
 MCObjectHandle HostSDK::CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                            double rotationDegrees) {
     HostParametricTypes::Know(Doc(), universalName);
@@ -47,9 +49,9 @@ MCObjectHandle HostSDK::CreateCustomObject(const TXString& universalName, const 
     object->matrix = Document::PlacementMatrix(location, rotationDegrees);
     if (Doc().Journal().IsOpen())
         Doc().RecordUndo(UndoRecordKind::AfterSwap, object);
-    if (fApp.ParametricTypes().Find(universalName))
-        fApp.Regenerations().Reset(object);
     fApp.ObjectUpdates().ObjectAdded(object);
+    if (Doc().Contains(object) && fApp.ParametricTypes().Find(universalName))
+        fApp.Regenerations().Reset(object);
     return Doc().Contains(object) ? object : nullptr;
 }
 

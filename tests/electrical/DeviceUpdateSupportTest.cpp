@@ -119,20 +119,21 @@ TEST_F(DeviceUpdateSupport, ADuplicatedDeviceStartsOutsideTheCircuitsOfItsOrigin
     EXPECT_EQ(Resets("circuit 2"), 0);
 }
 
-// A duplicate carries its original's number: it is numbered anew at once, after every number of the
-// drawing; the numbers of other kinds stay.
+// A duplicate carries its original's number: the number is cleared, and the next regeneration numbers the
+// object after every number of the drawing; the numbers of other kinds stay.
 TEST_F(DeviceUpdateSupport, AnAddedSwitchOrPanelIsNumberedAnewAndOtherDevicesKeepTheirParameters) {
     const struct {
         const char* name;
         eDeviceType kind;
         const char* parameter;
         const char* original;
+        const char* cleared;
         const char* added;
     } cases[] = {
-        {"switch", kElectricalSwitch, "SwitchID", "3", "4"},
-        {"branch panel", kBranchPanel, "PanelID", "2", "3"},
-        {"data panel after the branch panels", kDataPanel, "PanelID", "5", "6"},
-        {"lighting fixture", kLightingFixture, "CustomType", "3", "3"},
+        {"switch", kElectricalSwitch, "SwitchID", "3", "-1", "4"},
+        {"branch panel", kBranchPanel, "PanelID", "2", "-1", "3"},
+        {"data panel after the branch panels", kDataPanel, "PanelID", "5", "-1", "6"},
+        {"lighting fixture", kLightingFixture, "CustomType", "3", "3", "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,23 +141,30 @@ TEST_F(DeviceUpdateSupport, AnAddedSwitchOrPanelIsNumberedAnewAndOtherDevicesKee
         const MCObjectHandle original = Device(c.kind, values);
         const MCObjectHandle added = Device(c.kind, values);
         Send(added, kObjectState_AddedToDrawing);
+        EXPECT_EQ(Param(added, c.parameter), c.cleared);
+        InEvent([&] { sdk.ResetObject(added); });
         EXPECT_EQ(Param(added, c.parameter), c.added);
         EXPECT_EQ(Param(added, "Description"), "kept");
         EXPECT_EQ(Param(original, c.parameter), c.original);
     }
 }
 
-// The host regenerates what it places before it tells of it.
+// The host tells of a placed object before its first regeneration, which numbers it; a duplicate is
+// numbered at its next regeneration.
 TEST_F(DeviceUpdateSupport, PlacedAndDuplicatedSwitchesAndPanelsAreNumberedInOrder) {
     const MCObjectHandle first = sdk.CreateCustomObject("QV_ElectricalSwitch", {0, 0, 0}, 0);
     const MCObjectHandle second = sdk.CreateCustomObject("QV_ElectricalSwitch", {1000, 0, 0}, 0);
     const MCObjectHandle copy = sdk.DuplicateObject(first);
     EXPECT_EQ(Param(first, "SwitchID"), "1");
     EXPECT_EQ(Param(second, "SwitchID"), "2");
+    EXPECT_EQ(Param(copy, "SwitchID"), "-1");
+    sdk.ResetObject(copy);
     EXPECT_EQ(Param(copy, "SwitchID"), "3");
     const MCObjectHandle panel = sdk.CreateCustomObject("QV_BranchPanel", {0, 2000, 0}, 0);
     EXPECT_EQ(Param(panel, "PanelID"), "1");
-    EXPECT_EQ(Param(sdk.DuplicateObject(panel), "PanelID"), "2");
+    const MCObjectHandle panelCopy = sdk.DuplicateObject(panel);
+    sdk.ResetObject(panelCopy);
+    EXPECT_EQ(Param(panelCopy, "PanelID"), "2");
 }
 
 TEST_F(DeviceUpdateSupport, ConnectorsGoBackOnTheirCircuitsOnceEach) {

@@ -283,6 +283,25 @@ TEST_F(PanelDialog, DraggingRowsRenumbersThePanelAtOnceAndCancelRestoresTheOrder
     }
 }
 
+// The dialog's event stays the one to undo while another object regenerates.
+TEST_F(PanelDialog, ARenumberingIsUndoneAfterAnotherObjectRegenerated) {
+    const MCObjectHandle other = Panel(kBranchPanelType, "BP2");
+    const int32_t panel = PanelId(Panel(kBranchPanelType, "BP1"));
+    const std::vector<sSystem> circuits{Circuit("C1", panel, 0, 1), Circuit("C2", panel, 0, 2)};
+    RunOEP([](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(D::kPowerPanels, "BP1"));
+        EXPECT_TRUE(user.DragRowsOnto(D::kPowerCircuits, {1}, 0));
+        user.OK();
+    });
+    ASSERT_THAT(Orders(circuits), ElementsAre(2, 1));
+    sdk.ResetObject(other);
+
+    ASSERT_TRUE(app.Doc().Journal().LastIsUndoable());
+    app.Doc().UndoLastEvent();
+    EXPECT_THAT(Orders(circuits), ElementsAre(1, 2));
+    EXPECT_THAT(OnPanel(panel), ElementsAre("C1", "C2"));
+}
+
 TEST_F(PanelDialog, ReassigningStopsAtTheFirstRefusalAndKeepsWhatWasAssigned) {
     const int32_t full =
         PanelId(Panel(kBranchPanelType, "BP1", {{"LimitCircuits", "TRUE"}, {"MaxCircuits", "2"}}));

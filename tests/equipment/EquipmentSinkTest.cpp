@@ -5,6 +5,7 @@
 #include "EquipmentTypesFixture.h"
 #include "equipment/EquipmentObject_EventSinks.h"
 #include "equipment/MEPAccessory_EventSink.h"
+#include "host/ObjUpdateSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -154,8 +155,9 @@ TEST_F(EquipmentSink, SinksWithoutKindDoNothing) {
     EXPECT_EQ(Param(object, "__ReloadConnectors"), "0");
 }
 
-// The host tells the sink that the object placed with the tool was created; the regeneration that follows
-// rebuilds it from its symbol and records that it did, so that later regenerations only recalculate.
+// The host tells the sink that the object placed with the tool was created before it regenerates it: that
+// first regeneration rebuilds it from its symbol and records that it did, so that later regenerations only
+// recalculate. A creation state sent again (a copy's) makes the next regeneration rebuild once more.
 TEST_F(EquipmentSink, OnlyTheFirstRegenerationAfterCreationRebuilds) {
     for (const char* tool : {"qf_MechanicalEquipment TOOL", "qf_Air Terminal Tool", "qf_DuctAccessory TOOL",
                              "qf_PipeAccessory TOOL", "qf_PlumbingFixture TOOL"}) {
@@ -170,6 +172,8 @@ TEST_F(EquipmentSink, OnlyTheFirstRegenerationAfterCreationRebuilds) {
                                                     [&](auto& sink) { state = sink.GetLastStateType(); });
             return state;
         };
+        EXPECT_EQ(lastState(), Zeruzid::kStateCreationHandled) << "rebuilt by the placement's regeneration";
+        app.ObjectUpdates().SendState(object, VazavaZerev::Extension::kObjectState_Created);
         EXPECT_EQ(lastState(), Zeruzid::kStateCreated);
         sdk.ResetObject(object);
         EXPECT_EQ(lastState(), Zeruzid::kStateCreationHandled);

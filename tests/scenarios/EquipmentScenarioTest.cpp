@@ -157,7 +157,8 @@ TEST_F(EquipmentScenario, TheChosenSymbolGoesToTheThreeSelectedTerminals) {
 }
 
 // A pump made by a script and given a pipe connector before its first regeneration keeps the connector:
-// without a symbol it has nothing to put in its place, so nobody is asked.
+// without a symbol it has nothing to put in its place, so nobody is asked. Nor is anybody asked for the
+// placed terminals given the 600 symbol: they hold no connectors to replace.
 TEST_F(EquipmentScenario, ThePumpMadeByAScriptKeepsItsInsertedConnectorUnasked) {
     const json& pump = Named(Named(drawing["layers"], "Plant")["objects"], "Pump-2");
     std::vector<std::string> connectors;
@@ -169,7 +170,7 @@ TEST_F(EquipmentScenario, ThePumpMadeByAScriptKeepsItsInsertedConnectorUnasked) 
     size_t asked = 0;
     for (const json& alert : report["alerts"])
         asked += alert["text"] == "Replace the object's connectors with those of its symbol?" ? 1 : 0;
-    EXPECT_EQ(asked, 1u) << "once, for a terminal given the 600 symbol";
+    EXPECT_EQ(asked, 0u);
 }
 
 TEST_F(EquipmentScenario, TheReopenedDrawingJoinsThePumpAndTheDiffuserToTheirRuns) {

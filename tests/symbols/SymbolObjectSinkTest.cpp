@@ -127,6 +127,7 @@ TEST_F(SymbolObjectSinkTest, ADuplicateIsNumberedAnewAndTheSourceKeepsItsNumber)
     MCObjectHandle copy = nullptr;
     InEvent([&] { copy = sdk.DuplicateObject(source); });
     ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Param(copy, "ID"), "0") << "cleared until its next regeneration";
     sdk.ResetObject(copy);
     EXPECT_EQ(Param(source, "ID"), "1");
     EXPECT_EQ(Param(copy, "ID"), "2");

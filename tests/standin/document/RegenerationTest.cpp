@@ -23,13 +23,13 @@ protected:
     MCObjectHandle c = nullptr;
 };
 
-TEST_F(RegenerationTest, CreationRegeneratesOnceThenSendsTheStatesToTheSink) {
+TEST_F(RegenerationTest, CreationSendsTheStatesToTheSinkThenRegeneratesOnce) {
     gSinkScript.log.clear();
     MCObjectHandle d = sdk.CreateCustomObject("QV_TestRun", {}, 0);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->regenerations, 1);
     EXPECT_THAT(gSinkScript.log,
-                ElementsAre("recalculate kind 86", "end kind 86", "state 13 kind 86", "state 0 kind 86"));
+                ElementsAre("state 13 kind 86", "state 0 kind 86", "recalculate kind 86", "end kind 86"));
 }
 
 TEST_F(RegenerationTest, ResetCallsRecalculateAndWhatItDrawsLandsInTheObject) {
@@ -83,8 +83,8 @@ TEST_F(RegenerationTest, AMemberRegeneratesNestedAndOthersAfterOnceInRequestOrde
     sdk.ResetObject(a);
     ASSERT_NE(member, nullptr);
     EXPECT_EQ(member->container, a);
-    EXPECT_THAT(gSinkScript.log, ElementsAre("recalculate A", "recalculate kind 86", "end kind 86",
-                                             "state 13 kind 86", "state 0 kind 86", "recalculate M", "end M",
+    EXPECT_THAT(gSinkScript.log, ElementsAre("recalculate A", "state 13 kind 86", "state 0 kind 86",
+                                             "recalculate kind 86", "end kind 86", "recalculate M", "end M",
                                              "end A", "recalculate C", "end C", "recalculate B", "end B"));
     EXPECT_EQ(c->regenerations, 2) << "queued once";
 }

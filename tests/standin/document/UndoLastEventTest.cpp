@@ -1,6 +1,6 @@
 // The user's undo of the last event that ended: what it recorded comes back as it was, what it created goes,
-// and the event leaves the journal. Only the last event can be undone, and only until the next one ends or
-// an object is freed outside any event.
+// and the event leaves the journal. Only the last event can be undone, and only until the next one that
+// records anything ends.
 
 #include "standin/DocumentFixture.h"
 
@@ -79,14 +79,19 @@ TEST_F(UndoLastEvent, NothingIsUndoneWhileAnEventIsOpen) {
     EXPECT_THAT(LayerContents(), ElementsAre("Moved", "Last", "Created"));
 }
 
-// An object freed outside any event could lend its address to a new one that a snapshot would then take
-// for the freed object: the last event can no longer be undone.
-TEST_F(UndoLastEvent, AnObjectFreedOutsideAnyEventEndsTheUndo) {
+// An object freed outside any event that the event's snapshots name (the deleted polygon's neighbour) stays
+// allocated, so that no new object takes its address: the event is still undone, and the object stays gone.
+TEST_F(UndoLastEvent, AnObjectFreedOutsideAnyEventLeavesTheUndo) {
     Edit();
-    sdk.DeleteObject(doc.Find("Last"));
-    EXPECT_FALSE(doc.Journal().LastIsUndoable());
-    EXPECT_EQ(doc.UndoLastEvent(), std::nullopt);
-    EXPECT_THAT(LayerContents(), ElementsAre("Moved", "Created"));
+    HostObject* neighbour = doc.Find("Last");
+    sdk.DeleteObject(neighbour);
+    HostObject* successor = Named(ObjectKinds::Locus, "Successor");
+    EXPECT_NE(successor, neighbour);
+    ASSERT_TRUE(doc.Journal().LastIsUndoable());
+
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Edit"));
+    EXPECT_THAT(LayerContents(), ElementsAre("Moved", "Deleted", "Successor"));
+    EXPECT_FALSE(doc.Contains(neighbour));
 }
 
 } // namespace

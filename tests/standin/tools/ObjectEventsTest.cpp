@@ -48,8 +48,8 @@ TEST_F(ObjectEventsTest, AfterANestedEventTheSinkHoldsTheOuterObjectAgain) {
     };
     sdk.ResetObject(a);
     EXPECT_THAT(gSinkScript.log,
-                ElementsAre("recalculate A", "recalculate kind 86", "end kind 86", "state 13 kind 86",
-                            "state 0 kind 86", "recalculate M", "end M", "end A"));
+                ElementsAre("recalculate A", "state 13 kind 86", "state 0 kind 86", "recalculate kind 86",
+                            "end kind 86", "recalculate M", "end M", "end A"));
 }
 
 TEST_F(ObjectEventsTest, ADragSendsTheDragMessagesAndTheDropMovesTheSelectionInAnEventOfItsOwn) {

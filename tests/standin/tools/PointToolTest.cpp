@@ -1,6 +1,6 @@
 // The host's point tool: a tool whose sink is the framework's one-point sink places one object of its type
 // per click, with the type's defaults, on the active layer, in an undo event of the host's own; the object
-// is regenerated and then gets its states 13 and 0.
+// gets its states 13 and 0 and is then regenerated.
 
 #include "standin/ParametricTestModule.h"
 
@@ -69,7 +69,7 @@ TEST_F(PointToolTest, AClickPlacesOneObjectInTheHostsOwnUndoEvent) {
     EXPECT_EQ(object->regenerations, 1);
     const std::string label = NameOf(object);
     EXPECT_THAT(gSinkScript.log,
-                ElementsAre("recalculate " + label, "end " + label, "state 13 " + label, "state 0 " + label));
+                ElementsAre("state 13 " + label, "state 0 " + label, "recalculate " + label, "end " + label));
     ASSERT_EQ(app.Doc().Journal().Events().size(), events + 1);
     EXPECT_TRUE(app.Doc().Journal().Events().back().name.BeginsWith("Create "));
     EXPECT_TRUE(app.Tools().Points().empty()) << "the click completed the run";

@@ -1,0 +1,94 @@
+// The last event stays undoable while objects regenerate outside any event (a regeneration rebuilds an
+// object's contents and records nothing) and while events that record nothing end; undoing it afterwards
+// brings back the drawing as it was before it.
+
+#include "standin/ParametricTestModule.h"
+
+namespace {
+
+using namespace ParametricTesting;
+
+class UndoAcrossRegeneration : public ParametricFixture {
+protected:
+    void SetUp() override {
+        ParametricFixture::SetUp();
+        // Every regeneration draws a new locus in the object.
+        gSinkScript.onRecalculate = [this](MCObjectHandle) { sdk.CreateLocus3D({1, 2, 3}); };
+        first = Create("First", {0, 0, 0});
+        second = Create("Second", {1000, 0, 0});
+        sdk.SetObjectName(sdk.CreateLine({0, 0}, {10, 0}), "Line");
+    }
+
+    // Ends a user's event of one step.
+    void Event(const char* name, const std::function<void()>& step) {
+        sdk.SupportUndoAndRemove();
+        sdk.NameUndoEvent(name);
+        step();
+        sdk.EndUndoEvent();
+    }
+
+    MCObjectHandle first = nullptr;
+    MCObjectHandle second = nullptr;
+    Standin::Document& doc = app.Doc();
+};
+
+TEST_F(UndoAcrossRegeneration, ADeletionIsUndoneAfterAnotherObjectRegenerated) {
+    const nlohmann::json before = doc.Save();
+    Event("Delete", [this] { sdk.DeleteObject(first); });
+    ASSERT_TRUE(doc.SetName(second->lastMember, "Drawn before"));
+    sdk.ResetObject(second);
+    ASSERT_EQ(doc.Find("Drawn before"), nullptr) << "the regeneration rebuilt the other object's contents";
+
+    ASSERT_TRUE(doc.Journal().LastIsUndoable());
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Delete"));
+    EXPECT_EQ(doc.Save(), before);
+    EXPECT_EQ(doc.Find("First"), first);
+}
+
+// The regenerated object is the one the event recorded: the contents its snapshot names stay allocated, so
+// that no new object takes their place, and come back with it.
+TEST_F(UndoAcrossRegeneration, AMoveIsUndoneAfterTheMovedObjectRegenerated) {
+    const nlohmann::json before = doc.Save();
+    const HostObject* drawn = first->lastMember;
+    Event("Move", [this] {
+        sdk.AddBeforeSwapObject(first);
+        sdk.MoveObject(first, {0, 500, 0});
+    });
+    sdk.ResetObject(first);
+    ASSERT_NE(first->lastMember, drawn);
+
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Move"));
+    EXPECT_EQ(doc.Save(), before);
+    EXPECT_EQ(first->lastMember, drawn) << "the contents the event recorded are back";
+}
+
+// A menu command's event that records nothing (its deletion made without undo) is dropped: it frees what it
+// took out when it ends and leaves the last event undoable.
+TEST_F(UndoAcrossRegeneration, AnEventThatRecordsNothingLeavesTheLastOneUndoable) {
+    const nlohmann::json before = doc.Save();
+    Event("Delete", [this] { sdk.DeleteObject(first); });
+    const MCObjectHandle scratch = sdk.CreateLocus3D({5, 5, 5});
+    doc.OpenUndoEvent();
+    sdk.DeleteObjectNoUndo(scratch);
+    doc.EndUndoEvent(false);
+    ASSERT_FALSE(doc.Contains(scratch));
+    ASSERT_EQ(doc.Journal().Events().back().name, TXString("Delete"));
+
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Delete"));
+    EXPECT_EQ(doc.Save(), before);
+}
+
+// An event that records something ends the undo of the one before; what that one kept goes.
+TEST_F(UndoAcrossRegeneration, TheNextRecordingEventEndsIt) {
+    Event("Delete", [this] { sdk.DeleteObject(first); });
+    sdk.ResetObject(second);
+    Event("Rename", [this] {
+        sdk.AddBothSwapObject(second);
+        sdk.SetObjectName(second, "Renamed");
+    });
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Rename"));
+    EXPECT_EQ(doc.UndoLastEvent(), std::nullopt);
+    EXPECT_FALSE(doc.Contains(first));
+}
+
+} // namespace
