@@ -171,4 +171,64 @@ TEST_F(SolidCrossingTest, CoplanarAndTouchingFacesGiveTheOverlapOrNothing) {
     }
 }
 
+// A box of the corners, as faces.
+TriangleMesh BoxMesh(const WorldPt3& lower, const WorldPt3& upper) {
+    const auto at = [&](int x, int y, int z) {
+        return WorldPt3{x ? upper.x : lower.x, y ? upper.y : lower.y, z ? upper.z : lower.z};
+    };
+    const std::optional<TriangleMesh> box = Standin::SolidMeshes::FromFaces({
+        {at(0, 0, 0), at(1, 0, 0), at(1, 1, 0), at(0, 1, 0)},
+        {at(0, 0, 1), at(1, 0, 1), at(1, 1, 1), at(0, 1, 1)},
+        {at(0, 0, 0), at(1, 0, 0), at(1, 0, 1), at(0, 0, 1)},
+        {at(0, 1, 0), at(1, 1, 0), at(1, 1, 1), at(0, 1, 1)},
+        {at(0, 0, 0), at(0, 1, 0), at(0, 1, 1), at(0, 0, 1)},
+        {at(1, 0, 0), at(1, 1, 0), at(1, 1, 1), at(1, 0, 1)},
+    });
+    EXPECT_TRUE(box.has_value());
+    return box.value_or(TriangleMesh{});
+}
+
+// The mesh with the first edge of its first triangle split at its middle, the triangle halved, and a flat
+// triangle across the edge and its middle keeping the mesh closed.
+TriangleMesh WithFlatTriangle(TriangleMesh mesh) {
+    const auto [a, b, c] = mesh.triangles.front();
+    const WorldPt3 &pa = mesh.points[a], &pb = mesh.points[b];
+    const uint32_t m = uint32_t(mesh.points.size());
+    mesh.points.push_back({(pa.x + pb.x) / 2, (pa.y + pb.y) / 2, (pa.z + pb.z) / 2});
+    mesh.triangles.front() = {a, m, c};
+    mesh.triangles.push_back({m, b, c});
+    mesh.triangles.push_back({a, b, m});
+    return mesh;
+}
+
+// Bodies the corefinement cannot take are refused and those it can after a repair are mended: an operand
+// with a triangle without area shares its volume, one that passes through itself or is open is refused.
+TEST_F(SolidCrossingTest, AnOperandWithAFlatTriangleIsMendedAndOnePassingThroughItselfRefused) {
+    const TriangleMesh box = BoxMesh({0, 0, 0}, {100, 100, 100});
+    const TriangleMesh other = BoxMesh({50, 20, -10}, {300, 60, 40});
+    const double shared = 50 * 40 * 40;
+    for (const auto& [first, second] :
+         {std::pair{WithFlatTriangle(box), other}, std::pair{box, WithFlatTriangle(other)}}) {
+        const std::optional<TriangleMesh> common = Standin::SolidMeshes::Intersection(first, second);
+        ASSERT_TRUE(common.has_value());
+        EXPECT_NEAR(Standin::VolumeOf(*common), shared, 1e-6 * shared);
+    }
+    TriangleMesh open = box;
+    open.triangles.pop_back();
+    const struct {
+        const char* what;
+        TriangleMesh mesh;
+    } refused[] = {
+        {"two boxes in one mesh, passing through each other",
+         Standin::Joined(box, BoxMesh({50, 50, 50}, {150, 150, 150}))},
+        {"a box less a triangle", open},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(Standin::SolidMeshes::Intersection(c.mesh, other).has_value());
+        EXPECT_FALSE(Standin::SolidMeshes::Intersection(other, c.mesh).has_value());
+        EXPECT_FALSE(Standin::SolidMeshes::Union(c.mesh, other).has_value());
+    }
+}
+
 } // namespace
