@@ -10,6 +10,8 @@
 #include <CGAL/Polygon_mesh_processing/orient_polygon_soup.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
 #include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
+#include <CGAL/Polygon_mesh_processing/repair_degeneracies.h>
+#include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
 #include <CGAL/Surface_mesh.h>
 
@@ -67,11 +69,27 @@ Mesh ToCgal(const TriangleMesh& mesh) {
     return converted;
 }
 
-// The mesh with its coordinates rounded; no volume when what is left encloses none (a boolean of bodies
-// that only touch along faces, edges or corners leaves nothing or flat pieces).
-TriangleMesh FromCgal(const Mesh& mesh) {
-    if (mesh.is_empty() || !CGAL::is_closed(mesh) || CGAL::is_zero(PMP::volume(mesh)))
-        return {};
+// The mesh rid of its triangles without area (corners in one line, as rounding to doubles leaves slivers),
+// their neighbours joined across them; false when one cannot be removed or what is left is no closed mesh.
+bool WithoutDegenerateFaces(Mesh& mesh) {
+    if (!PMP::remove_degenerate_faces(mesh))
+        return false;
+    mesh.collect_garbage();
+    return !mesh.is_empty() && mesh.is_valid(false) && CGAL::is_closed(mesh);
+}
+
+// The mesh with its coordinates rounded to doubles, and nothing else.
+Mesh Rounded(const Mesh& mesh) {
+    Mesh rounded = mesh;
+    for (const Mesh::Vertex_index vertex : rounded.vertices()) {
+        const Point& point = rounded.point(vertex);
+        rounded.point(vertex) =
+            Point(CGAL::to_double(point.x()), CGAL::to_double(point.y()), CGAL::to_double(point.z()));
+    }
+    return rounded;
+}
+
+TriangleMesh Converted(const Mesh& mesh) {
     TriangleMesh converted;
     std::map<Mesh::Vertex_index, uint32_t> indexes;
     for (const Mesh::Vertex_index vertex : mesh.vertices()) {
@@ -91,12 +109,29 @@ TriangleMesh FromCgal(const Mesh& mesh) {
     return converted;
 }
 
-// A closed input mesh, its triangles facing outwards; nothing for one that is not.
+// The mesh with its coordinates rounded, rid of the triangles that rounding flattened; no volume when what
+// is left encloses none (a boolean of bodies that only touch along faces, edges or corners leaves nothing or
+// flat pieces); nothing when the rounded mesh no longer closes.
+std::optional<TriangleMesh> FromCgal(const Mesh& mesh) {
+    if (mesh.is_empty() || !CGAL::is_closed(mesh) || CGAL::is_zero(PMP::volume(mesh)))
+        return TriangleMesh{};
+    Mesh rounded = Rounded(mesh);
+    if (!WithoutDegenerateFaces(rounded))
+        return std::nullopt;
+    if (CGAL::is_zero(PMP::volume(rounded)))
+        return TriangleMesh{};
+    return Converted(rounded);
+}
+
+// A closed input mesh, its triangles facing outwards, rid of triangles without area; nothing for one that
+// is not closed or passes through itself, which the corefinement cannot take.
 std::optional<Mesh> Operand(const TriangleMesh& mesh) {
     if (mesh.IsEmpty() || !IndexesFit(mesh))
         return std::nullopt;
     Mesh converted = ToCgal(mesh);
     if (!converted.is_valid(false) || !CGAL::is_closed(converted) || !CGAL::is_triangle_mesh(converted))
+        return std::nullopt;
+    if (!WithoutDegenerateFaces(converted) || PMP::does_self_intersect(converted))
         return std::nullopt;
     return converted;
 }
@@ -104,13 +139,14 @@ std::optional<Mesh> Operand(const TriangleMesh& mesh) {
 enum class Boolean { Intersection, Union, Difference };
 
 std::optional<TriangleMesh> Compute(Boolean kind, const TriangleMesh& first, const TriangleMesh& second) {
-    std::optional<Mesh> a = Operand(first);
-    std::optional<Mesh> b = Operand(second);
-    if (!a || !b)
-        return std::nullopt;
-    Mesh result;
-    bool done = false;
+    // The checks and the corefinement throw where a mesh breaks their preconditions.
     try {
+        std::optional<Mesh> a = Operand(first);
+        std::optional<Mesh> b = Operand(second);
+        if (!a || !b)
+            return std::nullopt;
+        Mesh result;
+        bool done = false;
         switch (kind) {
         case Boolean::Intersection:
             done = PMP::corefine_and_compute_intersection(*a, *b, result);
@@ -122,12 +158,12 @@ std::optional<TriangleMesh> Compute(Boolean kind, const TriangleMesh& first, con
             done = PMP::corefine_and_compute_difference(*a, *b, result);
             break;
         }
-    } catch (const std::exception&) { // a body passing through itself stops the corefinement
+        if (!done)
+            return std::nullopt;
+        return FromCgal(result);
+    } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (!done)
-        return std::nullopt;
-    return FromCgal(result);
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 // meshes with exact constructions. This is the one place of the stand-in that compiles the geometry
 // library behind it; the rest of the host hands over plain faces and meshes (TriangleMesh.h).
 //
-// Each answer is a closed mesh oriented outwards, its corners rounded to the nearest coordinates; an empty
-// mesh stands for no volume. Nothing (nullopt) is answered where no closed body comes out: faces that leave
-// an edge open or meet more than two at an edge, meshes that are not closed, and booleans that the exact
-// computation cannot settle (a body that passes through itself).
+// Each answer is a closed mesh oriented outwards, its corners rounded to the nearest coordinates and rid of
+// the triangles that rounding flattened; an empty mesh stands for no volume. Nothing (nullopt) is answered
+// where no closed body comes out: faces that leave an edge open or meet more than two at an edge, meshes
+// that are not closed, that pass through themselves or that rounding leaves open. An operand is checked
+// before a boolean: closed, each edge between two triangles, its triangles without area removed, and not
+// passing through itself; any two such bodies are intersected whatever their angle, their faces lying in
+// one plane or touching.
 
 #include "host/HostTypes.h"
 #include "standin/geometry/TriangleMesh.h"

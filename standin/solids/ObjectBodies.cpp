@@ -24,6 +24,9 @@ namespace {
 using Points = std::vector<WorldPt3>;
 using Body = std::optional<TriangleMesh>;
 
+// How far the body of a hole passes beyond each end of the body it is cut from.
+constexpr double kHoleOverrun = 1;
+
 // The faces of the body that runs through the rings in order, all of one count of corners that correspond:
 // the first and the last ring close its ends, and two triangles an edge join each ring to the next.
 std::vector<SolidMeshes::Face> TubeFaces(const std::vector<Points>& rings) {
@@ -46,13 +49,16 @@ Body Tube(const std::vector<Points>& rings) {
     return SolidMeshes::FromFaces(TubeFaces(rings));
 }
 
-// The body of the outline (the first) less those of its holes, each made by `tube` from one outline.
-template <class Tube> Body LessHoles(const std::vector<PlanOutline>& outlines, Tube tube) {
+// The body of the outline (the first) less those of its holes, made by `tube` and `holeTube` from one
+// outline each. A hole's body passes beyond the outline's ends, so that no face of the hole lies on an end of
+// the body: faces that meet there only nearly, their corners rounded apart, would leave slivers.
+template <class Tube, class HoleTube>
+Body LessHoles(const std::vector<PlanOutline>& outlines, Tube tube, HoleTube holeTube) {
     if (outlines.empty() || !outlines.front().closed)
         return std::nullopt;
     Body body = tube(outlines.front().points);
     for (size_t i = 1; body && i < outlines.size(); ++i)
-        if (Body hole = tube(outlines[i].points); hole && outlines[i].closed)
+        if (Body hole = holeTube(outlines[i].points); hole && outlines[i].closed)
             body = SolidMeshes::Difference(*body, *hole);
     return body;
 }
@@ -82,9 +88,13 @@ Body Prism(const Points& outline, const TransformMatrix& matrix, double bottom, 
 Body ExtrudeBody(const HostObject& extrude) {
     Body body;
     for (const HostObject* member = extrude.firstMember; member; member = member->next) {
-        const Body part = LessHoles(PlacedOutlines(*member), [&extrude](const Points& outline) {
-            return Prism(outline, extrude.matrix, extrude.extrusion.bottom, extrude.extrusion.top);
-        });
+        const double bottom = extrude.extrusion.bottom, top = extrude.extrusion.top;
+        const Body part = LessHoles(
+            PlacedOutlines(*member),
+            [&](const Points& outline) { return Prism(outline, extrude.matrix, bottom, top); },
+            [&](const Points& hole) {
+                return Prism(hole, extrude.matrix, bottom - kHoleOverrun, top + kHoleOverrun);
+            });
         if (!part)
             return std::nullopt;
         body = United(body, part);
@@ -175,12 +185,30 @@ std::vector<Points> SweepOutlineRings(const HostObject& sweep) {
     return SweepRings(sweep, pieces, outlines.front().points);
 }
 
+// The rings with the first and the last moved on beyond the ends, along the pieces they close.
+std::vector<Points> Overrun(std::vector<Points> rings, const std::vector<PathPiece>& pieces,
+                            const HostObject& sweep) {
+    const auto shift = [&sweep](Points& ring, const PathPiece& piece, double distance) {
+        const WorldPt3 from = Apply(sweep.matrix, piece.from), to = Apply(sweep.matrix, piece.to);
+        const double length = Distance(from, to);
+        const WorldPt3 step{(to.x - from.x) / length * distance, (to.y - from.y) / length * distance,
+                            (to.z - from.z) / length * distance};
+        for (WorldPt3& corner : ring)
+            corner = {corner.x + step.x, corner.y + step.y, corner.z + step.z};
+    };
+    shift(rings.front(), pieces.front(), -kHoleOverrun);
+    shift(rings.back(), pieces.back(), kHoleOverrun);
+    return rings;
+}
+
 Body SweepBody(const HostObject& sweep) {
     const std::vector<PathPiece> pieces = SweepPieces(sweep);
     if (pieces.empty())
         return std::nullopt;
-    return LessHoles(PlacedOutlines(*sweep.firstMember->next),
-                     [&](const Points& outline) { return Tube(SweepRings(sweep, pieces, outline)); });
+    return LessHoles(
+        PlacedOutlines(*sweep.firstMember->next),
+        [&](const Points& outline) { return Tube(SweepRings(sweep, pieces, outline)); },
+        [&](const Points& hole) { return Tube(Overrun(SweepRings(sweep, pieces, hole), pieces, sweep)); });
 }
 
 // The sections of a solid loft as rings of one count of corners; none for another loft or a section that
