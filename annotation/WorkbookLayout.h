@@ -135,9 +135,11 @@ public:
                          VazavaZerev::Filing::IExcelFileSheet* sheet, bool includeStaticData,
                          bool booleansAsNumbers);
     // The workbook's sheet of that name, made anew when asked to replace it and added when missing; null
-    // when it cannot be had, which the user is told.
+    // when it cannot be had. The user is told when it cannot be added, and, with `tellUnopened`, when it
+    // cannot be found afterwards.
     static VCOMPtr<VazavaZerev::Filing::IExcelFileSheet>
-    PrepareSheet(VazavaZerev::Filing::IExcelFile* workbook, const TXString& name, bool replace);
+    PrepareSheet(VazavaZerev::Filing::IExcelFile* workbook, const TXString& name, bool replace,
+                 bool tellUnopened = true);
     // Writes the collected pop-up choices into the workbook's sheet "PopupData", made anew when replace.
     void ExportPopupData(VazavaZerev::Filing::IExcelFile* workbook, bool replace) const;
 

@@ -52,11 +52,11 @@ public:
         : fManager(manager), fOptions(options), fTarget(target), fNames(std::move(names)),
           fSheetNames(options.includePopupData) {}
 
-    // The worksheets written into workbooks that were saved, in order; nothing without the host's
-    // spreadsheet files.
+    // Whether the host gives the spreadsheet-file object and the file identifier the export writes with.
+    bool HostCanWrite() const { return fWorkbook && fFile; }
+
+    // The worksheets written into workbooks that were saved, in order.
     std::vector<TXString> Run() {
-        if (!fWorkbook || !fFile)
-            return {};
         for (size_t index = 0; index < fNames.size(); ++index)
             ExportOne(fNames[index], index + 1 == fNames.size());
         return fSaved;
@@ -146,9 +146,11 @@ void cWorksheetManager::ExportToExcell() {
     VWFC::VWUI::CWorksheetManagerDialog dialog;
     if (dialog.RunDialogLayout("") != kDialogResult_OK)
         return;
-    const std::vector<TXString> saved =
-        WorkbookExport(*this, dialog.GetOptions(), dialog.GetTargetPath(), dialog.GetSelectedWorksheetNames())
-            .Run();
+    WorkbookExport run(*this, dialog.GetOptions(), dialog.GetTargetPath(),
+                       dialog.GetSelectedWorksheetNames());
+    if (!run.HostCanWrite()) // without the host's spreadsheet files there is nothing to tell
+        return;
+    const std::vector<TXString> saved = run.Run();
     TXString advice = TXResStr("WorksheetManager", "Alert_Export");
     for (const TXString& name : saved)
         advice += "\n - " + name;

@@ -59,7 +59,7 @@ private:
 } // namespace
 
 VCOMPtr<IExcelFileSheet> cWorksheetManager::PrepareSheet(IExcelFile* workbook, const TXString& name,
-                                                         bool replace) {
+                                                         bool replace, bool tellUnopened) {
     IExcelFileSheet* found = nullptr;
     const bool exists = workbook->GetSheetByName(name, &found) == kVCOMError_NoError;
     VCOMPtr<IExcelFileSheet> sheet(found);
@@ -71,7 +71,8 @@ VCOMPtr<IExcelFileSheet> cWorksheetManager::PrepareSheet(IExcelFile* workbook, c
         gSDK->AlertCritical("Unable to create Sheet " + name, "");
     found = nullptr;
     if (workbook->GetSheetByName(name, &found) != kVCOMError_NoError) {
-        gSDK->AlertCritical("Unable to open Sheet " + name, "");
+        if (tellUnopened)
+            gSDK->AlertCritical("Unable to open Sheet " + name, "");
         return {};
     }
     return VCOMPtr<IExcelFileSheet>(found);
@@ -183,7 +184,7 @@ bool cWorksheetManager::ExportWorksheet(MCObjectHandle worksheet, const TXString
 }
 
 void cWorksheetManager::ExportPopupData(IExcelFile* workbook, bool replace) const {
-    const VCOMPtr<IExcelFileSheet> sheet = PrepareSheet(workbook, kPopupSheet, replace);
+    const VCOMPtr<IExcelFileSheet> sheet = PrepareSheet(workbook, kPopupSheet, replace, false);
     if (!sheet)
         return;
     int16_t column = 0;

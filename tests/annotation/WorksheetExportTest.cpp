@@ -240,6 +240,17 @@ TEST_F(WorksheetExportTest, FailuresAreToldAndLeaveTheWorksheetOutOfTheSummary) 
                                       "Worksheet Manager / Worksheets exported:"));
 }
 
+// Without the host's spreadsheet files nothing can be written, and the export stops without a word rather
+// than show a summary of nothing.
+TEST_F(WorksheetExportTest, WithoutTheHostsSpreadsheetFilesTheExportStopsSilently) {
+    ThreeValves();
+    ValveReport("Valves", {kKeyFormula});
+    app.WithholdInterface(VazavaZerev::Filing::IID_ExcelFile);
+    Export({"Valves"}, (exports / "valves.xlsx").string());
+    EXPECT_THAT(Alerts(), ::testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(exports / "valves.xlsx"));
+}
+
 TEST_F(WorksheetExportTest, ObjectRowsStopAtTheLastWorkbookRow) {
     ThreeValves();
     MCObjectHandle sheet = ValveReport("Valves", {kKeyFormula});
