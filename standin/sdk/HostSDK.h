@@ -195,6 +195,7 @@ public:
     bool SetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, int32_t index,
                         const TVariableBlock& value) override;
     int32_t GetTaggedValueCount(MCObjectHandle object, OSType tag, int32_t group) override;
+    std::vector<int32_t> GetTaggedIndexes(MCObjectHandle object, OSType tag) override;
     void RemoveTaggedData(MCObjectHandle object, OSType tag) override;
     bool CreateTaggedEntry(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType,
                            int32_t count) override;
