@@ -1,6 +1,7 @@
 #include "annotation/CWorksheetManagerDialog.h"
 
 #include "annotation/WorkbookTargets.h"
+#include "annotation/WorksheetSelectionText.h"
 #include "frame/DialogSavedValues.h"
 #include "host/Filing.h"
 #include "host/ISDK.h"
@@ -108,13 +109,7 @@ void CWorksheetManagerDialog::OnDDXInitialize() {
     fOptions.boolAsInteger = ReadDialogFlag(*this, "BoolAsInteger", true);
     fTargetPath.Clear();
     gSDK->GetSavedSetting(kTargetCategory, kTargetItem, fTargetPath);
-    const TXString previous = ReadDialogValue(*this, "PreviousSelection", "");
-    fPreviousSelection.clear();
-    if (!previous.IsEmpty()) {
-        const TXStringArray pieces = previous.Split(u';');
-        for (size_t i = 0; i < pieces.GetSize(); ++i)
-            fPreviousSelection.push_back(pieces.GetAt(i));
-    }
+    fPreviousSelection = WorksheetSelectionText::Split(ReadDialogValue(*this, "PreviousSelection", ""));
 
     AddDDX_RadioButton(fTabsButton.GetControlID(), &fOptions.exportAsTabs);
     AddDDX_RadioButton(fFilesButton.GetControlID(), &fOptions.exportAsFiles);
@@ -217,10 +212,10 @@ void CWorksheetManagerDialog::OnDefaultButtonEvent() {
     WriteDialogFlag(*this, "BoolAsText", fOptions.boolAsText);
     WriteDialogFlag(*this, "BoolAsInteger", fOptions.boolAsInteger);
     gSDK->SetSavedSetting(kTargetCategory, kTargetItem, fTargetPath);
-    TXString selection;
+    std::vector<TXString> selection;
     for (int32_t row : fListBrowser.GetSelectedRows())
-        selection += (selection.IsEmpty() ? "" : ";") + fTexts[size_t(row)];
-    WriteDialogValue(*this, "PreviousSelection", selection);
+        selection.push_back(fTexts[size_t(row)]);
+    WriteDialogValue(*this, "PreviousSelection", WorksheetSelectionText::Join(selection));
     CSelectFromListDialog::OnDefaultButtonEvent();
 }
 

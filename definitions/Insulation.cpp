@@ -79,8 +79,9 @@ void Insulation::Edit(const MEP::eDiscipline& discipline, sInsulation& insulatio
     format.SetParamString(at, insulation.name);
     format.SetParamLong(int16_t(at + 1), insulation.classIndex);
     undo.AddAfterSwapObject(format);
+    // The editor hands over the whole list: an empty one means every range was removed.
     InsulationRange::SetMaterial(ranges, insulation.id);
-    InsulationRange::ModifyRanges(discipline, ranges, false);
+    InsulationRange::ReplaceRanges(discipline, insulation.id, ranges, false);
 }
 
 void Insulation::Remove(const MEP::eDiscipline& discipline, sInsulation& insulation) {

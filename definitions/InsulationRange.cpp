@@ -87,20 +87,21 @@ void InsulationRange::SetMaterial(TInsulationRanges& ranges, int material) {
 
 void InsulationRange::ModifyRanges(const MEP::eDiscipline& discipline, TInsulationRanges& ranges,
                                    bool lining) {
-    if (ranges.empty())
-        return;
+    if (!ranges.empty())
+        ReplaceRanges(discipline, ranges.front().material, ranges, lining);
+}
+
+void InsulationRange::ReplaceRanges(const MEP::eDiscipline& discipline, int material,
+                                    const TInsulationRanges& ranges, bool lining) {
     TInsulationRanges stored;
     Get(discipline, stored, lining);
-    RemoveMaterial(stored, ranges.front().material);
+    RemoveMaterial(stored, material);
     stored.insert(stored.end(), ranges.begin(), ranges.end());
     Save(discipline, stored, lining);
 }
 
 void InsulationRange::RemoveStoredMaterial(const MEP::eDiscipline& discipline, int material, bool lining) {
-    TInsulationRanges stored;
-    Get(discipline, stored, lining);
-    RemoveMaterial(stored, material);
-    Save(discipline, stored, lining);
+    ReplaceRanges(discipline, material, {}, lining);
 }
 
 bool InsulationRange::FindMatch(const TInsulationRanges& ranges, const double& size, double& thickness) {

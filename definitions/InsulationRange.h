@@ -39,8 +39,12 @@ public:
     static void RemoveMaterial(TInsulationRanges& ranges, int material);
     static void SetMaterial(TInsulationRanges& ranges, int material);
     // Replaces the stored ranges of the material of the first given range by the given ones; an empty list
-    // changes nothing.
+    // changes nothing (it names no material).
     static void ModifyRanges(const MEP::eDiscipline& discipline, TInsulationRanges& ranges, bool lining);
+    // Replaces the stored ranges of the material by the given ones, which are stored as they are: an empty
+    // list removes them all. The ranges of the other materials keep their order.
+    static void ReplaceRanges(const MEP::eDiscipline& discipline, int material,
+                              const TInsulationRanges& ranges, bool lining);
     // Removes the stored ranges of one material; the others keep their order.
     static void RemoveStoredMaterial(const MEP::eDiscipline& discipline, int material, bool lining);
 

@@ -81,8 +81,9 @@ void Lining::Edit(const MEP::eDiscipline& discipline, sLining& lining, TInsulati
     format.SetParamLong(int16_t(at + 1), lining.classIndex);
     format.SetParamReal(int16_t(at + 2), lining.roughness);
     undo.AddAfterSwapObject(format);
+    // The editor hands over the whole list: an empty one means every range was removed.
     InsulationRange::SetMaterial(ranges, lining.id);
-    InsulationRange::ModifyRanges(discipline, ranges, true);
+    InsulationRange::ReplaceRanges(discipline, lining.id, ranges, true);
 }
 
 void Lining::Remove(const MEP::eDiscipline& discipline, sLining& lining) {

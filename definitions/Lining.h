@@ -30,8 +30,8 @@ public:
     // Appends the lining under a new id, which it writes into the record, and stores the ranges as that
     // material's.
     static void Add(const MEP::eDiscipline& discipline, sLining& lining, TInsulationRanges& ranges);
-    // Writes name, class and roughness into the fields of the record's id and, when that id has fields and
-    // the list is not empty, replaces the material's ranges by the list.
+    // Writes name, class and roughness into the fields of the record's id and, when that id has fields,
+    // replaces the material's ranges by the list: an empty list leaves the material without ranges.
     static void Edit(const MEP::eDiscipline& discipline, sLining& lining, TInsulationRanges& ranges);
     // Deletes the three fields of the record's id and removes the material's ranges.
     static void Remove(const MEP::eDiscipline& discipline, sLining& lining);

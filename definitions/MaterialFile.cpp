@@ -181,8 +181,6 @@ bool Fits(const sMEPMaterial& material) {
 
 TXStringArray Write(const sMEPMaterial& material) {
     TXStringArray lines;
-    if (material.sizes.empty())
-        return lines;
     lines.Append(TXString(kRoughness) + ";" + TableText::Number(material.roughness));
     lines.Append(kHeader);
     for (const sMEPSize& size : material.sizes)

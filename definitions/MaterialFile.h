@@ -28,13 +28,15 @@ TXString WriteSize(const sMEPSize& size);
 // The material named `name` from the lines of its file; none when the file is not recognised (a bad
 // roughness or a bad row), with the number of the faulty line (from 1) in faultyLine. Line 2 is the
 // header unless its "Outer" field holds a number: then it is the first size. Piping sizes never serve as a
-// height.
+// height. A file without lines is a material without sizes and roughness 0 (earlier versions wrote such a
+// material so).
 std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& lines,
                                  MEP::eDiscipline discipline, std::size_t* faultyLine = nullptr);
 // Whether the material's file can hold it so that it reads back: a possible roughness, and sizes that are
 // possible, have a nominal and whose texts hold neither ";" nor a line end.
 bool Fits(const sMEPMaterial& material);
-// The lines of the material's file; none for a material without sizes.
+// The lines of the material's file: the roughness and the header even for a material without sizes, so
+// that it reads back.
 TXStringArray Write(const sMEPMaterial& material);
 
 } // namespace MaterialFile

@@ -84,8 +84,7 @@ std::vector<sMEPMaterial> PipeData::Import() {
         if (extension == TXString::npos)
             continue;
         TXStringArray lines;
-        if (!Explorer::GetFileContent(Folder::kSpecifier, Folder::kUserFolder, fFolder, fileName, lines) ||
-            lines.IsEmpty())
+        if (!Explorer::GetFileContent(Folder::kSpecifier, Folder::kUserFolder, fFolder, fileName, lines))
             continue;
         const TXString name =
             TXString(fileName).Delete(extension, TXString(Folder::kTableExtension).GetLength());

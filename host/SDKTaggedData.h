@@ -8,6 +8,8 @@
 
 #include "host/HostTypes.h"
 
+#include <vector>
+
 // The value types of tagged entries, with the value blocks they hold.
 enum ETaggedValueType : int16_t {
     kTaggedValueType_SInt8 = 1,          // signed 8-bit integers
@@ -25,6 +27,9 @@ public:
                                 const TVariableBlock& value) = 0;
     // Number of consecutive indexes from 0 stored in one group of the tag.
     virtual int32_t GetTaggedValueCount(MCObjectHandle object, OSType tag, int32_t group) = 0;
+    // The indexes at which any group of the tag holds a value, ascending and each once (the entries apart);
+    // empty for a null object or a tag without values.
+    virtual std::vector<int32_t> GetTaggedIndexes(MCObjectHandle object, OSType tag) = 0;
     // Removes every value and entry stored under the tag.
     virtual void RemoveTaggedData(MCObjectHandle object, OSType tag) = 0;
 

@@ -3,6 +3,8 @@
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 
+#include <algorithm>
+
 namespace VWFC::Tools {
 
 bool VWDataSerializerSimple::Load() {
@@ -45,6 +47,19 @@ bool VWDataSerializerSimple::Read(GroupID group, uint32_t index, TVariableBlock&
 bool VWDataSerializerSimple::HasValue(GroupID group, uint32_t index) const {
     TVariableBlock value;
     return Read(group, index, value);
+}
+
+std::vector<uint32_t> VWDataSerializerSimple::GetIndexes() const {
+    std::vector<uint32_t> indexes;
+    if (fObject && !fCleared)
+        for (const int32_t index : gSDK->GetTaggedIndexes(fObject, fTag))
+            indexes.push_back(uint32_t(index));
+    for (const auto& [key, value] : fWritten)
+        indexes.push_back(key.second);
+    std::ranges::sort(indexes);
+    const auto repeated = std::ranges::unique(indexes);
+    indexes.erase(repeated.begin(), repeated.end());
+    return indexes;
 }
 
 bool VWDataSerializerSimple::GetValueOutBool(GroupID group, uint32_t index, bool& value) const {

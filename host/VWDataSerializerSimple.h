@@ -7,6 +7,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace VWFC::Tools {
 
@@ -32,6 +33,9 @@ public:
     void Clear();
 
     bool HasValue(GroupID group, uint32_t index) const;
+    // The indexes at which any group holds a value, written or stored (unless cleared), ascending and each
+    // once: the rows of a store whose rows may have gaps.
+    std::vector<uint32_t> GetIndexes() const;
 
     // Each answers true and fills the value only when a value of that type is stored there.
     bool GetValueOutBool(GroupID group, uint32_t index, bool& value) const;

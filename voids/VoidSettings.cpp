@@ -25,43 +25,32 @@ constexpr bool sVoidSettings::*kSwitches[] = {&sVoidSettings::lockOnAccepting,
                                               &sVoidSettings::commentOnCreate};
 const GroupID kIdentifier = Value(10);
 
-// Hands `visit(id, row, member)` every stored value but the identifier, in id order, until it answers false.
+// Hands `visit(id, row, member)` every stored value but the identifier, in id order.
 template <class Settings, class Visit> void ForEachValue(Settings& settings, Visit visit) {
     int16_t id = 1;
     for (const auto clearances : kClearances) {
         for (uint32_t column = 0; column < sVoidSettings::kColumns; ++column)
-            if (!visit(Value(id), column, (settings.*clearances)[column]))
-                return;
+            visit(Value(id), column, (settings.*clearances)[column]);
         ++id;
     }
     for (const auto limit : kLimits)
-        if (!visit(Value(id++), 0, settings.*limit))
-            return;
+        visit(Value(id++), 0, settings.*limit);
     for (const auto flag : kSwitches)
-        if (!visit(Value(id++), 0, settings.*flag))
-            return;
+        visit(Value(id++), 0, settings.*flag);
 }
 
+// Each value on its own: one not stored (or stored as another type) keeps its default, and the values
+// after it are still read, so that a rewrite keeps them.
 struct ValueReader {
     const VWDataSerializerSimple& store;
-    bool operator()(GroupID id, uint32_t row, double& value) const {
-        return store.GetValueOutDouble(id, row, value);
-    }
-    bool operator()(GroupID id, uint32_t row, bool& value) const {
-        return store.GetValueOutBool(id, row, value);
-    }
+    void operator()(GroupID id, uint32_t row, double& value) const { store.GetValueOutDouble(id, row, value); }
+    void operator()(GroupID id, uint32_t row, bool& value) const { store.GetValueOutBool(id, row, value); }
 };
 
 struct ValueWriter {
     VWDataSerializerSimple& store;
-    bool operator()(GroupID id, uint32_t row, double value) const {
-        store.SetValueDouble(id, row, value);
-        return true;
-    }
-    bool operator()(GroupID id, uint32_t row, bool value) const {
-        store.SetValueBool(id, row, value);
-        return true;
-    }
+    void operator()(GroupID id, uint32_t row, double value) const { store.SetValueDouble(id, row, value); }
+    void operator()(GroupID id, uint32_t row, bool value) const { store.SetValueBool(id, row, value); }
 };
 
 // Rewrites the store on the object with the settings and the identifier.

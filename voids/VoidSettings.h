@@ -4,8 +4,9 @@
 // 'QVVO'); a void with settings of its own keeps a 'QVVS' of its own, and every void its comments ('QVVC').
 // Every value id is 0xFFFF0000 + n; the row index is the clearance column, the owner or the comment.
 // Nothing is cached: every read loads the store, every write records the object in the undo event the
-// caller has open and then rewrites the whole store. Rows are read from 0 up to the first row that cannot
-// be read completely, so a gap in a store ends its list.
+// caller has open and then rewrites the whole store. Every row that can be read completely is read, and
+// every value of the settings on its own: a gap in a store (a row or value missing, or of another type) is
+// passed over, so that what follows it is kept when the store is written back.
 
 #include "host/HostTypes.h"
 #include "voids/VoidOwner.h"
@@ -62,9 +63,8 @@ public:
     static MCObjectHandle GetCreateRF_VoidSettings();
 
     // The settings of the void, or of the document (its record, made when missing) for a null handle,
-    // `loaded` set. Values are read in id order up to the first one not stored (or stored as another
-    // type); the rest keep their defaults. The identifier is read on its own, so that a gap before it
-    // does not cost the document its identifier. When none is stored, a new one is made and the whole
+    // `loaded` set. Each value is read on its own: one not stored (or stored as another type) keeps its
+    // default, whatever comes before it. When no identifier is stored, a new one is made and the whole
     // store written back with it (recorded in the open undo event), so that every later read answers the
     // same. Without a record the defaults, with a new identifier, are answered and nothing is stored.
     static sVoidSettings Get(MCObjectHandle object);

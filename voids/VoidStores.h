@@ -1,7 +1,8 @@
 #pragma once
-// What the void stores share: their value ids, the reading of rows up to the first one that cannot be read
-// completely, and the rewriting of a whole store inside the undo event the caller has open, recorded there
-// by the rewrite or by the caller.
+// What the void stores share: their value ids, the reading of every row that can be read completely (a row
+// that cannot, a gap, is passed over, so that the rows after it survive the next rewrite), and the
+// rewriting of a whole store inside the undo event the caller has open, recorded there by the rewrite or by
+// the caller.
 
 #include "host/VWDataSerializerSimple.h"
 
@@ -23,19 +24,19 @@ bool ReadOwnerTexts(const VWFC::Tools::VWDataSerializerSimple& store, uint32_t r
 void WriteOwnerTexts(VWFC::Tools::VWDataSerializerSimple& store, uint32_t row, int16_t first,
                      const TXString& identifier, const TXString& name, const TXString& company);
 
-// The rows of the object's store under the tag, from row 0 up to the first row that `readRow(store, index,
-// row)` cannot read completely.
+// The rows of the object's store under the tag that `readRow(store, index, row)` reads completely, in
+// index order; a row it cannot read is left out and the rows after it are still read.
 template <class Row, class ReadRow>
 std::vector<Row> ReadRows(MCObjectHandle object, OSType tag, ReadRow readRow) {
     std::vector<Row> rows;
     VWFC::Tools::VWDataSerializerSimple store(object, tag);
     store.Load();
-    for (uint32_t index = 0;; ++index) {
+    for (const uint32_t index : store.GetIndexes()) {
         Row row;
-        if (!readRow(store, index, row))
-            return rows;
-        rows.push_back(std::move(row));
+        if (readRow(store, index, row))
+            rows.push_back(std::move(row));
     }
+    return rows;
 }
 
 // Who records the object of a rewrite in the open undo event: the rewrite itself, or its caller, who has

@@ -151,9 +151,10 @@ sVoidComment ReadComment(IXMLFileNode& element) {
         ReadAttribute(*change, "Changed", changed);
         int32_t status = sVoidComment::kNoStatus;
         ReadNumberAttribute(*change, "Status", status);
-        if (IsStatus(status)) {
+        // A comment records a status only with its change, as it is written.
+        if (changed == "1" && IsStatus(status)) {
             comment.status = int16_t(status);
-            comment.statusChanged = changed == "1";
+            comment.statusChanged = true;
         }
     }
     return comment;

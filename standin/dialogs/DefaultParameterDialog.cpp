@@ -87,8 +87,9 @@ void DefaultParameterDialog::Store(int32_t id) {
         const std::optional<TXString> value = control ? ControlValue(*control, fields[index]) : std::nullopt;
         const bool sameBoolean = fields[index].style == FieldStyle::kBoolean && value &&
                                  IsTrue(*value) == IsTrue(fields[index].defaultValue);
+        // As the host keeps a value: text a field cannot hold leaves its default as it was.
         if (value && !sameBoolean)
-            Document::SetFieldValue(fFormat, int16_t(index), *value);
+            fApp.SDK().SetFieldValue(fFormat, int16_t(index), *value);
     }
 }
 

@@ -297,8 +297,9 @@ public:
     // A format in the definition list; visible for wrap mode 1, hidden otherwise. Null when the name is
     // empty or taken.
     HostObject* CreateRecordFormat(const TXString& name, int16_t wrapMode = 1);
-    // The new field's index; -1 for a non-format or an empty name. As in the host, a format may hold several
-    // fields of one name; a lookup by name finds the first.
+    // The new field's index; -1 for a non-format, an empty name or a default the field's style cannot hold
+    // (FitsStyle). As in the host, a format may hold several fields of one name; a lookup by name finds the
+    // first.
     int16_t AddField(HostObject* format, FieldDefinition field);
     // False for a non-format or a missing field. The records of the format lose their value of the field.
     bool DeleteField(HostObject* format, int16_t index);

@@ -26,7 +26,8 @@ HostObject* Document::CreateRecordFormat(const TXString& name, int16_t wrapMode)
 }
 
 int16_t Document::AddField(HostObject* format, FieldDefinition field) {
-    if (!format || format->kind != ObjectKinds::RecordFormat || field.name.IsEmpty())
+    if (!format || format->kind != ObjectKinds::RecordFormat || field.name.IsEmpty() ||
+        !FitsStyle(field.style, field.defaultValue))
         return -1;
     auto& fields = format->format.fields;
     fields.push_back(std::move(field));

@@ -54,6 +54,12 @@ std::string Quoted(const TXString& text) {
     return quoted;
 }
 
+// Why a field of the style refuses the text, a record's value or a format's default.
+std::string Misfit(EFieldStyle style, const TXString& field, const TXString& text) {
+    return "expected " + Document::StyleHolds(style) + " for the field " + Quoted(field) + ", not " +
+           Quoted(TXString(Excerpt(text.GetStdString())));
+}
+
 } // namespace
 
 void DocumentReader::Read(const JsonPlace& root) {
@@ -452,8 +458,13 @@ void DocumentReader::ReadFormat(HostObject* format, const JsonPlace& place) {
                                    TextsOf(field.Optional("choices")),
                                    TextsOf(field.Optional("localizedChoices")),
                                    label ? TextOf(*label) : TXString()};
-        if (fDocument.AddField(format, std::move(definition)) < 0)
+        if (definition.name.IsEmpty())
             field["name"].Fail("a field without a name");
+        // Checked as a record's value is: a default the field cannot hold would be written into the
+        // records of the objects the format's type regenerates.
+        if (!Document::FitsStyle(definition.style, definition.defaultValue))
+            field["default"].Fail(Misfit(definition.style, definition.name, definition.defaultValue));
+        fDocument.AddField(format, std::move(definition));
     }
 }
 
@@ -534,8 +545,7 @@ void DocumentReader::ReadRecords(HostObject* node, const JsonPlace& records) {
             const TXString text = TextOf(valuePlace);
             const EFieldStyle style = Document::Field(format, index)->style;
             if (!Document::FitsStyle(style, text))
-                valuePlace.Fail("expected " + Document::StyleHolds(style) + " for the field \"" + field +
-                                "\", not " + Quoted(TXString(Excerpt(text.GetStdString()))));
+                valuePlace.Fail(Misfit(style, TXString(field), text));
             Document::SetFieldValue(record, index, text);
         }
     }

@@ -195,6 +195,7 @@ public:
     bool SetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, int32_t index,
                         const TVariableBlock& value) override;
     int32_t GetTaggedValueCount(MCObjectHandle object, OSType tag, int32_t group) override;
+    std::vector<int32_t> GetTaggedIndexes(MCObjectHandle object, OSType tag) override;
     void RemoveTaggedData(MCObjectHandle object, OSType tag) override;
     bool CreateTaggedEntry(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType,
                            int32_t count) override;
@@ -588,6 +589,10 @@ public:
 
 private:
     Document& Doc() const;
+    // The text a field of the style keeps for the value: the value when it fits the style
+    // (Document::FitsStyle), for a measure field a measure text of its kind as the plain number; none for any
+    // other text.
+    std::optional<TXString> HeldText(EFieldStyle style, const TXString& value);
     // MeasureToText with the given number of decimals.
     TXString ShownMeasure(double value, EMeasureKind kind, int decimals);
     // The highlight colour now (program variable 1809).

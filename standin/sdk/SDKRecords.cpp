@@ -17,10 +17,14 @@ MCObjectHandle HostSDK::CreateRecordFormat(const TXString& name, int16_t wrapMod
     return Doc().CreateRecordFormat(name, wrapMode);
 }
 
-// The flag is the host's own business; the stand-in keeps name, style and default.
+// The flag is the host's own business; the stand-in keeps name, style and default. The default is held as
+// a value (HeldText): a field whose style cannot hold it is not made.
 int16_t HostSDK::AddField(MCObjectHandle format, const TXString& name, EFieldStyle style,
                           const TXString& defaultValue, bool) {
-    return Doc().AddField(format, FieldDefinition{name, style, defaultValue, {}, {}, {}});
+    const std::optional<TXString> held = HeldText(style, defaultValue);
+    if (!held)
+        return -1;
+    return Doc().AddField(format, FieldDefinition{name, style, *held, {}, {}, {}});
 }
 
 bool HostSDK::DeleteField(MCObjectHandle format, int16_t index) {
@@ -54,16 +58,23 @@ bool HostSDK::GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXStri
     return true;
 }
 
-// A field takes a value that fits its style (Document::FitsStyle), and a measure field a measure text of its
-// style, stored as the plain number; any other text is refused and the field keeps its value.
+// A field takes a value that fits its style; any other text is refused and the field keeps its value.
 bool HostSDK::SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) {
     const FieldDefinition* field = Document::Field(formatOrRecord, index);
+    if (!field)
+        return false;
+    const std::optional<TXString> held = HeldText(field->style, value);
+    return held && Document::SetFieldValue(formatOrRecord, index, *held);
+}
+
+std::optional<TXString> HostSDK::HeldText(EFieldStyle style, const TXString& value) {
+    if (Document::FitsStyle(style, value))
+        return value;
+    const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(style);
     double number = 0;
-    if (!field || Document::FitsStyle(field->style, value))
-        return Document::SetFieldValue(formatOrRecord, index, value);
-    const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(field->style);
-    return measure && TextToMeasure(value, *measure, number) &&
-           Document::SetFieldValue(formatOrRecord, index, TVariableBlock(number).GetTXString());
+    if (!measure || !TextToMeasure(value, *measure, number))
+        return std::nullopt;
+    return TVariableBlock(number).GetTXString();
 }
 
 // A field without localized choices shows its choices as they are.

@@ -4,6 +4,7 @@
 
 #include "host/SDKTaggedData.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Standin {
@@ -70,6 +71,21 @@ int32_t HostSDK::GetTaggedValueCount(MCObjectHandle object, OSType tag, int32_t 
     while (values->second.count({group, count}))
         ++count;
     return count;
+}
+
+std::vector<int32_t> HostSDK::GetTaggedIndexes(MCObjectHandle object, OSType tag) {
+    std::vector<int32_t> indexes;
+    if (!object)
+        return indexes;
+    const auto values = object->tagged.find(tag);
+    if (values == object->tagged.end())
+        return indexes;
+    for (const auto& [key, value] : values->second)
+        indexes.push_back(key.second);
+    std::ranges::sort(indexes);
+    const auto repeated = std::ranges::unique(indexes);
+    indexes.erase(repeated.begin(), repeated.end());
+    return indexes;
 }
 
 void HostSDK::RemoveTaggedData(MCObjectHandle object, OSType tag) {

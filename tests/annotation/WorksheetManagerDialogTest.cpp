@@ -6,6 +6,8 @@
 #include "annotation/CWorksheetManagerDialog.h"
 #include "services/PathManager.h"
 
+#include <algorithm>
+
 namespace {
 
 using Standin::DialogUser;
@@ -97,6 +99,51 @@ TEST_F(WorksheetManagerDialogTest, OKSavesTheOptionsTargetAndSelectionWhichTheNe
     });
     EXPECT_EQ(second.RunDialogLayout(""), kDialogResult_Cancel);
     EXPECT_EQ(Saved("IncludeStaticData"), "true") << "Cancel keeps what was saved";
+}
+
+// A worksheet name may hold the separator of the saved selection: the next run selects the names chosen,
+// each whole, and a selection saved before names were escaped still selects its names.
+TEST_F(WorksheetManagerDialogTest, ASavedSelectionOfNamesWithSeparatorsSelectsThoseNames) {
+    for (const char* name : {"A;B", "A", "B", "C\\D", "E\\"})
+        ValveReport(name, {kKeyFormula});
+    const std::string target = (exports / "report.xlsx").string();
+    const auto selectedOnNextRun = [&] {
+        std::vector<std::string> selected;
+        Dialogs().RespondTo("Zeruzid/WorksheetManagerDialog", [&](DialogUser& user) {
+            const std::vector<std::string> rows = user.Read(3).value_or(std::vector<std::string>{});
+            for (const std::string& row : rows)
+                if (row.starts_with("* "))
+                    selected.push_back(row.substr(2));
+            user.Cancel();
+        });
+        CWorksheetManagerDialog next;
+        next.RunDialogLayout("");
+        std::ranges::sort(selected);
+        return selected;
+    };
+    const struct {
+        const char* what;
+        std::vector<TXString> chosen;
+    } cases[] = {
+        {"a name holding the separator", {"A;B", "Ducts"}},
+        {"its pieces apart", {"A", "B"}},
+        {"escapes in names", {"C\\D", "E\\", "Pipes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnswerExport(c.chosen, target);
+        CWorksheetManagerDialog dialog;
+        ASSERT_EQ(dialog.RunDialogLayout(""), kDialogResult_OK);
+        std::vector<std::string> expected;
+        for (const TXString& name : c.chosen)
+            expected.push_back(name.GetStdString());
+        std::ranges::sort(expected);
+        EXPECT_EQ(selectedOnNextRun(), expected);
+    }
+
+    gSDK->SetSavedSetting("Zeruzid", "WorksheetManagerDialog/PreviousSelection", "Cables;C\\D;Pipes");
+    EXPECT_EQ(selectedOnNextRun(), (std::vector<std::string>{"C\\D", "Cables", "Pipes"}))
+        << "saved before names were escaped";
 }
 
 TEST_F(WorksheetManagerDialogTest, AnotherExportFormEmptiesTheTargetAndTheChoosersProposeNames) {

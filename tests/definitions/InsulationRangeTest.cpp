@@ -103,23 +103,43 @@ TEST_F(InsulationRangeTest, RangesOfAllMaterialsAreStoredTogether) {
     EXPECT_TRUE(untouched.empty()) << "the list is replaced even when nothing is stored";
 }
 
-TEST_F(InsulationRangeTest, EditReplacesTheMaterialsRangesOnlyWhenGivenSome) {
-    sLining rubber{-1, "Rubber", -1, 0.1};
-    sLining felt{-1, "Felt", -1, 0.2};
-    TInsulationRanges rubberRanges{{0, 5, -1}, {100, 8, -1}};
-    TInsulationRanges feltRanges{{0, 3, -1}};
-    Lining::Add(MEP::kPiping, rubber, rubberRanges);
-    Lining::Add(MEP::kPiping, felt, feltRanges);
+// The editor hands over the material's whole list: removing every range in it leaves the material without
+// ranges, for insulations and linings alike, after the drawing is saved and opened again.
+TEST_F(InsulationRangeTest, EditReplacesTheMaterialsRangesEvenByNone) {
+    for (const bool lining : {false, true}) {
+        SCOPED_TRACE(lining ? "lining" : "insulation");
+        Doc().Load(Standin::Document().Save());
+        TInsulationRanges firstRanges{{0, 5, -1}, {100, 8, -1}};
+        TInsulationRanges secondRanges{{0, 3, -1}};
+        // Ids 1 and 2; the edits go to the first.
+        const auto add = [&](TInsulationRanges& ranges) {
+            if (lining) {
+                sLining added{-1, "L", -1, 0.1};
+                Lining::Add(MEP::kPiping, added, ranges);
+            } else {
+                sInsulation added{-1, "I", -1};
+                Insulation::Add(MEP::kPiping, added, ranges);
+            }
+        };
+        const auto edit = [&](TInsulationRanges ranges) {
+            if (lining) {
+                sLining edited{1, "L", -1, 0.1};
+                Lining::Edit(MEP::kPiping, edited, ranges);
+            } else {
+                sInsulation edited{1, "I", -1};
+                Insulation::Edit(MEP::kPiping, edited, ranges);
+            }
+            Doc().Load(nlohmann::json::parse(Doc().Save().dump()));
+        };
+        add(firstRanges);
+        add(secondRanges);
 
-    const TInsulationRanges before = Stored(true);
-    TInsulationRanges none;
-    Lining::Edit(MEP::kPiping, rubber, none);
-    EXPECT_EQ(Stored(true), before);
-    EXPECT_EQ(before.size(), 3u);
-
-    TInsulationRanges replacement{{40, 6, 7}};
-    Lining::Edit(MEP::kPiping, rubber, replacement);
-    EXPECT_THAT(Stored(true), ElementsAre(sInsulationRange{0, 3, 2}, sInsulationRange{40, 6, 1}));
+        edit({{40, 6, 7}});
+        EXPECT_THAT(Stored(lining), ElementsAre(sInsulationRange{0, 3, 2}, sInsulationRange{40, 6, 1}));
+        edit({});
+        EXPECT_THAT(Stored(lining), ElementsAre(sInsulationRange{0, 3, 2}));
+        EXPECT_TRUE(Stored(!lining).empty());
+    }
 }
 
 TEST_F(InsulationRangeTest, RemovingAMaterialKeepsTheOrderOfTheOthers) {

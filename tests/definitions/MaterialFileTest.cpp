@@ -263,8 +263,19 @@ TEST_F(MaterialFileTest, WhatTheFileCannotHoldDoesNotFit) {
     }
 }
 
-TEST_F(MaterialFileTest, AMaterialWithoutSizesHasAnEmptyFile) {
-    EXPECT_TRUE(MaterialFile::Write({"Empty", 0.15, {}}).IsEmpty());
+TEST_F(MaterialFileTest, AMaterialWithoutSizesKeepsItsRoughness) {
+    const TXStringArray lines = MaterialFile::Write({"Bare", 0.15, {}});
+    ASSERT_EQ(lines.GetSize(), 2u);
+    EXPECT_EQ(lines[0], "Roughness;0.15");
+    const std::optional<sMEPMaterial> read = MaterialFile::Read("Bare", lines, MEP::kDucting);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->roughness, 0.15);
+    EXPECT_TRUE(read->sizes.empty());
+
+    const std::optional<sMEPMaterial> written = MaterialFile::Read("Old", TXStringArray(), MEP::kDucting);
+    ASSERT_TRUE(written) << "the empty file an earlier version wrote";
+    EXPECT_EQ(written->roughness, 0);
+    EXPECT_TRUE(written->sizes.empty());
 }
 
 TEST(MEPSizeTest, SizesDifferInDimensionsAndNominalOnly) {

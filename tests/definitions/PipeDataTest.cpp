@@ -64,8 +64,9 @@ TEST_F(PipeDataTest, ImportTakesThePlaceholderThenEveryRecognisedFileInListingOr
     Put("Copy of Spiral.CSV", kSpiral);
 
     const std::vector<sMEPMaterial> materials = data.Import();
-    EXPECT_THAT(Names(materials), ElementsAre("---", "Rectangular", "Spiral"));
+    EXPECT_THAT(Names(materials), ElementsAre("---", "Empty", "Rectangular", "Spiral"));
     EXPECT_THAT(app.Alerts(), IsEmpty());
+    EXPECT_TRUE(materials[1].sizes.empty()) << "an empty file is a material without sizes";
 
     const sMEPMaterial& placeholder = materials[0];
     EXPECT_EQ(placeholder.roughness, 0);
@@ -76,10 +77,10 @@ TEST_F(PipeDataTest, ImportTakesThePlaceholderThenEveryRecognisedFileInListingOr
     EXPECT_EQ(placeholder.sizes[0].thickness, 2);
     EXPECT_EQ(placeholder.sizes[0].maxLength, 0);
 
-    EXPECT_EQ(materials[2].roughness, 0.15);
-    ASSERT_EQ(materials[2].sizes.size(), 2u);
-    EXPECT_EQ(materials[2].sizes[1].article, "SPR-0125");
-    EXPECT_FALSE(materials[2].sizes[1].useAsHeight);
+    EXPECT_EQ(materials[3].roughness, 0.15);
+    ASSERT_EQ(materials[3].sizes.size(), 2u);
+    EXPECT_EQ(materials[3].sizes[1].article, "SPR-0125");
+    EXPECT_FALSE(materials[3].sizes[1].useAsHeight);
 }
 
 TEST_F(PipeDataTest, AnImportWithoutAFolderHasOnlyThePlaceholder) {
@@ -171,6 +172,20 @@ TEST_F(PipeDataTest, ExportedMaterialsImportEqual) {
 
     PipeData reader(MEP::kDucting);
     ExpectSameMaterials(reader.Import(), {materials[0], flexible, spiral});
+}
+
+// A material is added in the settings before its sizes are: it is still there, roughness and all, when the
+// folder is read again.
+TEST_F(PipeDataTest, AMaterialWithoutSizesReadsBack) {
+    const sMEPMaterial bare{"Bare duct", 0.09, {}};
+    const std::vector<sMEPMaterial> materials{data.Import()[0], bare};
+    std::filesystem::create_directories(Content() / kDuctMaterialsFolder);
+    ASSERT_TRUE(data.Export(materials));
+    EXPECT_EQ(Get("Bare duct.csv"),
+              "Roughness;0.09\nArticle;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;"
+              "UseInLists;UseForSizing\n");
+    ExpectSameMaterials(PipeData(MEP::kDucting).Import(), materials);
+    EXPECT_THAT(app.Alerts(), IsEmpty());
 }
 
 TEST_F(PipeDataTest, ExportDeletesOnlyTheFilesOfLoadedMaterialsThatWereRemoved) {

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     PipeData folder(MEP::kDucting);
     const std::vector<sMEPMaterial> imported = folder.Import();
     // "---" and, when the file was taken, its material.
-    if (imported.size() < 2 || imported[1].sizes.empty())
+    if (imported.size() < 2)
         return 0;
     Fuzz::Check(folder.Export(imported), "an imported material can be exported");
     const std::string exported = host.Get(kContent, kFile);

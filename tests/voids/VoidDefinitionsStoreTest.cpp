@@ -1,5 +1,6 @@
 // The document's void definitions and mappings on the hidden record "VoidSettings": the rows they are kept
-// in, what a read makes of a store (a gap, mappings of one name, a mapping without entries), the order of
+// in, what a read makes of a store (a gap passed over, mappings of one name, a mapping without entries), the
+// rows after a gap kept through a rewrite and a reopening, the order of
 // definitions grouped by discipline, and the undo event that the caller, not the store, records into.
 
 #include "VoidDefinitionExamples.h"
@@ -10,6 +11,8 @@
 #include "voids/VoidDefinitions.h"
 #include "voids/VoidMappings.h"
 #include "voids/VoidSettings.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
@@ -91,7 +94,7 @@ TEST_F(VoidDefinitionStores, ADefaultDefinitionSelectsNothingYetAndHasAnIdentifi
     EXPECT_NE(first.identifier, second.identifier);
 }
 
-TEST_F(VoidDefinitionStores, AGapInTheDefinitionsEndsTheListAndAnEmptyStoreGivesNone) {
+TEST_F(VoidDefinitionStores, AGapInTheDefinitionsIsPassedOverAndAnEmptyStoreGivesNone) {
     std::vector<sVoidDefinition> none;
     EXPECT_FALSE(CVoidDefinitions::Load(none));
     EXPECT_THAT(none, IsEmpty());
@@ -99,7 +102,7 @@ TEST_F(VoidDefinitionStores, AGapInTheDefinitionsEndsTheListAndAnEmptyStoreGives
     CVoidDefinitions::Save({VoidDefinitionSelecting("Walls", 68, 4), VoidDefinitionSelecting("Slabs", 86, 5),
                             VoidDefinitionSelecting("Ducts", 86, 2)});
     Stored(kStoresDefinitionsTag).erase({SerializerGroup(7), 1});
-    EXPECT_THAT(StoresNames(Loaded()), ElementsAre("Walls"));
+    EXPECT_THAT(StoresNames(Loaded()), ElementsAre("Walls", "Ducts"));
 
     CVoidDefinitions::Save({});
     EXPECT_THAT(Stored(kStoresDefinitionsTag), IsEmpty()) << "the store is emptied";
@@ -149,15 +152,34 @@ TEST_F(VoidDefinitionStores, MappingsOfOneNameReadBackAsOneAndAMappingWithoutEnt
     }
 }
 
-TEST_F(VoidDefinitionStores, ReadMappingsJoinTheListGivenAndAGapEndsThem) {
+TEST_F(VoidDefinitionStores, ReadMappingsJoinTheListGivenAndAGapIsPassedOver) {
     CVoidMappings::Set({{"Building", {"{WALLS}"}, {"{DUCTS}", "{PIPES}"}}, {"Roof", {"{SLABS}"}, {}}});
     Stored(kStoresMappingsTag).erase({SerializerGroup(3), 2});
 
     std::vector<sVoidMap> mappings{{"Roof", {"{OLD}"}, {}}, {"Building", {}, {"{FIRST}"}}};
     EXPECT_TRUE(CVoidMappings::Get(mappings));
-    EXPECT_THAT(mappings, ElementsAre(sVoidMap{"Roof", {"{OLD}"}, {}},
+    EXPECT_THAT(mappings, ElementsAre(sVoidMap{"Roof", {"{OLD}", "{SLABS}"}, {}},
                                       sVoidMap{"Building", {"{WALLS}"}, {"{FIRST}", "{DUCTS}"}}))
-        << "the row without its flag ends the reading";
+        << "only the row without its flag is left out";
+}
+
+// The manage-voids dialog reads both stores and writes them back when confirmed: every row after a gap is
+// there when the drawing is opened again.
+TEST_F(VoidDefinitionStores, RowsAfterAGapSurviveTheRewriteAndAReopening) {
+    CVoidDefinitions::Save({VoidDefinitionSelecting("Walls", 68, 4), VoidDefinitionSelecting("Slabs", 86, 5),
+                            VoidDefinitionSelecting("Ducts", 86, 2)});
+    CVoidMappings::Set({{"Building", {"{WALLS}", "{SLABS}"}, {"{DUCTS}"}}, {"Roof", {"{SLABS}"}, {}}});
+    Stored(kStoresDefinitionsTag).erase({SerializerGroup(2), 0});
+    Stored(kStoresMappingsTag).erase({SerializerGroup(1), 1});
+
+    CVoidDefinitions::Save(Loaded());
+    CVoidMappings::Set(Read());
+    Doc().Load(nlohmann::json::parse(Doc().Save().dump()));
+
+    EXPECT_THAT(StoresNames(Loaded()), ElementsAre("Slabs", "Ducts"));
+    EXPECT_THAT(Read(), ElementsAre(sVoidMap{"Building", {"{WALLS}"}, {"{DUCTS}"}},
+                                    sVoidMap{"Roof", {"{SLABS}"}, {}}));
+    EXPECT_EQ(Stored(kStoresMappingsTag).size(), 9u) << "rewritten without the gap";
 }
 
 TEST_F(VoidDefinitionStores, StoringRecordsNothingOfItsOwnTheCallerRecordsTheRecord) {

@@ -1,5 +1,5 @@
-// The owners kept on the "VoidSettings" record and the comments kept on each void: rows read up to the
-// first incomplete one, comments without a date skipped and then dropped by the next write, the display
+// The owners kept on the "VoidSettings" record and the comments kept on each void: every complete row read,
+// an incomplete one passed over and dropped by the next write with the comments without a date, the display
 // name of an owner, and writes that record into the event the caller has open.
 
 #include "definitions/MEPTypes.h"
@@ -9,6 +9,8 @@
 #include "support/SerializerGroup.h"
 #include "voids/VoidCommentExamples.h"
 #include "voids/VoidSettings.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -50,7 +52,8 @@ TEST_F(VoidOwnersComments, OwnersAreStoredRowByRowOnTheRecord) {
     EXPECT_EQ(CVoidSettings::GetOwners(), owners);
 
     record->tagged.at(kOwnersQVVO).erase({SerializerGroup(3), 0});
-    EXPECT_TRUE(CVoidSettings::GetOwners().empty()) << "an incomplete first row ends the list";
+    EXPECT_EQ(CVoidSettings::GetOwners(), std::vector<sOwner>{owners[1]})
+        << "an incomplete first row is passed over";
 }
 
 TEST_F(VoidOwnersComments, TheRunningInstallationIsAddedAsOwnerOnce) {
@@ -134,8 +137,9 @@ TEST_F(VoidOwnersComments, CommentsAreStoredInTheOrderAddedTheLatestLast) {
     EXPECT_THAT(Texts(), ElementsAre("Created", "Status: Accepted"));
 }
 
-// Each case damages row 1 of three stored comments; the rows read are listed.
-TEST_F(VoidOwnersComments, ARowWithoutDateIsSkippedAndAnIncompleteRowEndsTheList) {
+// Each case damages row 1 of three stored comments; the rows read are listed, and after a comment is added
+// (the store rewritten) and the drawing opened again.
+TEST_F(VoidOwnersComments, ARowWithoutDateOrIncompleteIsSkippedAndTheRowsAfterItKept) {
     const struct Case {
         const char* name;
         int32_t group;
@@ -144,11 +148,16 @@ TEST_F(VoidOwnersComments, ARowWithoutDateIsSkippedAndAnIncompleteRowEndsTheList
         std::vector<TXString> afterAdding;
     } cases[] = {
         {"no date", 1, TVariableBlock(int32_t{-1}), {"first", "third"}, {"first", "third", "added"}},
-        {"the date missing", 1, {}, {"first"}, {"first", "added"}},
-        {"the text missing", 5, {}, {"first"}, {"first", "added"}},
-        {"the status in 32 bits", 7, TVariableBlock(int32_t{1}), {"first"}, {"first", "added"}},
-        {"the flag as a number", 6, TVariableBlock(1.0), {"first"}, {"first", "added"}},
+        {"the date missing", 1, {}, {"first", "third"}, {"first", "third", "added"}},
+        {"the text missing", 5, {}, {"first", "third"}, {"first", "third", "added"}},
+        {"the status in 32 bits",
+         7,
+         TVariableBlock(int32_t{1}),
+         {"first", "third"},
+         {"first", "third", "added"}},
+        {"the flag as a number", 6, TVariableBlock(1.0), {"first", "third"}, {"first", "third", "added"}},
     };
+    Doc().SetName(voidObject, "Void");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CVoidSettings::SetComments(voidObject,
@@ -165,6 +174,10 @@ TEST_F(VoidOwnersComments, ARowWithoutDateIsSkippedAndAnIncompleteRowEndsTheList
         EXPECT_EQ(Texts(), c.afterAdding);
         EXPECT_EQ(voidObject->tagged.at(kCommentsQVVC).size(), 7 * c.afterAdding.size())
             << "the rows not returned are gone from the store";
+        Doc().Load(nlohmann::json::parse(Doc().Save().dump()));
+        voidObject = Doc().Find("Void");
+        ASSERT_NE(voidObject, nullptr);
+        EXPECT_EQ(Texts(), c.afterAdding) << "after a reopening";
     }
 }
 

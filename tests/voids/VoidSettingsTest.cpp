@@ -100,9 +100,10 @@ TEST_F(VoidSettingsStore, CancellingTheEventOfTheFirstReadTakesTheRecordAway) {
     EXPECT_EQ(Record(), nullptr);
 }
 
-// Each case stores values on the record by hand, then reads them: reading stops at the first value that
-// is missing or of another type, and the identifier made then is written back with the values returned.
-TEST_F(VoidSettingsStore, ReadingStopsAtTheFirstValueNotStoredAndTheRestKeepTheirDefaults) {
+// Each case stores values on the record by hand, then reads them: a value that is missing or of another
+// type keeps its default, the values after it are read, and the identifier made then is written back with
+// the values returned.
+TEST_F(VoidSettingsStore, AValueNotStoredKeepsItsDefaultAndTheValuesAfterItAreRead) {
     using Values = Standin::TaggedValues;
     const auto g = SerializerGroup;
     // The first `sets` clearance sets stored, set n holding n in each column.
@@ -130,7 +131,8 @@ TEST_F(VoidSettingsStore, ReadingStopsAtTheFirstValueNotStoredAndTheRestKeepThei
          with(clearanceSets(1), {{{g(2), 0}, 2.0}, {{g(2), 2}, 2.0}, {{g(2), 3}, 2.0}, {{g(4), 0}, 150.0}}),
          [](sVoidSettings& s) {
              s.aroundRectangular = {1, 1, 1, 1};
-             s.aboveRectangular[0] = 2;
+             s.aboveRectangular = {2, 50, 2, 2};
+             s.minDistanceBetween = 150;
          }},
         {"a limit stored as an integer",
          with(clearanceSets(3), {{{g(4), 0}, int32_t{150}}, {{g(5), 0}, 80.0}}),
@@ -138,6 +140,7 @@ TEST_F(VoidSettingsStore, ReadingStopsAtTheFirstValueNotStoredAndTheRestKeepThei
              s.aroundRectangular = {1, 1, 1, 1};
              s.aboveRectangular = {2, 2, 2, 2};
              s.aroundCircular = {3, 3, 3, 3};
+             s.circMinDiam = 80;
          }},
         {"a switch stored as text, the identifier as a number",
          with(clearanceSets(3), {{{g(4), 0}, 133.0},
@@ -180,7 +183,7 @@ TEST_F(VoidSettingsStore, AStoredIdentifierIsKeptBehindAGap) {
     bool recorded = true;
     const sVoidSettings read = ReadInEvent(voidObject, recorded);
     EXPECT_EQ(read.identifier, "{KEPT}");
-    EXPECT_EQ(read.aroundRectangular, (sVoidSettings::TClearances{10, 50, 50, 50}));
+    EXPECT_EQ(read.aroundRectangular, (sVoidSettings::TClearances{10, 50, 30, 50}));
     EXPECT_FALSE(recorded);
     EXPECT_EQ(Stored(voidObject).size(), 3u) << "nothing rewritten";
 }

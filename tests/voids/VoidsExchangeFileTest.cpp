@@ -357,6 +357,35 @@ TEST_F(VoidsExchangeFileTest, AFileIsReadAsFarAsItMatchesAndWhatIsMissingKeepsIt
     EXPECT_EQ(ReadBack(folder / "missing.xml"), std::nullopt);
 }
 
+// What a comment reads as is what is written for it: a status only with a status change.
+TEST_F(VoidsExchangeFileTest, ACommentReadsTheStatusItIsWrittenWith) {
+    const struct {
+        const char* change;
+        bool statusChanged;
+        int16_t status;
+    } cases[] = {
+        {"Changed=\"1\" Status=\"1\"", true, MEP::kAccepted},
+        {"Changed=\"0\" Status=\"1\"", false, sVoidComment::kNoStatus},
+        {"Changed=\"0\" Status=\"3\"", false, sVoidComment::kNoStatus},
+        {"Changed=\"1\" Status=\"3\"", false, sVoidComment::kNoStatus},
+        {"Changed=\"yes\" Status=\"2\"", false, sVoidComment::kNoStatus},
+        {"Status=\"0\"", false, sVoidComment::kNoStatus},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::optional<sVoidsExchange> read =
+            ReadText(std::string("<Zeruzid><Voids><Void><Comments><Comment Date=\"1700049600\">"
+                                 "<IsStatusChanged ") +
+                     c.change + "/></Comment></Comments></Void></Voids></Zeruzid>");
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->voids.size(), 1u);
+        ASSERT_EQ(read->voids[0].comments.size(), 1u);
+        EXPECT_EQ(read->voids[0].comments[0].statusChanged, c.statusChanged);
+        EXPECT_EQ(read->voids[0].comments[0].status, c.status);
+        EXPECT_EQ(ReadBack(Written(*read)), read) << "written and read again";
+    }
+}
+
 TEST_F(VoidsExchangeFileTest, AFailedWriteLeavesNoFile) {
     const sVoidsExchange exchange{{carl}, {}};
     EXPECT_FALSE(CVoidsExchangeFile::Write(ExchangeFileAt(folder / "gone" / "voids.xml").Get(), exchange));

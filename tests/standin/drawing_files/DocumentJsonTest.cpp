@@ -327,6 +327,50 @@ TEST_F(DocumentJson, AValueThatDoesNotFitItsFieldIsRefused) {
     ExpectRefused(good, cases);
 }
 
+// A format's default is a value its records take: one its field cannot hold is refused as a record's value
+// is, with its place, and the host makes no field with one, so that a saved drawing always reads back.
+TEST_F(DocumentJson, AFormatDefaultThatDoesNotFitItsFieldIsRefused) {
+    HostObject* format = doc.Find("Asset");
+    doc.AddField(format, {"Count", 1, "0", {}, {}, {}});
+    doc.AddField(format, {"Spare", 2, "TRUE", {}, {}, {}});
+    const json good = doc.Save();
+    // The fields of "Asset": Tag, Kind, Count, Spare; of "QV_Pump": Flow, Kind.
+    const auto definitionOf = [&](const char* name) {
+        for (size_t i = 0; i < good["definitions"].size(); ++i)
+            if (good["definitions"][i]["name"] == name)
+                return i;
+        ADD_FAILURE() << name;
+        return size_t(0);
+    };
+    const size_t asset = definitionOf("Asset");
+    const size_t pump = definitionOf("QV_Pump");
+    const auto place = [](size_t definition, int field) {
+        return "definitions[" + std::to_string(definition) + "].format.fields[" + std::to_string(field) +
+               "].default: ";
+    };
+    const std::string messages[] = {
+        place(asset, 3) + "expected TRUE, FALSE or a number for the field \"Spare\", not \"t rue\"",
+        place(asset, 2) + "expected a whole number for the field \"Count\", not \"2.5\"",
+        place(pump, 0) + "expected a number for the field \"Flow\", not \"fast\"",
+    };
+    const SpoiledDrawing cases[] = {
+        {"a boolean default with a space",
+         [&](json& d) { d["definitions"][asset]["format"]["fields"][3]["default"] = "t rue"; },
+         messages[0].c_str()},
+        {"a fraction as an integer default",
+         [&](json& d) { d["definitions"][asset]["format"]["fields"][2]["default"] = "2.5"; },
+         messages[1].c_str()},
+        {"text as a parameter's default",
+         [&](json& d) { d["definitions"][pump]["format"]["fields"][0]["default"] = "fast"; },
+         messages[2].c_str()},
+    };
+    ExpectRefused(good, cases);
+
+    EXPECT_EQ(sdk.AddField(format, "Broken", 2, "t rue", false), -1);
+    EXPECT_EQ(doc.AddField(format, {"Broken", 1, "many", {}, {}, {}}), -1);
+    EXPECT_EQ(doc.Save(), good) << "no field is made";
+}
+
 // Values that fit their fields' styles read back as they were; the host's SetFieldValue keeps to the same
 // rule, so that a drawing the host saves always reads back.
 TEST_F(DocumentJson, ValuesThatFitTheirStylesReadBack) {

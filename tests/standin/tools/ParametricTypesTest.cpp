@@ -75,6 +75,20 @@ TEST_F(ParametricTypesTest, ModeOneShowsTheDefaultsDialogAndOKStoresWhatTheUserC
     EXPECT_EQ(Parameter(object, "RoundElbow"), "true") << "an unchanged boolean keeps its text";
 }
 
+// The dialog stores a default as the host keeps a value: text the field cannot hold is not stored, so that
+// the drawing saved then opens again.
+TEST_F(ParametricTypesTest, ModeOneKeepsADefaultWhenTheTypedTextDoesNotFitTheField) {
+    app.Dialogs().Respond([](Standin::DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(3, "wide"));
+        EXPECT_TRUE(user.OK());
+    });
+    ASSERT_TRUE(sdk.DefineCustomObject("QV_TestRun", 1));
+    EXPECT_EQ(Parameter(Create("A"), "Width"), "50");
+    Standin::Application other;
+    other.Doc().Load(app.Doc().Save());
+    EXPECT_EQ(other.Doc().Save(), app.Doc().Save());
+}
+
 TEST_F(ParametricTypesTest, ModeOneCancelledKeepsTheDefaultsAndModeTwoShowsNothing) {
     app.Dialogs().Respond([](Standin::DialogUser& user) {
         user.SetValue(3, "75");
