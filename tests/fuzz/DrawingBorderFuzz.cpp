@@ -1,7 +1,8 @@
 // The revision and issue records of drawing borders holding any values: formats made beforehand with fields
 // of any name and style, any texts in the lists of the title blocks and of the drawing, and the manager
-// played by a user who selects borders and entries and removes them. Every entry read and written back into
-// its slot reads the same again, the manager ends, and no reference is held at shutdown.
+// played by a user who selects borders and entries and removes them. The entries of the slots the input
+// names, read and written back into their slots, read the same again before and after the manager, the
+// manager ends, and no reference is held at shutdown.
 
 #include "FuzzHost.h"
 #include "host/ISDK.h"
@@ -70,15 +71,27 @@ bool Same(const Issue& a, const Issue& b) {
     return a.number == b.number && a.numberField == b.numberField && a.Equals(b);
 }
 
-// Every entry of the list, written back into its slot, reads as it did.
-void CheckRewrite(MCObjectHandle list) {
-    for (int32_t slot = 1; slot <= kDrawingBorderSlots; ++slot) {
-        const Revision revision = ReadRevision(list, slot);
-        if (WriteRevision(revision, list))
-            Fuzz::Check(Same(ReadRevision(list, slot), revision), "a revision written back reads the same");
-        const Issue issue = ReadIssue(list, slot);
-        if (WriteIssue(issue, list))
-            Fuzz::Check(Same(ReadIssue(list, slot), issue), "an issue written back reads the same");
+// A list of revisions or of issues and the slots the run looks at.
+struct List {
+    MCObjectHandle handle;
+    bool revisions;
+};
+
+// The entries of the slots, written back, read as they did. (Every field is found by its name among the
+// format's 200: the run looks at a few slots rather than all fifty, and stays fast.)
+void CheckRewrite(const List& list, const std::vector<int32_t>& slots) {
+    for (const int32_t slot : slots) {
+        if (list.revisions) {
+            const Revision revision = ReadRevision(list.handle, slot);
+            if (WriteRevision(revision, list.handle))
+                Fuzz::Check(Same(ReadRevision(list.handle, slot), revision),
+                            "a revision written back reads the same");
+        } else {
+            const Issue issue = ReadIssue(list.handle, slot);
+            if (WriteIssue(issue, list.handle))
+                Fuzz::Check(Same(ReadIssue(list.handle, slot), issue),
+                            "an issue written back reads the same");
+        }
     }
 }
 
@@ -118,19 +131,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     TitleBlock(app, "A-101", eLayerType_Sheet);
     TitleBlock(app, "A-102", eLayerType_Sheet);
     const DrawingBorderFormats formats = LoadRecordFormats();
-    std::vector<MCObjectHandle> lists{formats.globalRevisions, formats.globalIssues, formats.settings};
+    std::vector<List> lists{{formats.globalRevisions, true}, {formats.globalIssues, false}};
     for (const DrawingBorderStruct& border : LoadDrawingBorders()) {
-        lists.push_back(border.revisionRecord);
-        lists.push_back(border.issueRecord);
+        lists.push_back({border.revisionRecord, true});
+        lists.push_back({border.issueRecord, false});
     }
-    std::erase(lists, nullptr);
-    FillLists(input, lists);
-    for (const MCObjectHandle list : lists)
-        CheckRewrite(list);
+    std::erase_if(lists, [](const List& list) { return list.handle == nullptr; });
+    std::vector<MCObjectHandle> written{formats.settings};
+    for (const List& list : lists)
+        written.push_back(list.handle);
+    FillLists(input, written);
+    std::vector<int32_t> slots;
+    for (int count = input.ConsumeIntegralInRange(1, 4); count > 0; --count)
+        slots.push_back(input.ConsumeIntegralInRange<int32_t>(0, kDrawingBorderSlots + 1));
+    for (const List& list : lists)
+        CheckRewrite(list, slots);
     PlayManager(input, app);
-    for (const MCObjectHandle list : lists)
-        if (app.Doc().Contains(static_cast<HostObject*>(list)))
-            CheckRewrite(list);
+    for (const List& list : lists)
+        if (app.Doc().Contains(static_cast<HostObject*>(list.handle)))
+            CheckRewrite(list, slots);
     app.ClearAlerts();
     Fuzz::Check(app.Shutdown().empty(), "no reference is held after shutdown");
     return 0;
