@@ -1,5 +1,5 @@
-// The IFC data mappings of a drawing of any form ("ifcMappings" of a saved drawing): a drawing holding them
-// that the host opens gets the module's default mapping installed over them, and saved, opened and saved
+// The IFC data mappings of a drawing of any form ("ifcMappings" of a saved drawing): a new drawing holding
+// them that the host opens gets the module's default mapping installed over them, and saved, opened and saved
 // again saves the same, the mappings and the current one read back as they were.
 
 #include "FuzzHost.h"
@@ -37,14 +37,25 @@ std::optional<Saved> OpenSave(const nlohmann::json& drawing, bool installDefault
     return saved;
 }
 
+// A new drawing as the host saves it, made once.
+const nlohmann::json& NewDrawing() {
+    static const nlohmann::json drawing = [] {
+        Fuzz::Host host;
+        nlohmann::json saved = host.App().Doc().Save();
+        Fuzz::Check(host.App().Shutdown().empty(), "no reference is held after shutdown");
+        return saved;
+    }();
+    return drawing;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     nlohmann::json mappings = nlohmann::json::parse(data, data + size, nullptr, false);
     if (mappings.is_discarded())
         return 0;
-    const nlohmann::json drawing = {
-        {"format", "standin-drawing"}, {"version", 1}, {"ifcMappings", std::move(mappings)}};
+    nlohmann::json drawing = NewDrawing();
+    drawing["ifcMappings"] = std::move(mappings);
     const std::optional<Saved> first = OpenSave(drawing, true);
     if (!first)
         return 0;
