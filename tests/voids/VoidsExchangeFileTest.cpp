@@ -370,6 +370,8 @@ TEST_F(VoidsExchangeFileTest, ACommentReadsTheStatusItIsWrittenWith) {
         {"Changed=\"1\" Status=\"3\"", false, sVoidComment::kNoStatus},
         {"Changed=\"yes\" Status=\"2\"", false, sVoidComment::kNoStatus},
         {"Status=\"0\"", false, sVoidComment::kNoStatus},
+        {"Status=\"1\"", false, sVoidComment::kNoStatus},
+        {"Changed=\"2\" Status=\"1\"", false, sVoidComment::kNoStatus},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
