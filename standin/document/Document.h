@@ -407,6 +407,11 @@ public:
     // Records the object into the innermost open event, or among the loose records; false for null and for
     // a temporary object, which is never recorded.
     bool RecordUndo(UndoRecordKind kind, HostObject* object);
+    // Keeps the object as it is into the innermost open event before the host regenerates it, so that
+    // undoing the event gives it back with the contents it had, whoever asked for the regeneration. No
+    // record is added; nothing is kept outside an event, nor for an object that an open event already keeps
+    // or made, itself or through an object holding it.
+    void KeepBeforeRegeneration(HostObject* object);
 
     // --- Document flags ---
     void SetDocumentFile(std::optional<std::string> file) { fFile = std::move(file); }

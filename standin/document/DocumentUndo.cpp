@@ -130,6 +130,16 @@ bool Document::RecordUndo(UndoRecordKind kind, HostObject* object) {
     return true;
 }
 
+void Document::KeepBeforeRegeneration(HostObject* object) {
+    if (!fJournal.IsOpen() || object->temporary)
+        return;
+    for (const HostObject* above = object; above; above = above->container)
+        for (const UndoEvent& open : fJournal.fOpen)
+            if (open.beforeIndex.count(above) || open.createdSet.count(above))
+                return;
+    TakeBeforeSnapshot(fJournal.fOpen.back(), object);
+}
+
 void Document::ForgetMadeInOpenEvents(const HostObject* object) {
     std::unordered_set<const HostObject*> made;
     for (const UndoEvent& event : fJournal.fOpen)

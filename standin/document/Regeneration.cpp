@@ -129,6 +129,7 @@ void Regeneration::Regenerate(HostObject* object) {
     fRegenerated.insert(object);
     if (object->kind == ObjectKinds::Parametric) {
         ++object->regenerations;
+        document.KeepBeforeRegeneration(object);
         EmptyDrawnContents(object);
         HostObject* const formerContainer = document.CreationContainer();
         document.SetCreationContainer(object);

@@ -205,3 +205,37 @@ TEST_F(LabelFollowUpTest, AnUnnamedObjectLeavesAnObjectNamedLabelAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// The drawing as saved, without the counters of what the host handed out, which undo leaves as they are.
+nlohmann::json SavedWithoutCounters(Standin::Document& document) {
+    nlohmann::json saved = document.Save();
+    saved.erase("identifierDraws");
+    saved.erase("nextReferenceNumber");
+    return saved;
+}
+
+} // namespace
+
+// A change in the run's pane regenerates the run and, through it, its label: undo gives back the label as
+// it was, its contents once.
+TEST_F(LabelFollowUpTest, UndoingAPaneChangeOfALabelledRunGivesBackItsLabelAsItWas) {
+    const MCObjectHandle duct = Duct();
+    InEvent([&] { sdk.ResetObject(duct); });
+    const MCObjectHandle label = LabelOf(duct, {}, {500, 300, 0});
+    const nlohmann::json before = SavedWithoutCounters(Doc());
+    const std::string sizeText = Field(label, "Size_Outer_Start");
+
+    ASSERT_TRUE(app.ObjectInfo().Show(duct));
+    const auto rows = app.ObjectInfo().Rows();
+    const auto shape =
+        std::ranges::find_if(rows, [](const auto* row) { return row->Parameter() == "Shape"; });
+    ASSERT_NE(shape, rows.end());
+    ASSERT_TRUE(app.ObjectInfo().Choose((*shape)->Record().fWidgetID, "0"));
+    app.ObjectInfo().Hide();
+    ASSERT_NE(Field(label, "Size_Outer_Start"), sizeText) << "the label shows the round size";
+
+    EXPECT_TRUE(Doc().UndoLastEvent());
+    EXPECT_EQ(SavedWithoutCounters(Doc()), before);
+}

@@ -185,6 +185,15 @@ TEST_F(ReportsScenario, ExportsTheLabelledDrawingsReportsAndImportsAWorkbookEdit
                       "back together:", "rectangular segment again:"});
     const json imported = Read(out / "reports-import" / "report.json");
     EXPECT_EQ(imported["dialogs"]["rejectedActions"].size(), 0u);
+    // The scenario ends with undo: the drawing is the one the import started from, labels included; only
+    // the counters of what the host handed out go on.
+    json undone = Read(out / "reports-import" / "drawing.json");
+    json started = Read(out / "reports" / "drawing.json");
+    for (json* drawing : {&undone, &started}) {
+        drawing->erase("identifierDraws");
+        drawing->erase("nextReferenceNumber");
+    }
+    EXPECT_EQ(undone, started);
 }
 
 } // namespace

@@ -92,3 +92,19 @@ TEST_F(UndoAcrossRegeneration, TheNextRecordingEventEndsIt) {
 }
 
 } // namespace
+
+// An object that regenerates during an event without being recorded (a label its run resets) is kept by
+// the host as it was: undo gives it back with its own contents, not with both its old and new ones.
+TEST_F(UndoAcrossRegeneration, AnObjectRegeneratedInAnEventComesBackWithTheContentsItHad) {
+    const nlohmann::json before = doc.Save();
+    const size_t members = Standin::Document::Members(second).size();
+    Event("Change", [this] {
+        sdk.AddBothSwapObject(first);
+        sdk.MoveObject(first, {0, 500, 0});
+        sdk.ResetObject(first);
+        sdk.ResetObject(second);
+    });
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Change"));
+    EXPECT_EQ(doc.Save(), before);
+    EXPECT_EQ(Standin::Document::Members(second).size(), members) << "its contents once";
+}
