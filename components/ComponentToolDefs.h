@@ -17,7 +17,9 @@ VWFC::PluginSupport::SToolDef ToolTextsRecord(const char* stringTable, const cha
 VWFC::PluginSupport::SToolDef ComponentToolRecord(const char* componentName, const char* stringTable,
                                                   const char* icon, int16_t versionCreated);
 // The same record for a tool that places one object of the type a click on the plane (tool type 1, planar
-// context).
+// context). Every point tool's record comes from here: the records store pick-and-update 1 and 0 for the
+// other mode words, and the framework answers a 0 as true for the 2D cursor, the cursor constraint, the
+// screen hints and the planar context.
 VWFC::PluginSupport::SToolDef PointToolRecord(const char* objectName, const char* stringTable,
                                               const char* icon, int16_t versionCreated);
 

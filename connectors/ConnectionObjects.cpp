@@ -65,7 +65,7 @@ EventResult Connection_EventSink::Recalculate() {
 }
 
 EventResult Connection_EventSink::OnInitXProperties(int32_t objectTypeID) {
-    DeclareExtendedProperties(objectTypeID, kLineProperties);
+    SetExtendedProperties(objectTypeID, kLineProperties);
     return kParametricEventResult_Done;
 }
 
@@ -85,7 +85,7 @@ EventResult ConnectionSpot_EventSink::Recalculate() {
 }
 
 EventResult ConnectionSpot_EventSink::OnInitXProperties(int32_t objectTypeID) {
-    DeclareExtendedProperties(objectTypeID, kSpotProperties);
+    SetExtendedProperties(objectTypeID, kSpotProperties);
     return kParametricEventResult_Done;
 }
 

@@ -42,7 +42,7 @@ EventResult MEPConnector_EventSink::OnInitXProperties(int32_t objectTypeID) {
             property.value = 1;
     if (fKind == MEP::kConnectorDuct)
         properties.push_back(kDuctProperty);
-    DeclareExtendedProperties(objectTypeID, properties);
+    SetExtendedProperties(objectTypeID, properties);
     return kParametricEventResult_Done;
 }
 

@@ -13,8 +13,8 @@ using VWFC::PluginSupport::SToolDef;
 std::vector<SToolDef> AllToolRecords() {
     std::vector<SToolDef> records;
     for (const sDeviceTypeRecord& type : AllDeviceTypeRecords())
-        records.push_back(PointToolRecord(type.universalName, type.stringTable, type.toolImage,
-                                          kElectricalToolsVersion, true));
+        records.push_back(
+            PointToolRecord(type.universalName, type.stringTable, type.toolImage, kElectricalToolsVersion));
     return records;
 }
 

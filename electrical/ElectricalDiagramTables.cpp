@@ -42,8 +42,7 @@ ComponentObjectTables DiagramTables(const sDiagramTypeRecord& type) {
 }
 
 SToolDef DiagramToolRecord(const sDiagramTypeRecord& type) {
-    return PointToolRecord(type.universalName, type.stringTable, type.toolImage, kElectricalToolsVersion,
-                           true);
+    return PointToolRecord(type.universalName, type.stringTable, type.toolImage, kElectricalToolsVersion);
 }
 
 } // namespace

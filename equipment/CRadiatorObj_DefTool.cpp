@@ -1,28 +1,17 @@
 #include "equipment/CRadiatorObj_DefTool.h"
 
+#include "components/ComponentToolDefs.h"
+
 namespace Zeruzid {
 
 namespace {
 
+// A point tool of host version 20 that names its own help and shows the host's cursor.
 VWFC::PluginSupport::SToolDef RadiatorToolRecord() {
-    VWFC::PluginSupport::SToolDef record;
-    record.toolType = 1;
-    record.parametricName = "QV_Radiator";
-    record.pickAndUpdate = true;
-    record.waitMoveDistance = 0;
-    record.constraintFlags = 0;
-    record.barDisplay = 1;
-    record.minimumCompatibleVersion = 20;
-    record.stringTable = "Radiator";
-    record.message = "tool_message";
-    record.title = "tool_title";
-    record.category = "tool_category";
-    record.help = "tool_help";
-    record.versionCreated = 20;
-    record.versionModified = 28;
-    record.versionRetired = 0;
+    VWFC::PluginSupport::SToolDef record =
+        PointToolRecord("QV_Radiator", "Radiator", "Zeruzid/Images/Tools/Tool_Radiator.png", 20);
     record.overrideHelpID = "-";
-    record.iconImage = "Zeruzid/Images/Tools/Tool_Radiator.png";
+    record.cursorImage = "";
     return record;
 }
 

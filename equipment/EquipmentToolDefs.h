@@ -38,12 +38,6 @@ public:
         : VWToolDefaultPoint_EventSink(parent, "QV_PlumbingFixture") {}
 };
 
-// The record of a point tool placing objects of the type: a component tool's record of tool type 1. A
-// planar tool also keeps the cursor on the plane and shows screen hints, like the component tools; the
-// others only pick and update.
-VWFC::PluginSupport::SToolDef PointToolRecord(const char* objectName, const char* stringTable,
-                                              const char* icon, int16_t versionCreated, bool planar);
-
 // The definition records of the tools, by tool.
 enum class EquipmentTool { MechanicalEquipment, AirTerminal, DuctAccessory, PipeAccessory, PlumbingFixture };
 const VWFC::PluginSupport::SToolDef& EquipmentToolRecord(EquipmentTool tool);

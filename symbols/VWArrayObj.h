@@ -88,7 +88,8 @@ public:
     static void RemoveExternal(MCObjectHandle copy);
 
     // Moves the object into the profile group, made when the array has none; recorded in the open undo
-    // event.
+    // event. When the host makes no group, the array's profile group is set to none and the object stays
+    // where it is.
     void AddObjectToProfileGroup(MCObjectHandle object);
     // Marks every copy to be made anew at the next regeneration.
     void SetToReset();

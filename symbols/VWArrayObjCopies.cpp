@@ -314,8 +314,10 @@ void VWArrayObj::AddObjectToProfileGroup(MCObjectHandle object) {
     const bool made = !group;
     if (made) {
         group = gSDK->CreateGroup();
-        if (!group)
+        if (!group) {
+            gSDK->SetCustomObjectProfileGroup(fObject, nullptr);
             return;
+        }
         undo.AddAfterSwapObject(group);
     }
     undo.AddBeforeMoveObject(object);

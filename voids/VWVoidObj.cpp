@@ -23,11 +23,10 @@ constexpr uint32_t kNumberValue = 0xFFFF0001;
 constexpr const char* kReferencedLayerMark = "NNA";
 constexpr const char* kOpeningEntity = "IfcOpeningElement";
 
+// The layer that holds the object itself; null for an object inside another, such as a void held by a wall.
 MCObjectHandle LayerOf(MCObjectHandle object) {
-    for (MCObjectHandle parent = gSDK->ParentObject(object); parent; parent = gSDK->ParentObject(parent))
-        if (gSDK->GetObjectType(parent) == ObjectKinds::Layer)
-            return parent;
-    return nullptr;
+    const MCObjectHandle parent = gSDK->ParentObject(object);
+    return parent && gSDK->GetObjectType(parent) == ObjectKinds::Layer ? parent : nullptr;
 }
 
 std::vector<sVoidIdentifier> ReadIdentifiers(MCObjectHandle object) {
@@ -47,9 +46,8 @@ std::vector<sVoidIdentifier> ReadIdentifiers(MCObjectHandle object) {
 
 // On a layer, a void counts as referenced when its layer is marked; elsewhere when the host says so.
 bool IsReferenced(MCObjectHandle object) {
-    const MCObjectHandle parent = gSDK->ParentObject(object);
-    if (parent && gSDK->GetObjectType(parent) == ObjectKinds::Layer)
-        return gSDK->GetObjectName(parent).Find(kReferencedLayerMark) != TXString::npos;
+    if (const MCObjectHandle layer = LayerOf(object))
+        return gSDK->GetObjectName(layer).Find(kReferencedLayerMark) != TXString::npos;
     return gSDK->IsReferencedContent(object) ||
            VWViewportObj::IsViewportGroupContainedObject(object, kViewportGroupType_Annotations);
 }

@@ -90,6 +90,8 @@ MCObjectHandle HostSDK::GetCustomObjectProfileGroup(MCObjectHandle object) {
 }
 
 bool HostSDK::SetCustomObjectProfileGroup(MCObjectHandle object, MCObjectHandle group) {
+    Log("SetCustomObjectProfileGroup(" + Document::Label(object) + ", " +
+        (group ? Document::Label(group) : std::string("none")) + ")");
     return Doc().SetProfileGroup(object, group);
 }
 

@@ -240,9 +240,10 @@ protected:
         int32_t value;
     };
     // Defines the type and checks the extended properties it declared: exactly these, in this order, each
-    // set after program variable 590 was set to 3.
+    // set while program variable 590 held the value (3 for the types that set it first).
     void ExpectDeclaredProperties(const TXString& universalName,
-                                  const std::vector<DeclaredProperty>& expected) {
+                                  const std::vector<DeclaredProperty>& expected,
+                                  int16_t programVariable590 = 3) {
         ASSERT_TRUE(app.ParametricTypes().EnsureType(universalName));
         const int32_t typeID = app.ParametricTypes().TypeID(universalName);
         ASSERT_NE(typeID, 0);
@@ -252,7 +253,7 @@ protected:
             SCOPED_TRACE(expected[i].id);
             EXPECT_EQ(declared[i],
                       (Standin::ExtendedPropertyRecord{typeID, expected[i].id, expected[i].oneByte,
-                                                       expected[i].value, int16_t(3)}));
+                                                       expected[i].value, programVariable590}));
         }
     }
 

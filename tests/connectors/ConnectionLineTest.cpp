@@ -178,15 +178,25 @@ TEST_F(ConnectionLine, TheTypesAndTheirTools) {
     EXPECT_EQ(lineTool->GetToolDefinition().title, "Connection Line");
     ExpectEveryLabelAndChoiceText("QV_ConnectionLine");
     ExpectEveryLabelAndChoiceText("QV_ConnectionSpot");
-    ExpectDeclaredProperties("QV_ConnectionLine", {{81, true, 2},
-                                                   {49, false, 1},
-                                                   {54, false, 0},
-                                                   {55, false, 0},
-                                                   {45, false, 0},
-                                                   {18, false, 1},
-                                                   {19, false, 1}});
+}
+
+// The line and the spot declare their properties without touching program variable 590.
+TEST_F(ConnectionLine, TheTypesDeclareTheirPropertiesAndLeaveVariable590Alone) {
+    constexpr int16_t kHostsValue = 7;
+    ASSERT_TRUE(sdk.SetProgramVariable(VazavaZerev::Extension::kProgramVariable_ExtendedProps,
+                                       TVariableBlock(kHostsValue)));
+    ExpectDeclaredProperties("QV_ConnectionLine",
+                             {{81, true, 2},
+                              {49, false, 1},
+                              {54, false, 0},
+                              {55, false, 0},
+                              {45, false, 0},
+                              {18, false, 1},
+                              {19, false, 1}},
+                             kHostsValue);
     ExpectDeclaredProperties("QV_ConnectionSpot",
-                             {{81, true, 2}, {49, false, 0}, {54, false, 0}, {55, false, 0}, {45, false, 0}});
+                             {{81, true, 2}, {49, false, 0}, {54, false, 0}, {55, false, 0}, {45, false, 0}},
+                             kHostsValue);
 }
 
 TEST_F(ConnectionLine, TheHostShowsTheSpecialGroupTexts) {

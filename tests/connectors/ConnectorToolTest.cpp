@@ -3,6 +3,7 @@
 
 #include "ConnectorFixture.h"
 
+#include "host/ExtendedProps.h"
 #include "host/ExtensionTool.h"
 #include "host/ProviderSelectSimilar.h"
 #include "host/ProviderShapePane.h"
@@ -135,8 +136,10 @@ TEST_F(ConnectorTool, TheTagLabelProviderIsMadeOnceAndNoOtherIs) {
 }
 
 // The extended properties as the types' documentation lists them: booleans set and cleared and one-byte
-// values, declared by ascending number except that 81 follows 55 and the duct type's 57 comes last.
-std::vector<Standin::ExtendedPropertyRecord> ExpectedProperties(int32_t typeID, MEP::eConnectorType kind) {
+// values, declared by ascending number except that 81 follows 55 and the duct type's 57 comes last, program
+// variable 590 left as the host had it.
+std::vector<Standin::ExtendedPropertyRecord> ExpectedProperties(int32_t typeID, MEP::eConnectorType kind,
+                                                                int16_t programVariable590) {
     std::set<int16_t> set{7, 17, 25, 40, 44, 53, 54, 55};
     std::set<int16_t> cleared{2,  4,  5,  6,  8,  14, 15, 18, 19, 20, 21, 22, 23, 26,
                               27, 28, 29, 30, 31, 35, 36, 38, 39, 41, 42, 45, 47};
@@ -154,12 +157,15 @@ std::vector<Standin::ExtendedPropertyRecord> ExpectedProperties(int32_t typeID, 
     for (int16_t id : order) {
         const bool oneByte = bytes.count(id) > 0;
         const int32_t value = oneByte ? bytes.at(id) : (set.count(id) || id == 57 ? 1 : 0);
-        expected.push_back({typeID, id, oneByte, value, int16_t(3)});
+        expected.push_back({typeID, id, oneByte, value, programVariable590});
     }
     return expected;
 }
 
-TEST_F(ConnectorTool, TypesDeclareTheirExtendedProperties) {
+TEST_F(ConnectorTool, TypesDeclareTheirExtendedPropertiesAndLeaveVariable590Alone) {
+    constexpr int16_t kHostsValue = 7;
+    ASSERT_TRUE(sdk.SetProgramVariable(VazavaZerev::Extension::kProgramVariable_ExtendedProps,
+                                       TVariableBlock(kHostsValue)));
     const std::pair<const char*, MEP::eConnectorType> kinds[] = {
         {"QV_DuctConnector", MEP::kConnectorDuct},
         {"QV_PipeConnector", MEP::kConnectorPipe},
@@ -170,7 +176,7 @@ TEST_F(ConnectorTool, TypesDeclareTheirExtendedProperties) {
         ASSERT_TRUE(app.ParametricTypes().EnsureType(universalName));
         const int32_t typeID = app.ParametricTypes().TypeID(universalName);
         const std::vector<Standin::ExtendedPropertyRecord> declared = app.ExtendedProps().RecordsOf(typeID);
-        EXPECT_EQ(declared, ExpectedProperties(typeID, kind));
+        EXPECT_EQ(declared, ExpectedProperties(typeID, kind, kHostsValue));
     }
 }
 

@@ -175,20 +175,20 @@ TEST_F(EquipmentTypes, TypesArePointObjectsResetWhenMovedAndNeverInWalls) {
     }
 }
 
-// The plumbing fixture's tool keeps the cursor on the plane and shows hints; the others only pick.
+// Every tool answers its mode words as the connector tools do: the 2D cursor kept on the plane, screen hints
+// and the planar context.
 TEST_F(EquipmentTypes, ToolsDescribeThemselves) {
     struct ToolCase {
         const char* universalName;
         const char* icon;
         int16_t version;
-        bool planarTool;
     };
     const ToolCase kTools[] = {
-        {"QV_MechanicalEquipment", "Zeruzid/Images/Tools/Tool_MechanicalEquipment.png", 22, false},
-        {"QV_AirTerminal", "Zeruzid/Images/Tools/Tool_AirTerminal.png", 20, false},
-        {"QV_DuctAccessory", "Zeruzid/Images/Tools/Tool_DuctAccessory.png", 22, false},
-        {"QV_PipeAccessory", "Zeruzid/Images/Tools/Tool_PipeAccessory.png", 22, false},
-        {"QV_PlumbingFixture", "Zeruzid/Images/Tools/Tool_PlumbingFixture.png", 22, true},
+        {"QV_MechanicalEquipment", "Zeruzid/Images/Tools/Tool_MechanicalEquipment.png", 22},
+        {"QV_AirTerminal", "Zeruzid/Images/Tools/Tool_AirTerminal.png", 20},
+        {"QV_DuctAccessory", "Zeruzid/Images/Tools/Tool_DuctAccessory.png", 22},
+        {"QV_PipeAccessory", "Zeruzid/Images/Tools/Tool_PipeAccessory.png", 22},
+        {"QV_PlumbingFixture", "Zeruzid/Images/Tools/Tool_PlumbingFixture.png", 22},
     };
     for (size_t i = 0; i < std::size(kTools); ++i) {
         const ToolCase& c = kTools[i];
@@ -196,8 +196,7 @@ TEST_F(EquipmentTypes, ToolsDescribeThemselves) {
         SCOPED_TRACE(type.tool);
         IExtensionTool* tool = app.FindExtensionTool(type.tool);
         ASSERT_NE(tool, nullptr);
-        ExpectToolDefinition(tool->GetToolDefinition(),
-                             {c.universalName, c.icon, 1, c.version, c.planarTool});
+        ExpectToolDefinition(tool->GetToolDefinition(), {c.universalName, c.icon, 1, c.version});
         EXPECT_EQ(tool->GetUniversalName(), type.tool);
         EXPECT_EQ(tool->GetToolEventSink()->GetStatus(), kToolStatus_OnePoint);
     }

@@ -120,9 +120,10 @@ TEST_F(RadiatorType, ToolDescribesItself) {
     EXPECT_EQ(definition.toolType, 1);
     EXPECT_EQ(definition.parametricName, "QV_Radiator");
     EXPECT_TRUE(definition.pickAndUpdate);
-    EXPECT_FALSE(definition.needsScreenPlane || definition.need3DProjection || definition.use2DCursor ||
-                 definition.constrainCursor || definition.needPerspective || definition.showScreenHints ||
-                 definition.isPlanarContext);
+    EXPECT_FALSE(definition.needsScreenPlane || definition.need3DProjection || definition.needPerspective);
+    EXPECT_TRUE(definition.use2DCursor && definition.constrainCursor && definition.showScreenHints &&
+                definition.isPlanarContext)
+        << "the mode words stored as 0 answer as the other point tools' do";
     EXPECT_EQ(definition.barDisplay, 1);
     EXPECT_EQ(definition.minimumCompatibleVersion, 20);
     EXPECT_EQ(definition.versionCreated, 20);

@@ -84,4 +84,23 @@ TEST_F(ArrayObjRemoval, AnObjectGoesIntoTheArraysProfileGroupMadeWhenMissing) {
     }
 }
 
+// A host that makes no group (here: new objects would go into a locus, which holds none) leaves the array
+// without a profile group, asked for in so many words, and the object where it was, unrecorded.
+TEST_F(ArrayObjRemoval, WithoutANewGroupTheArraysProfileGroupIsSetToNoneAndTheObjectStays) {
+    const MCObjectHandle array = PlaceArray();
+    const MCObjectHandle locus = sdk.CreateLocus3D({10, 20, 30});
+    const MCObjectHandle layer = sdk.ParentObject(locus);
+    Doc().SetCreationContainer(sdk.CreateLocus3D({0, 0, 0}));
+    const size_t logged = app.CallLog().size();
+
+    EXPECT_EQ(ChangesLeftAfterUndo(Doc(), [&] { ArrayObj(array).AddObjectToProfileGroup(locus); }), "");
+    Doc().SetCreationContainer(nullptr);
+    EXPECT_THAT(
+        std::vector<std::string>(app.CallLog().begin() + std::ptrdiff_t(logged), app.CallLog().end()),
+        ::testing::Contains("SetCustomObjectProfileGroup(" + Standin::Document::Label(array) + ", none)"));
+    EXPECT_EQ(sdk.GetCustomObjectProfileGroup(array), nullptr);
+    EXPECT_EQ(sdk.ParentObject(locus), layer);
+    EXPECT_THAT(ArrayObj(array).GetReferenceObjects(), IsEmpty());
+}
+
 } // namespace

@@ -147,6 +147,26 @@ TEST_F(ManageVoidsList, EachRowShowsTheSizeByShapeAndWhatTheHostIsAndTheButtonsF
     });
 }
 
+// The Level cell names the layer that holds the void itself: a void held by a wall has no layer of its own,
+// though the wall stands on one.
+TEST_F(ManageVoidsList, TheLevelIsTheVoidsOwnLayerAndEmptyForAVoidHeldByAWall) {
+    Doc().SetActiveLayer(Doc().CreateLayer("Ground floor"));
+    const MCObjectHandle wall = Wall();
+    Duct();
+    StoreWallsAndDucts();
+    Generate();
+    const MCObjectHandle held = HeldVoid(wall);
+    ASSERT_NE(held, nullptr);
+    const MCObjectHandle free = SimpleVoid(99);
+
+    Run([&](DialogUser& user) {
+        ASSERT_EQ(Rows(user).size(), 2u);
+        EXPECT_EQ(Cell(user, RowOfId(user, Void(held).GetInfo().id), 4), "") << "held by the wall";
+        EXPECT_EQ(Cell(user, RowOfId(user, Void(free).GetInfo().id), 4), "Ground floor");
+        EXPECT_TRUE(user.Cancel());
+    });
+}
+
 TEST_F(ManageVoidsList, TheStatusCellAndTheRowsColourFollowTheStatus) {
     const struct {
         const char* status;
