@@ -6,10 +6,13 @@
 
 #include "LoadedHost.h"
 #include "connectors/CMenu_CreateSystem.h"
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
 #include "electrical/VWCircuitObj.h"
 #include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
 #include "host/VWParametricObj.h"
 #include "standin/document/Document.h"
 
@@ -67,9 +70,16 @@ void CreateCircuit(benchmark::State& state) {
         CMenu_AddSystem_EventSink::CreateSystem(MEP::kElectrical, {entered, false},
                                                 [](MEP::eDiscipline) { return std::nullopt; });
     }
+    VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
+    if (!service ||
+        service->GetSystemEquipment(MEP::kElectrical, service->GetActiveSystem(MEP::kElectrical)).size() !=
+            size_t(count))
+        state.SkipWithError("not every lamp joined the circuit");
+    // Made (the host's regeneration of a new object and the reset that follows) and drawn once when the
+    // command ended, however many lamps joined.
     const std::vector<MCObjectHandle> circuits = VWFC::VWObjects::VWCircuitObj::GetCircuitObjects();
-    if (circuits.size() != 1 || circuits.front()->regenerations == 0)
-        state.SkipWithError("the command did not draw one circuit object");
+    if (circuits.size() != 1 || circuits.front()->regenerations != 3)
+        state.SkipWithError("the command did not draw one circuit object once");
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(CreateCircuit)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
