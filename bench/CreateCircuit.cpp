@@ -4,6 +4,7 @@
 // stay flat as the circuit grows. Each iteration starts from a new drawing of N selected lamps (made outside
 // the timing).
 
+#include "GridDevices.h"
 #include "LoadedHost.h"
 #include "connectors/CMenu_CreateSystem.h"
 #include "connectors/ConnectorsIdentifiers.h"
@@ -13,7 +14,6 @@
 #include "electrical/VWCircuitObj.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
-#include "host/VWParametricObj.h"
 #include "standin/document/Document.h"
 
 #include <benchmark/benchmark.h>
@@ -41,16 +41,7 @@ std::unique_ptr<LoadedHost> SelectedLamps(int64_t count) {
     VWFC::Definitions::FamilyTypes::GetCreateRF_ElectricalFamilyTypes();
     app.SDK().EndUndoEvent();
     for (int64_t k = 0; k < count; ++k) {
-        const MCObjectHandle lamp = app.Doc().CreateParametric(kLampType);
-        TransformMatrix matrix;
-        matrix.offset = {double(k % 100) * 1000, double(k / 100) * 1000, 0};
-        app.SDK().SetEntityMatrix(lamp, matrix);
-        const MCObjectHandle group = app.SDK().CreateGroup();
-        app.SDK().SetCustomObjectProfileGroup(lamp, group);
-        const MCObjectHandle connector = app.SDK().CreateCustomObject("QV_ElectricalConnector", {0, 0, 0}, 0);
-        VWFC::VWObjects::VWParametricObj(connector).SetParamString("__Family", "0");
-        app.SDK().AddObjectToContainer(connector, group);
-        app.SDK().SetSelected(lamp, true);
+        app.SDK().SetSelected(GridDevice(app, kLampType, k).device, true);
     }
     return host;
 }
