@@ -2,12 +2,12 @@
 // power circuits (the other fixtures spread over the other 99). The regeneration reads the circuit's own
 // members and never searches the drawing, so its cost must stay flat as the drawing grows.
 
+#include "GridDevices.h"
 #include "LoadedHost.h"
 #include "connectors/SystemMembership.h"
 #include "definitions/Systems.h"
 #include "electrical/VWCircuitObj.h"
 #include "host/ISDK.h"
-#include "host/VWParametricObj.h"
 #include "standin/document/Document.h"
 
 #include <benchmark/benchmark.h>
@@ -61,16 +61,7 @@ private:
     }
     // A fixture on a 1 m grid with one power connector on the circuit.
     void Device(const sSystem& circuit, int index) {
-        const MCObjectHandle device = fApp.Doc().CreateParametric(kDeviceType);
-        TransformMatrix matrix;
-        matrix.offset = {double(index % 100) * 1000, double(index / 100) * 1000, 0};
-        fApp.SDK().SetEntityMatrix(device, matrix);
-        const MCObjectHandle group = fApp.SDK().CreateGroup();
-        fApp.SDK().SetCustomObjectProfileGroup(device, group);
-        const MCObjectHandle connector =
-            fApp.SDK().CreateCustomObject("QV_ElectricalConnector", {0, 0, 0}, 0);
-        VWFC::VWObjects::VWParametricObj(connector).SetParamString("__Family", "0");
-        fApp.SDK().AddObjectToContainer(connector, group);
+        const MCObjectHandle connector = GridDevice(fApp, kDeviceType, index).connector;
         VWFC::VWObjects::SystemMembership::AssignToSystem(connector, MEP::kElectrical, circuit);
     }
 

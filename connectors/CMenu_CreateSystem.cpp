@@ -4,6 +4,7 @@
 #include "connectors/IMEPSystemSupport.h"
 #include "definitions/FamilyTypeSettings.h"
 #include "definitions/FamilyTypes.h"
+#include "electrical/CircuitRedrawBatch.h"
 #include "electrical/VWDeviceObj.h"
 #include "equipment/VWMEPEquipmentObj.h"
 #include "frame/UndoSupport.h"
@@ -84,31 +85,35 @@ void CMenu_AddSystem_EventSink::CreateSystem(MEP::eDiscipline discipline, const 
     bool openTool = entered.openTool;
     Store(discipline, current);
 
-    std::vector<MCObjectHandle> added;
-    SearchObjects search;
-    for (const MCObjectHandle object : search.Search(TraversalOptions::AllSelected)) {
-        if (!TakesPart(object))
-            continue;
-        gSDK->HighlightObject(object);
-        Utility::RefreshView();
-        if (discipline == MEP::kElectrical && CircuitIsFull(*service, current)) {
-            VWFC::Definitions::Alerts::CircuitIsMaxed();
-            current = sSystem();
-            if (const std::optional<sEnteredSystem> next = askNext(discipline)) {
-                current = next->system;
-                openTool = next->openTool;
-                Store(discipline, current);
+    {
+        // The circuits the devices join are drawn once, when every device has joined and was regenerated.
+        const VWFC::VWObjects::CircuitRedrawBatch redraws;
+        std::vector<MCObjectHandle> added;
+        SearchObjects search;
+        for (const MCObjectHandle object : search.Search(TraversalOptions::AllSelected)) {
+            if (!TakesPart(object))
+                continue;
+            gSDK->HighlightObject(object);
+            Utility::RefreshView();
+            if (discipline == MEP::kElectrical && CircuitIsFull(*service, current)) {
+                VWFC::Definitions::Alerts::CircuitIsMaxed();
+                current = sSystem();
+                if (const std::optional<sEnteredSystem> next = askNext(discipline)) {
+                    current = next->system;
+                    openTool = next->openTool;
+                    Store(discipline, current);
+                }
             }
+            if (current.IsValid()) {
+                undo.AddBothSwapObject(object);
+                if (VWMEPEquipmentObj::AddEquipmentToSystem(object, discipline, current))
+                    added.push_back(object);
+            }
+            gSDK->ClearToolHighlighting();
         }
-        if (current.IsValid()) {
-            undo.AddBothSwapObject(object);
-            if (VWMEPEquipmentObj::AddEquipmentToSystem(object, discipline, current))
-                added.push_back(object);
-        }
-        gSDK->ClearToolHighlighting();
+        for (const MCObjectHandle object : added)
+            gSDK->ResetObject(object);
     }
-    for (const MCObjectHandle object : added)
-        gSDK->ResetObject(object);
     service->SetActiveSystem(discipline, current);
     if (openTool)
         service->ActivateTool(discipline);

@@ -40,7 +40,8 @@ public:
     static size_t GetDeviceCount(const std::vector<MCObjectHandle>& objects, int32_t family);
     // Redraws the circuit objects of the records' circuits, in 2D plan, each recorded into the undo event
     // that is open and told to put its control points back on its devices. A circuit met by several records
-    // is redrawn once per record; a record without a circuit object (none made) is skipped.
+    // is redrawn once per record; a record without a circuit object (none made) is skipped. While a
+    // CircuitRedrawBatch is open, the circuits are only noted, and redrawn once each when it closes.
     static void ResetDeviceCircuits(const std::vector<MEP::Electrical::sConnectorData>& records);
     // Before a device is deleted: its connectors leave the systems they are in and the circuits it was on
     // are redrawn without it. Nothing for a null handle.

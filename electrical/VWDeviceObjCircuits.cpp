@@ -4,6 +4,7 @@
 #include "electrical/VWDeviceObj.h"
 
 #include "connectors/VWMEPConnectorObj.h"
+#include "electrical/CircuitRedrawBatch.h"
 #include "electrical/VWCircuitObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
@@ -15,7 +16,7 @@ namespace VWFC::VWObjects {
 
 // Circuit objects draw in plan: they are regenerated in the 2D plan projection, whatever the user looks at.
 void VWDeviceObj::ResetDeviceCircuits(const std::vector<MEP::Electrical::sConnectorData>& records) {
-    if (records.empty())
+    if (records.empty() || CircuitRedrawBatch::Defer(records))
         return;
     VWFC::Tools::ProjectionManager projection;
     projection.SwitchTo2DPlanView();

@@ -1,0 +1,72 @@
+#include "electrical/CircuitRedrawBatch.h"
+
+#include "electrical/VWCircuitObj.h"
+#include "electrical/VWDeviceObj.h"
+#include "frame/UndoSupport.h"
+#include "services/ProjectionManager.h"
+
+#include <algorithm>
+
+namespace VWFC::VWObjects {
+
+namespace {
+
+// The batches open and the circuits noted in them: one command runs at a time.
+struct OpenBatches {
+    int depth = 0;
+    std::vector<MEP::Electrical::sConnectorData> circuits;
+};
+
+OpenBatches& Open() {
+    static OpenBatches open;
+    return open;
+}
+
+bool SameCircuit(const MEP::Electrical::sConnectorData& a, const MEP::Electrical::sConnectorData& b) {
+    return a.familyType == b.familyType && a.systemIndex == b.systemIndex;
+}
+
+// The circuit object of a circuit first noted, looked up as without a batch (in 2D plan): a missing one is
+// made at the same moment, and the object is recorded before anything in the batch changes it.
+void LookUp(const MEP::Electrical::sConnectorData& record) {
+    VWFC::Tools::ProjectionManager projection;
+    projection.SwitchTo2DPlanView();
+    if (const MCObjectHandle object = VWCircuitObj::GetCircuitObject(record.familyType, record.systemIndex))
+        CUndoSupport().AddBothSwapObject(object);
+    projection.Restore();
+}
+
+} // namespace
+
+CircuitRedrawBatch::CircuitRedrawBatch() {
+    ++Open().depth;
+}
+
+CircuitRedrawBatch::~CircuitRedrawBatch() {
+    OpenBatches& open = Open();
+    if (--open.depth > 0)
+        return;
+    const std::vector<MEP::Electrical::sConnectorData> circuits = std::move(open.circuits);
+    open.circuits.clear();
+    VWDeviceObj::ResetDeviceCircuits(circuits);
+}
+
+bool CircuitRedrawBatch::Defer(const std::vector<MEP::Electrical::sConnectorData>& records) {
+    OpenBatches& open = Open();
+    if (open.depth == 0)
+        return false;
+    for (const MEP::Electrical::sConnectorData& record : records) {
+        if (std::ranges::any_of(open.circuits,
+                                [&record](const auto& noted) { return SameCircuit(noted, record); }))
+            continue;
+        LookUp(record);
+        MEP::Electrical::sConnectorData circuit;
+        circuit.family = record.family;
+        circuit.familyType = record.familyType;
+        circuit.systemIndex = record.systemIndex;
+        open.circuits.push_back(circuit);
+    }
+    return true;
+}
+
+} // namespace VWFC::VWObjects

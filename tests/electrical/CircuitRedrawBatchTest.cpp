@@ -1,0 +1,115 @@
+// "CreateSystem" over many devices redraws each circuit they join once, when every device has joined and
+// was regenerated, and ends with the drawing the devices make joined one at a time (each join and
+// regeneration its own event, redrawing the circuit every time); undoing the command gives back the
+// drawing before it.
+
+#include "connectors/CMenu_CreateSystem.h"
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
+#include "electrical/DeviceFixture.h"
+#include "host/VCOMFunctions.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using MEP::Electrical::kLightingFixture;
+using ::testing::SizeIs;
+using VWFC::VWObjects::VWDeviceObj;
+using VWFC::VWObjects::VWMEPEquipmentObj;
+
+constexpr int kLamps = 5;
+constexpr int32_t kPerCircuit = 3;
+
+class CircuitRedrawBatch : public DeviceFixture {
+protected:
+    void SetUp() override {
+        DeviceFixture::SetUp();
+        familyType = ElectricalFamilyType("Lighting", 0, true, kPerCircuit);
+        for (int k = 0; k < kLamps; ++k) {
+            const MCObjectHandle lamp = Device(kLightingFixture, {}, {1000.0 * k, 0, 0});
+            AddConnector(lamp, kElectrical, {{"__Family", "0"}});
+            sdk.SetSelected(lamp, true);
+        }
+    }
+
+    sSystem Entered(const char* name) const {
+        sSystem circuit;
+        circuit.name = name;
+        circuit.family = 0;
+        circuit.familyType = familyType;
+        return circuit;
+    }
+
+    // The lamps of the drawing, in drawing order.
+    std::vector<MCObjectHandle> Lamps() {
+        std::vector<MCObjectHandle> lamps;
+        for (HostObject* object : Doc().Traverse(TraversalOptions::AllDrawing))
+            if (VWDeviceObj::GetDeviceType(object) == kLightingFixture)
+                lamps.push_back(object);
+        return lamps;
+    }
+
+    // The circuits as the command makes them, the lamps joined one at a time: C1 takes the first
+    // kPerCircuit lamps, C2 the rest, and C2 ends up active. As in the command, the devices of the circuit
+    // are counted before each lamp joins, and the next circuit is stored when it is full.
+    void JoinOneAtATime() {
+        VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
+        ASSERT_TRUE(service);
+        sSystem circuit = Entered("C1");
+        InEvent([&] { VWFC::Definitions::Systems::Add_(MEP::kElectrical, circuit, {}); });
+        const std::vector<MCObjectHandle> lamps = Lamps();
+        ASSERT_THAT(lamps, SizeIs(kLamps));
+        for (int k = 0; k < kLamps; ++k) {
+            const size_t held = service->GetSystemEquipment(MEP::kElectrical, circuit).size();
+            EXPECT_EQ(held, size_t(k <= kPerCircuit ? k : k - kPerCircuit));
+            if (held == size_t(kPerCircuit)) {
+                circuit = Entered("C2");
+                InEvent([&] { VWFC::Definitions::Systems::Add_(MEP::kElectrical, circuit, {}); });
+            }
+            InEvent([&] {
+                EXPECT_TRUE(
+                    VWMEPEquipmentObj::AddEquipmentToSystem(lamps[size_t(k)], MEP::kElectrical, circuit));
+            });
+        }
+        for (const MCObjectHandle lamp : lamps)
+            Regenerate(lamp);
+        service->SetActiveSystem(MEP::kElectrical, circuit);
+    }
+
+    int32_t familyType = -1;
+};
+
+TEST_F(CircuitRedrawBatch, CreateSystemRedrawsEachCircuitOnceAndEndsAsTheDevicesJoinedOneAtATime) {
+    const nlohmann::json before = Doc().Save();
+    int asks = 0;
+    Zeruzid::CMenu_AddSystem_EventSink::CreateSystem(
+        MEP::kElectrical, {Entered("C1"), false},
+        [&](MEP::eDiscipline) -> std::optional<Zeruzid::CMenu_AddSystem_EventSink::sEnteredSystem> {
+            ++asks;
+            return Zeruzid::CMenu_AddSystem_EventSink::sEnteredSystem{Entered("C2"), false};
+        });
+    EXPECT_EQ(asks, 1);
+    const nlohmann::json batched = Doc().Save();
+    // Each circuit object is regenerated twice when it is made (the host's regeneration of a new object and
+    // the reset that follows) and once more when the command ends.
+    const std::vector<MCObjectHandle> circuits = CircuitObjects();
+    ASSERT_THAT(circuits, SizeIs(2));
+    for (const MCObjectHandle circuit : circuits)
+        EXPECT_EQ(circuit->regenerations, 3);
+
+    // Undone, the objects and records are as before; the record formats the command defined stay, as the
+    // host keeps them.
+    EXPECT_EQ(Doc().UndoLastEvent(), TXString("Create System"));
+    const nlohmann::json undone = Doc().Save();
+    EXPECT_EQ(undone["layers"], before["layers"]) << nlohmann::json::diff(before["layers"], undone["layers"]);
+    ASSERT_GE(undone["definitions"].size(), before["definitions"].size());
+    for (size_t k = 0; k < before["definitions"].size(); ++k)
+        EXPECT_EQ(undone["definitions"][k], before["definitions"][k]) << k;
+
+    Doc().Load(before);
+    JoinOneAtATime();
+    EXPECT_EQ(Doc().Save(), batched) << nlohmann::json::diff(batched, Doc().Save()).dump(1);
+}
+
+} // namespace
