@@ -251,9 +251,13 @@ void CMenu_ProvisionForVoids_EventSink::CreateVoid(const sVoidOperand& host, con
     }
     TransformMatrix matrix;
     gSDK->GetEntityMatrix(created, matrix);
+    // The wall measures a break's height from its base, where it stands in its layer.
+    TransformMatrix wallMatrix;
+    gSDK->GetEntityMatrix(host.object, wallMatrix);
     const VWFC::Math::VWLine2D line = VWWallObj(host.object).GetWall();
     const VWPoint2D foot = line.PtPerpLine(VWPoint2D(matrix.offset.x, matrix.offset.y));
-    if (!AddWallBreak(foot.DistanceTo(line.GetStart()), matrix.offset.z, host.object, created, 0)) {
+    if (!AddWallBreak(foot.DistanceTo(line.GetStart()), matrix.offset.z - wallMatrix.offset.z, host.object,
+                      created, 0)) {
         // A wall that takes no break (one without length) gets no void.
         gSDK->DeleteObjectNoUndo(created);
         return;
