@@ -58,6 +58,9 @@ public:
 private:
     VWFC::Definitions::sVoidSettings SettingsThatApply() const;
     void MapIFC() const;
+    // A void held by a wall names that wall as its host: a wall's copy holds copies of its voids, which
+    // then name the copy.
+    void TakeWallAsHost();
     void AddStatusComment(MEP::eStatus status) const;
     void RemoveClip();
     // The void's body and cutting geometry along its path, into the selection group.

@@ -260,6 +260,33 @@ TEST_F(VoidGenerationTest, ASecondRunUpdatesTheVoidWithoutASecondBreak) {
 }
 
 // A wider duct gives the void its new net width, unless the user keeps the void's sizes.
+// W1 duplicated with its void and the copy moved 500 along y, still across the duct: the copy's void names
+// the copy, so each run updates each wall's own void and neither wall gets a second break.
+TEST_F(VoidGenerationTest, AVoidOfADuplicatedWallNamesTheCopy) {
+    const MCObjectHandle wall = Wall();
+    const MCObjectHandle duct = Duct();
+    StoreWallsAndDucts();
+    Generate();
+    MCObjectHandle copy = nullptr;
+    InEvent([&] {
+        copy = sdk.DuplicateObject(wall);
+        sdk.MoveObject(copy, {0, 500, 0});
+    });
+    ASSERT_NE(copy, nullptr);
+    for (const char* run : {"the first run after the copy", "the second"}) {
+        SCOPED_TRACE(run);
+        Generate();
+        EXPECT_EQ(Counts(), "0/2");
+        for (const MCObjectHandle host : {wall, copy}) {
+            EXPECT_EQ(sdk.GetNumBreaks(host), 1);
+            ASSERT_NE(HeldVoid(host), nullptr);
+            EXPECT_EQ(Param(HeldVoid(host), "__Host"), Reference(host));
+            EXPECT_EQ(Param(HeldVoid(host), "__Source"), Reference(duct));
+        }
+        EXPECT_THAT(AllVoids(), SizeIs(2));
+    }
+}
+
 TEST_F(VoidGenerationTest, AnUpdateWritesTheNewNetSizesUnlessTheyAreCustom) {
     const struct {
         const char* customDimensions;
