@@ -69,8 +69,8 @@ private:
         int32_t providerDiscipline = 0;
         WorldCube cube;
     };
-    // One intersection of a host and a collider turned into a generic solid at the origin, the box of the
-    // intersection and the void it stands for.
+    // One intersection of a host and a collider turned into a generic solid in the host's frame, where its
+    // void stands and the void it stands for.
     struct sVoidCrossing;
 
     sVoidOperand OperandOf(MCObjectHandle object);
@@ -78,8 +78,9 @@ private:
     MCObjectHandle CustomGeometryOf(MCObjectHandle object,
                                     VazavaZerev::Extension::IHvan_VoidTypeDefinition& provider);
     void Cross(const sVoidOperand& host, const sVoidOperand& collider, int32_t definitionDiscipline);
-    // The generic solid of the hosts's and the collider's common volume, its low corner moved to the
-    // origin; false, nothing left, when they have none or it covers the host's plan extent.
+    // The generic solid of the host's and the collider's common volume, turned into the host's frame and
+    // centred on the origin, and the void's sizes measured in that frame; false, nothing left, when they
+    // have none or it covers the host's plan extent.
     bool Intersect(const sVoidOperand& host, const sVoidOperand& collider, sVoidCrossing& crossing);
     void UpdateVoid(const VWFC::VWObjects::sVoid& existing, const sVoidCrossing& crossing);
     void CreateVoid(const sVoidOperand& host, const sVoidCrossing& crossing);

@@ -4,8 +4,10 @@
 #include "host/SupportServices.h"
 #include "host/VWDataSerializerSimple.h"
 #include "host/VWViewportObj.h"
+#include "host/VWWallObj.h"
 #include "services/SearchObjects.h"
 #include "services/UtilityIFC.h"
+#include "services/UtilityReferenceNumbers.h"
 #include "voids/VoidSizes.h"
 
 namespace VWFC::VWObjects {
@@ -90,6 +92,7 @@ int32_t VWVoidObj::Recalculate() {
         fInfo.id = fInfo.strId.atoi();
         SetParamLong("ID", fInfo.id);
     }
+    TakeWallAsHost();
     sVoidSettings settings = SettingsThatApply();
     RaiseVoidRoundingStep(settings);
     const VoidSize gross = VoidGrossSize(fInfo.shape, {fInfo.netWidth, fInfo.netHeight},
@@ -101,6 +104,17 @@ int32_t VWVoidObj::Recalculate() {
     SetParamReal("GrossHeight", fInfo.grossHeight);
     MapIFC();
     return result;
+}
+
+void VWVoidObj::TakeWallAsHost() {
+    const MCObjectHandle parent = gSDK->ParentObject(GetThisObject());
+    if (!VWWallObj::IsWallObject(parent))
+        return;
+    const int32_t wall = Utility::AssignOrGetRefNumber(parent);
+    if (wall == fInfo.host)
+        return;
+    fInfo.host = wall;
+    SetParamLong("__Host", wall);
 }
 
 // A pending or accepted void is an opening named by its number; a rejected one has no IFC entity.

@@ -58,15 +58,23 @@ public:
 private:
     VWFC::Definitions::sVoidSettings SettingsThatApply() const;
     void MapIFC() const;
+    // A void held by a wall names that wall as its host: a wall's copy holds copies of its voids, which
+    // then name the copy.
+    void TakeWallAsHost();
     void AddStatusComment(MEP::eStatus status) const;
     void RemoveClip();
     // The void's body and cutting geometry along its path, into the selection group.
     // With `cutInWall` the body goes into the selection group; a copy of it otherwise.
     void DrawAlongPath(VWFC::Definitions::sVoidSettings* settings, MCObjectHandle selectionGroup,
                        bool hostIsWall, bool cutInWall);
-    // The members of the profile group copied in; with `withHole` each is also handed over as the
-    // wall-hole geometry and moved into the selection group, else copied there.
-    void DrawFromProfileGroup(MCObjectHandle profileGroup, MCObjectHandle selectionGroup, bool withHole);
+    // The members of the profile group copied in; with `withHole` each is moved into the selection group,
+    // else copied there, and handed over as the wall-hole geometry unless `outlineCut` is, in its stead.
+    void DrawFromProfileGroup(MCObjectHandle profileGroup, MCObjectHandle selectionGroup, bool withHole,
+                              MCObjectHandle outlineCut);
+    // The void's gross outline (its profile) drawn across a wall, along y through the body centred on the
+    // origin and a length beyond each of its faces, as a new extrude recorded as made; null for a void
+    // without length or profile.
+    MCObjectHandle CutAcross(VWFC::Definitions::sVoidSettings* settings);
     void DrawPlaceholderLoci();
 
     sVoid fInfo;

@@ -24,6 +24,9 @@ namespace {
 constexpr double kCutBeforeInWall = 1.5;
 constexpr double kCutBefore = 0.5;
 constexpr double kCutAfter = 0.5;
+// How far a generated void's cut reaches to each side of its centre, in lengths: through its body, which
+// spans half a length to each side, and a length beyond each of its faces.
+constexpr double kCutAcrossReach = 1.5;
 
 // The host's members that no void copies: the path's owner and the profile group.
 bool IsCopied(MCObjectHandle member) {
@@ -55,7 +58,8 @@ int32_t VWVoidObj::DrawObject(sVoidSettings* settings) {
     if (fPathHandle)
         DrawAlongPath(settings, selectionGroup, hostIsWall, accepted && inHostWall);
     else if (profileGroup)
-        DrawFromProfileGroup(profileGroup, selectionGroup, accepted && (clipper || inHostWall));
+        DrawFromProfileGroup(profileGroup, selectionGroup, accepted && (clipper || inHostWall),
+                             accepted && inHostWall ? CutAcross(settings) : nullptr);
     else
         DrawPlaceholderLoci();
     gSDK->ResetObject(selectionGroup);
@@ -98,8 +102,26 @@ void VWVoidObj::DrawAlongPath(sVoidSettings* settings, MCObjectHandle selectionG
     gSDK->DeleteObject(bodyPath);
 }
 
+MCObjectHandle VWVoidObj::CutAcross(sVoidSettings* settings) {
+    const double length = fInfo.length;
+    if (!(length > 0))
+        return nullptr;
+    const MCObjectHandle profile = GetProfile(settings);
+    const MCObjectHandle polygon = profile ? gSDK->ConvertToPolygon(profile) : nullptr;
+    if (!polygon)
+        return nullptr;
+    gSDK->SetPolyClosed(polygon, true);
+    const double reach = length * kCutAcrossReach;
+    const MCObjectHandle cut = VWExtrudeObj(polygon, VWPoint3D(0, -reach, 0), VWPoint3D(0, reach, 0));
+    if (cut)
+        CUndoSupport().AddAfterSwapObject(cut);
+    return cut;
+}
+
 void VWVoidObj::DrawFromProfileGroup(MCObjectHandle profileGroup, MCObjectHandle selectionGroup,
-                                     bool withHole) {
+                                     bool withHole, MCObjectHandle outlineCut) {
+    if (outlineCut)
+        gSDK->SetCustomObjectWallHoleGeometry(GetThisObject(), outlineCut);
     for (MCObjectHandle member = gSDK->FirstMemberObj(profileGroup); member;
          member = gSDK->NextObject(member)) {
         if (!IsCopied(member))
@@ -110,7 +132,8 @@ void VWVoidObj::DrawFromProfileGroup(MCObjectHandle profileGroup, MCObjectHandle
             AddCopy(copy, selectionGroup);
             continue;
         }
-        gSDK->SetCustomObjectWallHoleGeometry(GetThisObject(), gSDK->DuplicateObject(copy));
+        if (!outlineCut)
+            gSDK->SetCustomObjectWallHoleGeometry(GetThisObject(), gSDK->DuplicateObject(copy));
         MoveIntoSelection(copy, selectionGroup);
     }
 }

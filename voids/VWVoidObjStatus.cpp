@@ -118,6 +118,7 @@ MCObjectHandle VWVoidObj::Create(MCObjectHandle path, MCObjectHandle profileGrou
     VWVoidObj created(object);
     created.SetParamReal("NetWidth", description.netWidth);
     created.SetParamReal("NetHeight", description.netHeight);
+    created.SetParamReal("Length", description.length);
     created.SetParamLong("__Host", description.host);
     created.SetParamLong("__Source", description.collider);
     created.SetParamLong("__Clipper", description.clipper);

@@ -13,6 +13,7 @@
 #include "voids/VWVoidObj.h"
 #include "voids/VoidColliderGrid.h"
 #include "voids/VoidCubes.h"
+#include "voids/VoidHostFrame.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -69,18 +70,14 @@ MCObjectHandle GroupOf(MCObjectHandle solid) {
     return group;
 }
 
-VWPoint3D Half(const VWPoint3D& extents) {
-    return extents * 0.5;
-}
-
 } // namespace
 
-// The generic solid of one intersection, its low corner at the origin, the box the intersection had, and
-// the description of the void it makes.
+// The generic solid of one intersection in its host's frame, centred on the origin; where the void stands
+// (the host's turn, at the centre of the intersection's box in that frame), and the description of the void
+// it makes.
 struct CMenu_ProvisionForVoids_EventSink::sVoidCrossing {
     MCObjectHandle solid = nullptr;
-    VWPoint3D low;
-    VWPoint3D extents;
+    VWFC::Math::VWTransformMatrix placement;
     sVoid description;
 };
 
@@ -191,12 +188,10 @@ bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, cons
     // Recorded as made in this event, so that undoing the event does not bring it back once the
     // conversion below has deleted it.
     CUndoSupport().AddAfterSwapObject(intersection);
-    const WorldCube cube = gSDK->GetObjectCube(intersection);
-    crossing.extents = VoidCubeExtents(cube);
-    crossing.low = VoidCubeLow(cube);
     // The host lies within the collider in plan: it gets no void.
+    const VWPoint3D extents = VoidCubeExtents(gSDK->GetObjectCube(intersection));
     const VWPoint3D hostExtents = VoidCubeExtents(host.cube);
-    if (crossing.extents.x == hostExtents.x && crossing.extents.y == hostExtents.y) {
+    if (extents.x == hostExtents.x && extents.y == hostExtents.y) {
         gSDK->DeleteObjectNoUndo(intersection);
         return false;
     }
@@ -205,11 +200,19 @@ bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, cons
         gSDK->DeleteObjectNoUndo(intersection);
         return false;
     }
-    gSDK->MoveObject(crossing.solid, (-crossing.low).AsWorldPt3());
-    const VWPoint3D size = VoidCubeExtents(gSDK->GetObjectCube(crossing.solid));
-    crossing.description.netWidth = size.x;
-    crossing.description.netHeight = size.z;
-    crossing.description.length = size.y;
+    const VWFC::VWObjects::VoidHostFrame frame = VWFC::VWObjects::VoidHostFrameOf(host.object);
+    if (!frame.turn.IsIdentity())
+        gSDK->TransformObject(crossing.solid, frame.turn.GetInverse());
+    const WorldCube inFrame = gSDK->GetObjectCube(crossing.solid);
+    const VWPoint3D size = VoidCubeExtents(inFrame);
+    const VWPoint3D centre = VoidCubeLow(inFrame) + size * 0.5;
+    gSDK->MoveObject(crossing.solid, (-centre).AsWorldPt3());
+    crossing.placement = frame.turn;
+    crossing.placement.SetOffset(frame.turn.PointTransform(centre));
+    const VWFC::VWObjects::VoidMeasure measure = VWFC::VWObjects::VoidMeasureIn(frame, size);
+    crossing.description.netWidth = measure.width;
+    crossing.description.netHeight = measure.height;
+    crossing.description.length = measure.length;
     return true;
 }
 
@@ -222,15 +225,15 @@ void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const sVoid& existing, const 
         VWVoidObj(existing.object)
             .SetDimensions(MEP::eShape(existing.shape), crossing.description.netWidth,
                            crossing.description.netHeight);
-    gSDK->MoveObject(crossing.solid, (-Half(crossing.extents)).AsWorldPt3());
+    VWVoidObj(existing.object).SetParamReal("Length", crossing.description.length);
     gSDK->SetCustomObjectProfileGroup(existing.object, GroupOf(crossing.solid));
     CVoidSettings::AddComment(existing.object, CVoidSettings::InstallationComment(TXResStr(
                                                    "ProvisionForVoids", "Message_UpdatedDimensions")));
     gSDK->ResetObject(existing.object);
 }
 
-// The new void stands at the centre of the intersection's box with its body centred on it; a wall takes it
-// as a break.
+// The new void stands in its host's frame at the centre of the intersection's box, its body centred on it; a
+// wall takes it as a break.
 void CMenu_ProvisionForVoids_EventSink::CreateVoid(const sVoidOperand& host, const sVoidCrossing& crossing) {
     const MCObjectHandle profileGroup = GroupOf(crossing.solid);
     const MCObjectHandle created =
@@ -239,10 +242,8 @@ void CMenu_ProvisionForVoids_EventSink::CreateVoid(const sVoidOperand& host, con
         gSDK->DeleteObjectNoUndo(profileGroup);
         return;
     }
-    gSDK->MoveObject(created, crossing.low.AsWorldPt3());
-    gSDK->MoveObject(crossing.solid, (-Half(crossing.extents)).AsWorldPt3());
-    gSDK->MoveObject(created, Half(crossing.extents).AsWorldPt3());
-    // Drawn again now that its body is centred on it.
+    gSDK->SetEntityMatrix(created, crossing.placement);
+    // Drawn again in its place.
     gSDK->ResetObject(created);
     if (gSDK->GetObjectType(host.object) != ObjectKinds::Wall) {
         ++createdCount;
@@ -250,9 +251,13 @@ void CMenu_ProvisionForVoids_EventSink::CreateVoid(const sVoidOperand& host, con
     }
     TransformMatrix matrix;
     gSDK->GetEntityMatrix(created, matrix);
+    // The wall measures a break's height from its base, where it stands in its layer.
+    TransformMatrix wallMatrix;
+    gSDK->GetEntityMatrix(host.object, wallMatrix);
     const VWFC::Math::VWLine2D line = VWWallObj(host.object).GetWall();
     const VWPoint2D foot = line.PtPerpLine(VWPoint2D(matrix.offset.x, matrix.offset.y));
-    if (!AddWallBreak(foot.DistanceTo(line.GetStart()), matrix.offset.z, host.object, created, 0)) {
+    if (!AddWallBreak(foot.DistanceTo(line.GetStart()), matrix.offset.z - wallMatrix.offset.z, host.object,
+                      created, 0)) {
         // A wall that takes no break (one without length) gets no void.
         gSDK->DeleteObjectNoUndo(created);
         return;

@@ -1,6 +1,7 @@
 // Crossings at an angle, drawn as a user draws them: a duct crossing a wall at an angle in plan, a round duct
 // through a turned wall and a sloped pipe through a slab each make their void; the run ends without a crash
-// and leaves nothing behind.
+// and leaves nothing behind. A void is measured and turned in its host's frame: in a wall its width runs
+// along the wall, its height up and its length across; in a slab its width and height run in plan.
 
 #include "VoidGenerationFixture.h"
 
@@ -90,8 +91,10 @@ TEST_F(VoidAngledCrossingTest, ACrossingAtAnAngleMakesItsVoidWithoutACrash) {
         const auto [host, collider] = row.draw();
         StoreBuilding();
         const WorldCube colliderCube = sdk.GetObjectCube(collider);
-        // Level through a wall 3,000 high, the collider's height is whole in it; a slab holds its 300.
-        const double netHeight = row.level ? colliderCube.upper.z - colliderCube.lower.z : 300;
+        // Level through a wall 3,000 high, the collider's height is whole in it; in a slab the void is as
+        // high as the pipe's span along y in plan.
+        const double netHeight = row.level ? colliderCube.upper.z - colliderCube.lower.z
+                                           : colliderCube.upper.y - colliderCube.lower.y;
         Generate();
         EXPECT_EQ(Counts(), "1/0");
         ASSERT_THAT(AllVoids(), SizeIs(1));
@@ -100,6 +103,105 @@ TEST_F(VoidAngledCrossingTest, ACrossingAtAnAngleMakesItsVoidWithoutACrash) {
         EXPECT_THAT(Reports(), ElementsAre("1 created, 0 updated"));
         EXPECT_THAT(LooseSolids(), IsEmpty());
         EXPECT_FALSE(app.Doc().Journal().IsOpen());
+    }
+}
+
+struct HostFrameCase {
+    const char* what;
+    std::function<std::pair<MCObjectHandle, MCObjectHandle>()> draw;
+    double netWidth, netHeight, length;
+    WorldPt3 centre;    // the centre of the intersection's box
+    double turnDegrees; // the host's turn about z
+};
+
+// With the mechanical and plumbing clearances of 50 around and above, a generated (rectangular) void is
+// 100 wider and 100 higher than its net size.
+TEST_F(VoidAngledCrossingTest, AVoidIsMeasuredAndTurnedInItsHostsFrame) {
+    const double degree = std::numbers::pi / 180;
+    const double c30 = std::cos(30 * degree), s30 = std::sin(30 * degree);
+    Overrides rectangularDuct = kRectangularDuct400x200;
+    rectangularDuct.emplace_back("Display", "1");
+    // DN50 steel tube: 60.3 outside.
+    const double dn50 = 60.3;
+    const HostFrameCase cases[] = {
+        {"a 400 × 200 duct along y through a wall along x",
+         [&] {
+             return std::pair(Wall({0, 0, 0}, {4000, 0, 0}),
+                              Run(MEP::kDucting, {1000, -1000, 1500}, {1000, 1000, 1500}, rectangularDuct));
+         },
+         400,
+         200,
+         200,
+         {1000, 0, 1500},
+         0},
+        {"a 400 × 200 duct along x through a wall along y",
+         [&] {
+             return std::pair(Wall({0, 0, 0}, {0, 4000, 0}),
+                              Run(MEP::kDucting, {-1000, 1000, 1500}, {1000, 1000, 1500}, rectangularDuct));
+         },
+         400,
+         200,
+         200,
+         {0, 1000, 1500},
+         90},
+        {"a 400 × 200 duct square to a wall at 30 degrees",
+         [&] {
+             // The duct runs along the wall's normal (-sin 30, cos 30) through the point 2,000 along it.
+             const WorldPt3 through{2000 * c30, 2000 * s30, 1500};
+             return std::pair(Wall({0, 0, 0}, {4000 * c30, 4000 * s30, 0}),
+                              Run(MEP::kDucting, {through.x + 1000 * s30, through.y - 1000 * c30, 1500},
+                                  {through.x - 1000 * s30, through.y + 1000 * c30, 1500}, rectangularDuct));
+         },
+         400,
+         200,
+         200,
+         {2000 * c30, 2000 * s30, 1500},
+         30},
+        {"a DN50 pipe along y through a wall along x",
+         [&] {
+             return std::pair(Wall({0, 0, 0}, {4000, 0, 0}),
+                              Run(MEP::kPiping, {1000, -1000, 1500}, {1000, 1000, 1500}, kSteelPipeDN50));
+         },
+         dn50,
+         dn50,
+         200,
+         {1000, 0, 1500},
+         0},
+        {"a DN50 riser through a slab",
+         [&] {
+             return std::pair(PlaceSlab(),
+                              Run(MEP::kPiping, {2000, 1500, 2000}, {2000, 1500, 4500}, kSteelPipeDN50));
+         },
+         dn50,
+         dn50,
+         300,
+         {2000, 1500, 3150},
+         0},
+    };
+    for (const HostFrameCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        ClearDrawing();
+        const auto [host, collider] = row.draw();
+        StoreBuilding();
+        Generate();
+        ASSERT_THAT(AllVoids(), SizeIs(1));
+        const MCObjectHandle made = AllVoids().front();
+        EXPECT_EQ(Param(made, "__Host"), Reference(host));
+        EXPECT_EQ(Param(made, "__Source"), Reference(collider));
+        EXPECT_NEAR(Real(made, "NetWidth"), row.netWidth, 1e-6);
+        EXPECT_NEAR(Real(made, "NetHeight"), row.netHeight, 1e-6);
+        EXPECT_NEAR(Real(made, "Length"), row.length, 1e-6);
+        EXPECT_NEAR(Real(made, "GrossWidth"), row.netWidth + 100, 1e-6);
+        EXPECT_NEAR(Real(made, "GrossHeight"), row.netHeight + 100, 1e-6);
+        TransformMatrix placed;
+        ASSERT_TRUE(sdk.GetObjectModelMatrix(made, placed));
+        EXPECT_NEAR(placed.offset.x, row.centre.x, 1e-6);
+        EXPECT_NEAR(placed.offset.y, row.centre.y, 1e-6);
+        EXPECT_NEAR(placed.offset.z, row.centre.z, 1e-6);
+        EXPECT_NEAR(placed.v[0][0], std::cos(row.turnDegrees * degree), 1e-9);
+        EXPECT_NEAR(placed.v[0][1], std::sin(row.turnDegrees * degree), 1e-9);
+        EXPECT_NEAR(placed.v[2][2], 1, 1e-9);
+        EXPECT_THAT(LooseSolids(), IsEmpty());
     }
 }
 

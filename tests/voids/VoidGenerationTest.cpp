@@ -213,6 +213,35 @@ TEST_F(VoidGenerationTest, AVoidStandsAtTheIntersectionsCentreAsABreakOfItsWall)
     EXPECT_THAT(Reports(), ElementsAre("1 created, 0 updated"));
 }
 
+// The duct 2.5 m up in its layer crosses a wall standing 1,000 up (its break 1,500 above the wall's base) and
+// a wall at 0 on a layer at elevation 3,000 (its break 2,500 above the base, the void 5,500 up in the model).
+TEST_F(VoidGenerationTest, ABreakIsMeasuredFromItsWallsBase) {
+    const struct {
+        const char* what;
+        double wallBase;
+        double layerElevation;
+    } cases[] = {{"a wall standing at 1,000", 1000, 0}, {"a wall on a layer at elevation 3,000", 0, 3000}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        ClearDrawing();
+        Doc().ActiveLayer()->layer.elevation = row.layerElevation;
+        const MCObjectHandle wall = Wall();
+        wall->matrix.offset.z = row.wallBase;
+        Duct();
+        StoreWallsAndDucts();
+        Generate();
+        double offset = 0;
+        int16_t kind = 0;
+        WallBreakRecord record;
+        ASSERT_TRUE(sdk.GetBreak(wall, 0, offset, kind, record));
+        EXPECT_NEAR(record.height, 2500 - row.wallBase, 1e-6);
+        TransformMatrix placed;
+        ASSERT_TRUE(sdk.GetObjectModelMatrix(HeldVoid(wall), placed));
+        EXPECT_NEAR(placed.offset.z, row.layerElevation + 2500, 1e-6);
+        Doc().ActiveLayer()->layer.elevation = 0;
+    }
+}
+
 TEST_F(VoidGenerationTest, ASecondRunUpdatesTheVoidWithoutASecondBreak) {
     const MCObjectHandle wall = Wall();
     Duct();
@@ -231,6 +260,33 @@ TEST_F(VoidGenerationTest, ASecondRunUpdatesTheVoidWithoutASecondBreak) {
 }
 
 // A wider duct gives the void its new net width, unless the user keeps the void's sizes.
+// W1 duplicated with its void and the copy moved 500 along y, still across the duct: the copy's void names
+// the copy, so each run updates each wall's own void and neither wall gets a second break.
+TEST_F(VoidGenerationTest, AVoidOfADuplicatedWallNamesTheCopy) {
+    const MCObjectHandle wall = Wall();
+    const MCObjectHandle duct = Duct();
+    StoreWallsAndDucts();
+    Generate();
+    MCObjectHandle copy = nullptr;
+    InEvent([&] {
+        copy = sdk.DuplicateObject(wall);
+        sdk.MoveObject(copy, {0, 500, 0});
+    });
+    ASSERT_NE(copy, nullptr);
+    for (const char* run : {"the first run after the copy", "the second"}) {
+        SCOPED_TRACE(run);
+        Generate();
+        EXPECT_EQ(Counts(), "0/2");
+        for (const MCObjectHandle host : {wall, copy}) {
+            EXPECT_EQ(sdk.GetNumBreaks(host), 1);
+            ASSERT_NE(HeldVoid(host), nullptr);
+            EXPECT_EQ(Param(HeldVoid(host), "__Host"), Reference(host));
+            EXPECT_EQ(Param(HeldVoid(host), "__Source"), Reference(duct));
+        }
+        EXPECT_THAT(AllVoids(), SizeIs(2));
+    }
+}
+
 TEST_F(VoidGenerationTest, AnUpdateWritesTheNewNetSizesUnlessTheyAreCustom) {
     const struct {
         const char* customDimensions;

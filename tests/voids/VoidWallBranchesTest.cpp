@@ -1,6 +1,6 @@
 // A void held by its host wall as a break: accepted, a void on a path shows its body only through its
 // selection group and gives the wall a cutting body three path lengths long; an accepted generated void
-// hands its body to the wall, which opens where the void stands.
+// opens its wall by its gross outline where it stands.
 
 #include "VoidGenerationFixture.h"
 
@@ -76,6 +76,34 @@ TEST_F(VoidWallBranchesTest, AnAcceptedGeneratedVoidOpensItsWall) {
     sdk.ResetObject(wall);
     EXPECT_FALSE(WallFills(wall, {1000, 0, 2500})) << "the wall opens where the void stands";
     EXPECT_TRUE(WallFills(wall, {2000, 0, 2500})) << "and nowhere else";
+}
+
+// The 400 × 200 duct's void, accepted, with the clearances of 50 around and above: the wall opens by the
+// gross outline, 500 wide from x 750 to 1,250 and 300 high from z 2,350 to 2,650, not by the bare 400 × 200.
+TEST_F(VoidWallBranchesTest, AnAcceptedGeneratedVoidOpensItsWallByItsGrossOutline) {
+    const MCObjectHandle wall = Wall();
+    Duct();
+    StoreWallsAndDucts();
+    Generate();
+    const MCObjectHandle held = HeldVoid(wall);
+    ASSERT_NE(held, nullptr);
+    InEvent([&] { Set(held, {{"Status", "1"}}); });
+    sdk.ResetObject(wall);
+    const struct {
+        const char* what;
+        WorldPt3 point;
+        bool filled;
+    } cases[] = {
+        {"the clearance beside the duct", {1225, 0, 2500}, false},
+        {"the clearance on the other side", {775, 0, 2500}, false},
+        {"the clearance above", {1000, 0, 2625}, false},
+        {"the clearance below", {1000, 0, 2375}, false},
+        {"beyond the gross width", {1275, 0, 2500}, true},
+        {"above the gross height", {1000, 0, 2675}, true},
+        {"below the gross height", {1000, 0, 2325}, true},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(WallFills(wall, row.point), row.filled) << row.what;
 }
 
 } // namespace

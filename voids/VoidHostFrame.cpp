@@ -1,0 +1,52 @@
+#include "voids/VoidHostFrame.h"
+
+#include "host/ISDK.h"
+#include "host/VWLine2D.h"
+#include "host/VWParametricObj.h"
+#include "host/VWWallObj.h"
+
+namespace VWFC::VWObjects {
+
+using VWFC::Math::VWPoint3D;
+using VWFC::Math::VWTransformMatrix;
+
+namespace {
+
+constexpr const char* kSlab = "Slab";
+
+// Along the wall's line, across it to its left and up; the drawing's axes for a wall without length.
+VWTransformMatrix WallTurn(MCObjectHandle wall) {
+    const VWFC::Math::VWLine2D line = VWWallObj(wall).GetWall();
+    const VWPoint3D along(line.GetEnd().x - line.GetStart().x, line.GetEnd().y - line.GetStart().y, 0);
+    if (along.Magnitude() == 0)
+        return {};
+    const VWPoint3D up(0, 0, 1);
+    return VWTransformMatrix(along, up.CrossProduct(along), up, true);
+}
+
+// The slab's own axes, without its place.
+VWTransformMatrix SlabTurn(MCObjectHandle slab) {
+    TransformMatrix matrix;
+    if (!gSDK->GetEntityMatrix(slab, matrix))
+        return {};
+    matrix.offset = {};
+    return matrix;
+}
+
+} // namespace
+
+VoidHostFrame VoidHostFrameOf(MCObjectHandle host) {
+    if (VWWallObj::IsWallObject(host))
+        return {WallTurn(host), false};
+    if (VWParametricObj::IsParametricObject(host, kSlab))
+        return {SlabTurn(host), true};
+    return {};
+}
+
+VoidMeasure VoidMeasureIn(const VoidHostFrame& frame, const VWPoint3D& extents) {
+    if (frame.inPlan)
+        return {extents.x, extents.y, extents.z};
+    return {extents.x, extents.z, extents.y};
+}
+
+} // namespace VWFC::VWObjects
