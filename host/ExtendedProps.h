@@ -5,6 +5,7 @@
 
 #include "host/HostTypes.h"
 #include "host/VCOM.h"
+#include "host/WidgetsProvider.h"
 
 namespace VazavaZerev::Extension {
 
@@ -21,6 +22,11 @@ public:
     // refuses it.
     virtual bool SetObjectProperty(int32_t objectID, int16_t propertyID, bool value) = 0;
     virtual bool SetObjectPropertyChar(int32_t objectID, int16_t propertyID, uint8_t value) = 0;
+    // Makes the Object-Info rows of the object's type anew while the program runs: the type's rows are
+    // dropped, and the rows added through the editor returned replace them, as the pane provider's Init
+    // made them. The object is a plug-in object or the default record (a record format) of a plug-in type;
+    // null for any other object and for a type whose pane was never built.
+    virtual IWidgetsEditor* RecreateWidgets(MCObjectHandle object) = 0;
 };
 
 } // namespace VazavaZerev::Extension

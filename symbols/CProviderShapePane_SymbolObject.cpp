@@ -93,6 +93,11 @@ bool CProviderShapePane_SymbolObject::IsShownKind(MCObjectHandle object) {
 CProviderShapePane_SymbolObject::CProviderShapePane_SymbolObject() : fSymbols(IID_ResourceManagerContent) {}
 
 void CProviderShapePane_SymbolObject::Init(CWidgetsEditProvider& rows) {
+    CreateWidgets(rows);
+    fChooseReference = fChooseLabel = fRefresh = fChooseLayers = fEditLabel = fEditReference = false;
+}
+
+void CProviderShapePane_SymbolObject::CreateWidgets(CWidgetsEditProvider& rows) {
     for (const FixedPaneRow& row : kRowsBeforeFields)
         AddFixedPaneRow(rows, row).SetEnabled(row.id != kID && row.id != kReferencedObjects);
     ReadFieldRows();
@@ -100,7 +105,6 @@ void CProviderShapePane_SymbolObject::Init(CWidgetsEditProvider& rows) {
         rows.AddWidget(field.widgetID, EWidgetType(field.widgetType), field.fieldName).SetIndent(1);
     for (const FixedPaneRow& row : kRowsAfterFields)
         AddFixedPaneRow(rows, row);
-    fChooseReference = fChooseLabel = fRefresh = fChooseLayers = fEditLabel = fEditReference = false;
 }
 
 void CProviderShapePane_SymbolObject::Activate(MCObjectHandle object, const SShapePaneSelectionContext&) {

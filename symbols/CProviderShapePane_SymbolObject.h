@@ -94,6 +94,8 @@ private:
     // The record (or format) whose fields the field rows show; null when there is none.
     MCObjectHandle FieldsRecord() const;
     void ReadFieldRows();
+    // The pane's rows: the fixed ones and one per field of "SymbolObject_Fields" as it is now.
+    void CreateWidgets(VWFC::PluginSupport::CWidgetsEditProvider& rows);
     void UpdateScaleWidgets(IWidgetsProvider* widgets, const char* modeParameter, int32_t firstFactor) const;
     void UpdateStyleWidgets(IWidgetsProvider* widgets, bool showLabel) const;
     // Chooses the symbol of the parameter in an undo event of the name.

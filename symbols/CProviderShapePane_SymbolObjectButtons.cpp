@@ -6,6 +6,7 @@
 #include "frame/CSelectLayersDialog.h"
 #include "frame/UndoSupport.h"
 #include "host/CGenericParamProvider.h"
+#include "host/ExtendedProps.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "services/UtilityContents.h"
@@ -59,8 +60,14 @@ void CProviderShapePane_SymbolObject::ServeSymbolEdit(const char* parameter) con
 
 // The rows stay as the host made them; the field list follows the format as it is now, and the user is told
 // to show the pane again.
+// The rows are made anew over the object (or default record) shown, so that a field added to
+// "SymbolObject_Fields" since the pane was built gets its row.
 void CProviderShapePane_SymbolObject::ServeRefresh() {
-    ReadFieldRows();
+    VCOMPtr<VazavaZerev::Extension::IExtendedProps> host(VazavaZerev::Extension::IID_ExtendedProps);
+    if (IWidgetsEditor* editor = host ? host->RecreateWidgets(fObject) : nullptr) {
+        VWFC::PluginSupport::CWidgetsEditProvider rows(*editor);
+        CreateWidgets(rows);
+    }
     gSDK->AlertInform(TXResStr("Global", "Alert_RefreshOIP_Title"),
                       TXResStr("Global", "Alert_RefreshOOIP_Advice"), false);
 }

@@ -162,6 +162,10 @@ std::optional<std::string> PathProblem(const Options& options) {
         return "the scenario " + Shown(options.scenario) + " is a folder, not a file";
     if (!options.drawing.empty() && fs::is_directory(options.drawing, error))
         return "--open " + Shown(options.drawing) + " is a folder, not a drawing file";
+    if (fs::is_directory(options.modulePath, error))
+        return "--module " + Shown(options.modulePath) + " is a folder, not a library file";
+    if (!fs::exists(options.modulePath, error))
+        return "--module " + Shown(options.modulePath) + " names nothing";
     if (!options.root.empty())
         if (auto problem = FolderProblem("--root", options.root))
             return problem;
@@ -175,6 +179,13 @@ std::optional<std::string> PathProblem(const Options& options) {
             return "--out " + Shown(options.outDir) + ": " + Shown(file) + " is a folder, not a file";
     }
     return std::nullopt;
+}
+
+Options WithAbsolutePaths(Options options, const fs::path& startFolder) {
+    for (fs::path* path : {&options.outDir, &options.drawing, &options.root, &options.modulePath})
+        if (!path->empty())
+            *path = (startFolder / *path).lexically_normal();
+    return options;
 }
 
 } // namespace VzHost

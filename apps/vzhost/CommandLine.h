@@ -48,9 +48,15 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(int argc, char** argv, const std::filesystem::path& defaultModule);
 
 // Why the paths cannot serve the run, or nothing: a scenario or root path that is not valid UTF-8, a scenario
-// path or drawing to open that is a folder, an output or root folder that is a file or lies below one, an
-// output file of the run (drawing.json, report.json, plan.svg, model.svg) that exists as a folder.
+// path or drawing to open that is a folder, a module that names nothing or a folder, an output or root folder
+// that is a file or lies below one, an output file of the run (drawing.json, report.json, plan.svg,
+// model.svg) that exists as a folder. The message names the option and the path as the user gave it.
 std::optional<std::string> PathProblem(const Options& options);
+
+// The options with --out, --open, --root and --module made absolute against the folder vzhost was started
+// in, so that every path the run takes inside them (a file chooser's relative path inside --out) is a full
+// one. The scenario keeps its path: the drawing its document names is read from the scenario's folder.
+Options WithAbsolutePaths(Options options, const std::filesystem::path& startFolder);
 
 // The files a run writes into its --out folder.
 constexpr const char* kOutputFiles[] = {"drawing.json", "report.json", "plan.svg", "model.svg"};

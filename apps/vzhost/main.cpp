@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return Run(parsed.options);
+        return Run(VzHost::WithAbsolutePaths(parsed.options, fs::current_path()));
     } catch (const std::exception& error) { // a fault of the host itself, such as a report it cannot build
         std::cerr << "vzhost: " << error.what() << "\n";
         return 1;

@@ -18,6 +18,10 @@ bool ExtendedPropsService::SetObjectPropertyChar(int32_t objectID, int16_t prope
     return true;
 }
 
+IWidgetsEditor* ExtendedPropsService::RecreateWidgets(MCObjectHandle object) {
+    return fApp.Doc().Contains(object) ? fApp.ObjectInfo().RecreateRows(object) : nullptr;
+}
+
 std::optional<int32_t> ExtendedPropsService::Value(int32_t objectID, int16_t propertyID) const {
     for (auto record = fRecords.rbegin(); record != fRecords.rend(); ++record)
         if (record->objectID == objectID && record->propertyID == propertyID)

@@ -28,6 +28,8 @@ public:
     int32_t GetObjectReferenceNumber(MCObjectHandle object) override;
     bool SetObjectProperty(int32_t objectID, int16_t propertyID, bool value) override;
     bool SetObjectPropertyChar(int32_t objectID, int16_t propertyID, uint8_t value) override;
+    // The rows of the Object-Info pane (standin/object_info/ObjectInfoPane.h).
+    IWidgetsEditor* RecreateWidgets(MCObjectHandle object) override;
 
     const std::vector<ExtendedPropertyRecord>& Records() const { return fRecords; }
     // The properties set for one object (a type's identifier), in the order they were set.

@@ -3,6 +3,8 @@
 #include "host/FieldStyles.h"
 #include "standin/application/Application.h"
 
+#include <utility>
+
 namespace Standin {
 
 using VazavaZerev::Extension::IID_ProviderShapePane;
@@ -140,9 +142,25 @@ HostObject* ObjectInfoPane::ParamRecord() const {
     return fSettingsMode ? fShown : Document::ParametricRecord(fShown);
 }
 
+ObjectInfoRows* ObjectInfoPane::RecreateRows(const HostObject* object) {
+    const bool format = object->kind == ObjectKinds::RecordFormat && object->format.parametric;
+    if (object->kind != ObjectKinds::Parametric && !format)
+        return nullptr;
+    const auto pane = fPanes.find(format ? object->name : object->universalName);
+    if (pane == fPanes.end())
+        return nullptr;
+    pane->second.rows->Clear();
+    fRowsRemade = true;
+    return pane->second.rows.get();
+}
+
 void ObjectInfoPane::Refresh() {
-    if (fPane->provider)
+    if (fPane->provider) {
+        fRowsRemade = false;
         fPane->provider->Update(fPane->rows.get());
+        if (std::exchange(fRowsRemade, false))
+            fPane->provider->Update(fPane->rows.get());
+    }
     for (const auto& row : fPane->rows->All())
         if (row->ForMissingParameter())
             row->Record().fVisible = false;

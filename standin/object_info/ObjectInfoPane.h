@@ -5,7 +5,9 @@
 // Each object type gets its pane once, the first time one of its objects (or its default record) is shown:
 // the host asks the type's extension for its pane provider (IID_ProviderShapePane), keeps it until shutdown
 // and has it Init the rows. A type without a provider gets the host's own pane: one row per parameter whose
-// name does not begin with "__", in parameter order, with ids from 1. The rows stay with the type.
+// name does not begin with "__", in parameter order, with ids from 1. The rows stay with the type until the
+// provider makes them anew (RecreateRows, through the host's extended properties); a provider that does so
+// in its Update gets Update again on the new rows before they are filled.
 //
 // The events, in the order the host sends them:
 // - showing: Deactivate to the provider of the pane shown before (when one is shown), then Activate with
@@ -65,6 +67,10 @@ public:
     // Hides the pane and releases every provider; nothing is shown afterwards.
     void Stop();
 
+    // The rows of the pane of the object's type (a plug-in object, or a type's default record), dropped for
+    // the caller to add anew; null for an object of a type whose pane was never built.
+    ObjectInfoRows* RecreateRows(const HostObject* object);
+
     bool IsShown() const { return fShown != nullptr; }
     bool SettingsMode() const { return fSettingsMode; }
     // The object shown, or the default record in settings mode; null while hidden.
@@ -117,6 +123,7 @@ private:
     TypePane* fPane = nullptr;
     bool fSettingsMode = false;
     bool fStopped = false;
+    bool fRowsRemade = false; // rows made anew since the last Update began
     int32_t fLastAnswer = 0;
     TXString fRefusal;
     std::vector<WorldPt3> fMarkedPoints;

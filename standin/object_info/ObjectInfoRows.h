@@ -28,6 +28,8 @@ public:
     ~ObjectInfoRows() = default;
 
     const std::vector<std::unique_ptr<ObjectInfoRow>>& All() const { return fRows; }
+    // Drops every row, for the type's rows to be made anew.
+    void Clear() { fRows.clear(); }
     ObjectInfoRow* Find(int32_t widgetID) const;
 
     // --- IWidgetsEditor

@@ -33,11 +33,13 @@ protected:
                       outDir.string() + " " + extra);
     }
 
-    // Runs vzhost with the arguments as a shell reads them; returns its exit status, its output in 'console'.
-    int Vzhost(const std::string& arguments) {
+    // Runs vzhost with the arguments as a shell reads them, started in the folder (the test's own by
+    // default); returns its exit status, its output in 'console'.
+    int Vzhost(const std::string& arguments, const std::filesystem::path& startFolder = {}) {
         const std::filesystem::path log = out / "console.txt";
-        const std::string command =
-            std::string(ZERUZID_VZHOST_PATH) + " " + arguments + " > " + log.string() + " 2>&1";
+        const std::string command = (startFolder.empty() ? "" : "cd '" + startFolder.string() + "' && ") +
+                                    std::string(ZERUZID_VZHOST_PATH) + " " + arguments + " > " +
+                                    log.string() + " 2>&1";
         const int status = std::system(command.c_str());
         console = ReadText(log);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -11,6 +11,8 @@
 #include "support/PaneRowExpectations.h"
 #include "symbols/CProviderShapePane_SymbolObject.h"
 
+#include <tuple>
+
 namespace {
 
 using Pane = Zeruzid::CProviderShapePane_SymbolObject;
@@ -255,6 +257,41 @@ TEST_F(SymbolObjectPaneTest, RefreshTellsTheUserToShowThePaneAgain) {
     ASSERT_FALSE(app.Alerts().empty());
     EXPECT_EQ(app.Alerts().back().text, "The custom fields of the Object Info palette were read again.");
     EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
+}
+
+// Refresh makes the rows anew while the pane is shown: a text field added to the record since gets its row
+// after the record's other fields, which shows and edits the object's value, and the rows the pane had keep
+// what the provider set on them (shown, hidden, enabled).
+TEST_F(SymbolObjectPaneTest, RefreshGivesARowToAFieldAddedSinceThePaneWasShown) {
+    const MCObjectHandle object = PlaceSymbolObject();
+    ASSERT_TRUE(app.ObjectInfo().Show(object));
+    const auto states = [this] {
+        std::vector<std::tuple<int32_t, bool, bool>> rows;
+        for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows())
+            rows.emplace_back(row->Record().fWidgetID, row->Record().fVisible, row->Record().fEnabled);
+        return rows;
+    };
+    auto expected = states();
+    const int32_t added = Pane::kFirstField + 4; // after "Angle", "Area", "Long" and "Volume"
+    ASSERT_EQ(app.ObjectInfo().Row(added), nullptr);
+    const MCObjectHandle format = VWFC::Definitions::RecordFormats::GetCreateRF_SymbolObjectFields();
+    ASSERT_EQ(sdk.AddField(format, "Circuit", 4, "", false), 4);
+    ASSERT_TRUE(sdk.SetFieldValue(sdk.GetRecordByName(object, "SymbolObject_Fields"), 4, "C-1"));
+
+    ASSERT_TRUE(app.ObjectInfo().Press(Pane::kRefresh));
+    ASSERT_NE(app.ObjectInfo().Row(added), nullptr);
+    EXPECT_EQ(Row(added).fType, kWidgetEditText);
+    EXPECT_EQ(Row(added).fLabel, "Circuit");
+    EXPECT_EQ(Row(added).fIndent, 1);
+    EXPECT_EQ(app.ObjectInfo().Row(added)->Shown().GetStdString(), "C-1");
+    const auto before =
+        std::ranges::find(expected, added - 1, [](const auto& row) { return std::get<0>(row); });
+    expected.emplace(before + 1, added, true, true);
+    EXPECT_EQ(states(), expected);
+
+    ASSERT_TRUE(app.ObjectInfo().TypeText(added, "C-2"));
+    EXPECT_EQ(FieldValue(object, "SymbolObject_Fields", "Circuit"), "C-2");
+    EXPECT_EQ(app.ObjectInfo().Row(added)->Shown().GetStdString(), "C-2");
 }
 
 // The rows show the record's values and write what the user types back into the record.

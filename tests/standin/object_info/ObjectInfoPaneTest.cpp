@@ -548,6 +548,37 @@ TEST_F(ObjectInfoPaneTest, ATypeWithoutProviderShowsItsParametersInTheHostsOwnPa
     EXPECT_EQ(pane.Row(3)->Shown(), "TRUE");
 }
 
+// A type's rows are made anew through the host's extended properties, over one of its objects or its
+// default record; the rows added replace the type's rows for every object shown after.
+TEST_F(ObjectInfoPaneTest, ATypesRowsMadeAnewReplaceItsRowsForItsPlugInObjectsAndDefaultRecord) {
+    IVWUnknown* found = nullptr;
+    ASSERT_EQ(app.QueryInterface(IID_ExtendedProps, &found), kVCOMError_NoError);
+    auto* properties = dynamic_cast<IExtendedProps*>(found);
+    ASSERT_NE(properties, nullptr);
+    const MCObjectHandle a = Create("A");
+    const MCObjectHandle b = Create("B");
+    EXPECT_EQ(properties->RecreateWidgets(a), nullptr) << "no pane built yet";
+    EXPECT_EQ(properties->RecreateWidgets(app.Doc().CreateObject(ObjectKinds::Line)), nullptr);
+    EXPECT_EQ(properties->RecreateWidgets(nullptr), nullptr);
+
+    ASSERT_TRUE(pane.Show(a));
+    for (const MCObjectHandle shown : {a, sdk.GetParametricFormat("QV_TestPane")}) {
+        IWidgetsEditor* editor = properties->RecreateWidgets(shown);
+        ASSERT_NE(editor, nullptr);
+        CWidgetsEditProvider rows(*editor);
+        rows.AddParamWidget(kRound, "RoundElbow");
+        rows.AddParamWidget(kRemark, "Note", "Remark"); // which the provider's Update shows or hides
+        rows.AddWidget(kCode, kWidgetEditText, "Code");
+    }
+    ASSERT_TRUE(pane.Show(b));
+    std::vector<int32_t> ids;
+    for (const Standin::ObjectInfoRow* row : pane.Rows())
+        ids.push_back(row->Record().fWidgetID);
+    EXPECT_THAT(ids, ElementsAre(kRound, kRemark, kCode));
+    EXPECT_EQ(Shown(kRound), "FALSE");
+    found->Release();
+}
+
 TEST_F(ObjectInfoPaneTest, OnlyPlugInObjectsHaveAPaneAndADeletedObjectTakesNoEdits) {
     MCObjectHandle line = app.Doc().CreateObject(ObjectKinds::Line);
     EXPECT_FALSE(pane.Show(line));
