@@ -43,7 +43,9 @@ template <class Settings, class Visit> void ForEachValue(Settings& settings, Vis
 // after it are still read, so that a rewrite keeps them.
 struct ValueReader {
     const VWDataSerializerSimple& store;
-    void operator()(GroupID id, uint32_t row, double& value) const { store.GetValueOutDouble(id, row, value); }
+    void operator()(GroupID id, uint32_t row, double& value) const {
+        store.GetValueOutDouble(id, row, value);
+    }
     void operator()(GroupID id, uint32_t row, bool& value) const { store.GetValueOutBool(id, row, value); }
 };
 

@@ -241,11 +241,11 @@ TEST_F(DeviceUpdateSupport, AfterAFullCircuitEveryConnectorAndItsCircuitAgree) {
             DeviceOn(full);
         const MCObjectHandle device = Device(kLightingFixture);
         std::vector<MCObjectHandle> connectors;
-        for (const Connector& spec : c.connectors) {
-            const sSystem& circuit = spec.circuit == On::Open ? open : full;
+        for (const Connector& wanted : c.connectors) {
+            const sSystem& circuit = wanted.circuit == On::Open ? open : full;
             const WorldPt3 at{100.0 * double(connectors.size()), 0, 0};
-            connectors.push_back(spec.member ? ElectricalConnector(device, circuit, at)
-                                             : CopiedConnector(device, circuit));
+            connectors.push_back(wanted.member ? ElectricalConnector(device, circuit, at)
+                                               : CopiedConnector(device, circuit));
         }
         EXPECT_EQ(ChangesLeftAfterUndo(Doc(), [&] { Send(device, kObjectState_AddedToDrawing); }), "")
             << "every object the state changes is recorded before it changes";
@@ -254,9 +254,9 @@ TEST_F(DeviceUpdateSupport, AfterAFullCircuitEveryConnectorAndItsCircuitAgree) {
         Send(device, kObjectState_AddedToDrawing);
         for (size_t i = 0; i < connectors.size(); ++i) {
             SCOPED_TRACE(i);
-            const Connector& spec = c.connectors[i];
-            const sSystem& circuit = spec.circuit == On::Open ? open : full;
-            EXPECT_EQ(SystemIndex(connectors[i]), spec.staysOn ? circuit.id : -1);
+            const Connector& wanted = c.connectors[i];
+            const sSystem& circuit = wanted.circuit == On::Open ? open : full;
+            EXPECT_EQ(SystemIndex(connectors[i]), wanted.staysOn ? circuit.id : -1);
             EXPECT_TRUE(Agree(connectors[i], open));
             EXPECT_TRUE(Agree(connectors[i], full));
         }
