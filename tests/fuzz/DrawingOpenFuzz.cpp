@@ -19,20 +19,11 @@ namespace {
 // count of identifiers drawn; none when the host refuses the drawing.
 std::optional<nlohmann::json> OpenRegenerateSave(const nlohmann::json& drawing) {
     Fuzz::Host host;
-    Standin::Application& app = host.App();
-    Standin::Document& document = app.Doc();
-    try {
-        document.Load(drawing);
-    } catch (const Standin::DocumentFormatError&) {
+    if (!host.Open(drawing))
         return std::nullopt;
-    }
-    app.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 0);
-    constexpr int16_t kEveryLayerAndDefinition = 6;
-    for (HostObject* object : document.Traverse(kEveryLayerAndDefinition))
-        // An earlier object's regeneration may have deleted this one.
-        if (document.Contains(object) && object->kind == ObjectKinds::Parametric)
-            app.SDK().ResetObject(object);
-    nlohmann::json saved = document.Save();
+    host.RegenerateOpened([](const HostObject&) { return true; });
+    Standin::Application& app = host.App();
+    nlohmann::json saved = app.Doc().Save();
     saved.erase("identifierDraws");
     Fuzz::Check(app.Shutdown().empty(), "no reference is held after shutdown");
     return saved;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -32,6 +33,32 @@ public:
     }
 
     Standin::Application& App() { return fApp; }
+
+    // Reads the saved drawing into the host's document; false, nothing read, when the host refuses it.
+    bool Open(const nlohmann::json& drawing) {
+        try {
+            fApp.Doc().Load(drawing);
+            return true;
+        } catch (const Standin::DocumentFormatError&) {
+            return false;
+        }
+    }
+
+    // What a host does once it opened a drawing: the document-opened notification, then every plug-in
+    // object of every layer and definition that `chosen` accepts regenerated in the host's order (an
+    // earlier regeneration may have deleted a later object). Answers how many were regenerated.
+    std::size_t RegenerateOpened(const std::function<bool(const HostObject&)>& chosen) {
+        fApp.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 0);
+        constexpr int16_t kEveryLayerAndDefinition = 6;
+        Standin::Document& document = fApp.Doc();
+        std::size_t regenerated = 0;
+        for (HostObject* object : document.Traverse(kEveryLayerAndDefinition))
+            if (document.Contains(object) && object->kind == ObjectKinds::Parametric && chosen(*object)) {
+                fApp.SDK().ResetObject(object);
+                ++regenerated;
+            }
+        return regenerated;
+    }
 
     std::filesystem::path Folder(VazavaZerev::Filing::EFolderSpecifier specifier) {
         return fApp.Filing().FolderPath(specifier, true);

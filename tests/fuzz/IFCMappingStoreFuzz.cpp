@@ -22,13 +22,10 @@ struct Saved {
 // host refuses the drawing.
 std::optional<Saved> OpenSave(const nlohmann::json& drawing, bool installDefault) {
     Fuzz::Host host;
+    if (!host.Open(drawing))
+        return std::nullopt;
     Standin::Application& app = host.App();
     Standin::Document& document = app.Doc();
-    try {
-        document.Load(drawing);
-    } catch (const Standin::DocumentFormatError&) {
-        return std::nullopt;
-    }
     if (installDefault)
         Zeruzid::IFCManager::ManageIFCMapping(true);
     Saved saved{document.Save(), document.IFCDataMappings().Stored(),

@@ -42,24 +42,12 @@ struct Session {
 // the host refuses the drawing or it holds neither.
 std::optional<Session> OpenRegenerateSave(const nlohmann::json& drawing) {
     Fuzz::Host host(Fuzz::Host::Content::Shipped);
-    Standin::Application& app = host.App();
-    Standin::Document& document = app.Doc();
-    try {
-        document.Load(drawing);
-    } catch (const Standin::DocumentFormatError&) {
+    if (!host.Open(drawing))
         return std::nullopt;
-    }
-    app.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 0);
-    constexpr int16_t kEveryLayerAndDefinition = 6;
-    bool held = false;
-    for (HostObject* object : document.Traverse(kEveryLayerAndDefinition))
-        // An earlier object's regeneration may have deleted this one.
-        if (document.Contains(object) && object->kind == ObjectKinds::Parametric &&
-            IsSymbolOrArray(object->universalName)) {
-            held = true;
-            app.SDK().ResetObject(object);
-        }
-    Session session{document.Save()};
+    const bool held = host.RegenerateOpened(
+                          [](const HostObject& object) { return IsSymbolOrArray(object.universalName); }) > 0;
+    Standin::Application& app = host.App();
+    Session session{app.Doc().Save()};
     CollectNodes(session.drawing, session.nodes);
     app.ClearAlerts();
     Fuzz::Check(app.Shutdown().empty(), "no reference is held after shutdown");
