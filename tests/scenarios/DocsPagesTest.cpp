@@ -1,5 +1,6 @@
 // The README and the pages of docs/ stay one whole: the README keeps the two commands CI and a new user run,
-// every link between the pages names a file that exists, and every scenario shipped has its page.
+// every link between the pages names a file that exists, and every scenario shipped has its page, linked
+// from the index of scenarios.
 
 #include "VzhostRun.h"
 
@@ -53,8 +54,8 @@ TEST_F(DocsPages, EveryLinkOfThePagesNamesAFileThatExists) {
     EXPECT_GT(links, 20u) << "the README's table of pages links them";
 }
 
-TEST_F(DocsPages, EveryShippedScenarioHasItsPageAndTheReadmeLinksIt) {
-    const std::string readme = DocText("README.md");
+TEST_F(DocsPages, EveryShippedScenarioHasItsPageAndTheScenarioIndexLinksIt) {
+    const std::string index = DocText("docs/scenarios.md");
     const std::filesystem::path scenarios = std::filesystem::path(ZERUZID_SOURCE_DIR) / "scenarios";
     for (auto entry = std::filesystem::recursive_directory_iterator(scenarios);
          entry != std::filesystem::recursive_directory_iterator(); ++entry) {
@@ -69,7 +70,7 @@ TEST_F(DocsPages, EveryShippedScenarioHasItsPageAndTheReadmeLinksIt) {
             "docs/scenarios/" + std::filesystem::path(chapter).replace_extension(".md").string();
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ZERUZID_SOURCE_DIR) / page))
             << chapter << " has no page " << page;
-        EXPECT_THAT(readme, ::testing::HasSubstr("](" + page + ")"));
+        EXPECT_THAT(index, ::testing::HasSubstr("](" + page.substr(std::string("docs/").size()) + ")"));
     }
 }
 
