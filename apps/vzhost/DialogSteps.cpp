@@ -22,9 +22,11 @@
 //   {"do": "mouse-move", "control": 77, "x": 10, "y": 20}   the mouse over a custom-drawn control
 //   {"do": "wheel", "control": 77, "delta": 30}            its wheel turned (positive upwards; "horizontal")
 //   {"do": "read", "control": 8}                           prints what the control shows now
-// An action the dialog cannot take is rejected by the host and reported; the actions after it go on. An
-// action after which the module highlights objects or clears the highlighting prints what is highlighted
-// then ("highlighted Void-3 in #008012", "highlighting cleared"), which the dialog's notes keep.
+//   {"do": "set", "control": 10, "value": "L-3", "expect": "refused"}  the host must refuse it
+// An action the dialog cannot take is refused by the host and printed; unless the action expects that, the
+// user stops there and the run fails (ActionRefusals.h). An action after which the module highlights
+// objects or clears the highlighting prints what is highlighted then ("highlighted Void-3 in #008012",
+// "highlighting cleared"), which the dialog's notes keep.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -34,6 +36,7 @@
 
 #include <optional>
 #include <set>
+#include <span>
 
 namespace VzHost {
 
@@ -105,6 +108,15 @@ bool PrintRead(Standin::DialogUser& user, TControlID control, std::ostream& cons
     console << "]\n";
     for (const std::string& line : *lines)
         console << "    " << line << "\n";
+    return true;
+}
+
+// Whether the action is marked "expect": "refused", the one expectation an action can state.
+bool RefusalExpected(const nlohmann::json& action) {
+    if (!Has(action, "expect"))
+        return false;
+    if (Text(action, "expect") != "refused")
+        Refuse("expect", "\"refused\"", action["expect"]);
     return true;
 }
 
@@ -238,17 +250,23 @@ std::string ScenarioPlayer::RunPath(const std::string& path) const {
 }
 
 nlohmann::json ScenarioPlayer::AnswerDialog(const nlohmann::json& step) {
-    std::vector<Action> actions;
+    std::vector<std::pair<Action, QueuedAction>> actions;
     Array(step, "actions");
-    ForEachEntry(step, "actions", [this, &actions](const nlohmann::json& action, size_t) {
-        actions.push_back(MakeAction(action, fConsole, *this));
+    ForEachEntry(step, "actions", [this, &actions](const nlohmann::json& action, size_t index) {
+        actions.emplace_back(MakeAction(action, fConsole, *this),
+                             QueuedAction{fStepNumber, index, Text(action, "do"), RefusalExpected(action)});
+        fRefusals.Queue(actions.back().second);
     });
     auto respond = [this, actions](Standin::DialogUser& user) {
-        for (const Action& action : actions) {
+        const std::vector<std::string>& refusals = user.Refusals();
+        for (const auto& [action, queued] : actions) {
             const size_t highlightings = fApp.Highlights().Events().size();
+            const size_t refusedBefore = refusals.size();
             action(user);
             if (fApp.Highlights().Events().size() != highlightings)
                 ReportDialogHighlight(user);
+            if (!fRefusals.Played(queued, std::span(refusals).subspan(refusedBefore), fPlaying))
+                return;
         }
     };
     if (Has(step, "dialog"))

@@ -39,7 +39,7 @@ std::string GroupName(const VWIID& group) {
 }
 
 ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
-    : fApp(app), fConsole(console) {}
+    : fApp(app), fConsole(console), fRefusals(console) {}
 
 StepFailed::StepFailed(size_t number, std::string name, std::string reason)
     : ScenarioError("step " + std::to_string(number) + (name.empty() ? "" : " (" + name + ")") + ": " +
@@ -62,16 +62,28 @@ nlohmann::json ScenarioPlayer::Play(const nlohmann::json& scenario) {
         const StepEntry* known = FindStep(name);
         if (!known)
             throw StepFailed(number, "", "unknown step " + Quoted(name) + DidYouMean(name, StepNames()));
+        fStepNumber = number;
+        fPlaying = "step " + std::to_string(number) + " " + Quoted(name);
         try {
             fReports.push_back(PlayStep(*known, step));
         } catch (const nlohmann::json::exception&) {
+            FailForRefusal();
             // Every field is read through the step readers; this is a value of a kind no reader checked.
             throw StepFailed(number, name, "a field holds a value of another kind than the step takes");
         } catch (const std::exception& error) {
+            FailForRefusal();
             throw StepFailed(number, name, error.what());
         }
+        FailForRefusal();
     }
+    if (const std::optional<RefusalFailure> unplayed = fRefusals.NeverPlayed())
+        throw StepFailed(unplayed->step, "answer-dialog", unplayed->reason);
     return fReports;
+}
+
+void ScenarioPlayer::FailForRefusal() {
+    if (const std::optional<RefusalFailure> failure = fRefusals.TakeFailure())
+        throw StepFailed(failure->step, "answer-dialog", failure->reason);
 }
 
 nlohmann::json ScenarioPlayer::PlayStep(const StepEntry& entry, const nlohmann::json& step) {

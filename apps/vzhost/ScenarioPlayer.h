@@ -1,6 +1,8 @@
 #pragma once
 // Plays the steps of a scenario file in the stand-in host and collects what each step showed.
 
+#include "ActionRefusals.h"
+
 #include "standin/application/Application.h"
 
 #include <nlohmann/json.hpp>
@@ -44,7 +46,9 @@ public:
     ScenarioPlayer(Standin::Application& app, std::ostream& console);
 
     // Plays every step in order; returns the report of each step. Throws StepFailed for the first step that
-    // fails, ScenarioError for a scenario without steps.
+    // fails, ScenarioError for a scenario without steps. A dialog action refused against its step's
+    // expectation (ActionRefusals.h) fails the answer-dialog step that queued it, once the step in which it
+    // was played is done (or has failed: the refusal came first).
     nlohmann::json Play(const nlohmann::json& scenario);
     // The reports of the steps done so far.
     const nlohmann::json& Reports() const { return fReports; }
@@ -66,6 +70,8 @@ public:
 private:
     // Plays one step by its table entry and checks that each field its readers looked up is in the entry.
     nlohmann::json PlayStep(const StepEntry& entry, const nlohmann::json& step);
+    // Throws StepFailed for the answer-dialog step of the refusal kept by fRefusals, when there is one.
+    void FailForRefusal();
 
     nlohmann::json ListRegistered(const nlohmann::json& step);
     nlohmann::json AnswerQuestions(const nlohmann::json& step);
@@ -241,6 +247,9 @@ private:
     Standin::Application& fApp;
     std::ostream& fConsole;
     std::filesystem::path fOutputFolder;
+    ActionRefusals fRefusals;
+    std::string fPlaying; // the step being played: "step 14 \"run-menu-command\""
+    size_t fStepNumber = 0;
     nlohmann::json fReports = nlohmann::json::array();
     struct GivenName {
         HostObject* object;

@@ -80,6 +80,7 @@ std::optional<std::vector<std::string>> DialogUser::Read(TControlID id) {
 
 bool DialogUser::Reject(const std::string& message) {
     fEngine.Reject(fDialog, message);
+    fRefusals.push_back(message);
     return false;
 }
 

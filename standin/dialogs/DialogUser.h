@@ -35,6 +35,9 @@ public:
     // Keeps a line of what else the user saw meanwhile in the dialog's record (its notes), also once the
     // dialog closed.
     void Note(std::string note) { fEngine.Note(fDialog, std::move(note)); }
+    // This user's actions that the host refused, each as the engine records it, in order; not those of a
+    // dialog that one of the actions opened, which has a user of its own.
+    const std::vector<std::string>& Refusals() const { return fRefusals; }
 
     // --- controls
     // Types into an edit field or search box, switches a check box or radio button ("on", "off", "mixed",
@@ -132,6 +135,7 @@ private:
 
     DialogEngine& fEngine;
     Dialog& fDialog;
+    std::vector<std::string> fRefusals;
 };
 
 } // namespace Standin

@@ -48,8 +48,10 @@ TEST_F(WorkbookSteps, TheUserPicksWorkbooksInTheFileChooserOrCancels) {
         return json{{"step", "answer-dialog"}, {"dialog", "Read workbooks"}, {"actions", action}};
     };
     const json refused = json::array({
-        json{{"do", "choose-files"}, {"paths", json::array({(out / "missing.xlsx").string()})}},
-        json{{"do", "choose-file"}, {"path", (out / "Pipes.csv").string()}},
+        json{{"do", "choose-files"},
+             {"paths", json::array({(out / "missing.xlsx").string()})},
+             {"expect", "refused"}},
+        json{{"do", "choose-file"}, {"path", (out / "Pipes.csv").string()}, {"expect", "refused"}},
         json{{"do", "choose-files"}, {"paths", json::array({ducts, pipes})}},
     });
     const json read = json{{"step", "read-workbooks"}};
