@@ -1,7 +1,7 @@
 #pragma once
 // A drawing of N lighting fixtures on 100 panels: 10 switchboards ("SB1" ...) feeding 9 branch panels each
 // ("BP1" ...), the fixtures on power circuits of 10 spread over the branch panels in turn, each fixture
-// asking 100 VA on phase 1 through one power connector.
+// asking 100 VA on phase 1 through one power connector. The circuits may be kept to the first branch panels.
 
 #include "connectors/SystemMembership.h"
 #include "definitions/Systems.h"
@@ -9,6 +9,7 @@
 #include "host/VWParametricObj.h"
 #include "standin/application/Application.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ constexpr const char* kDeviceType = "QV_LightingFixture";
 
 class PanelDrawing {
 public:
-    PanelDrawing(Standin::Application& app, int devices) : fApp(app) {
+    // The circuits go to the first `branchesUsed` branch panels in turn (all of them by default).
+    PanelDrawing(Standin::Application& app, int devices, size_t branchesUsed = kSwitchBoards * kBranchesEach)
+        : fApp(app) {
         for (const char* type : {"QV_SwitchBoard", "QV_BranchPanel", kDeviceType})
             fApp.ParametricTypes().EnsureType(type);
         for (int s = 0; s < kSwitchBoards; ++s) {
@@ -37,10 +40,16 @@ public:
         }
         for (int k = 0; k < devices; ++k) {
             if (k % kCircuitSize == 0)
-                fCircuit = Circuit(fBranches[size_t(k / kCircuitSize) % fBranches.size()]);
+                fCircuit = Circuit(fBranches[size_t(k / kCircuitSize) %
+                                             std::clamp(branchesUsed, size_t(1), fBranches.size())]);
             const MCObjectHandle device = fApp.Doc().CreateParametric(kDeviceType);
             Join(Connector(device, false), fCircuit);
         }
+    }
+
+    // The panel ID of the k-th branch panel ("BP1" is the first).
+    int32_t BranchId(size_t k) const {
+        return VWFC::VWObjects::VWParametricObj(fBranches.at(k)).GetParamLong("PanelID");
     }
 
     // The sum of the loads the switchboards' primary connectors show.

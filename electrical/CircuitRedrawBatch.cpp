@@ -1,15 +1,17 @@
 #include "electrical/CircuitRedrawBatch.h"
 
 #include "electrical/VWCircuitObj.h"
-#include "electrical/VWDeviceObj.h"
 #include "frame/UndoSupport.h"
 #include "services/ProjectionManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace VWFC::VWObjects {
 
 namespace {
+
+constexpr int32_t kNoCircuit = -1;
 
 // The batches open and the circuits noted in them: one command runs at a time.
 struct OpenBatches {
@@ -36,6 +38,23 @@ void LookUp(const MEP::Electrical::sConnectorData& record) {
     projection.Restore();
 }
 
+// The circuit objects of the noted circuits that are still in the drawing, found in one walk, redrawn in
+// the order the circuits were noted. One that the command deleted (a circuit object deleted with its
+// devices) is not made again.
+void RedrawNoted(const std::vector<MEP::Electrical::sConnectorData>& circuits) {
+    if (circuits.empty())
+        return;
+    std::map<int32_t, MCObjectHandle> objects;
+    for (const MCObjectHandle object : VWCircuitObj::GetCircuitObjects())
+        objects.emplace(VWCircuitObj(object).GetSystemIndex(), object);
+    VWFC::Tools::ProjectionManager projection;
+    projection.SwitchTo2DPlanView();
+    for (const MEP::Electrical::sConnectorData& circuit : circuits)
+        if (const auto found = objects.find(circuit.systemIndex); found != objects.end())
+            VWCircuitObj::Redraw(found->second);
+    projection.Restore();
+}
+
 } // namespace
 
 CircuitRedrawBatch::CircuitRedrawBatch() {
@@ -48,7 +67,7 @@ CircuitRedrawBatch::~CircuitRedrawBatch() {
         return;
     const std::vector<MEP::Electrical::sConnectorData> circuits = std::move(open.circuits);
     open.circuits.clear();
-    VWDeviceObj::ResetDeviceCircuits(circuits);
+    RedrawNoted(circuits);
 }
 
 bool CircuitRedrawBatch::Defer(const std::vector<MEP::Electrical::sConnectorData>& records) {
@@ -56,7 +75,8 @@ bool CircuitRedrawBatch::Defer(const std::vector<MEP::Electrical::sConnectorData
     if (open.depth == 0)
         return false;
     for (const MEP::Electrical::sConnectorData& record : records) {
-        if (std::ranges::any_of(open.circuits,
+        if (record.systemIndex == kNoCircuit ||
+            std::ranges::any_of(open.circuits,
                                 [&record](const auto& noted) { return SameCircuit(noted, record); }))
             continue;
         LookUp(record);

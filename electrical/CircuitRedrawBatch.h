@@ -5,7 +5,8 @@
 // drawn once for the command instead of once for every device, and ends up as it would have without the
 // batch: its object is looked up when the circuit is first noted (made then when missing and its family
 // type draws circuits, as without a batch) and recorded into the undo event that is open, and redrawn at
-// the end. Batches nest; a batch is opened and closed inside the command's undo event.
+// the end when it is still in the drawing (a circuit object deleted with its devices stays deleted).
+// Batches nest; a batch is opened and closed inside the command's undo event.
 
 #include "connectors/ConnectorRecords.h"
 

@@ -172,6 +172,16 @@ void SettleAdded(MCObjectHandle device) {
 void IObjUpdateSupport_ElectricalDevice::Init(IObjUpdateSupportContext* context) {
     for (const char* name : kDeviceTypes)
         context->AcceptStateChanges(name);
+    context->AcceptNotification(kNotification_DeletionStarted);
+    context->AcceptNotification(kNotification_DeletionEnded);
+}
+
+void IObjUpdateSupport_ElectricalDevice::OnNotification(IObjUpdateSupportContext* context) {
+    const OSType code = context->GetNotificationCode();
+    if (code == kNotification_DeletionStarted && !fDeletion)
+        fDeletion.emplace();
+    else if (code == kNotification_DeletionEnded)
+        fDeletion.reset();
 }
 
 void IObjUpdateSupport_ElectricalDevice::OnState(IObjUpdateSupportContext*, const ObjectState& state) {

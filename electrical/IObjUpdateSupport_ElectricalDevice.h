@@ -4,8 +4,11 @@
 // 14), and refuses a panel's circuit limit outside its range (state 3). It works on the drawing directly,
 // inside the event the host has open, and opens none of its own.
 
+#include "electrical/CircuitRedrawBatch.h"
 #include "host/ObjUpdateSupport.h"
 #include "host/VCOMImpl.h"
+
+#include <optional>
 
 namespace VazavaZerev::Extension {
 
@@ -13,13 +16,20 @@ class IObjUpdateSupport_ElectricalDevice : public VCOMImpl<IObjUpdateSupport> {
 public:
     IObjUpdateSupport_ElectricalDevice() = default;
 
-    // Subscribes the state changes of the sixteen device and panel types; no notification.
+    // Subscribes the state changes of the sixteen device and panel types and the notifications around the
+    // host's delete command.
     void Init(IObjUpdateSupportContext* context) override;
     // 0: the connectors leave every system, then as 13. 13: the numbers cleared and every connector put
     // back on its circuit until one meets a full circuit: that one and every connector after it leave their
     // circuits on both sides; a switch or panel is then regenerated, which numbers it anew. 14: the
     // device's clean-up before it is deleted. 3: a panel's circuit limit typed outside its range is refused.
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
+    // While the host's delete command runs, the circuits its devices leave are redrawn once each, when the
+    // last object is gone, instead of once for every device.
+    void OnNotification(IObjUpdateSupportContext* context) override;
+
+private:
+    std::optional<VWFC::VWObjects::CircuitRedrawBatch> fDeletion;
 };
 
 } // namespace VazavaZerev::Extension

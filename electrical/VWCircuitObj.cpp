@@ -71,6 +71,12 @@ MCObjectHandle VWCircuitObj::GetCircuitObject(int32_t familyType, int32_t system
     return CreatesCircuits(familyType) ? Create(systemId) : nullptr;
 }
 
+void VWCircuitObj::Redraw(MCObjectHandle object) {
+    CUndoSupport().AddBothSwapObject(object);
+    VWCircuitObj(object).SetRefreshControlpoints(true);
+    gSDK->ResetObject(object);
+}
+
 // A device regenerating asks for the circuit objects of its circuits: what the host makes then goes into
 // the device, so the object is moved into the active layer where circuit objects live.
 MCObjectHandle VWCircuitObj::Create(int32_t systemId) {

@@ -62,6 +62,9 @@ public:
     // The circuit object of the circuit with that system id: the first one naming it, else a new one when
     // the family type has "CreateCircuits" set; null for system id -1 (without searching) and otherwise.
     static MCObjectHandle GetCircuitObject(int32_t familyType, int32_t systemId);
+    // The object regenerated with its control points put back on its devices, recorded into the undo event
+    // that is open. Callers switch to 2D plan, where circuit objects draw.
+    static void Redraw(MCObjectHandle object);
     // A new circuit object of the circuit at the origin of the active layer, "SystemID" set, not selected,
     // and reset; null when there is no active layer or the host makes no such object.
     static MCObjectHandle Create(int32_t systemId);

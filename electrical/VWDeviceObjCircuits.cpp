@@ -6,8 +6,6 @@
 #include "connectors/VWMEPConnectorObj.h"
 #include "electrical/CircuitRedrawBatch.h"
 #include "electrical/VWCircuitObj.h"
-#include "frame/UndoSupport.h"
-#include "host/ISDK.h"
 #include "services/ProjectionManager.h"
 
 #include <memory>
@@ -20,15 +18,10 @@ void VWDeviceObj::ResetDeviceCircuits(const std::vector<MEP::Electrical::sConnec
         return;
     VWFC::Tools::ProjectionManager projection;
     projection.SwitchTo2DPlanView();
-    CUndoSupport undo;
-    for (const MEP::Electrical::sConnectorData& record : records) {
-        const MCObjectHandle circuit = VWCircuitObj::GetCircuitObject(record.familyType, record.systemIndex);
-        if (!circuit)
-            continue;
-        undo.AddBothSwapObject(circuit);
-        VWCircuitObj(circuit).SetRefreshControlpoints(true);
-        gSDK->ResetObject(circuit);
-    }
+    for (const MEP::Electrical::sConnectorData& record : records)
+        if (const MCObjectHandle circuit =
+                VWCircuitObj::GetCircuitObject(record.familyType, record.systemIndex))
+            VWCircuitObj::Redraw(circuit);
     projection.Restore();
 }
 

@@ -24,6 +24,12 @@ inline constexpr int16_t kObjectState_BeforeDelete = 14;       // the object is 
 
 // The notification a host sends once, when it has started.
 inline constexpr OSType kNotification_ApplicationStarted = MakeOSType("AppA");
+// The notifications a host sends around its delete command, both inside the command's undo event: the first
+// before the first deleted object gets its state 14, the second after the last one is gone. A support can
+// gather the work each deleted object leaves for its neighbours and do it once, when the second arrives.
+// Only the delete command sends them: an object a module deletes gets its state 14 alone.
+inline constexpr OSType kNotification_DeletionStarted = MakeOSType("DelS");
+inline constexpr OSType kNotification_DeletionEnded = MakeOSType("DelE");
 
 // One state change of a subscribed object.
 struct ObjectState {

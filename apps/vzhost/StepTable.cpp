@@ -647,7 +647,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              {"objects", "array of names", "the selection", "the objects to delete, in this order"},
          },
          R"~({ "step": "delete", "objects": ["Probe-1"] })~",
-         R"~(deletes the objects (the selected ones, in drawing order, when the step names none) in one undo event "Delete", as the host's delete command does: each object still in the drawing gets state 14 (about to be deleted) and is then deleted; what the module deletes or changes on state 14 (a companion label) goes into the same event; prints and reports the objects named and the objects the event recorded (`recorded`); with nothing selected nothing happens)~",
+         R"~(deletes the objects (the selected ones, in drawing order, when the step names none) in one undo event "Delete", as the host's delete command does: the notification "DelS" (a deletion started), then each object still in the drawing gets state 14 (about to be deleted) and is deleted, then the notification "DelE" (the deletion ended); what the module deletes or changes on state 14 (a companion label) goes into the same event; prints and reports the objects named and the objects the event recorded (`recorded`); with nothing selected nothing happens)~",
          &ScenarioPlayer::DeleteObjects},
         {"undo",
          "undoes the last undo event as a user does",

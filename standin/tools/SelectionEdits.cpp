@@ -1,5 +1,6 @@
 #include "standin/tools/SelectionEdits.h"
 
+#include "host/ObjUpdateSupport.h"
 #include "standin/application/Application.h"
 #include "standin/document/Placement.h"
 
@@ -67,8 +68,10 @@ void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, co
     Document& document = app.Doc();
     document.OpenUndoEvent();
     document.NameUndoEvent(eventName);
+    app.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_DeletionStarted, 0);
     for (HostObject* deleted : objects)
         app.SDK().DeleteObject(deleted);
+    app.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_DeletionEnded, 0);
     document.EndUndoEvent();
 }
 

@@ -11,7 +11,9 @@
 //   recorded after;
 // - deleting objects, as its delete command does: each object, in the order given, gets state 14 while it
 //   is still in the drawing and is then deleted, recorded by the host. What the state's receivers change
-//   or delete (a companion they keep in step) goes into the same event.
+//   or delete (a companion they keep in step) goes into the same event. The notifications that a deletion
+//   started and ended (ObjUpdateSupport.h) come before the first state 14 and after the last deletion,
+//   inside the event, whatever the number of objects.
 // An object no longer in the drawing when its turn comes (one that a receiver deleted) is passed over.
 
 #include "host/HostTypes.h"

@@ -9,7 +9,11 @@
 #include "electrical/DeviceFixture.h"
 #include "host/VCOMFunctions.h"
 
+#include "standin/tools/SelectionEdits.h"
+
 #include <gmock/gmock.h>
+
+#include <array>
 
 namespace {
 
@@ -77,19 +81,36 @@ protected:
         service->SetActiveSystem(MEP::kElectrical, circuit);
     }
 
+    // The command over the selected lamps, which asks for one more circuit (C2) when C1 is full; answers
+    // how many times it asked.
+    int CreateSystem() {
+        int asks = 0;
+        Zeruzid::CMenu_AddSystem_EventSink::CreateSystem(
+            MEP::kElectrical, {Entered("C1"), false},
+            [&](MEP::eDiscipline) -> std::optional<Zeruzid::CMenu_AddSystem_EventSink::sEnteredSystem> {
+                ++asks;
+                return Zeruzid::CMenu_AddSystem_EventSink::sEnteredSystem{Entered("C2"), false};
+            });
+        return asks;
+    }
+
+    // The objects of the drawing at the given positions of the drawing order of lamps and circuit objects.
+    std::vector<MCObjectHandle> LampsAndCircuitObjects(const std::vector<size_t>& positions) {
+        std::vector<MCObjectHandle> all = Lamps();
+        for (const MCObjectHandle circuit : CircuitObjects())
+            all.push_back(circuit);
+        std::vector<MCObjectHandle> picked;
+        for (const size_t position : positions)
+            picked.push_back(all.at(position));
+        return picked;
+    }
+
     int32_t familyType = -1;
 };
 
 TEST_F(CircuitRedrawBatch, CreateSystemRedrawsEachCircuitOnceAndEndsAsTheDevicesJoinedOneAtATime) {
     const nlohmann::json before = Doc().Save();
-    int asks = 0;
-    Zeruzid::CMenu_AddSystem_EventSink::CreateSystem(
-        MEP::kElectrical, {Entered("C1"), false},
-        [&](MEP::eDiscipline) -> std::optional<Zeruzid::CMenu_AddSystem_EventSink::sEnteredSystem> {
-            ++asks;
-            return Zeruzid::CMenu_AddSystem_EventSink::sEnteredSystem{Entered("C2"), false};
-        });
-    EXPECT_EQ(asks, 1);
+    EXPECT_EQ(CreateSystem(), 1);
     const nlohmann::json batched = Doc().Save();
     // Each circuit object is regenerated twice when it is made (the host's regeneration of a new object and
     // the reset that follows) and once more when the command ends.
@@ -110,6 +131,55 @@ TEST_F(CircuitRedrawBatch, CreateSystemRedrawsEachCircuitOnceAndEndsAsTheDevices
     Doc().Load(before);
     JoinOneAtATime();
     EXPECT_EQ(Doc().Save(), batched) << nlohmann::json::diff(batched, Doc().Save()).dump(1);
+}
+
+// The host's delete command over lamps (C1 holds lamps 0 to 2, C2 lamps 3 and 4; positions 5 and 6 are
+// the circuit objects of C1 and C2) redraws each circuit they leave once, and ends as the objects deleted
+// one by one, each redrawing its circuits at once. A circuit object deleted with its lamps is not made
+// again; undo gives back the drawing before the command.
+TEST_F(CircuitRedrawBatch, DeletingLampsRedrawsEachCircuitOnceAndEndsAsTheLampsDeletedOneByOne) {
+    struct Case {
+        const char* name;
+        std::vector<size_t> deleted;
+        // Per circuit object, C1 then C2: the regenerations the command adds; -1 when it is deleted.
+        std::array<int, 2> redraws;
+    };
+    const Case cases[] = {
+        {"every lamp of C1", {0, 1, 2}, {1, 0}},
+        {"lamps of both circuits", {1, 2, 3}, {1, 1}},
+        {"the lamps of C1 with its circuit object", {0, 1, 2, 5}, {-1, 0}},
+        {"a lamp of C2 with the circuit object of C1", {4, 5}, {-1, 1}},
+    };
+    ASSERT_EQ(CreateSystem(), 1);
+    const nlohmann::json created = Doc().Save();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().Load(created);
+        const std::vector<MCObjectHandle> circuits = CircuitObjects();
+        ASSERT_THAT(circuits, SizeIs(2));
+        std::array<int, 2> regenerated{};
+        for (size_t k = 0; k < circuits.size(); ++k)
+            regenerated[k] = circuits[k]->regenerations;
+        Standin::DeleteObjects(app, LampsAndCircuitObjects(c.deleted), "Delete");
+        const nlohmann::json batched = Doc().Save();
+        for (size_t k = 0; k < circuits.size(); ++k) {
+            if (c.redraws[k] < 0)
+                EXPECT_FALSE(Doc().Contains(circuits[k])) << k;
+            else if (Doc().Contains(circuits[k]))
+                EXPECT_EQ(circuits[k]->regenerations - regenerated[k], c.redraws[k]) << k;
+            else
+                ADD_FAILURE() << "circuit object " << k << " is gone";
+        }
+
+        EXPECT_EQ(Doc().UndoLastEvent(), TXString("Delete"));
+        EXPECT_EQ(Doc().Save()["layers"], created["layers"])
+            << nlohmann::json::diff(created["layers"], Doc().Save()["layers"]);
+
+        Doc().Load(created);
+        for (const MCObjectHandle object : LampsAndCircuitObjects(c.deleted))
+            InEvent([&] { sdk.DeleteObject(object); });
+        EXPECT_TRUE(Doc().Save() == batched) << nlohmann::json::diff(batched, Doc().Save()).dump(1);
+    }
 }
 
 } // namespace

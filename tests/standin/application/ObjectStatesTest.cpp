@@ -435,6 +435,8 @@ protected:
                 app.SDK().DeleteObject(companion);
             }
         };
+        first().codes = {VazavaZerev::Extension::kNotification_DeletionStarted,
+                         VazavaZerev::Extension::kNotification_DeletionEnded};
         duct = Create("QV_DuctComponent", "Duct-1");
         label = app.Doc().CreateObject(ObjectKinds::Locus2D);
         app.Doc().SetName(label, "Duct-1LABEL");
@@ -480,13 +482,20 @@ TEST_F(HostEdits, OnlyAPlainMoveCarriesAnOffset) {
 }
 
 TEST_F(HostEdits, DeletingObjectsSendsFourteenFirstAndOneEventUndoesAll) {
-    Standin::DeleteObjects(app, {duct}, "Delete");
+    HostObject* second = Create("QV_DuctComponent", "Duct-2");
+    first().seen.clear();
+    std::vector<bool> eventOpen;
+    first().onNotification = [&] { eventOpen.push_back(app.Doc().Journal().IsOpen()); };
+    Standin::DeleteObjects(app, {duct, second}, "Delete");
 
-    EXPECT_THAT(first().seen, ElementsAre("14 Duct-1")) << "sent while it was still in the drawing";
+    EXPECT_THAT(first().seen, ElementsAre("DelS 0", "14 Duct-1", "14 Duct-2", "DelE 0"))
+        << "each sent while it was still in the drawing, between the notifications";
+    EXPECT_THAT(eventOpen, ElementsAre(true, true));
     EXPECT_EQ(app.Doc().Find("Duct-1"), nullptr);
     EXPECT_EQ(app.Doc().Find("Duct-1LABEL"), nullptr);
     ASSERT_EQ(app.Doc().Journal().Events().size(), 1u);
-    EXPECT_THAT(Recorded(app.Doc().Journal().Events().back()), ElementsAre("Duct-1LABEL", "Duct-1"));
+    EXPECT_THAT(Recorded(app.Doc().Journal().Events().back()),
+                ElementsAre("Duct-1LABEL", "Duct-1", "Duct-2"));
 
     EXPECT_EQ(app.Doc().UndoLastEvent(), TXString("Delete"));
     EXPECT_EQ(app.Doc().Find("Duct-1"), duct);

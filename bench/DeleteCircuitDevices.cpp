@@ -1,0 +1,49 @@
+// The host's delete command over the N lamps of one power circuit whose family type draws its circuits:
+// every lamp leaves the circuit before it goes, and the circuit object is redrawn once, when the last lamp
+// is gone, not once per lamp over the lamps still on it; so the cost per lamp must stay flat as the circuit
+// grows. Each iteration starts from a new drawing of N lamps put on the circuit by "CreateSystem" (made
+// outside the timing).
+
+#include "SelectedLamps.h"
+#include "connectors/ConnectorsIdentifiers.h"
+#include "connectors/IMEPSystemSupport.h"
+#include "electrical/VWCircuitObj.h"
+#include "host/VCOMFunctions.h"
+#include "standin/tools/SelectionEdits.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+void DeleteCircuitDevices(benchmark::State& state) {
+    const int64_t count = state.range(0);
+    std::unique_ptr<LoadedHost> host;
+    int regenerations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.reset();
+        host = LampBench::SelectedLamps(count);
+        LampBench::CreateCircuitOfSelected();
+        const std::vector<MCObjectHandle> circuits = VWFC::VWObjects::VWCircuitObj::GetCircuitObjects();
+        regenerations = circuits.size() == 1 ? circuits.front()->regenerations : -1;
+        std::vector<HostObject*> lamps;
+        for (HostObject* object : host->app.Doc().Traverse(TraversalOptions::AllSelected))
+            lamps.push_back(object);
+        state.ResumeTiming();
+        Standin::DeleteObjects(host->app, lamps, "Delete");
+    }
+    VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
+    if (!service ||
+        !service->GetSystemEquipment(MEP::kElectrical, service->GetActiveSystem(MEP::kElectrical)).empty())
+        state.SkipWithError("the circuit still holds lamps");
+    const std::vector<MCObjectHandle> circuits = VWFC::VWObjects::VWCircuitObj::GetCircuitObjects();
+    if (regenerations < 0 || circuits.size() != 1 || circuits.front()->regenerations != regenerations + 1)
+        state.SkipWithError("the command did not draw the circuit object once");
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(DeleteCircuitDevices)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
