@@ -59,4 +59,51 @@ BENCHMARK(RegenerateArray)
     ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond);
 
+// A desk symbol (a 1,000 × 600 rectangle) standing at (500, 300), turned by 30°, the reference object of an
+// array at the origin that holds one cell.
+HostObject* PlaceDeskArray(Standin::Application& app) {
+    Standin::Document& document = app.Doc();
+    HostObject* desk = document.CreateSymbolDefinition("Desk");
+    document.CreateObject(ObjectKinds::Rectangle, desk)->points = {{-500, -300, 0}, {500, 300, 0}};
+    app.Doc().OpenUndoEvent();
+    HostObject* array = app.SDK().CreateCustomObject(VWArrayObj::kUniversalName, {0, 0, 0}, 0);
+    VWArrayObj(array).AddObjectToProfileGroup(app.SDK().PlaceSymbol(desk, {500, 300}, 30));
+    app.SDK().ResetObject(array);
+    app.Doc().EndUndoEvent();
+    return array;
+}
+
+// Making an array of N copies of a turned desk, as the user does by typing the counts into the array's
+// Object-Info pane: the array recorded and its counts set in one undo event, then regenerated, which
+// duplicates the desk into every cell but the one it already fills, records each new copy and places it.
+// Undoing the event between runs takes the copies away again (not measured). The cost per copy must stay
+// flat as the array grows.
+void MakeArrayCopies(benchmark::State& state) {
+    LoadedHost host;
+    Standin::Application& app = host.app;
+    HostObject* array = PlaceDeskArray(app);
+    const int copies = int(state.range(0));
+    size_t made = 0;
+    for (auto _ : state) {
+        app.Doc().OpenUndoEvent();
+        app.Doc().RecordUndo(Standin::UndoRecordKind::BothSwap, array);
+        VWArrayObj wrapper(array);
+        wrapper.SetParamString("Configuration", "1");
+        wrapper.SetParamLong("Iterations_X", copies / kArrayRowCells);
+        wrapper.SetParamLong("Iterations_Y", kArrayRowCells);
+        wrapper.SetParamReal("IterationDistance_X", 1500);
+        wrapper.SetParamReal("IterationDistance_Y", 1000);
+        app.SDK().ResetObject(array);
+        app.Doc().EndUndoEvent();
+        state.PauseTiming();
+        made = VWArrayObj(array).GetAssociatedObjects().size();
+        app.Doc().UndoLastEvent();
+        state.ResumeTiming();
+    }
+    if (made != size_t(copies))
+        state.SkipWithError(("the array holds " + std::to_string(made) + " copies").c_str());
+    state.SetItemsProcessed(state.iterations() * copies);
+}
+BENCHMARK(MakeArrayCopies)->Name("ArrayCopies")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace

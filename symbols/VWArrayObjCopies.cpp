@@ -191,9 +191,9 @@ public:
         : fArray(array), fUndo(undo), fContainer(ArrayCopyContainer(array)),
           fArrayMatrix(array.GetTransformMatrix()), fArrayElevation(Utility::GetLayerElevation(array)) {}
 
-    // A duplicate of the reference object in the container of new copies, tied to the array at the index;
-    // null when the host made none or it has no container to go to.
-    MCObjectHandle Make(MCObjectHandle reference, const WorldPt3& index) {
+    // A duplicate of the reference object in the container of new copies, not yet tied to the array (Place
+    // ties it once it stands in its cell); null when the host made none or it has no container to go to.
+    MCObjectHandle Make(MCObjectHandle reference) {
         const MCObjectHandle copy = gSDK->DuplicateObject(reference);
         if (!copy)
             return nullptr;
@@ -205,7 +205,6 @@ public:
         }
         fUndo.AddAfterMoveObject(copy);
         gSDK->SetSelected(copy, false);
-        VWArrayObj::AddAssociation(copy, fArray, index);
         return copy;
     }
 
@@ -215,7 +214,8 @@ public:
     // turns the copy about its own place and the array's turn the grid about the array's origin; neither
     // swings the grid about the drawing's origin. Its height is corrected for the layer it stands on; while
     // the elevation is not controlled the copy keeps its own height. A copy from before is recorded before
-    // it moves.
+    // it moves and is untied from the array while the host resets it; a made copy is tied only here, after
+    // its reset, so that each copy's association and grid index are written once.
     void Place(MCObjectHandle copy, bool made, MCObjectHandle reference, const WorldPt3& index,
                const VWTransformMatrix& translation) {
         const TransformMatrix current = ArrayEntityMatrix(copy);
@@ -226,15 +226,19 @@ public:
             offset.z += fArrayElevation - VWLayerObj(layer).GetLayerElevation();
             wanted.SetOffset(offset);
         }
-        if (wanted.IsEqual(current))
+        if (wanted.IsEqual(current)) {
+            if (made)
+                VWArrayObj::AddAssociation(copy, fArray, index);
             return;
+        }
         if (!fArray.GetControlObjectElevation()) {
             offset.z = current.offset.z;
             wanted.SetOffset(offset);
         }
-        if (!made)
+        if (!made) {
             fUndo.AddBeforeSwapObject(copy);
-        VWArrayObj::RemoveAssociation(copy, fArray);
+            VWArrayObj::RemoveAssociation(copy, fArray);
+        }
         if (VWParametricObj::IsParametricObject(copy))
             VWObject(copy).SetObjectMatrix(wanted);
         else
@@ -283,7 +287,7 @@ int32_t VWArrayObj::DrawObject() {
                 }
                 const bool made = !copy;
                 if (made)
-                    copy = placer.Make(reference, index);
+                    copy = placer.Make(reference);
                 if (!copy)
                     continue;
                 placed.push_back(copy);

@@ -104,21 +104,27 @@ UpdateSupports::UpdateSupports(Application& app) : fApp(app) {}
 
 UpdateSupports::~UpdateSupports() = default;
 
+// Registrations are only ever appended, so each call looks at those recorded since the last one: a state
+// sent for every object of a large command costs no walk over the registry.
 void UpdateSupports::Start() {
     if (fStopped)
         return;
-    for (size_t index = 0; index < fApp.GroupCount(GROUPID_ObjUpdateSupport); ++index) {
-        const std::optional<VWIID> iid = fApp.GroupMember(GROUPID_ObjUpdateSupport, index);
+    const std::vector<Registration>& registrations = fApp.Registrations();
+    for (; fRegistrationsSeen < registrations.size(); ++fRegistrationsSeen) {
+        const Registration& registration = registrations[fRegistrationsSeen];
+        if (registration.group != GROUPID_ObjUpdateSupport)
+            continue;
+        const VWIID iid = registration.iid;
         const bool made =
-            std::ranges::any_of(fSupports, [&](const auto& support) { return support->iid == *iid; });
+            std::ranges::any_of(fSupports, [&](const auto& support) { return support->iid == iid; });
         if (made)
             continue;
         IVWUnknown* instance = nullptr;
-        if (fApp.QueryInterface(*iid, &instance) != kVCOMError_NoError || !instance)
+        if (fApp.QueryInterface(iid, &instance) != kVCOMError_NoError || !instance)
             continue;
         fApp.HoldInstance(instance);
         auto support = std::make_unique<Support>();
-        support->iid = *iid;
+        support->iid = iid;
         support->instance = dynamic_cast<IObjUpdateSupport*>(instance);
         support->context = std::make_unique<Context>(*this, *support);
         Support& added = *fSupports.emplace_back(std::move(support));

@@ -14,6 +14,7 @@
 #include "standin/document/LengthUnit.h"
 #include "standin/document/ParametricType.h"
 #include "standin/document/PlanIndex.h"
+#include "standin/document/ResetHolders.h"
 #include "standin/document/UndoJournal.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -547,7 +548,7 @@ private:
     std::unordered_map<const HostObject*, std::unordered_set<HostObject*>> fAssociatedFrom;
     // Per object, exactly the objects of the drawing that hold a reset association with it, in the order of
     // their reference numbers.
-    std::unordered_map<const HostObject*, std::vector<HostObject*>> fResetBy;
+    std::unordered_map<const HostObject*, ResetHolders> fResetBy;
     std::unordered_map<TXString, HostObject*> fNames;
     std::unordered_map<int32_t, HostObject*> fReferenceNumbers;
     // Per source's reference number, the layer references filed under it, in the order filed (a superset:

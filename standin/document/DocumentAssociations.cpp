@@ -51,14 +51,12 @@ void Document::FileResetBy(HostObject* node, bool filed) {
 }
 
 void Document::FileResetBy(HostObject* holder, const HostObject* reset, bool filed) {
-    std::vector<HostObject*>& holders = fResetBy[reset];
-    const auto [from, to] =
-        std::ranges::equal_range(holders, holder->referenceNumber, {}, &HostObject::referenceNumber);
+    ResetHolders& holders = fResetBy[reset];
     if (filed)
-        holders.insert(to, holder);
-    else if (const auto filedAt = std::find(from, to, holder); filedAt != to)
-        holders.erase(filedAt);
-    if (holders.empty())
+        holders.File(holder);
+    else
+        holders.TakeOut(holder);
+    if (holders.Empty())
         fResetBy.erase(reset);
 }
 
@@ -76,7 +74,7 @@ int32_t Document::NumAssociations(const HostObject* object) const {
     const auto resetBy = fResetBy.find(object);
     return int32_t(std::ranges::count_if(object->associations,
                                          [this](const Association& own) { return Contains(own.other); }) +
-                   (resetBy == fResetBy.end() ? 0 : resetBy->second.size()));
+                   (resetBy == fResetBy.end() ? 0 : resetBy->second.Size()));
 }
 
 bool Document::AssociationAt(const HostObject* object, int32_t index, Association& listed) const {
@@ -88,9 +86,9 @@ bool Document::AssociationAt(const HostObject* object, int32_t index, Associatio
             return true;
         }
     const auto resetBy = fResetBy.find(object);
-    if (resetBy == fResetBy.end() || size_t(index) >= resetBy->second.size())
+    if (resetBy == fResetBy.end() || size_t(index) >= resetBy->second.Size())
         return false;
-    listed = {kAssociationKind_ResetBy, resetBy->second[size_t(index)]};
+    listed = {kAssociationKind_ResetBy, resetBy->second.At(size_t(index))};
     return true;
 }
 

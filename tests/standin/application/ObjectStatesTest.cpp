@@ -416,6 +416,27 @@ TEST_F(ObjectStates, SupportsAreInitialisedOnceWithTheDrawingOpenedBeforeTheFirs
     EXPECT_EQ(second().inits, 1);
 }
 
+// The supports of a module registered after the first state are made at the next one, which they hear.
+TEST(ObjectStatesOfALateModule, ASupportRegisteredAfterTheFirstStateHearsTheStatesAfterIt) {
+    for (Script& script : RecordingModule::scripts)
+        script = Script{};
+    RecordingModule::scripts[0].types = {"QV_DuctComponent"};
+    Standin::Application app;
+    RecordingModule::app = &app;
+    NamedTypesTesting::NamedTypesModule::Load(app, {{"QV_DuctComponent", {}}});
+    app.SDK().CreateCustomObject("QV_DuctComponent", {0, 0, 0}, 0);
+    app.Register(app.LoadLinked("recording", &RecordingModule::Main, &RecordingModule::Version,
+                                &RecordingModule::Deinit));
+    HostObject* duct = app.SDK().CreateCustomObject("QV_DuctComponent", {0, 0, 0}, 0);
+    app.Doc().SetName(duct, "Duct-2");
+    app.SDK().MoveObject(duct, {10, 0, 0});
+
+    EXPECT_THAT(RecordingModule::scripts[0].seen, ElementsAre("13 kind 86", "0 kind 86", "1 Duct-2"));
+    EXPECT_EQ(RecordingModule::scripts[0].inits, 1);
+    EXPECT_EQ(RecordingModule::scripts[1].inits, 1);
+    EXPECT_THAT(app.Shutdown(), IsEmpty());
+}
+
 // A support keeping a companion in step, as a module follows an object with its label: on a move it moves
 // the object named after it by the state's offset, on state 14 it deletes it, each into the open event.
 class HostEdits : public ObjectStates {
