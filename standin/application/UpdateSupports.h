@@ -15,7 +15,8 @@
 //       (ISDKGeometry::MoveObject) carries a matrix without turn whose offset is the move's; a transform
 //       (ISDKGeometry::TransformObject) carries that transform; any other change (a reshape) carries the
 //       identity. Setting an object's matrix directly (ISDKObjects::SetEntityMatrix) is a module placing
-//       its own geometry and sends no state.
+//       its own geometry and sends no state; so is a module changing a path or its vertices (a user's
+//       reshape is reported by whoever plays it, as the scenario steps do).
 //    2  an object was turned or mirrored (ISDKGeometry::TransformObject with a transform that is not a
 //       plain move): sent after its state 1, carrying what still stands of the transform once state 1
 //       was delivered (the identity when a reader of state 1 took the turn back).

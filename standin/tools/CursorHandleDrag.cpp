@@ -10,26 +10,31 @@ namespace {
 using VazavaZerev::Extension::ICursorHandlesContext;
 using VazavaZerev::Extension::IProviderCursorHandles;
 
+// The cursor in 3D at its height in the world. In the plan projection the user gives no height: the cursor
+// moves in the plane of the pressed handle.
+WorldPt3 CursorInWorld(const Document& document, const WorldPt3& press, const WorldPt3& cursor) {
+    const double height = document.ActiveLayerInPlan() ? press.z : cursor.z;
+    return {cursor.x, cursor.y, height + document.ActiveElevation()};
+}
+
 class HandleContext : public ICursorHandlesContext {
 public:
-    HandleContext(HostObject* object, int32_t index, double elevation)
-        : fObject(object), fIndex(index), fElevation(elevation) {}
+    HandleContext(HostObject* object, int32_t index) : fObject(object), fIndex(index) {}
 
     MCObjectHandle GetObject() override { return fObject; }
     int32_t GetHandleIndex() override { return fIndex; }
-    WorldPt GetCursorPlanPoint() override { return {fCursor.x, fCursor.y}; }
+    WorldPt GetCursorPlanPoint() override { return {fInWorld.x, fInWorld.y}; }
     bool GetCursor3DPoint(WorldPt3& point) override {
-        point = {fCursor.x, fCursor.y, fCursor.z + fElevation};
+        point = fInWorld;
         return true;
     }
 
-    void MoveCursor(const WorldPt3& cursor) { fCursor = cursor; }
+    void MoveCursor(const WorldPt3& inWorld) { fInWorld = inWorld; }
 
 private:
     HostObject* fObject;
     int32_t fIndex;
-    double fElevation;
-    WorldPt3 fCursor;
+    WorldPt3 fInWorld;
 };
 
 // The type's provider with one reference for the caller; null when it offers none.
@@ -46,7 +51,7 @@ void SetDragPoints(Application& app, const WorldPt3& press, const WorldPt3& curs
     const bool plan = document.ActiveLayerInPlan();
     const WorldPt3 start = plan ? WorldPt3{press.x, press.y, 0} : screen.ReferencePoint().value_or(press);
     const WorldPt3 current = plan ? WorldPt3{cursor.x, cursor.y, 0} : cursor;
-    screen.SetDragPoints(start, current, {cursor.x, cursor.y, cursor.z + document.ActiveElevation()});
+    screen.SetDragPoints(start, current, CursorInWorld(document, press, cursor));
 }
 
 } // namespace
@@ -63,8 +68,9 @@ std::optional<HandleAnswers> AskCursorHandle(Application& app, HostObject* objec
     IProviderCursorHandles* provider = ProviderOf(app, object);
     if (!provider)
         return std::nullopt;
-    HandleContext context(object, index, app.Doc().ActiveElevation());
-    context.MoveCursor(HandlePosition(app, object, index));
+    HandleContext context(object, index);
+    const WorldPt3 handle = HandlePosition(app, object, index);
+    context.MoveCursor(CursorInWorld(app.Doc(), handle, handle));
     // As the host shows a selected object: its handles are drawn first, then the cursor rests on one.
     HandleAnswers answers;
     answers.image = provider->GetHandleImageSpec(&context, answers.imageOffset);
@@ -83,9 +89,9 @@ std::optional<HandleDragResult> DragCursorHandle(Application& app, HostObject* o
         return std::nullopt;
     Document& document = app.Doc();
     ScreenInteraction& screen = app.Screen();
-    HandleContext context(object, index, document.ActiveElevation());
+    HandleContext context(object, index);
     const WorldPt3 press = HandlePosition(app, object, index);
-    context.MoveCursor(press);
+    context.MoveCursor(CursorInWorld(document, press, press));
 
     HandleDragResult result;
     document.OpenUndoEvent();
@@ -98,7 +104,7 @@ std::optional<HandleDragResult> DragCursorHandle(Application& app, HostObject* o
     SetDragPoints(app, press, press);
     if (result.mouseDown) {
         for (const WorldPt3& cursor : moves) {
-            context.MoveCursor(cursor);
+            context.MoveCursor(CursorInWorld(document, press, cursor));
             SetDragPoints(app, press, cursor);
             screen.TakeFeedback();
             HandleMove move{cursor, provider->OnCursorAction_MouseMove(&context), {}, {}};

@@ -9,11 +9,13 @@
 // once. The event is kept only when something was recorded in it.
 //
 // Cursor positions are given as a user gives them, in the active layer's plane (z above the layer's
-// elevation); the provider gets them in plan and in 3D, the 3D point at its height in the world. While the
-// drag runs the host answers the drag's start and current points (ISDKTools::GetDragStartPoint), takes the
-// reference point the provider hands at the press, offers the tool's interactive objects and shows them on
-// request as feedback of the step, and answers the cursor in 3D as the current tool point. A press may make
-// a tool the chosen one (the routing tools from a placeholder's end); it stays chosen after the drag.
+// elevation); the provider gets them in plan and in 3D, the 3D point at its height in the world. In the plan
+// projection a user gives no height: the cursor moves in the plane of the pressed handle, so its 3D point
+// has the handle's height whatever z is given. While the drag runs the host answers the drag's start and
+// current points (ISDKTools::GetDragStartPoint), takes the reference point the provider hands at the press,
+// offers the tool's interactive objects and shows them on request as feedback of the step, and answers the
+// cursor in 3D as the current tool point. A press may make a tool the chosen one (the routing tools from a
+// placeholder's end); it stays chosen after the drag.
 
 #include "host/ProviderCursorHandles.h"
 #include "host/SDKCustomBars.h"

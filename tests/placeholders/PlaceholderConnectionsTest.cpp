@@ -12,6 +12,9 @@
 #include "placeholders/VWMEPPlaceholderObj.h"
 #include "services/UtilityReferenceNumbers.h"
 #include "standin/application/UpdateSupports.h"
+#include "standin/dialogs/DialogUser.h"
+#include "standin/document/Placement.h"
+#include "support/ContextMenu.h"
 
 #include <gmock/gmock.h>
 
@@ -241,6 +244,37 @@ TEST_F(PlaceholderConnectionsTest, AFreeEndTakesTheAirTerminalConnectorThereAndA
     EXPECT_THAT(Listed(machine, kStart), IsEmpty());
     ASSERT_EQ(app.Requests().notifications.size(), 1u);
     EXPECT_EQ(app.Requests().notifications[0].data, Doc().ReferenceNumber(terminal));
+}
+
+// A fall applied from the context menu lowers the branch's end by the slope times its plan length, off the
+// air terminal's connector: the connector stays where its terminal holds it. Reshaping its own path is no
+// user's change, so the host reports no state and the connections found at creation are kept.
+TEST_F(PlaceholderConnectionsTest, ASlopeAppliedLowersTheEndOffTheTerminalsConnector) {
+    constexpr double kHeight = 2800;
+    constexpr double kLength = 3500;
+    const struct {
+        const char* what;
+        double x;
+        const char* percent;
+        double fall;
+    } kCases[] = {{"falling 2 %", 0, "2", 0.02 * kLength}, {"rising 1 %", 5000, "-1", -0.01 * kLength}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle terminal = TerminalConnector({c.x, kLength, kHeight}, "0");
+        const MCObjectHandle branch = Placeholder({c.x, 0, kHeight}, {c.x, kLength, kHeight});
+        ASSERT_THAT(Listed(branch, kEnd), ElementsAre(terminal));
+        app.Dialogs().Respond([&](Standin::DialogUser& user) {
+            user.SetValue(3, c.percent);
+            user.OK();
+        });
+        ASSERT_EQ(ChooseInContextMenu(app, branch, kApplySlope), 0);
+        ExpectPlaced(branch, {{c.x, 0, kHeight}, {c.x, kLength, kHeight - c.fall}}, c.what);
+        const WorldPt3 spigot = Standin::Apply(Standin::Document::PlacementInLayer(terminal), WorldPt3{});
+        EXPECT_NEAR(spigot.z, kHeight, 1e-6);
+        EXPECT_NEAR(spigot.z - Placed(branch).back().z, c.fall, 1e-6);
+        EXPECT_THAT(Listed(branch, kEnd), ElementsAre(terminal));
+        EXPECT_THAT(Listed(terminal, kStart), ElementsAre(branch));
+    }
 }
 
 TEST_F(PlaceholderConnectionsTest, BothEndsMeetingPlaceholdersLookForNoConnector) {

@@ -150,6 +150,45 @@ TEST_F(PlaceholderCursorHandlesTest, DraggingAVertexHandleMovesThatEndOnly) {
     }
 }
 
+// A placeholder falling from 2800 to 2730 on a layer 1000 up: the rubber band runs from the other end, at
+// its height in the world, to the cursor, which in the plan moves at the pressed end's height and in a 3D
+// view at the height it is given.
+TEST_F(PlaceholderCursorHandlesTest, TheRubberBandEndsAtTheCursorsHeight) {
+    constexpr double kElevation = 1000;
+    sdk.SetLayerElevation(sdk.GetActiveLayer(), kElevation, 0);
+    const MCObjectHandle placeholder = CreatePlaceholder(MEP::kDucting, {{0, 0, 2800}, {2000, 0, 2730}});
+    const struct {
+        const char* what;
+        int16_t projection;
+        int32_t handle;
+        WorldPt3 cursor;
+        VWPoint3D fixed;
+        VWPoint3D end;
+    } kCases[] = {
+        {"plan, the end", 6, 1, {2300, 400, 0}, {0, 0, 2800 + kElevation}, {2300, 400, 2730 + kElevation}},
+        {"plan, the start",
+         6,
+         0,
+         {-300, 400, 0},
+         {2000, 0, 2730 + kElevation},
+         {-300, 400, 2800 + kElevation}},
+        {"3D view", 2, 1, {2300, 400, 2500}, {0, 0, 2800 + kElevation}, {2300, 400, 2500 + kElevation}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        sdk.SetLayerProjection(sdk.GetActiveLayer(), c.projection, false, false);
+        const std::optional<Standin::HandleDragResult> drag =
+            Standin::DragCursorHandle(app, placeholder, c.handle, {c.cursor}, false);
+        ASSERT_TRUE(drag.has_value());
+        ASSERT_EQ(drag->moves.size(), 1u);
+        ASSERT_FALSE(drag->moves[0].feedback.empty());
+        const Standin::ScreenFeedbackItem& band = drag->moves[0].feedback.back();
+        EXPECT_EQ(band.kind, Standin::FeedbackKind::Line3D);
+        EXPECT_LT(VWPoint3D(band.start).DistanceTo(c.fixed), 1e-6);
+        EXPECT_LT(VWPoint3D(band.end).DistanceTo(c.end), 1e-6);
+    }
+}
+
 TEST_F(PlaceholderCursorHandlesTest, ADragFindsTheConnectionsAtTheNewEnd) {
     const MCObjectHandle placeholder = CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {2000, 0, 0}});
     const MCObjectHandle other = CreatePlaceholder(MEP::kDucting, {{3000, 0, 0}, {3000, 2000, 0}});

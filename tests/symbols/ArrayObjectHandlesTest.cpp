@@ -22,9 +22,14 @@ using Handles = Zeruzid::ArrayObject_ProviderCursorHandles;
 constexpr int32_t kArrHandlesCell221 = Handles::kFirstCopyHandle + 4; // cell (2, 2, 1) of a 4 x 3 grid
 const TXString kArrHandlesPlus = "Zeruzid/Images/Controlpoints/ControlPoint_PlusSign.png";
 const TXString kArrHandlesMinus = "Zeruzid/Images/Controlpoints/ControlPoint_MinusSign.png";
+constexpr int16_t kArrHandlesIn3D = 2; // a projection of the layer in 3D
 
 class ArrayObjectHandlesTest : public ArrayObjFixture {
 protected:
+    // The views the corners are dragged in are 3D views of the layer: in the 2D plan the cursor stays at the
+    // pressed corner's height, so a movement up or down needs the layer seen in 3D.
+    ArrayObjectHandlesTest() { sdk.SetLayerProjection(sdk.GetActiveLayer(), kArrHandlesIn3D, false, false); }
+
     // An array at (500, 300) of one locus on its origin, 4 x 3 cells in a frame of 6000 x 4000 of the
     // height given, made by distribution with the inner boundary, turned by the rotation, regenerated.
     MCObjectHandle LocusArray(double height = 0, const char* configuration = "0", double rotation = 0) {

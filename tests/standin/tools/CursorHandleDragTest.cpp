@@ -177,9 +177,10 @@ TEST_F(CursorHandleDragTest, ADragPressesOnTheHandleMovesAndReleasesInOneUndoEve
         Standin::DragCursorHandle(app, object, 0, {{300, 40, 0}, {500, 60, 5}}, true);
 
     ASSERT_TRUE(drag.has_value());
-    // The press is on the handle placed by the object's matrix; 3D points are at their height in the world.
+    // The press is on the handle placed by the object's matrix; 3D points are at their height in the world,
+    // in the plan at the handle's whatever height the cursor is given.
     EXPECT_THAT(gHandles.calls, ElementsAre("down 0 at 110 20 1000", "move 0 at 300 40 1000", "draw",
-                                            "move 0 at 500 60 1005", "draw", "complete 0 at 500 60 1005"));
+                                            "move 0 at 500 60 1000", "draw", "complete 0 at 500 60 1000"));
     EXPECT_TRUE(drag->mouseDown);
     ASSERT_TRUE(drag->dataBarAfterPress.has_value());
     ASSERT_EQ(drag->moves.size(), 2u);
@@ -202,6 +203,33 @@ TEST_F(CursorHandleDragTest, ADragPressesOnTheHandleMovesAndReleasesInOneUndoEve
     EXPECT_EQ(Width(), "80");
     ASSERT_EQ(EventCount(), events + 1);
     EXPECT_EQ(app.Doc().Journal().Events().back().name, "Drag Handle");
+}
+
+// A handle 300 above the layer, which lies 1000 up: in the plan the cursor moves at the handle's height, in a
+// 3D view at the height it is given; the host's current tool point is the provider's 3D cursor.
+TEST_F(CursorHandleDragTest, InThePlanTheCursorMovesAtThePressedHandlesHeight) {
+    sdk.SetCustomControlPoint(object, 0, {10, 20, 300});
+    const struct {
+        const char* name;
+        int16_t projection;
+        double givenHeight;
+        const char* move;
+        double toolPointHeight;
+    } cases[] = {
+        {"plan", 6, 0, "move 0 at 300 40 1300", 1300},
+        {"plan, a height given", 6, 50, "move 0 at 300 40 1300", 1300},
+        {"3D view", 2, 50, "move 0 at 300 40 1050", 1050},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk.SetLayerProjection(sdk.GetActiveLayer(), c.projection, false, false);
+        gHandles = {};
+        WorldPt3 toolPoint;
+        gHandles.onMove = [&](ICursorHandlesContext*) { toolPoint = gSDK->GetToolPtCurrent3D(); };
+        ASSERT_TRUE(Standin::DragCursorHandle(app, object, 0, {{300, 40, c.givenHeight}}, false).has_value());
+        EXPECT_THAT(gHandles.calls, ::testing::Contains(c.move));
+        EXPECT_EQ(toolPoint, (WorldPt3{300, 40, c.toolPointHeight}));
+    }
 }
 
 TEST_F(CursorHandleDragTest, APressAnsweredFalseEndsTheDragThere) {
@@ -262,10 +290,11 @@ TEST_F(CursorHandleDragTest, DragPointsFollowTheProjectionAndTheReferencePoint) 
         bool reference;
         WorldPt3 start;
         WorldPt3 current;
+        double cursorHeight; // in the world: in the plan the handle's, else the one given
     } kCases[] = {
-        {"plan", 6, true, {110, 20, 0}, {300, 40, 0}},
-        {"3D with reference point", 2, true, {110, 20, 250}, {300, 40, 7}},
-        {"3D without", 2, false, {110, 20, 0}, {300, 40, 7}},
+        {"plan", 6, true, {110, 20, 0}, {300, 40, 0}, 1000},
+        {"3D with reference point", 2, true, {110, 20, 250}, {300, 40, 7}, 1007},
+        {"3D without", 2, false, {110, 20, 0}, {300, 40, 7}, 1007},
     };
     EXPECT_EQ(sdk.GetToolInteractiveObject(ObjectKinds::Polygon3D), nullptr) << "no tool, no drag";
     for (const auto& c : kCases) {
@@ -308,7 +337,8 @@ TEST_F(CursorHandleDragTest, DragPointsFollowTheProjectionAndTheReferencePoint) 
         ASSERT_EQ(feedback.size(), 5u);
         EXPECT_EQ(feedback[4].kind, Standin::FeedbackKind::Line3D);
         EXPECT_EQ(feedback[4].start, (WorldPt3{0, 0, 0}));
-        EXPECT_EQ(feedback[4].end, (WorldPt3{300, 40, 1007})) << "the cursor at its height in the world";
+        EXPECT_EQ(feedback[4].end, (WorldPt3{300, 40, c.cursorHeight}))
+            << "the cursor at its height in the world";
         EXPECT_TRUE(Standin::Document::Members(app.Doc().InteractiveObjects()).empty());
         WorldPt3 untouched{-1, -1, -1};
         EXPECT_FALSE(sdk.GetDragStartPoint(untouched)) << "no drag after the release";
