@@ -107,18 +107,22 @@ UpdateSupports::~UpdateSupports() = default;
 void UpdateSupports::Start() {
     if (fStopped)
         return;
-    for (size_t index = 0; index < fApp.GroupCount(GROUPID_ObjUpdateSupport); ++index) {
-        const std::optional<VWIID> iid = fApp.GroupMember(GROUPID_ObjUpdateSupport, index);
+    // Only the registrations made since the last start can bring a support not yet made.
+    const std::vector<Registration>& registrations = fApp.Registrations();
+    for (; fRegistrationsSeen < registrations.size(); ++fRegistrationsSeen) {
+        const VWIID iid = registrations[fRegistrationsSeen].iid;
+        if (registrations[fRegistrationsSeen].group != GROUPID_ObjUpdateSupport)
+            continue;
         const bool made =
-            std::ranges::any_of(fSupports, [&](const auto& support) { return support->iid == *iid; });
+            std::ranges::any_of(fSupports, [&](const auto& support) { return support->iid == iid; });
         if (made)
             continue;
         IVWUnknown* instance = nullptr;
-        if (fApp.QueryInterface(*iid, &instance) != kVCOMError_NoError || !instance)
+        if (fApp.QueryInterface(iid, &instance) != kVCOMError_NoError || !instance)
             continue;
         fApp.HoldInstance(instance);
         auto support = std::make_unique<Support>();
-        support->iid = *iid;
+        support->iid = iid;
         support->instance = dynamic_cast<IObjUpdateSupport*>(instance);
         support->context = std::make_unique<Context>(*this, *support);
         Support& added = *fSupports.emplace_back(std::move(support));

@@ -141,6 +141,7 @@ private:
 
     Application& fApp;
     bool fStopped = false;
+    size_t fRegistrationsSeen = 0;
     std::vector<std::unique_ptr<Support>> fSupports;
     std::map<TXString, int16_t> fTypeIDs;
     std::map<ObjectKind, int16_t> fKindIDs;
