@@ -59,9 +59,13 @@ void SelectWholeNetwork(benchmark::State& state) {
 }
 BENCHMARK(SelectWholeNetwork)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The groups are regenerated once before, so that every timed run, at either size, regenerates groups
+// that have their contents and none pays for memory the process takes for the first time.
 void RegenerateEveryComponent(benchmark::State& state) {
     LoadedHost host;
     const std::vector<MCObjectHandle> groups = DrawNetwork(host.app, int(state.range(0)));
+    for (MCObjectHandle group : groups)
+        host.app.SDK().ResetObject(group);
     for (auto _ : state)
         for (MCObjectHandle group : groups)
             host.app.SDK().ResetObject(group);

@@ -55,7 +55,10 @@ std::vector<MCObjectHandle> DrawConnectors(Standin::Application& app, int count)
 void RegenerateConnectors(benchmark::State& state) {
     LoadedHost host;
     const std::vector<MCObjectHandle> connectors = DrawConnectors(host.app, int(state.range(0)));
-    host.app.SDK().ResetObject(connectors.front());
+    // Each was drawn before its fields were set: regenerated once more here, every timed run, at either
+    // size, redraws connectors that have their contents and none pays for memory taken for the first time.
+    for (MCObjectHandle connector : connectors)
+        host.app.SDK().ResetObject(connector);
     const HostObject* record = Standin::Document::ParametricRecord(connectors.front());
     if (Standin::Document::FieldValue(record, Standin::Document::FieldIndex(record, "Flow"))->atof() <= 0)
         state.SkipWithError("the connectors took no flow from their segments");

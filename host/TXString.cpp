@@ -27,9 +27,13 @@ std::string_view ViewOf(const char* utf8) {
 // Malformed input becomes U+FFFD: one for each byte that cannot start a sequence, and one for each
 // started sequence that breaks off, covering the bytes read so far.
 std::u16string DecodeUtf8(std::string_view in) {
-    std::u16string out;
+    // The ASCII start of the text, all of most texts, widened at once.
+    const auto ascii = std::ranges::find_if(in, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::u16string out(in.begin(), ascii);
+    if (ascii == in.end())
+        return out;
     out.reserve(in.size());
-    std::size_t i = 0;
+    std::size_t i = static_cast<std::size_t>(ascii - in.begin());
     while (i < in.size()) {
         const unsigned char lead = static_cast<unsigned char>(in[i++]);
         if (lead < 0x80) {
@@ -148,14 +152,23 @@ constexpr CaseRun kCaseRuns[] = {
     {0x0410, 0x042F, 1, 0x20},  // А-Я
 };
 
-char16_t ToLowerChar(char16_t c) {
+char16_t ToLowerBeyondAscii(char16_t c) {
     for (const CaseRun& run : kCaseRuns)
         if (run.HasUpper(c))
             return static_cast<char16_t>(c + run.toLower);
     return c;
 }
 
+// ASCII, where names and keys mostly stay, has the first run alone. Inlined into every folding loop.
+[[gnu::always_inline]] inline char16_t ToLowerChar(char16_t c) {
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c;
+    return ToLowerBeyondAscii(c);
+}
+
 char16_t ToUpperChar(char16_t c) {
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c;
     for (const CaseRun& run : kCaseRuns)
         if (run.HasUpper(c - run.toLower))
             return static_cast<char16_t>(c - run.toLower);
@@ -328,7 +341,15 @@ int CompareNoCase(const TXString& a, const TXString& b) {
 }
 
 bool TXString::EqualNoCase(const TXString& text) const {
-    return CompareNoCase(*this, text) == 0;
+    // Folding keeps the length, so texts of different lengths differ without a look at their characters.
+    return m_text.size() == text.m_text.size() && CompareNoCase(*this, text) == 0;
+}
+
+std::size_t HashNoCase::operator()(const TXString& text) const noexcept {
+    std::size_t hash = 14695981039346656037ull;
+    for (const char16_t c : text.GetU16())
+        hash = (hash ^ FoldCase(c)) * 1099511628211ull;
+    return hash;
 }
 
 TXString& TXString::MakeUpper() {

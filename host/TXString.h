@@ -141,6 +141,14 @@ private:
 // Every case-insensitive operation on TXString folds characters the same way.
 int CompareNoCase(const TXString& a, const TXString& b);
 
+// Hashes and compares ignoring letter case, for containers keyed by names that differ only in case.
+struct HashNoCase {
+    std::size_t operator()(const TXString& text) const noexcept;
+};
+struct EqualToNoCase {
+    bool operator()(const TXString& a, const TXString& b) const { return a.EqualNoCase(b); }
+};
+
 namespace std {
 template <> struct hash<TXString> {
     size_t operator()(const TXString& text) const noexcept { return hash<u16string>{}(text.GetU16()); }

@@ -72,11 +72,7 @@ int16_t Document::FieldIndex(const HostObject* formatOrRecord, const TXString& n
     const HostObject* format = FormatOf(formatOrRecord);
     if (!format)
         return -1;
-    const auto& fields = format->format.fields;
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name.EqualNoCase(name))
-            return static_cast<int16_t>(i);
-    return -1;
+    return format->format.byName.Find(format->format.fields, name);
 }
 
 std::optional<TXString> Document::FieldValue(const HostObject* formatOrRecord, int16_t index) {

@@ -12,6 +12,8 @@
 #include "standin/geometry/TriangleMesh.h"
 
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,11 +51,39 @@ struct LayerSettings {
     friend bool operator==(const LayerSettings&, const LayerSettings&) = default;
 };
 
+// A format's fields by name without regard to case, as the host finds a field: made at the first look-up
+// and checked at each against the fields, so that a field added, removed or renamed since is seen. A copy
+// (a snapshot of the format, a duplicate) starts empty and is made again when first asked.
+// Every object carries format settings, so the index is held apart and made only for a format looked in.
+class FieldNameIndex {
+public:
+    FieldNameIndex() = default;
+    FieldNameIndex(const FieldNameIndex&) {}
+    FieldNameIndex& operator=(const FieldNameIndex&) {
+        fIndex.reset();
+        return *this;
+    }
+    friend bool operator==(const FieldNameIndex&, const FieldNameIndex&) { return true; }
+
+    // The index of the first field of that name, or -1.
+    int16_t Find(const std::vector<FieldDefinition>& fields, const TXString& name) const;
+
+private:
+    struct Index {
+        std::unordered_map<TXString, int16_t, HashNoCase, EqualToNoCase> byName;
+        size_t fields = 0; // the count of fields when it was made
+    };
+    const Index& Make(const std::vector<FieldDefinition>& fields) const;
+
+    mutable std::unique_ptr<Index> fIndex;
+};
+
 struct FormatSettings {
     int16_t wrapMode = 1; // 1 plain, any other value IFC-wrapped
     bool parametric = false;
     TXString localizedName;
     std::vector<FieldDefinition> fields;
+    FieldNameIndex byName;
     friend bool operator==(const FormatSettings&, const FormatSettings&) = default;
 };
 

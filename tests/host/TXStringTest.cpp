@@ -345,6 +345,8 @@ TEST(TXStringCase, CompareNoCaseOrdering) {
         EXPECT_EQ(Sign(CompareNoCase(c.a, c.b)), c.sign);
         EXPECT_EQ(Sign(CompareNoCase(c.b, c.a)), -c.sign);
         EXPECT_EQ(c.a.EqualNoCase(c.b), c.sign == 0);
+        if (c.sign == 0)
+            EXPECT_EQ(HashNoCase{}(c.a), HashNoCase{}(c.b));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -44,6 +46,47 @@ TEST_F(Records, FieldsAreFoundWithoutRegardToLetterCaseTheFirstOfANameFirst) {
     EXPECT_EQ(sdk.AddField(format, "tag", 3, "2.5", true), 2) << "a name the format has gives a second field";
     EXPECT_EQ(sdk.GetFieldIndex(format, "Tag"), 0);
     EXPECT_EQ(Value(format, 2), "2.5");
+}
+
+// Each case changes the fields of a format (Tag, Count) that was looked in before, then looks again.
+TEST_F(Records, AFieldIsFoundAsTheFieldsAreAfterTheyChange) {
+    struct Case {
+        const char* what;
+        std::function<void(HostObject*)> change;
+        const char* name;
+        int16_t index;
+    };
+    const Case cases[] = {
+        {"a field added", [this](HostObject* f) { sdk.AddField(f, "Size", 1, "0", true); }, "SIZE", 2},
+        {"the first field deleted", [this](HostObject* f) { sdk.DeleteField(f, 0); }, "count", 0},
+        {"a deleted field", [this](HostObject* f) { sdk.DeleteField(f, 0); }, "Tag", -1},
+        {"the first of two of a name deleted",
+         [this](HostObject* f) {
+             sdk.AddField(f, "tag", 3, "2.5", true);
+             sdk.DeleteField(f, 0);
+         },
+         "TAG", 1},
+        {"a field renamed in place", [](HostObject* f) { f->format.fields[1].name = "Amount"; }, "amount", 1},
+        {"the old name of a renamed field", [](HostObject* f) { f->format.fields[1].name = "Amount"; },
+         "Count", -1},
+        {"the fields given back as they were before one was added",
+         [this](HostObject* f) {
+             const Standin::FormatSettings before = f->format;
+             sdk.AddField(f, "Size", 1, "0", true);
+             f->format = before;
+         },
+         "Size", -1},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostObject* looked = sdk.CreateRecordFormat(TXString("Looked ") + TXString::ToStringInt(++made), 1);
+        sdk.AddField(looked, "Tag", 4, "none", true);
+        sdk.AddField(looked, "Count", 1, "3", true);
+        ASSERT_EQ(sdk.GetFieldIndex(looked, "Count"), 1);
+        c.change(looked);
+        EXPECT_EQ(sdk.GetFieldIndex(looked, c.name), c.index);
+    }
 }
 
 TEST_F(Records, ARecordReadsTheDefaultsUntilAValueIsSet) {
