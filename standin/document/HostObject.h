@@ -234,14 +234,19 @@ struct ObjectState {
     IFCObjectData ifc;                        // what the host's IFC service keeps of it
 };
 
-} // namespace Standin
-
-struct HostObject : Standin::ObjectState {
+// A node's place in the tree. It comes first in the node, so that a walk over the tree finds the links and
+// the object's kind on one cache line rather than on two more than a kilobyte apart.
+struct TreeLinks {
     HostObject* container = nullptr; // for a record: the object it is attached to
     HostObject* firstMember = nullptr;
     HostObject* lastMember = nullptr;
     HostObject* prev = nullptr;
     HostObject* next = nullptr;
+};
+
+} // namespace Standin
+
+struct HostObject : Standin::TreeLinks, Standin::ObjectState {
     std::vector<HostObject*> records; // attached records, in the order attached
     bool inDocument = false;          // reachable from the layer list or the drawing header
     int32_t regenerations = 0;        // resets of a parametric object
