@@ -11,6 +11,12 @@
 // a collider meet at most once per run: a second meeting (two definitions selecting one object, a host in
 // two mappings) makes and counts nothing. Whatever a meeting makes and does not keep (copies, the solids
 // of void-type providers, an intersection that gives no void) is gone when the run ends.
+//
+// Each intersection works on copies of the two objects' own bodies, each body made once per run as a
+// generic solid: a wall's without its breaks, so that neither the voids made earlier in the run nor those
+// of earlier runs (an accepted void opens its wall) shrink the volume a collider shares with it, and a
+// meeting costs one intersection of two bodies however many voids the wall holds. A wall given breaks is
+// regenerated once, when the run ends.
 
 #include "host/ProgressDialog.h"
 #include "host/VWExtensionMenu.h"
@@ -51,7 +57,7 @@ public:
                            const std::vector<VWFC::Definitions::sVoidDefinition>& colliders);
     // Gives the wall a break of the void `height` above its base and `offset` along it from its start; the
     // wall then holds a copy of the void, and the free void is deleted. False, the void left as it is, when
-    // the wall takes no break.
+    // the wall takes no break. The wall is regenerated at once, or once at the end of the run during one.
     bool AddWallBreak(const double& offset, const double& height, MCObjectHandle wall,
                       MCObjectHandle voidObject, int16_t flag);
 
@@ -77,6 +83,9 @@ private:
     // The provider's solid for the object, made once per run; null when the provider makes none.
     MCObjectHandle CustomGeometryOf(MCObjectHandle object,
                                     VazavaZerev::Extension::IHvan_VoidTypeDefinition& provider);
+    // The generic solid of the object's own body (a wall's without its breaks) right after it in the
+    // drawing, made once per run; null when it has no closed body.
+    MCObjectHandle BodyOf(MCObjectHandle geometry);
     void Cross(const sVoidOperand& host, const sVoidOperand& collider, int32_t definitionDiscipline);
     // The generic solid of the host's and the collider's common volume, turned into the host's frame and
     // centred on the origin, and the void's sizes measured in that frame; false, nothing left, when they
@@ -86,14 +95,20 @@ private:
     void CreateVoid(const sVoidOperand& host, const sVoidCrossing& crossing);
     // Fills the lookup of the existing voids by host and collider and forgets the pairs met before.
     void StartRun();
-    // Drops the solids the void-type providers made and the run's lookups.
     static uint64_t PairKey(int32_t host, int32_t collider);
+    // Drops the solids the void-type providers made, the bodies and the run's lookups, and regenerates the
+    // walls given breaks.
     void EndRun();
     void Report() const;
 
     std::vector<VWFC::VWObjects::sVoid> existingVoids;
     std::vector<VWFC::Definitions::sVoidTypeDefinition> voidTypes;
     std::map<MCObjectHandle, MCObjectHandle> customGeometries;
+    // The run's bodies by the object they were made of, and the walls given breaks, in order, each once.
+    std::unordered_map<MCObjectHandle, MCObjectHandle> bodies;
+    std::vector<MCObjectHandle> brokenWalls;
+    std::unordered_set<MCObjectHandle> brokenWallSet;
+    bool running = false;
     int64_t createdCount = -1;
     int64_t updatedCount = -1;
 

@@ -63,6 +63,15 @@ MCObjectHandle CopyAfter(MCObjectHandle object) {
     return copy;
 }
 
+// The copy of a wall without its breaks: the objects the wall holds are its members.
+void DropBreaks(MCObjectHandle wall) {
+    for (MCObjectHandle held = gSDK->FirstMemberObj(wall); held;) {
+        const MCObjectHandle next = gSDK->NextObject(held);
+        gSDK->DeleteObjectNoUndo(held);
+        held = next;
+    }
+}
+
 // A new group holding the solid, which a void takes as its profile group.
 MCObjectHandle GroupOf(MCObjectHandle solid) {
     const MCObjectHandle group = gSDK->CreateGroup();
@@ -153,6 +162,19 @@ MCObjectHandle CMenu_ProvisionForVoids_EventSink::CustomGeometryOf(
     return geometry;
 }
 
+MCObjectHandle CMenu_ProvisionForVoids_EventSink::BodyOf(MCObjectHandle geometry) {
+    if (const auto made = bodies.find(geometry); made != bodies.end())
+        return made->second;
+    const MCObjectHandle copy = CopyAfter(geometry);
+    if (copy && VWWallObj::IsWallObject(copy))
+        DropBreaks(copy);
+    const MCObjectHandle body = copy ? gSDK->ConvertToGenericSolid(copy) : nullptr;
+    if (!body)
+        gSDK->DeleteObjectNoUndo(copy);
+    bodies.emplace(geometry, body);
+    return body;
+}
+
 void CMenu_ProvisionForVoids_EventSink::Cross(const sVoidOperand& host, const sVoidOperand& collider,
                                               int32_t definitionDiscipline) {
     if (!pairsMet.emplace(host.object, collider.object).second)
@@ -176,8 +198,10 @@ void CMenu_ProvisionForVoids_EventSink::Cross(const sVoidOperand& host, const sV
 
 bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, const sVoidOperand& collider,
                                                   sVoidCrossing& crossing) {
-    const MCObjectHandle hostCopy = CopyAfter(host.geometry);
-    const MCObjectHandle colliderCopy = CopyAfter(collider.geometry);
+    const MCObjectHandle hostBody = BodyOf(host.geometry);
+    const MCObjectHandle colliderBody = BodyOf(collider.geometry);
+    const MCObjectHandle hostCopy = hostBody ? CopyAfter(hostBody) : nullptr;
+    const MCObjectHandle colliderCopy = colliderBody ? CopyAfter(colliderBody) : nullptr;
     MCObjectHandle intersection = nullptr;
     if (!hostCopy || !colliderCopy || gSDK->IntersectSolids(hostCopy, colliderCopy, intersection) != 0 ||
         !intersection) {
@@ -275,7 +299,11 @@ bool CMenu_ProvisionForVoids_EventSink::AddWallBreak(const double& offset, const
         return false;
     undo.AddBeforeSwapObject(voidObject);
     gSDK->DeleteObject(voidObject);
-    gSDK->ResetObject(wall);
+    // During a run a wall holding many voids would regenerate them all at each new break.
+    if (!running)
+        gSDK->ResetObject(wall);
+    else if (brokenWallSet.insert(wall).second)
+        brokenWalls.push_back(wall);
     return true;
 }
 
