@@ -12,11 +12,10 @@
 // two mappings) makes and counts nothing. Whatever a meeting makes and does not keep (copies, the solids
 // of void-type providers, an intersection that gives no void) is gone when the run ends.
 //
-// Each intersection works on copies of the two objects' own bodies, each body made once per run as a
-// generic solid: a wall's without its breaks, so that neither the voids made earlier in the run nor those
-// of earlier runs (an accepted void opens its wall) shrink the volume a collider shares with it, and a
-// meeting costs one intersection of two bodies however many voids the wall holds. A wall given breaks is
-// regenerated once, when the run ends.
+// Each intersection works on copies of the two objects' bodies as they were when the run started, each
+// made once per run as a generic solid: a wall's body is open where its accepted voids cut it, and the
+// breaks the run adds do not change it, so that a meeting costs one intersection of two bodies however
+// many voids the wall holds. A wall given breaks is regenerated once, when the run ends.
 
 #include "host/ProgressDialog.h"
 #include "host/VWExtensionMenu.h"
@@ -83,8 +82,8 @@ private:
     // The provider's solid for the object, made once per run; null when the provider makes none.
     MCObjectHandle CustomGeometryOf(MCObjectHandle object,
                                     VazavaZerev::Extension::IHvan_VoidTypeDefinition& provider);
-    // The generic solid of the object's own body (a wall's without its breaks) right after it in the
-    // drawing, made once per run; null when it has no closed body.
+    // The generic solid of the object's body right after it in the drawing, made at its first meeting in
+    // the run and kept for the others; null when it has no closed body.
     MCObjectHandle BodyOf(MCObjectHandle geometry);
     void Cross(const sVoidOperand& host, const sVoidOperand& collider, int32_t definitionDiscipline);
     // The generic solid of the host's and the collider's common volume, turned into the host's frame and

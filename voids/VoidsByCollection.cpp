@@ -63,15 +63,6 @@ MCObjectHandle CopyAfter(MCObjectHandle object) {
     return copy;
 }
 
-// The copy of a wall without its breaks: the objects the wall holds are its members.
-void DropBreaks(MCObjectHandle wall) {
-    for (MCObjectHandle held = gSDK->FirstMemberObj(wall); held;) {
-        const MCObjectHandle next = gSDK->NextObject(held);
-        gSDK->DeleteObjectNoUndo(held);
-        held = next;
-    }
-}
-
 // A new group holding the solid, which a void takes as its profile group.
 MCObjectHandle GroupOf(MCObjectHandle solid) {
     const MCObjectHandle group = gSDK->CreateGroup();
@@ -166,8 +157,6 @@ MCObjectHandle CMenu_ProvisionForVoids_EventSink::BodyOf(MCObjectHandle geometry
     if (const auto made = bodies.find(geometry); made != bodies.end())
         return made->second;
     const MCObjectHandle copy = CopyAfter(geometry);
-    if (copy && VWWallObj::IsWallObject(copy))
-        DropBreaks(copy);
     const MCObjectHandle body = copy ? gSDK->ConvertToGenericSolid(copy) : nullptr;
     if (!body)
         gSDK->DeleteObjectNoUndo(copy);

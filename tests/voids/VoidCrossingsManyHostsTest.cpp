@@ -129,19 +129,29 @@ TEST_F(VoidCrossingsManyHostsTest, UndoingEitherRunGivesTheDrawingBeforeIt) {
     }
 }
 
-// An accepted void opens its wall; the next run still meets the duct in the wall's own body and updates the
-// void instead of finding nothing there.
-TEST_F(VoidCrossingsManyHostsTest, AnAcceptedVoidIsUpdatedThoughItOpensItsWall) {
+// An accepted void opens its wall by its gross outline, wider than the duct: the duct no longer meets the
+// wall, and the next run leaves the void as it is, though the run's body of the wall is made only once.
+TEST_F(VoidCrossingsManyHostsTest, AnAcceptedVoidThatOpensItsWallIsLeftAsItIs) {
     const MCObjectHandle wall = Wall();
-    Duct();
+    const MCObjectHandle duct = Duct();
+    Duct({3000, -1000, 2500}, {3000, 1000, 2500});
     StoreWallsAndDucts();
     Generate();
-    InEvent([&] { Set(HeldVoid(wall), {{"Status", "1"}}); });
+    MCObjectHandle accepted = nullptr;
+    for (int32_t index = 0; index < sdk.GetNumBreaks(wall); ++index)
+        if (Param(HeldVoid(wall, index), "__Source") == Reference(duct))
+            accepted = HeldVoid(wall, index);
+    ASSERT_NE(accepted, nullptr);
+    InEvent([&] { Set(accepted, {{"Status", "1"}}); });
     sdk.ResetObject(wall);
+    const auto latestComment = [&accepted] {
+        return VWFC::Definitions::CVoidSettings::GetLatestComment(accepted).text.GetStdString();
+    };
+    const std::string commentBefore = latestComment();
     Generate();
-    EXPECT_EQ(Counts(), "0/1");
-    EXPECT_EQ(sdk.GetNumBreaks(wall), 1);
-    EXPECT_NEAR(Real(HeldVoid(wall), "NetWidth"), 400, 1e-6);
+    EXPECT_EQ(Counts(), "0/1") << "only the pending void of the duct at x 3,000";
+    EXPECT_EQ(latestComment(), commentBefore);
+    EXPECT_EQ(sdk.GetNumBreaks(wall), 2);
 }
 
 } // namespace
