@@ -143,13 +143,9 @@ uint64_t CMenu_ProvisionForVoids_EventSink::PairKey(int32_t host, int32_t collid
     return uint64_t(uint32_t(host)) << 32 | uint32_t(collider);
 }
 
-// The solids the void-type providers made and the bodies go inside the run's undo event, leaving no trace
-// in it.
+// The solids the void-type providers made go inside the run's undo event, leaving no trace in it.
 void CMenu_ProvisionForVoids_EventSink::EndRun() {
     running = false;
-    for (const auto& [object, body] : bodies)
-        gSDK->DeleteObjectNoUndo(body);
-    bodies.clear();
     for (const auto& [object, geometry] : customGeometries)
         gSDK->DeleteObjectNoUndo(geometry);
     customGeometries.clear();

@@ -115,6 +115,7 @@ void CMenu_ProvisionForVoids_EventSink::VoidsByCollection(VazavaZerev::UI::IProg
                 if (VWFC::VWObjects::VoidCubesOverlap(host.cube, colliderCubes[index]))
                     Cross(host, colliderOperands[index], definition.discipline);
         }
+        DropBodies();
     }
 }
 
@@ -162,6 +163,13 @@ MCObjectHandle CMenu_ProvisionForVoids_EventSink::BodyOf(MCObjectHandle geometry
         gSDK->DeleteObjectNoUndo(copy);
     bodies.emplace(geometry, body);
     return body;
+}
+
+// The bodies go inside the run's undo event, leaving no trace in it.
+void CMenu_ProvisionForVoids_EventSink::DropBodies() {
+    for (const auto& [object, body] : bodies)
+        gSDK->DeleteObjectNoUndo(body);
+    bodies.clear();
 }
 
 void CMenu_ProvisionForVoids_EventSink::Cross(const sVoidOperand& host, const sVoidOperand& collider,

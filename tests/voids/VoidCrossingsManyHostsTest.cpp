@@ -154,4 +154,17 @@ TEST_F(VoidCrossingsManyHostsTest, AnAcceptedVoidThatOpensItsWallIsLeftAsItIs) {
     EXPECT_EQ(sdk.GetNumBreaks(wall), 2);
 }
 
+// The bodies a run intersects are generic solids in the drawing while it uses them: a second collider
+// definition that selects generic solids must not find those of the first.
+TEST_F(VoidCrossingsManyHostsTest, TheBodiesOfOneColliderDefinitionAreNoCollidersOfTheNext) {
+    Wall();
+    Duct();
+    const Definition walls = Walls(), ducts = Ducts(),
+                     solids = Selecting("Generic solids", ObjectKinds::GenericSolid, 0);
+    Store({walls, ducts, solids}, {Pairing("Building", {walls}, {ducts, solids})});
+    Generate();
+    EXPECT_EQ(Counts(), "1/0");
+    EXPECT_THAT(AllVoids(), SizeIs(1));
+}
+
 } // namespace
