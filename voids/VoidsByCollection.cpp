@@ -165,10 +165,12 @@ MCObjectHandle CMenu_ProvisionForVoids_EventSink::BodyOf(MCObjectHandle geometry
     return body;
 }
 
-// The bodies go inside the run's undo event, leaving no trace in it.
+// Each body, made in the run's undo event, is deleted with a record there, which undoing the event passes
+// over: the host forgets an object of the open event deleted without one by looking through everything the
+// event recorded, which for the bodies of many crossings would grow with their square.
 void CMenu_ProvisionForVoids_EventSink::DropBodies() {
     for (const auto& [object, body] : bodies)
-        gSDK->DeleteObjectNoUndo(body);
+        gSDK->DeleteObject(body);
     bodies.clear();
 }
 
