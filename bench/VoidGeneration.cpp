@@ -4,7 +4,10 @@
 // a wall meet only the ducts near it, so the cost per crossing must stay flat (within 1.5x) from 1,000 to
 // 10,000 crossings. GenerateVoids makes every void (each a break of its wall); RegenerateVoids runs again
 // over a drawing where every crossing has its void already, finds each through the lookup of existing voids
-// and updates it. Each stops with an error when not every crossing was counted.
+// and updates it. GenerateVoidsOneWall puts N ducts through one wall, then runs the generation again: every
+// intersection must work on the wall's own body, not on its body with the breaks made so far, so the cost
+// per crossing stays flat (within 1.5x) from 50 to 500 crossings in one wall. Each stops with an error when
+// not every crossing was counted.
 
 #include "LoadedHost.h"
 #include "host/VWExtrudeObj.h"
@@ -24,12 +27,13 @@ namespace {
 constexpr int kDuctsPerWall = 10;
 constexpr double kWallLength = 10000;
 constexpr double kWallRowSpacing = 20000; // far beyond a wall's reach
+constexpr double kDuctSpacing = 1000;     // along the one long wall, 600 clear between two ducts
 
 using Sink = Zeruzid::CMenu_ProvisionForVoids_EventSink;
 
-void DrawWall(Standin::Application& app, const WorldPt3& start) {
+void DrawWall(Standin::Application& app, const WorldPt3& start, double length = kWallLength) {
     HostObject* wall = app.Doc().CreateObject(ObjectKinds::Wall);
-    wall->points = {start, {start.x + kWallLength, start.y, 0}};
+    wall->points = {start, {start.x + length, start.y, 0}};
     wall->wall = {200, 3000};
 }
 
@@ -70,6 +74,16 @@ std::unique_ptr<LoadedHost> CrossingsDrawing(int crossings) {
         for (int duct = 0; duct < kDuctsPerWall; ++duct)
             DrawDuct(host->app, x + (duct + 0.5) * kWallLength / kDuctsPerWall, y);
     }
+    StoreWallsAndDucts(host->app);
+    return host;
+}
+
+// One wall crossed by `crossings` ducts.
+std::unique_ptr<LoadedHost> OneWallDrawing(int crossings) {
+    auto host = std::make_unique<LoadedHost>();
+    DrawWall(host->app, {0, 0, 0}, crossings * kDuctSpacing);
+    for (int duct = 0; duct < crossings; ++duct)
+        DrawDuct(host->app, (duct + 0.5) * kDuctSpacing, 0);
     StoreWallsAndDucts(host->app);
     return host;
 }
@@ -122,5 +136,23 @@ void RegenerateVoids(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Crossings(state));
 }
 BENCHMARK(RegenerateVoids)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GenerateVoidsOneWall(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<LoadedHost> host = OneWallDrawing(int(state.range(0)));
+        state.ResumeTiming();
+        const Sink* sink = Generate(host->app);
+        const bool created = sink && sink->CreatedCount() == state.range(0);
+        Generate(host->app);
+        state.PauseTiming();
+        if (!created || sink->UpdatedCount() != state.range(0) || sink->CreatedCount() != 0)
+            state.SkipWithError("not every crossing made and updated its void");
+        host.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(GenerateVoidsOneWall)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -130,6 +130,7 @@ void CMenu_ProvisionForVoids_EventSink::GenerateVoids() {
 }
 
 void CMenu_ProvisionForVoids_EventSink::StartRun() {
+    running = true;
     existingByPair.clear();
     pairsMet.clear();
     for (size_t index = 0; index < existingVoids.size(); ++index)
@@ -144,9 +145,14 @@ uint64_t CMenu_ProvisionForVoids_EventSink::PairKey(int32_t host, int32_t collid
 
 // The solids the void-type providers made go inside the run's undo event, leaving no trace in it.
 void CMenu_ProvisionForVoids_EventSink::EndRun() {
+    running = false;
     for (const auto& [object, geometry] : customGeometries)
         gSDK->DeleteObjectNoUndo(geometry);
     customGeometries.clear();
+    for (MCObjectHandle wall : brokenWalls)
+        gSDK->ResetObject(wall);
+    brokenWalls.clear();
+    brokenWallSet.clear();
     existingByPair.clear();
     pairsMet.clear();
 }

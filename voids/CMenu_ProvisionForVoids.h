@@ -11,6 +11,12 @@
 // a collider meet at most once per run: a second meeting (two definitions selecting one object, a host in
 // two mappings) makes and counts nothing. Whatever a meeting makes and does not keep (copies, the solids
 // of void-type providers, an intersection that gives no void) is gone when the run ends.
+//
+// Each intersection works on copies of the two objects' bodies, each made as a generic solid at its first
+// meeting with a collider definition's objects and kept until they have all been met, so that a meeting
+// costs one intersection of two bodies however many voids the wall holds. A wall's body is open where its
+// accepted voids cut it; the voids a run gives it are pending, cut nothing and change no body, and the wall
+// is regenerated once, when the run ends.
 
 #include "host/ProgressDialog.h"
 #include "host/VWExtensionMenu.h"
@@ -51,7 +57,7 @@ public:
                            const std::vector<VWFC::Definitions::sVoidDefinition>& colliders);
     // Gives the wall a break of the void `height` above its base and `offset` along it from its start; the
     // wall then holds a copy of the void, and the free void is deleted. False, the void left as it is, when
-    // the wall takes no break.
+    // the wall takes no break. The wall is regenerated at once, or once at the end of the run during one.
     bool AddWallBreak(const double& offset, const double& height, MCObjectHandle wall,
                       MCObjectHandle voidObject, int16_t flag);
 
@@ -77,6 +83,12 @@ private:
     // The provider's solid for the object, made once per run; null when the provider makes none.
     MCObjectHandle CustomGeometryOf(MCObjectHandle object,
                                     VazavaZerev::Extension::IHvan_VoidTypeDefinition& provider);
+    // The generic solid of the object's body right after it in the drawing, made at its first meeting with
+    // the objects of a collider definition and kept for the others; null when it has no closed body.
+    MCObjectHandle BodyOf(MCObjectHandle geometry);
+    // Deletes the bodies, once the objects of a collider definition have been met: the search of the next
+    // definition must not find them.
+    void DropBodies();
     void Cross(const sVoidOperand& host, const sVoidOperand& collider, int32_t definitionDiscipline);
     // The generic solid of the host's and the collider's common volume, turned into the host's frame and
     // centred on the origin, and the void's sizes measured in that frame; false, nothing left, when they
@@ -86,14 +98,20 @@ private:
     void CreateVoid(const sVoidOperand& host, const sVoidCrossing& crossing);
     // Fills the lookup of the existing voids by host and collider and forgets the pairs met before.
     void StartRun();
-    // Drops the solids the void-type providers made and the run's lookups.
     static uint64_t PairKey(int32_t host, int32_t collider);
+    // Drops the solids the void-type providers made and the run's lookups, and regenerates the walls given
+    // breaks.
     void EndRun();
     void Report() const;
 
     std::vector<VWFC::VWObjects::sVoid> existingVoids;
     std::vector<VWFC::Definitions::sVoidTypeDefinition> voidTypes;
     std::map<MCObjectHandle, MCObjectHandle> customGeometries;
+    // The bodies by the object they were made of, and the walls the run gave breaks, in order, each once.
+    std::unordered_map<MCObjectHandle, MCObjectHandle> bodies;
+    std::vector<MCObjectHandle> brokenWalls;
+    std::unordered_set<MCObjectHandle> brokenWallSet;
+    bool running = false;
     int64_t createdCount = -1;
     int64_t updatedCount = -1;
 

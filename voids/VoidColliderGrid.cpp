@@ -31,11 +31,11 @@ double MedianPlanSize(const std::vector<WorldCube>& colliders) {
     return std::isfinite(*middle) && *middle > 0 ? *middle : 1;
 }
 
-uint64_t Key(int64_t x, int64_t y) {
-    return uint64_t(x) * 0x9E3779B97F4A7C15ULL ^ uint64_t(y);
-}
-
 } // namespace
+
+size_t VoidColliderGrid::SquareHash::operator()(const Square& square) const {
+    return std::hash<uint64_t>()(uint64_t(square.first) * 0x9E3779B97F4A7C15ULL ^ uint64_t(square.second));
+}
 
 double VoidColliderGrid::SquareSpan::Count() const {
     return (double(lastX) - double(firstX) + 1) * (double(lastY) - double(firstY) + 1);
@@ -61,12 +61,8 @@ VoidColliderGrid::VoidColliderGrid(const std::vector<WorldCube>& colliders)
             continue;
         }
         for (int64_t x = span.firstX; x <= span.lastX; ++x)
-            for (int64_t y = span.firstY; y <= span.lastY; ++y) {
-                Square& square = fSquares[Key(x, y)];
-                square.x = x;
-                square.y = y;
-                square.colliders.push_back(index);
-            }
+            for (int64_t y = span.firstY; y <= span.lastY; ++y)
+                fSquares[{x, y}].push_back(index);
     }
 }
 
@@ -75,19 +71,19 @@ std::vector<size_t> VoidColliderGrid::Candidates(const WorldCube& cube) const {
         return {};
     std::vector<size_t> candidates = fEverywhere;
     const SquareSpan span = SpanOf(cube);
-    const auto take = [&candidates](const Square& square) {
-        candidates.insert(candidates.end(), square.colliders.begin(), square.colliders.end());
+    const auto take = [&candidates](const std::vector<size_t>& colliders) {
+        candidates.insert(candidates.end(), colliders.begin(), colliders.end());
     };
     // A box over more squares than are filled looks through the filled ones.
     if (span.Count() > double(fSquares.size())) {
-        for (const auto& [key, square] : fSquares)
-            if (square.x >= span.firstX && square.x <= span.lastX && square.y >= span.firstY &&
-                square.y <= span.lastY)
-                take(square);
+        for (const auto& [square, colliders] : fSquares)
+            if (square.first >= span.firstX && square.first <= span.lastX && square.second >= span.firstY &&
+                square.second <= span.lastY)
+                take(colliders);
     } else {
         for (int64_t x = span.firstX; x <= span.lastX; ++x)
             for (int64_t y = span.firstY; y <= span.lastY; ++y)
-                if (const auto found = fSquares.find(Key(x, y)); found != fSquares.end())
+                if (const auto found = fSquares.find({x, y}); found != fSquares.end())
                     take(found->second);
     }
     std::ranges::sort(candidates);

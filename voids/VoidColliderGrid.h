@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace VWFC::VWObjects {
@@ -27,14 +28,15 @@ private:
         int64_t firstX = 0, lastX = -1, firstY = 0, lastY = -1;
         double Count() const;
     };
-    struct Square {
-        int64_t x = 0, y = 0;
-        std::vector<size_t> colliders;
+    // A square by its column and row: two squares share an entry only when both are equal.
+    using Square = std::pair<int64_t, int64_t>;
+    struct SquareHash {
+        size_t operator()(const Square& square) const;
     };
     SquareSpan SpanOf(const WorldCube& cube) const;
 
     double fSide = 1;
-    std::unordered_map<uint64_t, Square> fSquares;
+    std::unordered_map<Square, std::vector<size_t>, SquareHash> fSquares;
     std::vector<size_t> fEverywhere;
 };
 

@@ -115,6 +115,7 @@ void CMenu_ProvisionForVoids_EventSink::VoidsByCollection(VazavaZerev::UI::IProg
                 if (VWFC::VWObjects::VoidCubesOverlap(host.cube, colliderCubes[index]))
                     Cross(host, colliderOperands[index], definition.discipline);
         }
+        DropBodies();
     }
 }
 
@@ -153,6 +154,26 @@ MCObjectHandle CMenu_ProvisionForVoids_EventSink::CustomGeometryOf(
     return geometry;
 }
 
+MCObjectHandle CMenu_ProvisionForVoids_EventSink::BodyOf(MCObjectHandle geometry) {
+    if (const auto made = bodies.find(geometry); made != bodies.end())
+        return made->second;
+    const MCObjectHandle copy = CopyAfter(geometry);
+    const MCObjectHandle body = copy ? gSDK->ConvertToGenericSolid(copy) : nullptr;
+    if (!body)
+        gSDK->DeleteObjectNoUndo(copy);
+    bodies.emplace(geometry, body);
+    return body;
+}
+
+// Each body, made in the run's undo event, is deleted with a record there, which undoing the event passes
+// over: the host forgets an object of the open event deleted without one by looking through everything the
+// event recorded, which for the bodies of many crossings would grow with their square.
+void CMenu_ProvisionForVoids_EventSink::DropBodies() {
+    for (const auto& [object, body] : bodies)
+        gSDK->DeleteObject(body);
+    bodies.clear();
+}
+
 void CMenu_ProvisionForVoids_EventSink::Cross(const sVoidOperand& host, const sVoidOperand& collider,
                                               int32_t definitionDiscipline) {
     if (!pairsMet.emplace(host.object, collider.object).second)
@@ -176,8 +197,10 @@ void CMenu_ProvisionForVoids_EventSink::Cross(const sVoidOperand& host, const sV
 
 bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, const sVoidOperand& collider,
                                                   sVoidCrossing& crossing) {
-    const MCObjectHandle hostCopy = CopyAfter(host.geometry);
-    const MCObjectHandle colliderCopy = CopyAfter(collider.geometry);
+    const MCObjectHandle hostBody = BodyOf(host.geometry);
+    const MCObjectHandle colliderBody = BodyOf(collider.geometry);
+    const MCObjectHandle hostCopy = hostBody ? CopyAfter(hostBody) : nullptr;
+    const MCObjectHandle colliderCopy = colliderBody ? CopyAfter(colliderBody) : nullptr;
     MCObjectHandle intersection = nullptr;
     if (!hostCopy || !colliderCopy || gSDK->IntersectSolids(hostCopy, colliderCopy, intersection) != 0 ||
         !intersection) {
@@ -275,7 +298,11 @@ bool CMenu_ProvisionForVoids_EventSink::AddWallBreak(const double& offset, const
         return false;
     undo.AddBeforeSwapObject(voidObject);
     gSDK->DeleteObject(voidObject);
-    gSDK->ResetObject(wall);
+    // During a run a wall holding many voids would regenerate them all at each new break.
+    if (!running)
+        gSDK->ResetObject(wall);
+    else if (brokenWallSet.insert(wall).second)
+        brokenWalls.push_back(wall);
     return true;
 }
 
