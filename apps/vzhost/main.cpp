@@ -105,6 +105,7 @@ int Run(const VzHost::Options& options) {
     }
 
     Standin::Application app;
+    app.KeepCallLog(false); // the run reads none of it
     if (options.serialNumber)
         app.SDK().SetSerialNumber(TXString(*options.serialNumber));
     if (options.clock)

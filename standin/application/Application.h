@@ -289,8 +289,18 @@ public:
     //   "SetActiveLayer(Design Layer-1)", "SetLayerProjection(6)", "SetLayerRenderMode(2)", "SetViewMatrix",
     //   "SetCurrentView(3)", "ResetObject(Pump-1)" or "ResetObject(kind 86)", "DeleteObject(kind 2)",
     //   "SetSavedSetting(Zeruzid, DefaultProfile)".
+    // A host that nobody reads the log of (vzhost) keeps none: it would grow with every call for the whole
+    // session.
     const std::vector<std::string>& CallLog() const { return fCallLog; }
-    void LogCall(std::string call) { fCallLog.push_back(std::move(call)); }
+    void LogCall(std::string call) {
+        if (fKeepCallLog)
+            fCallLog.push_back(std::move(call));
+    }
+    void KeepCallLog(bool keep) {
+        fKeepCallLog = keep;
+        if (!keep)
+            std::vector<std::string>().swap(fCallLog);
+    }
 
     // Identifiers the host makes come from one seedable source, so that runs repeat; none is the name of an
     // object of the open drawing (with or without braces). The drawing counts what the source gave for it and
@@ -357,6 +367,7 @@ private:
     std::vector<std::string> fMissingImages;
     std::map<SettingKey, TXString> fSavedSettings;
     std::vector<std::string> fCallLog;
+    bool fKeepCallLog = true;
     static constexpr uint64_t kDefaultIdentifierSeed = 0x5A65727A;
     uint64_t fIdentifierSeed = kDefaultIdentifierSeed;
     std::mt19937_64 fIdentifierSource{kDefaultIdentifierSeed};

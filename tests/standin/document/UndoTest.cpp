@@ -100,6 +100,21 @@ TEST_F(Undo, AnEndedEventKeepsItsNameMethodAndRecords) {
     EXPECT_FALSE(doc.Contains(deleted)) << "a deletion stays once its event has ended";
 }
 
+// vzhost keeps no call log: the calls act as before, and nothing grows with them.
+TEST_F(Undo, WithoutACallLogTheEventIsRecordedAndNothingIsLogged) {
+    sdk.SupportUndoAndRemove();
+    app.KeepCallLog(false);
+    sdk.NameUndoEvent("Create MEP Component");
+    sdk.AddBothSwapObject(changed);
+    sdk.DeleteObject(deleted);
+    sdk.EndUndoEvent();
+
+    ASSERT_EQ(doc.Journal().Events().size(), 1u);
+    EXPECT_EQ(doc.Journal().Events()[0].records.size(), 2u);
+    EXPECT_FALSE(doc.Contains(deleted));
+    EXPECT_THAT(app.CallLog(), ::testing::IsEmpty()) << "the call made before it was turned off is gone too";
+}
+
 TEST_F(Undo, ARecordOutsideAnEventIsAcceptedAndBelongsToNoEvent) {
     EXPECT_TRUE(sdk.AddBothSwapObject(changed));
     EXPECT_FALSE(sdk.AddBothSwapObject(nullptr));
