@@ -5,6 +5,7 @@
 
 #include "VoidGenerationFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -206,3 +207,54 @@ TEST_F(VoidAngledCrossingTest, AVoidIsMeasuredAndTurnedInItsHostsFrame) {
 }
 
 } // namespace
+
+struct SlabPlaceCase {
+    const char* what;
+    double turnDegrees; // the slab's turn about z
+    WorldPt3 origin;    // where its own origin stands in the drawing
+};
+
+// A DN50 riser through the point (2,000, 1,500) of the slab's own plate, accepted: the slab's clip is the
+// void's gross outline, 160.3 square with the plumbing clearances of 50, around that point and square to
+// the slab's own axes, in the slab's coordinates, however the slab is turned and moved. The riser's body is
+// a polygon of many sides, whose span across a turned slab falls short of its diameter by less than 0.05.
+TEST_F(VoidAngledCrossingTest, AnAcceptedVoidCutsItsSlabWhereAndAsTheVoidStands) {
+    const double degree = std::numbers::pi / 180;
+    const double half = (60.3 + 100) / 2;
+    constexpr double kPolygonSpan = 0.05;
+    const SlabPlaceCase cases[] = {
+        {"a slab at the origin", 0, {0, 0, 3000}},
+        {"a slab moved in plan", 0, {5000, -2000, 3000}},
+        {"a slab turned by 30 degrees", 30, {0, 0, 3000}},
+        {"a slab turned by -90 degrees and moved", -90, {5000, -2000, 3000}},
+    };
+    for (const SlabPlaceCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        ClearDrawing();
+        const MCObjectHandle slab = PlaceSlab();
+        VWFC::Math::VWTransformMatrix placed;
+        placed.SetRotation(row.turnDegrees, {0, 0, 1});
+        placed.SetOffset({row.origin.x, row.origin.y, row.origin.z});
+        sdk.SetEntityMatrix(slab, placed);
+        sdk.ResetObject(slab);
+        const double c = std::cos(row.turnDegrees * degree), s = std::sin(row.turnDegrees * degree);
+        const WorldPt3 through{row.origin.x + 2000 * c - 1500 * s, row.origin.y + 2000 * s + 1500 * c, 0};
+        Run(MEP::kPiping, {through.x, through.y, 2000}, {through.x, through.y, 4500}, kSteelPipeDN50);
+        StoreBuilding();
+        Generate();
+        ASSERT_THAT(AllVoids(), SizeIs(1));
+        InEvent([&] { Void(AllVoids().front()).SetStatus(MEP::kAccepted, false); });
+        const std::vector<HostObject*> clips = ClipsOf(slab);
+        ASSERT_THAT(clips, SizeIs(1));
+        const std::vector<WorldPt3>& corners = clips.front()->points;
+        ASSERT_THAT(corners, SizeIs(4));
+        for (const double x : {2000 - half, 2000 + half})
+            for (const double y : {1500 - half, 1500 + half})
+                EXPECT_TRUE(std::any_of(corners.begin(), corners.end(),
+                                        [&](const WorldPt3& corner) {
+                                            return std::abs(corner.x - x) < kPolygonSpan &&
+                                                   std::abs(corner.y - y) < kPolygonSpan;
+                                        }))
+                    << "no corner at (" << x << ", " << y << ")";
+    }
+}
