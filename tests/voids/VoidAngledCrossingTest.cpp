@@ -42,6 +42,22 @@ protected:
         EXPECT_NE(run, nullptr);
         return run;
     }
+    // The slab of PlaceSlab turned about z by the angle, its own origin moved to the point.
+    MCObjectHandle PlaceTurnedSlab(double degrees, const WorldPt3& origin) {
+        const MCObjectHandle slab = PlaceSlab();
+        VWFC::Math::VWTransformMatrix placed;
+        placed.SetRotation(degrees, {0, 0, 1});
+        placed.SetOffset({origin.x, origin.y, origin.z});
+        sdk.SetEntityMatrix(slab, placed);
+        sdk.ResetObject(slab);
+        return slab;
+    }
+    // Where the point (x, y) of the plate of a slab so turned and placed lies in the drawing, at z 0.
+    static WorldPt3 OnPlate(double degrees, const WorldPt3& origin, double x, double y) {
+        const double turn = degrees * std::numbers::pi / 180;
+        const double c = std::cos(turn), s = std::sin(turn);
+        return {origin.x + x * c - y * s, origin.y + x * s + y * c, 0};
+    }
     // Walls and slabs as hosts of duct and pipe runs, in one mapping "Building".
     void StoreBuilding() {
         const Definition walls = Walls(), slabs = Selecting("Slabs", ObjectKinds::Parametric, 5, "Slab"),
@@ -219,7 +235,6 @@ struct SlabPlaceCase {
 // the slab's own axes, in the slab's coordinates, however the slab is turned and moved. The riser's body is
 // a polygon of many sides, whose span across a turned slab falls short of its diameter by less than 0.05.
 TEST_F(VoidAngledCrossingTest, AnAcceptedVoidCutsItsSlabWhereAndAsTheVoidStands) {
-    const double degree = std::numbers::pi / 180;
     const double half = (60.3 + 100) / 2;
     constexpr double kPolygonSpan = 0.05;
     const SlabPlaceCase cases[] = {
@@ -231,14 +246,8 @@ TEST_F(VoidAngledCrossingTest, AnAcceptedVoidCutsItsSlabWhereAndAsTheVoidStands)
     for (const SlabPlaceCase& row : cases) {
         SCOPED_TRACE(row.what);
         ClearDrawing();
-        const MCObjectHandle slab = PlaceSlab();
-        VWFC::Math::VWTransformMatrix placed;
-        placed.SetRotation(row.turnDegrees, {0, 0, 1});
-        placed.SetOffset({row.origin.x, row.origin.y, row.origin.z});
-        sdk.SetEntityMatrix(slab, placed);
-        sdk.ResetObject(slab);
-        const double c = std::cos(row.turnDegrees * degree), s = std::sin(row.turnDegrees * degree);
-        const WorldPt3 through{row.origin.x + 2000 * c - 1500 * s, row.origin.y + 2000 * s + 1500 * c, 0};
+        const MCObjectHandle slab = PlaceTurnedSlab(row.turnDegrees, row.origin);
+        const WorldPt3 through = OnPlate(row.turnDegrees, row.origin, 2000, 1500);
         Run(MEP::kPiping, {through.x, through.y, 2000}, {through.x, through.y, 4500}, kSteelPipeDN50);
         StoreBuilding();
         Generate();
@@ -256,5 +265,71 @@ TEST_F(VoidAngledCrossingTest, AnAcceptedVoidCutsItsSlabWhereAndAsTheVoidStands)
                                                    std::abs(corner.y - y) < kPolygonSpan;
                                         }))
                     << "no corner at (" << x << ", " << y << ")";
+    }
+}
+
+struct UnturnedVoidCase {
+    const char* what;
+    std::function<MCObjectHandle()> draw; // draws the host and its collider, answers the host
+    WorldPt3 centre;                      // the centre of the intersection's box
+};
+
+// A void made before voids were turned into their host's frame stands unturned at its place; the next run
+// gives it its host's turn (30 degrees here) where it stands, so that its new body, measured in that frame,
+// lies along the host and not across it.
+TEST_F(VoidAngledCrossingTest, AnUpdateTurnsAVoidMadeUnturnedIntoItsHostsFrame) {
+    const double degree = std::numbers::pi / 180;
+    const double c30 = std::cos(30 * degree), s30 = std::sin(30 * degree);
+    Overrides rectangularDuct = kRectangularDuct400x200;
+    rectangularDuct.emplace_back("Display", "1");
+    const WorldPt3 alongWall{2000 * c30, 2000 * s30, 1500};
+    const WorldPt3 onPlate = OnPlate(30, {0, 0, 3000}, 2000, 1500);
+    const UnturnedVoidCase cases[] = {
+        {"a duct square to a wall at 30 degrees, its void held by the wall",
+         [&] {
+             const MCObjectHandle wall = Wall({0, 0, 0}, {4000 * c30, 4000 * s30, 0});
+             Run(MEP::kDucting, {alongWall.x + 1000 * s30, alongWall.y - 1000 * c30, 1500},
+                 {alongWall.x - 1000 * s30, alongWall.y + 1000 * c30, 1500}, rectangularDuct);
+             return wall;
+         },
+         alongWall},
+        {"a riser through a slab turned by 30 degrees",
+         [&] {
+             const MCObjectHandle slab = PlaceTurnedSlab(30, {0, 0, 3000});
+             Run(MEP::kPiping, {onPlate.x, onPlate.y, 2000}, {onPlate.x, onPlate.y, 4500}, kSteelPipeDN50);
+             return slab;
+         },
+         {onPlate.x, onPlate.y, 3150}},
+    };
+    for (const UnturnedVoidCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        ClearDrawing();
+        const MCObjectHandle host = row.draw();
+        StoreBuilding();
+        Generate();
+        ASSERT_THAT(AllVoids(), SizeIs(1));
+        const MCObjectHandle made = AllVoids().front();
+        InEvent([&] {
+            TransformMatrix unturned;
+            sdk.GetEntityMatrix(made, unturned);
+            unturned.v[0][0] = unturned.v[1][1] = unturned.v[2][2] = 1;
+            unturned.v[0][1] = unturned.v[1][0] = 0;
+            sdk.SetEntityMatrix(made, unturned);
+            sdk.ResetObject(made);
+        });
+        Generate();
+        EXPECT_EQ(Counts(), "0/1");
+        ASSERT_THAT(AllVoids(), SizeIs(1));
+        EXPECT_EQ(AllVoids().front(), made);
+        EXPECT_EQ(Param(made, "__Host"), Reference(host));
+        TransformMatrix placed;
+        ASSERT_TRUE(sdk.GetObjectModelMatrix(made, placed));
+        EXPECT_NEAR(placed.v[0][0], c30, 1e-9);
+        EXPECT_NEAR(placed.v[0][1], s30, 1e-9);
+        EXPECT_NEAR(placed.v[1][0], -s30, 1e-9);
+        EXPECT_NEAR(placed.v[1][1], c30, 1e-9);
+        EXPECT_NEAR(placed.offset.x, row.centre.x, 1e-6) << "where it stood";
+        EXPECT_NEAR(placed.offset.y, row.centre.y, 1e-6);
+        EXPECT_NEAR(placed.offset.z, row.centre.z, 1e-6);
     }
 }
