@@ -1,7 +1,9 @@
 // Crossings at an angle, drawn as a user draws them: a duct crossing a wall at an angle in plan, a round duct
 // through a turned wall and a sloped pipe through a slab each make their void; the run ends without a crash
 // and leaves nothing behind. A void is measured and turned in its host's frame: in a wall its width runs
-// along the wall, its height up and its length across; in a slab its width and height run in plan.
+// along the wall, its height up and its length across; in a slab its width and height run in plan. Accepted,
+// it cuts its slab where and as it stands however the slab is turned or moved; a void made unturned in a
+// turned host is turned by the next run.
 
 #include "VoidGenerationFixture.h"
 
