@@ -43,8 +43,9 @@ public:
     // Stores the status and the previous one, adds a status comment signed by the running installation when
     // asked, and cuts or uncuts a slab host: an accepted void holds exactly one clip of its slab.
     void SetStatus(MEP::eStatus status, bool addComment);
-    // Cuts the void's profile, placed at the slab's height, out of a "Slab" host and keeps the clip as the
-    // void's clipper, deleted with the void; nothing for any other host.
+    // Cuts the void's profile, standing and turned as the void does and placed at the slab's height, out of a
+    // "Slab" host (however the slab is turned or moved) and keeps the clip as the void's clipper, deleted
+    // with the void; nothing for any other host.
     void CutHost();
 
     // A new void on the path (null for none) with the profile group, sized and linked as described, deleted

@@ -70,8 +70,11 @@ void VWVoidObj::RemoveClip() {
     SetParamLong("__Clipper", fInfo.clipper);
 }
 
-// The profile stands on the void's axis (the start of its path), at the slab's height, and serves only as the
-// clip's outline: once the slab has its clip, the profile is deleted. The slab is recorded before it is cut.
+// The profile stands on the void's axis (the start of its path), turned as the void is, at the slab's height,
+// and serves only as the clip's outline: once the slab has its clip, the profile is deleted. "Clip Surface"
+// takes the clip where it stands in the drawing and brings it into the slab's own coordinates itself, so the
+// profile is placed in the drawing: placed in the slab's coordinates, it would be turned and moved by the
+// slab's matrix a second time. The slab is recorded before it is cut.
 void VWVoidObj::CutHost() {
     const MCObjectHandle slab = SlabToCut(Utility::GetObjectByRefNumber(fInfo.host));
     if (!slab)
@@ -80,7 +83,7 @@ void VWVoidObj::CutHost() {
     VWTransformMatrix axis;
     if (f3DPath.GetVertexCount() > 0)
         axis.SetOffset(f3DPath.GetVertexAt(0));
-    VWTransformMatrix placement = axis * GetTransformMatrix() * slabMatrix.GetInverse();
+    VWTransformMatrix placement = axis * GetTransformMatrix();
     sVoidSettings settings = SettingsThatApply();
     const MCObjectHandle profile = GetProfile(&settings);
     if (!profile)

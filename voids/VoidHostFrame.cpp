@@ -49,4 +49,19 @@ VoidMeasure VoidMeasureIn(const VoidHostFrame& frame, const VWPoint3D& extents) 
     return {extents.x, extents.z, extents.y};
 }
 
+void TurnVoidInPlace(MCObjectHandle voidObject, const VWTransformMatrix& turn) {
+    TransformMatrix own, model;
+    if (!gSDK->GetEntityMatrix(voidObject, own) || !gSDK->GetObjectModelMatrix(voidObject, model))
+        return;
+    VWTransformMatrix ownTurn(own), modelTurn(model), frameTurn(turn);
+    ownTurn.SetOffset({});
+    modelTurn.SetOffset({});
+    frameTurn.SetOffset({});
+    // In the drawing the void is turned by its own turn, then by its container's: the container's turn is
+    // own⁻¹ · model, and the own turn that gives the frame's in the drawing is frame · container⁻¹.
+    VWTransformMatrix turned = frameTurn * modelTurn.GetInverse() * ownTurn;
+    turned.SetOffset(VWPoint3D(own.offset));
+    gSDK->SetEntityMatrix(voidObject, turned);
+}
+
 } // namespace VWFC::VWObjects

@@ -28,4 +28,9 @@ struct VoidMeasure {
 // The void's sizes from the extents of the intersection's box in the host's frame.
 VoidMeasure VoidMeasureIn(const VoidHostFrame& frame, const VWFC::Math::VWPoint3D& extents);
 
+// Gives the void, as seen in the drawing, the turn of `turn` (whose offset is left out), about the void's own
+// origin, which stays where it stands in its container: a layer, or the wall that holds it as a break.
+// Nothing for a null handle.
+void TurnVoidInPlace(MCObjectHandle voidObject, const VWFC::Math::VWTransformMatrix& turn);
+
 } // namespace VWFC::VWObjects

@@ -239,11 +239,13 @@ bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, cons
     return true;
 }
 
-// The void keeps its place; its body and, unless its sizes are the user's, its net sizes follow the new
-// intersection.
+// The void keeps its place and takes its host's turn, in which its new body is measured: a void made before
+// voids were turned into their host's frame is turned where it stands. Its body and, unless its sizes are the
+// user's, its net sizes follow the new intersection.
 void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const sVoid& existing, const sVoidCrossing& crossing) {
     ++updatedCount;
     CUndoSupport().AddBothSwapObject(existing.object);
+    VWFC::VWObjects::TurnVoidInPlace(existing.object, crossing.placement);
     if (!existing.customDimensions)
         VWVoidObj(existing.object)
             .SetDimensions(MEP::eShape(existing.shape), crossing.description.netWidth,

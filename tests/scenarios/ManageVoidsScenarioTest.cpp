@@ -1,13 +1,16 @@
 // The chapters of the voids' building, each after the first played on a drawing an earlier chapter saved,
-// print what their pages show: the generation, updated and following a widened duct; the manage-voids
-// dialog's pages and what OK and Cancel keep; the architect's exchange file written by another
-// installation; the engineer's import of it; the record mapping stored in the user's settings, which new
-// objects follow only from the next start on the same root of the host's folders; and the default IFC data
-// mapping installed, then installed again, replacing.
+// print what their pages show: the generation, in walls along x and one at 30 degrees, updated and following
+// a widened duct; the manage-voids dialog's pages and what OK and Cancel keep; the architect's exchange file
+// written by another installation; the engineer's import of it; the record mapping stored in the user's
+// settings, which new objects follow only from the next start on the same root of the host's folders; and
+// the default IFC data mapping installed, then installed again, replacing.
 
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -26,24 +29,51 @@ protected:
     }
 
     std::string DrawingOf(int chapter) const { return (ChapterFolder(chapter) / "drawing.json").string(); }
+
+    // W3 runs at 30 degrees from (10,000, 0); Supply-2 runs along y at x 12,000, 2,500 up. The void that W3
+    // holds stands where the duct's axis meets the wall's line, 2,000 / cos 30 along it, at the duct's
+    // height and turned with the wall.
+    static void ExpectVoidAlongTheTurnedWall(const json& drawing) {
+        const double turn = std::numbers::pi / 6;
+        const json* wall = nullptr;
+        for (const json& layer : drawing["layers"]) {
+            if (!layer.contains("objects"))
+                continue;
+            for (const json& object : layer["objects"])
+                if (object.value("name", "") == "W3")
+                    wall = &object;
+        }
+        ASSERT_NE(wall, nullptr);
+        const std::vector<json> held = MembersOfKind(*wall, 86);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_NEAR(held[0]["wallBreak"]["offset"].get<double>(), 2000 / std::cos(turn), 1e-6);
+        EXPECT_NEAR(held[0]["wallBreak"]["height"].get<double>(), 2500, 1e-6);
+        const json& matrix = held[0]["matrix"];
+        EXPECT_NEAR(matrix["offset"][0].get<double>(), 12000, 1e-6);
+        EXPECT_NEAR(matrix["offset"][1].get<double>(), 2000 * std::tan(turn), 1e-6);
+        EXPECT_NEAR(matrix["rows"][0][0].get<double>(), std::cos(turn), 1e-9);
+        EXPECT_NEAR(matrix["rows"][0][1].get<double>(), std::sin(turn), 1e-9);
+    }
 };
 
 TEST_F(ManageVoidsScenario, GeneratesManagesExportsAndImportsAsThePagesShow) {
     PlayChapter(1, "1-generate.json", "--clock 1767225600");
     ExpectPageBlocks("docs/scenarios/voids/1-generate.md",
                      {"pass through them:", "The report counts them:", "no wall a second break:",
-                      "the riser's void stays as it was:"});
+                      "those of W3 and the riser stay as they were:"});
     // Each wall holds exactly one break after the three runs, and the slab's void stays a free object.
-    const std::string saved = Read(ChapterFolder(1) / "drawing.json").dump();
+    const json drawing = Read(ChapterFolder(1) / "drawing.json");
+    const std::string saved = drawing.dump();
     size_t breaks = 0;
     for (size_t at = saved.find("\"wallBreak\""); at != std::string::npos;
          at = saved.find("\"wallBreak\"", at + 1))
         ++breaks;
-    EXPECT_EQ(breaks, 2u);
+    EXPECT_EQ(breaks, 3u);
     const std::vector<json> generations = StepsNamed(Read(ChapterFolder(1) / "report.json"), "void-table");
     ASSERT_EQ(generations.size(), 3u);
     for (const json& table : generations)
-        EXPECT_EQ(table["voids"].size(), 3u);
+        EXPECT_EQ(table["voids"].size(), 4u);
+    ExpectVoidAlongTheTurnedWall(drawing);
 
     PlayChapter(2, "2-manage.json", "--open " + DrawingOf(1) + " --clock 1767312000");
     ExpectPageBlocks("docs/scenarios/voids/2-manage.md",
@@ -69,7 +99,7 @@ TEST_F(ManageVoidsScenario, GeneratesManagesExportsAndImportsAsThePagesShow) {
     ASSERT_EQ(tables.size(), 1u);
     const json& voids = tables[0]["voids"];
     const auto slabVoid =
-        std::find_if(voids.begin(), voids.end(), [](const json& row) { return row["ID"] == "3"; });
+        std::find_if(voids.begin(), voids.end(), [](const json& row) { return row["host"] == "Floor"; });
     ASSERT_NE(slabVoid, voids.end());
     EXPECT_EQ((*slabVoid)["status"], "Accepted");
     EXPECT_EQ((*slabVoid)["owner"], "Ann");
