@@ -160,10 +160,9 @@ bool DialogUser::SelectChoice(DialogControl& control, int32_t index) {
     if (index < 0 || size_t(index) >= control.choices.size())
         return RejectControl(control, "item " + std::to_string(index) + " past the end (" +
                                           std::to_string(control.choices.size()) + " items)");
-    if (control.kind == ControlKind::PullDownMenu)
-        std::fill(control.selected.begin(), control.selected.end(), false);
-    control.selected[size_t(index)] =
-        control.kind == ControlKind::PullDownMenu || !control.selected[size_t(index)];
+    // A pull-down menu and a list box hold one choice each: a click on an item makes it the one chosen.
+    std::fill(control.selected.begin(), control.selected.end(), false);
+    control.selected[size_t(index)] = true;
     ControlEvent(control, index);
     return true;
 }

@@ -323,6 +323,25 @@ TEST_F(PanelDialog, ReassigningStopsAtTheFirstRefusalAndKeepsWhatWasAssigned) {
     EXPECT_EQ(Stored(c).panelId, -1);
 }
 
+TEST_F(PanelDialog, CircuitsReassignedToAnotherPanelAreListedUnderIt) {
+    const int32_t bp1 = PanelId(Panel(kBranchPanelType, "BP1"));
+    const int32_t bp2 = PanelId(Panel(kBranchPanelType, "BP2"));
+    const sSystem first = Circuit("C1", bp1, 0, 1);
+    const sSystem second = Circuit("C2", bp1, 0, 2);
+    ChooserPicks("BP2");
+    RunOEP([](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(D::kPowerPanels, "BP1"));
+        EXPECT_TRUE(user.SelectRows(D::kPowerCircuits, {0, 1}));
+        EXPECT_TRUE(user.Press(D::kPowerReassign));
+        EXPECT_THAT(Rows(user, D::kPowerCircuits), IsEmpty()) << "both left BP1";
+        EXPECT_TRUE(user.SetValue(D::kPowerPanels, "BP2"));
+        EXPECT_EQ(Rows(user, D::kPowerCircuits).size(), 2u) << "BP2 lists both";
+        user.OK();
+    });
+    EXPECT_EQ(Stored(first).panelId, bp2);
+    EXPECT_EQ(Stored(second).panelId, bp2);
+}
+
 TEST_F(PanelDialog, CancelRestoresOrdersAndAssignments) {
     const int32_t bp1 = PanelId(Panel(kBranchPanelType, "BP1"));
     PanelId(Panel(kBranchPanelType, "BP2"));
@@ -362,7 +381,7 @@ TEST_F(PanelDialog, ReassignNeedsSelectedRowsAndAPanelAndRebalanceIsOffOnlyForUn
         check({"nothing chosen", false, true});
         EXPECT_TRUE(user.Choose(D::kPowerPanels, 0));
         check({"unassigned", false, false});
-        EXPECT_TRUE(user.Choose(D::kPowerPanels, 0)) << "deselected";
+        EXPECT_TRUE(user.Choose(D::kPowerPanels, 0)) << "chosen again: it stays chosen";
         EXPECT_TRUE(user.SetValue(D::kPowerPanels, "BP1"));
         check({"a panel, no row", false, true});
         EXPECT_TRUE(user.SelectRows(D::kPowerCircuits, {0}));
