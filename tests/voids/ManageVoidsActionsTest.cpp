@@ -137,10 +137,7 @@ TEST_F(ManageVoidsActions, SortingTheListKeepsEveryActionOnTheVoidOfTheRow) {
 }
 
 TEST_F(ManageVoidsActions, RemovingAWallsVoidRegeneratesTheWallAndCancelBringsBothBack) {
-    const MCObjectHandle wall = Wall();
-    Duct();
-    StoreWallsAndDucts();
-    Generate();
+    const MCObjectHandle wall = GenerateWallCrossing();
     ASSERT_THAT(AllVoids(), ::testing::SizeIs(1));
     ASSERT_NE(HeldVoid(wall), nullptr);
     const nlohmann::json before = SavedObjects(Doc());

@@ -151,10 +151,7 @@ TEST_F(ManageVoidsList, EachRowShowsTheSizeByShapeAndWhatTheHostIsAndTheButtonsF
 // though the wall stands on one.
 TEST_F(ManageVoidsList, TheLevelIsTheVoidsOwnLayerAndEmptyForAVoidHeldByAWall) {
     Doc().SetActiveLayer(Doc().CreateLayer("Ground floor"));
-    const MCObjectHandle wall = Wall();
-    Duct();
-    StoreWallsAndDucts();
-    Generate();
+    const MCObjectHandle wall = GenerateWallCrossing();
     const MCObjectHandle held = HeldVoid(wall);
     ASSERT_NE(held, nullptr);
     const MCObjectHandle free = SimpleVoid(99);

@@ -101,6 +101,15 @@ protected:
     static std::vector<MCObjectHandle> AllVoids() { return Void::GetAll(kAllLayersEverywhere); }
     // The voids standing free on the layers.
     static std::vector<MCObjectHandle> FreeVoids() { return Void::GetAll(TraversalOptions::AllDrawing); }
+    // The default wall crossed by the default duct, walls and ducts mapped and the generation run once;
+    // the wall.
+    MCObjectHandle GenerateWallCrossing() {
+        const MCObjectHandle wall = Wall();
+        Duct();
+        StoreWallsAndDucts();
+        Generate();
+        return wall;
+    }
     // The copy of a void that the wall's break holds; null when it has no such break.
     MCObjectHandle HeldVoid(MCObjectHandle wall, int32_t index = 0) {
         double offset = 0;

@@ -243,10 +243,7 @@ TEST_F(VoidGenerationTest, ABreakIsMeasuredFromItsWallsBase) {
 }
 
 TEST_F(VoidGenerationTest, ASecondRunUpdatesTheVoidWithoutASecondBreak) {
-    const MCObjectHandle wall = Wall();
-    Duct();
-    StoreWallsAndDucts();
-    Generate();
+    const MCObjectHandle wall = GenerateWallCrossing();
     Generate();
     EXPECT_EQ(Counts(), "0/1");
     EXPECT_EQ(sdk.GetNumBreaks(wall), 1);

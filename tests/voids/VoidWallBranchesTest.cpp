@@ -62,10 +62,7 @@ TEST_F(VoidWallBranchesTest, AnAcceptedPathVoidInItsWallIsPickedByItsBodyAndCuts
 }
 
 TEST_F(VoidWallBranchesTest, AnAcceptedGeneratedVoidOpensItsWall) {
-    const MCObjectHandle wall = Wall();
-    Duct();
-    StoreWallsAndDucts();
-    Generate();
+    const MCObjectHandle wall = GenerateWallCrossing();
     const MCObjectHandle held = HeldVoid(wall);
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(sdk.GetCustomObjectWallHoleGeometry(held), nullptr) << "a pending void cuts nothing";
@@ -81,10 +78,7 @@ TEST_F(VoidWallBranchesTest, AnAcceptedGeneratedVoidOpensItsWall) {
 // The 400 × 200 duct's void, accepted, with the clearances of 50 around and above: the wall opens by the
 // gross outline, 500 wide from x 750 to 1,250 and 300 high from z 2,350 to 2,650, not by the bare 400 × 200.
 TEST_F(VoidWallBranchesTest, AnAcceptedGeneratedVoidOpensItsWallByItsGrossOutline) {
-    const MCObjectHandle wall = Wall();
-    Duct();
-    StoreWallsAndDucts();
-    Generate();
+    const MCObjectHandle wall = GenerateWallCrossing();
     const MCObjectHandle held = HeldVoid(wall);
     ASSERT_NE(held, nullptr);
     InEvent([&] { Set(held, {{"Status", "1"}}); });
