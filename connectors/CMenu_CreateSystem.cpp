@@ -2,6 +2,7 @@
 
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
+#include "connectors/SystemMembersBatch.h"
 #include "definitions/FamilyTypeSettings.h"
 #include "definitions/FamilyTypes.h"
 #include "electrical/CircuitRedrawBatch.h"
@@ -86,8 +87,10 @@ void CMenu_AddSystem_EventSink::CreateSystem(MEP::eDiscipline discipline, const 
     Store(discipline, current);
 
     {
-        // The circuits the devices join are drawn once, when every device has joined and was regenerated.
+        // The circuits the devices join are drawn once, when every device has joined and was regenerated;
+        // the system's member list is written once before that (the batch made last closes first).
         const VWFC::VWObjects::CircuitRedrawBatch redraws;
+        const VWFC::PluginSupport::SystemMembersBatch members;
         std::vector<MCObjectHandle> added;
         SearchObjects search;
         for (const MCObjectHandle object : search.Search(TraversalOptions::AllSelected)) {

@@ -1,19 +1,20 @@
 #include "connectors/MEPSystemConnected.h"
 
+#include "connectors/SystemMembersBatch.h"
 #include "host/VWObject.h"
 #include "services/UtilityReferenceNumbers.h"
 
 namespace VWFC::PluginSupport {
 
-CMEPSystemConnected::CMEPSystemConnected(MCObjectHandle object) : CMEPSystemConnected(object, -1) {
-    fOwnNumber = Utility::AssignOrGetRefNumber(object);
-}
+CMEPSystemConnected::CMEPSystemConnected(MCObjectHandle object)
+    : CMEPSystemConnected(object, Utility::AssignOrGetRefNumber(object)) {}
 
 CMEPSystemConnected::CMEPSystemConnected(int32_t internalIndex)
     : CMEPSystemConnected(VWObjects::VWObject::InternalIndex2Handle(internalIndex), internalIndex) {}
 
 CMEPSystemConnected::CMEPSystemConnected(MCObjectHandle object, int32_t ownNumber)
     : fOwnNumber(ownNumber), fList(object, OSType(kTag), {0}) {
+    SystemMembersBatch::WriteKept(fOwnNumber);
     Load();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One side of system membership: on a connector, the settings record of the system it belongs to; on a
 // system's settings record, its connectors. Stored under 'QVCO' as entry 0 of internal indexes (see
-// CTaggedIndexLists). Made for one operation; Save records nothing for undo, its callers do.
+// CTaggedIndexLists). Made for one operation; Save records nothing for undo, its callers do. Made on a
+// settings record whose list an open SystemMembersBatch keeps, it reads the batch's list.
 
 #include "connectors/TaggedIndexLists.h"
 

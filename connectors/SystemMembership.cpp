@@ -1,6 +1,7 @@
 #include "connectors/SystemMembership.h"
 
 #include "connectors/MEPSystemConnected.h"
+#include "connectors/SystemMembersBatch.h"
 #include "frame/UndoSupport.h"
 #include "host/VWParametricObj.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using Definitions::sSystem;
 using PluginSupport::CMEPSystemConnected;
+using PluginSupport::SystemMembersBatch;
 
 // The system's settings record, made when missing, recorded into the undo event that is open; null when
 // there is none.
@@ -27,16 +29,12 @@ void LinkToSystem(MCObjectHandle connector, MEP::eDiscipline discipline, const s
         return;
     CUndoSupport().AddBothSwapObject(connector);
     CMEPSystemConnected connectorSide(connector);
-    CMEPSystemConnected settingsSide(settings);
-    if (attach) {
+    if (attach)
         connectorSide.Attach(settings);
-        settingsSide.Attach(connector);
-    } else {
+    else
         connectorSide.Detach(settings);
-        settingsSide.Detach(connector);
-    }
     connectorSide.Save();
-    settingsSide.Save();
+    SystemMembersBatch::Link(settings, connector, attach);
 }
 
 // Unlinks the connector from the system "__SystemIndex" names, when that system exists.

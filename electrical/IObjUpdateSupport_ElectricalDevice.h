@@ -4,6 +4,7 @@
 // 14), and refuses a panel's circuit limit outside its range (state 3). It works on the drawing directly,
 // inside the event the host has open, and opens none of its own.
 
+#include "connectors/SystemMembersBatch.h"
 #include "electrical/CircuitRedrawBatch.h"
 #include "host/ObjUpdateSupport.h"
 #include "host/VCOMImpl.h"
@@ -25,11 +26,17 @@ public:
     // device's clean-up before it is deleted. 3: a panel's circuit limit typed outside its range is refused.
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
     // While the host's delete command runs, the circuits its devices leave are redrawn once each, when the
-    // last object is gone, instead of once for every device.
+    // last object is gone, instead of once for every device, and each circuit's member list is written once.
     void OnNotification(IObjUpdateSupportContext* context) override;
 
 private:
-    std::optional<VWFC::VWObjects::CircuitRedrawBatch> fDeletion;
+    // Open while the host's delete command runs; the member lists the devices leave are written before the
+    // circuits are redrawn (the batch made last closes first).
+    struct Deletion {
+        VWFC::VWObjects::CircuitRedrawBatch redraws;
+        VWFC::PluginSupport::SystemMembersBatch members;
+    };
+    std::optional<Deletion> fDeletion;
 };
 
 } // namespace VazavaZerev::Extension

@@ -3,8 +3,10 @@
 #include "connectors/SystemMembership.h"
 #include "connectors/AssociationStoreFixture.h"
 #include "connectors/MEPSystemConnected.h"
+#include "connectors/SystemMembersBatch.h"
 #include "definitions/Systems.h"
 #include "host/VWParametricObj.h"
+#include "support/DrawingChanges.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +17,7 @@ using ::testing::IsEmpty;
 using VWFC::Definitions::sSystem;
 using VWFC::Definitions::Systems;
 using VWFC::PluginSupport::CMEPSystemConnected;
+using VWFC::PluginSupport::SystemMembersBatch;
 namespace Membership = VWFC::VWObjects::SystemMembership;
 
 class SystemMembershipTest : public AssociationStoreFixture {
@@ -147,6 +150,73 @@ TEST_F(SystemMembershipTest, MembersThatNoLongerResolveAreSkipped) {
     std::vector<MCObjectHandle> members;
     CMEPSystemConnected(Settings(systemA)).GetAttached(members);
     EXPECT_THAT(members, ElementsAre(other));
+}
+
+// Four connectors join and leave A and B; in a batch (an inner one closing first) the stored lists stay as
+// they were until a list is read or the outermost batch closes, a read sees every change made so far, and
+// the drawing ends as with the changes made one at a time. Undo gives back the drawing before the batch.
+TEST_F(SystemMembershipTest, ABatchWritesEachListWhenReadOrClosedAndEndsAsTheChangesMadeOneAtATime) {
+    const std::vector<HostObject*> members = {connector, Connector(), Connector(), Connector()};
+    const auto firstHalf = [&] {
+        for (HostObject* member : {members[0], members[1], members[2]})
+            Membership::AssignToSystem(member, MEP::kPiping, systemA);
+        Membership::AssignToSystem(members[1], MEP::kPiping, systemB);
+    };
+    const auto secondHalf = [&] {
+        Membership::RemoveFromSystem(members[0], MEP::kPiping);
+        Membership::AssignToSystem(members[3], MEP::kPiping, systemA);
+        Membership::AssignToSystem(members[0], MEP::kPiping, systemB);
+    };
+    // Numbered before the runs, so that both number them alike.
+    for (HostObject* object :
+         {members[0], members[1], members[2], members[3], Settings(systemA), Settings(systemB)})
+        Number(object);
+    Doc().OpenUndoEvent();
+    firstHalf();
+    secondHalf();
+    const nlohmann::json oneAtATime = Doc().Save();
+    EXPECT_THAT(Listed(Settings(systemA)), ElementsAre(Number(members[2]), Number(members[3])));
+    EXPECT_THAT(Listed(Settings(systemB)), ElementsAre(Number(members[1]), Number(members[0])));
+    Doc().UndoAndRemove();
+
+    Doc().OpenUndoEvent();
+    {
+        const SystemMembersBatch outer;
+        {
+            const SystemMembersBatch inner;
+            firstHalf();
+        }
+        EXPECT_EQ(Entry(Settings(systemA), CMEPSystemConnected::kTag, 0), std::nullopt) << "not written yet";
+        EXPECT_EQ(Entry(Settings(systemB), CMEPSystemConnected::kTag, 0), std::nullopt);
+        EXPECT_THAT(Listed(Settings(systemA)), ElementsAre(Number(members[0]), Number(members[2])));
+        EXPECT_EQ(Entry(Settings(systemA), CMEPSystemConnected::kTag, 0),
+                  (std::vector<int32_t>{Number(members[0]), Number(members[2])}))
+            << "written when read";
+        secondHalf();
+    }
+    EXPECT_EQ(Doc().Save(), oneAtATime) << nlohmann::json::diff(oneAtATime, Doc().Save()).dump(1);
+    Doc().UndoAndRemove();
+
+    EXPECT_EQ(ChangesLeftAfterUndo(Doc(),
+                                   [&] {
+                                       const SystemMembersBatch batch;
+                                       firstHalf();
+                                       secondHalf();
+                                   }),
+              "");
+}
+
+// A settings record deleted while the batch keeps its list is not written when the batch closes.
+TEST_F(SystemMembershipTest, ABatchDoesNotWriteTheListOfARecordDeletedMeanwhile) {
+    HostObject* settings = Settings(systemA);
+    const int32_t number = Number(settings);
+    {
+        const SystemMembersBatch batch;
+        Membership::AssignToSystem(connector, MEP::kPiping, systemA);
+        SDK().DeleteObject(settings);
+    }
+    EXPECT_EQ(Doc().FindByReferenceNumber(number), nullptr);
+    EXPECT_THAT(Listed(connector), ElementsAre(number));
 }
 
 } // namespace
