@@ -14,22 +14,6 @@ namespace {
 using VazavaZerev::Math::IMEPSizingSupport_Abstract;
 using VWFC::Definitions::sFamilyType;
 
-// The method of the last listed calculation method whose identifier text is `iidText`, letter case
-// ignored; none when no method matches.
-VCOMPtr<IMEPSizingSupport_Abstract> FindCalculationMethod(const TXString& iidText) {
-    std::vector<VWFC::Definitions::sCalculationMethod> methods;
-    VWFC::Definitions::CalculationMethods::Get(methods, {});
-    VCOMPtr<IMEPSizingSupport_Abstract> found;
-    for (const auto& entry : methods) {
-        if (!entry.iidText.EqualNoCase(iidText))
-            continue;
-        VCOMPtr<IMEPSizingSupport_Abstract> candidate(entry.iid);
-        if (candidate)
-            found = std::move(candidate);
-    }
-    return found;
-}
-
 // The formulas divide by the section, the hydraulic diameter, the density and the kinematic viscosity,
 // so a component without a real section (an unmatched material gives zero sizes) or without medium data
 // (piping without fluid) would get NaN or infinite results. Such results are written as 0 instead:
@@ -64,7 +48,8 @@ void VWMEPComponentObj::Calculate() {
     sMEPDimension dimension = fSettings.startDimension;
     const double roughness = ApplyLining(fSettings, dimension);
 
-    VCOMPtr<IMEPSizingSupport_Abstract> method = FindCalculationMethod(familyType.calculationMethod);
+    VCOMPtr<IMEPSizingSupport_Abstract> method =
+        VWFC::Definitions::CalculationMethods::Find(familyType.calculationMethod);
     CalculateFlow();
 
     if (fDiscipline == MEP::kPiping || fDiscipline == MEP::kDucting) {

@@ -1,8 +1,6 @@
 #include "definitions/CalculationMethods.h"
 
 #include "definitions/DefinitionsIdentifiers.h"
-#include "definitions/MEPSizingSupport.h"
-#include "host/VCOMImpl.h"
 
 #include <algorithm>
 
@@ -31,6 +29,18 @@ bool CalculationMethods::Get(std::vector<sCalculationMethod>& methods, std::vect
             methods.push_back(std::move(entry));
     }
     return !methods.empty();
+}
+
+VCOMPtr<VazavaZerev::Math::IMEPSizingSupport_Abstract> CalculationMethods::Find(const TXString& iidText) {
+    VCOMPtr<VazavaZerev::Math::IMEPSizingSupport_Abstract> found;
+    for (const VWIID& iid : GetContainerInterfaces(Zeruzid::GROUPID_CalculationMethods)) {
+        if (iid.IsNull() || !TXString(VWIIDToText(iid, false).c_str()).EqualNoCase(iidText))
+            continue;
+        VCOMPtr<VazavaZerev::Math::IMEPSizingSupport_Abstract> method(iid);
+        if (method && !method->GetName().IsEmpty())
+            found = std::move(method);
+    }
+    return found;
 }
 
 } // namespace VWFC::Definitions

@@ -2,8 +2,10 @@
 // The friction-factor calculation methods registered with the host, this module's and those of other
 // modules alike, found by enumerating the calculation-method group.
 
+#include "definitions/MEPSizingSupport.h"
 #include "definitions/MEPTypes.h"
 #include "host/TXString.h"
+#include "host/VCOMImpl.h"
 #include "host/VWIID.h"
 
 #include <cstdint>
@@ -27,6 +29,10 @@ public:
     // the wanted disciplines; a method without disciplines, or an empty wanted list, matches every
     // discipline. True when the list is not empty afterwards.
     static bool Get(std::vector<sCalculationMethod>& methods, std::vector<MEP::eDiscipline> wanted);
+    // The method Get would list with the identifier text `iidText` (letter case ignored), the last listed
+    // when several match; none when no method matches. Only a matching method is made, so that a component's
+    // regeneration does not make every registered method to find its own.
+    static VCOMPtr<VazavaZerev::Math::IMEPSizingSupport_Abstract> Find(const TXString& iidText);
 };
 
 } // namespace VWFC::Definitions

@@ -300,6 +300,26 @@ TEST_F(MethodListsWithAnotherModule, CalculationMethodsOfBothModules) {
     EXPECT_THAT(methods[0].disciplines, IsEmpty());
 }
 
+// A method is found by the identifier text a family type stores, letter case ignored, as the list holds it;
+// a method without a name, one its module makes no instance of and an identifier nobody registered give none.
+TEST_F(MethodListsWithAnotherModule, AMethodIsFoundByItsIdentifierTextAsListed) {
+    std::vector<sCalculationMethod> methods;
+    ASSERT_TRUE(CalculationMethods::Get(methods, {}));
+    for (const sCalculationMethod& listed : methods) {
+        TXString lower = listed.iidText;
+        lower.MakeLower();
+        for (const TXString& text : {listed.iidText, lower}) {
+            const auto found = CalculationMethods::Find(text);
+            ASSERT_TRUE(found) << text.GetStdString();
+            EXPECT_EQ(found->GetName(), listed.name);
+        }
+    }
+    for (const VWIID& iid : {kUnnamed, kNoInstance})
+        EXPECT_FALSE(CalculationMethods::Find(VWIIDToText(iid, false).c_str())) << VWIIDToText(iid, false);
+    for (const char* text : {"", "5F0E0001-0000-4000-8000-000000000009", "Haaland equation"})
+        EXPECT_FALSE(CalculationMethods::Find(text)) << text;
+}
+
 TEST_F(MethodListsWithAnotherModule, SizingMethodsOfBothModules) {
     struct Case {
         MEP::eDiscipline discipline;
