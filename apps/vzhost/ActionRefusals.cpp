@@ -6,14 +6,16 @@ std::string ActionPlace(const QueuedAction& action) {
     return "actions[" + std::to_string(action.index) + "] \"" + action.what + "\"";
 }
 
-void ActionRefusals::Queue(const QueuedAction& action) {
-    if (action.refusalExpected)
-        fWaiting[{action.step, action.index}] = action.what;
+void ActionRefusals::Queue(size_t step, std::string dialog) {
+    fWaiting[step] = std::move(dialog);
+}
+
+void ActionRefusals::Opened(size_t step) {
+    fWaiting.erase(step);
 }
 
 bool ActionRefusals::Played(const QueuedAction& action, std::span<const std::string> refusals,
                             const std::string& during) {
-    fWaiting.erase({action.step, action.index});
     for (const std::string& refusal : refusals)
         fConsole << (action.refusalExpected ? "  refused as expected: " : "  refused: ") << refusal << "\n";
     const std::string where = ActionPlace(action) + ", in " + during;
@@ -38,11 +40,9 @@ std::optional<RefusalFailure> ActionRefusals::TakeFailure() {
 std::optional<RefusalFailure> ActionRefusals::NeverPlayed() const {
     if (fWaiting.empty())
         return std::nullopt;
-    const auto& [place, what] = *fWaiting.begin();
-    const QueuedAction action{place.first, place.second, what, true};
-    return RefusalFailure{action.step, "not refused: " + ActionPlace(action) +
-                                           ", which expects a refusal, was never played: its dialog "
-                                           "did not open"};
+    const auto& [step, dialog] = *fWaiting.begin();
+    return RefusalFailure{step, "no dialog " + (dialog.empty() ? std::string() : "\"" + dialog + "\" ") +
+                                    "opened to play its actions"};
 }
 
 } // namespace VzHost

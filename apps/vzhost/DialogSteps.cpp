@@ -24,9 +24,10 @@
 //   {"do": "read", "control": 8}                           prints what the control shows now
 //   {"do": "set", "control": 10, "value": "L-3", "expect": "refused"}  the host must refuse it
 // An action the dialog cannot take is refused by the host and printed; unless the action expects that, the
-// user stops there and the run fails (ActionRefusals.h). An action after which the module highlights
-// objects or clears the highlighting prints what is highlighted then ("highlighted Void-3 in #008012",
-// "highlighting cleared"), which the dialog's notes keep.
+// user stops there and the run fails (ActionRefusals.h), as it does when the scenario ends with an answer
+// whose dialog never opened. An action after which the module highlights objects or clears the highlighting
+// prints what is highlighted then ("highlighted Void-3 in #008012", "highlighting cleared"), which the
+// dialog's notes keep.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -255,9 +256,11 @@ nlohmann::json ScenarioPlayer::AnswerDialog(const nlohmann::json& step) {
     ForEachEntry(step, "actions", [this, &actions](const nlohmann::json& action, size_t index) {
         actions.emplace_back(MakeAction(action, fConsole, *this),
                              QueuedAction{fStepNumber, index, Text(action, "do"), RefusalExpected(action)});
-        fRefusals.Queue(actions.back().second);
     });
-    auto respond = [this, actions](Standin::DialogUser& user) {
+    const std::string dialog = Has(step, "dialog") ? Text(step, "dialog") : std::string();
+    fRefusals.Queue(fStepNumber, dialog);
+    auto respond = [this, actions, queuedBy = fStepNumber](Standin::DialogUser& user) {
+        fRefusals.Opened(queuedBy);
         const std::vector<std::string>& refusals = user.Refusals();
         for (const auto& [action, queued] : actions) {
             const size_t highlightings = fApp.Highlights().Events().size();
@@ -270,7 +273,7 @@ nlohmann::json ScenarioPlayer::AnswerDialog(const nlohmann::json& step) {
         }
     };
     if (Has(step, "dialog"))
-        fApp.Dialogs().RespondTo(TXString(Text(step, "dialog").c_str()), respond);
+        fApp.Dialogs().RespondTo(TXString(dialog.c_str()), respond);
     else
         fApp.Dialogs().Respond(respond);
     return {{"queued", actions.size()}};

@@ -48,7 +48,8 @@ public:
     // Plays every step in order; returns the report of each step. Throws StepFailed for the first step that
     // fails, ScenarioError for a scenario without steps. A dialog action refused against its step's
     // expectation (ActionRefusals.h) fails the answer-dialog step that queued it, once the step in which it
-    // was played is done (or has failed: the refusal came first).
+    // was played is done (or has failed: the refusal came first); an answer-dialog step whose dialog never
+    // opened fails once the last step is done.
     nlohmann::json Play(const nlohmann::json& scenario);
     // The reports of the steps done so far.
     const nlohmann::json& Reports() const { return fReports; }

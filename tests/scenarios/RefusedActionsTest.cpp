@@ -1,7 +1,8 @@
 // A dialog action that the host refuses ends the run with status 1, naming the answer-dialog step that
 // queued it, the action and the step during which it was played, and the drawing is not saved; the user
 // plays no further action of that dialog. Marked "expect": "refused", the same refusal is printed and the
-// run goes on to its end. An action so marked that the host takes, or that is never played, fails the run.
+// run goes on to its end. An action so marked that the host takes fails the run, and so does an answer
+// whose dialog never opens.
 //
 // The manage-voids dialog of a new drawing ("ProvisionForVoids" item 1) has its void buttons disabled
 // (16, Edit: no void is selected) and the Dimensions button 13 opens the void settings (tag "VoidSettings")
@@ -109,12 +110,6 @@ TEST_F(RefusedActions, AnExpectationThatDoesNotHoldFailsTheRun) {
              kOpenVoids,
          R"(step 1 (answer-dialog): not refused: the host took actions[0] "read", in step 3 "run-menu-command", )"
          "which expects a refusal"},
-        {"the dialog never opens",
-         R"({"step": "list-selection"},
-            {"step": "answer-dialog", "dialog": "Nobody opens this", "actions": [{"do": "ok", "expect": "refused"}]},
-            {"step": "list-selection"})",
-         R"(step 2 (answer-dialog): not refused: actions[0] "ok", which expects a refusal, was never played: )"
-         "its dialog did not open"},
         {"an expectation of another kind",
          R"({"step": "answer-dialog", "actions": [{"do": "ok"}, {"do": "cancel", "expect": "taken"}]})",
          R"(step 1 (answer-dialog): actions[1]: field "expect": expected "refused", not "taken")"},
@@ -125,6 +120,61 @@ TEST_F(RefusedActions, AnExpectationThatDoesNotHoldFailsTheRun) {
         EXPECT_EQ(PlaySteps(expectation.steps), 1) << console;
         EXPECT_THAT(console, HasSubstr(": " + expectation.message + "\n"));
         EXPECT_FALSE(std::filesystem::exists(out / "run" / "drawing.json"));
+    }
+}
+
+// An answer waits for its dialog until the scenario ends; one still waiting then fails the run, naming its
+// step and the dialog. Answers for the same dialog answer its openings in turn, one each.
+TEST_F(RefusedActions, AnAnswerWhoseDialogNeverOpensFailsTheRun) {
+    const std::string cancelVoids =
+        R"({"step": "answer-dialog", "dialog": "Provision for Voids", "actions": [{"do": "cancel"}]}, )";
+    const std::string nobody = R"(no dialog "Nobody opens this" opened to play its actions)";
+    struct Case {
+        const char* name;
+        std::string steps;
+        size_t failedStep; // the answer-dialog step the failure names; 0 when the run passes
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a dialog no step opens",
+         R"({"step": "list-selection"},
+            {"step": "answer-dialog", "dialog": "Nobody opens this", "actions": [{"do": "ok"}]},
+            {"step": "list-selection"})",
+         2, nobody},
+        {"a dialog of any name", R"({"step": "answer-dialog", "actions": [{"do": "ok"}]})", 1,
+         "no dialog opened to play its actions"},
+        {"an action expecting a refusal",
+         R"({"step": "answer-dialog", "dialog": "Nobody opens this", "actions": [{"do": "ok", "expect": "refused"}]})",
+         1, nobody},
+        {"the dialog opens after its answer", cancelVoids + kOpenVoids, 0, ""},
+        {"a second answer for a dialog opened once", cancelVoids + cancelVoids + kOpenVoids, 2,
+         R"(no dialog "Provision for Voids" opened to play its actions)"},
+        {"a second answer for a dialog opened twice",
+         cancelVoids + cancelVoids + kOpenVoids + ", " + kOpenVoids, 0, ""},
+        {"a nested dialog its outer dialog's user never opens",
+         R"({"step": "answer-dialog", "dialog": "VoidSettings", "actions": [{"do": "cancel"}]}, )" +
+             cancelVoids + kOpenVoids,
+         1, R"(no dialog "VoidSettings" opened to play its actions)"},
+        {"a nested dialog opened by the outer dialog's user",
+         R"({"step": "answer-dialog", "dialog": "VoidSettings", "actions": [{"do": "cancel"}]},
+            {"step": "answer-dialog", "dialog": "Provision for Voids",
+             "actions": [{"do": "press", "control": 13}, {"do": "cancel"}]}, )" +
+             std::string(kOpenVoids),
+         0, ""},
+    };
+    for (const Case& answer : cases) {
+        SCOPED_TRACE(answer.name);
+        std::filesystem::remove_all(out / "run");
+        const bool passes = answer.failedStep == 0;
+        EXPECT_EQ(PlaySteps(answer.steps), passes ? 0 : 1) << console;
+        EXPECT_EQ(std::filesystem::exists(out / "run" / "drawing.json"), passes);
+        if (passes)
+            continue;
+        EXPECT_THAT(console, HasSubstr(": step " + std::to_string(answer.failedStep) +
+                                       " (answer-dialog): " + answer.message + "\n"));
+        EXPECT_EQ(
+            Read(out / "run" / "report.json")["failed"],
+            json({{"number", answer.failedStep}, {"step", "answer-dialog"}, {"message", answer.message}}));
     }
 }
 
