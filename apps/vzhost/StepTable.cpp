@@ -86,7 +86,8 @@ const std::vector<StepField> kModeFields = {
     {"mode[].choose", "text", "none", "the pull-down item of that text"},
     {"mode[].text", "text or number", "none", "typed into an edit field"},
     {"mode[].answer", "text or number", "none",
-     "the value answering the question the change asks, or `\"cancel\"`"},
+     "the value answering the question the change asks, or `\"cancel\"`; a change that asks none stops the "
+     "run"},
 };
 // What panel-loads does, kept apart from the table for its length.
 const char* const kPanelLoadsDetails =
@@ -100,7 +101,8 @@ const std::vector<StepField> kRunFields = {
     {"runs[].mode", "array", "none", "mode-bar changes before the run (as `mode`)"},
     {"runs[].hover", "array of names", "none", "objects the cursor moves over before the run's clicks"},
     {"runs[].answers", "array of texts or numbers", "none",
-     "the values typed into the questions the run asks, e.g. a radius, in order, or `\"cancel\"`"},
+     "the values typed into the questions the run asks, e.g. a radius, in order, or `\"cancel\"`; an answer "
+     "no question takes stops the run"},
     {"runs[].names", "array of texts", "none",
      "the scenario's names for the objects the run creates, in the order the drawing holds them (the order "
      "they were made); at most as many as it created, each a name no object has"},

@@ -19,7 +19,8 @@
 // ("choose": "400"), or the text to type into an edit-text group; an "answer" answers the value question
 // the change asks. A pull-down choice prints the group's label, the chosen item and the group's items as
 // they stand after it, and the step's report lists every pull-down group's items. An
-// answer is a value typed into the question's number field and confirmed, or "cancel". A run's "names" are
+// answer is a value typed into the question's number field and confirmed, or "cancel"; one that no question
+// takes stops the run, as it would be played to the next dialog of any kind. A run's "names" are
 // the scenario's names for the objects it created, in the order the drawing holds them (the order they were
 // made), by which later steps can name them; the objects keep their own names in the drawing.
 
@@ -82,7 +83,9 @@ void ShowChoice(std::ostream& console, const Standin::ModeGroup& group, size_t n
 
 void ChangeMode(Standin::Application& app, std::ostream& console, const Json& change) {
     const auto group = Integer<uint16_t>(change, "group");
-    if (Has(change, "answer"))
+    const size_t waiting = app.Dialogs().WaitingResponders();
+    const bool answered = Has(change, "answer");
+    if (answered)
         QueueAnswer(app, change["answer"]);
     bool done = false;
     if (Has(change, "text"))
@@ -96,6 +99,10 @@ void ChangeMode(Standin::Application& app, std::ostream& console, const Json& ch
         throw ScenarioError("mode: group " + std::to_string(group) + " took no " +
                             (Has(change, "text") ? "text" : "click") +
                             " (it is missing, disabled or of another kind)");
+    // An answer left waiting would be played to whichever dialog opens next.
+    if (answered && app.Dialogs().WaitingResponders() > waiting)
+        throw ScenarioError("mode: group " + std::to_string(group) + " opened no dialog for its answer " +
+                            change["answer"].dump());
     const Standin::ModeGroup* changed = app.Tools().Group(group);
     if (changed && changed->kind == Standin::ModeGroupKind::PullDown)
         ShowChoice(console, *changed, group);
@@ -172,12 +179,17 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
         fApp.ToolClick(at);
     }
     fApp.Tools().SetObjectUnderCursor(nullptr);
+    const size_t waiting = fApp.Dialogs().WaitingResponders();
     for (const Json& answer : answers)
         QueueAnswer(fApp, answer);
     if (cancel)
         fApp.ToolCancel();
     else
         fApp.ToolComplete();
+    // Answers left waiting would be played to whichever dialogs open next.
+    if (const size_t unasked = fApp.Dialogs().WaitingResponders() - waiting; unasked > 0)
+        throw ScenarioError("run " + std::to_string(number) + ": " + std::to_string(unasked) + " of its " +
+                            std::to_string(answers.size()) + " answers found no question to answer");
 
     const Json created = NameCreated(known, ArrayOr(run, "names"), "the run");
     const size_t dialogs = fApp.Dialogs().Shown().size() - dialogsBefore;

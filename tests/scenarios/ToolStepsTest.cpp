@@ -146,4 +146,19 @@ TEST_F(ToolSteps, AModeChangeTheToolDoesNotTakeStopsTheRunAndNamesTheGroup) {
                 HasSubstr("mode: group 2 took no text (it is missing, disabled or of another kind)"));
 }
 
+// A mode change's answer is for the dialog that change opens, a run's answers for the questions the run asks:
+// an answer nothing asks for stops the run, as it would otherwise wait and be played to the next dialog of
+// any kind.
+TEST_F(ToolSteps, AnAnswerOfAModeChangeOrRunThatNothingAsksForStopsTheRun) {
+    EXPECT_EQ(PlaySteps(R"({"step": "tool", "tool": "qf_DuctComponent Tool",
+                            "mode": [{"group": 1, "item": 0, "answer": 2800}]})"),
+              1);
+    EXPECT_THAT(console, HasSubstr("mode: group 1 opened no dialog for its answer 2800"));
+
+    EXPECT_EQ(PlaySteps(R"({"step": "tool", "tool": "qf_DuctComponent Tool",
+                            "runs": [{"points": [[0, 0, 0], [5000, 0, 0]], "answers": ["250", "cancel"]}]})"),
+              1);
+    EXPECT_THAT(console, HasSubstr("run 1: 2 of its 2 answers found no question to answer"));
+}
+
 } // namespace
