@@ -20,6 +20,15 @@ int32_t Verdict(double maximum, double value) {
     return maximum >= value ? kAcceptable : kNotAcceptable;
 }
 
+// Whether air or water can pass the candidate inside its lining. A lining as thick as half a side closes
+// it (50 mm in a duct 100 mm high): its section comes out 0, negative, or positive from two negative sides,
+// and the velocity and loss computed from it would pass any maximum.
+bool IsOpen(const sMEPDimension& wetted) {
+    if (!(wetted.width.inner > 0))
+        return false;
+    return wetted.shape == MEP::kRound || wetted.height.inner > 0;
+}
+
 // The medium of the component's family type; piping takes its fluid only from a family type that exists.
 VWFC::VWObjects::sHydraulicMedium ComponentMedium(const VWMEPComponentObj& component) {
     const auto settings = component.GetComponentSettings();
@@ -59,6 +68,8 @@ int32_t IHvan_Dimensioning_Velocity::Verify(IMEPSizingSupport_Abstract* method, 
     if (!method || !component)
         return kNotAcceptable;
     VWFC::VWObjects::ApplyLining(component->GetComponentSettings(), dimension);
+    if (!IsOpen(dimension))
+        return kNotAcceptable;
     const double section = method->Section(dimension);
     return Verdict(maxVelocity, method->Velocity(flow, section, filling));
 }
@@ -90,6 +101,8 @@ int32_t IHvan_Dimensioning_Friction::Verify(IMEPSizingSupport_Abstract* method, 
     const auto settings = component->GetComponentSettings();
     const VWFC::VWObjects::sHydraulicMedium medium = ComponentMedium(*component);
     const double roughness = VWFC::VWObjects::ApplyLining(settings, dimension);
+    if (!IsOpen(dimension))
+        return kNotAcceptable;
     const double length = settings.length > 0 ? settings.length : 1;
     double degreeOfFilling = filling;
     VWFC::VWObjects::MEPSizing sizing;

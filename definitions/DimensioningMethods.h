@@ -1,7 +1,8 @@
 #pragma once
 // The module's two sizing methods: "Velocity" accepts a size whose velocity stays within the maximum,
 // "Friction" one whose pressure loss per length does. Both serve piping and ducting; "Friction" is not
-// offered for exhaust air (ducting family 2). Both check a candidate size inside the component's lining.
+// offered for exhaust air (ducting family 2). Both check a candidate size inside the component's lining, and
+// neither accepts one that the lining closes (an inner side of 0 or less), whatever the flow.
 
 #include "definitions/MEPDimensioning.h"
 #include "host/VCOMImpl.h"

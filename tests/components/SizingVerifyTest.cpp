@@ -136,6 +136,42 @@ TEST_F(SizingVerify, FrictionOfAComponentWithoutLength) {
     });
 }
 
+// A candidate that the duct's 25 mm lining closes carries nothing, with or without flow: inside the lining
+// its section is 0, negative, or positive from two negative sides, and no maximum makes it acceptable. One
+// side just open enough stays acceptable.
+TEST_F(SizingVerify, ACandidateTheLiningClosesIsNeverAcceptable) {
+    constexpr double kLining = 25;
+    struct Case {
+        const char* name;
+        double innerWidth;
+        double innerHeight;
+        bool open;
+    };
+    const Case cases[] = {
+        {"height closed", 148.8, 2 * kLining, false},
+        {"height negative", 148.8, 48.8, false},
+        {"width negative", 48.8, 148.8, false},
+        {"both sides negative", 48.8, 48.8, false},
+        {"just open", 2 * kLining + 1, 2 * kLining + 1, true},
+    };
+    const auto duct = Duct(true);
+    ASSERT_TRUE(duct);
+    IHvan_Dimensioning_Velocity velocity;
+    IHvan_Dimensioning_Friction friction;
+    for (const Case& c : cases) {
+        const sMEPDimension candidate = SectionDimension(MEP::kRectangular, c.innerWidth, c.innerWidth + 1.2,
+                                                         c.innerHeight, c.innerHeight + 1.2);
+        const bool open = c.innerWidth - 2 * kLining > 0 && c.innerHeight - 2 * kLining > 0;
+        ASSERT_EQ(open, c.open) << c.name;
+        for (const double flow : {1e8, 0.0}) {
+            SCOPED_TRACE(std::string(c.name) + (flow > 0 ? " with flow" : " without flow"));
+            const int32_t expected = c.open ? kAcceptable : kNotAcceptable;
+            EXPECT_EQ(velocity.Verify(&altshulTsal, duct.get(), candidate, flow, 1e12, 0, 1), expected);
+            EXPECT_EQ(friction.Verify(&altshulTsal, duct.get(), candidate, flow, 0, 1e12, 1), expected);
+        }
+    }
+}
+
 TEST_F(SizingVerify, WithoutMethodOrComponentNothingIsAcceptable) {
     IHvan_Dimensioning_Velocity velocity;
     IHvan_Dimensioning_Friction friction;
