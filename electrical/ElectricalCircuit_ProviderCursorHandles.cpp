@@ -59,7 +59,8 @@ bool ElectricalCircuit_ProviderCursorHandles::OnCursorAction_Complete(ICursorHan
         int32_t vertical = 0;
         VWFC::Math::VWPoint2D position;
         connector.GetCircuitTagInfo(horizontal, vertical, position);
-        connector.SetCircuitTagInfo(horizontal, vertical, position + offset);
+        connector.SetCircuitTagInfo(horizontal, vertical,
+                                    position + TagDragInConnector(connectors[size_t(handle)], offset));
     }
     gSDK->ResetObject(object);
     return true;

@@ -4,6 +4,7 @@
 
 #include "connectors/IMEPSystemSupport.h"
 #include "connectors/VWElectricalConnectorObj.h"
+#include "electrical/CircuitObjectConnectors.h"
 #include "equipment/VWMEPEquipmentObj.h"
 #include "host/ISDK.h"
 #include "host/VWClass.h"
@@ -60,9 +61,7 @@ void DrawTag(const DrawFrame& frame, MCObjectHandle connectorHandle, int32_t ind
     const MCObjectHandle device = IMEPSystemSupport::GetEquipmentFromConnector(connectorHandle);
     VWElectricalConnectorObj connector(connectorHandle);
     const VWTransformMatrix connectorMatrix = connector.GetTransformMatrix();
-    const VWTransformMatrix deviceMatrix = VWParametricObj::IsParametricObject(device)
-                                               ? VWObject(device).GetTransformMatrix()
-                                               : VWTransformMatrix();
+    const VWTransformMatrix deviceMatrix = Zeruzid::DevicePlacement(device);
     const Tag tag = PlaceTag(frame, connector, device, connectorMatrix, deviceMatrix);
 
     const MCObjectHandle textBlock = gSDK->CreateTextBlock(text, {tag.at.x, tag.at.y});

@@ -239,6 +239,49 @@ TEST_F(ElectricalCircuitTypeTest, DraggingAHandleMovesThatConnectorsTagAndResets
         << "the tag, its leader and the redrawn object go back with the drag";
 }
 
+// The tag of a connector stands where the device's and the connector's placements put its stored position:
+// whatever those placements turn or mirror, a drag in plan moves the tag by the drag.
+TEST_F(ElectricalCircuitTypeTest, ADraggedTagFollowsTheCursorOnATurnedOrMirroredDevice) {
+    const VWFC::Math::VWPoint2D drag(300, 100);
+    struct Case {
+        const char* name;
+        double deviceTurn;
+        bool deviceMirrored;
+        double connectorTurn;
+    };
+    for (const Case& c : {Case{"unturned", 0, false, 0}, Case{"device at 30", 30, false, 0},
+                          Case{"device at 90", 90, false, 0}, Case{"device at 180", 180, false, 0},
+                          Case{"device mirrored across y", 0, true, 0},
+                          Case{"device at 30, connector at 90 in it", 30, false, 90},
+                          Case{"device mirrored and at 45", 45, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle object = CircuitWithTags({100});
+        const MCObjectHandle connector = fConnectors[0];
+        const MCObjectHandle device = gSDK->ParentObject(gSDK->ParentObject(connector));
+        VWFC::Math::VWTransformMatrix devicePlacement;
+        devicePlacement.RotateRoundPoint(0, 0, c.deviceTurn, {0, 0, 0});
+        if (c.deviceMirrored)
+            devicePlacement.SetUVector(-devicePlacement.GetUVector());
+        devicePlacement.SetOffset({2000, 1000, 0});
+        VWFC::Math::VWTransformMatrix connectorPlacement;
+        connectorPlacement.RotateRoundPoint(0, 0, c.connectorTurn, {0, 0, 0});
+        connectorPlacement.SetOffset({150, 0, 0});
+        ASSERT_TRUE(sdk.SetEntityMatrix(device, devicePlacement));
+        ASSERT_TRUE(sdk.SetEntityMatrix(connector, connectorPlacement));
+        const auto tagInPlan = [&] {
+            const VWFC::Math::VWPoint2D stored = Tag(connector);
+            return devicePlacement.PointTransform(connectorPlacement.PointTransform({stored.x, stored.y, 0}));
+        };
+        const VWFC::Math::VWPoint3D before = tagInPlan();
+        const WorldPt3 press = Standin::HandlePosition(app, object, 0);
+        ASSERT_TRUE(
+            Standin::DragCursorHandle(app, object, 0, {{press.x + drag.x, press.y + drag.y, 0}}, true));
+        const VWFC::Math::VWPoint3D after = tagInPlan();
+        EXPECT_NEAR(after.x - before.x, drag.x, 1e-9);
+        EXPECT_NEAR(after.y - before.y, drag.y, 1e-9);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Select similar
 
