@@ -214,29 +214,73 @@ Json ScenarioPlayer::UseContextMenu(const Json& step) {
             {"selected", selected}};
 }
 
-Json ScenarioPlayer::Rotate(const Json& step) {
-    std::vector<HostObject*> objects;
-    for (const auto& name : Array(step, "objects"))
-        objects.push_back(ObjectNamed(TextOf(name, "objects"), "objects"));
-    const double degrees = NumberOf(Required(step, "angle"), "angle");
-    const WorldPt3 centre = Has(step, "centre") ? PointOf(step["centre"], "centre") : WorldPt3{};
-    Standin::RotateObjects(fApp, objects, degrees, {centre.x, centre.y}, "Rotate");
-    Json rotated = Json::array();
+namespace {
+
+// Where an object stands after a turn or mirror: its place in plan, the direction of its x axis
+// counter-clockwise in degrees, and whether its placement mirrors (its plan axes in the other order).
+struct PlanPlacement {
+    WorldPt at;
+    double turn = 0;
+    bool mirrored = false;
+};
+
+PlanPlacement PlacementOf(Standin::Application& app, HostObject* object) {
+    TransformMatrix matrix;
+    app.SDK().GetEntityMatrix(object, matrix);
+    return {{matrix.offset.x, matrix.offset.y},
+            std::atan2(matrix.v[0][1], matrix.v[0][0]) * 180 / std::numbers::pi,
+            matrix.v[0][0] * matrix.v[1][1] - matrix.v[0][1] * matrix.v[1][0] < 0};
+}
+
+} // namespace
+
+// Prints and reports where each edited object still in the drawing stands: "VERB LABEL EDIT: now at ...".
+Json ScenarioPlayer::ReportPlacements(const std::vector<HostObject*>& objects, const std::string& verb,
+                                      const std::string& edit) {
+    Json placed = Json::array();
     for (HostObject* object : objects) {
         if (!fApp.Doc().Contains(object))
             continue;
         const std::string label = Standin::Document::Label(object);
-        TransformMatrix matrix;
-        fApp.SDK().GetEntityMatrix(object, matrix);
-        fConsole << "  rotated " << label << " by " << degrees << " degrees about (" << centre.x << ", "
-                 << centre.y << "): now at (" << matrix.offset.x << ", " << matrix.offset.y << "), turned "
-                 << std::atan2(matrix.v[0][1], matrix.v[0][0]) * 180 / std::numbers::pi << " degrees\n";
-        rotated.push_back(
-            {{"object", label},
-             {"offset", {matrix.offset.x, matrix.offset.y}},
-             {"rotation", std::atan2(matrix.v[0][1], matrix.v[0][0]) * 180 / std::numbers::pi}});
+        const PlanPlacement placement = PlacementOf(fApp, object);
+        fConsole << "  " << verb << " " << label << edit << ": now at (" << placement.at.x << ", "
+                 << placement.at.y << "), turned " << placement.turn << " degrees"
+                 << (placement.mirrored ? ", mirrored" : "") << "\n";
+        placed.push_back({{"object", label},
+                          {"offset", {placement.at.x, placement.at.y}},
+                          {"rotation", placement.turn},
+                          {"mirrored", placement.mirrored}});
     }
-    return {{"rotated", rotated}};
+    return placed;
+}
+
+std::vector<HostObject*> ScenarioPlayer::ObjectsNamed(const Json& step, const char* field) {
+    std::vector<HostObject*> objects;
+    for (const auto& name : Array(step, field))
+        objects.push_back(ObjectNamed(TextOf(name, field), field));
+    return objects;
+}
+
+Json ScenarioPlayer::Rotate(const Json& step) {
+    const std::vector<HostObject*> objects = ObjectsNamed(step, "objects");
+    const double degrees = NumberOf(Required(step, "angle"), "angle");
+    const WorldPt3 centre = Has(step, "centre") ? PointOf(step["centre"], "centre") : WorldPt3{};
+    Standin::RotateObjects(fApp, objects, degrees, {centre.x, centre.y}, "Rotate");
+    std::ostringstream what;
+    what << " by " << degrees << " degrees about (" << centre.x << ", " << centre.y << ")";
+    return {{"rotated", ReportPlacements(objects, "rotated", what.str())}};
+}
+
+Json ScenarioPlayer::Mirror(const Json& step) {
+    const std::vector<HostObject*> objects = ObjectsNamed(step, "objects");
+    const WorldPt3 from = PointOf(Required(step, "from"), "from");
+    const WorldPt3 to = PointOf(Required(step, "to"), "to");
+    if (from.x == to.x && from.y == to.y)
+        throw ScenarioError("to: the axis needs two different points in plan");
+    Standin::MirrorObjects(fApp, objects, {from.x, from.y}, {to.x, to.y}, "Mirror");
+    std::ostringstream what;
+    what << " across (" << from.x << ", " << from.y << ") (" << to.x << ", " << to.y << ")";
+    return {{"mirrored", ReportPlacements(objects, "mirrored", what.str())}};
 }
 
 } // namespace VzHost

@@ -193,6 +193,9 @@ private:
     // EditingSteps.cpp
     nlohmann::json DragObject(const nlohmann::json& step);
     nlohmann::json Rotate(const nlohmann::json& step);
+    nlohmann::json Mirror(const nlohmann::json& step);
+    nlohmann::json ReportPlacements(const std::vector<HostObject*>& objects, const std::string& verb,
+                                    const std::string& edit);
     nlohmann::json UseContextMenu(const nlohmann::json& step);
     // SelectionEditSteps.cpp
     nlohmann::json MoveObjects(const nlohmann::json& step);
@@ -211,6 +214,8 @@ private:
     // by its name in the drawing; throws ScenarioError when there is none.
     HostObject* NamedObject(const nlohmann::json& step, const char* key);
     HostObject* ObjectNamed(const std::string& name, const char* field);
+    // The objects a field's array of names names, in its order.
+    std::vector<HostObject*> ObjectsNamed(const nlohmann::json& step, const char* field);
     // The objects that the step's field (an object of parameter names to object names) links the parameters
     // to, in the field's order; none without the field. Throws ScenarioError for a name that names nothing.
     std::vector<std::pair<std::string, HostObject*>> LinkedObjects(const nlohmann::json& step,

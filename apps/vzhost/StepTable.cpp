@@ -662,6 +662,16 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
                      R"~({ "step": "rotate", "objects": ["Probe-1"], "angle": 90, "centre": [1000, 0] })~",
                      R"~(turns each object about the centre in one undo event "Rotate", as the host's rotate command does: the object gets the change (state 1) and then the turn (state 2) with what still stands of it after the change was delivered, and an object whose type declares that its objects are reset on a move is reset; prints and reports each object's place and rotation afterwards (a circuit object stays at the origin, unrotated))~",
                      &ScenarioPlayer::Rotate},
+                    {"mirror",
+                     "mirrors objects across an axis as a user does",
+                     {
+                         {"objects", "array of names", nullptr, "the objects to mirror"},
+                         {"from", "point", nullptr, "[x, y]: a point of the axis in the active layer's plane"},
+                         {"to", "point", nullptr, "[x, y]: a second point of the axis, not `from`"},
+                     },
+                     R"~({ "step": "mirror", "objects": ["Probe-1"], "from": [1000, 0], "to": [1000, 1000] })~",
+                     R"~(mirrors each object across the line through `from` and `to` in one undo event "Mirror", as the host's mirror command does: as `rotate` turns them, the object gets the change (state 1) and then the mirror (state 2), and an object whose type declares that its objects are reset on a move is reset; prints and reports each object's place, the direction of its x axis and that it now stands mirrored (a circuit object stays at the origin, unmirrored))~",
+                     &ScenarioPlayer::Mirror},
                     {"move",
                      "moves the selection by a vector as a user does",
                      {

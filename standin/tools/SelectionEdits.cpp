@@ -43,25 +43,49 @@ TransformMatrix TurnAbout(double degrees, const WorldPt& centre) {
     return turn;
 }
 
+// Across the line through a and b (different points): a point p goes to M(p - a) + a, M reflecting the
+// direction of the line onto itself and its normal onto its opposite.
+TransformMatrix MirrorAcross(const WorldPt& a, const WorldPt& b) {
+    const double twice = 2 * std::atan2(b.y - a.y, b.x - a.x);
+    TransformMatrix mirror;
+    mirror.v[0][0] = std::cos(twice);
+    mirror.v[0][1] = std::sin(twice);
+    mirror.v[1][0] = std::sin(twice);
+    mirror.v[1][1] = -std::cos(twice);
+    const WorldPt3 reflected = Apply(mirror, {a.x, a.y, 0});
+    mirror.offset = {a.x - reflected.x, a.y - reflected.y, 0};
+    return mirror;
+}
+
+// Each object recorded, transformed (states 1 and 2), reset when its type asks for it and recorded again.
+void TransformEach(Application& app, const std::vector<HostObject*>& objects, const TransformMatrix& edit,
+                   const TXString& eventName) {
+    Document& document = app.Doc();
+    document.OpenUndoEvent();
+    document.NameUndoEvent(eventName);
+    for (HostObject* edited : objects) {
+        if (!document.Contains(edited))
+            continue;
+        document.RecordUndo(UndoRecordKind::BeforeSwap, edited);
+        app.SDK().TransformObject(edited, edit);
+        if (document.Contains(edited) && app.ParametricTypes().ResetsOnMove(edited))
+            app.Regenerations().Reset(edited);
+        if (document.Contains(edited))
+            document.RecordUndo(UndoRecordKind::AfterSwap, edited);
+    }
+    document.EndUndoEvent();
+}
+
 } // namespace
 
 void RotateObjects(Application& app, const std::vector<HostObject*>& objects, double degrees,
                    const WorldPt& centre, const TXString& eventName) {
-    const TransformMatrix turn = TurnAbout(degrees, centre);
-    Document& document = app.Doc();
-    document.OpenUndoEvent();
-    document.NameUndoEvent(eventName);
-    for (HostObject* turned : objects) {
-        if (!document.Contains(turned))
-            continue;
-        document.RecordUndo(UndoRecordKind::BeforeSwap, turned);
-        app.SDK().TransformObject(turned, turn);
-        if (document.Contains(turned) && app.ParametricTypes().ResetsOnMove(turned))
-            app.Regenerations().Reset(turned);
-        if (document.Contains(turned))
-            document.RecordUndo(UndoRecordKind::AfterSwap, turned);
-    }
-    document.EndUndoEvent();
+    TransformEach(app, objects, TurnAbout(degrees, centre), eventName);
+}
+
+void MirrorObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt& axisStart,
+                   const WorldPt& axisEnd, const TXString& eventName) {
+    TransformEach(app, objects, MirrorAcross(axisStart, axisEnd), eventName);
 }
 
 void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, const TXString& eventName) {

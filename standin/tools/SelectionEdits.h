@@ -9,6 +9,8 @@
 //   the order given, is recorded before, transformed (state 1 without an offset, then state 2 with the
 //   turn: UpdateSupports.h), reset when its type declares that its objects are reset on a move, and
 //   recorded after;
+// - mirroring objects across an axis in plan, the line through two different points, as its mirror command
+//   does: the same as a turn, the object's placement reflected (its matrix then mirrors);
 // - deleting objects, as its delete command does: each object, in the order given, gets state 14 while it
 //   is still in the drawing and is then deleted, recorded by the host. What the state's receivers change
 //   or delete (a companion they keep in step) goes into the same event. The notifications that a deletion
@@ -29,6 +31,8 @@ void MoveObjects(Application& app, const std::vector<HostObject*>& objects, cons
                  const TXString& eventName);
 void RotateObjects(Application& app, const std::vector<HostObject*>& objects, double degrees,
                    const WorldPt& centre, const TXString& eventName);
+void MirrorObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt& axisStart,
+                   const WorldPt& axisEnd, const TXString& eventName);
 void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, const TXString& eventName);
 
 } // namespace Standin

@@ -18,8 +18,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -500,6 +502,77 @@ TEST_F(HostEdits, OnlyAPlainMoveCarriesAnOffset) {
     app.SDK().MoveObject(duct, {0, 0, 300});
     app.SDK().TransformObject(duct, Standin::Document::PlacementMatrix({500, 0, 0}, 90));
     EXPECT_THAT(offsets, ElementsAre(WorldPt3{0, 0, 300}, WorldPt3{}));
+}
+
+// A turn about a centre and a mirror across an axis place the object as they place each point of it: the
+// expectation is the image of its origin and of its plan axes, worked out from the edit's geometry.
+TEST_F(HostEdits, TurningAndMirroringPlaceTheObjectAsTheyPlaceItsPoints) {
+    constexpr double kDegree = std::numbers::pi / 180;
+    struct Case {
+        const char* name;
+        std::function<void(HostObject*)> edit;
+        std::function<WorldPt(WorldPt)> image; // where the edit takes a point of the plan
+        bool mirrors;
+    };
+    const auto turnAbout = [&](double degrees, WorldPt c) {
+        return [=](WorldPt p) {
+            const double a = degrees * kDegree;
+            return WorldPt{c.x + (p.x - c.x) * std::cos(a) - (p.y - c.y) * std::sin(a),
+                           c.y + (p.x - c.x) * std::sin(a) + (p.y - c.y) * std::cos(a)};
+        };
+    };
+    // Across the line through a and b: p less twice its distance along the unit normal.
+    const auto mirrorAcross = [](WorldPt a, WorldPt b) {
+        return [=](WorldPt p) {
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            const WorldPt normal{-(b.y - a.y) / length, (b.x - a.x) / length};
+            const double distance = (p.x - a.x) * normal.x + (p.y - a.y) * normal.y;
+            return WorldPt{p.x - 2 * distance * normal.x, p.y - 2 * distance * normal.y};
+        };
+    };
+    const std::vector<Case> cases{
+        {"turned 30 about (100, 0)",
+         [&](HostObject* o) {
+             Standin::RotateObjects(app, {o}, 30, {100, 0}, "Rotate");
+         },
+         turnAbout(30, {100, 0}), false},
+        {"mirrored across x = 100",
+         [&](HostObject* o) {
+             Standin::MirrorObjects(app, {o}, {100, 0}, {100, 50}, "Mirror");
+         },
+         mirrorAcross({100, 0}, {100, 50}), true},
+        {"mirrored across the diagonal through (0, 100)",
+         [&](HostObject* o) {
+             Standin::MirrorObjects(app, {o}, {0, 100}, {300, 400}, "Mirror");
+         },
+         mirrorAcross({0, 100}, {300, 400}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.SDK().SetEntityMatrix(duct, Standin::Document::PlacementMatrix({400, 250, 0}, 20));
+        const TransformMatrix before = duct->matrix;
+        const auto placed = [](const TransformMatrix& m, WorldPt p) {
+            return WorldPt{m.offset.x + p.x * m.v[0][0] + p.y * m.v[1][0],
+                           m.offset.y + p.x * m.v[0][1] + p.y * m.v[1][1]};
+        };
+        first().seen.clear();
+        const size_t events = app.Doc().Journal().Events().size();
+        c.edit(duct);
+
+        for (const WorldPt local : {WorldPt{0, 0}, WorldPt{1000, 0}, WorldPt{0, 1000}}) {
+            const WorldPt expected = c.image(placed(before, local));
+            const WorldPt got = placed(duct->matrix, local);
+            EXPECT_NEAR(got.x, expected.x, 1e-9) << local.x << ", " << local.y;
+            EXPECT_NEAR(got.y, expected.y, 1e-9) << local.x << ", " << local.y;
+        }
+        const double determinant =
+            duct->matrix.v[0][0] * duct->matrix.v[1][1] - duct->matrix.v[0][1] * duct->matrix.v[1][0];
+        EXPECT_EQ(determinant < 0, c.mirrors);
+        EXPECT_THAT(first().seen, ElementsAre("1 Duct-1", "2 Duct-1"));
+        EXPECT_EQ(app.Doc().Journal().Events().size(), events + 1);
+        EXPECT_EQ(app.Doc().UndoLastEvent(), TXString(c.mirrors ? "Mirror" : "Rotate"));
+        EXPECT_EQ(duct->matrix, before) << "undone";
+    }
 }
 
 TEST_F(HostEdits, DeletingObjectsSendsFourteenFirstAndOneEventUndoesAll) {
