@@ -95,6 +95,8 @@ TEST_F(BadInput, EachIsRefusedWithItsPlaceAndTheOpenedDrawingStaysWhole) {
          "bad-kind.json: step 2 (create-object): field \"kind\": expected a whole number from 1 to 32767, "
          "not "
          "70000"},
+        {"a mirror axis of one point", "mirror-on-a-point.json", [&] { return good; },
+         "mirror-on-a-point.json: step 2 (mirror): to: the axis needs two different points in plan"},
     };
     int number = 0;
     for (const BadCase& bad : cases) {
