@@ -31,6 +31,15 @@ WorksheetCellValue Cell(MCObjectHandle worksheet, int16_t row, eField field) {
     return value;
 }
 
+// Whether the four numbers of a line of the file are numbers: a spreadsheet that writes a decimal comma
+// ("0,3") or puts a number in quotes would otherwise give a device that discharges nothing.
+bool HasNumbers(const TXStringArray& fields) {
+    for (size_t field = kDischarge; field <= kTrapSeal; ++field)
+        if (!fields.GetAt(field).IsNumber())
+            return false;
+    return true;
+}
+
 double Number(MCObjectHandle worksheet, int16_t row, eField field) {
     const WorksheetCellValue value = Cell(worksheet, row, field);
     return value.kind == WorksheetCellValue::kNumber ? value.number : 0;
@@ -46,7 +55,7 @@ bool LOAD_Toestellen::Load_Sanitair() {
         return false;
     for (size_t i = 1; i < lines.GetSize(); ++i) {
         const TXStringArray fields = lines.GetAt(i).Split(kSeparator);
-        if (fields.GetSize() < kContinuous || fields.GetAt(kName).IsEmpty())
+        if (fields.GetSize() < kContinuous || fields.GetAt(kName).IsEmpty() || !HasNumbers(fields))
             continue;
         fDevices.push_back({fields.GetAt(kName), fields.GetAt(kDischarge).atof(),
                             fields.GetAt(kConnection).atof(), fields.GetAt(kMinimumSlope).atof(),

@@ -19,8 +19,9 @@ public:
     };
 
     // Replaces the list with the devices of "Devices.txt": tab-separated, the first line a header, then the
-    // name, the four numbers and the flag "1" for a continuous discharge. Lines without a name or with
-    // fewer than the name and the four numbers are left out. Then adds the devices of the document's
+    // name, the four numbers and the flag "1" for a continuous discharge. Lines without a name, with
+    // fewer than the name and the four numbers or with a number field that is no number (blanks around it
+    // aside) are left out. Then adds the devices of the document's
     // worksheet "[WS] Sanitair_Toestellen" (see LoadWorksheet). False, the list empty, when the file cannot
     // be read.
     bool Load_Sanitair();

@@ -67,6 +67,49 @@ TEST_F(DrainageDevicesTest, DevicesAreReadFromTheTabSeparatedFile) {
     EXPECT_FALSE(devices.Devices()[2].continuous);
 }
 
+// Lines of a file saved by a spreadsheet program: a number it cannot read leaves the line out rather than
+// giving a device that discharges nothing; a byte-order mark and CR LF line ends are no part of the text.
+TEST_F(DrainageDevicesTest, ALineWhoseNumbersDoNotReadIsLeftOut) {
+    struct Case {
+        const char* name;
+        const char* file;
+        double discharge; // -1: the line is left out
+    };
+    const Case cases[] = {
+        {"plain", "Name\nWashbasin\t0.3\t40\t2\t50\t0\n", 0.3},
+        {"byte-order mark, CR LF, blank last line",
+         "\xEF\xBB\xBFName\r\nWashbasin\t0.3\t40\t2\t50\t0\r\n\r\n", 0.3},
+        {"blanks around a number", "Name\nWashbasin\t 0.3 \t40\t2\t50\t0\n", 0.3},
+        {"decimal comma", "Name\nWashbasin\t0,3\t40\t2\t50\t0\n", -1},
+        {"number in quotes", "Name\nWashbasin\t\"0.3\"\t40\t2\t50\t0\n", -1},
+        {"empty trap seal", "Name\nWashbasin\t0.3\t40\t2\t\t0\n", -1},
+        {"unit typed after the slope", "Name\nWashbasin\t0.3\t40\t2 %\t50\t0\n", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteDevices(c.file);
+        LOAD_Toestellen devices;
+        ASSERT_TRUE(devices.Load_Sanitair());
+        if (c.discharge < 0) {
+            EXPECT_TRUE(devices.Devices().empty());
+            continue;
+        }
+        EXPECT_THAT(Names(devices), ::testing::ElementsAre("Washbasin"));
+        EXPECT_EQ(devices.Devices()[0].discharge, c.discharge);
+        EXPECT_EQ(devices.Devices()[0].trapSeal, 50);
+    }
+}
+
+// A line of the file left out gives way to the worksheet's device of that name.
+TEST_F(DrainageDevicesTest, TheWorksheetStandsInForALineLeftOut) {
+    WriteDevices("Name\nWashbasin\t0,3\t40\t2\t50\t0\n");
+    WriteWorksheet(kSanitaryWorksheet, {{"Washbasin", "0.3", "40", "2", "50", "0"}});
+    LOAD_Toestellen devices;
+    ASSERT_TRUE(devices.Load_Sanitair());
+    ASSERT_EQ(devices.GetID("Washbasin"), 0);
+    EXPECT_EQ(devices.Devices()[0].discharge, 0.3);
+}
+
 TEST_F(DrainageDevicesTest, ADeviceIsFoundByNameWhateverItsLetterCase) {
     WriteDevices("Name\n"
                  "Shower\t0.4\t50\t2\t50\t0\n"
