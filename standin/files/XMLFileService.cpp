@@ -2,8 +2,12 @@
 
 #include "standin/files/HostPaths.h"
 #include "standin/files/WholeFile.h"
+#include "standin/files/XMLText.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -116,8 +120,15 @@ VCOMError XMLFile::ReadFile(IFileIdentifier* file) {
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return kVCOMError_Failed;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in)
+        return kVCOMError_Failed;
+    const std::optional<XMLText::Decoded> text = XMLText::Decode(std::move(bytes));
     auto document = std::make_shared<pugi::xml_document>();
-    if (!document->load_file(path.c_str()) || !document->document_element())
+    if (!text ||
+        !document->load_buffer(text->bytes.data(), text->bytes.size(), pugi::parse_default, text->encoding) ||
+        !document->document_element())
         return kVCOMError_Failed;
     fDocument = std::move(document);
     return kVCOMError_NoError;

@@ -11,6 +11,7 @@ namespace {
 
 using namespace VazavaZerev::Filing;
 using ::testing::ElementsAre;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 using NodePtr = VCOMPtr<IXMLFileNode>;
@@ -254,6 +255,54 @@ TEST_F(StandinXMLFile, FilesThatCannotBeReadFailAndLeaveNoDocument) {
     EXPECT_EQ(xml->ReadFile(File(kSettings, true, "folder.xml").Get()), kVCOMError_Failed);
     EXPECT_EQ(xml->WriteFile(File(kSettings, true, "out.xml").Get(), eXMLEncoding_UTF8),
               kVCOMError_NotInitialized);
+}
+
+// Files an editor saved: the text reads in the encoding the file declares or its byte-order mark tells,
+// CR LF line ends read as LF, and bytes that are no text in that encoding fail the read rather than
+// reaching the names.
+TEST_F(StandinXMLFile, ReadsTheEncodingAFileDeclares) {
+    const auto document = [](const std::string& declaration, const std::string& name) {
+        return declaration + "\r\n<Records>\r\n\t<Record Name=\"" + name +
+               "\">a\r\nb</Record>\r\n</Records>\r\n";
+    };
+    const std::string utf16 =
+        "\xFF\xFE<\0R\0e\0c\0o\0r\0d\0s\0>\0<\0R\0e\0c\0o\0r\0d\0 \0N\0a\0m\0e\0=\0\"\0"
+        "B\0\xFC\0r\0o\0\"\0>\0a\0\r\0\n\0b\0<\0/\0R\0e\0c\0o\0r\0d\0>\0<\0/\0R\0e\0c\0o\0r\0d\0s\0>\0"s;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* recordName; // null: the read fails
+    };
+    const Case cases[] = {
+        {"UTF-8 without declaration", document("", "B\xC3\xBCro"), "B\xC3\xBCro"},
+        {"UTF-8 with byte-order mark",
+         "\xEF\xBB\xBF" + document("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "B\xC3\xBCro"),
+         "B\xC3\xBCro"},
+        {"ISO-8859-1", document("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "B\xFCro"), "B\xC3\xBCro"},
+        {"windows-1252 in single quotes",
+         document("<?xml version='1.0' encoding='windows-1252'?>", "\x80 B\xFCro"),
+         "\xE2\x82\xAC B\xC3\xBCro"},
+        {"UTF-16 with byte-order mark", utf16, "B\xC3\xBCro"},
+        {"8-bit bytes without declaration", document("", "B\xFCro"), nullptr},
+        {"8-bit bytes declared UTF-8", document("<?xml version=\"1.0\" encoding=\"utf-8\"?>", "B\xFCro"),
+         nullptr},
+        {"an encoding the host does not know", document("<?xml version=\"1.0\" encoding=\"KOI8-R\"?>", "Bro"),
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VCOMPtr<IXMLFile> xml;
+        const VCOMError read = ReadBytesAs(c.bytes, xml);
+        if (!c.recordName) {
+            EXPECT_EQ(read, kVCOMError_Failed);
+            continue;
+        }
+        ASSERT_EQ(read, kVCOMError_NoError);
+        const NodePtr record = At(*xml, "Records/Record");
+        ASSERT_TRUE(record);
+        EXPECT_EQ(Attribute(*record, "Name"), c.recordName);
+        EXPECT_EQ(Text(*record), "a\nb");
+    }
 }
 
 TEST_F(StandinXMLFile, AFailedReadDropsTheDocumentReadBefore) {
