@@ -7,6 +7,19 @@
 
 namespace VazavaZerev::Objects {
 
+namespace {
+
+// Renames the unreadable mapping file aside; true when it is aside or no longer there.
+bool PutUnreadableAside() {
+    const VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file = CRecordMappingFile::Location(false);
+    bool exists = false;
+    if (!file || file->Exists(exists) != kVCOMError_NoError)
+        return false;
+    return !exists || file->Rename(CRecordMappingFile::kUnreadableName) == kVCOMError_NoError;
+}
+
+} // namespace
+
 void SortByRecordName(RecordMaps& maps) {
     std::ranges::stable_sort(maps, {}, &sRecordMap::name);
 }
@@ -32,12 +45,16 @@ void IRecordAttachSupport::SetMaps(const RecordMaps& maps) {
 // Whatever the file holds, also nothing, ends up sorted.
 void IRecordAttachSupport::ImportFromXML() {
     if (const VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file = CRecordMappingFile::Location(false))
-        CRecordMappingFile::Read(file.Get(), fMaps);
+        fUnreadable = !CRecordMappingFile::Read(file.Get(), fMaps);
     SortByRecordName(fMaps);
 }
 
-// A mapping that cannot be written stays in memory; nobody is told.
-void IRecordAttachSupport::ExportToXML() const {
+// A mapping that cannot be written stays in memory; nobody is told. An unreadable file is renamed aside
+// first; when that fails, it is not written over.
+void IRecordAttachSupport::ExportToXML() {
+    if (fUnreadable && !PutUnreadableAside())
+        return;
+    fUnreadable = false;
     if (const VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file = CRecordMappingFile::Location(true))
         CRecordMappingFile::Write(file.Get(), fMaps);
 }

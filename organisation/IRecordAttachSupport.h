@@ -4,7 +4,9 @@
 // "RecordMapping.xml" in the folder "Zeruzid" of the user's settings folder
 // (organisation/RecordMappingFile.h). It hands out copies and, given a new mapping, keeps it and writes the
 // file again at once, making the folder when it is missing; a failure to write is silent and the new mapping
-// stays in memory.
+// stays in memory. A file that is there but cannot be read (no XML, broken off) reads as an empty mapping and
+// is not written over: the first write renames it to "RecordMapping.unreadable.xml" beside it, so that a
+// mapping edited by hand with a slip is kept for the user to mend.
 
 #include "host/HostTypes.h"
 #include "host/TXString.h"
@@ -49,9 +51,11 @@ public:
 
 private:
     void ImportFromXML();
-    void ExportToXML() const;
+    void ExportToXML();
 
     RecordMaps fMaps;
+    // The file read was there but could not be read; it is renamed aside before the first write.
+    bool fUnreadable = false;
 };
 
 } // namespace VazavaZerev::Objects

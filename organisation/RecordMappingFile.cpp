@@ -63,13 +63,17 @@ VCOMPtr<IFileIdentifier> CRecordMappingFile::Location(bool makeFolder) {
     return file;
 }
 
-void CRecordMappingFile::Read(IFileIdentifier* file, RecordMaps& maps) {
+bool CRecordMappingFile::Read(IFileIdentifier* file, RecordMaps& maps) {
     const NodePtr root = XMLNodes::ReadRoot(file);
-    const NodePtr records = root ? Child(root.Get(), kRecords) : NodePtr();
-    ForEachFrom(records.Get(), kRecord, [&](IXMLFileNode& element) {
+    if (!root) {
+        bool exists = false;
+        return file->Exists(exists) != kVCOMError_NoError || !exists;
+    }
+    ForEachFrom(Child(root.Get(), kRecords).Get(), kRecord, [&](IXMLFileNode& element) {
         if (std::optional<sRecordMap> entry = ReadRecord(element))
             maps.push_back(std::move(*entry));
     });
+    return true;
 }
 
 bool CRecordMappingFile::Write(IFileIdentifier* file, const RecordMaps& maps) {

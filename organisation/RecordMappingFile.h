@@ -22,13 +22,17 @@ namespace VazavaZerev::Objects {
 
 class CRecordMappingFile {
 public:
+    // The name a file that cannot be read is given before a mapping is written in its place.
+    static constexpr const char* kUnreadableName = "RecordMapping.unreadable.xml";
+
     // The file's identifier; null when the host's filing cannot name it. With `makeFolder` the folder is made
     // first when it is missing (a folder that cannot be made still answers the identifier).
     static VCOMPtr<VazavaZerev::Filing::IFileIdentifier> Location(bool makeFolder);
 
     // Appends the file's entries to the mapping in file order. Reading ends at the first host call that
-    // fails, keeping what was read: a missing file or one that is no XML adds nothing.
-    static void Read(VazavaZerev::Filing::IFileIdentifier* file, RecordMaps& maps);
+    // fails, keeping what was read: a missing file or one that is no XML adds nothing. False when the file is
+    // there but is no XML the host reads (broken off, not XML, empty).
+    static bool Read(VazavaZerev::Filing::IFileIdentifier* file, RecordMaps& maps);
     // Writes the mapping in its order, replacing the file. An element the host does not make is left out
     // with its content (without "Records" only the root is written). False when no document could be made or
     // the file not written.

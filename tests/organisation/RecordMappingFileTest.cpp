@@ -134,6 +134,39 @@ TEST_F(RecordMappingFileTest, FilesGoodAndBadAreReadIntoRecordNameOrder) {
     }
 }
 
+// A file that is there but cannot be read reads as an empty mapping and is not written over: the first
+// SetMaps renames it aside as it was, then writes the new mapping, and a later SetMaps leaves it aside. A
+// readable file is written over, as a missing one is made, with nothing put aside.
+TEST_F(RecordMappingFileTest, AnUnreadableFileIsPutAsideBeforeAMappingIsWrittenInItsPlace) {
+    struct Case {
+        const char* what;
+        std::string file;
+        bool putAside;
+    };
+    const Case cases[] = {
+        {"broken off", "<Zeruzid><Records><Record Name=\"Asset\">", true},
+        {"not XML", "Asset: Wall", true},
+        {"empty", "", true},
+        {"readable", "<Zeruzid><Records><Record Name=\"Old\"/></Records></Zeruzid>", false},
+    };
+    const std::string written =
+        "<?xml version=\"1.0\"?>\n<Zeruzid>\n\t<Records>\n\t\t<Record Name=\"Asset\">\n"
+        "\t\t\t<Object Name=\"Wall\" />\n\t\t</Record>\n\t</Records>\n</Zeruzid>\n";
+    const fs::path aside = Folder() / "RecordMapping.unreadable.xml";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Folder());
+        WriteMappingFile(c.file);
+        IRecordAttachSupport support;
+        support.SetMaps({MappingEntry("Asset", {"Wall"})});
+        EXPECT_EQ(MappingFileBytes(MappingFile()), written);
+        EXPECT_EQ(fs::exists(aside), c.putAside);
+        support.SetMaps(support.GetMaps());
+        if (c.putAside)
+            EXPECT_EQ(MappingFileBytes(aside), c.file) << "kept as it was";
+    }
+}
+
 TEST_F(RecordMappingFileTest, TheHostsServiceKeepsWhatItReadWhenTheFileChanges) {
     WriteMappingFile("<Zeruzid><Records><Record Name=\"Asset\"/></Records></Zeruzid>");
     ASSERT_EQ(MappingText(Service()->GetMaps()), "Asset[]");
