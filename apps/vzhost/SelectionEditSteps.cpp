@@ -27,10 +27,7 @@ std::string Coordinate(double value) {
 std::vector<HostObject*> ScenarioPlayer::NamedOrSelected(const Json& step) {
     if (!Has(step, "objects"))
         return fApp.Doc().Traverse(TraversalOptions::AllSelected);
-    std::vector<HostObject*> objects;
-    for (const auto& name : Array(step, "objects"))
-        objects.push_back(ObjectNamed(TextOf(name, "objects"), "objects"));
-    return objects;
+    return ObjectsNamed(step, "objects");
 }
 
 Json ScenarioPlayer::RecordedObjects(const Standin::UndoEvent& event, const std::string& heading) {

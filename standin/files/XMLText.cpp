@@ -15,7 +15,7 @@ constexpr std::string_view kUTF8Mark = "\xEF\xBB\xBF";
 
 // Windows-1252 gives 0x80 to 0x9F printable characters; the five it leaves undefined read as the C1
 // controls of the same number, as Windows reads them.
-constexpr std::array<char32_t, 32> kWindows1252High = {
+constexpr std::array<char16_t, 32> kWindows1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
@@ -60,32 +60,20 @@ EightBit DeclaredEncoding(std::string_view text) {
     return EightBit::Unknown;
 }
 
-void AppendUTF8(std::string& text, char32_t character) {
-    if (character < 0x80) {
-        text += char(character);
-    } else if (character < 0x800) {
-        text += char(0xC0 | character >> 6);
-        text += char(0x80 | (character & 0x3F));
-    } else {
-        text += char(0xE0 | character >> 12);
-        text += char(0x80 | (character >> 6 & 0x3F));
-        text += char(0x80 | (character & 0x3F));
-    }
-}
-
+// The text in UTF-8: every character of both encodings lies in the 16-bit range.
 std::string FromEightBit(std::string_view bytes, EightBit encoding) {
-    std::string text;
+    std::u16string text;
     text.reserve(bytes.size());
     for (const char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
         const bool windows = encoding == EightBit::Windows1252 && code >= 0x80 && code < 0xA0;
-        AppendUTF8(text, windows ? kWindows1252High[code - 0x80] : char32_t(code));
+        text += windows ? kWindows1252High[code - 0x80] : char16_t(code);
     }
-    return text;
+    return TXString(std::move(text)).GetStdString();
 }
 
 bool IsUTF8(std::string_view text) {
-    return TXString(std::string(text)).GetStdString() == text;
+    return TXString(text).GetStdString() == text;
 }
 
 } // namespace
