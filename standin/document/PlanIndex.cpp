@@ -12,17 +12,13 @@ constexpr double kSide = 2000;       // of a square, in drawing units
 constexpr double kMostSquares = 256; // an object over more squares is offered to every question
 constexpr double kFarthest = 1e15;   // beyond this a square's number would not fit
 
-// The squares that bounds cover, first and last in x and y.
-struct SquareSpan {
-    int64_t left, bottom, right, top;
-};
-
-uint64_t Key(int64_t x, int64_t y) {
-    return uint64_t(x) * 0x9E3779B97F4A7C15ULL ^ uint64_t(y);
+bool Meet(const WorldRect& a, const WorldRect& b) {
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
-// None for bounds over more than kMostSquares squares, or beyond kFarthest, or not finite.
-std::optional<SquareSpan> SpanOf(const WorldRect& bounds) {
+} // namespace
+
+std::optional<PlanIndex::SquareSpan> PlanIndex::SpanOf(const WorldRect& bounds) {
     const double left = std::floor(bounds.left / kSide), right = std::floor(bounds.right / kSide);
     const double bottom = std::floor(bounds.bottom / kSide), top = std::floor(bounds.top / kSide);
     const bool within = std::abs(bounds.left) <= kFarthest && std::abs(bounds.right) <= kFarthest &&
@@ -31,12 +27,6 @@ std::optional<SquareSpan> SpanOf(const WorldRect& bounds) {
         return std::nullopt;
     return SquareSpan{int64_t(left), int64_t(bottom), int64_t(right), int64_t(top)};
 }
-
-bool Meet(const WorldRect& a, const WorldRect& b) {
-    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
-}
-
-} // namespace
 
 void PlanIndex::Update(const Filing& filing) {
     if (fAllMarked) {
@@ -56,27 +46,27 @@ void PlanIndex::Update(const Filing& filing) {
 
 void PlanIndex::File(HostObject* object, const WorldRect& bounds) {
     const std::optional<SquareSpan> span = SpanOf(bounds);
-    fFiled[object] = Filed{bounds, !span};
+    fFiled[object] = Filed{bounds, span};
     if (!span) {
         fEverywhere.insert(object);
         return;
     }
     for (int64_t x = span->left; x <= span->right; ++x)
         for (int64_t y = span->bottom; y <= span->top; ++y)
-            fSquares[Key(x, y)].push_back(object);
+            fSquares[Square{x, y}].push_back(object);
 }
 
 void PlanIndex::Unfile(HostObject* object) {
     const auto filed = fFiled.find(object);
     if (filed == fFiled.end())
         return;
-    const std::optional<SquareSpan> span =
-        filed->second.everywhere ? std::nullopt : SpanOf(filed->second.bounds);
     fEverywhere.erase(object);
-    if (span)
+    if (const std::optional<SquareSpan>& span = filed->second.span)
         for (int64_t x = span->left; x <= span->right; ++x)
             for (int64_t y = span->bottom; y <= span->top; ++y) {
-                const auto square = fSquares.find(Key(x, y));
+                const auto square = fSquares.find(Square{x, y});
+                if (square == fSquares.end())
+                    continue;
                 std::erase(square->second, object);
                 if (square->second.empty())
                     fSquares.erase(square);
@@ -97,12 +87,12 @@ std::vector<HostObject*> PlanIndex::Meeting(const WorldRect& rect) const {
     if (const std::optional<SquareSpan> span = SpanOf(rect)) {
         for (int64_t x = span->left; x <= span->right; ++x)
             for (int64_t y = span->bottom; y <= span->top; ++y)
-                if (const auto square = fSquares.find(Key(x, y)); square != fSquares.end())
+                if (const auto square = fSquares.find(Square{x, y}); square != fSquares.end())
                     for (HostObject* object : square->second)
                         take(object);
     } else {
         for (const auto& [object, filed] : fFiled)
-            if (!filed.everywhere)
+            if (filed.span)
                 take(object);
     }
     std::ranges::sort(near);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -34,16 +35,34 @@ public:
     std::vector<HostObject*> Meeting(const WorldRect& rect) const;
 
 private:
+    // A square by its column and row. Squares are told apart by both numbers: a key folded from the two
+    // would file squares on either side of the origin as one.
+    struct Square {
+        int64_t x = 0, y = 0;
+        friend bool operator==(const Square&, const Square&) = default;
+    };
+    // The squares that bounds cover, first and last in x and y.
+    struct SquareSpan {
+        int64_t left = 0, bottom = 0, right = 0, top = 0;
+    };
+    struct SquareHash {
+        size_t operator()(const Square& square) const {
+            return size_t(uint64_t(square.x) * 0x9E3779B97F4A7C15ULL ^ uint64_t(square.y));
+        }
+    };
     struct Filed {
         WorldRect bounds;
-        bool everywhere = false; // over too many squares, or without finite bounds
+        // The squares it was filed in, the ones it leaves whatever its bounds are by then; none when it is
+        // offered to every question (over too many squares, or without finite bounds).
+        std::optional<SquareSpan> span;
     };
+    // None for bounds over too many squares, too far away, or not finite.
+    static std::optional<SquareSpan> SpanOf(const WorldRect& bounds);
     void File(HostObject* object, const WorldRect& bounds);
     void Unfile(HostObject* object);
-    template <class Visit> static void ForEachSquare(const WorldRect& bounds, Visit visit);
 
     std::unordered_map<HostObject*, Filed> fFiled;
-    std::unordered_map<uint64_t, std::vector<HostObject*>> fSquares;
+    std::unordered_map<Square, std::vector<HostObject*>, SquareHash> fSquares;
     std::unordered_set<HostObject*> fEverywhere;
     std::unordered_set<HostObject*> fMarked;
     bool fAllMarked = true;

@@ -71,6 +71,17 @@ TEST_F(ToolSteps, ARunsNamesNameWhatItCreatedForTheLaterSteps) {
     EXPECT_THAT(console, HasSubstr("object info of Main-1\n"));
 }
 
+// The second step's cursor once found an object filed in squares on either side of the origin, and the
+// host stopped before anything was saved.
+TEST_F(ToolSteps, ARunAfterARunAcrossTheOriginIsDrawnAndTheDrawingSaved) {
+    ASSERT_EQ(Run("two-tool-steps.json", out / "runs"), 0) << console;
+    const json report = Read(out / "runs" / "report.json");
+    ASSERT_EQ(report["steps"].size(), 2u);
+    for (const json& step : report["steps"])
+        EXPECT_EQ(step["runs"][0]["created"].size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(out / "runs" / "drawing.json"));
+}
+
 // vzhost's page's example of a left-aligned main, run as it stands there, prints the line the page quotes.
 TEST_F(ToolSteps, TheReadmesLeftAlignedExamplePrintsWhatTheReadmeSays) {
     const std::string said =

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -102,6 +103,21 @@ TEST_F(PlanIndexTest, AnObjectIsFoundWhereItLiesAfterEveryChangeAndNotWhereItLay
              sdk.UndoAndRemove();
          },
          kHere, kThere},
+        // Squares on either side of the origin were once filed under one key, so that leaving the first
+        // of them left the second missing.
+        {"across the origin, moved",
+         [&] {
+             return sdk.CreateLine({-25, -2000}, {3000, 2000});
+         },
+         [&](MCObjectHandle line) {
+             sdk.MoveObject(line, {kFar, 0, 0});
+         },
+         kThere, kHere},
+        {"across the origin, deleted",
+         [&] {
+             return sdk.CreateLine({-25, -2000}, {3000, 2000});
+         },
+         [&](MCObjectHandle line) { sdk.DeleteObject(line); }, std::nullopt, kHere},
         // A change made after the object's undo record, through nothing the host watches, while the event
         // is open: objects recorded in an open event are filed anew at every question.
         {"changed after its record", [&] { return Create("Recorded"); },
@@ -127,6 +143,144 @@ TEST_F(PlanIndexTest, AnObjectIsFoundWhereItLiesAfterEveryChangeAndNotWhereItLay
         EXPECT_FALSE(Finds(object, each.left));
         if (app.Doc().Contains(object))
             sdk.DeleteObject(object);
+    }
+}
+
+// Random edits of a drawing of polygons, groups and regenerated objects, some of them inside undo events that
+// are then undone: after every edit the index answers what a look at every object's bounds answers.
+class PlanIndexEditsTest : public PlanIndexTest {
+protected:
+    void SetUp() override {
+        PlanIndexTest::SetUp();
+        // A regeneration draws a line from the object's insertion point to the extent of the moment.
+        gSinkScript.onRecalculate = [this](MCObjectHandle object) {
+            while (const MCObjectHandle member = sdk.FirstMemberObj(object))
+                sdk.DeleteObject(member);
+            const MCObjectHandle line = sdk.Create3DPolygon();
+            sdk.AddVertex(line, {0, 0, 0});
+            sdk.AddVertex(line, {fExtent.x, fExtent.y, 0});
+        };
+    }
+
+    double Coordinate() { return std::uniform_real_distribution<double>(-kRange, kRange)(fRandom); }
+    WorldPt3 Point() { return {Coordinate(), Coordinate(), 0}; }
+    size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(fRandom); }
+
+    std::vector<MCObjectHandle> Objects() {
+        std::vector<MCObjectHandle> objects;
+        for (HostObject* layer : app.Doc().Layers())
+            for (HostObject* object = layer->firstMember; object; object = object->next)
+                objects.push_back(object);
+        return objects;
+    }
+    // What every object's bounds say, in the drawing order.
+    std::vector<HostObject*> Scanned(const WorldRect& rect) {
+        std::vector<HostObject*> found;
+        for (HostObject* object : Objects()) {
+            const WorldRect bounds = app.Doc().Bounds(object);
+            if (!bounds.IsEmpty() && bounds.left <= rect.right && rect.left <= bounds.right &&
+                bounds.bottom <= rect.top && rect.bottom <= bounds.top)
+                found.push_back(object);
+        }
+        return found;
+    }
+    WorldRect Rectangle() {
+        const WorldPt3 corner = Point();
+        const double width = Below(4) == 0 ? 1e7 : Below(6000), height = Below(4) == 0 ? 1e7 : Below(6000);
+        return {corner.x, corner.y + height, corner.x + width, corner.y};
+    }
+
+    MCObjectHandle Polygon(const WorldPt3& start, const WorldPt3& end) {
+        const MCObjectHandle polygon = sdk.Create3DPolygon();
+        sdk.AddVertex(polygon, start);
+        sdk.AddVertex(polygon, end);
+        return polygon;
+    }
+    MCObjectHandle Layer() {
+        const std::vector<HostObject*> layers = app.Doc().Layers();
+        return layers[Below(layers.size())];
+    }
+
+    void Create() {
+        sdk.SetActiveLayer(Layer());
+        switch (Below(4)) {
+        case 0:
+            Polygon(Point(), Point());
+            break;
+        case 1: {
+            const MCObjectHandle polygon = Polygon(Point(), Point());
+            sdk.AddObjectToContainer(polygon, sdk.CreateGroup());
+            break;
+        }
+        case 2:
+            fExtent = Point();
+            sdk.CreateCustomObject("QV_TestRun", Point(), 0);
+            break;
+        default: // over more squares than are filed one by one
+            Polygon({-kRange * 100, Coordinate(), 0}, {kRange * 100, Coordinate(), 0});
+        }
+    }
+    // A vertex of a polygon, alone or in a group, moved; an object regenerated to another extent.
+    void Resize(MCObjectHandle object) {
+        fExtent = Point();
+        if (object->kind == ObjectKinds::Parametric)
+            return sdk.ResetObject(object);
+        const MCObjectHandle polygon =
+            object->kind == ObjectKinds::Group ? sdk.FirstMemberObj(object) : object;
+        EXPECT_TRUE(sdk.SetVertex(polygon, int32_t(Below(2)), Point()));
+    }
+    // One edit of an object chosen at random; inside an undo event it is recorded as a command records it.
+    void Edit(bool recorded = false) {
+        const std::vector<MCObjectHandle> objects = Objects();
+        if (objects.empty() || Below(5) == 0) {
+            Create();
+            if (recorded)
+                sdk.AddAfterSwapObject(app.Doc().ActiveLayer()->lastMember);
+            return;
+        }
+        const MCObjectHandle object = objects[Below(objects.size())];
+        if (recorded)
+            sdk.AddBeforeSwapObject(object);
+        switch (Below(4)) {
+        case 0:
+            return sdk.MoveObject(object, Point());
+        case 1:
+            return Resize(object);
+        case 2:
+            return sdk.DeleteObject(object);
+        default:
+            sdk.AddObjectToContainer(object, Layer());
+        }
+    }
+    // A few edits in one undo event, undone before it ends or by the user's undo after it ended.
+    void EditAndUndo() {
+        sdk.SupportUndoAndRemove();
+        for (size_t edits = 1 + Below(3); edits > 0; --edits)
+            Edit(true);
+        if (Below(2) == 0)
+            return sdk.UndoAndRemove();
+        sdk.NameUndoEvent("Edits");
+        sdk.EndUndoEvent();
+        EXPECT_TRUE(app.Doc().UndoLastEvent());
+    }
+
+    static constexpr double kRange = 12000; // a dozen squares each way from the origin
+    std::mt19937 fRandom{90};
+    WorldPt3 fExtent;
+};
+
+TEST_F(PlanIndexEditsTest, TheObjectsMeetingARectangleAreThoseWhoseBoundsMeetItAfterEveryEdit) {
+    sdk.CreateLayer("Second");
+    for (int step = 0; step < 3000; ++step) {
+        if (Below(4) == 0)
+            EditAndUndo();
+        else
+            Edit();
+        for (int question = 0; question < 3; ++question) {
+            const WorldRect rect = Rectangle();
+            ASSERT_EQ(app.Doc().ObjectsMeeting(TraversalOptions::Everything, rect), Scanned(rect))
+                << "step " << step << ", question " << question;
+        }
     }
 }
 
