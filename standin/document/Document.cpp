@@ -208,10 +208,28 @@ void Document::Insert(HostObject* node, HostObject* container, HostObject* befor
         for (HostObject* member = container->firstMember; member; member = member->next)
             member->order = order += kOrderStep;
     }
+    if (node->temporary && !HoldsTemporaries(container))
+        KeepMade(node);
     SetInDocument(node, container->inDocument);
     Changed(node);
     if (node->selected)
         fSelection.insert(node);
+}
+
+bool Document::HoldsTemporaries(const HostObject* container) const {
+    return container->kind == ObjectKinds::Layer || container == fInteractiveObjects || container->temporary;
+}
+
+void Document::KeepMade(HostObject* node) {
+    std::vector<HostObject*> pending{node};
+    while (!pending.empty()) {
+        HostObject* kept = pending.back();
+        pending.pop_back();
+        kept->temporary = false;
+        pending.insert(pending.end(), kept->records.begin(), kept->records.end());
+        for (HostObject* member = kept->firstMember; member; member = member->next)
+            pending.push_back(member);
+    }
 }
 
 void Document::Unlink(HostObject* node) {

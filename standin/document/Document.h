@@ -134,9 +134,12 @@ public:
     void SetCreationContainer(HostObject* container) { fCreationContainer = container; }
     HostObject* CreationContainer() const { return fCreationContainer; }
 
-    // While switched off (a tool's temporary objects), every object made is temporary: it gets no undo
-    // record, no object state reaches its sink or the object-update supports, and deleting it leaves no
-    // trace. On by default.
+    // While switched off (a tool's temporary objects), every object made where the tool draws is temporary:
+    // on a layer, among the interactive objects, inside another temporary object, or as a record of one.
+    // It gets no undo record, no object state reaches its sink or the object-update supports, and deleting
+    // it leaves no trace. What is made meanwhile in the drawing's header, layer list or worksheet list
+    // (record formats, definitions, layers, worksheets), inside a kept object, or as a record of one, is
+    // kept as at any other time. On by default.
     bool KeepCreatedObjects() const { return fKeepCreatedObjects; }
     void SetKeepCreatedObjects(bool keep) { fKeepCreatedObjects = keep; }
 
@@ -470,6 +473,11 @@ private:
     // Links a detached node into a container's members before 'before' (at the end when null), with an
     // order between its neighbours' (the members are numbered afresh when there is no room).
     void Insert(HostObject* node, HostObject* container, HostObject* before = nullptr);
+    // Whether an object made while created objects are not kept stays temporary as a member of the
+    // container (KeepCreatedObjects).
+    bool HoldsTemporaries(const HostObject* container) const;
+    // Clears the temporary mark of the node, of its records and of everything it holds.
+    static void KeepMade(HostObject* node);
     // Takes a member or a record out of its container; it stays allocated.
     void Unlink(HostObject* node);
     void SetInDocument(HostObject* node, bool inDocument);

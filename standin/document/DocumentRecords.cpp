@@ -133,6 +133,7 @@ HostObject* Document::AttachRecord(HostObject* object, HostObject* format) {
         if (record->recordFormat == format)
             return record;
     HostObject* record = NewNode(ObjectKinds::Record);
+    record->temporary = object->temporary;
     record->recordFormat = format;
     record->container = object;
     object->records.push_back(record);

@@ -250,6 +250,6 @@ struct HostObject : Standin::TreeLinks, Standin::ObjectState {
     std::vector<HostObject*> records; // attached records, in the order attached
     bool inDocument = false;          // reachable from the layer list or the drawing header
     int32_t regenerations = 0;        // resets of a parametric object
-    bool temporary = false;           // made while the document kept no created objects
+    bool temporary = false;           // a tool's preview (Document::SetKeepCreatedObjects)
     uint64_t order = 0;               // grows along the container's members: drawing order at a glance
 };

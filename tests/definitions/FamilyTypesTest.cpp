@@ -207,6 +207,22 @@ TEST_F(FamilyTypesTest, EditRewritesTheGroupAndTheListFollowsFamilyThenName) {
                 ElementsAre("0 return", Text("DuctFamily_SupplyAir")));
 }
 
+// A drawing's first duct from the duct tool makes the format during the tool's temporary run, while the
+// host keeps no created objects; the format is the drawing's all the same, and undo takes back a method
+// chosen later.
+TEST_F(FamilyTypesTest, AMethodChosenForATypeOfAFormatMadeDuringATemporaryRunIsUndone) {
+    Doc().SetKeepCreatedObjects(false);
+    FamilyTypes::GetCreateRF_DuctingFamilyTypes();
+    Doc().SetKeepCreatedObjects(true);
+    sFamilyType supply = FamilyTypes::Get(MEP::kDucting, MEP::Ducting::kFamilySupplyAir, 0);
+    ASSERT_EQ(supply.calculationMethod, "");
+
+    supply.calculationMethod = "D7782366-DD9C-4801-ADD5-C8FAE17BA8EF";
+    InEvent([&] { FamilyTypes::Edit(MEP::kDucting, supply); });
+    ASSERT_TRUE(Doc().UndoLastEvent());
+    EXPECT_EQ(FamilyTypes::Get(MEP::kDucting, MEP::Ducting::kFamilySupplyAir, 0).calculationMethod, "");
+}
+
 TEST_F(FamilyTypesTest, AddRefusesATypeWithoutNameOrFamilyOrDiscipline) {
     FamilyTypes::GetCreateRF_ElectricalFamilyTypes();
     const auto before = Doc().Save();

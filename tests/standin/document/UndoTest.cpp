@@ -243,4 +243,39 @@ TEST_F(Undo, ADeletionOutsideAnEventIsFinal) {
     EXPECT_THAT(LayerContents(), ElementsAre("Changed", "Last"));
 }
 
+// While the host keeps no created objects (a tool's temporary run), only what is made where the tool
+// draws is temporary and goes unrecorded; a record format, definition, layer or worksheet made meanwhile,
+// and a record given to a kept object, are the drawing's as at any other time.
+TEST_F(Undo, WhileCreatedObjectsAreNotKeptOnlyWhatIsMadeWhereAToolDrawsIsTemporary) {
+    doc.SetKeepCreatedObjects(false);
+    HostObject* preview = doc.CreateObject(ObjectKinds::Group);
+    HostObject* previewMember = doc.CreateObject(ObjectKinds::Polygon3D, preview);
+    HostObject* made = doc.CreateRecordFormat("Made");
+    HostObject* definition = doc.CreateSymbolDefinition("Symbol");
+    const struct {
+        const char* what;
+        HostObject* object;
+        bool temporary;
+    } cases[] = {
+        {"object of a layer", preview, true},
+        {"member of a temporary object", previewMember, true},
+        {"record of a temporary object", doc.AttachRecord(preview, format), true},
+        {"interactive object", doc.CreateObject(ObjectKinds::Line, doc.InteractiveObjects()), true},
+        {"record format", made, false},
+        {"symbol definition", definition, false},
+        {"member of a symbol definition", doc.CreateObject(ObjectKinds::Line, definition), false},
+        {"record of a kept object", doc.AttachRecord(last, made), false},
+        {"layer", doc.CreateLayer("Made"), false},
+        {"worksheet", doc.CreateWorksheet("Made", 2, 2), false},
+    };
+    doc.SetKeepCreatedObjects(true);
+    for (const auto& c : cases) {
+        ASSERT_NE(c.object, nullptr) << c.what;
+        EXPECT_EQ(c.object->temporary, c.temporary) << c.what;
+        sdk.SupportUndoAndRemove();
+        EXPECT_EQ(doc.RecordUndo(UndoRecordKind::BeforeSwap, c.object), !c.temporary) << c.what;
+        sdk.UndoAndRemove();
+    }
+}
+
 } // namespace
