@@ -1,5 +1,6 @@
 #include "annotation/CDocumentTagLabelFormat.h"
 
+#include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 
@@ -13,6 +14,7 @@ MCObjectHandle MakeFormat(const TXString& name) {
     VWRecordFormatObj format(name, VWRecordFormatObj::kPlainFormat);
     if (!format.GetThisObject())
         return nullptr;
+    CUndoSupport().AddAfterSwapObject(format);
     format.AddParamString("Horizontal Position", "Auto", false);
     format.AddParamString("Leader Type", "Line", false);
     format.AddParamBool("Custom Leader Length", false, false);

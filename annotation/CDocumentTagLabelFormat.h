@@ -1,7 +1,8 @@
 #pragma once
 // The defaults of new tag labels for one object type: the default values of the fields of a hidden record
 // format of the document named "__NNA_Document_TagLabel_Format" followed by the type's name, made with its
-// fifteen fields the first time it is opened. An existing format of that name is used as it is.
+// fifteen fields the first time it is opened (recorded as made in the open undo event, so that undo takes it
+// away again). An existing format of that name is used as it is.
 
 #include "host/VWParametricObj.h"
 #include "host/VWPoint2D.h"

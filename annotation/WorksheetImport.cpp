@@ -88,18 +88,18 @@ void cWorksheetManager::ImportFromExcell() {
     WorksheetImport::RefuseConflicts(databases);
     for (const Database& database : databases)
         summary.Add(database);
-    bool accepted = false;
+    bool written = false;
     for (const Database& database : databases) {
         VWFC::VWUI::CValidateImportWSDialog review(database);
         if (review.RunDialogLayout("") != kDialogResult_OK)
             continue;
-        accepted = true;
-        WorksheetImport::WriteDatabase(database);
+        written = WorksheetImport::WriteDatabase(database) || written;
         if (review.GetRecalcAfterImport())
             WorksheetImport::RecalculateWorksheet(database);
     }
-    // An import that wrote nothing leaves no event for the user to undo.
-    undo.SetState(accepted);
+    // An import that wrote nothing leaves no event: one holding only recalculated worksheets would take the
+    // place of the user's last event, which could then no longer be undone.
+    undo.SetState(written);
     summary.Show();
 }
 

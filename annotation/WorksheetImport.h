@@ -80,8 +80,8 @@ void RefuseConflicts(std::vector<Database>& databases);
 // column naming an object that is no record format ends the row's writing. A plug-in object drawn inside a
 // plug-in object of its own type from that one's parameters (a run's segment) is written through its owner,
 // which its next regeneration would otherwise undo. Each plug-in object whose parameters were written is
-// regenerated once the database is written.
-void WriteDatabase(const Database& database);
+// regenerated once the database is written. True when anything was written or attached.
+bool WriteDatabase(const Database& database);
 // Recalculates the worksheet the database was exported from, recorded in the open undo event; nothing when
 // no worksheet has its name.
 void RecalculateWorksheet(const Database& database);

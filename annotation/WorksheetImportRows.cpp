@@ -54,25 +54,29 @@ MCObjectHandle RecordToWrite(MCObjectHandle object, const Column& column, const 
     return attached;
 }
 
-// Writes the row into the object; true when the object's parameters were written.
-bool WriteRow(const Database& database, const ObjectRow& row, MCObjectHandle object) {
+// What writing a row did to its object.
+struct RowWritten {
+    bool anything = false;   // a record was attached or a cell written
+    bool parameters = false; // a cell was written into the object's parameters
+};
+
+RowWritten WriteRow(const Database& database, const ObjectRow& row, MCObjectHandle object) {
     MCObjectHandle parameters = gSDK->GetParametricRecord(object);
-    bool recorded = false;
-    bool parametersWritten = false;
+    RowWritten written;
     for (const auto& [index, cell] : row) {
         const auto column = database.columns.find(index);
         if (index == database.keyColumn || column == database.columns.end() || cell.Refused() || cell.blank)
             continue;
         bool stopRow = false;
-        MCObjectHandle record = RecordToWrite(object, column->second, cell, recorded, stopRow);
+        MCObjectHandle record = RecordToWrite(object, column->second, cell, written.anything, stopRow);
         if (stopRow)
             break;
         if (!record)
             continue;
         WriteCell(record, column->second, cell);
-        parametersWritten = parametersWritten || (parameters && record == parameters);
+        written.parameters = written.parameters || (parameters && record == parameters);
     }
-    return parametersWritten;
+    return written;
 }
 
 // A plug-in object that a plug-in object of its own type draws inside itself from its own parameters (a
@@ -156,16 +160,22 @@ void RefuseConflicts(std::vector<Database>& databases) {
         }
 }
 
-void WriteDatabase(const Database& database) {
+bool WriteDatabase(const Database& database) {
     std::vector<MCObjectHandle> regenerate;
     std::unordered_set<MCObjectHandle> listed;
+    bool anything = false;
     for (const ObjectRow& row : database.objectRows) {
         MCObjectHandle object = OwnerOfMember(ObjectOfRow(database, row));
-        if (object && WriteRow(database, row, object) && listed.insert(object).second)
+        if (!object)
+            continue;
+        const RowWritten written = WriteRow(database, row, object);
+        anything = anything || written.anything;
+        if (written.parameters && listed.insert(object).second)
             regenerate.push_back(object);
     }
     for (MCObjectHandle object : regenerate)
         gSDK->ResetObject(object);
+    return anything;
 }
 
 void RecalculateWorksheet(const Database& database) {

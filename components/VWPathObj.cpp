@@ -328,8 +328,7 @@ void VWPathObj::StoreSlope(double slope) {
             vertex.z = top - run * slope;
         sloped.AddVertex(vertex);
     }
-    const MCObjectHandle curve = gSDK->ConvertToNurbs(VWPolygon3DObj(sloped), false);
-    if (curve)
+    if (const MCObjectHandle curve = Utility::CreateNurbsThrough(sloped))
         gSDK->SetCustomObjectPath(fObject, curve);
 }
 

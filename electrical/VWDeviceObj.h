@@ -43,8 +43,9 @@ public:
     // is redrawn once per record; a record without a circuit object (none made) is skipped. While a
     // CircuitRedrawBatch is open, the circuits are only noted, and redrawn once each when it closes.
     static void ResetDeviceCircuits(const std::vector<MEP::Electrical::sConnectorData>& records);
-    // Before a device is deleted: its connectors leave the systems they are in and the circuits it was on
-    // are redrawn without it. Nothing for a null handle.
+    // Before a device is deleted: the panels counting its loads are recorded in the open undo event (the
+    // loads they sum next go back with the device when the deletion is undone), its connectors leave the
+    // systems they are in and the circuits it was on are redrawn without it. Nothing for a null handle.
     static void OnObjectDeleteBefore(MCObjectHandle object);
     // The plug-in style kinds of the device parameters, in the order the host is told them.
     static std::vector<VWFC::PluginSupport::sStyleParameter> GetStyleMap();

@@ -1,11 +1,12 @@
 // The circuits a device's connectors belong to: their circuit objects redrawn when the connectors change,
-// and the device taken out of its systems before it is deleted.
+// and the device taken out of its systems before it is deleted, the panels counting its loads recorded.
 
 #include "electrical/VWDeviceObj.h"
 
 #include "connectors/VWMEPConnectorObj.h"
 #include "electrical/CircuitRedrawBatch.h"
 #include "electrical/VWCircuitObj.h"
+#include "electrical/VWPanelObj.h"
 #include "services/ProjectionManager.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ void VWDeviceObj::OnObjectDeleteBefore(MCObjectHandle object) {
     const VWMEPEquipmentObj device(object);
     std::vector<MEP::Electrical::sConnectorData> records;
     device.GetConnectorsData(records, VWFC::Definitions::sSystem{});
+    VWPanelObj::RecordPanelsCounting(records);
     for (const MCObjectHandle connector : device.GetConnectors(MEP::kDisciplineNone)) {
         MEP::eDiscipline discipline = MEP::kDisciplineNone;
         VWMEPConnectorObj::GetType(connector, discipline);

@@ -14,6 +14,10 @@
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 
+#include <map>
+#include <optional>
+#include <set>
+
 namespace VWFC::VWObjects {
 
 namespace {
@@ -48,7 +52,44 @@ const sConnectorData* PrimaryPowerConnector(const std::vector<sConnectorData>& c
     return nullptr;
 }
 
+// The circuit the connector is on when it carries load, else none.
+std::optional<sSystem> PowerCircuit(const sConnectorData& connector) {
+    sSystem circuit;
+    if (connector.systemIndex < 0 ||
+        !VWFC::Definitions::Systems::Get(MEP::kElectrical, uint32_t(connector.systemIndex), circuit) ||
+        circuit.family != MEP::Electrical::kFamilyPower)
+        return std::nullopt;
+    return circuit;
+}
+
 } // namespace
+
+void VWPanelObj::RecordPanelsCounting(const std::vector<sConnectorData>& connectors) {
+    std::vector<int32_t> pending;
+    for (const sConnectorData& connector : connectors)
+        if (const std::optional<sSystem> circuit = PowerCircuit(connector); circuit && circuit->panelId != -1)
+            pending.push_back(circuit->panelId);
+    // Devices on circuits of no panel, the most common case, cost no search of the drawing.
+    if (pending.empty())
+        return;
+    std::map<int32_t, MCObjectHandle> panels;
+    for (const MCObjectHandle panel : SearchPanels())
+        panels.emplace(VWParametricObj(panel).GetParamLong("PanelID"), panel);
+    // A feeding cycle ends at a panel already recorded.
+    std::set<MCObjectHandle> recorded;
+    while (!pending.empty()) {
+        const auto panel = panels.find(pending.back());
+        pending.pop_back();
+        if (panel == panels.end() || panel->first == -1 || !recorded.insert(panel->second).second)
+            continue;
+        CUndoSupport().AddBothSwapObject(panel->second);
+        std::vector<sConnectorData> own;
+        VWMEPEquipmentObj(panel->second).GetConnectorsData(own, sSystem{});
+        if (const sConnectorData* primary = PrimaryPowerConnector(own))
+            if (const std::optional<sSystem> feeding = PowerCircuit(*primary))
+                pending.push_back(feeding->panelId);
+    }
+}
 
 void VWPanelObj::CalculateLoads() {
     std::fill(std::begin(fLoads), std::end(fLoads), 0.0);

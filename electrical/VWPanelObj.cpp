@@ -26,24 +26,6 @@ constexpr uint32_t kAllFamilies = uint32_t(-1);
 constexpr std::array<MEP::Electrical::eDeviceType, 3> kPanelKinds{
     MEP::Electrical::kDataPanel, MEP::Electrical::kBranchPanel, MEP::Electrical::kSwitchBoard};
 
-// Every panel of the drawing, whatever its layer, in the host's traversal order.
-std::vector<MCObjectHandle> SearchPanels() {
-    TXStringArray names;
-    for (MEP::Electrical::eDeviceType kind : kPanelKinds)
-        names.Append(VWDeviceObj::GetDeviceParametricName(kind));
-    return SearchObjects().Search(TraversalOptions::AllDrawing, std::vector<int16_t>{ObjectKinds::Parametric},
-                                  names);
-}
-
-// The records of every panel of the drawing, in search order; a wrapper is built on each, so an unnumbered
-// panel gets its number here.
-std::vector<sPanel> AllPanels() {
-    std::vector<sPanel> panels;
-    for (MCObjectHandle object : SearchPanels())
-        panels.push_back(VWPanelObj(object).GetData());
-    return panels;
-}
-
 // Power circuits belong to branch panels and switchboards, the circuits of every other family to data
 // panels; -1 stands for every family.
 bool TakesFamily(const sPanel& panel, uint32_t family) {
@@ -70,6 +52,21 @@ bool HasDefinedVoltage(const sSystem& circuit) {
 }
 
 } // namespace
+
+std::vector<MCObjectHandle> VWPanelObj::SearchPanels() {
+    TXStringArray names;
+    for (MEP::Electrical::eDeviceType kind : kPanelKinds)
+        names.Append(VWDeviceObj::GetDeviceParametricName(kind));
+    return SearchObjects().Search(TraversalOptions::AllDrawing, std::vector<int16_t>{ObjectKinds::Parametric},
+                                  names);
+}
+
+std::vector<sPanel> VWPanelObj::AllPanels() {
+    std::vector<sPanel> panels;
+    for (MCObjectHandle object : SearchPanels())
+        panels.push_back(VWPanelObj(object).GetData());
+    return panels;
+}
 
 VWPanelObj::VWPanelObj(MCObjectHandle object) : VWDeviceObj(object) {
     fPanelID = GetParamLong("PanelID");

@@ -70,8 +70,19 @@ public:
     // The loads of every branch panel and switchboard, fed panels first; nothing without the electrical
     // systems service or when it finds no power panel.
     static void CalculatePanels();
+    // Records in the open undo event, before anything changes, the panels whose loads count the connectors:
+    // the panel of each power circuit they are on, and every panel feeding it, up to the top. Undoing a
+    // change of the connectors' circuits then gives the loads back as they were, whatever the panels
+    // summed meanwhile. The panels are found by their numbers, without a wrapper, so none is numbered here.
+    static void RecordPanelsCounting(const std::vector<MEP::Electrical::sConnectorData>& connectors);
 
 protected:
+    // Every panel of the drawing, whatever its layer, in the host's traversal order.
+    static std::vector<MCObjectHandle> SearchPanels();
+    // The records of every panel of the drawing, in search order; a wrapper is built on each, so an
+    // unnumbered panel gets its number here.
+    static std::vector<MEP::Electrical::sPanel> AllPanels();
+
     TXString fPanelName;
     int32_t fPanelID = -1;
     int32_t fMaxCircuits = 1;

@@ -10,6 +10,7 @@
 #include "host/VCOMFunctions.h"
 #include "host/VWParametricObj.h"
 #include "services/UtilityRequests.h"
+#include "services/UtilityResources.h"
 
 #include <algorithm>
 #include <vector>
@@ -185,7 +186,7 @@ MCObjectHandle CShapePaneWidgetAttachTag::TagSymbol(MCObjectHandle object, const
     if (symbolName.IsEmpty() && item > 0)
         symbol = AsSymbolDefinition(gSDK->GetNamedObject(gSDK->GetNameFromResourceList(list, item)));
     if (!symbol && item > 0) {
-        symbol = AsSymbolDefinition(gSDK->ImportResourceToCurrentFile(list, item));
+        symbol = AsSymbolDefinition(Utility::ImportResource(list, item));
         AddSymbolToSpecialFolder(symbol);
     }
     gSDK->DeleteResourceList(list);

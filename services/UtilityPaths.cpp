@@ -1,9 +1,11 @@
 #include "services/UtilityPaths.h"
 
-#include "components/VWParametricPathObj.h"
+#include "components/VWPathObj.h"
+#include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWPolygon2DObj.h"
+#include "host/VWPolygon3DObj.h"
 
 #include <vector>
 
@@ -62,17 +64,27 @@ void ReversePath(MCObjectHandle object) {
         vertices.ReversePoints();
         polygon.SetPolygon(vertices);
     } else if (path && gSDK->GetObjectType(path) == ObjectKinds::NurbsCurve) {
-        VWPolygon3DObj points = VWParametricPathObj::ConvertNurbsTo3DPath(path);
-        VWPolygon3D vertices = points.GetPolygon();
-        points.DeleteObject();
+        VWPolygon3D vertices = VWPathObj::GetPolygonFromNurbs(path);
         vertices.ReversePoints();
-        const MCObjectHandle reversed = gSDK->ConvertToNurbs(VWPolygon3DObj(vertices), false);
-        if (reversed)
+        if (const MCObjectHandle reversed = CreateNurbsThrough(vertices))
             gSDK->SetCustomObjectPath(object, reversed);
     } else {
         return;
     }
     gSDK->ResetObject(object);
+}
+
+MCObjectHandle CreateNurbsThrough(const VWPolygon3D& vertices) {
+    const VWPolygon3DObj polygon(vertices);
+    if (!polygon.GetThisObject())
+        return nullptr;
+    // The conversion deletes the polygon, and an open event records that deletion: unless the polygon is
+    // recorded as made, undoing the event would bring it back into the drawing.
+    CUndoSupport().AddAfterSwapObject(polygon);
+    const MCObjectHandle curve = gSDK->ConvertToNurbs(polygon, false);
+    if (!curve)
+        gSDK->DeleteObject(polygon);
+    return curve;
 }
 
 MCObjectHandle CreateCircularNurbs(double diameter) {

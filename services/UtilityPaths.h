@@ -2,6 +2,7 @@
 // Paths and extrusions inside generated objects, and NURBS circles and rectangles.
 
 #include "host/HostTypes.h"
+#include "host/VWPolygon3D.h"
 
 namespace Utility {
 
@@ -12,6 +13,10 @@ MCObjectHandle ExtrudeAlongPath(MCObjectHandle container, MCObjectHandle path, M
 // Reverses the direction of a plug-in object's path and resets the object. A NURBS path becomes a curve of
 // degree 1 through its points.
 void ReversePath(MCObjectHandle object);
+// A new NURBS curve of degree 1 through the vertices, as the host converts a 3D polygon into one; null when
+// the host cannot convert them (fewer than two vertices). Nothing else is left in the drawing, nor after
+// the event it is made in is undone.
+MCObjectHandle CreateNurbsThrough(const VWFC::Math::VWPolygon3D& vertices);
 // A new NURBS circle of the diameter around the origin in the XY plane, starting and ending at (d/2, 0);
 // null for a diameter not above 0.
 MCObjectHandle CreateCircularNurbs(double diameter);

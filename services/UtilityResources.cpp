@@ -1,5 +1,6 @@
 #include "services/UtilityResources.h"
 
+#include "frame/UndoSupport.h"
 #include "host/Filing.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -107,6 +108,14 @@ SymbolInstanceScale GetSymbolInstanceScale(MCObjectHandle instance) {
         if (gSDK->GetObjectVariable(instance, int16_t(kObjectVariable_SymbolScaleX + axis), value))
             value.GetReal(*factors[axis]);
     return scale;
+}
+
+MCObjectHandle ImportResource(int32_t list, int32_t index) {
+    const MCObjectHandle before = gSDK->GetResourceInDocument(list, index);
+    const MCObjectHandle imported = gSDK->ImportResourceToCurrentFile(list, index);
+    if (imported && imported != before)
+        CUndoSupport().AddAfterSwapObject(imported);
+    return imported;
 }
 
 void ImportResourceFromFolder(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,

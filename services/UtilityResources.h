@@ -25,6 +25,10 @@ struct SymbolInstanceScale {
 };
 SymbolInstanceScale GetSymbolInstanceScale(MCObjectHandle instance);
 
+// Imports the list's item into the document and answers the document's resource of it; null when it cannot
+// be imported. A resource the import made, not one the document held already, is recorded as made in the
+// open undo event, so that undoing the event takes it away again.
+MCObjectHandle ImportResource(int32_t list, int32_t index);
 // Imports into the document the first resource of the type in the folder (a folder specifier and a
 // sub-folder) that bears the name; nothing when none does. The list it builds is released.
 void ImportResourceFromFolder(ResourceType type, int32_t folderSpecifier, const TXString& subFolder,

@@ -1,10 +1,10 @@
 #include "symbols/CChooseSymbolDialog.h"
 
 #include "frame/DialogSavedValues.h"
-#include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/SDKResources.h"
 #include "host/TXResStr.h"
+#include "services/UtilityResources.h"
 
 #include <algorithm>
 
@@ -273,13 +273,8 @@ void CChooseSymbolDialog::OnDefaultButtonEvent() {
         return;
     const int32_t number = fThumbnailMap[size_t(image)];
     const Entry& entry = fEntries[size_t(number) - 1];
-    if (!entry.inDocument || entry.name != entry.actualName) {
-        // The host answers a resource the drawing holds already: only a new one joins the open event.
-        const MCObjectHandle before = gSDK->GetResourceInDocument(fListID, number);
-        const MCObjectHandle imported = gSDK->ImportResourceToCurrentFile(fListID, number);
-        if (imported && imported != before)
-            CUndoSupport().AddAfterSwapObject(imported);
-    }
+    if (!entry.inDocument || entry.name != entry.actualName)
+        Utility::ImportResource(fListID, number);
     fResultName = entry.actualName;
 }
 

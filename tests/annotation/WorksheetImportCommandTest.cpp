@@ -4,6 +4,7 @@
 // spreadsheet program imports alike.
 
 #include "WorksheetImportFixture.h"
+#include "support/DrawingChanges.h"
 #include "support/OpenpyxlPython.h"
 
 #include "annotation/DefaultReportDefinitions.h"
@@ -153,6 +154,32 @@ TEST_F(WorksheetImportCommand, ARejectedDatabaseWritesAndRecalculatesNothing) {
     EXPECT_EQ(Field(bare, "Label"), "<no record>");
     EXPECT_EQ(sdk.GetWorksheetSubrowCount(worksheet, 2), 0);
     EXPECT_THAT(Doc().Journal().Events(), IsEmpty());
+}
+
+// The same workbook imported twice: the second review finds nothing that differs and writes nothing, even
+// asked to recalculate the worksheet, so it makes no event; the first import can still be undone, back to
+// the drawing before it.
+TEST_F(WorksheetImportCommand, AReviewWithNothingToWriteLeavesTheImportBeforeItUndoable) {
+    HostObject* valve = StandardValve();
+    const MCObjectHandle worksheet = ValveList();
+    Sheet("Valves", ValvesLayout({RelabelledRow(valve)}));
+    const std::string relabelled = SaveAs("Valves.xlsx");
+    const nlohmann::json before = SavedObjects(Doc());
+    Choose({relabelled});
+    Review(true);
+    Import();
+    ASSERT_EQ(Field(valve, "Label"), "L7");
+    ASSERT_EQ(Doc().Journal().Events().size(), 1u);
+
+    Choose({relabelled});
+    Review(true, true);
+    Import();
+    EXPECT_EQ(Doc().Journal().Events().size(), 1u);
+    EXPECT_EQ(sdk.GetWorksheetSubrowCount(worksheet, 2), 0) << "nothing recalculated";
+
+    EXPECT_EQ(Doc().UndoLastEvent(), TXResStr("WorksheetManager", "menu2"));
+    const nlohmann::json undone = SavedObjects(Doc());
+    EXPECT_EQ(undone, before) << nlohmann::json::diff(before, undone).dump(1);
 }
 
 TEST_F(WorksheetImportCommand, ACancelledChooserReadsNothing) {

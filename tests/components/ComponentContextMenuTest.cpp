@@ -5,6 +5,7 @@
 
 #include "standin/dialogs/DialogUser.h"
 #include "support/ContextMenu.h"
+#include "support/DrawingChanges.h"
 
 #include <string>
 
@@ -75,6 +76,40 @@ TEST_F(ComponentContextMenuTest, ReverseTurnsASlopedPathRound) {
     ChooseInContextMenu(app, run, kDivideSlope); // the path becomes a curve that can be reversed
     ChooseInContextMenu(app, run, kReverse);
     ExpectPlaced(run, {{1000, 0, -20}, {500, 0, -10}, {0, 0, 0}}, "reversed");
+}
+
+// Each edit replaces the path by a curve made through a 3D polygon that the host deletes once converted;
+// undone, the edit leaves the drawing as it was, without that polygon. Reverse is shown on a curve, which
+// it reads and remakes; the slopes on the plain path the run was drawn with.
+TEST_F(ComponentContextMenuTest, UndoingAPathEditLeavesTheDrawingAsItWas) {
+    struct Case {
+        const char* name;
+        PathMenuItem item;
+        bool curved;
+    };
+    const Case cases[] = {
+        {"Reverse Direction", kReverse, true},
+        {"Divide Slope Evenly", kDivideSlope, false},
+        {"Apply Slope...", kApplySlope, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle run = Group({{0, 0, 0}, {500, 0, 0}, {1000, 0, -20}});
+        if (c.curved)
+            ChooseInContextMenu(app, run, kDivideSlope);
+        app.Doc().SelectClicked(run); // as the right click does before the menu opens
+        if (c.item == kApplySlope)
+            app.Dialogs().Respond([](Standin::DialogUser& user) {
+                user.SetValue(3, "2");
+                user.OK();
+            });
+        const nlohmann::json before = SavedObjects(app.Doc());
+        EXPECT_EQ(ChooseInContextMenu(app, run, c.item), c.item == kReverse ? c.item : 0);
+        EXPECT_NE(SavedObjects(app.Doc()), before) << "the edit changed the path";
+        EXPECT_EQ(app.Doc().UndoLastEvent(), TXString(c.name));
+        const nlohmann::json undone = SavedObjects(app.Doc());
+        EXPECT_EQ(undone, before) << nlohmann::json::diff(before, undone).dump(1);
+    }
 }
 
 TEST_F(ComponentContextMenuTest, AnIdOfNoItemIsAnsweredUnchangedAndChangesNothing) {

@@ -3,6 +3,11 @@
 
 #include "PanelFixture.h"
 #include "definitions/DemandFactor.h"
+#include "definitions/UID.h"
+#include "electrical/VWCircuitObj.h"
+#include "support/DrawingChanges.h"
+
+#include "standin/tools/SelectionEdits.h"
 
 #include <gmock/gmock.h>
 
@@ -168,6 +173,45 @@ TEST_F(PanelLoads, AFedPanelIsSummedFirstAndCountsAtItsOwnConnectorsFactorAgain)
             recorded.push_back(record.object);
     EXPECT_THAT(recorded, ::testing::IsSupersetOf({PrimaryConnector(branch), PrimaryConnector(board)}))
         << "each sum recorded before it is written";
+}
+
+// Two 60 VA lamps on L1 of BP1, which SB feeds: one lamp deleted, BP1 regenerated (both panels then sum
+// 60 VA), and the deletion undone. The lamp comes back with the loads the panels summed with it: the drawing
+// is as the regeneration before the deletion left it. The panels keep their connectors through a
+// regeneration (no symbol to reload).
+TEST_F(PanelLoads, UndoingADeletedDeviceGivesThePanelsAboveTheirLoadsBack) {
+    ASSERT_TRUE(app.ParametricTypes().EnsureType("QV_LightingFixture"));
+    const Overrides keepConnectors{{"__ReloadConnectors", "0"}};
+    const MCObjectHandle board = Panel(kSwitchBoardType, "SB", keepConnectors);
+    PowerConnector(board);
+    const MCObjectHandle branch = Panel(kBranchPanelType, "BP1", keepConnectors);
+    Join(PowerConnector(branch), Circuit("SB-1", PanelId(board)));
+    const sSystem lights = Circuit("L1", PanelId(branch));
+    std::vector<MCObjectHandle> lamps;
+    for (const double x : {0.0, 1000.0}) {
+        lamps.push_back(Equipment("QV_LightingFixture", {}, {x, 0, 0}));
+        Join(LoadConnector(lamps.back(), 60), lights);
+    }
+    // L1's circuit object, and the unique-number counter that numbers it when the deletion redraws it, as a
+    // drawing has them once its objects were placed with their tools.
+    InEvent([&] {
+        VWFC::VWObjects::VWCircuitObj::GetCircuitObject(lights.familyType, lights.id);
+        VWFC::Definitions::UID::GetCreateRF_UID("MEP_UID");
+    });
+    sdk.ResetObject(branch);
+    ASSERT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(120, 0, 0));
+    const nlohmann::json before = SavedObjects(Doc());
+
+    Standin::DeleteObjects(app, {lamps[1]}, "Delete");
+    sdk.ResetObject(branch);
+    ASSERT_THAT(Written(PrimaryConnector(branch)), ::testing::ElementsAre(60, 0, 0));
+    ASSERT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(60, 0, 0));
+
+    EXPECT_EQ(Doc().UndoLastEvent(), TXString("Delete"));
+    EXPECT_THAT(Written(PrimaryConnector(branch)), ::testing::ElementsAre(120, 0, 0));
+    EXPECT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(120, 0, 0));
+    const nlohmann::json undone = SavedObjects(Doc());
+    EXPECT_EQ(undone, before) << nlohmann::json::diff(before, undone).dump(1);
 }
 
 } // namespace

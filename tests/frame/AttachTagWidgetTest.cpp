@@ -9,6 +9,7 @@
 #include "host/HostRequests.h"
 #include "host/VWParametricObj.h"
 #include "services/UtilityRequests.h"
+#include "support/DrawingChanges.h"
 
 #include <algorithm>
 
@@ -196,6 +197,26 @@ TEST_F(AttachTagWidgetTest, UndoingTheClearingBringsTheTagsBack) {
         undo.SetState(false);
     }
     EXPECT_EQ(TagsOf(object).size(), 2u);
+}
+
+// The first tick on an object of a type makes the hidden record format of the type's tag defaults and
+// imports the tag's symbol; undone, the tick leaves the drawing as it was, without either. (The drawing
+// knows the host's tag label type already, as one does once a tag was placed.)
+TEST_F(AttachTagWidgetTest, UndoingTheTickLeavesTheDrawingAsItWas) {
+    const TXString formatName = TXString(Zerazuzuro::Data::CDocumentTagLabelFormat::kFormatNamePrefix) +
+                                sdk().GetParametricName(object);
+    ASSERT_TRUE(sdk().DefineCustomObject("Tag Label", 2));
+    const nlohmann::json before = SavedObjects(app.Doc());
+    ASSERT_TRUE(Tick(true));
+    ASSERT_EQ(TagsOf(object).size(), 1u);
+    ASSERT_NE(sdk().GetNamedObject(formatName), nullptr);
+    ASSERT_NE(sdk().GetNamedObject("Tag - Circle"), nullptr);
+
+    EXPECT_TRUE(app.Doc().UndoLastEvent());
+    EXPECT_EQ(sdk().GetNamedObject(formatName), nullptr);
+    EXPECT_EQ(sdk().GetNamedObject("Tag - Circle"), nullptr);
+    const nlohmann::json undone = SavedObjects(app.Doc());
+    EXPECT_EQ(undone, before) << nlohmann::json::diff(before, undone).dump(1);
 }
 
 // The host's own object types, known by the internal number of their definition, have tag libraries of
