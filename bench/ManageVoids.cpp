@@ -7,7 +7,7 @@
 // with the square of N; the cost per void must stay flat (within 1.5x) from 1,000 to 10,000 voids. Both run
 // twice untimed first: the first runs on a drawing pay for the heap's growth (page faults of every new undo
 // record), several times the steady cost at 10,000. Each stops with an error when not every void was listed
-// or accepted.
+// or accepted, or the import told an entry it did not take.
 
 #include "LoadedHost.h"
 #include "host/Filing.h"
@@ -132,11 +132,14 @@ int64_t AcceptedVoids() {
     return accepted;
 }
 
-// Merges the file inside an undo event left open.
-void ImportVoids(Standin::Application& app, const std::filesystem::path& path) {
+// Merges the file inside an undo event left open, telling what was not taken as the dialog's import does;
+// answers how many entries those were.
+std::size_t ImportVoids(Standin::Application& app, const std::filesystem::path& path) {
     app.Doc().OpenUndoEvent();
-    if (const auto exchange = CVoidsExchangeFile::Read(FileAt(path).Get()))
-        CVoidsExchangeFile::Merge(*exchange);
+    VWFC::Definitions::ExchangeRefusals refused;
+    if (const auto exchange = CVoidsExchangeFile::Read(FileAt(path).Get(), &refused))
+        CVoidsExchangeFile::Merge(*exchange, &refused);
+    return refused.size();
 }
 
 // Each import is counted and taken back (its undo event undone), untimed, before the next, so that every run
@@ -150,14 +153,15 @@ void ImportVoidsFile(benchmark::State& state) {
         host->app.Doc().UndoAndRemove();
     }
     int64_t accepted = 0;
+    std::size_t refused = 0;
     for (auto _ : state) {
-        ImportVoids(host->app, path);
+        refused += ImportVoids(host->app, path);
         state.PauseTiming();
         accepted = AcceptedVoids();
         host->app.Doc().UndoAndRemove();
         state.ResumeTiming();
     }
-    if (accepted != state.range(0))
+    if (accepted != state.range(0) || refused != 0)
         state.SkipWithError("not every void was accepted");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

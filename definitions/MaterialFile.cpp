@@ -66,8 +66,9 @@ bool IsPossible(const sMEPSize& size) {
            size.inner <= size.outer && WallReadsBack(size);
 }
 
+// NaN fails both comparisons.
 bool IsPossibleRoughness(double roughness) {
-    return std::isfinite(roughness) && roughness >= 0;
+    return roughness >= 0 && roughness <= kMaxRoughness;
 }
 
 // A size row rather than the header: its "Outer" field holds a number.

@@ -9,7 +9,8 @@
 // text "TRUE". Numbers are read by the host's number conversion (an empty number field reads as 0) and
 // written in the shortest text that reads back as the same number. A size must be possible: finite measures,
 // a wall not below 0 and an inner size above 0 and not above the outer size (equal to it for a size
-// without a wall). The roughness must not be below 0.
+// without a wall). The roughness must be a number from 0 to 100 mm: a larger one is no pipe's or duct's
+// and only makes every friction factor and pressure drop 0.
 
 #include "definitions/MEPMaterial.h"
 #include "host/TXString.h"
@@ -18,6 +19,9 @@
 #include <optional>
 
 namespace MaterialFile {
+
+// The largest roughness a material file holds, in mm.
+inline constexpr double kMaxRoughness = 100;
 
 // The size of one row; none when the row has another number of fields, lacks a field that its layout
 // needs, holds a number field that is not a number or gives an impossible size.

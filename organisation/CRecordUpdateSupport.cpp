@@ -40,6 +40,14 @@ void ShowUnrecognised(const std::vector<TXString>& names) {
     gSDK->AlertInform(TXResStr(kTable, "menu_title"), advice, false);
 }
 
+// An empty name would be told as nothing at all: it is named by its place in the mapping.
+TXString UnnamedObject(const TXString& recordName, std::size_t position) {
+    TXString text = TXResStr(kTable, "Alert_UnnamedObject");
+    text.Replace("^1", TXString::ToStringInt(int64_t(position)));
+    text.Replace("^2", recordName);
+    return text;
+}
+
 bool MapsType(const sRecordMap& entry, int16_t type) {
     return std::ranges::any_of(entry.objects, [type](const sObjectMap& map) { return map.type == type; });
 }
@@ -72,11 +80,14 @@ void CRecordUpdateSupport::Init(IObjUpdateSupportContext* context) {
 
 void CRecordUpdateSupport::AddMaps(IObjUpdateSupportContext* context, sRecordMap& entry,
                                    std::vector<TXString>& unrecognised) {
+    std::size_t position = 0;
     std::erase_if(entry.objects, [&](sObjectMap& map) {
+        ++position;
         if (AddMap(context, map))
             return false;
-        if (std::ranges::find(unrecognised, map.name) == unrecognised.end())
-            unrecognised.push_back(map.name);
+        const TXString told = map.name.IsEmpty() ? UnnamedObject(entry.name, position) : map.name;
+        if (std::ranges::find(unrecognised, told) == unrecognised.end())
+            unrecognised.push_back(told);
         return true;
     });
 }

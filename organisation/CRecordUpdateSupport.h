@@ -4,7 +4,8 @@
 // reaches new objects only after the next start. It drops the entries whose record format is hidden or
 // parametric in the document open then, and subscribes every object type that the other entries name:
 // "Wall" the host's walls, any other name a plug-in object type. The names that name no type (empty ones
-// too) are dropped and shown to the user together in one alert.
+// too) are dropped and shown to the user together in one alert, an empty one by its place: its position in
+// its entry and the entry's record name.
 //
 // Each object of a subscribed type that is added to the drawing (state 13) then gets, in the mapping's
 // order, a record of every format mapped to its type that it lacks, when the format exists in the drawing,

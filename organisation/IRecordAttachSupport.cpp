@@ -7,19 +7,6 @@
 
 namespace VazavaZerev::Objects {
 
-namespace {
-
-// Renames the unreadable mapping file aside; true when it is aside or no longer there.
-bool PutUnreadableAside() {
-    const VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file = CRecordMappingFile::Location(false);
-    bool exists = false;
-    if (!file || file->Exists(exists) != kVCOMError_NoError)
-        return false;
-    return !exists || file->Rename(CRecordMappingFile::kUnreadableName) == kVCOMError_NoError;
-}
-
-} // namespace
-
 void SortByRecordName(RecordMaps& maps) {
     std::ranges::stable_sort(maps, {}, &sRecordMap::name);
 }
@@ -49,10 +36,10 @@ void IRecordAttachSupport::ImportFromXML() {
     SortByRecordName(fMaps);
 }
 
-// A mapping that cannot be written stays in memory; nobody is told. An unreadable file is renamed aside
-// first; when that fails, it is not written over.
+// A mapping that cannot be written stays in memory; nobody is told. A file that did not read as a mapping is
+// renamed aside first; when that fails, it is not written over.
 void IRecordAttachSupport::ExportToXML() {
-    if (fUnreadable && !PutUnreadableAside())
+    if (fUnreadable && !CRecordMappingFile::PutAside())
         return;
     fUnreadable = false;
     if (const VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file = CRecordMappingFile::Location(true))

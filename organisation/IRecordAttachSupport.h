@@ -4,9 +4,11 @@
 // "RecordMapping.xml" in the folder "Zeruzid" of the user's settings folder
 // (organisation/RecordMappingFile.h). It hands out copies and, given a new mapping, keeps it and writes the
 // file again at once, making the folder when it is missing; a failure to write is silent and the new mapping
-// stays in memory. A file that is there but cannot be read (no XML, broken off) reads as an empty mapping and
-// is not written over: the first write renames it to "RecordMapping.unreadable.xml" beside it, so that a
-// mapping edited by hand with a slip is kept for the user to mend.
+// stays in memory. A file that is there but does not read wholly as a mapping (no XML, broken off, no
+// "Records", elements that reading skips) gives what could be read and is not written over: the first write
+// renames it to "RecordMapping.unreadable.xml" beside it (or, when that is taken, to the first free of
+// "RecordMapping.unreadable-2.xml", "-3" ...), so that a mapping edited by hand with a slip is kept for the
+// user to mend.
 
 #include "host/HostTypes.h"
 #include "host/TXString.h"
@@ -54,7 +56,8 @@ private:
     void ExportToXML();
 
     RecordMaps fMaps;
-    // The file read was there but could not be read; it is renamed aside before the first write.
+    // The file read was there but did not read wholly as a mapping; it is renamed aside before the first
+    // write.
     bool fUnreadable = false;
 };
 

@@ -13,6 +13,10 @@
 // (whose name it does not compare) and in it the first "Record" with every sibling after it, whatever their
 // names; likewise the first "Object" of a record and its siblings. A record without "Name" is skipped; an
 // object without "Name" is kept with an empty name. Every object read has type -1.
+//
+// A file that does not read wholly as a mapping (no XML, no "Records" in the root, or anything that reading
+// skips) is not written over: it is put aside first, so that a mapping edited by hand with a slip is kept for
+// the user to mend.
 
 #include "host/Filing.h"
 #include "host/VCOMImpl.h"
@@ -22,17 +26,25 @@ namespace VazavaZerev::Objects {
 
 class CRecordMappingFile {
 public:
-    // The name a file that cannot be read is given before a mapping is written in its place.
+    static constexpr const char* kFileName = "RecordMapping.xml";
+    // The name a file that does not read as a mapping is given before a mapping is written in its place;
+    // when that name is taken, the first free of "RecordMapping.unreadable-2.xml", "-3" and so on.
     static constexpr const char* kUnreadableName = "RecordMapping.unreadable.xml";
 
-    // The file's identifier; null when the host's filing cannot name it. With `makeFolder` the folder is made
-    // first when it is missing (a folder that cannot be made still answers the identifier).
-    static VCOMPtr<VazavaZerev::Filing::IFileIdentifier> Location(bool makeFolder);
+    // The identifier of the file of that name in the mapping's folder; null when the host's filing cannot
+    // name it. With `makeFolder` the folder is made first when it is missing (a folder that cannot be made
+    // still answers the identifier).
+    static VCOMPtr<VazavaZerev::Filing::IFileIdentifier> Location(bool makeFolder,
+                                                                  const TXString& fileName = kFileName);
 
     // Appends the file's entries to the mapping in file order. Reading ends at the first host call that
     // fails, keeping what was read: a missing file or one that is no XML adds nothing. False when the file is
-    // there but is no XML the host reads (broken off, not XML, empty).
+    // there but does not read wholly as a mapping: no XML the host reads (broken off, not XML, empty), a
+    // root without "Records", another element of the root, or an element that reading skips (before the
+    // first "Record" or "Object", a "Record" without "Name").
     static bool Read(VazavaZerev::Filing::IFileIdentifier* file, RecordMaps& maps);
+    // Renames the file aside under the first free put-aside name; true when it is aside or was not there.
+    static bool PutAside();
     // Writes the mapping in its order, replacing the file. An element the host does not make is left out
     // with its content (without "Records" only the root is written). False when no document could be made or
     // the file not written.

@@ -1,10 +1,13 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewMaterial.h"
 
+#include "definitions/MaterialFile.h"
 #include "definitions/PipeData.h"
 #include "frame/DialogLayoutSteps.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
+
+#include <algorithm>
 
 namespace VWFC::VWUI {
 
@@ -35,8 +38,9 @@ void CMEPSettingsDialog_NewMaterial::OnDefaultButtonEvent() {
     double roughness = fMaterial.roughness;
     fRoughnessField.GetValue(roughness);
     fMaterial.name = name;
-    // A material file holds no negative roughness.
-    fMaterial.roughness = roughness > 0 ? roughness : 0.0;
+    // A material file holds a roughness from 0 to its largest only; one outside would keep every material
+    // of the discipline from being written.
+    fMaterial.roughness = roughness > 0 ? std::min(roughness, MaterialFile::kMaxRoughness) : 0.0;
 }
 
 } // namespace VWFC::VWUI

@@ -7,12 +7,14 @@
 #include "services/UtilityTime.h"
 #include "voids/CMEPSettingsDialog_ManageVoids.h"
 #include "voids/VoidsExchangeFile.h"
+#include "voids/VoidsExchangeRefusals.h"
 
 namespace VWFC::VWUI {
 
 using namespace VazavaZerev::Filing;
 using VWFC::Definitions::CVoidSettings;
 using VWFC::Definitions::CVoidsExchangeFile;
+namespace VoidsExchangeRefusals = VWFC::Definitions::VoidsExchangeRefusals;
 
 namespace {
 
@@ -44,16 +46,24 @@ void CMEPSettingsDialog_ManageVoids::ExportXML() {
         CVoidsExchangeFile::Write(file.Get(), CVoidsExchangeFile::Of(CVoidSettings::GetOwners(), fVoids));
 }
 
+// What the file held and the import did not take is told once, after the list shows what it took.
 void CMEPSettingsDialog_ManageVoids::ImportXML() {
     const VCOMPtr<IFileIdentifier> file = ChooseExchangeFile(false, "Select void definition file", "");
     if (!file)
         return;
-    const std::optional<VWFC::Definitions::sVoidsExchange> exchange = CVoidsExchangeFile::Read(file.Get());
-    if (!exchange)
+    VWFC::Definitions::ExchangeRefusals refused;
+    const std::optional<VWFC::Definitions::sVoidsExchange> exchange =
+        CVoidsExchangeFile::Read(file.Get(), &refused);
+    if (!exchange) {
+        TXString name;
+        file->GetName(name);
+        VoidsExchangeRefusals::ShowUnreadable(name);
         return;
-    CVoidsExchangeFile::Merge(*exchange);
+    }
+    CVoidsExchangeFile::Merge(*exchange, &refused);
     GetVoids();
     ReloadVoids();
+    VoidsExchangeRefusals::Show(refused);
 }
 
 } // namespace VWFC::VWUI

@@ -3,6 +3,7 @@
 #include "host/VCOMImpl.h"
 #include "host/XMLFile.h"
 #include "services/XMLNodes.h"
+#include "voids/VoidsExchangeRefusals.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,6 +17,7 @@ using XMLNodes::Child;
 using XMLNodes::CreateChild;
 using XMLNodes::ForEachFrom;
 using XMLNodes::NodePtr;
+namespace Refusals = VoidsExchangeRefusals;
 
 namespace {
 
@@ -106,15 +108,6 @@ void ReadAttribute(IXMLFileNode& element, const TXString& name, TXString& text) 
         text = value;
 }
 
-// Reads the attribute's number; a missing attribute or one that is no number leaves it.
-void ReadNumberAttribute(IXMLFileNode& element, const TXString& name, int32_t& number) {
-    TXString text;
-    if (element.GetNodeAttributeValue(name, text) != kVCOMError_NoError)
-        return;
-    if (const std::optional<int32_t> value = Number(text))
-        number = *value;
-}
-
 // Reads the number of the child element's text; a missing element or a text that is no number leaves it.
 void ReadNumberText(IXMLFileNode& parent, const TXString& name, int32_t& number) {
     TXString text;
@@ -136,9 +129,63 @@ bool IsStatus(int32_t status) {
     return status == MEP::kPending || status == MEP::kAccepted || status == MEP::kRejected;
 }
 
-sVoidComment ReadComment(IXMLFileNode& element) {
+// The elements of the parent before the first of that name, which reading skips, each told with its place.
+void RefuseBefore(IXMLFileNode* parent, const TXString& name, const TXString& parentPlace,
+                  ExchangeRefusals& refused) {
+    if (!parent)
+        return;
+    std::size_t position = 1;
+    for (NodePtr element = XMLNodes::FirstChild(parent); element;
+         element = XMLNodes::NextSibling(element.Get()), ++position) {
+        TXString elementName;
+        element->GetNodeName(elementName);
+        if (elementName == name)
+            return;
+        refused.push_back({parentPlace + ", " + elementName + " " + TXString::ToStringInt(int64_t(position)),
+                           Refusals::Reason("Exchange_Before", name)});
+    }
+}
+
+// The comment's date; a missing one, or one that is no time, leaves none, which no merge takes.
+void ReadDate(IXMLFileNode& element, const TXString& place, sVoidComment& comment,
+              ExchangeRefusals& refused) {
+    TXString text;
+    if (element.GetNodeAttributeValue("Date", text) != kVCOMError_NoError) {
+        refused.push_back({place, Refusals::Reason("Exchange_NoDate")});
+        return;
+    }
+    const std::optional<int32_t> date = Number(text);
+    if (!date || *date == sVoidComment::kNoDate) {
+        refused.push_back({place, Refusals::Reason("Exchange_BadDate", text)});
+        return;
+    }
+    comment.date = *date;
+}
+
+// A comment records a status only with its change, as it is written: "Changed" "1" and a status of 0 to 2,
+// or no change, "Changed" "0" or missing with "Status" 3 or missing. Anything between is told and records no
+// change.
+void ReadStatusChange(IXMLFileNode& change, const TXString& place, sVoidComment& comment,
+                      ExchangeRefusals& refused) {
+    TXString changed;
+    TXString statusText;
+    const bool hasChanged = change.GetNodeAttributeValue("Changed", changed) == kVCOMError_NoError;
+    const bool hasStatus = change.GetNodeAttributeValue("Status", statusText) == kVCOMError_NoError;
+    const std::optional<int32_t> status = Number(statusText);
+    if (changed == "1" && status && IsStatus(*status)) {
+        comment.status = int16_t(*status);
+        comment.statusChanged = true;
+        return;
+    }
+    const bool noChange =
+        (!hasChanged || changed == "0") && (!hasStatus || status == int32_t(sVoidComment::kNoStatus));
+    if (!noChange)
+        refused.push_back({place, Refusals::Reason("Exchange_BadStatus", changed, statusText)});
+}
+
+sVoidComment ReadComment(IXMLFileNode& element, const TXString& place, ExchangeRefusals& refused) {
     sVoidComment comment;
-    ReadNumberAttribute(element, "Date", comment.date);
+    ReadDate(element, place, comment, refused);
     if (const NodePtr owner = Child(&element, "Owner")) {
         const sOwner signature = ReadOwner(*owner);
         comment.ownerIdentifier = signature.identifier;
@@ -146,17 +193,8 @@ sVoidComment ReadComment(IXMLFileNode& element) {
         comment.ownerCompany = signature.company;
     }
     XMLNodes::ChildText(&element, "Description", comment.text);
-    if (const NodePtr change = Child(&element, "IsStatusChanged")) {
-        TXString changed;
-        ReadAttribute(*change, "Changed", changed);
-        int32_t status = sVoidComment::kNoStatus;
-        ReadNumberAttribute(*change, "Status", status);
-        // A comment records a status only with its change, as it is written.
-        if (changed == "1" && IsStatus(status)) {
-            comment.status = int16_t(status);
-            comment.statusChanged = true;
-        }
-    }
+    if (const NodePtr change = Child(&element, "IsStatusChanged"))
+        ReadStatusChange(*change, place, comment, refused);
     return comment;
 }
 
@@ -178,15 +216,21 @@ std::vector<sVoidIdentifier> ReadIdentification(IXMLFileNode& element) {
     return {identifier};
 }
 
-sExchangedVoid ReadVoid(IXMLFileNode& element) {
+sExchangedVoid ReadVoid(IXMLFileNode& element, std::size_t index, ExchangeRefusals& refused) {
     sExchangedVoid opening;
     opening.identifiers = ReadIdentification(element);
+    const TXString place = Refusals::VoidPlace(index, opening.identifiers);
+    if (opening.identifiers.empty())
+        refused.push_back({place, Refusals::Reason("Exchange_NoIdentifier")});
     ReadNumberText(element, "Status", opening.status);
     XMLNodes::ChildText(&element, "Classname", opening.className);
     ReadNumberText(element, "Discipline", opening.discipline);
     const NodePtr comments = Child(&element, "Comments");
-    ForEachFrom(comments.Get(), "Comment",
-                [&](IXMLFileNode& comment) { opening.comments.push_back(ReadComment(comment)); });
+    RefuseBefore(comments.Get(), "Comment", place + ", Comments", refused);
+    ForEachFrom(comments.Get(), "Comment", [&](IXMLFileNode& comment) {
+        opening.comments.push_back(
+            ReadComment(comment, Refusals::CommentPlace(place, opening.comments.size()), refused));
+    });
     return opening;
 }
 
@@ -212,17 +256,27 @@ bool CVoidsExchangeFile::Write(IFileIdentifier* file, const sVoidsExchange& exch
     });
 }
 
-std::optional<sVoidsExchange> CVoidsExchangeFile::Read(IFileIdentifier* file) {
+std::optional<sVoidsExchange> CVoidsExchangeFile::Read(IFileIdentifier* file, ExchangeRefusals* refused) {
+    ExchangeRefusals unasked;
+    ExchangeRefusals& told = refused ? *refused : unasked;
     const NodePtr root = XMLNodes::ReadRoot(file);
     if (!root)
         return std::nullopt;
     sVoidsExchange exchange;
     const NodePtr owners = Child(root.Get(), "Owners");
+    const NodePtr voids = Child(root.Get(), "Voids");
+    if (!owners && !voids) {
+        TXString rootName;
+        root->GetNodeName(rootName);
+        told.push_back({rootName, Refusals::Reason("Exchange_NoContent")});
+    }
+    RefuseBefore(owners.Get(), "Owner", "Owners", told);
     ForEachFrom(owners.Get(), "Owner",
                 [&](IXMLFileNode& owner) { exchange.owners.push_back(ReadOwner(owner)); });
-    const NodePtr voids = Child(root.Get(), "Voids");
-    ForEachFrom(voids.Get(), "Void",
-                [&](IXMLFileNode& opening) { exchange.voids.push_back(ReadVoid(opening)); });
+    RefuseBefore(voids.Get(), "Void", "Voids", told);
+    ForEachFrom(voids.Get(), "Void", [&](IXMLFileNode& opening) {
+        exchange.voids.push_back(ReadVoid(opening, exchange.voids.size(), told));
+    });
     return exchange;
 }
 

@@ -25,11 +25,14 @@
 // "Owner", "Void" or "Comment" counts as one more of its kind; the root's name is not compared. What is
 // missing, or a number that is none, keeps its default. Merging (CVoidsExchangeFile::Merge) brings the owners
 // and comments of a file into the document and applies the latest status change its comments record.
+// Whatever of a file reading or merging does not take is told, with its place and reason, in a list of
+// refusals (voids/VoidsExchangeRefusals.h).
 
 #include "host/Filing.h"
 #include "voids/VoidDescription.h"
 #include "voids/VoidOwner.h"
 #include "voids/VoidSettings.h"
+#include "voids/VoidsExchangeRefusals.h"
 
 #include <optional>
 #include <vector>
@@ -69,8 +72,12 @@ public:
     static bool Write(VazavaZerev::Filing::IFileIdentifier* file, const sVoidsExchange& exchange);
     // The file's exchange; none when the file cannot be read, is no XML or has no root element. A comment
     // records a status change only when "Changed" is "1" and its status is pending, accepted or rejected;
-    // any other status reads as none (3).
-    static std::optional<sVoidsExchange> Read(VazavaZerev::Filing::IFileIdentifier* file);
+    // any other status reads as none (3). Appended to `refused`: a root holding neither "Owners" nor
+    // "Voids", elements before the first "Owner", "Void" or "Comment" of their parent, a void whose first
+    // identifier does not read, a comment without a date that reads (kept without one), and a status change
+    // that is neither a change to 0, 1 or 2 nor none ("Changed" "0" or missing with "Status" 3 or missing).
+    static std::optional<sVoidsExchange> Read(VazavaZerev::Filing::IFileIdentifier* file,
+                                              ExchangeRefusals* refused = nullptr);
 
     // Merges the exchange into the document, everything recorded in the open undo event before it changes.
     // Owners: one the document lacks is appended, another's takes the file's name and company, the running
@@ -79,8 +86,13 @@ public:
     // and date (whose text it replaces unless the comment is the running installation's) or appended; one
     // without a date is none and skipped. The comments are sorted by date and stored when they changed. The
     // latest status change they record, when it differs from the void's status, becomes the void's status
-    // (no comment added) and the void is regenerated.
-    static void Merge(const sVoidsExchange& exchange);
+    // (no comment added) and the void is regenerated. Appended to `refused`, each named by its place in the
+    // file: a void of the file that no document void matches; a comment of an owner and date that the file
+    // gave the same document void before with another content; a comment of the running installation that
+    // differs from its stored one; and the status change of a comment that differs from the stored comment's
+    // (only the text is taken). A void without identifier and a comment without date are skipped silently:
+    // reading told them.
+    static void Merge(const sVoidsExchange& exchange, ExchangeRefusals* refused = nullptr);
 };
 
 } // namespace VWFC::Definitions

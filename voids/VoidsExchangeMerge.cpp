@@ -5,6 +5,7 @@
 #include "host/VWParametricObj.h"
 #include "voids/VWVoidObj.h"
 #include "voids/VoidsExchangeFile.h"
+#include "voids/VoidsExchangeRefusals.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,7 @@ namespace VWFC::Definitions {
 using VWFC::VWObjects::sVoidIdentifier;
 using VWFC::VWObjects::VWParametricObj;
 using VWFC::VWObjects::VWVoidObj;
+namespace Refusals = VoidsExchangeRefusals;
 
 namespace {
 
@@ -75,25 +77,16 @@ bool RecordsStatusChange(const sVoidComment& comment) {
     return comment.statusChanged && comment.status >= MEP::kPending && comment.status <= MEP::kRejected;
 }
 
-// Merges the imported comments into the stored ones; true when any changed.
-bool MergeComments(std::vector<sVoidComment>& stored, const std::vector<sVoidComment>& imported,
-                   const TXString& current) {
-    bool changed = false;
-    for (const sVoidComment& comment : imported) {
-        if (comment.date == sVoidComment::kNoDate)
-            continue;
-        const auto same = std::ranges::find_if(stored, [&](const sVoidComment& candidate) {
-            return candidate.ownerIdentifier == comment.ownerIdentifier && candidate.date == comment.date;
-        });
-        if (same == stored.end()) {
-            stored.push_back(comment);
-            changed = true;
-        } else if (same->ownerIdentifier != current && same->text != comment.text) {
-            same->text = comment.text;
-            changed = true;
-        }
-    }
-    return changed;
+bool SameStatusChange(const sVoidComment& a, const sVoidComment& b) {
+    return RecordsStatusChange(a) == RecordsStatusChange(b) &&
+           (!RecordsStatusChange(a) || a.status == b.status);
+}
+
+// One comment is one owner's at one date.
+auto SameEntry(const sVoidComment& comment) {
+    return [&comment](const sVoidComment& candidate) {
+        return candidate.ownerIdentifier == comment.ownerIdentifier && candidate.date == comment.date;
+    };
 }
 
 // The latest status change of the comments (in date order) becomes the void's status when it differs.
@@ -108,26 +101,91 @@ void ApplyLatestStatusChange(MCObjectHandle object, const std::vector<sVoidComme
     gSDK->ResetObject(object);
 }
 
-void MergeVoid(MCObjectHandle object, const sExchangedVoid& imported, const TXString& current) {
-    std::vector<sVoidComment> comments = CVoidSettings::GetComments(object);
-    const bool changed = MergeComments(comments, imported.comments, current);
-    std::ranges::stable_sort(comments, {}, &sVoidComment::date);
-    ApplyLatestStatusChange(object, comments);
-    if (changed)
-        CVoidSettings::SetComments(object, comments);
-}
+// The merge of the file's comments into one document void, which several voids of the file may name.
+class CommentsMerge {
+public:
+    CommentsMerge(MCObjectHandle object, const TXString& current)
+        : fObject(object), fCurrent(current), fStored(CVoidSettings::GetComments(object)) {}
+
+    // Takes the comments of a void of the file that names this one, telling those not taken. Comments
+    // without a date are skipped: reading told them.
+    void TakeAll(const sExchangedVoid& imported, const TXString& place, ExchangeRefusals& refused) {
+        for (std::size_t index = 0; index < imported.comments.size(); ++index) {
+            if (imported.comments[index].date == sVoidComment::kNoDate)
+                continue;
+            const TXString reason = Take(imported.comments[index]);
+            if (!reason.IsEmpty())
+                refused.push_back({Refusals::CommentPlace(place, index), reason});
+        }
+    }
+
+    // Sorts the comments by date, applies the latest status change and stores them when they changed.
+    void Finish() {
+        std::ranges::stable_sort(fStored, {}, &sVoidComment::date);
+        ApplyLatestStatusChange(fObject, fStored);
+        if (fChanged)
+            CVoidSettings::SetComments(fObject, fStored);
+    }
+
+private:
+    // Takes the imported comment; the reason when it is not taken (or not whole), empty when it is.
+    TXString Take(const sVoidComment& comment) {
+        const auto earlier = std::ranges::find_if(fTaken, SameEntry(comment));
+        if (earlier != fTaken.end())
+            return *earlier == comment ? TXString() : Refusals::Reason("Exchange_SecondComment");
+        fTaken.push_back(comment);
+        const auto same = std::ranges::find_if(fStored, SameEntry(comment));
+        if (same == fStored.end()) {
+            fStored.push_back(comment);
+            fChanged = true;
+            return {};
+        }
+        if (same->ownerIdentifier == fCurrent)
+            return same->text == comment.text && SameStatusChange(*same, comment)
+                       ? TXString()
+                       : Refusals::Reason("Exchange_OwnComment");
+        if (same->text != comment.text) {
+            same->text = comment.text;
+            fChanged = true;
+        }
+        return SameStatusChange(*same, comment) ? TXString() : Refusals::Reason("Exchange_OtherStatus");
+    }
+
+    MCObjectHandle fObject;
+    TXString fCurrent;
+    std::vector<sVoidComment> fStored;
+    // The file's comments taken for the void so far, of every void of the file that names it.
+    std::vector<sVoidComment> fTaken;
+    bool fChanged = false;
+};
 
 } // namespace
 
-void CVoidsExchangeFile::Merge(const sVoidsExchange& exchange) {
+void CVoidsExchangeFile::Merge(const sVoidsExchange& exchange, ExchangeRefusals* refused) {
+    ExchangeRefusals unasked;
+    ExchangeRefusals& told = refused ? *refused : unasked;
     const TXString current = MergeOwners(exchange.owners);
     const VoidsByPair voids;
-    for (const sExchangedVoid& imported : exchange.voids) {
+    // Each document void once, in the order the file first names it.
+    std::vector<CommentsMerge> merges;
+    std::unordered_map<MCObjectHandle, std::size_t> mergeOf;
+    for (std::size_t index = 0; index < exchange.voids.size(); ++index) {
+        const sExchangedVoid& imported = exchange.voids[index];
         if (imported.identifiers.empty())
             continue;
-        if (const MCObjectHandle object = voids.Find(imported.identifiers.front()))
-            MergeVoid(object, imported, current);
+        const TXString place = Refusals::VoidPlace(index, imported.identifiers);
+        const MCObjectHandle object = voids.Find(imported.identifiers.front());
+        if (!object) {
+            told.push_back({place, Refusals::Reason("Exchange_NoMatch")});
+            continue;
+        }
+        const auto [known, added] = mergeOf.try_emplace(object, merges.size());
+        if (added)
+            merges.emplace_back(object, current);
+        merges[known->second].TakeAll(imported, place, told);
     }
+    for (CommentsMerge& merge : merges)
+        merge.Finish();
 }
 
 } // namespace VWFC::Definitions

@@ -117,6 +117,11 @@ TEST_F(MaterialFileTest, RoughnessLine) {
         {"Roughness;smooth", std::nullopt},
         {"Roughness;-0.01", std::nullopt},
         {"Roughness;1e400", std::nullopt},
+        {"Roughness;1e308", std::nullopt},
+        {"Roughness;100.001", std::nullopt},
+        {"Roughness;inf", std::nullopt},
+        {"Roughness;nan", std::nullopt},
+        {"Roughness;100", 100.0},
         {"Roughness;1e-7", 1e-7},
     };
     for (const auto& c : cases) {
@@ -235,6 +240,8 @@ TEST_F(MaterialFileTest, WhatTheFileCannotHoldDoesNotFit) {
         std::function<void(sMEPMaterial&)> change;
     } cases[] = {
         {"a roughness below 0", [](sMEPMaterial& m) { m.roughness = -0.1; }},
+        {"a roughness above 100 mm", [](sMEPMaterial& m) { m.roughness = 1e308; }},
+        {"no roughness", [](sMEPMaterial& m) { m.roughness = NAN; }},
         {"an infinite outer size", [](sMEPMaterial& m) { m.sizes[0].outer = HUGE_VAL; }},
         {"no inner size", [](sMEPMaterial& m) { m.sizes[0].inner = NAN; }},
         {"an infinite length", [](sMEPMaterial& m) { m.sizes[0].maxLength = -HUGE_VAL; }},

@@ -108,6 +108,8 @@ TEST_F(PipeDataTest, AnImpossibleRowRefusesTheFileWithAnAlertNamingFileAndLine) 
         const char* ending;
     } cases[] = {
         {"a roughness below 0", "Roughness;-0.15\nheader\nA;100;100;0.5;3000\n", "\n\nBad.csv, line 1\n"},
+        {"a roughness above 100 mm", "Roughness;1e308\nheader\nA;100;100;0.5;3000\n",
+         "\n\nBad.csv, line 1\n"},
         {"a wall above half the outer size",
          "Roughness;0.15\nheader\nA;100;100;0.5;3000\nB;125;125;63;3000\n", "\n\nBad.csv, line 4\n"},
         {"an inner size above the outer size",

@@ -1,6 +1,7 @@
 // A voids exchange file of any bytes: what the reader takes, written and read again, reads the same, and a
 // second write makes the same file; merged into a drawing that holds a void of the file's first pair, nothing
-// escapes the merge and no reference is held at shutdown.
+// escapes the merge, every entry not taken is told with its place and reason, and no reference is held at
+// shutdown.
 
 #include "FuzzHost.h"
 #include "host/VCOMImpl.h"
@@ -8,6 +9,8 @@
 #include "host/VWPolygon3DObj.h"
 #include "voids/VWVoidObj.h"
 #include "voids/VoidsExchangeFile.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -51,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::ofstream(folder / "Voids.xml", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
-    const std::optional<sVoidsExchange> read = CVoidsExchangeFile::Read(FileAt(folder / "Voids.xml").Get());
+    VWFC::Definitions::ExchangeRefusals refused;
+    const std::optional<sVoidsExchange> read =
+        CVoidsExchangeFile::Read(FileAt(folder / "Voids.xml").Get(), &refused);
     if (read) {
         Fuzz::Check(CVoidsExchangeFile::Write(FileAt(folder / "Written.xml").Get(), *read),
                     "what was read can be written");
@@ -66,8 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (!read->voids.empty() && !read->voids.front().identifiers.empty())
             PlaceVoid(app, read->voids.front().identifiers.front());
         app.Doc().OpenUndoEvent();
-        CVoidsExchangeFile::Merge(*read);
+        CVoidsExchangeFile::Merge(*read, &refused);
         app.Doc().EndUndoEvent();
+        Fuzz::Check(std::ranges::none_of(refused,
+                                         [](const VWFC::Definitions::sExchangeRefusal& refusal) {
+                                             return refusal.place.IsEmpty() || refusal.reason.IsEmpty();
+                                         }),
+                    "every entry not taken is told with its place and reason");
     }
     Fuzz::Check(app.Shutdown().empty(), "no reference is held after shutdown");
     return 0;

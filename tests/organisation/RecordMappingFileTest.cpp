@@ -134,20 +134,41 @@ TEST_F(RecordMappingFileTest, FilesGoodAndBadAreReadIntoRecordNameOrder) {
     }
 }
 
-// A file that is there but cannot be read reads as an empty mapping and is not written over: the first
-// SetMaps renames it aside as it was, then writes the new mapping, and a later SetMaps leaves it aside. A
-// readable file is written over, as a missing one is made, with nothing put aside.
-TEST_F(RecordMappingFileTest, AnUnreadableFileIsPutAsideBeforeAMappingIsWrittenInItsPlace) {
+// A file that is there but does not read wholly as a mapping gives what could be read and is not written
+// over: the first SetMaps renames it aside as it was, then writes the new mapping, and a later SetMaps leaves
+// it aside. A file that reads wholly is written over, as a missing one is made, with nothing put aside.
+TEST_F(RecordMappingFileTest, AFileThatDoesNotReadAsAMappingIsPutAsideBeforeAMappingIsWrittenInItsPlace) {
     struct Case {
         const char* what;
         std::string file;
+        const char* mapping; // as read, as MappingText
         bool putAside;
     };
     const Case cases[] = {
-        {"broken off", "<Zeruzid><Records><Record Name=\"Asset\">", true},
-        {"not XML", "Asset: Wall", true},
-        {"empty", "", true},
-        {"readable", "<Zeruzid><Records><Record Name=\"Old\"/></Records></Zeruzid>", false},
+        {"broken off", "<Zeruzid><Records><Record Name=\"Asset\">", "", true},
+        {"not XML", "Asset: Wall", "", true},
+        {"empty", "", "", true},
+        {"no Records", "<Zeruzid><Record Name=\"Asset\"><Object Name=\"Wall\"/></Record></Zeruzid>", "",
+         true},
+        {"Records in lower case", "<Zeruzid><records><Record Name=\"Asset\"/></records></Zeruzid>", "", true},
+        {"only the root", "<Zeruzid/>", "", true},
+        {"a second Records",
+         "<Zeruzid><Records><Record Name=\"A\"/></Records><Records><Record Name=\"B\"/></Records></Zeruzid>",
+         "A[]", true},
+        {"Record in lower case", "<Zeruzid><Records><record Name=\"Asset\"/></Records></Zeruzid>", "", true},
+        {"an element before the first Record",
+         "<Zeruzid><Records><Note/><Record Name=\"Asset\"/></Records></Zeruzid>", "Asset[]", true},
+        {"a record without a name",
+         "<Zeruzid><Records><Record Name=\"A\"/><Record><Object Name=\"Wall\"/></Record></Records></Zeruzid>",
+         "A[]", true},
+        {"Object in lower case",
+         "<Zeruzid><Records><Record Name=\"Asset\"><object Name=\"Wall\"/></Record></Records></Zeruzid>",
+         "Asset[]", true},
+        {"readable", "<Zeruzid><Records><Record Name=\"Old\"/></Records></Zeruzid>", "Old[]", false},
+        {"empty Records", "<Zeruzid><Records/></Zeruzid>", "", false},
+        {"an object without a name",
+         "<Zeruzid><Records><Record Name=\"Asset\"><Object/></Record></Records></Zeruzid>", "Asset[(-1)]",
+         false},
     };
     const std::string written =
         "<?xml version=\"1.0\"?>\n<Zeruzid>\n\t<Records>\n\t\t<Record Name=\"Asset\">\n"
@@ -158,6 +179,7 @@ TEST_F(RecordMappingFileTest, AnUnreadableFileIsPutAsideBeforeAMappingIsWrittenI
         fs::remove_all(Folder());
         WriteMappingFile(c.file);
         IRecordAttachSupport support;
+        EXPECT_EQ(MappingText(support.GetMaps()), c.mapping);
         support.SetMaps({MappingEntry("Asset", {"Wall"})});
         EXPECT_EQ(MappingFileBytes(MappingFile()), written);
         EXPECT_EQ(fs::exists(aside), c.putAside);
@@ -165,6 +187,20 @@ TEST_F(RecordMappingFileTest, AnUnreadableFileIsPutAsideBeforeAMappingIsWrittenI
         if (c.putAside)
             EXPECT_EQ(MappingFileBytes(aside), c.file) << "kept as it was";
     }
+}
+
+// Each start with a slip in the file puts it aside under a name of its own: none overwrites an earlier one.
+TEST_F(RecordMappingFileTest, APutAsideFileNeverOverwritesAnEarlierOne) {
+    const std::string slips[] = {"<Zeruzid><records/></Zeruzid>", "", "Asset: Wall", "<Zeruzid><Records>"};
+    for (const std::string& slip : slips) {
+        WriteMappingFile(slip);
+        IRecordAttachSupport().SetMaps({MappingEntry("Asset", {"Wall"})});
+    }
+    EXPECT_EQ(MappingFileBytes(Folder() / "RecordMapping.unreadable.xml"), slips[0]);
+    EXPECT_EQ(MappingFileBytes(Folder() / "RecordMapping.unreadable-2.xml"), slips[1]);
+    EXPECT_EQ(MappingFileBytes(Folder() / "RecordMapping.unreadable-3.xml"), slips[2]);
+    EXPECT_EQ(MappingFileBytes(Folder() / "RecordMapping.unreadable-4.xml"), slips[3]);
+    EXPECT_EQ(MappingText(IRecordAttachSupport().GetMaps()), "Asset[Wall(-1)]");
 }
 
 TEST_F(RecordMappingFileTest, TheHostsServiceKeepsWhatItReadWhenTheFileChanges) {

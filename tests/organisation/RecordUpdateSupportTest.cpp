@@ -126,14 +126,17 @@ TEST_F(RecordUpdateSupportTest, EveryEntryMappingATypeAttachesItsRecord) {
     EXPECT_THAT(Alerts(), IsEmpty());
 }
 
+// An empty name is told by its place, each one apart.
 TEST_F(RecordUpdateSupportTest, UnknownAndEmptyNamesAreToldInOneAlertAndAttachNothing) {
     Format("Asset");
     Format("Zone");
-    StartWith(
-        {MappingEntry("Asset", {"Wal", "", "Wall", "wall"}), MappingEntry("Zone", {"QV_Nothing", "Wal"})});
+    StartWith({MappingEntry("Asset", {"Wal", "", "Wall", "wall"}),
+               MappingEntry("Zone", {"QV_Nothing", "Wal", ""})});
     EXPECT_THAT(Alerts(),
                 ElementsAre("Organisation - Records | These object types are not known; their records "
-                            "are not attached:\n- Wal\n- \n- wall\n- QV_Nothing"));
+                            "are not attached:\n- Wal\n- object type 2 of the record \"Asset\", which "
+                            "has no name\n- wall\n- QV_Nothing\n- object type 3 of the record \"Zone\", "
+                            "which has no name"));
     EXPECT_THAT(Records(NewWall()), ElementsAre("Asset: Tag=none Year=0"));
     EXPECT_THAT(IRecordAttachSupport::Service()->GetMaps()[0].objects.size(), 4u)
         << "the service keeps its mapping";

@@ -1,5 +1,5 @@
 // The material editor as a user meets it: name and roughness stored with the sizes untouched, names that
-// can be no material's refused, a negative roughness raised to 0, and Cancel.
+// can be no material's refused, a roughness brought within 0 to 100 mm, and Cancel.
 
 #include "definitions/MaterialExpectations.h"
 #include "host/TXResStr.h"
@@ -91,11 +91,11 @@ TEST_F(NewMaterialDialog, NameThatCanBeNoMaterialFileIsRefusedAndTheEditorStaysO
     }
 }
 
-TEST_F(NewMaterialDialog, NegativeRoughnessIsStoredAsZero) {
+TEST_F(NewMaterialDialog, ARoughnessIsStoredWithinWhatAMaterialFileHolds) {
     const struct {
         const char* typed;
         double stored;
-    } cases[] = {{"-0.1", 0}, {"0", 0}, {"0.05", 0.05}};
+    } cases[] = {{"-0.1", 0}, {"0", 0}, {"0.05", 0.05}, {"100", 100}, {"1e308", 100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         MaterialEditor editor(Copper());

@@ -1,7 +1,7 @@
 // The manage-voids dialog's Export and Import as a user meets them: Export only while voids are listed, the
 // save chooser proposing "Voids " and the local time, a cancelled chooser writing nothing; an import merged
 // into the list at once (the new owner shown by name), kept by OK and taken back whole by Cancel; a cancelled
-// or unreadable import changing nothing.
+// or unreadable import changing nothing, and one alert telling what an import did not take.
 
 #include "ManageVoidsFixture.h"
 #include "standin/dialogs/DialogUser.h"
@@ -71,6 +71,13 @@ protected:
     }
 
     static bool Enabled(const DialogUser& user, TControlID id) { return user.Control(id)->enabled; }
+    // The alerts shown, as "text | advice".
+    std::vector<std::string> Alerts() {
+        std::vector<std::string> alerts;
+        for (const Standin::AlertRecord& alert : app.Alerts())
+            alerts.push_back(alert.text.GetStdString() + " | " + alert.advice.GetStdString());
+        return alerts;
+    }
 
     MCObjectHandle slab = nullptr;
     std::filesystem::path folder;
@@ -152,13 +159,28 @@ TEST_F(VoidsExchangeDialog, AnImportKeptByOKJoinsTheOwnerByName) {
     EXPECT_EQ(StatusOf(opening), MEP::kAccepted);
 }
 
+// A file that is no XML the host reads (not XML, empty, broken off) is told and changes nothing; a cancelled
+// chooser changes nothing without a word.
 TEST_F(VoidsExchangeDialog, ACancelledOrUnreadableImportChangesNothing) {
     const MCObjectHandle opening = SlabVoid();
     CVoidSettings::SetComments(opening, {ExampleComment("SN-1", "Please cut", ExampleDate(0))});
-    const std::filesystem::path notXML = folder / "notes.xml";
-    std::ofstream(notXML) << "Accept void 7, please.";
-    for (const std::filesystem::path& chosen : {std::filesystem::path(), notXML}) {
-        SCOPED_TRACE(chosen.empty() ? "cancelled" : "not XML");
+    const struct {
+        const char* name;
+        const char* file; // none: the chooser is cancelled
+    } cases[] = {
+        {"cancelled", nullptr},
+        {"not XML", "Accept void 7, please."},
+        {"empty", ""},
+        {"broken off", "<Zeruzid><Voids><Void><Identification><Identifier UUID=\"DOC-A\" UID=\"7\"/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.ClearAlerts();
+        std::filesystem::path chosen;
+        if (c.file) {
+            chosen = folder / "notes.xml";
+            std::ofstream(chosen, std::ios::binary | std::ios::trunc) << c.file;
+        }
         Run([&](DialogUser& user) {
             const std::vector<std::string> before = Rows(user);
             PressWithChooser(user, ManageDialog::kImport, chosen);
@@ -168,7 +190,52 @@ TEST_F(VoidsExchangeDialog, ACancelledOrUnreadableImportChangesNothing) {
         EXPECT_EQ(CVoidSettings::GetOwners(), std::vector<sOwner>{carl});
         EXPECT_EQ(StoredCommentTexts(opening), std::vector<TXString>{"Please cut"});
         EXPECT_EQ(StatusOf(opening), MEP::kPending);
+        if (c.file)
+            EXPECT_THAT(Alerts(),
+                        ElementsAre("The voids exchange file cannot be read: it is empty, broken off or "
+                                    "not XML. Nothing was imported. | notes.xml"));
+        else
+            EXPECT_THAT(Alerts(), IsEmpty());
     }
+}
+
+// Ann's answer, edited by hand: her acceptance arrives, and what does not is told in one alert at the end,
+// the first five places with their reasons and the rest counted.
+TEST_F(VoidsExchangeDialog, WhatAnImportDoesNotTakeIsToldInOneAlertAtTheEnd) {
+    const MCObjectHandle opening = SlabVoid();
+    const std::filesystem::path file = folder / "edited.xml";
+    std::string comments;
+    for (const char* date : {"yesterday", "", "1.5", "-1", "99999999999"})
+        comments += std::string("<Comment Date=\"") + date + "\"><Description>Later</Description></Comment>";
+    std::ofstream(file, std::ios::binary)
+        << "<Zeruzid><Owners><Owner SerialNumber=\"SN-2\" Name=\"Ann\" Company=\"Bee Ltd\"/></Owners><Voids>"
+           "<Void><Identification><Identifier UUID=\"DOC-A\" UID=\"7\"/></Identification><Comments>"
+           "<Comment Date=\"1700136000\"><Owner SerialNumber=\"SN-2\"/><Description>Cut it</Description>"
+           "<IsStatusChanged Changed=\"1\" Status=\"1\"/></Comment>"
+        << comments
+        << "</Comments></Void>"
+           "<Void><Identification><Identifier UUID=\"DOC-A\" UID=\"8\"/></Identification></Void>"
+           "</Voids></Zeruzid>";
+    Run([&](DialogUser& user) {
+        PressWithChooser(user, ManageDialog::kImport, file);
+        EXPECT_EQ(StatusOf(opening), MEP::kAccepted) << "the list shows what was taken";
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_EQ(StoredCommentTexts(opening), std::vector<TXString>{"Cut it"});
+    EXPECT_THAT(
+        Alerts(),
+        ElementsAre("Not everything in the voids exchange file was imported. | Entries not taken: 6\n"
+                    "Void 1 (UUID DOC-A, UID 7), Comment 2: Date \"yesterday\" is no time: the comment is "
+                    "not taken\n"
+                    "Void 1 (UUID DOC-A, UID 7), Comment 3: Date \"\" is no time: the comment is not "
+                    "taken\n"
+                    "Void 1 (UUID DOC-A, UID 7), Comment 4: Date \"1.5\" is no time: the comment is not "
+                    "taken\n"
+                    "Void 1 (UUID DOC-A, UID 7), Comment 5: Date \"-1\" is no time: the comment is not "
+                    "taken\n"
+                    "Void 1 (UUID DOC-A, UID 7), Comment 6: Date \"99999999999\" is no time: the comment "
+                    "is not taken\n"
+                    "Further entries: 1"));
 }
 
 } // namespace

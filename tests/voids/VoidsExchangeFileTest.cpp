@@ -10,6 +10,7 @@
 #include "voids/VoidsExchangeExamples.h"
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -355,6 +356,112 @@ TEST_F(VoidsExchangeFileTest, AFileIsReadAsFarAsItMatchesAndWhatIsMissingKeepsIt
         EXPECT_EQ(ReadText(c.text), c.read);
     }
     EXPECT_EQ(ReadBack(folder / "missing.xml"), std::nullopt);
+}
+
+// Pieces of hand-made exchange files: a void of the pair with its comments, and a comment.
+std::string VoidXML(const std::string& uuid, const std::string& uid, const std::string& comments) {
+    return "<Void><Identification><Identifier UUID=\"" + uuid + "\" UID=\"" + uid +
+           "\"/></Identification><Comments>" + comments + "</Comments></Void>";
+}
+std::string CommentXML(const std::string& date, const std::string& owner, const std::string& text,
+                       const std::string& change = "Changed=\"0\" Status=\"3\"") {
+    return "<Comment " + date + "><Owner SerialNumber=\"" + owner + "\"/><Description>" + text +
+           "</Description><IsStatusChanged " + change + "/></Comment>";
+}
+std::string DateXML(int32_t day) {
+    return "Date=\"" + std::to_string(ExampleDate(day)) + "\"";
+}
+std::string VoidsXML(const std::string& voids) {
+    return "<Zeruzid><Voids>" + voids + "</Voids></Zeruzid>";
+}
+
+// A hand-edited file imported into a void of Ann's and Carl's comments: what is not taken is told, each with
+// its place in the file and the reason, and the rest arrives.
+TEST_F(VoidsExchangeFileTest, WhatAnImportDoesNotTakeIsToldWithItsPlaceAndReason) {
+    using VoidsExchangeRefusals::Reason;
+    const MCObjectHandle opening = PlaceNumberedVoid(7, "DOC-A", true);
+    const std::vector<sVoidComment> stored{ExchangeComment(ann, "Please cut", 0),
+                                           ExchangeComment(carl, "Agreed", 2)};
+    const TXString void1 = "Void 1 (UUID DOC-A, UID 7)";
+    const std::string annCuts = CommentXML(DateXML(3), "SN-2", "Cut wider");
+    const struct {
+        const char* name;
+        std::string file;
+        ExchangeRefusals refused;
+        std::vector<TXString> texts; // stored afterwards, in order
+        const char* status = "0";
+    } cases[] = {
+        {"the whole of a good file",
+         VoidsXML(VoidXML("DOC-A", "7", annCuts)),
+         {},
+         {"Please cut", "Agreed", "Cut wider"}},
+        {"a date that does not read",
+         VoidsXML(VoidXML("DOC-A", "7", CommentXML("Date=\"yesterday\"", "SN-2", "Cut") + annCuts)),
+         {{void1 + ", Comment 1", Reason("Exchange_BadDate", "yesterday")}},
+         {"Please cut", "Agreed", "Cut wider"}},
+        {"no date",
+         VoidsXML(VoidXML("DOC-A", "7", CommentXML("", "SN-2", "Cut"))),
+         {{void1 + ", Comment 1", Reason("Exchange_NoDate")}},
+         {"Please cut", "Agreed"}},
+        {"an identifier that matches nothing",
+         VoidsXML(VoidXML("DOC-Z", "7", annCuts) + VoidXML("DOC-A", "7", annCuts)),
+         {{"Void 1 (UUID DOC-Z, UID 7)", Reason("Exchange_NoMatch")}},
+         {"Please cut", "Agreed", "Cut wider"}},
+        {"an identifier that does not read",
+         VoidsXML(VoidXML("DOC-A", "seven", annCuts)),
+         {{"Void 1", Reason("Exchange_NoIdentifier")}},
+         {"Please cut", "Agreed"}},
+        {"status 7",
+         VoidsXML(VoidXML("DOC-A", "7",
+                          CommentXML(DateXML(3), "SN-2", "Status: ?", "Changed=\"1\" Status=\"7\""))),
+         {{void1 + ", Comment 1", Reason("Exchange_BadStatus", "1", "7")}},
+         {"Please cut", "Agreed", "Status: ?"}},
+        {"a status without its change",
+         VoidsXML(VoidXML("DOC-A", "7", CommentXML(DateXML(3), "SN-2", "Rejected", "Status=\"2\""))),
+         {{void1 + ", Comment 1", Reason("Exchange_BadStatus", "", "2")}},
+         {"Please cut", "Agreed", "Rejected"}},
+        {"two entries of one owner at one date",
+         VoidsXML(VoidXML("DOC-A", "7", annCuts + CommentXML(DateXML(3), "SN-2", "Keep it")) +
+                  VoidXML("DOC-A", "7", CommentXML(DateXML(3), "SN-2", "Fill it") + annCuts)),
+         {{void1 + ", Comment 2", Reason("Exchange_SecondComment")},
+          {"Void 2 (UUID DOC-A, UID 7), Comment 1", Reason("Exchange_SecondComment")}},
+         {"Please cut", "Agreed", "Cut wider"}},
+        {"the running installation's comment changed",
+         VoidsXML(VoidXML("DOC-A", "7", CommentXML(DateXML(2), "SN-1", "Refused"))),
+         {{void1 + ", Comment 1", Reason("Exchange_OwnComment")}},
+         {"Please cut", "Agreed"}},
+        {"another status change for a stored comment",
+         VoidsXML(VoidXML("DOC-A", "7",
+                          CommentXML(DateXML(0), "SN-2", "Please cut now", "Changed=\"1\" Status=\"2\""))),
+         {{void1 + ", Comment 1", Reason("Exchange_OtherStatus")}},
+         {"Please cut now", "Agreed"}},
+        {"an element before the first of its kind",
+         "<Zeruzid><Voids><void/>" + VoidXML("DOC-A", "7", "<Remark/>" + annCuts) + "</Voids></Zeruzid>",
+         {{"Voids, void 1", Reason("Exchange_Before", "Void")},
+          {void1 + ", Comments, Remark 1", Reason("Exchange_Before", "Comment")}},
+         {"Please cut", "Agreed", "Cut wider"}},
+        {"no voids exchange file",
+         "<Zeruzid><Records/></Zeruzid>",
+         {{"Zeruzid", Reason("Exchange_NoContent")}},
+         {"Please cut", "Agreed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InEvent([&] {
+            Void(opening).SetStatus(MEP::kPending, false);
+            CVoidSettings::SetComments(opening, stored);
+        });
+        const std::filesystem::path path = folder / "typed.xml";
+        std::ofstream(path, std::ios::binary) << c.file;
+        ExchangeRefusals refused;
+        const std::optional<sVoidsExchange> read =
+            CVoidsExchangeFile::Read(ExchangeFileAt(path).Get(), &refused);
+        ASSERT_TRUE(read);
+        InEvent([&] { CVoidsExchangeFile::Merge(*read, &refused); });
+        EXPECT_EQ(refused, c.refused);
+        EXPECT_EQ(StoredCommentTexts(opening), c.texts);
+        EXPECT_EQ(Param(opening, "Status"), c.status);
+    }
 }
 
 // What a comment reads as is what is written for it: a status only with a status change.
