@@ -203,6 +203,17 @@ TEST_F(WorksheetImportWorkbooks, EveryEditedCellArrivesOrIsRefusedWithItsReasonA
          {},
          {Text("Summary_AfterEnd") + " Inserted.xlsx, " + Text("Summary_Sheet") + " Valves, " +
           Text("Summary_OneRow") + " 6"}},
+        {"a row cleared by hand above two rows, one of them edited (openpyxl)",
+         [](WorksheetImportWorkbooks& t, HostObject*, const ImportSheetRow& row) {
+             return t.EditedByOpenpyxl({row, row, row}, "Cleared.xlsx",
+                                       "for column in range(1, 9):\n"
+                                       "    ws.cell(5, column).value = None\n"
+                                       "ws['G7'] = 'L9'\n");
+         },
+         kStandardFields,
+         {},
+         {Text("Summary_AfterEnd") + " Cleared.xlsx, " + Text("Summary_Sheet") + " Valves, " +
+          Text("Summary_RowRange") + " 6-7"}},
         {"a row copied below and edited in the copy (openpyxl)",
          [](WorksheetImportWorkbooks& t, HostObject*, const ImportSheetRow& row) {
              return t.EditedByOpenpyxl({row}, "Copied.xlsx",

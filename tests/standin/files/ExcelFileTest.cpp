@@ -516,7 +516,7 @@ TEST_F(StandinExcelFile, EscapesAreDecodedAndEveryTextReadsBackAsWritten) {
         {"_x0041_", "A"},
         {"_x005F_", "_"},
         {"_x005F_x0041_", "_x0041_"},
-        {"a_x0007_b", "a\x07b"},
+        {"a_x0007_b", "a\ab"},
         {"_xD83D__xDE00_", "\xF0\x9F\x98\x80"},
         {"_xD83D_", "_xD83D_"},
         {"_x0000_", "_x0000_"},
