@@ -35,8 +35,11 @@ TXString Text(const char* key) {
 }
 
 // A value as the list shows it by the value class of its column: an integer or a real that the value does
-// not hold shows 0, a boolean it does not hold shows false.
+// not hold shows 0, a boolean it does not hold shows false. A text shows as it is in any column: a cell the
+// import refused as it read it holds the sheet's text, which the list shows as typed.
 TXString ValueText(const TVariableBlock& value, cWorksheetManager::ValueClass valueClass) {
+    if (value.GetType() == TVariableBlock::kText)
+        return value.GetTXString();
     switch (valueClass) {
     case cWorksheetManager::ValueClass::Integer: {
         int32_t number = 0;

@@ -6,6 +6,9 @@
 #include "host/TXResStr.h"
 #include "host/VCOMImpl.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Zeruzid {
 
 namespace {
@@ -15,9 +18,22 @@ using Options = VWFC::VWUI::CWorksheetManagerDialog::SOptions;
 
 constexpr size_t kMaxSheetName = 31;
 
+// The worksheet's name as a sheet's tab can hold it: each of []:*?/\ written as "_", and so is an
+// apostrophe at either end. The sheet's first cell keeps the full name, which the import reads.
+TXString TabName(const TXString& worksheetName) {
+    TXString name = worksheetName;
+    for (size_t i = 0; i < name.GetLength(); ++i)
+        if (TXString("[]:*?/\\").Find(name.GetAt(i)) != TXString::npos)
+            name.SetAt(i, u'_');
+    if (!name.IsEmpty() && name.GetAt(0) == u'\'')
+        name.SetAt(0, u'_');
+    return name;
+}
+
 // The sheet names one workbook of an export has handed out. A worksheet's sheet is named with the first 31
-// characters of its name; a name already handed out (or "PopupData", while the choices get that sheet),
-// compared ignoring letter case, ends with "~2", "~3" ... instead.
+// characters of its tab name; a name already handed out (or "PopupData", while the choices get that
+// sheet), compared ignoring letter case, ends with "~2", "~3" ... instead. A name cut short that ends with
+// an apostrophe ends with "_" instead.
 class SheetNames {
 public:
     explicit SheetNames(bool reservePopupSheet) {
@@ -26,16 +42,23 @@ public:
     }
 
     TXString Take(const TXString& worksheetName) {
-        TXString name = worksheetName.Left(kMaxSheetName);
+        const TXString tabName = TabName(worksheetName);
+        TXString name = EndWithoutApostrophe(tabName.Left(kMaxSheetName));
         for (int32_t number = 2; IsTaken(name); ++number) {
             const TXString suffix = "~" + TXString::ToStringInt(number);
-            name = worksheetName.Left(kMaxSheetName - suffix.GetLength()) + suffix;
+            name = tabName.Left(kMaxSheetName - suffix.GetLength()) + suffix;
         }
         fTaken.push_back(name);
         return name;
     }
 
 private:
+    static TXString EndWithoutApostrophe(TXString name) {
+        if (!name.IsEmpty() && name.GetAt(name.GetLength() - 1) == u'\'')
+            name.SetAt(name.GetLength() - 1, u'_');
+        return name;
+    }
+
     bool IsTaken(const TXString& name) const {
         return std::any_of(fTaken.begin(), fTaken.end(),
                            [&](const TXString& t) { return t.EqualNoCase(name); });
@@ -150,10 +173,22 @@ void cWorksheetManager::ExportToExcell() {
                        dialog.GetSelectedWorksheetNames());
     if (!run.HostCanWrite()) // without the host's spreadsheet files there is nothing to tell
         return;
+    const std::vector<TXString> names = dialog.GetSelectedWorksheetNames();
     const std::vector<TXString> saved = run.Run();
-    TXString advice = TXResStr("WorksheetManager", "Alert_Export");
-    for (const TXString& name : saved)
-        advice += "\n - " + name;
+    TXString advice;
+    const auto list = [&advice](const char* key, const std::vector<TXString>& listed) {
+        if (listed.empty())
+            return;
+        advice += (advice.IsEmpty() ? "" : "\n") + TXResStr("WorksheetManager", key);
+        for (const TXString& name : listed)
+            advice += "\n - " + name;
+    };
+    std::vector<TXString> unsaved;
+    std::ranges::copy_if(names, std::back_inserter(unsaved), [&saved](const TXString& name) {
+        return std::ranges::find(saved, name) == saved.end();
+    });
+    list("Alert_Export", saved);
+    list("Alert_NotExported", unsaved);
     gSDK->AlertInform(TXResStr("WorksheetManager", "menu_title"), advice, false);
 }
 

@@ -58,17 +58,21 @@ TXString FileName(IFileIdentifier& file) {
     return name;
 }
 
-// The databases of the workbooks, file by file, with the sheets cut short in the summary. The user is told
-// of a file that cannot be read as a workbook, and of one that holds no database.
+// The databases of the workbooks, file by file, with the sheets cut short and the rows left after a
+// database's end in the summary. The user is told of a file that cannot be read as a workbook, and why,
+// and of one that holds no database.
 std::vector<Database> ReadWorkbooks(const ChosenFiles& files, WorksheetImport::Summary& summary) {
     std::vector<Database> databases;
     for (const VCOMPtr<IFileIdentifier>& file : files) {
-        std::optional<WorksheetImport::WorkbookContent> content = WorksheetImport::ReadWorkbook(*file.Get());
+        TXString failure;
+        std::optional<WorksheetImport::WorkbookContent> content =
+            WorksheetImport::ReadWorkbook(*file.Get(), failure);
         if (!content) {
-            gSDK->AlertCritical("Unable to open/create Workbook " + FileName(*file.Get()), "");
+            gSDK->AlertCritical("Unable to open/create Workbook " + FileName(*file.Get()), failure);
             continue;
         }
         summary.AddCutSheets(FileName(*file.Get()), content->cutSheets);
+        summary.AddRowsAfterEnd(FileName(*file.Get()), content->rowsAfterEnd);
         if (content->headersRead == 0)
             gSDK->AlertInform("No worksheet database in " + FileName(*file.Get()), "", false);
         else

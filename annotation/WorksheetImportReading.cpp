@@ -6,6 +6,7 @@
 #include "host/TXResStr.h"
 #include "host/VCOMImpl.h"
 
+#include <optional>
 #include <utility>
 
 namespace Zeruzid {
@@ -53,6 +54,40 @@ void EndDatabase(Database& view, WorkbookContent& content) {
         content.databases.push_back(view);
     view.Reset();
 }
+
+// The rows below an ended database that still hold an index in its key column, read as the key column
+// reads its cells: edits there are not imported, and the user is told.
+class EndedDatabaseRows {
+public:
+    // A database with a key column ends at the row.
+    void Start(const Database& ended) {
+        const auto key = ended.columns.find(ended.keyColumn);
+        fKey = key == ended.columns.end() ? std::nullopt : std::optional(std::pair(key->first, key->second));
+        fRows.reset();
+    }
+    void Look(IExcelFileSheet& sheet, int16_t row, const TXString& trueText) {
+        if (!fKey)
+            return;
+        int32_t index = 0;
+        if (!WorksheetImport::ImportedCell(sheet, row, fKey->first, fKey->second, trueText)
+                 .importedValue.GetInt32(index))
+            return;
+        if (!fRows)
+            fRows = std::pair(int32_t(row), int32_t(row));
+        fRows->second = row;
+    }
+    // No later row belongs to the ended database.
+    void Stop(const TXString& sheetName, WorkbookContent& content) {
+        if (fRows)
+            content.rowsAfterEnd.push_back({sheetName, fRows->first, fRows->second});
+        fKey.reset();
+        fRows.reset();
+    }
+
+private:
+    std::optional<std::pair<int16_t, cWorksheetManager::cVirtualHeader>> fKey;
+    std::optional<std::pair<int32_t, int32_t>> fRows;
+};
 
 } // namespace
 
@@ -102,6 +137,7 @@ void ReadSheet(IExcelFileSheet& sheet, WorkbookContent& content) {
     sheet.GetSheetName(sheetName);
     TXString worksheetName;
     Database view;
+    EndedDatabaseRows afterEnd;
     for (int32_t row = 0; row < rowCount; ++row) {
         const int16_t sheetRow = int16_t(row);
         const TXString first = CellText(sheet, sheetRow, 0);
@@ -110,6 +146,7 @@ void ReadSheet(IExcelFileSheet& sheet, WorkbookContent& content) {
             continue;
         }
         if (first.BeginsWith("=")) {
+            afterEnd.Stop(sheetName, content);
             EndDatabase(view, content);
             int16_t secondHeaderRow = sheetRow;
             view.ReadHeaderRows(&sheet, secondHeaderRow, columnCount);
@@ -119,9 +156,12 @@ void ReadSheet(IExcelFileSheet& sheet, WorkbookContent& content) {
             ++content.headersRead;
             continue;
         }
-        if (view.databaseRow == -1)
+        if (view.databaseRow == -1) {
+            afterEnd.Look(sheet, sheetRow, trueText);
             continue;
+        }
         if (IsEmptyRow(sheet, sheetRow, columnCount, first)) {
+            afterEnd.Start(view);
             EndDatabase(view, content);
         } else if (view.keyColumn != -1) {
             view.objectRows.push_back(ReadObjectRow(sheet, sheetRow, view, trueText));
@@ -129,17 +169,24 @@ void ReadSheet(IExcelFileSheet& sheet, WorkbookContent& content) {
         }
     }
     EndDatabase(view, content);
+    afterEnd.Stop(sheetName, content);
     if (rowCount >= kLastWorkbookRow)
         content.cutSheets.push_back(sheetName);
 }
 
-std::optional<WorkbookContent> ReadWorkbook(IFileIdentifier& file) {
+std::optional<WorkbookContent> ReadWorkbook(IFileIdentifier& file, TXString& failure) {
     bool exists = false;
-    if (file.Exists(exists) != kVCOMError_NoError || !exists)
+    if (file.Exists(exists) != kVCOMError_NoError || !exists) {
+        failure = TXResStr("WorksheetManager", "Failure_Missing");
         return std::nullopt;
+    }
     VCOMPtr<IExcelFile> workbook(VazavaZerev::Filing::IID_ExcelFile);
-    if (!workbook || workbook->OpenWorkbook(&file) != kVCOMError_NoError)
+    if (!workbook)
         return std::nullopt;
+    if (workbook->OpenWorkbook(&file) != kVCOMError_NoError) {
+        workbook->GetLastFailure(failure);
+        return std::nullopt;
+    }
     int16_t sheetCount = 0;
     workbook->GetSheetCount(sheetCount);
     WorkbookContent content;

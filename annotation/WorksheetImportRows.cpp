@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
-#include <tuple>
 #include <unordered_set>
 
 namespace Zeruzid::WorksheetImport {
@@ -22,8 +22,14 @@ namespace {
 using VWFC::VWObjects::VWObject;
 using VWFC::VWObjects::VWRecordObj;
 
+// Whether the import writes cells of the column: it names a record field worksheets may change.
+bool Writable(const Column& column) {
+    return !column.readOnly && !column.recordName.IsEmpty() && !column.fieldName.IsEmpty();
+}
+
 // The record of the column's format for a cell to be written into: the object's own record, attached first
-// when the object lacks one and the format exists, or null for a cell that is not written. `stopRow` is set
+// when the object lacks one and the format exists and is no plug-in type's, or null for a cell that is not
+// written. `stopRow` is set
 // when the column names an object that is no record format. The object is recorded before anything of it
 // changes.
 MCObjectHandle RecordToWrite(MCObjectHandle object, const Column& column, const Cell& cell, bool& recorded,
@@ -33,7 +39,7 @@ MCObjectHandle RecordToWrite(MCObjectHandle object, const Column& column, const 
             CUndoSupport().AddBothSwapObject(object);
         recorded = true;
     };
-    if (column.readOnly || column.recordName.IsEmpty())
+    if (!Writable(column))
         return nullptr;
     if (MCObjectHandle record = VWObject(object).FindRecordObject(column.recordName)) {
         if (!cell.changed)
@@ -48,6 +54,10 @@ MCObjectHandle RecordToWrite(MCObjectHandle object, const Column& column, const 
         stopRow = true;
         return nullptr;
     }
+    // A plug-in type's parameters belong to its own objects, which carry them from the start: attached to
+    // any other object they would make it one of that type's, with every parameter at its default.
+    if (gSDK->IsParametricFormat(format))
+        return nullptr;
     recordObject();
     MCObjectHandle attached = VWRecordObj(object, column.recordName, true).GetThisObject();
     CUndoSupport().AddAfterSwapObject(attached);
@@ -96,6 +106,77 @@ MCObjectHandle OwnerOfMember(MCObjectHandle object) {
     return object;
 }
 
+// Whether the row was refused as a whole: its index names no object, or one its report does not list.
+bool RowRefused(const Database& database, const ObjectRow& row) {
+    const auto key = row.find(database.keyColumn);
+    return key != row.end() && key->second.Refused();
+}
+
+// The columns of the database row of the worksheet, from column 1, are the database's, as exported.
+bool SameColumns(MCObjectHandle worksheet, int16_t databaseRow, int16_t columnCount,
+                 const Database& database) {
+    return std::ranges::all_of(database.columns, [&](const auto& indexAndColumn) {
+        const int16_t worksheetColumn = int16_t(indexAndColumn.first + 1);
+        TXString formula;
+        return worksheetColumn > columnCount ||
+               (gSDK->GetWorksheetCellFormula(worksheet, {databaseRow, worksheetColumn}, formula) &&
+                formula == indexAndColumn.second.formula);
+    });
+}
+
+// The criterion of the database row the database was exported from: the first database row of its
+// worksheet whose columns are the database's; empty when the drawing has no such row any longer.
+TXString CriterionOf(const Database& database) {
+    MCObjectHandle worksheet =
+        database.worksheetName.IsEmpty() ? nullptr : gSDK->GetNamedObject(database.worksheetName);
+    int16_t rows = 0;
+    int16_t columns = 0;
+    if (!worksheet || gSDK->GetObjectType(worksheet) != ObjectKinds::Worksheet ||
+        !gSDK->GetWorksheetRowColumnCount(worksheet, rows, columns))
+        return {};
+    for (int16_t row = 1; row <= rows; ++row) {
+        TXString criterion;
+        if (gSDK->IsWorksheetDatabaseRow(worksheet, row) && SameColumns(worksheet, row, columns, database) &&
+            gSDK->GetWorksheetCellFormula(worksheet, {row, 0}, criterion))
+            return criterion;
+    }
+    return {};
+}
+
+// The objects a database's rows may name: those its database row lists, while the drawing has that row
+// with a criterion the host reads, and only objects that carry the parameters of every plug-in type its
+// columns name. Any other object's row came from elsewhere (a row copied from another report, an index typed
+// by hand).
+class ReportMembers {
+public:
+    explicit ReportMembers(const Database& database) {
+        std::vector<MCObjectHandle> listed;
+        if (const TXString criterion = CriterionOf(database);
+            !criterion.IsEmpty() && gSDK->GetWorksheetCriterionObjects(criterion, listed))
+            fListed.emplace(listed.begin(), listed.end());
+        for (const auto& [index, column] : database.columns) {
+            MCObjectHandle format =
+                column.recordName.IsEmpty() ? nullptr : gSDK->GetNamedObject(column.recordName);
+            if (format && gSDK->GetObjectType(format) == ObjectKinds::RecordFormat &&
+                gSDK->IsParametricFormat(format) &&
+                std::ranges::find(fParameters, column.recordName) == fParameters.end())
+                fParameters.push_back(column.recordName);
+        }
+    }
+
+    bool Holds(MCObjectHandle object) const {
+        if (fListed && !fListed->contains(object))
+            return false;
+        return std::ranges::all_of(fParameters, [object](const TXString& format) {
+            return VWObject(object).FindRecordObject(format) != nullptr;
+        });
+    }
+
+private:
+    std::optional<std::unordered_set<MCObjectHandle>> fListed;
+    std::vector<TXString> fParameters;
+};
+
 } // namespace
 
 MCObjectHandle ObjectOfRow(const Database& database, const ObjectRow& row) {
@@ -107,11 +188,14 @@ MCObjectHandle ObjectOfRow(const Database& database, const ObjectRow& row) {
 }
 
 void CompareDatabase(Database& database) {
+    const ReportMembers members(database);
     for (ObjectRow& row : database.objectRows) {
         MCObjectHandle object = ObjectOfRow(database, row);
-        if (!object) {
-            if (const auto key = row.find(database.keyColumn); key != row.end())
-                key->second.refusal = TXResStr("WorksheetManager", "Refused_NotFound");
+        if (!object || !members.Holds(object)) {
+            const auto key = row.find(database.keyColumn);
+            if (key != row.end() && !key->second.Refused())
+                key->second.refusal =
+                    TXResStr("WorksheetManager", object ? "Refused_NotInReport" : "Refused_NotFound");
             continue;
         }
         for (auto& [index, cell] : row) {
@@ -129,25 +213,37 @@ void RefuseConflicts(std::vector<Database>& databases) {
         int32_t index;
         TXString value;
     };
-    // The changed cells of every row by the object, record and field they would be written into.
-    std::map<std::tuple<MCObjectHandle, std::string, std::string>, std::vector<Write>> writes;
+    // Every cell that names a field it could be written into, changed or not, by the object and the field:
+    // rows that agree with the drawing take part, so that a copied row edited in its copy disagrees with
+    // its original. Fields by number, one for each record and field name.
+    std::map<std::pair<std::string, std::string>, size_t> fields;
+    std::map<std::pair<MCObjectHandle, size_t>, std::vector<Write>> writes;
     for (Database& database : databases)
         for (ObjectRow& row : database.objectRows) {
-            MCObjectHandle object = OwnerOfMember(ObjectOfRow(database, row));
+            MCObjectHandle object =
+                RowRefused(database, row) ? nullptr : OwnerOfMember(ObjectOfRow(database, row));
             if (!object)
                 continue;
             int32_t index = -1;
             row.at(database.keyColumn).importedValue.GetInt32(index);
             for (auto& [columnIndex, cell] : row) {
                 const auto column = database.columns.find(columnIndex);
-                if (!cell.changed || cell.Refused() || column == database.columns.end())
+                if (columnIndex == database.keyColumn || column == database.columns.end() || cell.Refused() ||
+                    cell.blank || !Writable(column->second))
                     continue;
                 Column& written = column->second;
-                writes[{object, written.recordName.GetStdString(), written.fieldName.GetStdString()}]
-                    .push_back({&cell, &written, index, ValueToWrite(written, cell)});
+                const size_t field =
+                    fields
+                        .try_emplace({written.recordName.GetStdString(), written.fieldName.GetStdString()},
+                                     fields.size())
+                        .first->second;
+                writes[{object, field}].push_back({&cell, &written, index, ValueToWrite(written, cell)});
             }
         }
-    for (auto& [field, cells] : writes)
+    for (auto& [field, cells] : writes) {
+        // Cells that all agree with the drawing write nothing: members of one run may differ there.
+        if (std::ranges::none_of(cells, [](const Write& w) { return w.cell->changed; }))
+            continue;
         for (Write& write : cells) {
             const auto other =
                 std::ranges::find_if(cells, [&](const Write& w) { return w.value != write.value; });
@@ -158,6 +254,7 @@ void RefuseConflicts(std::vector<Database>& databases) {
             write.cell->changed = false;
             write.column->hasRefusals = true;
         }
+    }
 }
 
 bool WriteDatabase(const Database& database) {
@@ -165,7 +262,8 @@ bool WriteDatabase(const Database& database) {
     std::unordered_set<MCObjectHandle> listed;
     bool anything = false;
     for (const ObjectRow& row : database.objectRows) {
-        MCObjectHandle object = OwnerOfMember(ObjectOfRow(database, row));
+        MCObjectHandle object =
+            RowRefused(database, row) ? nullptr : OwnerOfMember(ObjectOfRow(database, row));
         if (!object)
             continue;
         const RowWritten written = WriteRow(database, row, object);

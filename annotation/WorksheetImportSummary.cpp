@@ -42,7 +42,7 @@ void Summary::Add(const Database& database) {
             if (!cell.Refused())
                 continue;
             if (column == database.keyColumn) {
-                ++rowsNotFound;
+                ++(cell.refusal == Text("Refused_NotInReport") ? rowsNotInReport : rowsNotFound);
             } else {
                 ++refusedCells;
                 rowRefused = true;
@@ -58,13 +58,24 @@ void Summary::Add(const Database& database) {
     refusedDatabases += databaseRefused ? 1 : 0;
 }
 
+void Summary::AddRowsAfterEnd(const TXString& workbook,
+                              const std::vector<WorkbookContent::RowsAfterEnd>& rows) {
+    for (const WorkbookContent::RowsAfterEnd& ended : rows)
+        rowsAfterEnd.push_back(SheetPlace(workbook, ended.sheet) + ", " +
+                               (ended.first == ended.last
+                                    ? Text("Summary_OneRow") + " " + TXString::ToStringInt(ended.first + 1)
+                                    : Text("Summary_RowRange") + " " +
+                                          TXString::ToStringInt(ended.first + 1) + "-" +
+                                          TXString::ToStringInt(ended.last + 1)));
+}
+
 void Summary::AddCutSheets(const TXString& workbook, const std::vector<TXString>& sheets) {
     for (const TXString& sheet : sheets)
         cutSheets.push_back(SheetPlace(workbook, sheet));
 }
 
 bool Summary::Empty() const {
-    return placesFound == 0 && cutSheets.empty();
+    return placesFound == 0 && cutSheets.empty() && rowsAfterEnd.empty();
 }
 
 void Summary::Show() const {
@@ -78,8 +89,12 @@ void Summary::Show() const {
              Text("Summary_Databases") + " " + TXString::ToStringInt(refusedDatabases) + ")");
     if (rowsNotFound > 0)
         line(Text("Summary_NotFound") + " " + TXString::ToStringInt(rowsNotFound));
+    if (rowsNotInReport > 0)
+        line(Text("Summary_NotInReport") + " " + TXString::ToStringInt(rowsNotInReport));
     for (const TXString& sheet : cutSheets)
         line(sheet + ": " + Text("Summary_Cut"));
+    for (const TXString& rows : rowsAfterEnd)
+        line(Text("Summary_AfterEnd") + " " + rows);
     for (const TXString& place : places)
         line(place);
     if (placesFound > places.size())

@@ -44,9 +44,11 @@ std::optional<int32_t> WholeNumber(double value) {
     return int32_t(whole);
 }
 
-// What a cell of the sheet holds as the import reads it: its text, and the number that text reads as in
-// full (blanks around it aside), not finite for one beyond the range of doubles ("1e999", "inf", "nan").
+// What a cell of the sheet holds as the import reads it: its kind, its text, and the number that text
+// reads as in full (blanks around it aside), not finite for one beyond the range of doubles ("1e999",
+// "inf", "nan").
 struct SheetValue {
+    VazavaZerev::Filing::ExcelCellKind kind = VazavaZerev::Filing::kExcelCell_Empty;
     TXString text;
     std::optional<double> number;
 };
@@ -68,7 +70,8 @@ std::optional<double> NumberOfText(const std::string& text) {
 }
 
 SheetValue ReadSheetValue(IExcelFileSheet& sheet, int16_t row, int16_t column) {
-    SheetValue value{CellText(sheet, row, column), std::nullopt};
+    SheetValue value{VazavaZerev::Filing::kExcelCell_Empty, CellText(sheet, row, column), std::nullopt};
+    sheet.GetCellKind(row, column, value.kind);
     value.number = NumberOfText(value.text.GetStdString());
     return value;
 }
@@ -77,9 +80,31 @@ TXString Refusal(const char* key) {
     return TXResStr("WorksheetManager", key);
 }
 
-// The cell as a number column takes it; refused unless the sheet holds a finite number there.
+// Why a value the host read but no cell takes is refused; empty for a number, text or boolean. Its text
+// is kept as the imported value, so that the review shows what the cell holds.
+TXString UntakenRefusal(VazavaZerev::Filing::ExcelCellKind kind) {
+    using namespace VazavaZerev::Filing;
+    switch (kind) {
+    case kExcelCell_Error:
+        return Refusal("Refused_Error");
+    case kExcelCell_Uncalculated:
+        return Refusal("Refused_Uncalculated");
+    case kExcelCell_Date:
+        return Refusal("Refused_Date");
+    case kExcelCell_TooLong:
+        return Refusal("Refused_TooLong");
+    case kExcelCell_Unreadable:
+        return Refusal("Refused_Unreadable");
+    default:
+        return {};
+    }
+}
+
+// The cell as a number column takes it; refused, with the sheet's text kept, unless the sheet holds a
+// finite number there.
 Cell NumberCell(const SheetValue& value, ValueClass valueClass) {
     Cell cell;
+    cell.importedValue = value.text;
     if (!value.number) {
         cell.refusal = Refusal("Refused_NotNumber");
         return cell;
@@ -100,9 +125,10 @@ Cell NumberCell(const SheetValue& value, ValueClass valueClass) {
 }
 
 // A boolean cell holds the texts the export writes for true and false, a spreadsheet's own booleans, or
-// the numbers 1 and 0.
+// the numbers 1 and 0; any other text is refused and kept.
 Cell BooleanCell(const SheetValue& value, const TXString& trueText) {
     Cell cell;
+    cell.importedValue = value.text;
     if ((!trueText.IsEmpty() && value.text == trueText) || value.text == "TRUE" || value.number == 1.0)
         cell.importedValue = true;
     else if (value.text == Refusal("ValueFalse") || value.text == "FALSE" || value.number == 0.0)
@@ -158,6 +184,12 @@ double Translated(double value, const Column& column, bool toInternal) {
 Cell ImportedCell(IExcelFileSheet& sheet, int16_t row, int16_t columnIndex, const Column& column,
                   const TXString& trueText) {
     const SheetValue value = ReadSheetValue(sheet, row, columnIndex);
+    if (TXString refusal = UntakenRefusal(value.kind); !refusal.IsEmpty()) {
+        Cell cell;
+        cell.importedValue = value.text;
+        cell.refusal = std::move(refusal);
+        return cell;
+    }
     const ValueClass valueClass = cWorksheetManager::ValueClassOf(column.fieldStyle);
     const bool holdsText =
         valueClass == ValueClass::Text || (valueClass == ValueClass::ChoiceText && column.choices.empty());

@@ -105,7 +105,8 @@ void ImportWorkbook(benchmark::State& state) {
     for (auto _ : state) {
         CUndoSupport undo(21, "Import");
         undo.SetState(false);
-        std::optional<Import::WorkbookContent> content = Import::ReadWorkbook(*file.Get());
+        TXString failure;
+        std::optional<Import::WorkbookContent> content = Import::ReadWorkbook(*file.Get(), failure);
         if (!content || content->databases.size() != 1) {
             state.SkipWithError("the workbook holds no database");
             break;

@@ -34,6 +34,22 @@ inline constexpr uint16_t kExcelFillKind_Pattern = 1;
 inline constexpr uint16_t kExcelFillPattern_None = 0;
 inline constexpr uint16_t kExcelFillPattern_Solid = 1;
 
+// What a cell holds. The kinds from kExcelCell_Error on are values a workbook file holds but a cell does
+// not take as a number, text or boolean: an error value ("#NAME?"), a formula saved without its value, a
+// date, a text of more than 32767 characters, and a value that does not read as its type says. Their text
+// is the one the file gives ("=" and the formula for one without a value); their number is 0.
+enum ExcelCellKind : int16_t {
+    kExcelCell_Empty = 0,
+    kExcelCell_Number = 1,
+    kExcelCell_Text = 2,
+    kExcelCell_Boolean = 3,
+    kExcelCell_Error = 4,
+    kExcelCell_Uncalculated = 5,
+    kExcelCell_Date = 6,
+    kExcelCell_TooLong = 7,
+    kExcelCell_Unreadable = 8,
+};
+
 class IExcelFileSheet : public IVWUnknown {
 public:
     virtual VCOMError GetSheetName(TXString& name) = 0;
@@ -45,7 +61,8 @@ public:
     // and trailing blanks aside, "2.5", "-1e3") and 0 otherwise; an empty cell 0.
     virtual VCOMError GetCellNumber(int16_t row, int16_t column, double& value) = 0;
     // A text cell answers its text, a number the shortest text that reads back as the same number, a
-    // boolean "TRUE" or "FALSE"; an empty cell the empty text.
+    // boolean "TRUE" or "FALSE", a value of another kind its text (ExcelCellKind); an empty cell the empty
+    // text.
     virtual VCOMError GetCellString(int16_t row, int16_t column, TXString& text) = 0;
     // Replace the cell's value and keep its fill; an empty text leaves the cell without a value.
     // kVCOMError_InvalidArg for a number that is not finite and a text of more than 32767 characters.
@@ -57,6 +74,7 @@ public:
     // for another kind or pattern, and for a solid fill whose colours are not in the colour table.
     virtual VCOMError SetCellFill(int16_t row, int16_t column, uint16_t kind, uint16_t foreColor,
                                   uint16_t backColor, uint16_t pattern, bool keepExisting) = 0;
+    virtual VCOMError GetCellKind(int16_t row, int16_t column, ExcelCellKind& kind) = 0;
 };
 
 class IExcelFile : public IVWUnknown {
@@ -82,6 +100,9 @@ public:
     virtual VCOMError AddSheet(const TXString& name, IExcelFileSheet** sheet = nullptr) = 0;
     // kVCOMError_Failed when there is no sheet of that name.
     virtual VCOMError DeleteSheet(const TXString& name) = 0;
+    // Why the last open or save failed, in words for the user ("not a readable zip archive: ..."); empty
+    // after a success.
+    virtual VCOMError GetLastFailure(TXString& reason) = 0;
 };
 
 } // namespace VazavaZerev::Filing

@@ -32,6 +32,7 @@
 #include "host/HostTypes.h"
 
 #include <array>
+#include <vector>
 
 // The header list that holds the document's worksheets, in creation order.
 inline constexpr int16_t kHeaderList_Worksheets = 57;
@@ -109,6 +110,10 @@ public:
 
     // Lists the objects of every database row anew and works out their cells.
     virtual bool RecalculateWorksheet(MCObjectHandle worksheet) = 0;
+    // The objects that a database row of the criterion would list now, in the drawing's order, merged
+    // sub-rows apart; false, with no object, for a formula that is no readable criterion.
+    virtual bool GetWorksheetCriterionObjects(const TXString& criterion,
+                                              std::vector<MCObjectHandle>& objects) = 0;
 
     // Opens the worksheet's window to the user (true) or closes it (false). Nothing of the worksheet's cells
     // changes, and nothing is recorded for undo.

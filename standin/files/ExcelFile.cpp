@@ -106,7 +106,27 @@ VCOMError ExcelFileSheet::GetCellString(int16_t row, int16_t column, TXString& t
             text = TXString(*written);
         else if (const auto* flag = std::get_if<bool>(&cell->value))
             text = *flag ? "TRUE" : "FALSE";
+        else if (const auto* untaken = std::get_if<UntakenValue>(&cell->value))
+            text = TXString(untaken->text);
     }
+    return kVCOMError_NoError;
+}
+
+VCOMError ExcelFileSheet::GetCellKind(int16_t row, int16_t column, ExcelCellKind& kind) {
+    if (const VCOMError refusal = Refusal(row, column); refusal != kVCOMError_NoError)
+        return refusal;
+    kind = kExcelCell_Empty;
+    const WorkbookCell* cell = Find(row, column);
+    if (!cell)
+        return kVCOMError_NoError;
+    // The untaken kinds come in the host's order, from kExcelCell_Error on.
+    if (const auto* untaken = std::get_if<UntakenValue>(&cell->value)) {
+        kind = ExcelCellKind(kExcelCell_Error + int(untaken->kind));
+        return kVCOMError_NoError;
+    }
+    constexpr ExcelCellKind kByIndex[] = {kExcelCell_Empty, kExcelCell_Number, kExcelCell_Text,
+                                          kExcelCell_Boolean};
+    kind = kByIndex[cell->value.index()];
     return kVCOMError_NoError;
 }
 
@@ -245,6 +265,11 @@ VCOMError ExcelFile::AddSheet(const TXString& name, IExcelFileSheet** sheet) {
     added->name = name.GetStdString();
     fWorkbook->sheets.push_back(added);
     return HandOut(added, sheet);
+}
+
+VCOMError ExcelFile::GetLastFailure(TXString& reason) {
+    reason = TXString(fLastFailure);
+    return kVCOMError_NoError;
 }
 
 VCOMError ExcelFile::DeleteSheet(const TXString& name) {

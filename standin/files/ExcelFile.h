@@ -27,6 +27,7 @@ public:
     VCOMError SetCellString(int16_t row, int16_t column, const TXString& text) override;
     VCOMError SetCellFill(int16_t row, int16_t column, uint16_t kind, uint16_t foreColor, uint16_t backColor,
                           uint16_t pattern, bool keepExisting) override;
+    VCOMError GetCellKind(int16_t row, int16_t column, VazavaZerev::Filing::ExcelCellKind& kind) override;
 
 private:
     // Whether the sheet is still one of its workbook's.
@@ -52,6 +53,7 @@ public:
     VCOMError GetSheetByName(const TXString& name, VazavaZerev::Filing::IExcelFileSheet** sheet) override;
     VCOMError AddSheet(const TXString& name, VazavaZerev::Filing::IExcelFileSheet** sheet) override;
     VCOMError DeleteSheet(const TXString& name) override;
+    VCOMError GetLastFailure(TXString& reason) override;
 
     // Why the last open or save failed; empty after a success.
     const std::string& LastFailure() const { return fLastFailure; }

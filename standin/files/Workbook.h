@@ -4,8 +4,12 @@
 //
 // Reading (ReadWorkbook) takes the workbook part and its relationships, shared and inline strings,
 // numbers, booleans, formula cells by their cached value and solid fills; what else the file holds that
-// the stand-in cannot write back (formulas, drawings, charts, tables, macros, ...) is named in `unwritable`.
+// the stand-in cannot write back (formulas, drawings, charts, tables, macros, values a cell cannot hold,
+// ...) is named in `unwritable`. A cell whose value is no number, text or boolean a cell holds is kept as
+// an UntakenValue, so that one such cell never costs the whole workbook. Texts are read with the format's
+// "_xHHHH_" escapes decoded.
 // Writing (WriteWorkbook) makes the whole ".xlsx" file anew; it refuses a workbook with anything unwritable.
+// A text that holds what reads as an escape is written so that it reads back as it is.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,8 +22,23 @@
 
 namespace Standin {
 
+// A value the file holds that a cell cannot hold as a number, text or boolean, with its text as the file
+// gives it.
+struct UntakenValue {
+    enum class Kind {
+        Error,        // an error value ("#NAME?", "#DIV/0!")
+        Uncalculated, // a formula saved without its value; the text is "=" and the formula
+        Date,         // a date in the ISO form ("2021-03-04T00:00:00")
+        TooLong,      // a text of more than kLongestCellText characters, kept whole
+        Unreadable,   // a value that does not read as its type says ("12abc" as a number)
+    };
+    Kind kind = Kind::Unreadable;
+    std::string text;
+    friend bool operator==(const UntakenValue&, const UntakenValue&) = default;
+};
+
 struct WorkbookCell {
-    std::variant<std::monostate, double, std::string, bool> value;
+    std::variant<std::monostate, double, std::string, bool, UntakenValue> value;
     // A solid fill of the foreground colour when the pattern is kExcelFillPattern_Solid (host/ExcelFile.h);
     // none when kExcelFillPattern_None.
     uint16_t fillPattern = 0;
@@ -50,6 +69,12 @@ struct Workbook {
 // Sheet names as a spreadsheet allows them: 1 to 31 characters (UTF-16 units), none of []:*?/\, not
 // starting or ending with "'".
 bool IsValidSheetName(const std::u16string& name);
+// The text with the format's "_xHHHH_" escapes decoded: "_x0007_" is U+0007 and "_x005F_" the underscore.
+// An escape of no character (a lone half of a surrogate pair, U+0000) stays as it is written.
+std::string DecodeEscapes(const std::string& text);
+// The text with every part that would read as an escape written as one, so that DecodeEscapes gives it
+// back: "_x0041_" becomes "_x005F_x0041_".
+std::string EscapeLiteralEscapes(const std::string& text);
 // The cell's name as a spreadsheet shows it: "A1" for (0, 0), "AB12" for (11, 27).
 std::string CellName(const CellPlace& place);
 

@@ -272,49 +272,75 @@ bool FitsACell(const std::string& text) {
     return true;
 }
 
-// A text value; false for one longer than a cell holds.
-bool TakeText(std::string text, WorkbookCell& into) {
-    if (!FitsACell(text))
-        return false;
-    into.value = std::move(text);
-    return true;
+// A text value with its escapes decoded; one longer than a cell holds is kept whole, as untaken.
+void TakeText(const std::string& written, WorkbookCell& into) {
+    std::string text = DecodeEscapes(written);
+    if (FitsACell(text))
+        into.value = std::move(text);
+    else
+        into.value = UntakenValue{UntakenValue::Kind::TooLong, std::move(text)};
 }
 
-// The cell's value by its type ("s" shared string, "inlineStr", "str" a formula's text, "b", "e" an error
-// shown as its text, "n" or none a number); false for a value that does not read as its type says and for
-// a text longer than a cell holds. A number beyond the range of doubles reads as an infinite one, as the
-// spreadsheet program that wrote it would show it.
-bool ReadValue(const pugi::xml_node& cell, const SheetSources& sources, WorkbookCell& into) {
+void Untaken(UntakenValue::Kind kind, std::string text, WorkbookCell& into) {
+    into.value = UntakenValue{kind, std::move(text)};
+}
+
+// The cell's value by its type ("s" shared string, "inlineStr", "str" a formula's text, "b", "e" an
+// error, "d" an ISO date, "n" or none a number). A formula saved without its value (as programs that do not
+// calculate save it) and a value that does not read as its type says are kept as untaken, with their
+// text. A number beyond the range of doubles reads as an infinite one, as the spreadsheet program that
+// wrote it would show it.
+void ReadValue(const pugi::xml_node& cell, const SheetSources& sources, WorkbookCell& into) {
     const std::string_view type = Attribute(cell, "t");
     const pugi::xml_node value = Child(cell, "v");
     if (type == "inlineStr")
         return TakeText(ItemText(Child(cell, "is")), into);
     const std::string text = value.text().get();
-    if (text.empty()) // a formula not calculated yet holds no value
-        return true;
-    if (type == "str" || type == "e")
+    if (text.empty()) {
+        // A formula's empty text is a value; any other formula without one was never calculated.
+        if (const pugi::xml_node formula = Child(cell, "f"); formula && type != "str")
+            Untaken(UntakenValue::Kind::Uncalculated, "=" + std::string(formula.text().get()), into);
+        return;
+    }
+    if (type == "str")
         return TakeText(text, into);
+    if (type == "e")
+        return Untaken(UntakenValue::Kind::Error, text, into);
+    if (type == "d")
+        return Untaken(UntakenValue::Kind::Date, text, into);
     if (type == "s") {
         size_t index = 0;
         if (std::from_chars(text.data(), text.data() + text.size(), index).ptr != text.data() + text.size() ||
             index >= sources.strings.size())
-            return false;
+            return Untaken(UntakenValue::Kind::Unreadable, text, into);
         return TakeText(sources.strings[index], into);
     }
     if (type == "b") {
         into.value = text == "1" || text == "true";
-        return true;
+        return;
     }
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (end != text.data() + text.size())
-        return false;
-    if (error == std::errc::result_out_of_range)
-        number = std::strtod(text.c_str(), nullptr);
-    else if (error != std::errc())
-        return false;
-    into.value = number;
-    return true;
+    if (end != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+        return Untaken(UntakenValue::Kind::Unreadable, text, into);
+    into.value = error == std::errc::result_out_of_range ? std::strtod(text.c_str(), nullptr) : number;
+}
+
+// What the untaken value is, for the list of what cannot be written back.
+const char* UntakenName(UntakenValue::Kind kind) {
+    switch (kind) {
+    case UntakenValue::Kind::Error:
+        return "error value";
+    case UntakenValue::Kind::Uncalculated:
+        return "formula without a value";
+    case UntakenValue::Kind::Date:
+        return "date";
+    case UntakenValue::Kind::TooLong:
+        return "text longer than a cell holds";
+    case UntakenValue::Kind::Unreadable:
+        break;
+    }
+    return "unreadable value";
 }
 
 // Empty when the sheet part was read into the sheet.
@@ -346,10 +372,12 @@ std::string ReadSheet(const Archive& archive, const std::string& part, const She
             }
             nextColumn = place->second + 1;
             WorkbookCell read;
-            if (!ReadValue(cell, sources, read))
-                failure = "the cell " + sheet.name + "!" + CellName(*place) + " holds no valid value";
+            ReadValue(cell, sources, read);
             if (Child(cell, "f"))
                 unwritable.push_back("formula in " + sheet.name + "!" + CellName(*place));
+            else if (const auto* untaken = std::get_if<UntakenValue>(&read.value))
+                unwritable.push_back(std::string(UntakenName(untaken->kind)) + " in " + sheet.name + "!" +
+                                     CellName(*place));
             const auto fill = sources.fills.find(std::strtoul(Attribute(cell, "s"), nullptr, 10));
             if (fill != sources.fills.end()) {
                 read.fillPattern = VazavaZerev::Filing::kExcelFillPattern_Solid;

@@ -1,5 +1,7 @@
 // Writing a ".xlsx" file with libxlsxwriter: one worksheet per sheet in order, every cell with its value,
-// and one cell format per solid fill colour pair.
+// and one cell format per solid fill colour pair. The library writes a control character as its escape
+// but leaves a text that already reads as one as it is: that text is escaped here, so that it reads back
+// as written.
 
 #include "host/ExcelFile.h"
 #include "standin/document/ColorTable.h"
@@ -63,7 +65,7 @@ lxw_error WriteCell(lxw_worksheet* worksheet, const CellPlace& place, const Work
     if (const auto* number = std::get_if<double>(&cell.value))
         return worksheet_write_number(worksheet, row, column, *number, format);
     if (const auto* text = std::get_if<std::string>(&cell.value))
-        return worksheet_write_string(worksheet, row, column, text->c_str(), format);
+        return worksheet_write_string(worksheet, row, column, EscapeLiteralEscapes(*text).c_str(), format);
     if (const auto* flag = std::get_if<bool>(&cell.value))
         return worksheet_write_boolean(worksheet, row, column, *flag, format);
     return worksheet_write_blank(worksheet, row, column, format);

@@ -573,6 +573,8 @@ public:
     bool SetWorksheetColumnOperators(MCObjectHandle worksheet, int16_t databaseRow,
                                      const WorksheetColumnOperators& operators) override;
     bool RecalculateWorksheet(MCObjectHandle worksheet) override;
+    bool GetWorksheetCriterionObjects(const TXString& criterion,
+                                      std::vector<MCObjectHandle>& objects) override;
     bool ShowWorksheet(MCObjectHandle worksheet, bool show) override;
 
     // --- ISDKSolids (SDKSolids.cpp) ---

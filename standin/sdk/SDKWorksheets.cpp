@@ -136,6 +136,16 @@ bool HostSDK::RecalculateWorksheet(MCObjectHandle worksheet) {
     return true;
 }
 
+bool HostSDK::GetWorksheetCriterionObjects(const TXString& criterion, std::vector<MCObjectHandle>& objects) {
+    objects.clear();
+    const std::optional<WorksheetCriterion> read = ReadWorksheetCriterion(criterion);
+    if (!read)
+        return false;
+    const std::vector<HostObject*> listed = WorksheetCalculation(fApp).ListedObjects(*read);
+    objects.assign(listed.begin(), listed.end());
+    return true;
+}
+
 bool HostSDK::ShowWorksheet(MCObjectHandle worksheet, bool show) {
     HostObject* sheet = Doc().AsWorksheet(worksheet);
     if (!sheet)

@@ -27,6 +27,8 @@ public:
     // Lists the sub-rows of every database row of the worksheet anew, sorted and merged by its operators,
     // and drops those of rows that are database rows no more.
     void Recalculate(HostObject& worksheet);
+    // The objects a database row of the criterion lists, in the drawing's order.
+    std::vector<HostObject*> ListedObjects(const WorksheetCriterion& criterion) const;
 
 private:
     // A script file of ours names a routine of a script-function library; the row's object goes into the
@@ -37,7 +39,6 @@ private:
         std::string objectParameter;
     };
 
-    std::vector<HostObject*> ListedObjects(const WorksheetCriterion& criterion) const;
     std::vector<WorksheetSubrow> Subrows(const WorksheetContent& content, int16_t row);
     WorksheetCellValue FieldValue(const WorksheetFormula& formula, const HostObject& object);
     WorksheetCellValue ScriptValue(const WorksheetFormula& formula, HostObject* object);

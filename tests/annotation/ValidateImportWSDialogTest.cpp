@@ -222,7 +222,7 @@ TEST_F(ValidateImportWSDialogTest, TextsAndColoursFollowTheValueClassAndTheMarks
                                "Lining [Lining]", "Size [Size]", "Size [Size]", "=AREA []"})
         expected.push_back("column " + std::string(column) + " width 100, type 0");
     expected.push_back("row 42 | 3 | 3 | " + no + " | " + yes + " | 100 | 120.5 | Rectangular | Round | " +
-                       missingText + " | Mineral wool | " + mismatchText + " | Felt | 4 | 0 | 0.5");
+                       missingText + " | Mineral wool | " + mismatchText + " | Felt | 4 | abc | 0.5");
     // The colours as the host holds them, printed as the record prints every colour.
     const std::string white = Standin::ColorText(CRGBColor{255, 255, 255});
     const std::string green = Standin::ColorText(CRGBColor{146, 208, 80});

@@ -9,6 +9,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 namespace fs = std::filesystem;
+// A sheet's tab name and the text of its first cell.
+using Tab = std::pair<std::string, std::string>;
 
 class WorksheetExportTest : public WorksheetExportFixture {
 protected:
@@ -28,6 +30,16 @@ protected:
     static constexpr const char* kHeaderB =
         "kFieldLongInt[H] | kFieldText[H] | kFieldPopUp[H] | kFieldBoolean[H] | kFieldReal[H]";
     static constexpr const char* kNameRow = "Valves[K] | [K] | [K] | [K] | [K]";
+
+    // Each sheet of the workbook as its tab's name and the text of its first cell.
+    std::vector<Tab> TabsAndFirstCells(const fs::path& file) {
+        std::vector<Tab> found;
+        const std::vector<std::string> sheets = Sheets(file);
+        for (size_t i = 0; i + 1 < sheets.size(); ++i)
+            if (sheets[i].starts_with("sheet "))
+                found.emplace_back(sheets[i].substr(6), sheets[i + 1].substr(0, sheets[i + 1].find("[K]")));
+        return found;
+    }
 
     HostObject* gate = nullptr;
     HostObject* ball = nullptr;
@@ -129,11 +141,10 @@ TEST_F(WorksheetExportTest, AWorksheetNameNeverLeadsOutOfTheTargetFolder) {
     fs::create_directories(target);
     Export({"../Valves"}, target.string(), [](Standin::DialogUser& user) { user.Press(5); });
     EXPECT_FALSE(fs::exists(exports / "Valves.xlsx"));
-    EXPECT_THAT(Alerts(),
-                ElementsAre("Unable to create Sheet ../Valves / ", "Unable to open Sheet ../Valves / ",
-                            "Unable to save Workbook .._Valves.xlsx / ",
-                            "Worksheet Manager / Worksheets exported:"))
-        << "a sheet cannot be named so either";
+    EXPECT_THAT(TabsAndFirstCells(target / ".._Valves.xlsx"),
+                ::testing::Contains(Tab{".._Valves", "../Valves"}))
+        << "the sheet's tab holds no slash either; its first cell keeps the name";
+    EXPECT_THAT(Alerts(), ElementsAre("Worksheet Manager / Worksheets exported:\n - ../Valves"));
 }
 
 TEST_F(WorksheetExportTest, ReplacingMakesTheSheetAnewWhileWritingOverKeepsOldCells) {
@@ -205,39 +216,55 @@ TEST_F(WorksheetExportTest, SheetNamesTakenInTheSameWorkbookEndWithANumber) {
     ValveReport("popupdata", {kKeyFormula});
     Export({TXString(longName + "A"), TXString(longName + "B"), "popupdata"},
            (exports / "names.xlsx").string());
-    std::vector<std::string> names;
-    std::vector<std::string> firstCells;
-    const std::vector<std::string> sheets = Sheets(exports / "names.xlsx");
-    for (size_t i = 0; i < sheets.size(); ++i)
-        if (sheets[i].starts_with("sheet ")) {
-            names.push_back(sheets[i].substr(6));
-            firstCells.push_back(sheets[i + 1].substr(0, sheets[i + 1].find('[')));
-        }
-    EXPECT_THAT(names, ElementsAre("popupdata~2", std::string(31, 'x'), std::string(29, 'x') + "~2"));
-    EXPECT_THAT(firstCells, ElementsAre("popupdata", longName + "A", longName + "B")) << "the full names";
+    EXPECT_THAT(TabsAndFirstCells(exports / "names.xlsx"),
+                ElementsAre(Tab{"popupdata~2", "popupdata"}, Tab{std::string(31, 'x'), longName + "A"},
+                            Tab{std::string(29, 'x') + "~2", longName + "B"}))
+        << "the full names";
 }
 
-TEST_F(WorksheetExportTest, FailuresAreToldAndLeaveTheWorksheetOutOfTheSummary) {
+// The final alert lists what was written and what was not; an export that wrote nothing never says
+// "exported".
+TEST_F(WorksheetExportTest, FailuresAreToldAndTheSummaryListsWhatWasNotWritten) {
     ThreeValves();
     ValveReport("Valves", {kKeyFormula});
-    ValveReport("Bad[1]", {kKeyFormula});
+    ValveReport("Pumps", {kKeyFormula});
     const fs::path notAWorkbook = exports / "notes.xlsx";
     std::ofstream(notAWorkbook) << "plain text";
     Export({"Valves"}, notAWorkbook.string());
     EXPECT_THAT(Alerts(), ElementsAre("Unable to open/create Workbook notes.xlsx / ",
-                                      "Worksheet Manager / Worksheets exported:"));
+                                      "Worksheet Manager / Worksheets not exported:\n - Valves"));
     std::ifstream kept(notAWorkbook);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "plain text");
 
     app.ClearAlerts();
-    Export({"Bad[1]", "Valves"}, (exports / "bad.xlsx").string());
-    EXPECT_THAT(Alerts(), ElementsAre("Unable to create Sheet Bad[1] / ", "Unable to open Sheet Bad[1] / ",
-                                      "Worksheet Manager / Worksheets exported:\n - Valves"));
+    Export({"Pumps", "Valves"}, (exports / "missing" / "valves.xlsx").string());
+    EXPECT_THAT(Alerts(), ElementsAre("Unable to save Workbook valves.xlsx / ",
+                                      "Worksheet Manager / Worksheets not exported:\n - Pumps\n - Valves"));
 
     app.ClearAlerts();
-    Export({"Valves"}, (exports / "missing" / "valves.xlsx").string());
-    EXPECT_THAT(Alerts(), ElementsAre("Unable to save Workbook valves.xlsx / ",
-                                      "Worksheet Manager / Worksheets exported:"));
+    fs::create_directories(exports / "files");
+    std::ofstream(exports / "files" / "Pumps.xlsx") << "plain text";
+    Export({"Pumps", "Valves"}, (exports / "files").string(),
+           [](Standin::DialogUser& user) { user.Press(5); });
+    EXPECT_THAT(Alerts(), ElementsAre("Unable to open/create Workbook Pumps.xlsx / ",
+                                      "Worksheet Manager / Worksheets exported:\n - Valves\n"
+                                      "Worksheets not exported:\n - Pumps"));
+}
+
+// A sheet's tab cannot hold []:*?/\ nor begin or end with an apostrophe: those characters become "_" in the
+// tab, while the first cell keeps the worksheet's full name, which the import reads back.
+TEST_F(WorksheetExportTest, WorksheetNamesASheetTabCannotHoldAreExportedUnderATabNameOfTheirOwn) {
+    ThreeValves();
+    const std::vector<TXString> names = {"'Level: 1'", "Supply/Return", "[A]*?\\"};
+    for (const TXString& name : names)
+        ValveReport(name.GetStdString().c_str(), {kKeyFormula});
+    Export(names, (exports / "names.xlsx").string(),
+           [](Standin::DialogUser& user) { user.SetValue(10, "off"); });
+    EXPECT_THAT(TabsAndFirstCells(exports / "names.xlsx"),
+                ElementsAre(Tab{"_Level_ 1_", "'Level: 1'"}, Tab{"Supply_Return", "Supply/Return"},
+                            Tab{"_A____", "[A]*?\\"}));
+    EXPECT_THAT(Alerts(), ElementsAre("Worksheet Manager / Worksheets exported:\n - 'Level: 1'\n"
+                                      " - Supply/Return\n - [A]*?\\"));
 }
 
 // Without the host's spreadsheet files nothing can be written, and the export stops without a word rather

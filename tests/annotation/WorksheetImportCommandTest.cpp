@@ -3,11 +3,9 @@
 // event; files that cannot be imported are told and change nothing, and a workbook saved by another
 // spreadsheet program imports alike.
 
-#include "WorksheetImportFixture.h"
+#include "WorksheetImportCommandFixture.h"
 #include "support/DrawingChanges.h"
 #include "support/OpenpyxlPython.h"
-
-#include "annotation/DefaultReportDefinitions.h"
 
 #include "standin/dialogs/DialogUser.h"
 #include "standin/dialogs/ListBrowser.h"
@@ -23,76 +21,6 @@ using Standin::DialogUser;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Kind = Standin::AlertRecord::Kind;
-
-constexpr TControlID kImportReviewList = 3;
-constexpr TControlID kImportReviewHideUnchangedRows = 4;
-constexpr TControlID kImportReviewRecalculate = 13;
-constexpr TControlID kImportReviewWorksheetGroup = 8;
-constexpr const char* kImportFolderSetting = "default_path/TImport_File_for_Worksheet";
-
-class WorksheetImportCommand : public WorksheetImportFixture {
-protected:
-    void TearDown() override {
-        EXPECT_THAT(app.Dialogs().Rejections(), IsEmpty());
-        EXPECT_THAT(app.Dialogs().Unanswered(), IsEmpty());
-        WorksheetImportFixture::TearDown();
-    }
-
-    // The user chooses the files, in order.
-    void Choose(const std::vector<std::string>& paths) {
-        app.Dialogs().Respond([paths](DialogUser& user) {
-            std::vector<TXString> files(paths.begin(), paths.end());
-            EXPECT_TRUE(user.ChooseFiles(files));
-        });
-    }
-    // The user reviews the next database: sees its list, and accepts or rejects it, asking for the
-    // worksheet to be recalculated first when `recalculate`.
-    void Review(bool accept, bool recalculate = false, std::function<void(DialogUser&)> look = {}) {
-        app.Dialogs().Respond([=](DialogUser& user) {
-            if (look)
-                look(user);
-            if (recalculate)
-                EXPECT_TRUE(user.SetValue(kImportReviewRecalculate, "on"));
-            EXPECT_TRUE(accept ? user.OK() : user.Cancel());
-        });
-    }
-
-    // The worksheet names of the reviews shown, in order.
-    std::vector<std::string> ReviewedWorksheets() {
-        std::vector<std::string> names;
-        for (const Standin::DialogRecord& shown : app.Dialogs().Shown())
-            for (const Standin::DialogControlRecord& control : shown.controls)
-                if (shown.kind == Standin::DialogRecord::Kind::Dialog &&
-                    control.id == kImportReviewWorksheetGroup)
-                    names.push_back(control.label);
-        return names;
-    }
-
-    void Import() { Zeruzid::cWorksheetManager().ImportFromExcell(); }
-
-    // Types the text into the cell of the first sheet of the workbook file whose column has the formula
-    // and whose row has the key, as a user does in a spreadsheet program.
-    void EditCell(const std::string& path, const char* formula, int32_t key, const std::string& text) {
-        VCOMPtr<VazavaZerev::Filing::IExcelFile> edited(VazavaZerev::Filing::IID_ExcelFile);
-        VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file(IID_FileIdentifier);
-        file->Set(TXString(path));
-        ASSERT_EQ(edited->OpenWorkbook(file.Get()), kVCOMError_NoError);
-        VCOMPtr<VazavaZerev::Filing::IExcelFileSheet> sheet;
-        ASSERT_EQ(edited->GetSheet(0, sheet.Put()), kVCOMError_NoError);
-        int16_t rows = 0;
-        int16_t columns = 0;
-        sheet->GetRowCount(rows);
-        sheet->GetColumnCount(columns);
-        for (int16_t row = 0; row < rows; ++row)
-            for (int16_t column = 0; column < columns; ++column) {
-                double rowKey = 0;
-                sheet->GetCellNumber(row, 0, rowKey);
-                if (Zeruzid::WorksheetImport::CellText(*sheet.Get(), 2, column) == formula && rowKey == key)
-                    sheet->SetCellString(row, column, TXString(text));
-            }
-        ASSERT_EQ(edited->SaveWorkbook(file.Get()), kVCOMError_NoError);
-    }
-};
 
 TEST_F(WorksheetImportCommand, DatabasesAreReviewedInTheChoosersOrderAndTheAcceptedWritten) {
     HostObject* first = StandardValve();
@@ -221,6 +149,8 @@ TEST_F(WorksheetImportCommand, FilesThatCannotBeImportedAreToldAndChangeNothing)
                                     std::pair{Kind::Inform, "No worksheet database in Foreign.xlsx"},
                                     std::pair{Kind::Inform, "No worksheet database in Popups.xlsx"},
                                     std::pair{Kind::Inform, "Missing Reference Index"}));
+    EXPECT_THAT(app.Alerts()[1].advice.GetStdString(), ::testing::HasSubstr("not a readable zip archive"))
+        << "the reader's reason";
     EXPECT_EQ(app.Dialogs().Shown().size(), 1u) << "nothing reviewed";
     EXPECT_EQ(Field(valve, "Label"), "L1");
     EXPECT_THAT(Doc().Journal().Events(), IsEmpty());
@@ -239,8 +169,8 @@ TEST_F(WorksheetImportCommand, TextsWhereNumbersBelongAreRefusedAndShowSo) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_THAT(shown[0],
                 ::testing::HasSubstr("<" + TXResStr("WorksheetManager", "Refused_NotNumber").GetStdString() +
-                                     "> | 0"))
-        << "the reason beside what the cell was read as";
+                                     "> | four"))
+        << "the reason beside what the cell holds";
     EXPECT_EQ(Field(valve, "Count"), "4");
 }
 
@@ -248,16 +178,7 @@ TEST_F(WorksheetImportCommand, AnExportedReportComesBackUnchangedAndCarriesAnEdi
     VerifyDisciplineSettings();
     const MCObjectHandle mainDuct = Create(MEP::kDucting, MEP::kSegment, kAlongX, kRectangularDuct400x200);
     const MCObjectHandle branch = Create(MEP::kDucting, MEP::kSegment, kRightAngle, kRectangularDuct400x200);
-    const auto definitions = DefaultReports::Definitions();
-    const auto duct = std::ranges::find_if(definitions, [](const cWorkSheetManager::sWorkSheetDefinition& d) {
-        return d.criterion.GetStdString().find("'QV_DuctComponent'") != std::string::npos;
-    });
-    cWorkSheetManager().CreateWorksheet(*duct);
-    const MCObjectHandle report = sdk.GetNamedObject(duct->name);
-    sdk.RecalculateWorksheet(report);
-    VazavaZerev::Filing::IExcelFileSheet* sheet = Sheet("Ducts", {});
-    ASSERT_TRUE(Zeruzid::cWorksheetManager().ExportWorksheet(report, duct->name, sheet, true, true));
-    const std::string exported = SaveAs("Ducts.xlsx");
+    const std::string exported = ExportedDuctReport();
     app.SavedSettings()[{"Zeruzid", "ValidateImportWSDialog/HideUnchangedRows"}] = "True";
     auto import = [this, &exported] {
         int32_t listed = -1;
@@ -288,17 +209,7 @@ TEST_F(WorksheetImportCommand, AnExportedReportComesBackUnchangedAndCarriesAnEdi
 TEST_F(WorksheetImportCommand, ASegmentsLengthIsRefusedAndTheWorkbookImportsAgain) {
     VerifyDisciplineSettings();
     const MCObjectHandle duct = Create(MEP::kDucting, MEP::kSegment, kAlongX, kRectangularDuct400x200);
-    const auto definitions = DefaultReports::Definitions();
-    const auto report =
-        std::ranges::find_if(definitions, [](const cWorkSheetManager::sWorkSheetDefinition& d) {
-            return d.criterion.GetStdString().find("'QV_DuctComponent'") != std::string::npos;
-        });
-    cWorkSheetManager().CreateWorksheet(*report);
-    const MCObjectHandle worksheet = sdk.GetNamedObject(report->name);
-    sdk.RecalculateWorksheet(worksheet);
-    ASSERT_TRUE(Zeruzid::cWorksheetManager().ExportWorksheet(worksheet, report->name, Sheet("Ducts", {}),
-                                                             true, true));
-    const std::string exported = SaveAs("Ducts.xlsx");
+    const std::string exported = ExportedDuctReport();
     const int32_t index = Index(duct);
     const std::string length = Param(duct, "Length");
     EditCell(exported, "='QV_DuctComponent'.'Length'", index, "9999");

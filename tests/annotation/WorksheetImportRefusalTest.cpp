@@ -117,7 +117,7 @@ TEST_F(WorksheetImportRefusal, CellsOfTheWrongKindAreShownRefusedAndNeverWritten
         << "the first refusal, at the second object row (sheet row 6) in the Kind column (F)";
 }
 
-TEST_F(WorksheetImportRefusal, RowsThatDisagreeOnAFieldAreBothRefused) {
+TEST_F(WorksheetImportRefusal, RowsThatDisagreeOnAFieldAreAllRefused) {
     HostObject* disagreeing = StandardValve();
     HostObject* repeated = StandardValve();
     HostObject* twoFields = StandardValve();
@@ -137,8 +137,9 @@ TEST_F(WorksheetImportRefusal, RowsThatDisagreeOnAFieldAreBothRefused) {
 
     EXPECT_EQ(Field(disagreeing, "Label"), "L1") << "neither of the two labels";
     EXPECT_EQ(Field(repeated, "Label"), "L9") << "rows that agree are taken";
-    EXPECT_EQ(Field(twoFields, "Label"), "L5");
-    EXPECT_EQ(Field(twoFields, "Count"), "6") << "rows that change different fields both apply";
+    EXPECT_EQ(Field(twoFields, "Label"), "L1");
+    EXPECT_EQ(Field(twoFields, "Count"), "4")
+        << "each row keeps the other's field as exported: they disagree on both, as a copied row would";
     const std::string conflict = RefusalMark("Refused_Conflict");
     const std::string named =
         conflict.substr(0, conflict.size() - 1) + " " + std::to_string(Index(disagreeing));
@@ -147,8 +148,8 @@ TEST_F(WorksheetImportRefusal, RowsThatDisagreeOnAFieldAreBothRefused) {
     EXPECT_THAT(reviewed[1][0], HasSubstr(named));
     EXPECT_THAT(reviewed[0][1], Not(HasSubstr("<")));
     EXPECT_THAT(SummaryAdvice(),
-                HasSubstr(TXResStr("WorksheetManager", "Summary_RefusedCells").GetStdString() + " 2 (" +
-                          TXResStr("WorksheetManager", "Summary_Rows").GetStdString() + " 2, " +
+                HasSubstr(TXResStr("WorksheetManager", "Summary_RefusedCells").GetStdString() + " 6 (" +
+                          TXResStr("WorksheetManager", "Summary_Rows").GetStdString() + " 4, " +
                           TXResStr("WorksheetManager", "Summary_Databases").GetStdString() + " 2)"));
 }
 

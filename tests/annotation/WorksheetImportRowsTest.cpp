@@ -184,6 +184,8 @@ TEST_F(WorksheetImportRows, AMissingRecordIsAttachedWithEveryCellOfIt) {
 
 TEST_F(WorksheetImportRows, ColumnsThatCannotBeWritten) {
     Doc().CreateLayer("Plans");
+    VerifyDisciplineSettings();
+    Create(MEP::kDucting, MEP::kSegment, kAlongX, kRectangularDuct400x200);
     struct WriteCase {
         const char* name;
         const char* countRecord; // the record the Count column names
@@ -196,6 +198,8 @@ TEST_F(WorksheetImportRows, ColumnsThatCannotBeWritten) {
         {"read-only column", "Valves", true, "4", "L5"},
         {"a record format the drawing lost", "Pumps", false, "4", "L5"},
         {"an object that is no record format ends the row", "Plans", false, "4", "L1"},
+        {"a plug-in type's parameters are never attached to another object", "QV_DuctComponent", false, "4",
+         "L5"},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +213,7 @@ TEST_F(WorksheetImportRows, ColumnsThatCannotBeWritten) {
         WriteDatabase(database);
         EXPECT_EQ(Field(valve, "Count"), c.count);
         EXPECT_EQ(Field(valve, "Label"), c.label);
+        EXPECT_EQ(Standin::Document::RecordByName(valve, "QV_DuctComponent"), nullptr);
     }
 }
 

@@ -5,9 +5,9 @@
 #include "host/ExcelFile.h"
 #include "HostFilingFixture.h"
 #include "standin/files/ExcelFile.h"
+#include "support/HandWorkbook.h"
 
 #include <xlsxwriter.h>
-#include <zip.h>
 
 #include <limits>
 
@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 using SheetPtr = VCOMPtr<IExcelFileSheet>;
 
 std::string Failure(IExcelFile& excel) {
-    return dynamic_cast<Standin::ExcelFile&>(excel).LastFailure();
+    TXString reason;
+    excel.GetLastFailure(reason);
+    return reason.GetStdString();
 }
 
 class StandinExcelFile : public HostFilingFixture {
@@ -437,43 +439,11 @@ TEST_F(StandinExcelFile, AWorkbookWithADrawingRefusesToBeSaved) {
     EXPECT_FALSE(fs::exists(SettingsPath("drawn-copy.xlsx")));
 }
 
-// A zip archive of the parts given as (name, bytes).
-void WriteZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& parts) {
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(archive, nullptr);
-    for (const auto& [name, bytes] : parts) {
-        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE), 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
-}
-
 struct BadFileCase {
     const char* what;
     std::function<void(const fs::path&)> make; // null: no file at all
     const char* reason;
 };
-
-constexpr const char* kPackageRels = R"(<?xml version="1.0"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>
-</Relationships>)";
-
-// A workbook whose one sheet, "Broken", is the part given.
-void WriteOneSheetWorkbook(const fs::path& path, const std::string& sheetXML) {
-    const std::string workbookXML = R"(<?xml version="1.0"?>
-<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
-<sheets><sheet name="Broken" sheetId="1" r:id="rId1"/></sheets></workbook>)";
-    const std::string workbookRels = R"(<?xml version="1.0"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
-</Relationships>)";
-    WriteZip(path, {{"_rels/.rels", kPackageRels},
-                    {"xl/workbook.xml", workbookXML},
-                    {"xl/_rels/workbook.xml.rels", workbookRels},
-                    {"xl/worksheets/sheet1.xml", sheetXML}});
-}
 
 TEST_F(StandinExcelFile, NumbersBeyondTheDoublesReadAsInfiniteAndTinyOnesAsZero) {
     WriteOneSheetWorkbook(SettingsPath("far.xlsx"),
@@ -490,6 +460,84 @@ TEST_F(StandinExcelFile, NumbersBeyondTheDoublesReadAsInfiniteAndTinyOnesAsZero)
     EXPECT_EQ(numbers[0], std::numeric_limits<double>::infinity());
     EXPECT_EQ(numbers[1], -std::numeric_limits<double>::infinity());
     EXPECT_EQ(numbers[2], 0.0);
+}
+
+// A value that no cell takes as a number, text or boolean costs its cell, never the workbook: the sheet
+// tells the cell's kind and its text as the file gives it, and the workbook is not saved with it.
+TEST_F(StandinExcelFile, ValuesNoCellTakesAreKeptAsCellsOfTheirKind) {
+    const std::string longText(32768, 'x');
+    struct Case {
+        const char* what;
+        std::string cellXML;
+        ExcelCellKind kind;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"an error value", "<c r=\"A1\" t=\"e\"><v>#NAME?</v></c>", kExcelCell_Error, "#NAME?"},
+        {"an ISO date", "<c r=\"A1\" t=\"d\"><v>2021-03-04T00:00:00</v></c>", kExcelCell_Date,
+         "2021-03-04T00:00:00"},
+        {"a formula saved without its value", "<c r=\"A1\"><f>2020+1</f><v></v></c>", kExcelCell_Uncalculated,
+         "=2020+1"},
+        {"a boolean formula without a value element", "<c r=\"A1\" t=\"b\"><f>TRUE()</f></c>",
+         kExcelCell_Uncalculated, "=TRUE()"},
+        {"a formula whose value is the empty text", "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>",
+         kExcelCell_Empty, ""},
+        {"a formula with its value", "<c r=\"A1\"><f>2020+1</f><v>2021</v></c>", kExcelCell_Number, "2021"},
+        {"a text longer than a cell holds",
+         "<c r=\"A1\" t=\"inlineStr\"><is><t>" + longText + "</t></is></c>", kExcelCell_TooLong, longText},
+        {"a shared string that is not there", "<c r=\"A1\" t=\"s\"><v>3</v></c>", kExcelCell_Unreadable, "3"},
+        {"a number that is none", "<c r=\"A1\"><v>12abc</v></c>", kExcelCell_Unreadable, "12abc"},
+    };
+    for (const Case& c : cases) {
+        WriteOneSheetWorkbook(SettingsPath("kinds.xlsx"),
+                              "<worksheet><sheetData><row r=\"1\">" + c.cellXML +
+                                  "<c r=\"B1\"><v>7</v></c></row></sheetData></worksheet>");
+        auto excel = NewWorkbook();
+        ASSERT_EQ(excel->OpenWorkbook(SettingsFile("kinds.xlsx").Get()), kVCOMError_NoError) << c.what;
+        VCOMPtr<IExcelFileSheet> sheet;
+        ASSERT_EQ(excel->GetSheet(0, sheet.Put()), kVCOMError_NoError);
+        ExcelCellKind kind = kExcelCell_Boolean;
+        EXPECT_EQ(sheet->GetCellKind(0, 0, kind), kVCOMError_NoError);
+        EXPECT_EQ(kind, c.kind) << c.what;
+        EXPECT_EQ(Text(*sheet, 0, 0), c.text) << c.what;
+        EXPECT_EQ(Number(*sheet, 0, 1), 7) << c.what << ": the next cell is read";
+        if (c.kind >= kExcelCell_Error) {
+            EXPECT_EQ(Number(*sheet, 0, 0), 0) << c.what;
+            EXPECT_EQ(Save(*excel, "kinds-copy.xlsx"), kVCOMError_Failed)
+                << c.what << ": never written as text";
+        }
+    }
+}
+
+// Texts read with the "_xHHHH_" escapes decoded, and every text written reads back as it was: a control
+// character, which the library escapes, and a text that reads as an escape, which it leaves.
+TEST_F(StandinExcelFile, EscapesAreDecodedAndEveryTextReadsBackAsWritten) {
+    const std::vector<std::pair<std::string, std::string>> decoded = {
+        {"_x0041_", "A"},
+        {"_x005F_", "_"},
+        {"_x005F_x0041_", "_x0041_"},
+        {"a_x0007_b", "a\ab"},
+        {"_xD83D__xDE00_", "\xF0\x9F\x98\x80"},
+        {"_xD83D_", "_xD83D_"},
+        {"_x0000_", "_x0000_"},
+        {"_x00e9_", "\xC3\xA9"},
+        {"_x12G4_ and _x41_", "_x12G4_ and _x41_"},
+    };
+    for (const auto& [written, read] : decoded)
+        EXPECT_EQ(Standin::DecodeEscapes(written), read) << written;
+
+    const std::vector<std::string> texts = {"bell \x07 tab\t", "_x0041_", "_x005F_x0041_", "__x0041__",
+                                            "_xD83D_",         "x_x00",   "_x005F_"};
+    auto excel = NewWorkbook();
+    SheetPtr sheet = Add(*excel, "Texts");
+    for (size_t row = 0; row < texts.size(); ++row)
+        ASSERT_EQ(sheet->SetCellString(int16_t(row), 0, TXString(texts[row])), kVCOMError_NoError);
+    ASSERT_EQ(Save(*excel, "texts.xlsx"), kVCOMError_NoError);
+    auto again = Open("texts.xlsx");
+    SheetPtr read = Named(*again, "Texts");
+    ASSERT_TRUE(read);
+    for (size_t row = 0; row < texts.size(); ++row)
+        EXPECT_EQ(Text(*read, int16_t(row), 0), texts[row]) << row;
 }
 
 TEST_F(StandinExcelFile, AFileThatHoldsNoWorkbookFailsClearlyAndIsLeftAsItWas) {
@@ -518,18 +566,6 @@ TEST_F(StandinExcelFile, AFileThatHoldsNoWorkbookFailsClearlyAndIsLeftAsItWas) {
          withSheet(
              "<worksheet><sheetData><row r=\"1\"><c r=\"A0\"><v>1</v></c></row></sheetData></worksheet>"),
          "no valid place"},
-        {"a shared string that is not there",
-         withSheet("<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>3</v></c></row></sheetData>"
-                   "</worksheet>"),
-         "Broken!A1 holds no valid value"},
-        {"a number that is none",
-         withSheet("<worksheet><sheetData><row r=\"1\"><c r=\"B1\"><v>12abc</v></c></row></sheetData>"
-                   "</worksheet>"),
-         "Broken!B1 holds no valid value"},
-        {"a text longer than a cell holds",
-         withSheet("<worksheet><sheetData><row r=\"1\"><c r=\"C1\" t=\"inlineStr\"><is><t>" +
-                   std::string(32768, 'x') + "</t></is></c></row></sheetData></worksheet>"),
-         "Broken!C1 holds no valid value"},
     };
     for (const BadFileCase& c : cases) {
         const fs::path path = SettingsPath("bad.xlsx");

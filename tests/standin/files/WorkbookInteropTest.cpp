@@ -132,7 +132,10 @@ book.save(sys.argv[1])
     EXPECT_EQ(number(1, 2), 0);
     EXPECT_EQ(number(1, 3), 1.25);
     EXPECT_EQ(text(1, 4), "12");
-    EXPECT_EQ(text(1, 5), "") << "openpyxl writes a formula without its value";
+    ExcelCellKind kind = kExcelCell_Empty;
+    ducts->GetCellKind(1, 5, kind);
+    EXPECT_EQ(kind, kExcelCell_Uncalculated) << "openpyxl writes a formula without its value";
+    EXPECT_EQ(text(1, 5), "=D2*2");
 
     const Standin::Workbook* workbook = dynamic_cast<Standin::ExcelFile&>(*excel).Contents();
     ASSERT_NE(workbook, nullptr);
