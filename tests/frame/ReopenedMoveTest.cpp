@@ -43,7 +43,7 @@ std::vector<std::string> TypesResetOnMove() {
         if (entry.group != GROUPID_ExtensionParametric ||
             session.app.QueryInterface(entry.iid, &instance) != kVCOMError_NoError || !instance)
             continue;
-        const auto* extension = dynamic_cast<IExtensionParametric*>(instance);
+        auto* extension = dynamic_cast<IExtensionParametric*>(instance);
         if (extension && extension->GetObjectSettings().behaviour.resetOnMove)
             names.push_back(extension->GetUniversalName().GetStdString());
         instance->Release();

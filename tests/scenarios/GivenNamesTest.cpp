@@ -46,7 +46,7 @@ TEST_F(GivenNames, HoldWhileTheirObjectsExist) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(PlaySteps(c.steps), 0) << console;
+        EXPECT_EQ(PlaySteps(c.steps), 0) << console;
         for (const std::string& line : c.shown)
             EXPECT_THAT(console, HasSubstr(line));
     }
