@@ -241,7 +241,7 @@ Json ScenarioPlayer::ReportPlacements(const std::vector<HostObject*>& objects, c
     for (HostObject* object : objects) {
         if (!fApp.Doc().Contains(object))
             continue;
-        const std::string label = Standin::Document::Label(object);
+        const std::string label = ShownName(object);
         const PlanPlacement placement = PlacementOf(fApp, object);
         fConsole << "  " << verb << " " << label << edit << ": now at (" << placement.at.x << ", "
                  << placement.at.y << "), turned " << placement.turn << " degrees"

@@ -54,7 +54,7 @@ std::string ScenarioPlayer::KnownNames(const std::string& name, const std::strin
     const NameKind kind = KindOfField(field);
     std::vector<std::string> names = NamesOfKind(fApp.Doc(), kind);
     if (kind.plural == std::string("named objects"))
-        for (const auto& [given, object] : fGivenNames)
+        for (const auto& [given, object] : fGivenNames.All())
             names.push_back(given);
     if (names.empty())
         return "; the drawing has no " + std::string(kind.plural);

@@ -34,7 +34,7 @@ void OpenGivenNames(ScenarioPlayer& player, const std::filesystem::path& file) {
 
 nlohmann::json ScenarioPlayer::GivenNumbers() {
     nlohmann::json numbers = nlohmann::json::object();
-    for (const auto& [name, given] : fGivenNames)
+    for (const auto& [name, given] : fGivenNames.All())
         if (HostObject* object = FindNamed(name))
             numbers[name] = fApp.Doc().ReferenceNumber(object);
     return numbers;
@@ -45,7 +45,7 @@ void ScenarioPlayer::TakeNumberedNames(const nlohmann::json& names, const std::s
         if (!number.is_number_integer())
             throw ScenarioError(file + ": " + Quoted(name) + " names no reference number");
         if (HostObject* object = fApp.Doc().FindByReferenceNumber(number.get<int32_t>()))
-            fGivenNames[name] = {object, object->name};
+            fGivenNames.Give(name, object);
     }
 }
 

@@ -39,7 +39,13 @@ std::string GroupName(const VWIID& group) {
 }
 
 ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
-    : fApp(app), fConsole(console), fRefusals(console) {}
+    : fApp(app), fConsole(console), fRefusals(console) {
+    fApp.UserDoc().OnFree([this](const HostObject* object) { fGivenNames.Forget(object); });
+}
+
+ScenarioPlayer::~ScenarioPlayer() {
+    fApp.UserDoc().OnFree({});
+}
 
 StepFailed::StepFailed(size_t number, std::string name, std::string reason)
     : ScenarioError("step " + std::to_string(number) + (name.empty() ? "" : " (" + name + ")") + ": " +
@@ -176,22 +182,30 @@ void ScenarioPlayer::PrintCreated(const nlohmann::json& created) {
 }
 
 void ScenarioPlayer::GiveName(const std::string& name, HostObject* object) {
-    if (fGivenNames.count(name) || fApp.Doc().Find(TXString(name)))
+    const HostObject* holder = fGivenNames.ObjectOf(name);
+    if ((holder && holder != object && fApp.Doc().Contains(holder)) || fApp.Doc().Find(TXString(name)))
         throw ScenarioError(Quoted(name) + " names another object already");
-    fGivenNames[name] = {object, object->name};
+    fGivenNames.Give(name, object);
 }
 
 std::string ScenarioPlayer::ShownName(const HostObject* object) const {
-    for (const auto& [name, given] : fGivenNames)
-        if (given.object == object && object->name == given.drawingName)
-            return name;
-    return Standin::Document::Label(object);
+    const std::string* given = fGivenNames.NameOf(object);
+    return given ? *given : Standin::Document::Label(object);
 }
 
-std::string ScenarioPlayer::GoneName(const Standin::UndoRecord& record) const {
-    for (const auto& [name, given] : fGivenNames)
-        if (given.object == record.object && given.drawingName == record.objectName)
-            return name;
+std::unordered_map<const HostObject*, std::string>
+ScenarioPlayer::GivenNamesOf(const Standin::UndoEvent& event) const {
+    std::unordered_map<const HostObject*, std::string> given;
+    for (const Standin::UndoRecord& record : event.records)
+        if (const std::string* name = fGivenNames.NameOf(record.object))
+            given.try_emplace(record.object, *name);
+    return given;
+}
+
+std::string ScenarioPlayer::GoneName(const Standin::UndoRecord& record,
+                                     const std::unordered_map<const HostObject*, std::string>& given) {
+    if (const auto found = given.find(record.object); found != given.end())
+        return found->second;
     return record.objectName.IsEmpty() ? "kind " + std::to_string(record.objectKind)
                                        : record.objectName.GetStdString();
 }
@@ -204,16 +218,16 @@ std::string ScenarioPlayer::ReferencedName(int32_t number) const {
 HostObject* ScenarioPlayer::ObjectNamed(const std::string& name, const char* field) {
     if (HostObject* object = FindNamed(name))
         return object;
-    if (fGivenNames.count(name))
+    if (fGivenNames.Given(name))
         throw ScenarioError(std::string(field) + ": the object named " + Quoted(name) +
                             " is no longer in the drawing");
     throw ScenarioError(std::string(field) + ": no object named " + Quoted(name) + KnownNames(name, field));
 }
 
 HostObject* ScenarioPlayer::FindNamed(const std::string& name) const {
-    if (const auto given = fGivenNames.find(name); given != fGivenNames.end()) {
-        HostObject* object = given->second.object;
-        return fApp.Doc().Contains(object) && object->name == given->second.drawingName ? object : nullptr;
+    if (fGivenNames.Given(name)) {
+        HostObject* object = fGivenNames.ObjectOf(name);
+        return fApp.Doc().Contains(object) ? object : nullptr;
     }
     return fApp.Doc().Find(TXString(name));
 }

@@ -2,6 +2,7 @@
 // Plays the steps of a scenario file in the stand-in host and collects what each step showed.
 
 #include "ActionRefusals.h"
+#include "GivenNames.h"
 
 #include "standin/application/Application.h"
 
@@ -13,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Standin {
@@ -43,7 +45,11 @@ private:
 
 class ScenarioPlayer {
 public:
+    // The player keeps the names the scenario gives until the user's document frees their objects.
     ScenarioPlayer(Standin::Application& app, std::ostream& console);
+    ~ScenarioPlayer();
+    ScenarioPlayer(const ScenarioPlayer&) = delete;
+    ScenarioPlayer& operator=(const ScenarioPlayer&) = delete;
 
     // Plays every step in order; returns the report of each step. Throws StepFailed for the first step that
     // fails, ScenarioError for a scenario without steps. A dialog action refused against its step's
@@ -204,8 +210,13 @@ private:
     // The objects the step names under "objects", or the selection in drawing order when it names none.
     std::vector<HostObject*> NamedOrSelected(const nlohmann::json& step);
     // Prints under the heading and reports the objects an undo event recorded, each once, in the order
-    // first recorded: those in the drawing by their shown names, the others by the names they had.
-    nlohmann::json RecordedObjects(const Standin::UndoEvent& event, const std::string& heading);
+    // first recorded: those in the drawing by their shown names, the others by the names `given` holds for
+    // them (GivenNamesOf), else by the names they had.
+    nlohmann::json RecordedObjects(const Standin::UndoEvent& event, const std::string& heading,
+                                   const std::unordered_map<const HostObject*, std::string>& given);
+    // The names the scenario gave the objects the event recorded, taken while the document still holds them
+    // all (an undo frees the objects it removes, and their names with them).
+    std::unordered_map<const HostObject*, std::string> GivenNamesOf(const Standin::UndoEvent& event) const;
     // Prints and reports the plug-in objects whose placed path ends differ from those taken before, in
     // drawing order, with their ends before and after.
     nlohmann::json ChangedPaths(const std::map<HostObject*, std::pair<WorldPt3, WorldPt3>>& before);
@@ -220,7 +231,8 @@ private:
     // to, in the field's order; none without the field. Throws ScenarioError for a name that names nothing.
     std::vector<std::pair<std::string, HostObject*>> LinkedObjects(const nlohmann::json& step,
                                                                    const char* field);
-    // The object so named as it stands now; null when there is none, or the object is gone or renamed.
+    // The object so named as it stands now, by the name the scenario gave it (whatever the drawing calls it
+    // now) or else by its name in the drawing; null when there is none, or the object is gone.
     HostObject* FindNamed(const std::string& name) const;
     // For the error of a name that names nothing: the names of that kind the step could have given under the
     // field (record formats for "format", symbol definitions for "symbol" and "definition", otherwise the
@@ -233,7 +245,8 @@ private:
     std::optional<std::string> SelectionProblem(const HostObject* object) const;
     // A name of the scenario's own for an object of the drawing, such as one a tool run made. The drawing
     // keeps the object's own name (the module names its objects by their identifiers); throws ScenarioError
-    // when the name is given to another object already or names an object of the drawing.
+    // when the name is given to another object in the drawing already or names an object of the drawing.
+    // The name of an object gone (deleted, or undone) may be given again.
     void GiveName(const std::string& name, HostObject* object);
     // The top-level objects of the drawing not among `known` (those a step made), in drawing order, each
     // reported with its label, kind and type; the first take `names` in turn (GiveName, reported as "as").
@@ -244,9 +257,10 @@ private:
     void PrintCreated(const nlohmann::json& created);
     // The name the scenario gave the object, or else its name in the drawing (Document::Label).
     std::string ShownName(const HostObject* object) const;
-    // The name of an object an undo event recorded that is no longer in the drawing: the name the scenario
-    // gave it, else the name it had ("kind N" for none).
-    std::string GoneName(const Standin::UndoRecord& record) const;
+    // The name of an object an undo event recorded that is no longer in the drawing: the name `given` holds
+    // for it, else the name it had ("kind N" for none).
+    static std::string GoneName(const Standin::UndoRecord& record,
+                                const std::unordered_map<const HostObject*, std::string>& given);
     // The name of the object the document finds by the reference number, "(deleted)" for one that is gone.
     std::string ReferencedName(int32_t number) const;
 
@@ -257,11 +271,7 @@ private:
     std::string fPlaying; // the step being played: "step 14 \"run-menu-command\""
     size_t fStepNumber = 0;
     nlohmann::json fReports = nlohmann::json::array();
-    struct GivenName {
-        HostObject* object;
-        TXString drawingName; // the object's own name when it was given, to tell it from a later object
-    };
-    std::map<std::string, GivenName> fGivenNames;
+    GivenNames fGivenNames;
 };
 
 // The file beside a saved drawing that keeps the names the scenario gave.

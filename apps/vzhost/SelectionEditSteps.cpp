@@ -30,7 +30,8 @@ std::vector<HostObject*> ScenarioPlayer::NamedOrSelected(const Json& step) {
     return ObjectsNamed(step, "objects");
 }
 
-Json ScenarioPlayer::RecordedObjects(const Standin::UndoEvent& event, const std::string& heading) {
+Json ScenarioPlayer::RecordedObjects(const Standin::UndoEvent& event, const std::string& heading,
+                                     const std::unordered_map<const HostObject*, std::string>& given) {
     Json names = Json::array();
     std::set<const HostObject*> seen;
     std::string line;
@@ -38,7 +39,7 @@ Json ScenarioPlayer::RecordedObjects(const Standin::UndoEvent& event, const std:
         if (!seen.insert(record.object).second)
             continue;
         const std::string name =
-            fApp.Doc().Contains(record.object) ? ShownName(record.object) : GoneName(record);
+            fApp.Doc().Contains(record.object) ? ShownName(record.object) : GoneName(record, given);
         line += (names.empty() ? "" : ", ") + name;
         names.push_back(name);
     }
@@ -56,8 +57,9 @@ Json ScenarioPlayer::MoveObjects(const Json& step) {
     Standin::MoveObjects(fApp, objects, offset, "Move");
     fConsole << "move " << objects.size() << " object" << (objects.size() == 1 ? "" : "s") << " by ("
              << Coordinate(offset.x) << ", " << Coordinate(offset.y) << ", " << Coordinate(offset.z) << ")\n";
+    const Standin::UndoEvent& event = fApp.Doc().Journal().Events().back();
     return {{"by", {offset.x, offset.y, offset.z}},
-            {"recorded", RecordedObjects(fApp.Doc().Journal().Events().back(), "recorded")}};
+            {"recorded", RecordedObjects(event, "recorded", GivenNamesOf(event))}};
 }
 
 Json ScenarioPlayer::DeleteObjects(const Json& step) {
@@ -71,8 +73,8 @@ Json ScenarioPlayer::DeleteObjects(const Json& step) {
         named.push_back(ShownName(object));
     Standin::DeleteObjects(fApp, objects, "Delete");
     fConsole << "delete " << named.size() << " object" << (named.size() == 1 ? "" : "s") << "\n";
-    return {{"objects", named},
-            {"recorded", RecordedObjects(fApp.Doc().Journal().Events().back(), "recorded")}};
+    const Standin::UndoEvent& event = fApp.Doc().Journal().Events().back();
+    return {{"objects", named}, {"recorded", RecordedObjects(event, "recorded", GivenNamesOf(event))}};
 }
 
 Json ScenarioPlayer::Undo(const Json&) {
@@ -83,9 +85,10 @@ Json ScenarioPlayer::Undo(const Json&) {
     }
     // The records, read once the objects are back: a restored object shows its name again.
     const Standin::UndoEvent event = document.Journal().Events().back();
+    const std::unordered_map<const HostObject*, std::string> given = GivenNamesOf(event);
     const std::optional<TXString> name = document.UndoLastEvent();
     fConsole << "undo \"" << name->GetStdString() << "\"\n";
-    return {{"undone", name->GetStdString()}, {"recorded", RecordedObjects(event, "recorded")}};
+    return {{"undone", name->GetStdString()}, {"recorded", RecordedObjects(event, "recorded", given)}};
 }
 
 } // namespace VzHost

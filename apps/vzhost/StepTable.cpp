@@ -105,7 +105,9 @@ const std::vector<StepField> kRunFields = {
      "no question takes stops the run"},
     {"runs[].names", "array of texts", "none",
      "the scenario's names for the objects the run creates, in the order the drawing holds them (the order "
-     "they were made); at most as many as it created, each a name no object has"},
+     "they were made); at most as many as it created, each a name no object of the drawing has; a name holds "
+     "while its object is in the drawing, whatever the drawing names the object meanwhile, and may be given "
+     "again once the object is gone (deleted, or its making undone)"},
     {"runs[].cancel", "true/false", "false", "true: the run is cancelled instead of completed"},
 };
 

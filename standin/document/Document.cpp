@@ -520,8 +520,11 @@ void Document::Free(HostObject* node) {
         UnindexLayerReference(freed);
     }
     ForgetReferencesTo(subtree);
-    for (HostObject* freed : subtree)
+    for (HostObject* freed : subtree) {
+        if (fOnFree)
+            fOnFree(freed);
         fStore.erase(freed);
+    }
 }
 
 // Records of a freed format go with it; instances of a freed symbol definition lose their definition;

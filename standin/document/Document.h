@@ -20,6 +20,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Standin {
@@ -67,6 +69,10 @@ public:
     // True for a node this document holds, in the drawing or not (a tool's interactive objects, an object
     // deleted in the open undo event): a handle the host may read. A freed handle answers false.
     bool Owns(const HostObject* object) const { return object && InStore(object); }
+    // The function gets every node as the document frees it, the node's members and records included: from
+    // then on a new object may take the address, so a holder of handles outside the document lets go of it
+    // there. One function at a time (an empty one for none); it stays when a drawing is loaded.
+    void OnFree(std::function<void(const HostObject*)> freed) { fOnFree = std::move(freed); }
     static std::vector<HostObject*> Members(const HostObject* container);
     static bool IsContainer(const HostObject* object);
     // Objects lie in at most kMaxNestingDepth containers, their layer and the definition list not counted: an
@@ -558,6 +564,7 @@ private:
     // their reference numbers.
     std::unordered_map<const HostObject*, ResetHolders> fResetBy;
     std::unordered_map<TXString, HostObject*> fNames;
+    std::function<void(const HostObject*)> fOnFree;
     std::unordered_map<int32_t, HostObject*> fReferenceNumbers;
     // Per source's reference number, the layer references filed under it, in the order filed (a superset:
     // a node may have left the document or been freed since, which a lookup checks before reading it).

@@ -286,6 +286,7 @@ void Document::Load(const nlohmann::json& saved) {
     Document loaded;
     loaded.fParametricTypes = fParametricTypes;
     DocumentReader(loaded).Read(JsonPlace(saved));
+    loaded.fOnFree = std::move(fOnFree);
     *this = std::move(loaded);
 }
 

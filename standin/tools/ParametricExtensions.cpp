@@ -79,25 +79,34 @@ IVWUnknown* ParametricExtensions::QueryProvider(const HostObject* object, const 
 
 bool ParametricExtensions::EnsureType(const TXString& universalName) {
     Document& document = fApp.Doc();
-    if (document.FindParametricType(universalName))
-        return true;
     IExtensionParametric* extension = Find(universalName);
-    if (!extension)
-        return document.ParametricFormat(universalName) != nullptr;
-    const ParametricObjectSettings settings = extension->GetObjectSettings();
-    document.DefineParametricType(TypeDefinition(universalName, settings, extension->GetParameters()));
-    fSettings.insert_or_assign(universalName, settings);
-    const int32_t typeID = fTypeIDs.try_emplace(universalName, int32_t(fTypeIDs.size() + 1)).first->second;
-    SendToType(extension, nullptr, [typeID](IParametricEventSink& sink) { sink.OnInitXProperties(typeID); });
+    if (!document.FindParametricType(universalName)) {
+        if (!extension)
+            return document.ParametricFormat(universalName) != nullptr;
+        document.DefineParametricType(
+            TypeDefinition(universalName, extension->GetObjectSettings(), extension->GetParameters()));
+    }
+    Settings(universalName);
     return true;
 }
 
-const ParametricObjectSettings* ParametricExtensions::Settings(const TXString& universalName) const {
-    const auto found = fSettings.find(universalName);
-    return found == fSettings.end() ? nullptr : &found->second;
+// A drawing read from a file brings its types' definitions but none of their settings: those come from the
+// extension, whichever way the type first reached the session, so that its objects behave as new ones do.
+const ParametricObjectSettings* ParametricExtensions::Settings(const TXString& universalName) {
+    if (const auto known = fSettings.find(universalName); known != fSettings.end())
+        return &known->second;
+    IExtensionParametric* extension = Find(universalName);
+    if (!extension)
+        return nullptr;
+    const ParametricObjectSettings& settings =
+        fSettings.emplace(universalName, extension->GetObjectSettings()).first->second;
+    const int32_t typeID = int32_t(fTypeIDs.size()) + 1;
+    fTypeIDs.emplace(universalName, typeID);
+    SendToType(extension, nullptr, [typeID](IParametricEventSink& sink) { sink.OnInitXProperties(typeID); });
+    return &settings;
 }
 
-bool ParametricExtensions::ResetsOnMove(const HostObject* object) const {
+bool ParametricExtensions::ResetsOnMove(const HostObject* object) {
     if (object->kind != ObjectKinds::Parametric)
         return false;
     const ParametricObjectSettings* settings = Settings(object->universalName);

@@ -3,9 +3,11 @@
 // the group GROUPID_ExtensionParametric is made once through the registry, on the first look-up after its
 // registration, and kept by the host until shutdown; it is found by the universal name it answers.
 //
-// An extension's type is defined in the document from its settings and parameter table the first time the
-// type is needed (the metric defaults are the parameters' defaults); right after, the type's event sink,
-// handed no object, gets OnInitXProperties with the type's id. The host asks each extension once for its
+// An extension's type is defined in a document from its settings and parameter table the first time the
+// document needs it (the metric defaults are the parameters' defaults). The first time the session needs the
+// type at all (to define it, or for the settings of a type a drawing read from a file holds), the host takes
+// its settings from the extension and the type's event sink, handed no object, gets OnInitXProperties with
+// the type's id. The host asks each extension once for its
 // event sink and keeps it until shutdown; before each event it hands the sink the event's object, and after
 // the event the object the sink held before, so that an event sent during another one (a group
 // regenerating its members) leaves the sink with the outer event's object again.
@@ -39,11 +41,12 @@ public:
     }
     // Makes sure the document knows the type; false when it neither knows it nor an extension defines it.
     bool EnsureType(const TXString& universalName);
-    // The settings of a type defined from an extension; null for other types.
-    const ParametricObjectSettings* Settings(const TXString& universalName) const;
-    // Whether the object's type, defined from an extension, declares that its objects are reset when the
-    // user moves them.
-    bool ResetsOnMove(const HostObject* object) const;
+    // The settings of a type an extension defines, whether or not a document holds the type yet, and however
+    // it came there (defined here or read from a file); null for other types.
+    const ParametricObjectSettings* Settings(const TXString& universalName);
+    // Whether the object's type, defined by an extension, declares that its objects are reset when the user
+    // moves them.
+    bool ResetsOnMove(const HostObject* object);
     // The id under which a type defined from an extension declared its extended properties: numbered
     // from 1 in the order the types were first defined; 0 for other types.
     int32_t TypeID(const TXString& universalName) const;
