@@ -51,8 +51,32 @@ bool IsAboveBound(const ChangedValues& values, const ParameterLimit& limit) {
     return bound > 0 && values(limit.name) > bound;
 }
 
-bool IsFactor(const ParameterProduct& product, const TXString& name) {
-    return std::ranges::any_of(product.factors, [&name](const char* factor) { return name == factor; });
+bool IsNamed(std::span<const char* const> names, const TXString& name) {
+    return std::ranges::any_of(names, [&name](const char* each) { return name == each; });
+}
+
+// The greatest magnitude of the span's parameter for the number of times it spans: infinite for none.
+double SpanGreatest(double times) {
+    times = std::abs(times);
+    return times > 0 ? kMaxLegalWorldCoord / times : std::numeric_limits<double>::infinity();
+}
+
+ParameterLimit SpanLimitOf(const ParameterSpan& span, double times) {
+    const double greatest = SpanGreatest(times);
+    return {span.name, -greatest, greatest, ""};
+}
+
+// Why the changed parameter makes the span leave the host's coordinates: named as the span's parameter
+// and its limit when that one changed, else as the length it spans; empty when it stays within them.
+TXString SpanBreach(const ChangedValues& values, const ParameterSpan& span) {
+    const bool spanned = values.name == span.name;
+    if (!spanned && !IsNamed(span.inputs, values.name))
+        return {};
+    const double times = span.times(values);
+    if (std::abs(values(span.name)) <= SpanGreatest(times))
+        return {};
+    return spanned ? RangeText(values.params, SpanLimitOf(span, times))
+                   : RangeText(values.params, CoordinateLimit(span.held));
 }
 
 bool IsAboveProduct(const ChangedValues& values, const ParameterProduct& product) {
@@ -64,7 +88,7 @@ bool IsAboveProduct(const ChangedValues& values, const ParameterProduct& product
 
 // Why the changed parameter leaves one of the limits; empty when it keeps them all.
 TXString Breach(const ChangedValues& values, std::span<const ParameterLimit> limits,
-                std::span<const ParameterProduct> products) {
+                std::span<const ParameterProduct> products, std::span<const ParameterSpan> spans) {
     const TXString& name = values.name;
     for (const ParameterLimit& limit : limits) {
         const bool bounded = *limit.notAbove != '\0';
@@ -73,8 +97,11 @@ TXString Breach(const ChangedValues& values, std::span<const ParameterLimit> lim
         if (bounded && (name == limit.name || name == limit.notAbove) && IsAboveBound(values, limit))
             return BoundText(values.params, limit);
     }
+    for (const ParameterSpan& span : spans)
+        if (TXString breach = SpanBreach(values, span); !breach.IsEmpty())
+            return breach;
     for (const ParameterProduct& product : products)
-        if (IsFactor(product, name) && IsAboveProduct(values, product))
+        if (IsNamed(product.factors, name) && IsAboveProduct(values, product))
             return ProductText(values.params, product);
     return {};
 }
@@ -126,16 +153,20 @@ double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit) {
     return taken;
 }
 
+ParameterLimit SpanLimit(const VWParamAccess& params, const ParameterSpan& span) {
+    return SpanLimitOf(span, span.times([&params](const char* name) { return params.GetParamReal(name); }));
+}
+
 bool RefuseOutsideLimits(MCObjectHandle object, std::span<const ParameterLimit> limits,
                          int32_t parameterIndex, const TXString& former,
-                         std::span<const ParameterProduct> products) {
+                         std::span<const ParameterProduct> products, std::span<const ParameterSpan> spans) {
     VWParametricObj params(object);
     const int16_t index = int16_t(parameterIndex - 1);
     double value = 0;
     if (!params.HasParams() || !gSDK->TextToNumber(params.GetParamString(index), value))
         return false;
     const TXString name = params.GetParamName(index);
-    const TXString breach = Breach({params, name, value}, limits, products);
+    const TXString breach = Breach({params, name, value}, limits, products, spans);
     if (breach.IsEmpty())
         return false;
     params.SetParamString(index, former);
@@ -145,11 +176,12 @@ bool RefuseOutsideLimits(MCObjectHandle object, std::span<const ParameterLimit> 
 
 bool RefuseTypedOutsideLimits(const VWParamAccess& params, std::span<const ParameterLimit> limits,
                               const TXString& name, const TXString& typed,
-                              std::span<const ParameterProduct> products) {
+                              std::span<const ParameterProduct> products,
+                              std::span<const ParameterSpan> spans) {
     double value = 0;
     if (!gSDK->TextToNumber(typed, value))
         return false;
-    const TXString breach = Breach({params, name, value}, limits, products);
+    const TXString breach = Breach({params, name, value}, limits, products, spans);
     if (breach.IsEmpty())
         return false;
     AlertOutsideLimits(breach);

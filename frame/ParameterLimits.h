@@ -1,10 +1,11 @@
 #pragma once
 // Limits of parameter values that field styles and choice lists do not carry: a least and a greatest value,
 // another parameter that a value may not exceed while that one is above 0 (a bound of 0 or less is no
-// bound), and a greatest product of several parameters (the cells of a grid of counts). An object type lists
-// its limits in one table; its update support (or its event sink) checks every changed parameter against it,
-// so that an edit in the Object-Info pane and one by a script or another module are refused alike: the
-// parameter gets its former value back and an alert names the parameter and its limits.
+// bound), a greatest product of several parameters (the cells of a grid of counts), and the host's range of
+// coordinates for a length that a parameter spans several times over (the frame of an array's distances).
+// An object type lists its limits in one table; its update support (or its event sink) checks every changed
+// parameter against it, so that an edit in the Object-Info pane and one by a script or another module are
+// refused alike: the parameter gets its former value back and an alert names the parameter and its limits.
 //
 // A value outside its limits that is found where a drawing is read (written by a damaged or foreign copy)
 // is read as the nearest value within them and reported in a minor alert, the host's line in its message
@@ -12,6 +13,7 @@
 
 #include "host/HostTypes.h"
 
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -35,20 +37,48 @@ struct ParameterProduct {
     double greatest = 0;
 };
 
+// A position or length a parameter holds lies within the host's coordinates: beyond them no object can be
+// placed or drawn, and a product of such values may overflow to a value no drawing can save.
+constexpr ParameterLimit CoordinateLimit(const char* name) {
+    return {name, -kMaxLegalWorldCoord, kMaxLegalWorldCoord, ""};
+}
+
+// The parameters' values by name, the changed one as changed.
+using ParameterValues = std::function<double(const char* name)>;
+
+// A length that the parameter spans a number of times, the number given by other parameters (an array's
+// frame: its distance times the distances across it), lies within the host's coordinates. `held` names the
+// parameter that holds the length; `inputs` those the number reads. A number of 0 spans nothing. A refusal
+// names the parameter and its range for that number ("Distance (IterationDistance_X): from -5e99 to 5e99"),
+// or, when an input changed, the held parameter and the host's coordinates ("Length: from -1e100 to 1e100").
+struct ParameterSpan {
+    const char* name = "";
+    const char* held = "";
+    std::span<const char* const> inputs;
+    double (*times)(const ParameterValues& values) = nullptr;
+};
+
 // Checks the object's parameter at the one-based index, which changed from the former value, against the
-// limits and products: a number outside its least and greatest value, above its bound, a bound lowered
-// below the value it bounds, or a factor that makes its product too large is refused. A text that is no
-// number is left to the field's style. True when the value was refused and the former one given back.
+// limits, products and spans: a number outside its least and greatest value, above its bound, a bound
+// lowered below the value it bounds, a factor that makes its product too large, or a value or number of
+// times that makes a span leave the host's coordinates is refused. A text that is no number is left to the
+// field's style. True when the value was refused and the former one given back.
 bool RefuseOutsideLimits(MCObjectHandle object, std::span<const ParameterLimit> limits,
                          int32_t parameterIndex, const TXString& former,
-                         std::span<const ParameterProduct> products = {});
+                         std::span<const ParameterProduct> products = {},
+                         std::span<const ParameterSpan> spans = {});
 
 // Checks a text typed into the parameter's row of a pane, before the host stores it, in the same way, the
 // other parameters as `params` holds them (an object's, or the type's default record in the pane's settings
 // mode). True, with the alert, when the value is refused; a text that is no number is left to the field.
 bool RefuseTypedOutsideLimits(const VWFC::VWObjects::VWParamAccess& params,
                               std::span<const ParameterLimit> limits, const TXString& name,
-                              const TXString& typed, std::span<const ParameterProduct> products = {});
+                              const TXString& typed, std::span<const ParameterProduct> products = {},
+                              std::span<const ParameterSpan> spans = {});
+
+// The limit of the span's parameter as the other parameters stand: its value times the number within the
+// host's coordinates; no limit while the number is 0.
+ParameterLimit SpanLimit(const VWFC::VWObjects::VWParamAccess& params, const ParameterSpan& span);
 
 // The limits as the alerts state them: "at least 0", "at most 3", "from 1 to 3".
 TXString LimitsText(double least, double greatest);

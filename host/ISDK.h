@@ -1,6 +1,11 @@
 #pragma once
 // The host interface object behind gSDK. Its operations are grouped in theme interfaces that it inherits;
 // each theme has one header here and one implementation file in the stand-in host.
+//
+// The host stores no value that is not finite: every operation that would store a coordinate, a matrix, an
+// angle or a real (of a point, a vertex, a placement, a variable, tagged data, a numeric record field)
+// refuses an infinite or undefined one and changes nothing. It answers that as it answers its other
+// failures: false, null, or, for an operation that answers nothing, nothing done.
 
 #include "host/SDKApplication.h"
 #include "host/SDKAssociations.h"

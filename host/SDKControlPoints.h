@@ -11,7 +11,7 @@ public:
     // its index, or -1 for an object that is not a plug-in object.
     virtual int32_t CreateCustomControlPoint(MCObjectHandle object, int32_t clientID) = 0;
     virtual int32_t GetCustomControlPointCount(MCObjectHandle object) = 0;
-    // False for an index out of range.
+    // False for an index out of range, and when setting, for a position that is not finite.
     virtual bool GetCustomControlPoint(MCObjectHandle object, int32_t index, WorldPt3& position,
                                        int32_t& clientID) = 0;
     virtual bool SetCustomControlPoint(MCObjectHandle object, int32_t index, const WorldPt3& position) = 0;

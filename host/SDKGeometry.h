@@ -2,7 +2,8 @@
 // Geometry objects of the document: loci, polygons and polylines, rectangles, NURBS curves, extrusions
 // along a path, walls and their breaks, and moving objects. New objects go to the end of the active layer.
 // Coordinates are those of the object's container; the members of a plug-in object are in the object's own
-// coordinates.
+// coordinates. A point, angle, offset or matrix that is not finite is refused (ISDK.h): a creation answers
+// null and makes nothing, a setter answers false, a move or transform does nothing.
 
 #include "host/HostTypes.h"
 
@@ -77,7 +78,7 @@ public:
     // The radius with which a polygon or polyline (kinds 5 and 21) rounds the vertex: its outline leaves
     // the two segments where a circle of that radius touches both and runs round that circle (the touching
     // points kept within the segments). 0, the default, is a sharp corner; the ends of an open outline stay
-    // corners. False for another kind of object, an index out of range or a radius below 0.
+    // corners. False for another kind of object, an index out of range or a radius below 0 or not finite.
     virtual bool SetVertexArcRadius(MCObjectHandle poly, int32_t index, double radius) = 0;
     virtual bool GetVertexArcRadius(MCObjectHandle poly, int32_t index, double& radius) = 0;
     // The kind of a vertex of a polygon or polyline (kinds 5 and 21); a new vertex is a corner. False for
@@ -95,7 +96,7 @@ public:
                                      double sweepAngle) = 0;
 
     // NURBS curves (kind 111). A new curve has no pieces; a piece that does not fit its own description
-    // (see NurbsPiece, weights above 0) is refused. Pieces and points count from 0.
+    // (see NurbsPiece, weights above 0, every value finite) is refused. Pieces and points count from 0.
     virtual MCObjectHandle CreateNurbsCurve() = 0;
     // A curve started at the point and grown by Add3DVertex, as a tool makes it from its clicks: its
     // vertices are the control points of one clamped piece with evenly spaced knots, of the degree asked
@@ -128,8 +129,8 @@ public:
     // exact rational curve of degree 2 of an oval (counter-clockwise from
     // angle 0 back to it), an arc (from its start angle over its sweep) or a rounded rectangle (from the
     // right end of its top-right corner, counter-clockwise); a copy of a NURBS curve. Null for other
-    // objects, fewer than two vertices, an empty oval box or an arc without sweep. The original is deleted
-    // unless it is kept.
+    // objects, fewer than two vertices, an empty oval box, an arc without sweep, and a shape so large that
+    // its curve's points or weights are not finite. The original is deleted unless it is kept.
     virtual MCObjectHandle ConvertToNurbs(MCObjectHandle object, bool keepOriginal) = 0;
 
     // Extrudes the profile (a polygon, polyline or rectangle) along the path (a NURBS curve): a new

@@ -66,6 +66,7 @@ public:
     virtual MCObjectHandle GetActiveLayer() = 0;
     virtual void SetActiveLayer(MCObjectHandle layer) = 0;
     virtual MCObjectHandle CreateLayer(const TXString& name) = 0; // null when the name is taken
+    // Setting answers false for an elevation or thickness that is not finite.
     virtual bool GetLayerElevation(MCObjectHandle layer, double& elevation, double& thickness) = 0;
     virtual bool SetLayerElevation(MCObjectHandle layer, double elevation, double thickness) = 0;
     // Visibility of a layer: 0 visible, -1 invisible, 2 grayed (shown, as the stand-in host draws it).
@@ -78,6 +79,7 @@ public:
                                     bool doProgress) = 0;
     virtual int16_t GetLayerRenderMode(MCObjectHandle layer) = 0;
     virtual void SetLayerRenderMode(MCObjectHandle layer, int16_t mode, bool immediate, bool getOptions) = 0;
+    // A view matrix that is not finite is not set.
     virtual bool GetViewMatrix(MCObjectHandle layer, TransformMatrix& matrix) = 0;
     virtual void SetViewMatrix(MCObjectHandle layer, const TransformMatrix& matrix) = 0;
     virtual int16_t GetCurrentView() = 0;
@@ -102,6 +104,7 @@ public:
     virtual bool GetClassAttributesByName(const TXString& name, SClassAttributes& attributes) = 0;
     virtual bool SetClassAttributes(InternalIndex classIndex, const SClassAttributes& attributes) = 0;
     virtual bool SetClassAttributesByName(const TXString& name, const SClassAttributes& attributes) = 0;
+    // A marker whose size or angle is not finite is not set.
     virtual void SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker,
                                           bool visible) = 0;
     virtual void SetObjectEndMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) = 0;

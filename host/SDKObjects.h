@@ -87,6 +87,7 @@ public:
     virtual void SetSelected(MCObjectHandle object, bool selected) = 0;
     virtual bool IsLocked(MCObjectHandle object) = 0;
     virtual void SetLocked(MCObjectHandle object, bool locked) = 0;
+    // Setting a matrix that is not finite answers false and leaves the object's.
     virtual bool GetEntityMatrix(MCObjectHandle object, TransformMatrix& matrix) = 0;
     virtual bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) = 0;
     // The matrix that places the object in the model: its own matrix within those of the objects that hold
@@ -115,8 +116,8 @@ public:
 
     // Object variables (900: a record format's visibility; 17: a text's size; 1165: the host's internal kind
     // number of one of its own plug-in objects, 16-bit ...) and program variables
-    // (1809: highlight colour; 250, 251, 260, 262, 263: pen settings ...). False for an unknown selector or
-    // a value of the wrong type.
+    // (1809: highlight colour; 250, 251, 260, 262, 263: pen settings ...). False for an unknown selector,
+    // a value of the wrong type, or a real, matrix or point that is not finite.
     virtual bool GetObjectVariable(MCObjectHandle object, int16_t selector, TVariableBlock& value) = 0;
     virtual bool SetObjectVariable(MCObjectHandle object, int16_t selector, const TVariableBlock& value) = 0;
     virtual bool GetProgramVariable(int16_t selector, TVariableBlock& value) = 0;
@@ -127,7 +128,7 @@ public:
     virtual void SetTextJustification(MCObjectHandle text, int16_t justification) = 0;
     virtual void SetTextVerticalAlignment(MCObjectHandle text, int16_t alignment) = 0;
     // A new text object (kind 10) of the characters with its origin at the point, at the end of the active
-    // layer (SDKTexts.cpp).
+    // layer (SDKTexts.cpp); null for an origin that is not finite.
     virtual MCObjectHandle CreateTextBlock(const TXString& text, const WorldPt& origin) = 0;
 
     // The file of the open document; false for a document that was never saved.

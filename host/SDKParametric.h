@@ -33,7 +33,8 @@ public:
     virtual MCObjectHandle GetParametricFormat(const TXString& universalName) = 0; // null when not defined
     // Creates an object of a defined type in the active layer, with the type's default parameters. The
     // host's own types are always defined: "Stake Object", a marker of a point without parameters. The new
-    // object gets its states 13 and 0 (ObjUpdateSupport.h), then its first regeneration.
+    // object gets its states 13 and 0 (ObjUpdateSupport.h), then its first regeneration. Null, nothing made,
+    // for an unknown type and for a location or turn that is not finite.
     virtual MCObjectHandle CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                               double rotationDegrees) = 0;
     // Creates an object of a defined type on a path (a type drawn along a path) in the active layer, with

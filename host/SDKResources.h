@@ -41,7 +41,8 @@ public:
     // is no resource of the document.
     virtual int32_t AddResourceToList(int32_t list, MCObjectHandle resource) = 0;
     // A new instance of the symbol definition at the position, turned by `rotation` degrees
-    // counter-clockwise about it, in the container being drawn; null for anything but a symbol definition.
+    // counter-clockwise about it, in the container being drawn; null for anything but a symbol definition,
+    // and for a position or turn that is not finite.
     virtual MCObjectHandle PlaceSymbol(MCObjectHandle definition, const WorldPt& position,
                                        double rotation) = 0;
     // A new empty symbol definition (object kind 16) of the name at the end of the definition list; null when

@@ -4,7 +4,8 @@
 //
 // An entry is a list of values of one value type, created with its number of values, under an id of the
 // tag, and reached through the entry requests only (apart from the groups of single values). A value never
-// written reads as the type's zero.
+// written reads as the type's zero. A real, matrix or point that is not finite is never stored: its setter
+// answers false.
 
 #include "host/HostTypes.h"
 

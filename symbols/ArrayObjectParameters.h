@@ -1,6 +1,8 @@
 #pragma once
-// The parameter names of the array object "VW_Array", shared by its parameter table, its wrapper and its
-// Object-Info pane.
+// The parameter names of the array object "VW_Array", and the values of its configuration and boundary,
+// shared by its parameter table, its wrapper, its limits and its Object-Info pane.
+
+#include <cstdint>
 
 namespace Zeruzid::ArrayObjectParameters {
 
@@ -21,5 +23,13 @@ inline constexpr const char* kIterationsZ = "Iterations_Z";
 inline constexpr const char* kResetObjectSettings = "__ResetObjectSettings";
 inline constexpr const char* kVerifyObjectTypes = "__VerifyObjectTypes";
 inline constexpr const char* kVersion = "__Version";
+
+// Values of "Configuration": the distances fitted into the frame, or the frame derived from the distances.
+inline constexpr int32_t kByDistribution = 0;
+inline constexpr int32_t kByDistance = 1;
+// Values of "Boundary": the copies inside the frame with one distance of clearance at each end, or the
+// first copy on the frame's origin and the last on its far face.
+inline constexpr int32_t kInnerBoundary = 0;
+inline constexpr int32_t kOuterBoundary = 1;
 
 } // namespace Zeruzid::ArrayObjectParameters

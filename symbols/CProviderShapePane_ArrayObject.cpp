@@ -143,19 +143,17 @@ bool CProviderShapePane_ArrayObject::IsButtonPress(const SShapePaneWidgetOnWidge
     return widget && widget->GetWidgetID() == change.fWidgetID;
 }
 
-bool CProviderShapePane_ArrayObject::RefusesCount(const SShapePaneWidgetOnWidgetChange& change) const {
-    using namespace ArrayObjectLimits;
-    for (const VWFC::PluginSupport::ParameterLimit& count : kCountLimits)
-        if (change.fValue && fWidgets.IsWidget(change.fWidgetID, count.name))
-            return VWFC::PluginSupport::RefuseTypedOutsideLimits(
-                VWFC::Tools::CGenericParamProvider(fObject), kCountLimits, count.name,
-                change.fValue->GetText(change.fItem), {&kCellLimit, 1});
+bool CProviderShapePane_ArrayObject::RefusesValue(const SShapePaneWidgetOnWidgetChange& change) const {
+    for (const char* name : ArrayObjectLimits::kLimitedParameters)
+        if (change.fValue && fWidgets.IsWidget(change.fWidgetID, name))
+            return ArrayObjectLimits::RefuseTyped(VWFC::Tools::CGenericParamProvider(fObject), name,
+                                                  change.fValue->GetText(change.fItem));
     return false;
 }
 
 bool CProviderShapePane_ArrayObject::OnWidgetChange(SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
                                                     bool& changeAccepted) {
-    changeAccepted = !RefusesCount(change);
+    changeAccepted = !RefusesValue(change);
     if (!changeAccepted)
         return true;
     fWidgets.OnWidgetChange(fObject, change, needsReset);

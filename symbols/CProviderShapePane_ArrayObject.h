@@ -20,10 +20,11 @@ public:
     void Deactivate() override { fObject = nullptr; }
     // Refills the reference levels, then enables the rows by the array's configuration, height and Z count.
     void Update(IWidgetsProvider* widgets) override;
-    // A count typed outside its limits, or one that makes the grid hold too many cells, is refused with an
-    // alert before it is stored, on an array and on the type's default record alike. Otherwise hands the
-    // change to the rows; on an array, a button's press then enters the array group, or marks every copy
-    // to be made anew, or clears the exceptions, and the last two regenerate the array. True.
+    // A count typed outside its limits, or one that makes the grid hold too many cells, and a frame size,
+    // distance, boundary or configuration that puts the frame beyond the host's coordinates, are refused
+    // with an alert before they are stored, on an array and on the type's default record alike. Otherwise
+    // hands the change to the rows; on an array, a button's press then enters the array group, or marks every
+    // copy to be made anew, or clears the exceptions, and the last two regenerate the array. True.
     bool OnWidgetChange(VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
                         bool& changeAccepted) override;
     bool TransferValue(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) override {
@@ -38,8 +39,8 @@ protected:
 private:
     // An array, not the type's default record.
     bool ShowsArray() const;
-    // Whether the change types a count the grid cannot take (ArrayObjectLimits.h), alerted.
-    bool RefusesCount(const VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change) const;
+    // Whether the change types a value the grid or its frame cannot take (ArrayObjectLimits.h), alerted.
+    bool RefusesValue(const VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change) const;
     bool IsButtonPress(const VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change,
                        const char* button) const;
 

@@ -16,10 +16,8 @@ void IObjUpdateSupport_ArrayObject::OnState(IObjUpdateSupportContext*, const Obj
         return;
     if (state.kind == kObjectState_ProfileGroupChanged)
         gSDK->ResetObject(state.object);
-    using namespace Zeruzid::ArrayObjectLimits;
     if (state.kind == kObjectState_ParameterChanged)
-        VWFC::PluginSupport::RefuseOutsideLimits(state.object, kCountLimits, state.parameterIndex,
-                                                 state.previousValue, {&kCellLimit, 1});
+        Zeruzid::ArrayObjectLimits::RefuseChanged(state.object, state.parameterIndex, state.previousValue);
 }
 
 } // namespace VazavaZerev::Extension

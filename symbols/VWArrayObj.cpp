@@ -25,6 +25,12 @@ const GroupID kIndexIGroup(int16_t{1}, int16_t{-1});
 const GroupID kIndexJGroup(int16_t{2}, int16_t{-1});
 const GroupID kIndexKGroup(int16_t{3}, int16_t{-1});
 
+// The parameter's number as the array reads it: the nearest value within the limit. A regeneration writes
+// it back (VWArrayObjGrid.cpp).
+double WithinLimit(const VWParametricObj& array, const VWFC::PluginSupport::ParameterLimit& limit) {
+    return std::clamp(array.GetParamReal(limit.name), limit.least, limit.greatest);
+}
+
 // Replaces the object's 'QVAR' data by the indices, from value index 0; saved without undo records.
 void WriteIndices(MCObjectHandle object, const std::vector<WorldPt3>& indices) {
     VWDataSerializerSimple serializer(object, kArrayTag);
@@ -49,12 +55,14 @@ VWArrayObj::VWArrayObj(MCObjectHandle object) : VWParametricObj(object) {
     fIterationsX = read.counts[0];
     fIterationsY = read.counts[1];
     fIterationsZ = read.counts[2];
-    fLength = GetParamReal(kLength);
-    fWidth = GetParamReal(kWidth);
-    fHeight = GetParamReal(kHeight);
-    fDistanceX = GetParamReal(kIterationDistanceX);
-    fDistanceY = GetParamReal(kIterationDistanceY);
-    fDistanceZ = GetParamReal(kIterationDistanceZ);
+    using Zeruzid::ArrayObjectLimits::kDistanceSpans;
+    using Zeruzid::ArrayObjectLimits::kFrameLimits;
+    fLength = WithinLimit(*this, kFrameLimits[0]);
+    fWidth = WithinLimit(*this, kFrameLimits[1]);
+    fHeight = WithinLimit(*this, kFrameLimits[2]);
+    fDistanceX = WithinLimit(*this, VWFC::PluginSupport::SpanLimit(*this, kDistanceSpans[0]));
+    fDistanceY = WithinLimit(*this, VWFC::PluginSupport::SpanLimit(*this, kDistanceSpans[1]));
+    fDistanceZ = WithinLimit(*this, VWFC::PluginSupport::SpanLimit(*this, kDistanceSpans[2]));
     fReset = GetParamBool(kResetObjectSettings);
     fControlElevation = GetParamBool(kControlObjectElevation);
     fVerifyObjectTypes = GetParamBool(kVerifyObjectTypes);

@@ -6,9 +6,10 @@
 // 'QVAR'; the array keeps its excepted (empty) cells under the same tag. The array draws only its frame,
 // a box of Length × Width × Height in its own coordinates.
 //
-// Construction reads the parameters, the counts bounded so that the grid holds at most 100,000 cells
-// (ArrayObjectLimits.h); the grid, the copy offsets and the frame corners exist only after
-// Calculate and HandleControlPoints of the same wrapper.
+// Construction reads the parameters, the counts bounded so that the grid holds at most 100,000 cells and
+// the frame sizes and distances so that the frame lies within the host's coordinates (ArrayObjectLimits.h);
+// the grid, the copy offsets and the frame corners exist only after Calculate and HandleControlPoints of
+// the same wrapper.
 //
 // Construction, frame and the 'QVAR' data (VWArrayObj.cpp), the regeneration in order, the grid and the
 // control points (VWArrayObjGrid.cpp), the drawing of the frame and the copies (VWArrayObjCopies.cpp).
@@ -102,6 +103,9 @@ private:
     std::array<int32_t, 3> StoredCounts() const;
     // Writes back the counts that the parameters hold beyond what the grid takes, each with a report.
     void WriteBackBoundedCounts();
+    // Writes back the frame sizes (by distribution) or the distances (by distance) that the parameters hold
+    // beyond what keeps the frame within the host's coordinates, each with a report.
+    void WriteBackBoundedFrame();
 
     int32_t fConfiguration = 1;
     int32_t fBoundary = 0;

@@ -9,31 +9,25 @@
 #include "symbols/ArrayObjectLimits.h"
 #include "symbols/ArrayObjectParameters.h"
 
+#include <algorithm>
+
 namespace VWFC::VWObjects {
 
 using namespace Zeruzid::ArrayObjectParameters;
 
 namespace {
 
-// Values of "Configuration".
-constexpr int32_t kByDistribution = 0;
-constexpr int32_t kByDistance = 1;
-// Values of "Boundary": the copies inside the frame with one distance of clearance at each end, or the
-// first copy on the frame's origin and the last on its far face.
-constexpr int32_t kInnerBoundary = 0;
-constexpr int32_t kOuterBoundary = 1;
-
 constexpr int32_t kFrameCornerCount = 8;
-
-// The number of distances that span the frame along one axis of `count` cells.
-double ArrayGridSpans(int32_t count, int32_t boundary) {
-    if (boundary == kInnerBoundary)
-        return double(count) + 1.0;
-    return count == 1 ? 1.0 : double(count) - 1.0;
-}
 
 bool ArrayGridHasOffsets(int32_t boundary) {
     return boundary == kInnerBoundary || boundary == kOuterBoundary;
+}
+
+// The frame's size along an axis made by distance, within the host's coordinates: a distance read within
+// its limit spans at most their range, but for the rounding of the product.
+double ArrayGridFrameSize(double distance, int32_t count, int32_t boundary) {
+    const double size = distance * Zeruzid::ArrayObjectLimits::FrameSpans(count, boundary);
+    return std::clamp(size, -kMaxLegalWorldCoord, kMaxLegalWorldCoord);
 }
 
 // Writes the count back as 1 when it is below 1.
@@ -60,11 +54,26 @@ void VWArrayObj::WriteBackBoundedCounts() {
     }
 }
 
+void VWArrayObj::WriteBackBoundedFrame() {
+    using VWFC::PluginSupport::ReadWithinLimit;
+    using namespace Zeruzid::ArrayObjectLimits;
+    if (fConfiguration == kByDistribution) {
+        fLength = ReadWithinLimit(*this, kFrameLimits[0]);
+        fWidth = ReadWithinLimit(*this, kFrameLimits[1]);
+        fHeight = ReadWithinLimit(*this, kFrameLimits[2]);
+    } else if (fConfiguration == kByDistance) {
+        fDistanceX = ReadWithinLimit(*this, VWFC::PluginSupport::SpanLimit(*this, kDistanceSpans[0]));
+        fDistanceY = ReadWithinLimit(*this, VWFC::PluginSupport::SpanLimit(*this, kDistanceSpans[1]));
+        fDistanceZ = ReadWithinLimit(*this, VWFC::PluginSupport::SpanLimit(*this, kDistanceSpans[2]));
+    }
+}
+
 int32_t VWArrayObj::Recalculate() {
     WriteBackBoundedCounts();
     RaiseToOne(*this, kIterationsX, fIterationsX);
     RaiseToOne(*this, kIterationsY, fIterationsY);
     RaiseToOne(*this, kIterationsZ, fIterationsZ);
+    WriteBackBoundedFrame();
     if (!(fHeight == 0) && !fControlElevation && fIterationsZ >= 2) {
         fControlElevation = true;
         SetParamBool(kControlObjectElevation, true);
@@ -86,18 +95,19 @@ void VWArrayObj::Calculate() {
     const bool knownBoundary = ArrayGridHasOffsets(fBoundary);
     if (fConfiguration == kByDistribution) {
         if (knownBoundary) {
-            fDistanceX = fLength / ArrayGridSpans(fIterationsX, fBoundary);
-            fDistanceY = fWidth / ArrayGridSpans(fIterationsY, fBoundary);
-            fDistanceZ = fHeight / ArrayGridSpans(fIterationsZ, fBoundary);
+            using Zeruzid::ArrayObjectLimits::FrameSpans;
+            fDistanceX = fLength / FrameSpans(fIterationsX, fBoundary);
+            fDistanceY = fWidth / FrameSpans(fIterationsY, fBoundary);
+            fDistanceZ = fHeight / FrameSpans(fIterationsZ, fBoundary);
         }
         SetParamReal(kIterationDistanceX, fDistanceX);
         SetParamReal(kIterationDistanceY, fDistanceY);
         SetParamReal(kIterationDistanceZ, fDistanceZ);
     } else if (fConfiguration == kByDistance) {
         if (knownBoundary)
-            SetFrame(fDistanceX * ArrayGridSpans(fIterationsX, fBoundary),
-                     fDistanceY * ArrayGridSpans(fIterationsY, fBoundary),
-                     fDistanceZ * ArrayGridSpans(fIterationsZ, fBoundary));
+            SetFrame(ArrayGridFrameSize(fDistanceX, fIterationsX, fBoundary),
+                     ArrayGridFrameSize(fDistanceY, fIterationsY, fBoundary),
+                     ArrayGridFrameSize(fDistanceZ, fIterationsZ, fBoundary));
         else
             SetFrame(fLength, fWidth, fHeight);
     }

@@ -2,6 +2,7 @@
 // moving, and the path and profile group of plug-in objects.
 
 #include "standin/document/Document.h"
+#include "standin/document/FiniteValues.h"
 #include "standin/document/Placement.h"
 #include "standin/geometry/ArcVertexOutline.h"
 #include "standin/geometry/NurbsMath.h"
@@ -98,6 +99,9 @@ bool CurveOf(const HostObject* object, std::vector<NurbsPiece>& pieces) {
 HostObject* Document::ConvertToNurbs(HostObject* object, bool keepOriginal) {
     std::vector<NurbsPiece> pieces;
     if (!Contains(object) || !object->container || !CurveOf(object, pieces))
+        return nullptr;
+    // A shape near the end of the numbers (an oval of 1e308) gives weights or points beyond them: no curve.
+    if (!std::ranges::all_of(pieces, [](const NurbsPiece& piece) { return IsFinite(piece); }))
         return nullptr;
     HostObject* curve = NewNode(ObjectKinds::NurbsCurve);
     curve->classIndex = object->classIndex;

@@ -3,6 +3,7 @@
 // instance's scale (101 to 104) is read where its contents are placed (SymbolScale.h).
 
 #include "standin/document/Document.h"
+#include "standin/document/FiniteValues.h"
 #include "standin/document/SymbolScale.h"
 #include "standin/document/ViewportGroups.h"
 
@@ -117,8 +118,9 @@ std::optional<double> UnitsSet(const std::map<int16_t, TVariableBlock>& variable
     return units;
 }
 
+// A value of the selector's type, if it has one; a real, matrix or point only when finite.
 bool Accepts(TVariableBlock::Type fixedType, const TVariableBlock& value) {
-    return fixedType == TVariableBlock::kEmpty || value.GetType() == fixedType;
+    return (fixedType == TVariableBlock::kEmpty || value.GetType() == fixedType) && IsFinite(value);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // are saved, copied and undone with the object.
 
 #include "standin/application/Application.h"
+#include "standin/document/FiniteValues.h"
 
 namespace Standin {
 
@@ -155,6 +156,8 @@ bool HostSDK::GetCustomControlPoint(MCObjectHandle object, int32_t index, WorldP
 }
 
 bool HostSDK::SetCustomControlPoint(MCObjectHandle object, int32_t index, const WorldPt3& position) {
+    if (!IsFinite(position))
+        return false;
     return WithPoint(object, index, [&](StoredPoints& points) {
         ControlPoint point = points.Get(index);
         point.position = position;

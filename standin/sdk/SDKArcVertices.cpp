@@ -2,6 +2,8 @@
 
 #include "standin/application/Application.h"
 
+#include <cmath>
+
 namespace Standin {
 
 namespace {
@@ -15,7 +17,7 @@ HostObject* AsPlanVertexObject(MCObjectHandle object, int32_t index) {
 } // namespace
 
 bool HostSDK::SetVertexArcRadius(MCObjectHandle poly, int32_t index, double radius) {
-    if (!AsPlanVertexObject(poly, index) || !(radius >= 0))
+    if (!AsPlanVertexObject(poly, index) || !(radius >= 0) || !std::isfinite(radius))
         return false;
     if (poly->arcRadii.size() <= size_t(index))
         poly->arcRadii.resize(size_t(index) + 1, 0);

@@ -1,6 +1,7 @@
 // Geometry objects: loci, vertex objects, rectangles, NURBS curves, conversion, extrusion and moving.
 
 #include "standin/application/Application.h"
+#include "standin/document/FiniteValues.h"
 #include "standin/document/Placement.h"
 #include "standin/geometry/ClipperPaths.h"
 #include "standin/geometry/NurbsMath.h"
@@ -51,18 +52,24 @@ ClipperLib::Path ClosedPlanOutline(const HostObject* object) {
 } // namespace
 
 MCObjectHandle HostSDK::CreateLocus(const WorldPt& point) {
+    if (!IsFinite(point))
+        return nullptr;
     HostObject* locus = Doc().CreateObject(ObjectKinds::Locus2D);
     locus->matrix.offset = {point.x, point.y, 0};
     return locus;
 }
 
 MCObjectHandle HostSDK::CreateLocus3D(const WorldPt3& point) {
+    if (!IsFinite(point))
+        return nullptr;
     HostObject* locus = Doc().CreateObject(ObjectKinds::Locus);
     locus->matrix.offset = point;
     return locus;
 }
 
 MCObjectHandle HostSDK::CreateLine(const WorldPt& start, const WorldPt& end) {
+    if (!IsFinite(start) || !IsFinite(end))
+        return nullptr;
     HostObject* line = Doc().CreateObject(ObjectKinds::Line);
     line->points = {{start.x, start.y, 0}, {end.x, end.y, 0}};
     return line;
@@ -100,7 +107,7 @@ bool HostSDK::GetVertex(MCObjectHandle poly, int32_t index, WorldPt3& vertex) {
 }
 
 bool HostSDK::SetVertex(MCObjectHandle poly, int32_t index, const WorldPt3& vertex) {
-    if (!AsVertexObject(poly) || !InRange(index, poly->points.size()))
+    if (!AsVertexObject(poly) || !InRange(index, poly->points.size()) || !IsFinite(vertex))
         return false;
     poly->points[size_t(index)] = Stored(poly, vertex);
     Doc().Changed(poly);
@@ -108,7 +115,7 @@ bool HostSDK::SetVertex(MCObjectHandle poly, int32_t index, const WorldPt3& vert
 }
 
 bool HostSDK::AddVertex(MCObjectHandle poly, const WorldPt3& vertex) {
-    if (!AsVertexObject(poly))
+    if (!AsVertexObject(poly) || !IsFinite(vertex))
         return false;
     poly->points.push_back(Stored(poly, vertex));
     Doc().Changed(poly);
@@ -137,12 +144,16 @@ void HostSDK::SetPolyClosed(MCObjectHandle poly, bool closed) {
 }
 
 MCObjectHandle HostSDK::CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) {
+    if (!IsFinite(corner) || !IsFinite(oppositeCorner))
+        return nullptr;
     HostObject* rectangle = Doc().CreateObject(ObjectKinds::Rectangle);
     rectangle->points = {{corner.x, corner.y, 0}, {oppositeCorner.x, oppositeCorner.y, 0}};
     return rectangle;
 }
 
 MCObjectHandle HostSDK::CreateOval(const WorldPt& corner, const WorldPt& oppositeCorner) {
+    if (!IsFinite(corner) || !IsFinite(oppositeCorner))
+        return nullptr;
     HostObject* oval = Doc().CreateObject(ObjectKinds::Oval);
     oval->points = {{corner.x, corner.y, 0}, {oppositeCorner.x, oppositeCorner.y, 0}};
     return oval;
@@ -150,6 +161,8 @@ MCObjectHandle HostSDK::CreateOval(const WorldPt& corner, const WorldPt& opposit
 
 MCObjectHandle HostSDK::CreateArc(const WorldPt& corner, const WorldPt& oppositeCorner, double startAngle,
                                   double sweepAngle) {
+    if (!IsFinite(corner) || !IsFinite(oppositeCorner) || !IsFinite(startAngle) || !IsFinite(sweepAngle))
+        return nullptr;
     HostObject* arc = Doc().CreateObject(ObjectKinds::Arc);
     arc->points = {{corner.x, corner.y, 0}, {oppositeCorner.x, oppositeCorner.y, 0}};
     arc->arc = {startAngle, sweepAngle};
@@ -162,7 +175,7 @@ MCObjectHandle HostSDK::CreateNurbsCurve() {
 
 // Until its second vertex a grown curve keeps its start point among its points.
 MCObjectHandle HostSDK::CreateNurbsCurve(const WorldPt3& start, bool is3D, int16_t degree) {
-    if (degree < 1)
+    if (degree < 1 || !IsFinite(start))
         return nullptr;
     HostObject* curve = Doc().CreateObject(ObjectKinds::NurbsCurve);
     curve->grownDegree = degree;
@@ -172,7 +185,8 @@ MCObjectHandle HostSDK::CreateNurbsCurve(const WorldPt3& start, bool is3D, int16
 }
 
 bool HostSDK::Add3DVertex(MCObjectHandle curve, const WorldPt3& vertex, bool) {
-    if (!curve || curve->kind != ObjectKinds::NurbsCurve || curve->grownDegree < 1 || curve->nurbs.size() > 1)
+    if (!curve || curve->kind != ObjectKinds::NurbsCurve || curve->grownDegree < 1 ||
+        curve->nurbs.size() > 1 || !IsFinite(vertex))
         return false;
     std::vector<WorldPt3> vertices = curve->nurbs.empty() ? curve->points : curve->nurbs.front().points;
     vertices.push_back({vertex.x, vertex.y, curve->grownIn3D ? vertex.z : 0});
@@ -183,7 +197,7 @@ bool HostSDK::Add3DVertex(MCObjectHandle curve, const WorldPt3& vertex, bool) {
 }
 
 bool HostSDK::AddNurbsPiece(MCObjectHandle curve, const NurbsPiece& piece) {
-    if (!curve || curve->kind != ObjectKinds::NurbsCurve || !Nurbs::IsValid(piece))
+    if (!curve || curve->kind != ObjectKinds::NurbsCurve || !IsFinite(piece) || !Nurbs::IsValid(piece))
         return false;
     curve->nurbs.push_back(piece);
     Doc().Changed(curve);
@@ -217,7 +231,7 @@ bool HostSDK::NurbsGetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, W
 
 bool HostSDK::NurbsSetPt3D(MCObjectHandle curve, int32_t piece, int32_t index, const WorldPt3& point) {
     NurbsPiece* found = PieceOf(curve, piece);
-    if (!found || !InRange(index, found->points.size()))
+    if (!found || !InRange(index, found->points.size()) || !IsFinite(point))
         return false;
     found->points[size_t(index)] = point;
     Doc().Changed(curve);
@@ -296,8 +310,8 @@ bool HostSDK::GetWallShape(MCObjectHandle wall, WorldPt& start, WorldPt& end, do
 }
 
 bool HostSDK::SetExtrudeValues(MCObjectHandle extrude, double bottom, double top) {
-    if (!Doc().Contains(extrude) || extrude->kind != ObjectKinds::Extrude || !std::isfinite(bottom) ||
-        !std::isfinite(top) || bottom == top)
+    if (!Doc().Contains(extrude) || extrude->kind != ObjectKinds::Extrude || !IsFinite(bottom) ||
+        !IsFinite(top) || bottom == top)
         return false;
     Doc().Changed(extrude);
     extrude->extrusion = {bottom, top};
@@ -305,7 +319,7 @@ bool HostSDK::SetExtrudeValues(MCObjectHandle extrude, double bottom, double top
 }
 
 void HostSDK::MoveObject(MCObjectHandle object, const WorldPt3& offset) {
-    if (!Doc().Owns(object))
+    if (!Doc().Owns(object) || !IsFinite(offset))
         return;
     Log("MoveObject(" + Document::Label(object) + ")");
     Doc().Move(object, offset);
@@ -316,7 +330,7 @@ void HostSDK::MoveObject(MCObjectHandle object, const WorldPt3& offset) {
 }
 
 MCObjectHandle HostSDK::OffsetPolyObject(MCObjectHandle object, double distance) {
-    if (!std::isfinite(distance) || !Doc().Contains(object) || !Document::IsContainer(object->container))
+    if (!IsFinite(distance) || !Doc().Contains(object) || !Document::IsContainer(object->container))
         return nullptr;
     const ClipperLib::Path outline = ClosedPlanOutline(object);
     if (outline.empty())

@@ -1,6 +1,7 @@
 // Layers, the view of the active layer, and classes.
 
 #include "standin/application/Application.h"
+#include "standin/document/FiniteValues.h"
 
 namespace Standin {
 
@@ -58,7 +59,7 @@ bool HostSDK::GetLayerElevation(MCObjectHandle layer, double& elevation, double&
 }
 
 bool HostSDK::SetLayerElevation(MCObjectHandle layer, double elevation, double thickness) {
-    if (!AsLayer(layer))
+    if (!AsLayer(layer) || !IsFinite(elevation) || !IsFinite(thickness))
         return false;
     layer->layer.elevation = elevation;
     layer->layer.thickness = thickness;
@@ -107,7 +108,7 @@ bool HostSDK::GetViewMatrix(MCObjectHandle layer, TransformMatrix& matrix) {
 
 void HostSDK::SetViewMatrix(MCObjectHandle layer, const TransformMatrix& matrix) {
     Log("SetViewMatrix");
-    if (AsLayer(layer))
+    if (AsLayer(layer) && IsFinite(matrix))
         layer->layer.viewMatrix = matrix;
 }
 
@@ -181,12 +182,12 @@ bool HostSDK::SetClassAttributesByName(const TXString& name, const SClassAttribu
 }
 
 void HostSDK::SetObjectBeginningMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) {
-    if (object)
+    if (object && IsFinite(marker))
         object->beginMarker = LineEndMarker{marker, visible};
 }
 
 void HostSDK::SetObjectEndMarker(MCObjectHandle object, const SMarkerStyle& marker, bool visible) {
-    if (object)
+    if (object && IsFinite(marker))
         object->endMarker = LineEndMarker{marker, visible};
 }
 

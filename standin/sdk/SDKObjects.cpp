@@ -2,6 +2,7 @@
 // traversal.
 
 #include "standin/application/Application.h"
+#include "standin/document/FiniteValues.h"
 
 namespace Standin {
 
@@ -154,7 +155,7 @@ bool HostSDK::GetObjectModelMatrix(MCObjectHandle object, TransformMatrix& matri
 }
 
 bool HostSDK::SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) {
-    if (!Doc().Owns(object))
+    if (!Doc().Owns(object) || !IsFinite(matrix))
         return false;
     object->matrix = matrix;
     Doc().Changed(object);

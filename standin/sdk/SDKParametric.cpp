@@ -2,6 +2,7 @@
 
 #include "standin/application/Application.h"
 #include "standin/dialogs/DefaultParameterDialog.h"
+#include "standin/document/FiniteValues.h"
 #include "standin/document/HostParametricTypes.h"
 #include "standin/tools/SpecialGroups.h"
 
@@ -42,6 +43,8 @@ MCObjectHandle HostSDK::GetParametricFormat(const TXString& universalName) {
 // it is still in the drawing.
 MCObjectHandle HostSDK::CreateCustomObject(const TXString& universalName, const WorldPt3& location,
                                            double rotationDegrees) {
+    if (!IsFinite(location) || !IsFinite(rotationDegrees))
+        return nullptr;
     HostParametricTypes::Know(Doc(), universalName);
     HostObject* object = fApp.ParametricTypes().Create(universalName);
     if (!object)

@@ -2,6 +2,7 @@
 // transforming objects and loft surfaces through curves.
 
 #include "standin/application/Application.h"
+#include "standin/document/FiniteValues.h"
 #include "standin/document/Placement.h"
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/ShapeOutline.h"
@@ -77,6 +78,9 @@ std::vector<NurbsPiece> SectionOf(const HostObject* curve) {
 
 MCObjectHandle HostSDK::CreateRRectangle(const WorldPt& corner, const WorldPt& oppositeCorner,
                                          double xCornerDiameter, double yCornerDiameter) {
+    if (!IsFinite(corner) || !IsFinite(oppositeCorner) || !IsFinite(xCornerDiameter) ||
+        !IsFinite(yCornerDiameter))
+        return nullptr;
     HostObject* rectangle = Doc().CreateObject(ObjectKinds::RoundedRectangle);
     rectangle->points = {{corner.x, corner.y, 0}, {oppositeCorner.x, oppositeCorner.y, 0}};
     rectangle->cornerDiameters = {std::clamp(xCornerDiameter, 0.0, std::abs(oppositeCorner.x - corner.x)),
@@ -118,7 +122,7 @@ bool HostSDK::AddHoleToPolyline(MCObjectHandle outer, MCObjectHandle hole) {
 }
 
 void HostSDK::TransformObject(MCObjectHandle object, const TransformMatrix& matrix) {
-    if (!Doc().Contains(object))
+    if (!Doc().Contains(object) || !IsFinite(matrix))
         return;
     Log("TransformObject(" + Document::Label(object) + ")");
     Transform(object, matrix);

@@ -6,6 +6,7 @@
 // importing one answers null.
 
 #include "standin/application/Application.h"
+#include "standin/document/FiniteValues.h"
 #include "standin/files/HostPaths.h"
 
 #include <cmath>
@@ -117,7 +118,7 @@ MCObjectHandle HostSDK::CreateSymbolDefinition(const TXString& name) {
 }
 
 MCObjectHandle HostSDK::PlaceSymbol(MCObjectHandle definition, const WorldPt& position, double rotation) {
-    if (!Doc().Contains(definition))
+    if (!Doc().Contains(definition) || !IsFinite(position) || !IsFinite(rotation))
         return nullptr;
     HostObject* instance = Doc().CreateSymbolInstance(definition, nullptr);
     if (!instance)

@@ -1,6 +1,7 @@
 // Tagged data: typed values on objects and record formats by tag, group and index.
 
 #include "standin/application/Application.h"
+#include "standin/document/FiniteValues.h"
 
 #include "host/SDKTaggedData.h"
 
@@ -55,7 +56,7 @@ bool HostSDK::GetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, i
 
 bool HostSDK::SetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, int32_t index,
                              const TVariableBlock& value) {
-    if (!object)
+    if (!object || !IsFinite(value))
         return false;
     object->tagged[tag][{group, index}] = value;
     return true;
@@ -131,7 +132,8 @@ bool HostSDK::GetTaggedEntryValue(MCObjectHandle object, OSType tag, int32_t id,
 bool HostSDK::SetTaggedEntryValue(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType,
                                   int32_t index, const TVariableBlock& value) {
     TaggedEntry* entry = EntryOf(object, tag, id, valueType);
-    if (!entry || index < 0 || index >= entry->count || value.GetType() != ZeroOf(valueType)->GetType())
+    if (!entry || index < 0 || index >= entry->count || value.GetType() != ZeroOf(valueType)->GetType() ||
+        !IsFinite(value))
         return false;
     if (entry->values.size() <= size_t(index))
         entry->values.resize(size_t(index) + 1);

@@ -315,6 +315,18 @@ TEST_F(DocumentJson, AValueThatDoesNotFitItsFieldIsRefused) {
          },
          "layers[1].objects[0].records[0].values.Flow: expected a number for the field \"Flow\", not "
          "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\""},
+        {"a number beyond the doubles in a number parameter",
+         [](json& d) { d["layers"][1]["objects"][0]["records"][0]["values"]["Flow"] = "1e400"; },
+         "layers[1].objects[0].records[0].values.Flow: expected a number for the field \"Flow\", not "
+         "\"1e400\""},
+        {"infinity in a number parameter",
+         [](json& d) { d["layers"][1]["objects"][0]["records"][0]["values"]["Flow"] = "inf"; },
+         "layers[1].objects[0].records[0].values.Flow: expected a number for the field \"Flow\", not "
+         "\"inf\""},
+        {"not a number in a number parameter",
+         [](json& d) { d["layers"][1]["objects"][0]["records"][0]["values"]["Flow"] = "nan"; },
+         "layers[1].objects[0].records[0].values.Flow: expected a number for the field \"Flow\", not "
+         "\"nan\""},
         {"fraction in an integer field",
          [](json& d) { d["layers"][0]["objects"][0]["records"][0]["values"]["Count"] = "2.5"; },
          "layers[0].objects[0].records[0].values.Count: expected a whole number for the field \"Count\", not "
