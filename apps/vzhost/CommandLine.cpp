@@ -69,7 +69,9 @@ bool TakeClock(Options& options, const std::string& value) {
 
 const OptionEntry kOptions[6] = {
     {"--out", "DIR", &TakePath<&Options::outDir>,
-     "the folder for what the run produced: drawing.json, report.json and plan.svg (made when missing)"},
+     "the folder for what the run produced: report.json, and after a run whose every step was done "
+     "drawing.json, names.json, plan.svg and model.svg (made when missing, never cleared: a file an earlier "
+     "run wrote stays until a run writes it anew); without --out nothing is saved"},
     {"--module", "PATH", &TakePath<&Options::modulePath>,
      "the module library (default: libZeruzid.so next to vzhost)"},
     {"--open", "DRAWING.json", &TakePath<&Options::drawing>,
@@ -145,7 +147,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv, const fs::path& defaul
     }
     if (command != "run") {
         parsed.error = command.empty() ? "expected \"run\" and a scenario, or \"help\""
-                                       : "unknown command " + command + DidYouMean(command, {"run", "help"});
+                                       : "unknown command " + command +
+                                             DidYouMean(command, std::vector<std::string>{"run", "help"});
         return parsed;
     }
     ParseRun(argc, argv, parsed);

@@ -49,8 +49,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv, const std::filesystem:
 
 // Why the paths cannot serve the run, or nothing: a scenario or root path that is not valid UTF-8, a scenario
 // path or drawing to open that is a folder, a module that names nothing or a folder, an output or root folder
-// that is a file or lies below one, an output file of the run (drawing.json, report.json, plan.svg,
-// model.svg) that exists as a folder. The message names the option and the path as the user gave it.
+// that is a file or lies below one, an output file of the run (kOutputFiles) that exists as a folder. The
+// message names the option and the path as the user gave it.
 std::optional<std::string> PathProblem(const Options& options);
 
 // The options with --out, --open, --root and --module made absolute against the folder vzhost was started
@@ -59,6 +59,6 @@ std::optional<std::string> PathProblem(const Options& options);
 Options WithAbsolutePaths(Options options, const std::filesystem::path& startFolder);
 
 // The files a run writes into its --out folder.
-constexpr const char* kOutputFiles[] = {"drawing.json", "report.json", "plan.svg", "model.svg"};
+constexpr const char* kOutputFiles[] = {"drawing.json", "report.json", "names.json", "plan.svg", "model.svg"};
 
 } // namespace VzHost

@@ -31,6 +31,7 @@
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
+#include "Suggestions.h"
 #include "UserReport.h"
 
 #include "standin/dialogs/DialogUser.h"
@@ -293,7 +294,8 @@ nlohmann::json ScenarioPlayer::RunMenuCommand(const nlohmann::json& step) {
     const size_t shownBefore = fApp.Dialogs().Shown().size();
     const std::vector<HostObject*> before = TopObjects(fApp.Doc());
     if (!fApp.RunExtensionMenu(TXString(name.c_str()), item))
-        throw ScenarioError("no menu command " + Quoted(name) + " is registered");
+        throw ScenarioError("no menu command " + Quoted(name) + " is registered" +
+                            DidYouMean(name, fApp.ExtensionMenuNames()));
     const nlohmann::json created =
         NameCreated({before.begin(), before.end()}, ArrayOr(step, "names"), "the command");
     fConsole << "menu command " << name << " item " << item << ": "

@@ -3,6 +3,7 @@
 #include "StepTable.h"
 #include "StepValues.h"
 #include "Suggestions.h"
+#include "UnknownFields.h"
 
 #include "frame/RegistrationPlaces.h"
 #include "host/HostIdentifiers.h"
@@ -93,6 +94,7 @@ void ScenarioPlayer::FailForRefusal() {
 }
 
 nlohmann::json ScenarioPlayer::PlayStep(const StepEntry& entry, const nlohmann::json& step) {
+    RefuseUnknownFields(entry, step);
     const FieldsRead read;
     nlohmann::json report = (this->*entry.handler)(step);
     for (const std::string& field : read.Names())
@@ -114,13 +116,18 @@ nlohmann::json ScenarioPlayer::ListRegistered(const nlohmann::json& step) {
             throw ScenarioError("unknown group " + Quoted(text));
     }
 
+    const bool countOnly = BooleanOr(step, "count", false);
     nlohmann::json list = nlohmann::json::array();
     size_t position = 0;
+    size_t listed = 0;
     for (const auto& registration : fApp.Registrations()) {
         ++position;
         if (aloneOnly && registration.group)
             continue;
         if (wantedGroup && registration.group != wantedGroup)
+            continue;
+        ++listed;
+        if (countOnly)
             continue;
         const std::string group = registration.group ? GroupName(*registration.group) : "alone";
         const std::string iid = VWIIDToText(registration.iid, true);
@@ -131,8 +138,13 @@ nlohmann::json ScenarioPlayer::ListRegistered(const nlohmann::json& step) {
                         {"group", group},
                         {"module", registration.module->name}});
     }
+    if (countOnly) {
+        fConsole << "registered " << listed << " extensions"
+                 << (Has(step, "group") ? " in " + Text(step, "group") : "") << "\n";
+        return {{"count", listed}};
+    }
     if (aloneOnly || wantedGroup)
-        fConsole << "listed: " << list.size() << "\n";
+        fConsole << "listed: " << listed << "\n";
     fConsole << "registered: " << fApp.Registrations().size() << " of "
              << Zeruzid::Registration::kRegistrationPlaces << "\n";
     return {{"registered", list}};

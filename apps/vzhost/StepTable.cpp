@@ -75,41 +75,54 @@ const std::vector<StepField> kDialogActionFields = {
      "after "
      "the refusal and fails when the host takes the action"},
 };
+// The fields of the entries of a list of mode-bar changes, named after the list.
+std::vector<StepField> ModeChangeFields(const std::string& list) {
+    const std::string entry = list + "[].";
+    return {
+        {entry + "group", "whole number", nullptr,
+         "the mode-bar group, numbered from 1 as the host shows them"},
+        {entry + "item", "whole number", "0", "the radio or pull-down item from 0"},
+        {entry + "choose", "text", "none", "the pull-down item of that text"},
+        {entry + "text", "text or number", "none", "typed into an edit field"},
+        {entry + "answer", "text or number", "none",
+         "the value answering the question the change asks, or `\"cancel\"`; a change that asks none stops "
+         "the run"},
+    };
+}
 // The mode-bar changes of a tool.
-const std::vector<StepField> kModeFields = {
-    {"mode", "array", "none",
-     "mode-bar changes, each `{\"group\": N, \"item\": I}` (a radio or pull-down item from 0, or a button "
-     "with item 0 or none), `{\"group\": N, \"choose\": \"400\"}` (the pull-down item of that text) or "
-     "`{\"group\": N, \"text\": \"50\"}` (typed into an edit field)"},
-    {"mode[].group", "whole number", nullptr, "the mode-bar group, numbered from 1 as the host shows them"},
-    {"mode[].item", "whole number", "0", "the radio or pull-down item from 0"},
-    {"mode[].choose", "text", "none", "the pull-down item of that text"},
-    {"mode[].text", "text or number", "none", "typed into an edit field"},
-    {"mode[].answer", "text or number", "none",
-     "the value answering the question the change asks, or `\"cancel\"`; a change that asks none stops the "
-     "run"},
-};
+const std::vector<StepField> kModeFields = Joined({
+    {{"mode", "array", "none",
+      "mode-bar changes, each `{\"group\": N, \"item\": I}` (a radio or pull-down item from 0, or a button "
+      "with item 0 or none), `{\"group\": N, \"choose\": \"400\"}` (the pull-down item of that text) or "
+      "`{\"group\": N, \"text\": \"50\"}` (typed into an edit field)"}},
+    ModeChangeFields("mode"),
+});
 // What panel-loads does, kept apart from the table for its length.
 const char* const kPanelLoadsDetails =
     R"~(prints and reports a table of the drawing's panels (branch panels, switchboards, data panels) by their number "PanelID", from what the drawing stores: per panel its name ("PanelName"), number and kind, then its circuits (those whose panel ID is the panel's number; none for a panel not numbered yet, -1) by place in the panel and number, each with one row per member connector its settings record lists: the connector's device (the equipment object's name, else its type's universal name; "(deleted)" for a connector that is gone) and the connector's apparent loads "ApparentLoad_Phase1" to "ApparentLoad_Phase3" in VA, a circuit without members in one empty row; last the row "sums" with the loads of the panel's first primary electrical connector of the power family, where the panel keeps its sums (or "no primary power connector"). The report lists the `panels` with `name`, `panelId`, `kind`, `object`, their `circuits` (`name`, `members` with `device`, `connector` and `loads`) and their `sums` (null without such a connector))~";
 // The runs of a tool, drawn by the tool step and after a cursor handle's press.
-const std::vector<StepField> kRunFields = {
-    {"runs", "array", "none", "the runs drawn with the tool, in order"},
-    {"runs[].points", "array of points or names", nullptr,
-     "[x, y] or [x, y, z] in the active layer's plane, or an object's name: a click on that object at its "
-     "insertion point"},
-    {"runs[].mode", "array", "none", "mode-bar changes before the run (as `mode`)"},
-    {"runs[].hover", "array of names", "none", "objects the cursor moves over before the run's clicks"},
-    {"runs[].answers", "array of texts or numbers", "none",
-     "the values typed into the questions the run asks, e.g. a radius, in order, or `\"cancel\"`; an answer "
-     "no question takes stops the run"},
-    {"runs[].names", "array of texts", "none",
-     "the scenario's names for the objects the run creates, in the order the drawing holds them (the order "
-     "they were made); at most as many as it created, each a name no object of the drawing has; a name holds "
-     "while its object is in the drawing, whatever the drawing names the object meanwhile, and may be given "
-     "again once the object is gone (deleted, or its making undone)"},
-    {"runs[].cancel", "true/false", "false", "true: the run is cancelled instead of completed"},
-};
+const std::vector<StepField> kRunFields = Joined({
+    {
+        {"runs", "array", "none", "the runs drawn with the tool, in order"},
+        {"runs[].points", "array of points or names", nullptr,
+         "[x, y] or [x, y, z] in the active layer's plane, or an object's name: a click on that object at "
+         "its insertion point"},
+        {"runs[].mode", "array", "none", "mode-bar changes before the run (as `mode`)"},
+    },
+    ModeChangeFields("runs[].mode"),
+    {
+        {"runs[].hover", "array of names", "none", "objects the cursor moves over before the run's clicks"},
+        {"runs[].answers", "array of texts or numbers", "none",
+         "the values typed into the questions the run asks, e.g. a radius, in order, or `\"cancel\"`; an "
+         "answer no question takes stops the run"},
+        {"runs[].names", "array of texts", "none",
+         "the scenario's names for the objects the run creates, in the order the drawing holds them (the "
+         "order they were made); at most as many as it created, each a name no object of the drawing has; a "
+         "name holds while its object is in the drawing, whatever the drawing names the object meanwhile, "
+         "and may be given again once the object is gone (deleted, or its making undone)"},
+        {"runs[].cancel", "true/false", "false", "true: the run is cancelled instead of completed"},
+    },
+});
 
 } // namespace
 
@@ -130,9 +143,11 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "registered "
               "outside any group, or a group identifier such as "
               "`{AEE5BECB-12C0-4320-9F8A-94A24FAA779D}`"},
+             {"count", "true/false", "false",
+              "true: prints one line of how many classes it would list (`registered 139 extensions`) instead of the list"},
          },
          R"~({ "step": "list-registered", "group": "tools" })~",
-         R"~(lists the registered classes (position, identifier, group, module))~",
+         R"~(lists the registered classes (position, identifier, group, module), then how many are registered of the places the module's registration order has; with `count` prints only how many it would list (`registered 139 extensions`, `registered 20 extensions in tools` with a group) and reports the number (`count`) instead of the list)~",
          &ScenarioPlayer::ListRegistered},
         {"answer-questions",
          "queues the answers to the next questions the host asks",
@@ -399,7 +414,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              },
          }),
          R"~({ "step": "tool", "tool": "qf_DuctComponent Tool", "mode": [ { "group": 1, "item": 0 }, { "group": 2, "text": "50" } ], "runs": [ { "points": [[0, 0, 2800], [6000, 0, 2800]], "names": ["Duct-1"] } ] })~",
-         R"~(chooses the tool as a user does (the host sends `Init`, then `DoSetUp`), makes the mode changes, and for each run moves the cursor to every point and clicks it, then completes or cancels the run; a question no answer is left for is cancelled (an `answer-dialog` step before it can answer a dialog in detail); releases the tool (`DoSetDown`). Prints and reports each run's points, whether it was completed, the objects it created (name, kind, type, and `as` with the name the scenario gave it), the questions asked and the tip of the hot spot the run's first click lay on (`hotSpot`, printed as `started on the hot spot "..."`, when there was one) and of the one its last click lay on (`endHotSpot`, printed as `ended on the hot spot "..."`; in a layer seen in 2D plan projection the cursor lies on a hot spot at its plan position, whatever the hot spot's height), and the final mode bar (per group: enabled, radio or pull-down item, edit text, a pull-down's `choices`). Each pull-down change prints the group's label, the chosen item's text and the group's items as they stand after it (`mode [3] "Offset": "2800 mm" of [0 mm, 2800 mm, Custom]`). Each `hover` move prints what is highlighted and in which highlight colour, and the cursor the tool shows (`over Terminal-2: highlighted Terminal-2 in #fe0000, cursor Vazavazerev/Cursors/HandIndicating.png`); with `show` the step prints, before releasing the tool, the mode bar as the user sees it (each group by its number with its kind, image or label, chosen item, text and `(disabled)`), the help line, the highlight and cursor, what the tool drew in the last redraw (`drew rectangle ...`, `drew line ...` with the pen's settings and colour indexes) and each point the view was centred on during the step, and reports them under `state`; a mode change that the tool does not take (a missing or disabled group, an item past the end) stops the run)~",
+         R"~(chooses the tool as a user does (the host sends `Init`, then `DoSetUp`), makes the mode changes, and for each run moves the cursor to every point and clicks it, then completes or cancels the run; a question no answer is left for is cancelled (an `answer-dialog` step before it can answer a dialog in detail); releases the tool (`DoSetDown`). Prints and reports each run's points, whether it was completed, the objects it created (name, kind, type, and `as` with the name the scenario gave it), the questions asked and the tip of the hot spot the run's first click lay on (`hotSpot`, printed as `started on the hot spot "..."`, when there was one) and of the one its last click lay on (`endHotSpot`, printed as `ended on the hot spot "..."`; in a layer seen in 2D plan projection the cursor lies on a hot spot at its plan position, whatever the hot spot's height), and the final mode bar (per group: enabled, radio or pull-down item, edit text, a pull-down's `choices`). Each pull-down change prints the group's label, the chosen item's text and the group's items as they stand after it (`mode [3] "Offset": "2800 mm" of [0 mm, 2800 mm, Custom]`). Each `hover` move prints what is highlighted and in which highlight colour, and the cursor the tool shows (`over Terminal-2: highlighted Terminal-2 in #fe0000, cursor Vazavazerev/Cursors/HandIndicating.png`); with `show` the step prints, before releasing the tool, the mode bar as the user sees it (each group by its number with its kind, image or label, chosen item, text and `(disabled)`), the help line, the highlight and cursor, what the tool drew in the last redraw (`drew rectangle ...`, `drew line ...` with the pen's settings and colour indexes) and each point the view was centred on during the step, and reports them under `state`; a mode change that the tool does not take (a missing or disabled group, an item past the end) stops the run. A drawing gets its discipline settings from its file, so a scenario that draws components names one in its `document`, `"document": {"file": "/projects/Building.vwx", "answers": [0]}` (without it the component table shows inches and empty sizes))~",
          &ScenarioPlayer::UseTool},
         {"set-family-type",
          "stores a family type's calculation method, abbreviation and settings",

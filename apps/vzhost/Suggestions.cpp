@@ -61,6 +61,13 @@ std::string DidYouMean(const std::string& word, const std::vector<std::string>& 
     return "; did you mean " + QuotedList(near, "or") + "?";
 }
 
+std::string DidYouMean(const std::string& word, const std::vector<TXString>& known) {
+    std::vector<std::string> texts;
+    for (const TXString& name : known)
+        texts.push_back(name.GetStdString());
+    return DidYouMean(word, texts);
+}
+
 std::string QuotedList(const std::vector<std::string>& words, const std::string& conjunction) {
     std::string list;
     for (size_t i = 0; i < words.size(); ++i)

@@ -26,6 +26,7 @@
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
+#include "Suggestions.h"
 
 #include "standin/dialogs/DialogUser.h"
 
@@ -130,7 +131,8 @@ Json ScenarioPlayer::UseTool(const Json& step) {
     const size_t viewCenters = fApp.Requests().viewCenters.size();
     const bool chosen = fApp.Tools().IsActive() && fApp.Tools().ToolName() == TXString(name);
     if (!chosen && !fApp.ChooseTool(TXString(name)))
-        throw ScenarioError("tool: no tool " + Quoted(name) + " is registered");
+        throw ScenarioError("tool: no tool " + Quoted(name) + " is registered" +
+                            DidYouMean(name, fApp.ExtensionToolNames()));
     ChangeModes(fApp, fConsole, step);
     const Json hovers = Hover(step);
 

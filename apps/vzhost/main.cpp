@@ -14,6 +14,8 @@
 #include "standin/plan/ModelSvg.h"
 #include "standin/plan/PlanSvg.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -71,15 +73,18 @@ std::optional<std::string> DrawingProblem(const fs::path& drawing, const VzHost:
     if (drawing.empty() || fs::is_regular_file(drawing, error))
         return std::nullopt;
     const std::string named = options.drawing.empty() ? "the scenario's document" : "--open";
+    const std::string path = fs::absolute(drawing, error).string();
     if (fs::is_directory(drawing, error))
-        return "the drawing to open " + drawing.string() + " (" + named + ") is a folder, not a drawing file";
-    return "the drawing to open " + drawing.string() + " (" + named + ") does not exist";
+        return "the drawing to open " + path + " (" + named + ") is a folder, not a drawing file";
+    return "the drawing to open " + path + " (" + named + ") does not exist";
 }
 
 int Run(const VzHost::Options& options) {
     std::ifstream file(options.scenario, std::ios::binary);
     if (!file) {
-        std::cerr << "vzhost: cannot read scenario " << options.scenario.string() << "\n";
+        const int reason = errno;
+        std::cerr << "vzhost: cannot read scenario " << fs::absolute(options.scenario).string() << " ("
+                  << std::strerror(reason) << ")\n";
         return 1;
     }
     nlohmann::json scenario;
@@ -153,14 +158,15 @@ int Run(const VzHost::Options& options) {
     for (const auto& leak : leaks)
         std::cerr << "vzhost: leaked reference: " << leak << "\n";
 
-    if (!options.outDir.empty()) {
+    if (options.outDir.empty())
+        std::cout << "vzhost: no --out: nothing saved\n";
+    else
         try {
             WriteOutput(app, player, report, options.outDir, !stepFailed);
         } catch (const std::exception& error) {
             std::cerr << "vzhost: " << error.what() << "\n";
             return 1;
         }
-    }
     if (stepFailed)
         return 1;
     return leaks.empty() ? 0 : 3;

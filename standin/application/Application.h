@@ -189,6 +189,10 @@ public:
     // The registered tool of that universal name, made and kept by the host; null when none
     // (ExtensionTools.cpp).
     IExtensionTool* FindExtensionTool(const TXString& universalName);
+    // The universal names of the registered menu commands and tools, in registration order, for a user who
+    // named one that is not registered.
+    std::vector<TXString> ExtensionMenuNames();
+    std::vector<TXString> ExtensionToolNames();
 
     // The host's PDF export: its options and the files it wrote (PDFExport.h).
     PDFExportService& PDFExport() { return fPDFExport; }
@@ -320,6 +324,9 @@ private:
     // Makes each extension registered in the group, in registration order, and holds it for the host
     // (once) until `wanted` accepts one; answers that one, or null (ExtensionMenus.cpp).
     IVWUnknown* FindExtension(const VWIID& group, const std::function<bool(IVWUnknown*)>& wanted);
+    // The names `name` gives the extensions registered in the group (empty for one it does not name).
+    std::vector<TXString> ExtensionNames(const VWIID& group,
+                                         const std::function<TXString(IVWUnknown*)>& name);
     void DeleteInstance(IVWUnknown* instance);
     // The references held to the instance; an instance that hands itself back when its count falls to zero
     // may be deleted by the asking.

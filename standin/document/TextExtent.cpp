@@ -80,9 +80,13 @@ double LayerScaleOf(const HostObject& object) {
 }
 
 WorldRect TextExtent(const HostObject& text, double layerScale) {
-    if (text.text.IsEmpty())
+    return TextExtent(text, text.text, layerScale);
+}
+
+WorldRect TextExtent(const HostObject& text, const TXString& shown, double layerScale) {
+    if (shown.IsEmpty())
         return {};
-    const TextLines lines = LinesOf(text.text);
+    const TextLines lines = LinesOf(shown);
     const double row = TextSizeOf(text) * kMillimetresPerPoint * layerScale;
     const double width = double(lines.longest) * kCharacterWidth * row;
     const double height = double(lines.count) * row;

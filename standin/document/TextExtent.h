@@ -18,5 +18,7 @@ double TextSizeOf(const HostObject& object);
 double LayerScaleOf(const HostObject& object);
 // The rectangle of the text's characters in its own coordinates; empty for a text without characters.
 WorldRect TextExtent(const HostObject& text, double layerScale);
+// The same for the characters `shown` in its place (a linked text shows a record's value).
+WorldRect TextExtent(const HostObject& text, const TXString& shown, double layerScale);
 
 } // namespace Standin

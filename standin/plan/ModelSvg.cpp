@@ -1,5 +1,6 @@
 #include "standin/plan/ModelSvg.h"
 
+#include "standin/plan/DepthOrder.h"
 #include "standin/plan/ModelScene.h"
 #include "standin/plan/PictureColours.h"
 #include "standin/plan/PictureElement.h"
@@ -27,7 +28,7 @@ constexpr const char* kNote = "No 3D objects on the visible design layers";
 struct ProjectedFace {
     const SceneFace* face = nullptr;
     std::vector<std::vector<WorldPt>> rings; // on the page, y up
-    double depth = 0;                        // of the centre, greater farther from the viewer
+    ViewedOutline viewed;                    // the outer ring on the page, with each point's depth
     double shade = 1;                        // 0 to 1
 };
 
@@ -52,8 +53,6 @@ WorldPt3 Normal(const std::vector<WorldPt3>& ring) {
 // The face as the view shows it, its points placed in the frame first; false when a number is not finite.
 bool Project(const SceneFace& face, const PictureFrame& frame, ProjectedFace& projected) {
     projected.face = &face;
-    double depthSum = 0;
-    size_t counted = 0;
     std::vector<WorldPt3> outline;
     for (const std::vector<WorldPt3>& ring : face.face.rings) {
         projected.rings.emplace_back();
@@ -65,19 +64,29 @@ bool Project(const SceneFace& face, const PictureFrame& frame, ProjectedFace& pr
             projected.rings.back().push_back(onPage);
             if (projected.rings.size() == 1) {
                 outline.push_back(at);
-                depthSum += (at.x + at.y - at.z) / kRoot3;
-                ++counted;
+                const double depth = (at.x + at.y - at.z) / kRoot3; // greater farther from the viewer
+                if (!std::isfinite(depth))
+                    return false;
+                projected.viewed.push_back({onPage.x, onPage.y, depth});
             }
         }
     }
-    if (counted == 0 || !std::isfinite(depthSum))
+    if (outline.empty())
         return false;
-    projected.depth = depthSum / double(counted);
     const WorldPt3 normal = Normal(outline);
     const double facing =
         normal.x * kTowardsLight.x + normal.y * kTowardsLight.y + normal.z * kTowardsLight.z;
     projected.shade = kAmbient + (1 - kAmbient) * std::abs(facing);
     return true;
+}
+
+// The piece of a face cut along another face's plane, drawn as the face is.
+ProjectedFace Part(const ProjectedFace& face, const ViewedOutline& piece) {
+    ProjectedFace part = face;
+    part.rings = {{}};
+    for (const WorldPt3& point : piece)
+        part.rings.front().push_back({point.x, point.y});
+    return part;
 }
 
 std::string PagePoints(const std::vector<WorldPt>& ring) {
@@ -105,7 +114,7 @@ void DrawFace(const Document& document, const ProjectedFace& projected, pugi::xm
     } else {
         element.append_attribute("points") = PagePoints(projected.rings.front()).c_str();
     }
-    const Rgb pen = PenRgb(face.classIndex, face.layerOrdinal);
+    const Rgb pen = ShownPenRgb(document, face.classIndex, face.layerOrdinal);
     const auto lit = [&projected](double channel) {
         return (channel + (1 - channel) * kTint) * projected.shade;
     };
@@ -149,13 +158,23 @@ void BuildModelSvg(const Document& document, pugi::xml_document& svg) {
     for (const SceneFace& face : scene.Faces())
         if (ProjectedFace projected; Project(face, frame, projected))
             faces.push_back(std::move(projected));
-    // Far to near; faces at the same depth keep the drawing's order.
-    std::ranges::stable_sort(faces, std::ranges::greater{}, &ProjectedFace::depth);
+    std::vector<ViewedFace> viewed;
+    viewed.reserve(faces.size());
+    for (const ProjectedFace& face : faces)
+        viewed.push_back(
+            {face.viewed, face.rings.size() == 1 && face.face->face.closed}); // a line stays whole
 
     const WorldRect area = ShownArea(PageExtent(faces));
     const double scale = page.Show(area);
-    for (const ProjectedFace& face : faces)
-        DrawFace(document, face, page.Drawing());
+    std::vector<int> piecesDrawn(faces.size(), 0);
+    for (const PaintedPiece& piece : PaintingOrder(viewed)) {
+        if (piece.whole) {
+            DrawFace(document, faces[piece.face], page.Drawing());
+            continue;
+        }
+        DrawFace(document, Part(faces[piece.face], piece.outline), page.Drawing());
+        SetNumber(page.Drawing().last_child(), "data-piece", ++piecesDrawn[piece.face]);
+    }
     if (faces.empty())
         AddNote(page.Root(), (area.right - area.left) * scale / 2, (area.top - area.bottom) * scale / 2);
     page.AddLegend(document, faces.empty() ? std::vector<const HostObject*>{} : scene.Layers(),

@@ -6,16 +6,18 @@
 // polygons; the stand-in keeps no other bodies), each layer's raised by its elevation and placed through
 // groups, symbol instances and plug-in objects (all of their contents, never their path or profile group),
 // are broken into flat faces (ModelFaces.h). The view looks along (1, 1, -1): world x runs to the lower
-// right, y to the upper right, z straight up. Faces are drawn far to near, ordered by the depth of their
-// centre (the painter's order, which a pair of long faces crossing each other can still get wrong), each
+// right, y to the upper right, z straight up. Faces are drawn far to near: a face after every face it lies
+// in front of where the two overlap on the page, a face passing through another cut along the other's plane,
+// the others by the mean depth of their corners (DepthOrder.h), each
 // filled in a tint of its pen shaded by its angle to a light from the upper left (two-sided: a face
-// turned away is lit as if turned towards it) and outlined in its pen: the class's colour, or for the class
-// "None" its layer's (PictureColours.h). An open 3D polygon is drawn as its line.
+// turned away is lit as if turned towards it) and outlined in its pen: the class's own pen colour, or the
+// colour the pictures give the class, or for the class "None" its layer's (PictureColours.h). An open 3D polygon is drawn as its line.
 //
 // Every face is a <polygon> (a <path> with the even-odd rule when it has holes, a <polyline> for a line)
 // carrying "data-kind", "data-class" and "data-name" of the object it shows (PictureElement.h) and, when the
 // object lies in a named group, symbol instance or plug-in object on the layer (the object a user selects),
-// "data-owner" with that object's name. The page
+// "data-owner" with that object's name; the pieces of a face cut along another's plane carry "data-piece",
+// numbered from 1 in the order they are drawn. The page
 // is that of PicturePage.h with the drawing area "model"; its legend lists the layers that show a face and
 // the classes used. A drawing without 3D objects gives the empty area of PicturePage.h with a note (id
 // "note") saying so. Every number stays finite: faces are drawn in a PictureFrame of their world box, and a

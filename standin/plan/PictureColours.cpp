@@ -8,7 +8,8 @@ namespace Standin {
 
 namespace {
 
-constexpr double kGoldenAngle = 137.508; // degrees
+constexpr double kChannelMaximum = 0xFFFF; // of a host colour's channels
+constexpr double kGoldenAngle = 137.508;   // degrees
 // Layers start half a turn of the golden angle away from the classes' hues.
 constexpr double kLayerHueOffset = kGoldenAngle / 2;
 
@@ -61,6 +62,27 @@ int DesignLayerOrdinal(const Document& document, const HostObject& layer) {
 
 Rgb PenRgb(InternalIndex classIndex, int layerOrdinal) {
     return classIndex > ClassList::kNone || layerOrdinal <= 0 ? ClassRgb(classIndex) : LayerRgb(layerOrdinal);
+}
+
+bool HasOwnAttributes(const Document& document, InternalIndex classIndex) {
+    const ClassEntry* entry = classIndex > ClassList::kNone ? document.Classes().Get(classIndex) : nullptr;
+    if (!entry)
+        return false;
+    SClassAttributes graphic = entry->attributes;
+    graphic.description.Clear(); // a description draws nothing
+    return graphic != SClassAttributes{};
+}
+
+Rgb ClassPenRgb(const SClassAttributes& attributes, int16_t penPattern) {
+    const TRGBColor& colour = penPattern == 1 ? attributes.penColorBack : attributes.penColorFore;
+    return {colour.red / kChannelMaximum, colour.green / kChannelMaximum, colour.blue / kChannelMaximum};
+}
+
+Rgb ShownPenRgb(const Document& document, InternalIndex classIndex, int layerOrdinal) {
+    if (!HasOwnAttributes(document, classIndex))
+        return PenRgb(classIndex, layerOrdinal);
+    const SClassAttributes& attributes = document.Classes().Get(classIndex)->attributes;
+    return ClassPenRgb(attributes, attributes.penPattern);
 }
 
 } // namespace Standin

@@ -2,7 +2,8 @@
 // The colours of the pictures of a drawing. An object's pen is its class's colour, hues a golden angle apart
 // by the class's index; an object of the class "None", which gives no colour, takes its design layer's
 // colour instead: hues a golden angle apart too, by the layer's place among the design layers, darker and
-// less saturated than the classes' so that the two do not read as one another.
+// less saturated than the classes' so that the two do not read as one another. A class whose attributes were
+// set gives its own pen colour instead, so that the pictures show the pens the drawing's classes hold.
 
 #include "standin/document/Document.h"
 
@@ -27,6 +28,15 @@ Rgb LayerRgb(int ordinal);
 int DesignLayerOrdinal(const Document& document, const HostObject& layer);
 // The pen of an object of the class drawn on the design layer at `layerOrdinal`.
 Rgb PenRgb(InternalIndex classIndex, int layerOrdinal);
+
+// Whether the class's graphic attributes were set (in the class dialog, by set-class): any of them other than
+// a new class's. A class that has none of its own is drawn in the colour the pictures give it.
+bool HasOwnAttributes(const Document& document, InternalIndex classIndex);
+// The class's own pen colour for a pen pattern: its back colour for pattern 1, its fore colour otherwise.
+Rgb ClassPenRgb(const SClassAttributes& attributes, int16_t penPattern);
+// The colour the pictures draw an object of the class in on the design layer at `layerOrdinal`: the class's
+// own pen colour (for its own pen pattern) when it has attributes of its own, otherwise PenRgb.
+Rgb ShownPenRgb(const Document& document, InternalIndex classIndex, int layerOrdinal);
 
 // The colour of a class ("#rrggbb"); black for "None".
 inline std::string PlanColour(InternalIndex classIndex) {

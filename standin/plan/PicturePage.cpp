@@ -19,6 +19,10 @@ constexpr double kLegendGap = 20;        // px between the drawing area and the 
 constexpr double kLegendWidth = 260;
 constexpr double kLegendRow = 20;
 constexpr double kSwatch = 12;
+constexpr double kDashGap = 3;              // px
+constexpr double kDashedSwatchLength = 1.5; // swatches
+constexpr double kDashedSwatchWidth = 2;    // px
+constexpr int16_t kSolid = 2;
 
 pugi::xml_node LegendText(pugi::xml_node parent, double x, double y, const std::string& text) {
     pugi::xml_node element = parent.append_child("text");
@@ -28,27 +32,41 @@ pugi::xml_node LegendText(pugi::xml_node parent, double x, double y, const std::
     return element;
 }
 
-// A legend row: a swatch of the colour and the text beside it, in a <g> carrying `key` = `name`.
+// A legend row: a swatch of the colour and the text beside it, in a <g> carrying `key` = `name`. A dashed pen
+// (a negative pen pattern) is shown as a line of its dashes instead of a square.
 void LegendEntry(pugi::xml_node legend, double y, const char* key, const std::string& name,
-                 const std::string& colour, const std::string& text) {
+                 const std::string& colour, const std::string& text, int16_t penPattern = 2) {
     pugi::xml_node entry = legend.append_child("g");
     entry.append_attribute(key) = name.c_str();
-    pugi::xml_node swatch = entry.append_child("rect");
-    SetNumber(swatch, "x", 0);
-    SetNumber(swatch, "y", y - kSwatch);
-    SetNumber(swatch, "width", kSwatch);
-    SetNumber(swatch, "height", kSwatch);
-    swatch.append_attribute("fill") = colour.c_str();
+    if (penPattern < 0) {
+        pugi::xml_node line = entry.append_child("line");
+        SetNumber(line, "x1", 0);
+        SetNumber(line, "y1", y - kSwatch / 2);
+        SetNumber(line, "x2", kSwatch * kDashedSwatchLength);
+        SetNumber(line, "y2", y - kSwatch / 2);
+        line.append_attribute("stroke") = colour.c_str();
+        SetNumber(line, "stroke-width", kDashedSwatchWidth);
+        line.append_attribute("stroke-dasharray") = DashArray(penPattern).c_str();
+    } else {
+        pugi::xml_node swatch = entry.append_child("rect");
+        SetNumber(swatch, "x", 0);
+        SetNumber(swatch, "y", y - kSwatch);
+        SetNumber(swatch, "width", kSwatch);
+        SetNumber(swatch, "height", kSwatch);
+        swatch.append_attribute("fill") = colour.c_str();
+    }
     LegendText(entry, 2 * kSwatch, y, text);
 }
 
-// The legend's rows from its top: the layers drawn in their colours, then the classes used that give a
-// colour (objects of "None" are in their layer's). Answers the height it took.
+// The legend's rows from its top: the layers drawn that hold objects, in their colours, then the classes used
+// that give a colour (objects of "None" are in their layer's). Answers the height it took.
 double DrawLegend(const Document& document, const std::vector<const HostObject*>& layers,
                   const std::set<InternalIndex>& classes, pugi::xml_node legend) {
     double y = kLegendRow;
     LegendText(legend, 0, y, "Layers").append_attribute("font-weight") = "bold";
     for (const HostObject* layer : layers) {
+        if (!layer->firstMember)
+            continue;
         y += kLegendRow;
         const std::string name = SvgText(layer->name);
         LegendEntry(legend, y, "data-layer", name, Hex(LayerRgb(DesignLayerOrdinal(document, *layer))),
@@ -62,8 +80,10 @@ double DrawLegend(const Document& document, const std::vector<const HostObject*>
         if (index == ClassList::kNone)
             continue;
         y += kLegendRow;
-        const std::string name = SvgText(document.Classes().Get(index)->name);
-        LegendEntry(legend, y, "data-class", name, PlanColour(index), name);
+        const ClassEntry* entry = document.Classes().Get(index);
+        const std::string name = SvgText(entry->name);
+        LegendEntry(legend, y, "data-class", name, Hex(ShownPenRgb(document, index, 0)), name,
+                    HasOwnAttributes(document, index) ? entry->attributes.penPattern : kSolid);
     }
     return y + kLegendRow;
 }
@@ -86,6 +106,10 @@ std::string SvgText(const TXString& text) {
         if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF)
             c = 0xFFFD;
     return TXString(std::move(shown)).GetStdString();
+}
+
+std::string DashArray(int16_t penPattern) {
+    return SvgNumber(2 - 2.0 * penPattern) + " " + SvgNumber(kDashGap);
 }
 
 void SetNumber(pugi::xml_node element, const char* name, double value) {

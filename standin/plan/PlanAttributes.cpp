@@ -11,6 +11,7 @@ namespace {
 // Fills of objects that follow no class are drawn faint, so that what lies below shows through.
 constexpr double kOwnFillOpacity = 0.15;
 constexpr double kPercent = 100;
+constexpr int16_t kSolidPen = 2;
 
 } // namespace
 
@@ -26,6 +27,15 @@ PlanAttributes PlanAttributesOf(const Document& document, const HostObject& obje
     shown.arrowAtStart = object.beginMarker.visible;
     shown.arrowAtEnd = object.endMarker.visible;
     const ClassEntry* entry = document.Classes().Get(classIndex);
+    if (HasOwnAttributes(document, classIndex)) {
+        // The class's pen stands for the object's own plain one, so that the picture shows what its
+        // legend and the drawing's class legends show.
+        if (shown.penPattern == kSolidPen)
+            shown.penPattern = entry->attributes.penPattern;
+        shown.pen = Hex(ClassPenRgb(entry->attributes, shown.penPattern));
+        shown.fill = shown.pen;
+        shown.lineWeightMils = entry->attributes.lineWeight;
+    }
     if (!entry || object.byClass == 0)
         return shown;
     const SClassAttributes& byClass = entry->attributes;

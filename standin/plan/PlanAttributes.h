@@ -3,8 +3,9 @@
 // (ISDKAttributes::SetObjectAttributesByClass) it shows the class's attribute: pen and fill colours (the fore
 // colour, or the back colour for pattern 1), patterns (a negative pen pattern dashed), opacity, line weight
 // and arrow heads. In the others it shows its own patterns and markers in the colour the pictures give its
-// class (PictureColours.h), its fill faint, so that a drawing whose objects follow no class looks as it did
-// before classes had attributes.
+// class (PictureColours.h), its fill faint; where the class has attributes of its own, its pen colour, its
+// line weight and, for an object whose own pen is plain solid, its pen pattern (a dash), so that objects
+// read as the class's pen that the legends show.
 
 #include "standin/document/Document.h"
 

@@ -22,7 +22,6 @@ namespace {
 
 constexpr double kPixelsPerMil = 0.096; // 96 px to the inch
 constexpr double kThinnestPixels = 1;
-constexpr double kDashGapPixels = 3;
 
 double Degrees(double radians) {
     return radians * 180 / std::numbers::pi;
@@ -46,8 +45,7 @@ void PaintOutline(pugi::xml_node element, const PlanAttributes& shown, bool clos
         element.append_attribute("stroke-width") =
             SvgNumber(std::max(kThinnestPixels, *shown.lineWeightMils * kPixelsPerMil)).c_str();
     if (shown.penPattern < 0)
-        element.append_attribute("stroke-dasharray") =
-            (SvgNumber(2 - 2.0 * shown.penPattern) + " " + SvgNumber(kDashGapPixels)).c_str();
+        element.append_attribute("stroke-dasharray") = DashArray(shown.penPattern).c_str();
     const std::string arrow = std::string("url(#") + PlanPainter::kArrowMarker + ")";
     if (!closed && shown.arrowAtStart)
         element.append_attribute("marker-start") = arrow.c_str();
@@ -174,6 +172,12 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
     const WorldPt3 origin = object.points.empty() ? WorldPt3{} : object.points.front();
     const double size = TextSizeOf(object);
     const WorldPt at = InPicture(Apply(matrix, origin));
+    const TXString shown = ShownText(object, fInstance);
+    // The picture's bounds hold the text's characters, not only its origin.
+    if (const WorldRect block = TextExtent(object, shown, fLayerScale); !block.IsEmpty())
+        for (const double x : {block.left, block.right})
+            for (const double y : {block.top, block.bottom})
+                InPicture(Apply(matrix, {x, y, origin.z}));
 
     pugi::xml_node element = Element(parent, "text", object);
     element.append_attribute("x") = SvgNumber(at.x).c_str();
@@ -196,7 +200,7 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
             "rotate(" + SvgNumber(-angle) + " " + SvgNumber(at.x) + " " + SvgNumber(-at.y) + ")";
         element.append_attribute("transform") = rotate.c_str();
     }
-    element.text().set(SvgText(ShownText(object, fInstance)).c_str());
+    element.text().set(SvgText(shown).c_str());
 }
 
 pugi::xml_node PlanPainter::Element(pugi::xml_node parent, const char* tag, const HostObject& object) {

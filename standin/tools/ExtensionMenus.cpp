@@ -37,6 +37,24 @@ IExtensionMenu* Application::FindExtensionMenu(const TXString& universalName) {
     }));
 }
 
+std::vector<TXString> Application::ExtensionNames(const VWIID& group,
+                                                  const std::function<TXString(IVWUnknown*)>& name) {
+    std::vector<TXString> names;
+    FindExtension(group, [&](IVWUnknown* instance) {
+        if (TXString named = name(instance); !named.IsEmpty())
+            names.push_back(std::move(named));
+        return false;
+    });
+    return names;
+}
+
+std::vector<TXString> Application::ExtensionMenuNames() {
+    return ExtensionNames(GROUPID_ExtensionMenu, [](IVWUnknown* instance) {
+        auto* menu = dynamic_cast<IExtensionMenu*>(instance);
+        return menu ? menu->GetUniversalName() : TXString();
+    });
+}
+
 bool Application::RunExtensionMenu(const TXString& universalName, int32_t item) {
     IExtensionMenu* menu = FindExtensionMenu(universalName);
     if (!menu)

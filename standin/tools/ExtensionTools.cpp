@@ -18,6 +18,13 @@ IExtensionTool* Application::FindExtensionTool(const TXString& universalName) {
     }));
 }
 
+std::vector<TXString> Application::ExtensionToolNames() {
+    return ExtensionNames(GROUPID_ExtensionTool, [](IVWUnknown* instance) {
+        auto* tool = dynamic_cast<IExtensionTool*>(instance);
+        return tool ? tool->GetUniversalName() : TXString();
+    });
+}
+
 bool Application::ChooseTool(const TXString& universalName) {
     IExtensionTool* tool = FindExtensionTool(universalName);
     IToolEventSink* sink = tool ? tool->GetToolEventSink() : nullptr;

@@ -9,6 +9,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -110,6 +112,66 @@ TEST_F(AnnotationScenario, PrintsWhatThePageShowsAndLabelsFollowTheirRuns) {
     const json& values = (*found)["records"][0]["values"];
     EXPECT_EQ(values["CONTROLPOINT01X"], "-80") << "the margin of 80 took the first point from -50";
     EXPECT_EQ(values["CONTROLPOINT02X"], "-280") << "and the second along, the bar length kept";
+}
+
+// The plan draws the ducts and the heating pipes in their classes' pens, the ones the class legend object
+// shows, and the picture's own legend shows the same pens: the colour the drawing's class holds, dashed for
+// the dashed class.
+TEST_F(AnnotationScenario, ThePlanDrawsEachObjectInItsClasssPenAsBothLegendsShowIt) {
+    PlayOnTheDemosDrawing();
+    pugi::xml_document plan;
+    ASSERT_TRUE(plan.load_file((out / "run" / "plan.svg").c_str()));
+    const json drawing = Read(out / "run" / "drawing.json");
+    size_t classesChecked = 0;
+    for (const json& entry : drawing["classes"]) {
+        if (!entry.contains("penFore"))
+            continue;
+        const std::string name = entry["name"];
+        SCOPED_TRACE(name);
+        ++classesChecked;
+        char pen[8];
+        std::snprintf(pen, sizeof pen, "#%02x%02x%02x", entry["penFore"][0].get<int>() / 257,
+                      entry["penFore"][1].get<int>() / 257, entry["penFore"][2].get<int>() / 257);
+        const bool dashed = entry.value("pen", 2) < 0;
+
+        size_t drawn = 0;
+        const std::string query = "//*[@id='drawing']//*[@data-class='" + name + "' and @stroke != 'none']";
+        for (const pugi::xpath_node& element : plan.select_nodes(query.c_str())) {
+            if (std::string(element.node().name()) == "g")
+                continue;
+            ++drawn;
+            EXPECT_STREQ(element.node().attribute("stroke").value(), pen)
+                << element.node().attribute("data-name").value();
+            EXPECT_EQ(bool(element.node().attribute("stroke-dasharray")), dashed)
+                << element.node().attribute("data-name").value();
+        }
+        EXPECT_GT(drawn, 3u) << "the network's objects and the legend's sample are in the class";
+
+        const std::string legendQuery = "//g[@id='legend']/g[@data-class='" + name + "']";
+        const pugi::xml_node row = plan.select_node(legendQuery.c_str()).node();
+        ASSERT_TRUE(row);
+        if (dashed) {
+            EXPECT_STREQ(row.child("line").attribute("stroke").value(), pen);
+            EXPECT_TRUE(row.child("line").attribute("stroke-dasharray"));
+        } else {
+            EXPECT_STREQ(row.child("rect").attribute("fill").value(), pen);
+        }
+    }
+    EXPECT_EQ(classesChecked, 2u) << "M-Supply air and H-Heating flow";
+
+    // The legend object's line is seen as the class's: a pixel wide at least, and as long as a dash and its
+    // gap at the picture's scale.
+    const double unitsPerPixel =
+        plan.select_node("//g[@id='drawing']").node().attribute("stroke-width").as_double();
+    const pugi::xml_node line =
+        plan.select_node("//g[@data-type='QV_ClassLegend']//polyline[@data-class='H-Heating flow']").node();
+    ASSERT_TRUE(line);
+    EXPECT_GE(line.attribute("stroke-width").as_double(), 1);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(line.attribute("points").value(), "%lf,%lf %lf,%lf", &x1, &y1, &x2, &y2), 4);
+    double dash = 0, gap = 0;
+    ASSERT_EQ(std::sscanf(line.attribute("stroke-dasharray").value(), "%lf %lf", &dash, &gap), 2);
+    EXPECT_GE(std::hypot(x2 - x1, y2 - y1) / unitsPerPixel, dash + gap);
 }
 
 } // namespace

@@ -165,9 +165,10 @@ TEST_F(Demo, ModelShowsTheBodiesOfTheComponents) {
 
     pugi::xml_document model;
     ASSERT_TRUE(model.load_file((out / "demo" / "model.svg").c_str()));
+    // A face is its element, or the first of its pieces where it passes through another face.
     const auto faces = [&model](const std::string& owner, const char* kind) {
-        const std::string query =
-            "//*[@id='drawing']/*[@data-owner='" + owner + "' and @data-kind='" + kind + "']";
+        const std::string query = "//*[@id='drawing']/*[@data-owner='" + owner + "' and @data-kind='" + kind +
+                                  "' and (not(@data-piece) or @data-piece='1')]";
         return model.select_nodes(query.c_str()).size();
     };
     EXPECT_EQ(faces(names["Main-1"], "extrusion"), 4u + 4u + 2u);

@@ -187,14 +187,17 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
     size_t total = 0;
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.name);
-        const std::vector<pugi::xml_node> faces = Faces("@data-name=\"" + std::string(expected.name) + "\"");
+        // The bodies overlap one another, so faces passing through others are drawn in pieces: a face is
+        // its element, or its first piece.
+        const std::vector<pugi::xml_node> faces = Faces("@data-name=\"" + std::string(expected.name) +
+                                                        "\" and (not(@data-piece) or @data-piece='1')");
         total += faces.size();
         EXPECT_EQ(faces.size(), expected.faces);
         for (const pugi::xml_node& face : faces)
             if (expected.tag)
                 EXPECT_STREQ(face.name(), expected.tag);
     }
-    EXPECT_EQ(Faces().size(), total) << "nothing else is drawn";
+    EXPECT_EQ(Faces("not(@data-piece) or @data-piece='1'").size(), total) << "nothing else is drawn";
     const std::vector<pugi::xml_node> ends =
         Faces("@data-name=\"rectangle with a hole (a duct's wall) along a straight path\" and self::path");
     ASSERT_EQ(ends.size(), 2u) << "the two ends hold the hole";
@@ -274,6 +277,20 @@ TEST_F(ModelSvgTest, FacesAreDrawnFarToNear) {
                 order.push_back(face.attribute("data-name").value());
         EXPECT_THAT(order, ElementsAre("far", "near"));
     }
+}
+
+// A riser standing on the far part of a large slab lies nearer than the slab where the two overlap in the
+// picture, though its centre lies farther than the slab's: it is drawn after the slab, which would hide it.
+TEST_F(ModelSvgTest, AFaceInFrontOfALargerOneWhereTheyOverlapIsDrawnAfterIt) {
+    Polygon3D("riser", {{9000, 9000, 0}, {9500, 8500, 0}, {9500, 8500, 3000}, {9000, 9000, 3000}});
+    Polygon3D("slab", {{0, 0, 0}, {10000, 0, 0}, {10000, 10000, 0}, {0, 10000, 0}});
+    Polygon3D("beside", {{-5000, 20000, 0}, {-4000, 20000, 0}, {-4000, 20000, 500}});
+    Picture();
+    std::vector<std::string> order;
+    for (const pugi::xml_node& face : Faces())
+        order.push_back(face.attribute("data-name").value());
+    EXPECT_THAT(order, ElementsAre("beside", "slab", "riser"))
+        << "a face that overlaps none keeps its place by the depth of its centre";
 }
 
 TEST_F(ModelSvgTest, FacesAreShadedByTheirAngleToTheLight) {

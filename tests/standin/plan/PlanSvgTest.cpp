@@ -380,6 +380,9 @@ TEST_F(PlanSvgTest, ClosedOutlinesAreFilledAndOpenOnesCarryTheirMarkers) {
     EXPECT_TRUE(svg.select_node("//marker[@id='line-end']"));
 }
 
+// An object that follows its class in some attributes shows them; one that follows it in none still shows
+// the pen of a class whose attributes were set (its colour, weight and dash), and the picture's colour of a
+// class that has none of its own.
 TEST_F(PlanSvgTest, ObjectsFollowingTheirClassAreDrawnInItsAttributes) {
     SClassAttributes supply;
     supply.fillPattern = 2;
@@ -404,8 +407,11 @@ TEST_F(PlanSvgTest, ObjectsFollowingTheirClassAreDrawnInItsAttributes) {
     HostObject* backPen = InClass(Rectangle("back pen", {0, 40}, {10, 50}), "H-Heating flow");
     backPen->penPattern = 1;
     sdk.SetObjectAttributesByClass(backPen, kClassAttribute_PenColor);
-    HostObject* own = InClass(Rectangle("own", {0, 60}, {10, 70}), "M-Supply air");
-    const std::string generated = Standin::PlanColour(own->classIndex);
+    InClass(Rectangle("own", {0, 60}, {10, 70}), "M-Supply air");
+    InClass(Rectangle("own dashed", {20, 60}, {30, 70}), "H-Heating flow");
+    sdk.AddClass("Spare");
+    HostObject* plain = InClass(Rectangle("plain", {0, 80}, {10, 90}), "Spare");
+    const std::string generated = Standin::PlanColour(plain->classIndex);
 
     struct Case {
         const char* object;
@@ -425,11 +431,18 @@ TEST_F(PlanSvgTest, ObjectsFollowingTheirClassAreDrawnInItsAttributes) {
         {"line", "marker-end", "url(#line-end)"},
         {"line", "marker-start", ""},
         {"back pen", "stroke", "#0000ff"},
-        {"back pen", "fill", Standin::PlanColour(backPen->classIndex)},
-        {"own", "stroke", generated},
-        {"own", "fill", generated},
+        {"back pen", "fill", "#0000ff"},
+        {"back pen", "stroke-dasharray", ""},
+        {"own", "stroke", "#006000"},
+        {"own", "fill", "#006000"},
         {"own", "fill-opacity", "0.15"},
-        {"own", "stroke-width", ""},
+        {"own", "stroke-width", "1.92"},
+        {"own dashed", "stroke", "#c00000"},
+        {"own dashed", "stroke-dasharray", "6 3"},
+        {"plain", "stroke", generated},
+        {"plain", "fill", generated},
+        {"plain", "fill-opacity", "0.15"},
+        {"plain", "stroke-width", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.object) + " " + c.attribute);

@@ -1,0 +1,292 @@
+#include "standin/plan/DepthOrder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <queue>
+#include <utility>
+
+namespace Standin {
+
+namespace {
+
+// Depths and page distances closer than this share of the faces' extent count as equal.
+constexpr double kRelativeTolerance = 1e-9;
+// A plane seen this close to edge-on has no depth to compare.
+constexpr double kEdgeOn = 1e-9;
+// Faces passing through others are cut in at most this many rounds, into at most this many pieces a face on
+// the whole.
+constexpr int kCutRounds = 3;
+constexpr size_t kMostPiecesAFace = 4;
+
+// A piece of a face, with what the comparisons need.
+struct Face {
+    size_t source = 0; // the face it is part of
+    bool whole = true;
+    bool mayBeCut = true;
+    ViewedOutline outline;
+    WorldRect bounds; // on the page
+    double meanDepth = 0;
+    WorldPt3 centre;
+    WorldPt3 normal; // zero for a face without a plane
+};
+
+Face Measured(size_t source, ViewedOutline outline, bool mayBeCut) {
+    Face face;
+    face.source = source;
+    face.mayBeCut = mayBeCut;
+    face.outline = std::move(outline);
+    const ViewedOutline& points = face.outline;
+    WorldPt3 sum;
+    WorldPt3 newell;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const WorldPt3& a = points[i];
+        const WorldPt3& b = points[(i + 1) % points.size()];
+        sum = {sum.x + a.x, sum.y + a.y, sum.z + a.z};
+        newell = {newell.x + (a.y - b.y) * (a.z + b.z), newell.y + (a.z - b.z) * (a.x + b.x),
+                  newell.z + (a.x - b.x) * (a.y + b.y)};
+        if (i == 0)
+            face.bounds = {a.x, a.y, a.x, a.y};
+        face.bounds = {std::min(face.bounds.left, a.x), std::max(face.bounds.top, a.y),
+                       std::max(face.bounds.right, a.x), std::min(face.bounds.bottom, a.y)};
+    }
+    const double count = double(std::max<size_t>(points.size(), 1));
+    face.centre = {sum.x / count, sum.y / count, sum.z / count};
+    face.meanDepth = face.centre.z;
+    const double length = std::hypot(newell.x, newell.y, newell.z);
+    if (points.size() >= 3 && length > 0 && std::abs(newell.z) > kEdgeOn * length)
+        face.normal = {newell.x / length, newell.y / length, newell.z / length};
+    return face;
+}
+
+// The depth of the face's plane at the page point; none for a face without a plane.
+std::optional<double> DepthAt(const Face& face, double x, double y) {
+    if (face.normal.z == 0)
+        return std::nullopt;
+    return face.centre.z -
+           (face.normal.x * (x - face.centre.x) + face.normal.y * (y - face.centre.y)) / face.normal.z;
+}
+
+// Whether the page point lies inside the outline (even-odd); a point on its edge may count either way, and
+// is then a point the two faces share, of no depth difference.
+bool Inside(const ViewedOutline& outline, double x, double y) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const WorldPt3& a = outline[i];
+        const WorldPt3& b = outline[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// The page points where the two outlines overlap that the comparison looks at: the corners of each inside
+// the other and the points where their edges cross.
+std::vector<WorldPt> OverlapPoints(const ViewedOutline& a, const ViewedOutline& b, double tolerance) {
+    std::vector<WorldPt> points;
+    for (const auto& [one, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        for (const WorldPt3& corner : *one)
+            if (Inside(*other, corner.x, corner.y))
+                points.push_back({corner.x, corner.y});
+    for (size_t i = 0; i < a.size(); ++i) {
+        const WorldPt3& p = a[i];
+        const WorldPt3& p2 = a[(i + 1) % a.size()];
+        for (size_t j = 0; j < b.size(); ++j) {
+            const WorldPt3& q = b[j];
+            const WorldPt3& q2 = b[(j + 1) % b.size()];
+            const double rx = p2.x - p.x, ry = p2.y - p.y, sx = q2.x - q.x, sy = q2.y - q.y;
+            const double cross = rx * sy - ry * sx;
+            if (std::abs(cross) <= tolerance * tolerance)
+                continue; // parallel edges meet in no single point
+            const double t = ((q.x - p.x) * sy - (q.y - p.y) * sx) / cross;
+            const double u = ((q.x - p.x) * ry - (q.y - p.y) * rx) / cross;
+            if (t > 0 && t < 1 && u > 0 && u < 1)
+                points.push_back({p.x + t * rx, p.y + t * ry});
+        }
+    }
+    return points;
+}
+
+bool Overlap(const WorldRect& a, const WorldRect& b, double tolerance) {
+    return a.left < b.right - tolerance && b.left < a.right - tolerance && a.bottom < b.top - tolerance &&
+           b.bottom < a.top - tolerance;
+}
+
+// How much farther `a` lies than `b` where they overlap: the largest and the smallest difference among the
+// points compared, each 0 when no point gives one beyond the tolerance. Both set: the faces pass through one
+// another there.
+struct DepthDifference {
+    double farthest = 0;
+    double nearest = 0;
+};
+DepthDifference FartherBy(const Face& a, const Face& b, double tolerance) {
+    DepthDifference difference;
+    for (const WorldPt& point : OverlapPoints(a.outline, b.outline, tolerance)) {
+        const std::optional<double> depthA = DepthAt(a, point.x, point.y);
+        const std::optional<double> depthB = DepthAt(b, point.x, point.y);
+        if (!depthA || !depthB)
+            continue;
+        const double farther = *depthA - *depthB;
+        if (farther > tolerance)
+            difference.farthest = std::max(difference.farthest, farther);
+        if (farther < -tolerance)
+            difference.nearest = std::min(difference.nearest, farther);
+    }
+    return difference;
+}
+
+// The outline cut along the plane of `by` into its parts on either side; none when it lies on one side.
+std::optional<std::pair<ViewedOutline, ViewedOutline>> Cut(const ViewedOutline& outline, const Face& by,
+                                                           double tolerance) {
+    const auto side = [&by](const WorldPt3& p) {
+        return by.normal.x * (p.x - by.centre.x) + by.normal.y * (p.y - by.centre.y) +
+               by.normal.z * (p.z - by.centre.z);
+    };
+    std::pair<ViewedOutline, ViewedOutline> parts;
+    double above = 0, below = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const WorldPt3& p = outline[i];
+        const WorldPt3& q = outline[(i + 1) % outline.size()];
+        const double sp = side(p), sq = side(q);
+        above = std::max(above, sp);
+        below = std::min(below, sp);
+        (sp >= 0 ? parts.first : parts.second).push_back(p);
+        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
+            const double t = sp / (sp - sq);
+            const WorldPt3 crossing{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)};
+            parts.first.push_back(crossing);
+            parts.second.push_back(crossing);
+        }
+    }
+    if (above <= tolerance || below >= -tolerance || parts.first.size() < 3 || parts.second.size() < 3)
+        return std::nullopt;
+    return parts;
+}
+
+double Area(const WorldRect& bounds) {
+    return (bounds.right - bounds.left) * (bounds.top - bounds.bottom);
+}
+
+// Calls `each` with every pair of faces whose bounds overlap on the page, swept from left to right so that
+// each face is compared only with those beside it.
+template <typename Each> void ForEachOverlap(const std::vector<Face>& faces, double tolerance, Each each) {
+    std::vector<size_t> byLeft(faces.size());
+    for (size_t i = 0; i < byLeft.size(); ++i)
+        byLeft[i] = i;
+    std::ranges::sort(byLeft, {}, [&faces](size_t i) { return faces[i].bounds.left; });
+    for (size_t k = 0; k < byLeft.size(); ++k)
+        for (size_t m = k + 1;
+             m < byLeft.size() && faces[byLeft[m]].bounds.left < faces[byLeft[k]].bounds.right; ++m)
+            if (Overlap(faces[byLeft[k]].bounds, faces[byLeft[m]].bounds, tolerance))
+                each(byLeft[k], byLeft[m]);
+}
+
+// Cuts each face that passes through another along the other's plane, the smaller of the two where both
+// may be cut, a few rounds, as a piece may pass through a third face too; the pieces grow to a bounded
+// number, beyond which faces are left whole.
+void CutThrough(std::vector<Face>& faces, double tolerance) {
+    const size_t most = faces.size() * kMostPiecesAFace;
+    for (int round = 0; round < kCutRounds; ++round) {
+        std::vector<std::pair<size_t, size_t>> cuts; // the face cut, the face it is cut by
+        std::vector<bool> cut(faces.size(), false);
+        ForEachOverlap(faces, tolerance, [&](size_t a, size_t b) {
+            const DepthDifference difference = FartherBy(faces[a], faces[b], tolerance);
+            if (difference.farthest == 0 || difference.nearest == 0)
+                return;
+            const bool cutA =
+                faces[a].mayBeCut && (!faces[b].mayBeCut || Area(faces[a].bounds) <= Area(faces[b].bounds));
+            const size_t piece = cutA ? a : b, by = cutA ? b : a;
+            if (!faces[piece].mayBeCut || cut[piece] || faces[by].normal.z == 0)
+                return;
+            cut[piece] = true;
+            cuts.emplace_back(piece, by);
+        });
+        if (cuts.empty())
+            return;
+        for (const auto& [piece, by] : cuts) {
+            if (faces.size() >= most)
+                return;
+            auto parts = Cut(faces[piece].outline, faces[by], tolerance);
+            if (!parts)
+                continue;
+            const size_t source = faces[piece].source;
+            faces[piece] = Measured(source, std::move(parts->first), true);
+            faces[piece].whole = false;
+            faces.push_back(Measured(source, std::move(parts->second), true));
+            faces.back().whole = false;
+        }
+    }
+}
+
+double Tolerance(const std::vector<Face>& faces) {
+    double extent = 1;
+    for (const Face& face : faces)
+        for (const WorldPt3& point : face.outline)
+            extent = std::max({extent, std::abs(point.x), std::abs(point.y), std::abs(point.z)});
+    return extent * kRelativeTolerance;
+}
+
+} // namespace
+
+std::vector<PaintedPiece> PaintingOrder(const std::vector<ViewedFace>& viewed) {
+    std::vector<Face> faces;
+    faces.reserve(viewed.size());
+    for (size_t i = 0; i < viewed.size(); ++i)
+        faces.push_back(Measured(i, viewed[i].outline, viewed[i].mayBeCut));
+    const double tolerance = Tolerance(faces);
+    CutThrough(faces, tolerance);
+
+    // Which pieces must be painted before which.
+    std::vector<std::vector<size_t>> paintedBefore(faces.size()); // the pieces each lies behind
+    std::vector<size_t> behindCount(faces.size(), 0);             // the pieces still to be painted first
+    ForEachOverlap(faces, tolerance, [&](size_t a, size_t b) {
+        const DepthDifference difference = FartherBy(faces[a], faces[b], tolerance);
+        const double farther =
+            difference.farthest >= -difference.nearest ? difference.farthest : difference.nearest;
+        if (farther == 0)
+            return;
+        const auto [back, front] = farther > 0 ? std::pair{a, b} : std::pair{b, a};
+        paintedBefore[back].push_back(front);
+        ++behindCount[front];
+    });
+
+    // Farthest mean depth first among the pieces free to be painted; a cycle is broken at its farthest piece.
+    const auto later = [&faces](size_t a, size_t b) {
+        if (faces[a].meanDepth != faces[b].meanDepth)
+            return faces[a].meanDepth < faces[b].meanDepth;
+        return faces[a].source != faces[b].source ? faces[a].source > faces[b].source : a > b;
+    };
+    std::priority_queue<size_t, std::vector<size_t>, decltype(later)> free(later);
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (behindCount[i] == 0)
+            free.push(i);
+    std::vector<size_t> remaining(faces.size());
+    for (size_t i = 0; i < remaining.size(); ++i)
+        remaining[i] = i;
+    std::ranges::sort(remaining, [&later](size_t a, size_t b) { return later(b, a); });
+    size_t nextRemaining = 0;
+    std::vector<bool> painted(faces.size(), false);
+    std::vector<PaintedPiece> order;
+    order.reserve(faces.size());
+    while (order.size() < faces.size()) {
+        size_t piece = 0;
+        if (!free.empty()) {
+            piece = free.top();
+            free.pop();
+            if (painted[piece])
+                continue;
+        } else {
+            while (painted[remaining[nextRemaining]])
+                ++nextRemaining;
+            piece = remaining[nextRemaining];
+        }
+        painted[piece] = true;
+        order.push_back({faces[piece].source, faces[piece].whole, std::move(faces[piece].outline)});
+        for (const size_t front : paintedBefore[piece])
+            if (--behindCount[front] == 0 && !painted[front])
+                free.push(front);
+    }
+    return order;
+}
+
+} // namespace Standin

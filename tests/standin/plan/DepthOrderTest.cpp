@@ -1,0 +1,103 @@
+// The painting order of faces seen along the view's depth: a face is painted after every face it lies in
+// front of where the two overlap on the page, whether a corner of one lies inside the other or only their
+// edges cross; faces apart, and faces covering one another in a cycle, follow their mean depth.
+
+#include "standin/plan/DepthOrder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Standin::PaintedPiece;
+using Standin::PaintingOrder;
+using Standin::ViewedFace;
+using ::testing::UnorderedElementsAre;
+
+// The faces of the pieces, in painting order.
+std::vector<size_t> FacesPainted(const std::vector<ViewedFace>& faces) {
+    std::vector<size_t> order;
+    for (const PaintedPiece& piece : PaintingOrder(faces))
+        order.push_back(piece.face);
+    return order;
+}
+
+// A rectangle on the page from (left, bottom) to (right, top), its depth `depth(x, y)` at each corner.
+template <typename Depth>
+ViewedFace PageRectangle(double left, double bottom, double right, double top, Depth depth) {
+    return {{{left, bottom, double(depth(left, bottom))},
+             {right, bottom, double(depth(right, bottom))},
+             {right, top, double(depth(right, top))},
+             {left, top, double(depth(left, top))}}};
+}
+
+TEST(DepthOrder, PaintsAFaceAfterTheFacesItLiesInFrontOfWhereTheyOverlap) {
+    struct Case {
+        const char* what;
+        std::vector<ViewedFace> faces;
+        std::vector<size_t> order;
+    };
+    const auto flat = [](double depth) { return [depth](double, double) { return depth; }; };
+    const Case cases[] = {
+        {"a small face in front of the far part of a tilted large one, its centre farther than the large "
+         "one's",
+         {PageRectangle(10, 40, 15, 45, flat(70)),
+          PageRectangle(0, 0, 100, 100, [](double x, double) { return 100 - x; })},
+         {1, 0}},
+        {"a bar crossing another near its end, where it lies in front, its centre farther",
+         {PageRectangle(45, 0, 55, 100, [](double, double y) { return y; }),
+          PageRectangle(0, 5, 100, 15, flat(30))},
+         {1, 0}},
+        {"faces apart, by their mean depth",
+         {PageRectangle(0, 0, 1, 1, flat(5)), PageRectangle(5, 5, 6, 6, flat(9))},
+         {1, 0}},
+        {"faces touching along an edge, by their mean depth",
+         {PageRectangle(0, 0, 1, 1, flat(5)), PageRectangle(1, 0, 2, 1, flat(9))},
+         {1, 0}},
+        {"a face seen as a line, by its mean depth",
+         {ViewedFace{{{0, 0, 1}, {10, 10, 1}}}, PageRectangle(0, 0, 10, 10, flat(5))},
+         {1, 0}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FacesPainted(c.faces), c.order);
+    }
+}
+
+// Four bars round a square, each lying in front of the one before it where they meet, cover one another in a
+// cycle: it is broken, and each face is painted once.
+TEST(DepthOrder, AFacesCycleIsBrokenAndEveryFacePaintedOnce) {
+    const std::vector<ViewedFace> ring = {
+        PageRectangle(0, 0, 100, 10, [](double x, double) { return x; }),
+        PageRectangle(90, 0, 100, 100, [](double, double y) { return y; }),
+        PageRectangle(0, 90, 100, 100, [](double x, double) { return 100 - x; }),
+        PageRectangle(0, 0, 10, 100, [](double, double y) { return 100 - y; }),
+    };
+    EXPECT_THAT(FacesPainted(ring), UnorderedElementsAre(0, 1, 2, 3));
+}
+
+// A riser through a slab lies nearer than the slab on one side of it and farther on the other: it is cut
+// along the slab's plane, its far piece painted before the slab and its near piece after, each piece the part
+// of the riser on its side. Faces that may not be cut (ones with holes) are painted whole.
+TEST(DepthOrder, AFacePassingThroughAnotherIsCutAlongItsPlane) {
+    const ViewedFace slab = PageRectangle(0, 0, 100, 100, [](double, double) { return 50; });
+    ViewedFace riser = PageRectangle(40, 40, 45, 60, [](double, double y) { return y; });
+    const std::vector<PaintedPiece> pieces = PaintingOrder({slab, riser});
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0].face, 1u);
+    EXPECT_FALSE(pieces[0].whole);
+    EXPECT_EQ(pieces[1].face, 0u);
+    EXPECT_TRUE(pieces[1].whole);
+    EXPECT_EQ(pieces[2].face, 1u);
+    for (const WorldPt3& point : pieces[0].outline)
+        EXPECT_GE(point.y, 50 - 1e-9) << "the far piece lies behind the slab";
+    for (const WorldPt3& point : pieces[2].outline)
+        EXPECT_LE(point.y, 50 + 1e-9) << "the near piece lies in front of it";
+
+    ViewedFace holed = slab;
+    holed.mayBeCut = false;
+    riser.mayBeCut = false;
+    EXPECT_EQ(PaintingOrder({holed, riser}).size(), 2u);
+}
+
+} // namespace
