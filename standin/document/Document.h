@@ -526,7 +526,7 @@ private:
     HostObject* ImportNamed(const Document& library, const HostObject* source, ObjectKind kind,
                             HostObject* container);
 
-    // Whether the classes, program variables, reference-number counter or user origin differ from the state.
+    // Whether the classes, reference-number counter or user origin differ from the state.
     bool StateChangedSince(const DocumentState& state) const;
     // The definition or worksheet was made during the open event, which removes it when undone, as it
     // removes the objects it recorded as made; nothing outside an event or for a temporary node.

@@ -82,12 +82,11 @@ std::string UndoRecordKindName(UndoRecordKind kind) {
 }
 
 void Document::OpenUndoEvent() {
-    fJournal.fOpen.emplace_back().document =
-        DocumentState{fClasses, fProgramVariables, fNextReferenceNumber, fUserOrigin};
+    fJournal.fOpen.emplace_back().document = DocumentState{fClasses, fNextReferenceNumber, fUserOrigin};
 }
 
 bool Document::StateChangedSince(const DocumentState& state) const {
-    return state.classes.Entries() != fClasses.Entries() || state.programVariables != fProgramVariables ||
+    return state.classes.Entries() != fClasses.Entries() ||
            state.nextReferenceNumber != fNextReferenceNumber || state.userOrigin != fUserOrigin;
 }
 
@@ -330,7 +329,6 @@ void Document::UndoAndRemove() {
         }
     if (event.document) {
         fClasses = event.document->classes;
-        fProgramVariables = event.document->programVariables;
         fNextReferenceNumber = event.document->nextReferenceNumber;
         fUserOrigin = event.document->userOrigin;
     }

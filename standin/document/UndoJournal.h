@@ -24,16 +24,16 @@
 // snapshots: the stand-in host undoes one event, the last, and redoes none.
 //
 // Undo gives back the document as it was when the event opened beyond its objects too: its classes, its
-// program variables, its reference-number counter and its user origin, kept when the event opens (and dropped
-// when it ends with them unchanged); an object the event gave a reference number loses it again, and the
-// definitions (record formats, symbol definitions and folders) and worksheets made during the event go as its
-// recorded creations do.
+// reference-number counter and its user origin, kept when the event opens (and dropped when it ends with them
+// unchanged); an object the event gave a reference number loses it again, and the definitions (record
+// formats, symbol definitions and folders) and worksheets made during the event go as its recorded creations
+// do. The program variables stay: they are the host's preferences, which a module may set once a session
+// (a type's extended properties as it is first made), so no undo takes them back.
 
 #include "standin/document/ClassList.h"
 #include "standin/document/HostObject.h"
 
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -85,7 +85,6 @@ struct ObjectSnapshot {
 // What undo gives back of the document beyond its objects.
 struct DocumentState {
     ClassList classes;
-    std::map<int16_t, TVariableBlock> programVariables;
     int32_t nextReferenceNumber = 1;
     WorldPt userOrigin;
 };

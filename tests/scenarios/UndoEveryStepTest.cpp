@@ -1,6 +1,7 @@
 // Every shipped scenario played step by step in the stand-in host, as vzhost plays it: after each step that
 // ends an undo event, undo must give back the drawing saved before the step, and the step played again on
-// the undone drawing (with the answers and identifiers it had) must make the drawing it made the first time.
+// the undone drawing (with the answers, identifiers, clock and saved settings it had) must make the drawing
+// it made the first time.
 // A scenario that opens a drawing with --open starts from the drawing its chain saves. A difference that a
 // host shows too is listed with its reason in kAccepted; every listed difference must still show, so that a
 // mended one leaves the table.
@@ -36,129 +37,76 @@ struct AcceptedDifference {
     const char* reason;
 };
 
+// Why: the step does what a user does outside the command before the module's event.
+constexpr const char* kClassStep =
+    "set-class makes or changes the class as the user does in the host's class "
+    "dialog, outside any undo event; the event undone is the module's answer";
+constexpr const char* kOriginStep =
+    "set-user-origin moves the user origin as the user does, outside any undo "
+    "event; the event undone is the module's answer";
+constexpr const char* kScriptCreation =
+    "create-component makes its object as a script that records no undo "
+    "does; the event undone is the module's answer to the new object, and "
+    "the second play finds the name taken";
+// Why: mended separately, on another branch.
+constexpr const char* kApplySlope =
+    "mended separately: Apply Slope records the deletion of the 3D polygons it "
+    "makes and deletes, not their making";
+// Why: the host or the module keeps state outside the drawing from the first play.
+constexpr const char* kLayerDialog =
+    "the layer dialog before the routine's event numbers the layers, as a host "
+    "numbers what a dialog lists, for good";
+constexpr const char* kLastLayer =
+    "the routine remembers the layer the first play chose and preselects it, so "
+    "the second play's click chooses another";
+constexpr const char* kStillChosen = "the tool stays chosen after the first play, which leaves the second no "
+                                     "mode group to click";
+constexpr const char* kToolSettings =
+    "choosing the system tool makes its settings format before its undo event "
+    "opens";
+// Why: not traced yet.
+constexpr const char* kSizingDialog = "not traced yet: on the second play the sizing dialog's OK is disabled";
+constexpr const char* kReplaceSymbol =
+    "not traced yet: the second play of ReplaceSymbol leaves another object in "
+    "the first one's place";
+
 constexpr AcceptedDifference kAccepted[] = {
-    {"commands.json", 18, "undo",
-     "not traced yet: the script routine gives the layers reference numbers outside its event"},
-    {"commands.json", 18, "again",
-     "not traced yet: the script routine's second play moves Line-2 to another layer"},
-    {"cursor-handles.json", 2, "undo",
-     "not traced yet: Elbow-1's tagged data set by the cursor handle stays"},
-    {"editing.json", 6, "undo",
-     "the chosen tool or the drag sets the host's preferences (highlight and pen colours, program variables) "
-     "as it runs, outside its undo event"},
-    {"editing.json", 9, "undo",
-     "mended separately: Apply Slope records the deletion of the 3D polygons it makes and deletes, not their "
-     "making"},
-    {"editing.json", 9, "again",
-     "mended separately: Apply Slope records the deletion of the 3D polygons it makes and deletes, not their "
-     "making"},
-    {"arrays.json", 8, "again",
-     "not traced yet: the second play sets the tool's preferences 1034 and 1809 (program variables) in "
-     "another order"},
-    {"electrical.json", 19, "again",
-     "not traced yet: the second play sets the tool's preferences 1034 and 1809 (program variables) in "
-     "another order"},
-    {"insulation.json", 14, "undo",
-     "set-class makes the class as the user does in the host's class dialog, outside any undo event; the "
-     "event undone is the module's answer to the new class"},
-    {"operating-areas.json", 2, "undo",
-     "set-class makes the class as the user does in the host's class dialog, outside any undo event; the "
-     "event undone is the module's answer to the new class"},
-    {"placeholder-pane.json", 2, "undo",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholder-pane.json", 2, "again",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholder-pane.json", 3, "undo",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholder-pane.json", 3, "again",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholder-pane.json", 4, "undo",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholder-pane.json", 4, "again",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 3, "again",
-     "not traced yet: the second play sets the tool's preferences 1034 and 1809 (program variables) in "
-     "another order"},
-    {"placeholders.json", 5, "undo",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 5, "again",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 6, "undo",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 6, "again",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 7, "undo",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 7, "again",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 8, "undo",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 8, "again",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 12, "undo",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 12, "again",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 13, "undo",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 13, "again",
-     "create-component makes its object as a script that records no undo does; the event undone is the "
-     "module's answer to the new object, and the second play finds the name taken"},
-    {"placeholders.json", 18, "undo",
-     "mended separately: Apply Slope records the deletion of the 3D polygons it makes and deletes, not their "
-     "making"},
-    {"placeholders.json", 18, "again",
-     "mended separately: Apply Slope records the deletion of the 3D polygons it makes and deletes, not their "
-     "making"},
-    {"replace-symbol.json", 2, "undo",
-     "set-class makes the class as the user does in the host's class dialog, outside any undo event; the "
-     "event undone is the module's answer to the new class"},
-    {"replace-symbol.json", 25, "again",
-     "not traced yet: the second play of ReplaceSymbol leaves another object in the first one's place"},
-    {"routing.json", 8, "undo",
-     "the chosen tool or the drag sets the host's preferences (highlight and pen colours, program variables) "
-     "as it runs, outside its undo event"},
-    {"sizing.json", 14, "again", "not traced yet: on the second play the sizing dialog's OK is disabled"},
-    {"symbol-objects.json", 21, "again",
-     "not traced yet: the second play sets the tool's preferences 1034 and 1809 (program variables) in "
-     "another order"},
-    {"symbol-objects.json", 32, "undo",
-     "set-user-origin moves the user origin as the user does, outside any undo event; the event undone is "
-     "the module's answer to it"},
-    {"systems.json", 13, "undo",
-     "the chosen tool or the drag sets the host's preferences (highlight and pen colours, program variables) "
-     "as it runs, outside its undo event"},
-    {"systems.json", 14, "undo",
-     "the chosen tool or the drag sets the host's preferences (highlight and pen colours, program variables) "
-     "as it runs, outside its undo event"},
-    {"systems.json", 17, "undo",
-     "the chosen tool or the drag sets the host's preferences (highlight and pen colours, program variables) "
-     "as it runs, outside its undo event"},
-    {"systems.json", 38, "undo",
-     "the chosen tool or the drag sets the host's preferences (highlight and pen colours, program variables) "
-     "as it runs, outside its undo event"},
-    {"systems.json", 17, "again",
-     "the tool, still chosen from the first play, offers no mode group 2 to the second"},
-    {"systems.json", 41, "undo",
-     "choosing the system tool makes its settings format and sets its preferences before its undo event "
-     "opens"},
+    {"annotation.json", 18, "undo", kClassStep},
+    {"annotation.json", 19, "undo", kClassStep},
+    {"annotation.json", 20, "undo", kClassStep},
+    {"annotation.json", 37, "undo", kClassStep},
+    {"commands.json", 18, "undo", kLayerDialog},
+    {"commands.json", 18, "again", kLastLayer},
+    {"editing.json", 9, "undo", kApplySlope},
+    {"editing.json", 9, "again", kApplySlope},
+    {"insulation.json", 14, "undo", kClassStep},
+    {"operating-areas.json", 2, "undo", kClassStep},
+    {"placeholder-pane.json", 2, "undo", kScriptCreation},
+    {"placeholder-pane.json", 2, "again", kScriptCreation},
+    {"placeholder-pane.json", 3, "undo", kScriptCreation},
+    {"placeholder-pane.json", 3, "again", kScriptCreation},
+    {"placeholder-pane.json", 4, "undo", kScriptCreation},
+    {"placeholder-pane.json", 4, "again", kScriptCreation},
+    {"placeholders.json", 5, "undo", kScriptCreation},
+    {"placeholders.json", 5, "again", kScriptCreation},
+    {"placeholders.json", 6, "undo", kScriptCreation},
+    {"placeholders.json", 6, "again", kScriptCreation},
+    {"placeholders.json", 7, "undo", kScriptCreation},
+    {"placeholders.json", 7, "again", kScriptCreation},
+    {"placeholders.json", 8, "undo", kScriptCreation},
+    {"placeholders.json", 8, "again", kScriptCreation},
+    {"placeholders.json", 12, "undo", kScriptCreation},
+    {"placeholders.json", 12, "again", kScriptCreation},
+    {"placeholders.json", 13, "undo", kScriptCreation},
+    {"placeholders.json", 13, "again", kScriptCreation},
+    {"placeholders.json", 18, "undo", kApplySlope},
+    {"placeholders.json", 18, "again", kApplySlope},
+    {"replace-symbol.json", 2, "undo", kClassStep},
+    {"replace-symbol.json", 25, "again", kReplaceSymbol},
+    {"sizing.json", 14, "again", kSizingDialog},
+    {"symbol-objects.json", 32, "undo", kOriginStep},
+    {"systems.json", 17, "again", kStillChosen},
+    {"systems.json", 41, "undo", kToolSettings},
 };
 
 // A difference the check found: the scenario, the step, the check and where the drawings differ.
@@ -182,11 +130,13 @@ void DropSelection(json& nodes) {
     }
 }
 
-// The drawing as the check compares it: saved, without the count of identifier draws, which no undo gives
-// back, and without the user's selection and active layer.
+// The drawing as the check compares it: saved, without the count of identifier draws and the program
+// variables (the host's preferences), which no undo gives back, and without the user's selection and active
+// layer.
 json Compared(const Standin::Document& document) {
     json saved = document.Save();
     saved.erase("identifierDraws");
+    saved.erase("programVariables");
     saved.erase("activeLayer");
     for (const char* list : {"layers", "definitions"})
         DropSelection(saved[list]);
@@ -199,7 +149,7 @@ std::string Differences(const json& expected, const json& actual) {
     std::string text;
     size_t shown = 0;
     for (const json& change : patch) {
-        if (++shown > 6) {
+        if (++shown > 40) {
             text += " ... (" + std::to_string(patch.size()) + " changes)";
             break;
         }
@@ -214,6 +164,20 @@ std::string Differences(const json& expected, const json& actual) {
 
 constexpr int64_t kClock = 1767225600; // the scenarios' dates stay the same between a step's two plays
 
+// A scenario as the test plays it: into the folder named (below the test's own, the scenario's name by
+// default), on the drawing that the chapter of the folder `opens` saved (or the one its document names), with
+// the host's serial number and the root of the host's folders (one that the chapters naming it share) that
+// vzhost's --serial and --root give.
+struct Chapter {
+    const char* scenario;
+    const char* folder = nullptr;
+    const char* opens = nullptr;
+    const char* serial = nullptr;
+    const char* root = nullptr;
+
+    std::string Folder() const { return folder ? folder : fs::path(scenario).replace_extension().string(); }
+};
+
 // A host of its own with the module linked in, a player and a console nobody reads.
 struct Host {
     Standin::Application app;
@@ -222,17 +186,20 @@ struct Host {
     ~Host() { app.Shutdown(); }
 };
 
-// Plays a scenario step by step, undoing and playing again each step that ends an undo event, and saves its
-// drawing and names into `out` for the scenarios that open it.
+// Plays a chapter step by step below the folder `folders`, undoing and playing again each step that ends an
+// undo event, and saves its drawing and names into its folder for the chapters that open it.
 class StepByStep {
 public:
-    StepByStep(std::string scenario, const fs::path& out, const fs::path& drawing)
-        : fScenario(std::move(scenario)), fFile(fs::path(ZERUZID_SOURCE_DIR) / "scenarios" / fScenario),
-          fOut(out) {
+    StepByStep(const Chapter& chapter, const fs::path& folders)
+        : fChapter(chapter), fScenario(chapter.scenario),
+          fFile(fs::path(ZERUZID_SOURCE_DIR) / "scenarios" / fScenario), fOut(folders / chapter.Folder()) {
         std::ifstream text(fFile);
         fSteps = json::parse(text);
         fs::create_directories(fOut);
-        fDrawing = drawing.empty() ? VzHost::DrawingToOpen(fSteps, fFile) : drawing;
+        fDrawing =
+            chapter.opens ? folders / chapter.opens / "drawing.json" : VzHost::DrawingToOpen(fSteps, fFile);
+        if (chapter.root)
+            fRoot = folders / chapter.root;
         Start();
     }
 
@@ -258,6 +225,10 @@ private:
         Standin::Application& app = fHost->app;
         app.KeepCallLog(false);
         app.SDK().Clock().Fix(kClock);
+        if (fChapter.serial)
+            app.SDK().SetSerialNumber(TXString(fChapter.serial));
+        if (!fRoot.empty())
+            app.Filing().SetRoot(fRoot.string());
         fHost->player.emplace(app, fHost->console);
         fHost->player->SetOutputFolder(fOut);
         if (!fDrawing.empty()) {
@@ -273,6 +244,7 @@ private:
     // A new host that has played the steps up to the number as vzhost plays them, for the steps after a
     // difference to start from the drawing a plain run has.
     void Resume(size_t number) {
+        fLast.reset();
         Start();
         for (size_t played = 1; played <= number; ++played)
             fHost->player->PlayNumbered(played, fSteps["steps"][played - 1]);
@@ -284,13 +256,16 @@ private:
         const json& step = fSteps["steps"][number - 1];
         Standin::Application& app = fHost->app;
         Standin::Document& document = app.Doc();
-        const json before = Compared(document);
+        // The drawing as the last step left it, when the check saved it then.
+        const json before = fLast ? std::move(*fLast) : Compared(document);
+        fLast.reset();
         const size_t events = document.Journal().Events().size();
         const uint64_t draws = document.IdentifierDraws();
         const std::optional<int64_t> clock = app.SDK().Clock().Next();
         const VzHost::ScenarioPlayer player = *fHost->player;
         const std::deque<int16_t> questions = app.QuestionAnswers();
         const Standin::DialogEngine::Waiting dialogs = app.Dialogs().WaitingAnswers();
+        const auto settings = app.SavedSettings();
 
         fHost->player->PlayNumbered(number, step);
         const size_t ended = document.Journal().Events().size();
@@ -308,6 +283,7 @@ private:
         fHost->player.emplace(player);
         app.SetQuestionAnswers(questions);
         app.Dialogs().SetWaitingAnswers(dialogs);
+        app.SavedSettings() = settings;
         document.SetIdentifierDraws(draws);
         app.ContinueIdentifiers();
         app.SDK().Clock().Fix(*clock);
@@ -317,19 +293,24 @@ private:
             found.push_back({fScenario, number, "again", std::string("\n    ") + error.what()});
             return false;
         }
-        if (const json again = Compared(document); again != after) {
+        json again = Compared(document);
+        if (again != after) {
             found.push_back({fScenario, number, "again", Differences(after, again)});
             return false;
         }
+        fLast = std::move(again);
         return true;
     }
 
+    Chapter fChapter;
     std::string fScenario;
     fs::path fFile;
+    fs::path fRoot;
     fs::path fOut;
     json fSteps;
     fs::path fDrawing;
     std::unique_ptr<Host> fHost;
+    std::optional<json> fLast;
 };
 
 class UndoEveryStep : public ::testing::Test {
@@ -340,18 +321,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(fOut); }
 
-    // Plays the scenarios in order, each on the drawing that the one named `opens` saved (or its own), and
-    // checks what they found against kAccepted.
-    struct Chapter {
-        const char* scenario;
-        const char* opens = nullptr;
-    };
+    // Plays the chapters in order and checks what they found against kAccepted.
     void Check(std::initializer_list<Chapter> chapters) {
         std::vector<Found> found;
         std::set<std::string> played;
         for (const Chapter& chapter : chapters) {
-            const fs::path drawing = chapter.opens ? Folder(chapter.opens) / "drawing.json" : fs::path();
-            std::vector<Found> more = StepByStep(chapter.scenario, Folder(chapter.scenario), drawing).Play();
+            std::vector<Found> more = StepByStep(chapter, fOut).Play();
             found.insert(found.end(), more.begin(), more.end());
             played.insert(chapter.scenario);
         }
@@ -373,15 +348,13 @@ protected:
         }
     }
 
-    fs::path Folder(const std::string& scenario) const {
-        return fOut / fs::path(scenario).replace_extension();
-    }
-
     fs::path fOut;
 };
 
-// The suites share the scenarios out among the program's shards.
+// The suites share the scenarios out among the program's shards. The workbook import (reports-import.json)
+// is left out: it opens a workbook that another program edited.
 using UndoEveryStepDemo = UndoEveryStep;
+using UndoEveryStepOnTheDemo = UndoEveryStep;
 using UndoEveryStepEditing = UndoEveryStep;
 using UndoEveryStepElectrical = UndoEveryStep;
 using UndoEveryStepEquipment = UndoEveryStep;
@@ -389,7 +362,14 @@ using UndoEveryStepContent = UndoEveryStep;
 using UndoEveryStepVoids = UndoEveryStep;
 
 TEST_F(UndoEveryStepDemo, UndoGivesBackTheDrawingBeforeEachStep) {
-    Check({{"demo.json"}, {"insulation.json"}, {"settings.json"}, {"sizing.json"}, {"commands.json"}});
+    Check({{"insulation.json"}, {"settings.json"}, {"sizing.json"}, {"commands.json"}});
+}
+
+TEST_F(UndoEveryStepOnTheDemo, UndoGivesBackTheDrawingBeforeEachStep) {
+    Check({{"demo.json"},
+           {"annotation.json", nullptr, "demo"},
+           {"organisation.json", nullptr, "demo"},
+           {"reports.json", nullptr, "annotation"}});
 }
 
 TEST_F(UndoEveryStepEditing, UndoGivesBackTheDrawingBeforeEachStep) {
@@ -425,8 +405,17 @@ TEST_F(UndoEveryStepContent, UndoGivesBackTheDrawingBeforeEachStep) {
            {"content/symbol-object-symbols.json"}});
 }
 
+// The chapters of the voids' building as their test plays them: the architect's on another installation,
+// the engineer's on the second chapter's drawing, the record mapping's two on one root of the host's folders.
 TEST_F(UndoEveryStepVoids, UndoGivesBackTheDrawingBeforeEachStep) {
-    Check({{"void-object.json"}, {"voids/1-generate.json"}});
+    Check({{"void-object.json"},
+           {"voids/1-generate.json", "voids-1"},
+           {"voids/2-manage.json", "voids-2", "voids-1"},
+           {"voids/3-architect.json", "voids-3", "voids-2", "ZZ1111-111111-111111"},
+           {"voids/4-engineer.json", "voids-4", "voids-2"},
+           {"voids/5-records.json", "voids-5", "voids-4", nullptr, "voids-root"},
+           {"voids/6-restart.json", "voids-6", "voids-5", nullptr, "voids-root"},
+           {"voids/7-ifc.json", "voids-7", "voids-6"}});
 }
 
 } // namespace
