@@ -61,31 +61,38 @@ nlohmann::json ScenarioPlayer::Play(const nlohmann::json& scenario) {
     if (!scenario.is_object() || !scenario.contains("steps") || !scenario["steps"].is_array())
         throw ScenarioError("the scenario must be an object with an array \"steps\"");
     size_t number = 0;
-    for (const auto& step : scenario["steps"]) {
-        ++number;
-        if (!step.is_object() || !step.contains("step") || !step["step"].is_string())
-            throw StepFailed(number, "", "a step is an object with a text \"step\", not " + Excerpt(step));
-        const std::string name = step["step"];
-        const StepEntry* known = FindStep(name);
-        if (!known)
-            throw StepFailed(number, "", "unknown step " + Quoted(name) + DidYouMean(name, StepNames()));
-        fStepNumber = number;
-        fPlaying = "step " + std::to_string(number) + " " + Quoted(name);
-        try {
-            fReports.push_back(PlayStep(*known, step));
-        } catch (const nlohmann::json::exception&) {
-            FailForRefusal();
-            // Every field is read through the step readers; this is a value of a kind no reader checked.
-            throw StepFailed(number, name, "a field holds a value of another kind than the step takes");
-        } catch (const std::exception& error) {
-            FailForRefusal();
-            throw StepFailed(number, name, error.what());
-        }
+    for (const auto& step : scenario["steps"])
+        PlayNumbered(++number, step);
+    Finish();
+    return fReports;
+}
+
+nlohmann::json ScenarioPlayer::PlayNumbered(size_t number, const nlohmann::json& step) {
+    if (!step.is_object() || !step.contains("step") || !step["step"].is_string())
+        throw StepFailed(number, "", "a step is an object with a text \"step\", not " + Excerpt(step));
+    const std::string name = step["step"];
+    const StepEntry* known = FindStep(name);
+    if (!known)
+        throw StepFailed(number, "", "unknown step " + Quoted(name) + DidYouMean(name, StepNames()));
+    fStepNumber = number;
+    fPlaying = "step " + std::to_string(number) + " " + Quoted(name);
+    try {
+        fReports.push_back(PlayStep(*known, step));
+    } catch (const nlohmann::json::exception&) {
         FailForRefusal();
+        // Every field is read through the step readers; this is a value of a kind no reader checked.
+        throw StepFailed(number, name, "a field holds a value of another kind than the step takes");
+    } catch (const std::exception& error) {
+        FailForRefusal();
+        throw StepFailed(number, name, error.what());
     }
+    FailForRefusal();
+    return fReports.back();
+}
+
+void ScenarioPlayer::Finish() {
     if (const std::optional<RefusalFailure> unplayed = fRefusals.NeverPlayed())
         throw StepFailed(unplayed->step, "answer-dialog", unplayed->reason);
-    return fReports;
 }
 
 void ScenarioPlayer::FailForRefusal() {

@@ -57,6 +57,11 @@ public:
     // was played is done (or has failed: the refusal came first); an answer-dialog step whose dialog never
     // opened fails once the last step is done.
     nlohmann::json Play(const nlohmann::json& scenario);
+    // Play one step at a time: the step of that number (from 1), its report kept among Reports() and
+    // answered, with the failures Play throws for it; then Finish, once the last step is done, fails for an
+    // answer-dialog step whose dialog never opened.
+    nlohmann::json PlayNumbered(size_t number, const nlohmann::json& step);
+    void Finish();
     // The reports of the steps done so far.
     const nlohmann::json& Reports() const { return fReports; }
 

@@ -263,6 +263,10 @@ public:
     // Answers for the next questions, first in first out (1 OK, 0 Cancel, 2 the custom button).
     void PushQuestionAnswer(int16_t answer) { fQuestionAnswers.push_back(answer); }
     bool HasQuestionAnswers() const { return !fQuestionAnswers.empty(); }
+    // The answers still waiting, taken and put back whole (as the dialogs' responders are, DialogEngine.h):
+    // a check that undoes a step and plays it again hands it the answers it had the first time.
+    const std::deque<int16_t>& QuestionAnswers() const { return fQuestionAnswers; }
+    void SetQuestionAnswers(std::deque<int16_t> answers) { fQuestionAnswers = std::move(answers); }
     void RecordAlert(AlertRecord alert);
     // Called with every alert as it is recorded, such as a console showing alerts as they come.
     void OnAlert(std::function<void(const AlertRecord&)> listener) { fAlertListener = std::move(listener); }

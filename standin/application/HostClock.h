@@ -14,6 +14,8 @@ public:
     // Fixes the clock: the next read answers `seconds`.
     void Fix(int64_t seconds) { fNext = seconds; }
     bool IsFixed() const { return fNext.has_value(); }
+    // What the next read of a fixed clock answers; none for the system's time.
+    std::optional<int64_t> Next() const { return fNext; }
 
 private:
     std::optional<int64_t> fNext; // the answer of the next read of a fixed clock

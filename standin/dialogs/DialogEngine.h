@@ -40,6 +40,17 @@ public:
     void Respond(DialogResponder responder) { fQueue.push_back(std::move(responder)); }
     void RespondTo(const TXString& titleOrTag, DialogResponder responder);
     size_t WaitingResponders() const { return fQueue.size() + fKeyed.size(); }
+    // The responders still waiting, taken and put back whole: a check that undoes a step and plays it
+    // again hands it the responders it had the first time.
+    struct Waiting {
+        std::deque<DialogResponder> queue;
+        std::vector<std::pair<TXString, DialogResponder>> keyed;
+    };
+    Waiting WaitingAnswers() const { return {fQueue, fKeyed}; }
+    void SetWaitingAnswers(Waiting waiting) {
+        fQueue = std::move(waiting.queue);
+        fKeyed = std::move(waiting.keyed);
+    }
 
     // --- what the user saw: every dialog shown, in the order they opened; every action refused, as
     // "<dialog>: control <id> (<kind>): <reason>"; the titles of the dialogs that no responder answered.

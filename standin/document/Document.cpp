@@ -313,6 +313,7 @@ HostObject* Document::CreateSymbolFolder(const TXString& name) {
     HostObject* folder = NewNode(ObjectKinds::SymbolFolder);
     folder->name = name;
     Insert(folder, fHeader);
+    NoteMadeInEvent(folder);
     return folder;
 }
 
@@ -322,6 +323,7 @@ HostObject* Document::CreateSymbolDefinition(const TXString& name) {
     HostObject* definition = NewNode(ObjectKinds::SymbolDefinition);
     definition->name = name;
     Insert(definition, fHeader);
+    NoteMadeInEvent(definition);
     return definition;
 }
 

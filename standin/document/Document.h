@@ -259,6 +259,9 @@ public:
     // How many values the host's identifier source gave while this drawing was open, over all runs.
     uint64_t IdentifierDraws() const { return fIdentifierDraws; }
     void CountIdentifierDraw() { ++fIdentifierDraws; }
+    // Sets the count back, as a check does that undoes a step and plays it again with the identifiers it drew
+    // the first time (Application::ContinueIdentifiers after it).
+    void SetIdentifierDraws(uint64_t draws) { fIdentifierDraws = draws; }
     void SetNextReferenceNumber(int32_t number) {
         fNextReferenceNumber = std::clamp<int32_t>(number, 1, kMaxReferenceNumber + 1);
     }
@@ -421,7 +424,10 @@ public:
     // undoing the event gives it back with the contents it had, whoever asked for the regeneration. No
     // record is added; nothing is kept outside an event, nor for an object that an open event already keeps
     // or made, itself or through an object holding it.
-    void KeepBeforeRegeneration(HostObject* object);
+    void KeepBeforeRegeneration(HostObject* object) { KeepBeforeChange(object); }
+    // The same for any change the host makes to an object without a record of the module's, such as a
+    // record format's default.
+    void KeepBeforeChange(HostObject* object);
 
     // --- Document flags ---
     void SetDocumentFile(std::optional<std::string> file) { fFile = std::move(file); }
@@ -534,6 +540,13 @@ private:
     HostObject* ImportNamed(const Document& library, const HostObject* source, ObjectKind kind,
                             HostObject* container);
 
+    // Whether the classes, reference-number counter or user origin differ from the state.
+    bool StateChangedSince(const DocumentState& state) const;
+    // The definition or worksheet was made during the open event, which removes it when undone, as it
+    // removes the objects it recorded as made; nothing outside an event or for a temporary node.
+    void NoteMadeInEvent(HostObject* node);
+    // The object was given a reference number during the open event, which takes it back when undone.
+    void NoteNumberedInEvent(HostObject* object);
     NodeSnapshot TakeSnapshot(const HostObject* node) const;
     void TakeBeforeSnapshot(UndoEvent& event, HostObject* object);
     void RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::vector<HostObject*>& loose);

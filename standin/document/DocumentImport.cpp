@@ -30,6 +30,7 @@ HostObject* Document::ImportNamed(const Document& library, const HostObject* sou
         return existing->kind == kind ? existing : nullptr;
     HostObject* copy = ImportNode(library, source);
     Insert(copy, container);
+    NoteMadeInEvent(copy);
     return copy;
 }
 

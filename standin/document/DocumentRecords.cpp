@@ -22,6 +22,7 @@ HostObject* Document::CreateRecordFormat(const TXString& name, int16_t wrapMode)
     format->format.wrapMode = wrapMode;
     format->variables[kVisibilityVariable] = TVariableBlock(wrapMode == 1);
     Insert(format, fHeader);
+    NoteMadeInEvent(format);
     return format;
 }
 

@@ -21,6 +21,7 @@ int32_t Document::ReferenceNumber(HostObject* object) {
         object->referenceNumber = fNextReferenceNumber++;
         if (object->inDocument)
             IndexReferenceNumber(object);
+        NoteNumberedInEvent(object);
     }
     return object->referenceNumber;
 }

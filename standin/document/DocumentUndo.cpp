@@ -41,11 +41,15 @@ std::unordered_set<const HostObject*> NamedBy(const UndoEvent& event) {
     }
     for (const auto& [object, selected] : event.selections)
         named.insert(object);
+    for (const auto& [object, number] : event.numbered)
+        named.insert(object);
     named.erase(nullptr);
     return named;
 }
 
 void DropRestoreData(UndoEvent& event) {
+    event.document.reset();
+    event.numbered.clear();
     event.before.clear();
     event.beforeIndex.clear();
     event.created.clear();
@@ -78,7 +82,25 @@ std::string UndoRecordKindName(UndoRecordKind kind) {
 }
 
 void Document::OpenUndoEvent() {
-    fJournal.fOpen.emplace_back();
+    fJournal.fOpen.emplace_back().document = DocumentState{fClasses, fNextReferenceNumber, fUserOrigin};
+}
+
+bool Document::StateChangedSince(const DocumentState& state) const {
+    return state.classes.Entries() != fClasses.Entries() ||
+           state.nextReferenceNumber != fNextReferenceNumber || state.userOrigin != fUserOrigin;
+}
+
+void Document::NoteMadeInEvent(HostObject* node) {
+    if (!fJournal.IsOpen() || node->temporary)
+        return;
+    UndoEvent& event = fJournal.fOpen.back();
+    if (event.createdSet.insert(node).second)
+        event.created.push_back(node);
+}
+
+void Document::NoteNumberedInEvent(HostObject* object) {
+    if (fJournal.IsOpen() && !object->temporary)
+        fJournal.fOpen.back().numbered.emplace_back(object, object->referenceNumber);
 }
 
 void Document::SetUndoMethod(int16_t method) {
@@ -130,7 +152,7 @@ bool Document::RecordUndo(UndoRecordKind kind, HostObject* object) {
     return true;
 }
 
-void Document::KeepBeforeRegeneration(HostObject* object) {
+void Document::KeepBeforeChange(HostObject* object) {
     if (!fJournal.IsOpen() || object->temporary)
         return;
     for (const HostObject* above = object; above; above = above->container)
@@ -184,6 +206,8 @@ void Document::EndUndoEvent(bool keepWhenEmpty) {
         MergeIntoEnclosing(std::move(event));
         return;
     }
+    if (event.document && !StateChangedSince(*event.document))
+        event.document.reset();
     RefileRecordedInEvent();
     // A dropped event leaves the last one undoable: what it freed is kept where a snapshot names it.
     if (keepWhenEmpty || !event.records.empty() || !event.nestedNames.empty()) {
@@ -268,6 +292,7 @@ void Document::MergeIntoEnclosing(UndoEvent inner) {
         outer.createdSet.insert(object);
     }
     std::ranges::move(inner.selections, std::back_inserter(outer.selections));
+    std::ranges::move(inner.numbered, std::back_inserter(outer.numbered));
 }
 
 void Document::UndoAndRemove() {
@@ -297,6 +322,16 @@ void Document::UndoAndRemove() {
     for (HostObject* node : loose)
         if (InStore(node) && !node->container)
             Discard(node);
+    for (const auto& [object, number] : std::views::reverse(event.numbered))
+        if (InStore(object) && object->referenceNumber == number) {
+            UnindexReferenceNumber(object);
+            object->referenceNumber = 0;
+        }
+    if (event.document) {
+        fClasses = event.document->classes;
+        fNextReferenceNumber = event.document->nextReferenceNumber;
+        fUserOrigin = event.document->userOrigin;
+    }
 
     if (!Contains(fActiveLayer))
         fActiveLayer = fLayerRoot->firstMember;

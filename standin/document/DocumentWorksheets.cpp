@@ -13,6 +13,7 @@ HostObject* Document::CreateWorksheet(const TXString& name, int16_t rows, int16_
     worksheet->worksheet.rows = rows;
     worksheet->worksheet.columns = columns;
     Insert(worksheet, fWorksheetList);
+    NoteMadeInEvent(worksheet);
     return worksheet;
 }
 

@@ -22,7 +22,15 @@
 // association), its created objects or its selection records stay allocated with it, since a new object
 // taking such an address would pass for the one named; the others are freed. Earlier events keep no
 // snapshots: the stand-in host undoes one event, the last, and redoes none.
+//
+// Undo gives back the document as it was when the event opened beyond its objects too: its classes, its
+// reference-number counter and its user origin, kept when the event opens (and dropped when it ends with them
+// unchanged); an object the event gave a reference number loses it again, and the definitions (record
+// formats, symbol definitions and folders) and worksheets made during the event go as its recorded creations
+// do. The program variables stay: they are the host's preferences, which a module may set once a session
+// (a type's extended properties as it is first made), so no undo takes them back.
 
+#include "standin/document/ClassList.h"
 #include "standin/document/HostObject.h"
 
 #include <deque>
@@ -74,6 +82,13 @@ struct ObjectSnapshot {
     HostObject* following = nullptr;
 };
 
+// What undo gives back of the document beyond its objects.
+struct DocumentState {
+    ClassList classes;
+    int32_t nextReferenceNumber = 1;
+    WorldPt userOrigin;
+};
+
 struct UndoEvent {
     TXString name;
     int16_t method = -1;
@@ -87,7 +102,9 @@ struct UndoEvent {
     std::unordered_map<const HostObject*, size_t> beforeIndex;
     std::vector<HostObject*> created;
     std::unordered_set<const HostObject*> createdSet;
-    std::vector<std::pair<HostObject*, bool>> selections; // object, selected by the recorded change
+    std::vector<std::pair<HostObject*, bool>> selections;  // object, selected by the recorded change
+    std::optional<DocumentState> document;                 // as the event opened; none when unchanged
+    std::vector<std::pair<HostObject*, int32_t>> numbered; // objects given a reference number, and the number
 };
 
 class UndoJournal {

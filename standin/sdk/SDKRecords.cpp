@@ -64,7 +64,12 @@ bool HostSDK::SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const 
     if (!field)
         return false;
     const std::optional<TXString> held = HeldText(field->style, value);
-    return held && Document::SetFieldValue(formatOrRecord, index, *held);
+    if (!held)
+        return false;
+    // A format's default, such as a counter the module keeps there, is given back by undo.
+    if (formatOrRecord->kind == ObjectKinds::RecordFormat)
+        Doc().KeepBeforeChange(formatOrRecord);
+    return Document::SetFieldValue(formatOrRecord, index, *held);
 }
 
 std::optional<TXString> HostSDK::HeldText(EFieldStyle style, const TXString& value) {

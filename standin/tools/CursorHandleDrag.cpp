@@ -96,6 +96,8 @@ std::optional<HandleDragResult> DragCursorHandle(Application& app, HostObject* o
     HandleDragResult result;
     document.OpenUndoEvent();
     document.NameUndoEvent("Drag Handle");
+    // As a host records the object whose handle is dragged: the module may change it before it records it.
+    document.KeepBeforeChange(object);
     screen.Begin();
     SetDragPoints(app, press, press);
     result.mouseDown = provider->OnCursorAction_MouseDown(&context);

@@ -94,4 +94,40 @@ TEST_F(UndoLastEvent, AnObjectFreedOutsideAnyEventLeavesTheUndo) {
     EXPECT_FALSE(doc.Contains(neighbour));
 }
 
+// What an event changes beyond its recorded objects comes back too: a class made, the user origin moved, an
+// existing object numbered, a format's default (a counter the module keeps there), and the definitions and
+// worksheets made, none of which the module records. The program variables, the host's preferences, stay.
+TEST_F(UndoLastEvent, GivesBackTheWholeDocumentAsTheEventBegan) {
+    HostObject* counter = doc.CreateRecordFormat("Counter", 0);
+    Standin::FieldDefinition next;
+    next.name = "Next";
+    next.style = 1;
+    next.defaultValue = "1";
+    ASSERT_EQ(doc.AddField(counter, next), 0);
+    nlohmann::json before = doc.Save();
+
+    sdk.SupportUndoAndRemove();
+    sdk.NameUndoEvent("Edit");
+    ASSERT_TRUE(doc.Classes().Add("Made"));
+    ASSERT_TRUE(doc.SetProgramVariable(590, TVariableBlock(int16_t(3))));
+    doc.SetUserOrigin({1000, 300});
+    ASSERT_EQ(doc.ReferenceNumber(moved), 1);
+    ASSERT_TRUE(sdk.SetFieldValue(counter, 0, "2"));
+    ASSERT_TRUE(doc.CreateRecordFormat("Made format"));
+    ASSERT_TRUE(doc.CreateSymbolDefinition("Made symbol"));
+    ASSERT_TRUE(doc.CreateWorksheet("Made worksheet", 2, 2));
+    sdk.EndUndoEvent();
+    ASSERT_NE(doc.Save(), before);
+
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Edit"));
+    nlohmann::json undone = doc.Save();
+    TVariableBlock preference;
+    EXPECT_TRUE(doc.GetProgramVariable(590, preference)) << "the host's preferences stay";
+    undone.erase("programVariables");
+    before.erase("programVariables");
+    EXPECT_EQ(undone, before);
+    EXPECT_EQ(doc.FindByReferenceNumber(1), nullptr);
+    EXPECT_EQ(doc.ReferenceNumber(deleted), 1) << "the counter is back where it was";
+}
+
 } // namespace

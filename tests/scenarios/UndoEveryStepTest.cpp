@@ -1,0 +1,421 @@
+// Every shipped scenario played step by step in the stand-in host, as vzhost plays it: after each step that
+// ends an undo event, undo must give back the drawing saved before the step, and the step played again on
+// the undone drawing (with the answers, identifiers, clock and saved settings it had) must make the drawing
+// it made the first time.
+// A scenario that opens a drawing with --open starts from the drawing its chain saves. A difference that a
+// host shows too is listed with its reason in kAccepted; every listed difference must still show, so that a
+// mended one leaves the table.
+
+#include "host/ModuleExports.h"
+#include "standin/application/Application.h"
+
+#include "apps/vzhost/ScenarioPlayer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A step whose undo ("undo") or second play ("again") leaves the drawing other than the check expects.
+struct AcceptedDifference {
+    const char* scenario; // below scenarios/
+    size_t step;          // from 1
+    const char* check;
+    const char* reason;
+};
+
+// Why: the step does what a user does outside the command before the module's event.
+constexpr const char* kClassStep =
+    "set-class makes or changes the class as the user does in the host's class "
+    "dialog, outside any undo event; the event undone is the module's answer";
+constexpr const char* kOriginStep =
+    "set-user-origin moves the user origin as the user does, outside any undo "
+    "event; the event undone is the module's answer";
+constexpr const char* kScriptCreation =
+    "create-component makes its object as a script that records no undo "
+    "does; the event undone is the module's answer to the new object, and "
+    "the second play finds the name taken";
+// Why: mended separately, on another branch.
+constexpr const char* kApplySlope =
+    "mended separately: Apply Slope records the deletion of the 3D polygons it "
+    "makes and deletes, not their making";
+// Why: the host or the module keeps state outside the drawing from the first play.
+constexpr const char* kLayerDialog =
+    "the layer dialog before the routine's event numbers the layers, as a host "
+    "numbers what a dialog lists, for good";
+constexpr const char* kLastLayer =
+    "the routine remembers the layer the first play chose and preselects it, so "
+    "the second play's click chooses another";
+constexpr const char* kStillChosen = "the tool stays chosen after the first play, which leaves the second no "
+                                     "mode group to click";
+constexpr const char* kToolSettings =
+    "choosing the system tool makes its settings format before its undo event "
+    "opens";
+// Why: not traced yet.
+constexpr const char* kSizingDialog = "not traced yet: on the second play the sizing dialog's OK is disabled";
+constexpr const char* kReplaceSymbol =
+    "not traced yet: the second play of ReplaceSymbol leaves another object in "
+    "the first one's place";
+
+constexpr AcceptedDifference kAccepted[] = {
+    {"annotation.json", 18, "undo", kClassStep},
+    {"annotation.json", 19, "undo", kClassStep},
+    {"annotation.json", 20, "undo", kClassStep},
+    {"annotation.json", 37, "undo", kClassStep},
+    {"commands.json", 18, "undo", kLayerDialog},
+    {"commands.json", 18, "again", kLastLayer},
+    {"editing.json", 9, "undo", kApplySlope},
+    {"editing.json", 9, "again", kApplySlope},
+    {"insulation.json", 14, "undo", kClassStep},
+    {"operating-areas.json", 2, "undo", kClassStep},
+    {"placeholder-pane.json", 2, "undo", kScriptCreation},
+    {"placeholder-pane.json", 2, "again", kScriptCreation},
+    {"placeholder-pane.json", 3, "undo", kScriptCreation},
+    {"placeholder-pane.json", 3, "again", kScriptCreation},
+    {"placeholder-pane.json", 4, "undo", kScriptCreation},
+    {"placeholder-pane.json", 4, "again", kScriptCreation},
+    {"placeholders.json", 5, "undo", kScriptCreation},
+    {"placeholders.json", 5, "again", kScriptCreation},
+    {"placeholders.json", 6, "undo", kScriptCreation},
+    {"placeholders.json", 6, "again", kScriptCreation},
+    {"placeholders.json", 7, "undo", kScriptCreation},
+    {"placeholders.json", 7, "again", kScriptCreation},
+    {"placeholders.json", 8, "undo", kScriptCreation},
+    {"placeholders.json", 8, "again", kScriptCreation},
+    {"placeholders.json", 12, "undo", kScriptCreation},
+    {"placeholders.json", 12, "again", kScriptCreation},
+    {"placeholders.json", 13, "undo", kScriptCreation},
+    {"placeholders.json", 13, "again", kScriptCreation},
+    {"placeholders.json", 18, "undo", kApplySlope},
+    {"placeholders.json", 18, "again", kApplySlope},
+    {"replace-symbol.json", 2, "undo", kClassStep},
+    {"replace-symbol.json", 25, "again", kReplaceSymbol},
+    {"sizing.json", 14, "again", kSizingDialog},
+    {"symbol-objects.json", 32, "undo", kOriginStep},
+    {"systems.json", 17, "again", kStillChosen},
+    {"systems.json", 41, "undo", kToolSettings},
+};
+
+// A difference the check found: the scenario, the step, the check and where the drawings differ.
+struct Found {
+    std::string scenario;
+    size_t step;
+    std::string check;
+    std::string where;
+
+    auto Key() const { return std::tie(scenario, step, check); }
+};
+
+// The selection marks of the objects, dropped from the compared drawing: which objects are selected and
+// which layer is active is the user's choice, which a step makes before the command it plays (a click, a
+// tool's layer) and no undo of the command takes back.
+void DropSelection(json& nodes) {
+    for (json& node : nodes) {
+        node.erase("selected");
+        if (node.contains("objects"))
+            DropSelection(node["objects"]);
+    }
+}
+
+// The drawing as the check compares it: saved, without the count of identifier draws and the program
+// variables (the host's preferences), which no undo gives back, and without the user's selection and active
+// layer.
+json Compared(const Standin::Document& document) {
+    json saved = document.Save();
+    saved.erase("identifierDraws");
+    saved.erase("programVariables");
+    saved.erase("activeLayer");
+    for (const char* list : {"layers", "definitions"})
+        DropSelection(saved[list]);
+    return saved;
+}
+
+// The first places where the second drawing differs from the first, as JSON pointers with the change.
+std::string Differences(const json& expected, const json& actual) {
+    const json patch = json::diff(expected, actual);
+    std::string text;
+    size_t shown = 0;
+    for (const json& change : patch) {
+        if (++shown > 40) {
+            text += " ... (" + std::to_string(patch.size()) + " changes)";
+            break;
+        }
+        std::string value = change.contains("value") ? change["value"].dump() : "";
+        if (value.size() > 80)
+            value = value.substr(0, 80) + "...";
+        text += "\n    " + change["op"].get<std::string>() + " " + change["path"].get<std::string>() + " " +
+                value;
+    }
+    return text;
+}
+
+constexpr int64_t kClock = 1767225600; // the scenarios' dates stay the same between a step's two plays
+
+// A scenario as the test plays it: into the folder named (below the test's own, the scenario's name by
+// default), on the drawing that the chapter of the folder `opens` saved (or the one its document names), with
+// the host's serial number and the root of the host's folders (one that the chapters naming it share) that
+// vzhost's --serial and --root give.
+struct Chapter {
+    const char* scenario;
+    const char* folder = nullptr;
+    const char* opens = nullptr;
+    const char* serial = nullptr;
+    const char* root = nullptr;
+
+    std::string Folder() const { return folder ? folder : fs::path(scenario).replace_extension().string(); }
+};
+
+// A host of its own with the module linked in, a player and a console nobody reads.
+struct Host {
+    Standin::Application app;
+    std::ostringstream console;
+    std::optional<VzHost::ScenarioPlayer> player;
+    ~Host() { app.Shutdown(); }
+};
+
+// Plays a chapter step by step below the folder `folders`, undoing and playing again each step that ends an
+// undo event, and saves its drawing and names into its folder for the chapters that open it.
+class StepByStep {
+public:
+    StepByStep(const Chapter& chapter, const fs::path& folders)
+        : fChapter(chapter), fScenario(chapter.scenario),
+          fFile(fs::path(ZERUZID_SOURCE_DIR) / "scenarios" / fScenario), fOut(folders / chapter.Folder()) {
+        std::ifstream text(fFile);
+        fSteps = json::parse(text);
+        fs::create_directories(fOut);
+        fDrawing =
+            chapter.opens ? folders / chapter.opens / "drawing.json" : VzHost::DrawingToOpen(fSteps, fFile);
+        if (chapter.root)
+            fRoot = folders / chapter.root;
+        Start();
+    }
+
+    // Plays every step; answers the differences found.
+    std::vector<Found> Play() {
+        std::vector<Found> found;
+        for (size_t number = 1; number <= fSteps["steps"].size(); ++number) {
+            SCOPED_TRACE(fScenario + " step " + std::to_string(number));
+            if (!Check(number, found))
+                Resume(number);
+        }
+        fHost->player->Finish();
+        EXPECT_EQ(VzHost::SaveGivenNames(*fHost->player, fOut / VzHost::kGivenNamesFile), "");
+        fHost->app.Doc().SaveFile((fOut / "drawing.json").string());
+        return found;
+    }
+
+private:
+    // A new host on the scenario's drawing, before its first step, as vzhost starts.
+    void Start() {
+        fHost.reset();
+        fHost = std::make_unique<Host>();
+        Standin::Application& app = fHost->app;
+        app.KeepCallLog(false);
+        app.SDK().Clock().Fix(kClock);
+        if (fChapter.serial)
+            app.SDK().SetSerialNumber(TXString(fChapter.serial));
+        if (!fRoot.empty())
+            app.Filing().SetRoot(fRoot.string());
+        fHost->player.emplace(app, fHost->console);
+        fHost->player->SetOutputFolder(fOut);
+        if (!fDrawing.empty()) {
+            app.Doc().LoadFile(fDrawing.string());
+            app.ContinueIdentifiers();
+            VzHost::OpenGivenNames(*fHost->player, fDrawing.parent_path() / VzHost::kGivenNamesFile);
+        }
+        app.Register(
+            app.LoadLinked("Zeruzid", &plugin_module_main, &plugin_module_ver, &plugin_module_deinit));
+        VzHost::OpenDocument(app, fSteps);
+    }
+
+    // A new host that has played the steps up to the number as vzhost plays them, for the steps after a
+    // difference to start from the drawing a plain run has.
+    void Resume(size_t number) {
+        fLast.reset();
+        Start();
+        for (size_t played = 1; played <= number; ++played)
+            fHost->player->PlayNumbered(played, fSteps["steps"][played - 1]);
+    }
+
+    // Plays the step, and when it ended an undo event undoes it and plays it again. False when the second
+    // play differed, which leaves the host's state other than a plain run's.
+    bool Check(size_t number, std::vector<Found>& found) {
+        const json& step = fSteps["steps"][number - 1];
+        Standin::Application& app = fHost->app;
+        Standin::Document& document = app.Doc();
+        // The drawing as the last step left it, when the check saved it then.
+        const json before = fLast ? std::move(*fLast) : Compared(document);
+        fLast.reset();
+        const size_t events = document.Journal().Events().size();
+        const uint64_t draws = document.IdentifierDraws();
+        const std::optional<int64_t> clock = app.SDK().Clock().Next();
+        const VzHost::ScenarioPlayer player = *fHost->player;
+        const std::deque<int16_t> questions = app.QuestionAnswers();
+        const Standin::DialogEngine::Waiting dialogs = app.Dialogs().WaitingAnswers();
+        const auto settings = app.SavedSettings();
+
+        fHost->player->PlayNumbered(number, step);
+        const size_t ended = document.Journal().Events().size();
+        if (ended <= events || !document.Journal().LastIsUndoable())
+            return true;
+        // The stand-in undoes the last event only, which gives back the drawing as the step's last command
+        // began, not as the step began.
+        if (ended > events + 1)
+            return true;
+        const json after = Compared(document);
+        document.UndoLastEvent();
+        if (const json undone = Compared(document); undone != before)
+            found.push_back({fScenario, number, "undo", Differences(before, undone)});
+
+        fHost->player.emplace(player);
+        app.SetQuestionAnswers(questions);
+        app.Dialogs().SetWaitingAnswers(dialogs);
+        app.SavedSettings() = settings;
+        document.SetIdentifierDraws(draws);
+        app.ContinueIdentifiers();
+        app.SDK().Clock().Fix(*clock);
+        try {
+            fHost->player->PlayNumbered(number, step);
+        } catch (const VzHost::ScenarioError& error) {
+            found.push_back({fScenario, number, "again", std::string("\n    ") + error.what()});
+            return false;
+        }
+        json again = Compared(document);
+        if (again != after) {
+            found.push_back({fScenario, number, "again", Differences(after, again)});
+            return false;
+        }
+        fLast = std::move(again);
+        return true;
+    }
+
+    Chapter fChapter;
+    std::string fScenario;
+    fs::path fFile;
+    fs::path fRoot;
+    fs::path fOut;
+    json fSteps;
+    fs::path fDrawing;
+    std::unique_ptr<Host> fHost;
+    std::optional<json> fLast;
+};
+
+class UndoEveryStep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fOut = fs::path(testing::TempDir()) / ("undo-every-step-" + std::to_string(::getpid()));
+        fs::remove_all(fOut);
+    }
+    void TearDown() override { fs::remove_all(fOut); }
+
+    // Plays the chapters in order and checks what they found against kAccepted.
+    void Check(std::initializer_list<Chapter> chapters) {
+        std::vector<Found> found;
+        std::set<std::string> played;
+        for (const Chapter& chapter : chapters) {
+            std::vector<Found> more = StepByStep(chapter, fOut).Play();
+            found.insert(found.end(), more.begin(), more.end());
+            played.insert(chapter.scenario);
+        }
+        for (const Found& difference : found) {
+            const bool accepted = std::ranges::any_of(kAccepted, [&](const AcceptedDifference& row) {
+                return difference.Key() == std::tie(row.scenario, row.step, row.check);
+            });
+            EXPECT_TRUE(accepted) << difference.scenario << " step " << difference.step << " ("
+                                  << difference.check << "):" << difference.where;
+        }
+        for (const AcceptedDifference& row : kAccepted) {
+            if (!played.count(row.scenario))
+                continue;
+            const bool shown = std::ranges::any_of(found, [&](const Found& difference) {
+                return difference.Key() == std::tie(row.scenario, row.step, row.check);
+            });
+            EXPECT_TRUE(shown) << row.scenario << " step " << row.step << " (" << row.check
+                               << ") no longer differs: its row leaves kAccepted";
+        }
+    }
+
+    fs::path fOut;
+};
+
+// The suites share the scenarios out among the program's shards. The workbook import (reports-import.json)
+// is left out: it opens a workbook that another program edited.
+using UndoEveryStepDemo = UndoEveryStep;
+using UndoEveryStepOnTheDemo = UndoEveryStep;
+using UndoEveryStepEditing = UndoEveryStep;
+using UndoEveryStepElectrical = UndoEveryStep;
+using UndoEveryStepEquipment = UndoEveryStep;
+using UndoEveryStepContent = UndoEveryStep;
+using UndoEveryStepVoids = UndoEveryStep;
+
+TEST_F(UndoEveryStepDemo, UndoGivesBackTheDrawingBeforeEachStep) {
+    Check({{"insulation.json"}, {"settings.json"}, {"sizing.json"}, {"commands.json"}});
+}
+
+TEST_F(UndoEveryStepOnTheDemo, UndoGivesBackTheDrawingBeforeEachStep) {
+    Check({{"demo.json"},
+           {"annotation.json", nullptr, "demo"},
+           {"organisation.json", nullptr, "demo"},
+           {"reports.json", nullptr, "annotation"}});
+}
+
+TEST_F(UndoEveryStepEditing, UndoGivesBackTheDrawingBeforeEachStep) {
+    Check({{"editing.json"},
+           {"arrays.json"},
+           {"select-similar.json"},
+           {"cursor-handles.json"},
+           {"routing.json"},
+           {"placeholders.json"},
+           {"placeholder-pane.json"},
+           {"connectors.json"}});
+}
+
+TEST_F(UndoEveryStepElectrical, UndoGivesBackTheDrawingBeforeEachStep) {
+    Check({{"electrical.json"}, {"operating-areas.json"}, {"system-test.json"}});
+}
+
+TEST_F(UndoEveryStepEquipment, UndoGivesBackTheDrawingBeforeEachStep) {
+    Check({{"equipment.json"},
+           {"plant-room.json"},
+           {"radiators.json"},
+           {"replace-symbol.json"},
+           {"symbol-objects.json"},
+           {"systems.json"}});
+}
+
+TEST_F(UndoEveryStepContent, UndoGivesBackTheDrawingBeforeEachStep) {
+    Check({{"content/electrical-symbols.json"},
+           {"content/equipment-library.json"},
+           {"content/mep-label-symbols.json"},
+           {"content/office-2017.json"},
+           {"content/radiator-symbols.json"},
+           {"content/symbol-object-symbols.json"}});
+}
+
+// The chapters of the voids' building as their test plays them: the architect's on another installation,
+// the engineer's on the second chapter's drawing, the record mapping's two on one root of the host's folders.
+TEST_F(UndoEveryStepVoids, UndoGivesBackTheDrawingBeforeEachStep) {
+    Check({{"void-object.json"},
+           {"voids/1-generate.json", "voids-1"},
+           {"voids/2-manage.json", "voids-2", "voids-1"},
+           {"voids/3-architect.json", "voids-3", "voids-2", "ZZ1111-111111-111111"},
+           {"voids/4-engineer.json", "voids-4", "voids-2"},
+           {"voids/5-records.json", "voids-5", "voids-4", nullptr, "voids-root"},
+           {"voids/6-restart.json", "voids-6", "voids-5", nullptr, "voids-root"},
+           {"voids/7-ifc.json", "voids-7", "voids-6"}});
+}
+
+} // namespace
