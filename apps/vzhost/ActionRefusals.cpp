@@ -17,7 +17,7 @@ void ActionRefusals::Opened(size_t step) {
 bool ActionRefusals::Played(const QueuedAction& action, std::span<const std::string> refusals,
                             const std::string& during) {
     for (const std::string& refusal : refusals)
-        fConsole << (action.refusalExpected ? "  refused as expected: " : "  refused: ") << refusal << "\n";
+        *fConsole << (action.refusalExpected ? "  refused as expected: " : "  refused: ") << refusal << "\n";
     const std::string where = ActionPlace(action) + ", in " + during;
     if (!refusals.empty() && !action.refusalExpected)
         Fail(action, "refused: " + refusals.front() + " (" + where + ")");

@@ -37,7 +37,7 @@ struct RefusalFailure {
 
 class ActionRefusals {
 public:
-    explicit ActionRefusals(std::ostream& console) : fConsole(console) {}
+    explicit ActionRefusals(std::ostream& console) : fConsole(&console) {}
 
     // Notes the answer that the answer-dialog step `step` queued for the next dialog of that title or tag
     // (of any name when `dialog` is empty), until its dialog opens.
@@ -57,7 +57,7 @@ public:
 private:
     void Fail(const QueuedAction& action, std::string reason);
 
-    std::ostream& fConsole;
+    std::ostream* fConsole;
     std::map<size_t, std::string> fWaiting; // the step of each answer not yet played to its dialog's name
     std::optional<RefusalFailure> fFailure;
 };

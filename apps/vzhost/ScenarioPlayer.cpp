@@ -40,12 +40,28 @@ std::string GroupName(const VWIID& group) {
 }
 
 ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
-    : fApp(app), fConsole(console), fRefusals(console) {
+    : fApp(app), fConsole(console), fRefusals(console), fWatchesFrees(true) {
     fApp.UserDoc().OnFree([this](const HostObject* object) { fGivenNames.Forget(object); });
 }
 
+ScenarioPlayer::ScenarioPlayer(const ScenarioPlayer& other)
+    : fApp(other.fApp), fConsole(other.fConsole), fOutputFolder(other.fOutputFolder),
+      fRefusals(other.fRefusals), fPlaying(other.fPlaying), fStepNumber(other.fStepNumber),
+      fReports(other.fReports), fGivenNames(other.fGivenNames) {}
+
+ScenarioPlayer& ScenarioPlayer::operator=(const ScenarioPlayer& other) {
+    fOutputFolder = other.fOutputFolder;
+    fRefusals = other.fRefusals;
+    fPlaying = other.fPlaying;
+    fStepNumber = other.fStepNumber;
+    fReports = other.fReports;
+    fGivenNames = other.fGivenNames;
+    return *this;
+}
+
 ScenarioPlayer::~ScenarioPlayer() {
-    fApp.UserDoc().OnFree({});
+    if (fWatchesFrees)
+        fApp.UserDoc().OnFree({});
 }
 
 StepFailed::StepFailed(size_t number, std::string name, std::string reason)

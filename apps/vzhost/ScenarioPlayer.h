@@ -48,8 +48,11 @@ public:
     // The player keeps the names the scenario gives until the user's document frees their objects.
     ScenarioPlayer(Standin::Application& app, std::ostream& console);
     ~ScenarioPlayer();
-    ScenarioPlayer(const ScenarioPlayer&) = delete;
-    ScenarioPlayer& operator=(const ScenarioPlayer&) = delete;
+    // A copy is a snapshot of what the player has played, to be assigned back to the player it was taken of
+    // (a test plays a step again from where it began): it keeps no names up to date as objects are freed.
+    // Assigning one keeps the player's own watch on the document.
+    ScenarioPlayer(const ScenarioPlayer& other);
+    ScenarioPlayer& operator=(const ScenarioPlayer& other);
 
     // Plays every step in order; returns the report of each step. Throws StepFailed for the first step that
     // fails, ScenarioError for a scenario without steps. A dialog action refused against its step's
@@ -277,6 +280,7 @@ private:
     size_t fStepNumber = 0;
     nlohmann::json fReports = nlohmann::json::array();
     GivenNames fGivenNames;
+    bool fWatchesFrees = false; // told of the objects the document frees (not a snapshot)
 };
 
 // The file beside a saved drawing that keeps the names the scenario gave.

@@ -48,10 +48,6 @@ constexpr const char* kScriptCreation =
     "create-component makes its object as a script that records no undo "
     "does; the event undone is the module's answer to the new object, and "
     "the second play finds the name taken";
-// Why: mended separately, on another branch.
-constexpr const char* kApplySlope =
-    "mended separately: Apply Slope records the deletion of the 3D polygons it "
-    "makes and deletes, not their making";
 // Why: the host or the module keeps state outside the drawing from the first play.
 constexpr const char* kLayerDialog =
     "the layer dialog before the routine's event numbers the layers, as a host "
@@ -77,8 +73,6 @@ constexpr AcceptedDifference kAccepted[] = {
     {"annotation.json", 37, "undo", kClassStep},
     {"commands.json", 18, "undo", kLayerDialog},
     {"commands.json", 18, "again", kLastLayer},
-    {"editing.json", 9, "undo", kApplySlope},
-    {"editing.json", 9, "again", kApplySlope},
     {"insulation.json", 14, "undo", kClassStep},
     {"operating-areas.json", 2, "undo", kClassStep},
     {"placeholder-pane.json", 2, "undo", kScriptCreation},
@@ -99,8 +93,6 @@ constexpr AcceptedDifference kAccepted[] = {
     {"placeholders.json", 12, "again", kScriptCreation},
     {"placeholders.json", 13, "undo", kScriptCreation},
     {"placeholders.json", 13, "again", kScriptCreation},
-    {"placeholders.json", 18, "undo", kApplySlope},
-    {"placeholders.json", 18, "again", kApplySlope},
     {"replace-symbol.json", 2, "undo", kClassStep},
     {"replace-symbol.json", 25, "again", kReplaceSymbol},
     {"sizing.json", 14, "again", kSizingDialog},
@@ -280,7 +272,7 @@ private:
         if (const json undone = Compared(document); undone != before)
             found.push_back({fScenario, number, "undo", Differences(before, undone)});
 
-        fHost->player.emplace(player);
+        *fHost->player = player;
         app.SetQuestionAnswers(questions);
         app.Dialogs().SetWaitingAnswers(dialogs);
         app.SavedSettings() = settings;
