@@ -265,8 +265,8 @@ TEST_F(Undo, WhileCreatedObjectsAreNotKeptOnlyWhatIsMadeWhereAToolDrawsIsTempora
         {"symbol definition", definition, false},
         {"member of a symbol definition", doc.CreateObject(ObjectKinds::Line, definition), false},
         {"record of a kept object", doc.AttachRecord(last, made), false},
-        {"layer", doc.CreateLayer("Made"), false},
-        {"worksheet", doc.CreateWorksheet("Made", 2, 2), false},
+        {"layer", doc.CreateLayer("Made layer"), false},
+        {"worksheet", doc.CreateWorksheet("Made worksheet", 2, 2), false},
     };
     doc.SetKeepCreatedObjects(true);
     for (const auto& c : cases) {
