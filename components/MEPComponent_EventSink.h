@@ -45,9 +45,10 @@ public:
     // stretch; every state empties the drag's filing.
     EventResult OnAddState(const ParametricObjectState& state) override;
 
-    // Whether the neighbour's path runs along the direction (|dot| of the direction and the path's unit
-    // direction at least 1 - 1e-9: parallel for a unit direction, at least 1 mm along the path for an
-    // offset); `sameSense` then tells whether they point the same way, and is left alone otherwise.
+    // Whether the neighbour's path, as its matrix places it in the layer, runs along the direction (|dot|
+    // of the direction and the path's unit direction at least 1 - 1e-9: parallel for a unit direction, at
+    // least 1 mm along the path for an offset); `sameSense` then tells whether they point the same way, and
+    // is left alone otherwise.
     static bool IsInDirection(const sAdjacentComponent& record, const VWFC::Math::VWPoint3D& direction,
                               bool& sameSense);
 

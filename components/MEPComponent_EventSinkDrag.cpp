@@ -42,8 +42,11 @@ constexpr double kParallelTolerance = 1e-9;
 
 bool MEPComponent_EventSink::IsInDirection(const sAdjacentComponent& record, const VWPoint3D& direction,
                                            bool& sameSense) {
-    VWPoint3D first, last, span, pathDirection;
-    record.GetDirection(first, last, span, pathDirection);
+    VWPoint3D first, last, span, ownDirection;
+    record.GetDirection(first, last, span, ownDirection);
+    // The path runs in the neighbour's own coordinates and the drag in the layer's: a turned or mirrored
+    // neighbour runs where its matrix turns its path.
+    const VWPoint3D pathDirection = record.matrix.VectorTransform(ownDirection);
     if (std::abs(direction.DotProduct(pathDirection)) < 1.0 - kParallelTolerance)
         return false;
     const VWPoint3D unit = direction.GetNormalized();

@@ -7,10 +7,21 @@
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Zeruzid {
 
 using VWFC::Definitions::Units;
 using VWFC::VWObjects::VWPathObj;
+
+namespace {
+
+// A dialog field keeps a dozen significant digits: a value within this share of the one shown is the one
+// shown.
+constexpr double kUnchangedTolerance = 1e-9;
+
+} // namespace
 
 void PathContextMenu::Init(VazavaZerev::Extension::IContextMenuProvider* provider) {
     if (!provider)
@@ -38,13 +49,18 @@ void PathContextMenu::DivideSlope(MCObjectHandle object) {
 
 void PathContextMenu::ApplySlopeFromDialog(MCObjectHandle object) {
     VWPathObj path(object);
-    const double shown = -Units::WorldPercentageToDouble(VWFC::Definitions::eUnit_Percentage_Percent,
-                                                         path.GetParamReal("Slope"),
-                                                         VWFC::Definitions::eUnitPrecision_NoRounding);
+    const double shown =
+        Units::WorldPercentageToDouble(VWFC::Definitions::eUnit_Percentage_Percent, path.GetPlanFall(),
+                                       VWFC::Definitions::eUnitPrecision_NoRounding);
     VWFC::VWUI::CRealDialog dialog(TXResStr("Global", "dialog_ChooseSlope"), shown, kEditControlReal);
     if (dialog.RunDialogLayout("") != kDialogResult_OK)
         return;
-    path.ApplySlope(dialog.GetValue() / 100);
+    // The field gives back the number it showed, to its own precision: applying that would even out a
+    // path that falls unevenly.
+    const double entered = dialog.GetValue();
+    if (std::abs(entered - shown) <= kUnchangedTolerance * std::max(1.0, std::abs(shown)))
+        return;
+    path.ApplySlope(entered / 100);
     gSDK->ResetObject(object);
 }
 

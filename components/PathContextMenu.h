@@ -23,9 +23,10 @@ public:
 
     // Gives the object's path an even slope from its first to its last vertex and resets the object.
     static void DivideSlope(MCObjectHandle object);
-    // Asks for a slope in percent and applies it to the object's path from its first vertex, then resets
-    // the object. The dialog shows the negated "Slope", so that a path falling along its direction shows a
-    // positive value; Cancel changes nothing.
+    // Asks for a slope in percent and applies it to the object's path from its first vertex as the fall
+    // per plan length, then resets the object. The dialog shows the path's fall per plan length from its
+    // first to its last vertex, so that a falling path shows a positive value and the value shown, applied,
+    // keeps the path's ends; OK with the value shown and Cancel change nothing.
     static void ApplySlopeFromDialog(MCObjectHandle object);
 
 private:

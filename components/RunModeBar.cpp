@@ -14,16 +14,20 @@ TXString Image(const char* imageSet, const char* position) {
     return TXString("Zeruzid/Images/ModeViewBar/") + imageSet + "_" + position + ".png";
 }
 
+TXString LengthText(double length) {
+    return gSDK->MeasureToText(length, EMeasureKind::Dimension);
+}
+
 } // namespace
 
 void Add(const char* imageSet, size_t horizontal, double horizontalOffset, size_t vertical,
          double verticalOffset, double slope) {
     gSDK->AddRadioModeGroup(horizontal,
                             {Image(imageSet, "Left"), Image(imageSet, "Center"), Image(imageSet, "Right")});
-    gSDK->AddEditTextModeGroup(GlobalText("Modebar_HOffset"), gSDK->NumberToText(horizontalOffset));
+    gSDK->AddEditTextModeGroup(GlobalText("Modebar_HOffset"), LengthText(horizontalOffset));
     gSDK->AddRadioModeGroup(vertical, {Image(imageSet, "Top"), Image(imageSet, "Center"),
                                        Image(imageSet, "Invert"), Image(imageSet, "Bottom")});
-    gSDK->AddEditTextModeGroup(GlobalText("Modebar_VOffset"), gSDK->NumberToText(verticalOffset));
+    gSDK->AddEditTextModeGroup(GlobalText("Modebar_VOffset"), LengthText(verticalOffset));
     gSDK->AddEditTextModeGroup(GlobalText("Modebar_Slope"), gSDK->NumberToText(slope));
     gSDK->AddButtonModeGroup("Vazavazerev/ModeViewBar/Options.png");
     EnableOffsetGroups(horizontal, vertical);
@@ -43,6 +47,10 @@ std::vector<TXString> AlignmentHelpTexts() {
 
 void ReadNumber(size_t group, double& value) {
     gSDK->TextToNumber(gSDK->GetModeGroupText(group), value);
+}
+
+void ReadLength(size_t group, double& length) {
+    gSDK->StyledTextToNumber(gSDK->GetModeGroupText(group), kNumberStyleDimension, length);
 }
 
 } // namespace VWFC::PluginSupport::RunModeBar

@@ -22,8 +22,9 @@ enum Group : size_t {
 
 // Adds the six groups: the alignments as radio groups of the images "Zeruzid/Images/ModeViewBar/" +
 // `imageSet` + "_Left.png" and so on (alignments 0 left, 1 centre, 2 right; 0 top, 1 centre, 2 invert,
-// 3 bottom), the offsets and the slope as edit texts showing their numbers, then the Options button; the
-// offset fields enabled as EnableOffsetGroups does.
+// 3 bottom), the offsets (millimetres) as edit texts showing lengths in the document's unit, the slope as
+// an edit text showing its number, then the Options button; the offset fields enabled as
+// EnableOffsetGroups does.
 void Add(const char* imageSet, size_t horizontal, double horizontalOffset, size_t vertical,
          double verticalOffset, double slope);
 
@@ -36,5 +37,8 @@ std::vector<TXString> AlignmentHelpTexts();
 
 // The group's text read as a number; a text that is not a number leaves the value as it was.
 void ReadNumber(size_t group, double& value);
+// The group's text read as a length the user types in the document's unit (or with a unit mark), in
+// millimetres; a text that is not a length leaves the value as it was.
+void ReadLength(size_t group, double& length);
 
 } // namespace VWFC::PluginSupport::RunModeBar

@@ -302,12 +302,18 @@ MCObjectHandle VWPathObj::CreateLoftSurface(const sMEPDimension& start, const sM
 void VWPathObj::DivideSlope() {
     if (f3DPath.GetVertexCount() < 2)
         return;
+    StoreSlope(GetPlanFall());
+}
+
+double VWPathObj::GetPlanFall() const {
+    const size_t count = f3DPath.GetVertexCount();
+    if (count < 2)
+        return 0;
     double length = 0;
-    for (size_t i = 1; i < f2DPath.GetVertexCount(); ++i)
-        length += f2DPath.GetVertexAt(i - 1).DistanceTo(f2DPath.GetVertexAt(i));
-    const double drop = f3DPath.GetVertexAt(0).z - f3DPath.GetVertexAt(f3DPath.GetVertexCount() - 1).z;
+    for (size_t i = 1; i < count; ++i)
+        length += f3DPath.GetVertexAt(i - 1).AsVWPoint2D().DistanceTo(f3DPath.GetVertexAt(i).AsVWPoint2D());
     // A path without plan length has no slope.
-    StoreSlope(length > 0 ? drop / length : 0);
+    return length > 0 ? (f3DPath.GetVertexAt(0).z - f3DPath.GetVertexAt(count - 1).z) / length : 0;
 }
 
 void VWPathObj::ApplySlope(double slope) {

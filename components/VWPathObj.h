@@ -65,6 +65,9 @@ public:
     // The object is not reset and this wrapper keeps the path it read.
     void DivideSlope();
     void ApplySlope(double slope);
+    // The fall from the first to the last vertex per plan length of the path: the slope that ApplySlope
+    // keeps the last vertex's height with. 0 for a path of fewer than two vertices or without plan length.
+    double GetPlanFall() const;
 
     // Reverses the stored path of a plug-in object (a polygon, polyline or NURBS curve; a 3D polygon stays
     // as it is) and resets the object.

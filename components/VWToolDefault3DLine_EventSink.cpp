@@ -161,11 +161,11 @@ void VWToolDefault3DLine_EventSink::DoModeEvent(size_t group, size_t item, size_
               fVerticalTotalOffset, fVerticalUserOffset);
         break;
     case kHOffsetGroup:
-        RunModeBar::ReadNumber(kHOffsetGroup, fHorizontalUserOffset);
+        RunModeBar::ReadLength(kHOffsetGroup, fHorizontalUserOffset);
         fHorizontalTotalOffset = fHorizontalUserOffset + fHorizontalAlignmentShare;
         break;
     case kVOffsetGroup:
-        RunModeBar::ReadNumber(kVOffsetGroup, fVerticalUserOffset);
+        RunModeBar::ReadLength(kVOffsetGroup, fVerticalUserOffset);
         fVerticalTotalOffset = fVerticalUserOffset + fVerticalAlignmentShare;
         break;
     case kSlopeGroup:

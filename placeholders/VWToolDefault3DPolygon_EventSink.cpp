@@ -131,11 +131,11 @@ void VWToolDefault3DPolygon_EventSink::DoModeEvent(size_t group, size_t item, si
         }
         break;
     case RunModeBar::kHOffsetGroup:
-        RunModeBar::ReadNumber(RunModeBar::kHOffsetGroup, fHorizontalOffset);
+        RunModeBar::ReadLength(RunModeBar::kHOffsetGroup, fHorizontalOffset);
         UpdateTotalOffsets();
         break;
     case RunModeBar::kVOffsetGroup:
-        RunModeBar::ReadNumber(RunModeBar::kVOffsetGroup, fVerticalOffset);
+        RunModeBar::ReadLength(RunModeBar::kVOffsetGroup, fVerticalOffset);
         UpdateTotalOffsets();
         break;
     case RunModeBar::kSlopeGroup:

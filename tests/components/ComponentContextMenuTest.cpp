@@ -7,7 +7,9 @@
 #include "support/ContextMenu.h"
 #include "support/DrawingChanges.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,9 +61,50 @@ TEST_F(ComponentContextMenuTest, ApplySlopeShowsTheFallAndAppliesTheOneEntered) 
     });
     EXPECT_EQ(ChooseInContextMenu(app, run, kApplySlope), 0);
     EXPECT_EQ(title, "Slope in % (positive falls along the path)");
-    // The run's "Slope" is its rise over its length along the path: 10 over 1000.05.
-    EXPECT_NEAR(std::stod(shown), -1, 1e-4) << "a run rising 1 in 100";
+    EXPECT_NEAR(std::stod(shown), -1, 1e-9) << "a run rising 1 in 100 of its plan length";
     ExpectPlaced(run, {{0, 0, 0}, {1000, 0, -20}}, "falling 2 in 100");
+}
+
+// The run's "Slope" is its rise per length along the path, the dialog's value a fall per plan length: the
+// dialog shows the fall per plan length from the first to the last vertex, the value that, applied, keeps
+// the run's ends. OK without a change keeps every vertex, also of a run falling unevenly.
+TEST_F(ComponentContextMenuTest, ApplySlopeShowsTheFallPerPlanLengthAndOKWithoutAChangeKeepsTheRun) {
+    struct Case {
+        const char* name;
+        std::vector<WorldPt3> path;
+        const char* typed; // percent
+    };
+    const Case cases[] = {
+        {"a level run given 50 %", {{0, 0, 0}, {1000, 0, 0}}, "50"},
+        {"a run rising 1 in 100 given 2 %", {{0, 0, 0}, {1000, 0, 10}}, "2"},
+        {"two legs in plan given 12.5 %", {{0, 0, 0}, {600, 0, 0}, {600, 800, 0}}, "12.5"},
+        {"a run falling unevenly given -3 %", {{0, 0, 0}, {500, 0, -40}, {1000, 0, -50}}, "-3"},
+        {"a steep run given 200 %", {{0, 0, 1000}, {300, 400, 1000}}, "200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle run = Group(c.path);
+        std::vector<double> planRun{0}; // along the path in plan, to each vertex
+        for (size_t i = 1; i < c.path.size(); ++i)
+            planRun.push_back(planRun.back() +
+                              std::hypot(c.path[i].x - c.path[i - 1].x, c.path[i].y - c.path[i - 1].y));
+        const double top = c.path.front().z;
+
+        const double drawnFall = 100 * (top - c.path.back().z) / planRun.back();
+        EXPECT_NEAR(std::stod(ApplySlopeInDialog(app, run, nullptr)), drawnFall, 1e-9);
+        ExpectPlaced(run, c.path, "OK without a change, as drawn");
+
+        ApplySlopeInDialog(app, run, c.typed);
+        const double typed = std::stod(c.typed);
+        std::vector<WorldPt3> sloped = c.path;
+        for (size_t i = 0; i < sloped.size(); ++i)
+            sloped[i].z = top - planRun[i] * typed / 100;
+        ExpectPlaced(run, sloped, "the typed slope");
+
+        EXPECT_NEAR(std::stod(ApplySlopeInDialog(app, run, nullptr)), typed, 1e-9) << "shown the next time";
+        ExpectPlaced(run, sloped, "OK without a change, as sloped");
+        sdk.DeleteObject(run);
+    }
 }
 
 TEST_F(ComponentContextMenuTest, ApplySlopeCancelledChangesNothing) {

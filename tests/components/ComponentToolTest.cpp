@@ -352,6 +352,13 @@ TEST_F(ComponentToolTest, MaterialWithoutSizesIsReplacedByTheFirstMaterial) {
     EXPECT_TRUE(app.ReleaseTool());
 }
 
+TEST_F(ComponentToolTest, OffsetsAreTypedAndShownAsLengthsOfTheDrawing) {
+    for (const char* tool : {"qf_DuctComponent Tool", "qf_PipeComponent Tool", "qf_Cable Carrier Tool"}) {
+        SCOPED_TRACE(tool);
+        ExpectOffsetsTypedAsLengths<VWToolDefault3DLine_EventSink>(app, tool);
+    }
+}
+
 TEST_F(ComponentToolTest, SlopeIsTypedAsANumber) {
     ASSERT_TRUE(app.ChooseTool("qf_DuctComponent Tool"));
     ASSERT_TRUE(app.ToolSetModeText(5, "2.5"));

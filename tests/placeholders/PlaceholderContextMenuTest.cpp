@@ -1,11 +1,12 @@
 // The context menu of a placeholder: the components' items and ids, of which the select items and the
 // host's reverse item do nothing, dividing the slope evenly and applying a slope entered in a dialog that
-// shows the placeholder's fall in percent.
+// shows the placeholder's fall per plan length in percent.
 
 #include "PlaceholderFixture.h"
 #include "standin/dialogs/DialogUser.h"
 #include "support/ContextMenu.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -32,21 +33,22 @@ TEST_F(PlaceholderContextMenuTest, TheSelectItemsAndTheReverseItemChangeNothing)
     EXPECT_TRUE(app.Dialogs().Shown().empty());
 }
 
-TEST_F(PlaceholderContextMenuTest, ApplySlopeShowsTheFallInPercentAndAppliesTheOneEntered) {
-    const MCObjectHandle run = CreatePlaceholder(MEP::kDucting, kAlongX, {{"Slope", "-0.02"}}, false);
-    std::string shown;
-    app.Dialogs().Respond([&](Standin::DialogUser& user) {
-        shown = user.Value(3);
-        user.SetValue(3, "1");
-        user.OK();
-    });
-    EXPECT_EQ(ChooseInContextMenu(app, run, kApplySlope), 0);
-    EXPECT_EQ(shown, "2");
-    ExpectPlaced(run, {{0, 0, 0}, {1000, 0, -10}}, "falling 1 in 100");
+// The placeholder's "Slope" is its rise per length along the path (-1.9996 % here); the dialog shows the
+// fall per plan length, which OK without a change keeps, and applies the one entered per plan length.
+TEST_F(PlaceholderContextMenuTest, ApplySlopeShowsTheFallPerPlanLengthAndAppliesTheOneEntered) {
+    const MCObjectHandle run = CreatePlaceholder(MEP::kDucting, {{0, 0, 0}, {600, 0, -12}, {1000, 0, -20}});
+    ASSERT_NEAR(Real(run, "Slope"), -20 / std::hypot(1000, 20), 1e-12);
+    EXPECT_EQ(ApplySlopeInDialog(app, run, nullptr), "2");
+    ExpectPlaced(run, {{0, 0, 0}, {600, 0, -12}, {1000, 0, -20}}, "OK without a change");
+
+    EXPECT_EQ(ApplySlopeInDialog(app, run, "1"), "2");
+    ExpectPlaced(run, {{0, 0, 0}, {600, 0, -6}, {1000, 0, -10}}, "falling 1 in 100");
+    EXPECT_EQ(ApplySlopeInDialog(app, run, nullptr), "1");
+    ExpectPlaced(run, {{0, 0, 0}, {600, 0, -6}, {1000, 0, -10}}, "OK without a change, as sloped");
 
     app.Dialogs().Respond([](Standin::DialogUser& user) { user.Cancel(); });
     EXPECT_EQ(ChooseInContextMenu(app, run, kApplySlope), 0);
-    ExpectPlaced(run, {{0, 0, 0}, {1000, 0, -10}}, "cancelled: unchanged");
+    ExpectPlaced(run, {{0, 0, 0}, {600, 0, -6}, {1000, 0, -10}}, "cancelled: unchanged");
 }
 
 TEST_F(PlaceholderContextMenuTest, DivideSlopeFallsEvenlyToTheLastVertex) {

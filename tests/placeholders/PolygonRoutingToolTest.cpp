@@ -229,6 +229,10 @@ TEST_F(PolygonRoutingToolTest, TypedOffsetsAndSlopeAddToTheShares) {
     EXPECT_TRUE(app.ReleaseTool());
 }
 
+TEST_F(PolygonRoutingToolTest, OffsetsAreTypedAndShownAsLengthsOfTheDrawing) {
+    ExpectOffsetsTypedAsLengths<VWToolDefault3DPolygon_EventSink>(app, kRunTool);
+}
+
 // The Options button shows the type's defaults in one undo event; what the user chose there gives the
 // shares, and the Slope field shows the tool's slope.
 TEST_F(PolygonRoutingToolTest, OptionsButtonReloadsTheSharesFromTheChangedDefaults) {

@@ -3,6 +3,7 @@
 // the sink's answer to a choice.
 
 #include "standin/application/Application.h"
+#include "standin/dialogs/DialogUser.h"
 #include "standin/tools/ObjectContextMenu.h"
 
 #include <string>
@@ -23,4 +24,18 @@ inline std::vector<std::string> ContextMenuLines(Standin::Application& app, MCOb
 inline EventResult ChooseInContextMenu(Standin::Application& app, MCObjectHandle object, int32_t id) {
     const std::vector<Standin::ContextMenuItem> items = Standin::OpenContextMenu(app, object);
     return Standin::ChooseContextMenuItem(app, object, id, items).value_or(-999);
+}
+
+// Chooses "Apply Slope..." on the object and OKs its dialog, with `typed` entered unless it is null (the
+// value shown then stays); answers the value the dialog showed.
+inline std::string ApplySlopeInDialog(Standin::Application& app, MCObjectHandle object, const char* typed) {
+    std::string shown;
+    app.Dialogs().Respond([&](Standin::DialogUser& user) {
+        shown = user.Value(3);
+        if (typed)
+            user.SetValue(3, typed);
+        user.OK();
+    });
+    ChooseInContextMenu(app, object, kApplySlope);
+    return shown;
 }
