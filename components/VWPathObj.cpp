@@ -266,7 +266,8 @@ MCObjectHandle VWPathObj::CreateLoftSurface(const sMEPDimension& start, const sM
 
     VWTransformMatrix turn;
     turn.RotateRoundPoint(0, 0, rotation, {});
-    // Each profile with the point it is set square to the path at; the end profile is moved there first.
+    // Each profile with the end of the body it stands at: it is moved there from the origin first and then
+    // set square to the path round that point, so the body starts where the path starts wherever it lies.
     const std::pair<MCObjectHandle, VWPoint3D> placed[] = {
         {CreateExtrudeShape(LoftDimension(start), false, false, MEP::Electrical::kCableTray, false,
                             MEP::kComponentNone),
@@ -285,8 +286,7 @@ MCObjectHandle VWPathObj::CreateLoftSurface(const sMEPDimension& start, const sM
         profile = gSDK->ConvertToNurbs(profile, false);
         if (!profile)
             continue;
-        if (i == 1)
-            gSDK->MoveObject(profile, p.AsWorldPt3());
+        gSDK->MoveObject(profile, placed[i].second.AsWorldPt3());
         VWTransformMatrix square;
         square.RotateRoundPoint(0, tilt, plan, placed[i].second);
         gSDK->TransformObject(profile, square);

@@ -54,9 +54,9 @@ public:
     MCObjectHandle CreateExtrudeShape(const sMEPDimension& dimension, bool hollow, bool cableCarrier,
                                       MEP::Electrical::eCableCarrierType carrierType, bool trayHasCover,
                                       MEP::eComponentType componentType);
-    // A loft surface from the solid profile of `start` at the first path vertex to that of `end` at the
-    // second vertex (or at `endPoint` when it is not the origin), both turned by `rotation` degrees and set
-    // square to the first path segment. Null for a path of fewer than two vertices.
+    // A loft surface from the solid profile of `start` centred on the first path vertex to that of `end`
+    // centred on the second vertex (or on `endPoint` when it is not the origin), both turned by `rotation`
+    // degrees and set square to the first path segment. Null for a path of fewer than two vertices.
     MCObjectHandle CreateLoftSurface(const sMEPDimension& start, const sMEPDimension& end, double rotation,
                                      const VWFC::Math::VWPoint3D& endPoint);
 

@@ -4,6 +4,8 @@
 #include "host/SDKListBrowser.h"
 #include "host/TXResStr.h"
 
+#include <algorithm>
+
 namespace VWFC::VWUI {
 
 bool CreateOkCancelDialog(VWDialog& dialog, const TXString& title, bool helpAndResizable) {
@@ -11,12 +13,50 @@ bool CreateOkCancelDialog(VWDialog& dialog, const TXString& title, bool helpAndR
                                helpAndResizable, helpAndResizable, helpAndResizable);
 }
 
+namespace {
+
+void Refuse(VWDialog& dialog, const char* alertKey) {
+    gSDK->AlertInform(TXResStr("Global", alertKey), "", false);
+    dialog.SetDialogClose(false);
+}
+
+// The C0 and C1 controls, delete, and the line and paragraph separators: characters that break or steer
+// text instead of showing in it, so a name holding one cannot be told apart in a list or a label.
+bool IsControlCharacter(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == u'\u2028' || c == u'\u2029';
+}
+
+bool HoldsControlCharacter(const TXString& text) {
+    for (size_t i = 0; i < text.GetLength(); ++i)
+        if (IsControlCharacter(text.GetAt(i)))
+            return true;
+    return false;
+}
+
+TXString Trimmed(TXString text) {
+    return text.Trim();
+}
+
+} // namespace
+
 bool RefuseWithoutName(VWDialog& dialog, bool nameMissing) {
-    if (nameMissing) {
-        gSDK->AlertInform(TXResStr("Global", "Alert_GiveName_Title"), "", false);
-        dialog.SetDialogClose(false);
-    }
+    if (nameMissing)
+        Refuse(dialog, "Alert_GiveName_Title");
     return nameMissing;
+}
+
+bool RefuseName(VWDialog& dialog, const TXString& name, const std::vector<TXString>& taken) {
+    const TXString shown = Trimmed(name);
+    if (RefuseWithoutName(dialog, shown.IsEmpty()))
+        return true;
+    const char* fault = nullptr;
+    if (HoldsControlCharacter(name))
+        fault = "Alert_NameWithControlCharacter_Title";
+    else if (std::ranges::any_of(taken, [&shown](const TXString& other) { return Trimmed(other) == shown; }))
+        fault = "Alert_NameInUse_Title";
+    if (fault)
+        Refuse(dialog, fault);
+    return fault != nullptr;
 }
 
 bool PlaceLabelledFields(VWDialog& dialog, std::initializer_list<SLabelledField> rows, VWControl* group) {

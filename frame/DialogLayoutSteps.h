@@ -7,6 +7,7 @@
 #include "host/VWListBrowserCtrl.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace VWFC::VWUI {
 
@@ -23,6 +24,12 @@ bool CreateEditorDialog(VWDialog& dialog, const TXString& title, bool resizable)
 // (the informational alert "Global"/"Alert_GiveName_Title", no advice) and keeps the dialog open. Answers
 // whether OK was refused.
 bool RefuseWithoutName(VWDialog& dialog, bool nameMissing);
+// During OK of an editor whose record is told apart from the others of its kind by its name: refuses, with
+// an informational alert of table "Global" naming the fault and the dialog kept open, a name that is blank
+// (the alert of RefuseWithoutName), one that holds a control character such as a line break or a tab
+// ("Alert_NameWithControlCharacter_Title") and one of `taken`, the names of the other records, blanks
+// around either ignored ("Alert_NameInUse_Title"). Answers whether OK was refused.
+bool RefuseName(VWDialog& dialog, const TXString& name, const std::vector<TXString>& taken);
 // An editor's rows, each a label with its field to its right: the first label opens the dialog's first
 // group (or the group box given), every further label stands below the label before it. False when a
 // control cannot be placed.

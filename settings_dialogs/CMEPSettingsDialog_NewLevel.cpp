@@ -7,8 +7,13 @@
 
 namespace VWFC::VWUI {
 
-CMEPSettingsDialog_NewLevel::CMEPSettingsDialog_NewLevel(const sReferenceLevel& level) : fLevel(level) {
+CMEPSettingsDialog_NewLevel::CMEPSettingsDialog_NewLevel(const sReferenceLevel& level,
+                                                         const std::vector<sReferenceLevel>& levels)
+    : fLevel(level) {
     SetSavedSettingsTag("Zeruzid/MEPSettings", "NewLevel");
+    for (const sReferenceLevel& other : levels)
+        if (level.id == -1 || other.id != level.id)
+            fTakenNames.push_back(other.name);
 }
 
 bool CMEPSettingsDialog_NewLevel::CreateDialogLayout() {
@@ -26,7 +31,7 @@ bool CMEPSettingsDialog_NewLevel::CreateDialogLayout() {
 void CMEPSettingsDialog_NewLevel::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
     const TXString name = fNameField.GetText();
-    if (RefuseWithoutName(*this, name.IsEmpty()))
+    if (RefuseName(*this, name, fTakenNames))
         return;
     fLevel.name = name;
     // The host refuses text that is no number, so the field always reads; the height stays as given if not.

@@ -204,6 +204,14 @@ void CMEPSettingsDialog_NewSystem::PD_Events(TControlID controlId, VWDialogEvent
     ReloadSystems();
 }
 
+std::vector<TXString> CMEPSettingsDialog_NewSystem::NamesOfOtherSystems() const {
+    std::vector<TXString> names;
+    for (const sSystem& system : Systems::Get(fDiscipline))
+        if (fSystem.id == -1 || system.id != fSystem.id)
+            names.push_back(system.name);
+    return names;
+}
+
 void CMEPSettingsDialog_NewSystem::OnUpdateUI() {
     VWDialog::OnUpdateUI();
     const sFamilyType* type = ChosenFamilyType();
@@ -217,7 +225,7 @@ void CMEPSettingsDialog_NewSystem::OnDefaultButtonEvent() {
     TXString name = fNameField.GetText();
     name.Replace("-", "_");
     const sFamilyType* type = ChosenFamilyType();
-    if (RefuseWithoutName(*this, name.IsEmpty()))
+    if (RefuseName(*this, name, NamesOfOtherSystems()))
         return;
     if (!type) {
         SetDialogClose(false);

@@ -4,9 +4,10 @@
 // name from the family type's abbreviation ("SV 1", "SV 2" when "SV 1" is taken), and every "-" of a name
 // becomes "_". An electrical circuit also gets its additional load, voltage, number of poles and neutral
 // and ground wires, which count only for the power family. The existing systems of the chosen family type
-// are listed by name. Made with the flag set, a check box ("OpenInSystemEditor" of "MEPSettings") asks
-// whether the discipline's system tool should follow. The editor writes nothing: its opener stores what
-// Get answers.
+// are listed by name. A name that is blank, holds a control character or is another system's of the
+// discipline is refused with an alert and the editor stays open. Made with the flag set, a check box
+// ("OpenInSystemEditor" of "MEPSettings") asks whether the discipline's system tool should follow. The
+// editor writes nothing: its opener stores what Get answers.
 //
 // Calling order: construct, RunDialogLayout; after OK (1) Get and GetOpenInSystemEditor.
 
@@ -83,6 +84,9 @@ private:
     void SetUpCircuit(const sSystem& active);
     // The family type the pull-down shows; null when none is chosen.
     const VWFC::Definitions::sFamilyType* ChosenFamilyType() const;
+    // The names of the discipline's stored systems but the edited one: every system of the drawing, of
+    // whatever family type, is chosen and listed by its name, so no two may share one.
+    std::vector<TXString> NamesOfOtherSystems() const;
     // The voltage definitions the voltage pull-down lists: line to ground for one pole (or none chosen),
     // line to line for two or three.
     const std::vector<MEP::Electrical::sVoltageDefinition>& ShownVoltages() const;

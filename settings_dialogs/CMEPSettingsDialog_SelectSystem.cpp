@@ -141,7 +141,10 @@ void CMEPSettingsDialog_SelectSystem::CreateSystem() {
         }
     }
     ReLoadSystems();
-    fSystemMenu.SelectItem(created.name);
+    // By its id: a drawing may hold an older system of the same name, listed before the new one.
+    const auto made = std::ranges::find(fSystems, created.id, &sSystem::id);
+    if (made != fSystems.end())
+        fSystemMenu.SelectItem(int32_t(made - fSystems.begin()));
 }
 
 void CMEPSettingsDialog_SelectSystem::OnUpdateUI() {

@@ -67,7 +67,7 @@ void CMepSettingsDialog::EditLevel(bool isNew) {
     const int32_t selected = SelectedDefinition(fLevelList, fLevels.size());
     if (!isNew && selected == -1)
         return;
-    CMEPSettingsDialog_NewLevel editor(isNew ? sReferenceLevel{} : fLevels[size_t(selected)]);
+    CMEPSettingsDialog_NewLevel editor(isNew ? sReferenceLevel{} : fLevels[size_t(selected)], fLevels);
     if (editor.RunDialogLayout("") != kDialogResult_OK)
         return;
     sReferenceLevel level = editor.Get();

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -60,6 +61,15 @@ protected:
     MCObjectHandle DuctElbow(const std::vector<WorldPt3>& vertices) {
         return Create(MEP::kDucting, MEP::kElbow, vertices,
                       {{"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "200"}});
+    }
+
+    // The parameters of 30 mm of a new ducting insulation "Mineral wool".
+    Overrides MineralWool30() {
+        sInsulation insulation;
+        insulation.name = "Mineral wool";
+        TInsulationRanges ranges;
+        InEvent([&] { Insulation::Add(MEP::kDucting, insulation, ranges); });
+        return {{"InsulationID", std::to_string(insulation.id)}, {"InsulationThickness", "30"}};
     }
 
     VWDuctTransitionObj Wrapper(MCObjectHandle transition) {
@@ -289,11 +299,7 @@ TEST_F(TransitionTest, ThePlanOutlineEndsAtTheEndPointWithAFittingLineAtEachEnd)
 }
 
 TEST_F(TransitionTest, TheModelIsALoftWithTaperedInsulationOrThePath) {
-    sInsulation insulation;
-    insulation.name = "Mineral wool";
-    TInsulationRanges ranges;
-    InEvent([&] { Insulation::Add(MEP::kDucting, insulation, ranges); });
-    const Overrides insulated{{"InsulationID", std::to_string(insulation.id)}, {"InsulationThickness", "30"}};
+    const Overrides insulated = MineralWool30();
     for (const bool extrude : {true, false}) {
         SCOPED_TRACE(extrude);
         InEvent([extrude] {
@@ -313,6 +319,87 @@ TEST_F(TransitionTest, TheModelIsALoftWithTaperedInsulationOrThePath) {
             EXPECT_NEAR(Real(made[0], "EndWidth"), 200, kGeometryTolerance);
         }
         EXPECT_TRUE(DrawnOfKind(transition, ObjectKinds::Polygon).empty()) << "no plan graphics in 3D only";
+    }
+}
+
+// Every control point of a loft's section, in the coordinates of the object that drew the loft.
+std::vector<VWPoint3D> SectionPoints(const std::vector<NurbsPiece>& section) {
+    std::vector<VWPoint3D> points;
+    for (const NurbsPiece& piece : section)
+        points.insert(points.end(), piece.points.begin(), piece.points.end());
+    return points;
+}
+
+// The section is centred on `end` (its outlines are symmetric about their centre, so the centre of its
+// extent is that centre), lies in the plane square to `axis` there and reaches `halfDiagonal` from it.
+void ExpectSectionAt(const std::vector<NurbsPiece>& section, const VWPoint3D& end, const VWPoint3D& axis,
+                     double halfDiagonal, const std::string& what) {
+    const std::vector<VWPoint3D> points = SectionPoints(section);
+    ASSERT_FALSE(points.empty()) << what;
+    VWPoint3D low = points.front(), high = points.front();
+    double reach = 0;
+    for (const VWPoint3D& p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+        const VWPoint3D off = p - end;
+        EXPECT_NEAR(off.DotProduct(axis), 0, 1e-6) << what << ": square to the path";
+        reach = std::max(reach, off.Magnitude());
+    }
+    ExpectPoint((low + high) / 2, end, what + ": centre");
+    EXPECT_NEAR(reach, halfDiagonal, 1e-6) << what;
+}
+
+TEST_F(TransitionTest, TheBodyAndItsInsulationStandBetweenTheTransitionsTwoEnds) {
+    // Transitions from 400 x 200 to 200 x 200 at the origin, where the demo's Transition-1 stands (87 mm long
+    // from (8000, 6000, 2800)) and at other places, turned in plan and sloped. Each loft runs from a section
+    // at the path's start to one at its end, square to the path, the insulation's 30 mm larger all round.
+    const Overrides insulated = MineralWool30();
+    const auto along = [](const VWPoint3D& from, double planDegrees, double rise, double length) {
+        const double turn = planDegrees * std::numbers::pi / 180;
+        const double plan = length * std::cos(std::atan(rise));
+        return std::vector<WorldPt3>{
+            from.AsWorldPt3(),
+            (from + VWPoint3D(plan * std::cos(turn), plan * std::sin(turn), plan * rise)).AsWorldPt3()};
+    };
+    struct Case {
+        const char* what;
+        std::vector<WorldPt3> path;
+    };
+    const Case cases[] = {
+        {"at the origin along x", along({0, 0, 0}, 0, 0, 300)},
+        {"the demo's, 87 mm along x", along({8000, 6000, 2800}, 0, 0, 87)},
+        {"turned 15 degrees", along({-2500, 4000, 0}, 15, 0, 300)},
+        {"turned 90 degrees, below the ground", along({3000, -7000, -1200}, 90, 0, 300)},
+        {"turned 120 degrees and rising", along({12000, 500, 3000}, 120, 0.25, 300)},
+        {"turned 179 degrees and falling", along({-6000, -6000, 900}, 179, -0.5, 300)},
+    };
+    const double body[] = {std::hypot(200, 100), std::hypot(100, 100)};
+    const double insulating[] = {std::hypot(230, 130), std::hypot(130, 130)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle transition = Duct(c.path, insulated);
+        const VWPolygon3D path = PathOf(transition);
+        ASSERT_EQ(path.GetVertexCount(), 2u);
+        const VWPoint3D ends[] = {path.GetVertexAt(0), path.GetVertexAt(1)};
+        ExpectPoint(ends[1], ControlPoint(transition, 0), "the end point is the path's end");
+        const VWPoint3D axis = (ends[1] - ends[0]) / ends[0].DistanceTo(ends[1]);
+
+        const std::vector<HostObject*> lofts = DrawnOfKind(transition, ObjectKinds::LoftSurface);
+        ASSERT_EQ(lofts.size(), 1u);
+        const std::vector<HostObject*> made = DrawnOfKind(transition, ObjectKinds::Parametric);
+        ASSERT_EQ(made.size(), 1u);
+        std::vector<HostObject*> insulationLofts;
+        for (HostObject* member : Standin::Document::Members(made[0]))
+            if (member->kind == ObjectKinds::LoftSurface)
+                insulationLofts.push_back(member);
+        ASSERT_EQ(insulationLofts.size(), 1u);
+        for (const auto& [loft, reach, what] :
+             {std::tuple{lofts[0], body, "body"}, std::tuple{insulationLofts[0], insulating, "insulation"}}) {
+            ASSERT_EQ(loft->loft.sections.size(), 2u) << what;
+            for (size_t i = 0; i < 2; ++i)
+                ExpectSectionAt(loft->loft.sections[i], ends[i], axis, reach[i],
+                                std::string(what) + " section " + std::to_string(i));
+        }
     }
 }
 

@@ -399,23 +399,33 @@ TEST_F(VWPathObjTest, AUserProfileIsCopiedFromTheProfileGroup) {
 // --- Lofts ---
 
 TEST_F(VWPathObjTest, ALoftRunsFromTheStartProfileToTheEndProfileSquareToThePath) {
-    // A round start of 100 and a rectangular end 200 wide, 80 high along a path on the x axis: the
-    // profiles stand in planes x = const. Width and height are exchanged for the rectangle, so its
-    // width lies along y once the profile is set upright; a quarter turn lays it along z.
+    // A round start of 100 and a rectangular end 200 wide, 80 high along a path parallel to the x axis
+    // from `from`: the profiles stand in planes x = const, centred on the path. Width and height are
+    // exchanged for the rectangle, so its width lies along y once the profile is set upright; a quarter
+    // turn lays it along z.
     struct Case {
         const char* what;
+        VWPoint3D from;
         double rotation;
         VWPoint3D endPoint;
         double endX, endHalfY, endHalfZ;
     };
     const Case cases[] = {
-        {"at the second vertex", 0, {}, 1000, 100, 40},
-        {"turned a quarter", 90, {}, 1000, 40, 100},
-        {"at a given end point", 0, {600, 0, 0}, 600, 100, 40},
+        {"at the second vertex", {}, 0, {}, 1000, 100, 40},
+        {"turned a quarter", {}, 90, {}, 1000, 40, 100},
+        {"at a given end point", {}, 0, {600, 0, 0}, 600, 100, 40},
+        {"away from the origin", {5000, -3000, 2000}, 0, {}, 6000, 100, 40},
+        {"at a given end point away from the origin",
+         {5000, -3000, 2000},
+         90,
+         {5600, -3000, 2000},
+         5600,
+         40,
+         100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MCObjectHandle run = Run3D({{0, 0, 0}, {1000, 0, 0}});
+        MCObjectHandle run = Run3D({c.from.AsWorldPt3(), (c.from + VWPoint3D(1000, 0, 0)).AsWorldPt3()});
         const size_t before = LayerObjects();
         MCObjectHandle loft = VWPathObj(run).CreateLoftSurface(
             SectionDimension(MEP::kRound, 90, 100), SectionDimension(MEP::kRectangular, 190, 200, 70, 80),
@@ -429,15 +439,15 @@ TEST_F(VWPathObjTest, ALoftRunsFromTheStartProfileToTheEndProfileSquareToThePath
         ASSERT_EQ(loft->loft.sections.size(), 2u);
         double startRadius = 0;
         for (const WorldPt3& p : loft->loft.sections[0].front().points) {
-            EXPECT_NEAR(p.x, 0, 1e-9);
-            startRadius = std::max(startRadius, std::hypot(p.y, p.z));
+            EXPECT_NEAR(p.x, c.from.x, 1e-9);
+            startRadius = std::max(startRadius, std::hypot(p.y - c.from.y, p.z - c.from.z));
         }
         EXPECT_NEAR(startRadius, 50, 1e-9);
         double halfY = 0, halfZ = 0;
         for (const WorldPt3& p : loft->loft.sections[1].front().points) {
             EXPECT_NEAR(p.x, c.endX, 1e-9);
-            halfY = std::max(halfY, std::abs(p.y));
-            halfZ = std::max(halfZ, std::abs(p.z));
+            halfY = std::max(halfY, std::abs(p.y - c.from.y));
+            halfZ = std::max(halfZ, std::abs(p.z - c.from.z));
         }
         EXPECT_NEAR(halfY, c.endHalfY, 1e-9);
         EXPECT_NEAR(halfZ, c.endHalfZ, 1e-9);

@@ -4,6 +4,8 @@
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
 #include "electrical/PanelFixture.h"
+#include "settings_dialogs/CMEPSettingsDialog_SelectSystem.h"
+#include "standin/dialogs/DialogUser.h"
 
 #include <gmock/gmock.h>
 
@@ -13,8 +15,8 @@ using ::testing::ElementsAre;
 using VazavaZerev::Objects::IMEPSystemSupport;
 
 constexpr const char* kElectricalSystemTool = "qf_ElectricalSystem Tool";
-// The panel pull-down as the host numbers the mode-bar groups.
-constexpr size_t kPanelPulldown = 4;
+// The system button and the panel pull-down as the host numbers the mode-bar groups.
+constexpr size_t kSystemButton = 1, kPanelPulldown = 4;
 // The shipped voltage definitions: 230 V line to ground, 400 V line to line only.
 constexpr int32_t kLineToGround230V = 1, kLineToLine400V = 2;
 
@@ -87,6 +89,31 @@ TEST_F(SystemToolPanels, ChoosingAPanelAssignsTheCircuitInAnUndoEventAndSetUpSho
 
     ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, 0));
     EXPECT_EQ(Stored(circuit).panelId, -1) << "<<Assign to Panel>> takes it off";
+}
+
+// A drawing may hold two circuits of one name, stored before names were checked. The one chosen in the
+// system chooser is the one the tool assigns; the other keeps its panel and its device.
+TEST_F(SystemToolPanels, OfTwoCircuitsOfOneNameTheChosenOneIsAssigned) {
+    sSystem first = Circuit("L1", PanelId(board));
+    sSystem second = Circuit("L1", -1);
+    for (sSystem* circuit : {&first, &second}) {
+        circuit->voltage = kLineToGround230V;
+        Store(*circuit);
+    }
+    Device(first, 60);
+    service->SetActiveSystem(MEP::kElectrical, first);
+    ASSERT_TRUE(app.ChooseTool(kElectricalSystemTool));
+    app.Dialogs().RespondTo("SelectSystem", [](Standin::DialogUser& user) {
+        EXPECT_TRUE(user.Choose(VWFC::VWUI::CMEPSettingsDialog_SelectSystem::kSystemMenu, 1));
+        EXPECT_TRUE(user.OK());
+    });
+    ASSERT_TRUE(app.ToolModeEvent(kSystemButton, 0));
+    ASSERT_EQ(service->GetActiveSystem(MEP::kElectrical).id, second.id);
+
+    ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, 1));
+    EXPECT_EQ(Stored(second).panelId, PanelId(branch));
+    EXPECT_EQ(Stored(first).panelId, PanelId(board));
+    EXPECT_EQ(service->GetSystemEquipment(MEP::kElectrical, Stored(first)).size(), 1u);
 }
 
 TEST_F(SystemToolPanels, TheCircuitsPanelIsJoinedToTheNearestMember) {

@@ -308,7 +308,8 @@ TEST_F(InsulationLevelSettings, LevelRowsShowTheElevationInTheDrawingsUnitRightJ
     }
 }
 
-// Each level added, edited or removed is recorded by id; a new one by the id its editor gave back, -1.
+// Each level added, edited or removed is recorded by id; a new one by the id its editor gave back, -1. A
+// name another level has is refused in the editor: nothing is stored or recorded.
 TEST_F(InsulationLevelSettings, LevelsAreAddedEditedAndRemovedAndRecordedAsChanged) {
     const int32_t roof = AddLevel("Roof", 9000);
     const int32_t ground = AddLevel("Ground", 0);
@@ -343,6 +344,17 @@ TEST_F(InsulationLevelSettings, LevelsAreAddedEditedAndRemovedAndRecordedAsChang
          },
          {"Base -1"},
          {roof, ground}},
+        {"a new one named as another, refused",
+         [this](DialogUser& user) {
+             app.Dialogs().RespondTo("NewLevel", [](DialogUser& editor) {
+                 EXPECT_TRUE(editor.SetValue(LevelEditor::kNameField, "Ground"));
+                 EXPECT_FALSE(editor.OK());
+                 EXPECT_TRUE(editor.Cancel());
+             });
+             EXPECT_TRUE(user.Press(InsulationPageDialog::kNewLevel));
+         },
+         {"Roof 9000", "Ground 0"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include "support/DialogFixture.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -40,10 +41,9 @@ TEST_F(NewLevelDialog, OKGivesTheLevelAsTypedWithItsIdUnchanged) {
         {"a new level", {-1, "", 0}, "First floor", "3000", {-1, "First floor", 3000}},
         {"an edited level keeps its id", {7, "Roof", 9000}, "Roof top", "9400.5", {7, "Roof top", 9400.5}},
         {"nothing typed", {4, "Basement", -2500}, std::nullopt, std::nullopt, {4, "Basement", -2500}},
-        {"a name of blanks", {-1, "", 0}, "   ", "100", {-1, "   ", 100}},
         {"a height of 0", {3, "Ground", 250}, std::nullopt, "0", {3, "Ground", 0}},
         {"a negative height", {-1, "", 0}, "Pit", "-500", {-1, "Pit", -500}},
-        {"a name another level may have", {2, "Level", 10}, "Level", "20", {2, "Level", 20}},
+        {"the name it had", {2, "Level", 10}, "Level", "20", {2, "Level", 20}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,6 +108,46 @@ TEST_F(NewLevelDialog, AnEmptyNameIsRefusedAndTheEditorStaysOpenWithTheEntries) 
     EXPECT_EQ(editor.Get().id, 5);
     EXPECT_EQ(editor.Get().name, "Mezzanine 2");
     EXPECT_DOUBLE_EQ(editor.Get().offset, 1750);
+}
+
+// Levels are offered and shown by name: a name that is no name, breaks its line or is another level's of
+// the drawing is refused, the editor staying open.
+TEST_F(NewLevelDialog, ANameBlankTakenOrHoldingAControlCharacterIsRefused) {
+    const std::vector<sReferenceLevel> levels{{1, "Ground", 0}, {2, "First floor", 3000}};
+    const sReferenceLevel added{-1, "", 0};
+    const struct {
+        const char* what;
+        sReferenceLevel given;
+        const char* typed;
+        const char* alert; // null: taken
+    } cases[] = {
+        {"another level's name", added, "Ground", "Alert_NameInUse_Title"},
+        {"another level's name with blanks around it", added, " Ground ", "Alert_NameInUse_Title"},
+        {"an edited level given another's name", levels[1], "Ground", "Alert_NameInUse_Title"},
+        {"blanks only", added, "   ", "Alert_GiveName_Title"},
+        {"a line break at its end", added, "Roof\n", "Alert_NameWithControlCharacter_Title"},
+        {"a tab", added, "Ro\tof", "Alert_NameWithControlCharacter_Title"},
+        {"a name of its own", added, "Roof", nullptr},
+        {"an edited level's own name", levels[1], "First floor", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t alerts = app.Alerts().size();
+        LevelEditor editor(c.given, levels);
+        const int16_t result = Run(editor, [&](DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(LevelEditor::kNameField, c.typed));
+            EXPECT_EQ(user.OK(), c.alert == nullptr);
+            if (user.IsOpen())
+                EXPECT_TRUE(user.Cancel());
+        });
+        EXPECT_EQ(result, c.alert ? kDialogResult_Cancel : kDialogResult_OK);
+        ASSERT_EQ(app.Alerts().size(), alerts + (c.alert ? 1 : 0));
+        if (c.alert)
+            EXPECT_EQ(app.Alerts().back().text, TXResStr("Global", c.alert));
+        else
+            EXPECT_EQ(editor.Get().name, c.typed);
+        EXPECT_EQ(editor.Get().id, c.given.id);
+    }
 }
 
 TEST_F(NewLevelDialog, CancelGivesNothingBack) {

@@ -7,6 +7,8 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewSystem.h"
 #include "settings_dialogs/ChooserFixture.h"
 
+#include <optional>
+
 namespace {
 
 using Editor = VWFC::VWUI::CMEPSettingsDialog_NewSystem;
@@ -68,6 +70,64 @@ TEST_F(NewSystemDialog, AnEmptyNameIsRefusedWithAnAlertAndTheEditorStaysOpen) {
     EXPECT_EQ(result, kDialogResult_Cancel);
     EXPECT_TRUE(editor.Get().name.IsEmpty()); // not even the suggested name
     EXPECT_EQ(editor.Get().familyType, -1);
+}
+
+// Systems are listed, chosen and assigned by name, so a name that is no name, breaks its line or is another
+// system's of the discipline (of any family type) is refused where it is typed, the editor staying open.
+TEST_F(NewSystemDialog, ANameBlankTakenOrHoldingAControlCharacterIsRefusedWithTheEditorOpen) {
+    const int32_t lighting = AddFamilyType(MEP::kElectrical, 0, "Lighting", "");
+    const sSystem l1 = System(MEP::kElectrical, "L1", 0, FamilyTypeId(MEP::kElectrical, "Power"));
+    System(MEP::kElectrical, "Lights", 0, lighting);
+    System(MEP::kPiping, "Heating 1", 0);
+    constexpr const char* kInUse = "Alert_NameInUse_Title";
+    constexpr const char* kControl = "Alert_NameWithControlCharacter_Title";
+    constexpr const char* kGiveName = "Alert_GiveName_Title";
+    const struct {
+        const char* what;
+        MEP::eDiscipline discipline;
+        const char* typed;
+        const char* alert; // null: taken
+        std::optional<sSystem> edited;
+    } cases[] = {
+        {"another circuit's name", MEP::kElectrical, "L1", kInUse, {}},
+        {"another circuit's name with blanks around it", MEP::kElectrical, " L1 ", kInUse, {}},
+        {"the name of a circuit of another family type", MEP::kElectrical, "Lights", kInUse, {}},
+        {"another system's name in piping", MEP::kPiping, "Heating 1", kInUse, {}},
+        {"empty", MEP::kElectrical, "", kGiveName, {}},
+        {"blanks only", MEP::kElectrical, "   ", kGiveName, {}},
+        {"a line break", MEP::kElectrical, "L\n2", kControl, {}},
+        {"a tab at its end", MEP::kElectrical, "L2\t", kControl, {}},
+        {"a delete character", MEP::kElectrical, "L\u007F2", kControl, {}},
+        {"a line separator", MEP::kElectrical, "L\u20282", kControl, {}},
+        {"a name of its own", MEP::kElectrical, "L2", nullptr, {}},
+        {"the edited circuit's own name", MEP::kElectrical, "L1", nullptr, l1},
+        {"a name only another discipline's system has", MEP::kPiping, "L1", nullptr, {}},
+    };
+    const auto count = [this](const char* key) {
+        return std::ranges::count(app.Alerts(), TXResStr("Global", key), &Standin::AlertRecord::text);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t alerts = app.Alerts().size();
+        const auto before = c.alert ? count(c.alert) : 0;
+        Editor editor = c.edited ? Editor(c.discipline, *c.edited) : Editor(c.discipline, false);
+        const int16_t result = Run(editor, [&](DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(Editor::kNameField, c.typed));
+            EXPECT_EQ(user.OK(), c.alert == nullptr);
+            EXPECT_EQ(user.IsOpen(), c.alert != nullptr);
+            if (user.IsOpen())
+                EXPECT_TRUE(user.Cancel());
+        });
+        if (!c.alert) {
+            EXPECT_EQ(result, kDialogResult_OK);
+            EXPECT_EQ(editor.Get().name.GetStdString(), c.typed);
+            EXPECT_EQ(app.Alerts().size(), alerts);
+            continue;
+        }
+        EXPECT_EQ(result, kDialogResult_Cancel);
+        EXPECT_EQ(app.Alerts().size(), alerts + 1);
+        EXPECT_EQ(count(c.alert), before + 1);
+    }
 }
 
 TEST_F(NewSystemDialog, AnExistingSystemKeepsItsFamilyTypeAndShowsItsStoredName) {

@@ -209,6 +209,35 @@ TEST_F(SelectSystemDialog, TheSystemChosenThroughTheServiceBecomesActive) {
     EXPECT_EQ(Service()->GetActiveSystem(MEP::kDucting).id, second.id);
 }
 
+// A drawing may hold two circuits of one name, stored before names were checked: both are listed, the one
+// chosen is the one answered, and a third of that name is refused in the editor.
+TEST_F(SelectSystemDialog, OfTwoCircuitsOfOneNameTheChosenOneIsAnsweredAndNoThirdIsMade) {
+    const int32_t power = FamilyTypeId(MEP::kElectrical, "Power");
+    const sSystem first = System(MEP::kElectrical, "L1", 0, power);
+    const sSystem second = System(MEP::kElectrical, "L1", 0, power);
+    app.Dialogs().RespondTo("NewSystem", [](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(Editor::kNameField, "L1"));
+        EXPECT_FALSE(user.OK());
+        EXPECT_TRUE(user.Cancel());
+    });
+    const std::string createNew = TXResStr("Global", "choice_CreateNew").GetStdString();
+    sSystem answer;
+    Run(
+        MEP::kElectrical, first,
+        [&](DialogUser& user) {
+            EXPECT_THAT(Items(user, Chooser::kSystemMenu), ElementsAre("L1", "L1", "-", createNew));
+            EXPECT_TRUE(user.SetValue(Chooser::kSystemMenu, createNew));
+            EXPECT_TRUE(user.Choose(Chooser::kSystemMenu, 1));
+            EXPECT_TRUE(user.OK());
+        },
+        answer);
+    EXPECT_EQ(answer.id, second.id);
+    EXPECT_EQ(Systems::Get(MEP::kElectrical).size(), 2u);
+    EXPECT_EQ(std::ranges::count(app.Alerts(), TXResStr("Global", "Alert_NameInUse_Title"),
+                                 &Standin::AlertRecord::text),
+              1);
+}
+
 // A circuit object is made once, for an electrical family type that draws circuits, never for the other
 // disciplines.
 TEST_F(SelectSystemDialog, ANewCircuitGetsItsCircuitObjectWhereItsFamilyTypeDrawsCircuits) {
