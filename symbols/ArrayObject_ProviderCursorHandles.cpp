@@ -107,7 +107,7 @@ std::optional<ArrHandlesCornerDrag> CornerDragOf(ICursorHandlesContext* context)
     array.GetFrame(frame.x, frame.y, frame.z);
     return ArrHandlesCornerDrag{
         ArrayObject_ProviderCursorHandles::DragCorner(corner, gSDK->GetCurrentView(), frame,
-                                                      cursor - matrix.PointTransform(point)),
+                                                      cursor - matrix.PointTransform(point), matrix),
         matrix};
 }
 
@@ -159,17 +159,20 @@ bool ArrayObject_ProviderCursorHandles::IsCornerVisible(int32_t corner, int32_t 
 
 ArrayObject_ProviderCursorHandles::SFrameDrag
 ArrayObject_ProviderCursorHandles::DragCorner(int32_t corner, int32_t view, const VWPoint3D& frame,
-                                              const VWPoint3D& move) {
+                                              const VWPoint3D& move, const VWTransformMatrix& placement) {
     const ArrHandlesCornerSides sides = SidesOf(corner);
-    VWPoint3D change = move;
+    // The views are the drawing's, so they block the drawing's axes before the movement is read along the
+    // array's.
+    VWPoint3D seen = move;
     if (!IsStandardView(view) && !sides.bottom)
-        change.z = 0;
+        seen.z = 0;
     if (view == kViewFromAbove || view == kViewFromBelow)
-        change.z = 0;
+        seen.z = 0;
     if (view == kViewFromLowY || view == kViewFromHighY)
-        change.y = 0;
+        seen.y = 0;
     if (view == kViewFromLowX || view == kViewFromHighX)
-        change.x = 0;
+        seen.x = 0;
+    const VWPoint3D change = placement.GetInverse().VectorTransform(seen);
     SFrameDrag drag;
     drag.frame.x = DragSide(sides.originX, frame.x, change.x, drag.shift.x);
     drag.frame.y = DragSide(sides.originY, frame.y, change.y, drag.shift.y);

@@ -7,6 +7,7 @@
 #include "host/ProviderCursorHandles.h"
 #include "host/VCOMImpl.h"
 #include "host/VWPoint3D.h"
+#include "host/VWTransformMatrix.h"
 #include "services/DrawColors.h"
 
 #include <cstdint>
@@ -36,11 +37,15 @@ public:
     // 8), a bottom corner not from above (view 7) when there is a height; nor one that lies behind another
     // corner in a view along Y (3, 4) or X (5, 6).
     static bool IsCornerVisible(int32_t corner, int32_t view, double height, int32_t configuration);
-    // Corner 0 to 7 of `frame` moved by `move` (world axes read as the array's) in standard view `view`:
-    // the views along an axis block it, a top corner moves in height only in views 1 to 8; the frame
-    // grows on the corner's side and shrinks on the origin side, where the origin follows the corner.
+    // Corner 0 to 7 of `frame` moved by `move`, a movement in the drawing's axes, in standard view `view`,
+    // of an array that `placement` turns (and may mirror) into the drawing: the views along a drawing axis
+    // block the movement along it, a top corner moves in height only in views 1 to 8. What is let through is
+    // turned back into the array's own axes, so that the dragged corner follows the cursor however the array
+    // is turned; along them the frame grows on the corner's side and shrinks on the origin side, where the
+    // origin follows the corner (the shift and the height change in the array's axes).
     static SFrameDrag DragCorner(int32_t corner, int32_t view, const VWFC::Math::VWPoint3D& frame,
-                                 const VWFC::Math::VWPoint3D& move);
+                                 const VWFC::Math::VWPoint3D& move,
+                                 const VWFC::Math::VWTransformMatrix& placement);
 
     // 1 for a copy handle, 0 for a frame corner.
     int32_t GetHandleType(VazavaZerev::Extension::ICursorHandlesContext* context) override;

@@ -2,9 +2,13 @@
 
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
+#include "host/TXResStr.h"
 #include "services/UtilityLayers.h"
+#include "services/UtilityRequests.h"
 #include "services/UtilityResources.h"
+#include "symbols/VWArrayObj.h"
 
+#include <cmath>
 #include <optional>
 
 namespace Zeruzid {
@@ -20,6 +24,30 @@ bool IsDrawingSymbolDefinition(MCObjectHandle object) {
 
 bool IsSymbolInstance(MCObjectHandle object) {
     return object && gSDK->GetObjectType(object) == ObjectKinds::SymbolInstance;
+}
+
+// An array's copy is the array's to make and keep: a replacement outside the array would leave the array
+// to put a new copy of its reference object into the same cell at its next regeneration.
+bool IsArrayCopy(MCObjectHandle instance) {
+    return !Utility::ResetAssociatedObjects(instance, VWFC::VWObjects::VWArrayObj::kUniversalName).empty();
+}
+
+// The copies left as they are, each by its symbol and its cell, one to a line after three blanks.
+void ReportArrayCopies(const std::vector<MCObjectHandle>& copies) {
+    if (copies.empty())
+        return;
+    TXString advice;
+    for (const MCObjectHandle copy : copies) {
+        const MCObjectHandle definition = gSDK->GetSymbolDefinition(copy);
+        const WorldPt3 cell = VWFC::VWObjects::VWArrayObj::ReadCopyIndex(copy);
+        if (!advice.IsEmpty())
+            advice += "\n";
+        advice += "   " + (definition ? gSDK->GetObjectName(definition) : TXString()) +
+                  TXString::Format(" (%ld, %ld, %ld): ", std::lround(cell.x), std::lround(cell.y),
+                                   std::lround(cell.z)) +
+                  TXResStr("ReplaceSymbol", "Alert_ArrayCopy");
+    }
+    gSDK->AlertCritical(TXResStr("ReplaceSymbol", "Alert_ArrayCopies_Title"), advice);
 }
 
 // The class the new instances go into when the class changes, found (or made) once for the run; the old
@@ -92,11 +120,21 @@ bool ReplaceSymbolInstances(const std::vector<MCObjectHandle>& instances, MCObje
                             const SReplaceSymbolOptions& options) {
     if (!IsDrawingSymbolDefinition(definition))
         return false;
-    CUndoSupport undo(kUndoMethod, "Replace symbols");
-    const std::optional<InternalIndex> newClass = ChosenClass(options);
-    for (const MCObjectHandle instance : instances)
-        if (IsSymbolInstance(instance))
+    std::vector<MCObjectHandle> arrayCopies;
+    {
+        CUndoSupport undo(kUndoMethod, "Replace symbols");
+        const std::optional<InternalIndex> newClass = ChosenClass(options);
+        for (const MCObjectHandle instance : instances) {
+            if (!IsSymbolInstance(instance))
+                continue;
+            if (IsArrayCopy(instance)) {
+                arrayCopies.push_back(instance);
+                continue;
+            }
             ReplaceInstance(undo, instance, definition, options, newClass);
+        }
+    }
+    ReportArrayCopies(arrayCopies);
     return true;
 }
 

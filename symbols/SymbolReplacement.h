@@ -24,7 +24,9 @@ struct SReplaceSymbolOptions {
 
 // Replaces the instances, in order, by instances of the definition. Answers false, changing nothing and
 // opening no event, when the definition is no symbol definition of the drawing. An object of the list that
-// is no symbol instance of the drawing is passed over.
+// is no symbol instance of the drawing is passed over. An array's copy is left as it is, since its array
+// keeps its cells filled with copies of its reference objects: once the event has ended, one alert names
+// every copy left, by its symbol and its cell, and tells the user to replace the array's reference object.
 bool ReplaceSymbolInstances(const std::vector<MCObjectHandle>& instances, MCObjectHandle definition,
                             const SReplaceSymbolOptions& options);
 

@@ -143,10 +143,43 @@ TEST(ArrayObjectHandlesGeometry, CornerDragResizesTheFrameAndMovesTheOriginSide)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
-        const Handles::SFrameDrag drag = Handles::DragCorner(c.corner, c.view, frame, c.move);
+        const Handles::SFrameDrag drag = Handles::DragCorner(c.corner, c.view, frame, c.move, {});
         EXPECT_EQ(drag.frame, c.newFrame);
         EXPECT_EQ(drag.shift, c.shift);
         EXPECT_EQ(drag.dz, c.dz);
+    }
+}
+
+// On an array turned a quarter counter-clockwise in plan its X axis is the drawing's Y and its Y axis the
+// drawing's -X; mirrored across its X axis, its Y axis is the drawing's X. A view blocks the drawing's axis
+// along it, whichever of the array's axes that is.
+TEST(ArrayObjectHandlesGeometry, CornerDragReadsTheMoveAlongTheArraysAxes) {
+    using VWFC::Math::VWTransformMatrix;
+    const VWPoint3D frame(6000, 4000, 1000);
+    const VWTransformMatrix quarter({0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, false);
+    const VWTransformMatrix quarterMirrored({0, 1, 0}, {1, 0, 0}, {0, 0, 1}, false);
+    const struct {
+        const char* what;
+        const VWTransformMatrix& placement;
+        int corner;
+        int view;
+        VWPoint3D move;
+        VWPoint3D newFrame;
+        VWPoint3D shift;
+    } kCases[] = {
+        {"far corner along the drawing's Y", quarter, 6, 7, {0, 100, 0}, {6100, 4000, 1000}, {}},
+        {"far corner along the drawing's -X", quarter, 6, 7, {-50, 0, 0}, {6000, 4050, 1000}, {}},
+        {"origin corner follows", quarter, 4, 7, {100, 200, 0}, {5800, 4100, 1000}, {200, -100, 0}},
+        {"view 3 blocks the drawing's Y: the length", quarter, 6, 3, {100, 200, 300}, {6000, 3900, 1300}, {}},
+        {"view 5 blocks the drawing's X: the width", quarter, 6, 5, {100, 200, 300}, {6200, 4000, 1300}, {}},
+        {"mirrored: the drawing's X is its Y", quarterMirrored, 6, 7, {-50, 100, 0}, {6100, 3950, 1000}, {}},
+        {"mirrored origin corner", quarterMirrored, 0, 7, {-50, 100, 0}, {5900, 4050, 1000}, {100, -50, 0}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const Handles::SFrameDrag drag = Handles::DragCorner(c.corner, c.view, frame, c.move, c.placement);
+        EXPECT_EQ(drag.frame, c.newFrame);
+        EXPECT_EQ(drag.shift, c.shift);
     }
 }
 

@@ -6,8 +6,11 @@
 #include "ArrayObjFixture.h"
 
 #include "standin/tools/CursorHandleDrag.h"
+#include "standin/tools/SelectionEdits.h"
 #include "symbols/ArrayObject_ProviderCursorHandles.h"
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -201,15 +204,69 @@ TEST_F(ArrayObjectHandlesTest, DraggingAFrameCornerResizesTheFrame) {
     }
 }
 
-// On an array turned a quarter counter-clockwise its Y axis points along -X: a drag of corner 4 by 100 along
-// Y makes the frame 100 narrower and moves the array along its own Y, so that the far side stays.
-TEST_F(ArrayObjectHandlesTest, OnATurnedArrayTheFarSideStays) {
-    const MCObjectHandle array = LocusArray(1000, "0", 90);
-    const VWPoint3D farCorner = HandleAt(array, 5);
-    ASSERT_TRUE(DragBy(array, 4, 7, {0, 100, 0}).has_value());
-    EXPECT_EQ(Frame(array), VWPoint3D(6000, 3900, 1000));
-    EXPECT_LT(VWPoint3D(ArrayMatrixOf(array).offset).DistanceTo({400, 300, 0}), 1e-6);
-    EXPECT_LT(HandleAt(array, 5).DistanceTo(farCorner), 1e-6);
+// A turned or mirrored array placed at (500, 300): its X and Y axes in the drawing, worked out from the turn
+// (and the mirror across the drawing's X axis through its origin) alone.
+struct ArrHandlesPlacement {
+    const char* what;
+    double degrees;
+    bool mirrored;
+
+    VWPoint3D AxisX() const { return Mirrored({std::cos(Radians()), std::sin(Radians()), 0}); }
+    VWPoint3D AxisY() const { return Mirrored({-std::sin(Radians()), std::cos(Radians()), 0}); }
+    // Where the point (x, y) of the array's plan stands in the drawing, its origin at `origin`.
+    VWPoint3D At(const VWPoint3D& origin, double x, double y) const {
+        return origin + AxisX() * x + AxisY() * y;
+    }
+
+private:
+    double Radians() const { return degrees * std::numbers::pi / 180; }
+    VWPoint3D Mirrored(const VWPoint3D& v) const { return mirrored ? VWPoint3D(v.x, -v.y, v.z) : v; }
+};
+
+// Whatever the array's turn, a dragged corner follows the cursor: corner 2 moved by (+600, -250) along the
+// array's own axes makes the frame 600 longer and 250 narrower and leaves the origin; corner 0 moved so
+// makes it 600 shorter and 250 wider and moves the origin with it. Either way the corner across from the
+// dragged one stays, every corner stands where the new frame puts it, and undoing the drag gives the
+// drawing back.
+TEST_F(ArrayObjectHandlesTest, ATurnedArraysCornerFollowsTheCursorAlongItsAxes) {
+    const ArrHandlesPlacement kPlacements[] = {
+        {"not turned", 0, false}, {"turned 15", 15, false},          {"turned 30", 30, false},
+        {"turned 90", 90, false}, {"turned 120", 120, false},        {"turned 179", 179, false},
+        {"mirrored", 0, true},    {"turned 30, mirrored", 30, true},
+    };
+    const double alongX = 600, alongY = -250;
+    const VWPoint3D origin(500, 300, 0);
+    // A frame of 6000 x 4000 without height, turned, then mirrored by the host's own command.
+    const auto place = [&](const ArrHandlesPlacement& placement) {
+        const MCObjectHandle array = LocusArray(0, "0", placement.degrees);
+        if (placement.mirrored)
+            Standin::MirrorObjects(app, {array}, {origin.x, origin.y}, {origin.x + 1, origin.y}, "Mirror");
+        return array;
+    };
+    for (const ArrHandlesPlacement& placement : kPlacements)
+        for (const int32_t corner : {2, 0}) {
+            SCOPED_TRACE(std::string(placement.what) + ", corner " + std::to_string(corner));
+            const MCObjectHandle array = place(placement);
+            ASSERT_LT(HandleAt(array, 2).DistanceTo(placement.At(origin, 6000, 4000)), 1e-6);
+            const VWPoint3D move = placement.AxisX() * alongX + placement.AxisY() * alongY;
+            const bool originSide = corner == 0;
+            const VWPoint3D newOrigin = originSide ? origin + move : origin;
+            const double length = originSide ? 6000 - alongX : 6000 + alongX;
+            const double width = originSide ? 4000 - alongY : 4000 + alongY;
+
+            ASSERT_TRUE(DragBy(array, corner, 7, move).has_value());
+            EXPECT_NEAR(Real(array, "Length"), length, 1e-6);
+            EXPECT_NEAR(Real(array, "Width"), width, 1e-6);
+            EXPECT_EQ(Real(array, "Height"), 0);
+            const VWPoint3D expected[] = {placement.At(newOrigin, 0, 0), placement.At(newOrigin, 0, width),
+                                          placement.At(newOrigin, length, width),
+                                          placement.At(newOrigin, length, 0)};
+            for (int32_t n = 0; n < 4; ++n)
+                EXPECT_LT(HandleAt(array, n).DistanceTo(expected[n]), 1e-6) << "corner " << n;
+
+            const MCObjectHandle again = place(placement);
+            EXPECT_EQ(ChangesLeftAfterUndo(Doc(), [&] { DragBy(again, corner, 7, move); }), "");
+        }
 }
 
 // Each view lets through only the movement across it; a top corner's height only in the standard views,
