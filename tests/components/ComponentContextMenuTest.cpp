@@ -143,7 +143,7 @@ TEST_F(ComponentContextMenuTest, UndoingAPathEditLeavesTheDrawingAsItWas) {
         app.Doc().SelectClicked(run); // as the right click does before the menu opens
         if (c.item == kApplySlope)
             app.Dialogs().Respond([](Standin::DialogUser& user) {
-                user.SetValue(3, "2");
+                user.SetValue(3, "5"); // the run falls 2 %: another slope, so that the edit changes it
                 user.OK();
             });
         const nlohmann::json before = SavedObjects(app.Doc());
