@@ -64,11 +64,14 @@ constexpr const char* kStillChosen = "the tool stays chosen after the first play
 constexpr const char* kToolSettings =
     "choosing the system tool makes its settings format before its undo event "
     "opens";
-// Why: not traced yet.
-constexpr const char* kSizingDialog = "not traced yet: on the second play the sizing dialog's OK is disabled";
-constexpr const char* kReplaceSymbol =
-    "not traced yet: the second play of ReplaceSymbol leaves another object in "
-    "the first one's place";
+constexpr const char* kSizingMethods = "the sizing service keeps the methods the first play chose while the "
+                                       "module is loaded and ticks them in the dialog, so the second play's "
+                                       "click unticks the only one and leaves OK disabled";
+// Why: the user's selection, which no undo gives back.
+constexpr const char* kDialogDeselects =
+    "the dialog's Deselect button takes its first row (Table 1) out of the "
+    "selection before the command's event opens; undo leaves it out, so the "
+    "second play's first row is Chair 1, which it deselects and leaves as it is";
 
 constexpr AcceptedDifference kAccepted[] = {
     {"annotation.json", 18, "undo", kClassStep},
@@ -102,8 +105,8 @@ constexpr AcceptedDifference kAccepted[] = {
     {"placeholders.json", 18, "undo", kApplySlope},
     {"placeholders.json", 18, "again", kApplySlope},
     {"replace-symbol.json", 2, "undo", kClassStep},
-    {"replace-symbol.json", 25, "again", kReplaceSymbol},
-    {"sizing.json", 14, "again", kSizingDialog},
+    {"replace-symbol.json", 25, "again", kDialogDeselects},
+    {"sizing.json", 14, "again", kSizingMethods},
     {"symbol-objects.json", 32, "undo", kOriginStep},
     {"systems.json", 17, "again", kStillChosen},
     {"systems.json", 41, "undo", kToolSettings},
