@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -52,6 +53,14 @@ constexpr const char* kScriptCreation =
 constexpr const char* kApplySlope =
     "mended separately: Apply Slope records the deletion of the 3D polygons it "
     "makes and deletes, not their making";
+constexpr const char* kTemporaryFormats =
+    "mended separately: the formats a tool's temporary run makes first are "
+    "marked temporary, and undo passes over them";
+// Why: not traced yet.
+constexpr const char* kResetRecord =
+    "not traced yet: after set-parameters with reset of a script-made run, "
+    "undo of the step's last event leaves strFamily and strFamilyType as the "
+    "event set them";
 // Why: the host or the module keeps state outside the drawing from the first play.
 constexpr const char* kLayerDialog =
     "the layer dialog before the routine's event numbers the layers, as a host "
@@ -80,8 +89,11 @@ constexpr AcceptedDifference kAccepted[] = {
     {"annotation.json", 37, "undo", kClassStep},
     {"commands.json", 18, "undo", kLayerDialog},
     {"commands.json", 18, "again", kLastLayer},
+    {"connectors.json", 4, "undo", kTemporaryFormats},
+    {"connectors.json", 5, "undo", kTemporaryFormats},
     {"editing.json", 9, "undo", kApplySlope},
     {"editing.json", 9, "again", kApplySlope},
+    {"equipment.json", 22, "undo", kTemporaryFormats},
     {"insulation.json", 14, "undo", kClassStep},
     {"operating-areas.json", 2, "undo", kClassStep},
     {"placeholder-pane.json", 2, "undo", kScriptCreation},
@@ -98,6 +110,7 @@ constexpr AcceptedDifference kAccepted[] = {
     {"placeholders.json", 7, "again", kScriptCreation},
     {"placeholders.json", 8, "undo", kScriptCreation},
     {"placeholders.json", 8, "again", kScriptCreation},
+    {"placeholders.json", 10, "undo", kResetRecord},
     {"placeholders.json", 12, "undo", kScriptCreation},
     {"placeholders.json", 12, "again", kScriptCreation},
     {"placeholders.json", 13, "undo", kScriptCreation},
@@ -106,10 +119,12 @@ constexpr AcceptedDifference kAccepted[] = {
     {"placeholders.json", 18, "again", kApplySlope},
     {"replace-symbol.json", 2, "undo", kClassStep},
     {"replace-symbol.json", 25, "again", kDialogDeselects},
+    {"sizing.json", 3, "undo", kTemporaryFormats},
     {"sizing.json", 14, "again", kSizingMethods},
     {"symbol-objects.json", 32, "undo", kOriginStep},
     {"systems.json", 17, "again", kStillChosen},
     {"systems.json", 41, "undo", kToolSettings},
+    {"voids/1-generate.json", 11, "undo", kTemporaryFormats},
 };
 
 // A difference the check found: the scenario, the step, the check and where the drawings differ.
@@ -270,14 +285,23 @@ private:
         const Standin::DialogEngine::Waiting dialogs = app.Dialogs().WaitingAnswers();
         const auto settings = app.SavedSettings();
 
+        // The drawing as each outermost event of the step opened, by the number of events ended then.
+        std::map<size_t, json> opened;
+        document.SetOuterEventOpening(
+            [&] { opened.insert_or_assign(document.Journal().Events().size(), Compared(document)); });
         fHost->player->PlayNumbered(number, step);
+        document.SetOuterEventOpening(nullptr);
         const size_t ended = document.Journal().Events().size();
         if (ended <= events || !document.Journal().LastIsUndoable())
             return true;
-        // The stand-in undoes the last event only, which gives back the drawing as the step's last command
-        // began, not as the step began.
-        if (ended > events + 1)
-            return true;
+        // The stand-in undoes the last event only: undo gives back the drawing as the step's last event
+        // opened, and leaves the host other than a plain run's, with the step's earlier events kept.
+        if (ended > events + 1) {
+            document.UndoLastEvent();
+            if (const json undone = Compared(document); undone != opened.at(ended - 1))
+                found.push_back({fScenario, number, "undo", Differences(opened.at(ended - 1), undone)});
+            return false;
+        }
         const json after = Compared(document);
         document.UndoLastEvent();
         if (const json undone = Compared(document); undone != before)
