@@ -407,6 +407,9 @@ public:
     // --- Undo ---
     const UndoJournal& Journal() const { return fJournal; }
     void OpenUndoEvent();
+    // Called as each outermost event opens, before it records anything, with the drawing as its undo is to
+    // give it back; none by default.
+    void SetOuterEventOpening(std::function<void()> handler) { fOuterEventOpening = std::move(handler); }
     void SetUndoMethod(int16_t method);
     void NameUndoEvent(const TXString& name);
     // An outermost event that recorded nothing is kept, as a module's named event is, unless the host
@@ -599,6 +602,7 @@ private:
     WorldPt fUserOrigin;
     std::unordered_map<TXString, ParametricTypeDefinition> fParametricTypes;
     UndoJournal fJournal;
+    std::function<void()> fOuterEventOpening;
     IFCMappings fIFCMappings;
     int32_t fNextReferenceNumber = 1;
     uint64_t fIdentifierDraws = 0;

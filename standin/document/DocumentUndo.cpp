@@ -82,6 +82,8 @@ std::string UndoRecordKindName(UndoRecordKind kind) {
 }
 
 void Document::OpenUndoEvent() {
+    if (!fJournal.IsOpen() && fOuterEventOpening)
+        fOuterEventOpening();
     fJournal.fOpen.emplace_back().document = DocumentState{fClasses, fNextReferenceNumber, fUserOrigin};
 }
 

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -48,6 +49,11 @@ constexpr const char* kScriptCreation =
     "create-component makes its object as a script that records no undo "
     "does; the event undone is the module's answer to the new object, and "
     "the second play finds the name taken";
+// Why: not traced yet.
+constexpr const char* kResetRecord =
+    "not traced yet: after set-parameters with reset of a script-made run, "
+    "undo of the step's last event leaves strFamily and strFamilyType as the "
+    "event set them";
 // Why: the host or the module keeps state outside the drawing from the first play.
 constexpr const char* kLayerDialog =
     "the layer dialog before the routine's event numbers the layers, as a host "
@@ -60,11 +66,14 @@ constexpr const char* kStillChosen = "the tool stays chosen after the first play
 constexpr const char* kToolSettings =
     "choosing the system tool makes its settings format before its undo event "
     "opens";
-// Why: not traced yet.
-constexpr const char* kSizingDialog = "not traced yet: on the second play the sizing dialog's OK is disabled";
-constexpr const char* kReplaceSymbol =
-    "not traced yet: the second play of ReplaceSymbol leaves another object in "
-    "the first one's place";
+constexpr const char* kSizingMethods = "the sizing service keeps the methods the first play chose while the "
+                                       "module is loaded and ticks them in the dialog, so the second play's "
+                                       "click unticks the only one and leaves OK disabled";
+// Why: the user's selection, which no undo gives back.
+constexpr const char* kDialogDeselects =
+    "the dialog's Deselect button takes its first row (Table 1) out of the "
+    "selection before the command's event opens; undo leaves it out, so the "
+    "second play's first row is Chair 1, which it deselects and leaves as it is";
 
 constexpr AcceptedDifference kAccepted[] = {
     {"annotation.json", 18, "undo", kClassStep},
@@ -89,13 +98,14 @@ constexpr AcceptedDifference kAccepted[] = {
     {"placeholders.json", 7, "again", kScriptCreation},
     {"placeholders.json", 8, "undo", kScriptCreation},
     {"placeholders.json", 8, "again", kScriptCreation},
+    {"placeholders.json", 10, "undo", kResetRecord},
     {"placeholders.json", 12, "undo", kScriptCreation},
     {"placeholders.json", 12, "again", kScriptCreation},
     {"placeholders.json", 13, "undo", kScriptCreation},
     {"placeholders.json", 13, "again", kScriptCreation},
     {"replace-symbol.json", 2, "undo", kClassStep},
-    {"replace-symbol.json", 25, "again", kReplaceSymbol},
-    {"sizing.json", 14, "again", kSizingDialog},
+    {"replace-symbol.json", 25, "again", kDialogDeselects},
+    {"sizing.json", 14, "again", kSizingMethods},
     {"symbol-objects.json", 32, "undo", kOriginStep},
     {"systems.json", 17, "again", kStillChosen},
     {"systems.json", 41, "undo", kToolSettings},
@@ -259,14 +269,23 @@ private:
         const Standin::DialogEngine::Waiting dialogs = app.Dialogs().WaitingAnswers();
         const auto settings = app.SavedSettings();
 
+        // The drawing as each outermost event of the step opened, by the number of events ended then.
+        std::map<size_t, json> opened;
+        document.SetOuterEventOpening(
+            [&] { opened.insert_or_assign(document.Journal().Events().size(), Compared(document)); });
         fHost->player->PlayNumbered(number, step);
+        document.SetOuterEventOpening(nullptr);
         const size_t ended = document.Journal().Events().size();
         if (ended <= events || !document.Journal().LastIsUndoable())
             return true;
-        // The stand-in undoes the last event only, which gives back the drawing as the step's last command
-        // began, not as the step began.
-        if (ended > events + 1)
-            return true;
+        // The stand-in undoes the last event only: undo gives back the drawing as the step's last event
+        // opened, and leaves the host other than a plain run's, with the step's earlier events kept.
+        if (ended > events + 1) {
+            document.UndoLastEvent();
+            if (const json undone = Compared(document); undone != opened.at(ended - 1))
+                found.push_back({fScenario, number, "undo", Differences(opened.at(ended - 1), undone)});
+            return false;
+        }
         const json after = Compared(document);
         document.UndoLastEvent();
         if (const json undone = Compared(document); undone != before)
