@@ -283,8 +283,11 @@ TEST_F(GeometryGroupObjTest, UnitVariablesThatAreNoNumberAboveZeroGiveNoAreaOrVo
     const double roofArea3D = 2 * 4000 * std::hypot(2000.0, 1000.0);
     for (const double bad : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), 1e-320}) {
         SCOPED_TRACE(bad);
-        ASSERT_TRUE(gSDK->SetProgramVariable(kProgramVariable_AreaUnits, TVariableBlock(bad)));
-        ASSERT_TRUE(gSDK->SetProgramVariable(kProgramVariable_VolumeUnits, TVariableBlock(bad)));
+        // A value that is not finite is not stored: the last one, below 0, stays.
+        EXPECT_EQ(gSDK->SetProgramVariable(kProgramVariable_AreaUnits, TVariableBlock(bad)),
+                  std::isfinite(bad));
+        EXPECT_EQ(gSDK->SetProgramVariable(kProgramVariable_VolumeUnits, TVariableBlock(bad)),
+                  std::isfinite(bad));
         const GroupMeasures measured = Drawn(object);
         ExpectMeasures(measured, {6000 + 6000 + 16000, 16e6, roofArea3D, 0});
         for (const char* measure : kMeasureNames)

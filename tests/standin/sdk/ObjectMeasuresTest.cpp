@@ -188,7 +188,9 @@ TEST_F(ObjectMeasuresTest, UnitVariablesSetChangeTheReportsUnlessTheyAreNoNumber
     for (const double bad :
          {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(bad);
-        ASSERT_TRUE(sdk.SetProgramVariable(kProgramVariable_AreaUnits, TVariableBlock(bad)));
+        // A value that is not finite is not stored: the last one, below 0, stays.
+        EXPECT_EQ(sdk.SetProgramVariable(kProgramVariable_AreaUnits, TVariableBlock(bad)),
+                  std::isfinite(bad));
         EXPECT_NEAR(sdk.GetObjectArea(squareInch), 645.16e-6, 1e-15)
             << "the drawing's own unit: square metres";
     }
