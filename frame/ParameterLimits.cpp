@@ -7,7 +7,9 @@
 #include "host/VWParametricObj.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace VWFC::PluginSupport {
 
@@ -106,6 +108,22 @@ TXString Breach(const ChangedValues& values, std::span<const ParameterLimit> lim
     return {};
 }
 
+TXString LimitsTextIn(double least, double greatest, TXString (*number)(double)) {
+    if (std::isinf(greatest))
+        return FillResourceText(GlobalText("Limits_AtLeast"), number(least));
+    if (std::isinf(least))
+        return FillResourceText(GlobalText("Limits_AtMost"), number(greatest));
+    return FillResourceText(GlobalText("Limits_FromTo"), number(least)) + " " +
+           FillResourceText(GlobalText("Limits_To"), number(greatest));
+}
+
+// A field's limit in its shortest exact form: the document's precision would show 1e-7 as 0.
+TXString ExactNumberText(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? TXString(std::string(buffer, end)) : gSDK->NumberToText(value);
+}
+
 void AlertOutsideLimits(const TXString& breach) {
     gSDK->AlertCritical(GlobalText("Alert_ValueOutsideLimits_Title"), breach);
 }
@@ -121,12 +139,7 @@ TXString ParameterLabel(const VWParamAccess& params, const char* name) {
 }
 
 TXString LimitsText(double least, double greatest) {
-    if (std::isinf(greatest))
-        return FillResourceText(GlobalText("Limits_AtLeast"), gSDK->NumberToText(least));
-    if (std::isinf(least))
-        return FillResourceText(GlobalText("Limits_AtMost"), gSDK->NumberToText(greatest));
-    return FillResourceText(GlobalText("Limits_FromTo"), gSDK->NumberToText(least)) + " " +
-           FillResourceText(GlobalText("Limits_To"), gSDK->NumberToText(greatest));
+    return LimitsTextIn(least, greatest, [](double value) { return gSDK->NumberToText(value); });
 }
 
 void ReportReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
@@ -155,6 +168,13 @@ double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit) {
 
 ParameterLimit SpanLimit(const VWParamAccess& params, const ParameterSpan& span) {
     return SpanLimitOf(span, span.times([&params](const char* name) { return params.GetParamReal(name); }));
+}
+
+bool RefuseFieldOutsideLimits(const TXString& label, double value, double least, double greatest) {
+    if (value >= least && value <= greatest)
+        return false;
+    AlertOutsideLimits(label + ": " + LimitsTextIn(least, greatest, &ExactNumberText));
+    return true;
 }
 
 bool RefuseOutsideLimits(MCObjectHandle object, std::span<const ParameterLimit> limits,

@@ -92,6 +92,22 @@ void ReportReadWithinLimits(const TXString& what, const TXString& found, double 
 // and reads as the field reads it.
 double ReadWithinLimit(VWFC::VWObjects::VWParametricObj& params, const ParameterLimit& limit);
 
+// The limits of numbers typed into the settings dialogs and editors, in the units they are stored in.
+namespace FieldLimits {
+// A sizing method's maximum velocity (mm/s): no fluid in a building moves faster than sound travels in
+// it (some 340 m/s in air, 1,500 m/s in water), and at 0 or a crawl every size fails and the largest wins.
+inline constexpr ParameterLimit kMaxVelocity{"MaxVelocity", 1, 1e6, ""};
+// A fluid's dynamic viscosity (Pa·s) and density (kg/m³): every fluid a building carries, from hot steam
+// to heavy oils and brines, lies inside; beyond, Reynolds numbers turn to 0 or to numbers no table shows.
+inline constexpr ParameterLimit kDynamicViscosity{"DynamicViscosity", 1e-7, 1e3, ""};
+inline constexpr ParameterLimit kDensity{"Density", 0.01, 30000, ""};
+} // namespace FieldLimits
+
+// Checks a number typed into a dialog's field against its limits, all three in the unit the field shows:
+// outside them (a NaN included) an alert names the field by its label and the limits, and the answer is
+// true.
+bool RefuseFieldOutsideLimits(const TXString& label, double value, double least, double greatest);
+
 // The parameter's label as an alert names it: its label, followed by its name when another parameter of
 // the object shares the label ("Iterations (Iterations_X)").
 TXString ParameterLabel(const VWFC::VWObjects::VWParamAccess& params, const char* name);

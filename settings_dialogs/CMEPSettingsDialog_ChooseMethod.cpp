@@ -2,6 +2,7 @@
 
 #include "definitions/DefinitionsIdentifiers.h"
 #include "frame/DialogLayoutSteps.h"
+#include "frame/ParameterLimits.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 
@@ -120,15 +121,19 @@ void CMEPSettingsDialog_ChooseMethod::OnSetUpEvent() {
     SetUpSizeMenus(settings);
 }
 
+double CMEPSettingsDialog_ChooseMethod::ShownVelocity(double internal) const {
+    return fSettings ? Units::WorldVelocityToDouble(internal, fSettings->Unit_Velocity_Length,
+                                                    fSettings->Unit_Velocity_Time,
+                                                    VWFC::Definitions::eUnitPrecision_NoRounding)
+                     : internal;
+}
+
 void CMEPSettingsDialog_ChooseMethod::SetUpLimits(const sSizingMethod_Settings& settings) {
+    fVelocityField.SetValue(ShownVelocity(settings.maxVelocity));
     if (!fSettings) {
-        fVelocityField.SetValue(settings.maxVelocity);
         fPressureDropField.SetValue(settings.maxPressureDrop);
         return;
     }
-    fVelocityField.SetValue(Units::WorldVelocityToDouble(
-        settings.maxVelocity, fSettings->Unit_Velocity_Length, fSettings->Unit_Velocity_Time,
-        VWFC::Definitions::eUnitPrecision_NoRounding));
     fPressureDropField.SetValue(Units::WorldPressureLossToDouble(
         settings.maxPressureDrop, fSettings->Unit_Pressure, fSettings->Unit_PressureDrop_Length,
         VWFC::Definitions::eUnitPrecision_NoRounding));
@@ -212,7 +217,29 @@ void CMEPSettingsDialog_ChooseMethod::OnUpdateUI() {
     fHeightMenu.Enable(fLockHeightBox.GetState());
 }
 
+bool CMEPSettingsDialog_ChooseMethod::IsVelocityChosen() const {
+    for (int32_t row = 0; row < fMethodList.GetNumRows() && row < int32_t(fMethods.size()); ++row)
+        if (IsChosen(row) && fMethods[size_t(row)].iid == Zeruzid::IID_IHvan_Dimensioning_Velocity)
+            return true;
+    return false;
+}
+
+// Compared in the unit shown, so that a limit typed as shown is taken whatever the conversion rounds.
+bool CMEPSettingsDialog_ChooseMethod::RefuseVelocity(double shown) const {
+    using VWFC::PluginSupport::FieldLimits::kMaxVelocity;
+    return VWFC::PluginSupport::RefuseFieldOutsideLimits(fVelocityLabel.GetText(), shown,
+                                                         ShownVelocity(kMaxVelocity.least),
+                                                         ShownVelocity(kMaxVelocity.greatest));
+}
+
 void CMEPSettingsDialog_ChooseMethod::OnDefaultButtonEvent() {
+    VWDialog::OnDefaultButtonEvent();
+    double velocity = 0;
+    const bool velocityRead = fVelocityField.GetValue(velocity);
+    if (velocityRead && IsVelocityChosen() && RefuseVelocity(velocity)) {
+        SetDialogClose(false);
+        return;
+    }
     for (int32_t row = fMethodList.GetNumRows() - 1; row >= 0; --row)
         if (!IsChosen(row) && row < static_cast<int32_t>(fMethods.size()))
             fMethods.erase(fMethods.begin() + row);
@@ -231,26 +258,23 @@ void CMEPSettingsDialog_ChooseMethod::OnDefaultButtonEvent() {
         settings.widthSizeName = fWidthMenu.GetSelectedIndex() >= 0 ? fWidthMenu.GetSelectedItemText() : "";
         settings.heightSizeName =
             fHeightMenu.GetSelectedIndex() >= 0 ? fHeightMenu.GetSelectedItemText() : "";
-        // A limit too large for the internal unit (1e308 m/s is no number in mm/s) keeps the stored one.
-        const auto store = [](double& limit, double internal) {
-            if (std::isfinite(internal))
-                limit = internal;
-        };
-        double velocity = 0;
-        if (fVelocityField.GetValue(velocity))
-            store(settings.maxVelocity,
-                  fSettings ? Units::DoubleToWorldVelocity(velocity, fSettings->Unit_Velocity_Length,
-                                                           fSettings->Unit_Velocity_Time)
-                            : velocity);
+        if (velocityRead)
+            settings.maxVelocity =
+                fSettings ? Units::DoubleToWorldVelocity(velocity, fSettings->Unit_Velocity_Length,
+                                                         fSettings->Unit_Velocity_Time)
+                          : velocity;
+        // A limit too large for the internal unit (1e308 Pa/m is no number in Pa/mm) keeps the stored one.
         double pressureDrop = 0;
-        if (fPressureDropField.GetValue(pressureDrop))
-            store(settings.maxPressureDrop,
-                  fSettings ? Units::DoubleToWorldPressureLoss(
-                                  fSettings->Unit_Pressure, fSettings->Unit_PressureDrop_Length, pressureDrop)
-                            : pressureDrop);
+        if (fPressureDropField.GetValue(pressureDrop)) {
+            const double internal =
+                fSettings ? Units::DoubleToWorldPressureLoss(
+                                fSettings->Unit_Pressure, fSettings->Unit_PressureDrop_Length, pressureDrop)
+                          : pressureDrop;
+            if (std::isfinite(internal))
+                settings.maxPressureDrop = internal;
+        }
         settings.allMustPass = fAndButton.GetState();
     }
-    VWDialog::OnDefaultButtonEvent();
 }
 
 } // namespace VWFC::VWUI

@@ -3,7 +3,8 @@
 // offered for the discipline and family apply, whether every chosen method or one must accept a size, the
 // maximum velocity and pressure drop handed to the methods, and the width and height locks. The choices
 // stay in the calculation service while the host runs: the chosen methods per discipline and one shared
-// settings record; nothing goes to the drawing or to files.
+// settings record; nothing goes to the drawing or to files. A maximum velocity outside its limits (from 1
+// mm/s to 1,000 m/s, alerted in the unit shown) is refused at OK with the dialog kept open, nothing stored.
 //
 // Calling order: construct, RunDialogLayout; after OK (1) GetSettings and Get.
 
@@ -65,6 +66,13 @@ public:
     static constexpr int32_t kNameColumn = 1;
 
 private:
+    // Whether the "Velocity" method, the one that reads the maximum velocity, is ticked.
+    bool IsVelocityChosen() const;
+    // A velocity in internal units as the field shows it.
+    double ShownVelocity(double internal) const;
+    // Alerts, naming the field and its limits in the unit shown, and answers true when the typed maximum
+    // velocity is outside them.
+    bool RefuseVelocity(double shown) const;
     void SetUpLimits(const VWFC::Definitions::sSizingMethod_Settings& settings);
     void CentreRadioButtons();
     void BindEdges();

@@ -1,6 +1,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewFluidData.h"
 
 #include "frame/DialogLayoutSteps.h"
+#include "frame/ParameterLimits.h"
 
 #include "host/TXResStr.h"
 
@@ -65,13 +66,25 @@ void CMEPSettingsDialog_NewFluidData::OnSetUpEvent() {
 
 void CMEPSettingsDialog_NewFluidData::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
-    fRow.fluid = fFluid.id;
     // The host refuses text that is no number, so the fields always read; a value stays as opened if not.
+    double viscosity = fRow.viscosity;
+    double density = fRow.density;
+    fViscosityField.GetValue(viscosity);
+    fDensityField.GetValue(density);
+    using VWFC::PluginSupport::RefuseFieldOutsideLimits;
+    using namespace VWFC::PluginSupport::FieldLimits;
+    if (RefuseFieldOutsideLimits(fViscosityLabel.GetText(), viscosity, kDynamicViscosity.least,
+                                 kDynamicViscosity.greatest) ||
+        RefuseFieldOutsideLimits(fDensityLabel.GetText(), density, kDensity.least, kDensity.greatest)) {
+        SetDialogClose(false);
+        return;
+    }
+    fRow.fluid = fFluid.id;
     double temperature = 0;
     if (fTemperatureField.GetValue(temperature))
         fRow.temperature = Units::DoubleToWorldTemperature(fUnit, temperature);
-    fViscosityField.GetValue(fRow.viscosity);
-    fDensityField.GetValue(fRow.density);
+    fRow.viscosity = viscosity;
+    fRow.density = density;
 }
 
 } // namespace VWFC::VWUI

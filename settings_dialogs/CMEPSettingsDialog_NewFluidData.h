@@ -1,8 +1,10 @@
 #pragma once
 // The editor of one temperature row of a fluid: its temperature, shown and typed in the unit the piping
 // settings chose (stored in Celsius, converted both ways without rounding), its dynamic viscosity in Pa·s
-// and its density in kg/m³, both as stored. Any numbers are taken, negative ones and a temperature another
-// row of the fluid has included. The editor writes nothing: its opener stores what GetTemperature answers.
+// and its density in kg/m³, both as stored. A viscosity outside 1e-7 to 1,000 Pa·s or a density outside 0.01
+// to 30,000 kg/m³ is refused at OK with an alert naming the field and its limits, the dialog kept open and
+// the row as opened; any temperature is taken, one another row of the fluid has included. The editor writes
+// nothing: its opener stores what GetTemperature answers.
 //
 // Calling order: construct, RunDialogLayout; after OK (1) GetTemperature.
 
@@ -19,7 +21,7 @@ public:
     using sFluidData = VWFC::Definitions::sFluidData;
 
     // Edits a copy of the row of that fluid; a row whose row id or fluid id is -1 opens as a new row (ids -1,
-    // zeros).
+    // zeros, so that OK takes it only once a viscosity and a density are typed).
     CMEPSettingsDialog_NewFluidData(VWFC::Definitions::eUnit_Temperature unit, const sFluid& fluid,
                                     const sFluidData& row);
 

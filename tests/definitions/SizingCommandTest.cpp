@@ -105,25 +105,46 @@ TEST_F(SizingCommand, VelocityAloneTakesTheFirstCandidateWithinTheMaximum) {
     EXPECT_THAT(app.Alerts(), IsEmpty());
 }
 
-// Limits are taken as typed: a maximum of 0 accepts only a duct without flow, one below 0 nothing, so
-// the duct with flow gets the last candidate; the numbers it holds stay finite.
+// A maximum velocity of 0 or below, with "Velocity" ticked, is refused at OK and nothing is sized; a maximum
+// pressure drop of 0 accepts only a duct without flow and one below 0 nothing, so the duct with flow gets
+// the last candidate. The numbers it holds stay finite.
 TEST_F(SizingCommand, LimitsOfZeroOrBelow) {
+    const MCObjectHandle duct = Duct(0);
+    Select({duct});
+    for (const char* velocity : {"0", "-1"}) {
+        SCOPED_TRACE(velocity);
+        app.ClearAlerts();
+        const auto drawing = Doc().Save();
+        app.Dialogs().Respond([&](Standin::DialogUser& user) {
+            EXPECT_TRUE(user.ClickCell(Chooser::kMethodList, kVelocityRow, Chooser::kUseColumn));
+            EXPECT_TRUE(user.SetValue(Chooser::kVelocityField, velocity));
+            EXPECT_TRUE(user.SetValue(Chooser::kPressureDropField, "0"));
+            EXPECT_FALSE(user.OK());
+            EXPECT_TRUE(user.IsOpen());
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_EQ(app.Alerts()[0].advice, "Maximum velocity (m/s): from 0.001 to 1000");
+            EXPECT_TRUE(user.Cancel());
+        });
+        ASSERT_TRUE(RunSizing());
+        EXPECT_EQ(app.Dialogs().Shown().back().closedBy, "Cancel");
+        EXPECT_THAT(NewEvents(), IsEmpty());
+        EXPECT_EQ(Doc().Save(), drawing);
+    }
+
     struct Case {
         const char* name;
         const char* flow;
-        const char* velocity;
+        const char* pressureDrop;
         const char* width;
     };
     const Case cases[] = {{"0 with flow", "60000000", "0", "150"},
                           {"below 0", "60000000", "-1", "150"},
                           {"0 without flow", "0", "0", "100"}};
-    const MCObjectHandle duct = Duct(0);
-    Select({duct});
     bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set(duct, {{"Width", "100"}, {"__Flow", c.flow}});
-        Answer(first ? std::vector<int32_t>{kVelocityRow} : std::vector<int32_t>{}, c.velocity, "0");
+        Answer(first ? std::vector<int32_t>{kFrictionRow} : std::vector<int32_t>{}, "0", c.pressureDrop);
         first = false;
         ASSERT_TRUE(RunSizing());
         EXPECT_EQ(Width(duct), c.width);
@@ -149,7 +170,7 @@ TEST_F(SizingCommand, AndNeedsEveryMethodOrOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set(duct, {{"Width", c.widthBefore}});
-        Answer(c.rowsClicked, "1e9", "0", c.combination);
+        Answer(c.rowsClicked, "1000", "0", c.combination);
         ASSERT_TRUE(RunSizing());
         EXPECT_EQ(Width(duct), c.widthAfter);
     }
@@ -164,7 +185,7 @@ TEST_F(SizingCommand, OnlyComponentsOfTheFirstOnesDisciplineAndFamilyChange) {
     const MCObjectHandle line = Path({{0, 4000, 0}, {1000, 4000, 0}});
     const std::string pipeWidth = Width(pipe);
     Select({first, otherFamily, pipe, line, sameFamily});
-    Answer({kVelocityRow}, "1e9", "0");
+    Answer({kVelocityRow}, "1000", "0");
     ASSERT_TRUE(RunSizing());
     EXPECT_EQ(Width(first), "100");
     EXPECT_EQ(Width(sameFamily), "100");
@@ -218,7 +239,7 @@ TEST_F(SizingCommand, UndoAndRemoveRestoresEverySize) {
     const MCObjectHandle second = Duct(1000);
     Select({first, second});
     const auto drawing = Doc().Save();
-    Answer({kVelocityRow}, "1e9", "0");
+    Answer({kVelocityRow}, "1000", "0");
     sdk.SupportUndoAndRemove();
     ASSERT_TRUE(RunSizing());
     ASSERT_EQ(Width(first), "100");
@@ -239,7 +260,7 @@ TEST_F(SizingCommand, WithoutCandidatesAComponentKeepsItsSize) {
     Select({first, noSizes, otherSizes});
     app.Dialogs().Respond([](Standin::DialogUser& user) {
         EXPECT_TRUE(user.ClickCell(Chooser::kMethodList, kVelocityRow, Chooser::kUseColumn));
-        EXPECT_TRUE(user.SetValue(Chooser::kVelocityField, "1e9"));
+        EXPECT_TRUE(user.SetValue(Chooser::kVelocityField, "1000"));
         EXPECT_TRUE(user.SetValue(Chooser::kConstraintsGroup, "on"));
         EXPECT_TRUE(user.SetValue(Chooser::kLockWidthBox, "on"));
         EXPECT_TRUE(user.SetValue(Chooser::kWidthMenu, "150"));

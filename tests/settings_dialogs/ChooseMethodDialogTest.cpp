@@ -90,6 +90,7 @@ TEST_F(ChooseMethodDialog, ASingleOfferedMethodStartsChosenAndOKIsEnabledAtOnce)
             EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 0, MethodChooser::kUseColumn));
             EXPECT_FALSE(user.Control(kDefaultButtonID)->enabled);
             EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 0, MethodChooser::kUseColumn));
+            EXPECT_TRUE(user.SetValue(MethodChooser::kVelocityField, "5"));
             EXPECT_TRUE(user.OK());
         },
         &chosen);
@@ -140,6 +141,7 @@ TEST_F(ChooseMethodDialog, EachDisciplineKeepsItsChosenMethods) {
         EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 0, MethodChooser::kUseColumn));
         EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 1, MethodChooser::kUseColumn));
         EXPECT_TRUE(user.Control(MethodChooser::kAndButton)->enabled);
+        EXPECT_TRUE(user.SetValue(MethodChooser::kVelocityField, "2"));
         EXPECT_TRUE(user.OK());
     });
     std::vector<std::string> chosen;
@@ -216,16 +218,51 @@ TEST_F(ChooseMethodDialog, ReopeningShowsTheStoredLimitsAndLocks) {
     EXPECT_THAT(Rows(), ElementsAre(::testing::HasSubstr("Velocity"), ::testing::HasSubstr("Friction")));
 }
 
-// A velocity too large to hold in mm/s keeps the stored maximum rather than storing infinity.
-TEST_F(ChooseMethodDialog, ALimitBeyondTheInternalUnitKeepsTheStoredOne) {
-    Service()->settings.maxVelocity = 4000;
-    Run(MEP::kDucting, 2, [](Standin::DialogUser& user) {
-        EXPECT_TRUE(user.SetValue(MethodChooser::kVelocityField, "1e308"));
-        EXPECT_TRUE(user.SetValue(MethodChooser::kPressureDropField, "-2"));
+// A maximum velocity of 0 or below, or past any fluid's speed, made every size fail and the largest win. It
+// is refused with the field and its limits in the unit shown, the dialog staying open with nothing stored
+// (not the methods either).
+TEST_F(ChooseMethodDialog, AMaximumVelocityOutsideItsLimitsIsRefusedNamingTheFieldAndItsLimits) {
+    const char* const refused[] = {"1e308", "0", "-5", "0.0009", "1000.001"};
+    for (const char* typed : refused) {
+        SCOPED_TRACE(typed);
+        app.ClearAlerts();
+        Service()->settings.maxVelocity = 4000;
+        Service()->settings.maxPressureDrop = 0.001;
+        Service()->ductingMethods.clear();
+        std::vector<std::string> chosen;
+        const int16_t result = Run(
+            MEP::kDucting, 0,
+            [&](Standin::DialogUser& user) {
+                EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 0, MethodChooser::kUseColumn));
+                EXPECT_TRUE(user.SetValue(MethodChooser::kVelocityField, typed));
+                EXPECT_TRUE(user.SetValue(MethodChooser::kPressureDropField, "2"));
+                EXPECT_FALSE(user.OK());
+                EXPECT_TRUE(user.IsOpen());
+                ASSERT_EQ(app.Alerts().size(), 1u);
+                EXPECT_EQ(app.Alerts().front().advice, "Maximum velocity (m/s): from 0.001 to 1000");
+                EXPECT_EQ(user.Value(MethodChooser::kVelocityField), typed) << "the entry stays";
+                EXPECT_THAT(Service()->ductingMethods, ::testing::IsEmpty());
+                EXPECT_DOUBLE_EQ(Service()->settings.maxPressureDrop, 0.001);
+                EXPECT_TRUE(user.SetValue(MethodChooser::kVelocityField, "1000"));
+                EXPECT_TRUE(user.OK());
+            },
+            &chosen);
+        EXPECT_EQ(result, kDialogResult_OK);
+        EXPECT_THAT(chosen, ElementsAre("Velocity"));
+        EXPECT_DOUBLE_EQ(Service()->settings.maxVelocity, 1e6);
+        EXPECT_DOUBLE_EQ(Service()->settings.maxPressureDrop, 0.002);
+    }
+}
+
+// Only the "Velocity" method reads the maximum velocity: with "Friction" alone it is stored as typed.
+TEST_F(ChooseMethodDialog, AMaximumVelocityIsNotCheckedWhileVelocityIsNotTicked) {
+    Run(MEP::kDucting, 0, [](Standin::DialogUser& user) {
+        EXPECT_TRUE(user.ClickCell(MethodChooser::kMethodList, 1, MethodChooser::kUseColumn));
+        EXPECT_TRUE(user.SetValue(MethodChooser::kVelocityField, "0"));
         EXPECT_TRUE(user.OK());
     });
-    EXPECT_EQ(Service()->settings.maxVelocity, 4000);
-    EXPECT_DOUBLE_EQ(Service()->settings.maxPressureDrop, -0.002);
+    EXPECT_TRUE(app.Alerts().empty());
+    EXPECT_THAT(Service()->ductingMethods, ElementsAre(Zeruzid::IID_IHvan_Dimensioning_Friction));
 }
 
 // The And and Or buttons stand beside the middle of the ten-row list.

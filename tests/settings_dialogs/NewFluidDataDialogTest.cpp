@@ -60,7 +60,7 @@ TEST_F(NewFluidDataDialog, TheTemperatureIsShownAndTypedInTheChosenUnitUnrounded
     }
 }
 
-// Any numbers are taken: the editor refuses neither negative values nor a temperature another row has.
+// Values at their limits are taken, and so is a temperature another row has.
 TEST_F(NewFluidDataDialog, ViscosityAndDensityAreShownAndTakenAsStored) {
     const struct {
         const char* name;
@@ -70,7 +70,8 @@ TEST_F(NewFluidDataDialog, ViscosityAndDensityAreShownAndTakenAsStored) {
         sFluidData expected;
     } cases[] = {
         {"an edited row", {12, 4, 60, 0.00095, 1020}, "0.00047", "998.5", {12, 4, 60, 0.00047, 998.5}},
-        {"negative values", {11, 4, 20, 0.0021, 1040}, "-0.001", "-5", {11, 4, 20, -0.001, -5}},
+        {"the least values", {11, 4, 20, 0.0021, 1040}, "1e-07", "0.01", {11, 4, 20, 1e-7, 0.01}},
+        {"the greatest values", {11, 4, 20, 0.0021, 1040}, "1000", "30000", {11, 4, 20, 1000, 30000}},
         {"the temperature of another row",
          {11, 4, 60, 0.0021, 1040},
          "0.0021",
@@ -98,6 +99,44 @@ TEST_F(NewFluidDataDialog, ViscosityAndDensityAreShownAndTakenAsStored) {
     }
 }
 
+// At 0 or below, or far past any fluid, every pipe of the fluid lost its results without a word. The value
+// is refused with the field and its limits, the dialog staying open with the entries and the row as opened.
+TEST_F(NewFluidDataDialog, AViscosityOrDensityOutsideItsLimitsIsRefusedNamingTheFieldAndItsLimits) {
+    const struct {
+        const char* viscosity;
+        const char* density;
+        const char* alert;
+    } cases[] = {
+        {"0", "1000", "Dynamic viscosity (Pa.s): from 1e-07 to 1000"},
+        {"-0.001", "1000", "Dynamic viscosity (Pa.s): from 1e-07 to 1000"},
+        {"1e-30", "1e30", "Dynamic viscosity (Pa.s): from 1e-07 to 1000"},
+        {"1000.5", "1000", "Dynamic viscosity (Pa.s): from 1e-07 to 1000"},
+        {"0.001", "0", "Density (kg/m³): from 0.01 to 30000"},
+        {"0.001", "-5", "Density (kg/m³): from 0.01 to 30000"},
+        {"0.001", "1e30", "Density (kg/m³): from 0.01 to 30000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.viscosity) + " " + c.density);
+        app.ClearAlerts();
+        FluidRowEditor editor(eUnit_Temperature_Celsius, RowEditorGlycol(), RowEditorGlycol().rows[0]);
+        const int16_t result = Run(editor, [&](Standin::DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(FluidRowEditor::kTemperatureField, "30"));
+            EXPECT_TRUE(user.SetValue(FluidRowEditor::kViscosityField, c.viscosity));
+            EXPECT_TRUE(user.SetValue(FluidRowEditor::kDensityField, c.density));
+            EXPECT_FALSE(user.OK());
+            EXPECT_TRUE(user.IsOpen());
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_EQ(app.Alerts().front().advice.GetStdString(), c.alert);
+            EXPECT_EQ(user.Value(FluidRowEditor::kViscosityField), c.viscosity) << "the entries stay";
+            EXPECT_DOUBLE_EQ(editor.GetTemperature().temperature, 20) << "the row stays as opened";
+            EXPECT_TRUE(user.Cancel());
+        });
+        EXPECT_EQ(result, kDialogResult_Cancel);
+        EXPECT_DOUBLE_EQ(editor.GetTemperature().viscosity, 0.0021);
+        EXPECT_DOUBLE_EQ(editor.GetTemperature().density, 1040);
+    }
+}
+
 // A row opens as given only when both its ids are set; otherwise it is new and opens with zeros. At OK the
 // row takes the fluid's id and keeps its own row id.
 TEST_F(NewFluidDataDialog, ANewRowKeepsRowId_1AndGetsTheFluidsId) {
@@ -118,6 +157,8 @@ TEST_F(NewFluidDataDialog, ANewRowKeepsRowId_1AndGetsTheFluidsId) {
         Run(editor, [&](Standin::DialogUser& user) {
             EXPECT_EQ(user.Value(FluidRowEditor::kTemperatureField), c.shownTemperature);
             EXPECT_TRUE(user.SetValue(FluidRowEditor::kTemperatureField, "45"));
+            EXPECT_TRUE(user.SetValue(FluidRowEditor::kViscosityField, "0.0006"));
+            EXPECT_TRUE(user.SetValue(FluidRowEditor::kDensityField, "990"));
             EXPECT_TRUE(user.OK());
         });
         EXPECT_EQ(editor.GetTemperature().id, c.returnedId);
