@@ -45,9 +45,9 @@ ScenarioPlayer::ScenarioPlayer(Standin::Application& app, std::ostream& console)
 }
 
 ScenarioPlayer::ScenarioPlayer(const ScenarioPlayer& other)
-    : fApp(other.fApp), fConsole(other.fConsole), fOutputFolder(other.fOutputFolder),
-      fRefusals(other.fRefusals), fPlaying(other.fPlaying), fStepNumber(other.fStepNumber),
-      fReports(other.fReports), fGivenNames(other.fGivenNames) {}
+    : fApp(other.fApp), fConsole(other.fConsole), fRefusals(other.fRefusals) {
+    *this = other;
+}
 
 ScenarioPlayer& ScenarioPlayer::operator=(const ScenarioPlayer& other) {
     fOutputFolder = other.fOutputFolder;
