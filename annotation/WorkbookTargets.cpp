@@ -1,22 +1,15 @@
 #include "annotation/WorkbookTargets.h"
 
+#include "frame/NameChecks.h"
 #include "host/Filing.h"
 #include "host/VCOMImpl.h"
 
 namespace Zeruzid::WorkbookTargets {
 
-namespace {
-
-bool FileNameCannotHold(char16_t c) {
-    return c < 0x20 || c == 0x7F || TXString("/\\:*?\"<>|").Find(c) != TXString::npos;
-}
-
-} // namespace
-
 TXString WorkbookFileName(const TXString& worksheetName) {
     TXString name = worksheetName;
     for (size_t i = 0; i < name.GetLength(); ++i)
-        if (FileNameCannotHold(name.GetAt(i)))
+        if (NameChecks::FileNameCannotHold(name.GetAt(i)))
             name.SetAt(i, u'_');
     return name + ".xlsx";
 }

@@ -1,6 +1,7 @@
 #include "definitions/CustomLevel.h"
 
 #include "definitions/DefinitionFields.h"
+#include "frame/NameChecks.h"
 #include "frame/UndoSupport.h"
 #include "host/MathUtils.h"
 #include "host/TXResStr.h"
@@ -31,8 +32,12 @@ std::vector<sReferenceLevel> CustomLevel::Get() {
     const VWRecordFormatObj format(GetCreateRF_CustomLevels());
     std::vector<sReferenceLevel> listed;
     for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
-        const sReferenceLevel level{format.GetParamName(k).atoi(), format.GetParamString(k),
-                                    DefinitionFields::RealAt(format, int16_t(k + 1), 0.0)};
+        // A drawing may hold a name that the level editor would refuse: a line break in it would split the
+        // level's row in every list.
+        const sReferenceLevel level{
+            format.GetParamName(k).atoi(),
+            Zeruzid::NameChecks::WithControlCharactersAsSpaces(format.GetParamString(k)),
+            DefinitionFields::RealAt(format, int16_t(k + 1), 0.0)};
         if (DefinitionFields::IsListed(level.id, level.name))
             listed.push_back(level);
     }

@@ -73,14 +73,16 @@ void IMEPMaterialSupport::LoadMaterials(MEP::eDiscipline discipline) {
     Load(fElectrical);
 }
 
-bool IMEPMaterialSupport::ExportMaterials(MEP::eDiscipline discipline,
-                                          const std::vector<sMEPMaterial>& materials) {
+PipeData::ExportOutcome IMEPMaterialSupport::ExportMaterials(MEP::eDiscipline discipline,
+                                                             const std::vector<sMEPMaterial>& materials) {
     Discipline* found = Find(discipline);
     if (!found)
-        return false;
-    const bool written = found->files.Export(materials);
-    found->materials = materials;
-    return written;
+        return {{}, false};
+    PipeData::ExportOutcome outcome = found->files.Export(materials);
+    // A material left out keeps the file it had, and a removed one too: the list becomes what the folder
+    // holds, so that the next export neither repeats the failure nor deletes a file that is the only copy.
+    found->materials = outcome.notWritten.empty() ? materials : found->files.Import();
+    return outcome;
 }
 
 std::vector<sFloorHeatingMaterial> IMEPMaterialSupport::GetFHMaterials(MEP::eDiscipline discipline) {

@@ -35,10 +35,11 @@ public:
     // Reloads the discipline's materials from their folder, piping with the floor-heating materials; any
     // other discipline reloads all three.
     virtual void LoadMaterials(MEP::eDiscipline discipline);
-    // Writes the materials to the discipline's folder and makes them the discipline's list; false when
-    // they could not all be written (the list is replaced all the same). Other disciplines: nothing is
-    // written or changed, false.
-    virtual bool ExportMaterials(MEP::eDiscipline discipline, const std::vector<sMEPMaterial>& materials);
+    // Writes the materials to the discipline's folder (PipeData::Export) and makes them the discipline's
+    // list; when one was left out, the list is read from the folder again instead, so that it holds what
+    // the files hold. Other disciplines: nothing is written or changed, an outcome that is not complete.
+    virtual PipeData::ExportOutcome ExportMaterials(MEP::eDiscipline discipline,
+                                                    const std::vector<sMEPMaterial>& materials);
     // The floor-heating materials for piping; empty (null) for other disciplines.
     virtual std::vector<VWFC::Definitions::sFloorHeatingMaterial> GetFHMaterials(MEP::eDiscipline discipline);
     virtual std::vector<VWFC::Definitions::sFloorHeatingMaterial>*

@@ -51,9 +51,7 @@ bool RenameFile(const TXString& folder, const TXString& fileName, const TXString
 }
 
 // Hidden from listings, and never taken for a material file since it lacks ".csv".
-TXString TemporaryName(std::size_t index) {
-    return TXString(".export-") + TXString::ToStringInt(int64_t(index)) + ".tmp";
-}
+constexpr const char* kTemporaryName = ".export.tmp";
 
 bool Contains(const std::vector<const sMEPMaterial*>& materials, const TXString& name) {
     return std::any_of(materials.begin(), materials.end(),
@@ -100,41 +98,40 @@ std::vector<sMEPMaterial> PipeData::Import() {
     return materials;
 }
 
-bool PipeData::Export(const std::vector<sMEPMaterial>& materials) {
+bool PipeData::Write(const sMEPMaterial& material) {
+    if (!IsFileName(material.name) || !MaterialFile::Fits(material))
+        return false;
+    if (Explorer::SetFileContent(Folder::kSpecifier, Folder::kUserFolder, fFolder, kTemporaryName,
+                                 MaterialFile::Write(material)) &&
+        RenameFile(fFolder, kTemporaryName, material.name + Folder::kTableExtension))
+        return true;
+    DeleteFile(fFolder, kTemporaryName);
+    return false;
+}
+
+PipeData::ExportOutcome PipeData::Export(const std::vector<sMEPMaterial>& materials) {
+    ExportOutcome outcome;
     std::vector<const sMEPMaterial*> written;
     for (const sMEPMaterial& material : materials) {
         if (material.name == kPlaceholderName)
             continue;
-        if (!IsFileName(material.name) || !MaterialFile::Fits(material))
-            return false;
-        written.push_back(&material);
+        if (Write(material))
+            written.push_back(&material);
+        else
+            outcome.notWritten.push_back(material.name);
     }
 
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        if (!Explorer::SetFileContent(Folder::kSpecifier, Folder::kUserFolder, fFolder, TemporaryName(i),
-                                      MaterialFile::Write(*written[i]))) {
-            for (std::size_t made = 0; made <= i; ++made)
-                DeleteFile(fFolder, TemporaryName(made));
-            return false;
-        }
-    }
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        if (!RenameFile(fFolder, TemporaryName(i), written[i]->name + Folder::kTableExtension)) {
-            for (std::size_t left = i; left < written.size(); ++left)
-                DeleteFile(fFolder, TemporaryName(left));
-            return false;
-        }
-    }
-
-    // Only now that every material is in its file may the files of removed materials go. A file that
-    // could not be deleted stays listed so that the next export tries again.
+    // A material not written may have been renamed, its former file then being the only copy left: the
+    // files of removed materials go only once every material is in its file. A file that could not be
+    // deleted stays listed so that the next export tries again.
+    const bool deleting = outcome.notWritten.empty();
     std::vector<LoadedFile> kept;
     for (const LoadedFile& loaded : fLoaded)
-        if (!Contains(written, loaded.name) && !DeleteFile(fFolder, loaded.fileName))
+        if (!Contains(written, loaded.name) && (!deleting || !DeleteFile(fFolder, loaded.fileName)))
             kept.push_back(loaded);
-    const bool deleted = kept.empty();
+    outcome.complete = deleting && kept.empty();
     for (const sMEPMaterial* material : written)
         kept.push_back({material->name, material->name + Folder::kTableExtension});
     fLoaded = std::move(kept);
-    return deleted;
+    return outcome;
 }

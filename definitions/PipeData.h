@@ -21,14 +21,21 @@ public:
     // critical alert naming it and its faulty line.
     std::vector<sMEPMaterial> Import();
 
-    // Writes one file per material except "---". Every file is first written whole under a temporary name
-    // and only when all were written do they replace the material files; then the files of the materials
-    // that the last Import loaded and that are no longer in the list are deleted. Any other file of the
-    // folder is left alone. False when something could not be written, renamed or deleted, and false
-    // without writing anything when a name cannot be a file's that the import finds again (empty, hidden
-    // or holding "/") or a material does not fit its file (MaterialFile::Fits); the folder then still
-    // holds every material it held before.
-    bool Export(const std::vector<sMEPMaterial>& materials);
+    // What an export did not do. True when it did everything.
+    struct ExportOutcome {
+        // The names of the materials not written, in list order.
+        std::vector<TXString> notWritten;
+        // Every material written and every file of a removed material deleted.
+        bool complete = true;
+        explicit operator bool() const { return complete; }
+    };
+    // Writes one file per material except "---", each whole under a temporary name that then replaces the
+    // material's file. A material whose name cannot be a file's that the import finds again (IsFileName),
+    // that does not fit its file (MaterialFile::Fits) or whose file cannot be written is left out, its
+    // file, if any, as it was; the others are written all the same. Only when every material was written
+    // are the files of the materials that the last Import loaded and that are no longer in the list
+    // deleted, so that nothing held before is lost. Any other file of the folder is left alone.
+    ExportOutcome Export(const std::vector<sMEPMaterial>& materials);
 
     const TXString& Folder() const { return fFolder; }
 
@@ -37,6 +44,9 @@ public:
     static bool IsFileName(const TXString& name);
 
 private:
+    // Writes the material's file; false, the file as it was, when it cannot.
+    bool Write(const sMEPMaterial& material);
+
     struct LoadedFile {
         TXString name;
         TXString fileName;

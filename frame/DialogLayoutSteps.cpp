@@ -1,5 +1,7 @@
 #include "frame/DialogLayoutSteps.h"
 
+#include "frame/NameChecks.h"
+
 #include "host/ISDK.h"
 #include "host/SDKListBrowser.h"
 #include "host/TXResStr.h"
@@ -15,48 +17,31 @@ bool CreateOkCancelDialog(VWDialog& dialog, const TXString& title, bool helpAndR
 
 namespace {
 
-void Refuse(VWDialog& dialog, const char* alertKey) {
-    gSDK->AlertInform(TXResStr("Global", alertKey), "", false);
-    dialog.SetDialogClose(false);
-}
-
-// The C0 and C1 controls, delete, and the line and paragraph separators: characters that break or steer
-// text instead of showing in it, so a name holding one cannot be told apart in a list or a label.
-bool IsControlCharacter(char16_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == u'\u2028' || c == u'\u2029';
-}
-
-bool HoldsControlCharacter(const TXString& text) {
-    for (size_t i = 0; i < text.GetLength(); ++i)
-        if (IsControlCharacter(text.GetAt(i)))
-            return true;
-    return false;
-}
-
 TXString Trimmed(TXString text) {
     return text.Trim();
 }
 
 } // namespace
 
+bool RefuseWith(VWDialog& dialog, const char* alertKey) {
+    if (!alertKey)
+        return false;
+    gSDK->AlertInform(TXResStr("Global", alertKey), "", false);
+    dialog.SetDialogClose(false);
+    return true;
+}
+
 bool RefuseWithoutName(VWDialog& dialog, bool nameMissing) {
-    if (nameMissing)
-        Refuse(dialog, "Alert_GiveName_Title");
-    return nameMissing;
+    return RefuseWith(dialog, nameMissing ? "Alert_GiveName_Title" : nullptr);
 }
 
 bool RefuseName(VWDialog& dialog, const TXString& name, const std::vector<TXString>& taken) {
+    if (const char* fault = Zeruzid::NameChecks::NameFault(name))
+        return RefuseWith(dialog, fault);
     const TXString shown = Trimmed(name);
-    if (RefuseWithoutName(dialog, shown.IsEmpty()))
-        return true;
-    const char* fault = nullptr;
-    if (HoldsControlCharacter(name))
-        fault = "Alert_NameWithControlCharacter_Title";
-    else if (std::ranges::any_of(taken, [&shown](const TXString& other) { return Trimmed(other) == shown; }))
-        fault = "Alert_NameInUse_Title";
-    if (fault)
-        Refuse(dialog, fault);
-    return fault != nullptr;
+    const bool inUse =
+        std::ranges::any_of(taken, [&shown](const TXString& other) { return Trimmed(other) == shown; });
+    return RefuseWith(dialog, inUse ? "Alert_NameInUse_Title" : nullptr);
 }
 
 bool PlaceLabelledFields(VWDialog& dialog, std::initializer_list<SLabelledField> rows, VWControl* group) {

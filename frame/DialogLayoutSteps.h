@@ -20,6 +20,9 @@ bool CreateOkCancelDialog(VWDialog& dialog, const TXString& title, bool helpAndR
 // An editor's frame: the title, "Ok" and "Cancel" with the help texts "Ok_Help" and "Cancel_Help", and a help
 // button; resizable in both directions or of fixed size. False when the host cannot make the dialog.
 bool CreateEditorDialog(VWDialog& dialog, const TXString& title, bool resizable);
+// During OK of a dialog: refuses with the informational alert of table "Global" of that key (no advice) and
+// keeps the dialog open; does nothing for a null key. Answers whether OK was refused.
+bool RefuseWith(VWDialog& dialog, const char* alertKey);
 // During OK of an editor whose record needs a name: when the name is missing, tells the user to give one
 // (the informational alert "Global"/"Alert_GiveName_Title", no advice) and keeps the dialog open. Answers
 // whether OK was refused.

@@ -1,8 +1,9 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewMaterial.h"
 
+#include "definitions/ContentFolder.h"
 #include "definitions/MaterialFile.h"
-#include "definitions/PipeData.h"
 #include "frame/DialogLayoutSteps.h"
+#include "frame/NameChecks.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
@@ -31,9 +32,9 @@ bool CMEPSettingsDialog_NewMaterial::CreateDialogLayout() {
 void CMEPSettingsDialog_NewMaterial::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
     const TXString name = fNameField.GetText();
-    // The settings dialog writes each material to a file of its name; a name that makes no such file
-    // would keep every material of the discipline from being written.
-    if (RefuseWithoutName(*this, !PipeData::IsFileName(name)))
+    // The settings dialog writes each material to a file of its name, so the name must make one.
+    if (RefuseWith(*this,
+                   Zeruzid::NameChecks::FileNameFault(name, Definitions::ContentFolder::kTableExtension)))
         return;
     double roughness = fMaterial.roughness;
     fRoughnessField.GetValue(roughness);

@@ -1,6 +1,7 @@
 #pragma once
-// The material editor: a material's name and roughness. OK refuses a name that can be no material file's
-// (empty, beginning with "." or holding "/") and stays open; a negative roughness is stored as 0. The sizes
+// The material editor: a material's name and roughness. OK refuses, telling why, a name that cannot also be
+// its material file's (blank, holding a control character or a character no file name holds, beginning with
+// ".", kept for a device or too long) and stays open; a negative roughness is stored as 0. The sizes
 // are neither shown nor changed. Whether another material has the name is the opener's matter; the editor
 // writes nothing: its opener stores what Get answers.
 //

@@ -20,6 +20,7 @@
 #include "definitions/Insulation.h"
 #include "definitions/Lining.h"
 #include "definitions/MEPMaterial.h"
+#include "definitions/PipeData.h"
 #include "definitions/PipingSettings.h"
 #include "frame/VWUndoDialog.h"
 #include "host/VWButtonCtrls.h"
@@ -185,9 +186,9 @@ public:
     void InsertDimension(const TXString& materialName, const sMEPSize& size);
     void AddSizingMethodRow(VWListBrowserCtrl* list, const TXString& name, const TXString& maker,
                             const TXString& description);
-    // Hands the working materials to the material service; false when the service is missing or could not
-    // write the files.
-    bool ExportDimensions();
+    // Hands the working materials to the material service; what it could not write (not complete without
+    // the service).
+    PipeData::ExportOutcome ExportDimensions();
 
 protected:
     // The event map of the dialog's class, built on first use; the base's has no entries.
@@ -371,9 +372,14 @@ private:
     void EditMaterial();
     void RemoveMaterial();
     void DuplicateMaterial();
-    // Asks for a material name no other working material has (letter case ignored), starting from the
-    // name given; empty when the user cancels.
-    TXString AskMaterialName(const TXString& name, const sMEPMaterial* except);
+    // The name given when it can name a file and no other working material than `except` has it (letter
+    // case ignored); otherwise asks for one until it can, telling why each name typed was refused, and
+    // answers it, or empty when the user cancels. A duplicate's name, which the user did not type, is
+    // asked for without telling why (`typed` false).
+    TXString AskMaterialName(const TXString& name, const sMEPMaterial* except, bool typed = true);
+    // Why the name cannot be that of a working material other than `except`: the key of the alert that
+    // tells the user; null when it can.
+    const char* MaterialNameFault(const TXString& name, const sMEPMaterial* except) const;
     void ChooseSymbol();
     void EditSymbol();
     void ClearSymbol();
@@ -397,6 +403,8 @@ private:
     // Confirming: the record's fields from the pages, and the resets.
     void StoreSettings();
     void RunResets(bool extrudeContentChanged);
+    // Writes the working materials through the material service, telling the user what could not be.
+    void StoreMaterials();
 };
 
 } // namespace VWFC::VWUI

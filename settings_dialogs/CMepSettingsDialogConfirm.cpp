@@ -109,15 +109,25 @@ void CMepSettingsDialog::StoreSettings() {
     settings.Update();
 }
 
+// Without a material service there is nothing to write to. What the service could not write leaves the user
+// one message, since the dialog closes as if all were stored: the materials left out by name, otherwise the
+// folder.
+void CMepSettingsDialog::StoreMaterials() {
+    if (!VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport>(Zeruzid::IID_IMEPMaterialSupport))
+        return;
+    const PipeData::ExportOutcome outcome = ExportDimensions();
+    const TXString folder = VWFC::Definitions::ContentFolder::MaterialsOf(fDiscipline);
+    if (!outcome.notWritten.empty())
+        AlertMaterialsNotWritten(folder, outcome.notWritten);
+    else if (!outcome)
+        AlertFileNotWritten(folder);
+}
+
 void CMepSettingsDialog::RunResets(bool extrudeContentChanged) {
     if (extrudeContentChanged || fSymbolsChanged)
         VWFC::VWObjects::VWMEPComponentObj::ResetAllObjects(fDiscipline);
-    // Without a material service there is nothing to write to; a service that could not write every file
-    // leaves the user a message, since the dialog closes as if all were stored.
-    if (fDimensionsChanged &&
-        VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport>(Zeruzid::IID_IMEPMaterialSupport) &&
-        !ExportDimensions())
-        AlertFileNotWritten(VWFC::Definitions::ContentFolder::MaterialsOf(fDiscipline));
+    if (fDimensionsChanged)
+        StoreMaterials();
     if (fLabelsChanged)
         ResetSegmentLabels();
     if (IsElectrical() && !fEditedFamilyTypes.empty()) {

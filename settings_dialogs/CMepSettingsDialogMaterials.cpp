@@ -2,10 +2,13 @@
 // edit, duplicate and remove a material. Materials change only in the dialog's working copy; OK hands it to
 // the material service, which writes one file per material, named after it.
 
+#include "definitions/ContentFolder.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/PipeData.h"
 #include "frame/CstrDialog.h"
+#include "frame/NameChecks.h"
+#include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewMaterial.h"
@@ -99,7 +102,7 @@ void CMepSettingsDialog::DuplicateMaterial() {
         return;
     // The chosen material has its own name, so the user is always asked for the copy's.
     sMEPMaterial copy = *chosen;
-    copy.name = AskMaterialName(chosen->name, nullptr);
+    copy.name = AskMaterialName(chosen->name, nullptr, false);
     if (copy.name.IsEmpty())
         return;
     fMaterials.push_back(copy);
@@ -107,17 +110,12 @@ void CMepSettingsDialog::DuplicateMaterial() {
     ReloadDimensions();
 }
 
-TXString CMepSettingsDialog::AskMaterialName(const TXString& name, const sMEPMaterial* except) {
-    // Each material is written to a file of its name at OK, and file names do not tell letter case apart
-    // everywhere: a second material of the name would overwrite the first's file.
-    const auto isTaken = [&](const TXString& candidate) {
-        return candidate == PipeData::kPlaceholderName ||
-               std::ranges::any_of(fMaterials, [&](const sMEPMaterial& material) {
-                   return &material != except && material.name.EqualNoCase(candidate);
-               });
-    };
+TXString CMepSettingsDialog::AskMaterialName(const TXString& name, const sMEPMaterial* except, bool typed) {
     TXString candidate = name;
-    while (!PipeData::IsFileName(candidate) || isTaken(candidate)) {
+    while (const char* fault = MaterialNameFault(candidate, except)) {
+        if (typed)
+            gSDK->AlertInform(TXResStr("Global", fault), "", false);
+        typed = true;
         CstrDialog prompt(TXResStr("MEPSettings", "dialog_NewMaterialTitle"), candidate);
         if (prompt.RunDialogLayout("") != kDialogResult_OK)
             return "";
@@ -126,9 +124,22 @@ TXString CMepSettingsDialog::AskMaterialName(const TXString& name, const sMEPMat
     return candidate;
 }
 
-bool CMepSettingsDialog::ExportDimensions() {
+const char* CMepSettingsDialog::MaterialNameFault(const TXString& name, const sMEPMaterial* except) const {
+    if (const char* fault =
+            Zeruzid::NameChecks::FileNameFault(name, Definitions::ContentFolder::kTableExtension))
+        return fault;
+    // Each material is written to a file of its name at OK, and file names do not tell letter case apart
+    // everywhere: a second material of the name would overwrite the first's file.
+    const bool taken = name == PipeData::kPlaceholderName ||
+                       std::ranges::any_of(fMaterials, [&](const sMEPMaterial& material) {
+                           return &material != except && material.name.EqualNoCase(name);
+                       });
+    return taken ? "Alert_NameInUse_Title" : nullptr;
+}
+
+PipeData::ExportOutcome CMepSettingsDialog::ExportDimensions() {
     VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> service(Zeruzid::IID_IMEPMaterialSupport);
-    return service && service->ExportMaterials(fDiscipline, fMaterials);
+    return service ? service->ExportMaterials(fDiscipline, fMaterials) : PipeData::ExportOutcome{{}, false};
 }
 
 } // namespace VWFC::VWUI

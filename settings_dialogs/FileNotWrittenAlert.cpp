@@ -7,12 +7,27 @@
 
 namespace VWFC::VWUI {
 
-void AlertFileNotWritten(const TXString& folder, const TXString& fileName) {
+namespace {
+
+void AlertNotWritten(const char* key, const TXString& folder, const TXString& fileName,
+                     const TXString& advice) {
     namespace Folder = VWFC::Definitions::ContentFolder;
     TXString shown = folder;
     Explorer::GetFolderPath(Folder::kSpecifier, Folder::kUserFolder, folder, shown);
-    gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", "Alert_FileNotWritten"), shown + fileName),
-                        TXString());
+    gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", key), shown + fileName), advice);
+}
+
+} // namespace
+
+void AlertFileNotWritten(const TXString& folder, const TXString& fileName) {
+    AlertNotWritten("Alert_FileNotWritten", folder, fileName, TXString());
+}
+
+void AlertMaterialsNotWritten(const TXString& folder, const std::vector<TXString>& materials) {
+    TXString names;
+    for (const TXString& material : materials)
+        names += (names.IsEmpty() ? "" : "\n") + material;
+    AlertNotWritten("Alert_MaterialsNotWritten", folder, TXString(), names);
 }
 
 } // namespace VWFC::VWUI

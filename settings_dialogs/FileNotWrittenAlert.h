@@ -1,13 +1,19 @@
 #pragma once
-// Tells the user that a settings file or folder under the plug-in's user content could not be written: the
-// critical alert "MEPSettings"/"Alert_FileNotWritten" naming it with its full path where the host can give
-// it, otherwise with its path within the content.
+// Tells the user that a settings file or folder under the plug-in's user content could not be written: a
+// critical alert of table "MEPSettings" naming the folder with its full path where the host can give it,
+// otherwise with its path within the content.
 
 #include "host/HostTypes.h"
 
+#include <vector>
+
 namespace VWFC::VWUI {
 
-// The folder is relative to the user content and ends with a separator; an empty file name names the folder.
+// "Alert_FileNotWritten". The folder is relative to the user content and ends with a separator; an empty
+// file name names the folder.
 void AlertFileNotWritten(const TXString& folder, const TXString& fileName = TXString());
+// "Alert_MaterialsNotWritten", with the names of the materials whose files could not be written, one a
+// line, as its advice.
+void AlertMaterialsNotWritten(const TXString& folder, const std::vector<TXString>& materials);
 
 } // namespace VWFC::VWUI

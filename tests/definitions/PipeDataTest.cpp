@@ -244,16 +244,46 @@ TEST_F(PipeDataTest, AnExportThatCannotWriteLosesNothing) {
     }
 }
 
-TEST_F(PipeDataTest, NamesThatWouldNotReadBackWriteNothing) {
+// One material that cannot be written, before a good one: it is left out and named, the good one is
+// written all the same.
+TEST_F(PipeDataTest, AMaterialThatCannotBeWrittenIsLeftOutAndTheOthersAreWritten) {
     Put("Spiral.csv", kSpiral);
-    std::vector<sMEPMaterial> materials = data.Import();
-    materials.push_back({"Rectangular", 0.15, {Size("200", 200, 198.8, 0.6)}});
-    for (const char* name : {"", ".hidden", "Sub/Folder"}) {
-        SCOPED_TRACE(name);
-        std::vector<sMEPMaterial> withBadName = materials;
-        withBadName.push_back({name, 0.15, {Size("100", 100, 99, 0.5)}});
-        EXPECT_FALSE(data.Export(withBadName));
-        EXPECT_THAT(Listing(), ElementsAre("Spiral.csv"));
+    const std::vector<sMEPMaterial> loaded = data.Import();
+    const sMEPMaterial rectangular{"Rectangular", 0.15, {Size("200", 200, 198.8, 0.6)}};
+    sMEPMaterial unbounded{"Unbounded", 0.15, {Size("100", 100, 99, 0.5)}};
+    unbounded.sizes[0].outer = HUGE_VAL;
+    const struct {
+        const char* what;
+        sMEPMaterial material;
+        std::function<void()> obstruct;
+    } cases[] = {
+        {"no name", {"", 0.15, {}}, [] {}},
+        {"a hidden file", {".hidden", 0.15, {}}, [] {}},
+        {"in a sub-folder", {"Sub/Folder", 0.15, {}}, [] {}},
+        {"too long a file name", {std::string(300, 'x'), 0.15, {}}, [] {}},
+        {"a size its file cannot hold", unbounded, [] {}},
+        {"a folder where its file goes",
+         {"Oval", 0.15, {}},
+         [this] { std::filesystem::create_directory(Content() / kDuctMaterialsFolder / "Oval.csv"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.obstruct();
+        std::vector<sMEPMaterial> materials = loaded;
+        materials.push_back(c.material);
+        materials.push_back(rectangular);
+
+        const PipeData::ExportOutcome outcome = data.Export(materials);
+
+        EXPECT_FALSE(outcome);
+        EXPECT_THAT(outcome.notWritten, ElementsAre(c.material.name));
+        EXPECT_EQ(Get("Spiral.csv"), kSpiral);
+        const std::vector<sMEPMaterial> after = PipeData(MEP::kDucting).Import();
+        ExpectSameMaterials(after, {loaded[0], rectangular, loaded[1]});
+        for (const std::string& name : Listing())
+            EXPECT_THAT(name, EndsWith(".csv")) << "no temporary file is left";
+        std::filesystem::remove(Content() / kDuctMaterialsFolder / "Rectangular.csv");
+        std::filesystem::remove(Content() / kDuctMaterialsFolder / "Oval.csv");
     }
 }
 

@@ -7,10 +7,12 @@
 #include "definitions/DuctSettings.h"
 #include "definitions/ElectricalSettings.h"
 #include "definitions/Families.h"
+#include "definitions/MEPMaterialSupport.h"
 #include "electrical/VWCircuitObj.h"
 #include "host/FieldStyles.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewFamilyType.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewLevel.h"
+#include "settings_dialogs/CMEPSettingsDialog_NewMaterial.h"
 #include "standin/document/Document.h"
 #include "support/DrawingChanges.h"
 #include "support/ParameterDefinitions.h"
@@ -26,6 +28,7 @@ using Standin::DialogUser;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using VazavaZerev::Objects::IMEPMaterialSupport;
 using VWFC::Definitions::DuctSettings;
 using VWFC::Definitions::ElectricalSettings;
 
@@ -242,6 +245,39 @@ TEST_F(ConfirmSettings, MaterialFilesThatCannotBeWrittenAreToldWithTheirFolderAn
 
     ExpectFileNotWrittenAlert(DuctMaterialFile("Galvanised spiral duct").parent_path().string());
     EXPECT_NE(DuctSettings().Performance_ExtrudeContent, extruded);
+}
+
+// A material whose file cannot be written is named once and left out; the material added after it is
+// written, and the next OK has nothing to tell.
+TEST_F(ConfirmSettings, AMaterialThatCannotBeWrittenIsToldOnceAndTheOneAfterItIsWritten) {
+    std::filesystem::create_directory(DuctMaterialFile("Oval"));
+    for (const char* name : {"Oval", "Copper"})
+        app.Dialogs().RespondTo("NewMaterial", [name](DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(VWFC::VWUI::CMEPSettingsDialog_NewMaterial::kNameField, name));
+            EXPECT_TRUE(user.OK());
+        });
+    const auto addMaterials = [](DialogUser& user) {
+        EXPECT_TRUE(user.Press(MepDialog::kNewMaterial));
+        EXPECT_TRUE(user.Press(MepDialog::kNewMaterial));
+    };
+    EXPECT_EQ(Confirm(MEP::kDucting, addMaterials), kNoReset);
+
+    EXPECT_TRUE(std::filesystem::is_regular_file(DuctMaterialFile("Copper")));
+    ASSERT_THAT(app.Alerts(), SizeIs(1));
+    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+    EXPECT_EQ(app.Alerts()[0].text, FillResourceText(TXResStr("MEPSettings", "Alert_MaterialsNotWritten"),
+                                                     DuctMaterialFile("Oval").parent_path().string() + "/"));
+    EXPECT_EQ(app.Alerts()[0].advice, "Oval");
+    std::vector<sMEPMaterial> kept = IMEPMaterialSupport::MaterialsOf(MEP::kDucting);
+    EXPECT_EQ(sMEPMaterial::GetMaterial(&kept, "Oval"), nullptr);
+    EXPECT_NE(sMEPMaterial::GetMaterial(&kept, "Copper"), nullptr);
+
+    app.ClearAlerts();
+    app.Dialogs().RespondTo("NewMaterial", CancelEditor);
+    EXPECT_EQ(
+        Confirm(MEP::kDucting, [](DialogUser& user) { EXPECT_TRUE(user.Press(MepDialog::kNewMaterial)); }),
+        kNoReset);
+    EXPECT_THAT(app.Alerts(), IsEmpty());
 }
 
 TEST_F(ConfirmSettings, ACustomAngleWithDecimalsSurvivesOKAndReopening) {

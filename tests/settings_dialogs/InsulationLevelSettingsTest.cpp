@@ -8,6 +8,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulation.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewLevel.h"
 #include "settings_dialogs/SettingsDialogFixture.h"
+#include "support/FieldList.h"
 
 #include <functional>
 #include <string>
@@ -368,6 +369,31 @@ TEST_F(InsulationLevelSettings, LevelsAreAddedEditedAndRemovedAndRecordedAsChang
         EXPECT_EQ(changed, c.changed);
         EXPECT_EQ(Doc().Save(), before) << "Cancel takes them back";
     }
+}
+
+// A drawing may hold a level whose name the editor would refuse (the store takes any name): it shows on one
+// row, in the list, the pop-ups and the editor, and the editor stores it as shown.
+TEST_F(InsulationLevelSettings, ALevelNameReadWithControlCharactersShowsOnOneRowAndIsStoredAsShown) {
+    const int32_t roof = AddLevel("Roof\nterrace\t2", 9000);
+    AddLevel("Ground", 0);
+    EXPECT_THAT(CustomLevel::GetMap(), ::testing::Contains(::testing::Pair(TXString::ToStringInt(roof),
+                                                                           TXString("Roof terrace 2"))));
+    std::string editorShowed;
+    app.Dialogs().RespondTo("NewLevel", [&](DialogUser& editor) {
+        editorShowed = editor.Value(LevelEditor::kNameField);
+        EXPECT_TRUE(editor.OK());
+    });
+    RunSettings(MEP::kElectrical, [&](DialogUser& user) {
+        EXPECT_THAT(Rows(user, InsulationPageDialog::kLevelList),
+                    ElementsAre("Roof terrace 2 | 9000 mm", "Ground | 0 mm"));
+        EXPECT_TRUE(user.SelectRows(InsulationPageDialog::kLevelList, {0}));
+        EXPECT_EQ(HighlightedLevel(user), "Roof terrace 2");
+        EXPECT_TRUE(user.Press(InsulationPageDialog::kEditLevel));
+        EXPECT_EQ(FieldsOf(Doc().Find("CustomLevels"))[0].defaultValue, "Roof terrace 2");
+        EXPECT_TRUE(user.OK());
+    });
+    EXPECT_EQ(editorShowed, "Roof terrace 2");
+    EXPECT_EQ(FieldsOf(Doc().Find("CustomLevels"))[0].defaultValue, "Roof terrace 2");
 }
 
 TEST_F(InsulationLevelSettings, ThePreviewHighlightsTheLevelSelectedInTheList) {

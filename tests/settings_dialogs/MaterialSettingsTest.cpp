@@ -3,13 +3,17 @@
 // with their editors and the name prompt, and clicks on the use flags. What the page leaves in the working
 // materials is read from the material service after the dialog hands them over (ExportDimensions).
 
+#include "definitions/ContentFolder.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/MaterialExpectations.h"
 #include "host/TXResStr.h"
+#include "settings_dialogs/EditorExpectations.h"
 #include "settings_dialogs/SettingsDialogFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace materials_page {
 
@@ -62,8 +66,8 @@ protected:
     }
 
     // Runs the ducting settings dialog with the user's actions, then has it hand its working materials to
-    // the material service; answers whether the service took them and wrote their files.
-    bool RunAndExport(const Standin::DialogResponder& act) {
+    // the material service; answers what the service could not write.
+    PipeData::ExportOutcome RunAndExport(const Standin::DialogResponder& act) {
         const auto dialog = MakeDialog(MEP::kDucting);
         app.Dialogs().Respond([&](DialogUser& user) {
             act(user);
@@ -75,7 +79,7 @@ protected:
     }
     // The working materials after the user's actions, as the service took them.
     std::vector<sMEPMaterial> WorkingMaterials(const Standin::DialogResponder& act) {
-        EXPECT_TRUE(RunAndExport(act));
+        EXPECT_TRUE(bool(RunAndExport(act)));
         return IMEPMaterialSupport::MaterialsOf(MEP::kDucting);
     }
 
@@ -398,15 +402,22 @@ TEST_F(MaterialSettings, MaterialNamedAsThePlaceholderIsShownIsChosenItselfWhenA
     EXPECT_THAT(sizes, ::testing::IsEmpty());
 }
 
-TEST_F(MaterialSettings, NameAnotherMaterialHasIsAskedForAgainUntilFreeAndFit) {
+TEST_F(MaterialSettings, NameAnotherMaterialHasIsAskedForAgainUntilFreeAndFitTellingWhy) {
     // The editor refuses names that can be no file's itself; the prompt asks again for those, for an empty
-    // name and for any name taken, letter case ignored, the placeholder's included.
+    // name and for any name taken, letter case ignored, the placeholder's included, each time after an
+    // alert that says why the name typed was refused.
     AnswerMaterialEditor("steel", "0.0015");
-    AnswerNamePrompts({"", ".hidden", "a/b", "GALVANISED", "---", "Copper"});
+    AnswerNamePrompts({"", ".hidden", "a/b", "a\nb", "GALVANISED", "---", "Copper"});
     const std::vector<sMEPMaterial> materials = AfterButton(-1, Dialog::kNewMaterial);
-    EXPECT_THAT(prompted, ElementsAre("steel", "", ".hidden", "a/b", "GALVANISED", "---"));
+    EXPECT_THAT(prompted, ElementsAre("steel", "", ".hidden", "a/b", "a\nb", "GALVANISED", "---"));
     EXPECT_THAT(promptTitles,
                 ::testing::Each(TXResStr("MEPSettings", "dialog_NewMaterialTitle").GetStdString()));
+    const auto text = [](const char* key) { return TXResStr("Global", key).GetStdString(); };
+    const std::string inUse = text("Alert_NameInUse_Title");
+    const std::string character = text("Alert_NameWithFileNameCharacter_Title");
+    EXPECT_THAT(InformationTexts(app.Alerts()),
+                ElementsAre(inUse, text("Alert_GiveName_Title"), character, character,
+                            text("Alert_NameWithControlCharacter_Title"), inUse, inUse));
     ExpectSameMaterials(materials, With({Steel(), Galvanised(), {"Copper", 0.0015, {}}}));
     EXPECT_EQ(chosenMaterial, "Copper");
 }
@@ -441,6 +452,9 @@ TEST_F(MaterialSettings, DuplicateAsksForTheCopysNameStartingFromTheMaterialsOwn
     AnswerNamePrompts({"Steel", "Steel copy"});
     const std::vector<sMEPMaterial> materials = AfterButton(1, Dialog::kDuplicateMaterial);
     EXPECT_THAT(prompted, ElementsAre("Steel", "Steel"));
+    EXPECT_THAT(InformationTexts(app.Alerts()),
+                ElementsAre(TXResStr("Global", "Alert_NameInUse_Title").GetStdString()))
+        << "the name given first is not the user's";
     sMEPMaterial copy = Steel();
     copy.name = "Steel copy";
     ExpectSameMaterials(materials, With({Steel(), Galvanised(), copy}));
@@ -502,12 +516,16 @@ TEST_F(MaterialSettings, WithoutTheMaterialServiceOnlyANewMaterialCanBeAdded) {
     }));
 }
 
-TEST_F(MaterialSettings, HandingOverTheMaterialsFailsWhenTheServiceCannotWriteThem) {
-    // A nominal size holding ";" cannot be written to a material file.
-    sMEPMaterial unfit = Galvanised();
-    unfit.sizes[0].nominal = "12;5";
-    Seed({Steel(), unfit});
-    EXPECT_FALSE(RunAndExport([](DialogUser&) {}));
+TEST_F(MaterialSettings, HandingOverTheMaterialsNamesThoseTheServiceCannotWrite) {
+    // A folder stands where the file of Galvanised goes.
+    const std::filesystem::path galvanised =
+        std::filesystem::path(app.Filing().FolderPath(VWFC::Definitions::ContentFolder::kSpecifier, true)) /
+        VWFC::Definitions::ContentFolder::kDuctingMaterials / "Galvanised.csv";
+    std::filesystem::remove(galvanised);
+    std::filesystem::create_directory(galvanised);
+    const PipeData::ExportOutcome outcome = RunAndExport([](DialogUser&) {});
+    EXPECT_FALSE(outcome);
+    EXPECT_THAT(outcome.notWritten, ElementsAre("Galvanised"));
 }
 
 } // namespace materials_page

@@ -1,5 +1,5 @@
 // The material editor as a user meets it: name and roughness stored with the sizes untouched, names that
-// can be no material's refused, a roughness brought within 0 to 100 mm, and Cancel.
+// can be no material file's refused with the reason, a roughness brought within 0 to 100 mm, and Cancel.
 
 #include "definitions/MaterialExpectations.h"
 #include "host/TXResStr.h"
@@ -64,31 +64,69 @@ TEST_F(NewMaterialDialog, RoughnessShowsAndIsTypedInTheDrawingsUnitAndStoredInMi
     EXPECT_EQ(editor.Get().roughness, 0.05);
 }
 
-TEST_F(NewMaterialDialog, NameThatCanBeNoMaterialFileIsRefusedAndTheEditorStaysOpen) {
+// The name becomes the material's file's: each name that cannot is refused with the alert that says why.
+TEST_F(NewMaterialDialog, NameThatCanBeNoMaterialFileIsRefusedWithTheReasonAndTheEditorStaysOpen) {
+    constexpr const char* kBlank = "Alert_GiveName_Title";
+    constexpr const char* kControl = "Alert_NameWithControlCharacter_Title";
+    constexpr const char* kCharacter = "Alert_NameWithFileNameCharacter_Title";
+    constexpr const char* kDevice = "Alert_NameOfDevice_Title";
+    constexpr const char* kTooLong = "Alert_NameTooLongForFile_Title";
+    // ".csv" follows the name: 251 bytes of name make the longest file name the common systems take.
+    const std::string longest(251, 'x');
+    std::string longestInTwoByteLetters;
+    for (int i = 0; i < 125; ++i)
+        longestInTwoByteLetters += "\u00e4";
     const struct {
-        const char* name;
-        bool accepted;
-    } cases[] = {{"", false}, {".hidden", false}, {".", false},       {"PE/X", false}, {"/", false},
-                 {" ", true}, {"PE.X", true},     {"PE-X 100", true}, {"a;b", true}};
+        const char* what;
+        std::string name;
+        const char* refusal; // null: accepted
+    } cases[] = {
+        {"empty", "", kBlank},
+        {"blanks only", "  ", kBlank},
+        {"a line break", "a\nb", kControl},
+        {"a tab", "PE\tX", kControl},
+        {"a line separator", "PE\u2028X", kControl},
+        {"a folder step", "PE/X", kCharacter},
+        {"out of the folder", "../../x", kCharacter},
+        {"a hidden file", ".hidden", kCharacter},
+        {"a back slash", "a\\b", kCharacter},
+        {"a colon", "C:x", kCharacter},
+        {"a question mark", "PE?", kCharacter},
+        {"a device", "CON", kDevice},
+        {"a device in small letters with an extension", "lpt1.x", kDevice},
+        {"a numbered device with a blank", "com9 ", kDevice},
+        {"300 characters", std::string(300, 'x'), kTooLong},
+        {"one byte too many", longest + "x", kTooLong},
+        {"one letter too many of two bytes each", longestInTwoByteLetters + "\u00e4", kTooLong},
+        {"the longest", longest, nullptr},
+        {"the longest in letters of two bytes each", longestInTwoByteLetters, nullptr},
+        {"a device's name within a longer one", "CONSOLE", nullptr},
+        {"no numbered device", "COM0", nullptr},
+        {"a dot inside", "PE.X", nullptr},
+        {"blanks inside", "PE-X 100", nullptr},
+        {"a semicolon", "a;b", nullptr},
+        {"a letter beyond ASCII", "St\u00e5l", nullptr},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("name \"") + c.name + "\"");
+        SCOPED_TRACE(c.what);
         app.ClearAlerts();
         MaterialEditor editor(Copper());
         const int16_t result = Run(editor, [&](DialogUser& user) {
             EXPECT_TRUE(user.SetValue(MaterialEditor::kNameField, c.name));
-            EXPECT_EQ(user.OK(), c.accepted);
+            EXPECT_EQ(user.OK(), c.refusal == nullptr);
             if (user.IsOpen())
                 user.Cancel();
         });
-        EXPECT_EQ(result, c.accepted ? kDialogResult_OK : kDialogResult_Cancel);
-        EXPECT_EQ(editor.Get().name.GetStdString(), c.accepted ? c.name : "Copper");
-        if (c.accepted) {
-            EXPECT_THAT(InformationTexts(app.Alerts()), ::testing::IsEmpty());
-        } else {
+        EXPECT_EQ(result, c.refusal ? kDialogResult_Cancel : kDialogResult_OK);
+        EXPECT_EQ(editor.Get().name.GetStdString(), c.refusal ? "Copper" : c.name);
+        if (c.refusal) {
             EXPECT_THAT(InformationTexts(app.Alerts()),
-                        ::testing::ElementsAre(TXResStr("Global", "Alert_GiveName_Title").GetStdString()));
+                        ::testing::ElementsAre(TXResStr("Global", c.refusal).GetStdString()));
+        } else {
+            EXPECT_THAT(InformationTexts(app.Alerts()), ::testing::IsEmpty());
         }
     }
+    EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
 }
 
 TEST_F(NewMaterialDialog, ARoughnessIsStoredWithinWhatAMaterialFileHolds) {
