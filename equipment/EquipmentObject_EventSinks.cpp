@@ -1,6 +1,8 @@
 #include "equipment/EquipmentObject_EventSinks.h"
 
 #include "equipment/VWEquipmentKinds.h"
+#include "host/ObjUpdateSupport.h"
+#include "placeholders/VWMEPPlaceholderObj.h"
 
 namespace Zeruzid {
 
@@ -21,6 +23,13 @@ EventResult DuctAirTerminal_EventSink::Recalculate() {
 
 EventResult DuctAirTerminal_EventSink::OnSpecialEditID(int& id) {
     id = 5;
+    return kParametricEventResult_Done;
+}
+
+EventResult DuctAirTerminal_EventSink::OnAddState(const ParametricObjectState& state) {
+    EquipmentState_EventSink::OnAddState(state);
+    if (state.type == VazavaZerev::Extension::kObjectState_Changed)
+        VWMEPPlaceholderObj::ConnectAtConnectorsOf(GetParametricHandle());
     return kParametricEventResult_Done;
 }
 

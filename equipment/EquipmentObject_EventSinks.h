@@ -52,6 +52,8 @@ public:
     TXString OnGetToolName() const override { return "qf_Air Terminal Tool"; }
     // The air terminal's objects are edited through special edit id 5. Answers 0.
     EventResult OnSpecialEditID(int& id) override;
+    // Once moved, turned or mirrored, the terminal connects the placeholders its connectors now meet.
+    EventResult OnAddState(const ParametricObjectState& state) override;
 };
 
 // The sink of the fixture kinds; kind 1 is the plumbing fixture. A sink of kind 0 regenerates nothing and

@@ -18,6 +18,10 @@
 #include <memory>
 #include <vector>
 
+namespace VWFC::PluginSupport {
+class CMEPAssociation;
+}
+
 namespace VWFC::VWObjects {
 
 class VWMEPPlaceholderObj : public VWPathObj {
@@ -101,6 +105,12 @@ public:
     std::vector<sPlaceholderAdjacency> GetAdjacentConnectors(std::vector<MCObjectHandle> candidates);
     // Finds the connections and stores them on both sides.
     void FindConnections();
+    // Connects the placeholders at the equipment's connectors, as each would find them itself were it
+    // moved now: one with a free end takes the connector lying on a spot, unless it lists it already. An
+    // equipment object that moves calls this, so that a route and its air terminal moved or turned
+    // together stay connected in whatever order the host moves them (a placeholder moved before its
+    // terminal finds no connector where the terminal still stands).
+    static void ConnectAtConnectorsOf(MCObjectHandle equipment);
     // Removes the object from every partner and empties its own connections.
     static void ClearConnections(MCObjectHandle object);
     // Appends the objects connected with the object (walking on through them when recursive), depth first.
@@ -120,6 +130,11 @@ public:
     bool ClassificationMatches(const VWMEPPlaceholderObj* other, bool byFamilyType) const;
 
 private:
+    // Attaches to the store, and the store's placeholder to each connector, the connectors of the candidates
+    // (all air terminals when none are given) lying on a spot, when an end is free and the store does not
+    // list them yet; the connectors attached, each saved. The store itself is left to the caller to save.
+    std::vector<MCObjectHandle> AttachConnectors(VWFC::PluginSupport::CMEPAssociation& store,
+                                                 std::vector<MCObjectHandle> candidates);
     void ReadFullParameters();
     void BuildSizeText();
 

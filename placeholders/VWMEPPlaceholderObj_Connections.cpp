@@ -18,6 +18,7 @@
 #include "services/MathUtilsExt.h"
 #include "services/SearchObjects.h"
 #include "services/UtilityLayers.h"
+#include "services/UtilityReferenceNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,20 +192,32 @@ void VWMEPPlaceholderObj::FindConnections() {
         other.Attach(self, CMEPAssociation::eTags(adjacency.otherTag));
         other.Save();
     }
-    std::vector<MCObjectHandle> attachedConnectors;
-    if (!store.ContainsConnection(CMEPAssociation::kAtStart) ||
-        !store.ContainsConnection(CMEPAssociation::kAtEnd))
-        for (const sPlaceholderAdjacency& adjacency : GetAdjacentConnectors({})) {
-            store.Attach(adjacency.other, CMEPAssociation::eTags(adjacency.thisTag));
-            CMEPAssociation connector(adjacency.other);
-            connector.Attach(self, CMEPAssociation::kAtStart);
-            connector.Save();
-            attachedConnectors.push_back(adjacency.other);
-        }
+    const std::vector<MCObjectHandle> attachedConnectors = AttachConnectors(store, {});
     // Saved before the notices go out: their receivers follow a connection only when both sides list it.
     store.Save();
     for (const MCObjectHandle connector : attachedConnectors)
         VazavaZerev::Objects::IMEPPlaceholderSupport::NotifyThroughService(connector);
+}
+
+std::vector<MCObjectHandle> VWMEPPlaceholderObj::AttachConnectors(CMEPAssociation& store,
+                                                                  std::vector<MCObjectHandle> candidates) {
+    std::vector<MCObjectHandle> attached;
+    if (store.ContainsConnection(CMEPAssociation::kAtStart) &&
+        store.ContainsConnection(CMEPAssociation::kAtEnd))
+        return attached;
+    const MCObjectHandle self = GetThisObject();
+    for (const sPlaceholderAdjacency& adjacency : GetAdjacentConnectors(std::move(candidates))) {
+        bool inTag = false;
+        CMEPAssociation::eTags listedUnder = CMEPAssociation::kAtStart;
+        if (store.FindAttached(Utility::AssignOrGetRefNumber(adjacency.other), inTag, listedUnder))
+            continue;
+        store.Attach(adjacency.other, CMEPAssociation::eTags(adjacency.thisTag));
+        CMEPAssociation connector(adjacency.other);
+        connector.Attach(self, CMEPAssociation::kAtStart);
+        connector.Save();
+        attached.push_back(adjacency.other);
+    }
+    return attached;
 }
 
 void VWMEPPlaceholderObj::ClearConnections(MCObjectHandle object) {

@@ -117,11 +117,19 @@ void VWSymbolObjectObj::ResetLabelPosition() {
     SetParamReal("ControlPoint01Y", 0);
 }
 
-// The label position is in the object's coordinates: taking it back through the turn (or mirror) leaves
-// the label where it stood relative to the insertion point in the drawing.
+// The label position is in the object's coordinates, the edit in the drawing's: the label's place beside
+// the insertion point in the drawing is taken back through the edit, and into the coordinates of the
+// object as it now stands. A turn and a mirror do not commute, so a mirror of a turned object (or a turn of
+// a mirrored one) needs the object's placement, not the edit alone.
 void VWSymbolObjectObj::TransformLabelPosition(VWTransformMatrix matrix) {
     matrix.SetOffset({});
-    const VWPoint3D position = matrix.InversePointTransform({fLabelPosition.x, fLabelPosition.y, 0});
+    TransformMatrix placement;
+    GetObjectMatrix(placement);
+    VWTransformMatrix placed(placement);
+    placed.SetOffset({});
+    const VWPoint3D inDrawing =
+        matrix.InversePointTransform(placed.PointTransform({fLabelPosition.x, fLabelPosition.y, 0}));
+    const VWPoint3D position = placed.InversePointTransform(inDrawing);
     fLabelPosition = {position.x, position.y};
     SetParamReal("ControlPoint01X", fLabelPosition.x);
     SetParamReal("ControlPoint01Y", fLabelPosition.y);

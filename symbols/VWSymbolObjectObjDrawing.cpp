@@ -9,6 +9,7 @@
 #include "host/VCOMFunctions.h"
 #include "host/VWPolygon2DObj.h"
 #include "host/VWRecordObj.h"
+#include "host/VWTransformMatrix.h"
 #include "services/UtilityClasses.h"
 #include "services/UtilityNumbers.h"
 #include "services/UtilityParameters.h"
@@ -39,6 +40,20 @@ constexpr int32_t kOriginUser = 1;
 // A label at the insertion point within this distance is shifted; a right edge within it of the insertion
 // point leaves the label where it is.
 constexpr double kShiftTolerance = 0.1;
+
+// The placement at the position, in the object's coordinates, that undoes the object's own turn and mirror
+// in plan.
+TransformMatrix UprightIn(MCObjectHandle object, const VWPoint2D& position) {
+    TransformMatrix placement;
+    gSDK->GetEntityMatrix(object, placement);
+    const VWFC::Math::VWTransformMatrix placed(placement);
+    const VWPoint3D u = placed.GetUVector();
+    const VWPoint3D v = placed.GetVVector();
+    VWFC::Math::VWTransformMatrix upright =
+        VWFC::Math::VWTransformMatrix({u.x, u.y, 0}, {v.x, v.y, 0}, {0, 0, 1}, true).GetInverse();
+    upright.SetOffset({position.x, position.y, 0});
+    return upright;
+}
 
 void PutInto(MCObjectHandle object, MCObjectHandle container) {
     if (gSDK->ParentObject(object) != container)
@@ -175,12 +190,13 @@ void VWSymbolObjectObj::ShiftLabel(MCObjectHandle referenceInstance) {
     SetParamReal("ControlPoint01X", fLabelPosition.x);
 }
 
-// The label is turned back by the object's rotation: it reads upright in the drawing.
+// The label takes the inverse of the object's turn in plan, and of its mirror when it has one: it reads
+// upright in the drawing however the object was turned or mirrored.
 void VWSymbolObjectObj::PlaceLabel(MCObjectHandle definition) const {
-    const MCObjectHandle label =
-        gSDK->PlaceSymbol(definition, fLabelPosition.AsWorldPt(), -Get2DRotation360());
+    const MCObjectHandle label = gSDK->PlaceSymbol(definition, fLabelPosition.AsWorldPt(), 0);
     if (!label)
         return;
+    gSDK->SetEntityMatrix(label, UprightIn(fObject, fLabelPosition));
     FillLabelRecord(label);
     const MCObjectHandle objectFields = gSDK->GetRecordByName(fObject, kFieldsRecord);
     const MCObjectHandle labelFields = gSDK->GetRecordByName(label, kFieldsRecord);

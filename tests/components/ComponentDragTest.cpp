@@ -6,7 +6,7 @@
 
 #include "components/JunctionLegs.h"
 #include "services/DrawColors.h"
-#include "standin/tools/SelectionEdits.h"
+#include "support/PlanPlacements.h"
 
 #include <cmath>
 #include <string>
@@ -226,46 +226,13 @@ TEST_F(ComponentDragTest, ANestedRegenerationLeavesTheSinkWithTheOuterObject) {
     EXPECT_EQ(PipeSink().GetParametricHandle(), nullptr) << "no event under way";
 }
 
-// How a network was placed after it was drawn: turned about a centre, or mirrored across an axis at a
-// slant, so that no path of the network runs along the same axis in its own and the layer's coordinates.
-struct PlacementCase {
-    const char* name;
-    double degrees;
-    bool mirrored;
-};
-
 class TurnedNetworkDragTest : public ComponentDragTest {
 protected:
-    static inline const WorldPt kCentre{700, -400};
-    static inline const WorldPt kAxisStart{-300, 200};
-    static inline const WorldPt kAxisEnd{1700, 900};
-
-    // Where the placement puts a point drawn at `point`, worked out here apart from the host's edit.
-    static WorldPt3 Place(const PlacementCase& c, const WorldPt3& point) {
-        if (c.mirrored) {
-            const double ux = kAxisEnd.x - kAxisStart.x, uy = kAxisEnd.y - kAxisStart.y;
-            const double length = std::hypot(ux, uy);
-            const double dx = point.x - kAxisStart.x, dy = point.y - kAxisStart.y;
-            const double along = (dx * ux + dy * uy) / length;
-            return {kAxisStart.x + 2 * along * ux / length - dx, kAxisStart.y + 2 * along * uy / length - dy,
-                    point.z};
-        }
-        const double radians = c.degrees * M_PI / 180;
-        const double dx = point.x - kCentre.x, dy = point.y - kCentre.y;
-        return {kCentre.x + dx * std::cos(radians) - dy * std::sin(radians),
-                kCentre.y + dx * std::sin(radians) + dy * std::cos(radians), point.z};
-    }
-    void PlaceObjects(const PlacementCase& c, const std::vector<MCObjectHandle>& objects) {
-        if (c.mirrored)
-            Standin::MirrorObjects(app, objects, kAxisStart, kAxisEnd, "Mirror");
-        else
-            Standin::RotateObjects(app, objects, c.degrees, kCentre, "Rotate");
-    }
-    void ExpectPlacedAs(const PlacementCase& c, MCObjectHandle object, const std::vector<WorldPt3>& drawn,
+    void ExpectPlacedAs(const PlanPlacement& c, MCObjectHandle object, const std::vector<WorldPt3>& drawn,
                         const std::string& what) {
         std::vector<WorldPt3> expected;
         for (const WorldPt3& point : drawn)
-            expected.push_back(Place(c, point));
+            expected.push_back(PlacedBy(c, point));
         ExpectPlaced(object, expected, what);
     }
 };
@@ -274,7 +241,7 @@ protected:
 // 500 mm across, Main-2 takes its elbow, transition and Main-3 along and Main-1 stretches to keep the
 // elbow: so in the layer's axes, and so again wherever the network was turned or mirrored to.
 TEST_F(TurnedNetworkDragTest, ATurnedOrMirroredNetworkDragsAsTheUnturnedOne) {
-    const PlacementCase cases[] = {
+    const PlanPlacement cases[] = {
         {"not turned", 0, false},           {"turned 15 degrees", 15, false},
         {"turned 90 degrees", 90, false},   {"turned 120 degrees", 120, false},
         {"turned 179 degrees", 179, false}, {"mirrored", 0, true},
@@ -289,16 +256,16 @@ TEST_F(TurnedNetworkDragTest, ATurnedOrMirroredNetworkDragsAsTheUnturnedOne) {
             point.y += 500;
         return path;
     };
-    for (const PlacementCase& c : cases) {
+    for (const PlanPlacement& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<MCObjectHandle> network{
             Group(main1), Create(MEP::kPiping, MEP::kElbow, elbow), Group(main2),
             Create(MEP::kPiping, MEP::kTransition, transition), Group(main3)};
         for (const MCObjectHandle object : network)
             ASSERT_NE(object, nullptr);
-        PlaceObjects(c, network);
+        PlaceObjects(app, c, network);
 
-        Drag(network[2], Place(c, {1100, 3100, 0}), Place(c, {1100, 3600, 0}));
+        Drag(network[2], PlacedBy(c, {1100, 3100, 0}), PlacedBy(c, {1100, 3600, 0}));
         ExpectPlacedAs(c, network[0], {{0, 0, 0}, {0, 3500, 0}}, "Main-1, stretched");
         ExpectPlacedAs(c, network[1], across(elbow), "the elbow");
         ExpectPlacedAs(c, network[2], across(main2), "Main-2");

@@ -15,6 +15,8 @@
 #include "standin/dialogs/DialogUser.h"
 #include "standin/document/Placement.h"
 #include "support/ContextMenu.h"
+#include "support/PathExpectations.h"
+#include "support/PlanPlacements.h"
 
 #include <gmock/gmock.h>
 
@@ -322,6 +324,37 @@ TEST_F(PlaceholderConnectionsTest, TheHostsMovesChangesAndDeletionsKeepTheStores
     sdk.DeleteObject(b);
     EXPECT_THAT(Listed(a, kEnd), IsEmpty());
     EXPECT_THAT(Listed(c, kStart), IsEmpty());
+}
+
+// A run and a branch ending on an air terminal's spigot, turned or mirrored together: each placeholder finds
+// its connections again as it is moved, and one moved before the terminal finds no spigot where the
+// terminal still stands; the terminal, moved last, connects the branch again. The order the host moves
+// them in does not matter.
+TEST_F(PlaceholderConnectionsTest, ARouteTurnedWithItsTerminalKeepsTheLinkInEitherOrder) {
+    const WorldPt3 spigot{2000, 1500, 0};
+    for (const PlanPlacement& c : TurnsThenMirrored())
+        for (const bool terminalLast : {true, false}) {
+            SCOPED_TRACE(c.name + (terminalLast ? ", the terminal last" : ", the terminal first"));
+            const MCObjectHandle terminal = Equipment("QV_AirTerminal");
+            const MCObjectHandle connector = AddConnector(terminal, kDuct, {{"FlowDirection", "0"}}, spigot);
+            const MCObjectHandle run = Placeholder({0, 0, 0}, {2000, 0, 0});
+            const MCObjectHandle branch = Placeholder({2000, 0, 0}, spigot);
+            ASSERT_THAT(Listed(branch, kEnd), ElementsAre(connector));
+            PlaceObjects(app, c,
+                         terminalLast ? std::vector<MCObjectHandle>{run, branch, terminal}
+                                      : std::vector<MCObjectHandle>{terminal, run, branch});
+            std::vector<VWFC::VWObjects::sConnectorBaseData> connectors;
+            ASSERT_TRUE(VWFC::VWObjects::VWMEPEquipmentObj(terminal).GetConnectorsBaseData(connectors,
+                                                                                           MEP::kDucting));
+            ExpectPoint(connectors.at(0).position, PlacedBy(c, spigot), "the spigot");
+            ExpectPlaced(branch, {PlacedBy(c, {2000, 0, 0}), PlacedBy(c, spigot)}, "the branch");
+            EXPECT_THAT(Listed(branch, kEnd), ElementsAre(connector));
+            EXPECT_THAT(Listed(connector, kStart), ElementsAre(branch));
+            EXPECT_THAT(Listed(branch, kStart), ElementsAre(run));
+            EXPECT_THAT(Listed(run, kEnd), ElementsAre(branch));
+            for (const MCObjectHandle object : {run, branch, terminal})
+                sdk.DeleteObject(object);
+        }
 }
 
 // States the update support leaves alone: a parameter change without data, and kinds without a reaction.

@@ -7,6 +7,8 @@
 #include "host/ProviderSelectSimilar.h"
 #include "host/VWTransformMatrix.h"
 #include "support/ParametricExtension.h"
+#include "support/PathExpectations.h"
+#include "support/PlanPlacements.h"
 #include "support/ToolDefinitionExpectations.h"
 #include "symbols/CProviderSelectSimilar_SymbolObject.h"
 #include "symbols/SymbolObject_EventSink.h"
@@ -118,6 +120,37 @@ TEST_F(SymbolObjectSinkTest, ATurnKeepsTheLabelWhereItStood) {
     InEvent([&] { sdk.TransformObject(object, turn.GetTransformMatrix()); });
     EXPECT_NEAR(Real(object, "ControlPoint01X"), 0, 1e-9);
     EXPECT_NEAR(Real(object, "ControlPoint01Y"), -100, 1e-9);
+}
+
+// Turned with the host's rotate command, and then mirrored with its mirror command, the object keeps its
+// label where it stood beside it in the drawing, reading as it did: neither turned nor mirrored.
+TEST_F(SymbolObjectSinkTest, ATurnedOrMirroredObjectsLabelStaysBesideItAndReadsUpright) {
+    DefineSymbol("Socket");
+    DefineSymbol("Tag");
+    const WorldPt3 at{1200, 300, 0};
+    const WorldPt3 beside{100, 40, 0};
+    for (const PlanPlacement& c : TurnsThenMirrored()) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle object = PlaceSymbolObject({{"ReferenceSymbol", "Socket"},
+                                                         {"LabelSymbol", "Tag"},
+                                                         {"ControlPoint01X", "100"},
+                                                         {"ControlPoint01Y", "40"}},
+                                                        at);
+        PlaceObjects(app, c, {object});
+        MCObjectHandle label = nullptr;
+        for (MCObjectHandle member = sdk.FirstMemberObj(object); member; member = sdk.NextObject(member))
+            if (sdk.GetObjectType(member) == ObjectKinds::SymbolInstance &&
+                sdk.GetObjectName(sdk.GetSymbolDefinition(member)) == "Tag")
+                label = member;
+        ASSERT_NE(label, nullptr);
+        TransformMatrix placed;
+        ASSERT_TRUE(sdk.GetObjectModelMatrix(label, placed));
+        const WorldPt3 standing = PlacedBy(c, at);
+        ExpectPoint(placed.offset, {standing.x + beside.x, standing.y + beside.y, standing.z}, "the label");
+        ExpectPoint({placed.v[0][0], placed.v[0][1], placed.v[0][2]}, {1, 0, 0}, "the label's x axis");
+        ExpectPoint({placed.v[1][0], placed.v[1][1], placed.v[1][2]}, {0, 1, 0}, "the label's y axis");
+        sdk.DeleteObject(object);
+    }
 }
 
 // The copy is added to the drawing (state 13), which clears its number for its first regeneration.
