@@ -103,8 +103,9 @@ private:
     void DropBodies();
     void Cross(const sVoidOperand& host, const sVoidOperand& collider, int32_t definitionDiscipline);
     // The generic solid of the host's and the collider's common volume, turned into the host's frame and
-    // centred on the origin, and the void's sizes measured in that frame; false, nothing left, when they
-    // have none or it covers the host's plan extent.
+    // placed about the void's origin (its centre; in a wall, its centre brought onto the wall's line), and
+    // the void's sizes measured in that frame; false, nothing left, when they have none or it covers the
+    // host's plan extent.
     bool Intersect(const sVoidOperand& host, const sVoidOperand& collider, sVoidCrossing& crossing);
     // The existing void of the crossing's host and collider follows the crossing, or is named.
     void Follow(size_t index, const sVoidCrossing& crossing);

@@ -249,8 +249,9 @@ void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const sVoid& existing, const 
     gSDK->ResetObject(existing.object);
 }
 
-// The new void stands in its host's frame at the centre of the intersection's box, its body centred on it; a
-// wall takes it as a break.
+// The new void stands in its host's frame at the centre of the intersection's box, its body about it; a wall
+// takes it as a break on its line, the body where the crossing is (a duct ending inside the wall is opened
+// there, not across the wall's line).
 void CMenu_ProvisionForVoids_EventSink::CreateVoid(const sVoidOperand& host, const sVoidCrossing& crossing) {
     const MCObjectHandle profileGroup = GroupOf(crossing.solid);
     const MCObjectHandle created =
