@@ -211,6 +211,12 @@ public:
     // Deletes the break and the copy it holds (recorded in the open undo event as a deleted object); false
     // for an index out of range.
     virtual bool DeleteBreak(MCObjectHandle wall, int32_t index) = 0;
+    // Moves the break at the index to `offset` along the wall and gives it the record's values, its height
+    // among them; the break keeps the copy it holds (the record's object is not read), which stands at the
+    // new place as a new break's would. The host records nothing in the undo event, as for AddBreak. False,
+    // nothing changed, for an index out of range or a place AddBreak refuses.
+    virtual bool SetBreak(MCObjectHandle wall, int32_t index, double offset,
+                          const WallBreakRecord& record) = 0;
 
 protected:
     ~ISDKGeometry() = default;

@@ -5,6 +5,7 @@
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMImpl.h"
+#include "services/UtilityReferenceNumbers.h"
 #include "voids/CMEPSettingsDialog_ManageVoids.h"
 #include "voids/CMEPSettingsDialog_SelectVoidMappings.h"
 #include "voids/VWVoidObj.h"
@@ -64,6 +65,7 @@ void CMenu_ProvisionForVoids_EventSink::DoInterface(int32_t item) {
         VWVoidObj::GetAll(existingVoids, kExistingVoidsTraversal);
         CreateVoids();
         existingVoids.clear();
+        existingRuns.clear();
         break;
     default:
         break;
@@ -79,13 +81,21 @@ void CMenu_ProvisionForVoids_EventSink::CreateVoids() {
     if (voidTypes.empty())
         CVoidTypeDefinitions::Get(voidTypes);
     GenerateVoids();
-    if (createdCount + updatedCount != 0)
-        Report();
+    Report();
 }
 
+// A report that names voids is shown whatever the user chose for the counts alone: a void left at the
+// wrong place must not read as up to date.
 void CMenu_ProvisionForVoids_EventSink::Report() const {
+    const TXString named = NamedVoids();
+    if (createdCount + updatedCount == 0 && named.IsEmpty())
+        return;
     CFormatString advice(TXResStr(kTable, "Message_CreationReport"));
     advice << createdCount << updatedCount;
+    if (!named.IsEmpty()) {
+        gSDK->AlertInform(TXResStr(kTable, "menu_title"), advice.Get() + named, false);
+        return;
+    }
     gSDK->AlertInformDontShowAgain(TXResStr(kTable, "menu_title"), advice.Get(), false, kReportCategory,
                                    TXResStr("Global", "Message_IgnoreAlert"), "");
 }
@@ -133,10 +143,17 @@ void CMenu_ProvisionForVoids_EventSink::StartRun() {
     running = true;
     existingByPair.clear();
     pairsMet.clear();
-    for (size_t index = 0; index < existingVoids.size(); ++index)
-        if (existingVoids[index].host != -1 && existingVoids[index].collider != -1)
-            existingByPair.try_emplace(PairKey(existingVoids[index].host, existingVoids[index].collider),
-                                       index);
+    existingRuns.assign(existingVoids.size(), {});
+    for (size_t index = 0; index < existingVoids.size(); ++index) {
+        const sVoid& existing = existingVoids[index];
+        sExistingRun& run = existingRuns[index];
+        run.host = Utility::GetObjectByRefNumber(existing.host);
+        run.collider = Utility::GetObjectByRefNumber(existing.collider);
+        // A second void of one host and collider is never updated: nothing is told of its run.
+        if (existing.host == -1 || existing.collider == -1 ||
+            !existingByPair.try_emplace(PairKey(existing.host, existing.collider), index).second)
+            run.followed = eFollowed::kMet;
+    }
 }
 
 uint64_t CMenu_ProvisionForVoids_EventSink::PairKey(int32_t host, int32_t collider) {
@@ -145,6 +162,7 @@ uint64_t CMenu_ProvisionForVoids_EventSink::PairKey(int32_t host, int32_t collid
 
 // The solids the void-type providers made go inside the run's undo event, leaving no trace in it.
 void CMenu_ProvisionForVoids_EventSink::EndRun() {
+    NameOrphans();
     running = false;
     for (const auto& [object, geometry] : customGeometries)
         gSDK->DeleteObjectNoUndo(geometry);

@@ -5,6 +5,12 @@
 // around the intersection (in a wall, as a break of the wall) or the void an earlier run made for the same
 // host and collider is updated. A report tells how many voids were created and updated.
 //
+// An updated void follows its run: a pending (or rejected) void whose crossing moved is placed, with its
+// wall break, where a new void would stand. An accepted void's opening is agreed and cut: it stays where it
+// stands, and the report names it when its crossing is elsewhere. The report also names each void whose
+// run no longer crosses its host (the two met in the run without a crossing, nor, for an accepted void,
+// through its opening) or whose host or run is gone; a report that names a void is always shown.
+//
 // One run is one undo event "Create voids". Hosts are taken once each, in traversal order, however many
 // host definitions select them; colliders are searched afresh per collider definition and filed in a plan
 // grid (VoidColliderGrid), so that a host meets only the colliders near it, in collider order. A host and
@@ -20,6 +26,7 @@
 
 #include "host/ProgressDialog.h"
 #include "host/VWExtensionMenu.h"
+#include "host/VWTransformMatrix.h"
 #include "host/WorldCube.h"
 #include "voids/VoidDefinition.h"
 #include "voids/VoidDescription.h"
@@ -75,9 +82,14 @@ private:
         int32_t providerDiscipline = 0;
         WorldCube cube;
     };
-    // One intersection of a host and a collider turned into a generic solid in the host's frame, where its
-    // void stands and the void it stands for.
-    struct sVoidCrossing;
+    // One intersection of a host and a collider: its generic solid in the host's frame, placed about the
+    // origin; where the void stands (the host's turn, at the centre of the intersection's box in that frame,
+    // in a wall on the wall's line) and the description of the void it makes.
+    struct sVoidCrossing {
+        MCObjectHandle solid = nullptr;
+        VWFC::Math::VWTransformMatrix placement;
+        VWFC::VWObjects::sVoid description;
+    };
 
     sVoidOperand OperandOf(MCObjectHandle object);
     // The provider's solid for the object, made once per run; null when the provider makes none.
@@ -91,20 +103,49 @@ private:
     void DropBodies();
     void Cross(const sVoidOperand& host, const sVoidOperand& collider, int32_t definitionDiscipline);
     // The generic solid of the host's and the collider's common volume, turned into the host's frame and
-    // centred on the origin, and the void's sizes measured in that frame; false, nothing left, when they
-    // have none or it covers the host's plan extent.
+    // placed about the void's origin (its centre; in a wall, its centre brought onto the wall's line), and
+    // the void's sizes measured in that frame; false, nothing left, when they have none or it covers the
+    // host's plan extent.
     bool Intersect(const sVoidOperand& host, const sVoidOperand& collider, sVoidCrossing& crossing);
-    void UpdateVoid(const VWFC::VWObjects::sVoid& existing, const sVoidCrossing& crossing);
+    // The existing void of the crossing's host and collider follows the crossing, or is named.
+    void Follow(size_t index, const sVoidCrossing& crossing);
+    void UpdateVoid(const VWFC::VWObjects::sVoid& existing, const sVoidCrossing& crossing, bool move);
+    // Puts the void where the placement stands in the layer: a void held by a wall by moving its break,
+    // which keeps its place when the wall refuses the new one.
+    void MoveTo(MCObjectHandle voidObject, const VWFC::Math::VWTransformMatrix& placement);
+    // A copy of the object right after it in the drawing, recorded as made in the open event; null when it
+    // cannot be copied there.
+    static MCObjectHandle CopyAfter(MCObjectHandle object);
+    // Names the existing voids of hosts and colliders the run met without their crossing, once the objects of
+    // a collider definition have all been met.
+    void NameUncrossed(const std::vector<MCObjectHandle>& hostObjects,
+                       const std::vector<sVoidOperand>& colliderOperands);
+    // Whether the collider's body passes through the void's body where the void stands.
+    bool PassesThrough(const VWFC::VWObjects::sVoid& existing, const sVoidOperand& collider);
+    // Names the existing voids whose host or collider is gone.
+    void NameOrphans();
+    // The lines of the report that name voids; empty when it names none.
+    TXString NamedVoids() const;
     void CreateVoid(const sVoidOperand& host, const sVoidCrossing& crossing);
     // Fills the lookup of the existing voids by host and collider and forgets the pairs met before.
     void StartRun();
     static uint64_t PairKey(int32_t host, int32_t collider);
     // Drops the solids the void-type providers made and the run's lookups, and regenerates the walls given
-    // breaks.
+    // or moving breaks.
     void EndRun();
+    // Regenerates the wall at once, or once at the end of the run during one.
+    void WallChanged(MCObjectHandle wall);
     void Report() const;
 
     std::vector<VWFC::VWObjects::sVoid> existingVoids;
+    // What the run found of each existing void's run, by the void's index, and its host and collider.
+    enum class eFollowed : uint8_t { kNotMet, kMet, kAcceptedElsewhere, kNotCrossed };
+    struct sExistingRun {
+        MCObjectHandle host = nullptr;
+        MCObjectHandle collider = nullptr;
+        eFollowed followed = eFollowed::kNotMet;
+    };
+    std::vector<sExistingRun> existingRuns;
     std::vector<VWFC::Definitions::sVoidTypeDefinition> voidTypes;
     std::map<MCObjectHandle, MCObjectHandle> customGeometries;
     // The bodies by the object they were made of, and the walls the run gave breaks, in order, each once.

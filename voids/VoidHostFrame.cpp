@@ -36,10 +36,13 @@ VWTransformMatrix SlabTurn(MCObjectHandle slab) {
 } // namespace
 
 VoidHostFrame VoidHostFrameOf(MCObjectHandle host) {
-    if (VWWallObj::IsWallObject(host))
-        return {WallTurn(host), false};
+    if (VWWallObj::IsWallObject(host)) {
+        const VWTransformMatrix turn = WallTurn(host);
+        const VWFC::Math::VWPoint2D start = VWWallObj(host).GetWall().GetStart();
+        return {turn, false, turn.GetInverse().PointTransform(VWPoint3D(start.x, start.y, 0)).y};
+    }
     if (VWParametricObj::IsParametricObject(host, kSlab))
-        return {SlabTurn(host), true};
+        return {SlabTurn(host), true, std::nullopt};
     return {};
 }
 
@@ -47,6 +50,25 @@ VoidMeasure VoidMeasureIn(const VoidHostFrame& frame, const VWPoint3D& extents) 
     if (frame.inPlan)
         return {extents.x, extents.y, extents.z};
     return {extents.x, extents.z, extents.y};
+}
+
+VoidBreakPlace VoidBreakPlaceOf(MCObjectHandle wall, const VWPoint3D& point) {
+    TransformMatrix wallMatrix;
+    gSDK->GetEntityMatrix(wall, wallMatrix);
+    const VWFC::Math::VWLine2D line = VWWallObj(wall).GetWall();
+    const VWFC::Math::VWPoint2D foot = line.PtPerpLine(VWFC::Math::VWPoint2D(point.x, point.y));
+    return {foot.DistanceTo(line.GetStart()), point.z - wallMatrix.offset.z};
+}
+
+VWTransformMatrix VoidPlacementInLayer(MCObjectHandle voidObject) {
+    TransformMatrix own;
+    if (!gSDK->GetEntityMatrix(voidObject, own))
+        return {};
+    const MCObjectHandle parent = gSDK->ParentObject(voidObject);
+    TransformMatrix wall;
+    if (!VWWallObj::IsWallObject(parent) || !gSDK->GetEntityMatrix(parent, wall))
+        return own;
+    return VWTransformMatrix(own) * VWTransformMatrix(wall);
 }
 
 void TurnVoidInPlace(MCObjectHandle voidObject, const VWTransformMatrix& turn) {

@@ -5,8 +5,6 @@
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMImpl.h"
-#include "host/VWLine2D.h"
-#include "host/VWWallObj.h"
 #include "services/SearchObjects.h"
 #include "services/UtilityReferenceNumbers.h"
 #include "voids/CMenu_ProvisionForVoids.h"
@@ -23,14 +21,12 @@ namespace Zeruzid {
 using VWFC::Definitions::CVoidSettings;
 using VWFC::Definitions::CVoidTypeDefinitions;
 using VWFC::Definitions::sVoidDefinition;
-using VWFC::Math::VWPoint2D;
 using VWFC::Math::VWPoint3D;
 using VWFC::VWObjects::sVoid;
 using VWFC::VWObjects::VoidColliderGrid;
 using VWFC::VWObjects::VoidCubeExtents;
 using VWFC::VWObjects::VoidCubeLow;
 using VWFC::VWObjects::VWVoidObj;
-using VWFC::VWObjects::VWWallObj;
 
 namespace {
 
@@ -51,18 +47,6 @@ std::vector<MCObjectHandle> EachOnce(const std::vector<MCObjectHandle>& objects)
     return once;
 }
 
-// A copy of the object right after it in the drawing, recorded as made in the open event so that undoing
-// the event takes it away wherever the intersection put it; null when it cannot be copied there.
-MCObjectHandle CopyAfter(MCObjectHandle object) {
-    const MCObjectHandle copy = gSDK->DuplicateObject(object);
-    if (copy && !gSDK->InsertObjectAfter(copy, object)) {
-        gSDK->DeleteObjectNoUndo(copy);
-        return nullptr;
-    }
-    CUndoSupport().AddAfterSwapObject(copy);
-    return copy;
-}
-
 // A new group holding the solid, which a void takes as its profile group.
 MCObjectHandle GroupOf(MCObjectHandle solid) {
     const MCObjectHandle group = gSDK->CreateGroup();
@@ -72,14 +56,16 @@ MCObjectHandle GroupOf(MCObjectHandle solid) {
 
 } // namespace
 
-// The generic solid of one intersection in its host's frame, centred on the origin; where the void stands
-// (the host's turn, at the centre of the intersection's box in that frame), and the description of the void
-// it makes.
-struct CMenu_ProvisionForVoids_EventSink::sVoidCrossing {
-    MCObjectHandle solid = nullptr;
-    VWFC::Math::VWTransformMatrix placement;
-    sVoid description;
-};
+// Recorded as made so that undoing the event takes the copy away wherever the intersection put it.
+MCObjectHandle CMenu_ProvisionForVoids_EventSink::CopyAfter(MCObjectHandle object) {
+    const MCObjectHandle copy = gSDK->DuplicateObject(object);
+    if (copy && !gSDK->InsertObjectAfter(copy, object)) {
+        gSDK->DeleteObjectNoUndo(copy);
+        return nullptr;
+    }
+    CUndoSupport().AddAfterSwapObject(copy);
+    return copy;
+}
 
 size_t CMenu_ProvisionForVoids_EventSink::sPairHash::operator()(
     const std::pair<MCObjectHandle, MCObjectHandle>& pair) const {
@@ -115,6 +101,7 @@ void CMenu_ProvisionForVoids_EventSink::VoidsByCollection(VazavaZerev::UI::IProg
                 if (VWFC::VWObjects::VoidCubesOverlap(host.cube, colliderCubes[index]))
                     Cross(host, colliderOperands[index], definition.discipline);
         }
+        NameUncrossed(hostObjects, colliderOperands);
         DropBodies();
     }
 }
@@ -189,7 +176,7 @@ void CMenu_ProvisionForVoids_EventSink::Cross(const sVoidOperand& host, const sV
     const auto existing =
         existingByPair.find(PairKey(crossing.description.host, crossing.description.collider));
     if (existing != existingByPair.end()) {
-        UpdateVoid(existingVoids[existing->second], crossing);
+        Follow(existing->second, crossing);
         return;
     }
     CreateVoid(host, crossing);
@@ -229,9 +216,10 @@ bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, cons
     const WorldCube inFrame = gSDK->GetObjectCube(crossing.solid);
     const VWPoint3D size = VoidCubeExtents(inFrame);
     const VWPoint3D centre = VoidCubeLow(inFrame) + size * 0.5;
-    gSDK->MoveObject(crossing.solid, (-centre).AsWorldPt3());
+    const VWPoint3D origin(centre.x, frame.lineAcross.value_or(centre.y), centre.z);
+    gSDK->MoveObject(crossing.solid, (-origin).AsWorldPt3());
     crossing.placement = frame.turn;
-    crossing.placement.SetOffset(frame.turn.PointTransform(centre));
+    crossing.placement.SetOffset(frame.turn.PointTransform(origin));
     const VWFC::VWObjects::VoidMeasure measure = VWFC::VWObjects::VoidMeasureIn(frame, size);
     crossing.description.netWidth = measure.width;
     crossing.description.netHeight = measure.height;
@@ -239,13 +227,17 @@ bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, cons
     return true;
 }
 
-// The void keeps its place and takes its host's turn, in which its new body is measured: a void made before
-// voids were turned into their host's frame is turned where it stands. Its body and, unless its sizes are the
-// user's, its net sizes follow the new intersection.
-void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const sVoid& existing, const sVoidCrossing& crossing) {
+// The void takes its host's turn, in which its new body is measured: a void made before voids were turned
+// into their host's frame is turned. Moved, it stands where a new void would, in its wall at the break's new
+// place; otherwise it is turned where it stands. Its body and, unless its sizes are the user's, its net sizes
+// follow the new intersection.
+void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const sVoid& existing, const sVoidCrossing& crossing,
+                                                   bool move) {
     ++updatedCount;
     CUndoSupport().AddBothSwapObject(existing.object);
     VWFC::VWObjects::TurnVoidInPlace(existing.object, crossing.placement);
+    if (move)
+        MoveTo(existing.object, crossing.placement);
     if (!existing.customDimensions)
         VWVoidObj(existing.object)
             .SetDimensions(MEP::eShape(existing.shape), crossing.description.netWidth,
@@ -257,8 +249,9 @@ void CMenu_ProvisionForVoids_EventSink::UpdateVoid(const sVoid& existing, const 
     gSDK->ResetObject(existing.object);
 }
 
-// The new void stands in its host's frame at the centre of the intersection's box, its body centred on it; a
-// wall takes it as a break.
+// The new void stands in its host's frame at the centre of the intersection's box, its body about it; a wall
+// takes it as a break on its line, the body where the crossing is (a duct ending inside the wall is opened
+// there, not across the wall's line).
 void CMenu_ProvisionForVoids_EventSink::CreateVoid(const sVoidOperand& host, const sVoidCrossing& crossing) {
     const MCObjectHandle profileGroup = GroupOf(crossing.solid);
     const MCObjectHandle created =
@@ -274,15 +267,9 @@ void CMenu_ProvisionForVoids_EventSink::CreateVoid(const sVoidOperand& host, con
         ++createdCount;
         return;
     }
-    TransformMatrix matrix;
-    gSDK->GetEntityMatrix(created, matrix);
-    // The wall measures a break's height from its base, where it stands in its layer.
-    TransformMatrix wallMatrix;
-    gSDK->GetEntityMatrix(host.object, wallMatrix);
-    const VWFC::Math::VWLine2D line = VWWallObj(host.object).GetWall();
-    const VWPoint2D foot = line.PtPerpLine(VWPoint2D(matrix.offset.x, matrix.offset.y));
-    if (!AddWallBreak(foot.DistanceTo(line.GetStart()), matrix.offset.z - wallMatrix.offset.z, host.object,
-                      created, 0)) {
+    const VWFC::VWObjects::VoidBreakPlace place =
+        VWFC::VWObjects::VoidBreakPlaceOf(host.object, crossing.placement.GetOffset());
+    if (!AddWallBreak(place.offset, place.height, host.object, created, 0)) {
         // A wall that takes no break (one without length) gets no void.
         gSDK->DeleteObjectNoUndo(created);
         return;
@@ -300,12 +287,16 @@ bool CMenu_ProvisionForVoids_EventSink::AddWallBreak(const double& offset, const
         return false;
     undo.AddBeforeSwapObject(voidObject);
     gSDK->DeleteObject(voidObject);
-    // During a run a wall holding many voids would regenerate them all at each new break.
+    WallChanged(wall);
+    return true;
+}
+
+// During a run a wall holding many voids would regenerate them all at each new or moved break.
+void CMenu_ProvisionForVoids_EventSink::WallChanged(MCObjectHandle wall) {
     if (!running)
         gSDK->ResetObject(wall);
     else if (brokenWallSet.insert(wall).second)
         brokenWalls.push_back(wall);
-    return true;
 }
 
 } // namespace Zeruzid

@@ -195,6 +195,9 @@ public:
     // its break, at the end of the wall's members. Null, with nothing added, where AddBreak answers false or
     // the offset lies outside the wall's length.
     HostObject* AddWallBreak(HostObject* wall, double offset, const WallBreakRecord& record);
+    // Moves the break that the member of a wall stands for (ISDKGeometry::SetBreak) and places the member
+    // there; false, nothing changed, where the wall would refuse the place.
+    bool MoveWallBreak(HostObject* object, double offset, const WallBreakRecord& record);
     // The objects of the wall's breaks, in order; empty for another object.
     static std::vector<HostObject*> WallBreaks(const HostObject* wall);
     // Puts each object of the wall's breaks where its break places it on the wall as it is now, keeping the

@@ -27,6 +27,22 @@ HostObject* Document::AddWallBreak(HostObject* wall, double offset, const WallBr
     return copy;
 }
 
+bool Document::MoveWallBreak(HostObject* object, double offset, const WallBreakRecord& record) {
+    HostObject* wall = object ? object->container : nullptr;
+    if (!wall || wall->kind != ObjectKinds::Wall)
+        return false;
+    const std::optional<WorldPt3> point = WallObject::BreakPoint(*wall, offset, record.height);
+    if (!point)
+        return false;
+    object->wallBreak.offset = offset;
+    object->wallBreak.record = record;
+    object->wallBreak.record.object = nullptr;
+    object->matrix.offset = *point;
+    Changed(object);
+    Changed(wall);
+    return true;
+}
+
 std::vector<HostObject*> Document::WallBreaks(const HostObject* wall) {
     return wall && wall->kind == ObjectKinds::Wall ? Members(wall) : std::vector<HostObject*>{};
 }

@@ -317,6 +317,7 @@ public:
     bool GetBreak(MCObjectHandle wall, int32_t index, double& offset, int16_t& kind,
                   WallBreakRecord& record) override;
     bool DeleteBreak(MCObjectHandle wall, int32_t index) override;
+    bool SetBreak(MCObjectHandle wall, int32_t index, double offset, const WallBreakRecord& record) override;
     void MoveObject(MCObjectHandle object, const WorldPt3& offset) override;
     MCObjectHandle OffsetPolyObject(MCObjectHandle object, double distance) override;
     // Profiles and lofts (SDKProfiles.cpp)

@@ -46,6 +46,14 @@ bool HostSDK::DeleteBreak(MCObjectHandle wall, int32_t index) {
     return true;
 }
 
+bool HostSDK::SetBreak(MCObjectHandle wall, int32_t index, double offset, const WallBreakRecord& record) {
+    HostObject* object = Doc().Contains(wall) ? BreakAt(wall, index) : nullptr;
+    if (!object || !Doc().MoveWallBreak(object, offset, record))
+        return false;
+    Log("SetBreak(" + Document::Label(wall) + ")");
+    return true;
+}
+
 void HostSDK::RegenerateMovedWall(MCObjectHandle object) {
     if (Doc().Contains(object) && object->kind == ObjectKinds::Wall)
         fApp.Regenerations().Reset(object);

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -53,6 +54,33 @@ protected:
         EXPECT_NEAR(matrix["offset"][1].get<double>(), 2000 * std::tan(turn), 1e-6);
         EXPECT_NEAR(matrix["rows"][0][0].get<double>(), std::cos(turn), 1e-9);
         EXPECT_NEAR(matrix["rows"][0][1].get<double>(), std::sin(turn), 1e-9);
+    }
+
+    // A break of a wall: its offset along the wall and where its void stands in plan, 2,500 up.
+    struct HeldVoid {
+        std::string wall;
+        double offset;
+        std::array<double, 2> at;
+    };
+    // The first voids the walls hold, in order of the walls and of their breaks.
+    static void ExpectBreaks(const json& drawing, const std::vector<HeldVoid>& expected) {
+        std::vector<HeldVoid> held;
+        for (const json& layer : drawing["layers"])
+            for (const json& object : layer.value("objects", json::array()))
+                for (const json& member :
+                     object["kind"] == 68 ? MembersOfKind(object, 86) : std::vector<json>{})
+                    held.push_back({object.value("name", ""),
+                                    member["wallBreak"]["offset"].get<double>(),
+                                    {member["matrix"]["offset"][0].get<double>(),
+                                     member["matrix"]["offset"][1].get<double>()}});
+        ASSERT_GE(held.size(), expected.size());
+        for (size_t index = 0; index < expected.size(); ++index) {
+            SCOPED_TRACE(expected[index].wall);
+            EXPECT_EQ(held[index].wall, expected[index].wall);
+            EXPECT_NEAR(held[index].offset, expected[index].offset, 1e-6);
+            EXPECT_NEAR(held[index].at[0], expected[index].at[0], 1e-6);
+            EXPECT_NEAR(held[index].at[1], expected[index].at[1], 1e-6);
+        }
     }
 };
 
@@ -137,6 +165,15 @@ TEST_F(ManageVoidsScenario, GeneratesManagesExportsAndImportsAsThePagesShow) {
         return call["call"] == "RemoveEntity" && call["result"] == 0;
     });
     EXPECT_EQ(removed, 39);
+
+    PlayChapter(8, "8-follow.json", "--open " + DrawingOf(7) + " --clock 1767830400");
+    ExpectPageBlocks("docs/scenarios/voids/8-follow.md", {"passes through it:"});
+    const double turn = std::numbers::pi / 6;
+    ExpectBreaks(Read(ChapterFolder(8) / "drawing.json"),
+                 {{"W1", 3000, {3000, 0}},
+                  {"W2", 4000, {4000, 5000}},
+                  {"W2", 1000, {1000, 5000}},
+                  {"W3", 2500 / std::cos(turn), {12500, 2500 * std::tan(turn)}}});
 }
 
 } // namespace

@@ -426,7 +426,8 @@ TEST_F(UndoEveryStepVoids, UndoGivesBackTheDrawingBeforeEachStep) {
            {"voids/4-engineer.json", "voids-4", "voids-2"},
            {"voids/5-records.json", "voids-5", "voids-4", nullptr, "voids-root"},
            {"voids/6-restart.json", "voids-6", "voids-5", nullptr, "voids-root"},
-           {"voids/7-ifc.json", "voids-7", "voids-6"}});
+           {"voids/7-ifc.json", "voids-7", "voids-6"},
+           {"voids/8-follow.json", "voids-8", "voids-7"}});
 }
 
 } // namespace

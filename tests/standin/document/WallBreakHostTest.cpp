@@ -247,6 +247,51 @@ TEST_F(WallBreakHostTest, TheCopyGoesWithItsBreakAndWithTheWall) {
     EXPECT_FALSE(sdk.DeleteBreak(probe, 0)) << "no wall";
 }
 
+// The second of two breaks moved: it keeps its copy, which stands at the new place and height and keeps
+// its turn; a place the wall refuses changes nothing.
+TEST_F(WallBreakHostTest, AMovedBreakTakesItsCopyToTheNewPlace) {
+    struct Case {
+        const char* what;
+        int32_t index;
+        double offset;
+        double height;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"along and up", 1, 3000, 1200, true},
+        {"to the wall's end", 1, 4000, 0, true},
+        {"beyond the wall's end", 1, 4000.5, 1200, false},
+        {"before its start", 1, -1, 1200, false},
+        {"to a height that is no number", 1, 3000, std::numeric_limits<double>::quiet_NaN(), false},
+        {"a break the wall does not have", 2, 3000, 1200, false},
+    };
+    probe->matrix = Document::PlacementMatrix({1, 2, 3}, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wall = Wall({0, 0, 0}, {4000, 0, 0});
+        Break(probe, 1000, 2500);
+        HostObject* copy = Break(probe, 2000, 2500);
+        WallBreakRecord record = Record(nullptr, c.height);
+        record.tag = 7;
+        EXPECT_EQ(sdk.SetBreak(wall, c.index, c.offset, record), c.moved);
+        const auto answered = BreakAt(wall, 1);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(answered->record.object, copy) << "the break keeps its copy";
+        if (c.moved) {
+            EXPECT_EQ(answered->offset, c.offset);
+            EXPECT_EQ(answered->record.tag, 7);
+            ExpectNear(InLayer(copy), {c.offset, 0, c.height});
+        } else {
+            EXPECT_EQ(answered->offset, 2000);
+            EXPECT_EQ(answered->record.tag, 0);
+            ExpectNear(InLayer(copy), {2000, 0, 2500});
+        }
+        EXPECT_NEAR(TurnInLayer(copy), 30, 1e-9);
+        EXPECT_EQ(BreakAt(wall, 0)->offset, 1000) << "the other break";
+    }
+    EXPECT_FALSE(sdk.SetBreak(probe, 0, 1000, Record(nullptr, 0))) << "no wall";
+}
+
 TEST_F(WallBreakHostTest, ADuplicatedWallHoldsCopiesOfItsBreaksWithTheirParameters) {
     const int16_t number = Document::FieldIndex(Document::ParametricRecord(probe), "ID");
     ASSERT_GE(number, 0);
