@@ -305,8 +305,11 @@ private:
 
         fHost->player->PlayNumbered(number, step);
         const size_t ended = document.Journal().Events().size();
-        if (ended <= events || document.Journal().UndoableEvents() < ended - events) {
-            EXPECT_LE(ended, events) << "every event the step ended is undoable";
+        if (ended <= events)
+            return true;
+        if (const size_t undoable = document.Journal().UndoableEvents(); undoable < ended - events) {
+            ADD_FAILURE() << "the step ended " << ended - events << " undo events, of which " << undoable
+                          << " can be undone";
             return true;
         }
         const json after = Compared(document);
@@ -388,14 +391,16 @@ protected:
     fs::path fOut;
 };
 
-// The suites share the scenarios out among the program's shards.
+// The suites share the scenarios out among the program's shards, which take the suites in turn in the order
+// they are defined: the order puts the long ones (the demo's chain, the voids, the electrical drawing) on
+// different shards, and shorter ones beside them.
 using UndoEveryStepDemo = UndoEveryStep;
 using UndoEveryStepOnTheDemo = UndoEveryStep;
 using UndoEveryStepEditing = UndoEveryStep;
 using UndoEveryStepElectrical = UndoEveryStep;
-using UndoEveryStepEquipment = UndoEveryStep;
 using UndoEveryStepContent = UndoEveryStep;
 using UndoEveryStepVoids = UndoEveryStep;
+using UndoEveryStepEquipment = UndoEveryStep;
 
 TEST_F(UndoEveryStepDemo, UndoGivesBackTheDrawingBeforeEachStep) {
     Check({{"insulation.json"}, {"settings.json"}, {"sizing.json"}, {"commands.json"}});
@@ -424,15 +429,6 @@ TEST_F(UndoEveryStepElectrical, UndoGivesBackTheDrawingBeforeEachStep) {
     Check({{"electrical.json"}, {"operating-areas.json"}, {"system-test.json"}});
 }
 
-TEST_F(UndoEveryStepEquipment, UndoGivesBackTheDrawingBeforeEachStep) {
-    Check({{"equipment.json"},
-           {"plant-room.json"},
-           {"radiators.json"},
-           {"replace-symbol.json"},
-           {"symbol-objects.json"},
-           {"systems.json"}});
-}
-
 TEST_F(UndoEveryStepContent, UndoGivesBackTheDrawingBeforeEachStep) {
     Check({{"content/electrical-symbols.json"},
            {"content/equipment-library.json"},
@@ -453,6 +449,15 @@ TEST_F(UndoEveryStepVoids, UndoGivesBackTheDrawingBeforeEachStep) {
            {"voids/5-records.json", "voids-5", "voids-4", nullptr, "voids-root"},
            {"voids/6-restart.json", "voids-6", "voids-5", nullptr, "voids-root"},
            {"voids/7-ifc.json", "voids-7", "voids-6"}});
+}
+
+TEST_F(UndoEveryStepEquipment, UndoGivesBackTheDrawingBeforeEachStep) {
+    Check({{"equipment.json"},
+           {"plant-room.json"},
+           {"radiators.json"},
+           {"replace-symbol.json"},
+           {"symbol-objects.json"},
+           {"systems.json"}});
 }
 
 } // namespace
