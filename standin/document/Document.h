@@ -410,9 +410,6 @@ public:
     // --- Undo ---
     const UndoJournal& Journal() const { return fJournal; }
     void OpenUndoEvent();
-    // Called as each outermost event opens, before it records anything, with the drawing as its undo is to
-    // give it back; none by default.
-    void SetOuterEventOpening(std::function<void()> handler) { fOuterEventOpening = std::move(handler); }
     void SetUndoMethod(int16_t method);
     void NameUndoEvent(const TXString& name);
     // An outermost event that recorded nothing is kept, as a module's named event is, unless the host
@@ -420,9 +417,12 @@ public:
     void EndUndoEvent(bool keepWhenEmpty = true);
     void UndoAndRemove();
     // The user's undo: undoes the last event that ended, as UndoAndRemove undoes an open one, and drops it
-    // from the journal; answers its name. Empty, with nothing done, while an event is open or when the last
-    // event can no longer be undone (UndoJournal.h).
+    // from the journal, so that the next undo undoes the one before; answers its name. Empty, with nothing
+    // done, while an event is open or when the last event can no longer be undone (UndoJournal.h).
     std::optional<TXString> UndoLastEvent();
+    // The host's preference for how many of the last events the user can undo (kDefaultUndoLevels until
+    // set); fewer than are undoable now makes the oldest of them no longer undoable. 0 keeps none.
+    void SetUndoLevels(size_t levels);
     // Records the object into the innermost open event, or among the loose records; false for null and for
     // a temporary object, which is never recorded.
     bool RecordUndo(UndoRecordKind kind, HostObject* object);
@@ -565,13 +565,13 @@ private:
     void MarkRecordedInEvent() const;
     void RefileRecordedInEvent();
     void FreeDetachedNodes();
-    // The last ended event can no longer be undone: its restore data and the nodes kept for it go.
-    void ForgetUndoableEvent();
-    // Frees a node taken out of the document, unless undoing the last event would look for the node or one
-    // below it by its address: such a node is kept with that event's nodes, so that no new object takes its
-    // address meanwhile.
+    // The oldest undoable events beyond the undo levels can no longer be undone: their restore data goes,
+    // and the nodes kept that no undoable event names any more are freed.
+    void TrimUndoableEvents();
+    // Frees a node taken out of the document, unless undoing an undoable event would look for the node or
+    // one below it by its address: such a node is kept, so that no new object takes its address meanwhile.
     void FreeUnlessNamed(HostObject* node);
-    // Whether the node, its records or its members are named by the undoable event's restore data.
+    // Whether the node, its records or its members are named by an undoable event's restore data.
     bool NamedByUndoableEvent(const HostObject* node);
 
     std::unordered_map<const HostObject*, std::unique_ptr<HostObject>> fStore;
@@ -605,7 +605,6 @@ private:
     WorldPt fUserOrigin;
     std::unordered_map<TXString, ParametricTypeDefinition> fParametricTypes;
     UndoJournal fJournal;
-    std::function<void()> fOuterEventOpening;
     IFCMappings fIFCMappings;
     int32_t fNextReferenceNumber = 1;
     uint64_t fIdentifierDraws = 0;

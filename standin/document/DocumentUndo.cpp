@@ -47,6 +47,19 @@ std::unordered_set<const HostObject*> NamedBy(const UndoEvent& event) {
     return named;
 }
 
+// Adds the nodes the event names to the counts, or takes them off.
+void CountNamed(const UndoEvent& event, bool add, std::unordered_map<const HostObject*, size_t>& counts) {
+    for (const HostObject* node : NamedBy(event)) {
+        if (add) {
+            ++counts[node];
+            continue;
+        }
+        const auto counted = counts.find(node);
+        if (counted != counts.end() && --counted->second == 0)
+            counts.erase(counted);
+    }
+}
+
 void DropRestoreData(UndoEvent& event) {
     event.document.reset();
     event.numbered.clear();
@@ -82,8 +95,6 @@ std::string UndoRecordKindName(UndoRecordKind kind) {
 }
 
 void Document::OpenUndoEvent() {
-    if (!fJournal.IsOpen() && fOuterEventOpening)
-        fOuterEventOpening();
     fJournal.fOpen.emplace_back().document = DocumentState{fClasses, fNextReferenceNumber, fUserOrigin};
 }
 
@@ -211,32 +222,48 @@ void Document::EndUndoEvent(bool keepWhenEmpty) {
     if (event.document && !StateChangedSince(*event.document))
         event.document.reset();
     RefileRecordedInEvent();
-    // A dropped event leaves the last one undoable: what it freed is kept where a snapshot names it.
+    // A dropped event leaves the undoable ones as they were: what it freed is kept where a snapshot names it.
     if (keepWhenEmpty || !event.records.empty() || !event.nestedNames.empty()) {
-        ForgetUndoableEvent();
         fJournal.fEnded.push_back(std::move(event));
-        fJournal.fLastUndoable = true;
-        fJournal.fKept = std::exchange(fJournal.fDetached, {});
+        ++fJournal.fUndoable;
+        if (fJournal.fNamed)
+            CountNamed(fJournal.fEnded.back(), true, *fJournal.fNamed);
+        TrimUndoableEvents();
     }
     FreeDetachedNodes();
 }
 
-void Document::ForgetUndoableEvent() {
-    if (!fJournal.fLastUndoable)
+void Document::SetUndoLevels(size_t levels) {
+    fJournal.fLevels = levels;
+    TrimUndoableEvents();
+}
+
+void Document::TrimUndoableEvents() {
+    if (fJournal.fUndoable <= fJournal.fLevels)
         return;
-    fJournal.fLastUndoable = false;
-    fJournal.fNamed.reset();
-    DropRestoreData(fJournal.fEnded.back());
-    for (HostObject* node : std::exchange(fJournal.fKept, {}))
+    for (; fJournal.fUndoable > fJournal.fLevels; --fJournal.fUndoable) {
+        UndoEvent& oldest = fJournal.fEnded[fJournal.fEnded.size() - fJournal.fUndoable];
+        if (fJournal.fNamed)
+            CountNamed(oldest, false, *fJournal.fNamed);
+        DropRestoreData(oldest);
+    }
+    std::vector<HostObject*> kept = std::exchange(fJournal.fKept, {});
+    std::ranges::sort(kept);
+    const auto repeated = std::ranges::unique(kept);
+    kept.erase(repeated.begin(), repeated.end());
+    for (HostObject* node : kept)
         if (InStore(node) && !node->container)
-            Free(node);
+            FreeUnlessNamed(node);
 }
 
 bool Document::NamedByUndoableEvent(const HostObject* node) {
-    if (!fJournal.fLastUndoable)
+    if (fJournal.fUndoable == 0)
         return false;
-    if (!fJournal.fNamed)
-        fJournal.fNamed = NamedBy(fJournal.fEnded.back());
+    if (!fJournal.fNamed) {
+        fJournal.fNamed.emplace();
+        for (size_t last = 1; last <= fJournal.fUndoable; ++last)
+            CountNamed(fJournal.fEnded[fJournal.fEnded.size() - last], true, *fJournal.fNamed);
+    }
     if (fJournal.fNamed->empty())
         return false;
     std::vector<const HostObject*> subtree{node};
@@ -258,13 +285,15 @@ void Document::FreeUnlessNamed(HostObject* node) {
 }
 
 std::optional<TXString> Document::UndoLastEvent() {
-    if (fJournal.IsOpen() || !fJournal.fLastUndoable)
+    if (fJournal.IsOpen() || fJournal.fUndoable == 0)
         return std::nullopt;
-    fJournal.fLastUndoable = false;
-    fJournal.fNamed.reset();
+    --fJournal.fUndoable;
+    if (fJournal.fNamed)
+        CountNamed(fJournal.fEnded.back(), false, *fJournal.fNamed);
     fJournal.fOpen.push_back(std::move(fJournal.fEnded.back()));
     fJournal.fEnded.pop_back();
-    // What the event took out and does not bring back is freed with the rest when the undo ends.
+    // What the event took out and does not bring back is freed with the rest when the undo ends, unless an
+    // event before it names it.
     fJournal.fDetached = std::exchange(fJournal.fKept, {});
     const TXString name = fJournal.fOpen.back().name;
     UndoAndRemove();

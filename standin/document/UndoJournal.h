@@ -14,14 +14,16 @@
 // not recorded before marks the object as created during the event. Undo-and-remove restores every
 // recorded object to its snapshot (in reverse order of recording, so the earliest state wins), reverts
 // the selection records, removes the objects created during the event and drops the event. Ending an
-// event keeps it in the journal. The last event that ended keeps its snapshots, and the nodes it took out
-// of the drawing stay allocated, so that the user can undo it (Document::UndoLastEvent); they go when the
-// next event that records anything ends, or when it is undone. Nodes freed meanwhile outside any event, or
-// by an event that recorded nothing (a regeneration rebuilding an object's contents), leave it undoable:
-// those its snapshots name (by origin, container, neighbour, record format, symbol definition or
-// association), its created objects or its selection records stay allocated with it, since a new object
-// taking such an address would pass for the one named; the others are freed. Earlier events keep no
-// snapshots: the stand-in host undoes one event, the last, and redoes none.
+// event keeps it in the journal. The last events that ended, as many as the host's undo levels
+// (Document::SetUndoLevels), keep their snapshots, so that the user can undo them one after the other, the
+// last first (Document::UndoLastEvent); an event that ends beyond the levels drops the oldest one's
+// snapshots, and that one can no longer be undone, nor can any before it. Nodes taken out of the drawing
+// after an undoable event began, by an event, outside any event or by an event that recorded nothing (a
+// regeneration rebuilding an object's contents), leave the events undoable: those an undoable event's
+// snapshots name (by origin, container, neighbour, record format, symbol definition or association), its
+// created objects or its selection records stay allocated while it stays undoable, since a new object
+// taking such an address would pass for the one named; the others are freed. The stand-in host redoes
+// nothing.
 //
 // Undo gives back the document as it was when the event opened beyond its objects too: its classes, its
 // reference-number counter and its user origin, kept when the event opens (and dropped when it ends with them
@@ -107,6 +109,9 @@ struct UndoEvent {
     std::vector<std::pair<HostObject*, int32_t>> numbered; // objects given a reference number, and the number
 };
 
+// The host's preference for how many events the user can undo, until changed.
+constexpr size_t kDefaultUndoLevels = 20;
+
 class UndoJournal {
 public:
     // Events that ended, oldest first.
@@ -116,7 +121,9 @@ public:
     const std::vector<UndoEvent>& OpenEvents() const { return fOpen; }
     bool IsOpen() const { return !fOpen.empty(); }
     // Whether the user can undo the last event that ended (Document::UndoLastEvent).
-    bool LastIsUndoable() const { return fLastUndoable && !IsOpen(); }
+    bool LastIsUndoable() const { return fUndoable > 0 && !IsOpen(); }
+    // How many of the last events that ended can be undone, one after the other.
+    size_t UndoableEvents() const { return fUndoable; }
 
 private:
     friend class Document;
@@ -126,12 +133,14 @@ private:
     // Nodes taken out of the document while an event is open: freed when the outermost event ends, so
     // that no address is reused while a snapshot may still name it.
     std::vector<HostObject*> fDetached;
-    // Whether the last ended event can be undone, and the nodes it took out of the document or that were
-    // taken out since while its restore data names them.
-    bool fLastUndoable = false;
+    // How many of the last ended events can be undone, at most fLevels; the nodes taken out of the document
+    // since the oldest of them began that their restore data names.
+    size_t fUndoable = 0;
+    size_t fLevels = kDefaultUndoLevels;
     std::vector<HostObject*> fKept;
-    // Every node the undoable event's restore data names, worked out when a node is first freed after it.
-    std::optional<std::unordered_set<const HostObject*>> fNamed;
+    // Per node, how many undoable events' restore data name it: worked out when a node is first freed
+    // while an event is undoable, then kept up as events become undoable or stop being so.
+    std::optional<std::unordered_map<const HostObject*, size_t>> fNamed;
 };
 
 } // namespace Standin

@@ -6,6 +6,7 @@
 // import scenario brings the change back into the drawing as its page shows; undo takes it back. The part
 // after the export is skipped where python3 cannot import openpyxl.
 
+#include "ReadmeWorkbookEdit.h"
 #include "VzhostRun.h"
 #include "standin/document/ColorTable.h"
 #include "standin/files/Workbook.h"
@@ -164,15 +165,8 @@ TEST_F(ReportsScenario, ExportsTheLabelledDrawingsReportsAndImportsAWorkbookEdit
     ExpectExportedLayout(workbook);
 
     // The README's edit, on this run's workbook.
-    std::string edit;
-    std::istringstream readme(DocText("README.md"));
-    for (std::string line; std::getline(readme, line);)
-        if (line.starts_with("/usr/bin/python3 -c \"import openpyxl"))
-            edit = line;
+    const std::string edit = ReadmeWorkbookEdit(interpreter, out / "reports");
     ASSERT_FALSE(edit.empty()) << "the README's edit";
-    for (size_t at; (at = edit.find("out/reports/")) != std::string::npos;)
-        edit.replace(at, std::string("out/reports/").size(), (out / "reports").string() + "/");
-    edit.replace(0, edit.find(' '), interpreter);
     ASSERT_EQ(std::system(edit.c_str()), 0) << edit;
 
     ASSERT_EQ(Run("../../../scenarios/reports-import.json", out / "reports-import",

@@ -37,14 +37,17 @@ TEST_F(SelectionEditSteps, TheSelectionMovesAndTheDeletedObjectComesBack) {
     EXPECT_EQ(deletes[1]["objects"], json::array());
 
     const std::vector<json> undos = StepsNamed(report, "undo");
-    ASSERT_EQ(undos.size(), 2u);
+    ASSERT_EQ(undos.size(), 4u);
     EXPECT_EQ(undos[0]["undone"], "Delete");
     EXPECT_EQ(undos[0]["recorded"], json::array({"Line-2"}));
-    EXPECT_TRUE(undos[1]["undone"].is_null()) << "only the last event is undone";
+    EXPECT_EQ(undos[1]["undone"], "Move") << "the event before, once the last is undone";
+    EXPECT_EQ(undos[1]["recorded"], json::array({"Line-1", "Line-2"}));
+    EXPECT_EQ(undos[2]["undone"], "Manage Zeruzid defaults") << "the module's start-up, the first event";
+    EXPECT_TRUE(undos[3]["undone"].is_null()) << "the lines were made without undo";
 
-    EXPECT_EQ(PointsOf("Line-1"), json::parse("[[100, 50, 0], [1100, 50, 0]]"));
-    EXPECT_EQ(PointsOf("Line-2"), json::parse("[[100, 550, 0], [1100, 550, 0]]"))
-        << "back where it was moved";
+    EXPECT_EQ(PointsOf("Line-1"), json::parse("[[0, 0, 0], [1000, 0, 0]]"));
+    EXPECT_EQ(PointsOf("Line-2"), json::parse("[[0, 500, 0], [1000, 500, 0]]"))
+        << "the deleted line back, and then where it was before the move";
     EXPECT_EQ(PointsOf("Line-3"), json::parse("[[0, 800, 20], [1000, 800, 20]]"));
 }
 
@@ -78,7 +81,7 @@ TEST_F(SelectionEditSteps, MirroredAndTurnedLinesHaveEachPointWhereTheEditTakesI
 TEST_F(SelectionEditSteps, TheConsoleShowsEachEdit) {
     EXPECT_THAT(console, HasSubstr("move 2 objects by (100, 50, 0)\n  recorded (2): Line-1, Line-2\n"));
     EXPECT_THAT(console, HasSubstr("delete 1 object\n  recorded (1): Line-2\n"));
-    EXPECT_THAT(console, HasSubstr("undo \"Delete\"\n  recorded (1): Line-2\n"));
+    EXPECT_THAT(console, HasSubstr("undo \"Delete\"\n  recorded (1): Line-2\nundo \"Move\"\n"));
     EXPECT_THAT(console, HasSubstr("undo: nothing to undo\n"));
     EXPECT_THAT(console, HasSubstr("move: nothing is selected\n"));
     EXPECT_THAT(console, HasSubstr("delete: nothing is selected\n"));

@@ -1,7 +1,7 @@
 // Every shipped scenario played step by step in the stand-in host, as vzhost plays it: after each step that
-// ends an undo event, undo must give back the drawing saved before the step, and the step played again on
-// the undone drawing (with the answers, identifiers, clock and saved settings it had) must make the drawing
-// it made the first time.
+// ends undo events, undoing them all, the last first, must give back the drawing saved before the step, and
+// the step played again on the undone drawing (with the answers, identifiers, clock and saved settings it
+// had) must make the drawing it made the first time.
 // A scenario that opens a drawing with --open starts from the drawing its chain saves. A difference that a
 // host shows too is listed with its reason in kAccepted; every listed difference must still show, so that a
 // mended one leaves the table.
@@ -10,13 +10,16 @@
 #include "standin/application/Application.h"
 
 #include "apps/vzhost/ScenarioPlayer.h"
+#include "support/OpenpyxlPython.h"
+
+#include "ReadmeWorkbookEdit.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -49,11 +52,22 @@ constexpr const char* kScriptCreation =
     "create-component makes its object as a script that records no undo "
     "does; the event undone is the module's answer to the new object, and "
     "the second play finds the name taken";
-// Why: not traced yet.
-constexpr const char* kResetRecord =
-    "not traced yet: after set-parameters with reset of a script-made run, "
-    "undo of the step's last event leaves strFamily and strFamilyType as the "
-    "event set them";
+// Why: the step writes outside any undo event before the module's events.
+constexpr const char* kScriptParameters =
+    "set-parameters writes Family and FamilyType as a script that records no "
+    "undo does, and its reset regenerates the run outside any undo event, which "
+    "names them in strFamily and strFamilyType; the events undone are the "
+    "module's answer, and the second play, finding the run of the family "
+    "already, gives it to none of the runs joined to it";
+// Why: the module makes a definition outside any undo event, which no undo removes.
+constexpr const char* kPaneSettings =
+    "showing the array's pane reads the discipline settings, which makes their "
+    "formats in a drawing that has none, before the pane's changes open their "
+    "undo events";
+constexpr const char* kSnapFormat =
+    "the placeholder tool's snapping makes the ducting family-types format on "
+    "a mouse move, outside any undo event; undo leaves it, and the second play "
+    "makes the definitions of the step's events after it";
 // Why: the host or the module keeps state outside the drawing from the first play.
 constexpr const char* kLayerDialog =
     "the layer dialog before the routine's event numbers the layers, as a host "
@@ -80,8 +94,10 @@ constexpr AcceptedDifference kAccepted[] = {
     {"annotation.json", 19, "undo", kClassStep},
     {"annotation.json", 20, "undo", kClassStep},
     {"annotation.json", 37, "undo", kClassStep},
+    {"arrays.json", 10, "undo", kPaneSettings},
     {"commands.json", 18, "undo", kLayerDialog},
     {"commands.json", 18, "again", kLastLayer},
+    {"electrical.json", 97, "again", kStillChosen},
     {"insulation.json", 14, "undo", kClassStep},
     {"operating-areas.json", 2, "undo", kClassStep},
     {"placeholder-pane.json", 2, "undo", kScriptCreation},
@@ -98,16 +114,20 @@ constexpr AcceptedDifference kAccepted[] = {
     {"placeholders.json", 7, "again", kScriptCreation},
     {"placeholders.json", 8, "undo", kScriptCreation},
     {"placeholders.json", 8, "again", kScriptCreation},
-    {"placeholders.json", 10, "undo", kResetRecord},
+    {"placeholders.json", 10, "undo", kScriptParameters},
+    {"placeholders.json", 10, "again", kScriptParameters},
     {"placeholders.json", 12, "undo", kScriptCreation},
     {"placeholders.json", 12, "again", kScriptCreation},
     {"placeholders.json", 13, "undo", kScriptCreation},
     {"placeholders.json", 13, "again", kScriptCreation},
     {"replace-symbol.json", 2, "undo", kClassStep},
     {"replace-symbol.json", 25, "again", kDialogDeselects},
+    {"routing.json", 5, "undo", kSnapFormat},
+    {"routing.json", 5, "again", kSnapFormat},
     {"sizing.json", 14, "again", kSizingMethods},
     {"symbol-objects.json", 32, "undo", kOriginStep},
     {"systems.json", 17, "again", kStillChosen},
+    {"systems.json", 24, "again", kStillChosen},
     {"systems.json", 41, "undo", kToolSettings},
 };
 
@@ -169,16 +189,30 @@ constexpr int64_t kClock = 1767225600; // the scenarios' dates stay the same bet
 // A scenario as the test plays it: into the folder named (below the test's own, the scenario's name by
 // default), on the drawing that the chapter of the folder `opens` saved (or the one its document names), with
 // the host's serial number and the root of the host's folders (one that the chapters naming it share) that
-// vzhost's --serial and --root give.
+// vzhost's --serial and --root give, once `prepare` did outside what the scenario expects of the files in the
+// test's folder (false: this machine cannot, and the chapter is not played).
 struct Chapter {
     const char* scenario;
     const char* folder = nullptr;
     const char* opens = nullptr;
     const char* serial = nullptr;
     const char* root = nullptr;
+    bool (*prepare)(const fs::path& folders) = nullptr;
 
     std::string Folder() const { return folder ? folder : fs::path(scenario).replace_extension().string(); }
 };
+
+// Edits the workbook that the reports chapter exported as the README does, another spreadsheet program's
+// change for the import chapter to bring back; false where no python imports openpyxl.
+bool EditReportsWorkbook(const fs::path& folders) {
+    const std::string python = OpenpyxlPython();
+    if (python.empty())
+        return false;
+    const std::string edit = ReadmeWorkbookEdit(python, folders / "reports");
+    EXPECT_FALSE(edit.empty()) << "the README's edit";
+    EXPECT_EQ(std::system(edit.c_str()), 0) << edit;
+    return true;
+}
 
 // A host of its own with the module linked in, a player and a console nobody reads.
 struct Host {
@@ -252,7 +286,7 @@ private:
             fHost->player->PlayNumbered(played, fSteps["steps"][played - 1]);
     }
 
-    // Plays the step, and when it ended an undo event undoes it and plays it again. False when the second
+    // Plays the step, and when it ended undo events undoes them and plays it again. False when the second
     // play differed, which leaves the host's state other than a plain run's.
     bool Check(size_t number, std::vector<Found>& found) {
         const json& step = fSteps["steps"][number - 1];
@@ -269,25 +303,18 @@ private:
         const Standin::DialogEngine::Waiting dialogs = app.Dialogs().WaitingAnswers();
         const auto settings = app.SavedSettings();
 
-        // The drawing as each outermost event of the step opened, by the number of events ended then.
-        std::map<size_t, json> opened;
-        document.SetOuterEventOpening(
-            [&] { opened.insert_or_assign(document.Journal().Events().size(), Compared(document)); });
         fHost->player->PlayNumbered(number, step);
-        document.SetOuterEventOpening(nullptr);
         const size_t ended = document.Journal().Events().size();
-        if (ended <= events || !document.Journal().LastIsUndoable())
+        if (ended <= events)
             return true;
-        // The stand-in undoes the last event only: undo gives back the drawing as the step's last event
-        // opened, and leaves the host other than a plain run's, with the step's earlier events kept.
-        if (ended > events + 1) {
-            document.UndoLastEvent();
-            if (const json undone = Compared(document); undone != opened.at(ended - 1))
-                found.push_back({fScenario, number, "undo", Differences(opened.at(ended - 1), undone)});
-            return false;
+        if (const size_t undoable = document.Journal().UndoableEvents(); undoable < ended - events) {
+            ADD_FAILURE() << "the step ended " << ended - events << " undo events, of which " << undoable
+                          << " can be undone";
+            return true;
         }
         const json after = Compared(document);
-        document.UndoLastEvent();
+        for (size_t undone = events; undone < ended; ++undone)
+            document.UndoLastEvent();
         if (const json undone = Compared(document); undone != before)
             found.push_back({fScenario, number, "undo", Differences(before, undone)});
 
@@ -337,6 +364,8 @@ protected:
         std::vector<Found> found;
         std::set<std::string> played;
         for (const Chapter& chapter : chapters) {
+            if (chapter.prepare && !chapter.prepare(fOut))
+                continue;
             std::vector<Found> more = StepByStep(chapter, fOut).Play();
             found.insert(found.end(), more.begin(), more.end());
             played.insert(chapter.scenario);
@@ -362,15 +391,16 @@ protected:
     fs::path fOut;
 };
 
-// The suites share the scenarios out among the program's shards. The workbook import (reports-import.json)
-// is left out: it opens a workbook that another program edited.
+// The suites share the scenarios out among the program's shards, which take the suites in turn in the order
+// they are defined: the order puts the long ones (the demo's chain, the voids, the electrical drawing) on
+// different shards, and shorter ones beside them.
 using UndoEveryStepDemo = UndoEveryStep;
 using UndoEveryStepOnTheDemo = UndoEveryStep;
 using UndoEveryStepEditing = UndoEveryStep;
 using UndoEveryStepElectrical = UndoEveryStep;
-using UndoEveryStepEquipment = UndoEveryStep;
 using UndoEveryStepContent = UndoEveryStep;
 using UndoEveryStepVoids = UndoEveryStep;
+using UndoEveryStepEquipment = UndoEveryStep;
 
 TEST_F(UndoEveryStepDemo, UndoGivesBackTheDrawingBeforeEachStep) {
     Check({{"insulation.json"}, {"settings.json"}, {"sizing.json"}, {"commands.json"}});
@@ -380,7 +410,8 @@ TEST_F(UndoEveryStepOnTheDemo, UndoGivesBackTheDrawingBeforeEachStep) {
     Check({{"demo.json"},
            {"annotation.json", nullptr, "demo"},
            {"organisation.json", nullptr, "demo"},
-           {"reports.json", nullptr, "annotation"}});
+           {"reports.json", nullptr, "annotation"},
+           {"reports-import.json", nullptr, "reports", nullptr, nullptr, EditReportsWorkbook}});
 }
 
 TEST_F(UndoEveryStepEditing, UndoGivesBackTheDrawingBeforeEachStep) {
@@ -396,15 +427,6 @@ TEST_F(UndoEveryStepEditing, UndoGivesBackTheDrawingBeforeEachStep) {
 
 TEST_F(UndoEveryStepElectrical, UndoGivesBackTheDrawingBeforeEachStep) {
     Check({{"electrical.json"}, {"operating-areas.json"}, {"system-test.json"}});
-}
-
-TEST_F(UndoEveryStepEquipment, UndoGivesBackTheDrawingBeforeEachStep) {
-    Check({{"equipment.json"},
-           {"plant-room.json"},
-           {"radiators.json"},
-           {"replace-symbol.json"},
-           {"symbol-objects.json"},
-           {"systems.json"}});
 }
 
 TEST_F(UndoEveryStepContent, UndoGivesBackTheDrawingBeforeEachStep) {
@@ -428,6 +450,15 @@ TEST_F(UndoEveryStepVoids, UndoGivesBackTheDrawingBeforeEachStep) {
            {"voids/6-restart.json", "voids-6", "voids-5", nullptr, "voids-root"},
            {"voids/7-ifc.json", "voids-7", "voids-6"},
            {"voids/8-follow.json", "voids-8", "voids-7"}});
+}
+
+TEST_F(UndoEveryStepEquipment, UndoGivesBackTheDrawingBeforeEachStep) {
+    Check({{"equipment.json"},
+           {"plant-room.json"},
+           {"radiators.json"},
+           {"replace-symbol.json"},
+           {"symbol-objects.json"},
+           {"systems.json"}});
 }
 
 } // namespace

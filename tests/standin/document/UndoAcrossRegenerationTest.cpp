@@ -78,17 +78,35 @@ TEST_F(UndoAcrossRegeneration, AnEventThatRecordsNothingLeavesTheLastOneUndoable
     EXPECT_EQ(doc.Save(), before);
 }
 
-// An event that records something ends the undo of the one before; what that one kept goes.
-TEST_F(UndoAcrossRegeneration, TheNextRecordingEventEndsIt) {
-    Event("Delete", [this] { sdk.DeleteObject(first); });
-    sdk.ResetObject(second);
-    Event("Rename", [this] {
-        sdk.AddBothSwapObject(second);
-        sdk.SetObjectName(second, "Renamed");
-    });
-    EXPECT_EQ(doc.UndoLastEvent(), TXString("Rename"));
-    EXPECT_EQ(doc.UndoLastEvent(), std::nullopt);
-    EXPECT_FALSE(doc.Contains(first));
+// Events are undone the last first, across a regeneration between them, as far back as the host's undo
+// levels reach: an event beyond them can no longer be undone, and what it kept goes.
+TEST_F(UndoAcrossRegeneration, EarlierEventsAreUndoneAsFarAsTheLevelsReach) {
+    struct Case {
+        size_t levels;
+        std::vector<TXString> undone;
+        bool firstBack;
+    };
+    for (const Case& c :
+         {Case{Standin::kDefaultUndoLevels, {"Rename", "Delete"}, true}, Case{1, {"Rename"}, false}}) {
+        SCOPED_TRACE(c.levels);
+        doc.SetUndoLevels(c.levels);
+        Event("Delete", [this] { sdk.DeleteObject(first); });
+        sdk.ResetObject(second);
+        Event("Rename", [this] {
+            sdk.AddBothSwapObject(second);
+            sdk.SetObjectName(second, "Renamed");
+        });
+        EXPECT_EQ(doc.Owns(first), c.firstBack) << "kept while an undoable event names it";
+
+        std::vector<TXString> undone;
+        while (const std::optional<TXString> name = doc.UndoLastEvent())
+            undone.push_back(*name);
+        EXPECT_EQ(undone, c.undone);
+        EXPECT_EQ(second->name, TXString("Second"));
+        EXPECT_EQ(doc.Find("First") == first, c.firstBack);
+        if (!c.firstBack)
+            first = Create("First", {0, 0, 0});
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The user's undo of the last event that ended: what it recorded comes back as it was, what it created goes,
-// and the event leaves the journal. Only the last event can be undone, and only until the next one that
-// records anything ends.
+// and the event leaves the journal. The events before are undone one after the other, as many as the host's
+// undo levels.
 
 #include "standin/DocumentFixture.h"
 
@@ -56,18 +56,52 @@ TEST_F(UndoLastEvent, TheLastEventIsUndoneAndLeavesTheJournal) {
     EXPECT_EQ(doc.UndoLastEvent(), std::nullopt) << "nothing is left to undo";
 }
 
-TEST_F(UndoLastEvent, OnlyTheLastEventCanBeUndone) {
-    Edit();
-    sdk.SupportUndoAndRemove();
-    sdk.NameUndoEvent("Rename");
-    sdk.AddBothSwapObject(moved);
-    doc.SetName(moved, "Renamed");
-    sdk.EndUndoEvent();
+// The levels as they are when the second event ends, or lowered afterwards: the events beyond them keep no
+// snapshots, and the polygon the first one deleted is freed with them.
+TEST_F(UndoLastEvent, EarlierEventsAreUndoneAsFarAsTheLevelsReach) {
+    struct Case {
+        const char* what;
+        size_t levels;
+        size_t levelsAfter;
+        std::vector<TXString> undone;
+        std::vector<std::string> contents;
+    };
+    const std::vector<std::string> edited{"Moved", "Last", "Created"};
+    const std::vector<std::string> original{"Moved", "Deleted", "Last"};
+    for (const Case& c : {
+             Case{"the host's levels",
+                  Standin::kDefaultUndoLevels,
+                  Standin::kDefaultUndoLevels,
+                  {"Rename", "Edit"},
+                  original},
+             Case{"two levels", 2, 2, {"Rename", "Edit"}, original},
+             Case{"one level", 1, 1, {"Rename"}, edited},
+             Case{"lowered to one", 2, 1, {"Rename"}, edited},
+             Case{"none", 0, 0, {}, {"Renamed", "Last", "Created"}},
+         }) {
+        SCOPED_TRACE(c.what);
+        for (HostObject* object : doc.Members(doc.ActiveLayer()))
+            doc.DeleteWithoutUndo(object);
+        SetUp();
+        doc.SetUndoLevels(c.levels);
+        Edit();
+        sdk.SupportUndoAndRemove();
+        sdk.NameUndoEvent("Rename");
+        sdk.AddBothSwapObject(moved);
+        doc.SetName(moved, "Renamed");
+        sdk.EndUndoEvent();
+        doc.SetUndoLevels(c.levelsAfter);
+        EXPECT_EQ(doc.Journal().UndoableEvents(), c.undone.size());
+        EXPECT_EQ(doc.Owns(deleted), c.undone.size() == 2) << "kept while an undoable event names it";
 
-    EXPECT_EQ(doc.UndoLastEvent(), TXString("Rename"));
-    EXPECT_EQ(moved->name, "Moved");
-    EXPECT_EQ(doc.UndoLastEvent(), std::nullopt) << "the event before keeps no snapshots";
-    EXPECT_THAT(LayerContents(), ElementsAre("Moved", "Last", "Created"));
+        std::vector<TXString> undone;
+        while (const std::optional<TXString> name = doc.UndoLastEvent())
+            undone.push_back(*name);
+        EXPECT_EQ(undone, c.undone);
+        EXPECT_EQ(LayerContents(), c.contents);
+        if (c.undone.size() == 2)
+            EXPECT_EQ(doc.Find("Deleted"), deleted) << "the same object, back in its place";
+    }
 }
 
 TEST_F(UndoLastEvent, NothingIsUndoneWhileAnEventIsOpen) {
