@@ -7,6 +7,7 @@
 #include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
 #include "standin/document/WallObject.h"
+#include "standin/geometry/ConvexMeshes.h"
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/PointLines.h"
 #include "standin/geometry/SolidMeshes.h"
@@ -46,6 +47,10 @@ std::vector<SolidMeshes::Face> TubeFaces(const std::vector<Points>& rings) {
 Body Tube(const std::vector<Points>& rings) {
     if (rings.size() < 2 || rings.front().size() < 3)
         return std::nullopt;
+    // A straight piece of a convex outline (a duct, a pipe, a wall) needs no exact construction.
+    if (rings.size() == 2)
+        if (Body prism = ConvexMeshes::Prism(rings.front(), rings.back()))
+            return prism;
     return SolidMeshes::FromFaces(TubeFaces(rings));
 }
 
