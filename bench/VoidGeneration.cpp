@@ -7,10 +7,11 @@
 // and updates it. GenerateVoidsOneWall puts N ducts through one wall, then runs the generation again: every
 // intersection must work on the wall's own body, not on its body with the breaks made so far, so the cost
 // per crossing stays flat (within 1.5x) from 50 to 500 crossings in one wall. GenerateVoidsOneSlab does the
-// same with N risers through one slab. Both run with rectangular ducts and with round DN50 pipes (60.3
-// across): a round crossing must cost at most twice a rectangular one, and its void, saved with the
-// drawing, take at most three times the room ("saved_bytes_per_void"). Each stops with an error when not
-// every crossing was counted.
+// same with N risers through one slab. GenerateRoundVoidsOneWall and GenerateRoundVoidsOneSlab do both with
+// round DN50 pipes (60.3 across, a polygon of 64 sides): a round crossing must cost at most twice a
+// rectangular one, and its void saved with the drawing ("saved_bytes_per_void", the drawing's growth by the
+// voids) take a few times the room of a rectangular one. Each stops with an error when not every crossing
+// was counted.
 
 #include "LoadedHost.h"
 #include "host/VWExtrudeObj.h"
@@ -219,25 +220,19 @@ void GenerateVoidsOneWall(benchmark::State& state, Section section) {
 void GenerateVoidsOneSlab(benchmark::State& state, Section section) {
     GenerateAndUpdate(state, [section](int crossings) { return OneSlabDrawing(crossings, section); });
 }
-BENCHMARK_CAPTURE(GenerateVoidsOneWall, rectangular, Section::Rectangular)
-    ->Arg(50)
-    ->Arg(500)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(GenerateVoidsOneWall, round, Section::Round)
-    ->Arg(50)
-    ->Arg(500)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(GenerateVoidsOneSlab, rectangular, Section::Rectangular)
-    ->Arg(50)
-    ->Arg(500)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(GenerateVoidsOneSlab, round, Section::Round)
-    ->Arg(50)
-    ->Arg(500)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// GenerateVoidsOneWall/N and GenerateVoidsOneSlab/N, and GenerateRoundVoidsOneWall/N and
+// GenerateRoundVoidsOneSlab/N with round pipes.
+[[maybe_unused]] const bool kOneHostRegistered = [] {
+    for (const auto& [prefix, section] :
+         {std::pair{"Generate", Section::Rectangular}, std::pair{"GenerateRound", Section::Round}})
+        for (const auto& [host, run] : {std::pair{"VoidsOneWall", &GenerateVoidsOneWall},
+                                        std::pair{"VoidsOneSlab", &GenerateVoidsOneSlab}})
+            benchmark::RegisterBenchmark((prefix + std::string(host)).c_str(), run, section)
+                ->Arg(50)
+                ->Arg(500)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace Standin::ConvexMeshes {
 
@@ -184,10 +185,9 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
         planes.push_back(plane);
     }
     for (const Plane& plane : planes)
-        for (const Loop& face : body.faces)
-            for (const uint32_t index : face)
-                if (plane.Distance(body.points[index]) > tolerance)
-                    return std::nullopt;
+        for (const WorldPt3& point : body.points)
+            if (plane.Distance(point) > tolerance)
+                return std::nullopt;
     return std::pair{std::move(body), std::move(planes)};
 }
 
@@ -326,7 +326,7 @@ double LargestCoordinate(const std::vector<WorldPt3>& points) {
 }
 
 // The unit normal of the flat outline, turning counter-clockwise about it; none for an outline that is not
-// flat and strictly convex (a corner where it runs straight on, or one outside the line of an edge).
+// flat and strictly convex: one that runs straight on at a corner, turns back, or winds round more than once.
 std::optional<WorldPt3> ConvexOutlineNormal(const std::vector<WorldPt3>& outline, double tolerance) {
     WorldPt3 normal{0, 0, 0}; // Newell's sum
     for (size_t i = 0; i < outline.size(); ++i) {
@@ -339,18 +339,20 @@ std::optional<WorldPt3> ConvexOutlineNormal(const std::vector<WorldPt3>& outline
     if (!(length > 0))
         return std::nullopt;
     const WorldPt3 unit{normal.x / length, normal.y / length, normal.z / length};
+    double turned = 0;
     for (size_t i = 0; i < outline.size(); ++i) {
         const WorldPt3& a = outline[i];
         const WorldPt3& b = outline[(i + 1) % outline.size()];
-        const std::optional<Plane> turn = PlaneOf(a, b, outline[(i + 2) % outline.size()], tolerance);
+        const WorldPt3& c = outline[(i + 2) % outline.size()];
+        const std::optional<Plane> turn = PlaneOf(a, b, c, tolerance);
         if (!turn || !(Dot(turn->normal, unit) > 0) || std::abs(Dot(unit, Minus(a, outline[0]))) > tolerance)
             return std::nullopt;
-        const WorldPt3 outwards = Cross(Minus(b, a), unit);
-        const double edge = Length(outwards);
-        for (const WorldPt3& corner : outline)
-            if (Dot(outwards, Minus(corner, a)) > tolerance * edge)
-                return std::nullopt;
+        const WorldPt3 in = Minus(b, a), out = Minus(c, b);
+        turned += std::atan2(Dot(Cross(in, out), unit), Dot(in, out));
     }
+    // Every corner turns the same way: once round is a whole turn, a star that winds twice turns two.
+    if (!(std::abs(turned - 2 * std::numbers::pi) < 1e-6))
+        return std::nullopt;
     return unit;
 }
 
