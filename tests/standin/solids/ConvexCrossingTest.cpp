@@ -33,36 +33,35 @@ struct ConvexPairCase {
     std::function<std::pair<HostObject*, HostObject*>()> draw;
 };
 
-void ExpectCubeNear(const WorldCube& actual, const WorldCube& expected) {
-    for (const auto& [a, e] : {std::pair{actual.lower, expected.lower}, std::pair{actual.upper, expected.upper}}) {
-        EXPECT_NEAR(a.x, e.x, 1e-6);
-        EXPECT_NEAR(a.y, e.y, 1e-6);
-        EXPECT_NEAR(a.z, e.z, 1e-6);
-    }
-}
-
 TEST_F(ConvexCrossingTest, CuttingByPlanesSharesWhatTheExactBooleanShares) {
     const double degree = std::numbers::pi / 180;
     const ConvexPairCase cases[] = {
         {"a DN50 pipe square through a wall",
          [&] {
-             return std::pair(Wall({0, 0, 0}, {4000, 0, 0}, 200, 3000),
-                              RoundDuct(SolidDuctMake::TwoPoints, {1000, -500, 1500}, {1000, 500, 1500}, 60.3));
+             return std::pair(
+                 Wall({0, 0, 0}, {4000, 0, 0}, 200, 3000),
+                 RoundDuct(SolidDuctMake::TwoPoints, {1000, -500, 1500}, {1000, 500, 1500}, 60.3));
          }},
         {"a pipe along a path at 30 degrees through a wall turned by 17 degrees",
          [&] {
              const WorldPt3 centre{2000 * std::cos(17 * degree), 2000 * std::sin(17 * degree), 1500};
              const WorldPt3 along{800 * std::cos(47 * degree), 800 * std::sin(47 * degree), 0};
-             return std::pair(Wall({0, 0, 0}, {4000 * std::cos(17 * degree), 4000 * std::sin(17 * degree), 0},
-                                   200, 3000),
-                              RoundDuct(SolidDuctMake::AlongPath, {centre.x - along.x, centre.y - along.y, 1500},
-                                        {centre.x + along.x, centre.y + along.y, 1500}, 250));
+             return std::pair(
+                 Wall({0, 0, 0}, {4000 * std::cos(17 * degree), 4000 * std::sin(17 * degree), 0}, 200, 3000),
+                 RoundDuct(SolidDuctMake::AlongPath, {centre.x - along.x, centre.y - along.y, 1500},
+                           {centre.x + along.x, centre.y + along.y, 1500}, 250));
          }},
         {"a riser sloped by 30 degrees through a slab",
          [&] {
              return std::pair(Box({0, 0, 3000}, {4000, 3000, 3300}),
-                              RoundDuct(SolidDuctMake::TwoPoints, {2000 - 866, 1500, 2650}, {2000 + 866, 1500, 3650},
-                                        60.3));
+                              RoundDuct(SolidDuctMake::TwoPoints, {2000 - 866, 1500, 2650},
+                                        {2000 + 866, 1500, 3650}, 60.3));
+         }},
+        {"a pipe along a path sloped by 30 degrees through a slab",
+         [&] {
+             return std::pair(Box({0, 0, 3000}, {4000, 3000, 3300}),
+                              RoundDuct(SolidDuctMake::AlongPath, {2000 - 866, 1500, 2650},
+                                        {2000 + 866, 1500, 3650}, 60.3));
          }},
         {"a pipe ending inside a wall",
          [&] {
@@ -70,21 +69,32 @@ TEST_F(ConvexCrossingTest, CuttingByPlanesSharesWhatTheExactBooleanShares) {
                               RoundDuct(SolidDuctMake::TwoPoints, {1000, -500, 1500}, {1000, 30, 1500}, 100));
          }},
         {"a box through a box, sharing two faces' planes",
-         [&] { return std::pair(Box({0, 0, 0}, {100, 100, 100}), Box({50, 0, -10}, {300, 100, 40})); }},
-        {"a box inside a box", [&] { return std::pair(Box({0, 0, 0}, {100, 100, 100}), Box({10, 20, 30}, {40, 50, 60})); }},
+         [&] {
+             return std::pair(Box({0, 0, 0}, {100, 100, 100}), Box({50, 0, -10}, {300, 100, 40}));
+         }},
+        {"a box inside a box",
+         [&] {
+             return std::pair(Box({0, 0, 0}, {100, 100, 100}), Box({10, 20, 30}, {40, 50, 60}));
+         }},
         {"boxes touching on a face",
-         [&] { return std::pair(Box({0, 0, 0}, {100, 100, 100}), Box({100, 0, 0}, {200, 100, 100})); }},
+         [&] {
+             return std::pair(Box({0, 0, 0}, {100, 100, 100}), Box({100, 0, 0}, {200, 100, 100}));
+         }},
         {"boxes touching along an edge",
-         [&] { return std::pair(Box({0, 0, 0}, {100, 100, 100}), Box({100, 100, 0}, {200, 200, 100})); }},
+         [&] {
+             return std::pair(Box({0, 0, 0}, {100, 100, 100}), Box({100, 100, 0}, {200, 200, 100}));
+         }},
         {"a pipe touching a wall's face",
          [&] {
-             return std::pair(Wall({0, 0, 0}, {4000, 0, 0}, 200, 3000),
-                              RoundDuct(SolidDuctMake::TwoPoints, {1000, 100, 1500}, {1000, 600, 1500}, 60.3));
+             return std::pair(
+                 Wall({0, 0, 0}, {4000, 0, 0}, 200, 3000),
+                 RoundDuct(SolidDuctMake::TwoPoints, {1000, 100, 1500}, {1000, 600, 1500}, 60.3));
          }},
         {"a pipe apart from a wall",
          [&] {
-             return std::pair(Wall({0, 0, 0}, {4000, 0, 0}, 200, 3000),
-                              RoundDuct(SolidDuctMake::TwoPoints, {1000, 300, 1500}, {1000, 800, 1500}, 60.3));
+             return std::pair(
+                 Wall({0, 0, 0}, {4000, 0, 0}, 200, 3000),
+                 RoundDuct(SolidDuctMake::TwoPoints, {1000, 300, 1500}, {1000, 800, 1500}, 60.3));
          }},
     };
     const TriangleMesh around = BoxBody({-10000, -10000, -10000}, {10000, 10000, 10000});
@@ -118,7 +128,8 @@ TEST_F(ConvexCrossingTest, ABodyThatIsNotOneClosedConvexBodyIsLeftToTheExactBool
     const LeftToExactCase cases[] = {
         {"an L of two boxes",
          [&](const TriangleMesh&) {
-             return *Standin::SolidMeshes::Union(BoxBody({0, 0, 0}, {100, 50, 50}), BoxBody({0, 0, 0}, {50, 100, 50}));
+             return *Standin::SolidMeshes::Union(BoxBody({0, 0, 0}, {100, 50, 50}),
+                                                 BoxBody({0, 0, 0}, {50, 100, 50}));
          }},
         {"a box without a triangle",
          [](TriangleMesh box) {
@@ -132,7 +143,9 @@ TEST_F(ConvexCrossingTest, ABodyThatIsNotOneClosedConvexBodyIsLeftToTheExactBool
              return box;
          }},
         {"two boxes apart as one mesh",
-         [&](const TriangleMesh& box) { return Standin::Joined(box, BoxBody({500, 0, 0}, {600, 100, 100})); }},
+         [&](const TriangleMesh& box) {
+             return Standin::Joined(box, BoxBody({500, 0, 0}, {600, 100, 100}));
+         }},
         {"a box with a triangle without area",
          [](TriangleMesh box) {
              const auto [a, b, c] = box.triangles.front();
@@ -175,17 +188,32 @@ TEST_F(ConvexCrossingTest, AStraightExtrusionOfAConvexOutlineIsItsPrism) {
         circle.push_back({30.15 * std::cos(angle), 0, 30.15 * std::sin(angle)});
     }
     const PrismCase cases[] = {
-        {"a square, counter-clockwise", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}, {0, 0, 300}, true},
+        {"a square, counter-clockwise",
+         {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}},
+         {0, 0, 300},
+         true},
         {"a square, clockwise", {{0, 100, 0}, {100, 100, 0}, {100, 0, 0}, {0, 0, 0}}, {0, 0, 300}, true},
-        {"a square standing, moved down and aslant", {{0, 0, 0}, {0, 100, 0}, {0, 100, 100}, {0, 0, 100}}, {-200, 50, 10}, true},
+        {"a square standing, moved down and aslant",
+         {{0, 0, 0}, {0, 100, 0}, {0, 100, 100}, {0, 0, 100}},
+         {-200, 50, 10},
+         true},
         {"a polygon of a DN50 pipe, along y", circle, {0, 1000, 0}, true},
-        {"an L", {{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {50, 50, 0}, {50, 100, 0}, {0, 100, 0}}, {0, 0, 300}, false},
-        {"a square with a corner on an edge", {{0, 0, 0}, {50, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}, {0, 0, 300}, false},
+        {"an L",
+         {{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {50, 50, 0}, {50, 100, 0}, {0, 100, 0}},
+         {0, 0, 300},
+         false},
+        {"a square with a corner on an edge",
+         {{0, 0, 0}, {50, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}},
+         {0, 0, 300},
+         false},
         {"a star that winds twice",
          {{100, 0, 0}, {-81, 59, 0}, {31, -95, 0}, {31, 95, 0}, {-81, -59, 0}},
          {0, 0, 300},
          false},
-        {"a square moved in its own plane", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}, {50, 0, 0}, false},
+        {"a square moved in its own plane",
+         {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}},
+         {50, 0, 0},
+         false},
     };
     for (const PrismCase& c : cases) {
         SCOPED_TRACE(c.what);
