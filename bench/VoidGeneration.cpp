@@ -6,12 +6,17 @@
 // over a drawing where every crossing has its void already, finds each through the lookup of existing voids
 // and updates it. GenerateVoidsOneWall puts N ducts through one wall, then runs the generation again: every
 // intersection must work on the wall's own body, not on its body with the breaks made so far, so the cost
-// per crossing stays flat (within 1.5x) from 50 to 500 crossings in one wall. Each stops with an error when
-// not every crossing was counted.
+// per crossing stays flat (within 1.5x) from 50 to 500 crossings in one wall. GenerateVoidsOneSlab does the
+// same with N risers through one slab. GenerateRoundVoidsOneWall and GenerateRoundVoidsOneSlab do both with
+// round DN50 pipes (60.3 across, a polygon of 64 sides): a round crossing must cost at most twice a
+// rectangular one, and its void saved with the drawing ("saved_bytes_per_void", the drawing's growth by the
+// voids) take a few times the room of a rectangular one. Each stops with an error when not every crossing
+// was counted.
 
 #include "LoadedHost.h"
 #include "host/VWExtrudeObj.h"
 #include "standin/dialogs/DialogUser.h"
+#include "standin/document/Document.h"
 #include "voids/CMenu_ProvisionForVoids.h"
 #include "voids/VoidDefinitions.h"
 #include "voids/VoidMappings.h"
@@ -28,6 +33,11 @@ constexpr int kDuctsPerWall = 10;
 constexpr double kWallLength = 10000;
 constexpr double kWallRowSpacing = 20000; // far beyond a wall's reach
 constexpr double kDuctSpacing = 1000;     // along the one long wall, 600 clear between two ducts
+constexpr double kSlabThickness = 300;
+constexpr double kSlabLevel = 3000;
+constexpr double kPipeDiameter = 60.3; // DN50 steel tube
+
+enum class Section { Rectangular, Round };
 
 using Sink = Zeruzid::CMenu_ProvisionForVoids_EventSink;
 
@@ -37,27 +47,56 @@ void DrawWall(Standin::Application& app, const WorldPt3& start, double length = 
     wall->wall = {200, 3000};
 }
 
-// A 400 × 200 duct 1 m long across the wall at x, 2.5 m up.
-void DrawDuct(Standin::Application& app, double x, double y) {
-    const MCObjectHandle profile = app.SDK().CreateRectangle({-200, 100}, {200, -100});
-    VWFC::VWObjects::VWExtrudeObj(profile, {x, y - 500, 2500}, {x, y + 500, 2500});
+// A square slab of the side, its underside at kSlabLevel.
+void DrawSlab(Standin::Application& app, double side) {
+    HostObject* slab = app.ParametricTypes().Create("Slab");
+    Standin::Document::PathOf(slab)->points = {{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}};
+    slab->matrix.offset.z = kSlabLevel;
+    HostObject* record = Standin::Document::ParametricRecord(slab);
+    Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, "Thickness"),
+                                     TXString::ToStringShortest(kSlabThickness));
+    app.SDK().ResetObject(slab);
 }
 
-void StoreWallsAndDucts(Standin::Application& app) {
+// The section centred on the origin: 400 × 200, or a DN50 pipe.
+MCObjectHandle Profile(Standin::Application& app, Section section) {
+    if (section == Section::Round)
+        return app.SDK().CreateOval({-kPipeDiameter / 2, kPipeDiameter / 2},
+                                    {kPipeDiameter / 2, -kPipeDiameter / 2});
+    return app.SDK().CreateRectangle({-200, 100}, {200, -100});
+}
+
+// A duct or pipe 1 m long across the wall at x, 2.5 m up.
+void DrawDuct(Standin::Application& app, double x, double y, Section section) {
+    VWFC::VWObjects::VWExtrudeObj(Profile(app, section), {x, y - 500, 2500}, {x, y + 500, 2500});
+}
+
+// A riser 1 m high through the slab at (x, y).
+void DrawRiser(Standin::Application& app, double x, double y, Section section) {
+    const double middle = kSlabLevel + kSlabThickness / 2;
+    VWFC::VWObjects::VWExtrudeObj(Profile(app, section), {x, y, middle - 500}, {x, y, middle + 500});
+}
+
+void StoreHostsAndDucts(Standin::Application& app) {
     VWFC::Definitions::sVoidDefinition walls;
     walls.name = "Walls";
     walls.objectType = ObjectKinds::Wall;
     walls.discipline = 4;
+    VWFC::Definitions::sVoidDefinition slabs;
+    slabs.name = "Slabs";
+    slabs.objectType = ObjectKinds::Parametric;
+    slabs.objectName = "Slab";
+    slabs.discipline = 5;
     VWFC::Definitions::sVoidDefinition ducts;
     ducts.name = "Ducts";
     ducts.objectType = ObjectKinds::Extrude;
     ducts.discipline = 2;
     VWFC::Definitions::sVoidMap building;
     building.name = "Building";
-    building.hostDefinitions = {walls.identifier};
+    building.hostDefinitions = {walls.identifier, slabs.identifier};
     building.colliderDefinitions = {ducts.identifier};
     app.SDK().SupportUndoAndRemove();
-    VWFC::Definitions::CVoidDefinitions::Save({walls, ducts});
+    VWFC::Definitions::CVoidDefinitions::Save({walls, slabs, ducts});
     VWFC::Definitions::CVoidMappings::Set({building});
     app.SDK().EndUndoEvent();
 }
@@ -72,19 +111,31 @@ std::unique_ptr<LoadedHost> CrossingsDrawing(int crossings) {
         const double y = (i / perRow) * kWallRowSpacing;
         DrawWall(host->app, {x, y, 0});
         for (int duct = 0; duct < kDuctsPerWall; ++duct)
-            DrawDuct(host->app, x + (duct + 0.5) * kWallLength / kDuctsPerWall, y);
+            DrawDuct(host->app, x + (duct + 0.5) * kWallLength / kDuctsPerWall, y, Section::Rectangular);
     }
-    StoreWallsAndDucts(host->app);
+    StoreHostsAndDucts(host->app);
     return host;
 }
 
 // One wall crossed by `crossings` ducts.
-std::unique_ptr<LoadedHost> OneWallDrawing(int crossings) {
+std::unique_ptr<LoadedHost> OneWallDrawing(int crossings, Section section) {
     auto host = std::make_unique<LoadedHost>();
     DrawWall(host->app, {0, 0, 0}, crossings * kDuctSpacing);
     for (int duct = 0; duct < crossings; ++duct)
-        DrawDuct(host->app, (duct + 0.5) * kDuctSpacing, 0);
-    StoreWallsAndDucts(host->app);
+        DrawDuct(host->app, (duct + 0.5) * kDuctSpacing, 0, section);
+    StoreHostsAndDucts(host->app);
+    return host;
+}
+
+// One square slab crossed by `crossings` risers on a square grid.
+std::unique_ptr<LoadedHost> OneSlabDrawing(int crossings, Section section) {
+    auto host = std::make_unique<LoadedHost>();
+    const int perRow = int(std::ceil(std::sqrt(double(crossings))));
+    DrawSlab(host->app, perRow * kDuctSpacing);
+    for (int riser = 0; riser < crossings; ++riser)
+        DrawRiser(host->app, (riser % perRow + 0.5) * kDuctSpacing, (riser / perRow + 0.5) * kDuctSpacing,
+                  section);
+    StoreHostsAndDucts(host->app);
     return host;
 }
 
@@ -137,22 +188,51 @@ void RegenerateVoids(benchmark::State& state) {
 }
 BENCHMARK(RegenerateVoids)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void GenerateVoidsOneWall(benchmark::State& state) {
+// Generates every void of the drawing of state.range(0) crossings in one host, then runs the generation
+// again, which updates them; the saved drawing's growth by the voids is reported per void.
+template <class Drawing> void GenerateAndUpdate(benchmark::State& state, Drawing drawing) {
+    const int64_t crossings = state.range(0);
+    double bytesPerVoid = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<LoadedHost> host = OneWallDrawing(int(state.range(0)));
+        std::unique_ptr<LoadedHost> host = drawing(int(crossings));
+        const double bytesBefore = double(host->app.Doc().SaveText().size());
         state.ResumeTiming();
         const Sink* sink = Generate(host->app);
-        const bool created = sink && sink->CreatedCount() == state.range(0);
+        const bool created = sink && sink->CreatedCount() == crossings;
         Generate(host->app);
         state.PauseTiming();
-        if (!created || sink->UpdatedCount() != state.range(0) || sink->CreatedCount() != 0)
+        if (!created || sink->UpdatedCount() != crossings || sink->CreatedCount() != 0) {
             state.SkipWithError("not every crossing made and updated its void");
+            break;
+        }
+        bytesPerVoid = (double(host->app.Doc().SaveText().size()) - bytesBefore) / double(crossings);
         host.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * crossings);
+    state.counters["saved_bytes_per_void"] = bytesPerVoid;
 }
-BENCHMARK(GenerateVoidsOneWall)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GenerateVoidsOneWall(benchmark::State& state, Section section) {
+    GenerateAndUpdate(state, [section](int crossings) { return OneWallDrawing(crossings, section); });
+}
+void GenerateVoidsOneSlab(benchmark::State& state, Section section) {
+    GenerateAndUpdate(state, [section](int crossings) { return OneSlabDrawing(crossings, section); });
+}
+// GenerateVoidsOneWall/N and GenerateVoidsOneSlab/N, and GenerateRoundVoidsOneWall/N and
+// GenerateRoundVoidsOneSlab/N with round pipes.
+[[maybe_unused]] const bool kOneHostRegistered = [] {
+    for (const auto& [prefix, section] :
+         {std::pair{"Generate", Section::Rectangular}, std::pair{"GenerateRound", Section::Round}})
+        for (const auto& [host, run] : {std::pair{"VoidsOneWall", &GenerateVoidsOneWall},
+                                        std::pair{"VoidsOneSlab", &GenerateVoidsOneSlab}})
+            benchmark::RegisterBenchmark((prefix + std::string(host)).c_str(), run, section)
+                ->Arg(50)
+                ->Arg(500)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace

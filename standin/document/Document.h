@@ -462,7 +462,8 @@ public:
     nlohmann::json Save() const;
     void Load(const nlohmann::json& saved);
     // The text of a saved drawing: Save() laid out one member a line down to kIndentedLevels levels of
-    // arrays and objects, deeper ones each on one line (so that deep groups do not multiply the size).
+    // arrays and objects, deeper ones each on one line (so that deep groups do not multiply the size), and
+    // points, lists of points and a body's triangles each on one line.
     std::string SaveText() const;
     // Saves the text as a whole (standin/files/WholeFile.h): a save that fails throws std::runtime_error
     // naming the file and the reason, and leaves the file as it was.

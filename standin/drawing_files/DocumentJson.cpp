@@ -291,7 +291,7 @@ void Document::Load(const nlohmann::json& saved) {
 }
 
 std::string Document::SaveText() const {
-    return JsonText(Save(), kIndentedLevels) + "\n";
+    return JsonText(Save(), kIndentedLevels, JsonLayout::NumbersOnOneLine) + "\n";
 }
 
 void Document::SaveFile(const std::string& path) const {

@@ -1,5 +1,7 @@
 #include "standin/drawing_files/JsonText.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <vector>
 
@@ -129,6 +131,19 @@ void Indent(std::string& out, std::size_t level) {
     out.append(2 * level, ' ');
 }
 
+bool IsNumbers(const Json& value) {
+    return value.is_array() &&
+           std::all_of(value.begin(), value.end(), [](const Json& member) { return member.is_number(); });
+}
+
+// A point, a row of a matrix, a list of points or of a mesh's triangles.
+bool IsListOfNumbers(const Json& value) {
+    return IsNumbers(value) ||
+           (value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& member) {
+                return !member.empty() && IsNumbers(member);
+            }));
+}
+
 } // namespace
 
 std::string Excerpt(const std::string& text) {
@@ -149,11 +164,12 @@ Json ParseJsonText(std::istream& text, std::size_t maxDepth) {
     return result;
 }
 
-std::string JsonText(const Json& root, std::size_t indentedLevels) {
+std::string JsonText(const Json& root, std::size_t indentedLevels, JsonLayout layout) {
     struct Frame {
         const Json* container;
         Json::const_iterator next;
         std::size_t index;
+        bool oneLine; // with every member inside it
     };
     std::string out;
     std::vector<Frame> stack;
@@ -166,13 +182,15 @@ std::string JsonText(const Json& root, std::size_t indentedLevels) {
             return;
         }
         out += value.is_object() ? '{' : '[';
-        stack.push_back({&value, value.cbegin(), 0});
+        const bool oneLine = (!stack.empty() && stack.back().oneLine) ||
+                             (layout == JsonLayout::NumbersOnOneLine && IsListOfNumbers(value));
+        stack.push_back({&value, value.cbegin(), 0, oneLine});
     };
     start(root);
     while (!stack.empty()) {
         Frame& frame = stack.back();
         const std::size_t level = stack.size(); // of the frame's members
-        const bool indented = level <= indentedLevels;
+        const bool indented = level <= indentedLevels && !frame.oneLine;
         if (frame.next == frame.container->cend()) {
             const char close = frame.container->is_object() ? '}' : ']';
             stack.pop_back();

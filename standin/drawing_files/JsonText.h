@@ -25,11 +25,17 @@ public:
 // anything deeper than maxDepth is built.
 nlohmann::json ParseJsonText(std::istream& text, std::size_t maxDepth);
 
+// How JsonText lays out what lies within its indented levels: as dump(2) does, or with every array of
+// numbers and every array of such arrays (a point, a list of points, a mesh's triangles) on one line, so that
+// a body of many points takes a line for its corners and one for its triangles, not five lines a corner.
+enum class JsonLayout { AsDump, NumbersOnOneLine };
+
 // The JSON text of a value. Objects and arrays down to indentedLevels deep are laid out one member a line,
-// indented two spaces a level, as nlohmann's dump(2) lays them out; deeper ones are written on one line, so
-// that the indentation of a deeply nested value does not multiply its size. Refuses a number that is not
-// finite (JSON has none), naming its place.
-std::string JsonText(const nlohmann::json& value, std::size_t indentedLevels);
+// indented two spaces a level, as nlohmann's dump(2) lays them out (with AsDump); deeper ones are written on
+// one line, so that the indentation of a deeply nested value does not multiply its size. Refuses a number
+// that is not finite (JSON has none), naming its place.
+std::string JsonText(const nlohmann::json& value, std::size_t indentedLevels,
+                     JsonLayout layout = JsonLayout::AsDump);
 
 // The place of a value within a root value ("" for the root itself), found by a walk over the root: for
 // messages only, as it takes time in proportion to the root's size. A place of more than 17 steps is named by

@@ -3,6 +3,7 @@
 
 #include "standin/application/Application.h"
 #include "standin/document/Placement.h"
+#include "standin/geometry/ConvexMeshes.h"
 #include "standin/geometry/SolidMeshes.h"
 #include "standin/solids/ObjectBodies.h"
 
@@ -41,7 +42,11 @@ int16_t HostSDK::IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHan
     const std::optional<TriangleMesh> second = LayerBody(b);
     if (!first || !second)
         return kSolidOperationFailed;
-    const std::optional<TriangleMesh> common = SolidMeshes::Intersection(*first, *second);
+    // Convex bodies (boxes, straight ducts and pipes) are cut plane by plane, at a fraction of the exact
+    // boolean's cost and with each flat face one polygon; other bodies take the exact boolean.
+    std::optional<TriangleMesh> common = ConvexMeshes::Intersection(*first, *second);
+    if (!common)
+        common = SolidMeshes::Intersection(*first, *second);
     if (!common)
         return kSolidOperationFailed;
     if (common->IsEmpty())

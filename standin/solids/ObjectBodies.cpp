@@ -7,6 +7,7 @@
 #include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
 #include "standin/document/WallObject.h"
+#include "standin/geometry/ConvexMeshes.h"
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/PointLines.h"
 #include "standin/geometry/SolidMeshes.h"
@@ -49,16 +50,27 @@ Body Tube(const std::vector<Points>& rings) {
     return SolidMeshes::FromFaces(TubeFaces(rings));
 }
 
-// The body of the outline (the first) less those of its holes, made by `tube` and `holeTube` from one
-// outline each. A hole's body passes beyond the outline's ends, so that no face of the hole lies on an end of
-// the body: faces that meet there only nearly, their corners rounded apart, would leave slivers.
-template <class Tube, class HoleTube>
-Body LessHoles(const std::vector<PlanOutline>& outlines, Tube tube, HoleTube holeTube) {
+// The tube, a straight piece of a convex outline (a duct, a pipe, a wall) made without exact constructions.
+Body SolidTube(const std::vector<Points>& rings) {
+    if (rings.size() == 2)
+        if (Body prism = ConvexMeshes::Prism(rings.front(), rings.back()))
+            return prism;
+    return Tube(rings);
+}
+
+// The body of the outline (the first) less those of its holes, each run through the rings that `rings` and
+// `holeRings` make of one outline. A hole's body passes beyond the outline's ends, so that no face of the
+// hole lies on an end of the body: faces that meet there only nearly, their corners rounded apart, would
+// leave slivers. An outline with holes keeps the exact faces, whose triangles the booleans cut cleanly.
+template <class Rings, class HoleRings>
+Body LessHoles(const std::vector<PlanOutline>& outlines, Rings rings, HoleRings holeRings) {
     if (outlines.empty() || !outlines.front().closed)
         return std::nullopt;
-    Body body = tube(outlines.front().points);
+    const bool holed = std::any_of(outlines.begin() + 1, outlines.end(),
+                                   [](const PlanOutline& hole) { return hole.closed; });
+    Body body = holed ? Tube(rings(outlines.front().points)) : SolidTube(rings(outlines.front().points));
     for (size_t i = 1; body && i < outlines.size(); ++i)
-        if (Body hole = holeTube(outlines[i].points); hole && outlines[i].closed)
+        if (Body hole = Tube(holeRings(outlines[i].points)); hole && outlines[i].closed)
             body = SolidMeshes::Difference(*body, *hole);
     return body;
 }
@@ -81,8 +93,9 @@ Points Lifted(const Points& outline, const TransformMatrix& matrix, double heigh
     return lifted;
 }
 
-Body Prism(const Points& outline, const TransformMatrix& matrix, double bottom, double top) {
-    return Tube({Lifted(outline, matrix, bottom), Lifted(outline, matrix, top)});
+std::vector<Points> PrismRings(const Points& outline, const TransformMatrix& matrix, double bottom,
+                               double top) {
+    return {Lifted(outline, matrix, bottom), Lifted(outline, matrix, top)};
 }
 
 Body ExtrudeBody(const HostObject& extrude) {
@@ -91,9 +104,9 @@ Body ExtrudeBody(const HostObject& extrude) {
         const double bottom = extrude.extrusion.bottom, top = extrude.extrusion.top;
         const Body part = LessHoles(
             PlacedOutlines(*member),
-            [&](const Points& outline) { return Prism(outline, extrude.matrix, bottom, top); },
+            [&](const Points& outline) { return PrismRings(outline, extrude.matrix, bottom, top); },
             [&](const Points& hole) {
-                return Prism(hole, extrude.matrix, bottom - kHoleOverrun, top + kHoleOverrun);
+                return PrismRings(hole, extrude.matrix, bottom - kHoleOverrun, top + kHoleOverrun);
             });
         if (!part)
             return std::nullopt;
@@ -117,6 +130,15 @@ WorldPt3 Direction(const PathPiece& piece) {
 
 double Dot(const WorldPt3& a, const WorldPt3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// Whether the second piece runs on in the direction of the first.
+bool StraightOn(const PathPiece& first, const PathPiece& second) {
+    constexpr double kParallel = 1e-12; // of the cross product of the two directions
+    const WorldPt3 a = Direction(first), b = Direction(second);
+    const double crossLength =
+        std::hypot(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    return Dot(a, b) > 0 && crossLength <= kParallel;
 }
 
 // The profile where two pieces meet: as it stands along the first, carried along it into the plane that
@@ -149,9 +171,16 @@ std::vector<PathPiece> SweepPieces(const HostObject& sweep) {
     const Points points =
         WithoutRepeats(Placed(path->matrix, Nurbs::Sampled(path->nurbs, kModelSamplesPerSpan)), false);
     std::vector<PathPiece> pieces;
-    for (size_t i = 1; i < points.size(); ++i)
-        if (PathPiece piece{points[i - 1], points[i], {}}; SweepFrameAlong(piece.from, piece.to, piece.frame))
+    for (size_t i = 1; i < points.size(); ++i) {
+        PathPiece piece{points[i - 1], points[i], {}};
+        if (!SweepFrameAlong(piece.from, piece.to, piece.frame))
+            continue;
+        // A straight path is taken in steps like any curve: its pieces make one, and its body one prism.
+        if (!pieces.empty() && StraightOn(pieces.back(), piece))
+            pieces.back().to = piece.to;
+        else
             pieces.push_back(piece);
+    }
     return pieces;
 }
 
@@ -207,8 +236,8 @@ Body SweepBody(const HostObject& sweep) {
         return std::nullopt;
     return LessHoles(
         PlacedOutlines(*sweep.firstMember->next),
-        [&](const Points& outline) { return Tube(SweepRings(sweep, pieces, outline)); },
-        [&](const Points& hole) { return Tube(Overrun(SweepRings(sweep, pieces, hole), pieces, sweep)); });
+        [&](const Points& outline) { return SweepRings(sweep, pieces, outline); },
+        [&](const Points& hole) { return Overrun(SweepRings(sweep, pieces, hole), pieces, sweep); });
 }
 
 // The sections of a solid loft as rings of one count of corners; none for another loft or a section that
@@ -263,7 +292,7 @@ Body BodyIn(const HostObject& object, SymbolWalk& walk) {
         const std::vector<WorldPt3> corners = WallObject::PlanCorners(object);
         if (corners.empty() || !(object.wall.height > 0))
             return std::nullopt;
-        Body body = Prism(corners, object.matrix, 0, object.wall.height);
+        Body body = SolidTube(PrismRings(corners, object.matrix, 0, object.wall.height));
         for (const WallObject::HeldObject& held : WallObject::HeldObjects(object))
             if (const Body cut = held.holeGeometry ? BodyIn(*held.holeGeometry, walk) : std::nullopt;
                 body && cut)

@@ -13,6 +13,7 @@
 namespace {
 
 using nlohmann::json;
+using Standin::JsonLayout;
 using Standin::JsonText;
 using Standin::JsonTextError;
 using ::testing::HasSubstr;
@@ -94,6 +95,32 @@ TEST(JsonText, WritesAsDumpDoesDownToTheIndentedLevels) {
                                   "  \"f\": 0.1\n"
                                   "}");
     EXPECT_EQ(json::parse(JsonText(value, 2)), value);
+}
+
+TEST(JsonText, PutsPointsListsOfPointsAndTrianglesOnOneLineWhenAsked) {
+    const json value = json::parse(
+        R"({"a": [1, 2.5], "b": {"points": [[1, 2], [3, 4]], "name": "x"}, "c": [[1, [2]], 3], "d": [[], [1]]})");
+    const std::string text = JsonText(value, 16, JsonLayout::NumbersOnOneLine);
+    EXPECT_EQ(text, "{\n"
+                    "  \"a\": [1,2.5],\n"
+                    "  \"b\": {\n"
+                    "    \"name\": \"x\",\n"
+                    "    \"points\": [[1,2],[3,4]]\n"
+                    "  },\n"
+                    "  \"c\": [\n"
+                    "    [\n"
+                    "      1,\n"
+                    "      [2]\n"
+                    "    ],\n"
+                    "    3\n"
+                    "  ],\n"
+                    "  \"d\": [\n"
+                    "    [],\n"
+                    "    [1]\n"
+                    "  ]\n"
+                    "}")
+        << "an array mixing numbers and arrays, or holding an empty one, is laid out as dump lays it out";
+    EXPECT_EQ(json::parse(text), value);
 }
 
 // nlohmann's own dump, comparison and copy recurse: the value is only read, written and read again.

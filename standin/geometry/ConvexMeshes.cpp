@@ -1,0 +1,420 @@
+// The first body is kept as flat faces, each a loop of corner indexes; a cut classifies every corner once
+// and makes the point where an edge crosses the plane once for the pair of corners, so that the two faces
+// along an edge keep sharing its corners and the body stays closed. The new face in the cutting plane is
+// read off the edges the cut left open.
+
+#include "standin/geometry/ConvexMeshes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace Standin::ConvexMeshes {
+
+namespace {
+
+// Of the largest coordinate of the two bodies: how far a point may lie off a plane and still be on it.
+constexpr double kRelativeTolerance = 1e-11;
+
+using Loop = std::vector<uint32_t>;
+
+WorldPt3 Minus(const WorldPt3& a, const WorldPt3& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+WorldPt3 Cross(const WorldPt3& a, const WorldPt3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+double Dot(const WorldPt3& a, const WorldPt3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+double Length(const WorldPt3& a) {
+    return std::sqrt(Dot(a, a));
+}
+
+// Points behind the plane are inside: Dot(normal, point) < offset.
+struct Plane {
+    WorldPt3 normal; // of unit length, outwards
+    double offset = 0;
+
+    double Distance(const WorldPt3& point) const { return Dot(normal, point) - offset; }
+};
+
+// A convex body: its corners and its flat faces, each counter-clockwise seen from outside.
+struct Body {
+    std::vector<WorldPt3> points;
+    std::vector<Loop> faces;
+};
+
+uint64_t EdgeKey(uint32_t from, uint32_t to) {
+    return uint64_t(from) << 32 | to;
+}
+
+// The plane of the triangle; none for one whose corners lie within the tolerance of a line.
+std::optional<Plane> PlaneOf(const WorldPt3& a, const WorldPt3& b, const WorldPt3& c, double tolerance) {
+    const WorldPt3 normal = Cross(Minus(b, a), Minus(c, a));
+    const double doubleArea = Length(normal);
+    const double longest = std::max({Length(Minus(b, a)), Length(Minus(c, b)), Length(Minus(a, c))});
+    if (!(doubleArea > tolerance * longest))
+        return std::nullopt;
+    const WorldPt3 unit{normal.x / doubleArea, normal.y / doubleArea, normal.z / doubleArea};
+    return Plane{unit, Dot(unit, a)};
+}
+
+// Each directed edge of the mesh with the triangle it belongs to, in the order of their keys.
+using EdgeTriangles = std::vector<std::pair<uint64_t, uint32_t>>;
+
+// The triangle that holds the directed edge; none when no triangle does.
+std::optional<uint32_t> TriangleAlong(const EdgeTriangles& edges, uint64_t key) {
+    const auto at = std::lower_bound(edges.begin(), edges.end(), std::pair{key, uint32_t(0)});
+    if (at == edges.end() || at->first != key)
+        return std::nullopt;
+    return at->second;
+}
+
+// The edges of a closed mesh, each edge between two triangles running once each way; none for a mesh that
+// is not so closed or is not one piece of a sphere's shape.
+std::optional<EdgeTriangles> ClosedEdges(const TriangleMesh& mesh) {
+    EdgeTriangles edges;
+    edges.reserve(mesh.triangles.size() * 3);
+    std::vector<bool> used(mesh.points.size(), false);
+    for (uint32_t t = 0; t < mesh.triangles.size(); ++t)
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t from = mesh.triangles[t][k], to = mesh.triangles[t][(k + 1) % 3];
+            if (from == to)
+                return std::nullopt;
+            edges.emplace_back(EdgeKey(from, to), t);
+            used[from] = true;
+        }
+    std::sort(edges.begin(), edges.end());
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const uint64_t key = edges[i].first;
+        if ((i > 0 && edges[i - 1].first == key) ||
+            !TriangleAlong(edges, EdgeKey(uint32_t(key), uint32_t(key >> 32))))
+            return std::nullopt;
+    }
+    const int64_t corners = std::count(used.begin(), used.end(), true);
+    if (corners - int64_t(edges.size() / 2) + int64_t(mesh.triangles.size()) != 2)
+        return std::nullopt;
+    return edges;
+}
+
+// No corner: a link of a chain not made.
+constexpr uint32_t kNone = UINT32_MAX;
+
+// The loop that `count` links of `next` close from the start, each corner linked to the next; none when
+// they make no single loop.
+std::optional<Loop> Chained(const std::vector<uint32_t>& next, uint32_t start, size_t count) {
+    if (count < 3)
+        return std::nullopt;
+    Loop loop{start};
+    for (uint32_t at = next[start]; at != start; at = next[at]) {
+        if (at == kNone || loop.size() == count)
+            return std::nullopt;
+        loop.push_back(at);
+    }
+    if (loop.size() != count)
+        return std::nullopt;
+    return loop;
+}
+
+// The mesh as a convex body of flat faces with their planes: neighbouring triangles in the plane of the
+// first of them make one face. None for a mesh that is not closed, has a triangle without area, a face
+// that is no single loop, or a corner in front of a face.
+std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh& mesh, double tolerance) {
+    if (mesh.IsEmpty() || !IndexesFit(mesh))
+        return std::nullopt;
+    const std::optional<EdgeTriangles> edges = ClosedEdges(mesh);
+    if (!edges)
+        return std::nullopt;
+    std::vector<Plane> trianglePlanes;
+    for (const std::array<uint32_t, 3>& triangle : mesh.triangles) {
+        const std::optional<Plane> plane =
+            PlaneOf(mesh.points[triangle[0]], mesh.points[triangle[1]], mesh.points[triangle[2]], tolerance);
+        if (!plane)
+            return std::nullopt;
+        trianglePlanes.push_back(*plane);
+    }
+    std::vector<int32_t> faceOf(mesh.triangles.size(), -1);
+    std::vector<uint32_t> next(mesh.points.size(), kNone);
+    Body body{mesh.points, {}};
+    std::vector<Plane> planes;
+    for (uint32_t seed = 0; seed < mesh.triangles.size(); ++seed) {
+        if (faceOf[seed] >= 0)
+            continue;
+        const Plane& plane = trianglePlanes[seed];
+        const auto inPlane = [&](uint32_t t) {
+            return Dot(trianglePlanes[t].normal, plane.normal) > 0 &&
+                   std::all_of(mesh.triangles[t].begin(), mesh.triangles[t].end(), [&](uint32_t index) {
+                       return std::abs(plane.Distance(mesh.points[index])) <= tolerance;
+                   });
+        };
+        const auto face = int32_t(planes.size());
+        std::vector<uint32_t> open{seed};
+        std::vector<uint32_t> linked; // the corners that start an edge of the face's outline
+        faceOf[seed] = face;
+        while (!open.empty()) {
+            const uint32_t t = open.back();
+            open.pop_back();
+            for (size_t k = 0; k < 3; ++k) {
+                const uint32_t from = mesh.triangles[t][k], to = mesh.triangles[t][(k + 1) % 3];
+                const uint32_t across = *TriangleAlong(*edges, EdgeKey(to, from));
+                if (faceOf[across] == face)
+                    continue;
+                if (faceOf[across] < 0 && inPlane(across)) {
+                    faceOf[across] = face;
+                    open.push_back(across);
+                    continue;
+                }
+                if (next[from] != kNone)
+                    return std::nullopt;
+                next[from] = to;
+                linked.push_back(from);
+            }
+        }
+        std::optional<Loop> loop =
+            linked.empty() ? std::nullopt : Chained(next, linked.front(), linked.size());
+        for (const uint32_t corner : linked)
+            next[corner] = kNone;
+        if (!loop)
+            return std::nullopt;
+        body.faces.push_back(std::move(*loop));
+        planes.push_back(plane);
+    }
+    for (const Plane& plane : planes)
+        for (const WorldPt3& point : body.points)
+            if (plane.Distance(point) > tolerance)
+                return std::nullopt;
+    return std::pair{std::move(body), std::move(planes)};
+}
+
+enum class Cut { Kept, Emptied, Failed };
+
+// The body less what lies in front of the plane.
+Cut CutBy(Body& body, const Plane& plane, double tolerance) {
+    const auto count = uint32_t(body.points.size());
+    std::vector<int8_t> side(count, 0); // -1 behind, 0 on, 1 in front
+    bool front = false, behind = false;
+    for (const Loop& face : body.faces)
+        for (const uint32_t index : face) {
+            const double distance = plane.Distance(body.points[index]);
+            side[index] = distance > tolerance ? 1 : distance < -tolerance ? -1 : 0;
+            front = front || side[index] > 0;
+            behind = behind || side[index] < 0;
+        }
+    if (!front)
+        return Cut::Kept;
+    if (!behind)
+        return Cut::Emptied;
+    // The edges from a corner behind the plane to one in front, each once, low index first; the point where
+    // the n-th crosses the plane is added as corner count + n.
+    std::vector<uint64_t> crossed;
+    for (const Loop& face : body.faces)
+        for (size_t k = 0; k < face.size(); ++k)
+            if (const uint32_t from = face[k], to = face[(k + 1) % face.size()]; side[from] * side[to] < 0)
+                crossed.push_back(EdgeKey(std::min(from, to), std::max(from, to)));
+    std::sort(crossed.begin(), crossed.end());
+    crossed.erase(std::unique(crossed.begin(), crossed.end()), crossed.end());
+    for (const uint64_t key : crossed) {
+        const WorldPt3 from = body.points[uint32_t(key >> 32)], to = body.points[uint32_t(key)];
+        const double t = plane.Distance(from) / (plane.Distance(from) - plane.Distance(to));
+        body.points.push_back(
+            {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t});
+    }
+    const auto crossing = [&](uint32_t a, uint32_t b) {
+        const uint64_t key = EdgeKey(std::min(a, b), std::max(a, b));
+        return count + uint32_t(std::lower_bound(crossed.begin(), crossed.end(), key) - crossed.begin());
+    };
+    const auto onPlane = [&](uint32_t index) { return index >= count || side[index] == 0; };
+    std::vector<Loop> kept;
+    std::vector<uint64_t> inPlane; // the kept faces' edges that lie in the plane
+    for (const Loop& face : body.faces) {
+        if (std::none_of(face.begin(), face.end(), [&](uint32_t i) { return side[i] < 0; }))
+            continue;
+        Loop loop;
+        for (size_t k = 0; k < face.size(); ++k) {
+            const uint32_t from = face[k], to = face[(k + 1) % face.size()];
+            if (side[from] <= 0)
+                loop.push_back(from);
+            if (side[from] * side[to] < 0)
+                loop.push_back(crossing(from, to));
+        }
+        for (size_t k = 0; k < loop.size(); ++k)
+            if (const uint32_t from = loop[k], to = loop[(k + 1) % loop.size()]; onPlane(from) && onPlane(to))
+                inPlane.push_back(EdgeKey(from, to));
+        kept.push_back(std::move(loop));
+    }
+    // The new face runs back along each of those edges that no other kept face runs along.
+    std::sort(inPlane.begin(), inPlane.end());
+    std::vector<uint32_t> next(body.points.size(), kNone);
+    size_t links = 0;
+    uint32_t start = kNone;
+    for (const uint64_t edge : inPlane) {
+        const auto from = uint32_t(edge >> 32), to = uint32_t(edge);
+        if (std::binary_search(inPlane.begin(), inPlane.end(), EdgeKey(to, from)))
+            continue;
+        if (next[to] != kNone)
+            return Cut::Failed;
+        next[to] = from;
+        start = to;
+        ++links;
+    }
+    if (links > 0) {
+        std::optional<Loop> cap = Chained(next, start, links);
+        if (!cap)
+            return Cut::Failed;
+        kept.push_back(std::move(*cap));
+    }
+    body.faces = std::move(kept);
+    return body.faces.size() >= 4 ? Cut::Kept : Cut::Emptied;
+}
+
+// Whether the loop turns straight on at one of its corners.
+bool HasStraightCorner(const Body& body, const Loop& face, double tolerance) {
+    for (size_t k = 0; k < face.size(); ++k) {
+        const WorldPt3& before = body.points[face[(k + face.size() - 1) % face.size()]];
+        const WorldPt3& at = body.points[face[k]];
+        const WorldPt3& after = body.points[face[(k + 1) % face.size()]];
+        if (!PlaneOf(before, at, after, tolerance))
+            return true;
+    }
+    return false;
+}
+
+// The faces as triangles, fanned out from a corner or, where a face runs straight through a corner, from
+// its centre; only the corners that the faces use, in the order first met.
+TriangleMesh Triangulated(const Body& body, double tolerance) {
+    TriangleMesh mesh;
+    std::vector<uint32_t> indexes(body.points.size(), kNone);
+    const auto index = [&](uint32_t corner) {
+        if (indexes[corner] == kNone) {
+            indexes[corner] = uint32_t(mesh.points.size());
+            mesh.points.push_back(body.points[corner]);
+        }
+        return indexes[corner];
+    };
+    for (const Loop& face : body.faces) {
+        Loop corners;
+        for (const uint32_t corner : face)
+            corners.push_back(index(corner));
+        if (!HasStraightCorner(body, face, tolerance)) {
+            for (size_t k = 1; k + 1 < corners.size(); ++k)
+                mesh.triangles.push_back({corners[0], corners[k], corners[k + 1]});
+            continue;
+        }
+        WorldPt3 centre{0, 0, 0};
+        for (const uint32_t corner : face)
+            centre = {centre.x + body.points[corner].x, centre.y + body.points[corner].y,
+                      centre.z + body.points[corner].z};
+        const double count = double(face.size());
+        const auto middle = uint32_t(mesh.points.size());
+        mesh.points.push_back({centre.x / count, centre.y / count, centre.z / count});
+        for (size_t k = 0; k < corners.size(); ++k)
+            mesh.triangles.push_back({middle, corners[k], corners[(k + 1) % corners.size()]});
+    }
+    return mesh;
+}
+
+double LargestCoordinate(const std::vector<WorldPt3>& points) {
+    double largest = 0;
+    for (const WorldPt3& point : points)
+        largest = std::max({largest, std::abs(point.x), std::abs(point.y), std::abs(point.z)});
+    return largest;
+}
+
+// The unit normal of the flat outline, turning counter-clockwise about it; none for an outline that is not
+// flat and strictly convex: one that runs straight on at a corner, turns back, or winds round more than once.
+std::optional<WorldPt3> ConvexOutlineNormal(const std::vector<WorldPt3>& outline, double tolerance) {
+    WorldPt3 normal{0, 0, 0}; // Newell's sum
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const WorldPt3& a = outline[i];
+        const WorldPt3& b = outline[(i + 1) % outline.size()];
+        normal = {normal.x + (a.y - b.y) * (a.z + b.z), normal.y + (a.z - b.z) * (a.x + b.x),
+                  normal.z + (a.x - b.x) * (a.y + b.y)};
+    }
+    const double length = Length(normal);
+    if (!(length > 0))
+        return std::nullopt;
+    const WorldPt3 unit{normal.x / length, normal.y / length, normal.z / length};
+    double turned = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const WorldPt3& a = outline[i];
+        const WorldPt3& b = outline[(i + 1) % outline.size()];
+        const WorldPt3& c = outline[(i + 2) % outline.size()];
+        const std::optional<Plane> turn = PlaneOf(a, b, c, tolerance);
+        if (!turn || !(Dot(turn->normal, unit) > 0) || std::abs(Dot(unit, Minus(a, outline[0]))) > tolerance)
+            return std::nullopt;
+        const WorldPt3 in = Minus(b, a), out = Minus(c, b);
+        turned += std::atan2(Dot(Cross(in, out), unit), Dot(in, out));
+    }
+    // Every corner turns the same way: once round is a whole turn, a star that winds twice turns two.
+    if (!(std::abs(turned - 2 * std::numbers::pi) < 1e-6))
+        return std::nullopt;
+    return unit;
+}
+
+} // namespace
+
+std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const TriangleMesh& second) {
+    const double tolerance = kRelativeTolerance * std::max({1.0, LargestCoordinate(first.points),
+                                                            LargestCoordinate(second.points)});
+    auto kept = ConvexBody(first, tolerance);
+    auto cutting = ConvexBody(second, tolerance);
+    if (!kept || !cutting)
+        return std::nullopt;
+    // The body of fewer faces cuts the other: a box cuts a pipe in two planes, where the pipe would cut the
+    // box in each of its sides.
+    if (cutting->second.size() > kept->second.size())
+        std::swap(kept, cutting);
+    Body& body = kept->first;
+    for (const Plane& plane : cutting->second)
+        switch (CutBy(body, plane, tolerance)) {
+        case Cut::Kept:
+            break;
+        case Cut::Emptied:
+            return TriangleMesh{};
+        case Cut::Failed:
+            return std::nullopt;
+        }
+    TriangleMesh mesh = Triangulated(body, tolerance);
+    const WorldCube cube = CubeOf(mesh);
+    const WorldPt3 extent = Minus(cube.upper, cube.lower);
+    if (std::min({extent.x, extent.y, extent.z}) <= tolerance || !(VolumeOf(mesh) > 0))
+        return TriangleMesh{};
+    return mesh;
+}
+
+std::optional<TriangleMesh> Prism(const std::vector<WorldPt3>& bottom, const std::vector<WorldPt3>& top) {
+    const auto count = uint32_t(bottom.size());
+    if (count < 3 || top.size() != count)
+        return std::nullopt;
+    const double tolerance =
+        kRelativeTolerance * std::max({1.0, LargestCoordinate(bottom), LargestCoordinate(top)});
+    const std::optional<WorldPt3> normal = ConvexOutlineNormal(bottom, tolerance);
+    const WorldPt3 shift = Minus(top[0], bottom[0]);
+    if (!normal || !(std::abs(Dot(shift, *normal)) > tolerance))
+        return std::nullopt;
+    for (uint32_t i = 0; i < count; ++i)
+        if (Length(Minus(Minus(top[i], bottom[i]), shift)) > tolerance)
+            return std::nullopt;
+    TriangleMesh mesh{bottom, {}};
+    mesh.points.insert(mesh.points.end(), top.begin(), top.end());
+    for (uint32_t i = 1; i + 1 < count; ++i) {
+        mesh.triangles.push_back({0, i + 1, i});
+        mesh.triangles.push_back({count, count + i, count + i + 1});
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t j = (i + 1) % count;
+        mesh.triangles.push_back({i, j, count + j});
+        mesh.triangles.push_back({i, count + j, count + i});
+    }
+    if (VolumeOf(mesh) < 0)
+        for (std::array<uint32_t, 3>& triangle : mesh.triangles)
+            std::swap(triangle[1], triangle[2]);
+    return mesh;
+}
+
+} // namespace Standin::ConvexMeshes

@@ -1,0 +1,26 @@
+#pragma once
+// The volume two convex bodies share, worked out in doubles by cutting the first with the plane of each face
+// of the second: what a box (a wall, a slab, a straight duct or pipe) shares with another box or a prism of
+// many sides, without the exact corefinement of SolidMeshes.h. Where the flat faces of the bodies meet,
+// points closer than a hundred-billionth of the largest coordinate count as on the plane.
+//
+// The answer is a closed mesh oriented outwards, each flat face of the shared body one polygon of the
+// meshes' corners and the points where their edges cross a plane; an empty mesh when the bodies only touch
+// or lie apart. Nothing (nullopt) where either mesh is not one closed convex body of flat faces (its
+// triangles facing outwards, each edge between two of them, none without area) or a cut does not close:
+// the caller then turns to the exact boolean.
+
+#include "standin/geometry/TriangleMesh.h"
+
+#include <optional>
+
+namespace Standin::ConvexMeshes {
+
+std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const TriangleMesh& second);
+
+// The body between two rings of one flat, strictly convex outline, the second the first moved off its
+// plane (the caps fanned out from their first corner, each side two triangles), oriented outwards; nothing
+// for other rings, which the faces of SolidMeshes::FromFaces then make.
+std::optional<TriangleMesh> Prism(const std::vector<WorldPt3>& bottom, const std::vector<WorldPt3>& top);
+
+} // namespace Standin::ConvexMeshes
