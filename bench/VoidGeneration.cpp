@@ -10,11 +10,8 @@
 // not every crossing was counted.
 
 #include "LoadedHost.h"
+#include "VoidRuns.h"
 #include "host/VWExtrudeObj.h"
-#include "standin/dialogs/DialogUser.h"
-#include "voids/CMenu_ProvisionForVoids.h"
-#include "voids/VoidDefinitions.h"
-#include "voids/VoidMappings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +25,6 @@ constexpr int kDuctsPerWall = 10;
 constexpr double kWallLength = 10000;
 constexpr double kWallRowSpacing = 20000; // far beyond a wall's reach
 constexpr double kDuctSpacing = 1000;     // along the one long wall, 600 clear between two ducts
-
-using Sink = Zeruzid::CMenu_ProvisionForVoids_EventSink;
 
 void DrawWall(Standin::Application& app, const WorldPt3& start, double length = kWallLength) {
     HostObject* wall = app.Doc().CreateObject(ObjectKinds::Wall);
@@ -52,14 +47,7 @@ void StoreWallsAndDucts(Standin::Application& app) {
     ducts.name = "Ducts";
     ducts.objectType = ObjectKinds::Extrude;
     ducts.discipline = 2;
-    VWFC::Definitions::sVoidMap building;
-    building.name = "Building";
-    building.hostDefinitions = {walls.identifier};
-    building.colliderDefinitions = {ducts.identifier};
-    app.SDK().SupportUndoAndRemove();
-    VWFC::Definitions::CVoidDefinitions::Save({walls, ducts});
-    VWFC::Definitions::CVoidMappings::Set({building});
-    app.SDK().EndUndoEvent();
+    StoreBuilding(app, walls, ducts);
 }
 
 // A drawing of `crossings` crossings (rounded up to whole walls) in a square of rows.
@@ -88,17 +76,6 @@ std::unique_ptr<LoadedHost> OneWallDrawing(int crossings) {
     return host;
 }
 
-// Runs item 2 of the command with every mapping chosen; the command's sink, null when it is missing.
-Sink* Generate(Standin::Application& app) {
-    app.Dialogs().Respond([](Standin::DialogUser& user) {
-        user.SetValue(6, "1");
-        user.OK();
-    });
-    app.RunExtensionMenu("ProvisionForVoids", 2);
-    IExtensionMenu* menu = app.FindExtensionMenu("ProvisionForVoids");
-    return menu ? dynamic_cast<Sink*>(menu->GetMenuEventSink()) : nullptr;
-}
-
 int64_t Crossings(const benchmark::State& state) {
     return (state.range(0) + kDuctsPerWall - 1) / kDuctsPerWall * kDuctsPerWall;
 }
@@ -108,7 +85,7 @@ void GenerateVoids(benchmark::State& state) {
         state.PauseTiming();
         std::unique_ptr<LoadedHost> host = CrossingsDrawing(int(state.range(0)));
         state.ResumeTiming();
-        const Sink* sink = Generate(host->app);
+        const VoidSink* sink = GenerateEveryMapping(host->app);
         state.PauseTiming();
         if (!sink || sink->CreatedCount() != Crossings(state))
             state.SkipWithError("not every crossing made its void");
@@ -123,10 +100,10 @@ void RegenerateVoids(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<LoadedHost> host = CrossingsDrawing(int(state.range(0)));
-        Generate(host->app);
+        GenerateEveryMapping(host->app);
         host->app.ClearAlerts();
         state.ResumeTiming();
-        const Sink* sink = Generate(host->app);
+        const VoidSink* sink = GenerateEveryMapping(host->app);
         state.PauseTiming();
         if (!sink || sink->UpdatedCount() != Crossings(state) || sink->CreatedCount() != 0)
             state.SkipWithError("not every crossing updated its void");
@@ -142,9 +119,9 @@ void GenerateVoidsOneWall(benchmark::State& state) {
         state.PauseTiming();
         std::unique_ptr<LoadedHost> host = OneWallDrawing(int(state.range(0)));
         state.ResumeTiming();
-        const Sink* sink = Generate(host->app);
+        const VoidSink* sink = GenerateEveryMapping(host->app);
         const bool created = sink && sink->CreatedCount() == state.range(0);
-        Generate(host->app);
+        GenerateEveryMapping(host->app);
         state.PauseTiming();
         if (!created || sink->UpdatedCount() != state.range(0) || sink->CreatedCount() != 0)
             state.SkipWithError("not every crossing made and updated its void");
