@@ -1,12 +1,14 @@
 #pragma once
-// A drawing of N duct segments, each a 400 × 200 supply-air duct 6 m long with a flow, side by side 1 m
-// apart, not yet regenerated.
+// A drawing of N duct segments, each a 400 × 200 supply-air duct with a flow, by default 6 m long side by
+// side 1 m apart, not yet regenerated.
 
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/DuctSettings.h"
 #include "definitions/FamilyTypes.h"
 #include "standin/application/Application.h"
 
+#include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -19,14 +21,23 @@ inline void PrepareDucting() {
     VWFC::Definitions::FamilyTypes::Edit(MEP::kDucting, supplyAir);
 }
 
-inline std::vector<MCObjectHandle> DrawSegments(Standin::Application& app, int count) {
+// The ends of the k-th segment.
+using SegmentEnds = std::function<std::array<WorldPt3, 2>(int k)>;
+
+inline std::array<WorldPt3, 2> SideBySide(int k) {
+    const double y = 1000.0 * k;
+    return {{{0, y, 2800}, {6000, y, 2800}}};
+}
+
+inline std::vector<MCObjectHandle> DrawSegments(Standin::Application& app, int count,
+                                                const SegmentEnds& ends = SideBySide) {
     PrepareDucting();
     Standin::Document& document = app.Doc();
     std::vector<MCObjectHandle> segments;
     for (int k = 0; k < count; ++k) {
         HostObject* path = document.CreateObject(ObjectKinds::Polygon3D);
-        const double y = 1000.0 * k;
-        path->points = {{0, y, 2800}, {6000, y, 2800}};
+        const auto [start, end] = ends(k);
+        path->points = {start, end};
         HostObject* segment = app.SDK().CreateCustomObjectPath("QV_DuctComponent", path);
         HostObject* record = Standin::Document::ParametricRecord(segment);
         const std::pair<const char*, const char*> values[] = {

@@ -14,12 +14,9 @@
 // was counted.
 
 #include "LoadedHost.h"
+#include "VoidRuns.h"
 #include "host/VWExtrudeObj.h"
-#include "standin/dialogs/DialogUser.h"
 #include "standin/document/Document.h"
-#include "voids/CMenu_ProvisionForVoids.h"
-#include "voids/VoidDefinitions.h"
-#include "voids/VoidMappings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,8 +35,6 @@ constexpr double kSlabLevel = 3000;
 constexpr double kPipeDiameter = 60.3; // DN50 steel tube
 
 enum class Section { Rectangular, Round };
-
-using Sink = Zeruzid::CMenu_ProvisionForVoids_EventSink;
 
 void DrawWall(Standin::Application& app, const WorldPt3& start, double length = kWallLength) {
     HostObject* wall = app.Doc().CreateObject(ObjectKinds::Wall);
@@ -91,14 +86,7 @@ void StoreHostsAndDucts(Standin::Application& app) {
     ducts.name = "Ducts";
     ducts.objectType = ObjectKinds::Extrude;
     ducts.discipline = 2;
-    VWFC::Definitions::sVoidMap building;
-    building.name = "Building";
-    building.hostDefinitions = {walls.identifier, slabs.identifier};
-    building.colliderDefinitions = {ducts.identifier};
-    app.SDK().SupportUndoAndRemove();
-    VWFC::Definitions::CVoidDefinitions::Save({walls, slabs, ducts});
-    VWFC::Definitions::CVoidMappings::Set({building});
-    app.SDK().EndUndoEvent();
+    StoreBuilding(app, {walls, slabs}, ducts);
 }
 
 // A drawing of `crossings` crossings (rounded up to whole walls) in a square of rows.
@@ -139,17 +127,6 @@ std::unique_ptr<LoadedHost> OneSlabDrawing(int crossings, Section section) {
     return host;
 }
 
-// Runs item 2 of the command with every mapping chosen; the command's sink, null when it is missing.
-Sink* Generate(Standin::Application& app) {
-    app.Dialogs().Respond([](Standin::DialogUser& user) {
-        user.SetValue(6, "1");
-        user.OK();
-    });
-    app.RunExtensionMenu("ProvisionForVoids", 2);
-    IExtensionMenu* menu = app.FindExtensionMenu("ProvisionForVoids");
-    return menu ? dynamic_cast<Sink*>(menu->GetMenuEventSink()) : nullptr;
-}
-
 int64_t Crossings(const benchmark::State& state) {
     return (state.range(0) + kDuctsPerWall - 1) / kDuctsPerWall * kDuctsPerWall;
 }
@@ -159,7 +136,7 @@ void GenerateVoids(benchmark::State& state) {
         state.PauseTiming();
         std::unique_ptr<LoadedHost> host = CrossingsDrawing(int(state.range(0)));
         state.ResumeTiming();
-        const Sink* sink = Generate(host->app);
+        const VoidSink* sink = GenerateEveryMapping(host->app);
         state.PauseTiming();
         if (!sink || sink->CreatedCount() != Crossings(state))
             state.SkipWithError("not every crossing made its void");
@@ -174,10 +151,10 @@ void RegenerateVoids(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<LoadedHost> host = CrossingsDrawing(int(state.range(0)));
-        Generate(host->app);
+        GenerateEveryMapping(host->app);
         host->app.ClearAlerts();
         state.ResumeTiming();
-        const Sink* sink = Generate(host->app);
+        const VoidSink* sink = GenerateEveryMapping(host->app);
         state.PauseTiming();
         if (!sink || sink->UpdatedCount() != Crossings(state) || sink->CreatedCount() != 0)
             state.SkipWithError("not every crossing updated its void");
@@ -198,9 +175,9 @@ template <class Drawing> void GenerateAndUpdate(benchmark::State& state, Drawing
         std::unique_ptr<LoadedHost> host = drawing(int(crossings));
         const double bytesBefore = double(host->app.Doc().SaveText().size());
         state.ResumeTiming();
-        const Sink* sink = Generate(host->app);
+        const VoidSink* sink = GenerateEveryMapping(host->app);
         const bool created = sink && sink->CreatedCount() == crossings;
-        Generate(host->app);
+        GenerateEveryMapping(host->app);
         state.PauseTiming();
         if (!created || sink->UpdatedCount() != crossings || sink->CreatedCount() != 0) {
             state.SkipWithError("not every crossing made and updated its void");

@@ -43,7 +43,29 @@ private:
     std::vector<Point> fPoints;
 };
 
-// A closed mesh bounding a volume, from a soup of polygons; nothing for a soup that does not close.
+// Whether the closed mesh encloses no volume, answered as the exact sum of its tetrahedra would answer it.
+// That sum is first taken over the points' floating intervals, rounded outwards, so that it holds the
+// exact volume; only an interval that holds zero (a mesh flat or nearly so) is settled in exact fractions,
+// which for a mesh of intersection points costs several times the boolean that made it.
+bool EnclosesNoVolume(const Mesh& mesh) {
+    using Approximate = Kernel::Approximate_kernel;
+    const CGAL::Protect_FPU_rounding<true> outwards;
+    const Approximate::Point_3 origin(0, 0, 0);
+    const Approximate::Compute_volume_3 tetrahedron;
+    Approximate::FT volume = 0;
+    for (const Mesh::Face_index face : mesh.faces()) {
+        const Mesh::Halfedge_index edge = mesh.halfedge(face);
+        volume += tetrahedron(origin, CGAL::approx(mesh.point(mesh.target(edge))),
+                              CGAL::approx(mesh.point(mesh.target(mesh.next(edge)))),
+                              CGAL::approx(mesh.point(mesh.target(mesh.prev(edge)))));
+    }
+    if (volume.inf() > 0 || volume.sup() < 0)
+        return false;
+    return CGAL::is_zero(PMP::volume(mesh));
+}
+
+// A closed mesh from a soup of polygons, its triangles facing outwards where it encloses a volume; nothing
+// for a soup that does not close.
 std::optional<Mesh> ClosedMesh(std::vector<Point>& points, std::vector<std::vector<std::size_t>>& polygons) {
     if (!PMP::orient_polygon_soup(points, polygons) || !PMP::is_polygon_soup_a_polygon_mesh(polygons))
         return std::nullopt;
@@ -51,7 +73,10 @@ std::optional<Mesh> ClosedMesh(std::vector<Point>& points, std::vector<std::vect
     PMP::polygon_soup_to_polygon_mesh(points, polygons, mesh);
     if (mesh.is_empty() || !CGAL::is_closed(mesh) || !PMP::triangulate_faces(mesh))
         return std::nullopt;
-    PMP::orient_to_bound_a_volume(mesh);
+    // Faces enclosing nothing (a face seen from both sides) have no outside to turn to; orienting them
+    // would throw.
+    if (!EnclosesNoVolume(mesh))
+        PMP::orient_to_bound_a_volume(mesh);
     return mesh;
 }
 
@@ -113,12 +138,12 @@ TriangleMesh Converted(const Mesh& mesh) {
 // is left encloses none (a boolean of bodies that only touch along faces, edges or corners leaves nothing or
 // flat pieces); nothing when the rounded mesh no longer closes.
 std::optional<TriangleMesh> FromCgal(const Mesh& mesh) {
-    if (mesh.is_empty() || !CGAL::is_closed(mesh) || CGAL::is_zero(PMP::volume(mesh)))
+    if (mesh.is_empty() || !CGAL::is_closed(mesh) || EnclosesNoVolume(mesh))
         return TriangleMesh{};
     Mesh rounded = Rounded(mesh);
     if (!WithoutDegenerateFaces(rounded))
         return std::nullopt;
-    if (CGAL::is_zero(PMP::volume(rounded)))
+    if (EnclosesNoVolume(rounded))
         return TriangleMesh{};
     return Converted(rounded);
 }
@@ -166,9 +191,8 @@ std::optional<TriangleMesh> Compute(Boolean kind, const TriangleMesh& first, con
     }
 }
 
-} // namespace
-
-std::optional<TriangleMesh> FromFaces(const std::vector<Face>& faces) {
+// The body of the faces, each corner met once; throws where the geometry library's checks fail.
+std::optional<TriangleMesh> BodyOfFaces(const std::vector<Face>& faces) {
     Corners corners;
     std::vector<std::vector<std::size_t>> polygons;
     for (const Face& face : faces) {
@@ -185,6 +209,17 @@ std::optional<TriangleMesh> FromFaces(const std::vector<Face>& faces) {
     if (!mesh)
         return std::nullopt;
     return FromCgal(*mesh);
+}
+
+} // namespace
+
+std::optional<TriangleMesh> FromFaces(const std::vector<Face>& faces) {
+    // The checks and the orientation throw where a mesh breaks their preconditions.
+    try {
+        return BodyOfFaces(faces);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const TriangleMesh& second) {

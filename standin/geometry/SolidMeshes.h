@@ -23,7 +23,7 @@ namespace Standin::SolidMeshes {
 // repeated. Faces meet edge to edge at corners of exactly equal coordinates.
 using Face = std::vector<WorldPt3>;
 
-// The body the faces enclose, triangulated and oriented outwards.
+// The body the faces enclose, triangulated and oriented outwards; empty for faces that enclose no volume.
 std::optional<TriangleMesh> FromFaces(const std::vector<Face>& faces);
 // The volume the two bodies share, the volume of both, and that of the first less the second. Bodies that
 // only touch share no volume (an empty mesh).

@@ -231,4 +231,34 @@ TEST_F(SolidCrossingTest, AnOperandWithAFlatTriangleIsMendedAndOnePassingThrough
     }
 }
 
+// Far from the origin the floating sum of a body's tetrahedra errs by hundreds of cubic millimetres, more
+// than a thin body encloses: whether a body has volume is told exactly there, so that a thin one is kept and
+// a flat one, or the face two bodies share, gives none.
+TEST_F(SolidCrossingTest, AThinBodyFarOffKeepsItsVolumeAndAFlatOneHasNone) {
+    constexpr double far = 1e6;              // 1 km off on every axis
+    constexpr double thin = 1.0 / (1 << 10); // a step of exact coordinates there
+    const WorldPt3 a{far, far, far}, b{far + 1, far, far}, c{far, far + 1, far},
+        top{far + 0.25, far + 0.25, far + thin};
+    const TriangleMesh box = BoxMesh({far, far, far}, {far + 100, far + 100, far + 100});
+    const auto beside = [&](double from) {
+        return BoxMesh({far + from, far, far}, {far + 200, far + 100, far + 100});
+    };
+    const struct {
+        const char* what;
+        std::optional<TriangleMesh> body;
+        bool volume;
+    } cases[] = {
+        {"a tetrahedron 1/1024 high",
+         Standin::SolidMeshes::FromFaces({{a, b, c}, {a, b, top}, {b, c, top}, {c, a, top}}), true},
+        {"boxes overlapping by 1/1024", Standin::SolidMeshes::Intersection(box, beside(100 - thin)), true},
+        {"boxes sharing a face", Standin::SolidMeshes::Intersection(box, beside(100)), false},
+        {"a triangle seen from both sides", Standin::SolidMeshes::FromFaces({{a, b, c}, {a, c, b}}), false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(row.body.has_value());
+        EXPECT_EQ(!row.body->IsEmpty(), row.volume);
+    }
+}
+
 } // namespace
