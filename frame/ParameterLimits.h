@@ -154,6 +154,11 @@ inline constexpr ParameterLimit kWholeNumber{"", double(std::numeric_limits<int3
 // true.
 bool RefuseFieldOutsideLimits(const TXString& label, double value, double least, double greatest);
 
+// Reports a field's value read outside its limits, as ReportReadWithinLimits does, its numbers written in
+// full whatever the document's precision: a least viscosity of 1e-7 would otherwise read as 0.
+void ReportFieldReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
+                                 double greatest);
+
 // The parameter's label as an alert names it: its label, followed by its name when another parameter of
 // the object shares the label ("Iterations (Iterations_X)").
 TXString ParameterLabel(const VWFC::VWObjects::VWParamAccess& params, const char* name);
