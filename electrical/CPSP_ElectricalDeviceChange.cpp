@@ -65,15 +65,12 @@ bool CPSP_ElectricalDevice::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chang
 // A panel's circuit limit outside its range, or in force below the circuits the panel holds.
 bool CPSP_ElectricalDevice::RefusesTypedCircuitLimit(const SShapePaneWidgetOnWidgetChange& change) const {
     const VWFC::PluginSupport::ParameterLimit& limit = VWFC::VWObjects::VWPanelObj::kMaxCircuitsLimit;
-    const bool maximum = fWidgets.IsWidget(change.fWidgetID, limit.name);
-    if (!change.fValue || !(maximum || fWidgets.IsWidget(change.fWidgetID, "LimitCircuits")))
+    if (!change.fValue || !fWidgets.IsWidget(change.fWidgetID, limit.name))
         return false;
     const CGenericParamProvider params(fObject);
     const TXString typed = change.fValue->GetText(change.fItem);
-    return (maximum &&
-            VWFC::PluginSupport::RefuseTypedOutsideLimits(params, {&limit, 1}, limit.name, typed)) ||
-           VWFC::VWObjects::PanelCircuitLimit::RefuseBelowHeld(params, maximum ? limit.name : "LimitCircuits",
-                                                               typed);
+    return VWFC::PluginSupport::RefuseTypedOutsideLimits(params, {&limit, 1}, limit.name, typed) ||
+           VWFC::VWObjects::PanelCircuitLimit::RefuseBelowHeld(params, typed);
 }
 
 void CPSP_ElectricalDevice::ManageOperatingAreas(bool& needsReset) {

@@ -203,8 +203,8 @@ void IObjUpdateSupport_ElectricalDevice::OnState(IObjUpdateSupportContext*, cons
         if (!VWFC::PluginSupport::RefuseOutsideLimits(state.object,
                                                       {&VWFC::VWObjects::VWPanelObj::kMaxCircuitsLimit, 1},
                                                       state.parameterIndex, state.previousValue))
-            VWFC::VWObjects::PanelCircuitLimit::RefuseChangedBelowHeld(state.object, state.parameterIndex,
-                                                                       state.previousValue);
+            VWFC::VWObjects::PanelCircuitLimit::HoldChanged(state.object, state.parameterIndex,
+                                                            state.previousValue);
         break;
     default:
         break;

@@ -24,7 +24,7 @@ public:
     // back on its circuit until one meets a full circuit: that one and every connector after it leave their
     // circuits on both sides; a switch or panel is then regenerated, which numbers it anew. 14: the
     // device's clean-up before it is deleted. 3: a panel's circuit limit typed outside its range, or
-    // in force below the circuits the panel holds, is refused.
+    // in force below the circuits the panel holds, is refused; switched on over fewer, it is raised to them.
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
     // While the host's delete command runs, the circuits its devices leave are redrawn once each, when the
     // last object is gone, instead of once for every device, and each circuit's member list is written once.

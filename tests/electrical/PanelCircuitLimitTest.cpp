@@ -1,6 +1,6 @@
 // A panel's circuit limit against the circuits the panel holds, typed into its pane or set by a script or
 // another module: a limit in force below them is refused with one alert naming the range and the circuits
-// held, and the panel keeps the limit it had.
+// held, and the panel keeps the limit it had; switching the limit on over fewer raises it to them.
 
 #include "PanelFixture.h"
 #include "support/LimitAlerts.h"
@@ -37,29 +37,40 @@ TEST_F(PanelCircuitLimit, ALimitBelowTheCircuitsThePanelHoldsIsRefusedNamingHowM
         const char* parameter;
         const char* value;
         const char* refusal; // empty when the value is stored
+        const char* maximum; // the limit afterwards
     } cases[] = {
-        {"a limit of 1", {{"LimitCircuits", "TRUE"}, {"MaxCircuits", "24"}}, "MaxCircuits", "1", advice},
-        {"a limit of 2", {{"LimitCircuits", "TRUE"}, {"MaxCircuits", "24"}}, "MaxCircuits", "2", ""},
-        {"the limit switched on over 1",
-         {{"LimitCircuits", "FALSE"}, {"MaxCircuits", "1"}},
-         "LimitCircuits",
-         "TRUE",
-         advice},
-        {"the limit switched on over 2",
-         {{"LimitCircuits", "FALSE"}, {"MaxCircuits", "2"}},
-         "LimitCircuits",
-         "TRUE",
-         ""},
+        {"a limit of 1",
+         {{"LimitCircuits", "TRUE"}, {"MaxCircuits", "24"}},
+         "MaxCircuits",
+         "1",
+         advice,
+         "24"},
+        {"a limit of 2", {{"LimitCircuits", "TRUE"}, {"MaxCircuits", "24"}}, "MaxCircuits", "2", "", "2"},
         {"a limit of 1 not in force",
          {{"LimitCircuits", "FALSE"}, {"MaxCircuits", "24"}},
          "MaxCircuits",
          "1",
-         ""},
+         "",
+         "1"},
         {"a limit of 0, outside its range first",
          {{"LimitCircuits", "TRUE"}, {"MaxCircuits", "24"}},
          "MaxCircuits",
          "0",
-         "Maximum number of circuits: from 1 to 1000"},
+         "Maximum number of circuits: from 1 to 1000",
+         "24"},
+        // The box is ticked before the maximum, which it shows, is typed: the maximum rises to the count.
+        {"the limit switched on over 1",
+         {{"LimitCircuits", "FALSE"}, {"MaxCircuits", "1"}},
+         "LimitCircuits",
+         "TRUE",
+         "",
+         "2"},
+        {"the limit switched on over 3",
+         {{"LimitCircuits", "FALSE"}, {"MaxCircuits", "3"}},
+         "LimitCircuits",
+         "TRUE",
+         "",
+         "3"},
     };
     for (const bool typed : {true, false}) {
         for (const auto& c : cases) {
@@ -81,6 +92,7 @@ TEST_F(PanelCircuitLimit, ALimitBelowTheCircuitsThePanelHoldsIsRefusedNamingHowM
                     app.ObjectUpdates().ParametersChanged(panel, former);
                 });
             }
+            EXPECT_EQ(Param(panel, "MaxCircuits"), c.maximum);
             if (*c.refusal == '\0') {
                 EXPECT_EQ(Param(panel, c.parameter), c.value);
                 EXPECT_THAT(app.Alerts(), IsEmpty());
