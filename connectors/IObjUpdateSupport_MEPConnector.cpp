@@ -6,25 +6,12 @@
 #include "host/VWParametricObj.h"
 #include "placeholders/IMEPPlaceholderSupport.h"
 
-#include <limits>
-
 namespace VazavaZerev::Extension {
 
 namespace {
 
 constexpr const char* kConnectorTypes[] = {"QV_DuctConnector", "QV_PipeConnector", "QV_ElectricalConnector",
                                            "QV_CableCarrierConnector"};
-
-using VWFC::PluginSupport::ParameterLimit;
-
-// A round connector's radius is a size; a power factor lies between -1 (leading) and 1; a flow's lower bound
-// does not exceed its upper one while that one is set.
-constexpr double kNoLimit = std::numeric_limits<double>::infinity();
-constexpr ParameterLimit kLimits[] = {
-    {"Radius", 0, kNoLimit, ""},
-    {"PowerFactor", -1, 1, ""},
-    {"MinFlow", -kNoLimit, kNoLimit, "MaxFlow"},
-};
 
 void PlaceControlPoint(MCObjectHandle connector) {
     if (gSDK->CreateCustomControlPoint(connector, 0) >= 0)
@@ -44,8 +31,8 @@ void IObjUpdateSupport_MEPConnector::OnState(IObjUpdateSupportContext*, const Ob
     if (state.kind == kObjectState_Created)
         PlaceControlPoint(state.object);
     if (state.kind != kObjectState_ParameterChanged ||
-        VWFC::PluginSupport::RefuseOutsideLimits(state.object, kLimits, state.parameterIndex,
-                                                 state.previousValue))
+        VWFC::PluginSupport::RefuseOutsideLimits(state.object, VWFC::PluginSupport::ConnectorLimits::kRows,
+                                                 state.parameterIndex, state.previousValue))
         return;
     if (VWFC::VWObjects::VWParametricObj(state.object)
             .IsParamAtOneBasedIndex("FlowDirection", state.parameterIndex))

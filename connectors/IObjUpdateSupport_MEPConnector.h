@@ -1,9 +1,9 @@
 #pragma once
 // The update support of the four connector object types: a new connector gets its one custom control
-// point at (0, 0, 0); a changed parameter that leaves its limits (a negative radius, a power factor beyond
-// -1 to 1, a minimum flow above the maximum) gets its former value back; and a change of a connector's
-// "FlowDirection" asks the placeholder service, when there is one, to tell the placeholders attached to the
-// connector.
+// point at (0, 0, 0); a changed parameter that leaves its limits (a size of 0 or beyond a building's
+// largest, a negative flow, a power factor beyond -1 to 1, a minimum flow above the maximum) gets its former
+// value back with an alert; and a change of a connector's "FlowDirection" asks the placeholder service,
+// when there is one, to tell the placeholders attached to the connector.
 
 #include "host/ObjUpdateSupport.h"
 #include "host/VCOMImpl.h"

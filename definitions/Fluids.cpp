@@ -1,12 +1,16 @@
 #include "definitions/Fluids.h"
 
 #include "definitions/DefinitionFields.h"
+#include "definitions/Units.h"
+#include "frame/ParameterLimits.h"
 #include "frame/UndoSupport.h"
+#include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/UtilityRecords.h"
 
 #include <algorithm>
+#include <cmath>
 
 using VWFC::VWObjects::VWRecordFormatObj;
 
@@ -46,6 +50,31 @@ void AppendRow(VWRecordFormatObj& format, const sFluidData& row) {
     format.AddParamReal(name, row.density, true);
 }
 
+// The fields of a row's viscosity and density, after its first field, with their limits and labels.
+struct LimitedField {
+    int16_t offset;
+    double sFluidData::*value;
+    const VWFC::PluginSupport::ParameterLimit& limit;
+    const char* label;
+};
+const LimitedField kLimitedFields[] = {
+    {2, &sFluidData::viscosity, VWFC::PluginSupport::FieldLimits::kDynamicViscosity,
+     "param_DynamicViscosity"},
+    {3, &sFluidData::density, VWFC::PluginSupport::FieldLimits::kDensity, "param_Density"},
+};
+
+// The nearest value within the limit; a stored text that reads as no number at all takes the least.
+double WithinLimit(double value, const VWFC::PluginSupport::ParameterLimit& limit) {
+    return std::isnan(value) ? limit.least : std::clamp(value, limit.least, limit.greatest);
+}
+
+// The name of the fluid of that id as the drawing holds it, without making its format; its id without one.
+TXString FluidName(int32_t fluid) {
+    const VWRecordFormatObj names(Utility::ExistingFormat("Piping_Fluids"));
+    const int16_t field = names.GetParamIndex(FieldName(fluid));
+    return field >= 0 ? names.GetParamString(field) : FieldName(fluid);
+}
+
 std::vector<sFluidData> ReadRows(const VWRecordFormatObj& format) {
     std::vector<sFluidData> rows;
     for (int16_t first = 0; first < format.GetParamCount(); first += kRowSize) {
@@ -55,6 +84,8 @@ std::vector<sFluidData> ReadRows(const VWRecordFormatObj& format) {
         row.temperature = DefinitionFields::RealAt(format, int16_t(first + 1), 0.0);
         row.viscosity = DefinitionFields::RealAt(format, int16_t(first + 2), 0.0);
         row.density = DefinitionFields::RealAt(format, int16_t(first + 3), 0.0);
+        for (const LimitedField& field : kLimitedFields)
+            row.*field.value = WithinLimit(row.*field.value, field.limit);
         if (row.id != -1 && row.fluid != -1)
             rows.push_back(row);
     }
@@ -188,6 +219,30 @@ void Fluids::RemoveTemperature(unsigned long id) {
     undo.AddBothSwapObject(format);
     for (int16_t field = kRowSize - 1; field >= 0; --field)
         format.DeleteParam(int16_t(first + field));
+}
+
+void Fluids::TakeWithinLimits() {
+    VWRecordFormatObj format(Utility::ExistingFormat("Piping_FluidsData"));
+    CUndoSupport undo;
+    bool recorded = false;
+    for (int16_t first = 0; first + kRowSize <= format.GetParamCount(); first += kRowSize) {
+        for (const LimitedField& field : kLimitedFields) {
+            const int16_t index = int16_t(first + field.offset);
+            const double found = DefinitionFields::RealAt(format, index, 0.0);
+            const double taken = WithinLimit(found, field.limit);
+            if (taken == found)
+                continue;
+            recorded = recorded || undo.AddBothSwapObject(format);
+            const TXString stored = format.GetParamString(index);
+            format.SetParamReal(index, taken);
+            const TXString what =
+                FluidName(DefinitionFields::LongAt(format, first, -1)) + ", " +
+                gSDK->NumberToText(DefinitionFields::RealAt(format, int16_t(first + 1), 0.0)) + " " +
+                Units::GetUnitMark(eUnit_Temperature_Celsius) + ": " + TXResStr("Global", field.label);
+            VWFC::PluginSupport::ReportFieldReadWithinLimits(what, stored, taken, field.limit.least,
+                                                             field.limit.greatest);
+        }
+    }
 }
 
 } // namespace VWFC::Definitions

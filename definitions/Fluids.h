@@ -53,6 +53,12 @@ public:
     static void EditTemperature(sFluidData& row);
     // Deletes the four fields of that row id.
     static void RemoveTemperature(unsigned long id);
+
+    // A viscosity or density stored outside the limits a fluid can have (by a damaged or foreign drawing)
+    // reads as the nearest value within them. This writes those values into the drawing, recorded in the
+    // undo event open, and reports each in a line naming the fluid, the row's temperature, the value found
+    // and the value taken; nothing is made or recorded when every row lies within them.
+    static void TakeWithinLimits();
 };
 
 } // namespace VWFC::Definitions

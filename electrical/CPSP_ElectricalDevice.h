@@ -82,6 +82,9 @@ private:
     int32_t NumPanelCircuits() const;
 
     // Reactions (CPSP_ElectricalDeviceChange.cpp).
+    // A typed circuit limit of a panel outside its range, or in force below the circuits the panel holds:
+    // true after the alert.
+    bool RefusesTypedCircuitLimit(const VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change) const;
     void ManageOperatingAreas(bool& needsReset);
     // The primary symbol (with its plan symbol "<name>_2D" when the drawing holds one), or the secondary.
     void SelectSymbol(const VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change, bool& needsReset,

@@ -1,10 +1,11 @@
-// The device pane's reactions to the user's edits, after a panel's circuit limit outside its range is
-// refused and every row has seen the edit: the operating areas,
+// The device pane's reactions to the user's edits, after a panel's circuit limit outside its range or below
+// the circuits the panel holds is refused and every row has seen the edit: the operating areas,
 // the two symbol choosers and editors, the connector selector, the connector group, editing the current
 // connector's circuit and taking the connector off it. Every matching button runs, in pane order.
 
 #include "electrical/CPSP_ElectricalDevice.h"
 
+#include "electrical/PanelCircuitLimit.h"
 #include "electrical/VWDeviceObj.h"
 #include "electrical/VWPanelObj.h"
 #include "equipment/ConnectorPaneSupport.h"
@@ -24,10 +25,7 @@ bool CPSP_ElectricalDevice::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chang
     if (!fObject)
         return true;
     const auto is = [this, id = change.fWidgetID](const char* name) { return fWidgets.IsWidget(id, name); };
-    const VWFC::PluginSupport::ParameterLimit& limit = VWFC::VWObjects::VWPanelObj::kMaxCircuitsLimit;
-    if (is(limit.name) && change.fValue &&
-        VWFC::PluginSupport::RefuseTypedOutsideLimits(CGenericParamProvider(fObject), {&limit, 1}, limit.name,
-                                                      change.fValue->GetText(change.fItem))) {
+    if (RefusesTypedCircuitLimit(change)) {
         changeAccepted = false;
         return true;
     }
@@ -62,6 +60,17 @@ bool CPSP_ElectricalDevice::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chang
         RemoveFromSystem();
     }
     return true;
+}
+
+// A panel's circuit limit outside its range, or in force below the circuits the panel holds.
+bool CPSP_ElectricalDevice::RefusesTypedCircuitLimit(const SShapePaneWidgetOnWidgetChange& change) const {
+    const VWFC::PluginSupport::ParameterLimit& limit = VWFC::VWObjects::VWPanelObj::kMaxCircuitsLimit;
+    if (!change.fValue || !fWidgets.IsWidget(change.fWidgetID, limit.name))
+        return false;
+    const CGenericParamProvider params(fObject);
+    const TXString typed = change.fValue->GetText(change.fItem);
+    return VWFC::PluginSupport::RefuseTypedOutsideLimits(params, {&limit, 1}, limit.name, typed) ||
+           VWFC::VWObjects::PanelCircuitLimit::RefuseBelowHeld(params, typed);
 }
 
 void CPSP_ElectricalDevice::ManageOperatingAreas(bool& needsReset) {

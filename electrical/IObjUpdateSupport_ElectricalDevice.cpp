@@ -5,6 +5,7 @@
 #include "connectors/MEPSystemConnected.h"
 #include "connectors/VWElectricalConnectorObj.h"
 #include "definitions/FamilyTypes.h"
+#include "electrical/PanelCircuitLimit.h"
 #include "electrical/VWCircuitObj.h"
 #include "electrical/VWElectricalSwitchObj.h"
 #include "electrical/VWPanelObj.h"
@@ -199,9 +200,11 @@ void IObjUpdateSupport_ElectricalDevice::OnState(IObjUpdateSupportContext*, cons
         VWDeviceObj::OnObjectDeleteBefore(state.object);
         break;
     case kObjectState_ParameterChanged:
-        VWFC::PluginSupport::RefuseOutsideLimits(state.object,
-                                                 {&VWFC::VWObjects::VWPanelObj::kMaxCircuitsLimit, 1},
-                                                 state.parameterIndex, state.previousValue);
+        if (!VWFC::PluginSupport::RefuseOutsideLimits(state.object,
+                                                      {&VWFC::VWObjects::VWPanelObj::kMaxCircuitsLimit, 1},
+                                                      state.parameterIndex, state.previousValue))
+            VWFC::VWObjects::PanelCircuitLimit::HoldChanged(state.object, state.parameterIndex,
+                                                            state.previousValue);
         break;
     default:
         break;

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps circuits, system membership and the panel and switch numbers right when electrical devices and
 // panels appear (state 0), change as the host reports with state 13, or are about to be deleted (state
-// 14), and refuses a panel's circuit limit outside its range (state 3). It works on the drawing directly,
-// inside the event the host has open, and opens none of its own.
+// 14), and refuses a panel's circuit limit outside its range or below the circuits it holds (state 3). It
+// works on the drawing directly, inside the event the host has open, and opens none of its own.
 
 #include "connectors/SystemMembersBatch.h"
 #include "electrical/CircuitRedrawBatch.h"
@@ -23,7 +23,8 @@ public:
     // 0: the connectors leave every system, then as 13. 13: the numbers cleared and every connector put
     // back on its circuit until one meets a full circuit: that one and every connector after it leave their
     // circuits on both sides; a switch or panel is then regenerated, which numbers it anew. 14: the
-    // device's clean-up before it is deleted. 3: a panel's circuit limit typed outside its range is refused.
+    // device's clean-up before it is deleted. 3: a panel's circuit limit typed outside its range, or
+    // in force below the circuits the panel holds, is refused; switched on over fewer, it is raised to them.
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
     // While the host's delete command runs, the circuits its devices leave are redrawn once each, when the
     // last object is gone, instead of once for every device, and each circuit's member list is written once.

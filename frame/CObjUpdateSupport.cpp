@@ -4,6 +4,7 @@
 #include "annotation/WorksheetManager.h"
 #include "definitions/DuctSettings.h"
 #include "definitions/ElectricalSettings.h"
+#include "definitions/Fluids.h"
 #include "definitions/PipingSettings.h"
 #include "definitions/RecordFormats.h"
 #include "frame/UndoSupport.h"
@@ -149,6 +150,8 @@ void CObjUpdateSupport::OnDocumentOpened() {
             undo.AddAfterSwapObject(format);
         }
     }
+
+    VWFC::Definitions::Fluids::TakeWithinLimits();
 
     const bool settingsMissing = !gSDK->GetNamedObject("ElectricalSettings") ||
                                  !gSDK->GetNamedObject("PipingSettings") ||

@@ -51,6 +51,8 @@ public:
     void RenameFormats(int32_t version);
 
 private:
+    // Stamps the document version, takes fluid rows stored outside their limits within them (reported),
+    // and verifies the settings records of a drawing with a file that lacks one, in one undo event.
     void OnDocumentOpened();
     void OnDocumentUpgraded();
     void OnApplicationStarted(int64_t data);

@@ -124,6 +124,14 @@ TXString ExactNumberText(double value) {
     return error == std::errc() ? TXString(std::string(buffer, end)) : gSDK->NumberToText(value);
 }
 
+void ReportReadWithinLimitsIn(const TXString& what, const TXString& found, double taken, double least,
+                              double greatest, TXString (*number)(double)) {
+    const TXString advice = what + ": " + FillResourceText(GlobalText("Limits_Found"), found) + ", " +
+                            FillResourceText(GlobalText("Limits_Taken"), number(taken)) + " (" +
+                            LimitsTextIn(least, greatest, number) + ")";
+    gSDK->AlertInform(GlobalText("Alert_ValueReadWithinLimits_Title"), advice, true);
+}
+
 void AlertOutsideLimits(const TXString& breach) {
     gSDK->AlertCritical(GlobalText("Alert_ValueOutsideLimits_Title"), breach);
 }
@@ -144,10 +152,13 @@ TXString LimitsText(double least, double greatest) {
 
 void ReportReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
                             double greatest) {
-    const TXString advice = what + ": " + FillResourceText(GlobalText("Limits_Found"), found) + ", " +
-                            FillResourceText(GlobalText("Limits_Taken"), gSDK->NumberToText(taken)) + " (" +
-                            LimitsText(least, greatest) + ")";
-    gSDK->AlertInform(GlobalText("Alert_ValueReadWithinLimits_Title"), advice, true);
+    ReportReadWithinLimitsIn(what, found, taken, least, greatest,
+                             [](double value) { return gSDK->NumberToText(value); });
+}
+
+void ReportFieldReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
+                                 double greatest) {
+    ReportReadWithinLimitsIn(what, found, taken, least, greatest, &ExactNumberText);
 }
 
 double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit) {

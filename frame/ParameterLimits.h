@@ -103,10 +103,61 @@ inline constexpr ParameterLimit kDynamicViscosity{"DynamicViscosity", 1e-7, 1e3,
 inline constexpr ParameterLimit kDensity{"Density", 0.01, 30000, ""};
 } // namespace FieldLimits
 
+// The limits of the connectors' numeric parameters, in the units they are stored in: sizes in millimetres,
+// flows in mm³/s, pressures in Pa, loads in W and voltages in V. Loads computed by the connector (the real
+// loads) and the pop-ups' indexes are not typed and have none.
+namespace ConnectorLimits {
+// The largest duct, pipe or cable carrier a building holds is a few metres across (the main duct of an
+// air-handling plant); 10 m leaves room for any of them and keeps every size far inside the host's
+// coordinates. The smallest is a capillary of a few millimetres: a size of 0 has no outline to connect.
+inline constexpr double kLargestSize = 10000;
+inline constexpr double kSmallestSize = 1;
+inline constexpr double kNone = std::numeric_limits<double>::infinity();
+// A nearly closed valve loses a few thousand velocity heads; equipment drops some bars of pressure; a
+// building draws megawatts at some kilovolts. The bounds leave room beyond each, and keep the sums of a
+// network's results finite.
+inline constexpr double kLargestLossCoefficient = 1e4;
+inline constexpr double kLargestPressureDrop = 1e7; // 100 bar
+inline constexpr double kLargestLoad = 1e9;         // 1 GW
+inline constexpr double kLargestVoltage = 1e6;      // 1 MV
+// A flow's lower bound does not exceed its upper one while that one is set; a power factor lies between
+// -1 (leading) and 1; flows are 0 or more.
+inline constexpr ParameterLimit kRows[] = {
+    {"Width", kSmallestSize, kLargestSize, ""},
+    {"Height", kSmallestSize, kLargestSize, ""},
+    {"Radius", kSmallestSize, kLargestSize / 2, ""},
+    {"ConnectorHeight", 0, kLargestSize, ""},
+    {"MinFlow", 0, kNone, "MaxFlow"},
+    {"MaxFlow", 0, kNone, ""},
+    {"Flow", 0, kNone, ""},
+    {"FlowFactor", 0, kLargestLossCoefficient, ""},
+    {"LossCoefficient", 0, kLargestLossCoefficient, ""},
+    {"PressureDrop", 0, kLargestPressureDrop, ""},
+    {"ApparentLoad_Phase1", 0, kLargestLoad, ""},
+    {"ApparentLoad_Phase2", 0, kLargestLoad, ""},
+    {"ApparentLoad_Phase3", 0, kLargestLoad, ""},
+    {"PowerFactor", -1, 1, ""},
+    {"Voltage", 0, kLargestVoltage, ""},
+};
+} // namespace ConnectorLimits
+
+// The limits of the values typed into the fields of records, by the field's style.
+namespace RecordFieldLimits {
+// A whole-number field holds 32 bits: a number beyond them would wrap to one of the other sign, which the
+// labels and lists showing the field would then repeat.
+inline constexpr ParameterLimit kWholeNumber{"", double(std::numeric_limits<int32_t>::min()),
+                                             double(std::numeric_limits<int32_t>::max()), ""};
+} // namespace RecordFieldLimits
+
 // Checks a number typed into a dialog's field against its limits, all three in the unit the field shows:
 // outside them (a NaN included) an alert names the field by its label and the limits, and the answer is
 // true.
 bool RefuseFieldOutsideLimits(const TXString& label, double value, double least, double greatest);
+
+// Reports a field's value read outside its limits, as ReportReadWithinLimits does, its numbers written in
+// full whatever the document's precision: a least viscosity of 1e-7 would otherwise read as 0.
+void ReportFieldReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
+                                 double greatest);
 
 // The parameter's label as an alert names it: its label, followed by its name when another parameter of
 // the object shares the label ("Iterations (Iterations_X)").

@@ -141,8 +141,10 @@ bool CProviderShapePane_SymbolObject::OnWidgetChange(SShapePaneWidgetOnWidgetCha
         fEditReference = true;
         break;
     default:
-        if (change.fWidgetID >= kFirstField)
-            needsReset = true;
+        if (change.fWidgetID < kFirstField)
+            break;
+        needsReset = true;
+        changeAccepted = !RefusesTypedField(change);
         break;
     }
     return true;

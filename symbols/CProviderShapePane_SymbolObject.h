@@ -68,7 +68,8 @@ public:
     // neither a plug-in object nor a record format.
     void Update(IWidgetsProvider* widgets) override;
     // Raises the request of a button, which then needs no regeneration (the refresh and edit buttons leave
-    // that to the host); an edit of a field row asks for one. Every change is accepted.
+    // that to the host); an edit of a field row asks for one. Every change is accepted but a number typed
+    // into a whole-number field that the field cannot hold.
     bool OnWidgetChange(VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change, bool& needsReset,
                         bool& changeAccepted) override;
     // Moves the values of the field rows between the rows and the object's "SymbolObject_Fields" record (the
@@ -94,6 +95,9 @@ private:
     // The record (or format) whose fields the field rows show; null when there is none.
     MCObjectHandle FieldsRecord() const;
     void ReadFieldRows();
+    // A number typed into a whole-number field row that the field cannot hold: true after the alert naming
+    // the field and its range.
+    bool RefusesTypedField(const VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change) const;
     // The pane's rows: the fixed ones and one per field of "SymbolObject_Fields" as it is now.
     void CreateWidgets(VWFC::PluginSupport::CWidgetsEditProvider& rows);
     void UpdateScaleWidgets(IWidgetsProvider* widgets, const char* modeParameter, int32_t firstFactor) const;

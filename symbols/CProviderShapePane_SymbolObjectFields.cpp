@@ -1,18 +1,22 @@
 // The field rows: one per field of "SymbolObject_Fields", of the row type the field's style gives, their
-// values moved between the rows and the object's record (the format's defaults on the default record).
+// values moved between the rows and the object's record (the format's defaults on the default record), a
+// typed whole number checked against what its field holds.
 
 #include "symbols/CProviderShapePane_SymbolObject.h"
 
 #include "definitions/RecordFormats.h"
+#include "frame/ParameterLimits.h"
 #include "host/CGenericParamProvider.h"
 #include "host/FieldStyles.h"
 #include "host/ISDK.h"
 #include "symbols/SymbolObjectRecords.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zeruzid {
 
+using VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange;
 using VazavaZerev::Extension::SShapePaneWidgetTransferValue;
 using VWFC::Tools::CGenericParamProvider;
 
@@ -80,6 +84,18 @@ void CProviderShapePane_SymbolObject::ReadFieldRows() {
     for (int16_t field = 0; field < count; ++field)
         fFields.push_back({kFirstField + field, WidgetTypeOf(gSDK->GetFieldStyle(format, field)),
                            gSDK->GetFieldName(format, field)});
+}
+
+bool CProviderShapePane_SymbolObject::RefusesTypedField(const SShapePaneWidgetOnWidgetChange& change) const {
+    const auto row = std::ranges::find(fFields, change.fWidgetID, &FieldRow::widgetID);
+    double value = 0;
+    if (row == fFields.end() || row->widgetType != kWidgetLongInt || !change.fValue ||
+        !gSDK->TextToNumber(change.fValue->GetText(change.fItem), value))
+        return false;
+    // The field stores the nearest whole number, which must itself fit.
+    using VWFC::PluginSupport::RecordFieldLimits::kWholeNumber;
+    return VWFC::PluginSupport::RefuseFieldOutsideLimits(row->fieldName, std::round(value),
+                                                         kWholeNumber.least, kWholeNumber.greatest);
 }
 
 bool CProviderShapePane_SymbolObject::TransferValue(SShapePaneWidgetTransferValue& request) {

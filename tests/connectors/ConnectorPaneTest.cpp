@@ -558,8 +558,9 @@ TEST_F(ConnectorPaneTest, AValueOutsideItsParametersLimitsIsRefusedWithAnAlert) 
         bool refused;
         const char* advice;
     } cases[] = {
-        {"a radius below 0", kPipe, {{"Radius", "25"}}, "Radius", "-5", true, "Radius: at least 0"},
-        {"a radius of 0", kPipe, {{"Radius", "25"}}, "Radius", "0", false, ""},
+        {"a radius below 0", kPipe, {{"Radius", "25"}}, "Radius", "-5", true, "Radius: from 1 to 5000"},
+        {"a radius of 0", kPipe, {{"Radius", "25"}}, "Radius", "0", true, "Radius: from 1 to 5000"},
+        {"a radius of 1", kPipe, {{"Radius", "25"}}, "Radius", "1", false, ""},
         {"a power factor above 1",
          kElectrical,
          {{"__Family", "0"}},

@@ -1,8 +1,11 @@
 // The plug-in-wide update support, driven by notifications as the stand-in host sends them: the document
-// version and the settings records when a document opens, the content check once per run, and the
-// regeneration of symbol objects and class legends (segment labels: tests/annotation).
+// version, the settings records and fluids stored outside their limits when a document opens, the content
+// check once per run, and the regeneration of symbol objects and class legends (segment labels:
+// tests/annotation).
 
+#include "definitions/Fluids.h"
 #include "support/HostFixture.h"
+#include "support/LimitAlerts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -117,6 +120,59 @@ TEST_F(PlugInUpdates, UpgradingVerifiesTheSettingsOfADocumentWithAFile) {
     EXPECT_EQ(Questions(), 1u);
     EXPECT_EQ((app.SavedSettings()[{"Zeruzid", "DefaultProfile"}]), "1");
     EXPECT_TRUE(HasSettingsRecords());
+}
+
+// A drawing written by a damaged or foreign copy may hold a viscosity or density no fluid of a building has
+// (Reynolds numbers of 0, or of 59 digits): every read takes the nearest value within the limits, and
+// opening the drawing writes it back, in the opening's undo event, with one report line each.
+TEST_F(PlugInUpdates, OpeningTakesAFluidStoredOutsideItsLimitsWithinThemAndReportsItOnce) {
+    using VWFC::Definitions::Fluids;
+    const struct {
+        int32_t row; // of the water table, numbered from 1 at 0 °C
+        bool density;
+        const char* stored;
+        double read;
+        const char* reported;
+    } cases[] = {
+        {4, false, "0", 1e-7,
+         "Water, 20 °C: Dynamic viscosity: 0 found, taken as 1e-07 (from 1e-07 to 1000)"},
+        {5, false, "1e-30", 1e-7,
+         "Water, 30 °C: Dynamic viscosity: 1e-30 found, taken as 1e-07 (from 1e-07 to 1000)"},
+        {6, false, "5000", 1000,
+         "Water, 40 °C: Dynamic viscosity: 5000 found, taken as 1000 (from 1e-07 to 1000)"},
+        {7, true, "1e30", 30000, "Water, 50 °C: Density: 1e30 found, taken as 30000 (from 0.01 to 30000)"},
+        {8, true, "-1", 0.01, "Water, 60 °C: Density: -1 found, taken as 0.01 (from 0.01 to 30000)"},
+    };
+    Fluids::Get();
+    HostObject* data = app.Doc().Find("Piping_FluidsData");
+    ASSERT_NE(data, nullptr);
+    constexpr int16_t kRowFields = 4; // fluid, temperature, viscosity, density
+    for (const auto& c : cases)
+        ASSERT_TRUE(
+            app.SDK().SetFieldValue(data, int16_t((c.row - 1) * kRowFields + (c.density ? 3 : 2)), c.stored));
+    const auto expectRead = [&cases](const char* when) {
+        const std::vector<VWFC::Definitions::sFluidData> rows = Fluids::Get(1).rows;
+        for (const auto& c : cases) {
+            const auto row = std::ranges::find(rows, c.row, &VWFC::Definitions::sFluidData::id);
+            ASSERT_NE(row, rows.end()) << c.row;
+            EXPECT_DOUBLE_EQ(c.density ? row->density : row->viscosity, c.read) << c.row << " " << when;
+        }
+    };
+    expectRead("before the drawing is opened");
+
+    Notify("DOCC");
+    std::vector<std::string> reported;
+    for (const auto& c : cases)
+        reported.push_back(c.reported);
+    EXPECT_EQ(ReadingsReported(app), reported);
+    expectRead("once opened");
+    const auto& records = app.Doc().Journal().Events().back().records;
+    EXPECT_TRUE(std::ranges::any_of(records, [data](const auto& record) { return record.object == data; }))
+        << "the values written back are recorded in the opening's undo event";
+
+    app.ClearAlerts();
+    Notify("DOCC");
+    EXPECT_THAT(app.Alerts(), IsEmpty()) << "the values written back read as they are";
 }
 
 // The reports file is there, so that the start-up only checks the content (the reports it builds

@@ -1,13 +1,15 @@
 // The symbol object's Object-Info pane as a user meets it: its rows and the field rows of
 // "SymbolObject_Fields", the rows that follow the scale modes and the label switch, each button answered
 // and cancelled with its undo event, the field values moved between rows and records (on an object and on
-// the type's default record), a field style no row shows, and the rows a plug-in style hides.
+// the type's default record), a whole number its field cannot hold, a field style no row shows, and the
+// rows a plug-in style hides.
 
 #include "SymbolObjectExtFixture.h"
 #include "definitions/RecordFormats.h"
 #include "frame/FrameDialogControls.h"
 #include "services/UtilityReferenceNumbers.h"
 #include "standin/dialogs/DialogUser.h"
+#include "support/LimitAlerts.h"
 #include "support/PaneRowExpectations.h"
 #include "symbols/CProviderShapePane_SymbolObject.h"
 
@@ -304,6 +306,53 @@ TEST_F(SymbolObjectPaneTest, FieldRowsShowAndWriteTheObjectsUserFields) {
     EXPECT_EQ(app.ObjectInfo().Row(kLongField)->Shown().GetStdString(), "12");
     ASSERT_TRUE(app.ObjectInfo().TypeText(kLongField, "34"));
     EXPECT_EQ(FieldValue(object, "SymbolObject_Fields", "Long"), "34");
+}
+
+// A whole-number field holds 32 bits: a typed number beyond them is refused with the field's range and the
+// field keeps its value, on an object and on the default record alike; a fraction or a text that is no
+// number is left to the row, which takes neither.
+TEST_F(SymbolObjectPaneTest, AWholeNumberTheFieldCannotHoldIsRefusedWithItsRange) {
+    const char* const advice = "Long: from -2147483648 to 2147483647";
+    const struct {
+        const char* typed;
+        const char* stored; // empty when the field keeps "12"
+        bool alert;
+    } cases[] = {
+        {"2147483648", "", true},
+        {"-2147483649", "", true},
+        {"2147483647.6", "", false},
+        {"1e20", "", true},
+        {"1e308", "", true},
+        {"-1e308", "", true},
+        {"inf", "", false},
+        {"nan", "", false},
+        {"2147483647", "2147483647", false},
+        {"-2147483648", "-2147483648", false},
+        {"-1", "-1", false},
+        {"0", "0", false},
+    };
+    const MCObjectHandle format = VWFC::Definitions::RecordFormats::GetCreateRF_SymbolObjectFields();
+    const int16_t field = sdk.GetFieldIndex(format, "Long");
+    for (const bool defaults : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (defaults ? " on the default record" : " on an object"));
+            const MCObjectHandle object = PlaceSymbolObject();
+            const MCObjectHandle record =
+                defaults ? format : sdk.GetRecordByName(object, "SymbolObject_Fields");
+            ASSERT_TRUE(sdk.SetFieldValue(record, field, "12"));
+            ASSERT_TRUE(defaults ? app.ObjectInfo().ShowDefaults(SymbolObject::kUniversalName)
+                                 : app.ObjectInfo().Show(object));
+            app.ClearAlerts();
+            app.ObjectInfo().TypeText(kLongField, c.typed); // the row itself refuses a fraction or no number
+            TXString value;
+            ASSERT_TRUE(sdk.GetFieldValue(record, field, value));
+            EXPECT_EQ(value.GetStdString(), *c.stored ? c.stored : "12");
+            if (c.alert)
+                EXPECT_THAT(RefusalsShown(app), ElementsAre(advice));
+            else
+                EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
+        }
+    }
 }
 
 // In settings mode the rows show and edit the defaults of the format, which new objects take.
