@@ -1,6 +1,7 @@
 #include "symbols/Guideline_EventSink.h"
 
 #include "frame/ExtendedPropertyList.h"
+#include "frame/ParameterLimits.h"
 #include "frame/VWStyledParametricObj.h"
 #include "symbols/VWGuidelineObj.h"
 
@@ -19,6 +20,7 @@ constexpr sExtendedProperty kGuidelineProperties[] = {
 } // namespace
 
 EventResult Guideline_EventSink::Recalculate() {
+    VWFC::PluginSupport::ReadWithinTypeLimits(GetParametricHandle());
     VWGuidelineObj(GetParametricHandle()).DrawObject();
     return kParametricEventResult_Done;
 }
