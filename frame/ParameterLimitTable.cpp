@@ -23,7 +23,8 @@ namespace {
 
 // Whole numbers of parts that each make geometry: more than these draw nothing a building holds and take
 // the regeneration a long while.
-constexpr ParameterLimit kElbowSegments{"numElbowSegments", 1, 100, ""};
+// An elbow of 0 segments is drawn round.
+constexpr ParameterLimit kElbowSegments{"numElbowSegments", 0, 100, ""};
 constexpr ParameterLimit kCompartments{"NumCompartments", 1, 20, ""};
 // A transition's taper: 0 and 90 degrees, and what lies beyond, read as no taper.
 constexpr ParameterLimit kTaperAngle{"TaperAngle", 0, 90, ""};
@@ -54,7 +55,7 @@ constexpr ParameterLimit kComponentLimits[] = {
     NoneOrMoreLimit("LiningThickness"),
     SizeLimit("Length"),
     SizeLimit("Radius"),
-    SizeLimit("SegmentDistance"),
+    NoneOrMoreLimit("SegmentDistance"), // 0: a section at every fiftieth of the length
     CoordinateLimit("SegmentDepth"),
 };
 

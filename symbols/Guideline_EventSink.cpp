@@ -1,7 +1,6 @@
 #include "symbols/Guideline_EventSink.h"
 
 #include "frame/ExtendedPropertyList.h"
-#include "frame/ParameterLimits.h"
 #include "frame/VWStyledParametricObj.h"
 #include "symbols/VWGuidelineObj.h"
 
@@ -20,7 +19,6 @@ constexpr sExtendedProperty kGuidelineProperties[] = {
 } // namespace
 
 EventResult Guideline_EventSink::Recalculate() {
-    VWFC::PluginSupport::ReadWithinTypeLimits(GetParametricHandle());
     VWGuidelineObj(GetParametricHandle()).DrawObject();
     return kParametricEventResult_Done;
 }

@@ -33,9 +33,10 @@ const char* const kLimitedElsewhere[] = {"QV_DuctConnector", "QV_PipeConnector",
 
 const char* const kTyped[] = {"-1", "0", "1e308", "inf", "nan", "1e3", "2,5"};
 
-// The array reads its counts and distances by the grid and frame they make, and raises a count below 1
-// without a word.
-const char* const kReadByTheirOwnLimits[] = {"VW_Array"};
+// Types that read their numbers by rules of their own: the array its counts and distances by the grid and
+// frame they make, raising a count below 1 without a word; the guideline takes a half-length not above 0
+// as 1000 and draws no axis for one beyond the host's coordinates.
+const char* const kReadByTheirOwnLimits[] = {"VW_Array", "QV_Guideline"};
 
 // The universal names of the parametric types the module registers, as the host finds them.
 std::vector<std::string> RegisteredTypes() {
