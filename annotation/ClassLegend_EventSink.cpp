@@ -2,6 +2,7 @@
 
 #include "annotation/VWClassLegendObj.h"
 #include "frame/ExtendedPropertyList.h"
+#include "frame/ParameterLimits.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/ISDK.h"
 
@@ -32,6 +33,7 @@ MCObjectHandle StyleLegendOf(MCObjectHandle object) {
 
 EventResult ClassLegend_EventSink::Recalculate() {
     const MCObjectHandle legend = GetParametricHandle();
+    VWFC::PluginSupport::ReadWithinTypeLimits(legend);
     gSDK->SetObjectVariable(legend, kObjectVariable_800, TVariableBlock(true));
     VWClassLegendObj(legend).DrawObject();
     return kParametricEventResult_Done;

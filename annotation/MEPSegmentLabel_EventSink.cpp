@@ -2,6 +2,7 @@
 
 #include "annotation/VWMEPLabelObj.h"
 #include "frame/ExtendedPropertyList.h"
+#include "frame/ParameterLimits.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/ISDK.h"
 #include "services/UtilityText.h"
@@ -28,6 +29,7 @@ constexpr sExtendedProperty kTrailingProperties[] = {ByteProperty(81, 2)};
 
 EventResult MEPSegmentLabel_EventSink::Recalculate() {
     const MCObjectHandle label = GetParametricHandle();
+    VWFC::PluginSupport::ReadWithinTypeLimits(label);
     gSDK->SetObjectVariable(label, kObjectVariable_1160, TVariableBlock(false));
     Utility::SetMinimumFontSize(label, kMinimumTextSize, kReadableTextSize);
     VWFC::VWObjects::VWMEPLabelObj(label).RecalculateObject();

@@ -93,6 +93,8 @@ private:
     void SetVisibility(IWidgetsProvider* widgets, bool settingsMode);
 
     // Reactions (IProvider_MEPComponentChange.cpp).
+    // Whether the radius, length or taper angle typed lies outside the type's limits: refused, with an alert.
+    bool RefuseOutsideLimits(int32_t id, IWidgetValue& value, int32_t item) const;
     void ChangeRadius(double radius);
     void ChangeLength(double length);
     void ChangeTaperAngle(double angle);

@@ -14,6 +14,7 @@
 #include "definitions/FamilyTypes.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
 #include "frame/IProviderShapePaneExt.h"
+#include "frame/ParameterLimits.h"
 #include "frame/UndoSupport.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
@@ -38,6 +39,10 @@ bool IProvider_MEPComponent::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chan
         changeAccepted = false;
         return true;
     }
+    if (numeric && RefuseOutsideLimits(id, *change.fValue, change.fItem)) {
+        changeAccepted = false;
+        return true;
+    }
     if (fWidgets.IsWidget(id, "Radius"))
         ChangeRadius(change.fValue->GetLength(change.fItem));
     else if (fWidgets.IsWidget(id, "Length"))
@@ -52,6 +57,14 @@ bool IProvider_MEPComponent::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chan
     else if (fWidgets.IsWidget(id, "__Family") && change.fValue)
         ChangeFamily(change.fValue->GetText(change.fItem), needsReset);
     return true;
+}
+
+// The sizes and the taper the pane applies itself are checked against the type's limits first.
+bool IProvider_MEPComponent::RefuseOutsideLimits(int32_t id, IWidgetValue& value, int32_t item) const {
+    for (const char* size : {"Radius", "Length"})
+        if (fWidgets.IsWidget(id, size))
+            return VWFC::PluginSupport::RefuseOutsideTypeLimit(fObject, size, value.GetLength(item));
+    return VWFC::PluginSupport::RefuseOutsideTypeLimit(fObject, "TaperAngle", value.GetAngle(item));
 }
 
 void IProvider_MEPComponent::ChangeRadius(double radius) {

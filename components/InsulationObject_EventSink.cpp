@@ -2,6 +2,7 @@
 
 #include "components/VWInsulationObj.h"
 #include "frame/ExtendedPropertyList.h"
+#include "frame/ParameterLimits.h"
 
 namespace Zeruzid {
 
@@ -26,6 +27,7 @@ constexpr sExtendedProperty kProperties[] = {
 } // namespace
 
 EventResult InsulationObject_EventSink::Recalculate() {
+    VWFC::PluginSupport::ReadWithinTypeLimits(GetParametricHandle());
     VWFC::VWObjects::VWInsulationObj insulation(GetParametricHandle());
     return insulation.Recalculate();
 }

@@ -4,6 +4,7 @@
 #include "components/VWMEPComponentObj.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/MEPMaterialSupport.h"
+#include "frame/ParameterLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,7 @@ MEPComponent_EventSink::MEPComponent_EventSink(IVWUnknown* parent, MEP::eDiscipl
 // Without the material service the wrapper stays without materials: it then only settles the object's
 // identifier, class, record and stale insulation ids, and the object keeps its drawn contents.
 EventResult MEPComponent_EventSink::Recalculate() {
+    VWFC::PluginSupport::ReadWithinTypeLimits(GetParametricHandle());
     // Declared first, deleted last: the service reference is released before the wrapper goes.
     const std::unique_ptr<VWMEPComponentObj> component(
         VWMEPComponentObj::NEW_GetMEPComponentPointer(GetParametricHandle(), fDiscipline, fComponentType));

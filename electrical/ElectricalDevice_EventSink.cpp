@@ -5,6 +5,7 @@
 #include "electrical/VWElectricalSwitchObj.h"
 #include "electrical/VWPanelObj.h"
 #include "frame/ExtendedPropertyList.h"
+#include "frame/ParameterLimits.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/ISDK.h"
 #include "host/VWObject.h"
@@ -82,6 +83,7 @@ ElectricalDevice_EventSink::ElectricalDevice_EventSink(IVWUnknown* parent) : VWP
 
 EventResult ElectricalDevice_EventSink::Recalculate() {
     const MCObjectHandle object = GetParametricHandle();
+    VWFC::PluginSupport::ReadWithinTypeLimits(object);
     switch (fDeviceType) {
     case kElectricalFixture:
         return Regenerate<VWFixtureObj>(object);

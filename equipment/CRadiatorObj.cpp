@@ -4,6 +4,7 @@
 #include "equipment/CProviderShapePane_Radiator.h"
 #include "equipment/RadiatorParameterTable.h"
 #include "equipment/VWRadiatorbj.h"
+#include "frame/ParameterLimits.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/ExtendedProps.h"
 #include "host/ISDK.h"
@@ -44,6 +45,7 @@ void CRadiatorObj::DefineSinks() {
 
 EventResult CRadiatorObj_EventSink::Recalculate() {
     const MCObjectHandle object = GetParametricHandle();
+    VWFC::PluginSupport::ReadWithinTypeLimits(object);
     gSDK->SetObjectVariable(object, kObjectVariable_Regenerated, TVariableBlock(true));
     VWFC::VWObjects::VWRadiatorbj(object).DrawObject();
     return kParametricEventResult_Done;

@@ -1,6 +1,7 @@
 #include "equipment/EquipmentObject_EventSinks.h"
 
 #include "equipment/VWEquipmentKinds.h"
+#include "frame/ParameterLimits.h"
 #include "host/ObjUpdateSupport.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 
@@ -18,6 +19,7 @@ EventResult MechanicalEquipment_EventSink::Recalculate() {
 }
 
 EventResult DuctAirTerminal_EventSink::Recalculate() {
+    VWFC::PluginSupport::ReadWithinTypeLimits(GetParametricHandle());
     return RegenerateAs<VWDuctAirTerminalObj>();
 }
 

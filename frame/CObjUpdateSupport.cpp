@@ -7,6 +7,7 @@
 #include "definitions/Fluids.h"
 #include "definitions/PipingSettings.h"
 #include "definitions/RecordFormats.h"
+#include "frame/ParameterLimits.h"
 #include "frame/UndoSupport.h"
 #include "host/Filing.h"
 #include "host/ISDK.h"
@@ -109,6 +110,15 @@ CObjUpdateSupport::CObjUpdateSupport(CallBackBlock*) {}
 void CObjUpdateSupport::Init(IObjUpdateSupportContext* context) {
     for (const OSType code : kSubscribed)
         context->AcceptNotification(code);
+    for (const VWFC::PluginSupport::TypeLimits& type : VWFC::PluginSupport::RegisteredTypeLimits())
+        context->AcceptStateChanges(type.universalName);
+}
+
+// A number typed in the pane, or set by a script or another module, outside its limits is given its former
+// value back before the host regenerates the object.
+void CObjUpdateSupport::OnState(IObjUpdateSupportContext*, const ObjectState& state) {
+    if (state.object && state.kind == kObjectState_ParameterChanged)
+        VWFC::PluginSupport::RefuseOutsideTypeLimits(state.object, state.parameterIndex, state.previousValue);
 }
 
 void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {

@@ -1,6 +1,7 @@
 #pragma once
 // The plug-in-wide update support: keeps every document in step with the plug-in as a whole. It watches
-// no object type; it subscribes eight host notifications and reacts to the document being opened
+// the parameter changes of the object types whose numbers have limits (frame/ParameterLimits.h) and refuses
+// a number outside them; it subscribes eight host notifications and reacts to the document being opened
 // ("DOCC"), upgraded ("PObj"), to symbol objects, class legends and segment labels needing regeneration
 // ("Orgn", "CLAS", "DcUC"; the labels in the undo event the host has open) and, once per run, to the
 // application having started ("AppA" with data 0).
@@ -15,8 +16,10 @@ class CObjUpdateSupport : public VCOMImmediateImpl<IObjUpdateSupport> {
 public:
     explicit CObjUpdateSupport(CallBackBlock* callbackBlock);
 
-    // Subscribes "AppA", "DcUC", "PObj", "Orgn", "DOCC", "CLAS", "NWKS" and "dcop", in this order.
+    // Subscribes "AppA", "DcUC", "PObj", "Orgn", "DOCC", "CLAS", "NWKS" and "dcop", in this order, and the
+    // state changes of every type the limit table lists.
     void Init(IObjUpdateSupportContext* context) override;
+    void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
     void OnNotification(IObjUpdateSupportContext* context) override;
 
     // Under one undo event "Converting class legends": every legend whose "__Version" does not name 2018

@@ -1,5 +1,6 @@
 #include "frame/CShapePaneWidgetUnit.h"
 
+#include "frame/ParameterLimits.h"
 #include "frame/ShapePaneNumbers.h"
 #include "host/CGenericParamProvider.h"
 #include "host/FieldStyles.h"
@@ -83,7 +84,8 @@ void CShapePaneWidgetUnit::ToWidget(SShapePaneWidgetTransferValue& request) cons
 }
 
 // A text whose part before the first blank is no number, or one whose value in the internal unit lies beyond
-// the doubles, leaves a numeric parameter as it was.
+// the doubles, leaves a numeric parameter as it was; a number outside the limits of the object's type is
+// refused with an alert giving them in the unit shown.
 void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) const {
     Tools::CGenericParamProvider params(request.fObject);
     const TXString typed = request.fValue->GetText(request.fItem);
@@ -91,6 +93,12 @@ void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) cons
     double number = 0;
     const bool read = gSDK->TextToNumber(blank == TXString::npos ? typed : typed.Left(blank), number);
     const double value = FromDisplay(number);
+    const auto shown = [this](double stored) {
+        TXString mark;
+        return ToDisplay(stored, mark);
+    };
+    if (read && RefuseOutsideTypeLimit(request.fObject, fParamName, value, shown))
+        return;
     const bool isNumber = read && std::isfinite(value);
     switch (params.GetParamStyle(fParamName)) {
     case FieldStyle::kInteger:

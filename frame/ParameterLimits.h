@@ -92,6 +92,64 @@ void ReportReadWithinLimits(const TXString& what, const TXString& found, double 
 // and reads as the field reads it.
 double ReadWithinLimit(VWFC::VWObjects::VWParametricObj& params, const ParameterLimit& limit);
 
+// The limits of the numbers of a registered object type: one row for every number its Object-Info pane lets
+// the user type, a number free by nature (an angle, a scale) listed with FreeLimit.
+struct TypeLimits {
+    const char* universalName = "";
+    std::span<const ParameterLimit> limits;
+    // The type's own support checks its changes, against limits that the rows only bound from outside (the
+    // spans and products of an array's grid): the table's check leaves them to it.
+    bool checkedByItsOwn = false;
+};
+
+// Any number the host can hold: an angle turns round, a scale may mirror.
+constexpr ParameterLimit FreeLimit(const char* name) {
+    return {name, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), ""};
+}
+
+// The smallest size of an object's body or opening: below a millimetre nothing is drawn that a building
+// holds, and at 0 or below the body turns inside out.
+inline constexpr double kLeastSize = 1;
+
+// A size: above 0 and within the host's coordinates.
+constexpr ParameterLimit SizeLimit(const char* name) {
+    return {name, kLeastSize, kMaxLegalWorldCoord, ""};
+}
+
+// A length that may be none (a thickness, a clearance): 0 or more, within the host's coordinates.
+constexpr ParameterLimit NoneOrMoreLimit(const char* name) {
+    return {name, 0, kMaxLegalWorldCoord, ""};
+}
+
+// A flow, load, power or loss that may be none: 0 or more, as large as the host's numbers go.
+constexpr ParameterLimit QuantityLimit(const char* name) {
+    return {name, 0, std::numeric_limits<double>::infinity(), ""};
+}
+
+// Every registered type's limits (ParameterLimitTable.cpp).
+std::span<const TypeLimits> RegisteredTypeLimits();
+
+// The limits of the type of that universal name; none for a type the table does not list.
+std::span<const ParameterLimit> LimitsOfType(const TXString& universalName);
+
+// The limit of the type's parameter; null when the table lists none.
+const ParameterLimit* LimitOf(const TXString& universalName, const TXString& parameter);
+
+// Checks the changed parameter of an object of a listed type against its type's limits
+// (RefuseOutsideLimits): a value outside them is refused, with its alert, and the former value given back.
+// A type checked by its own support is left to it.
+bool RefuseOutsideTypeLimits(MCObjectHandle object, int32_t parameterIndex, const TXString& former);
+
+// Checks a number given to the object's parameter, in the unit it is stored in, against its type's limits
+// where a pane applies the number itself: outside them an alert names the parameter and its limits, in the
+// unit `shown` turns a stored number into (none: as stored), and the answer is true.
+bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
+                            const std::function<double(double)>& shown = {});
+
+// Every number of the object's type within its limits as the object is read: a stored number outside them
+// is written back as the nearest limit and reported (ReadWithinLimit).
+void ReadWithinTypeLimits(MCObjectHandle object);
+
 // The limits of numbers typed into the settings dialogs and editors, in the units they are stored in.
 namespace FieldLimits {
 // A sizing method's maximum velocity (mm/s): no fluid in a building moves faster than sound travels in
@@ -101,6 +159,10 @@ inline constexpr ParameterLimit kMaxVelocity{"MaxVelocity", 1, 1e6, ""};
 // to heavy oils and brines, lies inside; beyond, Reynolds numbers turn to 0 or to numbers no table shows.
 inline constexpr ParameterLimit kDynamicViscosity{"DynamicViscosity", 1e-7, 1e3, ""};
 inline constexpr ParameterLimit kDensity{"Density", 0.01, 30000, ""};
+
+// A void's clearances, the least distance between voids, the diameters and the rounding step (mm): 0 or
+// more, as a clearance below 0 makes an opening narrower than what passes through it.
+inline constexpr ParameterLimit kVoidLength = NoneOrMoreLimit("VoidLength");
 } // namespace FieldLimits
 
 // The limits of the connectors' numeric parameters, in the units they are stored in: sizes in millimetres,

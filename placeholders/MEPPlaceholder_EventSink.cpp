@@ -1,6 +1,7 @@
 #include "placeholders/MEPPlaceholder_EventSink.h"
 
 #include "components/PathObjectProperties.h"
+#include "frame/ParameterLimits.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
 
 namespace Zeruzid {
@@ -12,6 +13,7 @@ using VWFC::VWObjects::VWMEPPlaceholderObj;
 } // namespace
 
 EventResult MEPPlaceholder_EventSink::Recalculate() {
+    VWFC::PluginSupport::ReadWithinTypeLimits(GetParametricHandle());
     VWMEPPlaceholderObj placeholder(GetParametricHandle(), false);
     return placeholder.RecalculateObject(true);
 }

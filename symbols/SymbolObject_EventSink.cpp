@@ -1,6 +1,7 @@
 #include "symbols/SymbolObject_EventSink.h"
 
 #include "frame/ExtendedPropertyList.h"
+#include "frame/ParameterLimits.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/ExtendedProps.h"
 #include "host/ISDK.h"
@@ -47,6 +48,7 @@ void ClearAddedNumber(MCObjectHandle object) {
 
 EventResult SymbolObject_EventSink::Recalculate() {
     const MCObjectHandle object = GetParametricHandle();
+    VWFC::PluginSupport::ReadWithinTypeLimits(object);
     const MCObjectHandle source = gSDK->GetLayerReferenceSource(object);
     if (!source)
         VWSymbolObjectObj(object).DrawObject();

@@ -1,6 +1,7 @@
 #include "voids/CMEPSettingsDialog_ManageVoidSettings.h"
 
 #include "frame/DialogLayoutSteps.h"
+#include "frame/ParameterLimits.h"
 #include "frame/UndoSupport.h"
 #include "host/TXResStr.h"
 
@@ -62,8 +63,10 @@ bool Dialog::CLengthField::Create(VWDialog* dialog) {
     return CreateControl(dialog, fValue, kFieldWidth, kEditControlDimension);
 }
 
-void Dialog::CLengthField::Read() const {
-    GetValue(fValue, kEditControlDimension);
+double Dialog::CLengthField::Typed() const {
+    double typed = fValue;
+    GetValue(typed, kEditControlDimension);
+    return typed;
 }
 
 Dialog::CMEPSettingsDialog_ManageVoidSettings(MCObjectHandle target)
@@ -78,8 +81,8 @@ VWStaticTextCtrl* Dialog::MakeLabel(TControlID id, const TXString& text, int16_t
     return label.CreateControl(this, text, width) ? &label : nullptr;
 }
 
-Dialog::CLengthField* Dialog::MakeField(TControlID id, double& value) {
-    CLengthField& field = fFields.emplace_back(id, value);
+Dialog::CLengthField* Dialog::MakeField(TControlID id, double& value, const TXString& label) {
+    CLengthField& field = fFields.emplace_back(id, value, label);
     return field.Create(this) ? &field : nullptr;
 }
 
@@ -113,7 +116,8 @@ bool Dialog::LayOutOffsets() {
         labelAbove = label;
         for (size_t column = 0; column < sVoidSettings::kColumns; ++column) {
             CLengthField* field =
-                MakeField(TControlID(row.firstField + column), (fSettings.*row.clearances)[column]);
+                MakeField(TControlID(row.firstField + column), (fSettings.*row.clearances)[column],
+                          Text(row.key) + ", " + Text(kColumnKeys[column]));
             if (!field || !AddBelowControl(above[column], field))
                 return false;
             above[column] = field;
@@ -129,7 +133,7 @@ bool Dialog::LayOutLimits() {
     VWControl* labelAbove = nullptr;
     for (const SLimitRow& row : kLimitRows) {
         VWStaticTextCtrl* label = MakeLabel(row.label, Text(row.key), kLabelWidth);
-        CLengthField* field = label ? MakeField(row.field, fSettings.*row.limit) : nullptr;
+        CLengthField* field = label ? MakeField(row.field, fSettings.*row.limit, Text(row.key)) : nullptr;
         if (!field)
             return false;
         const bool placed =
@@ -147,8 +151,16 @@ void Dialog::OnSetUpEvent() {
 }
 
 void Dialog::OnDefaultButtonEvent() {
+    using VWFC::PluginSupport::FieldLimits::kVoidLength;
+    for (const CLengthField& field : fFields) {
+        if (VWFC::PluginSupport::RefuseFieldOutsideLimits(field.Label(), field.Typed(), kVoidLength.least,
+                                                          kVoidLength.greatest)) {
+            SetDialogClose(false);
+            return;
+        }
+    }
     for (const CLengthField& field : fFields)
-        field.Read();
+        field.Take(field.Typed());
     fSettings.lockOnAccepting = fLockOnAccepting.GetState();
     CVoidSettings::Set(fSettings, fTarget);
     VWDialog::OnDefaultButtonEvent();

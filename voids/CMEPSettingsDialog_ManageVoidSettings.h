@@ -3,8 +3,9 @@
 // the twelve clearances as three rows (around and above rectangular, around circular voids) of four
 // discipline columns (Mechanical, Plumbing, Electrical, Other), the four limits as lengths in document units,
 // and the lock-on-accepting switch; the other members pass through. OK writes the settings itself with
-// CVoidSettings::Set; a field that holds no number keeps the value shown at first. The whole dialog is one
-// undo event "Void Settings": Cancel takes back everything, a record made on opening included.
+// CVoidSettings::Set; a field that holds no number keeps the value shown at first, and a length below 0 is
+// refused with an alert naming the field, the dialog staying open with nothing stored. The whole dialog is
+// one undo event "Void Settings": Cancel takes back everything, a record made on opening included.
 //
 // Calling order: construct, RunDialogLayout; the caller learns only whether it was confirmed (1).
 
@@ -15,6 +16,7 @@
 #include "voids/VoidSettings.h"
 
 #include <deque>
+#include <utility>
 
 namespace VWFC::VWUI {
 
@@ -54,18 +56,23 @@ private:
     // An edit field of one length of the working copy.
     class CLengthField : public VWEditRealCtrl {
     public:
-        CLengthField(TControlID id, double& value) : VWEditRealCtrl(id), fValue(value) {}
+        CLengthField(TControlID id, double& value, TXString label)
+            : VWEditRealCtrl(id), fValue(value), fLabel(std::move(label)) {}
         bool Create(VWDialog* dialog);
-        // Takes the number in the field; a field without one leaves the value as it is.
-        void Read() const;
+        // The number in the field; the value as it is for a field without one.
+        double Typed() const;
+        void Take(double typed) const { fValue = typed; }
+        // How an alert names the field: its row and, for a clearance, its column.
+        const TXString& Label() const { return fLabel; }
 
     private:
         double& fValue;
+        TXString fLabel;
     };
 
     // The static text made with the string of "ProvisionForVoids"; null when the host cannot make it.
     VWStaticTextCtrl* MakeLabel(TControlID id, const TXString& text, int16_t width);
-    CLengthField* MakeField(TControlID id, double& value);
+    CLengthField* MakeField(TControlID id, double& value, const TXString& label);
     bool LayOutOffsets();
     bool LayOutLimits();
 

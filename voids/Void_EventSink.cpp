@@ -1,6 +1,7 @@
 #include "voids/Void_EventSink.h"
 
 #include "frame/ExtendedPropertyList.h"
+#include "frame/ParameterLimits.h"
 #include "voids/VWVoidObj.h"
 
 namespace Zeruzid {
@@ -19,6 +20,7 @@ constexpr sExtendedProperty kPropertiesAfter590[] = {
 } // namespace
 
 EventResult Void_EventSink::Recalculate() {
+    VWFC::PluginSupport::ReadWithinTypeLimits(GetParametricHandle());
     return VWFC::VWObjects::VWVoidObj(GetParametricHandle()).Recalculate();
 }
 

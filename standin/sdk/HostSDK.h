@@ -593,8 +593,8 @@ public:
 private:
     Document& Doc() const;
     // The text a field of the style keeps for the value: the value when it fits the style
-    // (Document::FitsStyle), for a measure field a measure text of its kind as the plain number; none for any
-    // other text.
+    // (Document::FitsStyle), a whole number in plain digits ("1e3" as "1000"), for a measure field a measure
+    // text of its kind as the plain number; none for any other text.
     std::optional<TXString> HeldText(EFieldStyle style, const TXString& value);
     // MeasureToText with the given number of decimals.
     TXString ShownMeasure(double value, EMeasureKind kind, int decimals);

@@ -3,12 +3,25 @@
 #include "host/FieldStyles.h"
 #include "standin/application/Application.h"
 
+#include <cmath>
+
 namespace Standin {
 
 namespace {
 
 const HostObject* AsFormat(MCObjectHandle object) {
     return object && object->kind == ObjectKinds::RecordFormat ? object : nullptr;
+}
+
+// A whole number as a field of whole numbers keeps it, in the digits its readers take: "1e3" or "1000.0"
+// would read as 1 and 1000 with a reader that stops at the first character that is no digit. A number
+// beyond the digits a double holds exactly stays as typed.
+TXString WholeNumberText(const TXString& value) {
+    constexpr double kExactWhole = 9007199254740992.0; // 2^53
+    const double number = value.atof();
+    if (value.IsEmpty() || !(std::abs(number) < kExactWhole))
+        return value;
+    return TXString::Format("%.0f", number + 0.0); // + 0.0 turns -0 into 0
 }
 
 } // namespace
@@ -74,7 +87,8 @@ bool HostSDK::SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const 
 
 std::optional<TXString> HostSDK::HeldText(EFieldStyle style, const TXString& value) {
     if (Document::FitsStyle(style, value))
-        return value;
+        return FieldStyle::ValueKindOf(style) == FieldStyle::ValueKind::Integer ? WholeNumberText(value)
+                                                                                : value;
     const std::optional<EMeasureKind> measure = FieldStyle::MeasureOf(style);
     double number = 0;
     if (!measure || !TextToMeasure(value, *measure, number))

@@ -81,7 +81,8 @@ TEST_F(PanelNumbers, AMaximumBelowOneBecomesOneAndAboveTheMostTheMostWrittenBack
         {"1001", 1000, "1000", "Maximum number of circuits: 1001 found, taken as 1000 (from 1 to 1000)"},
         {"10000000000", 1000, "1000",
          "Maximum number of circuits: 10000000000 found, taken as 1000 (from 1 to 1000)"},
-        {"1e10", 1000, "1000", "Maximum number of circuits: 1e10 found, taken as 1000 (from 1 to 1000)"},
+        {"1e10", 1000, "1000",
+         "Maximum number of circuits: 10000000000 found, taken as 1000 (from 1 to 1000)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -99,7 +99,9 @@ TEST_F(ArrayObjLimits, ACountOutsideItsLimitsOrTooManyCellsIsRefusedAndTheGridKe
         Overrides counts; // the grid before, 2 × 3 × 1 unless given
         const char* parameter;
         const char* value;
-        const char* advice; // empty: taken
+        const char* advice;           // empty: taken
+        const char* stored = nullptr; // what is taken, when not the text typed
+        int32_t cells = 0;            // the cells of the array's grid after, when checked
     } cases[] = {
         {"a billion along X",
          {},
@@ -114,6 +116,7 @@ TEST_F(ArrayObjLimits, ACountOutsideItsLimitsOrTooManyCellsIsRefusedAndTheGridKe
         {"one cell beyond", {{"Iterations_Y", "1000"}}, "Iterations_X", "101", kCellsAdvice},
         {"the most cells", {{"Iterations_Y", "1000"}}, "Iterations_X", "100", ""},
         {"a few more", {}, "Iterations_Z", "4", ""},
+        {"a thousand in exponent form, read as checked", {}, "Iterations_X", "1e3", "", "1000", 3000},
     };
     for (const Where where : kEverywhere) {
         for (const auto& c : cases) {
@@ -128,7 +131,9 @@ TEST_F(ArrayObjLimits, ACountOutsideItsLimitsOrTooManyCellsIsRefusedAndTheGridKe
             Change(where, array, c.parameter, c.value);
 
             if (*c.advice == '\0') {
-                EXPECT_EQ(Held(where, array, c.parameter), c.value);
+                EXPECT_EQ(Held(where, array, c.parameter), c.stored ? c.stored : c.value);
+                if (c.cells && where != Where::Defaults)
+                    EXPECT_EQ(Cells(array), c.cells);
                 EXPECT_THAT(app.Alerts(), IsEmpty());
                 continue;
             }

@@ -4,6 +4,7 @@
 
 #include "VoidObjFixture.h"
 #include "standin/dialogs/DialogUser.h"
+#include "support/LimitAlerts.h"
 #include "support/NamedPaneRows.h"
 #include "voids/CMEPSettingsDialog_ManageVoidSettings.h"
 #include "voids/CProviderShapePane_VoidObject.h"
@@ -144,6 +145,36 @@ TEST_F(VoidObjPaneTest, OwnSettingsCopyTheDocumentsAndKeepThemAfterwards) {
     sdk.ResetObject(opening);
     EXPECT_DOUBLE_EQ(Real(opening, "GrossWidth"), 400);
     EXPECT_DOUBLE_EQ(Real(opening, "GrossHeight"), 220);
+}
+
+// An own net size of 0 or below cut an opening no larger than the clearances (a net height of -40 gave a
+// gross one of 60): it is refused with its limits and the void keeps its size; a drawing that holds one is
+// read with the least size and says so.
+TEST_F(VoidObjPaneTest, AnOwnNetSizeOfZeroOrBelowIsRefusedAndOneReadFromADrawingIsRaised) {
+    Overrides custom = kRectangular;
+    custom.emplace_back("CustomDimensions", "True");
+    const MCObjectHandle opening = PlaceVoid(custom);
+    const double gross = Real(opening, "GrossHeight");
+    for (const char* typed : {"-40", "0"}) {
+        SCOPED_TRACE(typed);
+        app.ClearAlerts();
+        ASSERT_TRUE(Show(opening));
+        app.ObjectInfo().TypeText(Id("NetHeight"), typed);
+        EXPECT_DOUBLE_EQ(Real(opening, "NetHeight"), 100);
+        EXPECT_DOUBLE_EQ(Real(opening, "GrossHeight"), gross);
+        EXPECT_THAT(RefusalsShown(app), ElementsAre("Height (NetHeight): from 1 to 1e100"));
+    }
+    app.ClearAlerts();
+    ASSERT_TRUE(Show(opening));
+    app.ObjectInfo().TypeText(Id("NetHeight"), "60");
+    EXPECT_DOUBLE_EQ(Real(opening, "GrossHeight"), gross - 40);
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+
+    app.ObjectInfo().Hide();
+    Set(opening, {{"NetWidth", "-40"}});
+    EXPECT_DOUBLE_EQ(Real(opening, "NetWidth"), 1);
+    EXPECT_THAT(ReadingsReported(app),
+                ElementsAre("Width (NetWidth): -40 found, taken as 1 (from 1 to 1e100)"));
 }
 
 TEST_F(VoidObjPaneTest, SelectHostSelectsTheHostAndNothingOnceItIsGone) {

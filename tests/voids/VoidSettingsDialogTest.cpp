@@ -110,7 +110,7 @@ TEST_F(VoidSettingsDialog, CancelTakesBackTheRecordMadeOnOpening) {
     }
 }
 
-TEST_F(VoidSettingsDialog, TextThatIsNoNumberIsRefusedAndValuesAreStoredAsEntered) {
+TEST_F(VoidSettingsDialog, TextThatIsNoNumberIsRefusedAndLengthsOfZeroOrMoreAreStoredAsEntered) {
     rejectionsExpected = true;
     Run(nullptr, [](DialogUser& user) {
         for (const char* typed : {"abc", "", "12 voids"}) {
@@ -118,17 +118,53 @@ TEST_F(VoidSettingsDialog, TextThatIsNoNumberIsRefusedAndValuesAreStoredAsEntere
             EXPECT_EQ(user.Value(SettingsDialog::kRoundingStep), "25");
         }
         EXPECT_TRUE(user.SetValue(SettingsDialog::kCircMinDiam, "800"));
-        EXPECT_TRUE(user.SetValue(SettingsDialog::kCircMaxDiam, "-5"));
+        EXPECT_TRUE(user.SetValue(SettingsDialog::kCircMaxDiam, "500"));
         EXPECT_TRUE(user.SetValue(15, "0"));
         EXPECT_TRUE(user.OK());
     });
     const sVoidSettings stored = CVoidSettings::Get(nullptr);
     EXPECT_DOUBLE_EQ(stored.roundingStep, 25);
     EXPECT_DOUBLE_EQ(stored.circMinDiam, 800);
-    EXPECT_DOUBLE_EQ(stored.circMaxDiam, -5);
+    EXPECT_DOUBLE_EQ(stored.circMaxDiam, 500) << "a minimum above the maximum is no harm: nothing reads them";
     EXPECT_EQ(stored.aroundRectangular, (sVoidSettings::TClearances{50, 50, 50, 0}))
         << "the Other column is the last";
     EXPECT_EQ(Dialogs().Rejections().size(), 3u);
+}
+
+// A clearance below 0 gave an opening narrower than the duct through it (-50 around a 400 duct: 300). Every
+// length of the dialog is refused below 0 with the field named, the dialog staying open with nothing stored.
+TEST_F(VoidSettingsDialog, ALengthBelowZeroIsRefusedNamingTheFieldAndNothingIsStored) {
+    const struct {
+        TControlID field;
+        const char* typed;
+        const char* advice;
+    } cases[] = {
+        {12, "-50", "Around rectangular, Mechanical: from 0 to 1e+100"},
+        {25, "-0.5", "Around circular, Other: from 0 to 1e+100"},
+        {SettingsDialog::kCircMaxDiam, "-5", "Maximum circular diameter: from 0 to 1e+100"},
+        {SettingsDialog::kRoundingStep, "-1", "Rounding step: from 0 to 1e+100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        app.ClearAlerts();
+        const sVoidSettings before = CVoidSettings::Get(nullptr);
+        const int16_t result = Run(nullptr, [&](DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(c.field, c.typed));
+            EXPECT_FALSE(user.OK());
+            EXPECT_TRUE(user.IsOpen());
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_EQ(app.Alerts().front().advice, c.advice);
+            EXPECT_EQ(CVoidSettings::Get(nullptr), before) << "nothing stored";
+            EXPECT_TRUE(user.SetValue(c.field, "0"));
+            EXPECT_TRUE(user.OK());
+        });
+        EXPECT_EQ(result, kDialogResult_OK);
+    }
+    const sVoidSettings stored = CVoidSettings::Get(nullptr);
+    EXPECT_DOUBLE_EQ(stored.aroundRectangular[0], 0);
+    EXPECT_DOUBLE_EQ(stored.aroundCircular[3], 0);
+    EXPECT_DOUBLE_EQ(stored.circMaxDiam, 0);
+    EXPECT_DOUBLE_EQ(stored.roundingStep, 0);
 }
 
 TEST_F(VoidSettingsDialog, TheGridShowsTheColumnsAndRowsInTheirPlaces) {

@@ -383,23 +383,29 @@ TEST_F(DocumentJson, AFormatDefaultThatDoesNotFitItsFieldIsRefused) {
     EXPECT_EQ(doc.Save(), good) << "no field is made";
 }
 
-// Values that fit their fields' styles read back as they were; the host's SetFieldValue keeps to the same
-// rule, so that a drawing the host saves always reads back.
+// Values that fit their fields' styles read back as the host's SetFieldValue kept them: a whole number in
+// plain digits, so that a reader stopping at the first character that is no digit reads what was checked
+// ("1e3" read so is 1), anything else as it was; a drawing the host saves always reads back.
 TEST_F(DocumentJson, ValuesThatFitTheirStylesReadBack) {
     HostObject* format = doc.Find("Asset");
     doc.AddField(format, {"Count", 1, "0", {}, {}, {}});
     doc.AddField(format, {"Spare", 2, "", {}, {}, {}});
     HostObject* record = Standin::Document::RecordByName(doc.Find("A"), "Asset");
-    const std::pair<int16_t, const char*> fitting[] = {{2, "-3"},   {2, " 12 "},  {2, "4.0"}, {2, ""},
-                                                       {3, "TRUE"}, {3, "false"}, {3, "0"},   {3, ""}};
-    for (const auto& [index, value] : fitting) {
+    const struct {
+        int16_t index;
+        const char* value;
+        const char* kept;
+    } fitting[] = {{2, "-3", "-3"},       {2, " 12 ", "12"}, {2, "4.0", "4"},
+                   {2, "1e3", "1000"},    {2, "", ""},       {3, "TRUE", "TRUE"},
+                   {3, "false", "false"}, {3, "0", "0"},     {3, "", ""}};
+    for (const auto& [index, value, kept] : fitting) {
         SCOPED_TRACE(value);
         EXPECT_TRUE(sdk.SetFieldValue(record, index, value));
         Standin::Application other;
         other.Doc().Load(doc.Save());
         EXPECT_EQ(Standin::Document::FieldValue(
                       Standin::Document::RecordByName(other.Doc().Find("A"), "Asset"), index),
-                  TXString(value));
+                  TXString(kept));
     }
     EXPECT_FALSE(sdk.SetFieldValue(record, 2, "2.5"));
     EXPECT_FALSE(sdk.SetFieldValue(record, 3, "maybe"));

@@ -1,0 +1,259 @@
+// The limits of every number the registered object types let the user type in their Object-Info panes,
+// type by type, and their check wherever a type's parameter changes or an object is read.
+
+#include "frame/ParameterLimits.h"
+
+#include "electrical/ElectricalDiagramTables.h"
+#include "electrical/VWPanelObj.h"
+#include "host/CGenericParamProvider.h"
+#include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VCOMFunctions.h"
+#include "host/VWParametricObj.h"
+#include "symbols/ArrayObjectLimits.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace VWFC::PluginSupport {
+
+namespace {
+
+// Whole numbers of parts that each make geometry: more than these draw nothing a building holds and take
+// the regeneration a long while.
+// An elbow of 0 segments is drawn round.
+constexpr ParameterLimit kElbowSegments{"numElbowSegments", 0, 100, ""};
+constexpr ParameterLimit kCompartments{"NumCompartments", 1, 20, ""};
+// A transition's taper: 0 and 90 degrees, and what lies beyond, read as no taper.
+constexpr ParameterLimit kTaperAngle{"TaperAngle", 0, 90, ""};
+constexpr ParameterLimit kInsulationSegments{"NumSegments", 1, 100, ""};
+// A number the user gives an object to tell it apart: whole, -1 for none given yet.
+constexpr ParameterLimit IdentifierLimit(const char* name) {
+    return {name, -1, std::numeric_limits<int32_t>::max(), ""};
+}
+// A symbol's or label's scale along an axis: a scale of 0 draws nothing, a negative one mirrors, and one
+// beyond a million times leaves any drawing's sheet.
+constexpr ParameterLimit ScaleLimit(const char* name) {
+    return {name, -1e6, 1e6, ""};
+}
+
+constexpr ParameterLimit kComponentLimits[] = {
+    CoordinateLimit("StartOffset"),
+    CoordinateLimit("EndOffset"),
+    CoordinateLimit("TopElevation"),
+    CoordinateLimit("BottomElevation"),
+    CoordinateLimit("Slope"),
+    FreeLimit("ProfileRotation"),
+    FreeLimit("Angle"),
+    kTaperAngle,
+    kElbowSegments,
+    kCompartments,
+    QuantityLimit("AdditionalFlow"),
+    NoneOrMoreLimit("InsulationThickness"),
+    NoneOrMoreLimit("LiningThickness"),
+    SizeLimit("Length"),
+    SizeLimit("Radius"),
+    NoneOrMoreLimit("SegmentDistance"), // 0: a section at every fiftieth of the length
+    CoordinateLimit("SegmentDepth"),
+};
+
+constexpr ParameterLimit kVoidLimits[] = {
+    SizeLimit("NetWidth"),
+    SizeLimit("NetHeight"),
+};
+
+constexpr ParameterLimit kSymbolObjectLimits[] = {
+    CoordinateLimit("Absolute CoordinateX"), CoordinateLimit("Absolute CoordinateY"),
+    CoordinateLimit("Absolute CoordinateZ"), CoordinateLimit("Relative CoordinateX"),
+    CoordinateLimit("Relative CoordinateY"), CoordinateLimit("Relative CoordinateZ"),
+    ScaleLimit("RefSymbolScaleX"),           ScaleLimit("RefSymbolScaleY"),
+    ScaleLimit("RefSymbolScaleZ"),           ScaleLimit("LabelSymbolScaleX"),
+    ScaleLimit("LabelSymbolScaleY"),         ScaleLimit("LabelSymbolScaleZ"),
+};
+
+constexpr ParameterLimit kSegmentLabelLimits[] = {
+    ScaleLimit("LabelSymbolScaleX"),
+    ScaleLimit("LabelSymbolScaleY"),
+    ScaleLimit("LabelSymbolScaleZ"),
+};
+
+constexpr ParameterLimit kClassLegendLimits[] = {
+    SizeLimit("BarLength"),
+    SizeLimit("BarHeight"),
+    SizeLimit("RowHeight"),
+    NoneOrMoreLimit("Margin"),
+};
+
+constexpr ParameterLimit kGuidelineLimits[] = {
+    NoneOrMoreLimit("AxisLength"),
+};
+
+// A device's size is 0 until given: it then takes its symbol's own.
+constexpr ParameterLimit kDeviceLimits[] = {
+    NoneOrMoreLimit("Length"),
+    NoneOrMoreLimit("Width"),
+    NoneOrMoreLimit("Height"),
+    FreeLimit("Rotation"),
+};
+
+// A device's rows, then the numbers the kind of device adds.
+template <size_t Added>
+constexpr std::array<ParameterLimit, std::size(kDeviceLimits) + Added>
+DeviceAnd(const std::array<ParameterLimit, Added>& added) {
+    std::array<ParameterLimit, std::size(kDeviceLimits) + Added> rows{};
+    std::ranges::copy(kDeviceLimits, rows.begin());
+    std::ranges::copy(added, rows.begin() + std::size(kDeviceLimits));
+    return rows;
+}
+
+constexpr auto kSwitchLimits = DeviceAnd<1>({IdentifierLimit("SwitchID")});
+constexpr auto kPanelLimits =
+    DeviceAnd<2>({IdentifierLimit("PanelID"), VWFC::VWObjects::VWPanelObj::kMaxCircuitsLimit});
+
+constexpr ParameterLimit kPlaceholderLimits[] = {
+    FreeLimit("ProfileRotation"),    QuantityLimit("AdditionalFlow"), SizeLimit("Length"),
+    QuantityLimit("FrictionFactor"), QuantityLimit("PressureDrop"),
+};
+
+// An insulation's or lining's sizes are its component's, 0 until the component gives them.
+constexpr ParameterLimit kInsulationLimits[] = {
+    IdentifierLimit("UID"),    IdentifierLimit("MaterialID"),
+    kInsulationSegments,       NoneOrMoreLimit("MaterialThickness"),
+    NoneOrMoreLimit("Width"),  NoneOrMoreLimit("EndWidth"),
+    NoneOrMoreLimit("Height"), NoneOrMoreLimit("EndHeight"),
+};
+
+// A radiator's model sizes and powers are 0 until a model is chosen.
+constexpr ParameterLimit kRadiatorLimits[] = {
+    IdentifierLimit("Number"),          QuantityLimit("ThermalPower_Request"),
+    QuantityLimit("ModelThermalPower"), NoneOrMoreLimit("ModelLength"),
+    NoneOrMoreLimit("ModelWidth"),      NoneOrMoreLimit("ModelHeight"),
+    CoordinateLimit("ControlPoint01X"), CoordinateLimit("ControlPoint01Y"),
+    CoordinateLimit("ControlPoint01Z"), FreeLimit("Label_ApproachAngle"),
+    FreeLimit("Label_ShoulderAngle"),
+};
+
+// The counts as the array keeps them; its distances within the host's coordinates at the least, their
+// span checked by the array's own support.
+const ParameterLimit kArrayLimits[] = {
+    Zeruzid::ArrayObjectLimits::kCountLimits[0],
+    Zeruzid::ArrayObjectLimits::kCountLimits[1],
+    Zeruzid::ArrayObjectLimits::kCountLimits[2],
+    CoordinateLimit("Length"),
+    CoordinateLimit("Width"),
+    CoordinateLimit("Height"),
+    CoordinateLimit("IterationDistance_X"),
+    CoordinateLimit("IterationDistance_Y"),
+    CoordinateLimit("IterationDistance_Z"),
+};
+
+constexpr ParameterLimit kAirTerminalLimits[] = {
+    QuantityLimit("Flow"),
+    CoordinateLimit("Arrow_Offset"),
+    NoneOrMoreLimit("Arrow_Length"),
+};
+
+const TypeLimits kTypes[] = {
+    {"QV_DuctComponent", kComponentLimits},
+    {"QV_PipeComponent", kComponentLimits},
+    {"QV_CablecarrierComponent", kComponentLimits},
+    {"QV_Void", kVoidLimits},
+    {"QV_SymbolObject", kSymbolObjectLimits},
+    {"QV_MEPLabel", kSegmentLabelLimits},
+    {"QV_ClassLegend", kClassLegendLimits},
+    {"QV_Guideline", kGuidelineLimits},
+    {"QV_ElectricalDevice", kDeviceLimits},
+    {"QV_ElectricalFixture", kDeviceLimits},
+    {"QV_ElectricalSwitch", kSwitchLimits},
+    {"QV_LightingFixture", kDeviceLimits},
+    {"QV_CommunicationDevice", kDeviceLimits},
+    {"QV_DataDevice", kDeviceLimits},
+    {"QV_FireAlarmDevice", kDeviceLimits},
+    {"QV_NurseCallDevice", kDeviceLimits},
+    {"QV_SecurityDevice", kDeviceLimits},
+    {"QV_TelephoneDevice", kDeviceLimits},
+    {"QV_OtherElectricalDevice", kDeviceLimits},
+    {"QV_BranchPanel", kPanelLimits},
+    {"QV_SwitchBoard", kPanelLimits},
+    {"QV_DataPanel", kPanelLimits},
+    {"QV_Junctionbox", kDeviceLimits},
+    {"QV_DataSwitch", kDeviceLimits},
+    {"QV_AirTerminal", kAirTerminalLimits},
+    {"QV_DuctPlaceholder", kPlaceholderLimits},
+    {"QV_PipePlaceholder", kPlaceholderLimits},
+    {"QV_CablecarrierPlaceholder", kPlaceholderLimits},
+    {"QV_Insulation", kInsulationLimits},
+    {"QV_Lining", kInsulationLimits},
+    {"QV_Radiator", kRadiatorLimits},
+    {"VW_Array", kArrayLimits, true},
+    {"QV_PanelDiagram", Zeruzid::kDiagramLimits},
+    {"QV_CircuitDiagram", Zeruzid::kDiagramLimits},
+};
+
+const TypeLimits* FindType(const TXString& universalName) {
+    const auto type = std::ranges::find_if(
+        kTypes, [&universalName](const TypeLimits& each) { return universalName == each.universalName; });
+    return type == std::end(kTypes) ? nullptr : &*type;
+}
+
+// A number an object of the type starts with, before it computes its own (a size of 0 for a straight run's
+// radius or a void's net width), is no damage to report.
+bool IsTypesDefault(const VWFC::VWObjects::VWParamAccess& defaults,
+                    const VWFC::VWObjects::VWParamAccess& params, const char* name) {
+    double held = 0;
+    double initial = 0;
+    return gSDK->TextToNumber(params.GetParamString(name), held) &&
+           gSDK->TextToNumber(defaults.GetParamString(name), initial) && held == initial;
+}
+
+} // namespace
+
+std::span<const TypeLimits> RegisteredTypeLimits() {
+    return kTypes;
+}
+
+std::span<const ParameterLimit> LimitsOfType(const TXString& universalName) {
+    const TypeLimits* type = FindType(universalName);
+    return type ? type->limits : std::span<const ParameterLimit>();
+}
+
+const ParameterLimit* LimitOf(const TXString& universalName, const TXString& parameter) {
+    const std::span<const ParameterLimit> limits = LimitsOfType(universalName);
+    const auto limit = std::ranges::find_if(
+        limits, [&parameter](const ParameterLimit& each) { return parameter == each.name; });
+    return limit == limits.end() ? nullptr : &*limit;
+}
+
+bool RefuseOutsideTypeLimits(MCObjectHandle object, int32_t parameterIndex, const TXString& former) {
+    const TypeLimits* type = FindType(VWFC::VWObjects::VWParametricObj(object).GetParametricName());
+    return type && !type->checkedByItsOwn &&
+           RefuseOutsideLimits(object, type->limits, parameterIndex, former);
+}
+
+bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
+                            const std::function<double(double)>& shown) {
+    const ParameterLimit* limit =
+        LimitOf(VWFC::VWObjects::VWParametricObj(object).GetParametricName(), parameter);
+    if (!limit || (value >= limit->least && value <= limit->greatest))
+        return false;
+    const auto inUnit = [&shown](double stored) {
+        return shown && std::isfinite(stored) ? shown(stored) : stored;
+    };
+    gSDK->AlertCritical(GlobalText("Alert_ValueOutsideLimits_Title"),
+                        ParameterLabel(VWFC::Tools::CGenericParamProvider(object), limit->name) + ": " +
+                            LimitsText(inUnit(limit->least), inUnit(limit->greatest)));
+    return true;
+}
+
+void ReadWithinTypeLimits(MCObjectHandle object) {
+    VWFC::VWObjects::VWParametricObj params(object);
+    const TXString type = params.GetParametricName();
+    const VWFC::Tools::CGenericParamProvider defaults(gSDK->GetParametricFormat(type));
+    for (const ParameterLimit& limit : LimitsOfType(type))
+        if (params.GetParamIndex(limit.name) >= 0 && !IsTypesDefault(defaults, params, limit.name))
+            ReadWithinLimit(params, limit);
+}
+
+} // namespace VWFC::PluginSupport

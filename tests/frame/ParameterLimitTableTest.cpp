@@ -1,0 +1,207 @@
+// Every plug-in type the module registers, walked against the one table of parameter limits: each number
+// its Object-Info pane lets the user type has a row there, and the texts a user may type into it (below,
+// at and far beyond the limits, no number at all, a number in exponent form, a decimal comma) are either
+// refused, keeping the value there was, with an alert naming the parameter and its limits when the text was
+// a number the host holds, or stored as a finite number (a whole one as the field's reader reads it); after
+// each parameter the drawing saves and opens again.
+// A drawing holding a number outside its row's limits is read with the nearest limit, and says so.
+
+#include "frame/ParameterLimits.h"
+#include "host/ExtensionParametric.h"
+#include "host/FieldStyles.h"
+#include "host/ModuleExports.h"
+#include "host/VWParametricObj.h"
+#include "support/HostFixture.h"
+#include "support/LimitAlerts.h"
+#include "support/TypedBeyondNumbers.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+// The connector types keep the limits of their own parameters in the connector support.
+const char* const kLimitedElsewhere[] = {"QV_DuctConnector", "QV_PipeConnector", "QV_ElectricalConnector",
+                                         "QV_CableCarrierConnector"};
+
+const char* const kTyped[] = {"-1", "0", "1e308", "inf", "nan", "1e3", "2,5"};
+
+// Types that read their numbers by rules of their own: the array its counts and distances by the grid and
+// frame they make, raising a count below 1 without a word; the guideline takes a half-length not above 0
+// as 1000 and draws no axis for one beyond the host's coordinates.
+const char* const kReadByTheirOwnLimits[] = {"VW_Array", "QV_Guideline"};
+
+// The universal names of the parametric types the module registers, as the host finds them.
+std::vector<std::string> RegisteredTypes() {
+    Standin::Application app;
+    app.Register(app.LoadLinked("Zeruzid", &plugin_module_main, &plugin_module_ver, &plugin_module_deinit));
+    std::vector<std::string> names;
+    for (const Standin::Registration& entry : app.Registrations()) {
+        IVWUnknown* instance = nullptr;
+        if (entry.group != GROUPID_ExtensionParametric ||
+            app.QueryInterface(entry.iid, &instance) != kVCOMError_NoError || !instance)
+            continue;
+        if (auto* extension = dynamic_cast<IExtensionParametric*>(instance)) {
+            const std::string name = extension->GetUniversalName().GetStdString();
+            if (std::ranges::find(kLimitedElsewhere, name) == std::end(kLimitedElsewhere))
+                names.push_back(name);
+        }
+        instance->Release();
+    }
+    EXPECT_THAT(app.Shutdown(), ::testing::IsEmpty());
+    return names;
+}
+
+class ParameterLimitTable : public HostFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    void TearDown() override {
+        app.ObjectInfo().Stop();
+        HostFixture::TearDown();
+    }
+
+    // Placed as the host's point tool places an object: in an undo event of its own.
+    MCObjectHandle Place() {
+        gSDK->SupportUndoAndRemove();
+        const MCObjectHandle object = gSDK->CreateCustomObject(TXString(GetParam()), {0, 0, 0}, 0);
+        gSDK->EndUndoEvent();
+        return object;
+    }
+
+    // The rows of numbers the pane lets the user type into for an object of the type.
+    std::vector<std::string> TypableNumbers() {
+        const MCObjectHandle object = Place();
+        EXPECT_NE(object, nullptr);
+        std::vector<std::string> parameters;
+        if (!object || !app.ObjectInfo().Show(object))
+            return parameters;
+        for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows()) {
+            const SShapePaneWidget& record = row->Record();
+            if (row->IsBound() && record.fVisible && record.fEnabled && !record.fReadOnly &&
+                FieldStyle::IsNumeric(row->ParameterStyle()))
+                parameters.push_back(row->Parameter().GetStdString());
+        }
+        app.ObjectInfo().Hide();
+        gSDK->DeleteObject(object);
+        return parameters;
+    }
+
+    const Standin::ObjectInfoRow* ShownRow(MCObjectHandle object, const std::string& parameter) {
+        if (!app.ObjectInfo().Show(object))
+            return nullptr;
+        for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows())
+            if (row->IsBound() && row->Parameter() == TXString(parameter) && row->Record().fEnabled)
+                return row;
+        return nullptr;
+    }
+
+    // The number the row reads in the text, as the host reads what is typed into it.
+    std::optional<double> Read(const Standin::ObjectInfoRow& row, const char* typed) {
+        if (const std::optional<EMeasureKind> measure = row.Measure())
+            return app.SDK().ReadMeasure(typed, *measure).value;
+        double number = 0;
+        return app.SDK().TextToNumber(typed, number) ? std::optional(number) : std::nullopt;
+    }
+
+    // Whether the stored text already holds the number typed: nothing changes, and nothing is to be told.
+    bool AlreadyHeld(const std::string& stored, const std::optional<double>& number) {
+        double held = 0;
+        return number && app.SDK().TextToNumber(TXString(stored), held) && held == *number;
+    }
+
+    std::string Stored(MCObjectHandle object, const std::string& parameter) {
+        return VWFC::VWObjects::VWParametricObj(object).GetParamString(TXString(parameter)).GetStdString();
+    }
+
+    void TypeEach(MCObjectHandle object, const std::string& parameter,
+                  const VWFC::PluginSupport::ParameterLimit& limit) {
+        const std::string range = VWFC::PluginSupport::LimitsText(limit.least, limit.greatest).GetStdString();
+        for (const char* typed : kTyped) {
+            SCOPED_TRACE(parameter + " typed as " + typed);
+            const Standin::ObjectInfoRow* row = ShownRow(object, parameter);
+            if (!row)
+                continue; // an earlier value changed which rows may be edited
+            const std::optional<double> number = Read(*row, typed);
+            const int32_t id = row->Record().fWidgetID;
+            const std::string before = Stored(object, parameter);
+            app.ClearAlerts();
+            app.ObjectInfo().TypeText(id, typed);
+            ASSERT_TRUE(app.Doc().Contains(object)) << "the object went";
+            const TXString after(Stored(object, parameter));
+            const bool within = number && *number >= limit.least && *number <= limit.greatest;
+            if (!within) {
+                EXPECT_EQ(after.GetStdString(), before) << "taken outside " << range;
+                // Beyond its coordinates the host itself holds no number a user types.
+                const bool told = !app.ObjectInfo().RefusedBecause().IsEmpty() ||
+                                  AlreadyHeld(before, number) ||
+                                  (number && std::abs(*number) > kMaxLegalWorldCoord);
+                if (number && !told)
+                    EXPECT_THAT(RefusalsShown(app), Contains(HasSubstr(row->Record().fLabel.GetStdString())));
+                continue;
+            }
+            double stored = 0;
+            EXPECT_TRUE(app.SDK().TextToNumber(after, stored) && std::isfinite(stored))
+                << after.GetStdString();
+            if (FieldStyle::ValueKindOf(row->ParameterStyle()) == FieldStyle::ValueKind::Integer)
+                EXPECT_EQ(after.atoi(), stored) << "read otherwise than checked: " << after.GetStdString();
+        }
+    }
+};
+
+TEST_P(ParameterLimitTable, EveryNumberTypedIsRefusedWithItsLimitsOrStoredFinite) {
+    for (const std::string& parameter : TypableNumbers()) {
+        SCOPED_TRACE(parameter);
+        const VWFC::PluginSupport::ParameterLimit* limit =
+            VWFC::PluginSupport::LimitOf(TXString(GetParam()), TXString(parameter));
+        if (!limit) {
+            ADD_FAILURE() << GetParam() << " " << parameter << ": no limit in the table";
+            continue;
+        }
+        const MCObjectHandle object = Place();
+        ASSERT_NE(object, nullptr);
+        TypeEach(object, parameter, *limit);
+        app.ObjectInfo().Hide();
+        ExpectSavesAndReopens(app.Doc());
+        gSDK->DeleteObject(object);
+    }
+}
+
+// A number below its least (and below 0, which an object may start with), as a damaged or foreign drawing
+// holds it, is read within the limits (the least, or what the object makes of it) and reported once.
+TEST_P(ParameterLimitTable, ANumberBelowItsLimitsInADrawingIsReadWithinThemAndReported) {
+    if (std::ranges::find(kReadByTheirOwnLimits, GetParam()) != std::end(kReadByTheirOwnLimits))
+        GTEST_SKIP() << "read by limits of its own";
+    for (const VWFC::PluginSupport::ParameterLimit& limit : VWFC::PluginSupport::LimitsOfType(GetParam())) {
+        const MCObjectHandle object = Place();
+        ASSERT_NE(object, nullptr);
+        VWFC::VWObjects::VWParametricObj params(object);
+        if (!std::isfinite(limit.least) || params.GetParamIndex(limit.name) < 0) {
+            gSDK->DeleteObject(object);
+            continue;
+        }
+        SCOPED_TRACE(limit.name);
+        const double below = limit.least - std::max(1.0, std::abs(limit.least)) - 1;
+        ASSERT_TRUE(params.SetParamString(limit.name, TXString::Format("%.0f", below)));
+        app.ClearAlerts();
+        gSDK->ResetObject(object);
+        const double read = params.GetParamReal(limit.name);
+        EXPECT_TRUE(read >= limit.least && read <= limit.greatest) << read;
+        EXPECT_EQ(ReadingsReported(app).size(), 1u);
+        gSDK->DeleteObject(object);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredType, ParameterLimitTable, ::testing::ValuesIn(RegisteredTypes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
+} // namespace
