@@ -2,6 +2,7 @@
 
 #include "connectors/VWMEPConnectorObj.h"
 #include "frame/ExtendedPropertyList.h"
+#include "frame/ParameterLimits.h"
 
 #include <memory>
 #include <vector>
@@ -29,6 +30,7 @@ EventResult MEPConnector_EventSink::Recalculate() {
     MEP::eDiscipline discipline;
     if (VWFC::VWObjects::VWMEPConnectorObj::GetType(object, discipline) != fKind)
         return kParametricEventResult_Done;
+    VWFC::PluginSupport::ReadWithinTypeLimits(object);
     const std::unique_ptr<VWFC::VWObjects::VWMEPConnectorObj> connector(
         VWFC::VWObjects::VWMEPConnectorObj::GetConnectorPointer(object));
     return connector->Recalculate();

@@ -188,6 +188,10 @@ const TypeLimits kTypes[] = {
     {"QV_Lining", kInsulationLimits},
     {"QV_Radiator", kRadiatorLimits},
     {"VW_Array", kArrayLimits, true},
+    {"QV_DuctConnector", ConnectorLimits::kRows, true},
+    {"QV_PipeConnector", ConnectorLimits::kRows, true},
+    {"QV_ElectricalConnector", ConnectorLimits::kRows, true},
+    {"QV_CableCarrierConnector", ConnectorLimits::kRows, true},
     {"QV_PanelDiagram", Zeruzid::kDiagramLimits},
     {"QV_CircuitDiagram", Zeruzid::kDiagramLimits},
 };

@@ -98,7 +98,8 @@ struct TypeLimits {
     const char* universalName = "";
     std::span<const ParameterLimit> limits;
     // The type's own support checks its changes, against limits that the rows only bound from outside (the
-    // spans and products of an array's grid): the table's check leaves them to it.
+    // spans and products of an array's grid, a connector's least flow bounded by its greatest): the table's
+    // check leaves them to it.
     bool checkedByItsOwn = false;
 };
 

@@ -27,10 +27,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-// The connector types keep the limits of their own parameters in the connector support.
-const char* const kLimitedElsewhere[] = {"QV_DuctConnector", "QV_PipeConnector", "QV_ElectricalConnector",
-                                         "QV_CableCarrierConnector"};
-
 const char* const kTyped[] = {"-1", "0", "1e308", "inf", "nan", "1e3", "2,5"};
 
 // Types that read their numbers by rules of their own: the array its counts and distances by the grid and
@@ -48,11 +44,8 @@ std::vector<std::string> RegisteredTypes() {
         if (entry.group != GROUPID_ExtensionParametric ||
             app.QueryInterface(entry.iid, &instance) != kVCOMError_NoError || !instance)
             continue;
-        if (auto* extension = dynamic_cast<IExtensionParametric*>(instance)) {
-            const std::string name = extension->GetUniversalName().GetStdString();
-            if (std::ranges::find(kLimitedElsewhere, name) == std::end(kLimitedElsewhere))
-                names.push_back(name);
-        }
+        if (auto* extension = dynamic_cast<IExtensionParametric*>(instance))
+            names.push_back(extension->GetUniversalName().GetStdString());
         instance->Release();
     }
     EXPECT_THAT(app.Shutdown(), ::testing::IsEmpty());
