@@ -78,7 +78,15 @@ const DrawCase kDrawCases[] = {
      {Oval, Polygon3D}},
     {"nothing but locus and axis at radius 0", "0", "0", "0", "0", "0", "true", {Locus}, {Polygon3D}},
     {"nothing at width 0", "1", "0", "200", "0", "0", "true", {Locus}, {Polygon3D}},
-    {"nothing for a negative radius", "0", "0", "0", "-5", "0", "true", {Locus}, {Polygon3D}},
+    {"a negative radius read as the least one",
+     "0",
+     "0",
+     "0",
+     "-5",
+     "0",
+     "true",
+     {Locus, Oval, Line, Line},
+     {Oval, Polygon3D}},
     {"nothing for an unknown shape", "5", "400", "200", "25", "0", "true", {Locus}, {Polygon3D}},
 };
 
