@@ -5,6 +5,8 @@
 
 #include "standin/geometry/ConvexMeshes.h"
 
+#include "standin/geometry/PointLines.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,18 +20,6 @@ namespace {
 constexpr double kRelativeTolerance = 1e-11;
 
 using Loop = std::vector<uint32_t>;
-
-WorldPt3 Minus(const WorldPt3& a, const WorldPt3& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-WorldPt3 Cross(const WorldPt3& a, const WorldPt3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-double Dot(const WorldPt3& a, const WorldPt3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
 
 double Length(const WorldPt3& a) {
     return std::sqrt(Dot(a, a));

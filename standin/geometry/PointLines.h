@@ -9,6 +9,17 @@
 
 namespace Standin {
 
+// Points taken as vectors from the origin.
+constexpr WorldPt3 Minus(const WorldPt3& a, const WorldPt3& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+constexpr WorldPt3 Cross(const WorldPt3& a, const WorldPt3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+constexpr double Dot(const WorldPt3& a, const WorldPt3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
 double Distance(const WorldPt3& a, const WorldPt3& b);
 // The points without repeats of the one before, and a closed outline without the repeat of its start.
 std::vector<WorldPt3> WithoutRepeats(const std::vector<WorldPt3>& points, bool closed);

@@ -128,16 +128,12 @@ WorldPt3 Direction(const PathPiece& piece) {
             (piece.to.z - piece.from.z) / length};
 }
 
-double Dot(const WorldPt3& a, const WorldPt3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 // Whether the second piece runs on in the direction of the first.
 bool StraightOn(const PathPiece& first, const PathPiece& second) {
     constexpr double kParallel = 1e-12; // of the cross product of the two directions
     const WorldPt3 a = Direction(first), b = Direction(second);
-    const double crossLength =
-        std::hypot(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    const WorldPt3 cross = Cross(a, b);
+    const double crossLength = std::hypot(cross.x, cross.y, cross.z);
     return Dot(a, b) > 0 && crossLength <= kParallel;
 }
 

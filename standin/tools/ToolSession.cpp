@@ -6,6 +6,7 @@
 #include "standin/document/Placement.h"
 #include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
+#include "standin/geometry/PointLines.h"
 #include "standin/plan/PlanOutlines.h"
 
 #include <algorithm>
@@ -14,19 +15,6 @@
 namespace Standin {
 
 namespace {
-
-double Dot(const WorldPt3& a, const WorldPt3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-WorldPt3 Minus(const WorldPt3& a, const WorldPt3& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-double Distance(const WorldPt3& a, const WorldPt3& b) {
-    const WorldPt3 d = Minus(a, b);
-    return std::sqrt(Dot(d, d));
-}
 
 // The distance in plan from the point to the segment a-b.
 double PlanDistanceToSegment(const WorldPt3& point, const WorldPt3& a, const WorldPt3& b) {
