@@ -54,40 +54,72 @@ std::optional<Plane> PlaneOf(const WorldPt3& a, const WorldPt3& b, const WorldPt
     return Plane{unit, Dot(unit, a)};
 }
 
-// Each directed edge of the mesh with the triangle it belongs to, in the order of their keys.
-using EdgeTriangles = std::vector<std::pair<uint64_t, uint32_t>>;
+// Each directed edge of the mesh with the triangle it belongs to, in a table of open places at least twice
+// their count: an edge is found in a few steps, where a sorted list of the edges would cost a factor of the
+// logarithm of their count to make and to search.
+class EdgeTriangles {
+public:
+    explicit EdgeTriangles(size_t edges) {
+        int bits = 4;
+        while ((size_t(1) << bits) < 2 * edges)
+            ++bits;
+        fShift = 64 - bits;
+        fPlaces.assign(size_t(1) << bits, {kFree, 0});
+    }
 
-// The triangle that holds the directed edge; none when no triangle does.
-std::optional<uint32_t> TriangleAlong(const EdgeTriangles& edges, uint64_t key) {
-    const auto at = std::lower_bound(edges.begin(), edges.end(), std::pair{key, uint32_t(0)});
-    if (at == edges.end() || at->first != key)
-        return std::nullopt;
-    return at->second;
-}
+    // False when the table holds the edge already.
+    bool Add(uint32_t from, uint32_t to, uint32_t triangle) {
+        const uint64_t key = EdgeKey(from, to);
+        for (size_t at = First(key);; at = Next(at)) {
+            if (fPlaces[at].first == key)
+                return false;
+            if (fPlaces[at].first == kFree) {
+                fPlaces[at] = {key, triangle};
+                return true;
+            }
+        }
+    }
+
+    // The triangle that holds the directed edge; none when no triangle does.
+    std::optional<uint32_t> TriangleAlong(uint32_t from, uint32_t to) const {
+        const uint64_t key = EdgeKey(from, to);
+        for (size_t at = First(key);; at = Next(at)) {
+            if (fPlaces[at].first == key)
+                return fPlaces[at].second;
+            if (fPlaces[at].first == kFree)
+                return std::nullopt;
+        }
+    }
+
+private:
+    // No edge runs from a corner to itself, so no edge has this key.
+    static constexpr uint64_t kFree = UINT64_MAX;
+
+    size_t First(uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ULL) >> fShift); }
+    size_t Next(size_t at) const { return (at + 1) & (fPlaces.size() - 1); }
+
+    int fShift = 0;
+    std::vector<std::pair<uint64_t, uint32_t>> fPlaces;
+};
 
 // The edges of a closed mesh, each edge between two triangles running once each way; none for a mesh that
 // is not so closed or is not one piece of a sphere's shape.
 std::optional<EdgeTriangles> ClosedEdges(const TriangleMesh& mesh) {
-    EdgeTriangles edges;
-    edges.reserve(mesh.triangles.size() * 3);
+    EdgeTriangles edges(mesh.triangles.size() * 3);
     std::vector<bool> used(mesh.points.size(), false);
     for (uint32_t t = 0; t < mesh.triangles.size(); ++t)
         for (size_t k = 0; k < 3; ++k) {
             const uint32_t from = mesh.triangles[t][k], to = mesh.triangles[t][(k + 1) % 3];
-            if (from == to)
+            if (from == to || !edges.Add(from, to, t))
                 return std::nullopt;
-            edges.emplace_back(EdgeKey(from, to), t);
             used[from] = true;
         }
-    std::sort(edges.begin(), edges.end());
-    for (size_t i = 0; i < edges.size(); ++i) {
-        const uint64_t key = edges[i].first;
-        if ((i > 0 && edges[i - 1].first == key) ||
-            !TriangleAlong(edges, EdgeKey(uint32_t(key), uint32_t(key >> 32))))
-            return std::nullopt;
-    }
+    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
+        for (size_t k = 0; k < 3; ++k)
+            if (!edges.TriangleAlong(triangle[(k + 1) % 3], triangle[k]))
+                return std::nullopt;
     const int64_t corners = std::count(used.begin(), used.end(), true);
-    if (corners - int64_t(edges.size() / 2) + int64_t(mesh.triangles.size()) != 2)
+    if (corners - int64_t(mesh.triangles.size() * 3 / 2) + int64_t(mesh.triangles.size()) != 2)
         return std::nullopt;
     return edges;
 }
@@ -100,7 +132,9 @@ constexpr uint32_t kNone = UINT32_MAX;
 std::optional<Loop> Chained(const std::vector<uint32_t>& next, uint32_t start, size_t count) {
     if (count < 3)
         return std::nullopt;
-    Loop loop{start};
+    Loop loop;
+    loop.reserve(count);
+    loop.push_back(start);
     for (uint32_t at = next[start]; at != start; at = next[at]) {
         if (at == kNone || loop.size() == count)
             return std::nullopt;
@@ -121,6 +155,7 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
     if (!edges)
         return std::nullopt;
     std::vector<Plane> trianglePlanes;
+    trianglePlanes.reserve(mesh.triangles.size());
     for (const std::array<uint32_t, 3>& triangle : mesh.triangles) {
         const std::optional<Plane> plane =
             PlaneOf(mesh.points[triangle[0]], mesh.points[triangle[1]], mesh.points[triangle[2]], tolerance);
@@ -132,6 +167,8 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
     std::vector<uint32_t> next(mesh.points.size(), kNone);
     Body body{mesh.points, {}};
     std::vector<Plane> planes;
+    // The triangles of the face still to look beyond, and the corners that start an edge of its outline.
+    std::vector<uint32_t> open, linked;
     for (uint32_t seed = 0; seed < mesh.triangles.size(); ++seed) {
         if (faceOf[seed] >= 0)
             continue;
@@ -143,15 +180,15 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
                    });
         };
         const auto face = int32_t(planes.size());
-        std::vector<uint32_t> open{seed};
-        std::vector<uint32_t> linked; // the corners that start an edge of the face's outline
+        open.assign(1, seed);
+        linked.clear();
         faceOf[seed] = face;
         while (!open.empty()) {
             const uint32_t t = open.back();
             open.pop_back();
             for (size_t k = 0; k < 3; ++k) {
                 const uint32_t from = mesh.triangles[t][k], to = mesh.triangles[t][(k + 1) % 3];
-                const uint32_t across = *TriangleAlong(*edges, EdgeKey(to, from));
+                const uint32_t across = *edges->TriangleAlong(to, from);
                 if (faceOf[across] == face)
                     continue;
                 if (faceOf[across] < 0 && inPlane(across)) {
@@ -174,10 +211,23 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
         body.faces.push_back(std::move(*loop));
         planes.push_back(plane);
     }
-    for (const Plane& plane : planes)
-        for (const WorldPt3& point : body.points)
-            if (plane.Distance(point) > tolerance)
-                return std::nullopt;
+    // Each plane against every corner, the corners' coordinates in a list each and without a branch a corner,
+    // so that the compiler runs the sums on several corners at once; the sums are Plane::Distance's.
+    const size_t count = body.points.size();
+    std::vector<double> xs(count), ys(count), zs(count);
+    for (size_t i = 0; i < count; ++i) {
+        xs[i] = body.points[i].x;
+        ys[i] = body.points[i].y;
+        zs[i] = body.points[i].z;
+    }
+    for (const Plane& plane : planes) {
+        const WorldPt3 n = plane.normal;
+        bool inFront = false;
+        for (size_t i = 0; i < count; ++i)
+            inFront |= n.x * xs[i] + n.y * ys[i] + n.z * zs[i] - plane.offset > tolerance;
+        if (inFront)
+            return std::nullopt;
+    }
     return std::pair{std::move(body), std::move(planes)};
 }
 
@@ -224,7 +274,9 @@ Cut CutBy(Body& body, const Plane& plane, double tolerance) {
     for (const Loop& face : body.faces) {
         if (std::none_of(face.begin(), face.end(), [&](uint32_t i) { return side[i] < 0; }))
             continue;
+        // A plane crossing a convex face drops at least one of its corners for the two crossings it adds.
         Loop loop;
+        loop.reserve(face.size() + 1);
         for (size_t k = 0; k < face.size(); ++k) {
             const uint32_t from = face[k], to = face[(k + 1) % face.size()];
             if (side[from] <= 0)
@@ -286,8 +338,9 @@ TriangleMesh Triangulated(const Body& body, double tolerance) {
         }
         return indexes[corner];
     };
+    Loop corners;
     for (const Loop& face : body.faces) {
-        Loop corners;
+        corners.clear();
         for (const uint32_t corner : face)
             corners.push_back(index(corner));
         if (!HasStraightCorner(body, face, tolerance)) {

@@ -28,11 +28,18 @@ void Grow(WorldCube& cube, const WorldPt3& point) {
 }
 
 WorldCube CubeOf(const TriangleMesh& mesh) {
-    WorldCube cube;
+    if (mesh.triangles.empty())
+        return {};
+    // Grown from the first corner on, without asking at every corner whether the box is still empty.
+    const WorldPt3& start = mesh.points[mesh.triangles.front()[0]];
+    WorldPt3 lower = start, upper = start;
     for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
-        for (const uint32_t index : triangle)
-            Grow(cube, mesh.points[index]);
-    return cube;
+        for (const uint32_t index : triangle) {
+            const WorldPt3& point = mesh.points[index];
+            lower = {std::min(lower.x, point.x), std::min(lower.y, point.y), std::min(lower.z, point.z)};
+            upper = {std::max(upper.x, point.x), std::max(upper.y, point.y), std::max(upper.z, point.z)};
+        }
+    return {lower, upper};
 }
 
 double VolumeOf(const TriangleMesh& mesh) {

@@ -23,12 +23,20 @@ TransformMatrix ContainerPlacement(const HostObject* object) {
     return Document::PlacementInLayer(container);
 }
 
+// The mesh placed by the matrix; kept as it is, without a copy, where the matrix places nothing, as the
+// matrix of an object's container on a layer does.
+TriangleMesh PlacedBy(const TransformMatrix& matrix, TriangleMesh mesh) {
+    if (matrix == TransformMatrix{})
+        return mesh;
+    return Placed(matrix, mesh);
+}
+
 // The object's closed body in its layer's coordinates; nothing for an object without one.
 std::optional<TriangleMesh> LayerBody(const HostObject* object) {
     std::optional<TriangleMesh> body = ObjectBodies::Body(*object);
     if (!body || body->IsEmpty())
         return std::nullopt;
-    return Placed(ContainerPlacement(object), *body);
+    return PlacedBy(ContainerPlacement(object), std::move(*body));
 }
 
 } // namespace
@@ -57,7 +65,7 @@ int16_t HostSDK::IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHan
         return kSolidOperationFailed;
     }
     solid->classIndex = a->classIndex;
-    solid->mesh = Placed(Inverse(ContainerPlacement(solid)), *common);
+    solid->mesh = PlacedBy(Inverse(ContainerPlacement(solid)), std::move(*common));
     // Inside an undo event the operands are recorded where they stood, and the solid as created.
     if (Doc().Journal().IsOpen()) {
         Doc().RecordUndo(UndoRecordKind::BeforeSwap, a);
@@ -73,7 +81,7 @@ int16_t HostSDK::IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHan
 MCObjectHandle HostSDK::ConvertToGenericSolid(MCObjectHandle solid) {
     if (!Doc().Contains(solid))
         return nullptr;
-    const std::optional<TriangleMesh> body = ObjectBodies::Body(*solid);
+    std::optional<TriangleMesh> body = ObjectBodies::Body(*solid);
     if (!body || body->IsEmpty())
         return nullptr;
     HostObject* generic = Doc().CreateObject(ObjectKinds::GenericSolid, solid->container);
@@ -83,7 +91,7 @@ MCObjectHandle HostSDK::ConvertToGenericSolid(MCObjectHandle solid) {
     }
     Log("ConvertToGenericSolid(" + Document::Label(solid) + ")");
     generic->classIndex = solid->classIndex;
-    generic->mesh = *body;
+    generic->mesh = std::move(*body);
     if (Doc().Journal().IsOpen())
         Doc().RecordUndo(UndoRecordKind::AfterSwap, generic);
     Doc().Delete(solid);
