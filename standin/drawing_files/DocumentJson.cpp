@@ -76,11 +76,16 @@ nlohmann::json LineEndToJson(const LineEndMarker& marker) {
 
 class Writer {
 public:
-    explicit Writer(const Document& document) : fDocument(document) {}
+    // Counts the meshes of every object the writer is to write, so that a mesh held more than once is
+    // written once.
+    Writer(const Document& document, const std::vector<const HostObject*>& containers) : fDocument(document) {
+        for (const HostObject* container : containers)
+            CountMeshes(container);
+    }
 
     // The container's members with their own members, and theirs: built with a list of the member lists
     // being written rather than by recursion, so that no depth overflows the machine stack.
-    nlohmann::json Nodes(const HostObject* container) const {
+    nlohmann::json Nodes(const HostObject* container) {
         struct Open {
             const HostObject* next;  // the next member to write
             nlohmann::json* objects; // the array it goes into
@@ -105,7 +110,22 @@ public:
     }
 
 private:
-    nlohmann::json Node(const HostObject& node) const {
+    // The meshes of the container's members and of theirs, with a list of the member lists being walked.
+    void CountMeshes(const HostObject* container) {
+        std::vector<const HostObject*> open{container->firstMember};
+        while (!open.empty()) {
+            const HostObject* member = open.back();
+            if (!member) {
+                open.pop_back();
+                continue;
+            }
+            open.back() = member->next;
+            fMeshes.Count(*member);
+            open.push_back(member->firstMember);
+        }
+    }
+
+    nlohmann::json Node(const HostObject& node) {
         nlohmann::json saved = {{"kind", node.kind}};
         if (!node.name.IsEmpty())
             saved["name"] = node.name.GetStdString();
@@ -193,7 +213,7 @@ private:
             saved["pen"] = node.penPattern;
         if (node.byClass != 0)
             saved["byClass"] = node.byClass;
-        WriteShape(node, saved);
+        WriteShape(node, saved, fMeshes);
         if (node.role != MemberRole::None)
             saved["role"] = RoleName(node.role);
         WriteWallBreak(node, saved);
@@ -242,12 +262,13 @@ private:
     }
 
     const Document& fDocument;
+    MeshWriter fMeshes;
 };
 
 } // namespace
 
 nlohmann::json Document::Save() const {
-    const Writer writer(*this);
+    Writer writer(*this, {fHeader, fLayerRoot, fWorksheetList});
     nlohmann::json classes = nlohmann::json::array();
     for (const ClassEntry& entry : fClasses.Entries())
         classes.push_back(ClassToJson(entry));

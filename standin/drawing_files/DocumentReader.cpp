@@ -81,6 +81,7 @@ void DocumentReader::Read(const JsonPlace& root) {
     ReadLayers(root["layers"]);
     if (const auto worksheets = root.Optional("worksheets"))
         ReadWorksheets(*worksheets);
+    fMeshes.CheckCopies();
     ResolveSymbolInstances();
     // Associations give their objects numbers when they have none, after every number read.
     // Every number read is at most kMaxReferenceNumber, so the next one fits.
@@ -346,7 +347,7 @@ void DocumentReader::ReadGeometry(HostObject* node, const JsonPlace& place) {
         node->penPattern = pen->IntegerOf<int16_t>();
     if (const auto byClass = place.Optional("byClass"))
         node->byClass = uint16_t(byClass->Integer(0, kClassAttribute_All));
-    ReadShape(*node, place);
+    ReadShape(*node, place, fMeshes);
     if (const auto role = place.Optional("role")) {
         const std::string text = role->Text();
         const MemberRole wanted = RoleOfName(text);

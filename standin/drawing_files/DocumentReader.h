@@ -5,6 +5,7 @@
 
 #include "standin/document/Document.h"
 #include "standin/drawing_files/JsonPlace.h"
+#include "standin/drawing_files/MeshJson.h"
 
 #include <map>
 #include <string>
@@ -75,6 +76,7 @@ private:
     std::vector<PendingNumber> fPendingStyles;
     std::vector<PendingNumber> fPendingLayerReferences;
     std::map<int32_t, HostObject*> fReferenceNumbers;
+    MeshReader fMeshes;
 };
 
 } // namespace Standin

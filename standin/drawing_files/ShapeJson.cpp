@@ -122,40 +122,9 @@ LoftSections LoftFromJson(const JsonPlace& place) {
             place["solid"].Boolean()};
 }
 
-bool HasMesh(const HostObject& node) {
-    return node.kind == ObjectKinds::Solid || node.kind == ObjectKinds::GenericSolid;
-}
-
-nlohmann::json MeshToJson(const TriangleMesh& mesh) {
-    nlohmann::json triangles = nlohmann::json::array();
-    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
-        triangles.push_back(triangle);
-    return {{"points", PointsToJson(mesh.points)}, {"triangles", std::move(triangles)}};
-}
-
-TriangleMesh MeshFromJson(const JsonPlace& place) {
-    TriangleMesh mesh{PointsFromJson(place["points"]), {}};
-    const JsonPlace triangles = place["triangles"];
-    if (triangles.Size() == 0)
-        triangles.Fail("a body needs at least one triangle");
-    for (size_t i = 0; i < triangles.Size(); ++i) {
-        const JsonPlace triangle = triangles.At(i);
-        if (triangle.Size() != 3)
-            triangle.Fail("expected three corner indexes");
-        std::array<uint32_t, 3>& corners = mesh.triangles.emplace_back();
-        for (size_t k = 0; k < 3; ++k) {
-            const double index = triangle.At(k).Number();
-            if (!(index >= 0 && index < double(mesh.points.size()) && index == std::floor(index)))
-                triangle.At(k).Fail("no corner of the body has this index");
-            corners[k] = uint32_t(index);
-        }
-    }
-    return mesh;
-}
-
 } // namespace
 
-void WriteShape(const HostObject& node, nlohmann::json& saved) {
+void WriteShape(const HostObject& node, nlohmann::json& saved, MeshWriter& meshes) {
     if (node.kind == ObjectKinds::Arc)
         saved["arc"] = {{"start", node.arc.start}, {"sweep", node.arc.sweep}};
     if (node.cornerDiameters != WorldPt{})
@@ -179,11 +148,11 @@ void WriteShape(const HostObject& node, nlohmann::json& saved) {
         saved["extrusion"] = {node.extrusion.bottom, node.extrusion.top};
     if (node.kind == ObjectKinds::Wall)
         saved["wall"] = {node.wall.thickness, node.wall.height};
-    if (HasMesh(node))
-        saved["mesh"] = MeshToJson(node.mesh);
+    if (HoldsMesh(node))
+        saved["mesh"] = meshes.Write(node.mesh);
 }
 
-void ReadShape(HostObject& node, const JsonPlace& place) {
+void ReadShape(HostObject& node, const JsonPlace& place, MeshReader& meshes) {
     using namespace ObjectKinds;
     if (const auto arc = MemberOf(node, place, "arc", {Arc, "an arc", "angles"}))
         node.arc = {(*arc)["start"].Number(), (*arc)["sweep"].Number()};
@@ -211,10 +180,10 @@ void ReadShape(HostObject& node, const JsonPlace& place) {
     else if (node.kind == Wall)
         place.Fail("a wall needs its \"wall\" thickness and height");
     if (const auto mesh = place.Optional("mesh")) {
-        if (!HasMesh(node))
+        if (!HoldsMesh(node))
             mesh->Fail("only a solid (84) or generic solid (95) has a body");
-        node.mesh = MeshFromJson(*mesh);
-    } else if (HasMesh(node)) {
+        meshes.Read(node, *mesh);
+    } else if (HoldsMesh(node)) {
         place.Fail("a solid needs its \"mesh\"");
     }
 }

@@ -14,8 +14,8 @@
 //   "wall"            kind 68: [thickness, height], each from 0; always written for a wall, and needed to
 //                     read one
 //   "mesh"            kinds 84 and 95: {"points": [point ...], "triangles": [[a, b, c] ...]}, the corners
-//                     and, by their indexes, the triangles of its body; always written for a solid or generic
-//                     solid, and needed to read one
+//                     and, by their indexes, the triangles of its body, or a copy of a mesh written before
+//                     (MeshJson.h); always written for a solid or generic solid, and needed to read one
 //   "faces"           kind 83: [[point ...] ...], the corners of each flat face of a roof, at least three
 //                     each
 //   "loft"            kind 113: {"sections": [[piece ...] ...], "ruled", "capped", "solid"}: at least two
@@ -25,11 +25,12 @@
 
 #include "standin/document/HostObject.h"
 #include "standin/drawing_files/JsonPlace.h"
+#include "standin/drawing_files/MeshJson.h"
 
 namespace Standin {
 
-void WriteShape(const HostObject& node, nlohmann::json& saved);
-void ReadShape(HostObject& node, const JsonPlace& place);
+void WriteShape(const HostObject& node, nlohmann::json& saved, MeshWriter& meshes);
+void ReadShape(HostObject& node, const JsonPlace& place, MeshReader& meshes);
 
 // The saved names of the special members of a plug-in object: "pathOwner", "profileGroup", "selectionGroup"
 // and "wallHoleGeometry"; the role of a name, MemberRole::None for any other text.

@@ -91,6 +91,81 @@ TEST_F(GenericSolidTest, ASavedSolidNeedsAWholeMesh) {
     ExpectRefused(good, cases);
 }
 
+TEST_F(GenericSolidTest, AMeshHeldMoreThanOnceIsWrittenOnceAndEveryCopyReadsBackToTheBit) {
+    // A copy lies right after its original: the layer holds the solid, two copies, the copy below and a box.
+    HostObject* generic = sdk.ConvertToGenericSolid(Intersection());
+    // Equal as numbers, but 0 and -0 are not the same text: this copy is a mesh of its own.
+    HostObject* signedZero = sdk.DuplicateObject(generic);
+    sdk.DuplicateObject(generic);
+    sdk.DuplicateObject(generic);
+    sdk.ConvertToGenericSolid(Box({0, 0, 0}, {10, 20, 30}));
+    const auto zero =
+        std::ranges::find_if(signedZero->mesh.points, [](const WorldPt3& p) { return p.z == 0; });
+    ASSERT_NE(zero, signedZero->mesh.points.end());
+    zero->z = -0.0;
+    const std::vector<HostObject*> solids = doc.Members(doc.ActiveLayer());
+    std::vector<Standin::TriangleMesh> meshes;
+    for (const HostObject* solid : solids)
+        meshes.push_back(solid->mesh);
+
+    const nlohmann::json saved = doc.Save();
+    std::vector<nlohmann::json> written;
+    for (const nlohmann::json& object : saved["layers"][0]["objects"])
+        written.push_back(object["mesh"]);
+    ASSERT_EQ(written.size(), 5u);
+    EXPECT_EQ(written[0].value("id", 0), 1);
+    EXPECT_TRUE(written[0].contains("points"));
+    EXPECT_EQ(written[1], (nlohmann::json{{"sameAs", 1}}));
+    EXPECT_EQ(written[2], (nlohmann::json{{"sameAs", 1}}));
+    for (const size_t once : {3, 4}) {
+        EXPECT_TRUE(written[once].contains("points")) << once;
+        EXPECT_FALSE(written[once].contains("id")) << once << " is held once";
+    }
+
+    SavedAndReadBack();
+    const std::vector<HostObject*> read = doc.Members(doc.ActiveLayer());
+    ASSERT_EQ(read.size(), meshes.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(read[i]->mesh, meshes[i]);
+        for (size_t k = 0; k < meshes[i].points.size(); ++k)
+            EXPECT_EQ(std::signbit(read[i]->mesh.points[k].z), std::signbit(meshes[i].points[k].z));
+    }
+}
+
+TEST_F(GenericSolidTest, ACopyOfAMeshThatIsMissingOrComesAfterItIsRefused) {
+    sdk.DuplicateObject(sdk.ConvertToGenericSolid(Intersection()));
+    const nlohmann::json good = doc.Save();
+    ASSERT_EQ(good["layers"][0]["objects"][1]["mesh"], (nlohmann::json{{"sameAs", 1}}));
+    const SpoiledDrawing cases[] = {
+        {"no mesh has the id", [](nlohmann::json& d) { d["layers"][0]["objects"][1]["mesh"]["sameAs"] = 9; },
+         "layers[0].objects[1].mesh.sameAs: no mesh has the id 9"},
+        {"the copy before its mesh",
+         [](nlohmann::json& d) {
+             std::swap(d["layers"][0]["objects"][0]["mesh"], d["layers"][0]["objects"][1]["mesh"]);
+         },
+         "layers[0].objects[0].mesh.sameAs: the mesh with the id 1 comes after this copy of it: a copy "
+         "follows "
+         "its mesh"},
+        {"an id given twice",
+         [](nlohmann::json& d) {
+             d["layers"][0]["objects"][1]["mesh"] = d["layers"][0]["objects"][0]["mesh"];
+         },
+         "layers[0].objects[1].mesh.id: an earlier mesh has the id 1"},
+        {"a copy with corners of its own",
+         [](nlohmann::json& d) {
+             d["layers"][0]["objects"][1]["mesh"]["points"] = d["layers"][0]["objects"][0]["mesh"]["points"];
+         },
+         "layers[0].objects[1].mesh: a copy of a mesh (\"sameAs\") has no other members"},
+        {"an id of 0", [](nlohmann::json& d) { d["layers"][0]["objects"][1]["mesh"]["sameAs"] = 0; },
+         "layers[0].objects[1].mesh.sameAs: expected a whole number from 1 to 2147483647"},
+        {"an id that is no number",
+         [](nlohmann::json& d) { d["layers"][0]["objects"][0]["mesh"]["id"] = "1"; },
+         "layers[0].objects[0].mesh.id: expected a whole number"},
+    };
+    ExpectRefused(good, cases);
+}
+
 TEST_F(GenericSolidTest, AGenericSolidMovesTurnsAndIsDuplicatedWithItsMesh) {
     HostObject* generic = sdk.ConvertToGenericSolid(Intersection());
     sdk.MoveObject(generic, {1000, 0, 500});
