@@ -236,14 +236,18 @@ enum class Cut { Kept, Emptied, Failed };
 // The body less what lies in front of the plane.
 Cut CutBy(Body& body, const Plane& plane, double tolerance) {
     const auto count = uint32_t(body.points.size());
-    std::vector<int8_t> side(count, 0); // -1 behind, 0 on, 1 in front
+    // Every corner once, those that earlier cuts left without a face too, with no branch a corner; the faces'
+    // corners then tell on which sides of the plane the body lies.
+    std::vector<int8_t> side(count); // -1 behind, 0 on, 1 in front
+    for (uint32_t index = 0; index < count; ++index) {
+        const double distance = plane.Distance(body.points[index]);
+        side[index] = int8_t(int8_t(distance > tolerance) - int8_t(distance < -tolerance));
+    }
     bool front = false, behind = false;
     for (const Loop& face : body.faces)
         for (const uint32_t index : face) {
-            const double distance = plane.Distance(body.points[index]);
-            side[index] = distance > tolerance ? 1 : distance < -tolerance ? -1 : 0;
-            front = front || side[index] > 0;
-            behind = behind || side[index] < 0;
+            front |= side[index] > 0;
+            behind |= side[index] < 0;
         }
     if (!front)
         return Cut::Kept;
