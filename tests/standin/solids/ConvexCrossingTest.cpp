@@ -158,6 +158,16 @@ TEST_F(ConvexCrossingTest, ABodyThatIsNotOneClosedConvexBodyIsLeftToTheExactBool
              box.triangles.push_back({a, b, middle});
              return box;
          }},
+        {"a box with a triangle given twice",
+         [](TriangleMesh box) {
+             box.triangles.push_back(box.triangles.front());
+             return box;
+         }},
+        {"a box with a triangle of a corner twice",
+         [](TriangleMesh box) {
+             box.triangles.front()[1] = box.triangles.front()[0];
+             return box;
+         }},
         {"a corner index beyond the corners",
          [](TriangleMesh box) {
              box.triangles.front()[0] = 1000;
