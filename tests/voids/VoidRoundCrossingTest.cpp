@@ -1,5 +1,6 @@
 // Round crossings: DN50 pipes through a wall and risers through a slab make their voids as rectangular
-// ducts do, and a drawing holding them, saved, reopened and saved again, is the same file.
+// ducts do, and a drawing holding them writes each body once and, saved, reopened and saved again, is the
+// same file.
 
 #include "VoidGenerationFixture.h"
 
@@ -26,6 +27,22 @@ protected:
                          pipes = Selecting("Pipes", ObjectKinds::Extrude, MEP::kPiping);
         Store({walls, slabs, pipes}, {Pairing("Building", {walls, slabs}, {pipes})});
     }
+    // The meshes a saved drawing writes in full, wherever they lie in it.
+    static std::vector<nlohmann::json> FullMeshes(const nlohmann::json& saved) {
+        std::vector<nlohmann::json> meshes;
+        std::vector<const nlohmann::json*> open{&saved};
+        while (!open.empty()) {
+            const nlohmann::json& value = *open.back();
+            open.pop_back();
+            if (value.is_object() && value.contains("mesh") && value["mesh"].contains("points"))
+                meshes.push_back(
+                    {{"points", value["mesh"]["points"]}, {"triangles", value["mesh"]["triangles"]}});
+            if (value.is_structured())
+                for (const nlohmann::json& member : value)
+                    open.push_back(&member);
+        }
+        return meshes;
+    }
     std::string Reopened(const std::string& saved) {
         std::istringstream text(saved);
         Doc().Load(Standin::ParseJsonText(text, Standin::Document::kMaxFileDepth));
@@ -49,6 +66,11 @@ TEST_F(VoidRoundCrossingTest, ADrawingOfRoundVoidsSavesAndReopensAsTheSameFile) 
         EXPECT_NEAR(Real(made, "NetWidth"), kDN50, 1e-6);
         EXPECT_NEAR(Real(made, "NetHeight"), kDN50, 1e-6);
     }
+    // Each void holds its body three times over (profile group, itself, selection group): it is written once.
+    const std::vector<nlohmann::json> full = FullMeshes(Doc().Save());
+    for (size_t i = 0; i < full.size(); ++i)
+        for (size_t k = i + 1; k < full.size(); ++k)
+            EXPECT_NE(full[i], full[k]) << "meshes " << i << " and " << k << " are written in full twice";
     const std::string saved = Doc().SaveText();
     const std::string reopened = Reopened(saved);
     EXPECT_EQ(reopened, saved);
