@@ -218,6 +218,12 @@ std::span<const TypeLimits> RegisteredTypeLimits() {
     return kTypes;
 }
 
+TXString LimitedTypeOf(MCObjectHandle objectOrDefaults) {
+    if (gSDK->GetObjectType(objectOrDefaults) == ObjectKinds::RecordFormat)
+        return gSDK->GetObjectName(objectOrDefaults);
+    return VWFC::VWObjects::VWParametricObj(objectOrDefaults).GetParametricName();
+}
+
 std::span<const ParameterLimit> LimitsOfType(const TXString& universalName) {
     const TypeLimits* type = FindType(universalName);
     return type ? type->limits : std::span<const ParameterLimit>();
@@ -238,8 +244,7 @@ bool RefuseOutsideTypeLimits(MCObjectHandle object, int32_t parameterIndex, cons
 
 bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
                             const std::function<double(double)>& shown) {
-    const ParameterLimit* limit =
-        LimitOf(VWFC::VWObjects::VWParametricObj(object).GetParametricName(), parameter);
+    const ParameterLimit* limit = LimitOf(LimitedTypeOf(object), parameter);
     if (!limit || (value >= limit->least && value <= limit->greatest))
         return false;
     const auto inUnit = [&shown](double stored) {

@@ -130,6 +130,10 @@ constexpr ParameterLimit QuantityLimit(const char* name) {
 // Every registered type's limits (ParameterLimitTable.cpp).
 std::span<const TypeLimits> RegisteredTypeLimits();
 
+// The universal name of the object's type: a parametric object's own, and for a type's default record (its
+// parametric format, shown in the pane's settings mode) the format's name, which is the type's.
+TXString LimitedTypeOf(MCObjectHandle objectOrDefaults);
+
 // The limits of the type of that universal name; none for a type the table does not list.
 std::span<const ParameterLimit> LimitsOfType(const TXString& universalName);
 
@@ -141,9 +145,10 @@ const ParameterLimit* LimitOf(const TXString& universalName, const TXString& par
 // A type checked by its own support is left to it.
 bool RefuseOutsideTypeLimits(MCObjectHandle object, int32_t parameterIndex, const TXString& former);
 
-// Checks a number given to the object's parameter, in the unit it is stored in, against its type's limits
-// where a pane applies the number itself: outside them an alert names the parameter and its limits, in the
-// unit `shown` turns a stored number into (none: as stored), and the answer is true.
+// Checks a number given to the object's (or the type's default record's) parameter, in the unit it is stored
+// in, against its type's limits where a pane applies the number itself: outside them an alert names the
+// parameter and its limits, in the unit `shown` turns a stored number into (none: as stored), and the answer
+// is true.
 bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
                             const std::function<double(double)>& shown = {});
 
