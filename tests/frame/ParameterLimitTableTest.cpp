@@ -140,6 +140,9 @@ protected:
         return number && app.SDK().TextToNumber(TXString(stored), held) && held == *number;
     }
 
+    void ExpectReadWithinLimits(
+        const std::function<std::optional<double>(const VWFC::PluginSupport::ParameterLimit&)>& outside);
+
     // The parameter's text as an object, or the default record, holds it.
     std::string Stored(MCObjectHandle holder, const std::string& parameter) {
         return VWFC::Tools::CGenericParamProvider(holder).GetParamString(TXString(parameter)).GetStdString();
@@ -212,22 +215,24 @@ TEST_P(ParameterLimitTable, EveryNumberTypedForTheTypesDefaultsIsRefusedWithItsL
     ExpectSavesAndReopens(app.Doc());
 }
 
-// A number below its least (and below 0, which an object may start with), as a damaged or foreign drawing
-// holds it, is read within the limits (the least, or what the object makes of it) and reported once.
-TEST_P(ParameterLimitTable, ANumberBelowItsLimitsInADrawingIsReadWithinThemAndReported) {
+// A number outside its limits, as a damaged or foreign drawing holds it, is read within them (the nearest
+// limit, or what the object makes of it) and reported once. `outside` gives the number for a limit, none
+// where the limit is not finite.
+void ParameterLimitTable::ExpectReadWithinLimits(
+    const std::function<std::optional<double>(const VWFC::PluginSupport::ParameterLimit&)>& outside) {
     if (std::ranges::find(kReadByTheirOwnLimits, GetParam()) != std::end(kReadByTheirOwnLimits))
         GTEST_SKIP() << "read by limits of its own";
     for (const VWFC::PluginSupport::ParameterLimit& limit : VWFC::PluginSupport::LimitsOfType(GetParam())) {
         const MCObjectHandle object = Place();
         ASSERT_NE(object, nullptr);
         VWFC::VWObjects::VWParametricObj params(object);
-        if (!std::isfinite(limit.least) || params.GetParamIndex(limit.name) < 0) {
+        const std::optional<double> held = outside(limit);
+        if (!held || params.GetParamIndex(limit.name) < 0) {
             gSDK->DeleteObject(object);
             continue;
         }
         SCOPED_TRACE(limit.name);
-        const double below = limit.least - std::max(1.0, std::abs(limit.least)) - 1;
-        ASSERT_TRUE(params.SetParamString(limit.name, TXString::Format("%.0f", below)));
+        ASSERT_TRUE(params.SetParamString(limit.name, TXString::Format("%.0f", *held)));
         app.ClearAlerts();
         gSDK->ResetObject(object);
         const double read = params.GetParamReal(limit.name);
@@ -235,6 +240,24 @@ TEST_P(ParameterLimitTable, ANumberBelowItsLimitsInADrawingIsReadWithinThemAndRe
         EXPECT_EQ(ReadingsReported(app).size(), 1u);
         gSDK->DeleteObject(object);
     }
+}
+
+// Below the least, and below 0, which an object may start with.
+TEST_P(ParameterLimitTable, ANumberBelowItsLimitsInADrawingIsReadWithinThemAndReported) {
+    ExpectReadWithinLimits([](const VWFC::PluginSupport::ParameterLimit& limit) -> std::optional<double> {
+        if (!std::isfinite(limit.least))
+            return std::nullopt;
+        return limit.least - std::max(1.0, std::abs(limit.least)) - 1;
+    });
+}
+
+// Above the greatest: a flow of 1e300 among them.
+TEST_P(ParameterLimitTable, ANumberAboveItsLimitsInADrawingIsReadWithinThemAndReported) {
+    ExpectReadWithinLimits([](const VWFC::PluginSupport::ParameterLimit& limit) -> std::optional<double> {
+        if (!std::isfinite(limit.greatest))
+            return std::nullopt;
+        return std::max(1e300, limit.greatest + std::max(1.0, std::abs(limit.greatest)));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredType, ParameterLimitTable, ::testing::ValuesIn(RegisteredTypes()),
