@@ -6,6 +6,7 @@
 #include "annotation/ClassLegend_ProviderCursorHandles.h"
 #include "annotation/VWClassLegendObj.h"
 #include "components/ParameterTableRows.h"
+#include "frame/DefaultRecordLimits.h"
 #include "frame/FixedPaneRows.h"
 #include "frame/ObjectVersion.h"
 #include "host/ProviderCursorHandles.h"
@@ -66,7 +67,8 @@ VWParametric_EventSink* CClassLegendObj::CreateParametricEventSink(IVWUnknown* p
 }
 
 void CClassLegendObj::DefineSinks() {
-    OfferSink<CProviderShapePane_ClassLegend>(VazavaZerev::Extension::IID_ProviderShapePane);
+    OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<CProviderShapePane_ClassLegend>>(
+        VazavaZerev::Extension::IID_ProviderShapePane);
     OfferSink<CProviderSelectSimilar_ClassLegend>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
     OfferSink<ClassLegend_ProviderCursorHandles>(VazavaZerev::Extension::IID_ProviderCursorHandles);
 }

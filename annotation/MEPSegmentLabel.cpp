@@ -5,6 +5,7 @@
 #include "annotation/MEPSegmentLabel_EventSink.h"
 #include "annotation/VWMEPLabelObj.h"
 #include "components/ParameterTableRows.h"
+#include "frame/DefaultRecordLimits.h"
 #include "frame/FixedPaneRows.h"
 #include "frame/ObjectVersion.h"
 
@@ -70,7 +71,8 @@ VWParametric_EventSink* MEPSegmentLabel::CreateParametricEventSink(IVWUnknown* p
 }
 
 void MEPSegmentLabel::DefineSinks() {
-    OfferSink<CProviderShapePane_MEPSegmentLabel>(VazavaZerev::Extension::IID_ProviderShapePane);
+    OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<CProviderShapePane_MEPSegmentLabel>>(
+        VazavaZerev::Extension::IID_ProviderShapePane);
     OfferSink<CProviderSelectSimilar_MEPSegmentLabel>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
 }
 

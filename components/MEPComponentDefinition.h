@@ -7,6 +7,8 @@
 #include "annotation/DefineTagLabelSink.h"
 #include "components/ComponentParameterTable.h"
 #include "components/MEPComponent_ProviderCursorHandles.h"
+#include "frame/DefaultRecordLimits.h"
+#include "frame/ParameterRowsPane.h"
 #include "host/ProviderSelectSimilar.h"
 #include "host/ProviderShapePane.h"
 #include "host/ProviderTagLabel.h"
@@ -36,6 +38,21 @@ protected:
     }
 };
 
+// A definition with event sinks of the class Sink whose Object-Info pane shows its parameters as the host's
+// own pane does (ParameterRowsPane).
+template <class Sink>
+class MEPComponentDefinitionWithParameterRows : public MEPComponentDefinitionWithSink<Sink> {
+public:
+    using MEPComponentDefinitionWithSink<Sink>::MEPComponentDefinitionWithSink;
+
+protected:
+    void DefineSinks() override {
+        this->template OfferSink<
+            VWFC::PluginSupport::DefaultsLimitedPane<VWFC::PluginSupport::ParameterRowsPane>>(
+            VazavaZerev::Extension::IID_ProviderShapePane, this->GetUniversalName());
+    }
+};
+
 // A definition with event sinks of the class Sink, the Object-Info pane PaneProvider, the select-similar
 // provider SelectSimilarProvider and the tag-label data provider.
 template <class Sink, class PaneProvider, class SelectSimilarProvider>
@@ -45,7 +62,8 @@ public:
 
 protected:
     void DefineSinks() override {
-        this->template OfferSink<PaneProvider>(VazavaZerev::Extension::IID_ProviderShapePane);
+        this->template OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<PaneProvider>>(
+            VazavaZerev::Extension::IID_ProviderShapePane);
         this->template OfferSink<SelectSimilarProvider>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
         DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
     }

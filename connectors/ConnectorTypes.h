@@ -11,6 +11,7 @@
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/MEPConnector_EventSink.h"
 #include "connectors/MEPConnector_ProviderCursorHandles.h"
+#include "frame/DefaultRecordLimits.h"
 
 namespace Zeruzid {
 
@@ -21,7 +22,8 @@ public:
 
 protected:
     void DefineSinks() override {
-        this->template OfferSink<Pane>(VazavaZerev::Extension::IID_ProviderShapePane);
+        this->template OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<Pane>>(
+            VazavaZerev::Extension::IID_ProviderShapePane);
         this->template OfferSink<CursorHandles>(VazavaZerev::Extension::IID_ProviderCursorHandles, this);
         DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);
     }

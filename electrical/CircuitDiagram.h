@@ -26,10 +26,10 @@ public:
                             const VWFC::Definitions::sSystem& circuit, const WorldPt& foot);
 };
 
-class CircuitDiagram : public MEPComponentDefinitionWithSink<CircuitDiagram_EventSink> {
+class CircuitDiagram : public MEPComponentDefinitionWithParameterRows<CircuitDiagram_EventSink> {
 public:
     explicit CircuitDiagram(CallBackBlock* callbackBlock)
-        : MEPComponentDefinitionWithSink(callbackBlock, kCircuitDiagramTables) {}
+        : MEPComponentDefinitionWithParameterRows(callbackBlock, kCircuitDiagramTables) {}
     static const VWIID& _GetIID() { return IID_CircuitDiagram; }
 };
 

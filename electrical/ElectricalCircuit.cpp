@@ -5,6 +5,7 @@
 #include "electrical/CProviderSelectSimilar_ElectricalCircuit.h"
 #include "electrical/CProviderShapePane_ElectricalCircuit.h"
 #include "electrical/ElectricalCircuit_ProviderCursorHandles.h"
+#include "frame/DefaultRecordLimits.h"
 #include "frame/FixedPaneRows.h"
 #include "host/ProviderCursorHandles.h"
 #include "host/ProviderSelectSimilar.h"
@@ -68,7 +69,8 @@ ElectricalCircuit::ElectricalCircuit(CallBackBlock* callbackBlock)
     : MEPComponentDefinitionWithSink(callbackBlock, ElectricalCircuitTables()) {}
 
 void ElectricalCircuit::DefineSinks() {
-    OfferSink<CProviderShapePane_ElectricalCircuit>(VazavaZerev::Extension::IID_ProviderShapePane);
+    OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<CProviderShapePane_ElectricalCircuit>>(
+        VazavaZerev::Extension::IID_ProviderShapePane);
     OfferSink<CProviderSelectSimilar_ElectricalCircuit>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
     OfferSink<ElectricalCircuit_ProviderCursorHandles>(VazavaZerev::Extension::IID_ProviderCursorHandles);
     DefineTagLabelSink(*this, Zerazuzuro::Data::IID_ProviderTagLabel);

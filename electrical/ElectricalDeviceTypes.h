@@ -17,6 +17,7 @@
 #include "electrical/ElectricalDevice_EventSink.h"
 #include "electrical/ElectricalParameterTables.h"
 #include "equipment/EquipmentProviders.h"
+#include "frame/DefaultRecordLimits.h"
 #include "host/ProviderShapePane.h"
 #include "host/VWToolDefaultPoint_EventSink.h"
 
@@ -80,7 +81,8 @@ public:
 
 protected:
     void DefineSinks() override {
-        this->template OfferSink<CProviderShapePane_ElectricalKind<Kind>>(
+        this->template OfferSink<
+            VWFC::PluginSupport::DefaultsLimitedPane<CProviderShapePane_ElectricalKind<Kind>>>(
             VazavaZerev::Extension::IID_ProviderShapePane);
         OfferEquipmentProviders<CProviderSelectSimilar_DeviceKind<Kind>>(*this);
     }

@@ -32,10 +32,10 @@ private:
               const MEP::Electrical::sPanel& feeding);
 };
 
-class PanelDiagram : public MEPComponentDefinitionWithSink<PanelDiagram_EventSink> {
+class PanelDiagram : public MEPComponentDefinitionWithParameterRows<PanelDiagram_EventSink> {
 public:
     explicit PanelDiagram(CallBackBlock* callbackBlock)
-        : MEPComponentDefinitionWithSink(callbackBlock, kPanelDiagramTables) {}
+        : MEPComponentDefinitionWithParameterRows(callbackBlock, kPanelDiagramTables) {}
     static const VWIID& _GetIID() { return IID_PanelDiagram; }
 };
 

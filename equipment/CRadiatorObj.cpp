@@ -4,6 +4,7 @@
 #include "equipment/CProviderShapePane_Radiator.h"
 #include "equipment/RadiatorParameterTable.h"
 #include "equipment/VWRadiatorbj.h"
+#include "frame/DefaultRecordLimits.h"
 #include "frame/ParameterLimits.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/ExtendedProps.h"
@@ -39,7 +40,8 @@ CRadiatorObj::CRadiatorObj(CallBackBlock* callbackBlock)
     : VWExtensionParametric(callbackBlock, kRadiatorDefinition, kRadiatorParameters, kRadiatorChoices) {}
 
 void CRadiatorObj::DefineSinks() {
-    OfferSink<CProviderShapePane_Radiator>(VazavaZerev::Extension::IID_ProviderShapePane);
+    OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<CProviderShapePane_Radiator>>(
+        VazavaZerev::Extension::IID_ProviderShapePane);
     OfferSink<CProviderSelectSimilar_Radiator>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
 }
 

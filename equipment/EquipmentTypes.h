@@ -12,6 +12,7 @@
 #include "equipment/EquipmentParameterTables.h"
 #include "equipment/EquipmentProviders.h"
 #include "equipment/MEPAccessory_EventSink.h"
+#include "frame/DefaultRecordLimits.h"
 #include "host/ProviderShapePane.h"
 
 namespace Zeruzid {
@@ -23,7 +24,8 @@ public:
 
 protected:
     void DefineSinks() override {
-        this->template OfferSink<Pane>(VazavaZerev::Extension::IID_ProviderShapePane);
+        this->template OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<Pane>>(
+            VazavaZerev::Extension::IID_ProviderShapePane);
         OfferEquipmentProviders<SelectSimilarProvider>(*this);
     }
 };

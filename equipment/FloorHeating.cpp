@@ -3,6 +3,7 @@
 #include "equipment/EquipmentIdentifiers.h"
 #include "equipment/IProvider_FloorHeating.h"
 #include "equipment/VWFloorHeatingObj.h"
+#include "frame/DefaultRecordLimits.h"
 #include "frame/ExtendedPropertyList.h"
 
 namespace Zeruzid {
@@ -85,7 +86,8 @@ const VWIID& FloorHeating::_GetIID() {
 }
 
 void FloorHeating::DefineSinks() {
-    OfferSink<CProvider_FloorHeating>(VazavaZerev::Extension::IID_ProviderShapePane);
+    OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<CProvider_FloorHeating>>(
+        VazavaZerev::Extension::IID_ProviderShapePane);
 }
 
 } // namespace Zeruzid

@@ -50,7 +50,7 @@ constexpr ParameterLimit kComponentLimits[] = {
     kTaperAngle,
     kElbowSegments,
     kCompartments,
-    QuantityLimit("AdditionalFlow"),
+    QuantityLimit("AdditionalFlow", LargestQuantity::kFlow),
     NoneOrMoreLimit("InsulationThickness"),
     NoneOrMoreLimit("LiningThickness"),
     SizeLimit("Length"),
@@ -113,8 +113,11 @@ constexpr auto kPanelLimits =
     DeviceAnd<2>({IdentifierLimit("PanelID"), VWFC::VWObjects::VWPanelObj::kMaxCircuitsLimit});
 
 constexpr ParameterLimit kPlaceholderLimits[] = {
-    FreeLimit("ProfileRotation"),    QuantityLimit("AdditionalFlow"), SizeLimit("Length"),
-    QuantityLimit("FrictionFactor"), QuantityLimit("PressureDrop"),
+    FreeLimit("ProfileRotation"),
+    QuantityLimit("AdditionalFlow", LargestQuantity::kFlow),
+    SizeLimit("Length"),
+    QuantityLimit("FrictionFactor", LargestQuantity::kLossCoefficient),
+    QuantityLimit("PressureDrop", LargestQuantity::kPressureDrop),
 };
 
 // An insulation's or lining's sizes are its component's, 0 until the component gives them.
@@ -127,11 +130,16 @@ constexpr ParameterLimit kInsulationLimits[] = {
 
 // A radiator's model sizes and powers are 0 until a model is chosen.
 constexpr ParameterLimit kRadiatorLimits[] = {
-    IdentifierLimit("Number"),          QuantityLimit("ThermalPower_Request"),
-    QuantityLimit("ModelThermalPower"), NoneOrMoreLimit("ModelLength"),
-    NoneOrMoreLimit("ModelWidth"),      NoneOrMoreLimit("ModelHeight"),
-    CoordinateLimit("ControlPoint01X"), CoordinateLimit("ControlPoint01Y"),
-    CoordinateLimit("ControlPoint01Z"), FreeLimit("Label_ApproachAngle"),
+    IdentifierLimit("Number"),
+    QuantityLimit("ThermalPower_Request", LargestQuantity::kPower),
+    QuantityLimit("ModelThermalPower", LargestQuantity::kPower),
+    NoneOrMoreLimit("ModelLength"),
+    NoneOrMoreLimit("ModelWidth"),
+    NoneOrMoreLimit("ModelHeight"),
+    CoordinateLimit("ControlPoint01X"),
+    CoordinateLimit("ControlPoint01Y"),
+    CoordinateLimit("ControlPoint01Z"),
+    FreeLimit("Label_ApproachAngle"),
     FreeLimit("Label_ShoulderAngle"),
 };
 
@@ -150,7 +158,7 @@ const ParameterLimit kArrayLimits[] = {
 };
 
 constexpr ParameterLimit kAirTerminalLimits[] = {
-    QuantityLimit("Flow"),
+    QuantityLimit("Flow", LargestQuantity::kFlow),
     CoordinateLimit("Arrow_Offset"),
     NoneOrMoreLimit("Arrow_Length"),
 };
@@ -218,6 +226,12 @@ std::span<const TypeLimits> RegisteredTypeLimits() {
     return kTypes;
 }
 
+TXString LimitedTypeOf(MCObjectHandle objectOrDefaults) {
+    if (gSDK->GetObjectType(objectOrDefaults) == ObjectKinds::RecordFormat)
+        return gSDK->GetObjectName(objectOrDefaults);
+    return VWFC::VWObjects::VWParametricObj(objectOrDefaults).GetParametricName();
+}
+
 std::span<const ParameterLimit> LimitsOfType(const TXString& universalName) {
     const TypeLimits* type = FindType(universalName);
     return type ? type->limits : std::span<const ParameterLimit>();
@@ -238,8 +252,7 @@ bool RefuseOutsideTypeLimits(MCObjectHandle object, int32_t parameterIndex, cons
 
 bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
                             const std::function<double(double)>& shown) {
-    const ParameterLimit* limit =
-        LimitOf(VWFC::VWObjects::VWParametricObj(object).GetParametricName(), parameter);
+    const ParameterLimit* limit = LimitOf(LimitedTypeOf(object), parameter);
     if (!limit || (value >= limit->least && value <= limit->greatest))
         return false;
     const auto inUnit = [&shown](double stored) {

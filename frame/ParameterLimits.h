@@ -122,13 +122,33 @@ constexpr ParameterLimit NoneOrMoreLimit(const char* name) {
     return {name, 0, kMaxLegalWorldCoord, ""};
 }
 
-// A flow, load, power or loss that may be none: 0 or more, as large as the host's numbers go.
-constexpr ParameterLimit QuantityLimit(const char* name) {
-    return {name, 0, std::numeric_limits<double>::infinity(), ""};
+// The greatest flows, losses and powers a building's networks carry, in the units they are stored in, with
+// room beyond each. Beyond them a number is a slip of the keyboard, and the sums of a network's results may
+// turn infinite.
+namespace LargestQuantity {
+// The main duct of the largest air-handling plant moves some hundreds of thousands of m³/h, a district
+// water main some thousands: 1,000,000 m³/h is beyond either (mm³/s).
+inline constexpr double kFlow = 1e6 * 1e9 / 3600;
+// A nearly closed valve loses a few thousand velocity heads; a friction factor, the loss along one hydraulic
+// diameter, stays far below (64 in the slowest laminar flow).
+inline constexpr double kLossCoefficient = 1e4;
+// Equipment drops some bars of pressure (Pa): 100 bar.
+inline constexpr double kPressureDrop = 1e7;
+// A building draws megawatts, of heat or of electricity (W, VA): 1 GW.
+inline constexpr double kPower = 1e9;
+} // namespace LargestQuantity
+
+// A flow, load, power or loss that may be none: 0 or more, up to the greatest of its kind.
+constexpr ParameterLimit QuantityLimit(const char* name, double greatest) {
+    return {name, 0, greatest, ""};
 }
 
 // Every registered type's limits (ParameterLimitTable.cpp).
 std::span<const TypeLimits> RegisteredTypeLimits();
+
+// The universal name of the object's type: a parametric object's own, and for a type's default record (its
+// parametric format, shown in the pane's settings mode) the format's name, which is the type's.
+TXString LimitedTypeOf(MCObjectHandle objectOrDefaults);
 
 // The limits of the type of that universal name; none for a type the table does not list.
 std::span<const ParameterLimit> LimitsOfType(const TXString& universalName);
@@ -141,9 +161,10 @@ const ParameterLimit* LimitOf(const TXString& universalName, const TXString& par
 // A type checked by its own support is left to it.
 bool RefuseOutsideTypeLimits(MCObjectHandle object, int32_t parameterIndex, const TXString& former);
 
-// Checks a number given to the object's parameter, in the unit it is stored in, against its type's limits
-// where a pane applies the number itself: outside them an alert names the parameter and its limits, in the
-// unit `shown` turns a stored number into (none: as stored), and the answer is true.
+// Checks a number given to the object's (or the type's default record's) parameter, in the unit it is stored
+// in, against its type's limits where a pane applies the number itself: outside them an alert names the
+// parameter and its limits, in the unit `shown` turns a stored number into (none: as stored), and the answer
+// is true.
 bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
                             const std::function<double(double)>& shown = {});
 
@@ -175,30 +196,24 @@ namespace ConnectorLimits {
 // coordinates. The smallest is a capillary of a few millimetres: a size of 0 has no outline to connect.
 inline constexpr double kLargestSize = 10000;
 inline constexpr double kSmallestSize = 1;
-inline constexpr double kNone = std::numeric_limits<double>::infinity();
-// A nearly closed valve loses a few thousand velocity heads; equipment drops some bars of pressure; a
-// building draws megawatts at some kilovolts. The bounds leave room beyond each, and keep the sums of a
-// network's results finite.
-inline constexpr double kLargestLossCoefficient = 1e4;
-inline constexpr double kLargestPressureDrop = 1e7; // 100 bar
-inline constexpr double kLargestLoad = 1e9;         // 1 GW
-inline constexpr double kLargestVoltage = 1e6;      // 1 MV
+// A building's networks run at some kilovolts; the bound leaves room beyond.
+inline constexpr double kLargestVoltage = 1e6; // 1 MV
 // A flow's lower bound does not exceed its upper one while that one is set; a power factor lies between
-// -1 (leading) and 1; flows are 0 or more.
+// -1 (leading) and 1; flows, losses and loads are 0 or more, up to the greatest of their kind.
 inline constexpr ParameterLimit kRows[] = {
     {"Width", kSmallestSize, kLargestSize, ""},
     {"Height", kSmallestSize, kLargestSize, ""},
     {"Radius", kSmallestSize, kLargestSize / 2, ""},
     {"ConnectorHeight", 0, kLargestSize, ""},
-    {"MinFlow", 0, kNone, "MaxFlow"},
-    {"MaxFlow", 0, kNone, ""},
-    {"Flow", 0, kNone, ""},
-    {"FlowFactor", 0, kLargestLossCoefficient, ""},
-    {"LossCoefficient", 0, kLargestLossCoefficient, ""},
-    {"PressureDrop", 0, kLargestPressureDrop, ""},
-    {"ApparentLoad_Phase1", 0, kLargestLoad, ""},
-    {"ApparentLoad_Phase2", 0, kLargestLoad, ""},
-    {"ApparentLoad_Phase3", 0, kLargestLoad, ""},
+    {"MinFlow", 0, LargestQuantity::kFlow, "MaxFlow"},
+    QuantityLimit("MaxFlow", LargestQuantity::kFlow),
+    QuantityLimit("Flow", LargestQuantity::kFlow),
+    QuantityLimit("FlowFactor", LargestQuantity::kLossCoefficient),
+    QuantityLimit("LossCoefficient", LargestQuantity::kLossCoefficient),
+    QuantityLimit("PressureDrop", LargestQuantity::kPressureDrop),
+    QuantityLimit("ApparentLoad_Phase1", LargestQuantity::kPower),
+    QuantityLimit("ApparentLoad_Phase2", LargestQuantity::kPower),
+    QuantityLimit("ApparentLoad_Phase3", LargestQuantity::kPower),
     {"PowerFactor", -1, 1, ""},
     {"Voltage", 0, kLargestVoltage, ""},
 };

@@ -1,5 +1,6 @@
 #include "symbols/ArrayObject.h"
 
+#include "frame/DefaultRecordLimits.h"
 #include "symbols/ArrayObjectParameterTable.h"
 #include "symbols/ArrayObject_EventSink.h"
 #include "symbols/ArrayObject_ProviderCursorHandles.h"
@@ -23,7 +24,8 @@ VWParametric_EventSink* ArrayObject::CreateParametricEventSink(IVWUnknown* paren
 
 void ArrayObject::DefineSinks() {
     using namespace VazavaZerev::Extension;
-    OfferSink<CProviderShapePane_ArrayObject>(IID_ProviderShapePane);
+    OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<CProviderShapePane_ArrayObject>>(
+        IID_ProviderShapePane);
     OfferSink<ArrayObject_ProviderCursorHandles>(IID_ProviderCursorHandles, this);
     OfferSink<ArrayObject_ProviderSpecialGroups>(IID_ProviderSpecialGroups);
     OfferSink<CProviderSelectSimilar_ArrayObject>(IID_ProviderSelectSimilar);

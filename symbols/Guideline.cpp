@@ -1,8 +1,10 @@
 #include "symbols/Guideline.h"
 
 #include "components/ParameterTableRows.h"
+#include "frame/DefaultRecordLimits.h"
 #include "frame/FixedPaneRows.h"
 #include "frame/ObjectVersion.h"
+#include "frame/ParameterRowsPane.h"
 #include "symbols/CProviderSelectSimilar_Guideline.h"
 #include "symbols/Guideline_EventSink.h"
 #include "symbols/VWGuidelineObj.h"
@@ -51,6 +53,8 @@ VWParametric_EventSink* Guideline::CreateParametricEventSink(IVWUnknown* parent)
 
 void Guideline::DefineSinks() {
     OfferSink<CProviderSelectSimilar_Guideline>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
+    OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<VWFC::PluginSupport::ParameterRowsPane>>(
+        VazavaZerev::Extension::IID_ProviderShapePane, TXString(VWGuidelineObj::kUniversalName));
 }
 
 } // namespace Zeruzid

@@ -1,6 +1,6 @@
 #pragma once
 // The guideline type "QV_Guideline": placed at one point, it draws an axis cross through VWGuidelineObj. Of
-// the providers it offers only select-similar, as the host first asks for it.
+// the providers it offers select-similar, and a pane of its parameters as the host's own pane shows them.
 
 #include "host/VWExtensionParametric.h"
 #include "symbols/SymbolsIdentifiers.h"

@@ -1,6 +1,7 @@
 #include "symbols/SymbolObject.h"
 
 #include "components/ParameterTableRows.h"
+#include "frame/DefaultRecordLimits.h"
 #include "frame/FixedPaneRows.h"
 #include "frame/ObjectVersion.h"
 #include "symbols/CProviderSelectSimilar_SymbolObject.h"
@@ -88,7 +89,8 @@ VWParametric_EventSink* SymbolObject::CreateParametricEventSink(IVWUnknown* pare
 }
 
 void SymbolObject::DefineSinks() {
-    OfferSink<CProviderShapePane_SymbolObject>(VazavaZerev::Extension::IID_ProviderShapePane);
+    OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<CProviderShapePane_SymbolObject>>(
+        VazavaZerev::Extension::IID_ProviderShapePane);
     OfferSink<CProviderSelectSimilar_SymbolObject>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
 }
 

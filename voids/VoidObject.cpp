@@ -1,6 +1,7 @@
 #include "voids/VoidObject.h"
 
 #include "components/ParameterTableRows.h"
+#include "frame/DefaultRecordLimits.h"
 #include "frame/ObjectVersion.h"
 #include "host/ProviderSelectSimilar.h"
 #include "host/ProviderShapePane.h"
@@ -75,7 +76,8 @@ VWParametric_EventSink* Void::CreateParametricEventSink(IVWUnknown* parent) {
 }
 
 void Void::DefineSinks() {
-    OfferSink<CProviderShapePane_VoidObject>(VazavaZerev::Extension::IID_ProviderShapePane);
+    OfferSink<VWFC::PluginSupport::DefaultsLimitedPane<CProviderShapePane_VoidObject>>(
+        VazavaZerev::Extension::IID_ProviderShapePane);
     OfferSink<CProviderSelectSimilar_VoidObject>(VazavaZerev::Extension::IID_ProviderSelectSimilar);
 }
 

@@ -580,17 +580,17 @@ TEST_F(ConnectorPaneTest, AValueOutsideItsParametersLimitsIsRefusedWithAnAlert) 
          kDuct,
          {{"MaxFlow", "1000"}},
          "MinFlow",
-         "1e9",
+         "1000",
          true,
          "Minimum flow: not above Maximum flow"},
         {"a maximum flow below the minimum",
          kPipe,
-         {{"MinFlow", "1000"}, {"MaxFlow", "1e12"}},
+         {{"MinFlow", "1000"}, {"MaxFlow", "1e9"}},
          "MaxFlow",
          "0.000001",
          true,
          "Minimum flow: not above Maximum flow"},
-        {"a minimum flow without a maximum", kPipe, {{"MaxFlow", "0"}}, "MinFlow", "1e9", false, ""},
+        {"a minimum flow without a maximum", kPipe, {{"MaxFlow", "0"}}, "MinFlow", "1000", false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

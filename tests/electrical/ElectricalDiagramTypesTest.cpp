@@ -4,7 +4,9 @@
 #include "electrical/CircuitDiagram.h"
 #include "electrical/PanelDiagram.h"
 #include "equipment/EquipmentTypesFixture.h"
+#include "frame/ParameterRowsPane.h"
 #include "host/ProviderShapePane.h"
+#include "support/ParametricExtension.h"
 #include "support/ToolDefinitionExpectations.h"
 
 namespace {
@@ -39,7 +41,9 @@ TEST_F(ElectricalDiagramTypes, DefinitionsAndToolsDescribeTheirDiagram) {
         EXPECT_FALSE(settings.behaviour.resetOnRotate);
         EXPECT_FALSE(settings.behaviour.wallInsertOnEdge || settings.behaviour.wallBreak ||
                      settings.behaviour.wallHideCaps || settings.behaviour.wallInsertAnywhere);
-        EXPECT_EQ(extension->QueryProvider(VazavaZerev::Extension::IID_ProviderShapePane), nullptr);
+        EXPECT_NE(dynamic_cast<VWFC::PluginSupport::ParameterRowsPane*>(
+                      ProviderOf(app, row.universalName, VazavaZerev::Extension::IID_ProviderShapePane)),
+                  nullptr);
         ExpectEveryLabelAndChoiceText(row.universalName);
 
         IParametricEventSink* sink = extension->GetEventSink();

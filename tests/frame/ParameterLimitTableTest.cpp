@@ -3,10 +3,12 @@
 // at and far beyond the limits, no number at all, a number in exponent form, a decimal comma) are either
 // refused, keeping the value there was, with an alert naming the parameter and its limits when the text was
 // a number the host holds, or stored as a finite number (a whole one as the field's reader reads it); after
-// each parameter the drawing saves and opens again.
+// each parameter the drawing saves and opens again. The same texts typed into the type's default record (the
+// pane's settings mode, whose values new objects take) are refused or stored alike.
 // A drawing holding a number outside its row's limits is read with the nearest limit, and says so.
 
 #include "frame/ParameterLimits.h"
+#include "host/CGenericParamProvider.h"
 #include "host/ExtensionParametric.h"
 #include "host/FieldStyles.h"
 #include "host/ModuleExports.h"
@@ -18,6 +20,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,12 +70,21 @@ protected:
         return object;
     }
 
-    // The rows of numbers the pane lets the user type into for an object of the type.
-    std::vector<std::string> TypableNumbers() {
-        const MCObjectHandle object = Place();
-        EXPECT_NE(object, nullptr);
+    // Shows the pane, of an object or of the type's default record; false when it cannot.
+    using Show = std::function<bool()>;
+
+    Show ShowObject(MCObjectHandle object) {
+        return [this, object] { return app.ObjectInfo().Show(object); };
+    }
+
+    Show ShowDefaults() {
+        return [this] { return app.ObjectInfo().ShowDefaults(TXString(GetParam())); };
+    }
+
+    // The rows of numbers the pane lets the user type into, as shown.
+    std::vector<std::string> TypableNumbers(const Show& show) {
         std::vector<std::string> parameters;
-        if (!object || !app.ObjectInfo().Show(object))
+        if (!show())
             return parameters;
         for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows()) {
             const SShapePaneWidget& record = row->Record();
@@ -81,17 +93,37 @@ protected:
                 parameters.push_back(row->Parameter().GetStdString());
         }
         app.ObjectInfo().Hide();
+        return parameters;
+    }
+
+    // The rows of numbers the pane lets the user type into for an object of the type.
+    std::vector<std::string> TypableNumbersOfAnObject() {
+        const MCObjectHandle object = Place();
+        EXPECT_NE(object, nullptr);
+        if (!object)
+            return {};
+        std::vector<std::string> parameters = TypableNumbers(ShowObject(object));
         gSDK->DeleteObject(object);
         return parameters;
     }
 
-    const Standin::ObjectInfoRow* ShownRow(MCObjectHandle object, const std::string& parameter) {
-        if (!app.ObjectInfo().Show(object))
+    // The parameter's row, the pane showing what holds the values (shown again when it shows another).
+    const Standin::ObjectInfoRow* ShownRow(MCObjectHandle holder, const Show& show,
+                                           const std::string& parameter) {
+        if (app.ObjectInfo().ShownObject() != holder && !show())
             return nullptr;
         for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows())
             if (row->IsBound() && row->Parameter() == TXString(parameter) && row->Record().fEnabled)
                 return row;
         return nullptr;
+    }
+
+    const VWFC::PluginSupport::ParameterLimit* LimitOf(const std::string& parameter) {
+        const VWFC::PluginSupport::ParameterLimit* limit =
+            VWFC::PluginSupport::LimitOf(TXString(GetParam()), TXString(parameter));
+        if (!limit)
+            ADD_FAILURE() << GetParam() << " " << parameter << ": no limit in the table";
+        return limit;
     }
 
     // The number the row reads in the text, as the host reads what is typed into it.
@@ -108,16 +140,21 @@ protected:
         return number && app.SDK().TextToNumber(TXString(stored), held) && held == *number;
     }
 
-    std::string Stored(MCObjectHandle object, const std::string& parameter) {
-        return VWFC::VWObjects::VWParametricObj(object).GetParamString(TXString(parameter)).GetStdString();
+    void ExpectReadWithinLimits(
+        const std::function<std::optional<double>(const VWFC::PluginSupport::ParameterLimit&)>& outside);
+
+    // The parameter's text as an object, or the default record, holds it.
+    std::string Stored(MCObjectHandle holder, const std::string& parameter) {
+        return VWFC::Tools::CGenericParamProvider(holder).GetParamString(TXString(parameter)).GetStdString();
     }
 
-    void TypeEach(MCObjectHandle object, const std::string& parameter,
+    // Types each text into the parameter's row of the pane `show` shows, whose values `object` holds.
+    void TypeEach(MCObjectHandle object, const Show& show, const std::string& parameter,
                   const VWFC::PluginSupport::ParameterLimit& limit) {
         const std::string range = VWFC::PluginSupport::LimitsText(limit.least, limit.greatest).GetStdString();
         for (const char* typed : kTyped) {
             SCOPED_TRACE(parameter + " typed as " + typed);
-            const Standin::ObjectInfoRow* row = ShownRow(object, parameter);
+            const Standin::ObjectInfoRow* row = ShownRow(object, show, parameter);
             if (!row)
                 continue; // an earlier value changed which rows may be edited
             const std::optional<double> number = Read(*row, typed);
@@ -148,39 +185,54 @@ protected:
 };
 
 TEST_P(ParameterLimitTable, EveryNumberTypedIsRefusedWithItsLimitsOrStoredFinite) {
-    for (const std::string& parameter : TypableNumbers()) {
+    for (const std::string& parameter : TypableNumbersOfAnObject()) {
         SCOPED_TRACE(parameter);
-        const VWFC::PluginSupport::ParameterLimit* limit =
-            VWFC::PluginSupport::LimitOf(TXString(GetParam()), TXString(parameter));
-        if (!limit) {
-            ADD_FAILURE() << GetParam() << " " << parameter << ": no limit in the table";
+        const VWFC::PluginSupport::ParameterLimit* limit = LimitOf(parameter);
+        if (!limit)
             continue;
-        }
         const MCObjectHandle object = Place();
         ASSERT_NE(object, nullptr);
-        TypeEach(object, parameter, *limit);
+        TypeEach(object, ShowObject(object), parameter, *limit);
         app.ObjectInfo().Hide();
         ExpectSavesAndReopens(app.Doc());
         gSDK->DeleteObject(object);
     }
 }
 
-// A number below its least (and below 0, which an object may start with), as a damaged or foreign drawing
-// holds it, is read within the limits (the least, or what the object makes of it) and reported once.
-TEST_P(ParameterLimitTable, ANumberBelowItsLimitsInADrawingIsReadWithinThemAndReported) {
+// Typed into the default record, whose values the tool's next object takes: that object then regenerates,
+// and the drawing saves and opens again.
+TEST_P(ParameterLimitTable, EveryNumberTypedForTheTypesDefaultsIsRefusedWithItsLimitsOrStoredFinite) {
+    const std::vector<std::string> parameters = TypableNumbers(ShowDefaults());
+    const MCObjectHandle defaults = gSDK->GetParametricFormat(TXString(GetParam()));
+    ASSERT_NE(defaults, nullptr);
+    for (const std::string& parameter : parameters) {
+        SCOPED_TRACE(parameter);
+        if (const VWFC::PluginSupport::ParameterLimit* limit = LimitOf(parameter))
+            TypeEach(defaults, ShowDefaults(), parameter, *limit);
+    }
+    app.ObjectInfo().Hide();
+    EXPECT_NE(Place(), nullptr);
+    ExpectSavesAndReopens(app.Doc());
+}
+
+// A number outside its limits, as a damaged or foreign drawing holds it, is read within them (the nearest
+// limit, or what the object makes of it) and reported once. `outside` gives the number for a limit, none
+// where the limit is not finite.
+void ParameterLimitTable::ExpectReadWithinLimits(
+    const std::function<std::optional<double>(const VWFC::PluginSupport::ParameterLimit&)>& outside) {
     if (std::ranges::find(kReadByTheirOwnLimits, GetParam()) != std::end(kReadByTheirOwnLimits))
         GTEST_SKIP() << "read by limits of its own";
     for (const VWFC::PluginSupport::ParameterLimit& limit : VWFC::PluginSupport::LimitsOfType(GetParam())) {
         const MCObjectHandle object = Place();
         ASSERT_NE(object, nullptr);
         VWFC::VWObjects::VWParametricObj params(object);
-        if (!std::isfinite(limit.least) || params.GetParamIndex(limit.name) < 0) {
+        const std::optional<double> held = outside(limit);
+        if (!held || params.GetParamIndex(limit.name) < 0) {
             gSDK->DeleteObject(object);
             continue;
         }
         SCOPED_TRACE(limit.name);
-        const double below = limit.least - std::max(1.0, std::abs(limit.least)) - 1;
-        ASSERT_TRUE(params.SetParamString(limit.name, TXString::Format("%.0f", below)));
+        ASSERT_TRUE(params.SetParamString(limit.name, TXString::Format("%.0f", *held)));
         app.ClearAlerts();
         gSDK->ResetObject(object);
         const double read = params.GetParamReal(limit.name);
@@ -188,6 +240,24 @@ TEST_P(ParameterLimitTable, ANumberBelowItsLimitsInADrawingIsReadWithinThemAndRe
         EXPECT_EQ(ReadingsReported(app).size(), 1u);
         gSDK->DeleteObject(object);
     }
+}
+
+// Below the least, and below 0, which an object may start with.
+TEST_P(ParameterLimitTable, ANumberBelowItsLimitsInADrawingIsReadWithinThemAndReported) {
+    ExpectReadWithinLimits([](const VWFC::PluginSupport::ParameterLimit& limit) -> std::optional<double> {
+        if (!std::isfinite(limit.least))
+            return std::nullopt;
+        return limit.least - std::max(1.0, std::abs(limit.least)) - 1;
+    });
+}
+
+// Above the greatest: a flow of 1e300 among them.
+TEST_P(ParameterLimitTable, ANumberAboveItsLimitsInADrawingIsReadWithinThemAndReported) {
+    ExpectReadWithinLimits([](const VWFC::PluginSupport::ParameterLimit& limit) -> std::optional<double> {
+        if (!std::isfinite(limit.greatest))
+            return std::nullopt;
+        return std::max(1e300, limit.greatest + std::max(1.0, std::abs(limit.greatest)));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredType, ParameterLimitTable, ::testing::ValuesIn(RegisteredTypes()),

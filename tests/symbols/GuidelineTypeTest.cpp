@@ -3,6 +3,7 @@
 // and its tool.
 
 #include "components/ComponentFixture.h"
+#include "frame/ParameterRowsPane.h"
 #include "host/ProviderSelectSimilar.h"
 #include "host/ProviderShapePane.h"
 #include "support/FieldList.h"
@@ -85,12 +86,13 @@ TEST_F(GuidelineTypeTest, ANewStyleSetsEveryParameterButTheVersion) {
     sink->Release();
 }
 
-TEST_F(GuidelineTypeTest, OnlySelectSimilarIsOfferedComparingTheLengthAndTheAxisClasses) {
+TEST_F(GuidelineTypeTest, SelectSimilarComparesTheLengthAndTheAxisClassesAndThePaneShowsTheParameters) {
     ASSERT_TRUE(app.ParametricTypes().EnsureType(VWGuidelineObj::kUniversalName));
     IVWUnknown* similar = Provider(IID_ProviderSelectSimilar);
     ASSERT_NE(dynamic_cast<Zeruzid::CProviderSelectSimilar_Guideline*>(similar), nullptr);
     EXPECT_EQ(Provider(IID_ProviderSelectSimilar), similar) << "made once";
-    EXPECT_EQ(Provider(IID_ProviderShapePane), nullptr);
+    EXPECT_NE(dynamic_cast<VWFC::PluginSupport::ParameterRowsPane*>(Provider(IID_ProviderShapePane)),
+              nullptr);
 
     Zeruzid::CProviderSelectSimilar_Guideline provider;
     EXPECT_THAT(Texts(provider.GetSubTypeParameters()), ::testing::IsEmpty());
