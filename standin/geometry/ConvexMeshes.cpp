@@ -25,14 +25,6 @@ double Length(const WorldPt3& a) {
     return std::sqrt(Dot(a, a));
 }
 
-// Points behind the plane are inside: Dot(normal, point) < offset.
-struct Plane {
-    WorldPt3 normal; // of unit length, outwards
-    double offset = 0;
-
-    double Distance(const WorldPt3& point) const { return Dot(normal, point) - offset; }
-};
-
 // A convex body: its corners and its flat faces, each counter-clockwise seen from outside.
 struct Body {
     std::vector<WorldPt3> points;
@@ -348,9 +340,20 @@ std::optional<WorldPt3> ConvexOutlineNormal(const std::vector<WorldPt3>& outline
 
 } // namespace
 
+double Tolerance(const TriangleMesh& first, const TriangleMesh& second) {
+    return kRelativeTolerance *
+           std::max({1.0, LargestCoordinate(first.points), LargestCoordinate(second.points)});
+}
+
+std::optional<std::vector<Plane>> FacePlanes(const TriangleMesh& mesh, double tolerance) {
+    auto body = ConvexBody(mesh, tolerance);
+    if (!body)
+        return std::nullopt;
+    return std::move(body->second);
+}
+
 std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const TriangleMesh& second) {
-    const double tolerance = kRelativeTolerance * std::max({1.0, LargestCoordinate(first.points),
-                                                            LargestCoordinate(second.points)});
+    const double tolerance = Tolerance(first, second);
     auto kept = ConvexBody(first, tolerance);
     auto cutting = ConvexBody(second, tolerance);
     if (!kept || !cutting)
