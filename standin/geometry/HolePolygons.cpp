@@ -18,8 +18,9 @@ namespace {
 
 using Triangle = std::array<uint32_t, 3>;
 
+// Without the care of std::hypot for numbers near overflow, which no drawing's coordinates come near.
 double Length(const WorldPt& a, const WorldPt& b) {
-    return std::hypot(b.x - a.x, b.y - a.y);
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
 }
 
 // Twice the area of the triangle, positive when it turns left.
@@ -37,7 +38,7 @@ double DistanceToSegment(const WorldPt& point, const WorldPt& a, const WorldPt& 
     const double squared = dx * dx + dy * dy;
     const double t =
         squared > 0 ? std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / squared, 0.0, 1.0) : 0;
-    return std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy));
+    return Length(point, {a.x + t * dx, a.y + t * dy});
 }
 
 // Whether the segments cross or come within the tolerance of each other.
@@ -143,17 +144,15 @@ std::optional<Loop> Bridged(const std::vector<WorldPt>& points, const Loop& outl
     const auto rightmost = std::max_element(
         hole.begin(), hole.end(), [&](uint32_t a, uint32_t b) { return points[a].x < points[b].x; });
     const uint32_t from = *rightmost;
-    std::vector<size_t> places;
+    std::vector<std::pair<double, size_t>> places; // by distance
     for (size_t k = 0; k < outline.size(); ++k)
         if (points[outline[k]].x > points[from].x + tolerance &&
             std::count(outline.begin(), outline.end(), outline[k]) == 1)
-            places.push_back(k);
-    std::sort(places.begin(), places.end(), [&](size_t a, size_t b) {
-        return Length(points[from], points[outline[a]]) < Length(points[from], points[outline[b]]);
-    });
+            places.emplace_back(Length(points[from], points[outline[k]]), k);
+    std::sort(places.begin(), places.end());
     others.push_back(&outline);
     others.push_back(&hole);
-    for (const size_t place : places) {
+    for (const auto& [distance, place] : places) {
         if (!Sees(points, others, from, outline[place], tolerance))
             continue;
         Loop joined(outline.begin(), outline.begin() + std::ptrdiff_t(place) + 1);

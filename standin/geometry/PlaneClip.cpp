@@ -1,13 +1,12 @@
-// A cut classifies every corner once and makes the point where an edge crosses the plane once for the pair
-// of corners, so that the two triangles along an edge keep sharing it; a triangle the plane crosses keeps
-// the part behind it, a triangle or a four-sided piece fanned from its first corner. The cut's face runs
-// back along each kept edge in the plane that no other kept triangle runs along, and is triangulated in the
-// plane with its holes from those same corners, which keeps the mesh closed.
+// The mesh is cut as PlaneCuts.h cuts: a triangle the plane crosses keeps the part behind it, a triangle or
+// a four-sided piece fanned from its first corner. The cut's face, the loops of the links the cut leaves,
+// is triangulated in the plane with its holes from those same corners, which keeps the mesh closed.
 
 #include "standin/geometry/PlaneClip.h"
 
 #include "standin/geometry/ConvexMeshes.h"
 #include "standin/geometry/HolePolygons.h"
+#include "standin/geometry/PlaneCuts.h"
 #include "standin/geometry/PointLines.h"
 
 #include <algorithm>
@@ -22,12 +21,8 @@ namespace {
 using ConvexMeshes::Plane;
 using Triangle = std::array<uint32_t, 3>;
 
-// No corner: a link of a loop not made.
-constexpr uint32_t kNone = UINT32_MAX;
-
-uint64_t EdgeKey(uint32_t from, uint32_t to) {
-    return uint64_t(from) << 32 | to;
-}
+using PlaneCuts::EdgeKey;
+using PlaneCuts::kNone;
 
 // Whether each edge of the mesh runs once each way, between two triangles of three corners.
 bool Closed(const TriangleMesh& mesh) {
@@ -101,79 +96,28 @@ enum class Cut { Kept, Emptied, Failed };
 
 // The mesh less what lies in front of the plane, the cut closed.
 Cut CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
-    const auto count = uint32_t(mesh.points.size());
-    std::vector<int8_t> side(count, 0); // -1 behind, 0 on, 1 in front
-    for (uint32_t i = 0; i < count; ++i) {
-        const double distance = plane.Distance(mesh.points[i]);
-        side[i] = distance > tolerance ? 1 : distance < -tolerance ? -1 : 0;
-    }
-    bool front = false, behind = false;
-    for (const Triangle& triangle : mesh.triangles)
-        for (const uint32_t corner : triangle) {
-            front = front || side[corner] > 0;
-            behind = behind || side[corner] < 0;
-        }
-    if (!front)
+    const PlaneCuts::Cut cut(mesh.points, plane, tolerance);
+    switch (cut.Where(mesh.triangles)) {
+    case PlaneCuts::Side::Behind:
         return Cut::Kept;
-    if (!behind)
+    case PlaneCuts::Side::InFront:
         return Cut::Emptied;
-    // The edges from a corner behind the plane to one in front, each once, low index first; the point where
-    // the n-th crosses the plane is added as corner count + n.
-    std::vector<uint64_t> crossed;
-    for (const Triangle& triangle : mesh.triangles)
-        for (size_t k = 0; k < 3; ++k)
-            if (const uint32_t from = triangle[k], to = triangle[(k + 1) % 3]; side[from] * side[to] < 0)
-                crossed.push_back(EdgeKey(std::min(from, to), std::max(from, to)));
-    std::sort(crossed.begin(), crossed.end());
-    crossed.erase(std::unique(crossed.begin(), crossed.end()), crossed.end());
-    for (const uint64_t key : crossed) {
-        const WorldPt3 from = mesh.points[uint32_t(key >> 32)], to = mesh.points[uint32_t(key)];
-        const double t = plane.Distance(from) / (plane.Distance(from) - plane.Distance(to));
-        mesh.points.push_back(
-            {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t});
+    case PlaneCuts::Side::Across:
+        break;
     }
-    const auto crossing = [&](uint32_t a, uint32_t b) {
-        const uint64_t key = EdgeKey(std::min(a, b), std::max(a, b));
-        return count + uint32_t(std::lower_bound(crossed.begin(), crossed.end(), key) - crossed.begin());
-    };
-    const auto onPlane = [&](uint32_t index) { return index >= count || side[index] == 0; };
-    std::vector<Triangle> kept;
-    std::vector<uint64_t> inPlane; // the kept pieces' edges that lie in the plane
-    for (const Triangle& triangle : mesh.triangles) {
-        if (std::all_of(triangle.begin(), triangle.end(), [&](uint32_t i) { return side[i] == 0; }))
-            return Cut::Failed;
-        if (std::none_of(triangle.begin(), triangle.end(), [&](uint32_t i) { return side[i] < 0; }))
-            continue;
-        std::vector<uint32_t> piece;
-        for (size_t k = 0; k < 3; ++k) {
-            const uint32_t from = triangle[k], to = triangle[(k + 1) % 3];
-            if (side[from] <= 0)
-                piece.push_back(from);
-            if (side[from] * side[to] < 0)
-                piece.push_back(crossing(from, to));
-        }
-        for (size_t k = 0; k < piece.size(); ++k)
-            if (const uint32_t from = piece[k], to = piece[(k + 1) % piece.size()];
-                onPlane(from) && onPlane(to))
-                inPlane.push_back(EdgeKey(from, to));
-        for (size_t k = 1; k + 1 < piece.size(); ++k)
-            kept.push_back({piece[0], piece[k], piece[k + 1]});
-    }
-    std::sort(inPlane.begin(), inPlane.end());
-    std::vector<uint32_t> next(mesh.points.size(), kNone);
-    std::vector<uint32_t> starts;
-    for (const uint64_t edge : inPlane) {
-        const auto from = uint32_t(edge >> 32), to = uint32_t(edge);
-        if (std::binary_search(inPlane.begin(), inPlane.end(), EdgeKey(to, from)))
-            continue;
-        if (next[to] != kNone)
-            return Cut::Failed;
-        next[to] = from;
-        starts.push_back(to);
-    }
-    const std::optional<std::vector<HolePolygons::Loop>> loops = Loops(next, starts);
+    if (std::any_of(mesh.triangles.begin(), mesh.triangles.end(), [&](const Triangle& triangle) {
+            return std::all_of(triangle.begin(), triangle.end(), [&](uint32_t i) { return cut.On(i); });
+        }))
+        return Cut::Failed;
+    std::optional<PlaneCuts::Pieces> pieces = cut.Apply(mesh.points, mesh.triangles);
+    const std::optional<std::vector<PlaneCuts::Loop>> loops =
+        pieces ? Loops(pieces->next, pieces->starts) : std::nullopt;
     if (!loops)
         return Cut::Failed;
+    std::vector<Triangle> kept;
+    for (const PlaneCuts::Loop& piece : pieces->kept)
+        for (size_t k = 1; k + 1 < piece.size(); ++k)
+            kept.push_back({piece[0], piece[k], piece[k + 1]});
     if (!loops->empty()) {
         const std::optional<std::vector<Triangle>> face = Face(mesh.points, *loops, plane, tolerance);
         if (!face)
