@@ -187,15 +187,25 @@ std::optional<Loop> Joined(const std::vector<WorldPt>& points, Loop outline, std
     return outline;
 }
 
-// Whether the point lies in the triangle or within the tolerance of it.
-bool InTriangle(const WorldPt& point, const WorldPt& a, const WorldPt& b, const WorldPt& c,
-                double tolerance) {
-    if (point.x < std::min({a.x, b.x, c.x}) - tolerance || point.x > std::max({a.x, b.x, c.x}) + tolerance ||
-        point.y < std::min({a.y, b.y, c.y}) - tolerance || point.y > std::max({a.y, b.y, c.y}) + tolerance)
-        return false;
-    return !LeftOf(b, a, point, tolerance) && !LeftOf(c, b, point, tolerance) &&
-           !LeftOf(a, c, point, tolerance);
-}
+// A triangle, counter-clockwise, with what its many checks of points share worked out once.
+class Ear {
+public:
+    Ear(const WorldPt& a, const WorldPt& b, const WorldPt& c, double tolerance)
+        : a_(a), b_(b),
+          c_(c), slack_{tolerance * Length(a, b), tolerance * Length(b, c), tolerance * Length(c, a)},
+          low_{std::min({a.y, b.y, c.y}) - tolerance}, high_{std::max({a.y, b.y, c.y}) + tolerance} {}
+
+    // Whether the point lies in the triangle or within the tolerance of it; the caller has checked x.
+    bool Holds(const WorldPt& point) const {
+        return point.y >= low_ && point.y <= high_ && Turn(a_, b_, point) >= -slack_[0] &&
+               Turn(b_, c_, point) >= -slack_[1] && Turn(c_, a_, point) >= -slack_[2];
+    }
+
+private:
+    WorldPt a_, b_, c_;
+    std::array<double, 3> slack_; // the tolerance times the length of each side
+    double low_, high_;           // its y, the tolerance around
+};
 
 // The ring of corners (counter-clockwise) clipped ear by ear; none where no ear is left.
 std::optional<std::vector<Triangle>> Clipped(const std::vector<WorldPt>& points, const Loop& ring,
@@ -221,6 +231,7 @@ std::optional<std::vector<Triangle>> Clipped(const std::vector<WorldPt>& points,
         if (!turnsLeft(place))
             return false;
         const uint32_t a = ring[before[place]], b = ring[place], c = ring[after[place]];
+        const Ear ear(points[a], points[b], points[c], tolerance);
         const double right = std::max({points[a].x, points[b].x, points[c].x}) + tolerance;
         auto other = std::lower_bound(
             blocking.begin(), blocking.end(),
@@ -228,7 +239,7 @@ std::optional<std::vector<Triangle>> Clipped(const std::vector<WorldPt>& points,
         for (; other != blocking.end() && other->first <= right; ++other) {
             const uint32_t corner = ring[other->second];
             if (!gone[other->second] && corner != a && corner != b && corner != c &&
-                InTriangle(points[corner], points[a], points[b], points[c], tolerance))
+                ear.Holds(points[corner]))
                 return false;
         }
         return true;
