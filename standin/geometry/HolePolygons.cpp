@@ -1,8 +1,8 @@
-// The corners of the outline with its holes bridged in are kept as one ring of places, a corner met twice
-// where a bridge leaves and returns; an ear is a corner turning left by more than the tolerance whose
-// triangle holds no corner that does not turn so (only those can lie inside an ear), and clipping an ear
-// never turns a neighbour from left to right, so the corners to check are those that do not turn left at
-// the start.
+// An outline with one hole is first walked round as a band (Zipped). Otherwise the corners of the outline
+// with its holes bridged in are kept as one ring of places, a corner met twice where a bridge leaves and
+// returns; an ear is a corner turning left by more than the tolerance whose triangle holds no corner that
+// does not turn so (only those can lie inside an ear), and clipping an ear never turns a neighbour from
+// left to right, so the corners to check are those that do not turn left at the start.
 
 #include "standin/geometry/HolePolygons.h"
 
@@ -187,6 +187,35 @@ std::optional<Loop> Joined(const std::vector<WorldPt>& points, Loop outline, std
     return outline;
 }
 
+// The band between an outline and the one hole inside it (a pipe's end, a cut across a pipe), walked round
+// both loops at once from the hole's corner nearest the outline's first: each triangle joins an edge of
+// one loop to a corner of the other, the one whose new side is the shorter. None where a triangle would
+// not turn left; otherwise the triangles cover the band once, as their sides along the loops run as the
+// loops do and every other side is run once each way.
+std::optional<std::vector<Triangle>> Zipped(const std::vector<WorldPt>& points, const Loop& outline,
+                                            const Loop& hole, double tolerance) {
+    const Loop inner(hole.rbegin(), hole.rend()); // counter-clockwise, as the outline runs
+    const size_t n = outline.size(), m = inner.size();
+    const WorldPt& first = points[outline.front()];
+    size_t start = 0;
+    for (size_t j = 1; j < m; ++j)
+        if (Length(first, points[inner[j]]) < Length(first, points[inner[start]]))
+            start = j;
+    std::vector<Triangle> triangles;
+    for (size_t i = 0, j = 0; i < n || j < m;) {
+        const uint32_t o = outline[i % n], oNext = outline[(i + 1) % n];
+        const uint32_t h = inner[(start + j) % m], hNext = inner[(start + j + 1) % m];
+        const bool alongOutline =
+            j == m || (i < n && Length(points[oNext], points[h]) <= Length(points[o], points[hNext]));
+        const Triangle triangle = alongOutline ? Triangle{o, oNext, h} : Triangle{o, hNext, h};
+        if (!LeftOf(points[triangle[0]], points[triangle[1]], points[triangle[2]], tolerance))
+            return std::nullopt;
+        triangles.push_back(triangle);
+        ++(alongOutline ? i : j);
+    }
+    return triangles;
+}
+
 // A triangle, counter-clockwise, with what its many checks of points share worked out once.
 class Ear {
 public:
@@ -297,12 +326,15 @@ std::optional<std::vector<Triangle>> Triangulated(const std::vector<WorldPt>& po
         for (size_t j = 0; j < loops.size(); ++j)
             if (parents[j] == i)
                 holes.push_back(&loops[j]);
-        const std::optional<Loop> ring = Joined(points, loops[i], holes, tolerance);
-        const std::optional<std::vector<Triangle>> clipped =
-            ring ? Clipped(points, *ring, tolerance) : std::nullopt;
-        if (!clipped)
+        std::optional<std::vector<Triangle>> part =
+            holes.size() == 1 ? Zipped(points, loops[i], *holes.front(), tolerance) : std::nullopt;
+        if (!part) {
+            const std::optional<Loop> ring = Joined(points, loops[i], holes, tolerance);
+            part = ring ? Clipped(points, *ring, tolerance) : std::nullopt;
+        }
+        if (!part)
             return std::nullopt;
-        triangles.insert(triangles.end(), clipped->begin(), clipped->end());
+        triangles.insert(triangles.end(), part->begin(), part->end());
     }
     // The triangles cover the region once: their areas add up to its area.
     double covered = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // The triangles of a flat region bounded by loops of points: outlines counter-clockwise, holes clockwise,
-// as the end of a hollow pipe or the face a cut leaves across one. Each hole is joined to the outline round
-// it by a bridge to a corner it sees, and the outline with its holes is then clipped ear by ear, so that the
-// triangles use the loops' own corners and nothing else: every edge of a loop is an edge of one triangle,
-// and a mesh closed round the loops stays closed.
+// as the end of a hollow pipe or the face a cut leaves across one. An outline with one hole is walked round
+// as a band between the two; otherwise each hole is joined to the outline round it by a bridge to a corner
+// it sees, and the outline with its holes is clipped ear by ear. Either way the triangles use the loops'
+// own corners and nothing else: every edge of a loop is an edge of one triangle, and a mesh closed round
+// the loops stays closed.
 //
 // Nothing (nullopt) where the loops do not bound one such region: two loops, or two edges of one, that
 // meet or come within the tolerance of each other, a loop of fewer than three corners or without area, a
