@@ -1,18 +1,24 @@
-// The void generation as a user meets it: N duct segments drawn as the duct tool draws them (400 × 200
-// supply-air ducts 3 m long, regenerated with their bodies) cross one wall 1 m apart, the walls mapped as
-// hosts of the duct components. A segment's body is a mesh of many more faces than the 1 m extrusions of
-// GenerateVoidsOneWall, and every intersection's result is measured before it is converted, so these
-// figures show what that measuring costs beside the intersection itself. GenerateDuctComponentVoids times
-// the first run, which makes every void; UpdateDuctComponentVoids times a second run, which finds and
-// updates each. The cost per crossing must stay flat (within 1.5x) from 50 to 500 crossings; each stops
-// with an error when not every crossing made or updated its void.
+// The void generation as a user meets it: N duct or pipe components drawn as their tools draw them
+// (400 × 200 supply-air ducts, or DN50 pipes, 3 m long and regenerated with their bodies) cross one wall
+// 1 m apart, the walls mapped as hosts of the components; or N DN50 risers 3 m high cross one slab on a
+// square grid 1 m apart. A component's body is a mesh of many more faces than the 1 m extrusions of
+// GenerateVoidsOneWall, a pipe's a hollow one, and every intersection's result is measured before it is
+// converted, so these figures show what the components' bodies and that measuring cost beside the
+// intersection itself. Generate... times the first run, which makes every void; Update... times a second
+// run, which finds and updates each. The cost per crossing must stay flat (within 1.5x) from 50 to 500
+// crossings; each stops with an error when not every crossing made or updated its void.
 
 #include "DuctSegments.h"
 #include "LoadedHost.h"
+#include "PipeNetwork.h"
+#include "VoidHosts.h"
 #include "VoidRuns.h"
+#include "definitions/PipingSettings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -20,39 +26,97 @@ namespace {
 constexpr double kCrossingSpacing = 1000;
 constexpr double kSegmentLength = 3000;
 
-// One wall along x crossed by `crossings` regenerated duct segments along y, walls and duct components
-// stored as the one mapping.
-std::unique_ptr<LoadedHost> WallCrossedBySegments(int crossings) {
-    auto host = std::make_unique<LoadedHost>();
-    Standin::Application& app = host->app;
+// The components' definition: its name and discipline.
+struct Components {
+    const char* name;
+    int16_t discipline;
+};
+
+// Draws `crossings` regenerated components through the host and returns their definition.
+using DrawCrossings = std::function<Components(Standin::Application& app, int crossings)>;
+
+// The ends of a component along y across the wall at the k-th place.
+std::array<WorldPt3, 2> AcrossWall(int k) {
+    const double x = (k + 0.5) * kCrossingSpacing;
+    return {{{x, -kSegmentLength / 2, 2500}, {x, kSegmentLength / 2, 2500}}};
+}
+
+// A DN50 steel pipe shown in 3D, regenerated; the piping settings are verified first.
+HostObject* DN50Pipe(Standin::Application& app, const WorldPt3& from, const WorldPt3& to) {
+    HostObject* pipe = DrawGroup(app, from, to);
+    HostObject* record = Standin::Document::ParametricRecord(pipe);
+    const std::pair<const char*, const char*> values[] = {
+        {"Material", "Steel tube medium series"}, {"Width", "DN50"}, {"Display", "1"}};
+    for (const auto& [field, value] : values)
+        Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, field), value);
+    app.SDK().ResetObject(pipe);
+    return pipe;
+}
+
+Components DuctsThroughWall(Standin::Application& app, int crossings) {
+    for (const MCObjectHandle segment : DrawSegments(app, crossings, AcrossWall))
+        app.SDK().ResetObject(segment);
+    return {"QV_DuctComponent", MEP::kDucting};
+}
+
+Components PipesThroughWall(Standin::Application& app, int crossings) {
+    VWFC::Definitions::PipingSettings().Verify(VWFC::Definitions::eInstallationProfile_Metric);
+    for (int k = 0; k < crossings; ++k) {
+        const auto [from, to] = AcrossWall(k);
+        DN50Pipe(app, from, to);
+    }
+    return {"QV_PipeComponent", MEP::kPiping};
+}
+
+// The risers on a square grid, their middles in the slab's.
+Components RisersThroughSlab(Standin::Application& app, int crossings) {
+    VWFC::Definitions::PipingSettings().Verify(VWFC::Definitions::eInstallationProfile_Metric);
+    const int perRow = int(std::ceil(std::sqrt(double(crossings))));
+    DrawSlab(app, perRow * kCrossingSpacing);
+    const double middle = kSlabLevel + kSlabThickness / 2;
+    for (int k = 0; k < crossings; ++k) {
+        const double x = (k % perRow + 0.5) * kCrossingSpacing, y = (k / perRow + 0.5) * kCrossingSpacing;
+        DN50Pipe(app, {x, y, middle - kSegmentLength / 2}, {x, y, middle + kSegmentLength / 2});
+    }
+    return {"QV_PipeComponent", MEP::kPiping};
+}
+
+void DrawWall(Standin::Application& app, int crossings) {
     HostObject* wall = app.Doc().CreateObject(ObjectKinds::Wall);
     wall->points = {{0, 0, 0}, {crossings * kCrossingSpacing, 0, 0}};
     wall->wall = {200, 3000};
-    const auto across = [](int k) {
-        const double x = (k + 0.5) * kCrossingSpacing;
-        return std::array<WorldPt3, 2>{{{x, -kSegmentLength / 2, 2500}, {x, kSegmentLength / 2, 2500}}};
-    };
-    for (const MCObjectHandle segment : DrawSegments(app, crossings, across))
-        app.SDK().ResetObject(segment);
+}
 
-    VWFC::Definitions::sVoidDefinition walls, ducts;
+// The drawing of the crossings, walls and slabs stored as hosts of the components in one mapping.
+std::unique_ptr<LoadedHost> CrossedDrawing(int crossings, bool wall, const DrawCrossings& draw) {
+    auto host = std::make_unique<LoadedHost>();
+    Standin::Application& app = host->app;
+    if (wall)
+        DrawWall(app, crossings);
+    const Components drawn = draw(app, crossings);
+
+    VWFC::Definitions::sVoidDefinition walls, slabs, components;
     walls.name = "Walls";
     walls.objectType = ObjectKinds::Wall;
     walls.discipline = 4;
-    ducts.name = "Ducts";
-    ducts.objectType = ObjectKinds::Parametric;
-    ducts.objectName = "QV_DuctComponent";
-    ducts.discipline = MEP::kDucting;
-    StoreBuilding(app, {walls}, ducts);
+    slabs.name = "Slabs";
+    slabs.objectType = ObjectKinds::Parametric;
+    slabs.objectName = "Slab";
+    slabs.discipline = 5;
+    components.name = "Components";
+    components.objectType = ObjectKinds::Parametric;
+    components.objectName = drawn.name;
+    components.discipline = drawn.discipline;
+    StoreBuilding(app, {walls, slabs}, components);
     return host;
 }
 
 // Times the first run of the generation over the drawing, or with `update` its second.
-void TimeDuctComponentVoids(benchmark::State& state, bool update) {
+void TimeComponentVoids(benchmark::State& state, bool wall, const DrawCrossings& draw, bool update) {
     const int crossings = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<LoadedHost> host = WallCrossedBySegments(crossings);
+        std::unique_ptr<LoadedHost> host = CrossedDrawing(crossings, wall, draw);
         if (update)
             GenerateEveryMapping(host->app);
         state.ResumeTiming();
@@ -68,13 +132,33 @@ void TimeDuctComponentVoids(benchmark::State& state, bool update) {
 }
 
 void GenerateDuctComponentVoids(benchmark::State& state) {
-    TimeDuctComponentVoids(state, false);
+    TimeComponentVoids(state, true, DuctsThroughWall, false);
 }
 BENCHMARK(GenerateDuctComponentVoids)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void UpdateDuctComponentVoids(benchmark::State& state) {
-    TimeDuctComponentVoids(state, true);
+    TimeComponentVoids(state, true, DuctsThroughWall, true);
 }
 BENCHMARK(UpdateDuctComponentVoids)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GeneratePipeComponentVoids(benchmark::State& state) {
+    TimeComponentVoids(state, true, PipesThroughWall, false);
+}
+BENCHMARK(GeneratePipeComponentVoids)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void UpdatePipeComponentVoids(benchmark::State& state) {
+    TimeComponentVoids(state, true, PipesThroughWall, true);
+}
+BENCHMARK(UpdatePipeComponentVoids)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GenerateRiserComponentVoids(benchmark::State& state) {
+    TimeComponentVoids(state, false, RisersThroughSlab, false);
+}
+BENCHMARK(GenerateRiserComponentVoids)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void UpdateRiserComponentVoids(benchmark::State& state) {
+    TimeComponentVoids(state, false, RisersThroughSlab, true);
+}
+BENCHMARK(UpdateRiserComponentVoids)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,6 +14,7 @@
 // was counted.
 
 #include "LoadedHost.h"
+#include "VoidHosts.h"
 #include "VoidRuns.h"
 #include "host/VWExtrudeObj.h"
 #include "standin/document/Document.h"
@@ -30,9 +31,7 @@ constexpr int kDuctsPerWall = 10;
 constexpr double kWallLength = 10000;
 constexpr double kWallRowSpacing = 20000; // far beyond a wall's reach
 constexpr double kDuctSpacing = 1000;     // along the one long wall, 600 clear between two ducts
-constexpr double kSlabThickness = 300;
-constexpr double kSlabLevel = 3000;
-constexpr double kPipeDiameter = 60.3; // DN50 steel tube
+constexpr double kPipeDiameter = 60.3;    // DN50 steel tube
 
 enum class Section { Rectangular, Round };
 
@@ -40,17 +39,6 @@ void DrawWall(Standin::Application& app, const WorldPt3& start, double length = 
     HostObject* wall = app.Doc().CreateObject(ObjectKinds::Wall);
     wall->points = {start, {start.x + length, start.y, 0}};
     wall->wall = {200, 3000};
-}
-
-// A square slab of the side, its underside at kSlabLevel.
-void DrawSlab(Standin::Application& app, double side) {
-    HostObject* slab = app.ParametricTypes().Create("Slab");
-    Standin::Document::PathOf(slab)->points = {{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}};
-    slab->matrix.offset.z = kSlabLevel;
-    HostObject* record = Standin::Document::ParametricRecord(slab);
-    Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, "Thickness"),
-                                     TXString::ToStringShortest(kSlabThickness));
-    app.SDK().ResetObject(slab);
 }
 
 // The section centred on the origin: 400 × 200, or a DN50 pipe.

@@ -1,6 +1,7 @@
 #include "standin/files/TextFile.h"
 
 #include "standin/files/HostPaths.h"
+#include "standin/files/Surrogates.h"
 #include "standin/files/WholeFile.h"
 
 #include <fstream>
@@ -56,13 +57,6 @@ Encoding TakeByteOrderMark(std::string_view& text) {
         return Encoding::UTF16BE;
     }
     return Encoding::UTF8;
-}
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 // The positions of the surrogates without their partner, which no UTF can carry.

@@ -2,6 +2,7 @@
 // written as its UTF-16 code in four hexadecimal digits, and an underscore that would begin an escape as
 // "_x005F_".
 
+#include "standin/files/Surrogates.h"
 #include "standin/files/Workbook.h"
 
 #include <charconv>
@@ -24,13 +25,6 @@ std::optional<char16_t> EscapeAt(const std::string& text, size_t at) {
     if (error != std::errc() || end != digits + 4)
         return std::nullopt;
     return char16_t(unit);
-}
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 void AppendUTF8(std::string& text, char32_t code) {

@@ -1,10 +1,9 @@
-// The first body is kept as flat faces, each a loop of corner indexes; a cut classifies every corner once
-// and makes the point where an edge crosses the plane once for the pair of corners, so that the two faces
-// along an edge keep sharing its corners and the body stays closed. The new face in the cutting plane is
-// read off the edges the cut left open.
+// The first body is kept as flat faces, each a loop of corner indexes, and cut as PlaneCuts.h cuts; the new
+// face in the cutting plane is the one loop of the links the cut leaves.
 
 #include "standin/geometry/ConvexMeshes.h"
 
+#include "standin/geometry/PlaneCuts.h"
 #include "standin/geometry/PointLines.h"
 
 #include <algorithm>
@@ -19,29 +18,19 @@ namespace {
 // Of the largest coordinate of the two bodies: how far a point may lie off a plane and still be on it.
 constexpr double kRelativeTolerance = 1e-11;
 
-using Loop = std::vector<uint32_t>;
+using PlaneCuts::EdgeKey;
+using PlaneCuts::kNone;
+using PlaneCuts::Loop;
 
 double Length(const WorldPt3& a) {
     return std::sqrt(Dot(a, a));
 }
-
-// Points behind the plane are inside: Dot(normal, point) < offset.
-struct Plane {
-    WorldPt3 normal; // of unit length, outwards
-    double offset = 0;
-
-    double Distance(const WorldPt3& point) const { return Dot(normal, point) - offset; }
-};
 
 // A convex body: its corners and its flat faces, each counter-clockwise seen from outside.
 struct Body {
     std::vector<WorldPt3> points;
     std::vector<Loop> faces;
 };
-
-uint64_t EdgeKey(uint32_t from, uint32_t to) {
-    return uint64_t(from) << 32 | to;
-}
 
 // The plane of the triangle; none for one whose corners lie within the tolerance of a line.
 std::optional<Plane> PlaneOf(const WorldPt3& a, const WorldPt3& b, const WorldPt3& c, double tolerance) {
@@ -123,9 +112,6 @@ std::optional<EdgeTriangles> ClosedEdges(const TriangleMesh& mesh) {
         return std::nullopt;
     return edges;
 }
-
-// No corner: a link of a chain not made.
-constexpr uint32_t kNone = UINT32_MAX;
 
 // The loop that `count` links of `next` close from the start, each corner linked to the next; none when
 // they make no single loop.
@@ -235,81 +221,21 @@ enum class Cut { Kept, Emptied, Failed };
 
 // The body less what lies in front of the plane.
 Cut CutBy(Body& body, const Plane& plane, double tolerance) {
-    const auto count = uint32_t(body.points.size());
-    // Every corner once, those that earlier cuts left without a face too, with no branch a corner; the faces'
-    // corners then tell on which sides of the plane the body lies.
-    std::vector<int8_t> side(count); // -1 behind, 0 on, 1 in front
-    for (uint32_t index = 0; index < count; ++index) {
-        const double distance = plane.Distance(body.points[index]);
-        side[index] = int8_t(int8_t(distance > tolerance) - int8_t(distance < -tolerance));
-    }
-    bool front = false, behind = false;
-    for (const Loop& face : body.faces)
-        for (const uint32_t index : face) {
-            front |= side[index] > 0;
-            behind |= side[index] < 0;
-        }
-    if (!front)
+    const PlaneCuts::Cut cut(body.points, plane, tolerance);
+    switch (cut.Where(body.faces)) {
+    case PlaneCuts::Side::Behind:
         return Cut::Kept;
-    if (!behind)
+    case PlaneCuts::Side::InFront:
         return Cut::Emptied;
-    // The edges from a corner behind the plane to one in front, each once, low index first; the point where
-    // the n-th crosses the plane is added as corner count + n.
-    std::vector<uint64_t> crossed;
-    for (const Loop& face : body.faces)
-        for (size_t k = 0; k < face.size(); ++k)
-            if (const uint32_t from = face[k], to = face[(k + 1) % face.size()]; side[from] * side[to] < 0)
-                crossed.push_back(EdgeKey(std::min(from, to), std::max(from, to)));
-    std::sort(crossed.begin(), crossed.end());
-    crossed.erase(std::unique(crossed.begin(), crossed.end()), crossed.end());
-    for (const uint64_t key : crossed) {
-        const WorldPt3 from = body.points[uint32_t(key >> 32)], to = body.points[uint32_t(key)];
-        const double t = plane.Distance(from) / (plane.Distance(from) - plane.Distance(to));
-        body.points.push_back(
-            {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t});
+    case PlaneCuts::Side::Across:
+        break;
     }
-    const auto crossing = [&](uint32_t a, uint32_t b) {
-        const uint64_t key = EdgeKey(std::min(a, b), std::max(a, b));
-        return count + uint32_t(std::lower_bound(crossed.begin(), crossed.end(), key) - crossed.begin());
-    };
-    const auto onPlane = [&](uint32_t index) { return index >= count || side[index] == 0; };
-    std::vector<Loop> kept;
-    std::vector<uint64_t> inPlane; // the kept faces' edges that lie in the plane
-    for (const Loop& face : body.faces) {
-        if (std::none_of(face.begin(), face.end(), [&](uint32_t i) { return side[i] < 0; }))
-            continue;
-        // A plane crossing a convex face drops at least one of its corners for the two crossings it adds.
-        Loop loop;
-        loop.reserve(face.size() + 1);
-        for (size_t k = 0; k < face.size(); ++k) {
-            const uint32_t from = face[k], to = face[(k + 1) % face.size()];
-            if (side[from] <= 0)
-                loop.push_back(from);
-            if (side[from] * side[to] < 0)
-                loop.push_back(crossing(from, to));
-        }
-        for (size_t k = 0; k < loop.size(); ++k)
-            if (const uint32_t from = loop[k], to = loop[(k + 1) % loop.size()]; onPlane(from) && onPlane(to))
-                inPlane.push_back(EdgeKey(from, to));
-        kept.push_back(std::move(loop));
-    }
-    // The new face runs back along each of those edges that no other kept face runs along.
-    std::sort(inPlane.begin(), inPlane.end());
-    std::vector<uint32_t> next(body.points.size(), kNone);
-    size_t links = 0;
-    uint32_t start = kNone;
-    for (const uint64_t edge : inPlane) {
-        const auto from = uint32_t(edge >> 32), to = uint32_t(edge);
-        if (std::binary_search(inPlane.begin(), inPlane.end(), EdgeKey(to, from)))
-            continue;
-        if (next[to] != kNone)
-            return Cut::Failed;
-        next[to] = from;
-        start = to;
-        ++links;
-    }
-    if (links > 0) {
-        std::optional<Loop> cap = Chained(next, start, links);
+    std::optional<PlaneCuts::Pieces> pieces = cut.Apply(body.points, body.faces);
+    if (!pieces)
+        return Cut::Failed;
+    std::vector<Loop> kept = std::move(pieces->kept);
+    if (!pieces->starts.empty()) {
+        std::optional<Loop> cap = Chained(pieces->next, pieces->starts.back(), pieces->starts.size());
         if (!cap)
             return Cut::Failed;
         kept.push_back(std::move(*cap));
@@ -405,9 +331,20 @@ std::optional<WorldPt3> ConvexOutlineNormal(const std::vector<WorldPt3>& outline
 
 } // namespace
 
+double Tolerance(const TriangleMesh& first, const TriangleMesh& second) {
+    return kRelativeTolerance *
+           std::max({1.0, LargestCoordinate(first.points), LargestCoordinate(second.points)});
+}
+
+std::optional<std::vector<Plane>> FacePlanes(const TriangleMesh& mesh, double tolerance) {
+    auto body = ConvexBody(mesh, tolerance);
+    if (!body)
+        return std::nullopt;
+    return std::move(body->second);
+}
+
 std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const TriangleMesh& second) {
-    const double tolerance = kRelativeTolerance * std::max({1.0, LargestCoordinate(first.points),
-                                                            LargestCoordinate(second.points)});
+    const double tolerance = Tolerance(first, second);
     auto kept = ConvexBody(first, tolerance);
     auto cutting = ConvexBody(second, tolerance);
     if (!kept || !cutting)

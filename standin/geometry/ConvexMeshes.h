@@ -16,6 +16,21 @@
 
 namespace Standin::ConvexMeshes {
 
+// A plane; points behind it (Distance below 0) are on the side of the body whose face lies in it.
+struct Plane {
+    WorldPt3 normal; // of unit length, outwards
+    double offset = 0;
+
+    double Distance(const WorldPt3& point) const {
+        return normal.x * point.x + normal.y * point.y + normal.z * point.z - offset;
+    }
+};
+
+// How far a point may lie off a plane and still count as on it, where the two meshes meet.
+double Tolerance(const TriangleMesh& first, const TriangleMesh& second);
+// The planes of the flat faces of one closed convex body, as Intersection takes it; none for another mesh.
+std::optional<std::vector<Plane>> FacePlanes(const TriangleMesh& mesh, double tolerance);
+
 std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const TriangleMesh& second);
 
 // The body between two rings of one flat, strictly convex outline, the second the first moved off its

@@ -4,6 +4,7 @@
 #include "standin/application/Application.h"
 #include "standin/document/Placement.h"
 #include "standin/geometry/ConvexMeshes.h"
+#include "standin/geometry/PlaneClip.h"
 #include "standin/geometry/SolidMeshes.h"
 #include "standin/solids/ObjectBodies.h"
 
@@ -51,8 +52,11 @@ int16_t HostSDK::IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHan
     if (!first || !second)
         return kSolidOperationFailed;
     // Convex bodies (boxes, straight ducts and pipes) are cut plane by plane, at a fraction of the exact
-    // boolean's cost and with each flat face one polygon; other bodies take the exact boolean.
+    // boolean's cost and with each flat face one polygon; any other closed body (a hollow pipe) is cut so
+    // by a convex one (a wall, a slab); the rest take the exact boolean.
     std::optional<TriangleMesh> common = ConvexMeshes::Intersection(*first, *second);
+    if (!common)
+        common = PlaneClip::Intersection(*first, *second);
     if (!common)
         common = SolidMeshes::Intersection(*first, *second);
     if (!common)

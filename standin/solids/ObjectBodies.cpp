@@ -8,6 +8,7 @@
 #include "standin/document/SymbolWalk.h"
 #include "standin/document/WallObject.h"
 #include "standin/geometry/ConvexMeshes.h"
+#include "standin/geometry/HollowTubes.h"
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/PointLines.h"
 #include "standin/geometry/SolidMeshes.h"
@@ -58,16 +59,34 @@ Body SolidTube(const std::vector<Points>& rings) {
     return Tube(rings);
 }
 
+// The straight body of the outline (the first) with its closed holes run through two rings each, made
+// directly; none for a body of more rings, whose sides could pass through each other, or holes that do not
+// lie apart inside the outline.
+template <class Rings> Body StraightHollow(const std::vector<PlanOutline>& outlines, Rings rings) {
+    const std::vector<Points> outline = rings(outlines.front().points);
+    if (outline.size() != 2)
+        return std::nullopt;
+    std::vector<std::vector<Points>> holes;
+    for (size_t i = 1; i < outlines.size(); ++i)
+        if (outlines[i].closed)
+            holes.push_back(rings(outlines[i].points));
+    return HollowTubes::Tube(outline, holes);
+}
+
 // The body of the outline (the first) less those of its holes, each run through the rings that `rings` and
-// `holeRings` make of one outline. A hole's body passes beyond the outline's ends, so that no face of the
-// hole lies on an end of the body: faces that meet there only nearly, their corners rounded apart, would
-// leave slivers. An outline with holes keeps the exact faces, whose triangles the booleans cut cleanly.
+// `holeRings` make of one outline. A straight body is made directly where it can be; otherwise a hole's
+// body passes beyond the outline's ends, so that no face of the hole lies on an end of the body: faces that
+// meet there only nearly, their corners rounded apart, would leave slivers. An outline with holes then keeps
+// the exact faces, whose triangles the booleans cut cleanly.
 template <class Rings, class HoleRings>
 Body LessHoles(const std::vector<PlanOutline>& outlines, Rings rings, HoleRings holeRings) {
     if (outlines.empty() || !outlines.front().closed)
         return std::nullopt;
     const bool holed = std::any_of(outlines.begin() + 1, outlines.end(),
                                    [](const PlanOutline& hole) { return hole.closed; });
+    if (holed)
+        if (Body hollow = StraightHollow(outlines, rings))
+            return hollow;
     Body body = holed ? Tube(rings(outlines.front().points)) : SolidTube(rings(outlines.front().points));
     for (size_t i = 1; body && i < outlines.size(); ++i)
         if (Body hole = Tube(holeRings(outlines[i].points)); hole && outlines[i].closed)

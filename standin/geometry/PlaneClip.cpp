@@ -1,0 +1,179 @@
+// The mesh is cut as PlaneCuts.h cuts: a triangle the plane crosses keeps the part behind it, a triangle or
+// a four-sided piece fanned from its first corner. The cut's face, the loops of the links the cut leaves,
+// is triangulated in the plane with its holes from those same corners, which keeps the mesh closed.
+
+#include "standin/geometry/PlaneClip.h"
+
+#include "standin/geometry/ConvexMeshes.h"
+#include "standin/geometry/HolePolygons.h"
+#include "standin/geometry/PlaneCuts.h"
+#include "standin/geometry/PointLines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace Standin::PlaneClip {
+
+namespace {
+
+using ConvexMeshes::Plane;
+using Triangle = std::array<uint32_t, 3>;
+
+using PlaneCuts::EdgeKey;
+using PlaneCuts::kNone;
+
+// Whether each edge of the mesh runs once each way, between two triangles of three corners.
+bool Closed(const TriangleMesh& mesh) {
+    if (mesh.IsEmpty() || !IndexesFit(mesh))
+        return false;
+    std::vector<uint64_t> edges;
+    edges.reserve(mesh.triangles.size() * 3);
+    for (const Triangle& triangle : mesh.triangles)
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t from = triangle[k], to = triangle[(k + 1) % 3];
+            if (from == to)
+                return false;
+            edges.push_back(EdgeKey(from, to));
+        }
+    std::sort(edges.begin(), edges.end());
+    for (size_t i = 0; i < edges.size(); ++i)
+        if ((i > 0 && edges[i - 1] == edges[i]) ||
+            !std::binary_search(edges.begin(), edges.end(),
+                                EdgeKey(uint32_t(edges[i]), uint32_t(edges[i] >> 32))))
+            return false;
+    return true;
+}
+
+// The loops that the links close, each corner linked to the next; none where a link leads nowhere.
+std::optional<std::vector<HolePolygons::Loop>> Loops(std::vector<uint32_t>& next,
+                                                     const std::vector<uint32_t>& starts) {
+    std::vector<HolePolygons::Loop> loops;
+    for (const uint32_t start : starts) {
+        if (next[start] == kNone)
+            continue; // in a loop read already
+        HolePolygons::Loop loop;
+        uint32_t at = start;
+        do {
+            loop.push_back(at);
+            at = std::exchange(next[at], kNone);
+        } while (at != kNone && at != start);
+        if (at != start || loop.size() < 3)
+            return std::nullopt;
+        loops.push_back(std::move(loop));
+    }
+    return loops;
+}
+
+// The triangles of the face in the plane that the loops of corners bound; none where they bound no such
+// face.
+std::optional<std::vector<Triangle>> Face(const std::vector<WorldPt3>& points,
+                                          const std::vector<HolePolygons::Loop>& loops, const Plane& plane,
+                                          double tolerance) {
+    std::vector<WorldPt3> corners;
+    std::vector<uint32_t> indexes;
+    std::vector<HolePolygons::Loop> local;
+    for (const HolePolygons::Loop& loop : loops) {
+        HolePolygons::Loop& numbered = local.emplace_back();
+        for (const uint32_t corner : loop) {
+            numbered.push_back(uint32_t(corners.size()));
+            corners.push_back(points[corner]);
+            indexes.push_back(corner);
+        }
+    }
+    std::optional<std::vector<Triangle>> triangles =
+        HolePolygons::Triangulated(HolePolygons::Flattened(corners, plane.normal), local, tolerance);
+    if (!triangles)
+        return std::nullopt;
+    for (Triangle& triangle : *triangles)
+        for (uint32_t& corner : triangle)
+            corner = indexes[corner];
+    return triangles;
+}
+
+enum class Cut { Kept, Emptied, Failed };
+
+// The mesh less what lies in front of the plane, the cut closed.
+Cut CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
+    const PlaneCuts::Cut cut(mesh.points, plane, tolerance);
+    switch (cut.Where(mesh.triangles)) {
+    case PlaneCuts::Side::Behind:
+        return Cut::Kept;
+    case PlaneCuts::Side::InFront:
+        return Cut::Emptied;
+    case PlaneCuts::Side::Across:
+        break;
+    }
+    if (std::any_of(mesh.triangles.begin(), mesh.triangles.end(), [&](const Triangle& triangle) {
+            return std::all_of(triangle.begin(), triangle.end(), [&](uint32_t i) { return cut.On(i); });
+        }))
+        return Cut::Failed;
+    std::optional<PlaneCuts::Pieces> pieces = cut.Apply(mesh.points, mesh.triangles);
+    const std::optional<std::vector<PlaneCuts::Loop>> loops =
+        pieces ? Loops(pieces->next, pieces->starts) : std::nullopt;
+    if (!loops)
+        return Cut::Failed;
+    std::vector<Triangle> kept;
+    for (const PlaneCuts::Loop& piece : pieces->kept)
+        for (size_t k = 1; k + 1 < piece.size(); ++k)
+            kept.push_back({piece[0], piece[k], piece[k + 1]});
+    if (!loops->empty()) {
+        const std::optional<std::vector<Triangle>> face = Face(mesh.points, *loops, plane, tolerance);
+        if (!face)
+            return Cut::Failed;
+        kept.insert(kept.end(), face->begin(), face->end());
+    }
+    mesh.triangles = std::move(kept);
+    return mesh.triangles.empty() ? Cut::Emptied : Cut::Kept;
+}
+
+// The mesh with only the corners its triangles use, in the order first met.
+TriangleMesh Compacted(const TriangleMesh& mesh) {
+    TriangleMesh compact;
+    std::vector<uint32_t> indexes(mesh.points.size(), kNone);
+    for (const Triangle& triangle : mesh.triangles) {
+        Triangle& renumbered = compact.triangles.emplace_back();
+        for (size_t k = 0; k < 3; ++k) {
+            uint32_t& index = indexes[triangle[k]];
+            if (index == kNone) {
+                index = uint32_t(compact.points.size());
+                compact.points.push_back(mesh.points[triangle[k]]);
+            }
+            renumbered[k] = index;
+        }
+    }
+    return compact;
+}
+
+} // namespace
+
+std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const TriangleMesh& second) {
+    const double tolerance = ConvexMeshes::Tolerance(first, second);
+    const TriangleMesh* cut = &second;
+    std::optional<std::vector<Plane>> planes = ConvexMeshes::FacePlanes(first, tolerance);
+    if (!planes) {
+        planes = ConvexMeshes::FacePlanes(second, tolerance);
+        cut = &first;
+    }
+    if (!planes || !Closed(*cut))
+        return std::nullopt;
+    TriangleMesh body = *cut;
+    for (const Plane& plane : *planes)
+        switch (CutBy(body, plane, tolerance)) {
+        case Cut::Kept:
+            break;
+        case Cut::Emptied:
+            return TriangleMesh{};
+        case Cut::Failed:
+            return std::nullopt;
+        }
+    TriangleMesh mesh = Compacted(body);
+    const WorldCube cube = CubeOf(mesh);
+    const WorldPt3 extent = Minus(cube.upper, cube.lower);
+    if (std::min({extent.x, extent.y, extent.z}) <= tolerance || !(VolumeOf(mesh) > 0))
+        return TriangleMesh{};
+    return mesh;
+}
+
+} // namespace Standin::PlaneClip

@@ -1,0 +1,38 @@
+#include "standin/geometry/PlaneCuts.h"
+
+namespace Standin::PlaneCuts {
+
+Cut::Cut(const std::vector<WorldPt3>& points, const ConvexMeshes::Plane& plane, double tolerance)
+    : plane_(plane), side_(points.size(), 0) {
+    // Without a branch a corner, so that the compiler runs the sums on several corners at once.
+    for (size_t i = 0; i < points.size(); ++i) {
+        const double distance = plane.Distance(points[i]);
+        side_[i] = int8_t(int8_t(distance > tolerance) - int8_t(distance < -tolerance));
+    }
+}
+
+void Cut::AddCrossings(std::vector<WorldPt3>& points, const std::vector<uint64_t>& crossed) const {
+    for (const uint64_t key : crossed) {
+        const WorldPt3 from = points[uint32_t(key >> 32)], to = points[uint32_t(key)];
+        const double t = plane_.Distance(from) / (plane_.Distance(from) - plane_.Distance(to));
+        points.push_back(
+            {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t});
+    }
+}
+
+bool Cut::Link(std::vector<uint64_t>& inPlane, size_t corners, Pieces& pieces) {
+    std::sort(inPlane.begin(), inPlane.end());
+    pieces.next.assign(corners, kNone);
+    for (const uint64_t edge : inPlane) {
+        const auto from = uint32_t(edge >> 32), to = uint32_t(edge);
+        if (std::binary_search(inPlane.begin(), inPlane.end(), EdgeKey(to, from)))
+            continue;
+        if (pieces.next[to] != kNone)
+            return false;
+        pieces.next[to] = from;
+        pieces.starts.push_back(to);
+    }
+    return true;
+}
+
+} // namespace Standin::PlaneCuts
