@@ -16,16 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-class AnnotationScenario : public VzhostRun {
+class AnnotationScenario : public ScenarioRun {
 protected:
-    void PlayOnTheDemosDrawing() {
-        ASSERT_EQ(Run("../../../scenarios/demo.json", out / "demo"), 0) << console;
-        ASSERT_EQ(Run("../../../scenarios/annotation.json", out / "run",
-                      "--open " + (out / "demo" / "drawing.json").string()),
-                  0)
-            << console;
-        report = Read(out / "run" / "report.json");
-    }
+    AnnotationScenario() : ScenarioRun("annotation.json", "", "demo.json") {}
 
     // The rows of the nth label table; none when the run printed fewer.
     json LabelTable(size_t nth) const {
@@ -38,12 +31,9 @@ protected:
             values.push_back(row[column]);
         return values;
     }
-
-    json report;
 };
 
 TEST_F(AnnotationScenario, PrintsWhatThePageShowsAndLabelsFollowTheirRuns) {
-    PlayOnTheDemosDrawing();
     for (const char* introduction :
          {"all fifteen fields under `fields`",
           "back to the middle of the transition:", "which then shows the size, the velocity and the",
@@ -103,7 +93,6 @@ TEST_F(AnnotationScenario, PrintsWhatThePageShowsAndLabelsFollowTheirRuns) {
     EXPECT_STREQ(line.attribute("stroke").value(), "#c00000");
     EXPECT_TRUE(line.attribute("stroke-dasharray")) << "the class's dash style";
 
-    const json drawing = Read(out / "run" / "drawing.json");
     const json& ventilation = Named(drawing["layers"], "Ventilation")["objects"];
     const auto found = std::find_if(ventilation.begin(), ventilation.end(), [](const json& node) {
         return node.value("universalName", "") == "QV_ClassLegend";
@@ -118,10 +107,8 @@ TEST_F(AnnotationScenario, PrintsWhatThePageShowsAndLabelsFollowTheirRuns) {
 // shows, and the picture's own legend shows the same pens: the colour the drawing's class holds, dashed for
 // the dashed class.
 TEST_F(AnnotationScenario, ThePlanDrawsEachObjectInItsClasssPenAsBothLegendsShowIt) {
-    PlayOnTheDemosDrawing();
     pugi::xml_document plan;
     ASSERT_TRUE(plan.load_file((out / "run" / "plan.svg").c_str()));
-    const json drawing = Read(out / "run" / "drawing.json");
     size_t classesChecked = 0;
     for (const json& entry : drawing["classes"]) {
         if (!entry.contains("penFore"))

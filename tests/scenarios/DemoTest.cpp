@@ -19,8 +19,10 @@ namespace {
 
 using nlohmann::json;
 
-class Demo : public VzhostRun {
+class Demo : public ScenarioRun {
 protected:
+    Demo() : ScenarioRun("demo.json") {}
+
     // The table the README and the demo's page show is the one the demo prints, line by line (the console
     // pads the last column; the pages do not).
     void ExpectTheDocumentedTable() const {
@@ -42,16 +44,14 @@ protected:
     // The README shows the demo's pictures from copies in docs/images; a change to the demo or to a painter
     // that changes a picture must refresh its copy, as the README says.
     void ExpectTheReadmesCopy(const std::string& picture) const {
-        EXPECT_TRUE(DocText("docs/images/" + picture) == ReadText(out / "demo" / picture))
+        EXPECT_TRUE(DocText("docs/images/" + picture) == ReadText(out / "run" / picture))
             << "docs/images/" << picture << " differs from the demo's: ./run demo && cp out/demo/" << picture
             << " docs/images/";
     }
 };
 
 TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
-    ASSERT_EQ(Run("../../../scenarios/demo.json", out / "demo"), 0) << console;
     ExpectTheDocumentedTable();
-    const json report = Read(out / "demo" / "report.json");
     const json& steps = report["steps"];
     auto step = [&steps](const std::string& name, int nth = 0) -> const json& {
         for (const json& each : steps)
@@ -90,7 +90,7 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     EXPECT_EQ(step("object-info")["shown"], "Junction-1")
         << "named by the scenario's names of the branch run";
     EXPECT_EQ(table[0]["name"], "Main-1");
-    const std::string planText = ReadText(out / "demo" / "plan.svg");
+    const std::string planText = ReadText(out / "run" / "plan.svg");
     ExpectTheReadmesCopy("plan.svg");
     EXPECT_THAT(planText, ::testing::HasSubstr(">500x300</text>")) << "the tag label shows the duct's size";
     EXPECT_THAT(planText, ::testing::HasSubstr("points=\"4150,400 3850,400\""))
@@ -128,7 +128,6 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
     ASSERT_EQ(converted.size(), table.size() + 2); // the flexible duct, then the converted pipe
     EXPECT_EQ(converted.back()["kind"], "pipe Segment group");
     EXPECT_EQ(converted.back()["length"], "6000 mm");
-    const json drawing = Read(out / "demo" / "drawing.json");
     EXPECT_EQ(drawing.dump().find("Return route"), std::string::npos) << "the polyline gave way to the pipe";
 
     // Then a pump from the equipment library, its outlet put into a new system, and a pipe run drawn from
@@ -143,8 +142,6 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
 // segment is a hollow box (its profile holds the duct's wall as a hole), so it has four sides outside, four
 // inside and its two ends; the flexible duct's loft has a band of faces between each two of its 36 sections.
 TEST_F(Demo, ModelShowsTheBodiesOfTheComponents) {
-    ASSERT_EQ(Run("../../../scenarios/demo.json", out / "demo"), 0) << console;
-    const json report = Read(out / "demo" / "report.json");
     EXPECT_EQ(report["model"], "model.svg");
     // The names the drawing gives the objects the scenario calls Main-1 and Flexible-1.
     std::map<std::string, std::string> names;
@@ -154,7 +151,6 @@ TEST_F(Demo, ModelShowsTheBodiesOfTheComponents) {
                 names[created.value("as", "")] = created.value("name", "");
     ASSERT_TRUE(names.contains("Main-1") && names.contains("Flexible-1"));
     size_t sections = 0;
-    const json drawing = Read(out / "demo" / "drawing.json");
     for (const json& layer : drawing["layers"])
         for (const json& object : layer.value("objects", json::array()))
             if (object.value("name", "") == names["Flexible-1"])
@@ -164,7 +160,7 @@ TEST_F(Demo, ModelShowsTheBodiesOfTheComponents) {
     EXPECT_EQ(sections, 36u);
 
     pugi::xml_document model;
-    ASSERT_TRUE(model.load_file((out / "demo" / "model.svg").c_str()));
+    ASSERT_TRUE(model.load_file((out / "run" / "model.svg").c_str()));
     // A face is its element, or the first of its pieces where it passes through another face.
     const auto faces = [&model](const std::string& owner, const char* kind) {
         const std::string query = "//*[@id='drawing']/*[@data-owner='" + owner + "' and @data-kind='" + kind +

@@ -19,37 +19,9 @@ using ::testing::ElementsAre;
 
 constexpr const char* kOrganisationPage = "docs/scenarios/organisation.md";
 
-// The demo's drawing, played once per test program into a folder of its own that goes when the program ends.
-struct OrganisationDemoRun {
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) /
-                                   ("vzhost-organisation-demo-" + std::to_string(::getpid()));
-    bool played = false;
-    ~OrganisationDemoRun() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-};
-
-OrganisationDemoRun& OrganisationDemo() {
-    static OrganisationDemoRun demo;
-    return demo;
-}
-
 class OrganisationScenario : public ScenarioRun {
 protected:
-    OrganisationScenario()
-        : ScenarioRun("organisation.json",
-                      "--open " + (OrganisationDemo().folder / "drawing.json").string()) {}
-
-    void SetUp() override {
-        OrganisationDemoRun& demo = OrganisationDemo();
-        if (!demo.played) {
-            VzhostRun::SetUp();
-            ASSERT_EQ(Run("../../../scenarios/demo.json", demo.folder), 0) << console;
-            demo.played = true;
-        }
-        ScenarioRun::SetUp();
-    }
+    OrganisationScenario() : ScenarioRun("organisation.json", "", "demo.json") {}
 
     // Each object's name and records, as a record table step printed them: "Main-1 Asset: Tag L-1, ...".
     std::vector<std::string> RecordRows(size_t table) const {

@@ -136,13 +136,10 @@ protected:
 };
 
 TEST_F(ReportsScenario, ExportsTheLabelledDrawingsReportsAndImportsAWorkbookEditedOutside) {
-    ASSERT_EQ(Run("../../../scenarios/demo.json", out / "demo"), 0) << console;
-    ASSERT_EQ(Run("../../../scenarios/annotation.json", out / "annotation",
-                  "--open " + (out / "demo" / "drawing.json").string()),
-              0)
-        << console;
+    const fs::path annotation = Played("annotation.json", "demo.json");
+    ASSERT_FALSE(annotation.empty());
     ASSERT_EQ(Run("../../../scenarios/reports.json", out / "reports",
-                  "--open " + (out / "annotation" / "drawing.json").string()),
+                  "--open " + (annotation / "drawing.json").string()),
               0)
         << console;
     ExpectPageBlocks("docs/scenarios/reports.md",

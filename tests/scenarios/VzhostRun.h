@@ -148,8 +148,64 @@ protected:
         throw std::runtime_error("no row with " + column + " " + value.dump());
     }
 
+    // The folder of a run of one of the repository's scenarios (a path below scenarios/) with more of
+    // vzhost's command line, on the drawing that a run of the scenario `opens` saved when one is named.
+    // Each is played once per test program: a later call, from any test, gets the folder of that run, which
+    // the tests only read or copy, and its console in 'console'. Empty when the run failed.
+    std::filesystem::path Played(const std::string& scenario, const std::string& opens = "",
+                                 const std::string& arguments = "") {
+        std::string command = arguments;
+        if (!opens.empty()) {
+            const std::filesystem::path opened = Played(opens);
+            if (opened.empty())
+                return {};
+            command += " --open " + (opened / "drawing.json").string();
+        }
+        PlayedRuns& played = PlayedRuns::Instance();
+        const std::string key = scenario + " " + command;
+        auto found = played.runs.find(key);
+        if (found == played.runs.end()) {
+            const std::filesystem::path folder = out / "played";
+            std::filesystem::remove_all(folder);
+            if (Run("../../../scenarios/" + scenario, folder, command) != 0) {
+                ADD_FAILURE() << scenario << " " << command << ":\n" << console;
+                return {};
+            }
+            const std::filesystem::path kept = played.Folder() / std::to_string(played.runs.size());
+            std::filesystem::create_directories(kept);
+            std::filesystem::copy(folder, kept, std::filesystem::copy_options::recursive);
+            std::filesystem::remove_all(folder);
+            found = played.runs.emplace(key, PlayedRun{kept, console}).first;
+        } else {
+            console = found->second.console;
+        }
+        return found->second.folder;
+    }
+
     std::filesystem::path out;
     std::string console;
+
+private:
+    struct PlayedRun {
+        std::filesystem::path folder;
+        std::string console;
+    };
+    // The runs played so far in this process, kept in a folder of their own until it ends.
+    struct PlayedRuns {
+        std::map<std::string, PlayedRun> runs;
+        std::filesystem::path Folder() const {
+            return std::filesystem::path(testing::TempDir()) /
+                   ("vzhost-played-" + std::to_string(::getpid()));
+        }
+        ~PlayedRuns() {
+            std::error_code ignored;
+            std::filesystem::remove_all(Folder(), ignored);
+        }
+        static PlayedRuns& Instance() {
+            static PlayedRuns played;
+            return played;
+        }
+    };
 };
 
 // Plays one of the repository's scenarios (a path below scenarios/) for the tests of a fixture and hands each
@@ -157,26 +213,15 @@ protected:
 // once per test program and command line; the later tests get a copy of that run.
 class ScenarioRun : public VzhostRun {
 protected:
-    // `arguments`: more of vzhost's command line, such as the drawing to open.
-    explicit ScenarioRun(std::string scenario, std::string arguments = "")
-        : fScenario(std::move(scenario)), fArguments(std::move(arguments)) {}
+    // `arguments`: more of vzhost's command line; `opens`: the scenario whose saved drawing the run opens.
+    explicit ScenarioRun(std::string scenario, std::string arguments = "", std::string opens = "")
+        : fScenario(std::move(scenario)), fArguments(std::move(arguments)), fOpens(std::move(opens)) {}
 
     void SetUp() override {
         VzhostRun::SetUp();
-        const std::string key = fScenario + " " + fArguments;
-        PlayedRuns& played = Played();
-        auto found = played.runs.find(key);
-        if (found == played.runs.end()) {
-            ASSERT_EQ(Run("../../../scenarios/" + fScenario, out / "run", fArguments), 0) << console;
-            const std::filesystem::path kept = played.Folder() / std::to_string(played.runs.size());
-            std::filesystem::create_directories(kept);
-            std::filesystem::copy(out / "run", kept, std::filesystem::copy_options::recursive);
-            found = played.runs.emplace(key, PlayedRun{kept, console}).first;
-        } else {
-            std::filesystem::copy(found->second.folder, out / "run",
-                                  std::filesystem::copy_options::recursive);
-            console = found->second.console;
-        }
+        const std::filesystem::path played = Played(fScenario, fOpens, fArguments);
+        ASSERT_FALSE(played.empty());
+        std::filesystem::copy(played, out / "run", std::filesystem::copy_options::recursive);
         report = Read(out / "run" / "report.json");
         drawing = Read(out / "run" / "drawing.json");
     }
@@ -204,27 +249,7 @@ protected:
     nlohmann::json drawing;
 
 private:
-    struct PlayedRun {
-        std::filesystem::path folder;
-        std::string console;
-    };
-    // The runs played so far in this process, kept in a folder of their own until it ends.
-    struct PlayedRuns {
-        std::map<std::string, PlayedRun> runs;
-        std::filesystem::path Folder() const {
-            return std::filesystem::path(testing::TempDir()) /
-                   ("vzhost-played-" + std::to_string(::getpid()));
-        }
-        ~PlayedRuns() {
-            std::error_code ignored;
-            std::filesystem::remove_all(Folder(), ignored);
-        }
-    };
-    static PlayedRuns& Played() {
-        static PlayedRuns played;
-        return played;
-    }
-
     std::string fScenario;
     std::string fArguments;
+    std::string fOpens;
 };
