@@ -230,10 +230,11 @@ Cut CutBy(Body& body, const Plane& plane, double tolerance) {
     case PlaneCuts::Side::Across:
         break;
     }
-    std::optional<PlaneCuts::Pieces> pieces = cut.Apply(body.points, body.faces);
+    std::vector<Loop> kept;
+    std::optional<PlaneCuts::Pieces> pieces =
+        cut.Apply(body.points, body.faces, [&](const Loop& piece) { kept.push_back(piece); });
     if (!pieces)
         return Cut::Failed;
-    std::vector<Loop> kept = std::move(pieces->kept);
     if (!pieces->starts.empty()) {
         std::optional<Loop> cap = Chained(pieces->next, pieces->starts.back(), pieces->starts.size());
         if (!cap)

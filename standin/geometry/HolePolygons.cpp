@@ -95,6 +95,11 @@ bool EdgesApart(const std::vector<WorldPt>& points, const std::vector<Loop>& loo
             const Edge& a = edges[i];
             const Edge& b = edges[j];
             const WorldPt &a0 = points[a.from], &a1 = points[a.to], &b0 = points[b.from], &b1 = points[b.to];
+            // Edges whose heights lie well apart neither meet nor come near, whatever the rounding: most
+            // pairs of a sweep by x, round a pipe's cut or end, are ended here before the distances.
+            if (std::max(a0.y, a1.y) + 2 * tolerance < std::min(b0.y, b1.y) ||
+                std::max(b0.y, b1.y) + 2 * tolerance < std::min(a0.y, a1.y))
+                continue;
             if (a.to == b.from || a.from == b.to) { // one corner between them
                 const WorldPt& far = a.to == b.from ? b1 : b0;
                 const WorldPt& other = a.to == b.from ? a0 : a1;

@@ -21,28 +21,36 @@ namespace {
 using ConvexMeshes::Plane;
 using Triangle = std::array<uint32_t, 3>;
 
-using PlaneCuts::EdgeKey;
 using PlaneCuts::kNone;
 
-// Whether each edge of the mesh runs once each way, between two triangles of three corners.
+// Whether each edge of the mesh runs once each way, between two triangles of three corners. The edges are
+// grouped by the corner they leave, so that each is looked for among that corner's few.
 bool Closed(const TriangleMesh& mesh) {
     if (mesh.IsEmpty() || !IndexesFit(mesh))
         return false;
-    std::vector<uint64_t> edges;
-    edges.reserve(mesh.triangles.size() * 3);
+    std::vector<uint32_t> first(mesh.points.size() + 1, 0); // of a corner, where its edges start in `ends`
+    for (const Triangle& triangle : mesh.triangles)
+        for (size_t k = 0; k < 3; ++k) {
+            if (triangle[k] == triangle[(k + 1) % 3])
+                return false;
+            ++first[triangle[k] + 1];
+        }
+    for (size_t i = 1; i < first.size(); ++i)
+        first[i] += first[i - 1];
+    std::vector<uint32_t> ends(mesh.triangles.size() * 3);
+    std::vector<uint32_t> filled(first.begin(), first.end() - 1);
+    for (const Triangle& triangle : mesh.triangles)
+        for (size_t k = 0; k < 3; ++k)
+            ends[filled[triangle[k]]++] = triangle[(k + 1) % 3];
+    const auto runs = [&](uint32_t from, uint32_t to) {
+        return std::count(ends.begin() + first[from], ends.begin() + first[from + 1], to);
+    };
     for (const Triangle& triangle : mesh.triangles)
         for (size_t k = 0; k < 3; ++k) {
             const uint32_t from = triangle[k], to = triangle[(k + 1) % 3];
-            if (from == to)
+            if (runs(from, to) != 1 || runs(to, from) != 1)
                 return false;
-            edges.push_back(EdgeKey(from, to));
         }
-    std::sort(edges.begin(), edges.end());
-    for (size_t i = 0; i < edges.size(); ++i)
-        if ((i > 0 && edges[i - 1] == edges[i]) ||
-            !std::binary_search(edges.begin(), edges.end(),
-                                EdgeKey(uint32_t(edges[i]), uint32_t(edges[i] >> 32))))
-            return false;
     return true;
 }
 
@@ -109,15 +117,17 @@ Cut CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
             return std::all_of(triangle.begin(), triangle.end(), [&](uint32_t i) { return cut.On(i); });
         }))
         return Cut::Failed;
-    std::optional<PlaneCuts::Pieces> pieces = cut.Apply(mesh.points, mesh.triangles);
+    std::vector<Triangle> kept;
+    kept.reserve(mesh.triangles.size());
+    std::optional<PlaneCuts::Pieces> pieces =
+        cut.Apply(mesh.points, mesh.triangles, [&](const PlaneCuts::Loop& piece) {
+            for (size_t k = 1; k + 1 < piece.size(); ++k)
+                kept.push_back({piece[0], piece[k], piece[k + 1]});
+        });
     const std::optional<std::vector<PlaneCuts::Loop>> loops =
         pieces ? Loops(pieces->next, pieces->starts) : std::nullopt;
     if (!loops)
         return Cut::Failed;
-    std::vector<Triangle> kept;
-    for (const PlaneCuts::Loop& piece : pieces->kept)
-        for (size_t k = 1; k + 1 < piece.size(); ++k)
-            kept.push_back({piece[0], piece[k], piece[k + 1]});
     if (!loops->empty()) {
         const std::optional<std::vector<Triangle>> face = Face(mesh.points, *loops, plane, tolerance);
         if (!face)

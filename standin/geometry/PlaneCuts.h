@@ -26,9 +26,8 @@ constexpr uint64_t EdgeKey(uint32_t from, uint32_t to) {
 // Where the faces lie: wholly behind the plane or on it, across it, or wholly in front of it or on it.
 enum class Side { Behind, Across, InFront };
 
-// The faces' parts behind the plane, and the links of the face that closes the cut.
+// The links of the face that closes the cut.
 struct Pieces {
-    std::vector<Loop> kept;       // in the order of the faces, those wholly in front or on the plane left out
     std::vector<uint32_t> next;   // of a corner in the plane, the next round that face; kNone elsewhere
     std::vector<uint32_t> starts; // the corners that start a link, in order
 };
@@ -50,9 +49,12 @@ public:
     bool On(uint32_t corner) const { return side_[corner] == 0; }
 
     // The faces less what lies in front of the plane, the points where their edges cross it added to the
-    // points; none where a corner would start two links (loops of the cut that touch).
-    template <class Faces>
-    std::optional<Pieces> Apply(std::vector<WorldPt3>& points, const Faces& faces) const {
+    // points: each face's part behind the plane is handed to `keep` (a loop it may not hold on to, reused for
+    // the next) in the order of the faces, those wholly in front or on the plane left out, so that a caller
+    // that only fans them out allocates nothing a face. None where a corner would start two links (loops of
+    // the cut that touch).
+    template <class Faces, class Keep>
+    std::optional<Pieces> Apply(std::vector<WorldPt3>& points, const Faces& faces, Keep&& keep) const {
         const std::vector<uint64_t> crossed = Crossed(faces);
         const auto count = uint32_t(points.size());
         AddCrossings(points, crossed);
@@ -63,12 +65,11 @@ public:
         const auto onPlane = [&](uint32_t index) { return index >= count || side_[index] == 0; };
         Pieces pieces;
         std::vector<uint64_t> inPlane; // the kept pieces' edges that lie in the plane
+        Loop loop;
         for (const auto& face : faces) {
             if (std::none_of(face.begin(), face.end(), [&](uint32_t i) { return side_[i] < 0; }))
                 continue;
-            // A plane crossing a convex face drops at least one of its corners for the two crossings it adds.
-            Loop loop;
-            loop.reserve(face.size() + 1);
+            loop.clear();
             for (size_t k = 0; k < face.size(); ++k) {
                 const uint32_t from = face[k], to = face[(k + 1) % face.size()];
                 if (side_[from] <= 0)
@@ -80,7 +81,7 @@ public:
                 if (const uint32_t from = loop[k], to = loop[(k + 1) % loop.size()];
                     onPlane(from) && onPlane(to))
                     inPlane.push_back(EdgeKey(from, to));
-            pieces.kept.push_back(std::move(loop));
+            keep(static_cast<const Loop&>(loop));
         }
         if (!Link(inPlane, points.size(), pieces))
             return std::nullopt;

@@ -27,19 +27,40 @@ void Grow(WorldCube& cube, const WorldPt3& point) {
                   std::max(cube.upper.z, point.z)};
 }
 
-WorldCube CubeOf(const TriangleMesh& mesh) {
-    if (mesh.triangles.empty())
+namespace {
+
+// Grown from the first corner on, without asking at every corner whether the box is still empty. The corners
+// are met in the order of the triangles, the last two of each swapped where `turned`, as a mirrored copy
+// of the mesh would give them.
+WorldCube CornersCube(const std::vector<std::array<uint32_t, 3>>& triangles,
+                      const std::vector<WorldPt3>& points, bool turned) {
+    if (triangles.empty())
         return {};
-    // Grown from the first corner on, without asking at every corner whether the box is still empty.
-    const WorldPt3& start = mesh.points[mesh.triangles.front()[0]];
+    const WorldPt3& start = points[triangles.front()[0]];
     WorldPt3 lower = start, upper = start;
-    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
-        for (const uint32_t index : triangle) {
-            const WorldPt3& point = mesh.points[index];
+    const std::array<size_t, 3> order =
+        turned ? std::array<size_t, 3>{0, 2, 1} : std::array<size_t, 3>{0, 1, 2};
+    for (const std::array<uint32_t, 3>& triangle : triangles)
+        for (const size_t k : order) {
+            const WorldPt3& point = points[triangle[k]];
             lower = {std::min(lower.x, point.x), std::min(lower.y, point.y), std::min(lower.z, point.z)};
             upper = {std::max(upper.x, point.x), std::max(upper.y, point.y), std::max(upper.z, point.z)};
         }
     return {lower, upper};
+}
+
+} // namespace
+
+WorldCube CubeOf(const TriangleMesh& mesh) {
+    return CornersCube(mesh.triangles, mesh.points, false);
+}
+
+WorldCube PlacedCubeOf(const TransformMatrix& matrix, const TriangleMesh& mesh) {
+    std::vector<WorldPt3> placed;
+    placed.reserve(mesh.points.size());
+    for (const WorldPt3& point : mesh.points)
+        placed.push_back(Apply(matrix, point));
+    return CornersCube(mesh.triangles, placed, Determinant(matrix) < 0);
 }
 
 double VolumeOf(const TriangleMesh& mesh) {

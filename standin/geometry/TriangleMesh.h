@@ -28,6 +28,8 @@ TriangleMesh Placed(const TransformMatrix& matrix, const TriangleMesh& mesh);
 void Grow(WorldCube& cube, const WorldPt3& point);
 // The box around the corners that triangles use; empty for a mesh without triangles.
 WorldCube CubeOf(const TriangleMesh& mesh);
+// CubeOf(Placed(matrix, mesh)) to the bit, without a copy of the triangles.
+WorldCube PlacedCubeOf(const TransformMatrix& matrix, const TriangleMesh& mesh);
 // The volume the mesh encloses: the sum over its triangles of the signed volumes of the tetrahedra they
 // span with the origin, positive for a closed mesh oriented outwards; 0 without triangles. The mesh must fit
 // its corners (IndexesFit).

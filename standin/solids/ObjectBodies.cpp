@@ -355,7 +355,7 @@ std::optional<WorldCube> BodyCube(const HostObject& object) {
     case ObjectKinds::GenericSolid:
         if (object.mesh.IsEmpty() || !IndexesFit(object.mesh))
             return std::nullopt;
-        return CubeOf(Placed(object.matrix, object.mesh));
+        return PlacedCubeOf(object.matrix, object.mesh);
     default:
         return std::nullopt;
     }

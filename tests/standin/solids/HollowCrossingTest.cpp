@@ -440,12 +440,46 @@ TEST(PlaneClipTest, ACutThatCannotBeClosedForCertainIsLeftToTheExactBoolean) {
              pipe.triangles.pop_back();
              return std::pair(Wall(), pipe);
          }},
+        {"a pipe with one triangle twice",
+         [] {
+             TriangleMesh pipe = Pipe({1000, -1500, 1500}, {1000, 1500, 1500});
+             pipe.triangles.push_back(pipe.triangles.front());
+             return std::pair(Wall(), pipe);
+         }},
+        {"a pipe with one triangle turned inwards",
+         [] {
+             TriangleMesh pipe = Pipe({1000, -1500, 1500}, {1000, 1500, 1500});
+             std::swap(pipe.triangles.front()[1], pipe.triangles.front()[2]);
+             return std::pair(Wall(), pipe);
+         }},
     };
     for (const LeftToExactCase& c : cases) {
         SCOPED_TRACE(c.what);
         const auto [first, second] = c.make();
         EXPECT_FALSE(Standin::PlaneClip::Intersection(first, second).has_value());
     }
+}
+
+TEST(TriangleMeshTest, ThePlacedBoxOfAMeshIsTheBoxOfItsPlacedCopyToTheBit) {
+    const double c = std::cos(0.3), s = std::sin(0.3);
+    struct Case {
+        const char* what;
+        TransformMatrix matrix;
+    };
+    const Case cases[] = {
+        {"unmoved", {}},
+        {"turned and moved", {{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}, {1e5 + 0.1, -2e4, 300}}},
+        {"mirrored, its triangles turned round", {{{-c, -s, 0}, {-s, c, 0}, {0, 0, 1}}, {-7, 0.5, -1e6}}},
+    };
+    const TriangleMesh pipe = Pipe({0, 0, 0}, {3000, 1000, 500});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const WorldCube placed = Standin::PlacedCubeOf(k.matrix, pipe);
+        const WorldCube copied = Standin::CubeOf(Standin::Placed(k.matrix, pipe));
+        EXPECT_EQ(placed.lower, copied.lower);
+        EXPECT_EQ(placed.upper, copied.upper);
+    }
+    EXPECT_TRUE(Standin::PlacedCubeOf({}, TriangleMesh{}).IsEmpty());
 }
 
 // Sweeps and extrusions of a DN50 pipe's section drawn in the host.
