@@ -217,32 +217,26 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
     return std::pair{std::move(body), std::move(planes)};
 }
 
-enum class Cut { Kept, Emptied, Failed };
+using PlaneCuts::Outcome;
 
 // The body less what lies in front of the plane.
-Cut CutBy(Body& body, const Plane& plane, double tolerance) {
+Outcome CutBy(Body& body, const Plane& plane, double tolerance) {
     const PlaneCuts::Cut cut(body.points, plane, tolerance);
-    switch (cut.Where(body.faces)) {
-    case PlaneCuts::Side::Behind:
-        return Cut::Kept;
-    case PlaneCuts::Side::InFront:
-        return Cut::Emptied;
-    case PlaneCuts::Side::Across:
-        break;
-    }
+    if (const std::optional<Outcome> whole = cut.Whole(body.faces))
+        return *whole;
     std::vector<Loop> kept;
     std::optional<PlaneCuts::Pieces> pieces =
         cut.Apply(body.points, body.faces, [&](const Loop& piece) { kept.push_back(piece); });
     if (!pieces)
-        return Cut::Failed;
+        return Outcome::Failed;
     if (!pieces->starts.empty()) {
         std::optional<Loop> cap = Chained(pieces->next, pieces->starts.back(), pieces->starts.size());
         if (!cap)
-            return Cut::Failed;
+            return Outcome::Failed;
         kept.push_back(std::move(*cap));
     }
     body.faces = std::move(kept);
-    return body.faces.size() >= 4 ? Cut::Kept : Cut::Emptied;
+    return body.faces.size() >= 4 ? Outcome::Kept : Outcome::Emptied;
 }
 
 // Whether the loop turns straight on at one of its corners.
@@ -357,11 +351,11 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
     Body& body = kept->first;
     for (const Plane& plane : cutting->second)
         switch (CutBy(body, plane, tolerance)) {
-        case Cut::Kept:
+        case Outcome::Kept:
             break;
-        case Cut::Emptied:
+        case Outcome::Emptied:
             return TriangleMesh{};
-        case Cut::Failed:
+        case Outcome::Failed:
             return std::nullopt;
         }
     TriangleMesh mesh = Triangulated(body, tolerance);

@@ -100,23 +100,17 @@ std::optional<std::vector<Triangle>> Face(const std::vector<WorldPt3>& points,
     return triangles;
 }
 
-enum class Cut { Kept, Emptied, Failed };
+using PlaneCuts::Outcome;
 
 // The mesh less what lies in front of the plane, the cut closed.
-Cut CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
+Outcome CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
     const PlaneCuts::Cut cut(mesh.points, plane, tolerance);
-    switch (cut.Where(mesh.triangles)) {
-    case PlaneCuts::Side::Behind:
-        return Cut::Kept;
-    case PlaneCuts::Side::InFront:
-        return Cut::Emptied;
-    case PlaneCuts::Side::Across:
-        break;
-    }
+    if (const std::optional<Outcome> whole = cut.Whole(mesh.triangles))
+        return *whole;
     if (std::any_of(mesh.triangles.begin(), mesh.triangles.end(), [&](const Triangle& triangle) {
             return std::all_of(triangle.begin(), triangle.end(), [&](uint32_t i) { return cut.On(i); });
         }))
-        return Cut::Failed;
+        return Outcome::Failed;
     std::vector<Triangle> kept;
     kept.reserve(mesh.triangles.size());
     std::optional<PlaneCuts::Pieces> pieces =
@@ -127,15 +121,15 @@ Cut CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
     const std::optional<std::vector<PlaneCuts::Loop>> loops =
         pieces ? Loops(pieces->next, pieces->starts) : std::nullopt;
     if (!loops)
-        return Cut::Failed;
+        return Outcome::Failed;
     if (!loops->empty()) {
         const std::optional<std::vector<Triangle>> face = Face(mesh.points, *loops, plane, tolerance);
         if (!face)
-            return Cut::Failed;
+            return Outcome::Failed;
         kept.insert(kept.end(), face->begin(), face->end());
     }
     mesh.triangles = std::move(kept);
-    return mesh.triangles.empty() ? Cut::Emptied : Cut::Kept;
+    return mesh.triangles.empty() ? Outcome::Emptied : Outcome::Kept;
 }
 
 // The mesh with only the corners its triangles use, in the order first met.
@@ -171,11 +165,11 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
     TriangleMesh body = *cut;
     for (const Plane& plane : *planes)
         switch (CutBy(body, plane, tolerance)) {
-        case Cut::Kept:
+        case Outcome::Kept:
             break;
-        case Cut::Emptied:
+        case Outcome::Emptied:
             return TriangleMesh{};
-        case Cut::Failed:
+        case Outcome::Failed:
             return std::nullopt;
         }
     TriangleMesh mesh = Compacted(body);

@@ -23,8 +23,8 @@ constexpr uint64_t EdgeKey(uint32_t from, uint32_t to) {
     return uint64_t(from) << 32 | to;
 }
 
-// Where the faces lie: wholly behind the plane or on it, across it, or wholly in front of it or on it.
-enum class Side { Behind, Across, InFront };
+// What a cut comes to: the body kept, whole or in part; nothing of it kept; no cut made.
+enum class Outcome { Kept, Emptied, Failed };
 
 // The links of the face that closes the cut.
 struct Pieces {
@@ -37,14 +37,20 @@ public:
     // Corners closer to the plane than the tolerance count as on it.
     Cut(const std::vector<WorldPt3>& points, const ConvexMeshes::Plane& plane, double tolerance);
 
-    template <class Faces> Side Where(const Faces& faces) const {
+    // Where the faces lie wholly behind the plane or on it, kept; wholly in front of it or on it, emptied;
+    // none where the plane crosses them.
+    template <class Faces> std::optional<Outcome> Whole(const Faces& faces) const {
         bool front = false, behind = false;
         for (const auto& face : faces)
             for (const uint32_t corner : face) {
                 front |= side_[corner] > 0;
                 behind |= side_[corner] < 0;
             }
-        return !front ? Side::Behind : !behind ? Side::InFront : Side::Across;
+        if (!front)
+            return Outcome::Kept;
+        if (!behind)
+            return Outcome::Emptied;
+        return std::nullopt;
     }
     bool On(uint32_t corner) const { return side_[corner] == 0; }
 
