@@ -348,22 +348,8 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
     // box in each of its sides.
     if (cutting->second.size() > kept->second.size())
         std::swap(kept, cutting);
-    Body& body = kept->first;
-    for (const Plane& plane : cutting->second)
-        switch (CutBy(body, plane, tolerance)) {
-        case Outcome::Kept:
-            break;
-        case Outcome::Emptied:
-            return TriangleMesh{};
-        case Outcome::Failed:
-            return std::nullopt;
-        }
-    TriangleMesh mesh = Triangulated(body, tolerance);
-    const WorldCube cube = CubeOf(mesh);
-    const WorldPt3 extent = Minus(cube.upper, cube.lower);
-    if (std::min({extent.x, extent.y, extent.z}) <= tolerance || !(VolumeOf(mesh) > 0))
-        return TriangleMesh{};
-    return mesh;
+    return PlaneCuts::CutByEach(kept->first, cutting->second, tolerance, CutBy,
+                                [tolerance](const Body& body) { return Triangulated(body, tolerance); });
 }
 
 std::optional<TriangleMesh> Prism(const std::vector<WorldPt3>& bottom, const std::vector<WorldPt3>& top) {

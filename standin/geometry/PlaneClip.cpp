@@ -163,21 +163,7 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
     if (!planes || !Closed(*cut))
         return std::nullopt;
     TriangleMesh body = *cut;
-    for (const Plane& plane : *planes)
-        switch (CutBy(body, plane, tolerance)) {
-        case Outcome::Kept:
-            break;
-        case Outcome::Emptied:
-            return TriangleMesh{};
-        case Outcome::Failed:
-            return std::nullopt;
-        }
-    TriangleMesh mesh = Compacted(body);
-    const WorldCube cube = CubeOf(mesh);
-    const WorldPt3 extent = Minus(cube.upper, cube.lower);
-    if (std::min({extent.x, extent.y, extent.z}) <= tolerance || !(VolumeOf(mesh) > 0))
-        return TriangleMesh{};
-    return mesh;
+    return PlaneCuts::CutByEach(body, *planes, tolerance, CutBy, Compacted);
 }
 
 } // namespace Standin::PlaneClip

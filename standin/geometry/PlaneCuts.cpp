@@ -1,6 +1,16 @@
 #include "standin/geometry/PlaneCuts.h"
 
+#include "standin/geometry/PointLines.h"
+
 namespace Standin::PlaneCuts {
+
+TriangleMesh WithVolume(TriangleMesh mesh, double tolerance) {
+    const WorldCube cube = CubeOf(mesh);
+    const WorldPt3 extent = Minus(cube.upper, cube.lower);
+    if (std::min({extent.x, extent.y, extent.z}) <= tolerance || !(VolumeOf(mesh) > 0))
+        return TriangleMesh{};
+    return mesh;
+}
 
 Cut::Cut(const std::vector<WorldPt3>& points, const ConvexMeshes::Plane& plane, double tolerance)
     : plane_(plane), side_(points.size(), 0) {

@@ -32,6 +32,27 @@ struct Pieces {
     std::vector<uint32_t> starts; // the corners that start a link, in order
 };
 
+// The mesh where it encloses a volume; an empty mesh where it is flat across one direction (within the
+// tolerance) or encloses none: bodies that only touch.
+TriangleMesh WithVolume(TriangleMesh mesh, double tolerance);
+
+// The body cut by each plane in turn with `cutBy` and made into a mesh with `toMesh`, as WithVolume keeps
+// it: an empty mesh once a cut leaves nothing, none once a cut fails.
+template <class Body, class Planes, class CutBy, class ToMesh>
+std::optional<TriangleMesh> CutByEach(Body& body, const Planes& planes, double tolerance, CutBy cutBy,
+                                      ToMesh toMesh) {
+    for (const auto& plane : planes)
+        switch (cutBy(body, plane, tolerance)) {
+        case Outcome::Kept:
+            break;
+        case Outcome::Emptied:
+            return TriangleMesh{};
+        case Outcome::Failed:
+            return std::nullopt;
+        }
+    return WithVolume(toMesh(body), tolerance);
+}
+
 class Cut {
 public:
     // Corners closer to the plane than the tolerance count as on it.
