@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
+#include <ranges>
+#include <span>
 
 namespace Standin::ConvexMeshes {
 
@@ -22,23 +23,48 @@ using PlaneCuts::EdgeKey;
 using PlaneCuts::kNone;
 using PlaneCuts::Loop;
 
-double Length(const WorldPt3& a) {
-    return std::sqrt(Dot(a, a));
+double SquaredLength(const WorldPt3& a) {
+    return Dot(a, a);
 }
 
-// A convex body: its corners and its flat faces, each counter-clockwise seen from outside.
+double Length(const WorldPt3& a) {
+    return std::sqrt(SquaredLength(a));
+}
+
+// A convex body: its corners and its flat faces, each counter-clockwise seen from outside, one after
+// another in one list, so that making, cutting and copying faces allocates nothing a face.
 struct Body {
     std::vector<WorldPt3> points;
-    std::vector<Loop> faces;
+    std::vector<uint32_t> corners; // of each face in turn
+    std::vector<uint32_t> ends;    // of each face, where its corners end in `corners`
+
+    size_t FaceCount() const { return ends.size(); }
+    std::span<const uint32_t> Face(size_t face) const {
+        return {corners.begin() + (face ? ends[face - 1] : 0), corners.begin() + ends[face]};
+    }
+    auto Faces() const {
+        return std::views::iota(size_t(0), ends.size()) |
+               std::views::transform([this](size_t face) { return Face(face); });
+    }
+    // Ends the face whose corners were added last.
+    void EndFace() { ends.push_back(uint32_t(corners.size())); }
 };
+
+// Whether the corners of the triangle whose sides' cross product is `normal` lie further than the tolerance
+// from one line: twice its area more than the tolerance times its longest side, compared squared.
+bool Spans(const WorldPt3& normal, const WorldPt3& a, const WorldPt3& b, const WorldPt3& c,
+           double tolerance) {
+    const double longest =
+        std::max({SquaredLength(Minus(b, a)), SquaredLength(Minus(c, b)), SquaredLength(Minus(a, c))});
+    return SquaredLength(normal) > tolerance * tolerance * longest;
+}
 
 // The plane of the triangle; none for one whose corners lie within the tolerance of a line.
 std::optional<Plane> PlaneOf(const WorldPt3& a, const WorldPt3& b, const WorldPt3& c, double tolerance) {
     const WorldPt3 normal = Cross(Minus(b, a), Minus(c, a));
-    const double doubleArea = Length(normal);
-    const double longest = std::max({Length(Minus(b, a)), Length(Minus(c, b)), Length(Minus(a, c))});
-    if (!(doubleArea > tolerance * longest))
+    if (!Spans(normal, a, b, c, tolerance))
         return std::nullopt;
+    const double doubleArea = Length(normal);
     const WorldPt3 unit{normal.x / doubleArea, normal.y / doubleArea, normal.z / doubleArea};
     return Plane{unit, Dot(unit, a)};
 }
@@ -113,30 +139,181 @@ std::optional<EdgeTriangles> ClosedEdges(const TriangleMesh& mesh) {
     return edges;
 }
 
-// The loop that `count` links of `next` close from the start, each corner linked to the next; none when
-// they make no single loop.
-std::optional<Loop> Chained(const std::vector<uint32_t>& next, uint32_t start, size_t count) {
+// Adds the loop that `count` links of `next` close from the start, each corner linked to the next, as a
+// face; false when they make no single loop.
+bool AddChained(Body& body, const std::vector<uint32_t>& next, uint32_t start, size_t count) {
     if (count < 3)
-        return std::nullopt;
-    Loop loop;
-    loop.reserve(count);
-    loop.push_back(start);
+        return false;
+    const size_t begin = body.corners.size();
+    body.corners.push_back(start);
     for (uint32_t at = next[start]; at != start; at = next[at]) {
-        if (at == kNone || loop.size() == count)
-            return std::nullopt;
-        loop.push_back(at);
+        if (at == kNone || body.corners.size() - begin == count)
+            return false;
+        body.corners.push_back(at);
     }
-    if (loop.size() != count)
+    if (body.corners.size() - begin != count)
+        return false;
+    body.EndFace();
+    return true;
+}
+
+// Whether the body is convex round each corner of its faces: the corners next to it lie behind or on the
+// planes of the faces round it. A closed mesh of a sphere's shape that is convex round every corner bounds
+// a convex body, so this looks at each corner's few neighbours, where a check of every plane against every
+// corner would cost the faces times the corners.
+bool ConvexRoundEveryCorner(const Body& body, const std::vector<Plane>& planes, double tolerance) {
+    // Of each corner, the faces round it, each with the corner that follows it there: the corners next to
+    // it, each edge leaving it being an edge of one face.
+    std::vector<uint32_t> first(body.points.size() + 1, 0);
+    for (const uint32_t corner : body.corners)
+        ++first[corner + 1];
+    for (size_t i = 1; i < first.size(); ++i)
+        first[i] += first[i - 1];
+    std::vector<std::pair<uint32_t, uint32_t>> round(body.corners.size()); // the face, the corner after
+    std::vector<uint32_t> filled(first.begin(), first.end() - 1);
+    for (uint32_t face = 0; face < body.FaceCount(); ++face) {
+        const std::span<const uint32_t> loop = body.Face(face);
+        for (size_t k = 0; k < loop.size(); ++k)
+            round[filled[loop[k]]++] = {face, loop[k + 1 == loop.size() ? 0 : k + 1]};
+    }
+    for (uint32_t corner = 0; corner < body.points.size(); ++corner)
+        for (uint32_t f = first[corner]; f < first[corner + 1]; ++f)
+            for (uint32_t n = first[corner]; n < first[corner + 1]; ++n)
+                if (planes[round[f].first].Distance(body.points[round[n].second]) > tolerance)
+                    return false;
+    return true;
+}
+
+double LargestCoordinate(const std::vector<WorldPt3>& points) {
+    double largest = 0;
+    for (const WorldPt3& point : points)
+        largest = std::max({largest, std::abs(point.x), std::abs(point.y), std::abs(point.z)});
+    return largest;
+}
+
+// The unit normal of the flat outline, turning counter-clockwise about it; none for an outline that is not
+// flat and strictly convex: one that runs straight on at a corner, turns back, or winds round more than once.
+std::optional<WorldPt3> ConvexOutlineNormal(std::span<const WorldPt3> outline, double tolerance) {
+    WorldPt3 normal{0, 0, 0}; // Newell's sum
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const WorldPt3& a = outline[i];
+        const WorldPt3& b = outline[(i + 1) % outline.size()];
+        normal = {normal.x + (a.y - b.y) * (a.z + b.z), normal.y + (a.z - b.z) * (a.x + b.x),
+                  normal.z + (a.x - b.x) * (a.y + b.y)};
+    }
+    const double length = Length(normal);
+    if (!(length > 0))
         return std::nullopt;
-    return loop;
+    const WorldPt3 unit{normal.x / length, normal.y / length, normal.z / length};
+    // Each side's direction as an angle about the normal from the first side's: in the half turn after it,
+    // or in the half turn after that. The first side lies at no angle at all, exactly.
+    const WorldPt3 first = Minus(outline[1], outline[0]);
+    const auto secondHalf = [&](const WorldPt3& side) {
+        const double upwards = Dot(Cross(first, side), unit), along = Dot(first, side);
+        return upwards < 0 || (upwards == 0 && along < 0);
+    };
+    // Every corner turns left by less than a half turn, so the sides' directions come back into the first
+    // half turn once a whole turn: once round for a convex outline, twice for a star that winds twice.
+    size_t turns = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const WorldPt3& a = outline[i];
+        const WorldPt3& b = outline[(i + 1) % outline.size()];
+        const WorldPt3& c = outline[(i + 2) % outline.size()];
+        const WorldPt3 turn = Cross(Minus(b, a), Minus(c, a));
+        if (!Spans(turn, a, b, c, tolerance) || !(Dot(turn, unit) > 0) ||
+            std::abs(Dot(unit, Minus(a, outline[0]))) > tolerance)
+            return std::nullopt;
+        turns += secondHalf(Minus(b, a)) && !secondHalf(Minus(c, b));
+    }
+    if (turns != 1)
+        return std::nullopt;
+    return unit;
+}
+
+// The normal about which the bottom ring turns counter-clockwise, where the rings are a flat, strictly
+// convex outline and the same moved off its plane; none for other rings.
+std::optional<WorldPt3> PrismNormal(std::span<const WorldPt3> bottom, std::span<const WorldPt3> top,
+                                    double tolerance) {
+    if (bottom.size() < 3 || top.size() != bottom.size())
+        return std::nullopt;
+    const std::optional<WorldPt3> normal = ConvexOutlineNormal(bottom, tolerance);
+    const WorldPt3 shift = Minus(top[0], bottom[0]);
+    if (!normal || !(std::abs(Dot(shift, *normal)) > tolerance))
+        return std::nullopt;
+    for (size_t i = 0; i < bottom.size(); ++i)
+        if (SquaredLength(Minus(Minus(top[i], bottom[i]), shift)) > tolerance * tolerance)
+            return std::nullopt;
+    return normal;
+}
+
+using Triangle = std::array<uint32_t, 3>;
+
+// The mesh as a convex body where it is laid out as Prism lays out a prism (or mirrored, each triangle
+// turned round) and is one: its faces follow from the layout, and a prism of a flat, strictly convex
+// outline is convex, which is checked at each corner of the outline once. None for a mesh not so laid out
+// or no such prism, whose faces are then found triangle by triangle.
+std::optional<std::pair<Body, std::vector<Plane>>> PrismBody(const TriangleMesh& mesh, double tolerance) {
+    const auto n = uint32_t(mesh.points.size() / 2);
+    if (n < 3 || mesh.points.size() != 2 * size_t(n) || mesh.triangles.size() != 4 * size_t(n) - 4)
+        return std::nullopt;
+    const bool turned = mesh.triangles[0] == Triangle{0, 1, 2};
+    const auto laid = [&](size_t t, uint32_t a, uint32_t b, uint32_t c) {
+        return mesh.triangles[t] == (turned ? Triangle{a, c, b} : Triangle{a, b, c});
+    };
+    for (uint32_t i = 1; i + 1 < n; ++i)
+        if (!laid(2 * (i - 1), 0, i + 1, i) || !laid(2 * (i - 1) + 1, n, n + i, n + i + 1))
+            return std::nullopt;
+    const size_t firstSide = 2 * (size_t(n) - 2);
+    for (uint32_t i = 0; i < n; ++i)
+        if (const uint32_t j = (i + 1) % n;
+            !laid(firstSide + 2 * i, i, j, n + j) || !laid(firstSide + 2 * i + 1, i, n + j, n + i))
+            return std::nullopt;
+    const std::span<const WorldPt3> points(mesh.points);
+    const std::optional<WorldPt3> normal = PrismNormal(points.first(n), points.last(n), tolerance);
+    // The caps face outwards where the top lies ahead of the bottom about the outline's normal, and the
+    // triangles are turned round where it lies behind.
+    if (!normal || (Dot(Minus(points[n], points[0]), *normal) > 0) == turned)
+        return std::nullopt;
+    Body body{mesh.points, {}, {}};
+    body.corners.reserve(6 * size_t(n));
+    std::vector<Plane> planes;
+    planes.reserve(n + 2);
+    // Each face in the plane of its first triangle; its corners as seen from outside the prism as laid
+    // out, turned round with it.
+    const auto addFace = [&](size_t triangle, const auto& corners) {
+        const Triangle& t = mesh.triangles[triangle];
+        const std::optional<Plane> plane = PlaneOf(points[t[0]], points[t[1]], points[t[2]], tolerance);
+        if (!plane)
+            return false;
+        planes.push_back(*plane);
+        const size_t start = body.corners.size();
+        body.corners.insert(body.corners.end(), corners.begin(), corners.end());
+        if (turned)
+            std::reverse(body.corners.begin() + ptrdiff_t(start), body.corners.end());
+        body.EndFace();
+        return true;
+    };
+    std::vector<uint32_t> bottom(n), top(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        bottom[i] = (n - i) % n;
+        top[i] = n + i;
+    }
+    if (!addFace(0, bottom) || !addFace(1, top))
+        return std::nullopt;
+    for (uint32_t i = 0; i < n; ++i)
+        if (const uint32_t j = (i + 1) % n; !addFace(firstSide + 2 * i, std::array{i, j, n + j, n + i}))
+            return std::nullopt;
+    return std::pair{std::move(body), std::move(planes)};
 }
 
 // The mesh as a convex body of flat faces with their planes: neighbouring triangles in the plane of the
 // first of them make one face. None for a mesh that is not closed, has a triangle without area, a face
-// that is no single loop, or a corner in front of a face.
+// that is no single loop, or is not convex round a corner.
 std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh& mesh, double tolerance) {
     if (mesh.IsEmpty() || !IndexesFit(mesh))
         return std::nullopt;
+    if (auto prism = PrismBody(mesh, tolerance))
+        return prism;
     const std::optional<EdgeTriangles> edges = ClosedEdges(mesh);
     if (!edges)
         return std::nullopt;
@@ -151,7 +328,8 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
     }
     std::vector<int32_t> faceOf(mesh.triangles.size(), -1);
     std::vector<uint32_t> next(mesh.points.size(), kNone);
-    Body body{mesh.points, {}};
+    Body body{mesh.points, {}, {}};
+    body.corners.reserve(mesh.triangles.size() * 3);
     std::vector<Plane> planes;
     // The triangles of the face still to look beyond, and the corners that start an edge of its outline.
     std::vector<uint32_t> open, linked;
@@ -188,32 +366,15 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
                 linked.push_back(from);
             }
         }
-        std::optional<Loop> loop =
-            linked.empty() ? std::nullopt : Chained(next, linked.front(), linked.size());
+        const bool chained = !linked.empty() && AddChained(body, next, linked.front(), linked.size());
         for (const uint32_t corner : linked)
             next[corner] = kNone;
-        if (!loop)
+        if (!chained)
             return std::nullopt;
-        body.faces.push_back(std::move(*loop));
         planes.push_back(plane);
     }
-    // Each plane against every corner, the corners' coordinates in a list each and without a branch a corner,
-    // so that the compiler runs the sums on several corners at once; the sums are Plane::Distance's.
-    const size_t count = body.points.size();
-    std::vector<double> xs(count), ys(count), zs(count);
-    for (size_t i = 0; i < count; ++i) {
-        xs[i] = body.points[i].x;
-        ys[i] = body.points[i].y;
-        zs[i] = body.points[i].z;
-    }
-    for (const Plane& plane : planes) {
-        const WorldPt3 n = plane.normal;
-        bool inFront = false;
-        for (size_t i = 0; i < count; ++i)
-            inFront |= n.x * xs[i] + n.y * ys[i] + n.z * zs[i] - plane.offset > tolerance;
-        if (inFront)
-            return std::nullopt;
-    }
+    if (!ConvexRoundEveryCorner(body, planes, tolerance))
+        return std::nullopt;
     return std::pair{std::move(body), std::move(planes)};
 }
 
@@ -222,30 +383,33 @@ using PlaneCuts::Outcome;
 // The body less what lies in front of the plane.
 Outcome CutBy(Body& body, const Plane& plane, double tolerance) {
     const PlaneCuts::Cut cut(body.points, plane, tolerance);
-    if (const std::optional<Outcome> whole = cut.Whole(body.faces))
+    if (const std::optional<Outcome> whole = cut.Whole(body.Faces()))
         return *whole;
-    std::vector<Loop> kept;
-    std::optional<PlaneCuts::Pieces> pieces =
-        cut.Apply(body.points, body.faces, [&](const Loop& piece) { kept.push_back(piece); });
+    // The points go on with the kept faces, and gain the crossings.
+    Body kept{std::move(body.points), {}, {}};
+    kept.corners.reserve(body.corners.size());
+    kept.ends.reserve(body.FaceCount() + 1);
+    std::optional<PlaneCuts::Pieces> pieces = cut.Apply(kept.points, body.Faces(), [&](const Loop& piece) {
+        kept.corners.insert(kept.corners.end(), piece.begin(), piece.end());
+        kept.EndFace();
+    });
     if (!pieces)
         return Outcome::Failed;
-    if (!pieces->starts.empty()) {
-        std::optional<Loop> cap = Chained(pieces->next, pieces->starts.back(), pieces->starts.size());
-        if (!cap)
-            return Outcome::Failed;
-        kept.push_back(std::move(*cap));
-    }
-    body.faces = std::move(kept);
-    return body.faces.size() >= 4 ? Outcome::Kept : Outcome::Emptied;
+    if (!pieces->starts.empty() &&
+        !AddChained(kept, pieces->next, pieces->starts.back(), pieces->starts.size()))
+        return Outcome::Failed;
+    body = std::move(kept);
+    return body.FaceCount() >= 4 ? Outcome::Kept : Outcome::Emptied;
 }
 
-// Whether the loop turns straight on at one of its corners.
-bool HasStraightCorner(const Body& body, const Loop& face, double tolerance) {
+// Whether the loop runs straight on at one of its corners.
+bool HasStraightCorner(const std::vector<WorldPt3>& points, std::span<const uint32_t> face,
+                       double tolerance) {
     for (size_t k = 0; k < face.size(); ++k) {
-        const WorldPt3& before = body.points[face[(k + face.size() - 1) % face.size()]];
-        const WorldPt3& at = body.points[face[k]];
-        const WorldPt3& after = body.points[face[(k + 1) % face.size()]];
-        if (!PlaneOf(before, at, after, tolerance))
+        const WorldPt3& before = points[face[(k + face.size() - 1) % face.size()]];
+        const WorldPt3& at = points[face[k]];
+        const WorldPt3& after = points[face[(k + 1) % face.size()]];
+        if (!Spans(Cross(Minus(at, before), Minus(after, before)), before, at, after, tolerance))
             return true;
     }
     return false;
@@ -255,6 +419,7 @@ bool HasStraightCorner(const Body& body, const Loop& face, double tolerance) {
 // its centre; only the corners that the faces use, in the order first met.
 TriangleMesh Triangulated(const Body& body, double tolerance) {
     TriangleMesh mesh;
+    mesh.triangles.reserve(body.corners.size());
     std::vector<uint32_t> indexes(body.points.size(), kNone);
     const auto index = [&](uint32_t corner) {
         if (indexes[corner] == kNone) {
@@ -264,11 +429,11 @@ TriangleMesh Triangulated(const Body& body, double tolerance) {
         return indexes[corner];
     };
     Loop corners;
-    for (const Loop& face : body.faces) {
+    for (const std::span<const uint32_t> face : body.Faces()) {
         corners.clear();
         for (const uint32_t corner : face)
             corners.push_back(index(corner));
-        if (!HasStraightCorner(body, face, tolerance)) {
+        if (!HasStraightCorner(body.points, face, tolerance)) {
             for (size_t k = 1; k + 1 < corners.size(); ++k)
                 mesh.triangles.push_back({corners[0], corners[k], corners[k + 1]});
             continue;
@@ -284,44 +449,6 @@ TriangleMesh Triangulated(const Body& body, double tolerance) {
             mesh.triangles.push_back({middle, corners[k], corners[(k + 1) % corners.size()]});
     }
     return mesh;
-}
-
-double LargestCoordinate(const std::vector<WorldPt3>& points) {
-    double largest = 0;
-    for (const WorldPt3& point : points)
-        largest = std::max({largest, std::abs(point.x), std::abs(point.y), std::abs(point.z)});
-    return largest;
-}
-
-// The unit normal of the flat outline, turning counter-clockwise about it; none for an outline that is not
-// flat and strictly convex: one that runs straight on at a corner, turns back, or winds round more than once.
-std::optional<WorldPt3> ConvexOutlineNormal(const std::vector<WorldPt3>& outline, double tolerance) {
-    WorldPt3 normal{0, 0, 0}; // Newell's sum
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const WorldPt3& a = outline[i];
-        const WorldPt3& b = outline[(i + 1) % outline.size()];
-        normal = {normal.x + (a.y - b.y) * (a.z + b.z), normal.y + (a.z - b.z) * (a.x + b.x),
-                  normal.z + (a.x - b.x) * (a.y + b.y)};
-    }
-    const double length = Length(normal);
-    if (!(length > 0))
-        return std::nullopt;
-    const WorldPt3 unit{normal.x / length, normal.y / length, normal.z / length};
-    double turned = 0;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const WorldPt3& a = outline[i];
-        const WorldPt3& b = outline[(i + 1) % outline.size()];
-        const WorldPt3& c = outline[(i + 2) % outline.size()];
-        const std::optional<Plane> turn = PlaneOf(a, b, c, tolerance);
-        if (!turn || !(Dot(turn->normal, unit) > 0) || std::abs(Dot(unit, Minus(a, outline[0]))) > tolerance)
-            return std::nullopt;
-        const WorldPt3 in = Minus(b, a), out = Minus(c, b);
-        turned += std::atan2(Dot(Cross(in, out), unit), Dot(in, out));
-    }
-    // Every corner turns the same way: once round is a whole turn, a star that winds twice turns two.
-    if (!(std::abs(turned - 2 * std::numbers::pi) < 1e-6))
-        return std::nullopt;
-    return unit;
 }
 
 } // namespace
@@ -358,13 +485,9 @@ std::optional<TriangleMesh> Prism(const std::vector<WorldPt3>& bottom, const std
         return std::nullopt;
     const double tolerance =
         kRelativeTolerance * std::max({1.0, LargestCoordinate(bottom), LargestCoordinate(top)});
-    const std::optional<WorldPt3> normal = ConvexOutlineNormal(bottom, tolerance);
-    const WorldPt3 shift = Minus(top[0], bottom[0]);
-    if (!normal || !(std::abs(Dot(shift, *normal)) > tolerance))
+    const std::optional<WorldPt3> normal = PrismNormal(bottom, top, tolerance);
+    if (!normal)
         return std::nullopt;
-    for (uint32_t i = 0; i < count; ++i)
-        if (Length(Minus(Minus(top[i], bottom[i]), shift)) > tolerance)
-            return std::nullopt;
     TriangleMesh mesh{bottom, {}};
     mesh.points.insert(mesh.points.end(), top.begin(), top.end());
     for (uint32_t i = 1; i + 1 < count; ++i) {
@@ -376,7 +499,8 @@ std::optional<TriangleMesh> Prism(const std::vector<WorldPt3>& bottom, const std
         mesh.triangles.push_back({i, j, count + j});
         mesh.triangles.push_back({i, count + j, count + i});
     }
-    if (VolumeOf(mesh) < 0)
+    // The caps turn about the outline's normal: the bottom faces outwards where the top lies ahead of it.
+    if (Dot(Minus(top[0], bottom[0]), *normal) < 0)
         for (std::array<uint32_t, 3>& triangle : mesh.triangles)
             std::swap(triangle[1], triangle[2]);
     return mesh;

@@ -12,6 +12,34 @@ TriangleMesh WithVolume(TriangleMesh mesh, double tolerance) {
     return mesh;
 }
 
+WorldCube BoxOf(const std::vector<WorldPt3>& points) {
+    if (points.empty())
+        return {};
+    WorldCube box{points.front(), points.front()};
+    for (const WorldPt3& point : points) {
+        box.lower = {std::min(box.lower.x, point.x), std::min(box.lower.y, point.y),
+                     std::min(box.lower.z, point.z)};
+        box.upper = {std::max(box.upper.x, point.x), std::max(box.upper.y, point.y),
+                     std::max(box.upper.z, point.z)};
+    }
+    return box;
+}
+
+std::pair<double, double> Reach(const WorldCube& box, const ConvexMeshes::Plane& plane) {
+    const WorldPt3& n = plane.normal;
+    const auto near = [](double along, double lower, double upper) {
+        return along * (along > 0 ? lower : upper);
+    };
+    const auto far = [](double along, double lower, double upper) {
+        return along * (along > 0 ? upper : lower);
+    };
+    const WorldPt3 &lower = box.lower, &upper = box.upper;
+    return {near(n.x, lower.x, upper.x) + near(n.y, lower.y, upper.y) + near(n.z, lower.z, upper.z) -
+                plane.offset,
+            far(n.x, lower.x, upper.x) + far(n.y, lower.y, upper.y) + far(n.z, lower.z, upper.z) -
+                plane.offset};
+}
+
 Cut::Cut(const std::vector<WorldPt3>& points, const ConvexMeshes::Plane& plane, double tolerance)
     : plane_(plane), side_(points.size(), 0) {
     // Without a branch a corner, so that the compiler runs the sums on several corners at once.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Standin::PlaneCuts {
@@ -36,20 +37,40 @@ struct Pieces {
 // tolerance) or encloses none: bodies that only touch.
 TriangleMesh WithVolume(TriangleMesh mesh, double tolerance);
 
+// The box of the points, used by the body or not; empty for no points.
+WorldCube BoxOf(const std::vector<WorldPt3>& points);
+
+// How far the box reaches behind the plane (its nearest corner's distance) and in front of it (its
+// farthest corner's), summed in the order of Plane::Distance, so that no point in the box lies nearer or
+// farther to the last bit.
+std::pair<double, double> Reach(const WorldCube& box, const ConvexMeshes::Plane& plane);
+
 // The body cut by each plane in turn with `cutBy` and made into a mesh with `toMesh`, as WithVolume keeps
-// it: an empty mesh once a cut leaves nothing, none once a cut fails.
+// it: an empty mesh once a cut leaves nothing, none once a cut fails. A plane the box of the body's points
+// lies wholly behind (or on) leaves the body as it is, and one it lies wholly in front of leaves nothing,
+// without a look at each corner: a box cuts a pipe in two of its six planes.
 template <class Body, class Planes, class CutBy, class ToMesh>
 std::optional<TriangleMesh> CutByEach(Body& body, const Planes& planes, double tolerance, CutBy cutBy,
                                       ToMesh toMesh) {
-    for (const auto& plane : planes)
+    WorldCube box = BoxOf(body.points);
+    for (const auto& plane : planes) {
+        if (!box.IsEmpty()) {
+            const auto [nearest, farthest] = Reach(box, plane);
+            if (farthest <= tolerance)
+                continue;
+            if (nearest > tolerance)
+                return TriangleMesh{};
+        }
         switch (cutBy(body, plane, tolerance)) {
         case Outcome::Kept:
+            box = BoxOf(body.points);
             break;
         case Outcome::Emptied:
             return TriangleMesh{};
         case Outcome::Failed:
             return std::nullopt;
         }
+    }
     return WithVolume(toMesh(body), tolerance);
 }
 

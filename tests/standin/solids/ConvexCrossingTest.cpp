@@ -247,4 +247,73 @@ TEST_F(ConvexCrossingTest, AStraightExtrusionOfAConvexOutlineIsItsPrism) {
     }
 }
 
+// A mesh of the layout Prism gives a prism, its corners any rings of one count.
+TriangleMesh LaidOutAsPrism(const std::vector<WorldPt3>& bottom, const std::vector<WorldPt3>& top) {
+    const auto n = uint32_t(bottom.size());
+    TriangleMesh mesh{bottom, {}};
+    mesh.points.insert(mesh.points.end(), top.begin(), top.end());
+    for (uint32_t i = 1; i + 1 < n; ++i) {
+        mesh.triangles.push_back({0, i + 1, i});
+        mesh.triangles.push_back({n, n + i, n + i + 1});
+    }
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t j = (i + 1) % n;
+        mesh.triangles.push_back({i, j, n + j});
+        mesh.triangles.push_back({i, n + j, n + i});
+    }
+    return mesh;
+}
+
+std::vector<WorldPt3> Ring(int corners, double radius, double turn, double height) {
+    std::vector<WorldPt3> ring;
+    for (int i = 0; i < corners; ++i) {
+        const double angle = turn + 2 * std::numbers::pi * i / corners;
+        ring.push_back({radius * std::cos(angle), radius * std::sin(angle), height});
+    }
+    return ring;
+}
+
+struct PrismLayoutCase {
+    const char* what;
+    TriangleMesh mesh;
+    bool convex;
+};
+
+// A mesh laid out as a prism is taken as one by its layout only where it is one; the rest are found face by
+// face as any other mesh, or left to the exact boolean.
+TEST_F(ConvexCrossingTest, AMeshLaidOutAsAPrismIsCutAsAPrismOnlyWhereItIsOne) {
+    TransformMatrix mirror;
+    mirror.v[0][0] = -1;
+    mirror.offset = {30, 0, 0};
+    const std::vector<WorldPt3> el{{50, 50, 0}, {50, 100, 0}, {0, 100, 0},
+                                   {0, 0, 0},   {100, 0, 0},  {100, 50, 0}};
+    std::vector<WorldPt3> elTop = el;
+    for (WorldPt3& corner : elTop)
+        corner.z = 300;
+    const PrismLayoutCase cases[] = {
+        {"a prism of 64 sides", *ConvexMeshes::Prism(Ring(64, 30, 0, -100), Ring(64, 30, 0, 200)), true},
+        {"the same mirrored, each triangle turned round",
+         Standin::Placed(mirror, *ConvexMeshes::Prism(Ring(64, 30, 0, -100), Ring(64, 30, 0, 200))), true},
+        {"the same upside down", *ConvexMeshes::Prism(Ring(64, 30, 0, 200), Ring(64, 30, 0, -100)), true},
+        {"a prism twisted a little, convex", LaidOutAsPrism(Ring(16, 30, 0, -100), Ring(16, 30, -0.05, 200)),
+         true},
+        {"an L, fanned from its inner corner", LaidOutAsPrism(el, elTop), false},
+    };
+    const TriangleMesh box = BoxBody({-20, -40, 0}, {20, 40, 100});
+    for (const PrismLayoutCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<TriangleMesh> exact = Standin::SolidMeshes::Intersection(c.mesh, box);
+        ASSERT_TRUE(exact.has_value());
+        ASSERT_FALSE(exact->IsEmpty());
+        for (const auto& [x, y] : {std::pair{&c.mesh, &box}, std::pair{&box, &c.mesh}}) {
+            const std::optional<TriangleMesh> cut = ConvexMeshes::Intersection(*x, *y);
+            ASSERT_EQ(cut.has_value(), c.convex);
+            if (!cut)
+                continue;
+            EXPECT_NEAR(Standin::VolumeOf(*cut), Standin::VolumeOf(*exact), 1e-9 * Standin::VolumeOf(*exact));
+            ExpectCubeNear(Standin::CubeOf(*cut), Standin::CubeOf(*exact));
+        }
+    }
+}
+
 } // namespace
