@@ -120,22 +120,26 @@ private:
 // The edges of a closed mesh, each edge between two triangles running once each way; none for a mesh that
 // is not so closed or is not one piece of a sphere's shape.
 std::optional<EdgeTriangles> ClosedEdges(const TriangleMesh& mesh) {
+    // The count of corners less edges plus triangles first: a hollow pipe (a ring's shape) is told apart
+    // before its edges are looked up.
+    std::vector<uint8_t> used(mesh.points.size(), 0);
+    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
+        for (const uint32_t corner : triangle)
+            used[corner] = 1;
+    const int64_t corners = std::count(used.begin(), used.end(), uint8_t(1));
+    if (corners - int64_t(mesh.triangles.size() * 3 / 2) + int64_t(mesh.triangles.size()) != 2)
+        return std::nullopt;
     EdgeTriangles edges(mesh.triangles.size() * 3);
-    std::vector<bool> used(mesh.points.size(), false);
     for (uint32_t t = 0; t < mesh.triangles.size(); ++t)
         for (size_t k = 0; k < 3; ++k) {
             const uint32_t from = mesh.triangles[t][k], to = mesh.triangles[t][(k + 1) % 3];
             if (from == to || !edges.Add(from, to, t))
                 return std::nullopt;
-            used[from] = true;
         }
     for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
         for (size_t k = 0; k < 3; ++k)
             if (!edges.TriangleAlong(triangle[(k + 1) % 3], triangle[k]))
                 return std::nullopt;
-    const int64_t corners = std::count(used.begin(), used.end(), true);
-    if (corners - int64_t(mesh.triangles.size() * 3 / 2) + int64_t(mesh.triangles.size()) != 2)
-        return std::nullopt;
     return edges;
 }
 
