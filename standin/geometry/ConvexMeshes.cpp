@@ -260,18 +260,14 @@ std::optional<std::pair<Body, std::vector<Plane>>> PrismBody(const TriangleMesh&
     const auto n = uint32_t(mesh.points.size() / 2);
     if (n < 3 || mesh.points.size() != 2 * size_t(n) || mesh.triangles.size() != 4 * size_t(n) - 4)
         return std::nullopt;
-    const bool turned = mesh.triangles[0] == Triangle{0, 1, 2};
-    const auto laid = [&](size_t t, uint32_t a, uint32_t b, uint32_t c) {
-        return mesh.triangles[t] == (turned ? Triangle{a, c, b} : Triangle{a, b, c});
-    };
-    for (uint32_t i = 1; i + 1 < n; ++i)
-        if (!laid(2 * (i - 1), 0, i + 1, i) || !laid(2 * (i - 1) + 1, n, n + i, n + i + 1))
-            return std::nullopt;
+    std::vector<Triangle> laid = PrismTriangles(n);
+    const bool turned = mesh.triangles[0] != laid[0];
+    if (turned)
+        for (Triangle& triangle : laid)
+            std::swap(triangle[1], triangle[2]);
+    if (mesh.triangles != laid)
+        return std::nullopt;
     const size_t firstSide = 2 * (size_t(n) - 2);
-    for (uint32_t i = 0; i < n; ++i)
-        if (const uint32_t j = (i + 1) % n;
-            !laid(firstSide + 2 * i, i, j, n + j) || !laid(firstSide + 2 * i + 1, i, n + j, n + i))
-            return std::nullopt;
     const std::span<const WorldPt3> points(mesh.points);
     const std::optional<WorldPt3> normal = PrismNormal(points.first(n), points.last(n), tolerance);
     // The caps face outwards where the top lies ahead of the bottom about the outline's normal, and the
@@ -483,6 +479,21 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
                                 [tolerance](const Body& body) { return Triangulated(body, tolerance); });
 }
 
+std::vector<std::array<uint32_t, 3>> PrismTriangles(uint32_t count) {
+    std::vector<std::array<uint32_t, 3>> triangles;
+    triangles.reserve(4 * size_t(count) - 4);
+    for (uint32_t i = 1; i + 1 < count; ++i) {
+        triangles.push_back({0, i + 1, i});
+        triangles.push_back({count, count + i, count + i + 1});
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t j = (i + 1) % count;
+        triangles.push_back({i, j, count + j});
+        triangles.push_back({i, count + j, count + i});
+    }
+    return triangles;
+}
+
 std::optional<TriangleMesh> Prism(const std::vector<WorldPt3>& bottom, const std::vector<WorldPt3>& top) {
     const auto count = uint32_t(bottom.size());
     if (count < 3 || top.size() != count)
@@ -492,17 +503,8 @@ std::optional<TriangleMesh> Prism(const std::vector<WorldPt3>& bottom, const std
     const std::optional<WorldPt3> normal = PrismNormal(bottom, top, tolerance);
     if (!normal)
         return std::nullopt;
-    TriangleMesh mesh{bottom, {}};
+    TriangleMesh mesh{bottom, PrismTriangles(count)};
     mesh.points.insert(mesh.points.end(), top.begin(), top.end());
-    for (uint32_t i = 1; i + 1 < count; ++i) {
-        mesh.triangles.push_back({0, i + 1, i});
-        mesh.triangles.push_back({count, count + i, count + i + 1});
-    }
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t j = (i + 1) % count;
-        mesh.triangles.push_back({i, j, count + j});
-        mesh.triangles.push_back({i, count + j, count + i});
-    }
     // The caps turn about the outline's normal: the bottom faces outwards where the top lies ahead of it.
     if (Dot(Minus(top[0], bottom[0]), *normal) < 0)
         for (std::array<uint32_t, 3>& triangle : mesh.triangles)

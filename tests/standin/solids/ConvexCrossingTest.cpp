@@ -249,18 +249,8 @@ TEST_F(ConvexCrossingTest, AStraightExtrusionOfAConvexOutlineIsItsPrism) {
 
 // A mesh of the layout Prism gives a prism, its corners any rings of one count.
 TriangleMesh LaidOutAsPrism(const std::vector<WorldPt3>& bottom, const std::vector<WorldPt3>& top) {
-    const auto n = uint32_t(bottom.size());
-    TriangleMesh mesh{bottom, {}};
+    TriangleMesh mesh{bottom, ConvexMeshes::PrismTriangles(uint32_t(bottom.size()))};
     mesh.points.insert(mesh.points.end(), top.begin(), top.end());
-    for (uint32_t i = 1; i + 1 < n; ++i) {
-        mesh.triangles.push_back({0, i + 1, i});
-        mesh.triangles.push_back({n, n + i, n + i + 1});
-    }
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t j = (i + 1) % n;
-        mesh.triangles.push_back({i, j, n + j});
-        mesh.triangles.push_back({i, n + j, n + i});
-    }
     return mesh;
 }
 
