@@ -114,7 +114,7 @@ std::optional<TriangleMesh> Tube(const std::vector<Ring>& outline,
                 mesh.triangles.push_back({from + i, to + j, to + i});
             }
     }
-    const double tolerance = ConvexMeshes::Tolerance(mesh, mesh);
+    const double tolerance = ConvexMeshes::Tolerance(mesh, TriangleMesh{}); // of the tube alone
     if (!Flat(*tubes, 0, *normal, tolerance) || !Flat(*tubes, last, *lastNormal, tolerance))
         return std::nullopt;
     const std::optional<std::vector<Triangle>> ends =

@@ -24,18 +24,18 @@ using Triangle = std::array<uint32_t, 3>;
 
 using PlaneCuts::kNone;
 
-// Whether each edge of the mesh runs once each way, between two triangles of three corners. A triangle
+// Whether each edge of the mesh runs once each way, between two triangles of three of its corners. A triangle
 // leads one edge out of each of its corners and one into it, so a corner has as many edges out as in; the
 // mesh is closed where, at every corner, the edges out lead to different corners and the edges in come from
 // just those. The ends of a corner's edges are gathered by corner and marked there, so that each edge is
 // looked at twice and never searched for.
 bool Closed(const TriangleMesh& mesh) {
-    if (mesh.IsEmpty() || !IndexesFit(mesh))
+    if (mesh.IsEmpty())
         return false;
     std::vector<uint32_t> first(mesh.points.size() + 1, 0); // of a corner, where its edges start in `ends`
     for (const Triangle& triangle : mesh.triangles)
         for (size_t k = 0; k < 3; ++k) {
-            if (triangle[k] == triangle[(k + 1) % 3])
+            if (triangle[k] >= mesh.points.size() || triangle[k] == triangle[(k + 1) % 3])
                 return false;
             ++first[triangle[k] + 1];
         }
@@ -118,6 +118,21 @@ struct Body {
     WorldCube box;
 };
 
+// The box grown to hold the points from the first given on.
+void Grow(WorldCube& box, const std::vector<WorldPt3>& points, size_t first) {
+    if (first == points.size())
+        return;
+    if (box.IsEmpty())
+        box = {points[first], points[first]};
+    for (size_t i = first; i < points.size(); ++i) {
+        const WorldPt3& point = points[i];
+        box.lower = {std::min(box.lower.x, point.x), std::min(box.lower.y, point.y),
+                     std::min(box.lower.z, point.z)};
+        box.upper = {std::max(box.upper.x, point.x), std::max(box.upper.y, point.y),
+                     std::max(box.upper.z, point.z)};
+    }
+}
+
 // Whether no point of the box lies in front of the plane by more than the tolerance, whatever the
 // rounding: its corners lie less than half the tolerance in front, and the distance of a point in between
 // errs by far less than the other half, as the tolerance is a hundred-billionth of the largest coordinate.
@@ -151,8 +166,7 @@ Outcome CutBy(Body& body, const Plane& plane, double tolerance) {
             for (size_t k = 1; k + 1 < piece.size(); ++k)
                 kept.push_back({piece[0], piece[k], piece[k + 1]});
         });
-    for (size_t i = corners; i < mesh.points.size(); ++i)
-        Grow(body.box, mesh.points[i]); // where the plane crosses edges
+    Grow(body.box, mesh.points, corners); // where the plane crosses edges
     const std::optional<Region> region = pieces ? Loops(pieces->next, pieces->starts) : std::nullopt;
     if (!region)
         return Outcome::Failed;
@@ -199,8 +213,7 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
     if (!planes || !Closed(*cut))
         return std::nullopt;
     Body body{*cut, {}};
-    for (const WorldPt3& point : body.mesh.points)
-        Grow(body.box, point);
+    Grow(body.box, body.mesh.points, 0);
     return PlaneCuts::CutByEach(body, *planes, tolerance, CutBy,
                                 [](const Body& done) { return Compacted(done.mesh); });
 }
