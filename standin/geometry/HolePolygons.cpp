@@ -75,36 +75,83 @@ struct Edge {
     uint32_t to;
     double left; // the least x of its ends
     double right;
+    double low; // the least y of its ends
+    double high;
 };
 
+// Whether the point lies more than twice the tolerance beyond the edge's span in x or in y: then it keeps
+// the tolerance from the edge whatever the rounding, as the far corners of two edges round a corner mostly
+// do, and is not measured.
+bool WellOutside(const WorldPt& point, const Edge& edge, double tolerance) {
+    return point.x + 2 * tolerance < edge.left || edge.right + 2 * tolerance < point.x ||
+           point.y + 2 * tolerance < edge.low || edge.high + 2 * tolerance < point.y;
+}
+
+// The edges by their least x. Along a loop that x runs one way for a stretch (round a pipe's ring, up one
+// side and down the other), so the edges fall into a few runs in which it only grows or only shrinks: the
+// shrinking ones are turned round and the runs merged pairwise.
+void SortByLeft(std::vector<Edge>& edges) {
+    const auto byLeft = [](const Edge& a, const Edge& b) { return a.left < b.left; };
+    std::vector<size_t> bounds{0}; // where each run starts, then where the last ends
+    for (size_t start = 0, end = 1; start < edges.size(); start = end++) {
+        if (end < edges.size() && byLeft(edges[end], edges[start])) {
+            while (end < edges.size() && !byLeft(edges[end - 1], edges[end]))
+                ++end;
+            std::reverse(edges.begin() + std::ptrdiff_t(start), edges.begin() + std::ptrdiff_t(end));
+        } else {
+            while (end < edges.size() && !byLeft(edges[end], edges[end - 1]))
+                ++end;
+        }
+        bounds.push_back(end);
+    }
+    std::vector<Edge> merged(edges.size());
+    while (bounds.size() > 2) {
+        size_t runs = 1;
+        for (size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            const auto at = [&](size_t bound) { return edges.begin() + std::ptrdiff_t(bounds[bound]); };
+            const size_t last = std::min(r + 2, bounds.size() - 1);
+            std::merge(at(r), at(r + 1), at(r + 1), at(last), merged.begin() + std::ptrdiff_t(bounds[r]),
+                       byLeft);
+            bounds[runs++] = bounds[last];
+        }
+        bounds.resize(runs);
+        edges.swap(merged);
+    }
+}
+
 // Whether every edge of the loops is longer than the tolerance and keeps it from every other edge, two
-// edges of one corner from folding back onto each other.
+// edges of one corner from folding back onto each other. Only pairs of edges whose spans in x come within
+// the tolerance are measured, found by a sweep along x; which of a pair comes first does not matter.
 bool EdgesApart(const std::vector<WorldPt>& points, const std::vector<Loop>& loops, double tolerance) {
     std::vector<Edge> edges;
+    size_t count = 0;
+    for (const Loop& loop : loops)
+        count += loop.size();
+    edges.reserve(count);
     for (const Loop& loop : loops)
         for (size_t k = 0; k < loop.size(); ++k) {
             const uint32_t from = loop[k], to = loop[(k + 1) % loop.size()];
-            if (!(Length(points[from], points[to]) > tolerance))
+            const WorldPt &a = points[from], &b = points[to];
+            if (!(Length(a, b) > tolerance))
                 return false;
             edges.push_back(
-                {from, to, std::min(points[from].x, points[to].x), std::max(points[from].x, points[to].x)});
+                {from, to, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)});
         }
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.left < b.left; });
+    SortByLeft(edges);
     for (size_t i = 0; i < edges.size(); ++i)
         for (size_t j = i + 1; j < edges.size() && edges[j].left <= edges[i].right + tolerance; ++j) {
             const Edge& a = edges[i];
             const Edge& b = edges[j];
-            const WorldPt &a0 = points[a.from], &a1 = points[a.to], &b0 = points[b.from], &b1 = points[b.to];
             // Edges whose heights lie well apart neither meet nor come near, whatever the rounding: most
             // pairs of a sweep by x, round a pipe's cut or end, are ended here before the distances.
-            if (std::max(a0.y, a1.y) + 2 * tolerance < std::min(b0.y, b1.y) ||
-                std::max(b0.y, b1.y) + 2 * tolerance < std::min(a0.y, a1.y))
+            if (a.high + 2 * tolerance < b.low || b.high + 2 * tolerance < a.low)
                 continue;
+            const WorldPt &a0 = points[a.from], &a1 = points[a.to], &b0 = points[b.from], &b1 = points[b.to];
             if (a.to == b.from || a.from == b.to) { // one corner between them
                 const WorldPt& far = a.to == b.from ? b1 : b0;
                 const WorldPt& other = a.to == b.from ? a0 : a1;
-                if (DistanceToSegment(far, a0, a1) <= tolerance ||
-                    DistanceToSegment(other, b0, b1) <= tolerance)
+                if ((!WellOutside(far, a, tolerance) && DistanceToSegment(far, a0, a1) <= tolerance) ||
+                    (!WellOutside(other, b, tolerance) && DistanceToSegment(other, b0, b1) <= tolerance))
                     return false;
                 continue;
             }
@@ -199,20 +246,27 @@ std::optional<Loop> Joined(const std::vector<WorldPt>& points, Loop outline, std
 // loops do and every other side is run once each way.
 std::optional<std::vector<Triangle>> Zipped(const std::vector<WorldPt>& points, const Loop& outline,
                                             const Loop& hole, double tolerance) {
-    const Loop inner(hole.rbegin(), hole.rend()); // counter-clockwise, as the outline runs
-    const size_t n = outline.size(), m = inner.size();
+    const size_t n = outline.size(), m = hole.size();
+    const auto inner = [&](size_t k) { return hole[m - 1 - k]; }; // counter-clockwise, as the outline runs
+    const auto around = [&](size_t i) { return outline[i < n ? i : i - n]; }; // past the end, from the start
     const WorldPt& first = points[outline.front()];
     size_t start = 0;
+    double nearest = Length(first, points[inner(0)]);
     for (size_t j = 1; j < m; ++j)
-        if (Length(first, points[inner[j]]) < Length(first, points[inner[start]]))
+        if (const double length = Length(first, points[inner(j)]); length < nearest) {
             start = j;
+            nearest = length;
+        }
+    Loop band(m + 1); // the hole from that corner round to it again
+    for (size_t k = 0; k <= m; ++k)
+        band[k] = inner((start + k) % m);
     std::vector<Triangle> triangles;
+    triangles.reserve(n + m);
     for (size_t i = 0, j = 0; i < n || j < m;) {
-        const uint32_t o = outline[i % n], oNext = outline[(i + 1) % n];
-        const uint32_t h = inner[(start + j) % m], hNext = inner[(start + j + 1) % m];
+        const uint32_t o = around(i), oNext = around(i + 1), h = band[j];
         const bool alongOutline =
-            j == m || (i < n && Length(points[oNext], points[h]) <= Length(points[o], points[hNext]));
-        const Triangle triangle = alongOutline ? Triangle{o, oNext, h} : Triangle{o, hNext, h};
+            j == m || (i < n && Length(points[oNext], points[h]) <= Length(points[o], points[band[j + 1]]));
+        const Triangle triangle = alongOutline ? Triangle{o, oNext, h} : Triangle{o, band[j + 1], h};
         if (!LeftOf(points[triangle[0]], points[triangle[1]], points[triangle[2]], tolerance))
             return std::nullopt;
         triangles.push_back(triangle);
@@ -339,7 +393,10 @@ std::optional<std::vector<Triangle>> Triangulated(const std::vector<WorldPt>& po
         }
         if (!part)
             return std::nullopt;
-        triangles.insert(triangles.end(), part->begin(), part->end());
+        if (triangles.empty())
+            triangles = std::move(*part);
+        else
+            triangles.insert(triangles.end(), part->begin(), part->end());
     }
     // The triangles cover the region once: their areas add up to its area.
     double covered = 0;

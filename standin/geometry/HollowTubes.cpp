@@ -86,6 +86,16 @@ std::optional<TriangleMesh> Tube(const std::vector<Ring>& outline,
     std::vector<WorldPt3> end;
     std::vector<HolePolygons::Loop> loops;
     std::vector<uint32_t> firstEnd, lastEnd; // the corners of each end in the numbering of the first
+    // How many corners lie round an end.
+    size_t corners = 0;
+    for (const std::vector<Ring>& tube : *tubes)
+        corners += tube.front().size();
+    mesh.points.reserve(corners * outline.size());
+    // Two triangles a side between rings; at each end one a corner and two a hole (less two).
+    mesh.triangles.reserve(corners * 2 * last + 2 * (corners + 2 * holes.size()));
+    end.reserve(corners);
+    firstEnd.reserve(corners);
+    lastEnd.reserve(corners);
     for (const std::vector<Ring>& tube : *tubes) {
         const auto base = uint32_t(mesh.points.size()), count = uint32_t(tube.front().size());
         HolePolygons::Loop& loop = loops.emplace_back();
@@ -104,7 +114,7 @@ std::optional<TriangleMesh> Tube(const std::vector<Ring>& outline,
                 mesh.triangles.push_back({from + i, to + j, to + i});
             }
     }
-    const double tolerance = ConvexMeshes::Tolerance(mesh, mesh);
+    const double tolerance = ConvexMeshes::Tolerance(mesh, TriangleMesh{}); // of the tube alone
     if (!Flat(*tubes, 0, *normal, tolerance) || !Flat(*tubes, last, *lastNormal, tolerance))
         return std::nullopt;
     const std::optional<std::vector<Triangle>> ends =

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 namespace Standin::PlaneClip {
@@ -23,87 +24,133 @@ using Triangle = std::array<uint32_t, 3>;
 
 using PlaneCuts::kNone;
 
-// Whether each edge of the mesh runs once each way, between two triangles of three corners. The edges are
-// grouped by the corner they leave, so that each is looked for among that corner's few.
+// Whether each edge of the mesh runs once each way, between two triangles of three of its corners. A triangle
+// leads one edge out of each of its corners and one into it, so a corner has as many edges out as in; the
+// mesh is closed where, at every corner, the edges out lead to different corners and the edges in come from
+// just those. The ends of a corner's edges are gathered by corner and marked there, so that each edge is
+// looked at twice and never searched for.
 bool Closed(const TriangleMesh& mesh) {
-    if (mesh.IsEmpty() || !IndexesFit(mesh))
+    if (mesh.IsEmpty())
         return false;
     std::vector<uint32_t> first(mesh.points.size() + 1, 0); // of a corner, where its edges start in `ends`
     for (const Triangle& triangle : mesh.triangles)
         for (size_t k = 0; k < 3; ++k) {
-            if (triangle[k] == triangle[(k + 1) % 3])
+            if (triangle[k] >= mesh.points.size() || triangle[k] == triangle[(k + 1) % 3])
                 return false;
             ++first[triangle[k] + 1];
         }
     for (size_t i = 1; i < first.size(); ++i)
         first[i] += first[i - 1];
-    std::vector<uint32_t> ends(mesh.triangles.size() * 3);
+    // Of each edge at a corner, the corner it leads to and the one the edge into that corner comes from.
+    std::vector<std::pair<uint32_t, uint32_t>> ends(mesh.triangles.size() * 3);
     std::vector<uint32_t> filled(first.begin(), first.end() - 1);
     for (const Triangle& triangle : mesh.triangles)
         for (size_t k = 0; k < 3; ++k)
-            ends[filled[triangle[k]]++] = triangle[(k + 1) % 3];
-    const auto runs = [&](uint32_t from, uint32_t to) {
-        return std::count(ends.begin() + first[from], ends.begin() + first[from + 1], to);
-    };
-    for (const Triangle& triangle : mesh.triangles)
-        for (size_t k = 0; k < 3; ++k) {
-            const uint32_t from = triangle[k], to = triangle[(k + 1) % 3];
-            if (runs(from, to) != 1 || runs(to, from) != 1)
-                return false;
+            ends[filled[triangle[k]]++] = {triangle[(k + 1) % 3], triangle[(k + 2) % 3]};
+    // Of a corner, the corner whose edges out lead to it last; kNone once an edge in has come from it.
+    std::vector<uint32_t> mark(mesh.points.size(), kNone);
+    for (uint32_t corner = 0; corner + 1 < first.size(); ++corner) {
+        const auto begin = ends.begin() + first[corner], end = ends.begin() + first[corner + 1];
+        for (auto edge = begin; edge != end; ++edge) {
+            if (mark[edge->first] == corner)
+                return false; // two edges out to one corner
+            mark[edge->first] = corner;
         }
+        for (auto edge = begin; edge != end; ++edge) {
+            if (mark[edge->second] != corner)
+                return false; // an edge in from a corner no edge out leads to, or a second one
+            mark[edge->second] = kNone;
+        }
+    }
     return true;
 }
 
-// The loops that the links close, each corner linked to the next; none where a link leads nowhere.
-std::optional<std::vector<HolePolygons::Loop>> Loops(std::vector<uint32_t>& next,
-                                                     const std::vector<uint32_t>& starts) {
+// The region of the plane that closes a cut: the corners round its loops, in the order met, and the loops
+// as places in that order, as HolePolygons takes them.
+struct Region {
+    std::vector<uint32_t> corners;
     std::vector<HolePolygons::Loop> loops;
+};
+
+// The loops that the links close, each corner linked to the next; none where a link leads nowhere.
+std::optional<Region> Loops(std::vector<uint32_t>& next, const std::vector<uint32_t>& starts) {
+    Region region;
+    region.corners.reserve(starts.size()); // each corner of a loop starts a link
     for (const uint32_t start : starts) {
         if (next[start] == kNone)
             continue; // in a loop read already
-        HolePolygons::Loop loop;
+        const auto first = uint32_t(region.corners.size());
         uint32_t at = start;
         do {
-            loop.push_back(at);
+            region.corners.push_back(at);
             at = std::exchange(next[at], kNone);
         } while (at != kNone && at != start);
-        if (at != start || loop.size() < 3)
+        if (at != start || region.corners.size() - first < 3)
             return std::nullopt;
-        loops.push_back(std::move(loop));
+        HolePolygons::Loop& loop = region.loops.emplace_back(region.corners.size() - first);
+        std::iota(loop.begin(), loop.end(), first);
     }
-    return loops;
+    return region;
 }
 
-// The triangles of the face in the plane that the loops of corners bound; none where they bound no such
-// face.
-std::optional<std::vector<Triangle>> Face(const std::vector<WorldPt3>& points,
-                                          const std::vector<HolePolygons::Loop>& loops, const Plane& plane,
-                                          double tolerance) {
+// The triangles of the face in the plane that the region's loops bound; none where they bound no such face.
+std::optional<std::vector<Triangle>> Face(const std::vector<WorldPt3>& points, const Region& region,
+                                          const Plane& plane, double tolerance) {
     std::vector<WorldPt3> corners;
-    std::vector<uint32_t> indexes;
-    std::vector<HolePolygons::Loop> local;
-    for (const HolePolygons::Loop& loop : loops) {
-        HolePolygons::Loop& numbered = local.emplace_back();
-        for (const uint32_t corner : loop) {
-            numbered.push_back(uint32_t(corners.size()));
-            corners.push_back(points[corner]);
-            indexes.push_back(corner);
-        }
-    }
+    corners.reserve(region.corners.size());
+    for (const uint32_t corner : region.corners)
+        corners.push_back(points[corner]);
     std::optional<std::vector<Triangle>> triangles =
-        HolePolygons::Triangulated(HolePolygons::Flattened(corners, plane.normal), local, tolerance);
+        HolePolygons::Triangulated(HolePolygons::Flattened(corners, plane.normal), region.loops, tolerance);
     if (!triangles)
         return std::nullopt;
     for (Triangle& triangle : *triangles)
         for (uint32_t& corner : triangle)
-            corner = indexes[corner];
+            corner = region.corners[corner];
     return triangles;
 }
 
 using PlaneCuts::Outcome;
 
-// The mesh less what lies in front of the plane, the cut closed.
-Outcome CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
+// The mesh being cut, with a box round all its points, used or not.
+struct Body {
+    TriangleMesh mesh;
+    WorldCube box;
+};
+
+// The box grown to hold the points from the first given on.
+void Grow(WorldCube& box, const std::vector<WorldPt3>& points, size_t first) {
+    if (first == points.size())
+        return;
+    if (box.IsEmpty())
+        box = {points[first], points[first]};
+    for (size_t i = first; i < points.size(); ++i) {
+        const WorldPt3& point = points[i];
+        box.lower = {std::min(box.lower.x, point.x), std::min(box.lower.y, point.y),
+                     std::min(box.lower.z, point.z)};
+        box.upper = {std::max(box.upper.x, point.x), std::max(box.upper.y, point.y),
+                     std::max(box.upper.z, point.z)};
+    }
+}
+
+// Whether no point of the box lies in front of the plane by more than the tolerance, whatever the
+// rounding: its corners lie less than half the tolerance in front, and the distance of a point in between
+// errs by far less than the other half, as the tolerance is a hundred-billionth of the largest coordinate.
+bool Behind(const WorldCube& box, const Plane& plane, double tolerance) {
+    for (const double x : {box.lower.x, box.upper.x})
+        for (const double y : {box.lower.y, box.upper.y})
+            for (const double z : {box.lower.z, box.upper.z})
+                if (!(plane.Distance({x, y, z}) < tolerance / 2))
+                    return false;
+    return true;
+}
+
+// The body less what lies in front of the plane, the cut closed. A plane its box lies behind keeps it
+// whole, as the cut would, without the cut's look at each point.
+Outcome CutBy(Body& body, const Plane& plane, double tolerance) {
+    if (Behind(body.box, plane, tolerance))
+        return Outcome::Kept;
+    TriangleMesh& mesh = body.mesh;
     const PlaneCuts::Cut cut(mesh.points, plane, tolerance);
     if (const std::optional<Outcome> whole = cut.Whole(mesh.triangles))
         return *whole;
@@ -113,17 +160,18 @@ Outcome CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
         return Outcome::Failed;
     std::vector<Triangle> kept;
     kept.reserve(mesh.triangles.size());
+    const size_t corners = mesh.points.size();
     std::optional<PlaneCuts::Pieces> pieces =
         cut.Apply(mesh.points, mesh.triangles, [&](const PlaneCuts::Loop& piece) {
             for (size_t k = 1; k + 1 < piece.size(); ++k)
                 kept.push_back({piece[0], piece[k], piece[k + 1]});
         });
-    const std::optional<std::vector<PlaneCuts::Loop>> loops =
-        pieces ? Loops(pieces->next, pieces->starts) : std::nullopt;
-    if (!loops)
+    Grow(body.box, mesh.points, corners); // where the plane crosses edges
+    const std::optional<Region> region = pieces ? Loops(pieces->next, pieces->starts) : std::nullopt;
+    if (!region)
         return Outcome::Failed;
-    if (!loops->empty()) {
-        const std::optional<std::vector<Triangle>> face = Face(mesh.points, *loops, plane, tolerance);
+    if (!region->loops.empty()) {
+        const std::optional<std::vector<Triangle>> face = Face(mesh.points, *region, plane, tolerance);
         if (!face)
             return Outcome::Failed;
         kept.insert(kept.end(), face->begin(), face->end());
@@ -135,6 +183,8 @@ Outcome CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
 // The mesh with only the corners its triangles use, in the order first met.
 TriangleMesh Compacted(const TriangleMesh& mesh) {
     TriangleMesh compact;
+    compact.triangles.reserve(mesh.triangles.size());
+    compact.points.reserve(std::min(mesh.points.size(), mesh.triangles.size() * 3));
     std::vector<uint32_t> indexes(mesh.points.size(), kNone);
     for (const Triangle& triangle : mesh.triangles) {
         Triangle& renumbered = compact.triangles.emplace_back();
@@ -162,8 +212,10 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
     }
     if (!planes || !Closed(*cut))
         return std::nullopt;
-    TriangleMesh body = *cut;
-    return PlaneCuts::CutByEach(body, *planes, tolerance, CutBy, Compacted);
+    Body body{*cut, {}};
+    Grow(body.box, body.mesh.points, 0);
+    return PlaneCuts::CutByEach(body, *planes, tolerance, CutBy,
+                                [](const Body& done) { return Compacted(done.mesh); });
 }
 
 } // namespace Standin::PlaneClip

@@ -65,6 +65,11 @@ double DoubleArea(const std::vector<WorldPt>& loop) {
     return area;
 }
 
+// A square with a spike of the width at its foot standing up from the middle of its top.
+std::vector<WorldPt> Spiked(double width) {
+    return {{0, 0}, {10, 0}, {10, 10}, {5 + width, 10}, {5, 15}, {5, 10}, {0, 10}};
+}
+
 struct RegionCase {
     const char* what;
     std::vector<std::vector<WorldPt>> loops;
@@ -112,6 +117,9 @@ TEST(HolePolygonsTest, ARegionIsCoveredOnceByTrianglesOfItsOwnCornersOrRefused) 
         {"an outline inside an outline", {Rectangle({0, 0}, {10, 10}), Rectangle({3, 3}, {6, 6})}, false},
         {"a bow tie", {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}}, false},
         {"a loop folding back on itself", {{{0, 0}, {10, 0}, {5, 0}, {5, 5}}}, false},
+        {"a spike three times the tolerance wide", {Spiked(3e-9)}, true},
+        {"a spike one and a half times the tolerance wide", {Spiked(1.5e-9)}, true},
+        {"a spike half the tolerance wide", {Spiked(0.5e-9)}, false},
         {"two corners", {{{0, 0}, {10, 0}}}, false},
     };
     for (const RegionCase& c : cases) {
@@ -352,6 +360,16 @@ TEST(PlaneClipTest, CuttingByPlanesSharesWhatTheExactBooleanShares) {
         {"a pipe ending inside a wall",
          [] {
              return std::pair(Wall(), Pipe({1000, -1500, 1500}, {1000, 30, 1500}));
+         }},
+        // The tolerance here is a hundred-billionth of the wall's length, 4e-8: an end within it of a face
+        // counts as on the face.
+        {"a pipe ending a quarter of the tolerance beyond a wall's face",
+         [] {
+             return std::pair(Wall(), Pipe({1000, -1500, 1500}, {1000, 100 + 1e-8, 1500}));
+         }},
+        {"a pipe ending three quarters of the tolerance beyond a wall's face",
+         [] {
+             return std::pair(Wall(), Pipe({1000, -1500, 1500}, {1000, 100 + 3e-8, 1500}));
          }},
         {"a pipe at 45 degrees whose end crosses the wall's face",
          [&] {
