@@ -112,45 +112,8 @@ std::optional<std::vector<Triangle>> Face(const std::vector<WorldPt3>& points, c
 
 using PlaneCuts::Outcome;
 
-// The mesh being cut, with a box round all its points, used or not.
-struct Body {
-    TriangleMesh mesh;
-    WorldCube box;
-};
-
-// The box grown to hold the points from the first given on.
-void Grow(WorldCube& box, const std::vector<WorldPt3>& points, size_t first) {
-    if (first == points.size())
-        return;
-    if (box.IsEmpty())
-        box = {points[first], points[first]};
-    for (size_t i = first; i < points.size(); ++i) {
-        const WorldPt3& point = points[i];
-        box.lower = {std::min(box.lower.x, point.x), std::min(box.lower.y, point.y),
-                     std::min(box.lower.z, point.z)};
-        box.upper = {std::max(box.upper.x, point.x), std::max(box.upper.y, point.y),
-                     std::max(box.upper.z, point.z)};
-    }
-}
-
-// Whether no point of the box lies in front of the plane by more than the tolerance, whatever the
-// rounding: its corners lie less than half the tolerance in front, and the distance of a point in between
-// errs by far less than the other half, as the tolerance is a hundred-billionth of the largest coordinate.
-bool Behind(const WorldCube& box, const Plane& plane, double tolerance) {
-    for (const double x : {box.lower.x, box.upper.x})
-        for (const double y : {box.lower.y, box.upper.y})
-            for (const double z : {box.lower.z, box.upper.z})
-                if (!(plane.Distance({x, y, z}) < tolerance / 2))
-                    return false;
-    return true;
-}
-
-// The body less what lies in front of the plane, the cut closed. A plane its box lies behind keeps it
-// whole, as the cut would, without the cut's look at each point.
-Outcome CutBy(Body& body, const Plane& plane, double tolerance) {
-    if (Behind(body.box, plane, tolerance))
-        return Outcome::Kept;
-    TriangleMesh& mesh = body.mesh;
+// The mesh less what lies in front of the plane, the cut closed.
+Outcome CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
     const PlaneCuts::Cut cut(mesh.points, plane, tolerance);
     if (const std::optional<Outcome> whole = cut.Whole(mesh.triangles))
         return *whole;
@@ -160,13 +123,11 @@ Outcome CutBy(Body& body, const Plane& plane, double tolerance) {
         return Outcome::Failed;
     std::vector<Triangle> kept;
     kept.reserve(mesh.triangles.size());
-    const size_t corners = mesh.points.size();
     std::optional<PlaneCuts::Pieces> pieces =
         cut.Apply(mesh.points, mesh.triangles, [&](const PlaneCuts::Loop& piece) {
             for (size_t k = 1; k + 1 < piece.size(); ++k)
                 kept.push_back({piece[0], piece[k], piece[k + 1]});
         });
-    Grow(body.box, mesh.points, corners); // where the plane crosses edges
     const std::optional<Region> region = pieces ? Loops(pieces->next, pieces->starts) : std::nullopt;
     if (!region)
         return Outcome::Failed;
@@ -212,10 +173,8 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
     }
     if (!planes || !Closed(*cut))
         return std::nullopt;
-    Body body{*cut, {}};
-    Grow(body.box, body.mesh.points, 0);
-    return PlaneCuts::CutByEach(body, *planes, tolerance, CutBy,
-                                [](const Body& done) { return Compacted(done.mesh); });
+    TriangleMesh body = *cut;
+    return PlaneCuts::CutByEach(body, *planes, tolerance, CutBy, Compacted);
 }
 
 } // namespace Standin::PlaneClip
