@@ -3,6 +3,7 @@
 
 #include "standin/geometry/ConvexMeshes.h"
 
+#include "standin/geometry/EdgeMap.h"
 #include "standin/geometry/PlaneCuts.h"
 #include "standin/geometry/PointLines.h"
 
@@ -19,7 +20,6 @@ namespace {
 // Of the largest coordinate of the two bodies: how far a point may lie off a plane and still be on it.
 constexpr double kRelativeTolerance = 1e-11;
 
-using PlaneCuts::EdgeKey;
 using PlaneCuts::kNone;
 using PlaneCuts::Loop;
 
@@ -69,57 +69,10 @@ std::optional<Plane> PlaneOf(const WorldPt3& a, const WorldPt3& b, const WorldPt
     return Plane{unit, Dot(unit, a)};
 }
 
-// Each directed edge of the mesh with the triangle it belongs to, in a table of open places at least twice
-// their count: an edge is found in a few steps, where a sorted list of the edges would cost a factor of the
-// logarithm of their count to make and to search.
-class EdgeTriangles {
-public:
-    explicit EdgeTriangles(size_t edges) {
-        int bits = 4;
-        while ((size_t(1) << bits) < 2 * edges)
-            ++bits;
-        fShift = 64 - bits;
-        fPlaces.assign(size_t(1) << bits, {kFree, 0});
-    }
-
-    // False when the table holds the edge already.
-    bool Add(uint32_t from, uint32_t to, uint32_t triangle) {
-        const uint64_t key = EdgeKey(from, to);
-        for (size_t at = First(key);; at = Next(at)) {
-            if (fPlaces[at].first == key)
-                return false;
-            if (fPlaces[at].first == kFree) {
-                fPlaces[at] = {key, triangle};
-                return true;
-            }
-        }
-    }
-
-    // The triangle that holds the directed edge; none when no triangle does.
-    std::optional<uint32_t> TriangleAlong(uint32_t from, uint32_t to) const {
-        const uint64_t key = EdgeKey(from, to);
-        for (size_t at = First(key);; at = Next(at)) {
-            if (fPlaces[at].first == key)
-                return fPlaces[at].second;
-            if (fPlaces[at].first == kFree)
-                return std::nullopt;
-        }
-    }
-
-private:
-    // No edge runs from a corner to itself, so no edge has this key.
-    static constexpr uint64_t kFree = UINT64_MAX;
-
-    size_t First(uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ULL) >> fShift); }
-    size_t Next(size_t at) const { return (at + 1) & (fPlaces.size() - 1); }
-
-    int fShift = 0;
-    std::vector<std::pair<uint64_t, uint32_t>> fPlaces;
-};
-
-// The edges of a closed mesh, each edge between two triangles running once each way; none for a mesh that
+// Each directed edge of a closed mesh with the triangle it belongs to, each edge between two triangles
+// running once each way; none for a mesh that
 // is not so closed or is not one piece of a sphere's shape.
-std::optional<EdgeTriangles> ClosedEdges(const TriangleMesh& mesh) {
+std::optional<EdgeMap> ClosedEdges(const TriangleMesh& mesh) {
     // The count of corners less edges plus triangles first: a hollow pipe (a ring's shape) is told apart
     // before its edges are looked up.
     std::vector<uint8_t> used(mesh.points.size(), 0);
@@ -129,7 +82,7 @@ std::optional<EdgeTriangles> ClosedEdges(const TriangleMesh& mesh) {
     const int64_t corners = std::count(used.begin(), used.end(), uint8_t(1));
     if (corners - int64_t(mesh.triangles.size() * 3 / 2) + int64_t(mesh.triangles.size()) != 2)
         return std::nullopt;
-    EdgeTriangles edges(mesh.triangles.size() * 3);
+    EdgeMap edges(mesh.triangles.size() * 3);
     for (uint32_t t = 0; t < mesh.triangles.size(); ++t)
         for (size_t k = 0; k < 3; ++k) {
             const uint32_t from = mesh.triangles[t][k], to = mesh.triangles[t][(k + 1) % 3];
@@ -138,7 +91,7 @@ std::optional<EdgeTriangles> ClosedEdges(const TriangleMesh& mesh) {
         }
     for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
         for (size_t k = 0; k < 3; ++k)
-            if (!edges.TriangleAlong(triangle[(k + 1) % 3], triangle[k]))
+            if (!edges.Find(triangle[(k + 1) % 3], triangle[k]))
                 return std::nullopt;
     return edges;
 }
@@ -314,7 +267,7 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
         return std::nullopt;
     if (auto prism = PrismBody(mesh, tolerance))
         return prism;
-    const std::optional<EdgeTriangles> edges = ClosedEdges(mesh);
+    const std::optional<EdgeMap> edges = ClosedEdges(mesh);
     if (!edges)
         return std::nullopt;
     std::vector<Plane> trianglePlanes;
@@ -352,7 +305,7 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
             open.pop_back();
             for (size_t k = 0; k < 3; ++k) {
                 const uint32_t from = mesh.triangles[t][k], to = mesh.triangles[t][(k + 1) % 3];
-                const uint32_t across = *edges->TriangleAlong(to, from);
+                const uint32_t across = *edges->Find(to, from);
                 if (faceOf[across] == face)
                     continue;
                 if (faceOf[across] < 0 && inPlane(across)) {

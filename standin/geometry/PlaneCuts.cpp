@@ -49,21 +49,18 @@ Cut::Cut(const std::vector<WorldPt3>& points, const ConvexMeshes::Plane& plane, 
     }
 }
 
-void Cut::AddCrossings(std::vector<WorldPt3>& points, const std::vector<uint64_t>& crossed) const {
-    for (const uint64_t key : crossed) {
-        const WorldPt3 from = points[uint32_t(key >> 32)], to = points[uint32_t(key)];
-        const double t = plane_.Distance(from) / (plane_.Distance(from) - plane_.Distance(to));
-        points.push_back(
-            {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t});
-    }
+WorldPt3 Cut::Crossing(const WorldPt3& from, const WorldPt3& to) const {
+    const double t = plane_.Distance(from) / (plane_.Distance(from) - plane_.Distance(to));
+    return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t};
 }
 
-bool Cut::Link(std::vector<uint64_t>& inPlane, size_t corners, Pieces& pieces) {
-    std::sort(inPlane.begin(), inPlane.end());
+bool Cut::Link(const std::vector<std::pair<uint32_t, uint32_t>>& inPlane, size_t corners, Pieces& pieces) {
+    EdgeMap placed(inPlane.size());
+    for (const auto& [from, to] : inPlane)
+        placed.Add(from, to, 0);
     pieces.next.assign(corners, kNone);
-    for (const uint64_t edge : inPlane) {
-        const auto from = uint32_t(edge >> 32), to = uint32_t(edge);
-        if (std::binary_search(inPlane.begin(), inPlane.end(), EdgeKey(to, from)))
+    for (const auto& [from, to] : inPlane) {
+        if (placed.Find(to, from))
             continue;
         if (pieces.next[to] != kNone)
             return false;

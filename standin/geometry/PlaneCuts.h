@@ -6,6 +6,7 @@
 // the links round it, read off the edges in the plane that the kept faces leave open.
 
 #include "standin/geometry/ConvexMeshes.h"
+#include "standin/geometry/EdgeMap.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,10 +20,6 @@ using Loop = std::vector<uint32_t>;
 
 // No corner: a link not made.
 constexpr uint32_t kNone = UINT32_MAX;
-
-constexpr uint64_t EdgeKey(uint32_t from, uint32_t to) {
-    return uint64_t(from) << 32 | to;
-}
 
 // What a cut comes to: the body kept, whole or in part; nothing of it kept; no cut made.
 enum class Outcome { Kept, Emptied, Failed };
@@ -103,57 +100,60 @@ public:
     // the cut that touch).
     template <class Faces, class Keep>
     std::optional<Pieces> Apply(std::vector<WorldPt3>& points, const Faces& faces, Keep&& keep) const {
-        const std::vector<uint64_t> crossed = Crossed(faces);
         const auto count = uint32_t(points.size());
-        AddCrossings(points, crossed);
+        EdgeMap crossings(CrossingSides(faces));
         const auto crossing = [&](uint32_t a, uint32_t b) {
-            const uint64_t key = EdgeKey(std::min(a, b), std::max(a, b));
-            return count + uint32_t(std::lower_bound(crossed.begin(), crossed.end(), key) - crossed.begin());
+            const uint32_t low = std::min(a, b), high = std::max(a, b);
+            const auto [index, added] = crossings.Emplace(low, high, uint32_t(points.size()));
+            if (added) {
+                const WorldPt3 point = Crossing(points[low], points[high]);
+                points.push_back(point);
+            }
+            return index;
         };
         const auto onPlane = [&](uint32_t index) { return index >= count || side_[index] == 0; };
-        Pieces pieces;
-        std::vector<uint64_t> inPlane; // the kept pieces' edges that lie in the plane
+        std::vector<std::pair<uint32_t, uint32_t>> inPlane; // the kept pieces' edges that lie in the plane
         Loop loop;
         for (const auto& face : faces) {
             if (std::none_of(face.begin(), face.end(), [&](uint32_t i) { return side_[i] < 0; }))
                 continue;
             loop.clear();
             for (size_t k = 0; k < face.size(); ++k) {
-                const uint32_t from = face[k], to = face[(k + 1) % face.size()];
+                const uint32_t from = face[k], to = face[k + 1 == face.size() ? 0 : k + 1];
                 if (side_[from] <= 0)
                     loop.push_back(from);
                 if (side_[from] * side_[to] < 0)
                     loop.push_back(crossing(from, to));
             }
             for (size_t k = 0; k < loop.size(); ++k)
-                if (const uint32_t from = loop[k], to = loop[(k + 1) % loop.size()];
+                if (const uint32_t from = loop[k], to = loop[k + 1 == loop.size() ? 0 : k + 1];
                     onPlane(from) && onPlane(to))
-                    inPlane.push_back(EdgeKey(from, to));
+                    inPlane.emplace_back(from, to);
             keep(static_cast<const Loop&>(loop));
         }
+        Pieces pieces;
         if (!Link(inPlane, points.size(), pieces))
             return std::nullopt;
         return pieces;
     }
 
 private:
-    // The edges of the faces from a corner behind the plane to one in front, each once, low index first.
-    template <class Faces> std::vector<uint64_t> Crossed(const Faces& faces) const {
-        std::vector<uint64_t> crossed;
+    // How many sides of the faces run from a corner behind the plane to one in front or back: each edge the
+    // plane crosses at most twice, once in each face along it.
+    template <class Faces> size_t CrossingSides(const Faces& faces) const {
+        size_t sides = 0;
         for (const auto& face : faces)
             for (size_t k = 0; k < face.size(); ++k)
-                if (const uint32_t from = face[k], to = face[(k + 1) % face.size()];
-                    side_[from] * side_[to] < 0)
-                    crossed.push_back(EdgeKey(std::min(from, to), std::max(from, to)));
-        std::sort(crossed.begin(), crossed.end());
-        crossed.erase(std::unique(crossed.begin(), crossed.end()), crossed.end());
-        return crossed;
+                sides += side_[face[k]] * side_[face[k + 1 == face.size() ? 0 : k + 1]] < 0;
+        return sides;
     }
-    // Adds the point where the n-th edge crosses the plane after the corners.
-    void AddCrossings(std::vector<WorldPt3>& points, const std::vector<uint64_t>& crossed) const;
+    // The point where the edge from the first corner to the second crosses the plane, the corners on either
+    // side of it.
+    WorldPt3 Crossing(const WorldPt3& from, const WorldPt3& to) const;
     // Links the face that closes the cut back along each edge in the plane that no other kept piece runs
     // back along; false where a corner would start two links.
-    static bool Link(std::vector<uint64_t>& inPlane, size_t corners, Pieces& pieces);
+    static bool Link(const std::vector<std::pair<uint32_t, uint32_t>>& inPlane, size_t corners,
+                     Pieces& pieces);
 
     ConvexMeshes::Plane plane_;
     std::vector<int8_t> side_; // -1 behind, 0 on, 1 in front
