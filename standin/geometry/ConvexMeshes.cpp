@@ -20,6 +20,7 @@ namespace {
 // Of the largest coordinate of the two bodies: how far a point may lie off a plane and still be on it.
 constexpr double kRelativeTolerance = 1e-11;
 
+using PlaneCuts::Body;
 using PlaneCuts::kNone;
 using PlaneCuts::Loop;
 
@@ -31,25 +32,6 @@ double Length(const WorldPt3& a) {
     return std::sqrt(SquaredLength(a));
 }
 
-// A convex body: its corners and its flat faces, each counter-clockwise seen from outside, one after
-// another in one list, so that making, cutting and copying faces allocates nothing a face.
-struct Body {
-    std::vector<WorldPt3> points;
-    std::vector<uint32_t> corners; // of each face in turn
-    std::vector<uint32_t> ends;    // of each face, where its corners end in `corners`
-
-    size_t FaceCount() const { return ends.size(); }
-    std::span<const uint32_t> Face(size_t face) const {
-        return {corners.begin() + (face ? ends[face - 1] : 0), corners.begin() + ends[face]};
-    }
-    auto Faces() const {
-        return std::views::iota(size_t(0), ends.size()) |
-               std::views::transform([this](size_t face) { return Face(face); });
-    }
-    // Ends the face whose corners were added last.
-    void EndFace() { ends.push_back(uint32_t(corners.size())); }
-};
-
 // Whether the corners of the triangle whose sides' cross product is `normal` lie further than the tolerance
 // from one line: twice its area more than the tolerance times its longest side, compared squared.
 bool Spans(const WorldPt3& normal, const WorldPt3& a, const WorldPt3& b, const WorldPt3& c,
@@ -57,16 +39,6 @@ bool Spans(const WorldPt3& normal, const WorldPt3& a, const WorldPt3& b, const W
     const double longest =
         std::max({SquaredLength(Minus(b, a)), SquaredLength(Minus(c, b)), SquaredLength(Minus(a, c))});
     return SquaredLength(normal) > tolerance * tolerance * longest;
-}
-
-// The plane of the triangle; none for one whose corners lie within the tolerance of a line.
-std::optional<Plane> PlaneOf(const WorldPt3& a, const WorldPt3& b, const WorldPt3& c, double tolerance) {
-    const WorldPt3 normal = Cross(Minus(b, a), Minus(c, a));
-    if (!Spans(normal, a, b, c, tolerance))
-        return std::nullopt;
-    const double doubleArea = Length(normal);
-    const WorldPt3 unit{normal.x / doubleArea, normal.y / doubleArea, normal.z / doubleArea};
-    return Plane{unit, Dot(unit, a)};
 }
 
 // Each directed edge of a closed mesh with the triangle it belongs to, each edge between two triangles
@@ -405,6 +377,15 @@ TriangleMesh Triangulated(const Body& body, double tolerance) {
 }
 
 } // namespace
+
+std::optional<Plane> PlaneOf(const WorldPt3& a, const WorldPt3& b, const WorldPt3& c, double tolerance) {
+    const WorldPt3 normal = Cross(Minus(b, a), Minus(c, a));
+    if (!Spans(normal, a, b, c, tolerance))
+        return std::nullopt;
+    const double doubleArea = Length(normal);
+    const WorldPt3 unit{normal.x / doubleArea, normal.y / doubleArea, normal.z / doubleArea};
+    return Plane{unit, Dot(unit, a)};
+}
 
 double Tolerance(const TriangleMesh& first, const TriangleMesh& second) {
     return kRelativeTolerance *

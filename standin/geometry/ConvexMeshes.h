@@ -26,6 +26,9 @@ struct Plane {
     }
 };
 
+// The plane of the triangle, its normal turning counter-clockwise about its corners; none for one whose
+// corners lie within the tolerance of a line.
+std::optional<Plane> PlaneOf(const WorldPt3& a, const WorldPt3& b, const WorldPt3& c, double tolerance);
 // How far a point may lie off a plane and still count as on it, where the two meshes meet.
 double Tolerance(const TriangleMesh& first, const TriangleMesh& second);
 // The planes of the flat faces of one closed convex body, as Intersection takes it; none for another mesh.

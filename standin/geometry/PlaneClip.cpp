@@ -5,6 +5,7 @@
 #include "standin/geometry/PlaneClip.h"
 
 #include "standin/geometry/ConvexMeshes.h"
+#include "standin/geometry/EdgeMap.h"
 #include "standin/geometry/HolePolygons.h"
 #include "standin/geometry/PlaneCuts.h"
 #include "standin/geometry/PointLines.h"
@@ -110,53 +111,120 @@ std::optional<std::vector<Triangle>> Face(const std::vector<WorldPt3>& points, c
     return triangles;
 }
 
+using PlaneCuts::Body;
 using PlaneCuts::Outcome;
 
-// The mesh less what lies in front of the plane, the cut closed.
-Outcome CutBy(TriangleMesh& mesh, const Plane& plane, double tolerance) {
-    const PlaneCuts::Cut cut(mesh.points, plane, tolerance);
-    if (const std::optional<Outcome> whole = cut.Whole(mesh.triangles))
+// Whether the path turns left at the corner, about the normal, by more than the tolerance: twice the area
+// of its triangle more than the tolerance times its longest side, compared squared.
+bool TurnsLeft(const WorldPt3& before, const WorldPt3& at, const WorldPt3& after, const WorldPt3& normal,
+               double tolerance) {
+    const double doubleArea = Dot(Cross(Minus(at, before), Minus(after, before)), normal);
+    const double longest =
+        std::max({Dot(Minus(at, before), Minus(at, before)), Dot(Minus(after, at), Minus(after, at)),
+                  Dot(Minus(before, after), Minus(before, after))});
+    return doubleArea > 0 && doubleArea * doubleArea > tolerance * tolerance * longest;
+}
+
+// The closed mesh as faces: a triangle and the one beside it across an edge make one four-sided face where
+// they lie in one plane and the four corners turn left round it; any other triangle is a face of its own. A
+// straight tube's side is two long triangles, which a cut across it leaves as two four-sided pieces and
+// with a point where it crosses the diagonal between them: as one face it leaves one piece and no such point.
+Body Paired(const TriangleMesh& mesh, double tolerance) {
+    EdgeMap along(mesh.triangles.size() * 3);
+    for (uint32_t t = 0; t < mesh.triangles.size(); ++t)
+        for (size_t k = 0; k < 3; ++k)
+            along.Add(mesh.triangles[t][k], mesh.triangles[t][(k + 1) % 3], t);
+    const std::vector<WorldPt3>& p = mesh.points;
+    Body body{mesh.points, {}, {}};
+    body.corners.reserve(mesh.triangles.size() * 3);
+    body.ends.reserve(mesh.triangles.size());
+    std::vector<uint8_t> taken(mesh.triangles.size(), 0);
+    for (uint32_t t = 0; t < mesh.triangles.size(); ++t) {
+        if (taken[t])
+            continue;
+        taken[t] = 1;
+        const Triangle& triangle = mesh.triangles[t];
+        const std::optional<Plane> plane =
+            ConvexMeshes::PlaneOf(p[triangle[0]], p[triangle[1]], p[triangle[2]], tolerance);
+        bool paired = false;
+        for (size_t k = 0; plane && k < 3 && !paired; ++k) {
+            const uint32_t a = triangle[k], b = triangle[(k + 1) % 3], c = triangle[(k + 2) % 3];
+            const uint32_t beside = *along.Find(b, a);
+            if (taken[beside])
+                continue;
+            const Triangle& other = mesh.triangles[beside];
+            const uint32_t d = other[0] != a && other[0] != b   ? other[0]
+                               : other[1] != a && other[1] != b ? other[1]
+                                                                : other[2];
+            const WorldPt3& n = plane->normal;
+            if (std::abs(plane->Distance(p[d])) > tolerance || !TurnsLeft(p[b], p[c], p[a], n, tolerance) ||
+                !TurnsLeft(p[c], p[a], p[d], n, tolerance) || !TurnsLeft(p[a], p[d], p[b], n, tolerance) ||
+                !TurnsLeft(p[d], p[b], p[c], n, tolerance))
+                continue;
+            taken[beside] = 1;
+            body.corners.insert(body.corners.end(), {a, d, b, c});
+            body.EndFace();
+            paired = true;
+        }
+        if (!paired) {
+            body.corners.insert(body.corners.end(), triangle.begin(), triangle.end());
+            body.EndFace();
+        }
+    }
+    return body;
+}
+
+// The body less what lies in front of the plane, the cut closed.
+Outcome CutBy(Body& body, const Plane& plane, double tolerance) {
+    const PlaneCuts::Cut cut(body.points, plane, tolerance);
+    if (const std::optional<Outcome> whole = cut.Whole(body.Faces()))
         return *whole;
-    if (std::any_of(mesh.triangles.begin(), mesh.triangles.end(), [&](const Triangle& triangle) {
-            return std::all_of(triangle.begin(), triangle.end(), [&](uint32_t i) { return cut.On(i); });
-        }))
-        return Outcome::Failed;
-    std::vector<Triangle> kept;
-    kept.reserve(mesh.triangles.size());
+    for (const std::span<const uint32_t> face : body.Faces())
+        if (std::all_of(face.begin(), face.end(), [&](uint32_t i) { return cut.On(i); }))
+            return Outcome::Failed;
+    // The points go on with the kept faces, and gain the crossings.
+    Body kept{std::move(body.points), {}, {}};
+    kept.corners.reserve(body.corners.size());
+    kept.ends.reserve(body.FaceCount());
     std::optional<PlaneCuts::Pieces> pieces =
-        cut.Apply(mesh.points, mesh.triangles, [&](const PlaneCuts::Loop& piece) {
-            for (size_t k = 1; k + 1 < piece.size(); ++k)
-                kept.push_back({piece[0], piece[k], piece[k + 1]});
+        cut.Apply(kept.points, body.Faces(), [&](const PlaneCuts::Loop& piece) {
+            kept.corners.insert(kept.corners.end(), piece.begin(), piece.end());
+            kept.EndFace();
         });
     const std::optional<Region> region = pieces ? Loops(pieces->next, pieces->starts) : std::nullopt;
     if (!region)
         return Outcome::Failed;
     if (!region->loops.empty()) {
-        const std::optional<std::vector<Triangle>> face = Face(mesh.points, *region, plane, tolerance);
+        const std::optional<std::vector<Triangle>> face = Face(kept.points, *region, plane, tolerance);
         if (!face)
             return Outcome::Failed;
-        kept.insert(kept.end(), face->begin(), face->end());
+        for (const Triangle& triangle : *face) {
+            kept.corners.insert(kept.corners.end(), triangle.begin(), triangle.end());
+            kept.EndFace();
+        }
     }
-    mesh.triangles = std::move(kept);
-    return mesh.triangles.empty() ? Outcome::Emptied : Outcome::Kept;
+    body = std::move(kept);
+    return body.FaceCount() == 0 ? Outcome::Emptied : Outcome::Kept;
 }
 
-// The mesh with only the corners its triangles use, in the order first met.
-TriangleMesh Compacted(const TriangleMesh& mesh) {
+// The faces fanned out from their first corners, each convex, with only the corners they use, in the order
+// first met.
+TriangleMesh Compacted(const Body& body) {
     TriangleMesh compact;
-    compact.triangles.reserve(mesh.triangles.size());
-    compact.points.reserve(std::min(mesh.points.size(), mesh.triangles.size() * 3));
-    std::vector<uint32_t> indexes(mesh.points.size(), kNone);
-    for (const Triangle& triangle : mesh.triangles) {
-        Triangle& renumbered = compact.triangles.emplace_back();
-        for (size_t k = 0; k < 3; ++k) {
-            uint32_t& index = indexes[triangle[k]];
-            if (index == kNone) {
-                index = uint32_t(compact.points.size());
-                compact.points.push_back(mesh.points[triangle[k]]);
-            }
-            renumbered[k] = index;
+    compact.triangles.reserve(body.corners.size());
+    compact.points.reserve(std::min(body.points.size(), body.corners.size()));
+    std::vector<uint32_t> indexes(body.points.size(), kNone);
+    const auto index = [&](uint32_t corner) {
+        if (indexes[corner] == kNone) {
+            indexes[corner] = uint32_t(compact.points.size());
+            compact.points.push_back(body.points[corner]);
         }
+        return indexes[corner];
+    };
+    for (const std::span<const uint32_t> face : body.Faces()) {
+        const uint32_t first = index(face[0]);
+        for (size_t k = 1; k + 1 < face.size(); ++k)
+            compact.triangles.push_back({first, index(face[k]), index(face[k + 1])});
     }
     return compact;
 }
@@ -173,7 +241,7 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
     }
     if (!planes || !Closed(*cut))
         return std::nullopt;
-    TriangleMesh body = *cut;
+    Body body = Paired(*cut, tolerance);
     return PlaneCuts::CutByEach(body, *planes, tolerance, CutBy, Compacted);
 }
 

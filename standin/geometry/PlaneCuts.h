@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ranges>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,25 @@ constexpr uint32_t kNone = UINT32_MAX;
 
 // What a cut comes to: the body kept, whole or in part; nothing of it kept; no cut made.
 enum class Outcome { Kept, Emptied, Failed };
+
+// A body of flat faces: its corners and its faces, each counter-clockwise seen from outside, one after
+// another in one list, so that making, cutting and copying faces allocates nothing a face.
+struct Body {
+    std::vector<WorldPt3> points;
+    std::vector<uint32_t> corners; // of each face in turn
+    std::vector<uint32_t> ends;    // of each face, where its corners end in `corners`
+
+    size_t FaceCount() const { return ends.size(); }
+    std::span<const uint32_t> Face(size_t face) const {
+        return {corners.begin() + (face ? ends[face - 1] : 0), corners.begin() + ends[face]};
+    }
+    auto Faces() const {
+        return std::views::iota(size_t(0), ends.size()) |
+               std::views::transform([this](size_t face) { return Face(face); });
+    }
+    // Ends the face whose corners were added last.
+    void EndFace() { ends.push_back(uint32_t(corners.size())); }
+};
 
 // The links of the face that closes the cut.
 struct Pieces {

@@ -401,6 +401,23 @@ TEST(PlaneClipTest, CuttingByPlanesSharesWhatTheExactBooleanShares) {
          [] {
              return std::pair(Wall(), Pipe({1000, 300, 1500}, {1000, 800, 1500}));
          }},
+        // A body that is not convex: each end is two triangles fanned from the notch, and the wall's end cuts
+        // a corner off the end inside it.
+        {"a chevron ending in a wall, its ends fanned from its notch",
+         [] {
+             const std::vector<WorldPt> chevron{{1000, 1500}, {900, 1600}, {1000, 1400}, {1100, 1600}};
+             Ring bottom, top;
+             for (const WorldPt& p : chevron) {
+                 bottom.push_back({p.x, -50, p.y});
+                 top.push_back({p.x, 1500, p.y});
+             }
+             TriangleMesh body{bottom, Standin::ConvexMeshes::PrismTriangles(uint32_t(chevron.size()))};
+             body.points.insert(body.points.end(), top.begin(), top.end());
+             if (Standin::VolumeOf(body) < 0)
+                 for (std::array<uint32_t, 3>& triangle : body.triangles)
+                     std::swap(triangle[1], triangle[2]);
+             return std::pair(BoxMesh({950, -100, 0}, {4000, 100, 3000}), body);
+         }},
     };
     const TriangleMesh around = BoxMesh({-1e6, -1e6, -1e6}, {1e6, 1e6, 1e6});
     for (const ClipCase& c : cases) {
