@@ -343,21 +343,14 @@ bool HasStraightCorner(const std::vector<WorldPt3>& points, std::span<const uint
 // The faces as triangles, fanned out from a corner or, where a face runs straight through a corner, from
 // its centre; only the corners that the faces use, in the order first met.
 TriangleMesh Triangulated(const Body& body, double tolerance) {
-    TriangleMesh mesh;
+    PlaneCuts::UsedCorners used(body.points);
+    TriangleMesh& mesh = used.mesh;
     mesh.triangles.reserve(body.corners.size());
-    std::vector<uint32_t> indexes(body.points.size(), kNone);
-    const auto index = [&](uint32_t corner) {
-        if (indexes[corner] == kNone) {
-            indexes[corner] = uint32_t(mesh.points.size());
-            mesh.points.push_back(body.points[corner]);
-        }
-        return indexes[corner];
-    };
     Loop corners;
     for (const std::span<const uint32_t> face : body.Faces()) {
         corners.clear();
         for (const uint32_t corner : face)
-            corners.push_back(index(corner));
+            corners.push_back(used.Index(corner));
         if (!HasStraightCorner(body.points, face, tolerance)) {
             for (size_t k = 1; k + 1 < corners.size(); ++k)
                 mesh.triangles.push_back({corners[0], corners[k], corners[k + 1]});
@@ -373,7 +366,7 @@ TriangleMesh Triangulated(const Body& body, double tolerance) {
         for (size_t k = 0; k < corners.size(); ++k)
             mesh.triangles.push_back({middle, corners[k], corners[(k + 1) % corners.size()]});
     }
-    return mesh;
+    return std::move(mesh);
 }
 
 } // namespace

@@ -210,23 +210,14 @@ Outcome CutBy(Body& body, const Plane& plane, double tolerance) {
 // The faces fanned out from their first corners, each convex, with only the corners they use, in the order
 // first met.
 TriangleMesh Compacted(const Body& body) {
-    TriangleMesh compact;
-    compact.triangles.reserve(body.corners.size());
-    compact.points.reserve(std::min(body.points.size(), body.corners.size()));
-    std::vector<uint32_t> indexes(body.points.size(), kNone);
-    const auto index = [&](uint32_t corner) {
-        if (indexes[corner] == kNone) {
-            indexes[corner] = uint32_t(compact.points.size());
-            compact.points.push_back(body.points[corner]);
-        }
-        return indexes[corner];
-    };
+    PlaneCuts::UsedCorners used(body.points);
+    used.mesh.triangles.reserve(body.corners.size());
     for (const std::span<const uint32_t> face : body.Faces()) {
-        const uint32_t first = index(face[0]);
+        const uint32_t first = used.Index(face[0]);
         for (size_t k = 1; k + 1 < face.size(); ++k)
-            compact.triangles.push_back({first, index(face[k]), index(face[k + 1])});
+            used.mesh.triangles.push_back({first, used.Index(face[k]), used.Index(face[k + 1])});
     }
-    return compact;
+    return std::move(used.mesh);
 }
 
 } // namespace

@@ -45,6 +45,28 @@ struct Body {
     void EndFace() { ends.push_back(uint32_t(corners.size())); }
 };
 
+// The mesh a body's faces make, with only the corners they use, in the order first met.
+class UsedCorners {
+public:
+    explicit UsedCorners(const std::vector<WorldPt3>& points)
+        : points_(points), indexes_(points.size(), kNone) {}
+
+    // The corner's index in the mesh, the corner added where first used.
+    uint32_t Index(uint32_t corner) {
+        if (indexes_[corner] == kNone) {
+            indexes_[corner] = uint32_t(mesh.points.size());
+            mesh.points.push_back(points_[corner]);
+        }
+        return indexes_[corner];
+    }
+
+    TriangleMesh mesh;
+
+private:
+    const std::vector<WorldPt3>& points_;
+    std::vector<uint32_t> indexes_;
+};
+
 // The links of the face that closes the cut.
 struct Pieces {
     std::vector<uint32_t> next;   // of a corner in the plane, the next round that face; kNone elsewhere
