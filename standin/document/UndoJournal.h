@@ -92,6 +92,14 @@ struct DocumentState {
 };
 
 struct UndoEvent {
+    UndoEvent() = default;
+    UndoEvent(const UndoEvent&) = default;
+    // A move fails only where memory runs out (the deque's), so that the journal's vectors move their
+    // events as they grow rather than copying every snapshot.
+    UndoEvent(UndoEvent&&) noexcept = default;
+    UndoEvent& operator=(const UndoEvent&) = default;
+    UndoEvent& operator=(UndoEvent&&) = default;
+
     TXString name;
     int16_t method = -1;
     std::vector<UndoRecord> records;

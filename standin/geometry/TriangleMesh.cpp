@@ -3,6 +3,9 @@
 #include "standin/document/Placement.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <span>
 
 namespace Standin {
 
@@ -52,12 +55,11 @@ double FirstZero(const TriangleMesh& mesh, const Place& place, bool turned, doub
     return zero;
 }
 
-// The box of the placed corners that triangles use, each corner taken once, in the order of the corners.
-// Grown corner by corner in the order of the triangles, std::min and std::max would keep the first of two
-// equal values, which differ only where they are 0 and -0: a side of the box at zero takes its sign from the
-// first corner with a zero on that axis in that order, so that the box is the same to the bit whichever
-// order the corners are taken in. Starting from the first triangle's first corner keeps a corner that is
-// not a number where it was the start, as that walk does.
+// The box of the placed corners that triangles use, each placed once, in the order they are stored. It is the
+// box grown corner by corner in the order of the triangles (Grow), to the bit: std::min and std::max keep the
+// first of equal values, and equal values differ only as 0 and -0, so a side at zero takes the sign of the
+// first corner met with a zero on that axis. Starting from the first triangle's first corner keeps a start
+// that is not a number, as that walk does.
 template <class Place> WorldCube CornersCube(const TriangleMesh& mesh, const Place& place, bool turned) {
     if (mesh.triangles.empty())
         return {};
@@ -122,11 +124,17 @@ bool CubesMeet(const TriangleMesh& first, const TriangleMesh& second) {
 }
 
 bool IndexesFit(const TriangleMesh& mesh) {
-    // The largest index, taken without a branch a triangle so that the compiler compares several at once.
+    // The largest index, read as one run of indexes (the triangles lie one after the other without a gap), so
+    // that the compiler compares several at once.
+    static_assert(sizeof(std::array<uint32_t, 3>) == 3 * sizeof(uint32_t));
+    const std::span<const std::byte> bytes = std::as_bytes(std::span(mesh.triangles));
     uint32_t largest = 0;
-    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
-        largest = std::max(largest, std::max(triangle[0], std::max(triangle[1], triangle[2])));
-    return mesh.triangles.empty() || largest < mesh.points.size();
+    for (size_t at = 0; at < bytes.size(); at += sizeof(uint32_t)) {
+        uint32_t index;
+        std::memcpy(&index, bytes.data() + at, sizeof index);
+        largest = std::max(largest, index);
+    }
+    return bytes.empty() || largest < mesh.points.size();
 }
 
 } // namespace Standin
