@@ -94,8 +94,8 @@ struct DocumentState {
 struct UndoEvent {
     UndoEvent() = default;
     UndoEvent(const UndoEvent&) = default;
-    // A move fails only where memory runs out (the deque's), so that the journal's vectors move their
-    // events as they grow rather than copying every snapshot.
+    // Moving an event can fail only where its deque finds no memory; declared not to fail, it lets the
+    // journal's vectors move their events as they grow instead of copying every snapshot.
     UndoEvent(UndoEvent&&) noexcept = default;
     UndoEvent& operator=(const UndoEvent&) = default;
     UndoEvent& operator=(UndoEvent&&) = default;

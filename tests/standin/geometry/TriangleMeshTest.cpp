@@ -31,8 +31,8 @@ std::array<uint64_t, 6> Bits(const WorldCube& cube) {
             std::bit_cast<uint64_t>(cube.upper.y), std::bit_cast<uint64_t>(cube.upper.z)};
 }
 
-// One triangle whose corners are stored in another order than the triangle meets them, the first stored
-// (0, -1, -1) and the last met (-0, 1, 1) at zero on x with opposite signs, and a corner far out that no
+// One triangle whose corners are stored in another order than the triangle meets them: the corner stored
+// first, (0, -1, -1), is met last, after (-0, 1, 1) with the other zero on x; and a corner far out that no
 // triangle uses.
 const TriangleMesh kSignedZeros{{{0.0, -1, -1}, {-3, 1, 1}, {-0.0, 1, 1}, {1e9, -1e9, 1e9}}, {{1, 2, 0}}};
 
