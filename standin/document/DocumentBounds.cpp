@@ -152,8 +152,8 @@ WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk) {
         break;
     case ObjectKinds::Solid:
     case ObjectKinds::GenericSolid:
-        for (const WorldPt3& corner : Placed(object->matrix, object->mesh).points)
-            Extend(rect, corner);
+        for (const WorldPt3& corner : object->mesh.points)
+            Extend(rect, Apply(object->matrix, corner));
         break;
     case ObjectKinds::Roof:
         for (const std::vector<WorldPt3>& face : object->roofFaces)

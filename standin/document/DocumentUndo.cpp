@@ -11,6 +11,20 @@ namespace Standin {
 
 namespace {
 
+// Copies of the node's records and members, each with its own, made in the snapshot's lists: they have room
+// for all of them from the start, so that no copy (a kilobyte or more of state) is moved once made.
+void AddContents(NodeSnapshot& snapshot, const HostObject* node) {
+    snapshot.records.reserve(node->records.size());
+    size_t members = 0;
+    for (const HostObject* member = node->firstMember; member; member = member->next)
+        ++members;
+    snapshot.members.reserve(members);
+    for (HostObject* record : node->records)
+        AddContents(snapshot.records.emplace_back(record, *record), record);
+    for (HostObject* member = node->firstMember; member; member = member->next)
+        AddContents(snapshot.members.emplace_back(member, *member), member);
+}
+
 bool IsAncestorOf(const HostObject* ancestor, const HostObject* node) {
     for (const HostObject* above = node; above; above = above->container)
         if (above == ancestor)
@@ -195,10 +209,7 @@ void Document::ForgetMadeInOpenEvents(const HostObject* object) {
 
 NodeSnapshot Document::TakeSnapshot(const HostObject* node) const {
     NodeSnapshot snapshot{const_cast<HostObject*>(node), *node, {}, {}};
-    for (const HostObject* record : node->records)
-        snapshot.records.push_back(TakeSnapshot(record));
-    for (const HostObject* member = node->firstMember; member; member = member->next)
-        snapshot.members.push_back(TakeSnapshot(member));
+    AddContents(snapshot, node);
     return snapshot;
 }
 

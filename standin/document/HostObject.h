@@ -55,11 +55,12 @@ struct LayerSettings {
 // and checked at each against the fields, so that a field added, removed or renamed since is seen. A copy
 // (a snapshot of the format, a duplicate) starts empty and is made again when first asked.
 // Every object carries format settings, so the index is held apart and made only for a format looked in.
+// Copying cannot fail, so that a vector of snapshots moves them as it grows rather than copying each one.
 class FieldNameIndex {
 public:
     FieldNameIndex() = default;
-    FieldNameIndex(const FieldNameIndex&) {}
-    FieldNameIndex& operator=(const FieldNameIndex&) {
+    FieldNameIndex(const FieldNameIndex&) noexcept {}
+    FieldNameIndex& operator=(const FieldNameIndex&) noexcept {
         fIndex.reset();
         return *this;
     }

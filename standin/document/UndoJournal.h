@@ -92,6 +92,14 @@ struct DocumentState {
 };
 
 struct UndoEvent {
+    UndoEvent() = default;
+    UndoEvent(const UndoEvent&) = default;
+    // Moving an event can fail only where its deque finds no memory; declared not to fail, it lets the
+    // journal's vectors move their events as they grow instead of copying every snapshot.
+    UndoEvent(UndoEvent&&) noexcept = default;
+    UndoEvent& operator=(const UndoEvent&) = default;
+    UndoEvent& operator=(UndoEvent&&) = default;
+
     TXString name;
     int16_t method = -1;
     std::vector<UndoRecord> records;

@@ -3,17 +3,19 @@
 #include "standin/document/Placement.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <span>
 
 namespace Standin {
 
-TriangleMesh Placed(const TransformMatrix& matrix, const TriangleMesh& mesh) {
-    TriangleMesh placed = mesh;
-    for (WorldPt3& point : placed.points)
+TriangleMesh Placed(const TransformMatrix& matrix, TriangleMesh mesh) {
+    for (WorldPt3& point : mesh.points)
         point = Apply(matrix, point);
     if (Determinant(matrix) < 0)
-        for (std::array<uint32_t, 3>& triangle : placed.triangles)
+        for (std::array<uint32_t, 3>& triangle : mesh.triangles)
             std::swap(triangle[1], triangle[2]);
-    return placed;
+    return mesh;
 }
 
 void Grow(WorldCube& cube, const WorldPt3& point) {
@@ -29,38 +31,68 @@ void Grow(WorldCube& cube, const WorldPt3& point) {
 
 namespace {
 
-// Grown from the first corner on, without asking at every corner whether the box is still empty. The corners
-// are met in the order of the triangles, the last two of each swapped where `turned`, as a mirrored copy
-// of the mesh would give them.
-WorldCube CornersCube(const std::vector<std::array<uint32_t, 3>>& triangles,
-                      const std::vector<WorldPt3>& points, bool turned) {
-    if (triangles.empty())
-        return {};
-    const WorldPt3& start = points[triangles.front()[0]];
-    WorldPt3 lower = start, upper = start;
+// Whether a triangle uses each corner. The mesh must fit its corners.
+std::vector<uint8_t> UsedCorners(const TriangleMesh& mesh) {
+    std::vector<uint8_t> used(mesh.points.size(), 0);
+    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
+        for (const uint32_t index : triangle)
+            used[index] = 1;
+    return used;
+}
+
+// The first 0 or -0 on the axis among the placed corners met in the order of the triangles, the last two of
+// each swapped where `turned`, as a mirrored copy of the mesh gives them; `zero` itself when no corner has
+// one.
+template <class Place>
+double FirstZero(const TriangleMesh& mesh, const Place& place, bool turned, double WorldPt3::*axis,
+                 double zero) {
     const std::array<size_t, 3> order =
         turned ? std::array<size_t, 3>{0, 2, 1} : std::array<size_t, 3>{0, 1, 2};
-    for (const std::array<uint32_t, 3>& triangle : triangles)
-        for (const size_t k : order) {
-            const WorldPt3& point = points[triangle[k]];
-            lower = {std::min(lower.x, point.x), std::min(lower.y, point.y), std::min(lower.z, point.z)};
-            upper = {std::max(upper.x, point.x), std::max(upper.y, point.y), std::max(upper.z, point.z)};
-        }
+    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
+        for (const size_t k : order)
+            if (const double value = place(mesh.points[triangle[k]]).*axis; value == 0)
+                return value;
+    return zero;
+}
+
+// The box of the placed corners that triangles use, each placed once, in the order they are stored. It is the
+// box grown corner by corner in the order of the triangles (Grow), to the bit: std::min and std::max keep the
+// first of equal values, and equal values differ only as 0 and -0, so a side at zero takes the sign of the
+// first corner met with a zero on that axis. Starting from the first triangle's first corner keeps a start
+// that is not a number, as that walk does.
+template <class Place> WorldCube CornersCube(const TriangleMesh& mesh, const Place& place, bool turned) {
+    if (mesh.triangles.empty())
+        return {};
+    const std::vector<uint8_t> used = UsedCorners(mesh);
+    WorldPt3 lower = place(mesh.points[mesh.triangles.front()[0]]), upper = lower;
+    for (size_t i = 0; i < mesh.points.size(); ++i) {
+        if (!used[i])
+            continue;
+        const WorldPt3 point = place(mesh.points[i]);
+        lower = {std::min(lower.x, point.x), std::min(lower.y, point.y), std::min(lower.z, point.z)};
+        upper = {std::max(upper.x, point.x), std::max(upper.y, point.y), std::max(upper.z, point.z)};
+    }
+    for (double WorldPt3::*axis : {&WorldPt3::x, &WorldPt3::y, &WorldPt3::z}) {
+        double &low = lower.*axis, &high = upper.*axis;
+        if (low != 0 && high != 0)
+            continue;
+        const double zero = FirstZero(mesh, place, turned, axis, low == 0 ? low : high);
+        low = low == 0 ? zero : low;
+        high = high == 0 ? zero : high;
+    }
     return {lower, upper};
 }
 
 } // namespace
 
 WorldCube CubeOf(const TriangleMesh& mesh) {
-    return CornersCube(mesh.triangles, mesh.points, false);
+    return CornersCube(
+        mesh, [](const WorldPt3& point) -> const WorldPt3& { return point; }, false);
 }
 
 WorldCube PlacedCubeOf(const TransformMatrix& matrix, const TriangleMesh& mesh) {
-    std::vector<WorldPt3> placed;
-    placed.reserve(mesh.points.size());
-    for (const WorldPt3& point : mesh.points)
-        placed.push_back(Apply(matrix, point));
-    return CornersCube(mesh.triangles, placed, Determinant(matrix) < 0);
+    return CornersCube(
+        mesh, [&matrix](const WorldPt3& point) { return Apply(matrix, point); }, Determinant(matrix) < 0);
 }
 
 double VolumeOf(const TriangleMesh& mesh) {
@@ -92,9 +124,17 @@ bool CubesMeet(const TriangleMesh& first, const TriangleMesh& second) {
 }
 
 bool IndexesFit(const TriangleMesh& mesh) {
-    return std::ranges::all_of(mesh.triangles, [&mesh](const std::array<uint32_t, 3>& triangle) {
-        return std::ranges::all_of(triangle, [&mesh](uint32_t index) { return index < mesh.points.size(); });
-    });
+    // The largest index, read as one run of indexes (the triangles lie one after the other without a gap), so
+    // that the compiler compares several at once.
+    static_assert(sizeof(std::array<uint32_t, 3>) == 3 * sizeof(uint32_t));
+    const std::span<const std::byte> bytes = std::as_bytes(std::span(mesh.triangles));
+    uint32_t largest = 0;
+    for (size_t at = 0; at < bytes.size(); at += sizeof(uint32_t)) {
+        uint32_t index;
+        std::memcpy(&index, bytes.data() + at, sizeof index);
+        largest = std::max(largest, index);
+    }
+    return bytes.empty() || largest < mesh.points.size();
 }
 
 } // namespace Standin

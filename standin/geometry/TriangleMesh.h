@@ -22,8 +22,8 @@ struct TriangleMesh {
 };
 
 // The mesh placed by the matrix; a matrix that mirrors turns each triangle round, so that it still faces
-// outwards.
-TriangleMesh Placed(const TransformMatrix& matrix, const TriangleMesh& mesh);
+// outwards. A mesh handed over (moved) is placed where it lies, without a copy.
+TriangleMesh Placed(const TransformMatrix& matrix, TriangleMesh mesh);
 // The box grown to hold the point; an empty box becomes the point.
 void Grow(WorldCube& cube, const WorldPt3& point);
 // The box around the corners that triangles use; empty for a mesh without triangles.

@@ -29,7 +29,7 @@ TransformMatrix ContainerPlacement(const HostObject* object) {
 TriangleMesh PlacedBy(const TransformMatrix& matrix, TriangleMesh mesh) {
     if (matrix == TransformMatrix{})
         return mesh;
-    return Placed(matrix, mesh);
+    return Placed(matrix, std::move(mesh));
 }
 
 // The object's closed body in its layer's coordinates; nothing for an object without one.

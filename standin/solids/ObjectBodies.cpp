@@ -95,13 +95,13 @@ Body LessHoles(const std::vector<PlanOutline>& outlines, Rings rings, HoleRings 
 }
 
 // The union, keeping apart what does not meet: bodies whose boxes are apart are joined as they are.
-Body United(const Body& first, const Body& second) {
+Body United(Body first, Body second) {
     if (!first || first->IsEmpty())
         return second;
     if (!second || second->IsEmpty())
         return first;
     if (!CubesMeet(*first, *second))
-        return Joined(*first, *second);
+        return Joined(std::move(*first), *second);
     return SolidMeshes::Union(*first, *second);
 }
 
@@ -121,7 +121,7 @@ Body ExtrudeBody(const HostObject& extrude) {
     Body body;
     for (const HostObject* member = extrude.firstMember; member; member = member->next) {
         const double bottom = extrude.extrusion.bottom, top = extrude.extrusion.top;
-        const Body part = LessHoles(
+        Body part = LessHoles(
             PlacedOutlines(*member),
             [&](const Points& outline) { return PrismRings(outline, extrude.matrix, bottom, top); },
             [&](const Points& hole) {
@@ -129,7 +129,7 @@ Body ExtrudeBody(const HostObject& extrude) {
             });
         if (!part)
             return std::nullopt;
-        body = United(body, part);
+        body = United(std::move(body), std::move(part));
     }
     return body;
 }
@@ -309,10 +309,9 @@ Body BodyIn(const HostObject& object, SymbolWalk& walk) {
             return std::nullopt;
         Body body = SolidTube(PrismRings(corners, object.matrix, 0, object.wall.height));
         for (const WallObject::HeldObject& held : WallObject::HeldObjects(object))
-            if (const Body cut = held.holeGeometry ? BodyIn(*held.holeGeometry, walk) : std::nullopt;
-                body && cut)
-                body =
-                    SolidMeshes::Difference(*body, Placed(Compose(object.matrix, held.object->matrix), *cut));
+            if (Body cut = held.holeGeometry ? BodyIn(*held.holeGeometry, walk) : std::nullopt; body && cut)
+                body = SolidMeshes::Difference(
+                    *body, Placed(Compose(object.matrix, held.object->matrix), std::move(*cut)));
         return body;
     }
     case ObjectKinds::Group:
@@ -333,8 +332,8 @@ Body ContentsBody(const HostObject* container, const TransformMatrix& placement,
     for (const HostObject* member = container ? container->firstMember : nullptr; member;
          member = member->next)
         if (member->role == MemberRole::None)
-            if (const Body part = BodyIn(*member, walk))
-                body = United(body, Placed(placement, *part));
+            if (Body part = BodyIn(*member, walk))
+                body = United(std::move(body), Placed(placement, std::move(*part)));
     return body;
 }
 
