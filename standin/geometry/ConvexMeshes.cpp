@@ -408,6 +408,8 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
 
 std::vector<std::array<uint32_t, 3>> PrismTriangles(uint32_t count) {
     std::vector<std::array<uint32_t, 3>> triangles;
+    if (count < 3)
+        return triangles;
     triangles.reserve(4 * size_t(count) - 4);
     for (uint32_t i = 1; i + 1 < count; ++i) {
         triangles.push_back({0, i + 1, i});

@@ -39,7 +39,8 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
 // The triangles Prism lays out for two rings of `count` corners each, the bottom ring's first: each cap
 // fanned out from its first corner, then each side two triangles, facing outwards where the top ring lies
 // ahead of the bottom about the normal the bottom turns counter-clockwise about. A mesh laid out so, or
-// with every triangle turned round, that is such a prism is cut without its faces being looked for.
+// with every triangle turned round, that is such a prism is cut without its faces being looked for. None
+// for rings of fewer than three corners.
 std::vector<std::array<uint32_t, 3>> PrismTriangles(uint32_t count);
 
 // The body between two rings of one flat, strictly convex outline, the second the first moved off its

@@ -289,6 +289,8 @@ TEST_F(ConvexCrossingTest, AMeshLaidOutAsAPrismIsCutAsAPrismOnlyWhereItIsOne) {
          true},
         {"an L, fanned from its inner corner", LaidOutAsPrism(el, elTop), false},
     };
+    for (const uint32_t count : {0u, 1u, 2u})
+        EXPECT_TRUE(ConvexMeshes::PrismTriangles(count).empty()) << count << " corners a ring";
     const TriangleMesh box = BoxBody({-20, -40, 0}, {20, 40, 100});
     for (const PrismLayoutCase& c : cases) {
         SCOPED_TRACE(c.what);
