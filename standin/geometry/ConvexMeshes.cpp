@@ -41,12 +41,10 @@ bool Spans(const WorldPt3& normal, const WorldPt3& a, const WorldPt3& b, const W
     return SquaredLength(normal) > tolerance * tolerance * longest;
 }
 
-// Each directed edge of a closed mesh with the triangle it belongs to, each edge between two triangles
-// running once each way; none for a mesh that
-// is not so closed or is not one piece of a sphere's shape.
-std::optional<EdgeMap> ClosedEdges(const TriangleMesh& mesh) {
-    // The count of corners less edges plus triangles first: a hollow pipe (a ring's shape) is told apart
-    // before its edges are looked up.
+// The edges of a closed mesh, as ClosedEdges gives them, where it is one piece of a sphere's shape. The count
+// of corners less edges plus triangles comes first: a hollow pipe (a ring's shape) is told apart before its
+// edges are looked up. The mesh must fit its corners.
+std::optional<EdgeMap> SphereEdges(const TriangleMesh& mesh) {
     std::vector<uint8_t> used(mesh.points.size(), 0);
     for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
         for (const uint32_t corner : triangle)
@@ -54,18 +52,7 @@ std::optional<EdgeMap> ClosedEdges(const TriangleMesh& mesh) {
     const int64_t corners = std::count(used.begin(), used.end(), uint8_t(1));
     if (corners - int64_t(mesh.triangles.size() * 3 / 2) + int64_t(mesh.triangles.size()) != 2)
         return std::nullopt;
-    EdgeMap edges(mesh.triangles.size() * 3);
-    for (uint32_t t = 0; t < mesh.triangles.size(); ++t)
-        for (size_t k = 0; k < 3; ++k) {
-            const uint32_t from = mesh.triangles[t][k], to = mesh.triangles[t][(k + 1) % 3];
-            if (from == to || !edges.Add(from, to, t))
-                return std::nullopt;
-        }
-    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
-        for (size_t k = 0; k < 3; ++k)
-            if (!edges.Find(triangle[(k + 1) % 3], triangle[k]))
-                return std::nullopt;
-    return edges;
+    return ClosedEdges(mesh);
 }
 
 // Adds the loop that `count` links of `next` close from the start, each corner linked to the next, as a
@@ -239,7 +226,7 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
         return std::nullopt;
     if (auto prism = PrismBody(mesh, tolerance))
         return prism;
-    const std::optional<EdgeMap> edges = ClosedEdges(mesh);
+    const std::optional<EdgeMap> edges = SphereEdges(mesh);
     if (!edges)
         return std::nullopt;
     std::vector<Plane> trianglePlanes;

@@ -3,6 +3,8 @@
 // the edges it is made for: an edge is found in a few steps, where a sorted list of the edges would cost a
 // factor of the logarithm of their count to make and to search.
 
+#include "standin/geometry/TriangleMesh.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -58,5 +60,10 @@ private:
     int fShift = 0;
     std::vector<std::pair<uint64_t, uint32_t>> fPlaces;
 };
+
+// Each directed edge of the mesh with the triangle it belongs to, where the mesh is closed: it has
+// triangles, each of three corners of the mesh, and each edge runs once each way between two of them. None
+// for any other mesh.
+std::optional<EdgeMap> ClosedEdges(const TriangleMesh& mesh);
 
 } // namespace Standin

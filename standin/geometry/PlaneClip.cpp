@@ -25,47 +25,6 @@ using Triangle = std::array<uint32_t, 3>;
 
 using PlaneCuts::kNone;
 
-// Whether each edge of the mesh runs once each way, between two triangles of three of its corners. A triangle
-// leads one edge out of each of its corners and one into it, so a corner has as many edges out as in; the
-// mesh is closed where, at every corner, the edges out lead to different corners and the edges in come from
-// just those. The ends of a corner's edges are gathered by corner and marked there, so that each edge is
-// looked at twice and never searched for.
-bool Closed(const TriangleMesh& mesh) {
-    if (mesh.IsEmpty())
-        return false;
-    std::vector<uint32_t> first(mesh.points.size() + 1, 0); // of a corner, where its edges start in `ends`
-    for (const Triangle& triangle : mesh.triangles)
-        for (size_t k = 0; k < 3; ++k) {
-            if (triangle[k] >= mesh.points.size() || triangle[k] == triangle[(k + 1) % 3])
-                return false;
-            ++first[triangle[k] + 1];
-        }
-    for (size_t i = 1; i < first.size(); ++i)
-        first[i] += first[i - 1];
-    // Of each edge at a corner, the corner it leads to and the one the edge into that corner comes from.
-    std::vector<std::pair<uint32_t, uint32_t>> ends(mesh.triangles.size() * 3);
-    std::vector<uint32_t> filled(first.begin(), first.end() - 1);
-    for (const Triangle& triangle : mesh.triangles)
-        for (size_t k = 0; k < 3; ++k)
-            ends[filled[triangle[k]]++] = {triangle[(k + 1) % 3], triangle[(k + 2) % 3]};
-    // Of a corner, the corner whose edges out lead to it last; kNone once an edge in has come from it.
-    std::vector<uint32_t> mark(mesh.points.size(), kNone);
-    for (uint32_t corner = 0; corner + 1 < first.size(); ++corner) {
-        const auto begin = ends.begin() + first[corner], end = ends.begin() + first[corner + 1];
-        for (auto edge = begin; edge != end; ++edge) {
-            if (mark[edge->first] == corner)
-                return false; // two edges out to one corner
-            mark[edge->first] = corner;
-        }
-        for (auto edge = begin; edge != end; ++edge) {
-            if (mark[edge->second] != corner)
-                return false; // an edge in from a corner no edge out leads to, or a second one
-            mark[edge->second] = kNone;
-        }
-    }
-    return true;
-}
-
 // The region of the plane that closes a cut: the corners round its loops, in the order met, and the loops
 // as places in that order, as HolePolygons takes them.
 struct Region {
@@ -125,15 +84,12 @@ bool TurnsLeft(const WorldPt3& before, const WorldPt3& at, const WorldPt3& after
     return doubleArea > 0 && doubleArea * doubleArea > tolerance * tolerance * longest;
 }
 
-// The closed mesh as faces: a triangle and the one beside it across an edge make one four-sided face where
-// they lie in one plane and the four corners turn left round it; any other triangle is a face of its own. A
-// straight tube's side is two long triangles, which a cut across it leaves as two four-sided pieces and
-// with a point where it crosses the diagonal between them: as one face it leaves one piece and no such point.
-Body Paired(const TriangleMesh& mesh, double tolerance) {
-    EdgeMap along(mesh.triangles.size() * 3);
-    for (uint32_t t = 0; t < mesh.triangles.size(); ++t)
-        for (size_t k = 0; k < 3; ++k)
-            along.Add(mesh.triangles[t][k], mesh.triangles[t][(k + 1) % 3], t);
+// The closed mesh, its edges as ClosedEdges gives them, as faces: a triangle and the one beside it across an
+// edge make one four-sided face where they lie in one plane and the four corners turn left round it; any
+// other triangle is a face of its own. A straight tube's side is two long triangles, which a cut across it
+// leaves as two four-sided pieces and with a point where it crosses the diagonal between them: as one face it
+// leaves one piece and no such point.
+Body Paired(const TriangleMesh& mesh, const EdgeMap& along, double tolerance) {
     const std::vector<WorldPt3>& p = mesh.points;
     Body body{mesh.points, {}, {}};
     body.corners.reserve(mesh.triangles.size() * 3);
@@ -230,9 +186,10 @@ std::optional<TriangleMesh> Intersection(const TriangleMesh& first, const Triang
         planes = ConvexMeshes::FacePlanes(second, tolerance);
         cut = &first;
     }
-    if (!planes || !Closed(*cut))
+    const std::optional<EdgeMap> edges = planes ? ClosedEdges(*cut) : std::nullopt;
+    if (!edges)
         return std::nullopt;
-    Body body = Paired(*cut, tolerance);
+    Body body = Paired(*cut, *edges, tolerance);
     return PlaneCuts::CutByEach(body, *planes, tolerance, CutBy, Compacted);
 }
 
