@@ -12,6 +12,7 @@ TriangleMesh WithVolume(TriangleMesh mesh, double tolerance) {
     return mesh;
 }
 
+// Grown from the first point, without asking at each point whether the box is still empty as Grow does.
 WorldCube BoxOf(const std::vector<WorldPt3>& points) {
     if (points.empty())
         return {};
