@@ -7,6 +7,9 @@
 // intersection itself. Generate... times the first run, which makes every void; Update... times a second
 // run, which finds and updates each. The cost per crossing must stay flat (within 1.5x) from 50 to 500
 // crossings; each stops with an error when not every crossing made or updated its void.
+// UpdateMovedVoidsOneWall times the second run after every duct moved 300 mm along the wall, so that each
+// void's break moves in a wall holding them all: its cost per void must stay flat (within 1.2x) from 250 to
+// 2,000 voids.
 
 #include "DuctSegments.h"
 #include "LoadedHost.h"
@@ -34,6 +37,12 @@ struct Components {
 
 // Draws `crossings` regenerated components through the host and returns their definition.
 using DrawCrossings = std::function<Components(Standin::Application& app, int crossings)>;
+// A change of the drawing between the first run and the timed second one, and whether the second run
+// followed it.
+struct ChangeDrawing {
+    std::function<void(Standin::Application& app)> apply;
+    std::function<bool(Standin::Application& app)> followed;
+};
 
 // The ends of a component along y across the wall at the k-th place.
 std::array<WorldPt3, 2> AcrossWall(int k) {
@@ -111,20 +120,25 @@ std::unique_ptr<LoadedHost> CrossedDrawing(int crossings, bool wall, const DrawC
     return host;
 }
 
-// Times the first run of the generation over the drawing, or with `update` its second.
-void TimeComponentVoids(benchmark::State& state, bool wall, const DrawCrossings& draw, bool update) {
+// Times the first run of the generation over the drawing, or with `update` its second, after `change`.
+void TimeComponentVoids(benchmark::State& state, bool wall, const DrawCrossings& draw, bool update,
+                        const ChangeDrawing& change = {}) {
     const int crossings = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<LoadedHost> host = CrossedDrawing(crossings, wall, draw);
         if (update)
             GenerateEveryMapping(host->app);
+        if (change.apply)
+            change.apply(host->app);
         state.ResumeTiming();
         const VoidSink* sink = GenerateEveryMapping(host->app);
         state.PauseTiming();
         const int64_t made = sink ? (update ? sink->UpdatedCount() : sink->CreatedCount()) : 0;
         if (made != crossings || (update && sink->CreatedCount() != 0))
             state.SkipWithError("not every crossing made or updated its void");
+        else if (change.followed && !change.followed(host->app))
+            state.SkipWithError("not every void followed its run");
         host.reset();
         state.ResumeTiming();
     }
@@ -140,6 +154,36 @@ void UpdateDuctComponentVoids(benchmark::State& state) {
     TimeComponentVoids(state, true, DuctsThroughWall, true);
 }
 BENCHMARK(UpdateDuctComponentVoids)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+constexpr double kMoveAlongWall = 300;
+
+// Every duct component moved along the wall, in one undo event.
+void MoveDuctsAlongWall(Standin::Application& app) {
+    app.SDK().SupportUndoAndRemove();
+    for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllDrawing))
+        if (object->kind == ObjectKinds::Parametric && object->universalName == "QV_DuctComponent")
+            app.SDK().MoveObject(object, {kMoveAlongWall, 0, 0});
+    app.SDK().EndUndoEvent();
+}
+
+// Every break of the wall stands where its moved duct crosses the wall.
+bool EveryBreakMoved(Standin::Application& app) {
+    for (HostObject* object : app.Doc().Traverse(TraversalOptions::AllDrawing)) {
+        if (object->kind != ObjectKinds::Wall)
+            continue;
+        for (const HostObject* held : Standin::Document::WallBreaks(object)) {
+            const double past = std::fmod(held->wallBreak.offset, kCrossingSpacing);
+            if (std::abs(past - (kCrossingSpacing / 2 + kMoveAlongWall)) > 1e-6)
+                return false;
+        }
+    }
+    return true;
+}
+
+void UpdateMovedVoidsOneWall(benchmark::State& state) {
+    TimeComponentVoids(state, true, DuctsThroughWall, true, {MoveDuctsAlongWall, EveryBreakMoved});
+}
+BENCHMARK(UpdateMovedVoidsOneWall)->Arg(250)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void GeneratePipeComponentVoids(benchmark::State& state) {
     TimeComponentVoids(state, true, PipesThroughWall, false);

@@ -171,6 +171,7 @@ void CMenu_ProvisionForVoids_EventSink::EndRun() {
         gSDK->ResetObject(wall);
     brokenWalls.clear();
     brokenWallSet.clear();
+    breakIndices.clear();
     existingByPair.clear();
     pairsMet.clear();
 }

@@ -113,6 +113,8 @@ private:
     // Puts the void where the placement stands in the layer: a void held by a wall by moving its break,
     // which keeps its place when the wall refuses the new one.
     void MoveTo(MCObjectHandle voidObject, const VWFC::Math::VWTransformMatrix& placement);
+    // The index and record of the wall's break that holds the void; false when none does.
+    bool FindBreak(MCObjectHandle wall, MCObjectHandle voidObject, int32_t& index, WallBreakRecord& record);
     // A copy of the object right after it in the drawing, recorded as made in the open event; null when it
     // cannot be copied there.
     static MCObjectHandle CopyAfter(MCObjectHandle object);
@@ -152,6 +154,8 @@ private:
     std::unordered_map<MCObjectHandle, MCObjectHandle> bodies;
     std::vector<MCObjectHandle> brokenWalls;
     std::unordered_set<MCObjectHandle> brokenWallSet;
+    // The index of each break of the walls whose voids moved in this run, by the object the break holds.
+    std::unordered_map<MCObjectHandle, int32_t> breakIndices;
     bool running = false;
     int64_t createdCount = -1;
     int64_t updatedCount = -1;

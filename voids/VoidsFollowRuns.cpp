@@ -28,18 +28,6 @@ namespace {
 // operations' rounding, far below anything a user moves.
 constexpr double kPlaceTolerance = 0.01;
 
-// The index of the wall's break that holds the void; -1 when none does.
-int32_t BreakIndexOf(MCObjectHandle wall, MCObjectHandle voidObject) {
-    for (int32_t index = 0; index < gSDK->GetNumBreaks(wall); ++index) {
-        double offset = 0;
-        int16_t kind = 0;
-        WallBreakRecord record;
-        if (gSDK->GetBreak(wall, index, offset, kind, record) && record.object == voidObject)
-            return index;
-    }
-    return -1;
-}
-
 // The void's number as the voids list shows it.
 TXString NumberOf(const sVoid& named) {
     return named.id >= 0 ? TXString::ToStringInt(named.id) : named.strId;
@@ -82,11 +70,9 @@ void CMenu_ProvisionForVoids_EventSink::MoveTo(MCObjectHandle voidObject,
         gSDK->SetEntityMatrix(voidObject, placement);
         return;
     }
-    const int32_t index = BreakIndexOf(wall, voidObject);
-    double offset = 0;
-    int16_t kind = 0;
+    int32_t index = -1;
     WallBreakRecord record;
-    if (!gSDK->GetBreak(wall, index, offset, kind, record))
+    if (!FindBreak(wall, voidObject, index, record))
         return;
     const VWFC::VWObjects::VoidBreakPlace place =
         VWFC::VWObjects::VoidBreakPlaceOf(wall, placement.GetOffset());
@@ -94,6 +80,28 @@ void CMenu_ProvisionForVoids_EventSink::MoveTo(MCObjectHandle voidObject,
     record.height = place.height;
     if (gSDK->SetBreak(wall, index, place.offset, record))
         WallChanged(wall);
+}
+
+// A wall's breaks are walked once a run, at the first void of the wall that moves; the breaks the run adds
+// go after them and leave their indices as they are. An index found stale is looked for afresh.
+bool CMenu_ProvisionForVoids_EventSink::FindBreak(MCObjectHandle wall, MCObjectHandle voidObject,
+                                                  int32_t& index, WallBreakRecord& record) {
+    double offset = 0;
+    int16_t kind = 0;
+    const auto held = [&] {
+        const auto found = breakIndices.find(voidObject);
+        if (found == breakIndices.end())
+            return false;
+        index = found->second;
+        return gSDK->GetBreak(wall, index, offset, kind, record) && record.object == voidObject;
+    };
+    if (held())
+        return true;
+    const int32_t count = gSDK->GetNumBreaks(wall);
+    for (int32_t each = 0; each < count; ++each)
+        if (gSDK->GetBreak(wall, each, offset, kind, record))
+            breakIndices.insert_or_assign(record.object, each);
+    return held();
 }
 
 void CMenu_ProvisionForVoids_EventSink::NameUncrossed(const std::vector<MCObjectHandle>& hostObjects,

@@ -200,6 +200,10 @@ public:
     bool MoveWallBreak(HostObject* object, double offset, const WallBreakRecord& record);
     // The objects of the wall's breaks, in order; empty for another object.
     static std::vector<HostObject*> WallBreaks(const HostObject* wall);
+    // How many breaks the wall has, and the object of the break at the index (null for an index out of
+    // range or another object), both without listing the breaks.
+    static int32_t WallBreakCount(const HostObject* wall);
+    static HostObject* WallBreakAt(const HostObject* wall, int32_t index);
     // Puts each object of the wall's breaks where its break places it on the wall as it is now, keeping the
     // object's turn.
     void PlaceWallBreaks(HostObject* wall);

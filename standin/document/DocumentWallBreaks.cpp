@@ -47,6 +47,23 @@ std::vector<HostObject*> Document::WallBreaks(const HostObject* wall) {
     return wall && wall->kind == ObjectKinds::Wall ? Members(wall) : std::vector<HostObject*>{};
 }
 
+int32_t Document::WallBreakCount(const HostObject* wall) {
+    int32_t count = 0;
+    if (wall && wall->kind == ObjectKinds::Wall)
+        for (const HostObject* member = wall->firstMember; member; member = member->next)
+            ++count;
+    return count;
+}
+
+HostObject* Document::WallBreakAt(const HostObject* wall, int32_t index) {
+    if (!wall || wall->kind != ObjectKinds::Wall || index < 0)
+        return nullptr;
+    HostObject* member = wall->firstMember;
+    for (; member && index > 0; --index)
+        member = member->next;
+    return member;
+}
+
 void Document::PlaceWallBreaks(HostObject* wall) {
     for (HostObject* object : WallBreaks(wall))
         if (const auto point =

@@ -4,16 +4,6 @@
 
 namespace Standin {
 
-namespace {
-
-// The object of the wall's break at the index; null for an index out of range or another object.
-HostObject* BreakAt(MCObjectHandle wall, int32_t index) {
-    const std::vector<HostObject*> breaks = Document::WallBreaks(wall);
-    return index >= 0 && size_t(index) < breaks.size() ? breaks[size_t(index)] : nullptr;
-}
-
-} // namespace
-
 bool HostSDK::AddBreak(MCObjectHandle wall, double offset, int16_t kind, const WallBreakRecord& record) {
     if (kind != kWallBreakKind_Object || !Doc().AddWallBreak(wall, offset, record))
         return false;
@@ -22,12 +12,12 @@ bool HostSDK::AddBreak(MCObjectHandle wall, double offset, int16_t kind, const W
 }
 
 int32_t HostSDK::GetNumBreaks(MCObjectHandle wall) {
-    return Doc().Contains(wall) ? int32_t(Document::WallBreaks(wall).size()) : 0;
+    return Doc().Contains(wall) ? Document::WallBreakCount(wall) : 0;
 }
 
 bool HostSDK::GetBreak(MCObjectHandle wall, int32_t index, double& offset, int16_t& kind,
                        WallBreakRecord& record) {
-    HostObject* object = Doc().Contains(wall) ? BreakAt(wall, index) : nullptr;
+    HostObject* object = Doc().Contains(wall) ? Document::WallBreakAt(wall, index) : nullptr;
     if (!object)
         return false;
     offset = object->wallBreak.offset;
@@ -38,7 +28,7 @@ bool HostSDK::GetBreak(MCObjectHandle wall, int32_t index, double& offset, int16
 }
 
 bool HostSDK::DeleteBreak(MCObjectHandle wall, int32_t index) {
-    HostObject* object = Doc().Contains(wall) ? BreakAt(wall, index) : nullptr;
+    HostObject* object = Doc().Contains(wall) ? Document::WallBreakAt(wall, index) : nullptr;
     if (!object)
         return false;
     Log("DeleteBreak(" + Document::Label(wall) + ")");
@@ -47,7 +37,7 @@ bool HostSDK::DeleteBreak(MCObjectHandle wall, int32_t index) {
 }
 
 bool HostSDK::SetBreak(MCObjectHandle wall, int32_t index, double offset, const WallBreakRecord& record) {
-    HostObject* object = Doc().Contains(wall) ? BreakAt(wall, index) : nullptr;
+    HostObject* object = Doc().Contains(wall) ? Document::WallBreakAt(wall, index) : nullptr;
     if (!object || !Doc().MoveWallBreak(object, offset, record))
         return false;
     Log("SetBreak(" + Document::Label(wall) + ")");
