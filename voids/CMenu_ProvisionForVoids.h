@@ -7,7 +7,8 @@
 //
 // An updated void follows its run: a pending (or rejected) void whose crossing moved is placed, with its
 // wall break, where a new void would stand. An accepted void's opening is agreed and cut: it stays where it
-// stands, and the report names it when its crossing is elsewhere. The report also names each void whose
+// stands, and the report names it when its crossing is elsewhere than its opening (in a slab, the clip the
+// slab carries, wherever the slab was moved or turned). The report also names each void whose
 // run no longer crosses its host (the two met in the run without a crossing, nor, for an accepted void,
 // through its opening) or whose host or run is gone; a report that names a void is always shown.
 //
@@ -122,8 +123,10 @@ private:
     // a collider definition have all been met.
     void NameUncrossed(const std::vector<MCObjectHandle>& hostObjects,
                        const std::vector<sVoidOperand>& colliderOperands);
-    // Whether the collider's body passes through the void's body where the void stands.
-    bool PassesThrough(const VWFC::VWObjects::sVoid& existing, const sVoidOperand& collider);
+    // Whether the collider's body passes through the void's opening in its host: the opening a slab carries
+    // for an accepted void, otherwise the void's body where the void stands.
+    bool PassesThrough(const VWFC::VWObjects::sVoid& existing, MCObjectHandle host,
+                       const sVoidOperand& collider);
     // Names the existing voids whose host or collider is gone.
     void NameOrphans();
     // The lines of the report that name voids; empty when it names none.

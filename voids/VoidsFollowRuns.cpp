@@ -1,6 +1,7 @@
 // The voids of earlier runs following their runs: an updated void moved to its crossing, an accepted void
 // left where it stands, and the voids the report names because their run is elsewhere, gone or no longer
-// crosses their host.
+// crosses their host. An accepted void is judged by its opening: in a wall the break that holds it, in a
+// slab the clip the slab carries, both moved and turned with their host.
 
 #include "frame/UndoSupport.h"
 #include "host/CFormatString.h"
@@ -11,6 +12,7 @@
 #include "voids/CMenu_ProvisionForVoids.h"
 #include "voids/VoidCubes.h"
 #include "voids/VoidHostFrame.h"
+#include "voids/VoidSlabOpening.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -18,6 +20,7 @@
 
 namespace Zeruzid {
 
+using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWTransformMatrix;
 using VWFC::VWObjects::sVoid;
 using VWFC::VWObjects::VoidPlacementInLayer;
@@ -47,14 +50,36 @@ MCObjectHandle BoxSolid(const WorldCube& cube) {
     return box;
 }
 
+// Whether an accepted void's opening stands at the crossing's place: the opening its slab carries, centred
+// there in the slab's plan; otherwise the void itself, standing there.
+bool OpeningAt(const sVoid& accepted, MCObjectHandle host, const VWPoint3D& place, bool voidThere) {
+    const auto opening = VWFC::VWObjects::VoidSlabOpeningOf(accepted, host);
+    return opening ? VWFC::VWObjects::VoidSlabOpeningCentredAt(*opening, place, kPlaceTolerance) : voidThere;
+}
+
+// The solid of the void's opening in the layer: the opening its slab carries, or else the box of the void's
+// body where the void stands; recorded as made in the open undo event. Null when there is none.
+MCObjectHandle OpeningSolid(const sVoid& existing, MCObjectHandle host) {
+    if (const auto opening = VWFC::VWObjects::VoidSlabOpeningOf(existing, host))
+        return VWFC::VWObjects::VoidSlabOpeningSolid(*opening);
+    const MCObjectHandle profileGroup = gSDK->GetCustomObjectProfileGroup(existing.object);
+    const MCObjectHandle box = profileGroup ? BoxSolid(gSDK->GetObjectCube(profileGroup)) : nullptr;
+    if (!box)
+        return nullptr;
+    CUndoSupport().AddAfterSwapObject(box);
+    gSDK->TransformObject(box, VoidPlacementInLayer(existing.object));
+    return box;
+}
+
 } // namespace
 
 void CMenu_ProvisionForVoids_EventSink::Follow(size_t index, const sVoidCrossing& crossing) {
     const sVoid& existing = existingVoids[index];
+    const VWPoint3D place = crossing.placement.GetOffset();
     const bool atCrossing =
-        VoidPlacementInLayer(existing.object).GetOffset().DistanceTo(crossing.placement.GetOffset()) <=
-        kPlaceTolerance;
-    if (existing.status == MEP::kAccepted && !atCrossing) {
+        VoidPlacementInLayer(existing.object).GetOffset().DistanceTo(place) <= kPlaceTolerance;
+    if (existing.status == MEP::kAccepted &&
+        !OpeningAt(existing, existingRuns[index].host, place, atCrossing)) {
         existingRuns[index].followed = eFollowed::kAcceptedElsewhere;
         gSDK->DeleteObjectNoUndo(crossing.solid);
         return;
@@ -118,27 +143,24 @@ void CMenu_ProvisionForVoids_EventSink::NameUncrossed(const std::vector<MCObject
         if (collider == colliders.end())
             continue;
         // An accepted void opens its host where its run passes: the run crosses the host through it.
-        const bool through = existingVoids[index].status == MEP::kAccepted &&
-                             PassesThrough(existingVoids[index], colliderOperands[collider->second]);
+        const bool through =
+            existingVoids[index].status == MEP::kAccepted &&
+            PassesThrough(existingVoids[index], run.host, colliderOperands[collider->second]);
         run.followed = through ? eFollowed::kMet : eFollowed::kNotCrossed;
     }
 }
 
-// The void's body is the box of its profile group in the void's own coordinates, placed where the void
-// stands; it meets a copy of the collider's body as the crossings do.
-bool CMenu_ProvisionForVoids_EventSink::PassesThrough(const sVoid& existing, const sVoidOperand& collider) {
-    const MCObjectHandle profileGroup = gSDK->GetCustomObjectProfileGroup(existing.object);
+// The opening meets a copy of the collider's body as the crossings do.
+bool CMenu_ProvisionForVoids_EventSink::PassesThrough(const sVoid& existing, MCObjectHandle host,
+                                                      const sVoidOperand& collider) {
     const MCObjectHandle colliderBody = BodyOf(collider.geometry);
-    const MCObjectHandle box =
-        profileGroup && colliderBody ? BoxSolid(gSDK->GetObjectCube(profileGroup)) : nullptr;
-    if (!box)
+    const MCObjectHandle opening = colliderBody ? OpeningSolid(existing, host) : nullptr;
+    if (!opening)
         return false;
-    CUndoSupport().AddAfterSwapObject(box);
-    gSDK->TransformObject(box, VoidPlacementInLayer(existing.object));
     const MCObjectHandle colliderCopy = CopyAfter(colliderBody);
     MCObjectHandle common = nullptr;
-    if (!colliderCopy || gSDK->IntersectSolids(box, colliderCopy, common) != 0 || !common) {
-        gSDK->DeleteObjectNoUndo(box);
+    if (!colliderCopy || gSDK->IntersectSolids(opening, colliderCopy, common) != 0 || !common) {
+        gSDK->DeleteObjectNoUndo(opening);
         gSDK->DeleteObjectNoUndo(colliderCopy);
         return false;
     }

@@ -5,6 +5,7 @@
 // its void's body where the duct is in the wall. Undoing the update gives back the drawing before it.
 
 #include "VoidGenerationFixture.h"
+#include "host/VWTransformMatrix.h"
 #include "symbols/VWArrayObj.h"
 
 #include <nlohmann/json.hpp>
@@ -42,8 +43,10 @@ protected:
     // A 300 × 300 riser from 2,000 to 4,500 through the slab of PlaceSlab at (x, y).
     MCObjectHandle Riser(double x, double y) { return Duct({x, y, 2000}, {x, y, 4500}, 300, 300); }
 
+    // As the manage-voids dialog accepts a void: an accepted void cuts its slab.
     void Accept(MCObjectHandle opening, MCObjectHandle host) {
-        Set(opening, {{"Status", "1"}});
+        Void(opening).SetStatus(MEP::kAccepted, true);
+        gSDK->ResetObject(opening);
         gSDK->ResetObject(host);
     }
 
@@ -101,7 +104,8 @@ struct FollowCase {
 
 // W1 runs along x from the origin, 200 thick; the 400 × 200 duct crosses it along y at x 1,000, 2.5 m up, so
 // their common box spans x 800 to 1,200, y -100 to 100 and z 2,400 to 2,600. The slab lies from 3,000 to
-// 3,300; the riser's common box with it is 300 × 300 in plan.
+// 3,300, 4,000 × 3,000 from the origin; the riser's common box with it is 300 × 300 in plan. Turned 30°
+// about the origin, the slab leaves the riser at (3,000, 500) outside it.
 TEST_F(VoidsFollowRunsTest, AnUpdateRunPlacesEachVoidOrNamesIt) {
     const auto wallAndDuct = [this](const WorldPt3& ductEnd) {
         return [this, ductEnd] { return Crossed{Wall(), Duct({1000, -1000, 2500}, ductEnd)}; };
@@ -111,6 +115,13 @@ TEST_F(VoidsFollowRunsTest, AnUpdateRunPlacesEachVoidOrNamesIt) {
         return [x, y](const Crossed& drawn) { gSDK->MoveObject(drawn.duct, {x, y, 0}); };
     };
     const LayerBox atThousand{{800, -100, 2400}, {1200, 100, 2600}};
+    // An accepted void in a slab is judged by the opening the slab carries, not where the void stands.
+    const auto riserInSlab = [this] { return Crossed{PlaceSlab(), Riser(3000, 500)}; };
+    const auto moveHost = [](double x, double y) {
+        return [x, y](const Crossed& drawn) { gSDK->MoveObject(drawn.host, {x, y, 0}); };
+    };
+    const WorldPt3 atRiser{3000, 500, 3150};
+    const LayerBox aroundRiser{{2850, 350, 3000}, {3150, 650, 3300}};
     const FollowCase cases[] = {
         {"a duct moved 1,000 along its wall",
          acrossWall,
@@ -197,6 +208,25 @@ TEST_F(VoidsFollowRunsTest, AnUpdateRunPlacesEachVoidOrNamesIt) {
          {1000, 0, 2500},
          1000,
          atThousand},
+        {"an accepted void whose slab moved 10 m away from its riser", riserInSlab, true, moveHost(10000, 0),
+         0, Named::kNotCrossed, atRiser, -1, aroundRiser},
+        {"an accepted void whose slab moved 500, its riser crossing the slab beside the opening", riserInSlab,
+         true, moveHost(500, 0), 0, Named::kAcceptedElsewhere, atRiser, -1, aroundRiser},
+        {"an accepted void whose slab turned 30° about its corner, the riser now outside it", riserInSlab,
+         true,
+         [](const Crossed& drawn) {
+             VWFC::Math::VWTransformMatrix turn;
+             turn.SetRotation(30, {0, 0, 1});
+             gSDK->TransformObject(drawn.host, turn);
+         },
+         0, Named::kNotCrossed, atRiser, -1, aroundRiser},
+        {"an accepted void whose slab and riser moved 500 together, the riser through the opening",
+         riserInSlab, true,
+         [](const Crossed& drawn) {
+             for (const MCObjectHandle object : {drawn.host, drawn.duct})
+                 gSDK->MoveObject(object, {500, 0, 0});
+         },
+         0, Named::kNothing, atRiser, -1, aroundRiser},
     };
     for (const FollowCase& row : cases) {
         SCOPED_TRACE(row.what);
@@ -208,6 +238,8 @@ TEST_F(VoidsFollowRunsTest, AnUpdateRunPlacesEachVoidOrNamesIt) {
         const MCObjectHandle opening = AllVoids().front();
         if (row.accepted)
             InEvent([&] { Accept(opening, drawn.host); });
+        if (row.accepted && row.breakOffset < 0)
+            ASSERT_THAT(ClipsOf(drawn.host), SizeIs(1)) << "the accepted void cuts its slab";
         InEvent([&] { row.change(drawn); });
         app.ClearAlerts();
         const nlohmann::json before = Doc().Save()["layers"];
