@@ -26,8 +26,9 @@ namespace {
 // An elbow of 0 segments is drawn round.
 constexpr ParameterLimit kElbowSegments{"numElbowSegments", 0, 100, ""};
 constexpr ParameterLimit kCompartments{"NumCompartments", 1, 20, ""};
-// A transition's taper: 0 and 90 degrees, and what lies beyond, read as no taper.
-constexpr ParameterLimit kTaperAngle{"TaperAngle", 0, 90, ""};
+// A transition's taper, the angle of each side against its axis as the transition writes it: negative where
+// the end is narrower, 90 degrees either way for a transition of no length.
+constexpr ParameterLimit kTaperAngle{"TaperAngle", -90, 90, ""};
 constexpr ParameterLimit kInsulationSegments{"NumSegments", 1, 100, ""};
 // A number the user gives an object to tell it apart: whole, -1 for none given yet.
 constexpr ParameterLimit IdentifierLimit(const char* name) {
@@ -59,9 +60,13 @@ constexpr ParameterLimit kComponentLimits[] = {
     CoordinateLimit("SegmentDepth"),
 };
 
+// A void's net size: an opening never exceeds what it passes through, a wall or slab of a building, and the
+// longest buildings are some hundreds of metres long. A kilometre leaves room for any crossing, however
+// slanted, and keeps every opening far inside what a host cuts.
+constexpr double kLargestVoidSize = 1e6;
 constexpr ParameterLimit kVoidLimits[] = {
-    SizeLimit("NetWidth"),
-    SizeLimit("NetHeight"),
+    {"NetWidth", kLeastSize, kLargestVoidSize, ""},
+    {"NetHeight", kLeastSize, kLargestVoidSize, ""},
 };
 
 constexpr ParameterLimit kSymbolObjectLimits[] = {
@@ -114,6 +119,7 @@ constexpr auto kPanelLimits =
 
 constexpr ParameterLimit kPlaceholderLimits[] = {
     FreeLimit("ProfileRotation"),
+    kCompartments, // a cable carrier's
     QuantityLimit("AdditionalFlow", LargestQuantity::kFlow),
     SizeLimit("Length"),
     QuantityLimit("FrictionFactor", LargestQuantity::kLossCoefficient),
@@ -136,6 +142,7 @@ constexpr ParameterLimit kRadiatorLimits[] = {
     NoneOrMoreLimit("ModelLength"),
     NoneOrMoreLimit("ModelWidth"),
     NoneOrMoreLimit("ModelHeight"),
+    NoneOrMoreLimit("RectangleRadius"), // the corners of a model's body: 0 square
     CoordinateLimit("ControlPoint01X"),
     CoordinateLimit("ControlPoint01Y"),
     CoordinateLimit("ControlPoint01Z"),

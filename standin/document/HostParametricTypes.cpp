@@ -65,6 +65,16 @@ bool Regenerate(Application& app, HostObject* object) {
     return true;
 }
 
+bool KeepsDrawing(Application& app, const HostObject* object) {
+    if (object->universalName != SlabObject::kUniversalName || SlabObject::Cuttable(object))
+        return false;
+    app.RecordAlert({AlertRecord::Kind::Critical,
+                     "The slab cannot be cut: an outline lies beyond the coordinates "
+                     "the host cuts within.",
+                     "The slab keeps the body it had."});
+    return true;
+}
+
 HostObject* SpecialMember(const HostObject* object) {
     return SlabObject::Body(object);
 }

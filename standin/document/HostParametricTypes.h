@@ -25,6 +25,10 @@ bool Know(Document& document, const TXString& universalName);
 void Prepare(Document& document, HostObject* object);
 // Regenerates an object of a host type; false, nothing done, for any other object.
 bool Regenerate(Application& app, HostObject* object);
+// Whether an object of a host type cannot be drawn as it stands (a slab whose outline or cut-out lies
+// beyond the coordinates the host cuts within): the host then says so in an alert, and the object keeps
+// what it has drawn rather than losing it to a drawing that fails. False for every other object.
+bool KeepsDrawing(Application& app, const HostObject* object);
 // The member that stands for the body of an object of a host type (a slab's); null for every other object.
 HostObject* SpecialMember(const HostObject* object);
 

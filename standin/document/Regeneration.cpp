@@ -127,7 +127,7 @@ void Regeneration::Regenerate(HostObject* object) {
     Document& document = fApp.Doc();
     fStack.push_back(object);
     fRegenerated.insert(object);
-    if (object->kind == ObjectKinds::Parametric) {
+    if (object->kind == ObjectKinds::Parametric && !HostParametricTypes::KeepsDrawing(fApp, object)) {
         ++object->regenerations;
         document.KeepBeforeRegeneration(object);
         EmptyDrawnContents(object);

@@ -3,6 +3,7 @@
 #include "standin/document/Document.h"
 #include "standin/geometry/ClipperPaths.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Standin {
@@ -45,6 +46,15 @@ void AddParts(Document& document, const ClipperLib::PolyNode& node, HostObject* 
     }
 }
 
+// The largest coordinate the clipping library takes, in the world unit.
+constexpr double kLargestCuttable = double(ClipperLib::hiRange) / kClipperScale;
+
+bool WithinCuttable(const std::vector<WorldPt3>& outline) {
+    return std::ranges::all_of(outline, [](const WorldPt3& point) {
+        return std::abs(point.x) <= kLargestCuttable && std::abs(point.y) <= kLargestCuttable;
+    });
+}
+
 } // namespace
 
 ParametricTypeDefinition Definition() {
@@ -56,6 +66,18 @@ void AddPathAndProfile(Document& document, HostObject* slab) {
     path->closed = true;
     document.SetPath(slab, path);
     document.SetProfileGroup(slab, document.CreateObject(ObjectKinds::Group, slab));
+}
+
+bool Cuttable(const HostObject* slab) {
+    std::vector<WorldPt3> outline;
+    bool closed = false;
+    const HostObject* path = Document::PathOf(slab);
+    if (path && Document::Outline(path, outline, closed) && !WithinCuttable(outline))
+        return false;
+    for (const HostObject* member : Document::Members(Document::RoleMember(slab, MemberRole::ProfileGroup)))
+        if (Document::Outline(member, outline, closed) && !WithinCuttable(outline))
+            return false;
+    return true;
 }
 
 void Regenerate(Document& document, HostObject* slab) {

@@ -22,6 +22,10 @@ inline constexpr const char* kUniversalName = "Slab";
 ParametricTypeDefinition Definition();
 // Gives a new slab its empty closed plan path and its empty profile group.
 void AddPathAndProfile(Document& document, HostObject* slab);
+// Whether every vertex of the slab's outline and of the closed outlines of its profile group lies within the
+// coordinates the host cuts within (the polygon-clipping library's range at the host's scale); Regenerate
+// may be called only then.
+bool Cuttable(const HostObject* slab);
 void Regenerate(Document& document, HostObject* slab);
 // The slab's body; null for another object and for a slab without one.
 HostObject* Body(const HostObject* slab);

@@ -1,6 +1,8 @@
 #pragma once
 // Runs vzhost on a scenario of tests/data/scenarios in a folder of the test's own and reads what it wrote.
 
+#include "SavedWithinLimits.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -151,7 +153,8 @@ protected:
     // The folder of a run of one of the repository's scenarios (a path below scenarios/) with more of
     // vzhost's command line, on the drawing that a run of the scenario `opens` saved when one is named.
     // Each is played once per test program: a later call, from any test, gets the folder of that run, which
-    // the tests only read or copy, and its console in 'console'. Empty when the run failed.
+    // the tests only read or copy, and its console in 'console'. Empty when the run failed. What the run
+    // saved is walked against the limit table once, when it is played.
     std::filesystem::path Played(const std::string& scenario, const std::string& opens = "",
                                  const std::string& arguments = "") {
         std::string command = arguments;
@@ -171,6 +174,7 @@ protected:
                 ADD_FAILURE() << scenario << " " << command << ":\n" << console;
                 return {};
             }
+            SavedWithinLimits::ExpectRunWithinLimits(folder, console, key);
             const std::filesystem::path kept = played.Folder() / std::to_string(played.runs.size());
             std::filesystem::create_directories(kept);
             std::filesystem::copy(folder, kept, std::filesystem::copy_options::recursive);

@@ -148,21 +148,21 @@ TEST_F(VoidObjPaneTest, OwnSettingsCopyTheDocumentsAndKeepThemAfterwards) {
 }
 
 // An own net size of 0 or below cut an opening no larger than the clearances (a net height of -40 gave a
-// gross one of 60): it is refused with its limits and the void keeps its size; a drawing that holds one is
-// read with the least size and says so.
-TEST_F(VoidObjPaneTest, AnOwnNetSizeOfZeroOrBelowIsRefusedAndOneReadFromADrawingIsRaised) {
+// gross one of 60), one of 1e15 an opening beyond what the host cuts: each is refused with its limits and
+// the void keeps its size; a drawing that holds one is read with the nearest size and says so.
+TEST_F(VoidObjPaneTest, AnOwnNetSizeOutsideWhatABuildingHoldsIsRefusedAndOneReadFromADrawingIsTakenWithin) {
     Overrides custom = kRectangular;
     custom.emplace_back("CustomDimensions", "True");
     const MCObjectHandle opening = PlaceVoid(custom);
     const double gross = Real(opening, "GrossHeight");
-    for (const char* typed : {"-40", "0"}) {
+    for (const char* typed : {"-40", "0", "1000001", "1e15"}) {
         SCOPED_TRACE(typed);
         app.ClearAlerts();
         ASSERT_TRUE(Show(opening));
         app.ObjectInfo().TypeText(Id("NetHeight"), typed);
         EXPECT_DOUBLE_EQ(Real(opening, "NetHeight"), 100);
         EXPECT_DOUBLE_EQ(Real(opening, "GrossHeight"), gross);
-        EXPECT_THAT(RefusalsShown(app), ElementsAre("Height (NetHeight): from 1 to 1e100"));
+        EXPECT_THAT(RefusalsShown(app), ElementsAre("Height (NetHeight): from 1 to 1000000"));
     }
     app.ClearAlerts();
     ASSERT_TRUE(Show(opening));
@@ -174,7 +174,12 @@ TEST_F(VoidObjPaneTest, AnOwnNetSizeOfZeroOrBelowIsRefusedAndOneReadFromADrawing
     Set(opening, {{"NetWidth", "-40"}});
     EXPECT_DOUBLE_EQ(Real(opening, "NetWidth"), 1);
     EXPECT_THAT(ReadingsReported(app),
-                ElementsAre("Width (NetWidth): -40 found, taken as 1 (from 1 to 1e100)"));
+                ElementsAre("Width (NetWidth): -40 found, taken as 1 (from 1 to 1000000)"));
+    app.ClearAlerts();
+    Set(opening, {{"NetWidth", "1e15"}});
+    EXPECT_DOUBLE_EQ(Real(opening, "NetWidth"), 1e6);
+    EXPECT_THAT(ReadingsReported(app),
+                ElementsAre("Width (NetWidth): 1e15 found, taken as 1000000 (from 1 to 1000000)"));
 }
 
 TEST_F(VoidObjPaneTest, SelectHostSelectsTheHostAndNothingOnceItIsGone) {

@@ -177,4 +177,32 @@ TEST_F(SlabHostTest, OnlyASlabWithABodyHasASpecialMember) {
     EXPECT_EQ(sdk.GetSpecialMember(slab), nullptr) << "a deleted slab";
 }
 
+// A clip or an outline beyond the coordinates the host cuts within (an opening of 1e15 mm) is no cut the host
+// makes: the slab keeps the body it had, and the host says why.
+TEST_F(SlabHostTest, AnOutlineBeyondWhatTheHostCutsLeavesTheBodyAsItWasWithAnAlert) {
+    const std::vector<WorldPt3> huge = {
+        {-1e15, -1e15, 0}, {1e15, -1e15, 0}, {1e15, 1e15, 0}, {-1e15, 1e15, 0}};
+    const std::vector<WorldPt3> inside = {{1000, 1000, 0}, {1300, 1000, 0}, {1300, 1300, 0}, {1000, 1300, 0}};
+    for (const bool clipped : {true, false}) {
+        SCOPED_TRACE(clipped ? "a clip beyond" : "an outline beyond");
+        HostObject* slab = Slab("250");
+        Clip(slab, inside);
+        sdk.ResetObject(slab);
+        const HostObject* body = sdk.GetSpecialMember(slab);
+        ASSERT_NE(body, nullptr);
+        const std::vector<WorldPt3> outline = Document::Members(body)[0]->points;
+        if (clipped)
+            Clip(slab, huge);
+        else
+            Document::PathOf(slab)->points = huge;
+        app.ClearAlerts();
+        EXPECT_NO_THROW(sdk.ResetObject(slab));
+        ASSERT_EQ(sdk.GetSpecialMember(slab), body);
+        EXPECT_EQ(Document::Members(body)[0]->points, outline);
+        EXPECT_EQ(Document::Members(body)[0]->holes.size(), 1u);
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        EXPECT_THAT(app.Alerts()[0].text.GetStdString(), ::testing::HasSubstr("The slab cannot be cut"));
+    }
+}
+
 } // namespace
