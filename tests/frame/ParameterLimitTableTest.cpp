@@ -22,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,8 @@ const char* const kTyped[] = {"-1", "0", "1e308", "inf", "nan", "1e3", "2,5"};
 // as 1000 and draws no axis for one beyond the host's coordinates.
 const char* const kReadByTheirOwnLimits[] = {"VW_Array", "QV_Guideline"};
 
-// The universal names of the parametric types the module registers, as the host finds them.
-std::vector<std::string> RegisteredTypes() {
-    Standin::Application app;
-    app.Register(app.LoadLinked("Zeruzid", &plugin_module_main, &plugin_module_ver, &plugin_module_deinit));
+// The universal names of the parametric types the module, registered in the host, registers.
+std::vector<std::string> RegisteredTypesIn(Standin::Application& app) {
     std::vector<std::string> names;
     for (const Standin::Registration& entry : app.Registrations()) {
         IVWUnknown* instance = nullptr;
@@ -51,6 +50,14 @@ std::vector<std::string> RegisteredTypes() {
             names.push_back(extension->GetUniversalName().GetStdString());
         instance->Release();
     }
+    return names;
+}
+
+// The same, as a host of their own finds them.
+std::vector<std::string> RegisteredTypes() {
+    Standin::Application app;
+    app.Register(app.LoadLinked("Zeruzid", &plugin_module_main, &plugin_module_ver, &plugin_module_deinit));
+    std::vector<std::string> names = RegisteredTypesIn(app);
     EXPECT_THAT(app.Shutdown(), ::testing::IsEmpty());
     return names;
 }
@@ -81,6 +88,66 @@ protected:
         return [this] { return app.ObjectInfo().ShowDefaults(TXString(GetParam())); };
     }
 
+    // A state of an object's pane: the pop-up chosen or the check box ticked in the pane of a newly placed
+    // object, or nothing for the pane as it first shows.
+    struct PaneState {
+        std::string parameter; // empty: as placed
+        std::string value;     // a pop-up's choice key, or "TRUE" or "FALSE" for a check box
+        bool tick = false;
+    };
+
+    // The bound row of the parameter in the pane shown, shown and enabled; null without one.
+    const Standin::ObjectInfoRow* EnabledRow(const std::string& parameter) {
+        for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows())
+            if (row->IsBound() && row->Parameter() == TXString(parameter) && row->Record().fVisible &&
+                row->Record().fEnabled && !row->Record().fReadOnly)
+                return row;
+        return nullptr;
+    }
+
+    // Brings the pane shown into the state; false when the row is gone or does not take the value.
+    bool Enter(const PaneState& state) {
+        if (state.parameter.empty())
+            return true;
+        const Standin::ObjectInfoRow* row = EnabledRow(state.parameter);
+        if (!row)
+            return false;
+        const int32_t id = row->Record().fWidgetID;
+        return state.tick ? app.ObjectInfo().Tick(id, state.value == "TRUE")
+                          : app.ObjectInfo().Choose(id, TXString(state.value));
+    }
+
+    // Shows the pane of the object in the state.
+    Show ShowIn(MCObjectHandle object, const PaneState& state) {
+        return [this, object, state] { return app.ObjectInfo().Show(object) && Enter(state); };
+    }
+
+    // The states the pane first shown leads to in one choice: every other choice of each pop-up, and each
+    // check box ticked the other way, of the rows bound to a parameter.
+    std::vector<PaneState> StatesOf(const Show& show) {
+        std::vector<PaneState> states{{}};
+        if (!show())
+            return states;
+        for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows()) {
+            const SShapePaneWidget& record = row->Record();
+            if (!row->IsBound() || !record.fVisible || !record.fEnabled || record.fReadOnly)
+                continue;
+            const std::string parameter = row->Parameter().GetStdString();
+            if (record.fType == kWidgetCheckBox) {
+                const bool ticked = VWFC::Tools::CGenericParamProvider(app.ObjectInfo().ShownObject())
+                                        .GetParamBool(row->Parameter());
+                states.push_back({parameter, ticked ? "FALSE" : "TRUE", true});
+            } else if (record.fType == kWidgetPopUp) {
+                const std::string current = Stored(app.ObjectInfo().ShownObject(), parameter);
+                for (const Standin::PaneChoice& choice : row->Choices())
+                    if (choice.key.GetStdString() != current)
+                        states.push_back({parameter, choice.key.GetStdString()});
+            }
+        }
+        app.ObjectInfo().Hide();
+        return states;
+    }
+
     // The rows of numbers the pane lets the user type into, as shown.
     std::vector<std::string> TypableNumbers(const Show& show) {
         std::vector<std::string> parameters;
@@ -96,15 +163,25 @@ protected:
         return parameters;
     }
 
-    // The rows of numbers the pane lets the user type into for an object of the type.
-    std::vector<std::string> TypableNumbersOfAnObject() {
-        const MCObjectHandle object = Place();
-        EXPECT_NE(object, nullptr);
-        if (!object)
-            return {};
-        std::vector<std::string> parameters = TypableNumbers(ShowObject(object));
-        gSDK->DeleteObject(object);
-        return parameters;
+    // The rows of numbers the pane lets the user type into for an object of the type, each with the first
+    // state of the pane that shows it.
+    std::vector<std::pair<std::string, PaneState>> TypableNumbersOfAnObject() {
+        std::vector<std::pair<std::string, PaneState>> found;
+        const MCObjectHandle first = Place();
+        EXPECT_NE(first, nullptr);
+        if (!first)
+            return found;
+        const std::vector<PaneState> states = StatesOf(ShowObject(first));
+        gSDK->DeleteObject(first);
+        for (const PaneState& state : states) {
+            const MCObjectHandle object = Place();
+            for (const std::string& parameter : TypableNumbers(ShowIn(object, state)))
+                if (std::ranges::find(found, parameter, &std::pair<std::string, PaneState>::first) ==
+                    found.end())
+                    found.emplace_back(parameter, state);
+            gSDK->DeleteObject(object);
+        }
+        return found;
     }
 
     // The parameter's row, the pane showing what holds the values (shown again when it shows another).
@@ -184,15 +261,18 @@ protected:
     }
 };
 
+// In every state of the pane one choice leads to (the modes of a component, a void's own dimensions, a
+// round duct's rows), each number row it shows.
 TEST_P(ParameterLimitTable, EveryNumberTypedIsRefusedWithItsLimitsOrStoredFinite) {
-    for (const std::string& parameter : TypableNumbersOfAnObject()) {
-        SCOPED_TRACE(parameter);
+    for (const auto& [parameter, state] : TypableNumbersOfAnObject()) {
+        SCOPED_TRACE(parameter +
+                     (state.parameter.empty() ? "" : " with " + state.parameter + " " + state.value));
         const VWFC::PluginSupport::ParameterLimit* limit = LimitOf(parameter);
         if (!limit)
             continue;
         const MCObjectHandle object = Place();
         ASSERT_NE(object, nullptr);
-        TypeEach(object, ShowObject(object), parameter, *limit);
+        TypeEach(object, ShowIn(object, state), parameter, *limit);
         app.ObjectInfo().Hide();
         ExpectSavesAndReopens(app.Doc());
         gSDK->DeleteObject(object);
@@ -258,6 +338,31 @@ TEST_P(ParameterLimitTable, ANumberAboveItsLimitsInADrawingIsReadWithinThemAndRe
             return std::nullopt;
         return std::max(1e300, limit.greatest + std::max(1.0, std::abs(limit.greatest)));
     });
+}
+
+// Every row of the table names a parameter of a type that lists it (types of one family share their rows:
+// a cable carrier's compartments are among every component's), and every type the table lists is one the
+// module registers: a misspelt row would check nothing, unseen.
+class ParameterLimitTableRows : public HostFixture {};
+
+TEST_F(ParameterLimitTableRows, EveryRowNamesAParameterOfARegisteredTypeThatListsIt) {
+    const std::vector<std::string> registered = RegisteredTypesIn(app);
+    std::set<const VWFC::PluginSupport::ParameterLimit*> rows, found;
+    for (const VWFC::PluginSupport::TypeLimits& type : VWFC::PluginSupport::RegisteredTypeLimits()) {
+        SCOPED_TRACE(type.universalName);
+        EXPECT_THAT(registered, Contains(std::string(type.universalName)));
+        const MCObjectHandle object = gSDK->CreateCustomObject(TXString(type.universalName), {0, 0, 0}, 0);
+        ASSERT_NE(object, nullptr);
+        const VWFC::VWObjects::VWParametricObj params(object);
+        for (const VWFC::PluginSupport::ParameterLimit& limit : type.limits) {
+            rows.insert(&limit);
+            if (params.GetParamIndex(limit.name) >= 0)
+                found.insert(&limit);
+        }
+        gSDK->DeleteObject(object);
+    }
+    for (const VWFC::PluginSupport::ParameterLimit* row : rows)
+        EXPECT_TRUE(found.contains(row)) << row->name << ": no type that lists it has such a parameter";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredType, ParameterLimitTable, ::testing::ValuesIn(RegisteredTypes()),
