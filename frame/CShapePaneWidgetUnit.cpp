@@ -1,10 +1,12 @@
 #include "frame/CShapePaneWidgetUnit.h"
 
+#include "definitions/TypedUnitMarks.h"
 #include "frame/ParameterLimits.h"
 #include "frame/ShapePaneNumbers.h"
 #include "host/CGenericParamProvider.h"
 #include "host/FieldStyles.h"
 #include "host/ISDK.h"
+#include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 
 #include <cmath>
@@ -84,35 +86,53 @@ void CShapePaneWidgetUnit::ToWidget(SShapePaneWidgetTransferValue& request) cons
 }
 
 // A text whose part before the first blank is no number, or one whose value in the internal unit lies beyond
-// the doubles, leaves a numeric parameter as it was; a number outside the limits of the object's type is
+// the doubles, leaves a numeric parameter as it was. What follows the blank is the unit the number is typed
+// in: none or a unit of the row's kind (any the settings offer, converted from it), or else the number is
+// refused with an alert naming the units the row takes. A number outside the limits of the object's type is
 // refused with an alert giving them in the unit shown.
 void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) const {
     Tools::CGenericParamProvider params(request.fObject);
     const TXString typed = request.fValue->GetText(request.fItem);
+    const int16_t style = params.GetParamStyle(fParamName);
+    if (style != FieldStyle::kInteger && style != FieldStyle::kReal) {
+        params.SetParamString(fParamName, typed);
+        return;
+    }
     const std::size_t blank = typed.Find(u' ');
     double number = 0;
-    const bool read = gSDK->TextToNumber(blank == TXString::npos ? typed : typed.Left(blank), number);
-    const double value = FromDisplay(number);
-    const auto shown = [this](double stored) {
-        TXString mark;
-        return ToDisplay(stored, mark);
-    };
-    if (read && RefuseOutsideTypeLimit(request.fObject, fParamName, value, shown))
+    if (!gSDK->TextToNumber(blank == TXString::npos ? typed : typed.Left(blank), number))
         return;
-    const bool isNumber = read && std::isfinite(value);
-    switch (params.GetParamStyle(fParamName)) {
-    case FieldStyle::kInteger:
-        if (isNumber)
-            params.SetParamLong(fParamName, TruncateToInt32(value));
-        break;
-    case FieldStyle::kReal:
-        if (isNumber)
-            params.SetParamReal(fParamName, value);
-        break;
-    default:
-        params.SetParamString(fParamName, typed);
-        break;
-    }
+    TXString mark = blank == TXString::npos ? TXString() : typed.Mid(blank);
+    mark.Trim();
+    const std::optional<double> value = FromTyped(number, mark, request.fObject);
+    if (!value)
+        return;
+    const auto shown = [this](double stored) {
+        TXString shownMark;
+        return ToDisplay(stored, shownMark);
+    };
+    if (RefuseOutsideTypeLimit(request.fObject, fParamName, *value, shown) || !std::isfinite(*value))
+        return;
+    if (style == FieldStyle::kInteger)
+        params.SetParamLong(fParamName, TruncateToInt32(*value));
+    else
+        params.SetParamReal(fParamName, *value);
+}
+
+std::optional<double> CShapePaneWidgetUnit::FromTyped(double number, const TXString& mark,
+                                                      MCObjectHandle object) const {
+    if (mark.IsEmpty())
+        return FromDisplay(number);
+    const std::vector<TypedUnit> units = TypedUnitsOf(fKind);
+    if (const TypedUnit* unit = FindTypedUnit(units, mark))
+        return unit->toInternal(number);
+    const TXString label = fLabel.IsEmpty() ? ParameterLabel(Tools::CGenericParamProvider(object),
+                                                             fParamName.GetStdString().c_str())
+                                            : fLabel;
+    const TXString takes = units.empty() ? GlobalText("Units_NoMark") : TypedMarksText(units);
+    gSDK->AlertCritical(GlobalText("Alert_UnitOfOtherKind_Title"),
+                        label + ": " + FillResourceText(GlobalText("Units_NotOfTheRow"), mark) + " " + takes);
+    return std::nullopt;
 }
 
 double CShapePaneWidgetUnit::ToDisplay(double value, TXString& mark) const {

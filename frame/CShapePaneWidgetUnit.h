@@ -1,11 +1,14 @@
 #pragma once
 // A text row showing a parameter in the display unit that the discipline's settings choose for the unit
 // kind, followed by a blank and, where the settings ask for it, the unit mark; a typed value is read up to
-// its first blank and converted back. The settings are read once, when the widget is made.
+// its first blank and converted back, from the unit the mark after the blank names when there is one. The
+// settings are read once, when the widget is made.
 
 #include "definitions/CustomUnit.h"
 #include "definitions/DisciplineSettings.h"
 #include "frame/CAbstractShapePaneWidgetBase.h"
+
+#include <optional>
 
 namespace VWFC::PluginSupport {
 
@@ -30,6 +33,9 @@ private:
     // The internal value in the display unit, and the mark to show after it (empty when none).
     double ToDisplay(double value, TXString& mark) const;
     double FromDisplay(double value) const;
+    // The number typed with the mark in the internal unit: in the unit shown when there is no mark, in the
+    // mark's unit when it is one of the row's kind; none, with the alert, for another mark.
+    std::optional<double> FromTyped(double number, const TXString& mark, MCObjectHandle object) const;
 
     Definitions::eCustomUnit fKind;
     TXString fParamName;

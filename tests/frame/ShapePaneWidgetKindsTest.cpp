@@ -7,6 +7,7 @@
 #include "frame/CShapePaneWidgetUnit.h"
 #include "frame/CShapePaneWidgetWarning.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -173,7 +174,9 @@ TEST_F(UnitWidgetTest, IntoTheRowEachKindShowsTheDisplayUnitAndItsMarkWhenAsked)
     }
 }
 
-TEST_F(UnitWidgetTest, OutOfTheRowEachKindStoresTheInternalValueWhateverFollowsTheBlank) {
+// A number typed without a mark is in the unit shown; one with a mark after the blank in the unit the mark
+// names, any unit the settings offer for the row's kind ("m3" as "m³").
+TEST_F(UnitWidgetTest, OutOfTheRowEachKindStoresTheInternalValueOfTheUnitTyped) {
     UsePipingDisplayUnits(true);
     struct Case {
         int kind;
@@ -182,24 +185,69 @@ TEST_F(UnitWidgetTest, OutOfTheRowEachKindStoresTheInternalValueWhateverFollowsT
     };
     const Case cases[] = {
         {eCustomUnit_Flow, "2.5 l/s", 2500000},
-        {eCustomUnit_Flow, "2.5 gal/min", 2500000},
         {eCustomUnit_Flow, "2.5", 2500000},
+        {eCustomUnit_Flow, "7200 l/h", 2000000},
+        {eCustomUnit_Flow, "1000 m3/h", 1e12 / 3600},
+        {eCustomUnit_Flow, "1000 m\u00B3/h", 1e12 / 3600},
+        {eCustomUnit_Flow, "2.5 gal/min", 2.5 * 3785411.784 / 60},
         {eCustomUnit_Temperature, "68 °F", 20},
+        {eCustomUnit_Temperature, "20 °C", 20},
         {eCustomUnit_Velocity, "1.5 m/s", 1500},
+        {eCustomUnit_Velocity, "90 m/min", 1500},
         {eCustomUnit_ApparentPower, "2500 VA", 2500},
         {eCustomUnit_RealPower, "1200", 1200},
         {eCustomUnit_ElectricalTension, "230 V", 230},
         {eCustomUnit_Pressure, "2500.5 Pa", 2500.5},
+        {eCustomUnit_Pressure, "0.025 bar", 2500},
         {eCustomUnit_Percentage, "2.5 %", 0.025},
         {eCustomUnit_PressureLoss, "125 Pa/m", 0.125},
-        {9, "1234.5 x", 1234.5},
+        {eCustomUnit_PressureLoss, "12.5 Pa/cm", 1.25},
+        {9, "1234.5", 1234.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " typed " << c.typed);
         const int32_t id = AddUnit(c.kind, "Flow");
         Row(id).SetText(0, c.typed);
         EXPECT_TRUE(Transfer(widgets, id, false));
-        EXPECT_NEAR(VWFC::Tools::CGenericParamProvider(object).GetParamReal("Flow"), c.stored, 1e-6);
+        EXPECT_NEAR(VWFC::Tools::CGenericParamProvider(object).GetParamReal("Flow"), c.stored,
+                    std::abs(c.stored) * 1e-12);
+    }
+    EXPECT_TRUE(app.Alerts().empty());
+}
+
+// A mark of another kind ("5 kg" for a flow, "1.5 m/s" for a pressure) is no unit the row converts from: the
+// number is refused with an alert naming the row and the units it takes, and nothing is stored. So is any
+// mark after a number of a kind without units.
+TEST_F(UnitWidgetTest, AMarkOfAnotherKindIsRefusedNamingTheUnitsOfTheRow) {
+    UsePipingDisplayUnits(true);
+    struct Case {
+        int kind;
+        const char* typed;
+        const char* takes; // a part of the units named
+    };
+    const Case cases[] = {
+        {eCustomUnit_Flow, "5 kg", "l/s, l/min, l/h, m\u00B3/s"},
+        {eCustomUnit_Flow, "5 m/s", "l/s"},
+        {eCustomUnit_Flow, "5 l", "l/s"},
+        {eCustomUnit_Velocity, "5 l/s", "m/s"},
+        {eCustomUnit_Pressure, "1.5 m/s", "Pa, "},
+        {eCustomUnit_Percentage, "2.5 kg", "%"},
+        {eCustomUnit_RealPower, "5 VA", "W"},
+        {9, "1234.5 x", "no unit mark"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " typed " << c.typed);
+        const int32_t id = AddUnit(c.kind, "Flow");
+        SetParam("Flow", "1000");
+        app.ClearAlerts();
+        Row(id).SetText(0, c.typed);
+        EXPECT_TRUE(Transfer(widgets, id, false));
+        EXPECT_EQ(Param("Flow"), "1000");
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        const std::string advice = app.Alerts()[0].advice.GetStdString();
+        const std::string mark = std::string(c.typed).substr(std::string(c.typed).find(' ') + 1);
+        EXPECT_THAT(advice, testing::StartsWith("Value: \"" + mark + "\" is no unit of the row; it takes "));
+        EXPECT_THAT(advice, testing::HasSubstr(c.takes));
     }
 }
 
@@ -250,9 +298,12 @@ TEST_F(UnitWidgetTest, WithoutKindOrDisciplineSettingsTheValueIsShownAsItIs) {
     SetParam("Flow", "1234567");
     Transfer(widgets, noDiscipline, true);
     EXPECT_EQ(Text(noDiscipline), "1234567 ");
-    Row(noDiscipline).SetText(0, "2.5 l/s");
+    Row(noDiscipline).SetText(0, "2.5");
     Transfer(widgets, noDiscipline, false);
     EXPECT_EQ(Param("Flow"), "2.5");
+    Row(noDiscipline).SetText(0, "2.5 l/s");
+    Transfer(widgets, noDiscipline, false);
+    EXPECT_EQ(Param("Flow"), "2500000") << "a mark of the kind is converted from, settings or none";
 }
 
 TEST_F(UnitWidgetTest, TheSettingsAreThoseOfTheTimeTheWidgetWasMade) {

@@ -1,0 +1,220 @@
+// Every door a number enters an object by, walked with the same texts: typed into the Object-Info pane of an
+// object or of its type's default record (which the next object takes), set by a script (written, told to
+// the update supports, the object regenerated) and found in a drawing file. Each text (below and at 0, far
+// beyond any limit, no finite number, no number at all, a number with a unit of another kind) given to a
+// field of each kind (a size, a flow, a count, a ratio) is either refused, nothing stored, with an alert
+// naming the field and its range when it was a number the host holds; or stored as a finite number within
+// the field's row of the limit table, which the drawing holds alike once saved and opened again. A door is
+// one row of kDoors and a field one row of kFields: further doors and fields join as rows.
+
+#include "frame/ParameterLimits.h"
+#include "host/CGenericParamProvider.h"
+#include "host/ISDK.h"
+#include "standin/application/UpdateSupports.h"
+#include "standin/document/Document.h"
+#include "support/HostFixture.h"
+#include "support/LimitAlerts.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using VWFC::PluginSupport::ParameterLimit;
+
+const char* const kTyped[] = {"-1", "0", "1e308", "inf", "nan", "abc", "5 kg"};
+
+// A numeric field of an object of a registered type, its row shown and enabled as the object is placed once
+// the type's defaults hold the value of the state, if any, that shows it.
+struct Field {
+    const char* kind;
+    const char* type;
+    const char* parameter;
+    const char* stateParameter = nullptr;
+    const char* stateValue = nullptr;
+};
+
+const Field kFields[] = {
+    {"size", "QV_ClassLegend", "BarLength"},
+    {"flow", "QV_PipeComponent", "AdditionalFlow"},
+    {"count", "QV_Insulation", "NumSegments"},
+    {"ratio", "QV_PipeConnector", "LossCoefficient", "LossMethod", "1"}, // a loss given as a coefficient
+};
+
+// The name the walked object goes by, to be found again in the drawing reopened.
+constexpr const char* kWalked = "Walked";
+
+class ValueDoors;
+
+// A way in: it gives the text to the field of the object placed for it and answers the object whose field
+// then holds what was taken, null when it refused the text outright. A number outside the field's limits is
+// refused with an alert naming the field and its range, or, by a door that reads drawings, taken as the
+// nearest limit with a report.
+struct Door {
+    const char* name;
+    MCObjectHandle (ValueDoors::*enter)(MCObjectHandle object, const Field& field, const std::string& typed);
+    bool readsWithin = false;
+};
+
+class ValueDoors : public HostFixture {
+protected:
+    void TearDown() override {
+        app.ObjectInfo().Stop();
+        HostFixture::TearDown();
+    }
+
+    // Placed as the host's point tool places an object, in the field's state.
+    MCObjectHandle Place(const Field& field) {
+        if (field.stateParameter && gSDK->DefineCustomObject(TXString(field.type), 2))
+            VWFC::Tools::CGenericParamProvider(gSDK->GetParametricFormat(TXString(field.type)))
+                .SetParamString(field.stateParameter, TXString(field.stateValue));
+        gSDK->SupportUndoAndRemove();
+        const MCObjectHandle object = gSDK->CreateCustomObject(TXString(field.type), {0, 0, 0}, 0);
+        gSDK->EndUndoEvent();
+        return object;
+    }
+
+    static std::string Stored(MCObjectHandle holder, const Field& field) {
+        return VWFC::Tools::CGenericParamProvider(holder).GetParamString(field.parameter).GetStdString();
+    }
+
+    // Types the text into the field's row of the pane that `shown` shows; false without such a row.
+    bool TypeIntoPane(bool shown, const Field& field, const std::string& typed) {
+        if (!shown)
+            return false;
+        for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows())
+            if (row->IsBound() && row->Parameter() == TXString(field.parameter) && row->Record().fVisible &&
+                row->Record().fEnabled) {
+                app.ObjectInfo().TypeText(row->Record().fWidgetID, TXString(typed));
+                app.ObjectInfo().Hide();
+                return true;
+            }
+        ADD_FAILURE() << field.type << " shows no row of " << field.parameter;
+        app.ObjectInfo().Hide();
+        return false;
+    }
+
+public:
+    // The doors. Each gives the text to the field of the object placed for it and answers the object whose
+    // field then holds what was taken; null when the door refused the text outright.
+    MCObjectHandle Pane(MCObjectHandle object, const Field& field, const std::string& typed) {
+        return TypeIntoPane(app.ObjectInfo().Show(object), field, typed) ? object : nullptr;
+    }
+
+    // Typed into the type's default record; the next object placed takes it.
+    MCObjectHandle Defaults(MCObjectHandle, const Field& field, const std::string& typed) {
+        if (!TypeIntoPane(app.ObjectInfo().ShowDefaults(TXString(field.type)), field, typed))
+            return nullptr;
+        return Place(field);
+    }
+
+    // Written as a script writes a parameter, which the host stores only when it fits the field's style,
+    // told to the update supports, and the object regenerated, all in one undo event.
+    MCObjectHandle Script(MCObjectHandle object, const Field& field, const std::string& typed) {
+        const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(object);
+        gSDK->SupportUndoAndRemove();
+        VWFC::Tools::CGenericParamProvider(object).SetParamString(field.parameter, TXString(typed));
+        app.ObjectUpdates().ParametersChanged(object, before);
+        gSDK->ResetObject(object);
+        gSDK->EndUndoEvent();
+        return object;
+    }
+
+    // Found in a drawing file: the host opens the drawing only when the text fits the field's style, and the
+    // object is then regenerated as it is read.
+    MCObjectHandle FileRead(MCObjectHandle object, const Field& field, const std::string& typed) {
+        HostObject* record = Standin::Document::ParametricRecord(object);
+        Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, field.parameter),
+                                         TXString(typed));
+        try {
+            Standin::Document().Load(nlohmann::json::parse(app.Doc().SaveText()));
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+        gSDK->ResetObject(object);
+        return object;
+    }
+
+protected:
+    // The field's text in the drawing saved and opened again.
+    std::string Reopened(MCObjectHandle holder, const Field& field) {
+        gSDK->SetObjectName(holder, kWalked);
+        Standin::Document reopened;
+        reopened.Load(nlohmann::json::parse(app.Doc().SaveText()));
+        const HostObject* object = reopened.Find(kWalked);
+        if (!object)
+            return "(no object)";
+        const HostObject* record = Standin::Document::ParametricRecord(object);
+        return Standin::Document::FieldValue(record, Standin::Document::FieldIndex(record, field.parameter))
+            .value_or(TXString("(no field)"))
+            .GetStdString();
+    }
+
+    void Walk(const Door& door, const Field& field, const std::string& typed);
+};
+
+const Door kDoors[] = {
+    {"pane", &ValueDoors::Pane},
+    {"defaults", &ValueDoors::Defaults},
+    {"script", &ValueDoors::Script},
+    {"file read", &ValueDoors::FileRead, true},
+};
+
+void ValueDoors::Walk(const Door& door, const Field& field, const std::string& typed) {
+    const ParameterLimit* limit =
+        VWFC::PluginSupport::LimitOf(TXString(field.type), TXString(field.parameter));
+    ASSERT_NE(limit, nullptr) << "no row in the limit table";
+    const MCObjectHandle object = Place(field);
+    ASSERT_NE(object, nullptr);
+    const std::string before = Stored(object, field);
+    const TXString label =
+        VWFC::PluginSupport::ParameterLabel(VWFC::Tools::CGenericParamProvider(object), limit->name);
+    const std::string range = VWFC::PluginSupport::LimitsText(limit->least, limit->greatest).GetStdString();
+    double number = 0;
+    const bool isNumber = gSDK->TextToNumber(TXString(typed), number);
+    const bool outside = isNumber && !(number >= limit->least && number <= limit->greatest);
+    app.ClearAlerts();
+    const MCObjectHandle holder = (this->*door.enter)(object, field, typed);
+    if (object != holder)
+        gSDK->DeleteObject(object);
+    if (!holder)
+        return; // refused outright
+    const std::string after = Stored(holder, field);
+    if (after != before) {
+        double stored = 0;
+        EXPECT_TRUE(gSDK->TextToNumber(TXString(after), stored) && stored >= limit->least &&
+                    stored <= limit->greatest)
+            << "stored " << after << ", outside " << range;
+        EXPECT_EQ(Reopened(holder, field), after) << "read back otherwise";
+    }
+    if (outside && door.readsWithin) {
+        EXPECT_THAT(ReadingsReported(app),
+                    Contains(HasSubstr(label.GetStdString() + ": " + typed + " found")))
+            << "taken within the limits without saying so";
+    } else if (outside) {
+        EXPECT_EQ(after, before) << "taken outside " << range;
+        // Beyond its coordinates the host itself holds no number.
+        if (std::abs(number) <= kMaxLegalWorldCoord)
+            EXPECT_THAT(RefusalsShown(app), Contains(HasSubstr(label.GetStdString() + ": ")))
+                << "refused without saying so";
+    }
+    gSDK->DeleteObject(holder);
+}
+
+TEST_F(ValueDoors, EveryTextThroughEveryDoorIsRefusedWithItsRangeOrStoredWithinItAndReadBack) {
+    for (const Door& door : kDoors)
+        for (const Field& field : kFields)
+            for (const char* typed : kTyped) {
+                SCOPED_TRACE(std::string(door.name) + ": " + field.kind + " (" + field.type + " " +
+                             field.parameter + ") given \"" + typed + "\"");
+                Walk(door, field, typed);
+            }
+}
+
+} // namespace
