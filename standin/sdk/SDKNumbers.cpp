@@ -210,15 +210,73 @@ bool ContinuesNumber(char16_t character) {
     return (character >= u'0' && character <= u'9') || character == u'.';
 }
 
-// Where the number of a typed measure ends: after the longest start of the text that is a number and is not
-// cut before a digit or point, so that a mark may end in a digit ("2 m3") and a number may carry an exponent
-// ("1e3 mm"). 0 when no start is one.
+bool IsDigitAt(const TXString& text, std::size_t at) {
+    return at < text.GetLength() && text.GetAt(at) >= u'0' && text.GetAt(at) <= u'9';
+}
+
+bool IsBlankAt(const TXString& text, std::size_t at) {
+    const char16_t character = at < text.GetLength() ? text.GetAt(at) : u'x';
+    return character == u' ' || character == u'\t' || character == u'\r' || character == u'\n';
+}
+
+// Where the digits that start at `at` end.
+std::size_t DigitsEnd(const TXString& text, std::size_t at) {
+    while (IsDigitAt(text, at))
+        ++at;
+    return at;
+}
+
+// Where the number of a typed measure ends: after the longest start of the text that is a number (blanks
+// around it aside) and is not cut before a digit or point, so that a mark may end in a digit ("2 m3") and a
+// number may carry an exponent ("1e3 mm"). 0 when no start is one. The text is read once: every start that
+// is a number is a start of the longest one (a sign, digits with a point, an exponent), so the end is that
+// one's, or the end of its digits before the exponent where the exponent runs on into a digit or point or
+// its number lies beyond the doubles.
 std::size_t NumberLength(const TXString& typed) {
-    for (std::size_t length = typed.GetLength(); length > 0; --length)
-        if ((length == typed.GetLength() || !ContinuesNumber(typed.GetAt(length))) &&
-            typed.Left(length).Trim().IsNumber())
-            return length;
-    return 0;
+    std::size_t at = 0;
+    while (IsBlankAt(typed, at))
+        ++at;
+    const std::size_t start = at;
+    if (at < typed.GetLength() && typed.GetAt(at) == u'-')
+        ++at;
+    else if (at + 1 < typed.GetLength() && typed.GetAt(at) == u'+' && typed.GetAt(at + 1) != u'+' &&
+             typed.GetAt(at + 1) != u'-')
+        ++at;
+    const std::size_t digits = at;
+    at = DigitsEnd(typed, at);
+    bool anyDigit = at > digits;
+    if (at < typed.GetLength() && typed.GetAt(at) == u'.') {
+        const std::size_t decimals = at + 1;
+        at = DigitsEnd(typed, decimals);
+        anyDigit = anyDigit || at > decimals;
+    }
+    if (!anyDigit)
+        return 0;
+    const std::size_t mantissaEnd = at;
+    std::size_t numberEnd = mantissaEnd;
+    if (at < typed.GetLength() && (typed.GetAt(at) == u'e' || typed.GetAt(at) == u'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < typed.GetLength() && (typed.GetAt(exponent) == u'+' || typed.GetAt(exponent) == u'-'))
+            ++exponent;
+        if (IsDigitAt(typed, exponent))
+            numberEnd = DigitsEnd(typed, exponent);
+    }
+    // The number with the blanks after it, or without the last of them where a digit or point follows.
+    const auto endAfter = [&typed](std::size_t end) -> std::size_t {
+        std::size_t after = end;
+        while (IsBlankAt(typed, after))
+            ++after;
+        if (after == typed.GetLength() || !ContinuesNumber(typed.GetAt(after)))
+            return after;
+        return after > end ? after - 1 : 0;
+    };
+    const auto isFinite = [&typed, start](std::size_t end) {
+        return typed.Mid(start, end - start).IsNumber();
+    };
+    if (const std::size_t end = endAfter(numberEnd); end > 0 && isFinite(numberEnd))
+        return end;
+    // Cut before the exponent's mark, which continues no number.
+    return numberEnd > mantissaEnd && isFinite(mantissaEnd) ? mantissaEnd : 0;
 }
 
 } // namespace

@@ -109,6 +109,20 @@ TEST_F(StandinNumbers, ReadMeasureTakesMarksEndingInADigitAndRefusesValuesBeyond
         {EMeasureKind::Dimension, "mm", std::nullopt, ""},
         {EMeasureKind::Dimension, "1e999", std::nullopt, "\"1e999\" exceeds the largest length"},
         {EMeasureKind::Dimension, "12.5.3 m", std::nullopt, ""},
+        // The number is the longest start of the text that is one and runs on into no digit or point.
+        {EMeasureKind::Dimension, "+5 mm", 5, ""},
+        {EMeasureKind::Dimension, ".5m", 500, ""},
+        {EMeasureKind::Dimension, "2. m", 2000, ""},
+        {EMeasureKind::Dimension, "-2.5e+2 cm", -2500, ""},
+        {EMeasureKind::Dimension, "1 2 m", std::nullopt,
+         "\"2 m\" is no unit of length (mm, cm, m, km, in, \", ft, ')"},
+        {EMeasureKind::Dimension, "1e5.2 m", std::nullopt,
+         "\"e5.2 m\" is no unit of length (mm, cm, m, km, in, \", ft, ')"},
+        {EMeasureKind::Dimension, "1e+ m", std::nullopt,
+         "\"e+ m\" is no unit of length (mm, cm, m, km, in, \", ft, ')"},
+        {EMeasureKind::Dimension, "-+5 m", std::nullopt, ""},
+        {EMeasureKind::Dimension, "5 xxxx", std::nullopt,
+         "\"xxxx\" is no unit of length (mm, cm, m, km, in, \", ft, ')"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
