@@ -26,6 +26,54 @@ double ToDisplayUnit(const MEPSettings& settings, eCustomUnit kind, double value
     }
 }
 
+double FromDisplayUnit(const MEPSettings& settings, eCustomUnit kind, double value) {
+    switch (kind) {
+    case eCustomUnit_Flow:
+        return Units::DoubleToWorldFlow(value, settings.Unit_Flow_Volume, settings.Unit_Flow_Time);
+    case eCustomUnit_Temperature:
+        return Units::DoubleToWorldTemperature(settings.Unit_Temperature, value);
+    case eCustomUnit_Velocity:
+        return Units::DoubleToWorldVelocity(value, settings.Unit_Velocity_Length,
+                                            settings.Unit_Velocity_Time);
+    case eCustomUnit_ApparentPower:
+        return Units::DoubleToWorldApparentPower(eUnit_ApparentPower_VoltAmpere, value);
+    case eCustomUnit_Pressure:
+        return Units::DoubleToWorldPressure(settings.Unit_Pressure, value);
+    case eCustomUnit_Percentage:
+        return Units::DoubleToWorldPercentage(eUnit_Percentage_Percent, value);
+    case eCustomUnit_PressureLoss:
+        return Units::DoubleToWorldPressureLoss(settings.Unit_Pressure, settings.Unit_PressureDrop_Length,
+                                                value);
+    default:
+        return value;
+    }
+}
+
+TXString DisplayUnitMark(const MEPSettings& settings, eCustomUnit kind) {
+    switch (kind) {
+    case eCustomUnit_Flow:
+        return Units::GetFlowMark(settings.Unit_Flow_Volume, settings.Unit_Flow_Time);
+    case eCustomUnit_Temperature:
+        return Units::GetUnitMark(settings.Unit_Temperature);
+    case eCustomUnit_Velocity:
+        return Units::GetVelocityMark(settings.Unit_Velocity_Length, settings.Unit_Velocity_Time);
+    case eCustomUnit_ApparentPower:
+        return Units::GetUnitMark(eUnit_ApparentPower_VoltAmpere);
+    case eCustomUnit_RealPower:
+        return Units::GetUnitMark(eUnit_RealPower_Watt);
+    case eCustomUnit_ElectricalTension:
+        return Units::GetUnitMark(eUnit_ElectricalTension_Volt);
+    case eCustomUnit_Pressure:
+        return Units::GetUnitMark(settings.Unit_Pressure);
+    case eCustomUnit_Percentage:
+        return Units::GetUnitMark(eUnit_Percentage_Percent);
+    case eCustomUnit_PressureLoss:
+        return Units::GetPressureLossMark(settings.Unit_Pressure, settings.Unit_PressureDrop_Length);
+    default:
+        return {};
+    }
+}
+
 eUnitPrecision DisplayPrecision(const MEPSettings& settings, eCustomUnit kind) {
     switch (kind) {
     case eCustomUnit_Flow:

@@ -33,6 +33,10 @@ static_assert(sizeof(sSpecialUnit) == sizeof(uint64_t));
 // pressure and pressure loss in the chosen units, apparent power in volt-amperes, a percentage × 100.
 // Real power, tension and other kinds keep the value.
 double ToDisplayUnit(const MEPSettings& settings, eCustomUnit kind, double value);
+// A number in the settings' display unit of the kind as the internal value: the inverse of ToDisplayUnit.
+double FromDisplayUnit(const MEPSettings& settings, eCustomUnit kind, double value);
+// The mark of the settings' display unit of the kind ("m³/h"); empty for a kind without a unit.
+TXString DisplayUnitMark(const MEPSettings& settings, eCustomUnit kind);
 // The number of decimals shown for the kind: the settings' precision of flow, temperature, velocity and
 // pressure (also for pressure loss); no rounding for the other kinds.
 eUnitPrecision DisplayPrecision(const MEPSettings& settings, eCustomUnit kind);

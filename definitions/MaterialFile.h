@@ -13,6 +13,7 @@
 // and only makes every friction factor and pressure drop 0.
 
 #include "definitions/MEPMaterial.h"
+#include "frame/ParameterLimits.h"
 #include "host/TXString.h"
 
 #include <cstddef>
@@ -21,7 +22,7 @@
 namespace MaterialFile {
 
 // The largest roughness a material file holds, in mm.
-inline constexpr double kMaxRoughness = 100;
+inline constexpr double kMaxRoughness = VWFC::PluginSupport::FieldLimits::kRoughness.greatest;
 
 // The size of one row; none when the row has another number of fields, lacks a field that its layout
 // needs, holds a number field that is not a number or gives an impossible size.

@@ -178,31 +178,7 @@ double CShapePaneWidgetUnit::ToDisplay(double value, TXString& mark) const {
 }
 
 double CShapePaneWidgetUnit::FromDisplay(double value) const {
-    if (!fDisciplineSettings)
-        return value;
-    const MEPSettings& s = *fDisciplineSettings;
-    switch (fKind) {
-    case eCustomUnit_Flow:
-        return Units::DoubleToWorldFlow(value, s.Unit_Flow_Volume, s.Unit_Flow_Time);
-    case eCustomUnit_Temperature:
-        return Units::DoubleToWorldTemperature(s.Unit_Temperature, value);
-    case eCustomUnit_Velocity:
-        return Units::DoubleToWorldVelocity(value, s.Unit_Velocity_Length, s.Unit_Velocity_Time);
-    case eCustomUnit_ApparentPower:
-        return Units::DoubleToWorldApparentPower(eUnit_ApparentPower_VoltAmpere, value);
-    case eCustomUnit_RealPower:
-        return Units::DoubleToWorldRealPower(eUnit_RealPower_Watt, value);
-    case eCustomUnit_ElectricalTension:
-        return Units::DoubleToWorldElectricalTension(eUnit_ElectricalTension_Volt, value);
-    case eCustomUnit_Pressure:
-        return Units::DoubleToWorldPressure(s.Unit_Pressure, value);
-    case eCustomUnit_Percentage:
-        return Units::DoubleToWorldPercentage(eUnit_Percentage_Percent, value);
-    case eCustomUnit_PressureLoss:
-        return Units::DoubleToWorldPressureLoss(s.Unit_Pressure, s.Unit_PressureDrop_Length, value);
-    default:
-        return value;
-    }
+    return fDisciplineSettings ? FromDisplayUnit(*fDisciplineSettings, fKind, value) : value;
 }
 
 } // namespace VWFC::PluginSupport

@@ -120,8 +120,17 @@ TXString LimitsTextIn(double least, double greatest, TXString (*number)(double))
 // A field's limit in its shortest exact form: the document's precision would show 1e-7 as 0.
 TXString ExactNumberText(double value) {
     char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // A whole number that a field shows in full is written in full: "1000000", not "1e+06".
+    const bool whole = std::abs(value) < 1e15 && value == std::trunc(value);
+    const auto [end, error] =
+        whole ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+              : std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? TXString(std::string(buffer, end)) : gSDK->NumberToText(value);
+}
+
+// A length as the host writes dimensions, in the document's unit.
+TXString LengthText(double value) {
+    return gSDK->MeasureToText(value, EMeasureKind::Dimension);
 }
 
 void ReportReadWithinLimitsIn(const TXString& what, const TXString& found, double taken, double least,
@@ -181,10 +190,19 @@ ParameterLimit SpanLimit(const VWParamAccess& params, const ParameterSpan& span)
     return SpanLimitOf(span, span.times([&params](const char* name) { return params.GetParamReal(name); }));
 }
 
-bool RefuseFieldOutsideLimits(const TXString& label, double value, double least, double greatest) {
-    if (value >= least && value <= greatest)
+bool RefuseFieldOutsideLimits(const TXString& label, double value, double least, double greatest,
+                              FieldLimitsStated stated) {
+    // Written so that a NaN is outside too.
+    if ((stated.aboveLeast ? value > least : value >= least) && value <= greatest)
         return false;
-    AlertOutsideLimits(label + ": " + LimitsTextIn(least, greatest, &ExactNumberText));
+    const auto number = stated.lengths ? &LengthText : &ExactNumberText;
+    TXString limits = LimitsTextIn(least, greatest, number);
+    if (stated.aboveLeast) {
+        limits = FillResourceText(GlobalText("Limits_Above"), number(least));
+        if (!std::isinf(greatest))
+            limits += ", " + FillResourceText(GlobalText("Limits_AtMost"), number(greatest));
+    }
+    AlertOutsideLimits(label + ": " + limits);
     return true;
 }
 

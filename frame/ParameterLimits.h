@@ -182,6 +182,16 @@ inline constexpr ParameterLimit kMaxVelocity{"MaxVelocity", 1, 1e6, ""};
 inline constexpr ParameterLimit kDynamicViscosity{"DynamicViscosity", 1e-7, 1e3, ""};
 inline constexpr ParameterLimit kDensity{"Density", 0.01, 30000, ""};
 
+// The air the duct calculations take: its density (kg/m³) and dynamic viscosity (Pa·s), within a fluid's.
+inline constexpr ParameterLimit kAirDensity{"AirDensity", kDensity.least, kDensity.greatest, ""};
+inline constexpr ParameterLimit kAirViscosity{"AirViscosity", kDynamicViscosity.least,
+                                              kDynamicViscosity.greatest, ""};
+// A material's or lining's roughness (mm): a larger one is no pipe's or duct's and only makes every
+// friction factor and pressure drop 0; the material files hold no other.
+inline constexpr ParameterLimit kRoughness{"Roughness", 0, 100, ""};
+// A circuit breaker's rated current (A), above 0: the largest breakers carry some thousands of amperes.
+inline constexpr ParameterLimit kBreakerCurrent{"Value", 0, 1e5, ""};
+
 // A void's clearances, the least distance between voids, the diameters and the rounding step (mm): 0 or
 // more, as a clearance below 0 makes an opening narrower than what passes through it.
 inline constexpr ParameterLimit kVoidLength = NoneOrMoreLimit("VoidLength");
@@ -219,6 +229,15 @@ inline constexpr ParameterLimit kRows[] = {
 };
 } // namespace ConnectorLimits
 
+namespace FieldLimits {
+// The greatest ratio of a rectangular duct's longer side to its shorter: 1 is a square, and no side is
+// longer than the largest size a connector holds over the smallest.
+inline constexpr ParameterLimit kMaxDimensionRatio{
+    "MaxDimensionRatio", 1, ConnectorLimits::kLargestSize / ConnectorLimits::kSmallestSize, ""};
+// A voltage definition's minimum, value and maximum (V): above 0, within what a connector takes.
+inline constexpr ParameterLimit kVoltage{"Voltage", 0, ConnectorLimits::kLargestVoltage, ""};
+} // namespace FieldLimits
+
 // The limits of the values typed into the fields of records, by the field's style.
 namespace RecordFieldLimits {
 // A whole-number field holds 32 bits: a number beyond them would wrap to one of the other sign, which the
@@ -227,10 +246,19 @@ inline constexpr ParameterLimit kWholeNumber{"", double(std::numeric_limits<int3
                                              double(std::numeric_limits<int32_t>::max()), ""};
 } // namespace RecordFieldLimits
 
+// How a dialog's field states its limits: whether the least value is itself refused (a quantity that
+// cannot be none: "above 0, at most 1000000"), and whether its numbers are lengths, written in the document's
+// unit as the host writes dimensions; other numbers are written in full.
+struct FieldLimitsStated {
+    bool aboveLeast = false;
+    bool lengths = false;
+};
+
 // Checks a number typed into a dialog's field against its limits, all three in the unit the field shows:
 // outside them (a NaN included) an alert names the field by its label and the limits, and the answer is
 // true.
-bool RefuseFieldOutsideLimits(const TXString& label, double value, double least, double greatest);
+bool RefuseFieldOutsideLimits(const TXString& label, double value, double least, double greatest,
+                              FieldLimitsStated stated = {});
 
 // Reports a field's value read outside its limits, as ReportReadWithinLimits does, its numbers written in
 // full whatever the document's precision: a least viscosity of 1e-7 would otherwise read as 0.

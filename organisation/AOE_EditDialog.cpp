@@ -4,6 +4,7 @@
 
 #include "frame/DialogLayoutSteps.h"
 #include "host/FieldStyles.h"
+#include "host/ISDK.h"
 #include "host/TXResStr.h"
 
 namespace Zeruzid {
@@ -198,7 +199,11 @@ void AOE_EditDialog::CreateCustomControl(size_t record, size_t field) {
     VWFC::VWUI::VWStaticTextCtrl& label = *fLabels.Current();
     const bool firstOfPage =
         std::ranges::none_of(fFields[record].begin(), fFields[record].begin() + field, &fField::visible);
-    if (!label.CreateControl(this, DisplayedFieldName(shown.name, shown.localizedName), kEditWidth) ||
+    const TXString name = DisplayedFieldName(shown.name, shown.localizedName);
+    const TXString mark = ControlKindOf(shown.style) == EControlKind::Real
+                              ? fUnits.Mark(UnitOf(fRecords[record], shown))
+                              : TXString();
+    if (!label.CreateControl(this, mark.IsEmpty() ? name : VWFC::VWUI::MarkedLabel(name, mark), kEditWidth) ||
         !(firstOfPage ? AddFirstGroupControl(fPages.Current(), &label)
                       : AddBelowControl(fLabels.controls[fLabels.counter - 1].get(), &label)))
         return;
@@ -241,10 +246,33 @@ void AOE_EditDialog::OnSetUpEvent() {
     VWDialog::OnSetUpEvent();
     fUnlock.Enable(false);
     fUnlock.Show(false);
+    fLoadedTexts.clear();
+    fFirstValues.clear();
+    fLockedAtLoad.clear();
     ForEachVisibleField(&AOE_EditDialog::SetCustomControl);
+    const auto keepTexts = [this](const auto& list) {
+        for (const auto& control : list.controls)
+            if (TXString text; gSDK->GetControlText(GetDialogID(), control->GetControlID(), text))
+                fLoadedTexts[control->GetControlID()] = text;
+    };
+    keepTexts(fIntegers);
+    keepTexts(fReals);
+    keepTexts(fTexts);
+}
+
+bool AOE_EditDialog::TextAsLoaded(TControlID control) const {
+    TXString text;
+    const auto loaded = fLoadedTexts.find(control);
+    return loaded != fLoadedTexts.end() && gSDK->GetControlText(GetDialogID(), control, text) &&
+           text == loaded->second;
+}
+
+bool AOE_EditDialog::LeftAlone(TControlID control) const {
+    return TextAsLoaded(control) && !fLockedAtLoad.contains(control);
 }
 
 void AOE_EditDialog::Lock(VWControl& control) {
+    fLockedAtLoad.insert(control.GetControlID());
     control.Enable(false);
     fUnlock.Enable(true);
     fUnlock.Show(true);

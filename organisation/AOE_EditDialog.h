@@ -14,6 +14,14 @@
 // each field the control at its kind's counter, so the n-th control of a kind belongs to the n-th visible
 // field of that kind. A field of a style without a control shows its label alone and is never written.
 //
+// The numbers of a plug-in object's own record that the discipline's settings show in a unit (a flow, a
+// velocity, a pressure) are shown and typed in that unit, its mark in the field's label. A number of a type
+// whose values have limits is checked against them at OK: outside them (or no number at all) the alert
+// names the field and its limits in the unit shown, nothing is written and the dialog stays open. An edit
+// field the user left alone (it shows the text set-up gave it) writes nothing, unless it was locked and
+// then unlocked: it then writes the value it shows as the first object holds it, not rounded to what the
+// field shows.
+//
 // Calling order: construct, fill fRecords, fFields (parallel to the records) and fObjects, RunDialogLayout
 // with an empty resource name; 1 is OK. The lists are the dialog's copies: the page and control ids it
 // writes into them stay here.
@@ -24,12 +32,16 @@
 #include "host/VWDialog.h"
 #include "host/VWGroupCtrls.h"
 #include "host/VWTextCtrls.h"
+#include "organisation/AOE_FieldUnits.h"
 #include "organisation/AOE_Fields.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace VWFC::VWObjects {
@@ -67,6 +79,9 @@ public:
     void SetCustomControl(size_t record, size_t field);
     // Enables a locked control: any kind but a pop-up's pull-down, a radio's only when it has items.
     void UnlockControl(size_t record, size_t field);
+    // Refuses, with its alert, a number outside the limits of the record's type; the refusal stays in
+    // fRefused.
+    void CheckData(size_t record, size_t field);
     // Writes the control's value to each chosen object with the record whose value differs.
     void SaveData(size_t record, size_t field);
 
@@ -126,19 +141,39 @@ private:
     // is locked.
     template <class Value, class Control>
     void LoadLocking(Control& control, const fRecord& record, const fField& field);
+    // A real in the unit it is shown in; keeps the first object's number as stored.
+    void LoadReal(const fRecord& record, const fField& field);
     void LoadPullDown(const fRecord& record, const fField& field);
     // Lists the localized choices of the plug-in object's parameter of the name (a choice with an empty
     // localized text as itself) and keeps the choices; nothing for another object.
     static void FillChoices(PullDown& pullDown, MCObjectHandle object, const TXString& name);
     // What OK writes of the field's control into an object's record where the value differs; empty when the
-    // control holds nothing to write: a mixed check box, no number, no item or class chosen
-    // (AOE_EditDialogSave.cpp).
-    FieldWriter Writer(const fField& field) const;
+    // control holds nothing to write: a mixed check box, no number, no item or class chosen, an edit field
+    // left alone (AOE_EditDialogSave.cpp).
+    FieldWriter Writer(const fRecord& record, const fField& field) const;
+    // The real field's number as stored: the first object's for a field left alone after Unlock, the
+    // typed one in the unit shown otherwise; none when the field holds no number.
+    std::optional<double> StoredReal(const fRecord& record, const fField& field) const;
+    // Whether the edit control shows the text set-up gave it, and was not locked then.
+    bool LeftAlone(TControlID control) const;
+    bool TextAsLoaded(TControlID control) const;
+    // The unit the record's real field is shown in.
+    std::optional<VWFC::Definitions::sSpecialUnit> UnitOf(const fRecord& record, const fField& field) const {
+        return fUnits.UnitOf(record.name, field.name);
+    }
     // Regenerates every chosen object once, under the host's progress dialog when there is one.
     void RegenerateObjects();
 
     // Records into the event that is open; opens none.
     CUndoSupport fUndo;
+    AOE_FieldUnits fUnits;
+    // The text each edit control showed after set-up, the stored number each real control showed (the
+    // first object's), and the controls locked then.
+    std::map<TControlID, TXString> fLoadedTexts;
+    std::map<TControlID, double> fFirstValues;
+    std::set<TControlID> fLockedAtLoad;
+    // Whether the pass of CheckData refused a value.
+    bool fRefused = false;
     VWFC::VWUI::VWTabCtrl fTabs{kTabs};
     VWFC::VWUI::VWPushButtonCtrl fUnlock{kUnlock};
     ControlList<VWFC::VWUI::VWTabPaneCtrl> fPages;

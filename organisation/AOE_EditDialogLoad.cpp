@@ -3,9 +3,10 @@
 // The chosen objects are walked in order; an object without the field's record is skipped. The object at
 // position 0 sets the control (when it lacks the record the control keeps its empty value), every later one
 // is compared with what the control shows, and the first that differs ends the walk:
-//   integers, reals, texts and classes lock the control (disabled, Unlock shown); reals compare the value
-//   read back from the control, classes the chosen class's name; a class pop-up without the value chosen
-//   shows an empty name;
+//   integers, reals, texts and classes lock the control (disabled, Unlock shown); reals show the value in
+//   the field's unit and compare it as stored with the first object's (with the value read back from the
+//   control while the object at position 0 lacks the record), classes the chosen class's name; a class
+//   pop-up without the value chosen shows an empty name;
 //   booleans show the check box's mixed state;
 //   pop-ups list the localized choices of the plug-in object at position 0 (a choice with an empty
 //   localized text shows as itself) with the stored value's choice selected, and an object whose value
@@ -54,9 +55,6 @@ void ShowValue(VWFC::VWUI::VWEditIntegerCtrl& control, int32_t value) {
 }
 void ShowValue(VWFC::VWUI::VWCheckButtonCtrl& control, bool value) {
     control.SetThreeState(value ? 1 : 0);
-}
-void ShowValue(VWFC::VWUI::VWEditRealCtrl& control, double value) {
-    control.SetValue(value);
 }
 void ShowValue(VWFC::VWUI::VWEditTextCtrl& control, const TXString& value) {
     control.SetText(value);
@@ -119,7 +117,7 @@ void AOE_EditDialog::SetCustomControl(size_t record, size_t field) {
             fBooleans.Current()->SetThreeState(2);
         break;
     case EControlKind::Real:
-        LoadLocking<double>(*fReals.Current(), shownRecord, shown);
+        LoadReal(shownRecord, shown);
         break;
     case EControlKind::Text:
         LoadLocking<TXString>(*fTexts.Current(), shownRecord, shown);
@@ -138,6 +136,28 @@ void AOE_EditDialog::SetCustomControl(size_t record, size_t field) {
 template <class Value, class Control>
 void AOE_EditDialog::LoadLocking(Control& control, const fRecord& record, const fField& field) {
     if (ShowFirstFindDiffering<Value>(control, fObjects, record, field))
+        Lock(control);
+}
+
+// A number compared as stored: one that the field shows rounded is not taken for another's.
+void AOE_EditDialog::LoadReal(const fRecord& record, const fField& field) {
+    VWFC::VWUI::VWEditRealCtrl& control = *fReals.Current();
+    const auto unit = UnitOf(record, field);
+    std::optional<double> first;
+    bool differs = false;
+    WalkObjects(
+        fObjects, record.name,
+        [&](MCObjectHandle, const VWRecordObj& values) {
+            first = ReadField<double>(values, field.name);
+            fFirstValues[control.GetControlID()] = *first;
+            control.SetValue(fUnits.Shown(unit, *first));
+            return false;
+        },
+        [&](const VWRecordObj& values) {
+            const double stored = ReadField<double>(values, field.name);
+            return differs = first ? stored != *first : fUnits.Shown(unit, stored) != ShownValue(control);
+        });
+    if (differs)
         Lock(control);
 }
 

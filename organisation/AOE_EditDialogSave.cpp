@@ -1,8 +1,9 @@
 // The record field editor's OK: the values written to the chosen objects, then every chosen object
 // regenerated.
 //
-// A field is written only from an enabled control, and to an object only where its value differs:
-//   integers and reals (in the field's edit kind) when the control holds a number; texts as typed;
+// A field is written only from an enabled control the user did not leave alone (see the header), and to an
+// object only where its value differs:
+//   integers and reals (in the field's edit kind and unit) when the control holds a number; texts as typed;
 //   booleans unless the check box is mixed; classes when a class is chosen;
 //   radios the selected position as decimal text, when an item is selected;
 //   pop-ups the choice at the selected position, when the position lies in the object's own choices, and
@@ -16,6 +17,7 @@
 // without the progress dialog regenerates the objects all the same, so that none keeps drawing its old
 // values.
 
+#include "frame/DialogNumberField.h"
 #include "host/FieldStyles.h"
 #include "host/HostIdentifiers.h"
 #include "host/ProgressDialog.h"
@@ -100,9 +102,42 @@ void WriteOtherChoice(MCObjectHandle object, VWRecordObj& record, const TXString
 } // namespace
 
 void AOE_EditDialog::OnDefaultButtonEvent() {
+    fRefused = false;
+    ForEachVisibleField(&AOE_EditDialog::CheckData);
+    if (fRefused) {
+        SetDialogClose(false);
+        return;
+    }
     ForEachVisibleField(&AOE_EditDialog::SaveData);
     RegenerateObjects();
     VWDialog::OnDefaultButtonEvent();
+}
+
+// Only a number OK writes is checked: a field left alone keeps what the objects hold.
+void AOE_EditDialog::CheckData(size_t record, size_t field) {
+    const fRecord& checkedRecord = fRecords[record];
+    const fField& checked = fFields[record][field];
+    const VWFC::VWUI::VWControl* control = CurrentControl(checked.style);
+    const VWFC::PluginSupport::ParameterLimit* limit =
+        VWFC::PluginSupport::LimitOf(checkedRecord.name, checked.name);
+    if (fRefused || !limit || !control || !control->IsEnabled() || TextAsLoaded(control->GetControlID()))
+        return;
+    const TXString label = fLabels.Current()->GetText();
+    switch (ControlKindOf(checked.style)) {
+    case EControlKind::Integer:
+        if (const std::optional<int32_t> typed = NumberIn<int32_t>(*fIntegers.Current()))
+            fRefused =
+                VWFC::PluginSupport::RefuseFieldOutsideLimits(label, *typed, limit->least, limit->greatest);
+        break;
+    case EControlKind::Real: {
+        const auto unit = UnitOf(checkedRecord, checked);
+        fRefused = !VWFC::PluginSupport::CheckedFieldNumber(
+            *fReals.Current(), label, *limit, [&](double stored) { return fUnits.Shown(unit, stored); });
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void AOE_EditDialog::SaveData(size_t record, size_t field) {
@@ -110,7 +145,7 @@ void AOE_EditDialog::SaveData(size_t record, size_t field) {
     const VWFC::VWUI::VWControl* control = CurrentControl(saved.style);
     if (!control)
         return;
-    const FieldWriter write = control->IsEnabled() ? Writer(saved) : FieldWriter();
+    const FieldWriter write = control->IsEnabled() ? Writer(fRecords[record], saved) : FieldWriter();
     for (MCObjectHandle object : fObjects) {
         fUndo.AddBothSwapObject(object);
         VWRecordObj values(object, fRecords[record].name, false);
@@ -119,8 +154,20 @@ void AOE_EditDialog::SaveData(size_t record, size_t field) {
     }
 }
 
-AOE_EditDialog::FieldWriter AOE_EditDialog::Writer(const fField& field) const {
+std::optional<double> AOE_EditDialog::StoredReal(const fRecord& record, const fField& field) const {
+    const VWFC::VWUI::VWEditRealCtrl& control = *fReals.Current();
+    if (const auto first = fFirstValues.find(control.GetControlID());
+        first != fFirstValues.end() && TextAsLoaded(control.GetControlID()))
+        return first->second;
+    const std::optional<double> typed = NumberIn<double>(control);
+    return typed ? std::optional(fUnits.Stored(UnitOf(record, field), *typed)) : std::nullopt;
+}
+
+AOE_EditDialog::FieldWriter AOE_EditDialog::Writer(const fRecord& record, const fField& field) const {
     const TXString& name = field.name;
+    const VWFC::VWUI::VWControl* control = CurrentControl(field.style);
+    if (control && LeftAlone(control->GetControlID()))
+        return {};
     switch (ControlKindOf(field.style)) {
     case EControlKind::Integer:
         return WriteWhereDiffering(name, NumberIn<int32_t>(*fIntegers.Current()));
@@ -129,7 +176,7 @@ AOE_EditDialog::FieldWriter AOE_EditDialog::Writer(const fField& field) const {
         return WriteWhereDiffering(name, state == 2 ? std::nullopt : std::optional(state == 1));
     }
     case EControlKind::Real:
-        return WriteWhereDiffering(name, NumberIn<double>(*fReals.Current()));
+        return WriteWhereDiffering(name, StoredReal(record, field));
     case EControlKind::Text:
         return WriteWhereDiffering(name, std::optional(fTexts.Current()->GetText()));
     case EControlKind::Class: {

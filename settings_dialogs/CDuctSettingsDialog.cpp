@@ -1,5 +1,6 @@
 #include "settings_dialogs/CDuctSettingsDialog.h"
 
+#include "frame/DialogNumberField.h"
 #include "host/TXResStr.h"
 #include "settings_dialogs/SettingsPageSteps.h"
 
@@ -102,7 +103,23 @@ void CDuctSettingsDialog::ET_Events(TControlID controlId, VWDialogEventArgs& eve
         fLabelsChanged = true;
 }
 
+// The air's density and viscosity lie within a fluid's; the ratio is 0 (no sizes left out) or 1 or more.
+bool CDuctSettingsDialog::RefuseOutsideLimits() const {
+    using VWFC::PluginSupport::CheckedFieldNumber;
+    namespace Limits = VWFC::PluginSupport::FieldLimits;
+    double ratio = 0;
+    const bool noRatio = fMaxDimensionRatio.GetValue(ratio) && ratio == 0;
+    return !CheckedFieldNumber(fAirDensity, fAirDensityLabel.GetText(), Limits::kAirDensity) ||
+           !CheckedFieldNumber(fAirViscosity, fAirViscosityLabel.GetText(), Limits::kAirViscosity) ||
+           (!noRatio && !CheckedFieldNumber(fMaxDimensionRatio, fMaxDimensionRatioLabel.GetText(),
+                                            Limits::kMaxDimensionRatio));
+}
+
 void CDuctSettingsDialog::OnDefaultButtonEvent() {
+    if (RefuseOutsideLimits()) {
+        SetDialogClose(false);
+        return;
+    }
     fUnits.Store(fDuctSettings);
     CMepSettingsDialog::OnDefaultButtonEvent();
 }

@@ -52,7 +52,9 @@ public:
 
     void OnSetUpEvent() override;
     void OnDDXInitialize() override;
-    // Copies the units, unit marks and precisions into the ducting settings, then the base's OK.
+    // Refuses, naming the field and its limits, an air density, air viscosity or maximum dimension ratio
+    // outside them, and stays open; otherwise copies the units, unit marks and precisions into the ducting
+    // settings, then the base's OK.
     void OnDefaultButtonEvent() override;
     bool CreateDialogLayout() override;
 
@@ -65,6 +67,8 @@ protected:
 private:
     bool CreateGeneralPage();
     bool CreateAirFields();
+    // The alert for the first number outside its limits; false when all lie within them.
+    bool RefuseOutsideLimits() const;
 
     SizeLabelGroup fSizeLabels{kSizeLabelGroup, kRectPrefixLabel, 5, true};
     VWGroupBoxCtrl fReportingGroup{kReportingGroup};

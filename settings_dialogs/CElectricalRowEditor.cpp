@@ -2,6 +2,7 @@
 
 #include "definitions/TableText.h"
 #include "frame/DialogLayoutSteps.h"
+#include "frame/DialogNumberField.h"
 
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -42,24 +43,27 @@ bool CElectricalRowEditor::CreateDialogLayout() {
     return true;
 }
 
-bool CElectricalRowEditor::Accepts(const std::vector<double>&) const {
-    return true;
+bool CElectricalRowEditor::RefusesTogether(const std::vector<double>&) const {
+    return false;
 }
 
-bool CElectricalRowEditor::RefuseOutOfRange(const std::vector<double>& values) const {
-    for (size_t position = 0; position < values.size(); ++position) {
+std::optional<std::vector<double>> CElectricalRowEditor::TypedInRange() const {
+    std::vector<double> values = fValues;
+    for (size_t position = 0; position < fValueRows.size(); ++position) {
+        const VWEditRealCtrl& field = fValueRows[position].field;
         const std::optional<SRange>& range = fRanges[position];
-        // Written so that a NaN is outside too.
-        if (!range || (values[position] >= range->lowest && values[position] <= range->highest))
+        if (!range) {
+            // The host refuses text that is no number, so the field reads; a value stays as given if not.
+            field.GetValue(values[position]);
             continue;
-        TXString title = TXResStr("MEPSettings", "Alert_ValueOutOfRange_Title");
-        title.Replace("^0", fValueLabels[position]);
-        title.Replace("^1", gSDK->NumberToText(range->lowest));
-        title.Replace("^2", gSDK->NumberToText(range->highest));
-        gSDK->AlertInform(title, TXResStr("MEPSettings", "Alert_ValueOutOfRange_Advice"), false);
-        return true;
+        }
+        const std::optional<double> typed = VWFC::PluginSupport::CheckedFieldNumber(
+            field, fValueLabels[position], {"", range->lowest, range->highest, ""}, {}, range->aboveLowest);
+        if (!typed)
+            return std::nullopt;
+        values[position] = *typed;
     }
-    return false;
+    return values;
 }
 
 void CElectricalRowEditor::OnDefaultButtonEvent() {
@@ -67,16 +71,13 @@ void CElectricalRowEditor::OnDefaultButtonEvent() {
     const TXString name = fNameField.GetText();
     if (RefuseWithoutName(*this, name.IsEmpty()))
         return;
-    // The host refuses text that is no number, so the fields always read; a value stays as given if not.
-    std::vector<double> values = fValues;
-    for (size_t position = 0; position < fValueRows.size(); ++position)
-        fValueRows[position].field.GetValue(values[position]);
-    if (RefuseOutOfRange(values) || !Accepts(values)) {
+    const std::optional<std::vector<double>> values = TypedInRange();
+    if (!values || RefusesTogether(*values)) {
         SetDialogClose(false);
         return;
     }
     fName = FittedField(name);
-    fValues = values;
+    fValues = *values;
     if (fIndex == -1)
         fIndex = fFreeIndex;
 }

@@ -4,8 +4,8 @@
 // labelled with its unit mark and typed as a plain number.
 //
 // At OK an empty name is refused with an alert, the dialog staying open with its entries; so is a value
-// outside the range its subclass gives it (a NaN or an infinity included), with an alert naming its field
-// and the range; values that the subclass does not accept keep it open without a word. The table files have
+// outside the range its subclass gives it, with the alert of every dialog's number field naming the field
+// and the range, and values that the subclass refuses together, with its own alert. The table files have
 // no quoting and hold one row a line with ";" between the fields, so OK makes each line end of the name one
 // blank and each ";" a ",". A new row (index -1) then takes the smallest positive index that no row of its
 // table holds, so that rows of other tables can refer to it before the table is written; an edited row keeps
@@ -30,10 +30,11 @@ public:
     // Each value's label and field follow the name's: 5 and 6, 7 and 8 ...
     enum EControl : TControlID { kNameLabel = 3, kNameField = 4, kFirstValueLabel = 5 };
 
-    // The lowest and the highest value a field takes, both taken.
+    // The lowest and the highest value a field takes: both taken, or the lowest refused (above it).
     struct SRange {
         double lowest = 0;
         double highest = 0;
+        bool aboveLowest = false;
     };
     struct SValue {
         TXString label; // shown with the unit mark in brackets after it
@@ -51,17 +52,21 @@ protected:
     // The saved settings of the window go to the item `savedName`; `freeIndex` is the index a new row takes.
     CElectricalRowEditor(const char* savedName, const TXString& title, const SRow& row, int32_t freeIndex);
 
-    // Whether OK takes the values typed, in the dialog's order; any values unless a subclass checks them.
-    virtual bool Accepts(const std::vector<double>& values) const;
+    // Whether OK refuses the values typed, each within its range, together, in the dialog's order; the
+    // subclass that refuses tells the user why. None refused unless a subclass checks them.
+    virtual bool RefusesTogether(const std::vector<double>& values) const;
 
     // The row as confirmed; as given until OK.
     int32_t Index() const { return fIndex; }
     const TXString& Name() const { return fName; }
     double Value(size_t position) const { return fValues[position]; }
+    // The value's label with its unit mark, as the dialog shows it.
+    const TXString& ValueLabel(size_t position) const { return fValueLabels[position]; }
 
 private:
-    // Shows the alert for the first value outside its range; false when every value is in range.
-    bool RefuseOutOfRange(const std::vector<double>& values) const;
+    // The values typed, each within its range; none, with the alert for the first value outside its
+    // range, when one lies outside.
+    std::optional<std::vector<double>> TypedInRange() const;
 
     struct SValueRow {
         explicit SValueRow(TControlID labelID) : label(labelID), field(labelID + 1) {}

@@ -2,8 +2,8 @@
 
 #include "definitions/TableIndexes.h"
 #include "frame/DialogLayoutSteps.h"
+#include "frame/DialogNumberField.h"
 
-#include "host/ISDK.h"
 #include "host/TXResStr.h"
 
 namespace VWFC::VWUI {
@@ -26,15 +26,14 @@ bool CMEPSettingsDialog_NewCircuitBreakerSize::CreateDialogLayout() {
 
 void CMEPSettingsDialog_NewCircuitBreakerSize::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
-    double value = 0.0;
     // The breaker file keeps only sizes above 0.
-    if (!fValueField.GetValue(value) || value <= 0.0) {
-        gSDK->AlertInform(TXResStr("MEPSettings", "Alert_CircuitBreakerValue_Title"),
-                          TXResStr("MEPSettings", "Alert_CircuitBreakerValue_Advice"), false);
+    const std::optional<double> value = VWFC::PluginSupport::CheckedFieldNumber(
+        fValueField, fValueLabel.GetText(), VWFC::PluginSupport::FieldLimits::kBreakerCurrent, {}, true);
+    if (!value) {
         SetDialogClose(false);
         return;
     }
-    fSize.value = value;
+    fSize.value = *value;
     if (fSize.index == -1)
         fSize.index = VWFC::Definitions::SmallestFreeIndex(fSizes);
 }

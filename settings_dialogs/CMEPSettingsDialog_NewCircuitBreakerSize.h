@@ -1,9 +1,9 @@
 #pragma once
 // The editor of one circuit-breaker size: its rated current in amperes, a plain number. OK refuses a value
-// that is not above 0 with an alert, the dialog staying open with the value still shown (the breaker file
-// keeps no such size). A size that comes with index -1 (new or duplicated) is numbered at OK with the
-// smallest positive index that no size of the given list carries. The editor writes nothing: its opener
-// keeps what Get answers in its list.
+// that is not above 0, or beyond the largest breaker's, with an alert naming the field and its range, the
+// dialog staying open with the value still shown (the breaker file keeps no such size). A size that comes
+// with index -1 (new or duplicated) is numbered at OK with the smallest positive index that no size of the
+// given list carries. The editor writes nothing: its opener keeps what Get answers in its list.
 //
 // Calling order: construct, RunDialogLayout; after OK (1) Get.
 

@@ -1,6 +1,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulation.h"
 
 #include "frame/DialogLayoutSteps.h"
+#include "frame/DialogNumberField.h"
 #include "host/ISDK.h"
 #include "host/SDKListBrowser.h"
 #include "host/TXResStr.h"
@@ -9,6 +10,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulationRange.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace VWFC::VWUI {
 
@@ -157,11 +159,18 @@ void CMEPSettingsDialog_NewInsulation::OnDefaultButtonEvent() {
         SetDialogClose(false);
         return;
     }
+    // The material folder holds a roughness within its limits only.
+    std::optional<double> roughness = fLining.roughness;
+    if (fLiningMode)
+        roughness = VWFC::PluginSupport::CheckedFieldNumber(fRoughnessField, fRoughnessLabel.GetText(),
+                                                            VWFC::PluginSupport::FieldLimits::kRoughness);
+    if (!roughness) {
+        SetDialogClose(false);
+        return;
+    }
+    fLining.roughness = *roughness;
     fInsulation.name = name;
     fLining.name = name;
-    // The material folder cannot hold a negative roughness.
-    if (fLiningMode && fRoughnessField.GetValue(fLining.roughness, kEditControlDimension))
-        fLining.roughness = std::max(0.0, fLining.roughness);
     // A name the drawing has no class of keeps the class the definition had.
     if (const VWClass chosen = VWClass::Find(fClassMenu.GetSelectedItemText()); chosen.IsValidClass())
         (fLiningMode ? fLining.classIndex : fInsulation.classIndex) = chosen.GetClassIndex();

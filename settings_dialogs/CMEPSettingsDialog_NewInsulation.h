@@ -1,7 +1,8 @@
 #pragma once
 // The editor of one insulation or lining definition with its thickness ranges: its name, its class and,
 // for a lining, its roughness; the ranges are listed by start and added, edited and removed through the
-// range editor. OK needs a name; a negative roughness is confirmed as 0. The editor writes nothing: its
+// range editor. OK needs a name and refuses a roughness outside its limits with an alert naming them,
+// staying open. The editor writes nothing: its
 // opener stores what Get or GetLining answers, and the store gives a new definition (id -1) its id and
 // its ranges that material.
 //

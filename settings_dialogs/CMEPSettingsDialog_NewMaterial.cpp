@@ -1,14 +1,14 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewMaterial.h"
 
 #include "definitions/ContentFolder.h"
-#include "definitions/MaterialFile.h"
 #include "frame/DialogLayoutSteps.h"
+#include "frame/DialogNumberField.h"
 #include "frame/NameChecks.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace VWFC::VWUI {
 
@@ -36,12 +36,16 @@ void CMEPSettingsDialog_NewMaterial::OnDefaultButtonEvent() {
     if (RefuseWith(*this,
                    Zeruzid::NameChecks::FileNameFault(name, Definitions::ContentFolder::kTableExtension)))
         return;
-    double roughness = fMaterial.roughness;
-    fRoughnessField.GetValue(roughness);
+    // A material file holds a roughness within its limits only; one outside would keep every material of
+    // the discipline from being written.
+    const std::optional<double> roughness = VWFC::PluginSupport::CheckedFieldNumber(
+        fRoughnessField, fRoughnessLabel.GetText(), VWFC::PluginSupport::FieldLimits::kRoughness);
+    if (!roughness) {
+        SetDialogClose(false);
+        return;
+    }
     fMaterial.name = name;
-    // A material file holds a roughness from 0 to its largest only; one outside would keep every material
-    // of the discipline from being written.
-    fMaterial.roughness = roughness > 0 ? std::min(roughness, MaterialFile::kMaxRoughness) : 0.0;
+    fMaterial.roughness = *roughness;
 }
 
 } // namespace VWFC::VWUI

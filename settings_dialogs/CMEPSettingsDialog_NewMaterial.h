@@ -1,7 +1,7 @@
 #pragma once
 // The material editor: a material's name and roughness. OK refuses, telling why, a name that cannot also be
 // its material file's (blank, holding a control character or a character no file name holds, beginning with
-// ".", kept for a device or too long) and stays open; a negative roughness is stored as 0. The sizes
+// ".", kept for a device or too long) and a roughness outside its limits, and stays open. The sizes
 // are neither shown nor changed. Whether another material has the name is the opener's matter; the editor
 // writes nothing: its opener stores what Get answers.
 //

@@ -2,6 +2,7 @@
 
 #include "definitions/TableIndexes.h"
 #include "definitions/Units.h"
+#include "frame/ParameterLimits.h"
 
 #include "host/TXResStr.h"
 
@@ -14,9 +15,11 @@ namespace {
 // The values' places in the dialog's order.
 enum EVoltageValue : size_t { kMinimum, kValue, kMaximum };
 
+// Above 0, within what a connector takes.
 CElectricalRowEditor::SValue Volts(const char* labelKey, double value) {
+    using VWFC::PluginSupport::FieldLimits::kVoltage;
     return {TXResStr("Global", labelKey), Units::GetUnitMark(eUnit_ElectricalTension_Volt), value,
-            std::nullopt};
+            CElectricalRowEditor::SRange{kVoltage.least, kVoltage.greatest, true}};
 }
 
 } // namespace
@@ -34,8 +37,14 @@ MEP::Electrical::sVoltageDefinition CMEPSettingsDialog_NewVoltageDefinition::Get
     return {Index(), Name(), Value(kValue), Value(kMinimum), Value(kMaximum)};
 }
 
-bool CMEPSettingsDialog_NewVoltageDefinition::Accepts(const std::vector<double>& values) const {
-    return values[kMinimum] <= values[kValue] && values[kValue] <= values[kMaximum];
+// The minimum is named with the range the value leaves it, then the maximum.
+bool CMEPSettingsDialog_NewVoltageDefinition::RefusesTogether(const std::vector<double>& values) const {
+    using VWFC::PluginSupport::RefuseFieldOutsideLimits;
+    using VWFC::PluginSupport::FieldLimits::kVoltage;
+    return RefuseFieldOutsideLimits(ValueLabel(kMinimum), values[kMinimum], kVoltage.least, values[kValue],
+                                    {.aboveLeast = true}) ||
+           RefuseFieldOutsideLimits(ValueLabel(kMaximum), values[kMaximum], values[kValue],
+                                    kVoltage.greatest);
 }
 
 } // namespace VWFC::VWUI

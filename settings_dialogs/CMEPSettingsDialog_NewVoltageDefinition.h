@@ -1,8 +1,8 @@
 #pragma once
-// The editor of one voltage definition: its name and its minimum, nominal value and maximum in volts. OK
-// keeps the dialog open without a word while the value lies below the minimum or above the maximum; equal
-// values are taken. The frame, the refusal of an empty name, the cleaning of the name and the index of a new
-// definition are CElectricalRowEditor's.
+// The editor of one voltage definition: its name and its minimum, nominal value and maximum in volts, each
+// above 0 and within what a connector takes. OK refuses, naming the field and its range, a minimum above
+// the value or a maximum below it, and stays open; equal values are taken. The frame, the refusal of an
+// empty name, the cleaning of the name and the index of a new definition are CElectricalRowEditor's.
 //
 // Calling order: construct, RunDialogLayout; after OK (1) Get.
 
@@ -35,7 +35,7 @@ public:
     };
 
 protected:
-    bool Accepts(const std::vector<double>& values) const override;
+    bool RefusesTogether(const std::vector<double>& values) const override;
 };
 
 } // namespace VWFC::VWUI

@@ -213,7 +213,7 @@ TEST_F(DuctSettingsDialog, SizeTextsRatioAndAirPropertiesAreBoundToTheSettings) 
         {Duct::kRoundPrefix, "(", "D"},
         {Duct::kRoundSuffix, ")", ""},
         {Duct::kShowDiameterSymbol, "off", "on"},
-        {Duct::kMaxDimensionRatio, "2.5", "-1"},
+        {Duct::kMaxDimensionRatio, "2.5", "3"},
         {Duct::kAirDensity, "1.2", "1.25"},
         {Duct::kAirViscosity, Standin::FormatDialogNumber(1.8e-05).GetStdString(), "0.0000181"},
     };
@@ -232,7 +232,7 @@ TEST_F(DuctSettingsDialog, SizeTextsRatioAndAirPropertiesAreBoundToTheSettings) 
     EXPECT_EQ(settings.RoundDuctSizePrefix, "D");
     EXPECT_EQ(settings.RoundDuctSizeSuffix, "");
     EXPECT_TRUE(settings.ShowDiameterSymbol);
-    EXPECT_DOUBLE_EQ(settings.MaxDimensionRatio, -1);
+    EXPECT_DOUBLE_EQ(settings.MaxDimensionRatio, 3);
     EXPECT_DOUBLE_EQ(settings.AirDensity, 1.25);
     EXPECT_DOUBLE_EQ(settings.AirViscosity, 0.0000181);
 }

@@ -1,14 +1,14 @@
 // The voltage-definition and demand-factor editors as a user meets them: a new row numbered with the smallest
 // index its table leaves free and an edited row keeping its own, the name made fit for the table file, the
-// empty name refused with the dialog kept open, a voltage outside its minimum and maximum refused without a
-// word, a demand factor out of its range refused with an alert naming the field and the range, Cancel, and
-// the frame with the unit marks in the labels.
+// empty name refused with the dialog kept open, a voltage or a demand factor out of its range refused with
+// an alert naming the field and the range, Cancel, and the frame with the unit marks in the labels.
 
 #include "host/TXResStr.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewDemandFactor.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewVoltageDefinition.h"
 #include "settings_dialogs/EditorExpectations.h"
 #include "support/DialogFixture.h"
+#include "support/LimitAlerts.h"
 
 #include <string>
 #include <type_traits>
@@ -120,7 +120,8 @@ TEST_F(ElectricalRowEditors, OKMakesTheNameFitForTheTableFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(Confirmed<VoltageEditor>(sVoltageDefinition{}, {1}, c.typed).name, c.expected);
+        EXPECT_EQ(Confirmed<VoltageEditor>(RowEditorVoltage(-1, "", 216, 240, 264), {1}, c.typed).name,
+                  c.expected);
         EXPECT_EQ(Confirmed<DemandFactorEditor>(sDemandFactor{}, {1}, c.typed).name, c.expected);
     }
     EXPECT_TRUE(app.Alerts().empty());
@@ -156,46 +157,52 @@ TEST_F(ElectricalRowEditors, AnEmptyNameIsRefusedAndTheEditorStaysOpenWithTheEnt
     ExpectSameDemandFactor(factorEditor.GetFactor(), sDemandFactor{4, "Named", 12.5, 0});
 }
 
-// Equal values are a valid definition; a nominal value below the minimum or above the maximum is refused
-// without a message, the user correcting the numbers.
-TEST_F(ElectricalRowEditors, AVoltageOutsideItsMinimumAndMaximumIsRefusedWithoutAWord) {
+// Equal values are a valid definition. A voltage not above 0 or beyond what a connector takes, a minimum
+// above the value or a maximum below it is refused, the alert naming the field and its range as the other
+// numbers leave it; the entries stay for the user to correct.
+TEST_F(ElectricalRowEditors, AVoltageOutsideItsRangeIsRefusedNamingTheFieldAndTheRange) {
     const struct {
         const char* name;
         const char* min;
         const char* value;
         const char* max;
-        bool accepted;
+        const char* refusal; // none: accepted
     } cases[] = {
-        {"minimum = value = maximum", "230", "230", "230", true},
-        {"within", "216", "240", "264", true},
-        {"all 0", "0", "0", "0", true},
-        {"negative and in order", "-10", "-5", "0", true},
-        {"the value below the minimum", "400", "230", "440", false},
-        {"the value above the maximum", "200", "250", "240", false},
-        {"the maximum below the minimum", "250", "240", "230", false},
+        {"minimum = value = maximum", "230", "230", "230", nullptr},
+        {"within", "216", "240", "264", nullptr},
+        {"up to the connectors' bound", "0.5", "1000", "1e6", nullptr},
+        {"all 0", "0", "0", "0", "Minimum (V): above 0, at most 1000000"},
+        {"negative and in order", "-10", "-5", "0", "Minimum (V): above 0, at most 1000000"},
+        {"the value beyond the connectors' bound", "216", "1e308", "264",
+         "Value (V): above 0, at most 1000000"},
+        {"the value below the minimum", "400", "230", "440", "Minimum (V): above 0, at most 230"},
+        {"the value above the maximum", "200", "250", "240", "Maximum (V): from 250 to 1000000"},
+        {"the maximum below the minimum", "250", "240", "230", "Minimum (V): above 0, at most 240"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         app.ClearAlerts();
         const sVoltageDefinition given = RowEditorVoltage(3, "Mains", 207, 230, 253);
         VoltageEditor editor(given, RowEditorTable<sVoltageDefinition>({3}));
+        const bool accepted = c.refusal == nullptr;
         const int16_t result = Run(editor, [&](Standin::DialogUser& user) {
             EXPECT_TRUE(user.SetValue(VoltageEditor::kMinimumField, c.min));
             EXPECT_TRUE(user.SetValue(VoltageEditor::kValueField, c.value));
             EXPECT_TRUE(user.SetValue(VoltageEditor::kMaximumField, c.max));
-            EXPECT_EQ(user.OK(), c.accepted);
-            EXPECT_EQ(user.IsOpen(), !c.accepted);
-            if (!c.accepted) {
+            EXPECT_EQ(user.OK(), accepted);
+            EXPECT_EQ(user.IsOpen(), !accepted);
+            if (!accepted) {
                 EXPECT_EQ(user.Value(VoltageEditor::kValueField), c.value) << "the entries stay";
                 EXPECT_TRUE(user.Cancel());
             }
         });
-        EXPECT_TRUE(app.Alerts().empty());
-        if (!c.accepted) {
+        if (!accepted) {
+            EXPECT_EQ(RefusalsShown(app), std::vector<std::string>{c.refusal});
             EXPECT_EQ(result, kDialogResult_Cancel);
             ExpectSameVoltage(editor.Get(), given);
             continue;
         }
+        EXPECT_TRUE(app.Alerts().empty());
         EXPECT_EQ(result, kDialogResult_OK);
         ExpectSameVoltage(editor.Get(), RowEditorVoltage(3, "Mains", std::stod(c.min), std::stod(c.value),
                                                          std::stod(c.max)));
@@ -257,11 +264,7 @@ TEST_F(ElectricalRowEditors, ADemandFactorOutOfItsRangeIsRefusedWithAnAlertNamin
             EXPECT_TRUE(user.SetValue(DemandFactorEditor::kAdditionalLoadField, "250"));
             EXPECT_FALSE(user.OK());
             EXPECT_TRUE(user.IsOpen());
-            ASSERT_EQ(app.Alerts().size(), 1u);
-            const Standin::AlertRecord& alert = app.Alerts().front();
-            EXPECT_EQ(alert.kind, Standin::AlertRecord::Kind::Inform);
-            EXPECT_EQ(alert.text, "Demand factor (%) takes a value from 0 to 1000.");
-            EXPECT_EQ(alert.advice, TXResStr("MEPSettings", "Alert_ValueOutOfRange_Advice"));
+            EXPECT_EQ(RefusalsShown(app), std::vector<std::string>{"Demand factor (%): from 0 to 1000"});
             EXPECT_EQ(user.Value(DemandFactorEditor::kFactorField), typed) << "the entries stay";
             EXPECT_EQ(user.Value(DemandFactorEditor::kAdditionalLoadField), "250");
             EXPECT_TRUE(user.SetValue(DemandFactorEditor::kFactorField, "90"));

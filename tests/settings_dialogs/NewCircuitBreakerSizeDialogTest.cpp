@@ -1,11 +1,11 @@
 // The circuit-breaker size editor as a user meets it: the value given back at OK, a new or duplicated size
-// numbered with the smallest index the table leaves free, a value not above 0 refused with the dialog kept
-// open, Cancel, and the frame the settings editors share.
+// numbered with the smallest index the table leaves free, a value not above 0 or beyond the largest breaker's
+// refused with the dialog kept open, Cancel, and the frame the settings editors share.
 
-#include "host/TXResStr.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewCircuitBreakerSize.h"
 #include "settings_dialogs/EditorExpectations.h"
 #include "support/DialogFixture.h"
+#include "support/LimitAlerts.h"
 
 #include <optional>
 
@@ -14,18 +14,7 @@ namespace {
 using BreakerEditor = VWFC::VWUI::CMEPSettingsDialog_NewCircuitBreakerSize;
 using MEP::Electrical::sCircuitBreakerSize;
 
-class NewCircuitBreakerSizeDialog : public DialogFixture {
-protected:
-    std::vector<std::string> BreakerValueAlerts() const {
-        std::vector<std::string> texts;
-        for (const Standin::AlertRecord& alert : app.Alerts()) {
-            EXPECT_EQ(alert.kind, Standin::AlertRecord::Kind::Inform);
-            EXPECT_EQ(alert.advice, TXResStr("MEPSettings", "Alert_CircuitBreakerValue_Advice"));
-            texts.push_back(alert.text.GetStdString());
-        }
-        return texts;
-    }
-};
+class NewCircuitBreakerSizeDialog : public DialogFixture {};
 
 std::vector<sCircuitBreakerSize> BreakerSizes(const std::vector<int32_t>& indexes) {
     std::vector<sCircuitBreakerSize> sizes;
@@ -70,9 +59,10 @@ TEST_F(NewCircuitBreakerSizeDialog, OKGivesTheValueAndNumbersANewSizeWithTheSmal
     }
 }
 
-// The breaker file keeps no size that is not above 0: OK tells the user so and waits for another value.
-TEST_F(NewCircuitBreakerSizeDialog, AValueNotAbove0IsRefusedAndTheEditorStaysOpenWithIt) {
-    for (const char* typed : {"0", "-5", "-0.001"}) {
+// The breaker file keeps no size that is not above 0, nor one no breaker carries: OK names the field and
+// its range and waits for another value.
+TEST_F(NewCircuitBreakerSizeDialog, AValueOutsideItsRangeIsRefusedAndTheEditorStaysOpenWithIt) {
+    for (const char* typed : {"0", "-5", "-0.001", "100000.5", "1e308"}) {
         SCOPED_TRACE(typed);
         app.ClearAlerts();
         BreakerEditor editor({-1, 0}, BreakerSizes({1}));
@@ -80,9 +70,7 @@ TEST_F(NewCircuitBreakerSizeDialog, AValueNotAbove0IsRefusedAndTheEditorStaysOpe
             EXPECT_TRUE(user.SetValue(BreakerEditor::kValueField, typed));
             EXPECT_FALSE(user.OK());
             EXPECT_TRUE(user.IsOpen());
-            EXPECT_EQ(BreakerValueAlerts(),
-                      std::vector<std::string>{
-                          TXResStr("MEPSettings", "Alert_CircuitBreakerValue_Title").GetStdString()});
+            EXPECT_EQ(RefusalsShown(app), std::vector<std::string>{"Value (A): above 0, at most 100000"});
             EXPECT_EQ(user.Value(BreakerEditor::kValueField), typed);
             EXPECT_TRUE(user.SetValue(BreakerEditor::kValueField, "10"));
             EXPECT_TRUE(user.OK());

@@ -1,6 +1,6 @@
 // The insulation and lining definition editor as a user meets it: a stored definition shown with its
 // class, roughness and ranges, ranges added, edited and removed through the range editor and kept in start
-// order, OK enabled by the name, the class taken by name, a negative roughness confirmed as 0, and what a
+// order, OK enabled by the name, the class taken by name, a roughness outside its range refused, and what a
 // new definition gives its opener. The editor itself stores nothing.
 
 #include "components/InsulationTestFixture.h"
@@ -8,6 +8,9 @@
 #include "services/UtilityRecords.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulation.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulationRange.h"
+#include "support/LimitAlerts.h"
+
+#include <optional>
 
 namespace {
 
@@ -223,19 +226,31 @@ TEST_F(NewInsulationDialog, ANewInsulationGivesIdMinus1AndItsRangesMaterialMinus
     EXPECT_EQ(ranges, (Ranges{{0, 19, -1}, {50, 25, -1}}));
 }
 
-// The material folder that keeps linings cannot hold a negative roughness.
-TEST_F(NewInsulationDialog, ANegativeLiningRoughnessIsConfirmedAs0) {
-    for (const auto& [typed, confirmed] : {std::pair{"-0.1", 0.0}, {"0.15", 0.15}}) {
-        SCOPED_TRACE(typed);
+// The material folder that keeps linings holds a roughness from 0 to 100 mm: one outside is refused where
+// typed, naming the field and its range.
+TEST_F(NewInsulationDialog, ALiningRoughnessOutsideItsRangeIsRefused) {
+    const struct {
+        const char* typed;
+        std::optional<double> confirmed; // none: refused
+    } cases[] = {{"-0.1", std::nullopt}, {"0.15", 0.15}, {"600", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        app.ClearAlerts();
         InsulationEditor editor(MEP::kDucting, sLining{});
-        Run(editor, [&](DialogUser& user) {
+        const int16_t result = Run(editor, [&](DialogUser& user) {
             EXPECT_EQ(user.Value(InsulationEditor::kRoughnessField), "0");
             EXPECT_TRUE(user.SetValue(InsulationEditor::kNameField, "Felt"));
-            EXPECT_TRUE(user.SetValue(InsulationEditor::kRoughnessField, typed));
-            EXPECT_TRUE(user.OK());
+            EXPECT_TRUE(user.SetValue(InsulationEditor::kRoughnessField, c.typed));
+            EXPECT_EQ(user.OK(), c.confirmed.has_value());
+            if (!c.confirmed)
+                EXPECT_TRUE(user.Cancel());
         });
+        EXPECT_EQ(result, c.confirmed ? kDialogResult_OK : kDialogResult_Cancel);
         Ranges ranges;
-        EXPECT_DOUBLE_EQ(editor.GetLining(ranges).roughness, confirmed);
+        EXPECT_DOUBLE_EQ(editor.GetLining(ranges).roughness, c.confirmed.value_or(0));
+        EXPECT_EQ(RefusalsShown(app), c.confirmed
+                                          ? std::vector<std::string>{}
+                                          : std::vector<std::string>{"Roughness: from 0 mm to 100 mm"});
     }
 }
 

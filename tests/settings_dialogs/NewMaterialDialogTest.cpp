@@ -6,6 +6,9 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewMaterial.h"
 #include "settings_dialogs/EditorExpectations.h"
 #include "support/DialogFixture.h"
+#include "support/LimitAlerts.h"
+
+#include <optional>
 
 namespace {
 
@@ -129,20 +132,28 @@ TEST_F(NewMaterialDialog, NameThatCanBeNoMaterialFileIsRefusedWithTheReasonAndTh
     EXPECT_THAT(app.MissingStrings(), ::testing::IsEmpty());
 }
 
-TEST_F(NewMaterialDialog, ARoughnessIsStoredWithinWhatAMaterialFileHolds) {
+// A material file holds a roughness from 0 to 100 mm: one outside is refused where typed, naming the field
+// and its range, and the editor stays open with the material as it was.
+TEST_F(NewMaterialDialog, ARoughnessOutsideWhatAMaterialFileHoldsIsRefused) {
     const struct {
         const char* typed;
-        double stored;
-    } cases[] = {{"-0.1", 0}, {"0", 0}, {"0.05", 0.05}, {"100", 100}, {"1e308", 100}};
+        std::optional<double> stored; // none: refused
+    } cases[] = {{"-0.1", std::nullopt}, {"0", 0}, {"0.05", 0.05}, {"100", 100}, {"600", std::nullopt},
+                 {"1e308", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        app.ClearAlerts();
         MaterialEditor editor(Copper());
-        Run(editor, [&](DialogUser& user) {
+        const int16_t result = Run(editor, [&](DialogUser& user) {
             EXPECT_TRUE(user.SetValue(MaterialEditor::kRoughnessField, c.typed));
-            EXPECT_TRUE(user.OK());
+            EXPECT_EQ(user.OK(), c.stored.has_value());
+            if (!c.stored)
+                EXPECT_TRUE(user.Cancel());
         });
-        EXPECT_DOUBLE_EQ(editor.Get().roughness, c.stored);
-        EXPECT_FALSE(std::signbit(editor.Get().roughness));
+        EXPECT_EQ(result, c.stored ? kDialogResult_OK : kDialogResult_Cancel);
+        EXPECT_DOUBLE_EQ(editor.Get().roughness, c.stored.value_or(Copper().roughness));
+        EXPECT_EQ(RefusalsShown(app), c.stored ? std::vector<std::string>{}
+                                               : std::vector<std::string>{"Roughness: from 0 mm to 100 mm"});
     }
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// A number typed into a dialog's real field, checked where OK reads it: every settings dialog and editor
+// takes its numbers through here, so that each states its limits the same way.
+
+#include "frame/ParameterLimits.h"
+
+#include <functional>
+#include <optional>
+
+namespace VWFC::VWUI {
+class VWEditRealCtrl;
+}
+
+namespace VWFC::PluginSupport {
+
+// The number the field holds, as it reads in its kind (a length field's in millimetres, whatever unit the
+// document shows), when it lies within the limit. `shown` turns the limit's numbers into the unit the field
+// reads (none: the field reads them as they are). A field that holds no number, or one outside the limit,
+// is refused: an alert names the label and the limit as the field shows it (a length field's as lengths in
+// the document's unit), and the answer is none.
+std::optional<double> CheckedFieldNumber(const VWFC::VWUI::VWEditRealCtrl& field, const TXString& label,
+                                         const ParameterLimit& limit,
+                                         const std::function<double(double)>& shown = {},
+                                         bool aboveLeast = false);
+
+} // namespace VWFC::PluginSupport
