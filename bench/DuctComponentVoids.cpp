@@ -4,8 +4,10 @@
 // square grid 1 m apart. A component's body is a mesh of many more faces than the 1 m extrusions of
 // GenerateVoidsOneWall, a pipe's a hollow one, and every intersection's result is measured before it is
 // converted, so these figures show what the components' bodies and that measuring cost beside the
-// intersection itself. Generate... times the first run, which makes every void; Update... times a second
-// run, which finds and updates each. The cost per crossing must stay flat (within 1.5x) from 50 to 500
+// intersection itself. Generate... times the first run, which makes every void, and reports the saved
+// drawing's growth by the voids ("saved_bytes_per_void"); Update... times a second run, which finds and
+// updates each. A run's opening is the solid crossing of its outer section, so a pipe's void is a prism of
+// its polygon, not the ring of its wall. The cost per crossing must stay flat (within 1.5x) from 50 to 500
 // crossings; each stops with an error when not every crossing made or updated its void.
 // UpdateMovedVoidsOneWall times the second run after every duct moved 300 mm along the wall, so that each
 // void's break moves in a wall holding them all: its cost per void must stay flat (within 1.2x) from 250 to
@@ -17,6 +19,7 @@
 #include "VoidHosts.h"
 #include "VoidRuns.h"
 #include "definitions/PipingSettings.h"
+#include "standin/document/Document.h"
 
 #include <benchmark/benchmark.h>
 
@@ -124,6 +127,7 @@ std::unique_ptr<LoadedHost> CrossedDrawing(int crossings, bool wall, const DrawC
 void TimeComponentVoids(benchmark::State& state, bool wall, const DrawCrossings& draw, bool update,
                         const ChangeDrawing& change = {}) {
     const int crossings = int(state.range(0));
+    double bytesPerVoid = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<LoadedHost> host = CrossedDrawing(crossings, wall, draw);
@@ -131,6 +135,7 @@ void TimeComponentVoids(benchmark::State& state, bool wall, const DrawCrossings&
             GenerateEveryMapping(host->app);
         if (change.apply)
             change.apply(host->app);
+        const double bytesBefore = double(host->app.Doc().SaveText().size());
         state.ResumeTiming();
         const VoidSink* sink = GenerateEveryMapping(host->app);
         state.PauseTiming();
@@ -139,10 +144,14 @@ void TimeComponentVoids(benchmark::State& state, bool wall, const DrawCrossings&
             state.SkipWithError("not every crossing made or updated its void");
         else if (change.followed && !change.followed(host->app))
             state.SkipWithError("not every void followed its run");
+        if (!update)
+            bytesPerVoid = (double(host->app.Doc().SaveText().size()) - bytesBefore) / double(crossings);
         host.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * crossings);
+    if (!update)
+        state.counters["saved_bytes_per_void"] = bytesPerVoid;
 }
 
 void GenerateDuctComponentVoids(benchmark::State& state) {

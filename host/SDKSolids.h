@@ -13,6 +13,8 @@
 
 #include "host/HostTypes.h"
 
+#include <vector>
+
 namespace ObjectKinds {
 inline constexpr ObjectKind Solid = 84;        // made by a solid operation; its members are the operands
 inline constexpr ObjectKind GenericSolid = 95; // one closed mesh
@@ -29,6 +31,15 @@ public:
     // A generic solid (kind 95) of the object's body in the object's place, with its class; the object is
     // deleted. Null, with the object left as it is, when it has no closed body.
     virtual MCObjectHandle ConvertToGenericSolid(MCObjectHandle solid) = 0;
+    // As ConvertToGenericSolid, with the holes of the object's sections filled: each extrusion (plain,
+    // between two points, along a path) in it is taken as the extrusion of its outline alone, so that a run
+    // drawn of hollow sections (a pipe's wall, a duct's sheet) gives the solid of the space it takes up.
+    virtual MCObjectHandle ConvertToFilledSolid(MCObjectHandle object) = 0;
+    // The separate pieces of a generic solid (parts of its mesh that share no corner), each a generic
+    // solid of its own in the solid's place, with its class and placement, in the order of the mesh; the
+    // solid is deleted. A generic solid of one piece is the one piece, left as it is. False, nothing
+    // changed, for any other object.
+    virtual bool SeparateSolid(MCObjectHandle solid, std::vector<MCObjectHandle>& pieces) = 0;
 
 protected:
     ~ISDKSolids() = default;

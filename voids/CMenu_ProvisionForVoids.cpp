@@ -103,6 +103,7 @@ void CMenu_ProvisionForVoids_EventSink::Report() const {
 void CMenu_ProvisionForVoids_EventSink::GenerateVoids() {
     createdCount = 0;
     updatedCount = 0;
+    unresolvedCount = 0;
     gSDK->DefineCustomObject(VWVoidObj::kUniversalName, kDefineWithoutDialog);
     std::vector<sVoidMap> mappings;
     if (!CVoidMappings::Get(mappings)) {
@@ -149,10 +150,11 @@ void CMenu_ProvisionForVoids_EventSink::StartRun() {
         sExistingRun& run = existingRuns[index];
         run.host = Utility::GetObjectByRefNumber(existing.host);
         run.collider = Utility::GetObjectByRefNumber(existing.collider);
-        // A second void of one host and collider is never updated: nothing is told of its run.
-        if (existing.host == -1 || existing.collider == -1 ||
-            !existingByPair.try_emplace(PairKey(existing.host, existing.collider), index).second)
+        // A run crossing its host more than once has a void for each crossing.
+        if (existing.host == -1 || existing.collider == -1)
             run.followed = eFollowed::kMet;
+        else
+            existingByPair[PairKey(existing.host, existing.collider)].push_back(index);
     }
 }
 

@@ -10,7 +10,8 @@
 // stands, and the report names it when its crossing is elsewhere than its opening (in a slab, the clip the
 // slab carries, wherever the slab was moved or turned). The report also names each void whose
 // run no longer crosses its host (the two met in the run without a crossing, nor, for an accepted void,
-// through its opening) or whose host or run is gone; a report that names a void is always shown.
+// through its opening) or whose host or run is gone, and counts the meetings of a host and a run whose
+// common volume the host could not work out; a report that names a void or such meetings is always shown.
 //
 // One run is one undo event "Create voids". Hosts are taken once each, in traversal order, however many
 // host definitions select them; colliders are searched afresh per collider definition and filed in a plan
@@ -23,7 +24,8 @@
 // meeting with a collider definition's objects and kept until they have all been met, so that a meeting
 // costs one intersection of two bodies however many voids the wall holds. A wall's body is open where its
 // accepted voids cut it; the voids a run gives it are pending, cut nothing and change no body, and the wall
-// is regenerated once, when the run ends.
+// is regenerated once, when the run ends. A run's body is the space it takes up, the holes of its sections
+// filled: a pipe's void is the solid crossing of its outer section (with its insulation), not its wall.
 
 #include "host/ProgressDialog.h"
 #include "host/VWExtensionMenu.h"
@@ -31,11 +33,14 @@
 #include "host/WorldCube.h"
 #include "voids/VoidDefinition.h"
 #include "voids/VoidDescription.h"
+#include "voids/VoidHostFrame.h"
 #include "voids/VoidTypeDefinition.h"
 #include "voids/VoidTypeDefinitions.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -96,18 +101,30 @@ private:
     // The provider's solid for the object, made once per run; null when the provider makes none.
     MCObjectHandle CustomGeometryOf(MCObjectHandle object,
                                     VazavaZerev::Extension::IHvan_VoidTypeDefinition& provider);
-    // The generic solid of the object's body right after it in the drawing, made at its first meeting with
-    // the objects of a collider definition and kept for the others; null when it has no closed body.
-    MCObjectHandle BodyOf(MCObjectHandle geometry);
+    // A host's body as it stands, its openings cut; a run's (a collider's) the space it takes up, the holes
+    // of its sections filled: the opening a run needs is the hole it passes through, not its pipe wall.
+    enum class eBody : uint8_t { kHost, kRun };
+    // The generic solid of the object's body of the kind right after it in the drawing, made at its first
+    // meeting with the objects of a collider definition and kept for the others; null when it has no closed
+    // body.
+    MCObjectHandle BodyOf(MCObjectHandle geometry, eBody kind);
     // Deletes the bodies, once the objects of a collider definition have been met: the search of the next
     // definition must not find them.
     void DropBodies();
     void Cross(const sVoidOperand& host, const sVoidOperand& collider, int32_t definitionDiscipline);
-    // The generic solid of the host's and the collider's common volume, turned into the host's frame and
-    // placed about the void's origin (its centre; in a wall, its centre brought onto the wall's line), and
-    // the void's sizes measured in that frame; false, nothing left, when they have none or it covers the
+    // The crossings of the host and the collider, one a separate piece of their common volume (a run out
+    // through a wall and back crosses it twice): false, nothing left, when they have none or it covers the
     // host's plan extent.
-    bool Intersect(const sVoidOperand& host, const sVoidOperand& collider, sVoidCrossing& crossing);
+    bool Intersect(const sVoidOperand& host, const sVoidOperand& collider,
+                   std::vector<sVoidCrossing>& crossings);
+    // The crossing of one piece of common volume: the piece turned into the host's frame and placed about
+    // the void's origin (its centre; in a wall, its centre brought onto the wall's line), and the void's
+    // sizes measured in that frame.
+    static sVoidCrossing CrossingOf(MCObjectHandle solid, const VWFC::VWObjects::VoidHostFrame& frame);
+    // For each crossing of one host and collider, the existing void of the pair (by its index among those
+    // given) that follows it; none where a new void is made.
+    std::vector<std::optional<size_t>> FollowersOf(const std::vector<sVoidCrossing>& crossings,
+                                                   const std::vector<size_t>& voids) const;
     // The existing void of the crossing's host and collider follows the crossing, or is named.
     void Follow(size_t index, const sVoidCrossing& crossing);
     void UpdateVoid(const VWFC::VWObjects::sVoid& existing, const sVoidCrossing& crossing, bool move);
@@ -129,7 +146,8 @@ private:
                        const sVoidOperand& collider);
     // Names the existing voids whose host or collider is gone.
     void NameOrphans();
-    // The lines of the report that name voids; empty when it names none.
+    // The lines of the report that name voids, and the count of crossings not worked out; empty when it
+    // names none and every crossing was worked out.
     TXString NamedVoids() const;
     void CreateVoid(const sVoidOperand& host, const sVoidCrossing& crossing);
     // Fills the lookup of the existing voids by host and collider and forgets the pairs met before.
@@ -153,8 +171,9 @@ private:
     std::vector<sExistingRun> existingRuns;
     std::vector<VWFC::Definitions::sVoidTypeDefinition> voidTypes;
     std::map<MCObjectHandle, MCObjectHandle> customGeometries;
-    // The bodies by the object they were made of, and the walls the run gave breaks, in order, each once.
-    std::unordered_map<MCObjectHandle, MCObjectHandle> bodies;
+    // The bodies of each kind by the object they were made of, and the walls the run gave breaks, in order,
+    // each once.
+    std::array<std::unordered_map<MCObjectHandle, MCObjectHandle>, 2> bodies;
     std::vector<MCObjectHandle> brokenWalls;
     std::unordered_set<MCObjectHandle> brokenWallSet;
     // The index of each break of the walls whose voids moved in this run, by the object the break holds.
@@ -162,13 +181,15 @@ private:
     bool running = false;
     int64_t createdCount = -1;
     int64_t updatedCount = -1;
+    // The meetings of a host and a collider whose common volume the host could not work out in this run.
+    int64_t unresolvedCount = 0;
 
-    // The existing voids by the pair of host and collider reference numbers, and the pairs of host and
-    // collider met in this run.
+    // The existing voids by the pair of host and collider reference numbers (several where their run
+    // crosses the host more than once), and the pairs of host and collider met in this run.
     struct sPairHash {
         size_t operator()(const std::pair<MCObjectHandle, MCObjectHandle>& pair) const;
     };
-    std::unordered_map<uint64_t, size_t> existingByPair;
+    std::unordered_map<uint64_t, std::vector<size_t>> existingByPair;
     std::unordered_set<std::pair<MCObjectHandle, MCObjectHandle>, sPairHash> pairsMet;
 };
 

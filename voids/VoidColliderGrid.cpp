@@ -12,10 +12,10 @@ namespace {
 // A collider filed over more squares than this is offered to every host instead.
 constexpr double kMostSquares = 4096;
 
-// The widening of a coordinate that takes in every coordinate equal to it by the world tolerance, which is
-// relative to the larger magnitude of the two compared.
-double Widening(double coordinate) {
-    return 4 * kNearlyEqualEpsilonForWorldCoords * std::max(1.0, std::abs(coordinate));
+// The widening of a box's span that takes in every span touching it by the world tolerance, which
+// VoidCubesOverlap takes relative to the spans' size.
+double Widening(double low, double high) {
+    return 4 * kNearlyEqualEpsilonForWorldCoords * std::max(1.0, high - low);
 }
 
 // The side of the squares: the median of the colliders' larger plan extents, 1 when they have none.
@@ -45,8 +45,9 @@ VoidColliderGrid::SquareSpan VoidColliderGrid::SpanOf(const WorldCube& cube) con
     const auto square = [this](double coordinate) {
         return int64_t(std::clamp(std::floor(coordinate / fSide), -1e15, 1e15));
     };
-    return {square(cube.lower.x - Widening(cube.lower.x)), square(cube.upper.x + Widening(cube.upper.x)),
-            square(cube.lower.y - Widening(cube.lower.y)), square(cube.upper.y + Widening(cube.upper.y))};
+    const double alongX = Widening(cube.lower.x, cube.upper.x), alongY = Widening(cube.lower.y, cube.upper.y);
+    return {square(cube.lower.x - alongX), square(cube.upper.x + alongX), square(cube.lower.y - alongY),
+            square(cube.upper.y + alongY)};
 }
 
 VoidColliderGrid::VoidColliderGrid(const std::vector<WorldCube>& colliders)

@@ -2,9 +2,9 @@
 // The colliders of one void definition filed by their boxes in a uniform plan grid whose squares are about
 // the size of the median collider: a host is compared only with the colliders filed in the squares its box
 // covers instead of with every collider, so the cost of a host follows the colliders near it. Each box is
-// widened by the host's world tolerance before it is filed or looked up, so every collider whose box
-// overlaps a host's box (touching included, VoidCubesOverlap) is among the host's candidates. A collider
-// over very many squares is offered to every host; an empty box, which overlaps nothing, to none.
+// widened by the host's world tolerance of its own size before it is filed or looked up, so every collider
+// whose box overlaps a host's box (touching included, VoidCubesOverlap) is among the host's candidates. A
+// collider over very many squares is offered to every host; an empty box, which overlaps nothing, to none.
 
 #include "host/WorldCube.h"
 

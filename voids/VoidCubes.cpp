@@ -2,6 +2,8 @@
 
 #include "host/MathUtils.h"
 
+#include <algorithm>
+
 namespace VWFC::VWObjects {
 
 using VWFC::Math::VWPoint3D;
@@ -9,13 +11,16 @@ using VWFC::Math::MathUtils::WorldCoordsEqual;
 
 namespace {
 
-// The span from `low` to `high` does not end before `start`, touching within the tolerance included.
-bool ReachesTo(double high, double start) {
-    return high >= start || WorldCoordsEqual(high, start);
+// The span from `low` to `high` does not end before `start`, touching within the tolerance included. The
+// coordinates are compared as measured from `near`, a point near both spans, so that the world tolerance,
+// relative to the larger magnitude, is one of the spans' size wherever the drawing stands.
+bool ReachesTo(double high, double start, double near) {
+    return high >= start || WorldCoordsEqual(high - near, start - near);
 }
 
 bool SpansMeet(double lowA, double highA, double lowB, double highB) {
-    return ReachesTo(highA, lowB) && ReachesTo(highB, lowA);
+    const double near = std::min(lowA, lowB);
+    return ReachesTo(highA, lowB, near) && ReachesTo(highB, lowA, near);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // The boxes in space through which the void generation decides which objects may meet. Two boxes overlap
 // when neither is empty and on every axis neither ends below the other's start; coordinates equal by the
 // host's world tolerance count as touching, and touching counts as overlap, so the solid intersection
-// decides such cases. An empty box has no extent.
+// decides such cases. The coordinates are compared as measured from the lower start of the two, so that the
+// tolerance, relative to the larger magnitude, follows the boxes' size and not their distance from the
+// origin: boxes a few metres apart at national-grid coordinates do not touch. An empty box has no extent.
 
 #include "host/VWPoint3D.h"
 #include "host/WorldCube.h"

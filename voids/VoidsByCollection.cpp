@@ -141,14 +141,17 @@ MCObjectHandle CMenu_ProvisionForVoids_EventSink::CustomGeometryOf(
     return geometry;
 }
 
-MCObjectHandle CMenu_ProvisionForVoids_EventSink::BodyOf(MCObjectHandle geometry) {
-    if (const auto made = bodies.find(geometry); made != bodies.end())
-        return made->second;
+MCObjectHandle CMenu_ProvisionForVoids_EventSink::BodyOf(MCObjectHandle geometry, eBody kind) {
+    auto& made = bodies[size_t(kind)];
+    if (const auto found = made.find(geometry); found != made.end())
+        return found->second;
     const MCObjectHandle copy = CopyAfter(geometry);
-    const MCObjectHandle body = copy ? gSDK->ConvertToGenericSolid(copy) : nullptr;
+    MCObjectHandle body = nullptr;
+    if (copy)
+        body = kind == eBody::kRun ? gSDK->ConvertToFilledSolid(copy) : gSDK->ConvertToGenericSolid(copy);
     if (!body)
         gSDK->DeleteObjectNoUndo(copy);
-    bodies.emplace(geometry, body);
+    made.emplace(geometry, body);
     return body;
 }
 
@@ -156,41 +159,80 @@ MCObjectHandle CMenu_ProvisionForVoids_EventSink::BodyOf(MCObjectHandle geometry
 // over: the host forgets an object of the open event deleted without one by looking through everything the
 // event recorded, which for the bodies of many crossings would grow with their square.
 void CMenu_ProvisionForVoids_EventSink::DropBodies() {
-    for (const auto& [object, body] : bodies)
-        gSDK->DeleteObject(body);
-    bodies.clear();
+    for (auto& made : bodies) {
+        for (const auto& [object, body] : made)
+            gSDK->DeleteObject(body);
+        made.clear();
+    }
 }
 
 void CMenu_ProvisionForVoids_EventSink::Cross(const sVoidOperand& host, const sVoidOperand& collider,
                                               int32_t definitionDiscipline) {
     if (!pairsMet.emplace(host.object, collider.object).second)
         return;
-    sVoidCrossing crossing;
-    if (!Intersect(host, collider, crossing))
+    std::vector<sVoidCrossing> crossings;
+    if (!Intersect(host, collider, crossings))
         return;
-    crossing.description.shape = MEP::kRectangular;
-    crossing.description.host = Utility::AssignOrGetRefNumber(host.object);
-    crossing.description.collider = Utility::AssignOrGetRefNumber(collider.object);
-    crossing.description.discipline =
-        collider.hasProvider ? collider.providerDiscipline : definitionDiscipline;
-    const auto existing =
-        existingByPair.find(PairKey(crossing.description.host, crossing.description.collider));
-    if (existing != existingByPair.end()) {
-        Follow(existing->second, crossing);
-        return;
+    for (sVoidCrossing& crossing : crossings) {
+        crossing.description.shape = MEP::kRectangular;
+        crossing.description.host = Utility::AssignOrGetRefNumber(host.object);
+        crossing.description.collider = Utility::AssignOrGetRefNumber(collider.object);
+        crossing.description.discipline =
+            collider.hasProvider ? collider.providerDiscipline : definitionDiscipline;
     }
-    CreateVoid(host, crossing);
+    const auto existing = existingByPair.find(
+        PairKey(crossings.front().description.host, crossings.front().description.collider));
+    const std::vector<std::optional<size_t>> followers =
+        existing != existingByPair.end() ? FollowersOf(crossings, existing->second)
+                                         : std::vector<std::optional<size_t>>(crossings.size());
+    for (size_t piece = 0; piece < crossings.size(); ++piece) {
+        if (followers[piece])
+            Follow(*followers[piece], crossings[piece]);
+        else
+            CreateVoid(host, crossings[piece]);
+    }
+}
+
+// The nearest void and crossing go together first, then the nearest of the rest, and so on: a void made
+// for one piece stays with it, and a void made when the pieces made one void goes to the nearer piece.
+std::vector<std::optional<size_t>>
+CMenu_ProvisionForVoids_EventSink::FollowersOf(const std::vector<sVoidCrossing>& crossings,
+                                               const std::vector<size_t>& voids) const {
+    struct sPairing {
+        double distance;
+        size_t piece;
+        size_t index;
+    };
+    std::vector<sPairing> pairings;
+    for (const size_t index : voids) {
+        const VWPoint3D at = VWFC::VWObjects::VoidPlacementInLayer(existingVoids[index].object).GetOffset();
+        for (size_t piece = 0; piece < crossings.size(); ++piece)
+            pairings.push_back({at.DistanceTo(crossings[piece].placement.GetOffset()), piece, index});
+    }
+    std::ranges::stable_sort(pairings, {}, &sPairing::distance);
+    std::vector<std::optional<size_t>> followers(crossings.size());
+    std::unordered_set<size_t> taken;
+    for (const sPairing& pairing : pairings)
+        if (!followers[pairing.piece] && !taken.contains(pairing.index)) {
+            followers[pairing.piece] = pairing.index;
+            taken.insert(pairing.index);
+        }
+    return followers;
 }
 
 bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, const sVoidOperand& collider,
-                                                  sVoidCrossing& crossing) {
-    const MCObjectHandle hostBody = BodyOf(host.geometry);
-    const MCObjectHandle colliderBody = BodyOf(collider.geometry);
+                                                  std::vector<sVoidCrossing>& crossings) {
+    const MCObjectHandle hostBody = BodyOf(host.geometry, eBody::kHost);
+    const MCObjectHandle colliderBody = BodyOf(collider.geometry, eBody::kRun);
     const MCObjectHandle hostCopy = hostBody ? CopyAfter(hostBody) : nullptr;
     const MCObjectHandle colliderCopy = colliderBody ? CopyAfter(colliderBody) : nullptr;
     MCObjectHandle intersection = nullptr;
-    if (!hostCopy || !colliderCopy || gSDK->IntersectSolids(hostCopy, colliderCopy, intersection) != 0 ||
-        !intersection) {
+    const bool worked =
+        hostCopy && colliderCopy && gSDK->IntersectSolids(hostCopy, colliderCopy, intersection) == 0;
+    if (!worked || !intersection) {
+        // Two bodies whose boxes meet and whose common volume the host cannot tell: the report says so.
+        if (hostCopy && colliderCopy && !worked)
+            ++unresolvedCount;
         gSDK->DeleteObjectNoUndo(hostCopy);
         gSDK->DeleteObjectNoUndo(colliderCopy);
         return false;
@@ -205,12 +247,27 @@ bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, cons
         gSDK->DeleteObjectNoUndo(intersection);
         return false;
     }
-    crossing.solid = gSDK->ConvertToGenericSolid(intersection);
-    if (!crossing.solid) {
+    const MCObjectHandle solid = gSDK->ConvertToGenericSolid(intersection);
+    if (!solid) {
+        ++unresolvedCount;
         gSDK->DeleteObjectNoUndo(intersection);
         return false;
     }
+    // Each separate piece of the common volume (a run out through a wall and back) is an opening of its own.
+    std::vector<MCObjectHandle> pieces;
+    if (!gSDK->SeparateSolid(solid, pieces))
+        pieces = {solid};
     const VWFC::VWObjects::VoidHostFrame frame = VWFC::VWObjects::VoidHostFrameOf(host.object);
+    for (MCObjectHandle piece : pieces)
+        crossings.push_back(CrossingOf(piece, frame));
+    return !crossings.empty();
+}
+
+CMenu_ProvisionForVoids_EventSink::sVoidCrossing
+CMenu_ProvisionForVoids_EventSink::CrossingOf(MCObjectHandle solid,
+                                              const VWFC::VWObjects::VoidHostFrame& frame) {
+    sVoidCrossing crossing;
+    crossing.solid = solid;
     if (!frame.turn.IsIdentity())
         gSDK->TransformObject(crossing.solid, frame.turn.GetInverse());
     const WorldCube inFrame = gSDK->GetObjectCube(crossing.solid);
@@ -224,7 +281,7 @@ bool CMenu_ProvisionForVoids_EventSink::Intersect(const sVoidOperand& host, cons
     crossing.description.netWidth = measure.width;
     crossing.description.netHeight = measure.height;
     crossing.description.length = measure.length;
-    return true;
+    return crossing;
 }
 
 // The void takes its host's turn, in which its new body is measured: a void made before voids were turned

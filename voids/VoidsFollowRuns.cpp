@@ -153,7 +153,7 @@ void CMenu_ProvisionForVoids_EventSink::NameUncrossed(const std::vector<MCObject
 // The opening meets a copy of the collider's body as the crossings do.
 bool CMenu_ProvisionForVoids_EventSink::PassesThrough(const sVoid& existing, MCObjectHandle host,
                                                       const sVoidOperand& collider) {
-    const MCObjectHandle colliderBody = BodyOf(collider.geometry);
+    const MCObjectHandle colliderBody = BodyOf(collider.geometry, eBody::kRun);
     const MCObjectHandle opening = colliderBody ? OpeningSolid(existing, host) : nullptr;
     if (!opening)
         return false;
@@ -180,9 +180,14 @@ void CMenu_ProvisionForVoids_EventSink::NameOrphans() {
 }
 
 TXString CMenu_ProvisionForVoids_EventSink::NamedVoids() const {
-    if (existingRuns.size() != existingVoids.size())
-        return "";
     TXString text;
+    if (unresolvedCount > 0) {
+        CFormatString line(TXResStr("ProvisionForVoids", "Message_NotWorkedOut"));
+        line << unresolvedCount;
+        text += TXString("\n") + line.Get();
+    }
+    if (existingRuns.size() != existingVoids.size())
+        return text;
     for (const auto& [followed, key] : {std::pair(eFollowed::kAcceptedElsewhere, "Message_AcceptedElsewhere"),
                                         std::pair(eFollowed::kNotCrossed, "Message_NotCrossed")}) {
         TXString numbers;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <ranges>
 #include <span>
 
@@ -17,8 +18,13 @@ namespace Standin::ConvexMeshes {
 
 namespace {
 
-// Of the largest coordinate of the two bodies: how far a point may lie off a plane and still be on it.
+// Of the largest extent of the box of the two bodies: how far a point may lie off a plane and still be on
+// it. Measured on the bodies' own size, not on their distance from the origin, so that a body drawn at
+// national-grid coordinates (5.8e9 mm) is told apart to the same fraction of a millimetre as at the origin.
 constexpr double kRelativeTolerance = 1e-11;
+// Of the largest coordinate: what rounding leaves in a corner and in the distance of a point from a plane
+// (some sixty units of the last place), which the tolerance also takes in.
+constexpr double kRoundingTolerance = 0x1p-46;
 
 using PlaneCuts::Body;
 using PlaneCuts::kNone;
@@ -100,11 +106,19 @@ bool ConvexRoundEveryCorner(const Body& body, const std::vector<Plane>& planes, 
     return true;
 }
 
-double LargestCoordinate(const std::vector<WorldPt3>& points) {
-    double largest = 0;
-    for (const WorldPt3& point : points)
-        largest = std::max({largest, std::abs(point.x), std::abs(point.y), std::abs(point.z)});
-    return largest;
+// The tolerance about the points of one or two bodies, as Tolerance gives it.
+double ToleranceOf(std::initializer_list<const std::vector<WorldPt3>*> bodies) {
+    WorldCube box;
+    for (const std::vector<WorldPt3>* points : bodies)
+        for (const WorldPt3& point : *points)
+            Grow(box, point);
+    if (box.IsEmpty())
+        return kRelativeTolerance;
+    const double extent =
+        std::max({box.upper.x - box.lower.x, box.upper.y - box.lower.y, box.upper.z - box.lower.z});
+    const double largest = std::max({std::abs(box.lower.x), std::abs(box.lower.y), std::abs(box.lower.z),
+                                     std::abs(box.upper.x), std::abs(box.upper.y), std::abs(box.upper.z)});
+    return kRelativeTolerance * std::max(1.0, extent) + kRoundingTolerance * largest;
 }
 
 // The unit normal of the flat outline, turning counter-clockwise about it; none for an outline that is not
@@ -368,8 +382,7 @@ std::optional<Plane> PlaneOf(const WorldPt3& a, const WorldPt3& b, const WorldPt
 }
 
 double Tolerance(const TriangleMesh& first, const TriangleMesh& second) {
-    return kRelativeTolerance *
-           std::max({1.0, LargestCoordinate(first.points), LargestCoordinate(second.points)});
+    return ToleranceOf({&first.points, &second.points});
 }
 
 std::optional<std::vector<Plane>> FacePlanes(const TriangleMesh& mesh, double tolerance) {
@@ -414,8 +427,7 @@ std::optional<TriangleMesh> Prism(const std::vector<WorldPt3>& bottom, const std
     const auto count = uint32_t(bottom.size());
     if (count < 3 || top.size() != count)
         return std::nullopt;
-    const double tolerance =
-        kRelativeTolerance * std::max({1.0, LargestCoordinate(bottom), LargestCoordinate(top)});
+    const double tolerance = ToleranceOf({&bottom, &top});
     const std::optional<WorldPt3> normal = PrismNormal(bottom, top, tolerance);
     if (!normal)
         return std::nullopt;

@@ -2,7 +2,8 @@
 // The volume two convex bodies share, worked out in doubles by cutting the first with the plane of each face
 // of the second: what a box (a wall, a slab, a straight duct or pipe) shares with another box or a prism of
 // many sides, without the exact corefinement of SolidMeshes.h. Where the flat faces of the bodies meet,
-// points closer than a hundred-billionth of the largest coordinate count as on the plane.
+// points closer than a hundred-billionth of the largest extent of the two, and what rounding leaves in a
+// coordinate, count as on the plane: the bodies are told apart alike wherever the drawing stands.
 //
 // The answer is a closed mesh oriented outwards, each flat face of the shared body one polygon of the
 // meshes' corners and the points where their edges cross a plane; an empty mesh when the bodies only touch
@@ -29,7 +30,8 @@ struct Plane {
 // The plane of the triangle, its normal turning counter-clockwise about its corners; none for one whose
 // corners lie within the tolerance of a line.
 std::optional<Plane> PlaneOf(const WorldPt3& a, const WorldPt3& b, const WorldPt3& c, double tolerance);
-// How far a point may lie off a plane and still count as on it, where the two meshes meet.
+// How far a point may lie off a plane and still count as on it, where the two meshes meet: by their size,
+// and by their distance from the origin only as far as rounding goes.
 double Tolerance(const TriangleMesh& first, const TriangleMesh& second);
 // The planes of the flat faces of one closed convex body, as Intersection takes it; none for another mesh.
 std::optional<std::vector<Plane>> FacePlanes(const TriangleMesh& mesh, double tolerance);

@@ -50,7 +50,11 @@ private:
 bool EnclosesNoVolume(const Mesh& mesh) {
     using Approximate = Kernel::Approximate_kernel;
     const CGAL::Protect_FPU_rounding<true> outwards;
-    const Approximate::Point_3 origin(0, 0, 0);
+    // Spanned with a corner of the mesh, not the origin: far from the origin the tetrahedra's volumes, and
+    // the width of their intervals, would be vast beside the mesh's.
+    if (mesh.is_empty())
+        return true;
+    const Approximate::Point_3 origin = CGAL::approx(mesh.point(*mesh.vertices().begin()));
     const Approximate::Compute_volume_3 tetrahedron;
     Approximate::FT volume = 0;
     for (const Mesh::Face_index face : mesh.faces()) {

@@ -96,11 +96,19 @@ WorldCube PlacedCubeOf(const TransformMatrix& matrix, const TriangleMesh& mesh) 
 }
 
 double VolumeOf(const TriangleMesh& mesh) {
+    if (mesh.triangles.empty())
+        return 0;
+    // The tetrahedra are spanned with a corner of the mesh rather than the origin: far from the origin
+    // (a drawing at national-grid coordinates) their volumes would be vast and their sum lost in rounding.
+    const WorldPt3 apex = mesh.points[mesh.triangles.front()[0]];
+    const auto fromApex = [&apex](const WorldPt3& point) {
+        return WorldPt3{point.x - apex.x, point.y - apex.y, point.z - apex.z};
+    };
     double sixfold = 0;
     for (const std::array<uint32_t, 3>& triangle : mesh.triangles) {
-        const WorldPt3& a = mesh.points[triangle[0]];
-        const WorldPt3& b = mesh.points[triangle[1]];
-        const WorldPt3& c = mesh.points[triangle[2]];
+        const WorldPt3 a = fromApex(mesh.points[triangle[0]]);
+        const WorldPt3 b = fromApex(mesh.points[triangle[1]]);
+        const WorldPt3 c = fromApex(mesh.points[triangle[2]]);
         sixfold +=
             a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
     }
@@ -113,6 +121,53 @@ TriangleMesh Joined(TriangleMesh first, const TriangleMesh& second) {
     for (const std::array<uint32_t, 3>& triangle : second.triangles)
         first.triangles.push_back({triangle[0] + offset, triangle[1] + offset, triangle[2] + offset});
     return first;
+}
+
+namespace {
+
+// The piece a corner belongs to, as the corners of triangles are joined: each corner names a corner of its
+// piece, the piece's own naming itself.
+uint32_t PieceOf(std::vector<uint32_t>& joined, uint32_t corner) {
+    while (joined[corner] != corner) {
+        joined[corner] = joined[joined[corner]];
+        corner = joined[corner];
+    }
+    return corner;
+}
+
+} // namespace
+
+std::vector<TriangleMesh> Separated(const TriangleMesh& mesh) {
+    std::vector<uint32_t> joined(mesh.points.size());
+    for (uint32_t corner = 0; corner < joined.size(); ++corner)
+        joined[corner] = corner;
+    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
+        for (const uint32_t corner : {triangle[1], triangle[2]})
+            joined[PieceOf(joined, corner)] = PieceOf(joined, triangle[0]);
+    constexpr uint32_t kNone = UINT32_MAX;
+    std::vector<uint32_t> pieceOf(mesh.points.size(), kNone); // of a piece's own corner, its index
+    std::vector<uint32_t> indexIn(mesh.points.size(), kNone); // of a corner, its index in its piece
+    std::vector<TriangleMesh> pieces;
+    for (const std::array<uint32_t, 3>& triangle : mesh.triangles) {
+        uint32_t& piece = pieceOf[PieceOf(joined, triangle[0])];
+        if (piece == kNone) {
+            piece = uint32_t(pieces.size());
+            pieces.emplace_back();
+        }
+        TriangleMesh& made = pieces[piece];
+        std::array<uint32_t, 3> corners{};
+        for (size_t k = 0; k < 3; ++k) {
+            if (indexIn[triangle[k]] == kNone) {
+                indexIn[triangle[k]] = uint32_t(made.points.size());
+                made.points.push_back(mesh.points[triangle[k]]);
+            }
+            corners[k] = indexIn[triangle[k]];
+        }
+        made.triangles.push_back(corners);
+    }
+    if (pieces.size() == 1)
+        pieces.front() = mesh;
+    return pieces;
 }
 
 bool CubesMeet(const TriangleMesh& first, const TriangleMesh& second) {

@@ -31,11 +31,15 @@ WorldCube CubeOf(const TriangleMesh& mesh);
 // CubeOf(Placed(matrix, mesh)) to the bit, without a copy of the triangles.
 WorldCube PlacedCubeOf(const TransformMatrix& matrix, const TriangleMesh& mesh);
 // The volume the mesh encloses: the sum over its triangles of the signed volumes of the tetrahedra they
-// span with the origin, positive for a closed mesh oriented outwards; 0 without triangles. The mesh must fit
-// its corners (IndexesFit).
+// span with one of its corners, positive for a closed mesh oriented outwards; 0 without triangles. The mesh
+// must fit its corners (IndexesFit).
 double VolumeOf(const TriangleMesh& mesh);
 // Both meshes as one: for bodies whose boxes do not meet, this is their union.
 TriangleMesh Joined(TriangleMesh first, const TriangleMesh& second);
+// The separate pieces of the mesh: its triangles joined through the corners they share, each piece with
+// only the corners it uses, in the order of their first triangles; the mesh itself (one piece) when they
+// are all joined, none without triangles. The mesh must fit its corners.
+std::vector<TriangleMesh> Separated(const TriangleMesh& mesh);
 // Whether the boxes of the two meshes share a point, edges included.
 bool CubesMeet(const TriangleMesh& first, const TriangleMesh& second);
 // Whether every index names a corner of the mesh.

@@ -581,6 +581,8 @@ public:
     // --- ISDKSolids (SDKSolids.cpp) ---
     int16_t IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHandle& result) override;
     MCObjectHandle ConvertToGenericSolid(MCObjectHandle solid) override;
+    MCObjectHandle ConvertToFilledSolid(MCObjectHandle object) override;
+    bool SeparateSolid(MCObjectHandle solid, std::vector<MCObjectHandle>& pieces) override;
 
     // --- ISDKMeasures (SDKMeasures.cpp) ---
     double GetObjectPerimeter(MCObjectHandle object) override;
@@ -604,6 +606,8 @@ private:
     // application's (as from a dialog).
     Highlighting& CurrentHighlights();
     void Log(std::string call) const;
+    // ConvertToGenericSolid, or with `filled` ConvertToFilledSolid.
+    MCObjectHandle GenericSolidOf(MCObjectHandle solid, bool filled);
     // DeleteObject and DeleteObjectNoUndo.
     void Delete(MCObjectHandle object, bool recordUndo);
     // A wall moved or turned regenerates what it holds (SDKWallBreaks.cpp); nothing for other objects.

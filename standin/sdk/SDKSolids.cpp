@@ -83,9 +83,45 @@ int16_t HostSDK::IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHan
 }
 
 MCObjectHandle HostSDK::ConvertToGenericSolid(MCObjectHandle solid) {
+    return GenericSolidOf(solid, false);
+}
+
+MCObjectHandle HostSDK::ConvertToFilledSolid(MCObjectHandle object) {
+    return GenericSolidOf(object, true);
+}
+
+bool HostSDK::SeparateSolid(MCObjectHandle solid, std::vector<MCObjectHandle>& pieces) {
+    pieces.clear();
+    if (!Doc().Contains(solid) || solid->kind != ObjectKinds::GenericSolid || !IndexesFit(solid->mesh))
+        return false;
+    std::vector<TriangleMesh> meshes = Separated(solid->mesh);
+    if (meshes.size() <= 1) {
+        pieces.push_back(solid);
+        return true;
+    }
+    Log("SeparateSolid(" + Document::Label(solid) + ")");
+    for (TriangleMesh& mesh : meshes) {
+        HostObject* piece = Doc().CreateObject(ObjectKinds::GenericSolid, solid->container);
+        if (!piece || !Doc().MoveBefore(piece, solid)) {
+            Doc().Delete(piece);
+            continue;
+        }
+        piece->classIndex = solid->classIndex;
+        piece->matrix = solid->matrix;
+        piece->mesh = std::move(mesh);
+        if (Doc().Journal().IsOpen())
+            Doc().RecordUndo(UndoRecordKind::AfterSwap, piece);
+        pieces.push_back(piece);
+    }
+    Doc().Delete(solid);
+    return true;
+}
+
+MCObjectHandle HostSDK::GenericSolidOf(MCObjectHandle solid, bool filled) {
     if (!Doc().Contains(solid))
         return nullptr;
-    std::optional<TriangleMesh> body = ObjectBodies::Body(*solid);
+    std::optional<TriangleMesh> body =
+        ObjectBodies::Body(*solid, filled ? ObjectBodies::Holes::Filled : ObjectBodies::Holes::Kept);
     if (!body || body->IsEmpty())
         return nullptr;
     HostObject* generic = Doc().CreateObject(ObjectKinds::GenericSolid, solid->container);
@@ -93,7 +129,8 @@ MCObjectHandle HostSDK::ConvertToGenericSolid(MCObjectHandle solid) {
         Doc().Delete(generic);
         return nullptr;
     }
-    Log("ConvertToGenericSolid(" + Document::Label(solid) + ")");
+    Log(std::string(filled ? "ConvertToFilledSolid(" : "ConvertToGenericSolid(") + Document::Label(solid) +
+        ")");
     generic->classIndex = solid->classIndex;
     generic->mesh = std::move(*body);
     if (Doc().Journal().IsOpen())

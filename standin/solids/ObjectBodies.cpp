@@ -74,14 +74,16 @@ template <class Rings> Body StraightHollow(const std::vector<PlanOutline>& outli
 }
 
 // The body of the outline (the first) less those of its holes, each run through the rings that `rings` and
-// `holeRings` make of one outline. A straight body is made directly where it can be; otherwise a hole's
-// body passes beyond the outline's ends, so that no face of the hole lies on an end of the body: faces that
-// meet there only nearly, their corners rounded apart, would leave slivers. An outline with holes then keeps
-// the exact faces, whose triangles the booleans cut cleanly.
+// `holeRings` make of one outline; with the holes filled, the body of the outline alone. A straight body is
+// made directly where it can be; otherwise a hole's body passes beyond the outline's ends, so that no face of
+// the hole lies on an end of the body: faces that meet there only nearly, their corners rounded apart, would
+// leave slivers. An outline with holes then keeps the exact faces, whose triangles the booleans cut cleanly.
 template <class Rings, class HoleRings>
-Body LessHoles(const std::vector<PlanOutline>& outlines, Rings rings, HoleRings holeRings) {
+Body LessHoles(const std::vector<PlanOutline>& outlines, Holes holes, Rings rings, HoleRings holeRings) {
     if (outlines.empty() || !outlines.front().closed)
         return std::nullopt;
+    if (holes == Holes::Filled)
+        return SolidTube(rings(outlines.front().points));
     const bool holed = std::any_of(outlines.begin() + 1, outlines.end(),
                                    [](const PlanOutline& hole) { return hole.closed; });
     if (holed)
@@ -117,12 +119,12 @@ std::vector<Points> PrismRings(const Points& outline, const TransformMatrix& mat
     return {Lifted(outline, matrix, bottom), Lifted(outline, matrix, top)};
 }
 
-Body ExtrudeBody(const HostObject& extrude) {
+Body ExtrudeBody(const HostObject& extrude, Holes holes) {
     Body body;
     for (const HostObject* member = extrude.firstMember; member; member = member->next) {
         const double bottom = extrude.extrusion.bottom, top = extrude.extrusion.top;
         Body part = LessHoles(
-            PlacedOutlines(*member),
+            PlacedOutlines(*member), holes,
             [&](const Points& outline) { return PrismRings(outline, extrude.matrix, bottom, top); },
             [&](const Points& hole) {
                 return PrismRings(hole, extrude.matrix, bottom - kHoleOverrun, top + kHoleOverrun);
@@ -245,12 +247,12 @@ std::vector<Points> Overrun(std::vector<Points> rings, const std::vector<PathPie
     return rings;
 }
 
-Body SweepBody(const HostObject& sweep) {
+Body SweepBody(const HostObject& sweep, Holes holes) {
     const std::vector<PathPiece> pieces = SweepPieces(sweep);
     if (pieces.empty())
         return std::nullopt;
     return LessHoles(
-        PlacedOutlines(*sweep.firstMember->next),
+        PlacedOutlines(*sweep.firstMember->next), holes,
         [&](const Points& outline) { return SweepRings(sweep, pieces, outline); },
         [&](const Points& hole) { return Overrun(SweepRings(sweep, pieces, hole), pieces, sweep); });
 }
@@ -288,14 +290,20 @@ std::optional<WorldCube> RingsCube(const std::vector<Points>& rings) {
     return cube;
 }
 
-Body ContentsBody(const HostObject* container, const TransformMatrix& placement, SymbolWalk& walk);
+// How a body is taken: the symbols entered so far, and whether the holes of sections are filled.
+struct BodyWalk {
+    SymbolWalk symbols;
+    Holes holes = Holes::Kept;
+};
 
-Body BodyIn(const HostObject& object, SymbolWalk& walk) {
+Body ContentsBody(const HostObject* container, const TransformMatrix& placement, BodyWalk& walk);
+
+Body BodyIn(const HostObject& object, BodyWalk& walk) {
     switch (object.kind) {
     case ObjectKinds::Extrude:
-        return ExtrudeBody(object);
+        return ExtrudeBody(object, walk.holes);
     case ObjectKinds::ExtrudeAlongPath:
-        return SweepBody(object);
+        return SweepBody(object, walk.holes);
     case ObjectKinds::LoftSurface:
         return Tube(LoftRings(object));
     case ObjectKinds::Solid:
@@ -319,7 +327,7 @@ Body BodyIn(const HostObject& object, SymbolWalk& walk) {
     case ObjectKinds::Parametric:
         return ContentsBody(&object, object.matrix, walk);
     case ObjectKinds::SymbolInstance:
-        if (const auto inside = walk.Enter())
+        if (const auto inside = walk.symbols.Enter())
             return ContentsBody(object.symbolDefinition, ContentsPlacement(object), walk);
         return std::nullopt;
     default:
@@ -327,7 +335,7 @@ Body BodyIn(const HostObject& object, SymbolWalk& walk) {
     }
 }
 
-Body ContentsBody(const HostObject* container, const TransformMatrix& placement, SymbolWalk& walk) {
+Body ContentsBody(const HostObject* container, const TransformMatrix& placement, BodyWalk& walk) {
     Body body;
     for (const HostObject* member = container ? container->firstMember : nullptr; member;
          member = member->next)
@@ -339,8 +347,9 @@ Body ContentsBody(const HostObject* container, const TransformMatrix& placement,
 
 } // namespace
 
-std::optional<TriangleMesh> Body(const HostObject& object) {
-    SymbolWalk walk;
+std::optional<TriangleMesh> Body(const HostObject& object, Holes holes) {
+    BodyWalk walk;
+    walk.holes = holes;
     return BodyIn(object, walk);
 }
 

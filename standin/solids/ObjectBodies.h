@@ -22,7 +22,11 @@
 
 namespace Standin::ObjectBodies {
 
-std::optional<TriangleMesh> Body(const HostObject& object);
+// Whether the holes of the outlines of extrusions are cut out of their bodies, or filled: an extrusion
+// (plain or along a path) of an outline with holes is then the extrusion of the outline alone.
+enum class Holes { Kept, Filled };
+
+std::optional<TriangleMesh> Body(const HostObject& object, Holes holes = Holes::Kept);
 
 // The box of the body of an extrusion along a path, a solid loft, a solid or a generic solid, worked out
 // without the body's booleans (the holes of a profile lie within its outline); none for other objects and

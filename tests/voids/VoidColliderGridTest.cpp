@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,11 @@ TEST(VoidCubesTest, BoxesOverlapWhenTheyShareOrTouchOnEveryAxis) {
         {"apart in z only", unit, GridBox(0, 0, 200, 100, 100, 300), false},
         {"far off, the tolerance relative", GridBox(1e6, 0, 0, 2e6, 1, 1), GridBox(2e6 + 1, 0, 0, 3e6, 1, 1),
          true},
+        {"a metre apart at national-grid coordinates", GridBox(5.8e9, 1e8, 0, 5.8e9 + 400, 1e8 + 200, 1),
+         GridBox(5.8e9 + 1400, 1e8, 0, 5.8e9 + 1800, 1e8 + 200, 1), false},
+        {"a gap within the tolerance at national-grid coordinates",
+         GridBox(5.8e9, 1e8, 0, 5.8e9 + 400, 1e8 + 200, 1),
+         GridBox(5.8e9 + 400 + 1e-4, 1e8, 0, 5.8e9 + 800, 1e8 + 200, 1), true},
         {"an empty box", unit, WorldCube(), false},
     };
     for (const CubeOverlapCase& row : cases) {
@@ -71,6 +77,14 @@ std::vector<size_t> OverlappingThroughGrid(const VoidColliderGrid& grid,
     return found;
 }
 
+// The box moved in plan.
+WorldCube Moved(const WorldCube& cube, double dx, double dy) {
+    if (cube.IsEmpty())
+        return cube;
+    return GridBox(cube.lower.x + dx, cube.lower.y + dy, cube.lower.z, cube.upper.x + dx, cube.upper.y + dy,
+                   cube.upper.z);
+}
+
 // Ducts of 400 to 600 scattered over 50 m, a few long ones, one empty box and one touching a host exactly.
 std::vector<WorldCube> ScatteredColliders() {
     std::mt19937 random(7);
@@ -87,22 +101,32 @@ std::vector<WorldCube> ScatteredColliders() {
     return colliders;
 }
 
+// At the origin and as far off as national-grid coordinates in millimetres.
 TEST(VoidColliderGridTest, AHostMeetsThroughTheGridExactlyTheCollidersItMeetsByHandInTheirOrder) {
-    const std::vector<WorldCube> colliders = ScatteredColliders();
-    const VoidColliderGrid grid(colliders);
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> place(-1000, 51000);
-    std::vector<WorldCube> hosts{
-        GridBox(9000, 9999.9999999, 0, 10000 - 1e-9, 10200, 3000), // touches the riser
-        GridBox(-1e5, -1e5, 0, 1e5, 1e5, 3000)};                   // the whole floor
-    for (int i = 0; i < 300; ++i) {
-        const double x = place(random), y = place(random);
-        hosts.push_back(GridBox(x, y, 0, x + 4000, y + 200, 3000));
+    for (const auto& [dx, dy] : {std::pair(0.0, 0.0), std::pair(1e8, 5.8e9)}) {
+        SCOPED_TRACE(dy);
+        std::vector<WorldCube> colliders = ScatteredColliders();
+        for (WorldCube& cube : colliders)
+            cube = Moved(cube, dx, dy);
+        const VoidColliderGrid grid(colliders);
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> place(-1000, 51000);
+        std::vector<WorldCube> hosts{
+            GridBox(9000, 9999.9999999, 0, 10000 - 1e-9, 10200, 3000), // touches the riser
+            GridBox(-1e5, -1e5, 0, 1e5, 1e5, 3000)};                   // the whole floor
+        for (int i = 0; i < 300; ++i) {
+            const double x = place(random), y = place(random);
+            hosts.push_back(GridBox(x, y, 0, x + 4000, y + 200, 3000));
+        }
+        for (WorldCube& host : hosts)
+            host = Moved(host, dx, dy);
+        for (size_t i = 0; i < hosts.size(); ++i)
+            EXPECT_EQ(OverlappingThroughGrid(grid, colliders, hosts[i]),
+                      OverlappingByHand(colliders, hosts[i]))
+                << "host " << i;
+        EXPECT_THAT(OverlappingThroughGrid(grid, colliders, hosts[0]),
+                    ::testing::Contains(colliders.size() - 1));
     }
-    for (size_t i = 0; i < hosts.size(); ++i)
-        EXPECT_EQ(OverlappingThroughGrid(grid, colliders, hosts[i]), OverlappingByHand(colliders, hosts[i]))
-            << "host " << i;
-    EXPECT_THAT(OverlappingThroughGrid(grid, colliders, hosts[0]), ::testing::Contains(colliders.size() - 1));
 }
 
 TEST(VoidColliderGridTest, AHostFarFromTheCollidersIsOfferedOnlyThoseOverEverySquare) {

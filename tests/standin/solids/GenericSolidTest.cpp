@@ -230,3 +230,64 @@ TEST_F(GenericSolidTest, InPlanAGenericSolidShowsItsOutlineFromAbove) {
 }
 
 } // namespace
+
+namespace {
+
+// A box 100 × 100 × 50 with a square hole 40 across through its height (an extrusion of an outline with a
+// hole): filled, the whole box; kept, the box less the hole.
+TEST_F(GenericSolidTest, AFilledSolidTakesAnExtrusionAsItsOutlineAlone) {
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "filled" : "kept");
+        HostObject* outline = sdk.ConvertToPolygon(sdk.CreateRectangle({0, 0}, {100, 100}));
+        ASSERT_TRUE(
+            sdk.AddHoleToPolyline(outline, sdk.ConvertToPolygon(sdk.CreateRectangle({30, 30}, {70, 70}))));
+        HostObject* ring = sdk.CreateExtrude(outline, 0, 50);
+        ASSERT_NE(ring, nullptr);
+        HostObject* generic = filled ? sdk.ConvertToFilledSolid(ring) : sdk.ConvertToGenericSolid(ring);
+        ASSERT_NE(generic, nullptr);
+        EXPECT_FALSE(doc.Contains(ring));
+        EXPECT_NEAR(Standin::VolumeOf(generic->mesh), filled ? 100 * 100 * 50 : (100 * 100 - 40 * 40) * 50,
+                    1e-6);
+    }
+    HostObject* rectangle = sdk.CreateRectangle({0, 0}, {10, 10});
+    EXPECT_EQ(sdk.ConvertToFilledSolid(rectangle), nullptr);
+    EXPECT_TRUE(doc.Contains(rectangle));
+}
+
+// Two boxes apart made one mesh (a wall crossed twice by one run): two generic solids in its place, with its
+// class; one piece is left as it is; another object is refused.
+TEST_F(GenericSolidTest, ASolidOfSeparatePiecesSplitsIntoOneGenericSolidEach) {
+    HostObject* before = Named(ObjectKinds::Locus, "Before");
+    MCObjectHandle twice = nullptr;
+    HostObject* wall = Box({0, 0, 0}, {1000, 100, 100});
+    HostObject* run = sdk.ConvertToGenericSolid(Box({100, -50, 10}, {200, 150, 90}));
+    HostObject* back = sdk.ConvertToGenericSolid(Box({600, -50, 10}, {700, 150, 90}));
+    run->mesh = Standin::Joined(run->mesh, back->mesh);
+    sdk.DeleteObject(back);
+    ASSERT_EQ(sdk.IntersectSolids(wall, run, twice), 0);
+    HostObject* generic = sdk.ConvertToGenericSolid(twice);
+    ASSERT_NE(generic, nullptr);
+    const std::optional<InternalIndex> voids = doc.Classes().Add("Voids");
+    ASSERT_TRUE(voids && doc.SetObjectClass(generic, *voids));
+    std::vector<MCObjectHandle> pieces;
+    ASSERT_TRUE(sdk.SeparateSolid(generic, pieces));
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_FALSE(doc.Contains(generic));
+    EXPECT_EQ(doc.Members(doc.ActiveLayer()), (std::vector<HostObject*>{before, pieces[0], pieces[1]}));
+    std::vector<WorldCube> cubes{sdk.GetObjectCube(pieces[0]), sdk.GetObjectCube(pieces[1])};
+    std::ranges::sort(cubes, {}, [](const WorldCube& cube) { return cube.lower.x; });
+    ExpectCubeNear(cubes[0], {{100, 0, 10}, {200, 100, 90}});
+    ExpectCubeNear(cubes[1], {{600, 0, 10}, {700, 100, 90}});
+    for (MCObjectHandle piece : pieces) {
+        EXPECT_EQ(piece->classIndex, *voids);
+        EXPECT_NEAR(Standin::VolumeOf(piece->mesh), 100 * 100 * 80, 1e-6);
+    }
+
+    std::vector<MCObjectHandle> one;
+    ASSERT_TRUE(sdk.SeparateSolid(pieces[0], one));
+    EXPECT_EQ(one, std::vector<MCObjectHandle>{pieces[0]});
+    EXPECT_FALSE(sdk.SeparateSolid(before, one));
+    EXPECT_TRUE(one.empty());
+}
+
+} // namespace
