@@ -44,9 +44,14 @@ MCObjectHandle ExtrudeAlongPath(MCObjectHandle container, MCObjectHandle path, M
     for (MCObjectHandle object = gSDK->ExtrudeAlongPath(converted ? converted : path, profile); object;
          object = gSDK->NextObject(object))
         made.push_back(object);
+    // The bodies are drawn in the profile's class, as their plan graphics are.
+    const InternalIndex classIndex = gSDK->GetObjectClass(profile);
     const MCObjectHandle group = gSDK->CreateGroup();
-    for (MCObjectHandle object : made)
+    gSDK->SetObjectClass(group, classIndex);
+    for (MCObjectHandle object : made) {
+        gSDK->SetObjectClass(object, classIndex);
         gSDK->AddObjectToContainer(object, group);
+    }
     if (converted)
         gSDK->DeleteObject(converted);
     gSDK->ResetObject(group);

@@ -7,8 +7,8 @@
 namespace Utility {
 
 // Extrudes the profile along the path (a NURBS curve, or any object the host converts into one, which is
-// left as it is) and answers a new group, in the container, holding what the host made; null without path
-// or profile or when the path cannot be converted.
+// left as it is) and answers a new group, in the container, holding what the host made, the group and its
+// bodies in the profile's class; null without path or profile or when the path cannot be converted.
 MCObjectHandle ExtrudeAlongPath(MCObjectHandle container, MCObjectHandle path, MCObjectHandle profile);
 // Reverses the direction of a plug-in object's path and resets the object. A NURBS path becomes a curve of
 // degree 1 through its points.

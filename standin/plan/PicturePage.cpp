@@ -108,8 +108,8 @@ std::string SvgText(const TXString& text) {
     return TXString(std::move(shown)).GetStdString();
 }
 
-std::string DashArray(int16_t penPattern) {
-    return SvgNumber(2 - 2.0 * penPattern) + " " + SvgNumber(kDashGap);
+std::string DashArray(int16_t penPattern, double pixel) {
+    return SvgNumber((2 - 2.0 * penPattern) * pixel) + " " + SvgNumber(kDashGap * pixel);
 }
 
 void SetNumber(pugi::xml_node element, const char* name, double value) {

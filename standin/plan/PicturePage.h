@@ -22,9 +22,9 @@ std::string SvgNumber(double value);
 // return, U+FFFE and U+FFFF) become U+FFFD, so that the picture is well-formed whatever the drawing holds.
 // The drawing keeps its text as it is.
 std::string SvgText(const TXString& text);
-// The dashes of a dashed pen (pen pattern n below 0) for SVG's stroke-dasharray, in px as on screen: dashes
-// 2 - 2n px long, 3 px apart.
-std::string DashArray(int16_t penPattern);
+// The dashes of a dashed pen (pen pattern n below 0) for SVG's stroke-dasharray, as on screen: dashes
+// 2 - 2n px long, 3 px apart, in units of `pixel` px (1: in px).
+std::string DashArray(int16_t penPattern, double pixel = 1);
 // Appends the attribute with the number.
 void SetNumber(pugi::xml_node element, const char* name, double value);
 

@@ -28,8 +28,7 @@ double Degrees(double radians) {
 }
 
 // An outline drawn without fill (fill pattern 0) stays open to what lies below; without pen (pen pattern 0)
-// only its fill shows. A line weight or a dash style is drawn as on screen, whatever the picture's size:
-// a mil is 0.096 px, and dash style n dashes 2 + 2n px long.
+// only its fill shows. Its line weight and dashes are sized once the picture's scale is known (SizeStrokes).
 void PaintOutline(pugi::xml_node element, const PlanAttributes& shown, bool closed) {
     const bool filled = closed && shown.fillPattern != 0;
     element.append_attribute("fill") = filled ? shown.fill.c_str() : "none";
@@ -39,13 +38,6 @@ void PaintOutline(pugi::xml_node element, const PlanAttributes& shown, bool clos
         element.attribute("stroke").set_value("none");
     if (shown.opacity != 1)
         element.append_attribute("opacity") = SvgNumber(shown.opacity).c_str();
-    if (shown.lineWeightMils || shown.penPattern < 0)
-        element.append_attribute("vector-effect") = "non-scaling-stroke";
-    if (shown.lineWeightMils)
-        element.append_attribute("stroke-width") =
-            SvgNumber(std::max(kThinnestPixels, *shown.lineWeightMils * kPixelsPerMil)).c_str();
-    if (shown.penPattern < 0)
-        element.append_attribute("stroke-dasharray") = DashArray(shown.penPattern).c_str();
     const std::string arrow = std::string("url(#") + PlanPainter::kArrowMarker + ")";
     if (!closed && shown.arrowAtStart)
         element.append_attribute("marker-start") = arrow.c_str();
@@ -73,6 +65,17 @@ void PlanPainter::DrawLoci(double armLength) {
         const std::string d = "M" + SvgNumber(at.x - armLength) + "," + SvgNumber(-at.y) + " h" + span +
                               " M" + SvgNumber(at.x) + "," + SvgNumber(-at.y - armLength) + " v" + span;
         element.append_attribute("d") = d.c_str();
+    }
+}
+
+void PlanPainter::SizeStrokes(double pixelsPerUnit) {
+    for (const Stroke& stroke : fStrokes) {
+        if (stroke.weightMils)
+            SetNumber(stroke.element, "stroke-width",
+                      std::max(kThinnestPixels, *stroke.weightMils * kPixelsPerMil) / pixelsPerUnit);
+        if (stroke.penPattern < 0)
+            stroke.element.append_attribute("stroke-dasharray") =
+                DashArray(stroke.penPattern, 1 / pixelsPerUnit).c_str();
     }
 }
 
@@ -162,8 +165,11 @@ void PlanPainter::DrawOutlines(const HostObject& object, const TransformMatrix& 
         element.append_attribute("d") = d.c_str();
         element.append_attribute("fill-rule") = "evenodd";
     }
-    PaintOutline(element, PlanAttributesOf(fDocument, object, DrawnClass(fDocument, object), fLayerOrdinal),
-                 closed);
+    const PlanAttributes shown =
+        PlanAttributesOf(fDocument, object, DrawnClass(fDocument, object), fLayerOrdinal);
+    PaintOutline(element, shown, closed);
+    if (shown.lineWeightMils || shown.penPattern < 0)
+        fStrokes.push_back({element, shown.lineWeightMils, shown.penPattern});
 }
 
 void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& placement,

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -27,6 +28,10 @@ public:
     void DrawLayer(const HostObject& layer, pugi::xml_node parent);
     // Draws the loci, whose crosses take their size from the finished extent (half arms of `armLength`).
     void DrawLoci(double armLength);
+    // Gives the lines drawn with a weight or dashes their width and dashes in picture units, as they are on
+    // screen at `pixelsPerUnit`: a mil of weight is 0.096 px (at least one px), dash style n dashes 2 - 2n px
+    // long. In picture units rather than as strokes that do not scale, which only browsers draw.
+    void SizeStrokes(double pixelsPerUnit);
     // Draws the texts smaller than `size` (in picture units) at that size.
     void KeepTextsReadable(double size);
 
@@ -59,6 +64,12 @@ private:
     std::set<InternalIndex> fClasses;
     std::vector<std::pair<pugi::xml_node, WorldPt>> fLoci; // their elements and picture positions
     std::vector<pugi::xml_node> fTexts;
+    struct Stroke {
+        pugi::xml_node element;
+        std::optional<double> weightMils;
+        int16_t penPattern;
+    };
+    std::vector<Stroke> fStrokes; // the lines SizeStrokes sizes
 };
 
 } // namespace Standin

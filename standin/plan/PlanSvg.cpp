@@ -63,6 +63,7 @@ void BuildPlanSvg(const Document& document, pugi::xml_document& svg) {
     const WorldRect area = ShownArea(painter.Extent());
     painter.DrawLoci(std::max(area.right - area.left, area.top - area.bottom) * kLocusArmFraction);
     const double scale = page.Show(area);
+    painter.SizeStrokes(scale);
     painter.KeepTextsReadable(kReadableTextSize / scale);
     page.AddLegend(document, layers, painter.ClassesUsed());
 }

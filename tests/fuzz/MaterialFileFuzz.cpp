@@ -24,6 +24,11 @@ bool Same(const sMEPMaterial& a, const sMEPMaterial& b) {
                               [](const sMEPSize& x, const sMEPSize& y) { return Same(x, y); });
 }
 
+// Every material written, none left out, every file of a removed one deleted.
+bool WroteAll(const PipeData::ExportOutcome& outcome) {
+    return outcome.complete && outcome.notWritten.empty();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -35,13 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // "---" and, when the file was taken, its material.
     if (imported.size() < 2)
         return 0;
-    Fuzz::Check(folder.Export(imported), "an imported material can be exported");
+    Fuzz::Check(WroteAll(folder.Export(imported)), "an imported material is exported whole");
     const std::string exported = host.Get(kContent, kFile);
     const std::vector<sMEPMaterial> again = folder.Import();
     Fuzz::Check(std::ranges::equal(again, imported,
                                    [](const sMEPMaterial& a, const sMEPMaterial& b) { return Same(a, b); }),
                 "an exported material imports unchanged");
-    Fuzz::Check(folder.Export(again), "it can be exported again");
+    Fuzz::Check(WroteAll(folder.Export(again)), "it is exported whole again");
     Fuzz::Check(host.Get(kContent, kFile) == exported, "the second export writes the same file");
     return 0;
 }

@@ -1,12 +1,14 @@
 // The README and the pages of docs/ stay one whole: the README keeps the two commands CI and a new user run,
-// every link between the pages names a file that exists, and every scenario shipped has its page, linked
-// from the index of scenarios.
+// every link between the pages names a file that exists, every scenario shipped has its page, linked from
+// the index of scenarios, and a page's commands can be followed as written, in order, on a fresh checkout.
 
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -71,6 +73,36 @@ TEST_F(DocsPages, EveryShippedScenarioHasItsPageAndTheScenarioIndexLinksIt) {
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ZERUZID_SOURCE_DIR) / page))
             << chapter << " has no page " << page;
         EXPECT_THAT(index, ::testing::HasSubstr("](" + page.substr(std::string("docs/").size()) + ")"));
+    }
+}
+
+// A reader follows a page's shell blocks in order: every folder under out/ that a command reads (a drawing it
+// opens, a workbook it edits, a file it copies) was made by an earlier command of the same page (`--out`,
+// `--root`), or is the demo's, which the README's first command makes. A page that opens a drawing another
+// page makes would have its reader play a stale or missing one.
+TEST_F(DocsPages, EveryPagesCommandsReadOnlyWhatTheyMadeBefore) {
+    const std::regex block(R"(```sh\n([^`]*)```)");
+    const std::regex folder(R"((--out |--root )?(out/[\w.-]+))");
+    for (const std::filesystem::path& page : Pages()) {
+        const std::string text = DocText(page.string());
+        std::set<std::string> made{"out/demo"};
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), block);
+             found != std::sregex_iterator(); ++found) {
+            std::istringstream lines((*found)[1].str());
+            for (std::string line; std::getline(lines, line);) {
+                std::set<std::string> makes;
+                for (auto named = std::sregex_iterator(line.begin(), line.end(), folder);
+                     named != std::sregex_iterator(); ++named) {
+                    if ((*named)[1].matched)
+                        makes.insert((*named)[2]);
+                    else
+                        EXPECT_TRUE(made.contains((*named)[2]))
+                            << page << ": \"" << line << "\" reads " << (*named)[2]
+                            << ", which no earlier command of the page makes";
+                }
+                made.merge(makes);
+            }
+        }
     }
 }
 

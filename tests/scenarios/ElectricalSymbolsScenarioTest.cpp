@@ -26,8 +26,7 @@ protected:
 };
 
 TEST_F(ElectricalSymbols, TheShippedLibraryIsWhatTheScenarioBuilds) {
-    EXPECT_EQ(Read(kLightingFixtures / "Zeruzid Lighting Fixtures.vwx"), drawing)
-        << "rebuild it as docs/scenarios/electrical.md says";
+    ExpectShippedDrawing(kLightingFixtures / "Zeruzid Lighting Fixtures.vwx", "docs/scenarios/electrical.md");
 
     EXPECT_THAT(ListedSymbols(kLightingFixtures), ::testing::ElementsAre("Downlight", "Downlight_2D"));
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());

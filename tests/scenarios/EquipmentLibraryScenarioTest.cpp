@@ -169,7 +169,7 @@ TEST_F(EquipmentLibrary, EveryConnectorPointsOutOfItsBody) {
 }
 
 TEST_F(EquipmentLibrary, TheShippedLibraryIsWhatTheScenarioBuilds) {
-    EXPECT_EQ(Read(kLibrary), drawing) << "rebuild it as docs/scenarios/equipment-library.md says";
+    ExpectShippedDrawing(kLibrary, "docs/scenarios/equipment-library.md");
 
     EXPECT_THAT(ListedSymbols(kLibraryFolder), ::testing::ElementsAreArray(kSymbols));
 }

@@ -26,8 +26,7 @@ protected:
 };
 
 TEST_F(MEPLabelSymbols, TheShippedLibraryIsWhatTheScenarioBuilds) {
-    EXPECT_EQ(Read(kLabelSymbols / "Zeruzid MEP Label Symbols.vwx"), drawing)
-        << "rebuild it as docs/scenarios/label-symbols.md says";
+    ExpectShippedDrawing(kLabelSymbols / "Zeruzid MEP Label Symbols.vwx", "docs/scenarios/label-symbols.md");
 
     EXPECT_THAT(ListedSymbols(kLabelSymbols),
                 ElementsAre("MEPLabel_Symbol_Outer", "MEPLabel_Symbol_Velocity_Slope"));

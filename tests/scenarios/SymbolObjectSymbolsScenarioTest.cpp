@@ -31,8 +31,8 @@ protected:
 };
 
 TEST_F(SymbolObjectSymbols, TheShippedLibraryIsWhatTheScenarioBuilds) {
-    EXPECT_EQ(Read(kSymbolObjectSymbols / "Zeruzid SymbolObject Symbols.vwx"), drawing)
-        << "rebuild it as docs/scenarios/symbol-objects.md says";
+    ExpectShippedDrawing(kSymbolObjectSymbols / "Zeruzid SymbolObject Symbols.vwx",
+                         "docs/scenarios/symbol-objects.md");
 
     EXPECT_THAT(ListedSymbols(kSymbolObjectSymbols),
                 ElementsAre("SymbolObject_Symbol", "SymbolObject_LabelSymbol"));

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(OfficeDrawing, TheShippedDrawingIsWhatTheBuilderSaves) {
-    EXPECT_EQ(Read(kOldDrawing), drawing) << "rebuild it as docs/scenarios/systems.md says";
+    ExpectShippedDrawing(kOldDrawing, "docs/scenarios/systems.md");
 }
 
 // As the 2017 releases stored them: the connectors carry the system's id, the system lists no member.

@@ -239,6 +239,14 @@ protected:
             << " --out out/" << name << " && cp out/" << name << "/plan.svg " << picture;
     }
 
+    // A shipped file the scenario builds is the drawing it saved, byte for byte, so that following the page's
+    // rebuild block (drawing.json copied over the file) leaves the checkout as it is.
+    void ExpectShippedDrawing(const std::filesystem::path& shipped, const std::string& page) const {
+        EXPECT_TRUE(ReadText(shipped) == ReadText(out / "run" / "drawing.json"))
+            << shipped.string() << " differs from the drawing the scenario saves: rebuild it as " << page
+            << " says";
+    }
+
     // The drawing's name of the object a tool run named so in the scenario.
     std::string DrawingName(const std::string& as) const {
         for (const nlohmann::json& step : report["steps"])

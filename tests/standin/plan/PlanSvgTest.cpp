@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +21,18 @@
 #include <vector>
 
 namespace {
+
+// The numbers of an attribute in picture units, in px at `pixel` units a px ("" stays "").
+std::string InPixels(const char* value, double pixel) {
+    std::istringstream numbers(value);
+    std::string shown;
+    for (double number; numbers >> number;) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.10g", std::round(number / pixel * 1e6) / 1e6);
+        shown += (shown.empty() ? "" : " ") + std::string(text);
+    }
+    return shown;
+}
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -382,7 +396,8 @@ TEST_F(PlanSvgTest, ClosedOutlinesAreFilledAndOpenOnesCarryTheirMarkers) {
 
 // An object that follows its class in some attributes shows them; one that follows it in none still shows
 // the pen of a class whose attributes were set (its colour, weight and dash), and the picture's colour of a
-// class that has none of its own.
+// class that has none of its own. Weights and dashes are in the picture's units, as every other stroke, not
+// strokes that do not scale (which only browsers draw): the table gives them in px as on screen.
 TEST_F(PlanSvgTest, ObjectsFollowingTheirClassAreDrawnInItsAttributes) {
     SClassAttributes supply;
     supply.fillPattern = 2;
@@ -427,7 +442,7 @@ TEST_F(PlanSvgTest, ObjectsFollowingTheirClassAreDrawnInItsAttributes) {
         {"bar", "stroke-dasharray", ""},
         {"line", "stroke", "#c00000"},
         {"line", "stroke-dasharray", "6 3"},
-        {"line", "vector-effect", "non-scaling-stroke"},
+        {"line", "vector-effect", ""}, // the weight is in picture units
         {"line", "marker-end", "url(#line-end)"},
         {"line", "marker-start", ""},
         {"back pen", "stroke", "#0000ff"},
@@ -444,9 +459,15 @@ TEST_F(PlanSvgTest, ObjectsFollowingTheirClassAreDrawnInItsAttributes) {
         {"plain", "fill-opacity", "0.15"},
         {"plain", "stroke-width", ""},
     };
+    const double pixel =
+        Picture().select_node("//*[@id='drawing']").node().attribute("stroke-width").as_double();
+    ASSERT_GT(pixel, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.object) + " " + c.attribute);
-        EXPECT_EQ(Drawn(c.object).attribute(c.attribute).value(), c.value);
+        const std::string_view attribute = c.attribute;
+        const char* value = Drawn(c.object).attribute(c.attribute).value();
+        const bool sized = attribute == "stroke-width" || attribute == "stroke-dasharray";
+        EXPECT_EQ(sized ? InPixels(value, pixel) : value, c.value);
     }
 }
 
