@@ -2,9 +2,10 @@
 // is chosen already, by an earlier step kept or by the module, is used as it stands), changes the mode bar,
 // moves the cursor over objects ("hover", ToolStateSteps.cpp) and draws runs: for each run the cursor moves
 // to every point and clicks it, then the run is completed (or cancelled); the value questions the tool asks
-// meanwhile get the run's answers. A point may be given as the name of an object, clicked at its insertion
-// point with the object under the cursor. The tool is released at the end unless the step says otherwise;
-// "show": true prints the tool's state before that.
+// meanwhile get the run's answers, and a question left without one is cancelled, which stops the run: its
+// line names the question. A point may be given as the name of an object, clicked at its insertion point with
+// the object under the cursor. The tool is released at the end unless the step says otherwise; "show": true
+// prints the tool's state before that.
 //
 //   {"step": "tool", "tool": "qf_DuctComponent Tool",
 //    "mode": [{"group": 1, "item": 0}, {"group": 2, "text": "50"}, {"group": 6},
@@ -59,6 +60,15 @@ void QueueAnswer(Standin::Application& app, const Json& answer) {
             user.SetValue(field->id, value);
         user.OK();
     });
+}
+
+// The title of the first question shown since the index that no answer was left for, which the host cancelled
+// and which stopped the run there.
+std::optional<std::string> UnansweredQuestion(const std::vector<Standin::DialogRecord>& shown, size_t from) {
+    for (size_t k = from; k < shown.size(); ++k)
+        if (shown[k].closedBy == "unanswered, cancelled")
+            return shown[k].title.GetStdString();
+    return std::nullopt;
 }
 
 // The item of the pull-down group whose text is `text`.
@@ -195,9 +205,12 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
 
     const Json created = NameCreated(known, ArrayOr(run, "names"), "the run");
     const size_t dialogs = fApp.Dialogs().Shown().size() - dialogsBefore;
-    fConsole << "tool " << tool << " run " << number << ": " << points.size() << " points, "
-             << (cancel ? "cancelled" : "completed") << ", " << created.size() << " objects created, "
-             << dialogs << " questions asked\n";
+    const std::optional<std::string> stoppedBy = UnansweredQuestion(fApp.Dialogs().Shown(), dialogsBefore);
+    const std::string ended = cancel      ? "cancelled"
+                              : stoppedBy ? "stopped by the unanswered question \"" + *stoppedBy + "\""
+                                          : "completed";
+    fConsole << "tool " << tool << " run " << number << ": " << points.size() << " points, " << ended << ", "
+             << created.size() << " objects created, " << dialogs << " questions asked\n";
     if (startTip)
         fConsole << "  started on the hot spot \"" << *startTip << "\"\n";
     if (endTip)
@@ -208,6 +221,8 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
                    {"created", created},
                    {"questionsAsked", dialogs},
                    {"hover", hovers}};
+    if (stoppedBy)
+        report["stoppedBy"] = *stoppedBy;
     if (startTip)
         report["hotSpot"] = *startTip;
     if (endTip)

@@ -83,17 +83,34 @@ WorldRect TextExtent(const HostObject& text, double layerScale) {
     return TextExtent(text, text.text, layerScale);
 }
 
+namespace {
+
+// A row of the text's characters, one text size high on its layer.
+double RowHeight(const HostObject& text, double layerScale) {
+    return TextSizeOf(text) * kMillimetresPerPoint * layerScale;
+}
+
+} // namespace
+
 WorldRect TextExtent(const HostObject& text, const TXString& shown, double layerScale) {
     if (shown.IsEmpty())
         return {};
     const TextLines lines = LinesOf(shown);
-    const double row = TextSizeOf(text) * kMillimetresPerPoint * layerScale;
+    const double row = RowHeight(text, layerScale);
     const double width = double(lines.longest) * kCharacterWidth * row;
     const double height = double(lines.count) * row;
     const WorldPt3 origin = text.points.empty() ? WorldPt3{} : text.points.front();
     const double left = origin.x + LeftOfOrigin(text.textJustification, width);
     const double top = origin.y + TopAboveOrigin(text.textVerticalAlignment, height, row);
     return WorldRect{left, top, left + width, top - height};
+}
+
+double FirstBaselineAboveOrigin(const HostObject& text, const TXString& shown, double layerScale) {
+    if (shown.IsEmpty())
+        return 0;
+    const double row = RowHeight(text, layerScale);
+    const double height = double(LinesOf(shown).count) * row;
+    return TopAboveOrigin(text.textVerticalAlignment, height, row) - kAscent * row;
 }
 
 } // namespace Standin

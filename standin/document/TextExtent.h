@@ -20,5 +20,8 @@ double LayerScaleOf(const HostObject& object);
 WorldRect TextExtent(const HostObject& text, double layerScale);
 // The same for the characters `shown` in its place (a linked text shows a record's value).
 WorldRect TextExtent(const HostObject& text, const TXString& shown, double layerScale);
+// How far the baseline of the first row of `shown` lies above the text's origin (below it: negative), as its
+// vertical alignment places the block; 0 for a text without characters.
+double FirstBaselineAboveOrigin(const HostObject& text, const TXString& shown, double layerScale);
 
 } // namespace Standin

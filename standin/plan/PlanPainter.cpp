@@ -69,7 +69,7 @@ void PlanPainter::DrawLoci(double armLength) {
 }
 
 void PlanPainter::SizeStrokes(double pixelsPerUnit) {
-    for (const Stroke& stroke : fStrokes) {
+    for (Stroke& stroke : fStrokes) {
         if (stroke.weightMils)
             SetNumber(stroke.element, "stroke-width",
                       std::max(kThinnestPixels, *stroke.weightMils * kPixelsPerMil) / pixelsPerUnit);
@@ -177,8 +177,11 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
     const TransformMatrix matrix = Compose(placement, object.matrix);
     const WorldPt3 origin = object.points.empty() ? WorldPt3{} : object.points.front();
     const double size = TextSizeOf(object);
-    const WorldPt at = InPicture(Apply(matrix, origin));
     const TXString shown = ShownText(object, fInstance);
+    // SVG places a text by the baseline of its first row; the vertical alignment places that about the
+    // origin.
+    const double baseline = FirstBaselineAboveOrigin(object, shown, fLayerScale);
+    const WorldPt at = InPicture(Apply(matrix, {origin.x, origin.y + baseline, origin.z}));
     // The picture's bounds hold the text's characters, not only its origin.
     if (const WorldRect block = TextExtent(object, shown, fLayerScale); !block.IsEmpty())
         for (const double x : {block.left, block.right})

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -147,18 +150,48 @@ TEST_F(AnnotationScenario, ThePlanDrawsEachObjectInItsClasssPenAsBothLegendsShow
     EXPECT_EQ(classesChecked, 2u) << "M-Supply air and H-Heating flow";
 
     // The legend object's line is seen as the class's: a pixel wide at least, and as long as a dash and its
-    // gap at the picture's scale.
+    // gap at the picture's scale, its width and dashes in the picture's units as every stroke's.
     const double unitsPerPixel =
         plan.select_node("//g[@id='drawing']").node().attribute("stroke-width").as_double();
     const pugi::xml_node line =
         plan.select_node("//g[@data-type='QV_ClassLegend']//polyline[@data-class='H-Heating flow']").node();
     ASSERT_TRUE(line);
-    EXPECT_GE(line.attribute("stroke-width").as_double(), 1);
+    EXPECT_FALSE(line.attribute("vector-effect"));
+    EXPECT_GE(line.attribute("stroke-width").as_double() / unitsPerPixel, 1 - 1e-9);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ASSERT_EQ(std::sscanf(line.attribute("points").value(), "%lf,%lf %lf,%lf", &x1, &y1, &x2, &y2), 4);
     double dash = 0, gap = 0;
     ASSERT_EQ(std::sscanf(line.attribute("stroke-dasharray").value(), "%lf %lf", &dash, &gap), 2);
-    EXPECT_GE(std::hypot(x2 - x1, y2 - y1) / unitsPerPixel, dash + gap);
+    EXPECT_GE(std::hypot(x2 - x1, y2 - y1), dash + gap);
+}
+
+// The model draws every body of a classed component in the component's class, as the plan draws its lines:
+// the segments, elbows and junctions of the supply-air network and the heating pipes, not only the lofts.
+TEST_F(AnnotationScenario, TheModelDrawsEveryBodyOfAClassedComponentInItsClass) {
+    std::map<std::string, std::string> classOf; // of the drawing's named objects
+    const std::function<void(const json&)> collect = [&](const json& nodes) {
+        for (const json& node : nodes) {
+            if (node.contains("name") && node.contains("class"))
+                classOf[node["name"]] = node["class"];
+            if (node.contains("objects"))
+                collect(node["objects"]);
+        }
+    };
+    for (const json& layer : drawing["layers"])
+        collect(layer.value("objects", json::array()));
+    pugi::xml_document model;
+    ASSERT_TRUE(model.load_file((out / "run" / "model.svg").c_str()));
+    std::set<std::string> classedOwners;
+    for (const pugi::xpath_node& face : model.select_nodes("//*[@data-owner]")) {
+        const std::string owner = face.node().attribute("data-owner").value();
+        const auto found = classOf.find(owner);
+        if (found == classOf.end() || found->second == "None")
+            continue;
+        classedOwners.insert(owner);
+        EXPECT_EQ(face.node().attribute("data-class").value(), found->second) << owner;
+    }
+    // The demo's runs, elbows, transition, junction, flexible duct and heating pipes, by their identifiers.
+    EXPECT_GE(classedOwners.size(), 12u);
 }
 
 } // namespace

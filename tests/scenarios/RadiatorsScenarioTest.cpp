@@ -5,9 +5,12 @@
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -144,6 +147,37 @@ TEST_F(RadiatorsScenario, TheRadiatorDraggedIntoTheOfficeIsResetAndTakesThatRoom
     EXPECT_EQ(first["object"], Name("Radiator-Kitchen"));
     EXPECT_EQ(last["record"], "AfterSwap");
     EXPECT_EQ(last["object"], Name("Radiator-Kitchen"));
+}
+
+// Each radiator's label symbol shows the radiator's record, its number, room and power, each text a row of
+// its own that the next one does not overlap.
+TEST_F(RadiatorsScenario, EachLabelShowsItsRadiatorsRecordInRowsThatDoNotOverlap) {
+    pugi::xml_document plan;
+    ASSERT_TRUE(plan.load_file((out / "run" / "plan.svg").c_str()));
+    std::vector<std::string> shown;
+    std::vector<double> baselines;
+    double size = 0;
+    for (const pugi::xpath_node& text : plan.select_nodes("//*[@id='drawing']//text")) {
+        shown.push_back(text.node().text().get());
+        baselines.push_back(text.node().attribute("y").as_double());
+        size = text.node().attribute("font-size").as_double();
+    }
+    EXPECT_THAT(shown, ::testing::ElementsAre("1", "Office", "1800W", "2", "Office", "1188W"));
+    for (size_t row = 1; row < baselines.size(); ++row)
+        if (row % 3 != 0)
+            EXPECT_GE(baselines[row] - baselines[row - 1], size) << shown[row];
+}
+
+// The shipped radiator symbols are the drawing the library's scenario saves.
+class RadiatorSymbols : public ScenarioRun {
+protected:
+    RadiatorSymbols() : ScenarioRun("content/radiator-symbols.json") {}
+};
+
+TEST_F(RadiatorSymbols, TheShippedLibraryIsWhatTheScenarioBuilds) {
+    ExpectShippedDrawing(std::filesystem::path(ZERUZID_SOURCE_DIR) / "content" / "Zeruzid" /
+                             "Radiator - Symbols" / "Radiator Symbols.json",
+                         "docs/layout.md");
 }
 
 } // namespace

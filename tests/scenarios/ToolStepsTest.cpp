@@ -172,4 +172,18 @@ TEST_F(ToolSteps, AnAnswerOfAModeChangeOrRunThatNothingAsksForStopsTheRun) {
     EXPECT_THAT(console, HasSubstr("run 1: 2 of its 2 answers found no question to answer"));
 }
 
+// A question the run leaves without an answer is cancelled, which stops the run: its line names the question
+// rather than saying the run completed.
+TEST_F(ToolSteps, ARunStoppedByAnUnansweredQuestionNamesItInItsLine) {
+    ASSERT_EQ(PlaySteps(R"({"step": "tool", "tool": "qf_DuctComponent Tool",
+                            "runs": [{"points": [[0, 0, 2800], [6000, 0, 2800]]},
+                                     {"points": [[6000, 0, 2800], [6000, 4000, 2800]]}]})"),
+              0)
+        << console;
+    EXPECT_THAT(console, HasSubstr("dialog \"Elbow radius\" closed by unanswered, cancelled\n"
+                                   "tool qf_DuctComponent Tool run 2: 2 points, stopped by the unanswered "
+                                   "question \"Elbow radius\", 0 objects created, 1 questions asked\n"));
+    EXPECT_EQ(Read(out / "run" / "report.json")["steps"][0]["runs"][1]["stoppedBy"], "Elbow radius");
+}
+
 } // namespace

@@ -96,7 +96,9 @@ protected:
         return lines;
     }
 
-    // The console blocks of the page, each after its introduction, as the run printed them.
+    // The console blocks of the page, each after its introduction, as the run printed them; and no alert the
+    // run showed that the page does not show, which a reader would meet unwarned (a question the scenario
+    // answers, such as the drawing's unit system, is the scenario's to ask).
     void ExpectPageBlocks(const std::string& page, std::initializer_list<const char*> introductions) {
         for (const char* introduction : introductions) {
             SCOPED_TRACE(introduction);
@@ -106,6 +108,12 @@ protected:
             ASSERT_FALSE(text.empty());
             EXPECT_THAT(console, ::testing::HasSubstr(text));
         }
+        const std::string shown = DocText(page);
+        std::istringstream lines(console);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("alert ") && !line.starts_with("alert question: "))
+                EXPECT_THAT(shown, ::testing::HasSubstr(line))
+                    << page << " does not show an alert the run shows";
     }
 
     // The reports of a run's steps of one kind, in order.
