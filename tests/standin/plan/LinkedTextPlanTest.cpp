@@ -107,7 +107,8 @@ TEST_F(LinkedTextPlanTest, TheLinkIsSavedWithTheDrawing) {
     EXPECT_EQ(Shown("Label-1", "size text"), "DN50");
 }
 
-// The texts of a scaled instance stand where the scale puts them, and grow with it.
+// The texts of a scaled instance stand where the scale puts them, and grow with it: the first baseline of a
+// text aligned by its top 0.8 of its grown row below its origin.
 TEST_F(LinkedTextPlanTest, AScaledInstancePlacesItsTextsScaled) {
     HostObject* label = Instance("Label-1", {1000, 0, 0});
     ASSERT_TRUE(sdk.SetObjectVariable(label, 101, TVariableBlock(int16_t{2})));
@@ -117,7 +118,7 @@ TEST_F(LinkedTextPlanTest, AScaledInstancePlacesItsTextsScaled) {
             .select_node("//*[@id='drawing']//*[@data-name='Label-1']//text[@data-name='size text']")
             .node();
     EXPECT_STREQ(drawn.attribute("x").value(), "1000");
-    EXPECT_STREQ(drawn.attribute("y").value(), "-600");
+    EXPECT_NEAR(drawn.attribute("y").as_double(), -600 + 3 * 0.8 * 12 * 25.4 / 72, 1e-5);
     EXPECT_NEAR(drawn.attribute("font-size").as_double(), 3 * 12 * 25.4 / 72, 1e-6);
 }
 

@@ -229,6 +229,8 @@ TEST_F(PlanSvgTest, SelectionGroupShowsWhenSelectedAndExtrusionsShowTheirOutline
     EXPECT_TRUE(Drawn("axis"));
 }
 
+// A text is drawn from the baseline of its first row, which its vertical alignment places: for a text aligned
+// by its top (the default) 0.8 of a row, a 12 pt row, below its origin. Turned, the baseline turns with it.
 TEST_F(PlanSvgTest, RotatedTextTurnsAboutItsOrigin) {
     HostObject* text = sdk.CreateTextBlock("Riser 1", {100, 200});
     doc.SetName(text, "label");
@@ -238,9 +240,10 @@ TEST_F(PlanSvgTest, RotatedTextTurnsAboutItsOrigin) {
     ASSERT_TRUE(element);
     EXPECT_STREQ(element.name(), "text");
     EXPECT_STREQ(element.text().get(), "Riser 1");
-    EXPECT_STREQ(element.attribute("x").value(), "-200");
+    const double baseline = 200 - 0.8 * 12 * 25.4 / 72; // 196.613333
+    EXPECT_NEAR(element.attribute("x").as_double(), -baseline, 1e-5);
     EXPECT_STREQ(element.attribute("y").value(), "-100");
-    EXPECT_STREQ(element.attribute("transform").value(), "rotate(-90 -200 -100)");
+    EXPECT_STREQ(element.attribute("transform").value(), "rotate(-90 -196.613333 -100)");
 }
 
 TEST_F(PlanSvgTest, ViewBoxIsWhatWasDrawnWithAMargin) {
