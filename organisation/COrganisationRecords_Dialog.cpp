@@ -5,6 +5,7 @@
 #include "host/TXResStr.h"
 #include "organisation/CDialog_AddRecord.h"
 #include "organisation/MappedRecordFormat.h"
+#include "organisation/RecordMappingFile.h"
 
 #include <algorithm>
 #include <array>
@@ -92,9 +93,13 @@ void COrganisationRecords_Dialog::OnUpdateUI() {
 }
 
 void COrganisationRecords_Dialog::OnDefaultButtonEvent() {
-    if (fService) {
-        fService->SetMaps(fMaps);
+    if (fService && fService->SetMaps(fMaps)) {
         gSDK->AlertInform(TXResStr(kTable, "Alert_ChangesRestart"), "", false);
+    } else if (fService) {
+        TXString path;
+        if (const auto file = VazavaZerev::Objects::CRecordMappingFile::Location(false))
+            file->GetFullPath(path);
+        gSDK->AlertCritical(TXResStr(kTable, "Alert_MappingNotSaved"), path);
     }
     VWUndoDialog::OnDefaultButtonEvent();
 }

@@ -2,13 +2,14 @@
 // The record mapping: which record formats of the drawing new objects of which types receive. The service
 // holds it for the whole run: the host makes it once, on first request, and it reads the mapping then from
 // "RecordMapping.xml" in the folder "Zeruzid" of the user's settings folder
-// (organisation/RecordMappingFile.h). It hands out copies and, given a new mapping, keeps it and writes the
-// file again at once, making the folder when it is missing; a failure to write is silent and the new mapping
-// stays in memory. A file that is there but does not read wholly as a mapping (no XML, broken off, no
-// "Records", elements that reading skips) gives what could be read and is not written over: the first write
-// renames it to "RecordMapping.unreadable.xml" beside it (or, when that is taken, to the first free of
-// "RecordMapping.unreadable-2.xml", "-3" ...), so that a mapping edited by hand with a slip is kept for the
-// user to mend.
+// (organisation/RecordMappingFile.h); entries of one record name are read as one: the first, followed by the
+// object types of the later ones that it lacks. It hands out copies and, given a new mapping, keeps it and
+// writes the file again at once, making the folder when it is missing; when the file cannot be written the
+// new mapping stays in memory and the caller is answered so, to tell the user. A file that is there but does
+// not read wholly as a mapping (no XML, broken off, no "Records", elements that reading skips) gives what
+// could be read and is not written over: the first write renames it to "RecordMapping.unreadable.xml" beside
+// it (or, when that is taken, to the first free of "RecordMapping.unreadable-2.xml", "-3" ...), so that a
+// mapping edited by hand with a slip is kept for the user to mend.
 
 #include "host/HostTypes.h"
 #include "host/TXString.h"
@@ -48,12 +49,13 @@ public:
     static VCOMPtr<IRecordAttachSupport> Service();
 
     virtual RecordMaps GetMaps() const;
-    // Keeps the mapping in the caller's order and writes the file, whether it changed or not.
-    virtual void SetMaps(const RecordMaps& maps);
+    // Keeps the mapping in the caller's order and writes the file, whether it changed or not; false when the
+    // file could not be written.
+    virtual bool SetMaps(const RecordMaps& maps);
 
 private:
     void ImportFromXML();
-    void ExportToXML();
+    bool ExportToXML();
 
     RecordMaps fMaps;
     // The file read was there but did not read wholly as a mapping; it is renamed aside before the first

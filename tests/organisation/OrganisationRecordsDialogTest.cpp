@@ -314,6 +314,18 @@ TEST_F(OrganisationRecordsDialog, EveryOKWritesTheFileAndShowsTheRestartAlert) {
     EXPECT_THAT(app.Doc().Journal().Events(), IsEmpty()) << "the dialog's undo event stays empty";
 }
 
+// A folder standing where the file belongs cannot be written over: OK says so, naming the file, and
+// claims no save.
+TEST_F(OrganisationRecordsDialog, OKTellsAMappingFileThatCannotBeWrittenByItsPath) {
+    GivenMapping({"Asset: Wall"});
+    fs::remove(MappingFile());
+    fs::create_directories(MappingFile());
+    app.ClearAlerts();
+    RunRecordsDialog([](DialogUser& user) { EXPECT_TRUE(user.OK()); });
+    EXPECT_THAT(AlertsSeen(), ElementsAre(Alert("Alert_MappingNotSaved") + MappingFile().string()));
+    EXPECT_EQ(ServiceMapping(), std::vector<std::string>{"Asset: Wall"}) << "kept in memory";
+}
+
 TEST_F(OrganisationRecordsDialog, CancelLeavesTheServiceAndItsFileAsTheyWere) {
     GivenMapping({"Asset: Wall", "Tag:"});
     const std::string fileBefore = MappingFileBytes();

@@ -113,10 +113,11 @@ TEST_F(RecordMappingFileTest, FilesGoodAndBadAreReadIntoRecordNameOrder) {
          "Asset[]"},
         {"only the first Records counts",
          "<Zeruzid><Records/><Records><Record Name=\"Asset\"/></Records></Zeruzid>", ""},
-        {"names of one record are both kept, in file order",
+        {"entries of one record are one: the later ones add the object types the first lacks, in file order",
          "<Zeruzid><Records><Record Name=\"Asset\"><Object Name=\"Wall\"/></Record><Record Name=\"Asset\">"
-         "<Object Name=\"QV_PipeComponent\"/></Record></Records></Zeruzid>",
-         "Asset[Wall(-1)] Asset[QV_PipeComponent(-1)]"},
+         "<Object Name=\"QV_PipeComponent\"/><Object Name=\"Wall\"/></Record><Record Name=\"Tag\"/>"
+         "<Record Name=\"Asset\"/></Records></Zeruzid>",
+         "Asset[Wall(-1) QV_PipeComponent(-1)] Tag[]"},
         {"names with any characters",
          "<Zeruzid><Records><Record Name=\" A &amp; &lt;B&gt; &quot;C&quot; \xC3\x84\xE6\xBC\xA2 \">"
          "<Object Name=\"Wall&#10;2\"/></Record></Records></Zeruzid>",
