@@ -54,14 +54,14 @@ void ReadSheet(VazavaZerev::Filing::IExcelFileSheet& sheet, WorkbookContent& con
 std::optional<WorkbookContent> ReadWorkbook(VazavaZerev::Filing::IFileIdentifier& file, TXString& failure);
 
 // --- values by the value class of a column's field style (WorksheetImportValues.cpp)
-// The sheet's cell as the column imports it, by the value class of its style: an integer (a finite number,
-// its fraction cut off, within the 32-bit range), a boolean (the texts of true and false, a spreadsheet's
-// TRUE and FALSE, the numbers 1 and 0), a real (a finite number), a pop-up's choice (by its shown text or
-// its key) or a text. A cell that holds no value of its column's kind is refused, with the reason, and so
-// is, in any column, a value the host read but no cell takes (an error value, a formula saved without its
-// value, a date, a text longer than a cell holds); a refused cell keeps the sheet's text as its imported
-// value, for the review to show what was typed. An empty cell of a column that holds no text is blank, and
-// leaves its field as it is.
+// The sheet's cell as the column imports it, by the value class of its style: an integer (a whole number
+// within the 32-bit range: a fraction is refused, never cut off), a boolean (the texts of true and false, a
+// spreadsheet's TRUE and FALSE, the numbers 1 and 0), a real (a finite number), a pop-up's choice (by its
+// shown text or its key) or a text. A cell that holds no value of its column's kind is refused, with the
+// reason, and so is, in any column, a value the host read but no cell takes (an error value, a formula saved
+// without its value, a date, a number shown as a date or a time, a text longer than a cell holds); a refused
+// cell keeps the sheet's text as its imported value, for the review to show what was typed. An empty cell of
+// a column that holds no text is blank, and leaves its field as it is.
 Cell ImportedCell(VazavaZerev::Filing::IExcelFileSheet& sheet, int16_t row, int16_t columnIndex,
                   const Column& column, const TXString& trueText);
 // Fills the cell's current value from the object's record of the column, in worksheet units, and marks the
@@ -73,6 +73,11 @@ void CompareCell(MCObjectHandle object, Column& column, Cell& cell);
 // The value the cell would write into its field, as a text that is equal for equal values: two cells
 // that would write the same value into one field agree.
 TXString ValueToWrite(const Column& column, const Cell& cell);
+// The number a cell of a whole-number or real column writes into its field, in drawing units; none for a
+// column of another value class.
+std::optional<double> NumberToWrite(const Column& column, const Cell& cell);
+// A number of the column's field as stored, in worksheet units.
+double InWorksheetUnits(const Column& column, double stored);
 // Writes the cell's imported value into the record's field of the column, in drawing units; a pop-up field
 // takes the key of the choice shown with that text.
 void WriteCell(MCObjectHandle record, const Column& column, const Cell& cell);
@@ -87,11 +92,21 @@ MCObjectHandle ObjectOfRow(const Database& database, const ObjectRow& row);
 // (a row copied from another report, an index typed by hand), is refused, so that the review shows the row
 // and its edits are counted as left out; nothing of such a row is written.
 void CompareDatabase(Database& database);
+// Refuses every changed cell of the row that its object's Object-Info pane would not take, by the pane's own
+// checks: a number of a parameter outside its type's limits, a pop-up's value the pane does not offer (a
+// component's size the material lacks, a family type of no family), a symbol name the drawing holds no
+// symbol of. The refusal names the parameter and what it takes (WorksheetImportPaneCheck.cpp).
+void RefuseWhatThePaneRefuses(MCObjectHandle object, Database& database, ObjectRow& row);
+// Takes back the refusal of a read-only cell that holds what an earlier import of the same workbook found
+// there equal to the drawing: the value the workbook was exported with, left as it was, which the drawing
+// no longer shows since an import changed it. Remembers every read-only cell found equal to the drawing, for
+// as long as the program runs (WorksheetImportUntouchedCells.cpp).
+void KeepUntouchedReadOnlyCells(Database& database);
 // Refuses every cell of a field that rows of the import would write into the same object with differing
 // values, whichever of them agrees with the drawing: rows of one internal index, and members of one run,
-// which are written through the run. Each refused cell names the index of a row it disagrees with; cells
-// that agree stay, and so do fields that no row changes. Columns that name no field the import writes take
-// no part.
+// which are written through the run. Each refused cell names the sheet and row of a row it disagrees with;
+// cells that agree stay, and so do fields that no row changes. Columns that name no field the import writes
+// take no part.
 void RefuseConflicts(std::vector<Database>& databases);
 // Writes the changed cells of every row whose object exists into the object's records, refused and blank
 // cells left out, recorded in the open undo event before anything changes: a missing record is attached when
@@ -107,6 +122,9 @@ bool WriteDatabase(const Database& database);
 void RecalculateWorksheet(const Database& database);
 
 // --- the summary (WorksheetImportSummary.cpp)
+// "sheet Valves, row 6" for the sheet row 5, from 0.
+TXString SheetRowPlace(const TXString& sheet, int32_t row);
+
 // What an import left out: refused cells with the rows and databases holding them, rows whose index names
 // no object, and sheets cut at the host's last row, with the places of the first few.
 struct Summary {
@@ -126,6 +144,7 @@ struct Summary {
     // "Book.xlsx, sheet Valves, rows 9-14", for every database whose later rows were not read.
     std::vector<TXString> rowsAfterEnd;
     int32_t rowsNotInReport = 0;
+    int32_t rowsWithoutIndex = 0;
     // "Book.xlsx, sheet Valves, F7: not a choice of the field", for the first refusals.
     std::vector<TXString> places;
     size_t placesFound = 0;

@@ -194,8 +194,11 @@ void CompareDatabase(Database& database) {
         if (!object || !members.Holds(object)) {
             const auto key = row.find(database.keyColumn);
             if (key != row.end() && !key->second.Refused())
-                key->second.refusal =
-                    TXResStr("WorksheetManager", object ? "Refused_NotInReport" : "Refused_NotFound");
+                key->second.refusal = TXResStr("WorksheetManager", object              ? "Refused_NotInReport"
+                                                                   : key->second.blank ? "Refused_NoIndex"
+                                                                                       : "Refused_NotFound");
+            if (key != row.end() && key->second.blank)
+                key->second.importedValue = TXString(); // shown empty, not as the index 0
             continue;
         }
         for (auto& [index, cell] : row) {
@@ -203,14 +206,16 @@ void CompareDatabase(Database& database) {
             if (index != database.keyColumn && column != database.columns.end())
                 CompareCell(object, column->second, cell);
         }
+        RefuseWhatThePaneRefuses(object, database, row);
     }
+    KeepUntouchedReadOnlyCells(database);
 }
 
 void RefuseConflicts(std::vector<Database>& databases) {
     struct Write {
         Cell* cell;
         Column* column;
-        int32_t index;
+        TXString place; // the row's sheet and row: rows that disagree share their index
         TXString value;
     };
     // Every cell that names a field it could be written into, changed or not, by the object and the field:
@@ -219,13 +224,15 @@ void RefuseConflicts(std::vector<Database>& databases) {
     std::map<std::pair<std::string, std::string>, size_t> fields;
     std::map<std::pair<MCObjectHandle, size_t>, std::vector<Write>> writes;
     for (Database& database : databases)
-        for (ObjectRow& row : database.objectRows) {
+        for (size_t rowIndex = 0; rowIndex < database.objectRows.size(); ++rowIndex) {
+            ObjectRow& row = database.objectRows[rowIndex];
             MCObjectHandle object =
                 RowRefused(database, row) ? nullptr : OwnerOfMember(ObjectOfRow(database, row));
             if (!object)
                 continue;
-            int32_t index = -1;
-            row.at(database.keyColumn).importedValue.GetInt32(index);
+            const TXString place = rowIndex < database.objectSheetRows.size()
+                                       ? SheetRowPlace(database.sheetName, database.objectSheetRows[rowIndex])
+                                       : database.sheetName;
             for (auto& [columnIndex, cell] : row) {
                 const auto column = database.columns.find(columnIndex);
                 if (columnIndex == database.keyColumn || column == database.columns.end() || cell.Refused() ||
@@ -237,7 +244,7 @@ void RefuseConflicts(std::vector<Database>& databases) {
                         .try_emplace({written.recordName.GetStdString(), written.fieldName.GetStdString()},
                                      fields.size())
                         .first->second;
-                writes[{object, field}].push_back({&cell, &written, index, ValueToWrite(written, cell)});
+                writes[{object, field}].push_back({&cell, &written, place, ValueToWrite(written, cell)});
             }
         }
     for (auto& [field, cells] : writes) {
@@ -249,8 +256,7 @@ void RefuseConflicts(std::vector<Database>& databases) {
                 std::ranges::find_if(cells, [&](const Write& w) { return w.value != write.value; });
             if (other == cells.end())
                 continue;
-            write.cell->refusal =
-                TXResStr("WorksheetManager", "Refused_Conflict") + " " + TXString::ToStringInt(other->index);
+            write.cell->refusal = TXResStr("WorksheetManager", "Refused_Conflict") + " " + other->place;
             write.cell->changed = false;
             write.column->hasRefusals = true;
         }

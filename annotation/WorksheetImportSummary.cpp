@@ -32,6 +32,11 @@ TXString SheetPlace(const TXString& workbook, const TXString& sheet) {
 
 } // namespace
 
+TXString SheetRowPlace(const TXString& sheet, int32_t row) {
+    return Text("Summary_Sheet") + " " + sheet + ", " + Text("Summary_OneRow") + " " +
+           TXString::ToStringInt(row + 1);
+}
+
 void Summary::Add(const Database& database) {
     bool databaseRefused = false;
     for (size_t rowIndex = 0; rowIndex < database.objectRows.size(); ++rowIndex) {
@@ -42,7 +47,9 @@ void Summary::Add(const Database& database) {
             if (!cell.Refused())
                 continue;
             if (column == database.keyColumn) {
-                ++(cell.refusal == Text("Refused_NotInReport") ? rowsNotInReport : rowsNotFound);
+                ++(cell.refusal == Text("Refused_NotInReport") ? rowsNotInReport
+                   : cell.refusal == Text("Refused_NoIndex")   ? rowsWithoutIndex
+                                                               : rowsNotFound);
             } else {
                 ++refusedCells;
                 rowRefused = true;
@@ -89,6 +96,8 @@ void Summary::Show() const {
              Text("Summary_Databases") + " " + TXString::ToStringInt(refusedDatabases) + ")");
     if (rowsNotFound > 0)
         line(Text("Summary_NotFound") + " " + TXString::ToStringInt(rowsNotFound));
+    if (rowsWithoutIndex > 0)
+        line(Text("Summary_NoIndex") + " " + TXString::ToStringInt(rowsWithoutIndex));
     if (rowsNotInReport > 0)
         line(Text("Summary_NotInReport") + " " + TXString::ToStringInt(rowsNotInReport));
     for (const TXString& sheet : cutSheets)

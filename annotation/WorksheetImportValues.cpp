@@ -34,14 +34,12 @@ int32_t Truncated(double value) {
                               double(std::numeric_limits<int32_t>::max())));
 }
 
-// A number of the sheet as a 32-bit integer, its fraction cut off; none when it is not finite or beyond
-// the integers' range.
+// A whole number of the sheet as a 32-bit integer; none when it is beyond the integers' range.
 std::optional<int32_t> WholeNumber(double value) {
-    const double whole = std::trunc(value);
-    if (!std::isfinite(whole) || whole < double(std::numeric_limits<int32_t>::min()) ||
-        whole > double(std::numeric_limits<int32_t>::max()))
+    if (value < double(std::numeric_limits<int32_t>::min()) ||
+        value > double(std::numeric_limits<int32_t>::max()))
         return std::nullopt;
-    return int32_t(whole);
+    return int32_t(value);
 }
 
 // What a cell of the sheet holds as the import reads it: its kind, its text, and the number that text
@@ -117,7 +115,9 @@ Cell NumberCell(const SheetValue& value, ValueClass valueClass) {
         cell.importedValue = *value.number;
         return cell;
     }
-    if (const std::optional<int32_t> whole = WholeNumber(*value.number))
+    if (std::trunc(*value.number) != *value.number) // "0,5" in a whole-number field is no 0
+        cell.refusal = Refusal("Refused_NotWhole");
+    else if (const std::optional<int32_t> whole = WholeNumber(*value.number))
         cell.importedValue = *whole;
     else
         cell.refusal = Refusal("Refused_OutOfRange");
@@ -292,18 +292,33 @@ TXString ValueToWrite(const Column& column, const Cell& cell) {
     return cell.importedValue.GetTXString();
 }
 
+std::optional<double> NumberToWrite(const Column& column, const Cell& cell) {
+    switch (cWorksheetManager::ValueClassOf(column.fieldStyle)) {
+    case ValueClass::Integer:
+        return Truncated(Translated(ImportedInteger(cell), column, true));
+    case ValueClass::Real:
+        return Translated(ImportedReal(cell), column, true);
+    default:
+        return std::nullopt;
+    }
+}
+
+double InWorksheetUnits(const Column& column, double stored) {
+    return Translated(stored, column, false);
+}
+
 void WriteCell(MCObjectHandle recordHandle, const Column& column, const Cell& cell) {
     VWRecordObj record(recordHandle);
     const TXString& field = column.fieldName;
     switch (cWorksheetManager::ValueClassOf(column.fieldStyle)) {
     case ValueClass::Integer:
-        record.SetParamLong(field, Truncated(Translated(ImportedInteger(cell), column, true)));
+        record.SetParamLong(field, int32_t(*NumberToWrite(column, cell)));
         break;
     case ValueClass::Boolean:
         record.SetParamBool(field, ImportedBoolean(cell));
         break;
     case ValueClass::Real:
-        record.SetParamReal(field, Translated(ImportedReal(cell), column, true));
+        record.SetParamReal(field, *NumberToWrite(column, cell));
         break;
     case ValueClass::ChoiceText:
         record.SetParamString(field,

@@ -14,6 +14,7 @@
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace VWFC::PluginSupport {
@@ -192,15 +193,23 @@ bool CShapePaneWidgetCustomPopup::UpdatePopupIfNeeded(IWidgetsProvider* widgets,
     if (!popup)
         return false;
     popup->ClearChoices();
-    if (fChoices.empty())
-        return true;
     for (const auto& [key, text] : fChoices)
         popup->AddChoice(key, text);
-    for (const auto& choice : fChoices)
-        if (choice.first.EqualNoCase(value))
-            return true;
+    if (TakesValue(value))
+        return true;
     value = fChoices.front().first;
     return false;
+}
+
+bool CShapePaneWidgetCustomPopup::TakesValue(const TXString& value) const {
+    return fChoices.empty() || std::ranges::any_of(fChoices, [&value](const auto& choice) {
+               return choice.first.EqualNoCase(value);
+           });
+}
+
+bool CShapePaneWidgetCustomPopup::Offers(const TXString& value) {
+    RebuildChoices();
+    return TakesValue(value);
 }
 
 void CShapePaneWidgetCustomPopup::RebuildChoices() {

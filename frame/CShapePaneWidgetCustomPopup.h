@@ -69,6 +69,10 @@ public:
     // Rebuilds the choices when marked and checks the value against them: false when the row or its pop-up
     // data is missing, or when the value was no choice and has been replaced by the first key.
     virtual bool UpdatePopupIfNeeded(IWidgetsProvider* widgets, TXString& value);
+    // Rebuilds the choices now and tells whether the row takes the value: one of the choices' keys, letter
+    // case aside, or any value while the row has no choices. A value given another way than through the row
+    // (a workbook's cell) is checked here as the row checks it.
+    bool Offers(const TXString& value);
 
     const TXString& GetLocalizedName() const { return fLabel; }
     void SetCustomValueTransfer(bool custom) { fCustomValueTransfer = custom; }
@@ -77,6 +81,7 @@ public:
 
 private:
     void RebuildChoices();
+    bool TakesValue(const TXString& value) const;
     // Kinds 5, 6 and 9 to 13, from the material service's lists.
     void RebuildMaterialChoices();
 

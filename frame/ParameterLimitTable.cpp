@@ -257,17 +257,24 @@ bool RefuseOutsideTypeLimits(MCObjectHandle object, int32_t parameterIndex, cons
            RefuseOutsideLimits(object, type->limits, parameterIndex, former);
 }
 
-bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
-                            const std::function<double(double)>& shown) {
+TXString OutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
+                          const std::function<double(double)>& shown) {
     const ParameterLimit* limit = LimitOf(LimitedTypeOf(object), parameter);
     if (!limit || (value >= limit->least && value <= limit->greatest))
-        return false;
+        return {};
     const auto inUnit = [&shown](double stored) {
         return shown && std::isfinite(stored) ? shown(stored) : stored;
     };
-    gSDK->AlertCritical(GlobalText("Alert_ValueOutsideLimits_Title"),
-                        ParameterLabel(VWFC::Tools::CGenericParamProvider(object), limit->name) + ": " +
-                            LimitsText(inUnit(limit->least), inUnit(limit->greatest)));
+    return ParameterLabel(VWFC::Tools::CGenericParamProvider(object), limit->name) + ": " +
+           LimitsText(inUnit(limit->least), inUnit(limit->greatest));
+}
+
+bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
+                            const std::function<double(double)>& shown) {
+    const TXString outside = OutsideTypeLimit(object, parameter, value, shown);
+    if (outside.IsEmpty())
+        return false;
+    gSDK->AlertCritical(GlobalText("Alert_ValueOutsideLimits_Title"), outside);
     return true;
 }
 

@@ -168,6 +168,12 @@ bool RefuseOutsideTypeLimits(MCObjectHandle object, int32_t parameterIndex, cons
 bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
                             const std::function<double(double)>& shown = {});
 
+// The same check without the alert, for a door that gathers its refusals and shows them together (a
+// workbook's review): the parameter and its limits as the alert names them, empty when the value lies
+// within them.
+TXString OutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
+                          const std::function<double(double)>& shown = {});
+
 // Every number of the object's type within its limits as the object is read: a stored number outside them
 // is written back as the nearest limit and reported (ReadWithinLimit).
 void ReadWithinTypeLimits(MCObjectHandle object);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -28,7 +29,7 @@ struct UntakenValue {
     enum class Kind {
         Error,        // an error value ("#NAME?", "#DIV/0!")
         Uncalculated, // a formula saved without its value; the text is "=" and the formula
-        Date,         // a date in the ISO form ("2021-03-04T00:00:00")
+        Date,         // a date or time: an ISO date, or a number in a date or time format, in the ISO form
         TooLong,      // a text of more than kLongestCellText characters, kept whole
         Unreadable,   // a value that does not read as its type says ("12abc" as a number)
     };
@@ -77,6 +78,15 @@ std::string DecodeEscapes(const std::string& text);
 std::string EscapeLiteralEscapes(const std::string& text);
 // The cell's name as a spreadsheet shows it: "A1" for (0, 0), "AB12" for (11, 27).
 std::string CellName(const CellPlace& place);
+
+// Whether a number format shows its number as a date or a time: one of the built-in date and time formats
+// by its number, or a format code with a day, month, year, hour, minute or second in it (literal texts,
+// escaped characters, colours and conditions aside).
+bool IsBuiltinDateFormat(size_t id);
+bool IsDateFormatCode(std::string_view code);
+// A date's or time's serial number (days since 30 December 1899) as the ISO form: "2026-02-01T00:00:00",
+// or "12:30:00" for a time of day alone.
+std::string SerialDateText(double serial);
 
 // Empty when the file was read into the workbook; otherwise why not ("not a zip archive: ...").
 std::string ReadWorkbook(const std::filesystem::path& file, Workbook& workbook);

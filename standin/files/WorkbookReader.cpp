@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 namespace Standin {
 
@@ -85,7 +86,9 @@ std::optional<pugi::xml_document> ReadXML(const Archive& archive, const std::str
     if (!bytes)
         return std::nullopt;
     pugi::xml_document document;
-    if (!document.load_buffer(bytes->data(), bytes->size()))
+    // A text of blanks alone (three spaces typed into a cell) is a value, kept as it is.
+    if (!document.load_buffer(bytes->data(), bytes->size(),
+                              pugi::parse_default | pugi::parse_ws_pcdata_single))
         return std::nullopt;
     return document;
 }
@@ -209,14 +212,25 @@ uint16_t ColorIndexOfHex(std::string_view hex) {
     return ColorIndexOf(TRGBColor{channel(16), channel(8), channel(0)});
 }
 
-// The fill of every cell format (the index a cell's "s" gives), for the formats with a solid fill of a
-// colour given by its red, green and blue.
-std::map<size_t, CellFill> SolidFills(const Archive& archive, const std::string& part) {
-    std::map<size_t, CellFill> byFormat;
+// What the cell formats (the index a cell's "s" gives) tell of their cells: the solid fills of a colour
+// given by its red, green and blue, and the formats that show a number as a date or a time.
+struct CellFormats {
+    std::map<size_t, CellFill> fills;
+    std::set<size_t> dates;
+};
+
+CellFormats ReadCellFormats(const Archive& archive, const std::string& part) {
+    CellFormats formats;
+    std::map<size_t, CellFill>& byFormat = formats.fills;
     const auto document = ReadXML(archive, part);
     if (!document)
-        return byFormat;
+        return formats;
     const pugi::xml_node styleSheet = document->document_element();
+    std::set<size_t> dateCodes;
+    EachChild(Child(styleSheet, "numFmts"), "numFmt", [&](const pugi::xml_node& numFmt) {
+        if (IsDateFormatCode(Attribute(numFmt, "formatCode")))
+            dateCodes.insert(std::strtoul(Attribute(numFmt, "numFmtId"), nullptr, 10));
+    });
     std::vector<std::optional<CellFill>> fills;
     EachChild(Child(styleSheet, "fills"), "fill", [&](const pugi::xml_node& fill) {
         const pugi::xml_node pattern = Child(fill, "patternFill");
@@ -233,9 +247,12 @@ std::map<size_t, CellFill> SolidFills(const Archive& archive, const std::string&
         const size_t fill = std::strtoul(Attribute(xf, "fillId"), nullptr, 10);
         if (fill < fills.size() && fills[fill])
             byFormat[format] = *fills[fill];
+        const size_t numFmt = std::strtoul(Attribute(xf, "numFmtId"), nullptr, 10);
+        if (IsBuiltinDateFormat(numFmt) || dateCodes.contains(numFmt))
+            formats.dates.insert(format);
         ++format;
     });
-    return byFormat;
+    return formats;
 }
 
 // "B12" as (11, 1); none for another form or a place outside a sheet.
@@ -254,7 +271,7 @@ std::optional<CellPlace> ParsePlace(std::string_view reference) {
 
 struct SheetSources {
     const std::vector<std::string>& strings;
-    const std::map<size_t, CellFill>& fills;
+    const CellFormats& formats;
 };
 
 // Whether the UTF-8 text fits into a cell: at most kLongestCellText UTF-16 units.
@@ -289,7 +306,8 @@ void Untaken(UntakenValue::Kind kind, std::string text, WorkbookCell& into) {
 // error, "d" an ISO date, "n" or none a number). A formula saved without its value (as programs that do not
 // calculate save it) and a value that does not read as its type says are kept as untaken, with their
 // text. A number beyond the range of doubles reads as an infinite one, as the spreadsheet program that
-// wrote it would show it.
+// wrote it would show it. A number whose format shows it as a date or a time ("1.2.2026" typed, kept as
+// 46054) is a date, kept as untaken in the ISO form.
 void ReadValue(const pugi::xml_node& cell, const SheetSources& sources, WorkbookCell& into) {
     const std::string_view type = Attribute(cell, "t");
     const pugi::xml_node value = Child(cell, "v");
@@ -323,7 +341,11 @@ void ReadValue(const pugi::xml_node& cell, const SheetSources& sources, Workbook
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (end != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
         return Untaken(UntakenValue::Kind::Unreadable, text, into);
-    into.value = error == std::errc::result_out_of_range ? std::strtod(text.c_str(), nullptr) : number;
+    if (error == std::errc::result_out_of_range)
+        number = std::strtod(text.c_str(), nullptr);
+    if (sources.formats.dates.contains(std::strtoul(Attribute(cell, "s"), nullptr, 10)))
+        return Untaken(UntakenValue::Kind::Date, SerialDateText(number), into);
+    into.value = number;
 }
 
 // What the untaken value is, for the list of what cannot be written back.
@@ -378,8 +400,8 @@ std::string ReadSheet(const Archive& archive, const std::string& part, const She
             else if (const auto* untaken = std::get_if<UntakenValue>(&read.value))
                 unwritable.push_back(std::string(UntakenName(untaken->kind)) + " in " + sheet.name + "!" +
                                      CellName(*place));
-            const auto fill = sources.fills.find(std::strtoul(Attribute(cell, "s"), nullptr, 10));
-            if (fill != sources.fills.end()) {
+            const auto fill = sources.formats.fills.find(std::strtoul(Attribute(cell, "s"), nullptr, 10));
+            if (fill != sources.formats.fills.end()) {
                 read.fillPattern = VazavaZerev::Filing::kExcelFillPattern_Solid;
                 read.fillForeColor = fill->second.foreColor;
                 read.fillBackColor = fill->second.backColor;
@@ -407,19 +429,19 @@ std::string ReadWorkbook(const std::filesystem::path& file, Workbook& workbook) 
 
     const std::map<std::string, Relationship> relationships = Relationships(archive, workbookPart);
     std::vector<std::string> strings;
-    std::map<size_t, CellFill> fills;
+    CellFormats formats;
     for (const auto& [id, relationship] : relationships) {
         if (relationship.type == "sharedStrings")
             strings = SharedStrings(archive, relationship.part);
         else if (relationship.type == "styles")
-            fills = SolidFills(archive, relationship.part);
+            formats = ReadCellFormats(archive, relationship.part);
     }
     Workbook read;
     for (const std::string& name : archive.Names())
         for (const char* part : kUnwritableParts)
             if (name.starts_with(part))
                 read.unwritable.push_back(name);
-    const SheetSources sources{strings, fills};
+    const SheetSources sources{strings, formats};
     std::string failure;
     EachChild(Child(document->document_element(), "sheets"), "sheet", [&](const pugi::xml_node& entry) {
         const auto relationship = relationships.find(RelationshipId(entry));

@@ -7,6 +7,7 @@
 #include "annotation/DefaultReportDefinitions.h"
 
 #include "standin/dialogs/DialogUser.h"
+#include "standin/dialogs/ListBrowser.h"
 
 #include <functional>
 #include <string>
@@ -57,6 +58,25 @@ protected:
     }
 
     void Import() { Zeruzid::cWorksheetManager().ImportFromExcell(); }
+
+    // Imports the workbook, accepting its one database; the review's lines.
+    std::vector<std::string> ImportAccepted(const std::string& path) {
+        app.ClearAlerts();
+        Choose({path});
+        std::vector<std::string> shown;
+        Review(true, false,
+               [&shown](Standin::DialogUser& user) { shown = user.Browser(kImportReviewList)->RowLines(); });
+        Import();
+        return shown;
+    }
+
+    // The advice of the import's summary; empty when none was shown.
+    std::string Summary() {
+        for (const Standin::AlertRecord& alert : app.Alerts())
+            if (alert.text == TXResStr("WorksheetManager", "Summary_Title"))
+                return alert.advice.GetStdString();
+        return {};
+    }
 
     // The default duct report of the drawing, made and recalculated, exported as the sheet "Ducts" of the
     // workbook file "Ducts.xlsx"; the file's path.

@@ -219,8 +219,9 @@ TEST_F(WorksheetImportCommand, ASegmentsLengthIsRefusedAndTheWorkbookImportsAgai
                  .GetStdString());
     const std::string refused = "<" + TXResStr("WorksheetManager", "Refused_ReadOnly").GetStdString() + ">";
 
-    // Once the shape is round, the size the workbook holds differs from the drawing's too, and is refused.
-    for (const auto& [recalculate, refusedCells] : {std::pair{true, "1"}, std::pair{false, "2"}}) {
+    // Once the shape is round, the size the workbook holds differs from the drawing's too; but it is the size
+    // the workbook was exported with, left as it was, and only the length typed is refused again.
+    for (const auto& [recalculate, refusedCells] : {std::pair{true, "1"}, std::pair{false, "1"}}) {
         SCOPED_TRACE(recalculate ? "first import, recalculated" : "the same workbook again");
         app.ClearAlerts();
         app.SavedSettings()[{"Zeruzid", "ValidateImportWSDialog/HideUnchangedRows"}] = "True";

@@ -235,8 +235,8 @@ TEST_F(WorksheetImportReading, CellsImportByTheValueClassOfTheirColumn) {
     };
     const TVariableBlock none;
     const ValueCase cases[] = {
-        {0, 1, int32_t(2)}, // truncated
-        {1, 1, int32_t(-2)},
+        {0, 1, none, "Refused_NotWhole"}, // never cut to a whole number
+        {1, 1, none, "Refused_NotWhole"},
         {2, 1, none, "Refused_OutOfRange"},
         {3, 1, none, "Refused_NotNumber"},
         {4, 1, int32_t(12)}, // a text that reads as a number

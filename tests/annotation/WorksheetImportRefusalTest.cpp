@@ -140,12 +140,14 @@ TEST_F(WorksheetImportRefusal, RowsThatDisagreeOnAFieldAreAllRefused) {
     EXPECT_EQ(Field(twoFields, "Label"), "L1");
     EXPECT_EQ(Field(twoFields, "Count"), "4")
         << "each row keeps the other's field as exported: they disagree on both, as a copied row would";
+    // Each names the other row by its sheet and row: the index they share tells nothing.
     const std::string conflict = RefusalMark("Refused_Conflict");
-    const std::string named =
-        conflict.substr(0, conflict.size() - 1) + " " + std::to_string(Index(disagreeing));
+    const auto naming = [&conflict](const std::string& sheet) {
+        return conflict.substr(0, conflict.size() - 1) + " sheet " + sheet + ", row 5>";
+    };
     ASSERT_EQ(reviewed.size(), 2u);
-    EXPECT_THAT(reviewed[0][0], HasSubstr(named));
-    EXPECT_THAT(reviewed[1][0], HasSubstr(named));
+    EXPECT_THAT(reviewed[0][0], HasSubstr(naming("More valves")));
+    EXPECT_THAT(reviewed[1][0], HasSubstr(naming("Valves")));
     EXPECT_THAT(reviewed[0][1], Not(HasSubstr("<")));
     EXPECT_THAT(SummaryAdvice(),
                 HasSubstr(TXResStr("WorksheetManager", "Summary_RefusedCells").GetStdString() + " 6 (" +

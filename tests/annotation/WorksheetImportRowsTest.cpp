@@ -160,7 +160,7 @@ TEST_F(WorksheetImportRows, AnAcceptedDatabaseWritesOnlyItsChangedCells) {
 TEST_F(WorksheetImportRows, EveryValueClassWritesBackInDrawingUnits) {
     HostObject* valve = StandardValve();
     const TXString falseText = TXResStr("WorksheetManager", "ValueFalse");
-    const Database database = Compared({{Index(valve), 7.9, falseText, 0.25, 1250, "Ball valve", "L9", "Z"}});
+    const Database database = Compared({{Index(valve), 7, falseText, 0.25, 1250, "Ball valve", "L9", "Z"}});
     WriteDatabase(database);
     EXPECT_THAT(Fields(valve), ElementsAre("7", "FALSE", "0.25", "1.25", "ball", "L9", "Z"));
 

@@ -86,32 +86,12 @@ public:
         return saved;
     }
 
-    // The valve's sheet written by hand, with the raw cells given.
+    // The valve's sheet written by hand, with the raw cells given, and the styles part given.
     std::string ByHand(const ImportSheetRows& rows, const std::string& name,
-                       const std::map<std::string, std::string>& raw) {
+                       const std::map<std::string, std::string>& raw, const std::string& styles = "") {
         const std::string path = UserPath(name);
-        WriteOneSheetWorkbook(path, SheetXML(ValvesLayout(rows), raw), "Valves");
+        WriteOneSheetWorkbook(path, SheetXML(ValvesLayout(rows), raw), "Valves", styles);
         return path;
-    }
-
-protected:
-    // Imports the workbook, accepting its one database; the review's lines.
-    std::vector<std::string> ImportAccepted(const std::string& path) {
-        app.ClearAlerts();
-        Choose({path});
-        std::vector<std::string> shown;
-        Review(true, false,
-               [&shown](DialogUser& user) { shown = user.Browser(kImportReviewList)->RowLines(); });
-        Import();
-        return shown;
-    }
-
-    // The advice of the import's summary; empty when none was shown.
-    std::string Summary() {
-        for (const Standin::AlertRecord& alert : app.Alerts())
-            if (alert.text == TXResStr("WorksheetManager", "Summary_Title"))
-                return alert.advice.GetStdString();
-        return {};
     }
 };
 
@@ -233,6 +213,59 @@ TEST_F(WorksheetImportWorkbooks, EveryEditedCellArrivesOrIsRefusedWithItsReasonA
          kStandardFields,
          {"> | Ball valve"},
          {Text("Summary_RefusedCells") + " 8 ("}},
+        {"fractions typed into whole-number fields (openpyxl), one of them the index",
+         [](WorksheetImportWorkbooks& t, HostObject*, const ImportSheetRow& row) {
+             ImportSheetRow second = row;
+             second[6] = "L8";
+             return t.EditedByOpenpyxl({row, second}, "Fractions.xlsx", "ws['B5'] = 2.9\nws['A6'] = 14.5\n");
+         },
+         kStandardFields,
+         {Marked("Refused_NotWhole") + " | 2.9", "14.5 " + Marked("Refused_NotWhole")},
+         {refusedOne, Text("Summary_NotFound") + " 1"}},
+        {"\"0,5\" typed into a whole-number field in a German LibreOffice (by hand)",
+         [](WorksheetImportWorkbooks& t, HostObject*, const ImportSheetRow& row) {
+             return t.ByHand({row}, "Half.xlsx", {{"B5", "s=\"0\" t=\"n\"><v>0.5</v>"}});
+         },
+         kStandardFields,
+         {Marked("Refused_NotWhole") + " | 0.5"},
+         {refusedOne}},
+        {"a date and a time typed as a spreadsheet keeps them, numbers shown as dates (openpyxl)",
+         [](WorksheetImportWorkbooks& t, HostObject*, const ImportSheetRow& row) {
+             return t.EditedByOpenpyxl({row}, "Dates.xlsx",
+                                       "ws['G5'] = datetime.datetime(2026, 2, 1)\n"
+                                       "ws['E5'] = datetime.time(12, 30)\n");
+         },
+         kStandardFields,
+         {Marked("Refused_Date") + " | 2026-02-01T00:00:00", Marked("Refused_Date") + " | 12:30:00"},
+         {Text("Summary_RefusedCells") + " 2 ("}},
+        {"\"1.2.2026\" and \"12:30\" typed in a German LibreOffice (by hand, its own date formats)",
+         [](WorksheetImportWorkbooks& t, HostObject*, const ImportSheetRow& row) {
+             return t.ByHand(
+                 {row}, "GermanDates.xlsx",
+                 {{"G5", "s=\"1\" t=\"n\"><v>46054</v>"}, {"E5", "s=\"2\" t=\"n\"><v>0.520833333333333</v>"}},
+                 "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                 "<numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"DD.MM.YYYY\"/>"
+                 "<numFmt numFmtId=\"165\" formatCode=\"HH:MM\"/></numFmts>"
+                 "<cellXfs count=\"3\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
+                 "</cellXfs></styleSheet>");
+         },
+         kStandardFields,
+         {Marked("Refused_Date") + " | 2026-02-01T00:00:00", Marked("Refused_Date") + " | 12:30:00"},
+         {Text("Summary_RefusedCells") + " 2 ("}},
+        {"three spaces typed into a text field (openpyxl)",
+         [](WorksheetImportWorkbooks& t, HostObject*, const ImportSheetRow& row) {
+             return t.EditedByOpenpyxl({row}, "Spaces.xlsx", "ws['G5'] = '   '\n");
+         },
+         {"4", "TRUE", "100", "0.7", "gate", "   ", "A-1"},
+         {},
+         {}},
+        {"an index cleared in an edited row (openpyxl)",
+         [](WorksheetImportWorkbooks& t, HostObject*, const ImportSheetRow& row) {
+             return t.EditedByOpenpyxl({row}, "NoIndex.xlsx", "ws['A5'] = None\nws['G5'] = 'L9'\n");
+         },
+         kStandardFields,
+         {" " + Marked("Refused_NoIndex")},
+         {Text("Summary_NoIndex") + " 1"}},
     };
     for (const WorkbookCase& c : cases) {
         SCOPED_TRACE(c.what);

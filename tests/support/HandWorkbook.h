@@ -28,19 +28,27 @@ inline constexpr const char* kPackageRels = R"(<?xml version="1.0"?>
 <Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>
 </Relationships>)";
 
-// A workbook whose one sheet, of the name given, is the sheet part given.
+// A workbook whose one sheet, of the name given, is the sheet part given, with the styles part given (none
+// when empty).
 inline void WriteOneSheetWorkbook(const std::filesystem::path& path, const std::string& sheetXML,
-                                  const std::string& sheetName = "Broken") {
+                                  const std::string& sheetName = "Broken",
+                                  const std::string& stylesXML = "") {
     const std::string workbookXML = R"(<?xml version="1.0"?>
 <workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
 <sheets><sheet name=")" + sheetName +
                                     R"(" sheetId="1" r:id="rId1"/></sheets></workbook>)";
     const std::string workbookRels = R"(<?xml version="1.0"?>
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)" +
+                                     std::string(stylesXML.empty() ? "" : R"(
+<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)") +
+                                     R"(
 </Relationships>)";
-    WriteZip(path, {{"_rels/.rels", kPackageRels},
-                    {"xl/workbook.xml", workbookXML},
-                    {"xl/_rels/workbook.xml.rels", workbookRels},
-                    {"xl/worksheets/sheet1.xml", sheetXML}});
+    std::vector<std::pair<std::string, std::string>> parts = {{"_rels/.rels", kPackageRels},
+                                                              {"xl/workbook.xml", workbookXML},
+                                                              {"xl/_rels/workbook.xml.rels", workbookRels},
+                                                              {"xl/worksheets/sheet1.xml", sheetXML}};
+    if (!stylesXML.empty())
+        parts.emplace_back("xl/styles.xml", stylesXML);
+    WriteZip(path, parts);
 }

@@ -587,4 +587,23 @@ TEST_F(StandinExcelFile, AFileThatHoldsNoWorkbookFailsClearlyAndIsLeftAsItWas) {
     }
 }
 
+// A number format shows a date or a time when a day, month, year, hour, minute or second is in its code
+// outside literal texts, escapes, colours and conditions; the serial number then reads in the ISO form.
+TEST(WorkbookNumberFormats, DatesAndTimesAreToldFromNumbersByTheirFormat) {
+    const std::pair<const char*, bool> codes[] = {
+        {"DD.MM.YYYY", true}, {"HH:MM", true},           {"yyyy-mm-dd h:mm:ss", true}, {"[h]:mm", true},
+        {"General", false},   {"0.00", false},           {"#,##0;[Red]-#,##0", false}, {"\"d\"0", false},
+        {"0\\d", false},      {"[$€-407] #,##0", false}, {"0.00E+00", false},
+    };
+    for (const auto& [code, date] : codes)
+        EXPECT_EQ(Standin::IsDateFormatCode(code), date) << code;
+    EXPECT_TRUE(Standin::IsBuiltinDateFormat(14));
+    EXPECT_TRUE(Standin::IsBuiltinDateFormat(21));
+    EXPECT_FALSE(Standin::IsBuiltinDateFormat(0));
+    EXPECT_FALSE(Standin::IsBuiltinDateFormat(49)) << "text";
+    EXPECT_EQ(Standin::SerialDateText(46054), "2026-02-01T00:00:00");
+    EXPECT_EQ(Standin::SerialDateText(0.520833333333333), "12:30:00");
+    EXPECT_EQ(Standin::SerialDateText(61), "1900-03-01T00:00:00");
+}
+
 } // namespace

@@ -1,0 +1,147 @@
+// A workbook's cell of a plug-in object's parameter passes the checks of the object's Object-Info pane
+// before the review shows it as a change: the limit table for numbers, the pane's own pop-ups for the values
+// they list, and the drawing's symbols for a symbol's name.
+
+#include "annotation/WorksheetImport.h"
+
+#include "components/VWMEPComponentObj.h"
+#include "frame/CShapePaneWidgetCustomPopup.h"
+#include "frame/ParameterLimits.h"
+#include "host/CGenericParamProvider.h"
+#include "host/TXResStr.h"
+#include "services/UtilityResources.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace Zeruzid::WorksheetImport {
+
+namespace {
+
+using VWFC::PluginSupport::CShapePaneWidgetCustomPopup;
+using VWFC::PluginSupport::eCustomPopup;
+
+// The parameters whose text names a symbol definition of the drawing.
+constexpr const char* kSymbolParameters[] = {"Symbol", "SecondarySymbol", "Label_SymbolName"};
+
+// The rows of a component's pane that list their values: the pop-up that lists them, and for a size
+// whether it lists the sizes used as widths.
+struct PanePopup {
+    const char* parameter;
+    eCustomPopup kind;
+    bool widthList;
+};
+constexpr PanePopup kComponentPopups[] = {
+    {"Family", VWFC::PluginSupport::eCustomPopup_Families, false},
+    {"FamilyType", VWFC::PluginSupport::eCustomPopup_FamilyTypes, false},
+    {"Material", VWFC::PluginSupport::eCustomPopup_Materials, false},
+    {"Width", VWFC::PluginSupport::eCustomPopup_MaterialSizes, true},
+    {"EndWidth", VWFC::PluginSupport::eCustomPopup_MaterialSizes, true},
+    {"Height", VWFC::PluginSupport::eCustomPopup_MaterialSizes, false},
+    {"EndHeight", VWFC::PluginSupport::eCustomPopup_MaterialSizes, false},
+};
+
+TXString Reason(const char* key) {
+    return TXResStr("WorksheetManager", key);
+}
+
+TXString Label(MCObjectHandle object, const Column& column) {
+    return VWFC::PluginSupport::ParameterLabel(VWFC::Tools::CGenericParamProvider(object),
+                                               column.fieldName.GetStdString().c_str());
+}
+
+// The discipline whose components carry the record; none for another record.
+std::optional<MEP::eDiscipline> ComponentDiscipline(const TXString& record) {
+    for (const MEP::eDiscipline discipline : {MEP::kDucting, MEP::kPiping, MEP::kElectrical})
+        if (VWFC::VWObjects::VWMEPComponentObj::GetComponentName(discipline) == record)
+            return discipline;
+    return std::nullopt;
+}
+
+// The value the row gives the object's parameter of the record: the row's own cell when it imports one,
+// else the object's.
+TXString RowValue(MCObjectHandle object, const Database& database, const ObjectRow& row, const Column& of,
+                  const char* parameter) {
+    for (const auto& [index, cell] : row) {
+        const auto column = database.columns.find(index);
+        if (column != database.columns.end() && column->second.recordName == of.recordName &&
+            column->second.fieldName == parameter && !cell.Refused() && !cell.blank)
+            return ValueToWrite(column->second, cell);
+    }
+    return VWFC::Tools::CGenericParamProvider(object).GetParamString(parameter);
+}
+
+// Why a component's pane would not take the text into a row that lists its values; empty when it would.
+TXString NotOffered(MCObjectHandle object, const Database& database, const ObjectRow& row,
+                    const Column& column, const TXString& value) {
+    const std::optional<MEP::eDiscipline> discipline = ComponentDiscipline(column.recordName);
+    const auto popup = std::ranges::find_if(
+        kComponentPopups, [&column](const PanePopup& each) { return column.fieldName == each.parameter; });
+    if (!discipline || popup == std::end(kComponentPopups))
+        return {};
+    CShapePaneWidgetCustomPopup listed(popup->parameter, TXString(), popup->kind, *discipline,
+                                       popup->widthList, false);
+    listed.SetSelectedMaterial(RowValue(object, database, row, column, "Material"));
+    listed.SetFamilyIndex(RowValue(object, database, row, column, "Family").atoi());
+    if (listed.Offers(value))
+        return {};
+    const auto& choices = listed.GetChoices();
+    return Label(object, column) + ": " + Reason("Refused_NotOffered") + " (" + choices.front().second +
+           (choices.size() > 1 ? " … " + choices.back().second : TXString()) + ")";
+}
+
+TXString PaneRefusal(MCObjectHandle object, const Database& database, const ObjectRow& row,
+                     const Column& column, const Cell& cell) {
+    if (column.recordName != VWFC::PluginSupport::LimitedTypeOf(object))
+        return {};
+    if (const std::optional<double> number = NumberToWrite(column, cell))
+        return VWFC::PluginSupport::OutsideTypeLimit(
+            object, column.fieldName, *number,
+            [&column](double stored) { return InWorksheetUnits(column, stored); });
+    const TXString text = ValueToWrite(column, cell);
+    if (std::ranges::any_of(kSymbolParameters,
+                            [&column](const char* name) { return column.fieldName == name; }))
+        return text.IsEmpty() || Utility::SymbolDefinitionNamed(text)
+                   ? TXString()
+                   : Label(object, column) + ": " + Reason("Refused_NoSymbol");
+    return NotOffered(object, database, row, column, text);
+}
+
+// The parameter and its limits, for a cell of a number column refused as it was read (no number, not a
+// finite one, no whole one): empty when the type lists no limits for it.
+TXString LimitsOfRefusedNumber(MCObjectHandle object, const Column& column) {
+    const auto valueClass = cWorksheetManager::ValueClassOf(column.fieldStyle);
+    if (column.readOnly || column.recordName != VWFC::PluginSupport::LimitedTypeOf(object) ||
+        (valueClass != cWorksheetManager::ValueClass::Integer &&
+         valueClass != cWorksheetManager::ValueClass::Real))
+        return {};
+    return VWFC::PluginSupport::OutsideTypeLimit(
+        object, column.fieldName, std::numeric_limits<double>::quiet_NaN(),
+        [&column](double stored) { return InWorksheetUnits(column, stored); });
+}
+
+} // namespace
+
+void RefuseWhatThePaneRefuses(MCObjectHandle object, Database& database, ObjectRow& row) {
+    for (auto& [index, cell] : row) {
+        const auto column = database.columns.find(index);
+        if (column == database.columns.end() || index == database.keyColumn)
+            continue;
+        if (cell.Refused()) {
+            if (const TXString limits = LimitsOfRefusedNumber(object, column->second); !limits.IsEmpty())
+                cell.refusal += "; " + limits;
+            continue;
+        }
+        if (!cell.changed)
+            continue;
+        TXString refusal = PaneRefusal(object, database, row, column->second, cell);
+        if (refusal.IsEmpty())
+            continue;
+        cell.refusal = std::move(refusal);
+        cell.changed = false;
+        column->second.hasRefusals = true;
+    }
+}
+
+} // namespace Zeruzid::WorksheetImport
