@@ -8,6 +8,7 @@
 #include "FuzzHost.h"
 #include "standin/object_info/ObjectInfoPane.h"
 #include "standin/tools/SelectionEdits.h"
+#include "tests/support/UndoCompared.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,26 +31,6 @@ constexpr std::size_t kUndoLevels = 20;
 const json& Drawing() {
     static const json drawing = json::parse(std::ifstream(ZERUZID_FUZZ_SEEDS "/drawing/editing.json"));
     return drawing;
-}
-
-// Drops what an undo does not give back: the identifiers drawn, the host's preferences, the active layer and
-// which objects are selected (the user's choice, not the command's).
-void DropSelection(json& nodes) {
-    for (json& node : nodes) {
-        node.erase("selected");
-        if (node.contains("objects"))
-            DropSelection(node["objects"]);
-    }
-}
-
-json Compared(const Standin::Document& document) {
-    json saved = document.Save();
-    saved.erase("identifierDraws");
-    saved.erase("programVariables");
-    saved.erase("activeLayer");
-    for (const char* list : {"layers", "definitions"})
-        DropSelection(saved[list]);
-    return saved;
 }
 
 // The objects of the drawing's layers a user can pick, in drawing order.
@@ -83,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (what == 5) {
             for (std::size_t level = 0; level <= a % kUndoLevels && !before.empty(); ++level) {
                 document.UndoLastEvent();
-                Fuzz::Check(Compared(document) == before.back(),
+                Fuzz::Check(UndoCompared(document) == before.back(),
                             "undo gives back the drawing before the event");
                 before.pop_back();
             }
@@ -95,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (objects.empty())
             continue;
         HostObject* object = objects[which % objects.size()];
-        const json drawn = Compared(document);
+        const json drawn = UndoCompared(document);
         const std::size_t events = document.Journal().Events().size();
         const WorldPt at{object->matrix.offset.x, object->matrix.offset.y};
         switch (what) {

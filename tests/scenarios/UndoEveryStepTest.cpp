@@ -11,6 +11,7 @@
 
 #include "apps/vzhost/ScenarioPlayer.h"
 #include "support/OpenpyxlPython.h"
+#include "support/UndoCompared.h"
 
 #include "ReadmeWorkbookEdit.h"
 
@@ -141,30 +142,6 @@ struct Found {
     auto Key() const { return std::tie(scenario, step, check); }
 };
 
-// The selection marks of the objects, dropped from the compared drawing: which objects are selected and
-// which layer is active is the user's choice, which a step makes before the command it plays (a click, a
-// tool's layer) and no undo of the command takes back.
-void DropSelection(json& nodes) {
-    for (json& node : nodes) {
-        node.erase("selected");
-        if (node.contains("objects"))
-            DropSelection(node["objects"]);
-    }
-}
-
-// The drawing as the check compares it: saved, without the count of identifier draws and the program
-// variables (the host's preferences), which no undo gives back, and without the user's selection and active
-// layer.
-json Compared(const Standin::Document& document) {
-    json saved = document.Save();
-    saved.erase("identifierDraws");
-    saved.erase("programVariables");
-    saved.erase("activeLayer");
-    for (const char* list : {"layers", "definitions"})
-        DropSelection(saved[list]);
-    return saved;
-}
-
 // The first places where the second drawing differs from the first, as JSON pointers with the change.
 std::string Differences(const json& expected, const json& actual) {
     const json patch = json::diff(expected, actual);
@@ -293,7 +270,7 @@ private:
         Standin::Application& app = fHost->app;
         Standin::Document& document = app.Doc();
         // The drawing as the last step left it, when the check saved it then.
-        const json before = fLast ? std::move(*fLast) : Compared(document);
+        const json before = fLast ? std::move(*fLast) : UndoCompared(document);
         fLast.reset();
         const size_t events = document.Journal().Events().size();
         const uint64_t draws = document.IdentifierDraws();
@@ -312,10 +289,10 @@ private:
                           << " can be undone";
             return true;
         }
-        const json after = Compared(document);
+        const json after = UndoCompared(document);
         for (size_t undone = events; undone < ended; ++undone)
             document.UndoLastEvent();
-        if (const json undone = Compared(document); undone != before)
+        if (const json undone = UndoCompared(document); undone != before)
             found.push_back({fScenario, number, "undo", Differences(before, undone)});
 
         *fHost->player = player;
@@ -331,7 +308,7 @@ private:
             found.push_back({fScenario, number, "again", std::string("\n    ") + error.what()});
             return false;
         }
-        json again = Compared(document);
+        json again = UndoCompared(document);
         if (again != after) {
             found.push_back({fScenario, number, "again", Differences(after, again)});
             return false;
