@@ -6,6 +6,7 @@
 
 #include "connectors/SystemMembersBatch.h"
 #include "electrical/CircuitRedrawBatch.h"
+#include "electrical/PanelRecordBatch.h"
 #include "host/ObjUpdateSupport.h"
 #include "host/VCOMImpl.h"
 
@@ -27,14 +28,17 @@ public:
     // in force below the circuits the panel holds, is refused; switched on over fewer, it is raised to them.
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
     // While the host's delete command runs, the circuits its devices leave are redrawn once each, when the
-    // last object is gone, instead of once for every device, and each circuit's member list is written once.
+    // last object is gone, instead of once for every device, each circuit's member list is written once and
+    // the panels counting the devices are found with one search of the drawing.
     void OnNotification(IObjUpdateSupportContext* context) override;
 
 private:
     // Open while the host's delete command runs; the member lists the devices leave are written before the
-    // circuits are redrawn (the batch made last closes first).
+    // circuits are redrawn (the batch made last closes first), and the panels counting the devices are found
+    // once.
     struct Deletion {
         VWFC::VWObjects::CircuitRedrawBatch redraws;
+        VWFC::VWObjects::PanelRecordBatch panels;
         VWFC::PluginSupport::SystemMembersBatch members;
     };
     std::optional<Deletion> fDeletion;

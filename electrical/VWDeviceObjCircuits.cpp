@@ -32,7 +32,7 @@ void VWDeviceObj::OnObjectDeleteBefore(MCObjectHandle object) {
     const VWMEPEquipmentObj device(object);
     std::vector<MEP::Electrical::sConnectorData> records;
     device.GetConnectorsData(records, VWFC::Definitions::sSystem{});
-    VWPanelObj::RecordPanelsCounting(records);
+    VWPanelObj::RecordPanelsCounting(object, records);
     for (const MCObjectHandle connector : device.GetConnectors(MEP::kDisciplineNone)) {
         MEP::eDiscipline discipline = MEP::kDisciplineNone;
         VWMEPConnectorObj::GetType(connector, discipline);

@@ -4,19 +4,19 @@
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
 #include "connectors/VWElectricalConnectorObj.h"
+#include "definitions/ElectricalTypes.h"
 #include "definitions/Families.h"
 #include "definitions/LoadClassification.h"
 #include "definitions/TableIndexes.h"
 #include "electrical/CircuitConnectorRecords.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
+#include "electrical/PanelRecordBatch.h"
 #include "electrical/VWPanelObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 
-#include <map>
 #include <optional>
-#include <set>
 
 namespace VWFC::VWObjects {
 
@@ -64,23 +64,27 @@ std::optional<sSystem> PowerCircuit(const sConnectorData& connector) {
 
 } // namespace
 
-void VWPanelObj::RecordPanelsCounting(const std::vector<sConnectorData>& connectors) {
+void VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<sConnectorData>& connectors) {
+    PanelRecordBatch::Panels alone;
+    PanelRecordBatch::Panels* const batch = PanelRecordBatch::Open();
+    PanelRecordBatch::Panels& panels = batch ? *batch : alone;
     std::vector<int32_t> pending;
     for (const sConnectorData& connector : connectors)
         if (const std::optional<sSystem> circuit = PowerCircuit(connector); circuit && circuit->panelId != -1)
             pending.push_back(circuit->panelId);
-    // Devices on circuits of no panel, the most common case, cost no search of the drawing.
-    if (pending.empty())
-        return;
-    std::map<int32_t, MCObjectHandle> panels;
-    for (const MCObjectHandle panel : SearchPanels())
-        panels.emplace(VWParametricObj(panel).GetParamLong("PanelID"), panel);
+    // Devices on circuits of no panel, the most common case, cost no search of the drawing; in a batch the
+    // drawing is searched once, for the first device on a panel's circuit.
+    if (!pending.empty() && !panels.found) {
+        for (const MCObjectHandle panel : SearchPanels())
+            panels.byNumber.emplace(VWParametricObj(panel).GetParamLong("PanelID"), panel);
+        panels.found = true;
+    }
     // A feeding cycle ends at a panel already recorded.
-    std::set<MCObjectHandle> recorded;
     while (!pending.empty()) {
-        const auto panel = panels.find(pending.back());
+        const auto panel = panels.byNumber.find(pending.back());
         pending.pop_back();
-        if (panel == panels.end() || panel->first == -1 || !recorded.insert(panel->second).second)
+        if (panel == panels.byNumber.end() || panel->first == -1 ||
+            !panels.recorded.insert(panel->second).second)
             continue;
         CUndoSupport().AddBothSwapObject(panel->second);
         std::vector<sConnectorData> own;
@@ -89,6 +93,9 @@ void VWPanelObj::RecordPanelsCounting(const std::vector<sConnectorData>& connect
             if (const std::optional<sSystem> feeding = PowerCircuit(*primary))
                 pending.push_back(feeding->panelId);
     }
+    // Once deleted, the panel is no longer one to record.
+    if (panels.found && MEP::Electrical::IsPanel(GetDeviceType(deleted)))
+        panels.recorded.insert(deleted);
 }
 
 void VWPanelObj::CalculateLoads() {

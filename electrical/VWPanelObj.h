@@ -73,8 +73,11 @@ public:
     // Records in the open undo event, before anything changes, the panels whose loads count the connectors:
     // the panel of each power circuit they are on, and every panel feeding it, up to the top. Undoing a
     // change of the connectors' circuits then gives the loads back as they were, whatever the panels
-    // summed meanwhile. The panels are found by their numbers, without a wrapper, so none is numbered here.
-    static void RecordPanelsCounting(const std::vector<MEP::Electrical::sConnectorData>& connectors);
+    // summed meanwhile. The panels are found by their numbers, without a wrapper, so none is numbered here;
+    // while a PanelRecordBatch is open, from one search of the drawing, each recorded once. The connectors
+    // are those of the device about to be deleted.
+    static void RecordPanelsCounting(MCObjectHandle deleted,
+                                     const std::vector<MEP::Electrical::sConnectorData>& connectors);
 
 protected:
     // Every panel of the drawing, whatever its layer, in the host's traversal order.

@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using VWFC::VWObjects::VWPanelObj;
@@ -212,6 +215,79 @@ TEST_F(PanelLoads, UndoingADeletedDeviceGivesThePanelsAboveTheirLoadsBack) {
     EXPECT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(120, 0, 0));
     const nlohmann::json undone = SavedObjects(Doc());
     EXPECT_EQ(undone, before) << nlohmann::json::diff(before, undone).dump(1);
+}
+
+// Three lamps on L1 of BP1 and three on L2 of BP2, both branch panels fed by SB, and one on L3 of no panel,
+// lamp k asking 10 * 2^k VA: lamps deleted in one command, a branch panel deleted with them before or after
+// its lamps. The panels left then sum what a recount of the lamps left gives, and undoing the command gives
+// the drawing back as the regeneration before it left it, the switchboard recorded once.
+TEST_F(PanelLoads, DeletingDevicesOnPanelsInOneCommandLeavesARecountAndUndoesExactly) {
+    ASSERT_TRUE(app.ParametricTypes().EnsureType("QV_LightingFixture"));
+    struct Case {
+        const char* name;
+        std::vector<size_t> lamps;
+        bool deleteBranch2 = false;
+        bool branchFirst = false;
+    };
+    const Case cases[] = {
+        {"every second lamp", {0, 2, 4, 6}},
+        {"the lamps of BP1 only", {0, 1, 2}},
+        {"BP2 and then its lamps", {3, 4, 5}, true, true},
+        {"lamps of both panels and then BP2", {1, 3, 5}, true, false},
+    };
+    const Overrides keepConnectors{{"__ReloadConnectors", "0"}};
+    const MCObjectHandle board = Panel(kSwitchBoardType, "SB", keepConnectors);
+    PowerConnector(board);
+    std::vector<MCObjectHandle> branches;
+    std::vector<sSystem> circuits;
+    for (const char* name : {"BP1", "BP2"}) {
+        branches.push_back(Panel(kBranchPanelType, name, keepConnectors));
+        Join(PowerConnector(branches.back()), Circuit((std::string("SB-") + name).c_str(), PanelId(board)));
+        circuits.push_back(Circuit((std::string("L") + name).c_str(), PanelId(branches.back())));
+    }
+    circuits.push_back(Circuit("L3", -1));
+    std::vector<MCObjectHandle> lamps;
+    for (size_t k = 0; k < 7; ++k) {
+        lamps.push_back(Equipment("QV_LightingFixture", {}, {1000.0 * double(k), 0, 0}));
+        Join(LoadConnector(lamps.back(), 10.0 * double(1 << k)), circuits[std::min(k / 3, size_t(2))]);
+    }
+    InEvent([&] {
+        for (const sSystem& circuit : circuits)
+            VWFC::VWObjects::VWCircuitObj::GetCircuitObject(circuit.familyType, circuit.id);
+        VWFC::Definitions::UID::GetCreateRF_UID("MEP_UID");
+    });
+    sdk.ResetObject(branches[0]);
+
+    // Each case starts from the drawing the undo of the one before gave back.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const nlohmann::json before = SavedObjects(Doc());
+        std::vector<MCObjectHandle> deleted;
+        for (const size_t k : c.lamps)
+            deleted.push_back(lamps[k]);
+        if (c.deleteBranch2)
+            deleted.insert(c.branchFirst ? deleted.begin() : deleted.end(), branches[1]);
+        Standin::DeleteObjects(app, deleted, "Delete");
+        size_t boardRecords = 0;
+        for (const Standin::UndoRecord& record : Doc().Journal().Events().back().records)
+            boardRecords += record.object == board ? 1 : 0;
+        EXPECT_EQ(boardRecords, 1u) << "the switchboard recorded once";
+
+        sdk.ResetObject(branches[0]);
+        std::array<double, 2> recount{};
+        for (size_t k = 0; k < 6; ++k)
+            if (std::ranges::find(c.lamps, k) == c.lamps.end())
+                recount[k / 3] += 10.0 * double(1 << k);
+        EXPECT_THAT(Written(PrimaryConnector(branches[0])), ::testing::ElementsAre(recount[0], 0, 0));
+        if (!c.deleteBranch2)
+            EXPECT_THAT(Written(PrimaryConnector(branches[1])), ::testing::ElementsAre(recount[1], 0, 0));
+        const double fed = recount[0] + (c.deleteBranch2 ? 0 : recount[1]);
+        EXPECT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(fed, 0, 0));
+
+        EXPECT_EQ(Doc().UndoLastEvent(), TXString("Delete"));
+        const nlohmann::json undone = SavedObjects(Doc());
+        EXPECT_EQ(undone, before) << nlohmann::json::diff(before, undone).dump(1);
+    }
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+// The host's delete command over every second fixture of a drawing of N fixtures on 100 panels
+// (PanelDrawing.h: 10 switchboards feeding 9 branch panels each, the fixtures on circuits of 10 spread over
+// the branch panels). Each fixture records the panels counting its load, up the feeding chain, before it
+// goes; the panels are found by number once for the command, not by a walk of the drawing for every
+// fixture, and each is recorded once, so the cost per fixture must stay flat as the drawing grows. Each
+// iteration starts from a new drawing (made outside the timing).
+
+#include "LoadedHost.h"
+#include "PanelDrawing.h"
+#include "electrical/VWDeviceObj.h"
+#include "standin/tools/SelectionEdits.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using PanelBench::kDeviceLoad;
+using PanelBench::PanelDrawing;
+
+void DeletePanelDevices(benchmark::State& state) {
+    const int devices = int(state.range(0));
+    std::unique_ptr<LoadedHost> host;
+    std::unique_ptr<PanelDrawing> drawing;
+    for (auto _ : state) {
+        state.PauseTiming();
+        drawing.reset();
+        host = std::make_unique<LoadedHost>();
+        drawing = std::make_unique<PanelDrawing>(host->app, devices);
+        std::vector<HostObject*> deleted;
+        bool second = false;
+        for (HostObject* object : host->app.Doc().Traverse(TraversalOptions::AllDrawing))
+            if (VWFC::VWObjects::VWDeviceObj::GetDeviceType(object) == MEP::Electrical::kLightingFixture &&
+                (second = !second))
+                deleted.push_back(object);
+        state.ResumeTiming();
+        Standin::DeleteObjects(host->app, deleted, "Delete");
+    }
+    VWFC::VWObjects::VWPanelObj::CalculatePanels();
+    if (drawing->BoardsTotal() != (devices - (devices + 1) / 2) * kDeviceLoad)
+        state.SkipWithError("the switchboards do not show the load of the fixtures left");
+    state.SetItemsProcessed(state.iterations() * devices);
+}
+BENCHMARK(DeletePanelDevices)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
