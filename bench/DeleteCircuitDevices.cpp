@@ -7,7 +7,6 @@
 #include "SelectedLamps.h"
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
-#include "electrical/VWCircuitObj.h"
 #include "host/VCOMFunctions.h"
 #include "standin/tools/SelectionEdits.h"
 
@@ -27,8 +26,7 @@ void DeleteCircuitDevices(benchmark::State& state) {
         host.reset();
         host = LampBench::SelectedLamps(count);
         LampBench::CreateCircuitOfSelected();
-        const std::vector<MCObjectHandle> circuits = VWFC::VWObjects::VWCircuitObj::GetCircuitObjects();
-        regenerations = circuits.size() == 1 ? circuits.front()->regenerations : -1;
+        regenerations = LampBench::CircuitRegenerations();
         std::vector<HostObject*> lamps;
         for (HostObject* object : host->app.Doc().Traverse(TraversalOptions::AllSelected))
             lamps.push_back(object);
@@ -39,8 +37,7 @@ void DeleteCircuitDevices(benchmark::State& state) {
     if (!service ||
         !service->GetSystemEquipment(MEP::kElectrical, service->GetActiveSystem(MEP::kElectrical)).empty())
         state.SkipWithError("the circuit still holds lamps");
-    const std::vector<MCObjectHandle> circuits = VWFC::VWObjects::VWCircuitObj::GetCircuitObjects();
-    if (regenerations < 0 || circuits.size() != 1 || circuits.front()->regenerations != regenerations + 1)
+    if (regenerations < 0 || LampBench::CircuitRegenerations() != regenerations + 1)
         state.SkipWithError("the command did not draw the circuit object once");
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -7,10 +7,12 @@
 #include "connectors/CMenu_CreateSystem.h"
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
+#include "electrical/VWCircuitObj.h"
 #include "host/ISDK.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace LampBench {
 
@@ -38,6 +40,12 @@ inline void CreateCircuitOfSelected() {
     entered.familyType = MEP::Electrical::kFamilyPower;
     Zeruzid::CMenu_AddSystem_EventSink::CreateSystem(MEP::kElectrical, {entered, false},
                                                      [](MEP::eDiscipline) { return std::nullopt; });
+}
+
+// How many times the drawing's one circuit object was regenerated; -1 when the drawing has none or several.
+inline int CircuitRegenerations() {
+    const std::vector<MCObjectHandle> circuits = VWFC::VWObjects::VWCircuitObj::GetCircuitObjects();
+    return circuits.size() == 1 ? circuits.front()->regenerations : -1;
 }
 
 } // namespace LampBench

@@ -175,6 +175,8 @@ void IObjUpdateSupport_ElectricalDevice::Init(IObjUpdateSupportContext* context)
         context->AcceptStateChanges(name);
     context->AcceptNotification(kNotification_DeletionStarted);
     context->AcceptNotification(kNotification_DeletionEnded);
+    context->AcceptNotification(kNotification_MoveStarted);
+    context->AcceptNotification(kNotification_MoveEnded);
 }
 
 void IObjUpdateSupport_ElectricalDevice::OnNotification(IObjUpdateSupportContext* context) {
@@ -183,6 +185,10 @@ void IObjUpdateSupport_ElectricalDevice::OnNotification(IObjUpdateSupportContext
         fDeletion.emplace();
     else if (code == kNotification_DeletionEnded)
         fDeletion.reset();
+    else if (code == kNotification_MoveStarted && !fMove)
+        fMove.emplace();
+    else if (code == kNotification_MoveEnded)
+        fMove.reset();
 }
 
 void IObjUpdateSupport_ElectricalDevice::OnState(IObjUpdateSupportContext*, const ObjectState& state) {

@@ -19,7 +19,7 @@ public:
     IObjUpdateSupport_ElectricalDevice() = default;
 
     // Subscribes the state changes of the sixteen device and panel types and the notifications around the
-    // host's delete command.
+    // host's delete command and its move, rotate, mirror and drop of a drag.
     void Init(IObjUpdateSupportContext* context) override;
     // 0: the connectors leave every system, then as 13. 13: the numbers cleared and every connector put
     // back on its circuit until one meets a full circuit: that one and every connector after it leave their
@@ -29,7 +29,9 @@ public:
     void OnState(IObjUpdateSupportContext* context, const ObjectState& state) override;
     // While the host's delete command runs, the circuits its devices leave are redrawn once each, when the
     // last object is gone, instead of once for every device, each circuit's member list is written once and
-    // the panels counting the devices are found with one search of the drawing.
+    // the panels counting the devices are found with one search of the drawing. While the host's move,
+    // rotate or mirror command or the drop of a drag runs, the circuits of the devices it moves are redrawn
+    // once each, when the last object was moved and reset.
     void OnNotification(IObjUpdateSupportContext* context) override;
 
 private:
@@ -42,6 +44,7 @@ private:
         VWFC::PluginSupport::SystemMembersBatch members;
     };
     std::optional<Deletion> fDeletion;
+    std::optional<VWFC::VWObjects::CircuitRedrawBatch> fMove;
 };
 
 } // namespace VazavaZerev::Extension

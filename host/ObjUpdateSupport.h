@@ -30,6 +30,10 @@ inline constexpr OSType kNotification_ApplicationStarted = MakeOSType("AppA");
 // Only the delete command sends them: an object a module deletes gets its state 14 alone.
 inline constexpr OSType kNotification_DeletionStarted = MakeOSType("DelS");
 inline constexpr OSType kNotification_DeletionEnded = MakeOSType("DelE");
+// The same around its move, rotate and mirror commands and the drop of a drag: the first before the first
+// object moves, the second after the last one was reset and recorded after the move.
+inline constexpr OSType kNotification_MoveStarted = MakeOSType("MovS");
+inline constexpr OSType kNotification_MoveEnded = MakeOSType("MovE");
 
 // One state change of a subscribed object.
 struct ObjectState {

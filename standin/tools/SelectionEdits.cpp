@@ -14,6 +14,7 @@ void MoveObjects(Application& app, const std::vector<HostObject*>& objects, cons
     Document& document = app.Doc();
     document.OpenUndoEvent();
     document.NameUndoEvent(eventName);
+    app.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_MoveStarted, 0);
     for (HostObject* moved : objects)
         if (document.Contains(moved)) {
             document.RecordUndo(UndoRecordKind::BeforeSwap, moved);
@@ -25,6 +26,7 @@ void MoveObjects(Application& app, const std::vector<HostObject*>& objects, cons
     for (HostObject* moved : objects)
         if (document.Contains(moved))
             document.RecordUndo(UndoRecordKind::AfterSwap, moved);
+    app.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_MoveEnded, 0);
     document.EndUndoEvent();
 }
 
@@ -63,6 +65,7 @@ void TransformEach(Application& app, const std::vector<HostObject*>& objects, co
     Document& document = app.Doc();
     document.OpenUndoEvent();
     document.NameUndoEvent(eventName);
+    app.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_MoveStarted, 0);
     for (HostObject* edited : objects) {
         if (!document.Contains(edited))
             continue;
@@ -73,6 +76,7 @@ void TransformEach(Application& app, const std::vector<HostObject*>& objects, co
         if (document.Contains(edited))
             document.RecordUndo(UndoRecordKind::AfterSwap, edited);
     }
+    app.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_MoveEnded, 0);
     document.EndUndoEvent();
 }
 

@@ -16,6 +16,8 @@
 //   or delete (a companion they keep in step) goes into the same event. The notifications that a deletion
 //   started and ended (ObjUpdateSupport.h) come before the first state 14 and after the last deletion,
 //   inside the event, whatever the number of objects.
+// The move, the turn and the mirror are framed alike by the notifications that a move started and ended
+// (ObjUpdateSupport.h), inside the event, before the first object is recorded and after the last one.
 // An object no longer in the drawing when its turn comes (one that a receiver deleted) is passed over.
 
 #include "host/HostTypes.h"

@@ -9,11 +9,13 @@
 #include "electrical/DeviceFixture.h"
 #include "host/VCOMFunctions.h"
 
+#include "standin/tools/ObjectDrag.h"
 #include "standin/tools/SelectionEdits.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -105,6 +107,32 @@ protected:
         return picked;
     }
 
+    // The drawing loaded from the saved one: its circuit objects (C1, C2) and how often each was regenerated.
+    struct Loaded {
+        std::vector<MCObjectHandle> circuits;
+        std::array<int, 2> regenerations{};
+    };
+    Loaded Load(const nlohmann::json& saved) {
+        Doc().Load(saved);
+        Loaded loaded{CircuitObjects(), {}};
+        for (size_t k = 0; k < loaded.circuits.size() && k < loaded.regenerations.size(); ++k)
+            loaded.regenerations[k] = loaded.circuits[k]->regenerations;
+        return loaded;
+    }
+
+    // The command that made the drawing as it is, undone, gives back the drawing it started from; done
+    // anew one object at a time, it ends as the command did.
+    void ExpectUndoneAndAlike(const TXString& event, const nlohmann::json& created,
+                              const std::function<void()>& oneAtATime) {
+        const nlohmann::json batched = Doc().Save();
+        EXPECT_EQ(Doc().UndoLastEvent(), event);
+        EXPECT_EQ(Doc().Save()["layers"], created["layers"])
+            << nlohmann::json::diff(created["layers"], Doc().Save()["layers"]);
+        Doc().Load(created);
+        oneAtATime();
+        EXPECT_TRUE(Doc().Save() == batched) << nlohmann::json::diff(batched, Doc().Save()).dump(1);
+    }
+
     int32_t familyType = -1;
 };
 
@@ -154,31 +182,92 @@ TEST_F(CircuitRedrawBatch, DeletingLampsRedrawsEachCircuitOnceAndEndsAsTheLampsD
     const nlohmann::json created = Doc().Save();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Doc().Load(created);
-        const std::vector<MCObjectHandle> circuits = CircuitObjects();
-        ASSERT_THAT(circuits, SizeIs(2));
-        std::array<int, 2> regenerated{};
-        for (size_t k = 0; k < circuits.size(); ++k)
-            regenerated[k] = circuits[k]->regenerations;
+        const Loaded loaded = Load(created);
+        ASSERT_THAT(loaded.circuits, SizeIs(2));
         Standin::DeleteObjects(app, LampsAndCircuitObjects(c.deleted), "Delete");
-        const nlohmann::json batched = Doc().Save();
-        for (size_t k = 0; k < circuits.size(); ++k) {
+        for (size_t k = 0; k < loaded.circuits.size(); ++k) {
+            const MCObjectHandle circuit = loaded.circuits[k];
             if (c.redraws[k] < 0)
-                EXPECT_FALSE(Doc().Contains(circuits[k])) << k;
-            else if (Doc().Contains(circuits[k]))
-                EXPECT_EQ(circuits[k]->regenerations - regenerated[k], c.redraws[k]) << k;
+                EXPECT_FALSE(Doc().Contains(circuit)) << k;
+            else if (Doc().Contains(circuit))
+                EXPECT_EQ(circuit->regenerations - loaded.regenerations[k], c.redraws[k]) << k;
             else
                 ADD_FAILURE() << "circuit object " << k << " is gone";
         }
+        ExpectUndoneAndAlike("Delete", created, [&] {
+            for (const MCObjectHandle object : LampsAndCircuitObjects(c.deleted))
+                InEvent([&] { sdk.DeleteObject(object); });
+        });
+    }
+}
 
-        EXPECT_EQ(Doc().UndoLastEvent(), TXString("Delete"));
-        EXPECT_EQ(Doc().Save()["layers"], created["layers"])
-            << nlohmann::json::diff(created["layers"], Doc().Save()["layers"]);
-
-        Doc().Load(created);
-        for (const MCObjectHandle object : LampsAndCircuitObjects(c.deleted))
-            InEvent([&] { sdk.DeleteObject(object); });
-        EXPECT_TRUE(Doc().Save() == batched) << nlohmann::json::diff(batched, Doc().Save()).dump(1);
+// The host's move, rotate and mirror commands and the drop of a drag over lamps (C1 holds lamps 0 to 2, C2
+// lamps 3 and 4) redraw each circuit of the lamps they move once, and end as each lamp edited alone: moved
+// and regenerated in an event of its own for a move (no batch at all), by a command of its own for a turn
+// or a mirror. Undo gives back the drawing before the command.
+TEST_F(CircuitRedrawBatch, MovingLampsRedrawsEachCircuitOnceAndEndsAsTheLampsEditedOneByOne) {
+    constexpr WorldPt3 kOffset{0, 500, 0};
+    struct Case {
+        const char* event;
+        std::vector<size_t> lamps;
+        std::function<void(const std::vector<MCObjectHandle>&)> command;
+        std::function<void(MCObjectHandle)> alone;
+        std::array<int, 2> redraws; // per circuit object, C1 then C2
+    };
+    const auto moveAlone = [&](MCObjectHandle lamp) {
+        InEvent([&] { sdk.MoveObject(lamp, kOffset); });
+        Regenerate(lamp);
+    };
+    const Case cases[] = {
+        {"Move",
+         {0, 1, 3},
+         [&](const auto& lamps) { Standin::MoveObjects(app, lamps, kOffset, "Move"); },
+         moveAlone,
+         {1, 1}},
+        {"Rotate",
+         {0, 1, 2},
+         [&](const auto& lamps) {
+             Standin::RotateObjects(app, lamps, 90, {1000, 0}, "Rotate");
+         },
+         [&](MCObjectHandle lamp) {
+             Standin::RotateObjects(app, {lamp}, 90, {1000, 0}, "Rotate");
+         },
+         {1, 0}},
+        {"Mirror",
+         {2, 3, 4},
+         [&](const auto& lamps) {
+             Standin::MirrorObjects(app, lamps, {0, 300}, {1000, 700}, "Mirror");
+         },
+         [&](MCObjectHandle lamp) {
+             Standin::MirrorObjects(app, {lamp}, {0, 300}, {1000, 700}, "Mirror");
+         },
+         {1, 1}},
+        {"Drag",
+         {3, 4},
+         [&](const auto& lamps) {
+             Standin::ObjectDrag(app).Run(lamps.front(), {3000, 0, 0}, {{3000, 500, 0}}, true);
+         },
+         moveAlone,
+         {0, 1}},
+    };
+    ASSERT_EQ(CreateSystem(), 1);
+    // The drag moves the selection: lamps 3 and 4.
+    for (const MCObjectHandle object : Doc().Traverse(TraversalOptions::AllSelected))
+        sdk.SetSelected(object, false);
+    for (const MCObjectHandle lamp : LampsAndCircuitObjects({3, 4}))
+        sdk.SetSelected(lamp, true);
+    const nlohmann::json created = Doc().Save();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        const Loaded loaded = Load(created);
+        ASSERT_THAT(loaded.circuits, SizeIs(2));
+        c.command(LampsAndCircuitObjects(c.lamps));
+        for (size_t k = 0; k < loaded.circuits.size(); ++k)
+            EXPECT_EQ(loaded.circuits[k]->regenerations - loaded.regenerations[k], c.redraws[k]) << k;
+        ExpectUndoneAndAlike(c.event, created, [&] {
+            for (const MCObjectHandle lamp : LampsAndCircuitObjects(c.lamps))
+                c.alone(lamp);
+        });
     }
 }
 

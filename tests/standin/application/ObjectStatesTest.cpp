@@ -459,7 +459,9 @@ protected:
             }
         };
         first().codes = {VazavaZerev::Extension::kNotification_DeletionStarted,
-                         VazavaZerev::Extension::kNotification_DeletionEnded};
+                         VazavaZerev::Extension::kNotification_DeletionEnded,
+                         VazavaZerev::Extension::kNotification_MoveStarted,
+                         VazavaZerev::Extension::kNotification_MoveEnded};
         duct = Create("QV_DuctComponent", "Duct-1");
         label = app.Doc().CreateObject(ObjectKinds::Locus2D);
         app.Doc().SetName(label, "Duct-1LABEL");
@@ -483,7 +485,7 @@ TEST_F(HostEdits, MovingObjectsTellsEachItsOffsetInOneEvent) {
     HostObject* opening = Create("QV_Void", "Void-1");
     Standin::MoveObjects(app, {duct, opening}, {100, 50, 0}, "Move");
 
-    EXPECT_THAT(first().seen, ElementsAre("1 Duct-1"));
+    EXPECT_THAT(first().seen, ElementsAre("MovS 0", "1 Duct-1", "MovE 0"));
     EXPECT_THAT(offsets, ElementsAre(WorldPt3{100, 50, 0}));
     EXPECT_EQ(duct->matrix.offset, (WorldPt3{100, 50, 0}));
     EXPECT_EQ(opening->matrix.offset, (WorldPt3{100, 50, 0}));
@@ -568,7 +570,7 @@ TEST_F(HostEdits, TurningAndMirroringPlaceTheObjectAsTheyPlaceItsPoints) {
         const double determinant =
             duct->matrix.v[0][0] * duct->matrix.v[1][1] - duct->matrix.v[0][1] * duct->matrix.v[1][0];
         EXPECT_EQ(determinant < 0, c.mirrors);
-        EXPECT_THAT(first().seen, ElementsAre("1 Duct-1", "2 Duct-1"));
+        EXPECT_THAT(first().seen, ElementsAre("MovS 0", "1 Duct-1", "2 Duct-1", "MovE 0"));
         EXPECT_EQ(app.Doc().Journal().Events().size(), events + 1);
         EXPECT_EQ(app.Doc().UndoLastEvent(), TXString(c.mirrors ? "Mirror" : "Rotate"));
         EXPECT_EQ(duct->matrix, before) << "undone";
