@@ -16,6 +16,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace VWFC::PluginSupport {
 
@@ -211,20 +215,63 @@ const TypeLimits kTypes[] = {
     {"QV_CircuitDiagram", Zeruzid::kDiagramLimits},
 };
 
+// A listed type with its rows' parameter names as the host holds texts, and the rows whose parameter the
+// parametric record read last has, with the parameter's index there.
+struct IndexedType {
+    const TypeLimits* type = nullptr;
+    std::vector<TXString> names; // of the type's rows, in their order
+    struct Present {
+        size_t row = 0;
+        int16_t index = -1;
+    };
+    std::vector<Present> present;
+    int16_t fields = -1; // of the record they were found in; -1 before any
+
+    // The rows the object's record has. Found by name once and kept while each record read has as many
+    // fields and each kept row's parameter at its index: every object of the type but one of another
+    // version of it.
+    const std::vector<Present>& PresentIn(const VWFC::VWObjects::VWParamAccess& params) {
+        const int16_t count = params.GetParamCount();
+        if (count == fields && std::ranges::all_of(present, [&](const Present& each) {
+                return params.GetParamName(each.index) == names[each.row];
+            }))
+            return present;
+        present.clear();
+        for (size_t row = 0; row < names.size(); ++row)
+            if (const int16_t index = params.GetParamIndex(names[row]); index >= 0)
+                present.push_back({row, index});
+        fields = count;
+        return present;
+    }
+};
+
+// The listed types by universal name, indexed once: a type and each of its parameters are then found
+// without converting or comparing a text of the table.
+IndexedType* IndexedTypeOf(const TXString& universalName) {
+    static std::unordered_map<std::u16string, IndexedType> index = [] {
+        std::unordered_map<std::u16string, IndexedType> made;
+        for (const TypeLimits& type : kTypes) {
+            IndexedType& indexed = made[TXString(type.universalName).GetU16()];
+            indexed.type = &type;
+            for (const ParameterLimit& limit : type.limits)
+                indexed.names.emplace_back(limit.name);
+        }
+        return made;
+    }();
+    const auto found = index.find(universalName.GetU16());
+    return found == index.end() ? nullptr : &found->second;
+}
+
 const TypeLimits* FindType(const TXString& universalName) {
-    const auto type = std::ranges::find_if(
-        kTypes, [&universalName](const TypeLimits& each) { return universalName == each.universalName; });
-    return type == std::end(kTypes) ? nullptr : &*type;
+    const IndexedType* indexed = IndexedTypeOf(universalName);
+    return indexed ? indexed->type : nullptr;
 }
 
 // A number an object of the type starts with, before it computes its own (a size of 0 for a straight run's
 // radius or a void's net width), is no damage to report.
-bool IsTypesDefault(const VWFC::VWObjects::VWParamAccess& defaults,
-                    const VWFC::VWObjects::VWParamAccess& params, const char* name) {
-    double held = 0;
+bool IsTypesDefault(const VWFC::VWObjects::VWParamAccess& defaults, const char* name, double held) {
     double initial = 0;
-    return gSDK->TextToNumber(params.GetParamString(name), held) &&
-           gSDK->TextToNumber(defaults.GetParamString(name), initial) && held == initial;
+    return gSDK->TextToNumber(defaults.GetParamString(name), initial) && held == initial;
 }
 
 } // namespace
@@ -278,13 +325,27 @@ bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, do
     return true;
 }
 
+// Only a number outside its row's limits costs more than reading it: the type's defaults are read for it.
 void ReadWithinTypeLimits(MCObjectHandle object) {
+    const TXString type = gSDK->GetParametricName(object);
+    IndexedType* indexed = IndexedTypeOf(type);
+    if (!indexed || indexed->names.empty())
+        return;
     VWFC::VWObjects::VWParametricObj params(object);
-    const TXString type = params.GetParametricName();
-    const VWFC::Tools::CGenericParamProvider defaults(gSDK->GetParametricFormat(type));
-    for (const ParameterLimit& limit : LimitsOfType(type))
-        if (params.GetParamIndex(limit.name) >= 0 && !IsTypesDefault(defaults, params, limit.name))
+    std::optional<VWFC::Tools::CGenericParamProvider> defaults;
+    // A copy: a number written back may have another object of the type read before this one is done.
+    const std::vector<IndexedType::Present> rows = indexed->PresentIn(params);
+    for (const IndexedType::Present& present : rows) {
+        const ParameterLimit& limit = indexed->type->limits[present.row];
+        double value = 0;
+        if (!gSDK->TextToNumber(params.GetParamString(present.index), value) ||
+            (value >= limit.least && value <= limit.greatest))
+            continue;
+        if (!defaults)
+            defaults.emplace(gSDK->GetParametricFormat(type));
+        if (!IsTypesDefault(*defaults, limit.name, value))
             ReadWithinLimit(params, limit);
+    }
 }
 
 } // namespace VWFC::PluginSupport

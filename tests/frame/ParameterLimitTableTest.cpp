@@ -372,4 +372,29 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredType, ParameterLimitTable, ::testing::Va
                              return name;
                          });
 
+// The check finds its rows' parameters once for a type and keeps them while the parameters stand where
+// they were found: once a field before them is gone and another added at the end, with as many fields as
+// before, each is read where it stands now.
+using TypeLimitsRead = HostFixture;
+
+TEST_F(TypeLimitsRead, AnotherVersionOfATypesParametersIsReadWhereTheyStand) {
+    const MCObjectHandle legend = gSDK->CreateCustomObject("QV_ClassLegend", {0, 0, 0}, 0);
+    ASSERT_NE(legend, nullptr);
+    VWFC::PluginSupport::ReadWithinTypeLimits(legend);
+    const MCObjectHandle format = gSDK->GetParametricFormat("QV_ClassLegend");
+    VWFC::VWObjects::VWParametricObj params(legend);
+    const int16_t fields = params.GetParamCount();
+    const int16_t barHeight = params.GetParamIndex("BarHeight");
+    ASSERT_GT(barHeight, 0);
+    const TXString after = params.GetParamString(barHeight + 1);
+
+    ASSERT_TRUE(gSDK->DeleteField(format, 0));
+    ASSERT_GE(gSDK->AddField(format, "Added", FieldStyle::kText, "", false), 0);
+    ASSERT_EQ(params.GetParamCount(), fields);
+    ASSERT_TRUE(params.SetParamString("BarHeight", "-5"));
+    VWFC::PluginSupport::ReadWithinTypeLimits(legend);
+    EXPECT_EQ(params.GetParamReal("BarHeight"), VWFC::PluginSupport::kLeastSize);
+    EXPECT_EQ(params.GetParamString(barHeight), after) << "the parameter now where BarHeight stood";
+}
+
 } // namespace
