@@ -28,9 +28,14 @@ bool SameCircuit(const MEP::Electrical::sConnectorData& a, const MEP::Electrical
     return a.familyType == b.familyType && a.systemIndex == b.systemIndex;
 }
 
-// The circuit object of a circuit first noted, looked up as without a batch (in 2D plan): a missing one is
-// made at the same moment, and the object is recorded before anything in the batch changes it.
+// The circuit object of a circuit first noted, looked up as without a batch (in 2D plan) when its family
+// type draws circuits: a missing one is made at the same moment, and the object is recorded before anything
+// in the batch changes it. A family type that draws none makes no object: one its circuit still has is
+// found and recorded when it is redrawn, so that a command over many such circuits searches the drawing
+// once, not once a circuit.
 void LookUp(const MEP::Electrical::sConnectorData& record) {
+    if (!VWCircuitObj::CreatesCircuits(record.familyType))
+        return;
     VWFC::Tools::ProjectionManager projection;
     projection.SwitchTo2DPlanView();
     if (const MCObjectHandle object = VWCircuitObj::GetCircuitObject(record.familyType, record.systemIndex))

@@ -18,13 +18,6 @@ constexpr const char* kSystemID = "SystemID";
 constexpr const char* kRefreshControlpoints = "RefreshControlpoints";
 constexpr int32_t kNoSystem = -1;
 
-// Whether circuits of the family type are drawn by circuit objects.
-bool CreatesCircuits(int32_t familyType) {
-    VWFC::Definitions::sFTSettings_Electrical settings;
-    VWFC::Definitions::FamilyTypes::GetSettings(familyType, settings);
-    return settings.createCircuits;
-}
-
 // The stored circuit a circuit object draws, when it is one of the listed ones.
 bool ListedCircuit(MCObjectHandle object, const std::vector<int32_t>& systemIds,
                    VWFC::Definitions::sSystem& circuit) {
@@ -53,6 +46,12 @@ void VWCircuitObj::SetSystemIndex(int32_t systemId) {
 void VWCircuitObj::SetRefreshControlpoints(bool refresh) {
     fRefreshControlpoints = refresh;
     SetParamBool(kRefreshControlpoints, refresh);
+}
+
+bool VWCircuitObj::CreatesCircuits(int32_t familyType) {
+    VWFC::Definitions::sFTSettings_Electrical settings;
+    VWFC::Definitions::FamilyTypes::GetSettings(familyType, settings);
+    return settings.createCircuits;
 }
 
 std::vector<MCObjectHandle> VWCircuitObj::GetCircuitObjects() {

@@ -57,6 +57,8 @@ public:
     // True makes the next regeneration put the object's control points back on its devices.
     void SetRefreshControlpoints(bool refresh);
 
+    // Whether circuits of the family type are drawn by circuit objects ("CreateCircuits").
+    static bool CreatesCircuits(int32_t familyType);
     // The circuit objects of the drawing, in the host's traversal order.
     static std::vector<MCObjectHandle> GetCircuitObjects();
     // The circuit object of the circuit with that system id: the first one naming it, else a new one when
