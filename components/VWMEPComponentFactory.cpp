@@ -9,7 +9,10 @@
 #include "components/VWMEPSegmentGroupObj.h"
 #include "components/VWMEPSegmentObj.h"
 #include "components/VWMEPTransitionObj.h"
+#include "frame/UndoSupport.h"
+#include "host/ISDK.h"
 #include "host/SDKObjects.h"
+#include "host/VWParametricObj.h"
 #include "services/UtilityReset.h"
 
 #include <type_traits>
@@ -93,6 +96,17 @@ std::vector<MCObjectHandle> VWMEPComponentObj::GetNear(MEP::eDiscipline discipli
 
 void VWMEPComponentObj::ResetAllObjects(const MEP::eDiscipline& discipline) {
     Utility::ResetAllNamedParametricObjects(GetComponentName(discipline), true);
+}
+
+void VWMEPComponentObj::ResetObjectsWhere(MEP::eDiscipline discipline,
+                                          const std::function<bool(const VWParamAccess& component)>& uses) {
+    CUndoSupport undo;
+    for (const MCObjectHandle object : GetAll(discipline)) {
+        if (!uses(VWParametricObj(object)))
+            continue;
+        undo.AddBothSwapObject(object);
+        gSDK->ResetObject(object);
+    }
 }
 
 TXString VWMEPComponentObj::GetComponentName(const MEP::eDiscipline& discipline) {

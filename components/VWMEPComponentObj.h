@@ -12,6 +12,7 @@
 #include "components/VWPathObj.h"
 #include "definitions/MEPSettings.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     static std::vector<MCObjectHandle>
     GetNear(MEP::eDiscipline discipline, const std::vector<VWFC::Math::VWPoint3D>& points, double margin);
     static void ResetAllObjects(const MEP::eDiscipline& discipline);
+    // Records in the undo event already open and resets each component of the discipline that `uses`
+    // picks by its parameters.
+    static void ResetObjectsWhere(MEP::eDiscipline discipline,
+                                  const std::function<bool(const VWParamAccess& component)>& uses);
     static TXString GetComponentName(const MEP::eDiscipline& discipline);
     static void SetDimensions(MCObjectHandle object, const TXString& width, const TXString& height);
     // After the object's size changed: a transition it meets, or the object itself when it is a transition,

@@ -78,6 +78,7 @@ void CDuctSettingsDialog::OnDDXInitialize() {
 
 void CDuctSettingsDialog::OnSetUpEvent() {
     CMepSettingsDialog::OnSetUpEvent();
+    fAirAtSetUp = {fDuctSettings.AirDensity, fDuctSettings.AirViscosity};
     fUnits.Fill(fDuctSettings);
     SetTitle(TXResStr("DuctingSettings", "menu_title"));
     fVerifyLayout.Show(false);
@@ -121,6 +122,8 @@ void CDuctSettingsDialog::OnDefaultButtonEvent() {
         return;
     }
     fUnits.Store(fDuctSettings);
+    if (std::pair(fDuctSettings.AirDensity, fDuctSettings.AirViscosity) != fAirAtSetUp)
+        fMediumChanged = true;
     CMepSettingsDialog::OnDefaultButtonEvent();
 }
 

@@ -13,6 +13,8 @@
 #include "settings_dialogs/SettingsUnitsPage.h"
 #include "settings_dialogs/SizeLabelGroup.h"
 
+#include <utility>
+
 namespace VWFC::VWUI {
 
 class CDuctSettingsDialog : public CMepSettingsDialog {
@@ -54,7 +56,7 @@ public:
     void OnDDXInitialize() override;
     // Refuses, naming the field and its limits, an air density, air viscosity or maximum dimension ratio
     // outside them, and stays open; otherwise copies the units, unit marks and precisions into the ducting
-    // settings, then the base's OK.
+    // settings, notes changed air data (every duct is calculated with it), then the base's OK.
     void OnDefaultButtonEvent() override;
     bool CreateDialogLayout() override;
 
@@ -80,6 +82,8 @@ private:
     VWEditRealCtrl fAirViscosity{kAirViscosity};
 
     SettingsUnitsPage fUnits{SettingsUnitIds::kFlowGroup, false};
+    // The air density and viscosity as the dialog found them.
+    std::pair<double, double> fAirAtSetUp;
 };
 
 } // namespace VWFC::VWUI

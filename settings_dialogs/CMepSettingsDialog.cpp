@@ -99,6 +99,7 @@ void CMepSettingsDialog::OnSetUpEvent() {
     ReloadFamilyTypes();
     if (VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> materials{Zeruzid::IID_IMEPMaterialSupport})
         materials->GetMaterials(fDiscipline, fMaterials);
+    fMaterialsAtSetUp = fMaterials;
     ReloadMaterials("");
     SetUpDimensionLists();
     LoadSettings();

@@ -233,12 +233,16 @@ protected:
     std::vector<VWFC::Definitions::sReferenceLevel> fLevels;
     std::vector<VWFC::Definitions::sCalculationMethod> fCalculationMethods;
     std::vector<sMEPMaterial> fMaterials;
+    // The materials as the dialog found them, to tell at OK which components' materials changed.
+    std::vector<sMEPMaterial> fMaterialsAtSetUp;
 
     bool fDimensionsChanged = false;
     bool fLabelsChanged = false;
     bool fUnitsChanged = false;
     bool fSymbolsChanged = false;
     bool fCircuitDisplayChanged = false;
+    // The medium every component of the discipline is calculated with (air data, fluids) changed.
+    bool fMediumChanged = false;
     std::vector<int32_t> fEditedFamilyTypes;
     std::vector<int32_t> fChangedLevels;
 
@@ -403,6 +407,9 @@ private:
     // Confirming: the record's fields from the pages, and the resets.
     void StoreSettings();
     void RunResets(bool extrudeContentChanged);
+    // Resets the components whose family type was edited or whose material differs from the one found at
+    // set-up.
+    void ResetComponentsOfChangedTypes();
     // Writes the working materials through the material service, telling the user what could not be.
     void StoreMaterials();
 };

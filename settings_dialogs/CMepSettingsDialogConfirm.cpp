@@ -71,6 +71,17 @@ std::vector<int32_t> CircuitsOfFamilyTypes(const std::vector<int32_t>& familyTyp
     return circuits;
 }
 
+// Whether a component naming the material finds another one, or one with other values, in the working
+// materials than in those found at set-up (an empty or unknown name finds the first material, or none).
+bool MaterialChanged(std::vector<sMEPMaterial>& before, std::vector<sMEPMaterial>& after,
+                     const TXString& name) {
+    const sMEPMaterial* was = sMEPMaterial::GetMaterial(&before, name);
+    const sMEPMaterial* is = sMEPMaterial::GetMaterial(&after, name);
+    if (!was || !is)
+        return was != is;
+    return !sMEPMaterial::CompareVectors({*was}, {*is});
+}
+
 } // namespace
 
 void CMepSettingsDialog::OnDefaultButtonEvent() {
@@ -123,11 +134,14 @@ void CMepSettingsDialog::StoreMaterials() {
         AlertFileNotWritten(folder);
 }
 
+// The materials are written back first: the components regenerated after them read the service's materials.
 void CMepSettingsDialog::RunResets(bool extrudeContentChanged) {
-    if (extrudeContentChanged || fSymbolsChanged)
-        VWFC::VWObjects::VWMEPComponentObj::ResetAllObjects(fDiscipline);
     if (fDimensionsChanged)
         StoreMaterials();
+    if (extrudeContentChanged || fSymbolsChanged || fMediumChanged)
+        VWFC::VWObjects::VWMEPComponentObj::ResetAllObjects(fDiscipline);
+    else
+        ResetComponentsOfChangedTypes();
     if (fLabelsChanged)
         ResetSegmentLabels();
     if (IsElectrical() && !fEditedFamilyTypes.empty()) {
@@ -144,6 +158,17 @@ void CMepSettingsDialog::RunResets(bool extrudeContentChanged) {
         VWFC::VWObjects::VWCircuitObj::ResetAll({});
     if (fUnitsChanged)
         ResetSegmentLabels();
+}
+
+void CMepSettingsDialog::ResetComponentsOfChangedTypes() {
+    if (fEditedFamilyTypes.empty() && sMEPMaterial::CompareVectors(fMaterialsAtSetUp, fMaterials))
+        return;
+    VWFC::VWObjects::VWMEPComponentObj::ResetObjectsWhere(
+        fDiscipline, [this](const VWFC::VWObjects::VWParamAccess& component) {
+            return std::ranges::find(fEditedFamilyTypes, component.GetParamString("FamilyType").atoi()) !=
+                       fEditedFamilyTypes.end() ||
+                   MaterialChanged(fMaterialsAtSetUp, fMaterials, component.GetParamString("Material"));
+        });
 }
 
 } // namespace VWFC::VWUI

@@ -105,16 +105,19 @@ void CPipingSettingsDialog::EditFluid(const sFluid& start) {
     if (editor.RunDialogLayout("") != kDialogResult_OK)
         return;
     sFluid fluid = editor.Get();
-    if (start.id == -1)
+    if (start.id == -1) {
         Fluids::Add(fluid);
-    else
+    } else {
         Fluids::Edit(fluid);
+        fMediumChanged = true;
+    }
     ReloadFluids(fluid.id);
 }
 
 void CPipingSettingsDialog::RemoveFluid() {
     if (const sFluid* selected = SelectedFluid()) {
         Fluids::Remove(*selected);
+        fMediumChanged = true;
         ReloadFluids(-1);
     }
 }
@@ -128,10 +131,12 @@ void CPipingSettingsDialog::EditTemperature(const sFluidData& start) {
         return;
     const int32_t fluidId = fluid->id;
     sFluidData row = editor.GetTemperature();
-    if (start.id == -1)
+    if (start.id == -1) {
         Fluids::AddTemperature(row);
-    else
+    } else {
         Fluids::EditTemperature(row);
+        fMediumChanged = true;
+    }
     ReloadFluids(fluidId);
 }
 
@@ -142,6 +147,7 @@ void CPipingSettingsDialog::RemoveTemperature() {
     const sFluid& fluid = *SelectedFluid();
     const int32_t fluidId = fluid.id;
     Fluids::RemoveTemperature((unsigned long)fluid.rows[size_t(selected)].id);
+    fMediumChanged = true;
     ReloadFluids(fluidId);
 }
 

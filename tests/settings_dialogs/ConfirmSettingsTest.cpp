@@ -4,6 +4,7 @@
 
 #include "SettingsDialogFixture.h"
 #include "definitions/ContentFolder.h"
+#include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/DuctSettings.h"
 #include "definitions/ElectricalSettings.h"
 #include "definitions/Families.h"
@@ -78,12 +79,16 @@ protected:
     // Selects the row of list 16 that shows the electrical family type (its abbreviation is its name),
     // opening the family's group first by a click.
     static void SelectFamilyType(DialogUser& user, const char* name) {
-        const TXString family = VWFC::Definitions::Families::GetName(MEP::kElectrical, 0);
+        SelectFamilyType(user, MEP::kElectrical, 0, name, name);
+    }
+    static void SelectFamilyType(DialogUser& user, MEP::eDiscipline discipline, int32_t familyIndex,
+                                 const TXString& name, const TXString& abbreviation) {
+        const TXString family = VWFC::Definitions::Families::GetName(discipline, familyIndex);
         const int32_t group = user.RowNamed(MepDialog::kFamilyTypeList, family);
         if (!user.Browser(MepDialog::kFamilyTypeList)->IsRowExpanded(group))
             EXPECT_TRUE(user.ClickCell(MepDialog::kFamilyTypeList, group, 0));
         const int32_t row =
-            user.RowNamed(MepDialog::kFamilyTypeList, family + "-" + name + " (" + name + ")");
+            user.RowNamed(MepDialog::kFamilyTypeList, family + "-" + name + " (" + abbreviation + ")");
         EXPECT_TRUE(user.SelectRows(MepDialog::kFamilyTypeList, {row}));
     }
 
@@ -198,6 +203,84 @@ TEST_F(ConfirmSettings, WhatOKChangesInTheDrawingIsRecordedForUndo) {
                                        });
                                    }),
               "");
+}
+
+// The Reynolds number of a duct of inner sizes `width` × `height` (mm) carrying `flow` (mm³/s) through air
+// of `density` (kg/m³) and dynamic `viscosity` (Pa·s): ρ·v·Dh/μ, v the flow over the section and Dh the
+// hydraulic diameter 2·w·h/(w+h).
+double DuctReynolds(double flow, double width, double height, double density, double viscosity) {
+    const double section = width * height * 1e-6;
+    const double hydraulicDiameter = 2 * width * height / (width + height) * 1e-3;
+    return density * (flow * 1e-9 / section) * hydraulicDiameter / viscosity;
+}
+
+// OK regenerates the components whose results its changes move, and only those, inside the dialog's undo
+// event: every duct for new air data, the ducts of an edited family type, the ducts of a material whose
+// roughness changed. Undo gives the settings and the results back together.
+TEST_F(ConfirmSettings, ChangesThatMoveResultsRegenerateTheComponentsTheyTouchAndUndoTogether) {
+    const TXString altshulTsal = VWIIDToText(Zeruzid::IID_IDuctSizingSupport_AltshulTsal, false);
+    Set(ducts[0], {{"Family", "1"},
+                   {"FamilyType", std::to_string(AddFamilyType(MEP::kDucting, 1, "SUP", altshulTsal))}});
+    Set(ducts[1], {{"Family", "1"},
+                   {"FamilyType", std::to_string(AddFamilyType(MEP::kDucting, 1, "EXH", altshulTsal))}});
+    Set(ducts[1], {{"Material", "Galvanised spiral duct"}, {"Shape", "0"}, {"Width", "200"}});
+    for (const MCObjectHandle duct : ducts)
+        Set(duct, {{"__Flow", "500000000"}});
+    const double flow = Real(ducts[0], "Flow");
+    ASSERT_EQ(flow, 5e8);
+    const DuctSettings air;
+    // Galvanised rectangular duct 400 × 200 is 398.8 × 198.8 inside.
+    ASSERT_NEAR(Real(ducts[0], "ReynoldsNumber"),
+                DuctReynolds(flow, 398.8, 198.8, air.AirDensity, air.AirViscosity), 1e-6);
+
+    app.Dialogs().RespondTo("NewFamilyType", [](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(FamilyTypeEditor::kMethodMenu, "None"));
+        EXPECT_TRUE(user.OK());
+    });
+    app.Dialogs().RespondTo("NewMaterial", [](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(VWFC::VWUI::CMEPSettingsDialog_NewMaterial::kRoughnessField, "0.9"));
+        EXPECT_TRUE(user.OK());
+    });
+    const struct {
+        const char* what;
+        std::function<void(DialogUser&)> change;
+        std::vector<size_t> resets;
+    } cases[] = {
+        {"air data",
+         [](DialogUser& user) {
+             EXPECT_TRUE(user.SetValue(VWFC::VWUI::CDuctSettingsDialog::kAirDensity, "1"));
+             EXPECT_TRUE(user.SetValue(VWFC::VWUI::CDuctSettingsDialog::kAirViscosity, "0.000018"));
+         },
+         kEveryDuctOnce},
+        {"the calculation method of the first duct's family type",
+         [&](DialogUser& user) {
+             SelectFamilyType(user, MEP::kDucting, 1, "SUP", "SUP");
+             EXPECT_TRUE(user.Press(MepDialog::kEditFamilyType));
+         },
+         {1, 0, 0}},
+        {"the roughness of the second duct's material",
+         [](DialogUser& user) {
+             EXPECT_TRUE(user.SetValue(MepDialog::kMaterialMenu, "Galvanised spiral duct"));
+             EXPECT_TRUE(user.Press(MepDialog::kEditMaterial));
+         },
+         {0, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ChangesOf(Doc(),
+                            [&] {
+                                EXPECT_EQ(Confirm(MEP::kDucting, c.change), c.resets);
+                                EXPECT_EQ(Doc().UndoLastEvent(), TXString("MEPSettings"));
+                            }),
+                  "")
+            << "undo gives back the settings and the results";
+    }
+
+    Confirm(MEP::kDucting, cases[0].change);
+    EXPECT_NEAR(Real(ducts[0], "ReynoldsNumber"), DuctReynolds(flow, 398.8, 198.8, 1.0, 1.8e-5), 1e-6);
+    Doc().UndoLastEvent();
+    EXPECT_NEAR(Real(ducts[0], "ReynoldsNumber"),
+                DuctReynolds(flow, 398.8, 198.8, air.AirDensity, air.AirViscosity), 1e-6);
 }
 
 // Either the label texts or the units make OK regenerate every segment label; with both it happens twice.
