@@ -50,12 +50,16 @@ void FollowTargetPoint(MCObjectHandle object, MCObjectHandle label) {
     gSDK->ResetObject(label);
 }
 
+// The host's move, turn and mirror commands edit the selection: a selected companion is placed by the same
+// command as its object, and following the object as well would place it twice.
 void FollowChange(MCObjectHandle object, const SObjectPositionChange& change) {
     const TXString name = VWMEPLabelObj::CompanionName(object);
     if (name.IsEmpty())
         return;
-    if (const MCObjectHandle companion = gSDK->GetNamedObject(name);
-        !IsPlanMove(change) && IsSegmentLabelOf(companion, object)) {
+    const MCObjectHandle companion = gSDK->GetNamedObject(name);
+    if (companion && gSDK->IsSelected(companion))
+        return;
+    if (!IsPlanMove(change) && IsSegmentLabelOf(companion, object)) {
         FollowTargetPoint(object, companion);
         return;
     }

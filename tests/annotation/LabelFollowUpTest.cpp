@@ -3,10 +3,12 @@
 // user deletes from a layer or a group takes its label with it and undo brings both back, while a member
 // its plug-in container deletes keeps its label; any object named after a watched one followed by "LABEL"
 // is followed alike. A turn, which the host reports without an offset, moves a segment label by as much as
-// its run's target point moved and draws it again, its leader with it.
+// its run's target point moved and draws it again, its leader with it. A label selected with its object is
+// placed by the host's command itself and follows no further.
 
 #include "SegmentLabelFixture.h"
 #include "standin/tools/SelectionEdits.h"
+#include "support/PlanPlacements.h"
 
 #include <cmath>
 #include <functional>
@@ -118,6 +120,41 @@ TEST_F(LabelFollowUpTest, ATurnedRunTakesItsLabelAlongByTheMoveOfItsMiddleWithIt
         ASSERT_EQ(Doc().UndoLastEvent(), TXString("Rotate"));
         EXPECT_EQ(Placement(label), (std::pair{c.labelAt.x, c.labelAt.y})) << "undone with the turn";
     }
+}
+
+// Over the angle table: a label selected with its run is turned and mirrored by the command alone, exactly
+// as the run, so it stands where the command puts its place; a label left out of the selection follows the
+// run's middle, keeping its offset from it. Moved with its run, a selected label is moved once.
+TEST_F(LabelFollowUpTest, ALabelSelectedWithItsRunIsPlacedByTheCommandAloneAtEveryAngle) {
+    const WorldPt3 labelAt{500, 300, 0};
+    const WorldPt3 middle{500, 0, 0};
+    for (const bool selected : {true, false})
+        for (const PlanPlacement& c : TurnsThenMirrored()) {
+            SCOPED_TRACE(c.name + (selected ? ", label selected" : ", label not selected"));
+            const MCObjectHandle duct = Duct();
+            const MCObjectHandle label = LabelOf(duct, {}, labelAt);
+            sdk.DeselectAll();
+            sdk.SetSelected(duct, true);
+            sdk.SetSelected(label, selected);
+
+            PlaceObjects(app, c, selected ? std::vector{duct, label} : std::vector{duct});
+
+            const WorldPt3 runMiddle = PlacedBy(c, middle);
+            const WorldPt3 expected = selected ? PlacedBy(c, labelAt)
+                                               : WorldPt3{runMiddle.x - (middle.x - labelAt.x),
+                                                          runMiddle.y - (middle.y - labelAt.y), 0};
+            const std::pair<double, double> at = Placement(label);
+            EXPECT_NEAR(at.first, expected.x, 1e-9);
+            EXPECT_NEAR(at.second, expected.y, 1e-9);
+        }
+
+    const MCObjectHandle duct = Duct();
+    const MCObjectHandle label = LabelOf(duct, {}, labelAt);
+    sdk.DeselectAll();
+    sdk.SetSelected(duct, true);
+    sdk.SetSelected(label, true);
+    Standin::MoveObjects(app, {duct, label}, {1000, 500, 0}, "Move");
+    EXPECT_EQ(Placement(label), (std::pair{1500.0, 800.0}));
 }
 
 // Only a segment label pointing to the object is placed again from its middle; any other companion keeps
