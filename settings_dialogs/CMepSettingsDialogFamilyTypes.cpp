@@ -1,8 +1,10 @@
 // The Classification page of the discipline settings dialog: the family types of the discipline as a tree
 // by names in list 16 (a group row per family, a type row under it), and the buttons that add, edit and
 // remove a type. Types, their settings and their systems change in the drawing at once, inside the
-// dialog's undo event, so Cancel takes them back.
+// dialog's undo event, so Cancel takes them back. The components of a removed type take another type of
+// the discipline, which the user is told before; the discipline's last type is not removed while used.
 
+#include "components/VWMEPComponentObj.h"
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
 #include "definitions/Families.h"
@@ -18,6 +20,7 @@
 #include "settings_dialogs/CMepSettingsDialog.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace VWFC::VWUI {
 
@@ -77,10 +80,59 @@ template <class Use> void WithSettingsOf(MEP::eDiscipline discipline, Use use) {
     }
 }
 
-bool ConfirmRemoval() {
-    return gSDK->AlertQuestion(TXResStr("MEPSystem", "Alert_RemoveFamilyType_Title"),
-                               TXResStr("MEPSystem", "Alert_RemoveFamilyType_Advice"), kRemoveButton, "", "",
-                               "", "") == kRemoveButton;
+// Asks before a type with systems or components goes, telling what becomes of them.
+bool ConfirmRemoval(bool withSystems, size_t components, const TXString& successor) {
+    TXString advice;
+    if (withSystems)
+        advice = TXResStr("MEPSystem", "Alert_RemoveFamilyType_Advice");
+    if (components > 0) {
+        if (!advice.IsEmpty())
+            advice += " ";
+        advice += FillResourceText(TXResStr("MEPSystem", "Alert_FamilyTypeUsers_Advice"),
+                                   TXString::ToStringInt(int32_t(components))) +
+                  " " +
+                  FillResourceText(TXResStr("MEPSystem", "Alert_FamilyTypeTakenOver_Advice"), successor);
+    }
+    const TXString title = withSystems ? TXResStr("MEPSystem", "Alert_RemoveFamilyType_Title")
+                                       : TXResStr("MEPSystem", "Alert_RemoveUsedFamilyType_Title");
+    return gSDK->AlertQuestion(title, advice, kRemoveButton, "", "", "", "") == kRemoveButton;
+}
+
+// The components of the discipline of that family type.
+std::vector<MCObjectHandle> ComponentsOfType(MEP::eDiscipline discipline, int32_t typeId) {
+    std::vector<MCObjectHandle> found;
+    const TXString id = TXString::ToStringInt(typeId);
+    for (const MCObjectHandle object : VWFC::VWObjects::VWMEPComponentObj::GetAll(discipline))
+        if (VWFC::VWObjects::VWParametricObj(object).GetParamString("FamilyType") == id)
+            found.push_back(object);
+    return found;
+}
+
+// The type that takes over the components of a removed one: the first other type of its family, else the
+// first other type of the discipline; none when it is the discipline's only type.
+std::optional<sFamilyType> Successor(const std::vector<sFamilyType>& types, const sFamilyType& removed) {
+    std::optional<sFamilyType> other;
+    for (const sFamilyType& type : types) {
+        if (type.id == removed.id)
+            continue;
+        if (type.family == removed.family)
+            return type;
+        if (!other)
+            other = type;
+    }
+    return other;
+}
+
+// Each component takes the type, recorded in the undo event already open, and is regenerated with it.
+void GiveType(const std::vector<MCObjectHandle>& components, const sFamilyType& type) {
+    CUndoSupport undo;
+    for (const MCObjectHandle object : components) {
+        undo.AddBothSwapObject(object);
+        VWFC::VWObjects::VWParametricObj component(object);
+        component.SetParamString("Family", TXString::ToStringInt(type.family));
+        component.SetParamString("FamilyType", TXString::ToStringInt(type.id));
+        gSDK->ResetObject(object);
+    }
 }
 
 // Each equipment object once, in the order first listed (the service lists one per member connector).
@@ -228,13 +280,25 @@ void CMepSettingsDialog::RemoveFamilyType() {
     if (index == -1)
         return;
     sFamilyType type = fFamilyTypes[size_t(index)];
+    const std::vector<MCObjectHandle> components = ComponentsOfType(fDiscipline, type.id);
+    const std::optional<sFamilyType> successor = Successor(fFamilyTypes, type);
+    if (!components.empty() && !successor) {
+        gSDK->AlertCritical(TXResStr("MEPSystem", "Alert_FamilyTypeInUse_Title"),
+                            FillResourceText(TXResStr("MEPSystem", "Alert_FamilyTypeLast_Advice"),
+                                             TXString::ToStringInt(int32_t(components.size()))));
+        return;
+    }
     CUndoSupport undo(kUndoMethod, "Remove family type");
     const TSystems systems = Systems::Get(fDiscipline, static_cast<unsigned long>(type.id));
-    if (!systems.empty() && !ConfirmRemoval())
+    if ((!systems.empty() || !components.empty()) &&
+        !ConfirmRemoval(!systems.empty(), components.size(),
+                        successor ? FamilyTypeRowText(fDiscipline, *successor) : TXString()))
         return;
     VCOMPtr<IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
     for (const sSystem& system : systems)
         RemoveSystem(fDiscipline, system, service.Get());
+    if (!components.empty())
+        GiveType(components, *successor);
     FamilyTypes::Remove(fDiscipline, type);
     WithSettingsOf(fDiscipline, [&type](auto& settings) {
         settings.id = type.id;

@@ -368,6 +368,79 @@ TEST_F(FamilyTypeSettings, ATypeWithoutSystemsIsRemovedWithoutAQuestion) {
     EXPECT_EQ(FamilyTypes::Get(MEP::kDucting).size(), 4u) << "the four default types stay";
 }
 
+// A type that components use goes only after the user is told how many there are and which type they take:
+// answered Cancel nothing changes; answered Remove they take the first other type of the family at once,
+// regenerated with it, and Cancel of the dialog gives them their type back. The discipline's only type is
+// not removed while components use it.
+TEST_F(FamilyTypeSettings, ComponentsOfARemovedTypeTakeAnotherTypeTheUserIsToldOf) {
+    const int32_t kitchen = AddType(MEP::kDucting, 0, "Kitchen Exhaust", "");
+    const std::vector<sFamilyType> family = FamilyTypes::Get(MEP::kDucting, 0);
+    ASSERT_GE(family.size(), 2u);
+    const sFamilyType successor = family[0].id == kitchen ? family[1] : family[0];
+    const MCObjectHandle duct = Create(MEP::kDucting, MEP::kSegment, kAlongX,
+                                       {{"Family", "0"}, {"FamilyType", std::to_string(kitchen)}});
+    const MCObjectHandle other = Create(MEP::kDucting, MEP::kSegment, {{0, 500, 0}, {1000, 500, 0}},
+                                        {{"Family", "0"}, {"FamilyType", std::to_string(successor.id)}});
+    const auto remove = [&](int16_t answer, bool confirm) {
+        app.ClearAlerts();
+        app.PushQuestionAnswer(answer);
+        DisciplineDialogUnderTest dialog(MEP::kDucting);
+        Run(dialog, [&](DialogUser& user) {
+            Select(user, "Supply Air", "Supply Air-Kitchen Exhaust");
+            EXPECT_TRUE(user.Press(MepSettings::kRemoveFamilyType));
+            confirm ? user.OK() : user.Cancel();
+        });
+    };
+    const std::string before = Param(duct, "FamilyType");
+
+    remove(0, true);
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].text, TXResStr("MEPSystem", "Alert_RemoveUsedFamilyType_Title"));
+    EXPECT_THAT(
+        app.Alerts()[0].advice.GetStdString(),
+        ::testing::HasSubstr(
+            FillResourceText(TXResStr("MEPSystem", "Alert_FamilyTypeUsers_Advice"), "1").GetStdString()));
+    EXPECT_THAT(app.Alerts()[0].advice.GetStdString(),
+                ::testing::HasSubstr("Supply Air-" + successor.name.GetStdString()));
+    EXPECT_TRUE(StoredType(MEP::kDucting, kitchen));
+    EXPECT_EQ(Param(duct, "FamilyType"), before);
+
+    EXPECT_EQ(ChangesOf(Doc(), [&] { remove(1, false); }), "") << "Cancel gives the duct its type back";
+
+    const auto resets = [&] {
+        return std::ranges::count(app.CallLog(), "ResetObject(" + Standin::Document::Label(duct) + ")");
+    };
+    const auto resetsBefore = resets();
+    remove(1, true);
+    EXPECT_FALSE(StoredType(MEP::kDucting, kitchen));
+    EXPECT_EQ(Param(duct, "FamilyType"), std::to_string(successor.id));
+    EXPECT_EQ(Param(duct, "FamilyTypeAbbreviation"), successor.abbreviation.GetStdString());
+    EXPECT_EQ(resets(), resetsBefore + 1);
+    EXPECT_EQ(Param(other, "FamilyType"), std::to_string(successor.id));
+
+    // The only type left: refused with the count, nothing removed.
+    InEvent([&] {
+        for (sFamilyType type : FamilyTypes::Get(MEP::kDucting))
+            if (type.id != successor.id)
+                FamilyTypes::Remove(MEP::kDucting, type);
+    });
+    app.ClearAlerts();
+    DisciplineDialogUnderTest dialog(MEP::kDucting);
+    Run(dialog, [&](DialogUser& user) {
+        Select(
+            user, "Supply Air",
+            "Supply Air-" + successor.name.GetStdString() +
+                (successor.abbreviation.IsEmpty() ? "" : " (" + successor.abbreviation.GetStdString() + ")"));
+        EXPECT_TRUE(user.Press(MepSettings::kRemoveFamilyType));
+        user.OK();
+    });
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+    EXPECT_EQ(app.Alerts()[0].advice,
+              FillResourceText(TXResStr("MEPSystem", "Alert_FamilyTypeLast_Advice"), "2"));
+    EXPECT_TRUE(StoredType(MEP::kDucting, successor.id));
+}
+
 // A refill shows the groups as the user left them; a click opens or closes one.
 TEST_F(FamilyTypeSettings, GroupsStayAsTheUserLeftThemAcrossChanges) {
     AddType(MEP::kDucting, 0, "Main", "");
