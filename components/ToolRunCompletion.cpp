@@ -168,6 +168,7 @@ void VWToolDefault3DLine_EventSink::HandleComplete() {
     }
     if (GetToolPointsCount() < 2)
         return end();
+    RunMaterial();
 
     sRunJoin join;
     const bool plan = VWFC::Tools::ProjectionManager::ActiveLayerIsPlan();

@@ -92,12 +92,24 @@ void VWToolDefault3DLine_EventSink::ReloadMaterials() {
     fMaterials = VazavaZerev::Objects::IMEPMaterialSupport::MaterialsOf(fDiscipline);
 }
 
+// A material the settings do not name, or one without sizes, is the discipline's first; a size the material
+// does not list is drawn as its first size of that use (FindMaterialSize). The settings take what is drawn,
+// so that the run shows the material and the sizes it is drawn with.
 sMEPMaterial VWToolDefault3DLine_EventSink::RunMaterial() {
     sMEPMaterial material = FindMaterialByName(fMaterials, fSettings.material);
-    if (material.sizes.empty() && !fMaterials.empty()) {
+    if (material.sizes.empty() && !fMaterials.empty())
         material = fMaterials.front();
-        fSettings.material = material.name;
-    }
+    if (material.sizes.empty())
+        return material;
+    fSettings.material = material.name;
+    const auto takeDrawn = [&material](TXString& nominal, bool width) {
+        const sMEPSize drawn = FindMaterialSize(material.sizes, nominal, width);
+        if (!drawn.nominal.EqualNoCase(nominal))
+            nominal = drawn.nominal;
+    };
+    takeDrawn(fSettings.width, true);
+    if (fSettings.startDimension.shape != MEP::kRound)
+        takeDrawn(fSettings.height, false);
     return material;
 }
 

@@ -69,7 +69,8 @@ protected:
     void SetProperties();
     void EnableOffsetGroups();
     // The material of the settings' `Material` name (the first material for an empty name); when it has
-    // no sizes and the list is not empty, the first material of the list, whose name the settings take.
+    // no sizes and the list is not empty, the first material of the list. The settings take its name, and
+    // for a width or height it does not list, the size it is drawn with.
     sMEPMaterial RunMaterial();
     // The clicked polygon moved by the alignments, total offsets and slope; unchanged when both
     // alignments are centre and the slope is 0.

@@ -114,6 +114,40 @@ TEST_F(RunCompletionTest, AFreeRunIsOneSegmentGroupWithTheToolsSettings) {
     EXPECT_EQ(LastUndoEvent(), "Create MEP Component");
 }
 
+// Without a material or sizes among the defaults (a new drawing), the run is drawn with the discipline's
+// first material and its first sizes, and shows them; a width the material does not list shows the width
+// it is drawn with.
+TEST_F(RunCompletionTest, ARunWithoutDefaultSizesShowsTheMaterialAndSizesItIsDrawnWith) {
+    const sMEPMaterial first = Materials(MEP::kDucting).front();
+    const struct {
+        const char* what;
+        Overrides defaults;
+        std::string material;
+        std::string height; // empty: the material's first height
+    } cases[] = {
+        {"no defaults", {{"Material", ""}, {"Width", ""}, {"Height", ""}}, first.name.GetStdString(), ""},
+        {"a width the material does not list",
+         {{"Material", "Galvanised rectangular duct"}, {"Width", "2500"}, {"Height", "200"}},
+         "Galvanised rectangular duct",
+         "200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDuctDefaults(c.defaults);
+        Draw({{0, 0, 0}, {3000, 0, 0}});
+        const MCObjectHandle run = Components().back().object;
+        const std::vector<sMEPMaterial> materials = Materials(MEP::kDucting);
+        const sMEPMaterial material = FindMaterialByName(materials, TXString(c.material));
+        EXPECT_EQ(Param(run, "Material"), c.material);
+        const sMEPSize width = FindMaterialSize(material.sizes, "", true);
+        EXPECT_EQ(Param(run, "Width"), width.nominal.GetStdString());
+        EXPECT_EQ(Param(run, "Height"),
+                  c.height.empty() ? FindMaterialSize(material.sizes, "", false).nominal.GetStdString()
+                                   : c.height);
+        gSDK->DeleteObject(run);
+    }
+}
+
 TEST_F(RunCompletionTest, ARightAngleOnAGroupOfTheSameFamilyMakesAnElbowAndShortensBoth) {
     Draw({{0, 0, 0}, {3000, 0, 0}});
     Draw({{3000, 2000, 0}, {3000, 0, 0}});
