@@ -156,8 +156,7 @@ TEST_F(ReportsScenario, ExportsTheLabelledDrawingsReportsAndImportsAWorkbookEdit
     EXPECT_EQ(worksheets[1]["rows"][1]["subrows"].size(), 5u);
 
     interpreter = OpenpyxlPython();
-    if (interpreter.empty())
-        GTEST_SKIP() << "python3 cannot import openpyxl";
+    ASSERT_FALSE(interpreter.empty()) << "no python imports openpyxl: the import cannot be checked";
     const fs::path workbook = out / "reports" / "reports.xlsx";
     ExpectExportedLayout(workbook);
 

@@ -167,7 +167,7 @@ constexpr int64_t kClock = 1767225600; // the scenarios' dates stay the same bet
 // default), on the drawing that the chapter of the folder `opens` saved (or the one its document names), with
 // the host's serial number and the root of the host's folders (one that the chapters naming it share) that
 // vzhost's --serial and --root give, once `prepare` did outside what the scenario expects of the files in the
-// test's folder (false: this machine cannot, and the chapter is not played).
+// test's folder (false: this machine cannot, and the chapter is not played; `prepare` tells the failure).
 struct Chapter {
     const char* scenario;
     const char* folder = nullptr;
@@ -180,11 +180,14 @@ struct Chapter {
 };
 
 // Edits the workbook that the reports chapter exported as the README does, another spreadsheet program's
-// change for the import chapter to bring back; false where no python imports openpyxl.
+// change for the import chapter to bring back. Where no python imports openpyxl the check fails: the build
+// machines install it, and an import left out would look checked.
 bool EditReportsWorkbook(const fs::path& folders) {
     const std::string python = OpenpyxlPython();
-    if (python.empty())
+    if (python.empty()) {
+        ADD_FAILURE() << "no python imports openpyxl: the import chapter cannot be played";
         return false;
+    }
     const std::string edit = ReadmeWorkbookEdit(python, folders / "reports");
     EXPECT_FALSE(edit.empty()) << "the README's edit";
     EXPECT_EQ(std::system(edit.c_str()), 0) << edit;
