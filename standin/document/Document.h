@@ -416,9 +416,10 @@ public:
     void OpenUndoEvent();
     void SetUndoMethod(int16_t method);
     void NameUndoEvent(const TXString& name);
-    // An outermost event that recorded nothing is kept, as a module's named event is, unless the host
-    // opened it around a command of its own and asks to drop it.
-    void EndUndoEvent(bool keepWhenEmpty = true);
+    // An outermost event that recorded nothing (RecordedSomething in UndoJournal.h) and changed neither the
+    // classes nor the user origin is dropped, as the host drops an event that would undo nothing: it takes
+    // no undo level.
+    void EndUndoEvent();
     void UndoAndRemove();
     // The user's undo: undoes the last event that ended, as UndoAndRemove undoes an open one, and drops it
     // from the journal, so that the next undo undoes the one before; answers its name. Empty, with nothing

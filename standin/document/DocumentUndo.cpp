@@ -108,6 +108,10 @@ std::string UndoRecordKindName(UndoRecordKind kind) {
     return "Unknown";
 }
 
+bool RecordedSomething(const UndoEvent& event) {
+    return !event.records.empty() || !event.nestedNames.empty() || !event.created.empty();
+}
+
 void Document::OpenUndoEvent() {
     fJournal.fOpen.emplace_back().document = DocumentState{fClasses, fNextReferenceNumber, fUserOrigin};
 }
@@ -221,7 +225,7 @@ void Document::TakeBeforeSnapshot(UndoEvent& event, HostObject* object) {
         ObjectSnapshot{TakeSnapshot(object), object->container, object->prev, object->next});
 }
 
-void Document::EndUndoEvent(bool keepWhenEmpty) {
+void Document::EndUndoEvent() {
     if (!fJournal.IsOpen())
         return;
     UndoEvent event = std::move(fJournal.fOpen.back());
@@ -233,8 +237,12 @@ void Document::EndUndoEvent(bool keepWhenEmpty) {
     if (event.document && !StateChangedSince(*event.document))
         event.document.reset();
     RefileRecordedInEvent();
-    // A dropped event leaves the undoable ones as they were: what it freed is kept where a snapshot names it.
-    if (keepWhenEmpty || !event.records.empty() || !event.nestedNames.empty()) {
+    // An event that recorded nothing is dropped and takes no undo level; it leaves the undoable ones as they
+    // were: what it freed is kept where a snapshot names it.
+    // Numbers handed out meanwhile stay the objects' own: they alone keep no event.
+    const bool documentChanged = event.document && (event.document->classes.Entries() != fClasses.Entries() ||
+                                                    event.document->userOrigin != fUserOrigin);
+    if (RecordedSomething(event) || documentChanged) {
         fJournal.fEnded.push_back(std::move(event));
         ++fJournal.fUndoable;
         if (fJournal.fNamed)

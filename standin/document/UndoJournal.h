@@ -117,6 +117,11 @@ struct UndoEvent {
     std::vector<std::pair<HostObject*, int32_t>> numbered; // objects given a reference number, and the number
 };
 
+// Whether the event recorded anything: records, named events nested in it that recorded, or objects it
+// made. An event that did not, and left the document's classes and user origin as they were, is dropped
+// when it ends (Document::EndUndoEvent).
+bool RecordedSomething(const UndoEvent& event);
+
 // The host's preference for how many events the user can undo, until changed.
 constexpr size_t kDefaultUndoLevels = 20;
 

@@ -272,6 +272,13 @@ bool ObjectInfoPane::Press(int32_t widgetID, int32_t partCode) {
     return Change(*row, row->GetText(0), partCode);
 }
 
+bool ObjectInfoPane::RecordedOnlyTheShownObject() const {
+    const UndoEvent& event = fApp.Doc().Journal().OpenEvents().back();
+    return fApp.Doc().Contains(fShown) && event.records.size() == 1 && event.nestedNames.empty() &&
+           event.before.size() == 1 && event.created.empty() && event.numbered.empty() &&
+           event.selections.empty();
+}
+
 bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t partCode) {
     Document& document = fApp.Doc();
     document.OpenUndoEvent();
@@ -313,9 +320,16 @@ bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t p
         Refresh();
     else
         Hide();
+    // A refused value that changed nothing leaves nothing to undo: its event, holding only the object as it
+    // was, goes without taking an undo level.
+    if (!accepted && RecordedOnlyTheShownObject() &&
+        UpdateSupports::ParameterValues(fShown) == parametersBefore) {
+        document.UndoAndRemove();
+        return true;
+    }
     if (document.Contains(fShown))
         document.RecordUndo(UndoRecordKind::AfterSwap, fShown);
-    document.EndUndoEvent(false);
+    document.EndUndoEvent();
     return true;
 }
 

@@ -114,6 +114,8 @@ private:
     // The text the row takes for the text typed; none, with the reason kept, for one it refuses.
     std::optional<TXString> ValueTyped(const ObjectInfoRow& row, const TXString& text);
     bool Change(ObjectInfoRow& row, const TXString& value, int32_t partCode);
+    // Whether the open event holds nothing but the pane's own record of the shown object before the change.
+    bool RecordedOnlyTheShownObject() const;
     void Store(ObjectInfoRow& row);
     HostObject* ParamRecord() const;
 

@@ -125,7 +125,7 @@ std::optional<HandleDragResult> DragCursorHandle(Application& app, HostObject* o
     if (result.cancelled)
         document.UndoAndRemove();
     else
-        document.EndUndoEvent(false);
+        document.EndUndoEvent();
     provider->Release();
     return result;
 }

@@ -66,7 +66,7 @@ bool Application::RunExtensionMenu(const TXString& universalName, int32_t item) 
     fDocument.NameUndoEvent(universalName);
     RunGuarded("The menu command " + universalName.GetStdString(), "What it changed can be undone.",
                [&] { sink->DoInterface(item); });
-    fDocument.EndUndoEvent(false);
+    fDocument.EndUndoEvent();
     return true;
 }
 

@@ -70,7 +70,7 @@ TEST_F(UndoAcrossRegeneration, AnEventThatRecordsNothingLeavesTheLastOneUndoable
     const MCObjectHandle scratch = sdk.CreateLocus3D({5, 5, 5});
     doc.OpenUndoEvent();
     sdk.DeleteObjectNoUndo(scratch);
-    doc.EndUndoEvent(false);
+    doc.EndUndoEvent();
     ASSERT_FALSE(doc.Contains(scratch));
     ASSERT_EQ(doc.Journal().Events().back().name, TXString("Delete"));
 

@@ -164,4 +164,28 @@ TEST_F(UndoLastEvent, GivesBackTheWholeDocumentAsTheEventBegan) {
     EXPECT_EQ(doc.ReferenceNumber(deleted), 1) << "the counter is back where it was";
 }
 
+// A named event that recorded nothing (a tool's set-up that changed nothing) is dropped when it ends and
+// takes no undo level: the user's undo reaches the edit before it. An event that only selected, or only made
+// a definition the host keeps track of, is kept.
+TEST_F(UndoLastEvent, AnEventThatRecordedNothingTakesNoUndoLevel) {
+    Edit();
+    sdk.SupportUndoAndRemove();
+    sdk.NameUndoEvent("Init");
+    sdk.EndUndoEvent();
+    EXPECT_EQ(doc.Journal().Events().back().name, TXString("Edit"));
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Edit"));
+
+    sdk.SupportUndoAndRemove();
+    sdk.NameUndoEvent("Select");
+    sdk.AddUndoSelect(moved);
+    sdk.EndUndoEvent();
+    sdk.SupportUndoAndRemove();
+    sdk.NameUndoEvent("Define");
+    sdk.CreateRecordFormat("Made", 0);
+    sdk.EndUndoEvent();
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Define"));
+    EXPECT_EQ(doc.Find("Made"), nullptr);
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Select"));
+}
+
 } // namespace

@@ -437,11 +437,13 @@ TEST_F(ObjectInfoPaneTest, ARejectedChangeIsNotStoredAndTheRowShowsTheFormerValu
     ASSERT_TRUE(pane.TypeText(kRemark, "kept"));
     gEvents.clear();
 
+    const size_t events = app.Doc().Journal().Events().size();
     ASSERT_TRUE(pane.TypeText(kRemark, "reject"));
     EXPECT_EQ(Parameter(a, "Note"), "kept");
     EXPECT_EQ(Shown(kRemark), "kept");
     EXPECT_THAT(gEvents, ::testing::Not(::testing::Contains("out 7")));
     EXPECT_THAT(gEvents, ::testing::Not(::testing::Contains("recalculate A")));
+    EXPECT_EQ(app.Doc().Journal().Events().size(), events) << "a refused value takes no undo level";
 }
 
 TEST_F(ObjectInfoPaneTest, EditsThatDoNotSuitTheRowAreRefusedWithoutEvents) {
