@@ -1,6 +1,6 @@
 // The step set-class: a class's description and attributes, saved with the drawing, kept where a later step
 // gives none, refused when out of range; after each edit the module hears "CLAS", as after a user's edit of
-// the classes.
+// the classes, and regenerates the class legend in an undo event.
 
 #include "VzhostRun.h"
 
@@ -41,7 +41,7 @@ TEST_F(ClassAttributesStep, TheAttributesGivenAreSavedAndTheOthersKept) {
                                    "\"#00a000\", fillPattern 2, lineWeight 14, opacity 60\n"))
         << "the third step kept what the first set";
     const json report = Read(out / "run" / "report.json");
-    const json& last = report["steps"][2];
+    const json& last = report["steps"][3];
     EXPECT_EQ(last["penBack"], "#ffffff") << "every attribute reported";
     EXPECT_EQ(last["opacity"], 60);
     std::vector<std::string> events;

@@ -49,10 +49,6 @@ constexpr const char* kClassStep =
 constexpr const char* kOriginStep =
     "set-user-origin moves the user origin as the user does, outside any undo "
     "event; the event undone is the module's answer";
-constexpr const char* kScriptCreation =
-    "create-component makes its object as a script that records no undo "
-    "does; the event undone is the module's answer to the new object, and "
-    "the second play finds the name taken";
 // Why: the step writes outside any undo event before the module's events.
 constexpr const char* kScriptParameters =
     "set-parameters writes Family and FamilyType as a script that records no "
@@ -91,37 +87,13 @@ constexpr const char* kDialogDeselects =
     "second play's first row is Chair 1, which it deselects and leaves as it is";
 
 constexpr AcceptedDifference kAccepted[] = {
-    {"annotation.json", 18, "undo", kClassStep},
-    {"annotation.json", 19, "undo", kClassStep},
-    {"annotation.json", 20, "undo", kClassStep},
     {"annotation.json", 37, "undo", kClassStep},
     {"arrays.json", 10, "undo", kPaneSettings},
     {"commands.json", 18, "undo", kLayerDialog},
     {"commands.json", 18, "again", kLastLayer},
     {"electrical.json", 97, "again", kStillChosen},
-    {"insulation.json", 14, "undo", kClassStep},
-    {"operating-areas.json", 2, "undo", kClassStep},
-    {"placeholder-pane.json", 2, "undo", kScriptCreation},
-    {"placeholder-pane.json", 2, "again", kScriptCreation},
-    {"placeholder-pane.json", 3, "undo", kScriptCreation},
-    {"placeholder-pane.json", 3, "again", kScriptCreation},
-    {"placeholder-pane.json", 4, "undo", kScriptCreation},
-    {"placeholder-pane.json", 4, "again", kScriptCreation},
-    {"placeholders.json", 5, "undo", kScriptCreation},
-    {"placeholders.json", 5, "again", kScriptCreation},
-    {"placeholders.json", 6, "undo", kScriptCreation},
-    {"placeholders.json", 6, "again", kScriptCreation},
-    {"placeholders.json", 7, "undo", kScriptCreation},
-    {"placeholders.json", 7, "again", kScriptCreation},
-    {"placeholders.json", 8, "undo", kScriptCreation},
-    {"placeholders.json", 8, "again", kScriptCreation},
     {"placeholders.json", 10, "undo", kScriptParameters},
     {"placeholders.json", 10, "again", kScriptParameters},
-    {"placeholders.json", 12, "undo", kScriptCreation},
-    {"placeholders.json", 12, "again", kScriptCreation},
-    {"placeholders.json", 13, "undo", kScriptCreation},
-    {"placeholders.json", 13, "again", kScriptCreation},
-    {"replace-symbol.json", 2, "undo", kClassStep},
     {"replace-symbol.json", 25, "again", kDialogDeselects},
     {"routing.json", 5, "undo", kSnapFormat},
     {"routing.json", 5, "again", kSnapFormat},

@@ -1,6 +1,6 @@
 // A scenario's user origin: set-user-origin moves it, the drawing keeps it through saving and opening, and
 // the object-update supports that subscribed "Orgn" hear of the move (the module's regenerates its symbol
-// objects in an undo event of its own).
+// objects in an undo event of its own, which the host drops when there are none).
 
 #include "VzhostRun.h"
 
@@ -21,8 +21,14 @@ protected:
     }
 };
 
+// A symbol object placed first.
+constexpr const char* kSymbolObject =
+    R"({"step": "create-object", "universalName": "QV_SymbolObject", "name": "Outlet", "location": [0, 0]},)";
+
 TEST_F(UserOriginStep, MovesTheOriginWhichTheDrawingKeepsAndTellsTheSupports) {
-    ASSERT_EQ(PlaySteps(R"({"step": "set-user-origin", "x": 1500, "y": -250.5})"), 0) << console;
+    ASSERT_EQ(
+        PlaySteps(std::string(kSymbolObject) + R"({"step": "set-user-origin", "x": 1500, "y": -250.5})"), 0)
+        << console;
     EXPECT_THAT(console, HasSubstr("  user origin (1500, -250.5)\n"));
     const json report = Read(out / "run" / "report.json");
     EXPECT_EQ(StepsNamed(report, "set-user-origin").at(0),
@@ -40,7 +46,7 @@ TEST_F(UserOriginStep, MovesTheOriginWhichTheDrawingKeepsAndTellsTheSupports) {
 }
 
 TEST_F(UserOriginStep, LeftOutCoordinatesAreZeroAndTheOriginIsNoUndoEvent) {
-    ASSERT_EQ(PlaySteps(R"({"step": "set-user-origin", "x": 200, "y": 300},
+    ASSERT_EQ(PlaySteps(std::string(kSymbolObject) + R"({"step": "set-user-origin", "x": 200, "y": 300},
                            {"step": "set-user-origin", "y": 40},
                            {"step": "undo"})"),
               0)
