@@ -437,8 +437,11 @@ public:
     // or made, itself or through an object holding it.
     void KeepBeforeRegeneration(HostObject* object) { KeepBeforeChange(object); }
     // The same for any change the host makes to an object without a record of the module's, such as a
-    // record format's default.
+    // record format's default: the event then has something to undo.
     void KeepBeforeChange(HostObject* object);
+    // Keeps the object as it is, as KeepBeforeChange does, for a change that may not come: an event that
+    // records nothing else still undoes nothing and is dropped when it ends.
+    void KeepInCaseOfChange(HostObject* object);
 
     // --- Document flags ---
     void SetDocumentFile(std::optional<std::string> file) { fFile = std::move(file); }

@@ -109,7 +109,8 @@ std::string UndoRecordKindName(UndoRecordKind kind) {
 }
 
 bool RecordedSomething(const UndoEvent& event) {
-    return !event.records.empty() || !event.nestedNames.empty() || !event.created.empty();
+    return !event.records.empty() || !event.nestedNames.empty() || !event.created.empty() ||
+           event.changedByHost;
 }
 
 void Document::OpenUndoEvent() {
@@ -184,6 +185,13 @@ bool Document::RecordUndo(UndoRecordKind kind, HostObject* object) {
 }
 
 void Document::KeepBeforeChange(HostObject* object) {
+    if (!fJournal.IsOpen() || object->temporary)
+        return;
+    fJournal.fOpen.back().changedByHost = true;
+    KeepInCaseOfChange(object);
+}
+
+void Document::KeepInCaseOfChange(HostObject* object) {
     if (!fJournal.IsOpen() || object->temporary)
         return;
     for (const HostObject* above = object; above; above = above->container)
@@ -323,6 +331,7 @@ void Document::MergeIntoEnclosing(UndoEvent inner) {
     UndoEvent& outer = fJournal.fOpen.back();
     if (!inner.name.IsEmpty() && (!inner.records.empty() || !inner.nestedNames.empty()))
         outer.nestedNames.push_back(inner.name);
+    outer.changedByHost = outer.changedByHost || inner.changedByHost;
     std::ranges::move(inner.records, std::back_inserter(outer.records));
     std::ranges::move(inner.nestedNames, std::back_inserter(outer.nestedNames));
     auto known = [&outer](const HostObject* object) {

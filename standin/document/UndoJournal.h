@@ -115,11 +115,12 @@ struct UndoEvent {
     std::vector<std::pair<HostObject*, bool>> selections;  // object, selected by the recorded change
     std::optional<DocumentState> document;                 // as the event opened; none when unchanged
     std::vector<std::pair<HostObject*, int32_t>> numbered; // objects given a reference number, and the number
+    bool changedByHost = false; // the host changed an object it kept before (Document::KeepBeforeChange)
 };
 
-// Whether the event recorded anything: records, named events nested in it that recorded, or objects it
-// made. An event that did not, and left the document's classes and user origin as they were, is dropped
-// when it ends (Document::EndUndoEvent).
+// Whether the event recorded anything: records, named events nested in it that recorded, objects it made,
+// or a change the host made to an object it kept. An event that did not, and left the document's classes and
+// user origin as they were, is dropped when it ends (Document::EndUndoEvent).
 bool RecordedSomething(const UndoEvent& event);
 
 // The host's preference for how many events the user can undo, until changed.

@@ -97,7 +97,7 @@ std::optional<HandleDragResult> DragCursorHandle(Application& app, HostObject* o
     document.OpenUndoEvent();
     document.NameUndoEvent("Drag Handle");
     // As a host records the object whose handle is dragged: the module may change it before it records it.
-    document.KeepBeforeChange(object);
+    document.KeepInCaseOfChange(object);
     screen.Begin();
     SetDragPoints(app, press, press);
     result.mouseDown = provider->OnCursorAction_MouseDown(&context);

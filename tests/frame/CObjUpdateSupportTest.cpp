@@ -59,9 +59,10 @@ TEST_F(PlugInUpdates, OpeningStampsTheVersionInItsUndoEventOnlyWhenItDiffers) {
     EXPECT_EQ(app.Doc().Journal().Events().back().name, "Manage Zeruzid defaults");
     EXPECT_THAT(RecordsOf("Zeruzid"), ElementsAre("BeforeSwap", "AfterSwap"));
 
+    // The second opening changes nothing, so its event takes no undo level.
+    const size_t events = app.Doc().Journal().Events().size();
     Notify("DOCC");
-    EXPECT_EQ(app.Doc().Journal().Events().back().name, "Manage Zeruzid defaults");
-    EXPECT_THAT(RecordsOf("Zeruzid"), IsEmpty());
+    EXPECT_EQ(app.Doc().Journal().Events().size(), events);
 }
 
 TEST_F(PlugInUpdates, OpeningWithoutADrawingHeaderDoesNothing) {

@@ -65,12 +65,11 @@ TEST_F(ConvertToSymbolObjectTest, NothingSelectedIsReportedWithoutAnEvent) {
     EXPECT_EQ(Instances().size(), 1u);
 }
 
-TEST_F(ConvertToSymbolObjectTest, ASelectionWithoutInstancesOpensAnEmptyEventAndCountsNone) {
+TEST_F(ConvertToSymbolObjectTest, ASelectionWithoutInstancesCountsNoneAndLeavesNoUndoLevel) {
     sdk.SetSelected(sdk.CreateLine({0, 0}, {100, 0}), true);
     const size_t events = Doc().Journal().Events().size();
     Run();
-    ASSERT_EQ(Doc().Journal().Events().size(), events + 1);
-    EXPECT_EQ(Doc().Journal().Events().back().name, "Convert to SymbolObject");
+    EXPECT_EQ(Doc().Journal().Events().size(), events);
     ASSERT_EQ(app.Alerts().size(), 1u);
     EXPECT_EQ(Converted(app.Alerts()[0]), "Symbols found in the selection: 0.");
     EXPECT_TRUE(SymbolObjects().empty());

@@ -76,12 +76,17 @@ TEST_F(DeleteObjectNoUndoTest, UndoingTheEventDoesNotBringTheObjectBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HostObject* old = Named(ObjectKinds::Polygon, "Old");
+        const size_t events = doc.Journal().Events().size();
         sdk.SupportUndoAndRemove();
         (sdk.*c.remove)(old);
         EXPECT_FALSE(doc.Contains(old));
         sdk.EndUndoEvent();
-        EXPECT_EQ(RecordsOf(doc.Journal().Events().back()), c.records);
-        ASSERT_TRUE(doc.UndoLastEvent().has_value());
+        // An event that recorded nothing takes no undo level: the next undo undoes the one before it.
+        ASSERT_EQ(doc.Journal().Events().size(), events + (c.records.empty() ? 0 : 1));
+        if (!c.records.empty()) {
+            EXPECT_EQ(RecordsOf(doc.Journal().Events().back()), c.records);
+            ASSERT_TRUE(doc.UndoLastEvent().has_value());
+        }
         EXPECT_EQ(doc.Find("Old") != nullptr, c.back);
         if (c.back)
             sdk.DeleteObject(doc.Find("Old"));

@@ -165,9 +165,11 @@ TEST_F(UndoLastEvent, GivesBackTheWholeDocumentAsTheEventBegan) {
 }
 
 // A named event that recorded nothing (a tool's set-up that changed nothing) is dropped when it ends and
-// takes no undo level: the user's undo reaches the edit before it. An event that only selected, or only made
-// a definition the host keeps track of, is kept.
+// takes no undo level: the user's undo reaches the edit before it. An event that only selected, only made a
+// definition the host keeps track of, or only changed a format's default, is kept.
 TEST_F(UndoLastEvent, AnEventThatRecordedNothingTakesNoUndoLevel) {
+    HostObject* format = sdk.CreateRecordFormat("Defaults", 1);
+    ASSERT_EQ(sdk.AddField(format, "Width", 4, "200", true), 0);
     Edit();
     sdk.SupportUndoAndRemove();
     sdk.NameUndoEvent("Init");
@@ -183,6 +185,12 @@ TEST_F(UndoLastEvent, AnEventThatRecordedNothingTakesNoUndoLevel) {
     sdk.NameUndoEvent("Define");
     sdk.CreateRecordFormat("Made", 0);
     sdk.EndUndoEvent();
+    sdk.SupportUndoAndRemove();
+    sdk.NameUndoEvent("Default");
+    ASSERT_TRUE(sdk.SetFieldValue(format, 0, "250"));
+    sdk.EndUndoEvent();
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Default"));
+    EXPECT_EQ(Standin::Document::FieldValue(format, 0), TXString("200"));
     EXPECT_EQ(doc.UndoLastEvent(), TXString("Define"));
     EXPECT_EQ(doc.Find("Made"), nullptr);
     EXPECT_EQ(doc.UndoLastEvent(), TXString("Select"));

@@ -747,6 +747,7 @@ TEST_F(ToolSessionTest, AValueQuestionDuringAToolEventIsAnsweredByTheRespondersO
 TEST_F(ToolSessionTest, ATemporaryObjectGetsNoStateNoUniqueNumberAndNoUndoRecordAndLeavesNoTrace) {
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep ? "kept" : "temporary");
+        const size_t events = app.Doc().Journal().Events().size();
         sdk.SupportUndoAndRemove();
         sdk.NameUndoEvent("Run");
         EXPECT_TRUE(sdk.GetKeepCreatedObjects());
@@ -767,16 +768,16 @@ TEST_F(ToolSessionTest, ATemporaryObjectGetsNoStateNoUniqueNumberAndNoUndoRecord
         sdk.EndUndoEvent();
 
         const size_t all = app.ObjectUpdates().Deliveries().size() - deliveriesBefore;
-        const std::vector<Standin::UndoRecord>& records = app.Doc().Journal().Events().back().records;
         if (keep) {
             EXPECT_GT(created, 0u);
             EXPECT_GT(all, created) << "state 14 before the delete";
             EXPECT_NE(uid, "-1");
-            EXPECT_FALSE(records.empty());
+            ASSERT_EQ(app.Doc().Journal().Events().size(), events + 1);
+            EXPECT_FALSE(app.Doc().Journal().Events().back().records.empty());
         } else {
             EXPECT_EQ(all, 0u);
             EXPECT_EQ(uid, "-1");
-            EXPECT_TRUE(records.empty());
+            EXPECT_EQ(app.Doc().Journal().Events().size(), events) << "an event that recorded nothing";
         }
     }
 }
