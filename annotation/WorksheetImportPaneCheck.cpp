@@ -4,8 +4,7 @@
 
 #include "annotation/WorksheetImport.h"
 
-#include "components/VWMEPComponentObj.h"
-#include "frame/CShapePaneWidgetCustomPopup.h"
+#include "frame/PaneOfferedValues.h"
 #include "frame/ParameterLimits.h"
 #include "host/CGenericParamProvider.h"
 #include "host/TXResStr.h"
@@ -19,28 +18,8 @@ namespace Zeruzid::WorksheetImport {
 
 namespace {
 
-using VWFC::PluginSupport::CShapePaneWidgetCustomPopup;
-using VWFC::PluginSupport::eCustomPopup;
-
 // The parameters whose text names a symbol definition of the drawing.
 constexpr const char* kSymbolParameters[] = {"Symbol", "SecondarySymbol", "Label_SymbolName"};
-
-// The rows of a component's pane that list their values: the pop-up that lists them, and for a size
-// whether it lists the sizes used as widths.
-struct PanePopup {
-    const char* parameter;
-    eCustomPopup kind;
-    bool widthList;
-};
-constexpr PanePopup kComponentPopups[] = {
-    {"Family", VWFC::PluginSupport::eCustomPopup_Families, false},
-    {"FamilyType", VWFC::PluginSupport::eCustomPopup_FamilyTypes, false},
-    {"Material", VWFC::PluginSupport::eCustomPopup_Materials, false},
-    {"Width", VWFC::PluginSupport::eCustomPopup_MaterialSizes, true},
-    {"EndWidth", VWFC::PluginSupport::eCustomPopup_MaterialSizes, true},
-    {"Height", VWFC::PluginSupport::eCustomPopup_MaterialSizes, false},
-    {"EndHeight", VWFC::PluginSupport::eCustomPopup_MaterialSizes, false},
-};
 
 TXString Reason(const char* key) {
     return TXResStr("WorksheetManager", key);
@@ -49,14 +28,6 @@ TXString Reason(const char* key) {
 TXString Label(MCObjectHandle object, const Column& column) {
     return VWFC::PluginSupport::ParameterLabel(VWFC::Tools::CGenericParamProvider(object),
                                                column.fieldName.GetStdString().c_str());
-}
-
-// The discipline whose components carry the record; none for another record.
-std::optional<MEP::eDiscipline> ComponentDiscipline(const TXString& record) {
-    for (const MEP::eDiscipline discipline : {MEP::kDucting, MEP::kPiping, MEP::kElectrical})
-        if (VWFC::VWObjects::VWMEPComponentObj::GetComponentName(discipline) == record)
-            return discipline;
-    return std::nullopt;
 }
 
 // The value the row gives the object's parameter of the record: the row's own cell when it imports one,
@@ -70,25 +41,6 @@ TXString RowValue(MCObjectHandle object, const Database& database, const ObjectR
             return ValueToWrite(column->second, cell);
     }
     return VWFC::Tools::CGenericParamProvider(object).GetParamString(parameter);
-}
-
-// Why a component's pane would not take the text into a row that lists its values; empty when it would.
-TXString NotOffered(MCObjectHandle object, const Database& database, const ObjectRow& row,
-                    const Column& column, const TXString& value) {
-    const std::optional<MEP::eDiscipline> discipline = ComponentDiscipline(column.recordName);
-    const auto popup = std::ranges::find_if(
-        kComponentPopups, [&column](const PanePopup& each) { return column.fieldName == each.parameter; });
-    if (!discipline || popup == std::end(kComponentPopups))
-        return {};
-    CShapePaneWidgetCustomPopup listed(popup->parameter, TXString(), popup->kind, *discipline,
-                                       popup->widthList, false);
-    listed.SetSelectedMaterial(RowValue(object, database, row, column, "Material"));
-    listed.SetFamilyIndex(RowValue(object, database, row, column, "Family").atoi());
-    if (listed.Offers(value))
-        return {};
-    const auto& choices = listed.GetChoices();
-    return Label(object, column) + ": " + Reason("Refused_NotOffered") + " (" + choices.front().second +
-           (choices.size() > 1 ? " … " + choices.back().second : TXString()) + ")";
 }
 
 TXString PaneRefusal(MCObjectHandle object, const Database& database, const ObjectRow& row,
@@ -105,7 +57,9 @@ TXString PaneRefusal(MCObjectHandle object, const Database& database, const Obje
         return text.IsEmpty() || Utility::SymbolDefinitionNamed(text)
                    ? TXString()
                    : Label(object, column) + ": " + Reason("Refused_NoSymbol");
-    return NotOffered(object, database, row, column, text);
+    return VWFC::PluginSupport::NotOfferedByPane(object, column.fieldName, text, [&](const char* parameter) {
+        return RowValue(object, database, row, column, parameter);
+    });
 }
 
 // The parameter and its limits, for a cell of a number column refused as it was read (no number, not a

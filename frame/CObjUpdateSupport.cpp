@@ -7,12 +7,14 @@
 #include "definitions/Fluids.h"
 #include "definitions/PipingSettings.h"
 #include "definitions/RecordFormats.h"
+#include "frame/PaneOfferedValues.h"
 #include "frame/ParameterLimits.h"
 #include "frame/UndoSupport.h"
 #include "host/Filing.h"
 #include "host/ISDK.h"
 #include "host/SupportServices.h"
 #include "host/TXResStr.h"
+#include "host/VWParametricObj.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/PathManager.h"
 #include "services/UtilityReset.h"
@@ -114,11 +116,17 @@ void CObjUpdateSupport::Init(IObjUpdateSupportContext* context) {
         context->AcceptStateChanges(type.universalName);
 }
 
-// A number typed in the pane, or set by a script or another module, outside its limits is given its former
-// value back before the host regenerates the object.
+// A number typed in the pane, or set by a script or another module, outside its limits, and a component's
+// size its material does not list, are given their former value back before the host regenerates the object.
 void CObjUpdateSupport::OnState(IObjUpdateSupportContext*, const ObjectState& state) {
-    if (state.object && state.kind == kObjectState_ParameterChanged)
-        VWFC::PluginSupport::RefuseOutsideTypeLimits(state.object, state.parameterIndex, state.previousValue);
+    if (!state.object || state.kind != kObjectState_ParameterChanged)
+        return;
+    if (VWFC::PluginSupport::RefuseOutsideTypeLimits(state.object, state.parameterIndex, state.previousValue))
+        return;
+    const TXString parameter =
+        VWFC::VWObjects::VWParametricObj(state.object).GetParamName(int16_t(state.parameterIndex - 1));
+    if (VWFC::PluginSupport::IsListedSize(parameter))
+        VWFC::PluginSupport::RefuseSizeNotOffered(state.object, parameter, state.previousValue);
 }
 
 void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {
@@ -162,6 +170,7 @@ void CObjUpdateSupport::OnDocumentOpened() {
     }
 
     VWFC::Definitions::Fluids::TakeWithinLimits();
+    VWFC::PluginSupport::ReportReadSizesNotOffered();
 
     const bool settingsMissing = !gSDK->GetNamedObject("ElectricalSettings") ||
                                  !gSDK->GetNamedObject("PipingSettings") ||

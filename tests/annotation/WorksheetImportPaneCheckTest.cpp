@@ -81,7 +81,7 @@ struct PaneCase {
 };
 
 TEST_F(WorksheetImportPaneCheck, ACellThePaneWouldRefuseIsRefusedWithWhatItTakesAndCounted) {
-    const auto notOffered = [](MCObjectHandle) { return ManagerText("Refused_NotOffered"); };
+    const auto notOffered = [](MCObjectHandle) { return GlobalText("Pane_NotOffered").GetStdString(); };
     const auto limits = [](const char* parameter) {
         return [parameter](MCObjectHandle object) { return Limits(object, parameter); };
     };
@@ -91,6 +91,7 @@ TEST_F(WorksheetImportPaneCheck, ACellThePaneWouldRefuseIsRefusedWithWhatItTakes
         {"a duct's width of 1e12, typed as a number", duct, "Width", 1e12, notOffered},
         {"a duct's width that is no number", duct, "Width", "abc", notOffered},
         {"a duct's height of 0", duct, "Height", 0, notOffered},
+        {"a duct's width of 2500, which its material does not list", duct, "Width", 2500, notOffered},
         {"a family type no family has", duct, "FamilyType", "No such type", notOffered},
         {"a size of the material", duct, "Width", 500, nullptr, "500"},
         {"a legend's bar length of 0", [](WorksheetImportPaneCheck& t) { return t.Legend(); }, "BarLength", 0,

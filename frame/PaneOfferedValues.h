@@ -1,0 +1,40 @@
+#pragma once
+// The values a component's Object-Info pane lists in its pop-ups (its family, family type, material and the
+// material's sizes), checked where a value enters another way than by choosing it there: a script or
+// another module setting the parameter, the type's default record, a workbook's cell, a drawing read. A size
+// its material does not list would be drawn as another size of the material: it is refused where it enters,
+// naming the sizes the material offers, and reported where a drawing holding one is read.
+
+#include "host/HostTypes.h"
+
+#include <functional>
+
+namespace VWFC::PluginSupport {
+
+// Another parameter's text as the value enters with it (a workbook row's own cell); the object's own when
+// none is given.
+using OtherParameter = std::function<TXString(const char* parameter)>;
+
+// Why the component's pane would not take the text into the parameter's pop-up: the parameter's label, the
+// reason and every value the pop-up lists ("Nominal width (Width): not one of the values its pane offers
+// (150, 200, 2000)"); empty when it would, when the parameter has no such pop-up, or when the object (or
+// default record) is no component's. `sizesOnly`: only the size pop-ups are checked.
+TXString NotOfferedByPane(MCObjectHandle objectOrDefaults, const TXString& parameter, const TXString& value,
+                          const OtherParameter& other = {}, bool sizesOnly = false);
+
+// The parameters of a component's sizes, which its material lists.
+inline constexpr const char* kListedSizes[] = {"Width", "Height", "EndWidth", "EndHeight"};
+bool IsListedSize(const TXString& parameter);
+
+// A size stored in the object's (or default record's) parameter that its material does not list is refused:
+// an alert names the sizes the material offers and the former text is stored again. True when refused.
+bool RefuseSizeNotOffered(MCObjectHandle objectOrDefaults, const TXString& parameter, const TXString& former);
+
+// Each size of the component that its material does not list is reported in a minor alert naming the sizes
+// offered; the size is kept as it was read.
+void ReportSizesNotOffered(MCObjectHandle component);
+
+// Every component of the drawing just read, reported so (ReportSizesNotOffered).
+void ReportReadSizesNotOffered();
+
+} // namespace VWFC::PluginSupport

@@ -1,0 +1,193 @@
+// A duct or pipe size its material does not list would be drawn as another size of the material: every door
+// a size enters by is walked with sizes the materials lack and with one they list. The Object-Info pane of an
+// object or of the type's default record offers only the material's sizes; a script (written, told to the
+// update supports, the object regenerated) is refused with an alert naming the sizes the material offers;
+// a drawing read with such a size keeps it and reports it once, not again at each regeneration. A listed
+// size is taken by every door. (The workbook's door is walked in WorksheetImportPaneCheckTest.)
+
+#include "ComponentFixture.h"
+
+#include "host/CGenericParamProvider.h"
+#include "host/TXResStr.h"
+#include "standin/application/UpdateSupports.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+struct SizeCase {
+    const char* what;
+    MEP::eDiscipline discipline;
+    std::vector<std::pair<std::string, std::string>> drawn; // the component as placed, with a listed size
+    const char* parameter;
+    const char* given;
+    const char* offered; // the sizes an alert names; null when the material lists the size
+};
+
+const SizeCase kSizes[] = {
+    {"a duct 2,500 wide",
+     MEP::kDucting,
+     {{"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}},
+     "Width",
+     "2500",
+     "(150, 200, 250, 300, 400, 500, 600, 800, 1000, 1200, 1400, 1600, 1800, 2000)"},
+    {"a duct 1,000 high",
+     MEP::kDucting,
+     {{"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}},
+     "Height",
+     "1000",
+     nullptr},
+    {"a round duct of Ø1,200",
+     MEP::kDucting,
+     {{"Material", "Galvanised spiral duct"}, {"Shape", "0"}, {"Width", "400"}},
+     "Width",
+     "1200",
+     "(100, 125, 160, 200, 250, 315, 400, 500, 630, 800, 1000)"},
+    {"a steel pipe DN200",
+     MEP::kPiping,
+     {{"Material", "Steel tube medium series"}, {"Width", "DN50"}},
+     "Width",
+     "DN200",
+     "(DN15, DN20, DN25, DN32, DN40, DN50, DN65, DN80, DN100, DN125, DN150)"},
+    {"a steel pipe DN1200",
+     MEP::kPiping,
+     {{"Material", "Steel tube medium series"}, {"Width", "DN50"}},
+     "Width",
+     "DN1200",
+     "DN150)"},
+};
+
+class SizeDoors;
+
+// A way in: gives the size to the component's parameter and answers the component that then holds what was
+// taken; null when the door refused it outright.
+struct SizeDoor {
+    const char* name;
+    MCObjectHandle (SizeDoors::*enter)(MCObjectHandle component, const SizeCase& size);
+    bool readsAsItIs = false; // a drawing read keeps the size and reports it
+};
+
+class SizeDoors : public ComponentFixture {
+protected:
+    void SetUp() override {
+        ComponentFixture::SetUp();
+        VerifyDisciplineSettings();
+    }
+    void TearDown() override {
+        app.ObjectInfo().Hide();
+        ComponentFixture::TearDown();
+    }
+
+    // Chooses the size in the parameter's row of the pane shown.
+    bool ChooseInPane(bool shown, const SizeCase& size) {
+        if (!shown)
+            return false;
+        for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows())
+            if (row->IsBound() && row->Parameter() == TXString(size.parameter) && row->Record().fVisible) {
+                const bool taken = app.ObjectInfo().Choose(row->Record().fWidgetID, TXString(size.given));
+                app.ObjectInfo().Hide();
+                return taken;
+            }
+        ADD_FAILURE() << "no row of " << size.parameter;
+        app.ObjectInfo().Hide();
+        return false;
+    }
+
+public:
+    MCObjectHandle Pane(MCObjectHandle component, const SizeCase& size) {
+        return ChooseInPane(app.ObjectInfo().Show(component), size) ? component : nullptr;
+    }
+
+    // The type's default record in the pane's settings mode, holding the sizes the component was drawn with;
+    // the next component takes it.
+    MCObjectHandle Defaults(MCObjectHandle, const SizeCase& size) {
+        const TXString type = UniversalName(size.discipline);
+        VWFC::Tools::CGenericParamProvider defaults(sdk.GetParametricFormat(type));
+        for (const auto& [name, value] : size.drawn)
+            defaults.SetParamString(TXString(name), TXString(value));
+        if (!ChooseInPane(app.ObjectInfo().ShowDefaults(type), size))
+            return nullptr;
+        return Create(size.discipline, MEP::kSegment, kAlongX);
+    }
+
+    MCObjectHandle Script(MCObjectHandle component, const SizeCase& size) {
+        const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(component);
+        gSDK->SupportUndoAndRemove();
+        VWFC::Tools::CGenericParamProvider(component).SetParamString(size.parameter, TXString(size.given));
+        app.ObjectUpdates().ParametersChanged(component, before);
+        gSDK->ResetObject(component);
+        gSDK->EndUndoEvent();
+        return component;
+    }
+
+    // Written by another copy of the program: the drawing opened holds it, and its objects are regenerated.
+    MCObjectHandle Read(MCObjectHandle component, const SizeCase& size) {
+        HostObject* record = Standin::Document::ParametricRecord(component);
+        Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, size.parameter),
+                                         TXString(size.given));
+        app.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 0);
+        gSDK->ResetObject(component);
+        gSDK->ResetObject(component);
+        return component;
+    }
+
+    void Walk(const SizeDoor& door, const SizeCase& size) {
+        const MCObjectHandle component = Create(size.discipline, MEP::kSegment, kAlongX, size.drawn);
+        ASSERT_NE(component, nullptr);
+        const std::string before = Param(component, size.parameter);
+        app.ClearAlerts();
+        const MCObjectHandle holder = (this->*door.enter)(component, size);
+        const bool entered = holder != nullptr;
+        const std::string after = Param(holder ? holder : component, size.parameter);
+        std::vector<std::string> refusals;
+        std::vector<std::string> reports;
+        for (const Standin::AlertRecord& alert : app.Alerts())
+            if (alert.text == GlobalText("Alert_SizeNotOffered_Title"))
+                refusals.push_back(alert.advice.GetStdString());
+            else if (alert.text == GlobalText("Alert_SizeReadNotOffered_Title"))
+                reports.push_back(alert.advice.GetStdString());
+            else
+                ADD_FAILURE() << alert.text.GetStdString() << ": " << alert.advice.GetStdString();
+        if (holder && holder != component)
+            gSDK->DeleteObject(holder);
+        gSDK->DeleteObject(component);
+
+        if (!size.offered) {
+            EXPECT_TRUE(entered && after == size.given) << "a listed size not taken: " << after;
+            EXPECT_TRUE(refusals.empty() && reports.empty());
+            return;
+        }
+        if (door.readsAsItIs) {
+            EXPECT_EQ(after, size.given) << "kept as read";
+            ASSERT_EQ(reports.size(), 1u) << "reported once";
+            EXPECT_THAT(reports[0], HasSubstr(size.offered));
+            EXPECT_THAT(reports[0], HasSubstr(std::string(size.given) + " found"));
+            return;
+        }
+        EXPECT_EQ(after, before) << "an unlisted size taken";
+        if (entered) {
+            ASSERT_EQ(refusals.size(), 1u) << "refused without saying so";
+            EXPECT_THAT(refusals[0], HasSubstr(GlobalText("Pane_NotOffered").GetStdString() + " "));
+            EXPECT_THAT(refusals[0], HasSubstr(size.offered));
+        }
+    }
+};
+
+const SizeDoor kSizeDoors[] = {
+    {"pane", &SizeDoors::Pane},
+    {"defaults", &SizeDoors::Defaults},
+    {"script", &SizeDoors::Script},
+    {"drawing read", &SizeDoors::Read, true},
+};
+
+TEST_F(SizeDoors, ASizeTheMaterialLacksIsRefusedWhereItEntersAndReportedOnceWhereADrawingHoldsIt) {
+    for (const SizeDoor& door : kSizeDoors)
+        for (const SizeCase& size : kSizes) {
+            SCOPED_TRACE(std::string(door.name) + ": " + size.what);
+            Walk(door, size);
+        }
+}
+
+} // namespace
