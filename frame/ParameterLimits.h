@@ -242,6 +242,9 @@ inline constexpr ParameterLimit kMaxDimensionRatio{
     "MaxDimensionRatio", 1, ConnectorLimits::kLargestSize / ConnectorLimits::kSmallestSize, ""};
 // A voltage definition's minimum, value and maximum (V): above 0, within what a connector takes.
 inline constexpr ParameterLimit kVoltage{"Voltage", 0, ConnectorLimits::kLargestVoltage, ""};
+// A demand factor's additional load (VA): 0 or more, as a load below 0 would lower its panel's sums, up to
+// what a building draws.
+inline constexpr ParameterLimit kAdditionalLoad = QuantityLimit("AdditionalLoad", LargestQuantity::kPower);
 } // namespace FieldLimits
 
 // The limits of the values typed into the fields of records, by the field's style.

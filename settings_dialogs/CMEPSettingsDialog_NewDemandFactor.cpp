@@ -2,6 +2,7 @@
 
 #include "definitions/TableIndexes.h"
 #include "definitions/Units.h"
+#include "frame/ParameterLimits.h"
 
 #include "host/TXResStr.h"
 
@@ -25,7 +26,9 @@ CMEPSettingsDialog_NewDemandFactor::CMEPSettingsDialog_NewDemandFactor(
            {{TXResStr("MEPSettings", "DemandFactor"), Units::GetUnitMark(eUnit_Percentage_Percent),
              factor.factor, SRange{sDemandFactor::kLowestFactor, sDemandFactor::kHighestFactor}},
             {TXResStr("MEPSettings", "AdditionalLoad"), Units::GetUnitMark(eUnit_ApparentPower_VoltAmpere),
-             factor.additionalLoad, std::nullopt}}},
+             factor.additionalLoad,
+             SRange{PluginSupport::FieldLimits::kAdditionalLoad.least,
+                    PluginSupport::FieldLimits::kAdditionalLoad.greatest}}}},
           SmallestFreeIndex(factors)) {}
 
 MEP::Electrical::sDemandFactor CMEPSettingsDialog_NewDemandFactor::GetFactor() const {

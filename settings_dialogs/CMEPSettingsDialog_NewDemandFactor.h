@@ -1,8 +1,9 @@
 #pragma once
 // The editor of one demand factor: its name, the factor in percent and the additional load in volt-amperes.
 // The factor is taken in the range a table file holds (sDemandFactor::InRange: 0 and above 100 included),
-// any additional load with it. The frame, the refusals of an empty name and of a factor out of range, the
-// cleaning of the name and the index of a new factor are CElectricalRowEditor's.
+// the additional load from 0 to what a building draws (FieldLimits::kAdditionalLoad). The frame, the refusals
+// of an empty name and of a factor out of range, the cleaning of the name and the index of a new factor are
+// CElectricalRowEditor's.
 //
 // Calling order: construct, RunDialogLayout; after OK (1) GetFactor.
 

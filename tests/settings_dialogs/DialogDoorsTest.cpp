@@ -1,12 +1,13 @@
 // Every dialog door through which a number enters, walked with the same inputs: below its range, 0, beyond
 // any range, no number at all and a unit mark of another kind, typed into a field of each kind (size, flow,
-// count, ratio, density, voltage, current). Each input is refused where it is typed (by the host's field,
-// or at OK with an alert naming the field and its range, nothing stored), or stored finite within the
+// count, ratio, density, voltage, current, power). Each input is refused where it is typed (by the host's
+// field, or at OK with an alert naming the field and its range, nothing stored), or stored finite within the
 // range and shown alike when the dialog opens again.
 
 #include "definitions/DuctSettings.h"
 #include "organisation/AOE_EditDialog.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewCircuitBreakerSize.h"
+#include "settings_dialogs/CMEPSettingsDialog_NewDemandFactor.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulation.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewMaterial.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewVoltageDefinition.h"
@@ -109,6 +110,10 @@ protected:
     static MEP::Electrical::sCircuitBreakerSize
     Answer(const VWFC::VWUI::CMEPSettingsDialog_NewCircuitBreakerSize& editor) {
         return editor.Get();
+    }
+    static MEP::Electrical::sDemandFactor
+    Answer(const VWFC::VWUI::CMEPSettingsDialog_NewDemandFactor& editor) {
+        return editor.GetFactor();
     }
 
     // A door of the record field editor: the parameter of a plug-in object of the type, in the unit shown.
@@ -278,6 +283,21 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
                                                                                        std::vector<Row>{});
                  },
                  Row{1, 16}, CMEPSettingsDialog_NewCircuitBreakerSize::kValueField, &Row::value, typed);
+         }},
+        {"demand factor: additional load",
+         "power",
+         0,
+         1e9,
+         {"0"},
+         "Additional load (VA): from 0 to 1000000000",
+         [this](const char* typed) {
+             using Row = MEP::Electrical::sDemandFactor;
+             return EditorDoor<CMEPSettingsDialog_NewDemandFactor, Row>(
+                 [](const Row& row) {
+                     return std::make_unique<CMEPSettingsDialog_NewDemandFactor>(row, std::vector<Row>{});
+                 },
+                 Row{5, "Lighting", 100, 250}, CMEPSettingsDialog_NewDemandFactor::kAdditionalLoadField,
+                 &Row::additionalLoad, typed);
          }},
     };
     for (const Door& door : doors) {

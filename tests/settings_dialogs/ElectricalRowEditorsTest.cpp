@@ -225,13 +225,13 @@ TEST_F(ElectricalRowEditors, ARefusedVoltageIsTakenOnceCorrected) {
     ExpectSameVoltage(editor.Get(), RowEditorVoltage(3, "400 V", 360, 400, 440));
 }
 
-// A factor from 0 to 1000 % is taken as typed; no check is made on the additional load.
-TEST_F(ElectricalRowEditors, ADemandFactorInRangeAndAnyAdditionalLoadAreTakenAsTyped) {
+// A factor from 0 to 1000 % and an additional load from 0 to 1 GVA are taken as typed.
+TEST_F(ElectricalRowEditors, ADemandFactorAndAnAdditionalLoadInRangeAreTakenAsTyped) {
     const struct {
         const char* factor;
         const char* additionalLoad;
-    } cases[] = {{"0", "0"},      {"150", "1500"},   {"1000", "-5"},
-                 {"100", "0.25"}, {"12.5", "1e+06"}, {"1e-300", "-1e+300"}};
+    } cases[] = {{"0", "0"},      {"150", "1500"},   {"1000", "1e+09"},
+                 {"100", "0.25"}, {"12.5", "1e+06"}, {"1e-300", "1e-300"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.factor);
         const sDemandFactor given{5, "Lighting", 100, 0};
