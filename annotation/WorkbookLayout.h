@@ -19,6 +19,10 @@ namespace Zeruzid {
 
 // The workbook sheet that holds the pop-up choices.
 inline constexpr const char* kPopupSheet = "PopupData";
+// The workbook sheet that holds the read-only cells as the export wrote them, one a row: the sheet's name,
+// the cell's row and column (from 1, as a spreadsheet counts) and its value. The import tells a read-only
+// cell left as exported from an edit by it, whatever the file is called and whenever it is imported.
+inline constexpr const char* kExportedValuesSheet = "ExportedValues";
 // The last row the host's sheets address, counted from 0; a sheet that reaches it reports it as its row
 // count.
 inline constexpr int32_t kLastWorkbookRow = 32767;
@@ -58,6 +62,8 @@ public:
         bool changed = false;
         bool missingRecord = false;
         bool blank = false;
+        // A read-only cell that holds the text the export wrote there: left as exported, no edit.
+        bool asExported = false;
         TXString refusal;
 
         bool Refused() const { return !refusal.IsEmpty(); }
@@ -107,6 +113,14 @@ public:
 
     // Pop-up fields by (field name, localized field name).
     using PopupMap = std::map<std::pair<TXString, TXString>, ChoiceList>;
+    // A read-only cell of an object row as the export wrote it: its sheet, its row and column from 0, and
+    // its value.
+    struct ExportedCell {
+        TXString sheet;
+        int16_t row = 0;
+        int16_t column = 0;
+        WorksheetCellValue value;
+    };
 
     // Builds the four cell styles: solid fills of the host colour table's colours.
     cWorksheetManager();
@@ -122,8 +136,9 @@ public:
                                   const int16_t& columnCount, const TXString& name) const;
     bool ExportDBHeaderRows(const cVirtualDatabase& database, VazavaZerev::Filing::IExcelFileSheet* sheet,
                             int16_t& row) const;
+    // The object rows; their read-only cells join the collected ones (fExportedCells).
     bool ExportDBContentRows(cVirtualDatabase& database, VazavaZerev::Filing::IExcelFileSheet* sheet,
-                             int16_t& row) const;
+                             int16_t& row);
     // Copies what the worksheet cell shows, a number or a text, into the sheet's cell, without a style.
     static void ExportCell(MCObjectHandle worksheet, const WorksheetCell& cell,
                            VazavaZerev::Filing::IExcelFileSheet* sheet, const int16_t& row,
@@ -142,6 +157,13 @@ public:
                  bool tellUnopened = true);
     // Writes the collected pop-up choices into the workbook's sheet "PopupData", made anew when replace.
     void ExportPopupData(VazavaZerev::Filing::IExcelFile* workbook, bool replace) const;
+    // Writes the collected read-only cells into the workbook's sheet "ExportedValues", in place of what it
+    // held for the sheets they belong to; what it held for other sheets of the workbook stays. Nothing when
+    // there are none and the workbook has no such sheet. The collected cells are forgotten.
+    void ExportExportedValues(VazavaZerev::Filing::IExcelFile* workbook);
+    // The read-only cells a sheet "ExportedValues" holds, in its order; rows that name no sheet or no cell
+    // a sheet has are left out. A number cell's value is its number, any other its text.
+    static std::vector<ExportedCell> ReadExportedCells(VazavaZerev::Filing::IExcelFileSheet& sheet);
 
     // Lets the user choose workbooks, reads their databases, compares every object row with the drawing,
     // shows each database for review and writes the accepted ones into the objects' records, all in one
@@ -170,6 +192,7 @@ public:
     static double TranslateUnit(double value, TXString& recordName, TXString& fieldName, bool toInternal);
 
     PopupMap fPopupChoices;
+    std::vector<ExportedCell> fExportedCells;
 
 private:
     // The two header rows and the object rows of one database row of the worksheet; its pop-up columns'

@@ -31,12 +31,12 @@ TXString TabName(const TXString& worksheetName) {
 }
 
 // The sheet names one workbook of an export has handed out. A worksheet's sheet is named with the first 31
-// characters of its tab name; a name already handed out (or "PopupData", while the choices get that
-// sheet), compared ignoring letter case, ends with "~2", "~3" ... instead. A name cut short that ends with
-// an apostrophe ends with "_" instead.
+// characters of its tab name; a name already handed out ("ExportedValues", and "PopupData" while the
+// choices get that sheet), compared ignoring letter case, ends with "~2", "~3" ... instead. A name cut
+// short that ends with an apostrophe ends with "_" instead.
 class SheetNames {
 public:
-    explicit SheetNames(bool reservePopupSheet) {
+    explicit SheetNames(bool reservePopupSheet) : fTaken{kExportedValuesSheet} {
         if (reservePopupSheet)
             fTaken.push_back(kPopupSheet);
     }
@@ -107,8 +107,10 @@ private:
             if (fOptions.exportAsFiles)
                 fManager.fPopupChoices.clear();
         }
-        if (endsWorkbook)
+        if (endsWorkbook) {
+            fManager.ExportExportedValues(fWorkbook.Get());
             Save();
+        }
     }
 
     // Opens the workbook the worksheet goes into, or creates it when its file does not exist yet.

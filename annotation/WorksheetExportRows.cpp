@@ -5,13 +5,19 @@
 #include "host/TXResStr.h"
 #include "host/VCOMImpl.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Zeruzid {
 
 namespace {
 
+using VazavaZerev::Filing::ExcelCellKind;
 using VazavaZerev::Filing::ExcelCellStyle;
 using VazavaZerev::Filing::IExcelFile;
 using VazavaZerev::Filing::IExcelFileSheet;
+using VazavaZerev::Filing::kExcelCell_Empty;
+using VazavaZerev::Filing::kExcelCell_Number;
 
 // Moves the running row on; false, the row kept, when it would pass the last workbook row.
 bool Advance(int16_t& row, int32_t by) {
@@ -107,12 +113,14 @@ bool cWorksheetManager::ExportDBHeaderRows(const cVirtualDatabase& database, IEx
 }
 
 bool cWorksheetManager::ExportDBContentRows(cVirtualDatabase& database, IExcelFileSheet* sheet,
-                                            int16_t& row) const {
+                                            int16_t& row) {
     const int32_t subrows = gSDK->GetWorksheetSubrowCount(database.worksheet, database.databaseRow);
     if (subrows < 1)
         return Advance(row, 1);
     const TXString trueText = TXResStr("WorksheetManager", "ValueTrue");
     const TXString falseText = TXResStr("WorksheetManager", "ValueFalse");
+    TXString sheetName;
+    sheet->GetSheetName(sheetName);
     for (int32_t subrow = 1; subrow <= subrows; ++subrow) {
         for (const auto& [index, column] : database.columns) {
             const int16_t worksheetColumn = int16_t(index + 1);
@@ -121,14 +129,16 @@ bool cWorksheetManager::ExportDBContentRows(cVirtualDatabase& database, IExcelFi
                                               subrow, value);
             if (column.fieldStyle == FieldStyle::kBoolean && !database.booleansAsNumbers) {
                 const bool isTrue = value.kind == WorksheetCellValue::kNumber && value.number == 1;
-                sheet->SetCellString(row, index, isTrue ? trueText : falseText);
-            } else {
-                WriteValue(sheet, row, index, value);
+                value = {WorksheetCellValue::kText, 0, isTrue ? trueText : falseText};
             }
-            const ExcelCellStyle& style = worksheetColumn == database.keyColumn ? fKeyAndTitleStyle
-                                          : column.readOnly                     ? fReadOnlyStyle
-                                                                                : fEditableStyle;
-            Fill(sheet, row, index, style);
+            WriteValue(sheet, row, index, value);
+            const bool key = worksheetColumn == database.keyColumn;
+            if (column.readOnly && !key)
+                fExportedCells.push_back({sheetName, row, index, value});
+            Fill(sheet, row, index,
+                 key               ? fKeyAndTitleStyle
+                 : column.readOnly ? fReadOnlyStyle
+                                   : fEditableStyle);
         }
         if (!Advance(row, 1))
             return false;
@@ -195,6 +205,74 @@ void cWorksheetManager::ExportPopupData(IExcelFile* workbook, bool replace) cons
             sheet->SetCellString(row++, column, shown.IsEmpty() ? key : shown);
         ++column;
     }
+}
+
+void cWorksheetManager::ExportExportedValues(IExcelFile* workbook) {
+    IExcelFileSheet* found = nullptr;
+    const bool exists = workbook->GetSheetByName(kExportedValuesSheet, &found) == kVCOMError_NoError;
+    VCOMPtr<IExcelFileSheet> former(found);
+    if (fExportedCells.empty() && !exists)
+        return;
+    std::vector<ExportedCell> cells;
+    if (former) {
+        const auto written = [this](const TXString& sheet) {
+            return std::ranges::any_of(fExportedCells,
+                                       [&sheet](const ExportedCell& cell) { return cell.sheet == sheet; });
+        };
+        for (ExportedCell& kept : ReadExportedCells(*former.Get()))
+            if (!written(kept.sheet))
+                cells.push_back(std::move(kept));
+        former = {};
+    }
+    cells.insert(cells.end(), fExportedCells.begin(), fExportedCells.end());
+    fExportedCells.clear();
+    const VCOMPtr<IExcelFileSheet> sheet = PrepareSheet(workbook, kExportedValuesSheet, true, false);
+    if (!sheet)
+        return;
+    const char* const titles[] = {"ExportedValues_Sheet", "ExportedValues_Row", "ExportedValues_Column",
+                                  "ExportedValues_Value"};
+    for (int16_t column = 0; column < 4; ++column) {
+        sheet->SetCellString(0, column, TXResStr("WorksheetManager", titles[column]));
+        Fill(sheet.Get(), 0, column, fDatabaseHeaderStyle);
+    }
+    int16_t row = 1;
+    for (const ExportedCell& cell : cells) {
+        sheet->SetCellString(row, 0, cell.sheet);
+        sheet->SetCellNumber(row, 1, cell.row + 1);
+        sheet->SetCellNumber(row, 2, cell.column + 1);
+        WriteValue(sheet.Get(), row, 3, cell.value);
+        if (!Advance(row, 1))
+            break;
+    }
+}
+
+std::vector<cWorksheetManager::ExportedCell> cWorksheetManager::ReadExportedCells(IExcelFileSheet& sheet) {
+    int16_t rows = 0;
+    sheet.GetRowCount(rows);
+    std::vector<ExportedCell> cells;
+    for (int16_t row = 1; row < rows; ++row) {
+        ExportedCell cell;
+        double place[2] = {0, 0};
+        sheet.GetCellString(row, 0, cell.sheet);
+        sheet.GetCellNumber(row, 1, place[0]);
+        sheet.GetCellNumber(row, 2, place[1]);
+        if (cell.sheet.IsEmpty() || !(place[0] >= 1 && place[0] <= kLastWorkbookRow + 1) ||
+            !(place[1] >= 1 && place[1] <= std::numeric_limits<int16_t>::max()))
+            continue;
+        cell.row = int16_t(place[0] - 1);
+        cell.column = int16_t(place[1] - 1);
+        ExcelCellKind kind = kExcelCell_Empty;
+        sheet.GetCellKind(row, 3, kind);
+        sheet.GetCellString(row, 3, cell.value.text);
+        if (kind == kExcelCell_Number) {
+            cell.value.kind = WorksheetCellValue::kNumber;
+            sheet.GetCellNumber(row, 3, cell.value.number);
+        } else if (!cell.value.text.IsEmpty()) {
+            cell.value.kind = WorksheetCellValue::kText;
+        }
+        cells.push_back(std::move(cell));
+    }
+    return cells;
 }
 
 } // namespace Zeruzid

@@ -8,7 +8,10 @@
 #include "host/ExcelFile.h"
 #include "host/Filing.h"
 
+#include <map>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace Zeruzid::WorksheetImport {
@@ -39,6 +42,9 @@ struct WorkbookContent {
 };
 
 // --- reading (WorksheetImportReading.cpp)
+// The texts of the read-only cells as the export wrote them (kExportedValuesSheet), by sheet name, row and
+// column, from 0.
+using ExportedTexts = std::map<std::tuple<std::string, int32_t, int16_t>, std::string>;
 // The cell's text; empty for a cell the sheet does not hold.
 TXString CellText(VazavaZerev::Filing::IExcelFileSheet& sheet, int16_t row, int16_t column);
 // Appends the databases of the sheet, in the layout the export writes: the worksheet's name in cell (0, 0),
@@ -46,11 +52,12 @@ TXString CellText(VazavaZerev::Filing::IExcelFileSheet& sheet, int16_t row, int1
 // a database; a new header row ends the one before it too. A sheet of one row or less holds none. Each
 // database knows the sheet's name and the sheet row of each object row; a sheet whose rows reach the
 // host's last addressable row is listed as cut, and rows after a database's end that hold an index are
-// listed as not read.
-void ReadSheet(VazavaZerev::Filing::IExcelFileSheet& sheet, WorkbookContent& content);
-// The databases of every sheet of the workbook file, each knowing the file's name; none, with why in
-// `failure` (the host's reason when it cannot read the file), when the file does not exist or holds no
-// workbook.
+// listed as not read. A read-only cell that holds the text `exported` holds for its place is marked so.
+void ReadSheet(VazavaZerev::Filing::IExcelFileSheet& sheet, WorkbookContent& content,
+               const ExportedTexts& exported = {});
+// The databases of every sheet of the workbook file, each knowing the file's name, with the read-only cells
+// its sheet "ExportedValues" holds as exported marked; none, with why in `failure` (the host's reason when
+// it cannot read the file), when the file does not exist or holds no workbook.
 std::optional<WorkbookContent> ReadWorkbook(VazavaZerev::Filing::IFileIdentifier& file, TXString& failure);
 
 // --- values by the value class of a column's field style (WorksheetImportValues.cpp)
@@ -97,11 +104,6 @@ void CompareDatabase(Database& database);
 // component's size the material lacks, a family type of no family), a symbol name the drawing holds no
 // symbol of. The refusal names the parameter and what it takes (WorksheetImportPaneCheck.cpp).
 void RefuseWhatThePaneRefuses(MCObjectHandle object, Database& database, ObjectRow& row);
-// Takes back the refusal of a read-only cell that holds what an earlier import of the same workbook found
-// there equal to the drawing: the value the workbook was exported with, left as it was, which the drawing
-// no longer shows since an import changed it. Remembers every read-only cell found equal to the drawing, for
-// as long as the program runs (WorksheetImportUntouchedCells.cpp).
-void KeepUntouchedReadOnlyCells(Database& database);
 // Refuses every cell of a field that rows of the import would write into the same object with differing
 // values, whichever of them agrees with the drawing: rows of one internal index, and members of one run,
 // which are written through the run. Each refused cell names the sheet and row of a row it disagrees with;

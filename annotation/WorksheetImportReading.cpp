@@ -16,6 +16,7 @@ namespace {
 using VazavaZerev::Filing::IExcelFile;
 using VazavaZerev::Filing::IExcelFileSheet;
 using VazavaZerev::Filing::IFileIdentifier;
+using WorksheetImport::Cell;
 using WorksheetImport::CellText;
 using WorksheetImport::Database;
 using WorksheetImport::ObjectRow;
@@ -40,11 +41,18 @@ bool IsEmptyRow(IExcelFileSheet& sheet, int16_t row, int16_t columnCount, const 
     return true;
 }
 
-ObjectRow ReadObjectRow(IExcelFileSheet& sheet, int16_t row, const Database& view, const TXString& trueText) {
+ObjectRow ReadObjectRow(IExcelFileSheet& sheet, int16_t row, const Database& view, const TXString& trueText,
+                        const WorksheetImport::ExportedTexts& exported) {
     ObjectRow cells;
-    for (const auto& [index, column] : view.columns)
-        cells.emplace_hint(cells.end(), index,
-                           WorksheetImport::ImportedCell(sheet, row, index, column, trueText));
+    for (const auto& [index, column] : view.columns) {
+        Cell cell = WorksheetImport::ImportedCell(sheet, row, index, column, trueText);
+        if (column.readOnly && index != view.keyColumn) {
+            const auto found = exported.find({view.sheetName.GetStdString(), row, index});
+            cell.asExported =
+                found != exported.end() && found->second == CellText(sheet, row, index).GetStdString();
+        }
+        cells.emplace_hint(cells.end(), index, std::move(cell));
+    }
     return cells;
 }
 
@@ -125,7 +133,7 @@ TXString CellText(IExcelFileSheet& sheet, int16_t row, int16_t column) {
 
 // The rows are walked with a counter wider than the host's row numbers, so that a sheet that reaches the
 // last addressable row ends the walk there rather than wrapping round to its start.
-void ReadSheet(IExcelFileSheet& sheet, WorkbookContent& content) {
+void ReadSheet(IExcelFileSheet& sheet, WorkbookContent& content, const ExportedTexts& exported) {
     int16_t rowCount = 0;
     int16_t columnCount = 0;
     sheet.GetRowCount(rowCount);
@@ -164,7 +172,7 @@ void ReadSheet(IExcelFileSheet& sheet, WorkbookContent& content) {
             afterEnd.Start(view);
             EndDatabase(view, content);
         } else if (view.keyColumn != -1) {
-            view.objectRows.push_back(ReadObjectRow(sheet, sheetRow, view, trueText));
+            view.objectRows.push_back(ReadObjectRow(sheet, sheetRow, view, trueText, exported));
             view.objectSheetRows.push_back(row);
         }
     }
@@ -187,13 +195,24 @@ std::optional<WorkbookContent> ReadWorkbook(IFileIdentifier& file, TXString& fai
         workbook->GetLastFailure(failure);
         return std::nullopt;
     }
+    ExportedTexts exported;
+    IExcelFileSheet* found = nullptr;
+    if (workbook->GetSheetByName(kExportedValuesSheet, &found) == kVCOMError_NoError) {
+        const VCOMPtr<IExcelFileSheet> exportedSheet(found);
+        for (const cWorksheetManager::ExportedCell& cell :
+             cWorksheetManager::ReadExportedCells(*exportedSheet.Get()))
+            exported.emplace(std::tuple(cell.sheet.GetStdString(), int32_t(cell.row), cell.column),
+                             cell.value.text.GetStdString());
+    }
     int16_t sheetCount = 0;
     workbook->GetSheetCount(sheetCount);
     WorkbookContent content;
     for (int16_t index = 0; index < sheetCount; ++index) {
         VCOMPtr<IExcelFileSheet> sheet;
-        if (workbook->GetSheet(index, sheet.Put()) == kVCOMError_NoError && sheet)
-            ReadSheet(*sheet.Get(), content);
+        TXString name;
+        if (workbook->GetSheet(index, sheet.Put()) == kVCOMError_NoError && sheet &&
+            sheet->GetSheetName(name) == kVCOMError_NoError && name != kExportedValuesSheet)
+            ReadSheet(*sheet.Get(), content, exported);
     }
     TXString fileName;
     file.GetName(fileName);

@@ -208,7 +208,6 @@ void CompareDatabase(Database& database) {
         }
         RefuseWhatThePaneRefuses(object, database, row);
     }
-    KeepUntouchedReadOnlyCells(database);
 }
 
 void RefuseConflicts(std::vector<Database>& databases) {

@@ -264,10 +264,14 @@ void CompareCell(MCObjectHandle object, Column& column, Cell& cell) {
         if (cell.blank)
             cell.importedValue = cell.currentValue;
     }
-    if (cell.changed && column.readOnly) { // a field worksheets may not change: the edit is not written
-        cell.refusal = TXResStr("WorksheetManager", "Refused_ReadOnly");
+    // A field worksheets may not change: an edit is refused and not written; a cell left as exported, which
+    // the drawing changed since, is no edit.
+    if (cell.changed && column.readOnly) {
         cell.changed = false;
-        column.hasRefusals = true;
+        if (!cell.asExported) {
+            cell.refusal = TXResStr("WorksheetManager", "Refused_ReadOnly");
+            column.hasRefusals = true;
+        }
     }
     if (cell.changed)
         column.changed = true;

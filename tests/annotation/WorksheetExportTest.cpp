@@ -289,7 +289,7 @@ TEST_F(WorksheetExportTest, ObjectRowsStopAtTheLastWorkbookRow) {
     VazavaZerev::Filing::IExcelFileSheet* added = nullptr;
     ASSERT_EQ(workbook->AddSheet("Valves", &added), kVCOMError_NoError);
     const VCOMPtr<VazavaZerev::Filing::IExcelFileSheet> target(added);
-    const Zeruzid::cWorksheetManager manager;
+    Zeruzid::cWorksheetManager manager;
     Zeruzid::cWorksheetManager::cVirtualDatabase database;
     int16_t columns = 1;
     database.ReadFromWorksheet(sheet, 2, columns);

@@ -79,7 +79,7 @@ protected:
     }
 
     // The default duct report of the drawing, made and recalculated, exported as the sheet "Ducts" of the
-    // workbook file "Ducts.xlsx"; the file's path.
+    // workbook file "Ducts.xlsx" with the read-only cells as exported; the file's path.
     std::string ExportedDuctReport() {
         const auto definitions = DefaultReports::Definitions();
         const auto report =
@@ -89,8 +89,9 @@ protected:
         cWorkSheetManager().CreateWorksheet(*report);
         const MCObjectHandle worksheet = sdk.GetNamedObject(report->name);
         sdk.RecalculateWorksheet(worksheet);
-        EXPECT_TRUE(Zeruzid::cWorksheetManager().ExportWorksheet(worksheet, report->name, Sheet("Ducts", {}),
-                                                                 true, true));
+        Zeruzid::cWorksheetManager manager;
+        EXPECT_TRUE(manager.ExportWorksheet(worksheet, report->name, Sheet("Ducts", {}), true, true));
+        manager.ExportExportedValues(workbook.Get());
         return SaveAs("Ducts.xlsx");
     }
 

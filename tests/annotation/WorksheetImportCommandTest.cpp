@@ -11,6 +11,7 @@
 #include "standin/dialogs/ListBrowser.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -240,6 +241,31 @@ TEST_F(WorksheetImportCommand, ASegmentsLengthIsRefusedAndTheWorkbookImportsAgai
                     ::testing::HasSubstr(TXResStr("WorksheetManager", "Summary_RefusedCells").GetStdString() +
                                          " " + refusedCells + " ("));
     }
+}
+
+// The workbook itself keeps its read-only cells as exported, so that a program that never imported it, and
+// a file renamed since, still tell them from edits: the drawing's segment turned round after the export, its
+// size the workbook holds differs from the drawing's but is left as exported; only the length typed is
+// refused.
+TEST_F(WorksheetImportCommand, AReadOnlyCellLeftAsExportedIsNoEditInAFreshProgramAndARenamedFile) {
+    VerifyDisciplineSettings();
+    const MCObjectHandle duct = Create(MEP::kDucting, MEP::kSegment, kAlongX, kRectangularDuct400x200);
+    const std::string exported = ExportedDuctReport();
+    const std::string size = Param(duct, "Size");
+    EditCell(exported, "='QV_DuctComponent'.'Length'", Index(duct), "9999");
+    Set(duct, {{"Shape", "0"}});
+    ASSERT_NE(Param(duct, "Size"), size);
+    const std::string renamed = UserPath("Renamed.xlsx");
+    std::filesystem::rename(exported, renamed);
+
+    app.SavedSettings()[{"Zeruzid", "ValidateImportWSDialog/HideUnchangedRows"}] = "True";
+    const std::vector<std::string> shown = ImportAccepted(renamed);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string refused = "<" + TXResStr("WorksheetManager", "Refused_ReadOnly").GetStdString() + ">";
+    EXPECT_THAT(shown[0], ::testing::HasSubstr(refused));
+    EXPECT_EQ(shown[0].find(refused), shown[0].rfind(refused)) << "the size is no edit: " << shown[0];
+    EXPECT_THAT(Summary(), ::testing::HasSubstr(
+                               TXResStr("WorksheetManager", "Summary_RefusedCells").GetStdString() + " 1 ("));
 }
 
 TEST_F(WorksheetImportCommand, AWorkbookSavedByAnotherProgramImportsAlike) {
