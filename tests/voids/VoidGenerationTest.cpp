@@ -2,7 +2,8 @@
 // a wall as a break; a host that lies within its collider in plan, an object meeting itself and bodies that
 // only touch make none; an object met twice in one run (two definitions, two mappings) is done once; a second
 // run updates what the first made. Whatever the input, the run leaves no solid behind, ends its undo event
-// and closes its progress dialog; a run that makes nothing shows no report.
+// and closes its progress dialog; a run that makes nothing shows no report, unless a crossing could not be
+// worked out.
 
 #include "VoidGenerationFixture.h"
 
@@ -174,6 +175,28 @@ TEST_F(VoidGenerationTest, EachDrawingMakesItsVoidsAndLeavesNothingElse) {
         EXPECT_EQ(Reports(), row.reports);
         ExpectRunEndedCleanly(row.what);
     }
+}
+
+// A solid whose body is open at one end (as a mesh brought in from elsewhere may be) crosses W1 where the
+// default duct does: their boxes meet, but the host cannot tell their common volume. No void is made, and
+// the report says so; the run leaves nothing behind but the drawing's own solid.
+TEST_F(VoidGenerationTest, ACrossingTheHostCannotWorkOutIsReported) {
+    Wall();
+    HostObject* open = Doc().CreateObject(ObjectKinds::GenericSolid);
+    open->mesh.points = {{800, -1000, 2400}, {1200, -1000, 2400}, {1200, 1000, 2400}, {800, 1000, 2400},
+                         {800, -1000, 2600}, {1200, -1000, 2600}, {1200, 1000, 2600}, {800, 1000, 2600}};
+    open->mesh.triangles = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5},
+                            {0, 5, 4}, {1, 2, 6}, {1, 6, 5}, {3, 0, 4}, {3, 4, 7}};
+    const Definition walls = Walls(), solids = Selecting("Solids", ObjectKinds::GenericSolid, 0);
+    Store({walls, solids}, {Pairing("Building", {walls}, {solids})});
+    Generate();
+    EXPECT_EQ(Counts(), "0/0");
+    EXPECT_THAT(AllVoids(), IsEmpty());
+    EXPECT_THAT(Reports(),
+                ElementsAre("0 created, 0 updated\nCrossings of a run and a host that could not be "
+                            "worked out, left without a void: 1"));
+    EXPECT_THAT(LooseSolids(), ElementsAre(open));
+    EXPECT_FALSE(app.Doc().Journal().IsOpen());
 }
 
 // W1 along x and a 400 × 200 duct across it at x 1,000, 2.5 m up: their common volume is the box from
