@@ -9,11 +9,12 @@
 #include "frame/ParameterLimits.h"
 #include "host/CGenericParamProvider.h"
 #include "host/VWParametricObj.h"
+#include "support/DoorInputs.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -157,11 +158,11 @@ TEST_F(WorksheetImportPaneCheck,
         {"count", [](WorksheetImportPaneCheck& t) { return t.Elbow(); }, "numElbowSegments", 1},
         {"ratio", [](WorksheetImportPaneCheck& t) { return t.Placeholder(); }, "FrictionFactor", 1},
     };
-    const std::vector<ImportSheetValue> typed = {-1, 0, 1e308, "inf", "nan", "abc", "5 kg"};
     for (const Kind& kind : kinds)
-        for (const ImportSheetValue& value : typed) {
-            SCOPED_TRACE(std::string(kind.what) + " typed as " +
-                         (value.number ? std::to_string(*value.number) : value.text.GetStdString()));
+        for (const char* input : kDoorInputs) {
+            SCOPED_TRACE(std::string(kind.what) + " typed as " + input);
+            const std::optional<double> number = DoorInputNumber(input);
+            const ImportSheetValue value = number ? ImportSheetValue(*number) : ImportSheetValue(input);
             const MCObjectHandle object = kind.make(*this);
             ASSERT_NE(object, nullptr);
             const std::string before = Param(object, kind.parameter);
@@ -176,9 +177,7 @@ TEST_F(WorksheetImportPaneCheck,
             const VWFC::PluginSupport::ParameterLimit* limit = VWFC::PluginSupport::LimitOf(
                 VWFC::VWObjects::VWParametricObj(object).GetParametricName(), kind.parameter);
             ASSERT_NE(limit, nullptr);
-            const double stored = Real(object, kind.parameter);
-            EXPECT_TRUE(std::isfinite(stored) && stored >= limit->least && stored <= limit->greatest)
-                << stored;
+            ExpectStoredWithin(Real(object, kind.parameter), limit->least, limit->greatest);
             Standin::Document reopened;
             reopened.Load(nlohmann::json::parse(Doc().SaveText()));
             HostObject* again = reopened.FindByReferenceNumber(Index(object));

@@ -12,6 +12,7 @@
 #include "host/ISDK.h"
 #include "standin/application/UpdateSupports.h"
 #include "standin/document/Document.h"
+#include "support/DoorInputs.h"
 #include "support/HostFixture.h"
 #include "support/LimitAlerts.h"
 
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -27,8 +29,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using VWFC::PluginSupport::ParameterLimit;
-
-const char* const kTyped[] = {"-1", "0", "1e308", "inf", "nan", "abc", "5 kg"};
 
 // A numeric field of an object of a registered type, its row shown and enabled as the object is placed once
 // the type's defaults hold the value of the state, if any, that shows it.
@@ -187,10 +187,9 @@ void ValueDoors::Walk(const Door& door, const Field& field, const std::string& t
         return; // refused outright
     const std::string after = Stored(holder, field);
     if (after != before) {
-        double stored = 0;
-        EXPECT_TRUE(gSDK->TextToNumber(TXString(after), stored) && stored >= limit->least &&
-                    stored <= limit->greatest)
-            << "stored " << after << ", outside " << range;
+        double stored = std::numeric_limits<double>::quiet_NaN();
+        EXPECT_TRUE(gSDK->TextToNumber(TXString(after), stored)) << "stored " << after;
+        ExpectStoredWithin(stored, limit->least, limit->greatest);
         EXPECT_EQ(Reopened(holder, field), after) << "read back otherwise";
     }
     if (outside && door.readsWithin) {
@@ -210,7 +209,7 @@ void ValueDoors::Walk(const Door& door, const Field& field, const std::string& t
 TEST_F(ValueDoors, EveryTextThroughEveryDoorIsRefusedWithItsRangeOrStoredWithinItAndReadBack) {
     for (const Door& door : kDoors)
         for (const Field& field : kFields)
-            for (const char* typed : kTyped) {
+            for (const char* typed : kDoorInputs) {
                 SCOPED_TRACE(std::string(door.name) + ": " + field.kind + " (" + field.type + " " +
                              field.parameter + ") given \"" + typed + "\"");
                 Walk(door, field, typed);

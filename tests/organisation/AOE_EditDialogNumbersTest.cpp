@@ -22,14 +22,7 @@ protected:
 
     // An object of the plug-in type with its parameters set to the texts given.
     HostObject* Plugin(const char* type, const Values& values) {
-        EXPECT_TRUE(app.ParametricTypes().EnsureType(type));
-        HostObject* object = app.Doc().CreateParametric(type);
-        HostObject* record = Standin::Document::ParametricRecord(object);
-        for (const auto& [field, value] : values)
-            EXPECT_TRUE(
-                Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, field), value))
-                << field;
-        return object;
+        return RegisteredPluginObject(app, type, values);
     }
 
     // The number the object's parameter holds.

@@ -12,6 +12,7 @@
 #include "standin/document/ParametricType.h"
 #include "support/DialogFixture.h"
 #include "support/FieldList.h"
+#include "support/RecordEditorRun.h"
 
 #include <functional>
 #include <memory>
@@ -86,37 +87,19 @@ protected:
     // user plays it. Its answer; the editor stays for reading its ids.
     int16_t RunEditor(const std::vector<EditedRecord>& records, const std::vector<HostObject*>& objects,
                       std::function<void(Standin::DialogUser&)> user) {
-        editor = std::make_unique<Zeruzid::AOE_EditDialog>();
-        for (const EditedRecord& shown : records) {
-            HostObject* format = std::string(shown.record) == kDuct ? app.Doc().ParametricFormat(kDuct)
-                                                                    : app.Doc().Find(shown.record);
-            Zeruzid::fFieldList fields;
-            for (const FieldRow& row : FieldsOf(format)) {
-                Zeruzid::fField field;
-                field.name = row.name.c_str();
-                field.displayedName = field.name;
-                field.style = row.style;
-                field.visible =
-                    std::ranges::any_of(shown.visible, [&](const char* name) { return row.name == name; });
-                fields.push_back(field);
-            }
-            editor->fRecords.push_back({shown.record, "", fields.size()});
-            editor->fFields.push_back(fields);
-        }
-        editor->fObjects.assign(objects.begin(), objects.end());
+        std::vector<RecordEditorRecord> shown;
+        for (const EditedRecord& record : records)
+            shown.push_back({record.record,
+                             std::string(record.record) == kDuct ? app.Doc().ParametricFormat(kDuct)
+                                                                 : app.Doc().Find(record.record),
+                             record.visible});
+        editor = RecordEditor(shown, objects);
         Dialogs().Respond(std::move(user));
         return editor->RunDialogLayout("");
     }
 
     // The id of the named field's control in the editor that ran last.
-    TControlID Id(const char* field) const {
-        for (const Zeruzid::fFieldList& fields : editor->fFields)
-            for (const Zeruzid::fField& shown : fields)
-                if (shown.name == field)
-                    return shown.controlID;
-        ADD_FAILURE() << "no field " << field;
-        return 0;
-    }
+    TControlID Id(const char* field) const { return RecordEditorControl(*editor, field); }
 
     // How often the host was asked to regenerate the named object.
     size_t ResetsOf(const char* name) const {

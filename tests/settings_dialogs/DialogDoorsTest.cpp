@@ -5,29 +5,26 @@
 // range and shown alike when the dialog opens again.
 
 #include "definitions/DuctSettings.h"
-#include "organisation/AOE_EditDialog.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewCircuitBreakerSize.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewDemandFactor.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulation.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewMaterial.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewVoltageDefinition.h"
 #include "settings_dialogs/SettingsDialogFixture.h"
+#include "support/DoorInputs.h"
 #include "support/DuctFlowsPerHour.h"
-#include "support/FieldList.h"
 #include "support/LimitAlerts.h"
+#include "support/RecordEditorRun.h"
 
-#include <cmath>
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 
 namespace {
 
 using Standin::DialogUser;
 using namespace VWFC::Definitions;
-
-constexpr const char* kDoorInputs[] = {"-1", "0", "1e308", "inf", "nan", "abc", "5 kg"};
 
 // What became of one input at one door: whether the host's field took the text, whether OK took it, the
 // refusals OK showed, the number stored after the run (in the unit the field shows) and what the field
@@ -76,25 +73,44 @@ protected:
             });
         return outcome;
     }
+    std::function<DoorOutcome(const char*)> DuctSettingsField(TControlID field, double MEPSettings::*number) {
+        return [this, field, number](const char* typed) { return DuctSettingsDoor(field, number, typed); };
+    }
 
     // A door of an editor that stores nothing itself: what it answers after OK, opened again with it.
     template <class Editor, class Row>
-    DoorOutcome EditorDoor(const std::function<std::unique_ptr<Editor>(const Row&)>& make, const Row& given,
-                           TControlID field, double Row::*number, const char* typed) {
+    DoorOutcome EditorDoor(const Row& given, TControlID field, double Row::*number, const char* typed) {
         DoorOutcome outcome;
-        const auto editor = make(given);
+        const auto editor = Opened<Editor>(given);
         app.Dialogs().Respond([&](DialogUser& user) { TypeAndConfirm(user, field, typed, outcome); });
         const Row answered = editor->RunDialogLayout("") == kDialogResult_OK ? Answer(*editor) : given;
         outcome.stored = answered.*number;
         if (!outcome.confirmed)
             return outcome;
-        const auto again = make(answered);
+        const auto again = Opened<Editor>(answered);
         app.Dialogs().Respond([&](DialogUser& user) {
             outcome.shownAgain = user.Value(field);
             EXPECT_TRUE(user.Cancel());
         });
         again->RunDialogLayout("");
         return outcome;
+    }
+    template <class Editor, class Row>
+    std::function<DoorOutcome(const char*)> EditorField(const Row& given, TControlID field,
+                                                        double Row::*number) {
+        return [this, given, field, number](const char* typed) {
+            return EditorDoor<Editor>(given, field, number, typed);
+        };
+    }
+    // The editor of the row as its opener makes it: a lining of the ducting, a row of an electrical table
+    // whose other rows hold no index.
+    template <class Editor, class Row> static std::unique_ptr<Editor> Opened(const Row& row) {
+        if constexpr (std::is_constructible_v<Editor, const Row&, const std::vector<Row>&>)
+            return std::make_unique<Editor>(row, std::vector<Row>{});
+        else if constexpr (std::is_constructible_v<Editor, MEP::eDiscipline, const Row&>)
+            return std::make_unique<Editor>(MEP::kDucting, row);
+        else
+            return std::make_unique<Editor>(row);
     }
     static sMEPMaterial Answer(const VWFC::VWUI::CMEPSettingsDialog_NewMaterial& editor) {
         return editor.Get();
@@ -119,8 +135,7 @@ protected:
     // A door of the record field editor: the parameter of a plug-in object of the type, in the unit shown.
     DoorOutcome RecordFieldDoor(const char* type, const char* field,
                                 const std::function<double(double)>& shown, const char* typed) {
-        EXPECT_TRUE(app.ParametricTypes().EnsureType(type));
-        HostObject* object = app.Doc().CreateParametric(type);
+        HostObject* object = RegisteredPluginObject(app, type);
         DoorOutcome outcome;
         RunRecordEditor(object, type, field,
                         [&](DialogUser& user, TControlID id) { TypeAndConfirm(user, id, typed, outcome); });
@@ -136,29 +151,17 @@ protected:
             });
         return outcome;
     }
+    std::function<DoorOutcome(const char*)> RecordField(const char* type, const char* field,
+                                                        std::function<double(double)> shown) {
+        return [this, type, field, shown](const char* typed) {
+            return RecordFieldDoor(type, field, shown, typed);
+        };
+    }
     void RunRecordEditor(HostObject* object, const char* type, const char* field,
                          const std::function<void(DialogUser&, TControlID)>& act) {
-        Zeruzid::AOE_EditDialog editor;
-        Zeruzid::fFieldList fields;
-        for (const FieldRow& row : FieldsOf(app.Doc().ParametricFormat(type))) {
-            Zeruzid::fField shown;
-            shown.name = row.name.c_str();
-            shown.displayedName = shown.name;
-            shown.style = row.style;
-            shown.visible = row.name == field;
-            fields.push_back(shown);
-        }
-        editor.fRecords.push_back({type, "", fields.size()});
-        editor.fFields.push_back(fields);
-        editor.fObjects = {object};
-        app.Dialogs().Respond([&](DialogUser& user) {
-            TControlID id = 0;
-            for (const Zeruzid::fField& shown : editor.fFields.front())
-                if (shown.visible)
-                    id = shown.controlID;
-            act(user, id);
-        });
-        editor.RunDialogLayout("");
+        const auto editor = RecordEditor({{type, app.Doc().ParametricFormat(type), {field}}}, {object});
+        app.Dialogs().Respond([&](DialogUser& user) { act(user, RecordEditorControl(*editor, field)); });
+        editor->RunDialogLayout("");
     }
 };
 
@@ -177,6 +180,9 @@ struct Door {
 TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStoresWhatLiesInside) {
     using namespace VWFC::VWUI;
     using Duct = CDuctSettingsDialog;
+    using MEP::Electrical::sCircuitBreakerSize;
+    using MEP::Electrical::sDemandFactor;
+    using MEP::Electrical::sVoltageDefinition;
     const auto flowShown = [](double stored) { return stored * 3600 / 1e9; };
     const auto asStored = [](double stored) { return stored; };
     const Door doors[] = {
@@ -186,119 +192,80 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          1e6,
          {"0"},
          "AdditionalFlow (m³/h): from 0 to 1000000",
-         [&](const char* typed) {
-             return RecordFieldDoor("QV_DuctComponent", "AdditionalFlow", flowShown, typed);
-         }},
+         RecordField("QV_DuctComponent", "AdditionalFlow", flowShown)},
         {"record field editor: a duct's elbow segments",
          "count",
          0,
          100,
          {"0"},
          "numElbowSegments: from 0 to 100",
-         [&](const char* typed) {
-             return RecordFieldDoor("QV_DuctComponent", "numElbowSegments", asStored, typed);
-         }},
+         RecordField("QV_DuctComponent", "numElbowSegments", asStored)},
         {"ducting settings: air density",
          "density",
          0.01,
          30000,
          {},
          "Air density (kg/m³): from 0.01 to 30000",
-         [this](const char* typed) {
-             return DuctSettingsDoor(Duct::kAirDensity, &MEPSettings::AirDensity, typed);
-         }},
+         DuctSettingsField(Duct::kAirDensity, &MEPSettings::AirDensity)},
         {"ducting settings: air viscosity",
          "density",
          1e-7,
          1000,
          {},
          "Air viscosity (Pa·s): from 1e-07 to 1000",
-         [this](const char* typed) {
-             return DuctSettingsDoor(Duct::kAirViscosity, &MEPSettings::AirViscosity, typed);
-         }},
+         DuctSettingsField(Duct::kAirViscosity, &MEPSettings::AirViscosity)},
         {"ducting settings: maximum dimension ratio",
          "ratio",
          0,
          10000,
          {"0"},
          "Maximum dimension ratio: from 1 to 10000",
-         [this](const char* typed) {
-             return DuctSettingsDoor(Duct::kMaxDimensionRatio, &MEPSettings::MaxDimensionRatio, typed);
-         }},
+         DuctSettingsField(Duct::kMaxDimensionRatio, &MEPSettings::MaxDimensionRatio)},
         {"material editor: roughness",
          "size",
          0,
          100,
          {"0"},
          "Roughness: from 0 mm to 100 mm",
-         [this](const char* typed) {
-             return EditorDoor<CMEPSettingsDialog_NewMaterial, sMEPMaterial>(
-                 [](const sMEPMaterial& material) {
-                     return std::make_unique<CMEPSettingsDialog_NewMaterial>(material);
-                 },
-                 sMEPMaterial{"Steel", 0.15, {}}, CMEPSettingsDialog_NewMaterial::kRoughnessField,
-                 &sMEPMaterial::roughness, typed);
-         }},
+         EditorField<CMEPSettingsDialog_NewMaterial>(sMEPMaterial{"Steel", 0.15, {}},
+                                                     CMEPSettingsDialog_NewMaterial::kRoughnessField,
+                                                     &sMEPMaterial::roughness)},
         {"lining editor: roughness",
          "size",
          0,
          100,
          {"0"},
          "Roughness: from 0 mm to 100 mm",
-         [this](const char* typed) {
-             return EditorDoor<CMEPSettingsDialog_NewInsulation, sLining>(
-                 [](const sLining& lining) {
-                     return std::make_unique<CMEPSettingsDialog_NewInsulation>(MEP::kDucting, lining);
-                 },
-                 sLining{7, "Felt", -1, 0.15}, CMEPSettingsDialog_NewInsulation::kRoughnessField,
-                 &sLining::roughness, typed);
-         }},
+         EditorField<CMEPSettingsDialog_NewInsulation>(sLining{7, "Felt", -1, 0.15},
+                                                       CMEPSettingsDialog_NewInsulation::kRoughnessField,
+                                                       &sLining::roughness)},
         {"voltage definition: value",
          "voltage",
          0,
          1e6,
          {},
          "Value (V): above 0, at most 1000000",
-         [this](const char* typed) {
-             using Row = MEP::Electrical::sVoltageDefinition;
-             return EditorDoor<CMEPSettingsDialog_NewVoltageDefinition, Row>(
-                 [](const Row& row) {
-                     return std::make_unique<CMEPSettingsDialog_NewVoltageDefinition>(row,
-                                                                                      std::vector<Row>{});
-                 },
-                 Row{1, "Mains", 240, 216, 264}, CMEPSettingsDialog_NewVoltageDefinition::kValueField,
-                 &Row::value, typed);
-         }},
+         EditorField<CMEPSettingsDialog_NewVoltageDefinition>(
+             sVoltageDefinition{1, "Mains", 240, 216, 264},
+             CMEPSettingsDialog_NewVoltageDefinition::kValueField, &sVoltageDefinition::value)},
         {"circuit-breaker size: current",
          "current",
          0,
          1e5,
          {},
          "Value (A): above 0, at most 100000",
-         [this](const char* typed) {
-             using Row = MEP::Electrical::sCircuitBreakerSize;
-             return EditorDoor<CMEPSettingsDialog_NewCircuitBreakerSize, Row>(
-                 [](const Row& row) {
-                     return std::make_unique<CMEPSettingsDialog_NewCircuitBreakerSize>(row,
-                                                                                       std::vector<Row>{});
-                 },
-                 Row{1, 16}, CMEPSettingsDialog_NewCircuitBreakerSize::kValueField, &Row::value, typed);
-         }},
+         EditorField<CMEPSettingsDialog_NewCircuitBreakerSize>(
+             sCircuitBreakerSize{1, 16}, CMEPSettingsDialog_NewCircuitBreakerSize::kValueField,
+             &sCircuitBreakerSize::value)},
         {"demand factor: additional load",
          "power",
          0,
          1e9,
          {"0"},
          "Additional load (VA): from 0 to 1000000000",
-         [this](const char* typed) {
-             using Row = MEP::Electrical::sDemandFactor;
-             return EditorDoor<CMEPSettingsDialog_NewDemandFactor, Row>(
-                 [](const Row& row) {
-                     return std::make_unique<CMEPSettingsDialog_NewDemandFactor>(row, std::vector<Row>{});
-                 },
-                 Row{5, "Lighting", 100, 250}, CMEPSettingsDialog_NewDemandFactor::kAdditionalLoadField,
-                 &Row::additionalLoad, typed);
-         }},
+         EditorField<CMEPSettingsDialog_NewDemandFactor>(
+             sDemandFactor{5, "Lighting", 100, 250}, CMEPSettingsDialog_NewDemandFactor::kAdditionalLoadField,
+             &sDemandFactor::additionalLoad)},
     };
     for (const Door& door : doors) {
         for (const char* input : kDoorInputs) {
@@ -312,9 +279,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
             } else if (!outcome.confirmed) {
                 EXPECT_THAT(outcome.refusals, ::testing::ElementsAre(door.refusal));
             }
-            EXPECT_TRUE(std::isfinite(outcome.stored));
-            EXPECT_GE(outcome.stored, door.least);
-            EXPECT_LE(outcome.stored, door.greatest);
+            ExpectStoredWithin(outcome.stored, door.least, door.greatest);
             if (taken) {
                 EXPECT_DOUBLE_EQ(outcome.stored, std::stod(input));
                 EXPECT_DOUBLE_EQ(std::stod(outcome.shownAgain), std::stod(input));
