@@ -5,6 +5,7 @@
 #include "definitions/DistributionSystem.h"
 #include "definitions/Families.h"
 #include "frame/DialogLayoutSteps.h"
+#include "frame/DialogNumberField.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
@@ -231,13 +232,22 @@ void CMEPSettingsDialog_NewSystem::OnDefaultButtonEvent() {
         SetDialogClose(false);
         return;
     }
+    std::optional<double> load;
+    if (fDiscipline == MEP::kElectrical) {
+        load = VWFC::PluginSupport::CheckedFieldNumber(fLoadField, fLoadLabel.GetText(),
+                                                       VWFC::PluginSupport::FieldLimits::kAdditionalLoad);
+        if (!load) {
+            SetDialogClose(false);
+            return;
+        }
+    }
     fSystem.name = name;
     fSystem.family = type->family;
     fSystem.familyType = type->id;
     if (fDiscipline == MEP::kElectrical) {
         fSystem.neutralWire = fNeutralWireBox.GetState();
         fSystem.groundWire = fGroundWireBox.GetState();
-        fLoadField.GetValue(fSystem.additionalLoad, kEditControlReal);
+        fSystem.additionalLoad = *load;
         const int32_t poles = fPolesMenu.GetSelectedIndex();
         fSystem.numberOfPoles = poles >= 0 ? uint64_t(poles) + 1 : 1;
         const std::vector<MEP::Electrical::sVoltageDefinition>& voltages = ShownVoltages();

@@ -6,6 +6,10 @@
 #include "host/TXResStr.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewSystem.h"
 #include "settings_dialogs/ChooserFixture.h"
+#include "support/DoorInputs.h"
+#include "support/LimitAlerts.h"
+
+#include <gmock/gmock.h>
 
 #include <optional>
 
@@ -289,6 +293,35 @@ TEST_F(NewSystemDialog, TheCircuitGroupCountsForThePowerFamilyButIsReadForAny) {
     EXPECT_EQ(entered.numberOfPoles, 3u);
     EXPECT_FALSE(entered.neutralWire);
     EXPECT_TRUE(entered.groundWire);
+}
+
+// A circuit's additional load takes what the demand factors' field takes: from 0 to 1 GVA, anything else
+// the field holds refused at OK naming the field and its range, the editor left open and nothing stored.
+TEST_F(NewSystemDialog, ACircuitsAdditionalLoadIsRefusedOutsideItsRange) {
+    for (const char* input : kDoorInputs) {
+        SCOPED_TRACE(input);
+        app.ClearAlerts();
+        Editor editor(MEP::kElectrical, int(FamilyTypeId(MEP::kElectrical, "Power")));
+        bool typed = false;
+        bool confirmed = false;
+        std::vector<std::string> refusals;
+        Run(editor, [&](DialogUser& user) {
+            const Standin::DialogControl* field = user.Control(Editor::kLoadField);
+            ASSERT_TRUE(field);
+            typed = app.SDK().ReadEditReal(input, field->editType).value.has_value();
+            confirmed = typed && user.SetValue(Editor::kLoadField, input) && user.OK();
+            refusals = RefusalsShown(app);
+            if (!confirmed)
+                EXPECT_TRUE(user.Cancel());
+        });
+        EXPECT_EQ(confirmed, std::string(input) == "0");
+        if (confirmed)
+            EXPECT_DOUBLE_EQ(editor.Get().additionalLoad, 0);
+        else
+            EXPECT_TRUE(editor.Get().name.IsEmpty()) << "nothing stored";
+        if (typed && !confirmed)
+            EXPECT_THAT(refusals, ::testing::ElementsAre("Additional load (VA): from 0 to 1000000000"));
+    }
 }
 
 } // namespace
