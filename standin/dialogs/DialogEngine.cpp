@@ -31,6 +31,16 @@ int32_t DialogEngine::Add(std::unique_ptr<Dialog> dialog) {
     return id;
 }
 
+void DialogEngine::Forget() {
+    fQueue = {};
+    fKeyed = {};
+    fRejections = {};
+    fUnanswered = {};
+    fWebPages = {};
+    if (fDialogs.empty())
+        fRecords = {};
+}
+
 int32_t DialogEngine::Create(DialogRecord::Kind kind, const TXString& title) {
     const int32_t id = fNextId++;
     return Add(std::make_unique<Dialog>(id, kind, title));

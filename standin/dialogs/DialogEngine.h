@@ -57,6 +57,9 @@ public:
     const std::vector<DialogRecord>& Shown() const { return fRecords; }
     const std::vector<std::string>& Rejections() const { return fRejections; }
     const std::vector<std::string>& Unanswered() const { return fUnanswered; }
+    // Forgets the responders still waiting and what the user saw, as a new session starts without them; the
+    // records stay while a dialog is open, as it writes into its own.
+    void Forget();
     // Called with the record of every dialog as it closes, such as a console showing what the user saw.
     void OnClosed(std::function<void(const DialogRecord&)> listener) {
         fClosedListener = std::move(listener);

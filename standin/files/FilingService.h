@@ -72,6 +72,13 @@ public:
     // successful save, in order.
     const std::vector<std::string>& WrittenFiles() const { return fWritten; }
     void RecordWrite(const std::string& file) { fWritten.push_back(file); }
+    // Forgets the folders shown, the text files that were not UTF-8 and the files written, as a new
+    // session starts without them.
+    void ClearRecords() {
+        fRevealed = {};
+        fInvalidText = {};
+        fWritten = {};
+    }
 
     // The bytes that text files may still write, as on a disk that fills up; none for no limit.
     void SetFreeSpace(std::optional<std::uintmax_t> bytes) { fFreeSpace = bytes; }

@@ -20,7 +20,8 @@ bool SameOverride(const sPathNode& a, const sPathNode& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    Fuzz::Run run;
+    static Fuzz::Fixture empty(Fuzz::Host::Content::Empty);
+    Fuzz::Run run(empty);
     Fuzz::Host& host = run.Host();
     const std::string_view bytes = Fuzz::Bytes(data, size);
     host.Put(kSettings, "Zeruzid/PathManager.xml", bytes);

@@ -1,7 +1,8 @@
 // The files the discipline settings dialogs read and write, of any bytes, under the dialogs as a user runs
 // them: the piping settings confirmed write the floor-heating correction factors, and confirmed again write
 // the same file; the electrical settings confirmed without a change leave their tables as they were. Each
-// dialog opens and ends, and no reference is held at shutdown.
+// dialog opens and ends, and each input lets go of every instance it made. The host with the shipped
+// content is made once; each input starts on its files as shipped.
 
 #include "FuzzHost.h"
 #include "definitions/CircuitBreakerSize.h"
@@ -56,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const SettingsFile& file = input.PickValueInArray(kFiles);
     const std::string bytes = input.ConsumeRemainingBytesAsString();
-    Fuzz::Host host(Fuzz::Host::Content::Shipped);
+    static Fuzz::Fixture shipped(Fuzz::Host::Content::Shipped);
+    Fuzz::Run run(shipped);
+    Fuzz::Host& host = run.Host();
     Standin::Application& app = host.App();
     const std::filesystem::path path = std::filesystem::path(file.folder) / file.name;
     host.Put(kContent, path, bytes);
@@ -66,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Fuzz::Check(written == bytes, "settings confirmed without a change leave their table as it was");
     Confirm(app, file.command);
     Fuzz::Check(host.Get(kContent, path) == written, "settings confirmed again write the same file");
-    app.ClearAlerts();
-    Fuzz::Check(app.Shutdown().empty(), "no reference is held after shutdown");
+    run.CheckLetGo();
     return 0;
 }

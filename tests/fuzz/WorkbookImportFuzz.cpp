@@ -113,11 +113,25 @@ void CheckReadsBack(const fs::path& file) {
     }
 }
 
+// The drawing every input imports into, made once: the piping and ducting settings verified, a duct and a
+// pipe segment.
+Fuzz::Fixture& Drawing() {
+    static Fuzz::Fixture fixture(Fuzz::Host::Content::Shipped, [](Standin::Application& app) {
+        app.Doc().OpenUndoEvent();
+        VWFC::Definitions::PipingSettings().Verify(VWFC::Definitions::eInstallationProfile_Metric);
+        VWFC::Definitions::DuctSettings().Verify(VWFC::Definitions::eInstallationProfile_Metric);
+        app.Doc().EndUndoEvent();
+        Segment(app, MEP::kDucting);
+        Segment(app, MEP::kPiping);
+    });
+    return fixture;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    Fuzz::Host host(Fuzz::Host::Content::Shipped);
-    Standin::Application& app = host.App();
+    Fuzz::Run run(Drawing());
+    Standin::Application& app = run.Host().App();
     const fs::path folder = fs::path(app.Filing().Root()) / "workbooks";
     fs::create_directories(folder);
     const fs::path file = folder / "Fuzz.xlsx";
@@ -125,15 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     CheckReadsBack(file);
 
-    app.Doc().OpenUndoEvent();
-    VWFC::Definitions::PipingSettings().Verify(VWFC::Definitions::eInstallationProfile_Metric);
-    VWFC::Definitions::DuctSettings().Verify(VWFC::Definitions::eInstallationProfile_Metric);
-    app.Doc().EndUndoEvent();
-    Segment(app, MEP::kDucting);
-    Segment(app, MEP::kPiping);
-    const nlohmann::json before = app.Doc().Save();
     const size_t events = app.Doc().Journal().Events().size();
-
     app.Dialogs().Respond([&file](Standin::DialogUser& user) {
         std::vector<TXString> files{TXString(file.string())};
         user.ChooseFiles(files);
@@ -146,9 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Zeruzid::cWorksheetManager().ImportFromExcell();
     if (app.Doc().Journal().Events().size() > events) {
         Fuzz::Check(app.Doc().UndoLastEvent().has_value(), "an import can be undone");
-        Fuzz::Check(app.Doc().Save() == before, "undo of an import leaves the drawing as before");
+        Fuzz::Check(app.Doc().Save() == Drawing().Drawing(),
+                    "undo of an import leaves the drawing as before");
     }
-    app.ClearAlerts();
-    Fuzz::Check(app.Shutdown().empty(), "no reference is held after shutdown");
+    run.CheckLetGo();
     return 0;
 }
