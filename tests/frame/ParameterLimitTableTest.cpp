@@ -9,12 +9,12 @@
 
 #include "frame/ParameterLimits.h"
 #include "host/CGenericParamProvider.h"
-#include "host/ExtensionParametric.h"
 #include "host/FieldStyles.h"
 #include "host/ModuleExports.h"
 #include "host/VWParametricObj.h"
 #include "support/HostFixture.h"
 #include "support/LimitAlerts.h"
+#include "support/RegisteredTypes.h"
 #include "support/TypedBeyondNumbers.h"
 
 #include <gmock/gmock.h>
@@ -37,21 +37,6 @@ const char* const kTyped[] = {"-1", "0", "1e308", "inf", "nan", "1e3", "2,5"};
 // frame they make, raising a count below 1 without a word; the guideline takes a half-length not above 0
 // as 1000 and draws no axis for one beyond the host's coordinates.
 const char* const kReadByTheirOwnLimits[] = {"VW_Array", "QV_Guideline"};
-
-// The universal names of the parametric types the module, registered in the host, registers.
-std::vector<std::string> RegisteredTypesIn(Standin::Application& app) {
-    std::vector<std::string> names;
-    for (const Standin::Registration& entry : app.Registrations()) {
-        IVWUnknown* instance = nullptr;
-        if (entry.group != GROUPID_ExtensionParametric ||
-            app.QueryInterface(entry.iid, &instance) != kVCOMError_NoError || !instance)
-            continue;
-        if (auto* extension = dynamic_cast<IExtensionParametric*>(instance))
-            names.push_back(extension->GetUniversalName().GetStdString());
-        instance->Release();
-    }
-    return names;
-}
 
 // The same, as a host of their own finds them.
 std::vector<std::string> RegisteredTypes() {
