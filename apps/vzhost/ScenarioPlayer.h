@@ -69,7 +69,7 @@ public:
     const nlohmann::json& Reports() const { return fReports; }
 
     // The names the scenario gave objects still in the drawing under them, each with its object's reference
-    // number (given one when it has none); and those names given again, to the objects of the numbers
+    // number (given as the object was named); and those names given again, to the objects of the numbers
     // (SavedNames.cpp). A number no object has gives no name.
     nlohmann::json GivenNumbers();
     void TakeNumberedNames(const nlohmann::json& names, const std::string& file);
@@ -254,7 +254,8 @@ private:
     // A name of the scenario's own for an object of the drawing, such as one a tool run made. The drawing
     // keeps the object's own name (the module names its objects by their identifiers); throws ScenarioError
     // when the name is given to another object in the drawing already or names an object of the drawing.
-    // The name of an object gone (deleted, or undone) may be given again.
+    // The name of an object gone (deleted, or undone) may be given again. The object takes its reference
+    // number when it has none.
     void GiveName(const std::string& name, HostObject* object);
     // The top-level objects of the drawing not among `known` (those a step made), in drawing order, each
     // reported with its label, kind and type; the first take `names` in turn (GiveName, reported as "as").

@@ -256,6 +256,10 @@ public:
     // The object's number, assigned from the counter when it has none; 0 for null, and for an object without
     // a number once the numbers are used up.
     int32_t ReferenceNumber(HostObject* object);
+    // The same for an object that one of the events the user can undo made: numbered as if that event had
+    // numbered it, so that undoing the event gives the number back with the object and the counter goes
+    // back with it.
+    int32_t ReferenceNumberAsMade(HostObject* object);
     // The object of the layers or the definition list that carries the number (records and the hidden
     // roots are not found), through an index kept in step with every object entering or leaving the
     // document, undo and load.

@@ -3,6 +3,9 @@
 
 #include "standin/document/Document.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Standin {
 
 namespace {
@@ -24,6 +27,19 @@ int32_t Document::ReferenceNumber(HostObject* object) {
         NoteNumberedInEvent(object);
     }
     return object->referenceNumber;
+}
+
+int32_t Document::ReferenceNumberAsMade(HostObject* object) {
+    if (!object || object->referenceNumber != 0 || fJournal.IsOpen())
+        return ReferenceNumber(object);
+    const auto undoable = fJournal.fEnded.end() - std::ptrdiff_t(fJournal.fUndoable);
+    const auto maker =
+        std::find_if(fJournal.fEnded.rbegin(), std::make_reverse_iterator(undoable),
+                     [object](const UndoEvent& event) { return event.createdSet.count(object); });
+    const int32_t number = ReferenceNumber(object);
+    if (number != 0 && maker != std::make_reverse_iterator(undoable))
+        maker->numbered.emplace_back(object, number);
+    return number;
 }
 
 HostObject* Document::FindByReferenceNumber(int32_t number) const {

@@ -381,11 +381,14 @@ void Document::UndoAndRemove() {
     for (HostObject* node : loose)
         if (InStore(node) && !node->container)
             Discard(node);
-    for (const auto& [object, number] : std::views::reverse(event.numbered))
+    // The numbers the event gave go back to the counter, also those of objects it made, which are gone.
+    for (const auto& [object, number] : std::views::reverse(event.numbered)) {
+        fNextReferenceNumber = std::min(fNextReferenceNumber, number);
         if (InStore(object) && object->referenceNumber == number) {
             UnindexReferenceNumber(object);
             object->referenceNumber = 0;
         }
+    }
     if (event.document) {
         fClasses = event.document->classes;
         fNextReferenceNumber = event.document->nextReferenceNumber;
