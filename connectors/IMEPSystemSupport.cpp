@@ -13,6 +13,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_SelectSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace VazavaZerev::Objects {
 
@@ -59,13 +60,23 @@ IMEPSystemSupport::sSystem* IMEPSystemSupport::Active(MEP::eDiscipline disciplin
 }
 
 IMEPSystemSupport::sSystem IMEPSystemSupport::GetActiveSystem(MEP::eDiscipline discipline) {
-    const sSystem* active = Active(discipline);
-    return active ? *active : sSystem{};
+    sSystem* active = Active(discipline);
+    if (!active)
+        return {};
+    sSystem& removed = fRemovedSystems[size_t(discipline)];
+    sSystem stored;
+    if (!active->IsValid() && removed.IsValid() &&
+        Systems::Get(discipline, static_cast<unsigned long>(removed.id), stored) &&
+        stored.name == removed.name)
+        *active = std::exchange(removed, sSystem{});
+    return *active;
 }
 
 void IMEPSystemSupport::SetActiveSystem(MEP::eDiscipline discipline, const sSystem& system) {
-    if (sSystem* active = Active(discipline))
+    if (sSystem* active = Active(discipline)) {
         *active = system;
+        fRemovedSystems[size_t(discipline)] = {};
+    }
 }
 
 bool IMEPSystemSupport::EditActiveSystem(MEP::eDiscipline discipline) {
@@ -98,6 +109,7 @@ bool IMEPSystemSupport::SelectSystem(MEP::eDiscipline discipline) {
 
 void IMEPSystemSupport::ClearSystems() {
     fActiveSystems.fill(sSystem{});
+    fRemovedSystems.fill(sSystem{});
 }
 
 bool IMEPSystemSupport::RemoveActiveSystem(MEP::eDiscipline discipline) {
@@ -125,6 +137,7 @@ bool IMEPSystemSupport::RemoveActiveSystem(MEP::eDiscipline discipline) {
     ClearSystemObjects(discipline, active);
     Systems::Remove_(discipline, active);
     SetActiveSystem(discipline, sSystem{});
+    fRemovedSystems[size_t(discipline)] = active;
     return true;
 }
 

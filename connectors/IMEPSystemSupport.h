@@ -28,7 +28,8 @@ public:
     IMEPSystemSupport();
 
     // The discipline is an index into the four active systems (0 to 3); any other value reads a default
-    // system and changes nothing.
+    // system and changes nothing. A system the last removal took away that is stored again (an undo brought
+    // it back) is the active system again while no other was made active since.
     virtual sSystem GetActiveSystem(MEP::eDiscipline discipline);
     virtual void SetActiveSystem(MEP::eDiscipline discipline, const sSystem& system);
     // Edits a valid active system in the system editor; after OK, inside the undo event "Edit active
@@ -40,7 +41,7 @@ public:
     // Runs the system chooser on the discipline's active system; true when a system was chosen and made
     // active.
     virtual bool SelectSystem(MEP::eDiscipline discipline);
-    // Every active system becomes a default system.
+    // Every active system becomes a default system, and no removed one is remembered.
     virtual void ClearSystems();
     // Removes the valid active system: with equipment in it only after the user agrees, or has agreed once
     // and asked not to be asked again (false and nothing changed otherwise). Its connectors leave it, the
@@ -88,6 +89,8 @@ private:
     sSystem* Active(MEP::eDiscipline discipline);
 
     std::array<sSystem, 4> fActiveSystems;
+    // The system each discipline's last removal took away, until another becomes active.
+    std::array<sSystem, 4> fRemovedSystems;
     TNames fAllEquipmentNames;
     TNames fElectricalEquipmentNames;
     TNames fDuctingEquipmentNames;

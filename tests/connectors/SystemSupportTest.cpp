@@ -228,11 +228,27 @@ TEST_F(SystemSupportTest, UndoingTheRemovalBringsTheSystemBack) {
     gSDK->SupportUndoAndRemove();
     gSDK->NameUndoEvent("Remove system");
     ASSERT_TRUE(service->RemoveActiveSystem(MEP::kDucting));
+    EXPECT_FALSE(service->GetActiveSystem(MEP::kDucting).IsValid());
     gSDK->UndoAndRemove();
     EXPECT_EQ(SystemIndex(connector), supply.id);
     EXPECT_THAT(Listed(Settings(supply)), ElementsAre(Number(connector)));
     EXPECT_THAT(Listed(connector), ElementsAre(Number(Settings(supply))));
     EXPECT_TRUE(Stored(supply));
+    EXPECT_EQ(service->GetActiveSystem(MEP::kDucting).id, supply.id) << "active again, as before the removal";
+}
+
+// A system made active after a removal keeps the removed one from coming back as the active system.
+TEST_F(SystemSupportTest, ASystemChosenAfterTheRemovalStaysActiveWhenTheRemovalIsUndone) {
+    const sSystem extract = System("Extract");
+    app.PushQuestionAnswer(1);
+    service->SetActiveSystem(MEP::kDucting, supply);
+    gSDK->SupportUndoAndRemove();
+    ASSERT_TRUE(service->RemoveActiveSystem(MEP::kDucting));
+    gSDK->EndUndoEvent();
+    service->SetActiveSystem(MEP::kDucting, extract);
+    ASSERT_TRUE(Doc().UndoLastEvent());
+    EXPECT_TRUE(Stored(supply));
+    EXPECT_EQ(service->GetActiveSystem(MEP::kDucting).id, extract.id);
 }
 
 TEST_F(SystemSupportTest, ASystemWithoutEquipmentGoesWithoutAQuestion) {

@@ -1,7 +1,9 @@
 // Every shipped scenario played step by step in the stand-in host, as vzhost plays it: after each step that
 // ends undo events, undoing them all, the last first, must give back the drawing saved before the step, and
 // the step played again on the undone drawing (with the answers, identifiers, clock and saved settings it
-// had) must make the drawing it made the first time.
+// had) must make the drawing it made the first time. A step that stands for a user action and changes the
+// drawing must end an undo event: menu commands, tools and dialogs record their changes in one, and reads
+// change nothing.
 // A scenario that opens a drawing with --open starts from the drawing its chain saves. A difference that a
 // host shows too is listed with its reason in kAccepted; every listed difference must still show, so that a
 // mended one leaves the table.
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,11 +37,16 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// A step whose undo ("undo") or second play ("again") leaves the drawing other than the check expects.
+// A step whose undo ("undo") or second play ("again") leaves the drawing other than the check expects, or
+// that stands for a user action and changed the drawing without ending an undo event ("event"), in
+// the parts of the drawing its reason names: each place of the difference (the JSON pointer of a change, or
+// the text of the second play's refusal) begins with one of the space-separated `parts`, so that a new
+// difference in the same step fails.
 struct AcceptedDifference {
     const char* scenario; // below scenarios/
     size_t step;          // from 1
     const char* check;
+    const char* parts;
     const char* reason;
 };
 
@@ -72,8 +80,6 @@ constexpr const char* kLayerDialog =
 constexpr const char* kLastLayer =
     "the routine remembers the layer the first play chose and preselects it, so "
     "the second play's click chooses another";
-constexpr const char* kStillChosen = "the tool stays chosen after the first play, which leaves the second no "
-                                     "mode group to click";
 constexpr const char* kToolSettings =
     "choosing the system tool makes its settings format before its undo event "
     "opens";
@@ -86,33 +92,109 @@ constexpr const char* kDialogDeselects =
     "selection before the command's event opens; undo leaves it out, so the "
     "second play's first row is Chair 1, which it deselects and leaves as it is";
 
+// Why: a user action that changes the drawing outside any undo event, which no undo gives back.
+constexpr const char* kReadMakesSettings =
+    "reading the discipline settings (the query script's family types, the read-only component table) "
+    "makes their formats in a drawing that has none, outside any undo event";
+constexpr const char* kReadNumbers =
+    "asking for an object's reference number (a query script, the symbol's editing, a worksheet column of "
+    "numbers) numbers the object outside any undo event, as the host numbers what a module asks about";
+constexpr const char* kResourceImport =
+    "the host's resource import brings the symbols, their formats or the worksheets in outside any undo "
+    "event";
+constexpr const char* kPluginStyleStep =
+    "the host makes the plug-in style from the object and has the object follow it outside any undo event, "
+    "as its style dialog does";
+constexpr const char* kDefaultsMapping =
+    "the command \"QV_Defaults\" installs the IFC data mapping outside any undo event";
+constexpr const char* kWorksheetMade =
+    "the worksheet step makes the worksheet as the user does in the host's worksheet editor, outside any "
+    "undo event";
+
 constexpr AcceptedDifference kAccepted[] = {
-    {"annotation.json", 37, "undo", kClassStep},
-    {"arrays.json", 10, "undo", kPaneSettings},
-    {"commands.json", 18, "undo", kLayerDialog},
-    {"commands.json", 18, "again", kLastLayer},
-    {"electrical.json", 97, "again", kStillChosen},
-    {"placeholders.json", 10, "undo", kScriptParameters},
-    {"placeholders.json", 10, "again", kScriptParameters},
-    {"replace-symbol.json", 25, "again", kDialogDeselects},
-    {"routing.json", 5, "undo", kSnapFormat},
-    {"routing.json", 5, "again", kSnapFormat},
-    {"sizing.json", 14, "again", kSizingMethods},
-    {"symbol-objects.json", 32, "undo", kOriginStep},
-    {"systems.json", 17, "again", kStillChosen},
-    {"systems.json", 24, "again", kStillChosen},
-    {"systems.json", 41, "undo", kToolSettings},
+    {"annotation.json", 37, "undo", "/classes/1/fillFore /classes/1/penFore", kClassStep},
+    {"arrays.json", 10, "undo", "/definitions/-", kPaneSettings},
+    {"commands.json", 18, "undo",
+     "/layers/0/referenceNumber /layers/1/referenceNumber /layers/2/referenceNumber /nextReferenceNumber",
+     kLayerDialog},
+    {"commands.json", 18, "again", "/layers/1/objects/- /layers/2/objects/1", kLastLayer},
+    {"placeholders.json", 10, "undo",
+     "/layers/1/objects/1/records/0/values/Family /layers/1/objects/1/records/0/values/strFamily",
+     kScriptParameters},
+    {"placeholders.json", 10, "again",
+     "/layers/1/objects/2/records/0/values/Family /layers/1/objects/2/records/0/values/strFamily "
+     "/layers/1/objects/3/records/0/values/Family /layers/1/objects/3/records/0/values/strFamily "
+     "/layers/1/objects/4/records/0/values/Family /layers/1/objects/4/records/0/values/strFamily",
+     kScriptParameters},
+    {"replace-symbol.json", 25, "again", "/layers/0/objects/1/ /layers/0/objects/2/", kDialogDeselects},
+    {"routing.json", 5, "undo", "/definitions/-", kSnapFormat},
+    {"routing.json", 5, "again", "/definitions/8/ /definitions/9/", kSnapFormat},
+    {"sizing.json", 14, "again",
+     "step 13 (answer-dialog): refused: Ducting Sizing: control 1 (OK button): disabled", kSizingMethods},
+    {"symbol-objects.json", 32, "undo", "/userOrigin", kOriginStep},
+    {"systems.json", 41, "undo", "/definitions/- /nextReferenceNumber", kToolSettings},
+    {"commands.json", 10, "event", "/definitions/-", kReadMakesSettings},
+    {"commands.json", 23, "event", "/layers/2/objects/1/referenceNumber /nextReferenceNumber", kReadNumbers},
+    {"demo.json", 27, "event", "/definitions/-", kResourceImport},
+    {"editing.json", 10, "event", "/definitions/-", kReadMakesSettings},
+    {"electrical.json", 54, "event", "/definitions/32/objects/0/referenceNumber /nextReferenceNumber",
+     kReadNumbers},
+    {"equipment.json", 2, "event", "/definitions/-", kResourceImport},
+    {"equipment.json", 28, "event", "/definitions/- /layers/1/objects/2/pluginStyle /nextReferenceNumber",
+     kPluginStyleStep},
+    {"placeholders.json", 2, "event", "/definitions/-", kResourceImport},
+    {"reports.json", 5, "event", "/worksheets", kResourceImport},
+    {"reports.json", 6, "event",
+     "/layers/1/objects/0/objects/1/referenceNumber /layers/1/objects/2/objects/1/referenceNumber "
+     "/layers/1/objects/4/objects/1/referenceNumber /layers/1/objects/6/objects/1/referenceNumber "
+     "/layers/1/objects/7/objects/1/referenceNumber /nextReferenceNumber",
+     kReadNumbers},
+    {"reports.json", 7, "event",
+     "/layers/2/objects/0/objects/1/referenceNumber /layers/2/objects/2/objects/1/referenceNumber "
+     "/layers/2/objects/4/objects/1/referenceNumber /layers/2/objects/6/objects/1/referenceNumber "
+     "/nextReferenceNumber",
+     kReadNumbers},
+    {"select-similar.json", 9, "event", "/definitions/- /layers/0/objects/0/pluginStyle /nextReferenceNumber",
+     kPluginStyleStep},
+    {"select-similar.json", 10, "event", "/layers/0/objects/1/pluginStyle", kPluginStyleStep},
+    {"symbol-objects.json", 27, "event", "/worksheets", kWorksheetMade},
+    {"systems.json", 26, "event", "/definitions/-", kResourceImport},
+    {"voids/7-ifc.json", 1, "event", "/ifcMappings", kDefaultsMapping},
 };
 
-// A difference the check found: the scenario, the step, the check and where the drawings differ.
+// A difference the check found: the scenario, the step, the check and where the drawings differ, shown and
+// as the places that differ.
 struct Found {
     std::string scenario;
     size_t step;
     std::string check;
     std::string where;
+    std::vector<std::string> places;
 
     auto Key() const { return std::tie(scenario, step, check); }
 };
+
+// The places of the difference that lie outside the row's parts.
+std::vector<std::string> Unpinned(const Found& difference, const AcceptedDifference& row) {
+    std::vector<std::string> parts;
+    std::istringstream words(row.parts);
+    for (std::string part; words >> part;)
+        parts.push_back(part);
+    std::vector<std::string> outside;
+    for (const std::string& place : difference.places)
+        if (std::ranges::none_of(parts,
+                                 [&place](const std::string& part) { return place.starts_with(part); }))
+            outside.push_back(place);
+    return outside;
+}
+
+// The JSON pointers where the second drawing differs from the first.
+std::vector<std::string> Places(const json& expected, const json& actual) {
+    std::vector<std::string> places;
+    for (const json& change : json::diff(expected, actual))
+        places.push_back(change["path"].get<std::string>());
+    return places;
+}
 
 // The first places where the second drawing differs from the first, as JSON pointers with the change.
 std::string Differences(const json& expected, const json& actual) {
@@ -131,6 +213,42 @@ std::string Differences(const json& expected, const json& actual) {
                 value;
     }
     return text;
+}
+
+// The steps that stand for what a user does through the module (its commands, tools, dialogs, panes, tables,
+// scripts and worksheets) or through the host's own edits that reach it; the others set up the drawing or the
+// host as a scenario needs, or only read.
+constexpr const char* kUserActions[] = {"tool",
+                                        "object-info",
+                                        "cursor-handle",
+                                        "drag",
+                                        "rotate",
+                                        "mirror",
+                                        "move",
+                                        "delete",
+                                        "context-menu",
+                                        "run-menu-command",
+                                        "edit-object",
+                                        "double-click-symbol",
+                                        "import-symbols",
+                                        "import-resources",
+                                        "script",
+                                        "worksheet",
+                                        "component-table",
+                                        "label-table",
+                                        "void-table",
+                                        "connector-table",
+                                        "panel-loads",
+                                        "ifc-mapping",
+                                        "symbol-connectors",
+                                        "select-similar",
+                                        "system-test",
+                                        "read-workbooks",
+                                        "plugin-style"};
+
+bool StandsForUserAction(const json& step) {
+    const std::string name = step.value("step", "");
+    return std::ranges::any_of(kUserActions, [&name](const char* action) { return name == action; });
 }
 
 constexpr int64_t kClock = 1767225600; // the scenarios' dates stay the same between a step's two plays
@@ -257,8 +375,12 @@ private:
 
         fHost->player->PlayNumbered(number, step);
         const size_t ended = document.Journal().Events().size();
-        if (ended <= events)
+        if (ended <= events) {
+            if (const json played = UndoCompared(document); StandsForUserAction(step) && played != before)
+                found.push_back(
+                    {fScenario, number, "event", Differences(before, played), Places(before, played)});
             return true;
+        }
         if (const size_t undoable = document.Journal().UndoableEvents(); undoable < ended - events) {
             ADD_FAILURE() << "the step ended " << ended - events << " undo events, of which " << undoable
                           << " can be undone";
@@ -268,7 +390,7 @@ private:
         for (size_t undone = events; undone < ended; ++undone)
             document.UndoLastEvent();
         if (const json undone = UndoCompared(document); undone != before)
-            found.push_back({fScenario, number, "undo", Differences(before, undone)});
+            found.push_back({fScenario, number, "undo", Differences(before, undone), Places(before, undone)});
 
         *fHost->player = player;
         app.SetQuestionAnswers(questions);
@@ -280,12 +402,13 @@ private:
         try {
             fHost->player->PlayNumbered(number, step);
         } catch (const VzHost::ScenarioError& error) {
-            found.push_back({fScenario, number, "again", std::string("\n    ") + error.what()});
+            found.push_back(
+                {fScenario, number, "again", std::string("\n    ") + error.what(), {error.what()}});
             return false;
         }
         json again = UndoCompared(document);
         if (again != after) {
-            found.push_back({fScenario, number, "again", Differences(after, again)});
+            found.push_back({fScenario, number, "again", Differences(after, again), Places(after, again)});
             return false;
         }
         fLast = std::move(again);
@@ -323,11 +446,17 @@ protected:
             played.insert(chapter.scenario);
         }
         for (const Found& difference : found) {
-            const bool accepted = std::ranges::any_of(kAccepted, [&](const AcceptedDifference& row) {
-                return difference.Key() == std::tie(row.scenario, row.step, row.check);
+            const auto row = std::ranges::find_if(kAccepted, [&](const AcceptedDifference& each) {
+                return difference.Key() == std::tie(each.scenario, each.step, each.check);
             });
-            EXPECT_TRUE(accepted) << difference.scenario << " step " << difference.step << " ("
-                                  << difference.check << "):" << difference.where;
+            const std::string shown = difference.scenario + " step " + std::to_string(difference.step) +
+                                      " (" + difference.check + "):" + difference.where;
+            if (row == std::end(kAccepted)) {
+                ADD_FAILURE() << shown;
+                continue;
+            }
+            for (const std::string& place : Unpinned(difference, *row))
+                ADD_FAILURE() << "outside the parts its row names: " << place << "\n  in " << shown;
         }
         for (const AcceptedDifference& row : kAccepted) {
             if (!played.count(row.scenario))
