@@ -88,11 +88,14 @@ constexpr ParameterLimit kSegmentLabelLimits[] = {
     ScaleLimit("LabelSymbolScaleZ"),
 };
 
+// The margin and the bar length are differences of the legend's control points along x: beyond a size no
+// sheet holds, one leaves the other no digits (a margin of 1e100 turned a bar of 200 into 0).
+constexpr double kLargestLegendLength = 1e9;
 constexpr ParameterLimit kClassLegendLimits[] = {
-    SizeLimit("BarLength"),
+    {"BarLength", kLeastSize, kLargestLegendLength, ""},
     SizeLimit("BarHeight"),
     SizeLimit("RowHeight"),
-    NoneOrMoreLimit("Margin"),
+    {"Margin", 0, kLargestLegendLength, ""},
 };
 
 constexpr ParameterLimit kGuidelineLimits[] = {

@@ -101,6 +101,19 @@ TEST_F(ClassLegendPaneTest, SizeEditsMoveTheControlPointsAndOtherEditsMoveNothin
     }
 }
 
+// A margin so large that the bar length beside it keeps no digits (one of 1e100 made the bar of 200 into 0,
+// below its least) is refused; the largest margin taken keeps the bar as it was.
+TEST_F(ClassLegendPaneTest, AMarginThatLeavesTheBarNoDigitsIsRefused) {
+    const VWFC::VWObjects::VWParametricObj values(legend);
+    ASSERT_TRUE(app.ObjectInfo().Show(legend));
+    app.ObjectInfo().TypeText(P::kMargin, "1e100");
+    EXPECT_EQ(values.GetParamReal("Margin"), 50);
+    EXPECT_EQ(values.GetParamReal("BarLength"), 200);
+    ASSERT_TRUE(app.ObjectInfo().TypeText(P::kMargin, "1e9"));
+    EXPECT_EQ(values.GetParamReal("Margin"), 1e9);
+    EXPECT_EQ(values.GetParamReal("BarLength"), 200);
+}
+
 TEST_F(ClassLegendPaneTest, SwitchesAndPopUpsMoveNothing) {
     ASSERT_TRUE(app.ObjectInfo().Show(legend));
     ASSERT_TRUE(app.ObjectInfo().Tick(P::kShowFrame, false));
