@@ -4,14 +4,12 @@
 // puts the faces far to near costs n log n. So the cost per segment must stay flat within 1.5x from 1,000 to
 // 10,000 segments.
 
-#include "standin/plan/ModelSvg.h"
 #include "DuctSegments.h"
 #include "LoadedHost.h"
+#include "ModelPicture.h"
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -24,16 +22,9 @@ void WriteModelSvg(benchmark::State& state) {
     const std::vector<MCObjectHandle> segments = DrawSegments(host.app, int(state.range(0)));
     for (MCObjectHandle segment : segments)
         host.app.SDK().ResetObject(segment);
-    for (auto _ : state) {
-        pugi::xml_document svg;
-        Standin::BuildModelSvg(host.app.Doc(), svg);
-        std::ostringstream text;
-        svg.save(text);
-        benchmark::DoNotOptimize(text.str().size());
-    }
-    pugi::xml_document svg;
-    Standin::BuildModelSvg(host.app.Doc(), svg);
-    const size_t faces = svg.select_nodes("//*[@id='drawing']/*[@data-kind='extrusion']").size();
+    for (auto _ : state)
+        WriteModelPicture(host.app.Doc());
+    const size_t faces = ModelPictureElements(host.app.Doc(), "*[@data-kind='extrusion']");
     if (faces != kBodyFaces * segments.size())
         state.SkipWithError("the picture does not show every segment's body");
     state.counters["faces"] = double(faces);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <queue>
+#include <unordered_map>
 #include <utility>
 
 namespace Standin {
@@ -22,6 +24,7 @@ constexpr size_t kMostPiecesAFace = 4;
 // A piece of a face, with what the comparisons need.
 struct Face {
     size_t source = 0; // the face it is part of
+    size_t body = 0;
     bool whole = true;
     bool mayBeCut = true;
     ViewedOutline outline;
@@ -31,9 +34,10 @@ struct Face {
     WorldPt3 normal; // zero for a face without a plane
 };
 
-Face Measured(size_t source, ViewedOutline outline, bool mayBeCut) {
+Face Measured(size_t source, size_t body, ViewedOutline outline, bool mayBeCut) {
     Face face;
     face.source = source;
+    face.body = body;
     face.mayBeCut = mayBeCut;
     face.outline = std::move(outline);
     const ViewedOutline& points = face.outline;
@@ -81,9 +85,10 @@ bool Inside(const ViewedOutline& outline, double x, double y) {
 }
 
 // The page points where the two outlines overlap that the comparison looks at: the corners of each inside
-// the other and the points where their edges cross.
-std::vector<WorldPt> OverlapPoints(const ViewedOutline& a, const ViewedOutline& b, double tolerance) {
-    std::vector<WorldPt> points;
+// the other and the points where their edges cross; `points` is emptied first.
+void OverlapPoints(const ViewedOutline& a, const ViewedOutline& b, double tolerance,
+                   std::vector<WorldPt>& points) {
+    points.clear();
     for (const auto& [one, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
         for (const WorldPt3& corner : *one)
             if (Inside(*other, corner.x, corner.y))
@@ -104,7 +109,6 @@ std::vector<WorldPt> OverlapPoints(const ViewedOutline& a, const ViewedOutline& 
                 points.push_back({p.x + t * rx, p.y + t * ry});
         }
     }
-    return points;
 }
 
 bool Overlap(const WorldRect& a, const WorldRect& b, double tolerance) {
@@ -119,9 +123,10 @@ struct DepthDifference {
     double farthest = 0;
     double nearest = 0;
 };
-DepthDifference FartherBy(const Face& a, const Face& b, double tolerance) {
+DepthDifference FartherBy(const Face& a, const Face& b, double tolerance, std::vector<WorldPt>& points) {
     DepthDifference difference;
-    for (const WorldPt& point : OverlapPoints(a.outline, b.outline, tolerance)) {
+    OverlapPoints(a.outline, b.outline, tolerance, points);
+    for (const WorldPt& point : points) {
         const std::optional<double> depthA = DepthAt(a, point.x, point.y);
         const std::optional<double> depthB = DepthAt(b, point.x, point.y);
         if (!depthA || !depthB)
@@ -167,18 +172,142 @@ double Area(const WorldRect& bounds) {
     return (bounds.right - bounds.left) * (bounds.top - bounds.bottom);
 }
 
-// Calls `each` with every pair of faces whose bounds overlap on the page, swept from left to right so that
-// each face is compared only with those beside it.
+// A box in a page frame: `axis` one way and across it the other.
+struct FrameBox {
+    double alongLow = std::numeric_limits<double>::infinity();
+    double alongHigh = -std::numeric_limits<double>::infinity();
+    double acrossLow = std::numeric_limits<double>::infinity();
+    double acrossHigh = -std::numeric_limits<double>::infinity();
+
+    void Add(const WorldPt& axis, double x, double y) {
+        const double along = axis.x * x + axis.y * y, across = axis.x * y - axis.y * x;
+        alongLow = std::min(alongLow, along);
+        alongHigh = std::max(alongHigh, along);
+        acrossLow = std::min(acrossLow, across);
+        acrossHigh = std::max(acrossHigh, across);
+    }
+    bool ApartAlong(const FrameBox& other, double tolerance) const {
+        return alongHigh <= other.alongLow + tolerance || other.alongHigh <= alongLow + tolerance;
+    }
+    bool Apart(const FrameBox& other, double tolerance) const {
+        return ApartAlong(other, tolerance) || acrossHigh <= other.acrossLow + tolerance ||
+               other.acrossHigh <= acrossLow + tolerance;
+    }
+};
+
+// The faces of one body, and the page frame its faces are compared in: `along` the direction of its longest
+// edge, and across it, so that the long thin faces of a round body lying side by side (on the page, all
+// across one another's boxes) stand apart in the frame. Its box is in that frame.
+struct Body {
+    std::vector<size_t> faces;
+    WorldPt along{1, 0};
+    WorldRect bounds; // on the page
+    FrameBox box;
+};
+
+std::vector<Body> Bodies(const std::vector<Face>& faces) {
+    std::vector<Body> bodies;
+    std::unordered_map<size_t, size_t> bodyAt;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const auto [at, added] = bodyAt.try_emplace(faces[i].body, bodies.size());
+        if (added)
+            bodies.emplace_back().bounds = faces[i].bounds;
+        Body& body = bodies[at->second];
+        body.faces.push_back(i);
+        const WorldRect& b = faces[i].bounds;
+        body.bounds = {std::min(body.bounds.left, b.left), std::max(body.bounds.top, b.top),
+                       std::max(body.bounds.right, b.right), std::min(body.bounds.bottom, b.bottom)};
+    }
+    for (Body& body : bodies) {
+        double longest = 0;
+        for (const size_t i : body.faces) {
+            const ViewedOutline& outline = faces[i].outline;
+            for (size_t k = 0; k < outline.size(); ++k) {
+                const WorldPt3& a = outline[k];
+                const WorldPt3& b = outline[(k + 1) % outline.size()];
+                if (const double length = std::hypot(b.x - a.x, b.y - a.y); length > longest) {
+                    longest = length;
+                    body.along = {(b.x - a.x) / length, (b.y - a.y) / length};
+                }
+            }
+        }
+        for (const size_t i : body.faces)
+            for (const WorldPt3& point : faces[i].outline)
+                body.box.Add(body.along, point.x, point.y);
+    }
+    return bodies;
+}
+
+// Whether the box of `other` in its frame, seen in the frame of `body`, stays apart from the box of `body`.
+bool ApartInFrameOf(const Body& body, const Body& other, double tolerance) {
+    const WorldPt& u = other.along;
+    FrameBox seen;
+    for (const double a : {other.box.alongLow, other.box.alongHigh})
+        for (const double c : {other.box.acrossLow, other.box.acrossHigh})
+            seen.Add(body.along, a * u.x - c * u.y, a * u.y + c * u.x);
+    return seen.Apart(body.box, tolerance);
+}
+
+// A face's box in a body's frame, for the sweep across it.
+struct Extent {
+    size_t face = 0;
+    FrameBox box;
+};
+
+void AddExtents(const std::vector<Face>& faces, const Body& frame, const Body& body,
+                std::vector<Extent>& extents) {
+    for (const size_t i : body.faces) {
+        Extent& extent = extents.emplace_back(Extent{i, {}});
+        for (const WorldPt3& point : faces[i].outline)
+            extent.box.Add(frame.along, point.x, point.y);
+    }
+}
+
+// Calls `each` with every pair of faces whose boxes overlap on the page and in the frame of the first one's
+// body, the lower index first. Bodies are paired first, swept from left to right and kept apart where their
+// boxes in their frames are; the faces of each pair of bodies (or of one body) are then swept across the
+// frame, so that a face is compared only with those beside it, however long and thin the faces are.
 template <typename Each> void ForEachOverlap(const std::vector<Face>& faces, double tolerance, Each each) {
-    std::vector<size_t> byLeft(faces.size());
+    const std::vector<Body> bodies = Bodies(faces);
+    std::vector<size_t> byLeft(bodies.size());
     for (size_t i = 0; i < byLeft.size(); ++i)
         byLeft[i] = i;
-    std::ranges::sort(byLeft, {}, [&faces](size_t i) { return faces[i].bounds.left; });
-    for (size_t k = 0; k < byLeft.size(); ++k)
-        for (size_t m = k + 1;
-             m < byLeft.size() && faces[byLeft[m]].bounds.left < faces[byLeft[k]].bounds.right; ++m)
-            if (Overlap(faces[byLeft[k]].bounds, faces[byLeft[m]].bounds, tolerance))
-                each(byLeft[k], byLeft[m]);
+    std::ranges::sort(byLeft, {}, [&bodies](size_t i) { return bodies[i].bounds.left; });
+    std::vector<Extent> extents;
+    const auto comparePair = [&](const Body& first, const Body* second) {
+        extents.clear();
+        AddExtents(faces, first, first, extents);
+        const size_t firstCount = extents.size();
+        if (second)
+            AddExtents(faces, first, *second, extents);
+        for (size_t k = 0; k < extents.size(); ++k)
+            extents[k].face = extents[k].face * 2 + (k < firstCount ? 0 : 1); // which body, in the low bit
+        std::ranges::sort(extents, {}, [](const Extent& extent) { return extent.box.acrossLow; });
+        for (size_t k = 0; k < extents.size(); ++k)
+            for (size_t m = k + 1;
+                 m < extents.size() && extents[m].box.acrossLow < extents[k].box.acrossHigh - tolerance;
+                 ++m) {
+                const Extent& a = extents[k];
+                const Extent& b = extents[m];
+                if (second && (a.face & 1) == (b.face & 1))
+                    continue;
+                if (a.box.ApartAlong(b.box, tolerance))
+                    continue;
+                const size_t i = a.face / 2, j = b.face / 2;
+                if (Overlap(faces[i].bounds, faces[j].bounds, tolerance))
+                    each(std::min(i, j), std::max(i, j));
+            }
+    };
+    for (size_t k = 0; k < byLeft.size(); ++k) {
+        const Body& body = bodies[byLeft[k]];
+        comparePair(body, nullptr);
+        for (size_t m = k + 1; m < byLeft.size() && bodies[byLeft[m]].bounds.left < body.bounds.right; ++m) {
+            const Body& other = bodies[byLeft[m]];
+            if (Overlap(body.bounds, other.bounds, tolerance) && !ApartInFrameOf(body, other, tolerance) &&
+                !ApartInFrameOf(other, body, tolerance))
+                comparePair(body, &other);
+        }
+    }
 }
 
 // Cuts each face that passes through another along the other's plane, the smaller of the two where both
@@ -186,11 +315,12 @@ template <typename Each> void ForEachOverlap(const std::vector<Face>& faces, dou
 // number, beyond which faces are left whole.
 void CutThrough(std::vector<Face>& faces, double tolerance) {
     const size_t most = faces.size() * kMostPiecesAFace;
+    std::vector<WorldPt> points;
     for (int round = 0; round < kCutRounds; ++round) {
         std::vector<std::pair<size_t, size_t>> cuts; // the face cut, the face it is cut by
         std::vector<bool> cut(faces.size(), false);
         ForEachOverlap(faces, tolerance, [&](size_t a, size_t b) {
-            const DepthDifference difference = FartherBy(faces[a], faces[b], tolerance);
+            const DepthDifference difference = FartherBy(faces[a], faces[b], tolerance, points);
             if (difference.farthest == 0 || difference.nearest == 0)
                 return;
             const bool cutA =
@@ -209,10 +339,10 @@ void CutThrough(std::vector<Face>& faces, double tolerance) {
             auto parts = Cut(faces[piece].outline, faces[by], tolerance);
             if (!parts)
                 continue;
-            const size_t source = faces[piece].source;
-            faces[piece] = Measured(source, std::move(parts->first), true);
+            const size_t source = faces[piece].source, body = faces[piece].body;
+            faces[piece] = Measured(source, body, std::move(parts->first), true);
             faces[piece].whole = false;
-            faces.push_back(Measured(source, std::move(parts->second), true));
+            faces.push_back(Measured(source, body, std::move(parts->second), true));
             faces.back().whole = false;
         }
     }
@@ -232,15 +362,17 @@ std::vector<PaintedPiece> PaintingOrder(const std::vector<ViewedFace>& viewed) {
     std::vector<Face> faces;
     faces.reserve(viewed.size());
     for (size_t i = 0; i < viewed.size(); ++i)
-        faces.push_back(Measured(i, viewed[i].outline, viewed[i].mayBeCut));
+        faces.push_back(Measured(i, viewed[i].body ? *viewed[i].body * 2 : i * 2 + 1, viewed[i].outline,
+                                 viewed[i].mayBeCut)); // a face of no body is a body of its own
     const double tolerance = Tolerance(faces);
     CutThrough(faces, tolerance);
 
     // Which pieces must be painted before which.
     std::vector<std::vector<size_t>> paintedBefore(faces.size()); // the pieces each lies behind
     std::vector<size_t> behindCount(faces.size(), 0);             // the pieces still to be painted first
+    std::vector<WorldPt> points;
     ForEachOverlap(faces, tolerance, [&](size_t a, size_t b) {
-        const DepthDifference difference = FartherBy(faces[a], faces[b], tolerance);
+        const DepthDifference difference = FartherBy(faces[a], faces[b], tolerance, points);
         const double farther =
             difference.farthest >= -difference.nearest ? difference.farthest : difference.nearest;
         if (farther == 0)

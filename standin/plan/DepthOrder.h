@@ -9,6 +9,7 @@
 
 #include "host/HostTypes.h"
 
+#include <optional>
 #include <vector>
 
 namespace Standin {
@@ -20,6 +21,9 @@ using ViewedOutline = std::vector<WorldPt3>;
 struct ViewedFace {
     ViewedOutline outline;
     bool mayBeCut = true; // false for a face whose holes its outline does not hold, or a line
+    // The body the face belongs to, by a number of the caller's: the faces of one body are compared in a
+    // frame of their own (DepthOrder.cpp). None: a body of its own.
+    std::optional<size_t> body = std::nullopt;
 };
 
 // A piece of a face to paint: the face's own outline, or a part of it cut along another face's plane.

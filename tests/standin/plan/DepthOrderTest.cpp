@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace {
 
 using Standin::PaintedPiece;
@@ -57,6 +59,55 @@ TEST(DepthOrder, PaintsAFaceAfterTheFacesItLiesInFrontOfWhereTheyOverlap) {
          {ViewedFace{{{0, 0, 1}, {10, 10, 1}}}, PageRectangle(0, 0, 10, 10, flat(5))},
          {1, 0}},
         {"none", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FacesPainted(c.faces), c.order);
+    }
+}
+
+// A strip on the page along the diagonal, from `from` to `to` along it and `width` wide from `offset` across
+// it, its depth `depth(t)` at each corner, t the place along it; in the body given.
+template <typename Depth>
+ViewedFace DiagonalStrip(double from, double to, double offset, double width, Depth depth, size_t body) {
+    const double r = std::sqrt(0.5);
+    const auto corner = [&](double t, double across) {
+        return WorldPt3{r * (t - across), r * (t + across), double(depth(t))};
+    };
+    return {
+        {corner(from, offset), corner(to, offset), corner(to, offset + width), corner(from, offset + width)},
+        true,
+        body};
+}
+
+// Long thin faces along a diagonal lie across one another's boxes on the page: the faces of a body are
+// compared in a frame along the body, and still each is painted after every face it hides, of its body or
+// another, while faces apart across the frame follow their mean depth.
+TEST(DepthOrder, TheFacesOfALongBodyArePaintedAfterThoseTheyHide) {
+    struct Case {
+        const char* what;
+        std::vector<ViewedFace> faces;
+        std::vector<size_t> order;
+    };
+    const auto tilted = [](double t) { return 100 - t; }; // nearer towards its far end
+    const auto flat = [](double depth) { return [depth](double) { return depth; }; };
+    const Case cases[] = {
+        {"a short face of the body behind the near end of a long one, its centre nearer than the long one's",
+         {DiagonalStrip(0, 100, 0, 2, tilted, 0), DiagonalStrip(90, 100, 0.5, 1, flat(20), 0)},
+         {1, 0}},
+        {"the same with the short face in a body of its own",
+         {DiagonalStrip(0, 100, 0, 2, tilted, 0), DiagonalStrip(90, 100, 0.5, 1, flat(20), 1)},
+         {1, 0}},
+        {"the front and back of a flat tube, given front first",
+         {DiagonalStrip(0, 100, 0, 2, flat(5), 0), DiagonalStrip(0, 100, 0, 2, flat(9), 0)},
+         {1, 0}},
+        {"two bodies side by side across the diagonal, their boxes overlapping, by their mean depth",
+         {DiagonalStrip(0, 100, 0, 2, flat(5), 0), DiagonalStrip(0, 100, 10, 2, flat(9), 1)},
+         {1, 0}},
+        {"a body crossing the long one, in front where they cross, its centre farther",
+         {DiagonalStrip(0, 100, 0, 2, tilted, 0),
+          {{{50, 30, -40}, {52, 30, -40}, {52, 120, 170}, {50, 120, 170}}, true, 1}},
+         {0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
