@@ -292,12 +292,11 @@ nlohmann::json ScenarioPlayer::RunMenuCommand(const nlohmann::json& step) {
     const std::string name = Text(step, "name");
     const int32_t item = IntegerOr<int32_t>(step, "item", 0);
     const size_t shownBefore = fApp.Dialogs().Shown().size();
-    const std::vector<HostObject*> before = TopObjects(fApp.Doc());
+    const Standin::Document::MadeLog made(fApp.Doc());
     if (!fApp.RunExtensionMenu(TXString(name.c_str()), item))
         throw ScenarioError("no menu command " + Quoted(name) + " is registered" +
                             DidYouMean(name, fApp.ExtensionMenuNames()));
-    const nlohmann::json created =
-        NameCreated({before.begin(), before.end()}, ArrayOr(step, "names"), "the command");
+    const nlohmann::json created = NameCreated(made, ArrayOr(step, "names"), "the command");
     fConsole << "menu command " << name << " item " << item << ": "
              << fApp.Dialogs().Shown().size() - shownBefore << " dialogs shown, " << created.size()
              << " objects created\n";

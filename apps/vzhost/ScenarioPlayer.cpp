@@ -185,12 +185,9 @@ HostObject* ScenarioPlayer::NamedObject(const nlohmann::json& step, const char* 
     return ObjectNamed(Text(step, key), key);
 }
 
-nlohmann::json ScenarioPlayer::NameCreated(const std::set<HostObject*>& known, const nlohmann::json& names,
+nlohmann::json ScenarioPlayer::NameCreated(const Standin::Document::MadeLog& log, const nlohmann::json& names,
                                            const std::string& maker) {
-    std::vector<HostObject*> made;
-    for (HostObject* object : TopObjects(fApp.Doc()))
-        if (!known.count(object))
-            made.push_back(object);
+    const std::vector<HostObject*> made = TopObjectsMade(fApp.Doc(), log);
     if (names.size() > made.size())
         throw ScenarioError("names: " + std::to_string(names.size()) + " names for the " +
                             std::to_string(made.size()) + " objects " + maker + " created");

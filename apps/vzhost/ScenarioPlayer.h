@@ -257,10 +257,10 @@ private:
     // The name of an object gone (deleted, or undone) may be given again. The object takes its reference
     // number when it has none.
     void GiveName(const std::string& name, HostObject* object);
-    // The top-level objects of the drawing not among `known` (those a step made), in drawing order, each
-    // reported with its label, kind and type; the first take `names` in turn (GiveName, reported as "as").
-    // Throws ScenarioError when there are more names than objects `maker` created.
-    nlohmann::json NameCreated(const std::set<HostObject*>& known, const nlohmann::json& names,
+    // The top-level objects of the drawing made since the log opened (those a step made), in drawing order,
+    // each reported with its label, kind and type; the first take `names` in turn (GiveName, reported as
+    // "as"). Throws ScenarioError when there are more names than objects `maker` created.
+    nlohmann::json NameCreated(const Standin::Document::MadeLog& log, const nlohmann::json& names,
                                const std::string& maker);
     // Prints each object NameCreated reported on a line of its own.
     void PrintCreated(const nlohmann::json& created);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iomanip>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace VzHost {
 
@@ -196,6 +198,25 @@ std::vector<HostObject*> TopObjects(const Standin::Document& document) {
     for (const HostObject* layer : document.Layers())
         for (HostObject* object : Standin::Document::Members(layer))
             objects.push_back(object);
+    return objects;
+}
+
+std::vector<HostObject*> TopObjectsMade(const Standin::Document& document,
+                                        const Standin::Document::MadeLog& log) {
+    std::unordered_map<const HostObject*, size_t> layerAt;
+    for (const HostObject* layer : document.Layers())
+        layerAt.emplace(layer, layerAt.size());
+    std::vector<std::pair<std::pair<size_t, uint64_t>, HostObject*>> made;
+    std::unordered_set<const HostObject*> seen;
+    for (HostObject* object : log.Made())
+        if (document.Contains(object) && seen.insert(object).second)
+            if (const auto layer = layerAt.find(object->container); layer != layerAt.end())
+                made.push_back({{layer->second, object->order}, object});
+    std::ranges::sort(made, {}, &std::pair<std::pair<size_t, uint64_t>, HostObject*>::first);
+    std::vector<HostObject*> objects;
+    objects.reserve(made.size());
+    for (const auto& [place, object] : made)
+        objects.push_back(object);
     return objects;
 }
 

@@ -45,6 +45,9 @@ void UseLayer(Standin::Document& document, const std::string& name);
 
 // The objects at the top of the drawing's layers, in the drawing's order.
 std::vector<HostObject*> TopObjects(const Standin::Document& document);
+// The objects made since the log opened that lie at the top level of a layer now, in drawing order.
+std::vector<HostObject*> TopObjectsMade(const Standin::Document& document,
+                                        const Standin::Document::MadeLog& log);
 
 // The objects of the drawing that `wanted` takes, layer by layer, in the order the layers hold them, and
 // inside groups, walls (the objects of their breaks) and the profile groups of plug-in objects (an equipment

@@ -172,8 +172,7 @@ Json ScenarioPlayer::UseTool(const Json& step) {
 Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number) {
     ObjectOf(run, "run");
     ChangeModes(fApp, fConsole, run);
-    const std::vector<HostObject*> before = TopObjects(fApp.Doc());
-    const std::set<HostObject*> known(before.begin(), before.end());
+    const Standin::Document::MadeLog made(fApp.Doc());
     const size_t dialogsBefore = fApp.Dialogs().Shown().size();
     const Json hovers = Hover(run);
     const std::vector<std::pair<WorldPt3, HostObject*>> points = RunPoints(Required(run, "points"));
@@ -203,7 +202,7 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
         throw ScenarioError("run " + std::to_string(number) + ": " + std::to_string(unasked) + " of its " +
                             std::to_string(answers.size()) + " answers found no question to answer");
 
-    const Json created = NameCreated(known, ArrayOr(run, "names"), "the run");
+    const Json created = NameCreated(made, ArrayOr(run, "names"), "the run");
     const size_t dialogs = fApp.Dialogs().Shown().size() - dialogsBefore;
     const std::optional<std::string> stoppedBy = UnansweredQuestion(fApp.Dialogs().Shown(), dialogsBefore);
     const std::string ended = cancel      ? "cancelled"

@@ -188,7 +188,24 @@ HostObject* Document::NewNode(ObjectKind kind) {
     node->temporary = !fKeepCreatedObjects;
     HostObject* raw = node.get();
     fStore.emplace(raw, std::move(node));
+    if (fMadeLogs > 0)
+        fMade.push_back(raw);
     return raw;
+}
+
+Document::MadeLog::MadeLog(Document& document) : fDocument(document), fStart(document.fMade.size()) {
+    ++fDocument.fMadeLogs;
+}
+
+// A drawing loaded while a log is open replaces the document with its logs: the log then finds nothing made.
+Document::MadeLog::~MadeLog() {
+    if (fDocument.fMadeLogs > 0 && --fDocument.fMadeLogs == 0)
+        fDocument.fMade.clear();
+}
+
+std::vector<HostObject*> Document::MadeLog::Made() const {
+    const std::vector<HostObject*>& made = fDocument.fMade;
+    return {made.begin() + std::ptrdiff_t(std::min(fStart, made.size())), made.end()};
 }
 
 void Document::Insert(HostObject* node, HostObject* container, HostObject* before) {

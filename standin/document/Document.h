@@ -135,6 +135,23 @@ public:
     // (ISDKObjects::DeleteObjectNoUndo).
     void DeleteWithoutUndo(HostObject* object);
 
+    // A record of the nodes the document makes while it is open, in the order made, so that a caller can find
+    // what a step made without walking the drawing. Logs may nest; each sees the nodes made since it opened.
+    // A node may have been deleted or freed since it was made (Contains tells), and an address freed and
+    // taken again by a new node appears twice.
+    class MadeLog {
+    public:
+        explicit MadeLog(Document& document);
+        ~MadeLog();
+        MadeLog(const MadeLog&) = delete;
+        MadeLog& operator=(const MadeLog&) = delete;
+        std::vector<HostObject*> Made() const;
+
+    private:
+        Document& fDocument;
+        size_t fStart;
+    };
+
     // While set, objects made without a container go into this one (the plug-in object being regenerated)
     // instead of the active layer.
     void SetCreationContainer(HostObject* container) { fCreationContainer = container; }
@@ -432,6 +449,9 @@ public:
     // The host's preference for how many of the last events the user can undo (kDefaultUndoLevels until
     // set); fewer than are undoable now makes the oldest of them no longer undoable. 0 keeps none.
     void SetUndoLevels(size_t levels);
+    // The host's preference for how much memory the undoable events may take (kDefaultUndoMemory until set):
+    // past it the oldest of them can no longer be undone, as past the undo levels (UndoJournal.h).
+    void SetUndoMemory(size_t bytes);
     // Records the object into the innermost open event, or among the loose records; false for null and for
     // a temporary object, which is never recorded.
     bool RecordUndo(UndoRecordKind kind, HostObject* object);
@@ -608,6 +628,9 @@ private:
     HostObject* fCreationContainer = nullptr;
     HostObject* fInteractiveObjects = nullptr;
     bool fKeepCreatedObjects = true;
+    // The nodes made while a MadeLog is open, and how many are open.
+    std::vector<HostObject*> fMade;
+    size_t fMadeLogs = 0;
     ClassList fClasses;
     std::map<int16_t, TVariableBlock> fProgramVariables;
     int16_t fCurrentView = 1;

@@ -2,6 +2,7 @@
 // the model.
 
 #include "standin/document/Document.h"
+#include "standin/document/UndoEventBytes.h"
 
 #include <algorithm>
 #include <ranges>
@@ -20,9 +21,11 @@ void AddContents(NodeSnapshot& snapshot, const HostObject* node) {
         ++members;
     snapshot.members.reserve(members);
     for (HostObject* record : node->records)
-        AddContents(snapshot.records.emplace_back(record, *record), record);
+        AddContents(snapshot.records.emplace_back(record, std::make_shared<const ObjectState>(*record)),
+                    record);
     for (HostObject* member = node->firstMember; member; member = member->next)
-        AddContents(snapshot.members.emplace_back(member, *member), member);
+        AddContents(snapshot.members.emplace_back(member, std::make_shared<const ObjectState>(*member)),
+                    member);
 }
 
 bool IsAncestorOf(const HostObject* ancestor, const HostObject* node) {
@@ -34,9 +37,10 @@ bool IsAncestorOf(const HostObject* ancestor, const HostObject* node) {
 
 void AddNamed(const NodeSnapshot& snapshot, std::unordered_set<const HostObject*>& named) {
     named.insert(snapshot.origin);
-    named.insert(snapshot.state.recordFormat);
-    named.insert(snapshot.state.symbolDefinition);
-    for (const Association& association : snapshot.state.associations)
+    const ObjectState& state = snapshot.StateOrOrigin();
+    named.insert(state.recordFormat);
+    named.insert(state.symbolDefinition);
+    for (const Association& association : state.associations)
         named.insert(association.other);
     for (const NodeSnapshot& record : snapshot.records)
         AddNamed(record, named);
@@ -74,6 +78,30 @@ void CountNamed(const UndoEvent& event, bool add, std::unordered_map<const HostO
     }
 }
 
+// Drops the copies of the states of the nodes the event took out of the drawing and left as they were
+// (NodeSnapshot): such a node stays allocated while the event is undoable and nothing changes it out there.
+// A node in the drawing keeps its copy, since a later change the host does not record would reach it.
+template <typename Detached> void ShareUnchanged(NodeSnapshot& snapshot, Detached detached) {
+    if (snapshot.state && detached(snapshot.origin) &&
+        *snapshot.state == static_cast<const ObjectState&>(*snapshot.origin))
+        snapshot.state.reset();
+    for (NodeSnapshot& record : snapshot.records)
+        ShareUnchanged(record, detached);
+    for (NodeSnapshot& member : snapshot.members)
+        ShareUnchanged(member, detached);
+}
+
+// Gives each snapshot back the copy of its state it dropped as the event ended, from its node, which holds
+// that state until an undo changes nodes: undoing the event restores one node from several snapshots.
+void TakeBackStates(NodeSnapshot& snapshot) {
+    if (!snapshot.state)
+        snapshot.state = std::make_shared<const ObjectState>(*snapshot.origin);
+    for (NodeSnapshot& record : snapshot.records)
+        TakeBackStates(record);
+    for (NodeSnapshot& member : snapshot.members)
+        TakeBackStates(member);
+}
+
 void DropRestoreData(UndoEvent& event) {
     event.document.reset();
     event.numbered.clear();
@@ -82,6 +110,7 @@ void DropRestoreData(UndoEvent& event) {
     event.created.clear();
     event.createdSet.clear();
     event.selections.clear();
+    event.restoreBytes = 0;
 }
 
 } // namespace
@@ -220,7 +249,7 @@ void Document::ForgetMadeInOpenEvents(const HostObject* object) {
 }
 
 NodeSnapshot Document::TakeSnapshot(const HostObject* node) const {
-    NodeSnapshot snapshot{const_cast<HostObject*>(node), *node, {}, {}};
+    NodeSnapshot snapshot{const_cast<HostObject*>(node), std::make_shared<const ObjectState>(*node), {}, {}};
     AddContents(snapshot, node);
     return snapshot;
 }
@@ -251,6 +280,11 @@ void Document::EndUndoEvent() {
     const bool documentChanged = event.document && (event.document->classes.Entries() != fClasses.Entries() ||
                                                     event.document->userOrigin != fUserOrigin);
     if (RecordedSomething(event) || documentChanged) {
+        for (ObjectSnapshot& snapshot : event.before)
+            ShareUnchanged(snapshot.node,
+                           [this](const HostObject* node) { return InStore(node) && !node->inDocument; });
+        event.restoreBytes = RestoreDataBytes(event);
+        fJournal.fUndoableBytes += event.restoreBytes;
         fJournal.fEnded.push_back(std::move(event));
         ++fJournal.fUndoable;
         if (fJournal.fNamed)
@@ -265,13 +299,23 @@ void Document::SetUndoLevels(size_t levels) {
     TrimUndoableEvents();
 }
 
+void Document::SetUndoMemory(size_t bytes) {
+    fJournal.fMemory = bytes;
+    TrimUndoableEvents();
+}
+
 void Document::TrimUndoableEvents() {
-    if (fJournal.fUndoable <= fJournal.fLevels)
+    const auto beyond = [this] {
+        return fJournal.fUndoable > fJournal.fLevels ||
+               (fJournal.fUndoable > 0 && fJournal.fUndoableBytes > fJournal.fMemory);
+    };
+    if (!beyond())
         return;
-    for (; fJournal.fUndoable > fJournal.fLevels; --fJournal.fUndoable) {
+    for (; beyond(); --fJournal.fUndoable) {
         UndoEvent& oldest = fJournal.fEnded[fJournal.fEnded.size() - fJournal.fUndoable];
         if (fJournal.fNamed)
             CountNamed(oldest, false, *fJournal.fNamed);
+        fJournal.fUndoableBytes -= oldest.restoreBytes;
         DropRestoreData(oldest);
     }
     std::vector<HostObject*> kept = std::exchange(fJournal.fKept, {});
@@ -315,10 +359,13 @@ std::optional<TXString> Document::UndoLastEvent() {
     if (fJournal.IsOpen() || fJournal.fUndoable == 0)
         return std::nullopt;
     --fJournal.fUndoable;
+    fJournal.fUndoableBytes -= fJournal.fEnded.back().restoreBytes;
     if (fJournal.fNamed)
         CountNamed(fJournal.fEnded.back(), false, *fJournal.fNamed);
     fJournal.fOpen.push_back(std::move(fJournal.fEnded.back()));
     fJournal.fEnded.pop_back();
+    for (ObjectSnapshot& snapshot : fJournal.fOpen.back().before)
+        TakeBackStates(snapshot.node);
     // What the event took out and does not bring back is freed with the rest when the undo ends, unless an
     // event before it names it.
     fJournal.fDetached = std::exchange(fJournal.fKept, {});
@@ -412,7 +459,7 @@ void Document::FreeDetachedNodes() {
 }
 
 HostObject* Document::RestoredNode(const NodeSnapshot& snapshot, std::vector<HostObject*>& loose) {
-    HostObject* node = InStore(snapshot.origin) ? snapshot.origin : NewNode(snapshot.state.kind);
+    HostObject* node = InStore(snapshot.origin) ? snapshot.origin : NewNode(snapshot.state->kind);
     RestoreNode(node, snapshot, loose);
     return node;
 }
@@ -432,7 +479,7 @@ void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::
         UnindexReferenceNumber(node);
         FileResetBy(node, false);
     }
-    static_cast<ObjectState&>(*node) = snapshot.state;
+    static_cast<ObjectState&>(*node) = *snapshot.state;
     if (node->selected)
         fSelection.insert(node);
     if (node->inDocument) {
@@ -442,14 +489,14 @@ void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::
     }
     IndexAssociationsOf(node);
     node->name = currentName;
-    RestoreName(node, snapshot.state.name);
+    RestoreName(node, snapshot.state->name);
     if (node->symbolDefinition && !InStore(node->symbolDefinition))
         node->symbolDefinition = nullptr;
 
     const std::vector<HostObject*> oldRecords = node->records;
     std::vector<HostObject*> records;
     for (const NodeSnapshot& recordSnapshot : snapshot.records) {
-        if (!InStore(recordSnapshot.state.recordFormat))
+        if (!InStore(recordSnapshot.state->recordFormat))
             continue;
         HostObject* record = RestoredNode(recordSnapshot, loose);
         if (record->container && record->container != node)
@@ -472,7 +519,7 @@ void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::
         Unlink(member);
     for (const NodeSnapshot& memberSnapshot : snapshot.members) {
         const bool reusable = InStore(memberSnapshot.origin) && !IsAncestorOf(memberSnapshot.origin, node);
-        HostObject* member = reusable ? memberSnapshot.origin : NewNode(memberSnapshot.state.kind);
+        HostObject* member = reusable ? memberSnapshot.origin : NewNode(memberSnapshot.state->kind);
         RestoreNode(member, memberSnapshot, loose);
         Unlink(member);
         Insert(member, node);

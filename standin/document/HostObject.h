@@ -233,6 +233,7 @@ struct ObjectState {
     WorksheetContent worksheet;               // kind 18
     uint16_t byClass = 0;                     // the attributes it takes from its class (EClassAttribute)
     IFCObjectData ifc;                        // what the host's IFC service keeps of it
+    friend bool operator==(const ObjectState&, const ObjectState&) = default;
 };
 
 // A node's place in the tree. It comes first in the node, so that a walk over the tree finds the links and

@@ -17,7 +17,10 @@
 // event keeps it in the journal. The last events that ended, as many as the host's undo levels
 // (Document::SetUndoLevels), keep their snapshots, so that the user can undo them one after the other, the
 // last first (Document::UndoLastEvent); an event that ends beyond the levels drops the oldest one's
-// snapshots, and that one can no longer be undone, nor can any before it. Nodes taken out of the drawing
+// snapshots, and that one can no longer be undone, nor can any before it. The journal is bound by memory too
+// (Document::SetUndoMemory): while the restore data of the undoable events take more, the oldest of them
+// drops its snapshots as one beyond the levels does, whole, the last event too when it alone takes more; the
+// user's undo then finds nothing to undo there. Nodes taken out of the drawing
 // after an undoable event began, by an event, outside any event or by an event that recorded nothing (a
 // regeneration rebuilding an object's contents), leave the events undoable: those an undoable event's
 // snapshots name (by origin, container, neighbour, record format, symbol definition or association), its
@@ -36,6 +39,7 @@
 #include "standin/document/HostObject.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -67,12 +71,18 @@ struct UndoRecord {
     HostObject* object = nullptr;
 };
 
-// A copy of one node, its records and its members, each with the node it was taken from.
+// A copy of one node, its records and its members, each with the node it was taken from. Once the event has
+// ended, a node it took out of the drawing and left as it was keeps no copy of its state: the node itself,
+// kept allocated and out of the drawing while the event is undoable, holds that state, and gives the snapshot
+// its copy again as the user's undo starts.
 struct NodeSnapshot {
     HostObject* origin = nullptr;
-    ObjectState state;
+    std::shared_ptr<const ObjectState> state; // none for a node out of the drawing the event did not change
     std::vector<NodeSnapshot> records;
     std::vector<NodeSnapshot> members;
+
+    // The state as the snapshot has it, or the node's own.
+    const ObjectState& StateOrOrigin() const { return state ? *state : *origin; }
 };
 
 // Where a recorded object was: its container and its neighbours among the container's members, so that
@@ -116,6 +126,7 @@ struct UndoEvent {
     std::optional<DocumentState> document;                 // as the event opened; none when unchanged
     std::vector<std::pair<HostObject*, int32_t>> numbered; // objects given a reference number, and the number
     bool changedByHost = false; // the host changed an object it kept before (Document::KeepBeforeChange)
+    size_t restoreBytes = 0;    // what the restore data above takes (UndoEventBytes.h), worked out as it ends
 };
 
 // Whether the event recorded anything: records, named events nested in it that recorded, objects it made,
@@ -125,6 +136,8 @@ bool RecordedSomething(const UndoEvent& event);
 
 // The host's preference for how many events the user can undo, until changed.
 constexpr size_t kDefaultUndoLevels = 20;
+// The host's preference for how much memory the undoable events' restore data may take, until changed.
+constexpr size_t kDefaultUndoMemory = size_t{1} << 30;
 
 class UndoJournal {
 public:
@@ -138,6 +151,8 @@ public:
     bool LastIsUndoable() const { return fUndoable > 0 && !IsOpen(); }
     // How many of the last events that ended can be undone, one after the other.
     size_t UndoableEvents() const { return fUndoable; }
+    // The memory the undoable events' restore data take, as UndoEventBytes.h estimates it.
+    size_t UndoableBytes() const { return fUndoableBytes; }
 
 private:
     friend class Document;
@@ -151,6 +166,8 @@ private:
     // since the oldest of them began that their restore data names.
     size_t fUndoable = 0;
     size_t fLevels = kDefaultUndoLevels;
+    size_t fUndoableBytes = 0;
+    size_t fMemory = kDefaultUndoMemory;
     std::vector<HostObject*> fKept;
     // Per node, how many undoable events' restore data name it: worked out when a node is first freed
     // while an event is undoable, then kept up as events become undoable or stop being so.

@@ -33,6 +33,15 @@ protected:
         return created;
     }
 
+    // One ended event named "Rename": the line renamed "Renamed".
+    void Rename() {
+        sdk.SupportUndoAndRemove();
+        sdk.NameUndoEvent("Rename");
+        sdk.AddBothSwapObject(moved);
+        doc.SetName(moved, "Renamed");
+        sdk.EndUndoEvent();
+    }
+
     std::vector<std::string> LayerContents() const { return Labels(doc.Members(doc.ActiveLayer())); }
 
     HostObject* moved = nullptr;
@@ -85,11 +94,7 @@ TEST_F(UndoLastEvent, EarlierEventsAreUndoneAsFarAsTheLevelsReach) {
         SetUp();
         doc.SetUndoLevels(c.levels);
         Edit();
-        sdk.SupportUndoAndRemove();
-        sdk.NameUndoEvent("Rename");
-        sdk.AddBothSwapObject(moved);
-        doc.SetName(moved, "Renamed");
-        sdk.EndUndoEvent();
+        Rename();
         doc.SetUndoLevels(c.levelsAfter);
         EXPECT_EQ(doc.Journal().UndoableEvents(), c.undone.size());
         EXPECT_EQ(doc.Owns(deleted), c.undone.size() == 2) << "kept while an undoable event names it";
@@ -101,6 +106,59 @@ TEST_F(UndoLastEvent, EarlierEventsAreUndoneAsFarAsTheLevelsReach) {
         EXPECT_EQ(LayerContents(), c.contents);
         if (c.undone.size() == 2)
             EXPECT_EQ(doc.Find("Deleted"), deleted) << "the same object, back in its place";
+    }
+}
+
+// A journal bound by memory: past the bound, as the second event ends or once the bound is lowered, the
+// oldest events drop their snapshots whole. Those left are undone exactly; where none is left there is
+// nothing to undo, and no event is half undone.
+TEST_F(UndoLastEvent, PastItsMemoryTheJournalDropsTheOldestEventsWhole) {
+    struct Case {
+        const char* what;
+        int dropped; // the events the bound leaves out, oldest first: 0, 1 or 2
+        bool lowered;
+    };
+    for (const Case& c : {Case{"within the bound", 0, false}, Case{"the first beyond it", 1, false},
+                          Case{"both beyond it", 2, false}, Case{"lowered past the first", 1, true},
+                          Case{"lowered past both", 2, true}}) {
+        SCOPED_TRACE(c.what);
+        for (HostObject* object : doc.Members(doc.ActiveLayer()))
+            doc.DeleteWithoutUndo(object);
+        SetUp();
+        doc.SetUndoMemory(Standin::kDefaultUndoMemory);
+        const nlohmann::json original = doc.Save();
+        Edit();
+        const size_t edit = doc.Journal().UndoableBytes();
+        const nlohmann::json edited = doc.Save();
+        Rename();
+        const size_t both = doc.Journal().UndoableBytes();
+        ASSERT_GT(edit, 0u);
+        ASSERT_GT(both, edit);
+        const size_t bound = c.dropped == 0 ? both : c.dropped == 1 ? both - 1 : both - edit - 1;
+        if (c.lowered) {
+            doc.SetUndoMemory(bound);
+        } else { // the same events again under the bound
+            while (doc.UndoLastEvent()) {
+            }
+            ASSERT_EQ(doc.Save(), original);
+            doc.SetUndoMemory(bound);
+            Edit();
+            Rename();
+        }
+        EXPECT_EQ(doc.Journal().UndoableEvents(), size_t(2 - c.dropped));
+        EXPECT_LE(doc.Journal().UndoableBytes(), bound);
+
+        std::vector<TXString> undone;
+        while (const std::optional<TXString> name = doc.UndoLastEvent())
+            undone.push_back(*name);
+        EXPECT_EQ(undone.size(), size_t(2 - c.dropped));
+        if (c.dropped == 0)
+            EXPECT_EQ(doc.Save(), original);
+        if (c.dropped == 1)
+            EXPECT_EQ(doc.Save(), edited) << "the rename undone, the edit whole";
+        if (c.dropped == 2)
+            EXPECT_THAT(LayerContents(), ElementsAre("Renamed", "Last", "Created"));
+        EXPECT_EQ(doc.UndoLastEvent(), std::nullopt) << "nothing to undo";
     }
 }
 

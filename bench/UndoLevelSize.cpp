@@ -1,0 +1,50 @@
+// Moving (or deleting) every duct segment of a drawing of N regenerated segments with the host's move (or
+// delete) command, in one undo event: each segment recorded before it changes (its state, records and
+// contents kept for the undo). The memory the level keeps per segment is counted beside the time (`bytes` a
+// segment, as the journal estimates it for its bound); it and the cost per segment must stay flat from 1,000
+// to 10,000 segments. A deleted segment's nodes, out of the drawing as they were, keep no second copy.
+
+#include "DuctSegments.h"
+#include "LoadedHost.h"
+#include "standin/tools/SelectionEdits.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// Times `command(app, segments)` on the regenerated segments, and undoes it after each iteration, untimed.
+template <typename Command> void TimeOneLevel(benchmark::State& state, Command command) {
+    LoadedHost host;
+    const std::vector<MCObjectHandle> segments = DrawSegments(host.app, int(state.range(0)));
+    for (MCObjectHandle segment : segments)
+        host.app.SDK().ResetObject(segment);
+    const std::vector<HostObject*> changed(segments.begin(), segments.end());
+    size_t bytes = 0;
+    for (auto _ : state) {
+        command(host.app, changed);
+        state.PauseTiming();
+        bytes = host.app.Doc().Journal().UndoableBytes();
+        host.app.Doc().UndoLastEvent();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(bytes) / double(segments.size());
+    state.SetItemsProcessed(state.iterations() * int64_t(segments.size()));
+}
+
+void MoveSegmentsInOneLevel(benchmark::State& state) {
+    TimeOneLevel(state, [](Standin::Application& app, const std::vector<HostObject*>& segments) {
+        Standin::MoveObjects(app, segments, {0, 0, 100}, "Move");
+    });
+}
+BENCHMARK(MoveSegmentsInOneLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void DeleteSegmentsInOneLevel(benchmark::State& state) {
+    TimeOneLevel(state, [](Standin::Application& app, const std::vector<HostObject*>& segments) {
+        Standin::DeleteObjects(app, segments, "Delete");
+    });
+}
+BENCHMARK(DeleteSegmentsInOneLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
