@@ -1,6 +1,6 @@
 #pragma once
-// A drawing of N duct segments, each a 400 × 200 supply-air duct with a flow, by default 6 m long side by
-// side 1 m apart, not yet regenerated.
+// A drawing of N duct segments, each a 400 × 200 supply-air duct (or a round one 250 across) with a flow, by
+// default 6 m long side by side 1 m apart, not yet regenerated.
 
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/DuctSettings.h"
@@ -30,7 +30,7 @@ inline std::array<WorldPt3, 2> SideBySide(int k) {
 }
 
 inline std::vector<MCObjectHandle> DrawSegments(Standin::Application& app, int count,
-                                                const SegmentEnds& ends = SideBySide) {
+                                                const SegmentEnds& ends = SideBySide, bool round = false) {
     PrepareDucting();
     Standin::Document& document = app.Doc();
     std::vector<MCObjectHandle> segments;
@@ -42,8 +42,8 @@ inline std::vector<MCObjectHandle> DrawSegments(Standin::Application& app, int c
         HostObject* record = Standin::Document::ParametricRecord(segment);
         const std::pair<const char*, const char*> values[] = {
             {"ComponentType", "1"},
-            {"Shape", "1"},
-            {"Width", "400"},
+            {"Shape", round ? "0" : "1"},
+            {"Width", round ? "250" : "400"},
             {"Height", "200"},
             {"Family", "0"},
             {"FamilyType", "0"},

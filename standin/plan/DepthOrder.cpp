@@ -1,5 +1,7 @@
 #include "standin/plan/DepthOrder.h"
 
+#include "standin/plan/FramedOutline.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,6 +22,8 @@ constexpr double kEdgeOn = 1e-9;
 // the whole.
 constexpr int kCutRounds = 3;
 constexpr size_t kMostPiecesAFace = 4;
+// A face of more corners than this is filed in its body's frame to be compared (FramedOutline.h).
+constexpr size_t kFramedCorners = 12;
 
 // A piece of a face, with what the comparisons need.
 struct Face {
@@ -84,6 +88,19 @@ bool Inside(const ViewedOutline& outline, double x, double y) {
     return inside;
 }
 
+// Adds the page point where the edge from p to p2 crosses the edge from q to q2, if they cross inside both.
+void AddCrossing(const WorldPt3& p, const WorldPt3& p2, const WorldPt3& q, const WorldPt3& q2,
+                 double tolerance, std::vector<WorldPt>& points) {
+    const double rx = p2.x - p.x, ry = p2.y - p.y, sx = q2.x - q.x, sy = q2.y - q.y;
+    const double cross = rx * sy - ry * sx;
+    if (std::abs(cross) <= tolerance * tolerance)
+        return; // parallel edges meet in no single point
+    const double t = ((q.x - p.x) * sy - (q.y - p.y) * sx) / cross;
+    const double u = ((q.x - p.x) * ry - (q.y - p.y) * rx) / cross;
+    if (t > 0 && t < 1 && u > 0 && u < 1)
+        points.push_back({p.x + t * rx, p.y + t * ry});
+}
+
 // The page points where the two outlines overlap that the comparison looks at: the corners of each inside
 // the other and the points where their edges cross; `points` is emptied first.
 void OverlapPoints(const ViewedOutline& a, const ViewedOutline& b, double tolerance,
@@ -93,22 +110,32 @@ void OverlapPoints(const ViewedOutline& a, const ViewedOutline& b, double tolera
         for (const WorldPt3& corner : *one)
             if (Inside(*other, corner.x, corner.y))
                 points.push_back({corner.x, corner.y});
-    for (size_t i = 0; i < a.size(); ++i) {
-        const WorldPt3& p = a[i];
-        const WorldPt3& p2 = a[(i + 1) % a.size()];
-        for (size_t j = 0; j < b.size(); ++j) {
-            const WorldPt3& q = b[j];
-            const WorldPt3& q2 = b[(j + 1) % b.size()];
-            const double rx = p2.x - p.x, ry = p2.y - p.y, sx = q2.x - q.x, sy = q2.y - q.y;
-            const double cross = rx * sy - ry * sx;
-            if (std::abs(cross) <= tolerance * tolerance)
-                continue; // parallel edges meet in no single point
-            const double t = ((q.x - p.x) * sy - (q.y - p.y) * sx) / cross;
-            const double u = ((q.x - p.x) * ry - (q.y - p.y) * rx) / cross;
-            if (t > 0 && t < 1 && u > 0 && u < 1)
-                points.push_back({p.x + t * rx, p.y + t * ry});
-        }
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j)
+            AddCrossing(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()], tolerance, points);
+}
+
+// The same points of a large outline filed in its frame and a small one: only the large one's edges across
+// the frame from the small one are looked at.
+void OverlapPoints(const ViewedOutline& large, const FramedOutline& framed, const ViewedOutline& small,
+                   double tolerance, std::vector<WorldPt>& points) {
+    points.clear();
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const WorldPt3& corner : small) {
+        const double across = framed.InFrame(corner.x, corner.y).y;
+        low = std::min(low, across);
+        high = std::max(high, across);
+        if (framed.Inside(corner.x, corner.y))
+            points.push_back({corner.x, corner.y});
     }
+    framed.ForEachEdgeAcross(low, high, [&](size_t k) {
+        const WorldPt3& p = large[k];
+        const WorldPt3& p2 = large[(k + 1) % large.size()];
+        if (Inside(small, p.x, p.y))
+            points.push_back({p.x, p.y});
+        for (size_t j = 0; j < small.size(); ++j)
+            AddCrossing(p, p2, small[j], small[(j + 1) % small.size()], tolerance, points);
+    });
 }
 
 bool Overlap(const WorldRect& a, const WorldRect& b, double tolerance) {
@@ -123,9 +150,9 @@ struct DepthDifference {
     double farthest = 0;
     double nearest = 0;
 };
-DepthDifference FartherBy(const Face& a, const Face& b, double tolerance, std::vector<WorldPt>& points) {
+DepthDifference FartherBy(const Face& a, const Face& b, double tolerance,
+                          const std::vector<WorldPt>& points) {
     DepthDifference difference;
-    OverlapPoints(a.outline, b.outline, tolerance, points);
     for (const WorldPt& point : points) {
         const std::optional<double> depthA = DepthAt(a, point.x, point.y);
         const std::optional<double> depthB = DepthAt(b, point.x, point.y);
@@ -264,11 +291,28 @@ void AddExtents(const std::vector<Face>& faces, const Body& frame, const Body& b
 }
 
 // Calls `each` with every pair of faces whose boxes overlap on the page and in the frame of the first one's
-// body, the lower index first. Bodies are paired first, swept from left to right and kept apart where their
-// boxes in their frames are; the faces of each pair of bodies (or of one body) are then swept across the
-// frame, so that a face is compared only with those beside it, however long and thin the faces are.
+// body, the lower index first, and the points where they overlap (OverlapPoints). Bodies are paired first,
+// swept from left to right and kept apart where their boxes in their frames are; the faces of each pair of
+// bodies (or of one body) are then swept across the frame, so that a face is compared only with those beside
+// it, however long and thin the faces are. A face of many corners is filed in its body's frame, so that
+// comparing it with a small face beside it looks only at its edges there.
 template <typename Each> void ForEachOverlap(const std::vector<Face>& faces, double tolerance, Each each) {
     const std::vector<Body> bodies = Bodies(faces);
+    std::vector<std::optional<FramedOutline>> framed(faces.size());
+    for (const Body& body : bodies)
+        for (const size_t i : body.faces)
+            if (faces[i].outline.size() > kFramedCorners)
+                framed[i].emplace(faces[i].outline, body.along);
+    std::vector<WorldPt> points;
+    const auto overlapping = [&](size_t i, size_t j) -> const std::vector<WorldPt>& {
+        if (framed[j] && (!framed[i] || faces[j].outline.size() > faces[i].outline.size()))
+            std::swap(i, j);
+        if (framed[i])
+            OverlapPoints(faces[i].outline, *framed[i], faces[j].outline, tolerance, points);
+        else
+            OverlapPoints(faces[i].outline, faces[j].outline, tolerance, points);
+        return points;
+    };
     std::vector<size_t> byLeft(bodies.size());
     for (size_t i = 0; i < byLeft.size(); ++i)
         byLeft[i] = i;
@@ -295,7 +339,7 @@ template <typename Each> void ForEachOverlap(const std::vector<Face>& faces, dou
                     continue;
                 const size_t i = a.face / 2, j = b.face / 2;
                 if (Overlap(faces[i].bounds, faces[j].bounds, tolerance))
-                    each(std::min(i, j), std::max(i, j));
+                    each(std::min(i, j), std::max(i, j), overlapping(i, j));
             }
     };
     for (size_t k = 0; k < byLeft.size(); ++k) {
@@ -315,11 +359,10 @@ template <typename Each> void ForEachOverlap(const std::vector<Face>& faces, dou
 // number, beyond which faces are left whole.
 void CutThrough(std::vector<Face>& faces, double tolerance) {
     const size_t most = faces.size() * kMostPiecesAFace;
-    std::vector<WorldPt> points;
     for (int round = 0; round < kCutRounds; ++round) {
         std::vector<std::pair<size_t, size_t>> cuts; // the face cut, the face it is cut by
         std::vector<bool> cut(faces.size(), false);
-        ForEachOverlap(faces, tolerance, [&](size_t a, size_t b) {
+        ForEachOverlap(faces, tolerance, [&](size_t a, size_t b, const std::vector<WorldPt>& points) {
             const DepthDifference difference = FartherBy(faces[a], faces[b], tolerance, points);
             if (difference.farthest == 0 || difference.nearest == 0)
                 return;
@@ -370,8 +413,7 @@ std::vector<PaintedPiece> PaintingOrder(const std::vector<ViewedFace>& viewed) {
     // Which pieces must be painted before which.
     std::vector<std::vector<size_t>> paintedBefore(faces.size()); // the pieces each lies behind
     std::vector<size_t> behindCount(faces.size(), 0);             // the pieces still to be painted first
-    std::vector<WorldPt> points;
-    ForEachOverlap(faces, tolerance, [&](size_t a, size_t b) {
+    ForEachOverlap(faces, tolerance, [&](size_t a, size_t b, const std::vector<WorldPt>& points) {
         const DepthDifference difference = FartherBy(faces[a], faces[b], tolerance, points);
         const double farther =
             difference.farthest >= -difference.nearest ? difference.farthest : difference.nearest;

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -32,6 +33,18 @@ ViewedFace PageRectangle(double left, double bottom, double right, double top, D
              {left, top, double(depth(left, top))}}};
 }
 
+// A disc on the page of `corners` corners round (50, 50), 50 across each way, its depth `depth(x, y)` at each
+// corner: the end of a round body.
+template <typename Depth> ViewedFace PageDisc(int corners, Depth depth) {
+    ViewedFace disc;
+    for (int k = 0; k < corners; ++k) {
+        const double angle = 2 * std::numbers::pi * k / corners;
+        const double x = 50 + 50 * std::cos(angle), y = 50 + 50 * std::sin(angle);
+        disc.outline.push_back({x, y, double(depth(x, y))});
+    }
+    return disc;
+}
+
 TEST(DepthOrder, PaintsAFaceAfterTheFacesItLiesInFrontOfWhereTheyOverlap) {
     struct Case {
         const char* what;
@@ -49,6 +62,16 @@ TEST(DepthOrder, PaintsAFaceAfterTheFacesItLiesInFrontOfWhereTheyOverlap) {
          {PageRectangle(45, 0, 55, 100, [](double, double y) { return y; }),
           PageRectangle(0, 5, 100, 15, flat(30))},
          {1, 0}},
+        {"a small face inside a tilted disc of many corners, behind its near side, its centre nearer than the "
+         "disc's",
+         {PageDisc(200, [](double x, double) { return 100 - x; }), PageRectangle(85, 45, 90, 50, flat(20))},
+         {1, 0}},
+        {"a bar across the near side of a tilted disc of many corners, behind it there, its centre nearer",
+         {PageDisc(200, [](double x, double) { return 100 - x; }), PageRectangle(85, -10, 95, 110, flat(30))},
+         {1, 0}},
+        {"a bar across the far side of the disc, in front of it there, its centre farther",
+         {PageDisc(200, [](double x, double) { return x; }), PageRectangle(85, -10, 95, 110, flat(70))},
+         {0, 1}},
         {"faces apart, by their mean depth",
          {PageRectangle(0, 0, 1, 1, flat(5)), PageRectangle(5, 5, 6, 6, flat(9))},
          {1, 0}},
