@@ -4,6 +4,7 @@
 // grows. Each iteration starts from a new drawing of N lamps put on the circuit by "CreateSystem" (made
 // outside the timing).
 
+#include "DeviceCommands.h"
 #include "SelectedLamps.h"
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
@@ -21,18 +22,13 @@ void DeleteCircuitDevices(benchmark::State& state) {
     const int64_t count = state.range(0);
     std::unique_ptr<LoadedHost> host;
     int regenerations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        host.reset();
-        host = LampBench::SelectedLamps(count);
-        LampBench::CreateCircuitOfSelected();
-        regenerations = LampBench::CircuitRegenerations();
-        std::vector<HostObject*> lamps;
-        for (HostObject* object : host->app.Doc().Traverse(TraversalOptions::AllSelected))
-            lamps.push_back(object);
-        state.ResumeTiming();
-        Standin::DeleteObjects(host->app, lamps, "Delete");
-    }
+    TimeOnNewDrawings(
+        state,
+        [&] {
+            regenerations = LampBench::NewCircuitOfLamps(host, count);
+            return host->app.Doc().Traverse(TraversalOptions::AllSelected);
+        },
+        [&](const std::vector<HostObject*>& lamps) { Standin::DeleteObjects(host->app, lamps, "Delete"); });
     VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
     if (!service ||
         !service->GetSystemEquipment(MEP::kElectrical, service->GetActiveSystem(MEP::kElectrical)).empty())

@@ -5,9 +5,9 @@
 // fixture, and each is recorded once, so the cost per fixture must stay flat as the drawing grows. Each
 // iteration starts from a new drawing (made outside the timing).
 
+#include "DeviceCommands.h"
 #include "LoadedHost.h"
 #include "PanelDrawing.h"
-#include "electrical/VWDeviceObj.h"
 #include "standin/tools/SelectionEdits.h"
 
 #include <benchmark/benchmark.h>
@@ -24,20 +24,17 @@ void DeletePanelDevices(benchmark::State& state) {
     const int devices = int(state.range(0));
     std::unique_ptr<LoadedHost> host;
     std::unique_ptr<PanelDrawing> drawing;
-    for (auto _ : state) {
-        state.PauseTiming();
-        drawing.reset();
-        host = std::make_unique<LoadedHost>();
-        drawing = std::make_unique<PanelDrawing>(host->app, devices);
-        std::vector<HostObject*> deleted;
-        bool second = false;
-        for (HostObject* object : host->app.Doc().Traverse(TraversalOptions::AllDrawing))
-            if (VWFC::VWObjects::VWDeviceObj::GetDeviceType(object) == MEP::Electrical::kLightingFixture &&
-                (second = !second))
-                deleted.push_back(object);
-        state.ResumeTiming();
-        Standin::DeleteObjects(host->app, deleted, "Delete");
-    }
+    TimeOnNewDrawings(
+        state,
+        [&] {
+            drawing.reset();
+            host = std::make_unique<LoadedHost>();
+            drawing = std::make_unique<PanelDrawing>(host->app, devices);
+            return EverySecondLamp(host->app.Doc(), TraversalOptions::AllDrawing);
+        },
+        [&](const std::vector<HostObject*>& deleted) {
+            Standin::DeleteObjects(host->app, deleted, "Delete");
+        });
     VWFC::VWObjects::VWPanelObj::CalculatePanels();
     if (drawing->BoardsTotal() != (devices - (devices + 1) / 2) * kDeviceLoad)
         state.SkipWithError("the switchboards do not show the load of the fixtures left");

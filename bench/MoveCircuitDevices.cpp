@@ -4,8 +4,8 @@
 // per lamp moved must stay flat as the lamps moved and the circuit grow together. Each iteration starts from
 // a new drawing (made outside the timing).
 
+#include "DeviceCommands.h"
 #include "SelectedLamps.h"
-#include "electrical/VWDeviceObj.h"
 #include "standin/tools/SelectionEdits.h"
 
 #include <benchmark/benchmark.h>
@@ -19,21 +19,15 @@ void MoveCircuitDevices(benchmark::State& state) {
     const int64_t moved = state.range(0);
     std::unique_ptr<LoadedHost> host;
     int regenerations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        host.reset();
-        host = LampBench::SelectedLamps(2 * moved);
-        LampBench::CreateCircuitOfSelected();
-        regenerations = LampBench::CircuitRegenerations();
-        std::vector<HostObject*> lamps;
-        bool second = false;
-        for (HostObject* object : host->app.Doc().Traverse(TraversalOptions::AllSelected))
-            if (VWFC::VWObjects::VWDeviceObj::GetDeviceType(object) == MEP::Electrical::kLightingFixture &&
-                (second = !second))
-                lamps.push_back(object);
-        state.ResumeTiming();
-        Standin::MoveObjects(host->app, lamps, {0, 500, 0}, "Move");
-    }
+    TimeOnNewDrawings(
+        state,
+        [&] {
+            regenerations = LampBench::NewCircuitOfLamps(host, 2 * moved);
+            return EverySecondLamp(host->app.Doc(), TraversalOptions::AllSelected);
+        },
+        [&](const std::vector<HostObject*>& lamps) {
+            Standin::MoveObjects(host->app, lamps, {0, 500, 0}, "Move");
+        });
     if (regenerations < 0 || LampBench::CircuitRegenerations() != regenerations + 1)
         state.SkipWithError("the command did not draw the circuit object once");
     state.SetItemsProcessed(state.iterations() * moved);

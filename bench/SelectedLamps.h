@@ -48,4 +48,13 @@ inline int CircuitRegenerations() {
     return circuits.size() == 1 ? circuits.front()->regenerations : -1;
 }
 
+// A new drawing, the one before gone first, of N selected lamps put on one circuit by "CreateSystem"; how
+// many times its circuit object was regenerated so far.
+inline int NewCircuitOfLamps(std::unique_ptr<LoadedHost>& host, int64_t count) {
+    host.reset();
+    host = SelectedLamps(count);
+    CreateCircuitOfSelected();
+    return CircuitRegenerations();
+}
+
 } // namespace LampBench
