@@ -1,9 +1,10 @@
 // Writing the model picture (model.svg, as text) of a drawing of N regenerated duct segments, each with its
-// body, a hollow box of ten faces: every segment is walked and broken into faces, every face placed,
-// projected and shaded once and written once, all in time proportional to the faces; only the depth sort that
-// puts the faces far to near costs n log n. So the cost per segment must stay flat within 1.5x from 1,000 to
-// 10,000 segments, and a round segment (WriteModelSvgRoundDucts, from 50 to 500) within three times a
-// rectangular one.
+// body, a hollow box of ten faces of which the view shows five (two sides outside, two inside seen through
+// its end, and that end): every segment is walked and broken into faces, every face placed, the five
+// projected and shaded once and written once, all in time proportional to the faces; only the depth sort
+// that puts the faces far to near costs n log n. So the cost per segment must stay flat within 1.5x from
+// 1,000 to 10,000 segments, and a round segment (WriteModelSvgRoundDucts, from 50 to 500) within three times
+// a rectangular one.
 
 #include "DuctSegments.h"
 #include "LoadedHost.h"
@@ -15,8 +16,9 @@
 
 namespace {
 
-// Each segment's body: four sides outside, four inside (its wall) and its two ends.
-constexpr size_t kBodyFaces = 10;
+// The faces of each segment's body the view shows: of four sides outside, four inside (its wall) and its two
+// ends, those turned towards the viewer.
+constexpr size_t kShownFaces = 5;
 
 // Times the picture of N regenerated segments, round or rectangular; the faces of their bodies it shows.
 size_t TimeDuctsPicture(benchmark::State& state, bool round) {
@@ -34,7 +36,7 @@ size_t TimeDuctsPicture(benchmark::State& state, bool round) {
 }
 
 void WriteModelSvg(benchmark::State& state) {
-    if (TimeDuctsPicture(state, false) != kBodyFaces * size_t(state.range(0)))
+    if (TimeDuctsPicture(state, false) != kShownFaces * size_t(state.range(0)))
         state.SkipWithError("the picture does not show every segment's body");
 }
 BENCHMARK(WriteModelSvg)->Name("WriteModelSvg")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // Writing the model picture of 20 round tubes lying side by side along the world's x axis, each a circle of N
-// corners swept along a straight path: N sides and two ends a tube. On the page each side is a long thin face
+// corners swept along a straight path: N sides and two ends a tube, of which the view shows the half turned
+// towards it and one end. On the page each side is a long thin face
 // lying across the boxes of all the others of its tube and of the tubes beside it; the painting order
 // compares the faces of a body in a frame along the body, so that a face is compared only with those beside
 // it there. The cost per face must stay flat from 100 to 1,000 corners.
@@ -38,11 +39,13 @@ void WriteModelSvgRoundBodies(benchmark::State& state) {
     DrawTubes(host.app.Doc(), corners);
     for (auto _ : state)
         WriteModelPicture(host.app.Doc());
-    const size_t faces = ModelPictureElements(host.app.Doc(), "*");
-    if (faces != size_t(kTubes * (corners + 2)))
-        state.SkipWithError("the picture does not show every side and end of every tube");
-    state.counters["faces"] = double(faces);
-    state.SetItemsProcessed(state.iterations() * int64_t(faces));
+    // Of each tube's sides, about half turn towards the viewer, and one of its ends.
+    const size_t shown = ModelPictureElements(host.app.Doc(), "*");
+    if (shown % kTubes != 0 || shown / kTubes < size_t(corners / 2) ||
+        shown / kTubes > size_t(corners / 2 + 2))
+        state.SkipWithError("the picture does not show the sides and the end every tube turns to the viewer");
+    state.counters["shown"] = double(shown);
+    state.SetItemsProcessed(state.iterations() * int64_t(kTubes * (corners + 2)));
 }
 BENCHMARK(WriteModelSvgRoundBodies)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/PointLines.h"
 #include "standin/geometry/SweepFrame.h"
+#include "standin/plan/FacingOut.h"
 #include "standin/plan/PlanOutlines.h"
 
 #include <algorithm>
@@ -19,21 +20,23 @@ namespace {
 using Points = std::vector<WorldPt3>;
 
 // The four-sided faces between two placings of one outline, from each edge at `from` to the same edge at
-// `to`.
-void AddSides(const Points& from, const Points& to, bool closed, std::vector<ModelFace>& faces) {
+// `to`, each facing out as `outward` says (ModelFace).
+void AddSides(const Points& from, const Points& to, bool closed, int outward, std::vector<ModelFace>& faces) {
     const size_t count = from.size();
     for (size_t i = 0; i + (closed ? 0 : 1) < count; ++i) {
         const size_t j = (i + 1) % count;
-        faces.push_back({{{from[i], from[j], to[j], to[i]}}});
+        faces.push_back({{{from[i], from[j], to[j], to[i]}}, true, outward});
     }
 }
 
 // A face of the closed outlines among `outlines` placed by `place`, when the outline (the first) is closed.
 template <class Place>
-void AddCap(const std::vector<PlanOutline>& outlines, Place place, std::vector<ModelFace>& faces) {
+void AddCap(const std::vector<PlanOutline>& outlines, Place place, int outward,
+            std::vector<ModelFace>& faces) {
     if (outlines.empty() || !outlines.front().closed || outlines.front().points.size() < 3)
         return;
     ModelFace cap;
+    cap.outward = outward;
     for (const PlanOutline& outline : outlines)
         if (outline.closed) {
             cap.rings.emplace_back();
@@ -41,6 +44,49 @@ void AddCap(const std::vector<PlanOutline>& outlines, Place place, std::vector<M
                 cap.rings.back().push_back(place(vertex));
         }
     faces.push_back(std::move(cap));
+}
+
+// Whether the outlines, extruded with a face at each end, enclose a body: each is closed and crosses itself
+// nowhere, the first (the outline round its holes) of at least three points.
+bool EnclosesBody(const std::vector<PlanOutline>& outlines) {
+    return !outlines.empty() && outlines.front().points.size() >= 3 &&
+           std::ranges::all_of(outlines, [](const PlanOutline& outline) {
+               return outline.closed && IsSimpleRing(outline.points);
+           });
+}
+
+// Which way the sides of each outline face out of the body, the outlines placed as `placed` and extruded
+// along `run`: the sides of the outline (the first) wind counterclockwise seen from outside (+1) when it
+// winds counterclockwise seen from where `run` points, those of a hole when it winds the other way; the
+// others -1. All 0 (faces seen from both sides) when the outlines enclose no body or one of them lies along
+// `run`.
+std::vector<int> SidesOutward(bool encloses, const std::vector<Points>& placed, const WorldPt3& run) {
+    std::vector<int> outward(placed.size(), 0);
+    for (size_t k = 0; encloses && k < placed.size(); ++k) {
+        const int turn = TurnAbout(placed[k], run);
+        if (turn == 0)
+            return std::vector<int>(placed.size(), 0);
+        outward[k] = k == 0 ? turn : -turn;
+    }
+    return outward;
+}
+
+// The outward winding of the face at the start of a run (-1) or at its end (+1), from that of the outline's
+// sides: the outline as placed there winds as the sides do.
+int CapOutward(const std::vector<int>& sidesOutward, int end) {
+    return sidesOutward.empty() ? 0 : end * sidesOutward.front();
+}
+
+// Each outline placed by `place`.
+template <class Place>
+std::vector<Points> PlacedRings(const std::vector<PlanOutline>& outlines, Place place) {
+    std::vector<Points> rings;
+    for (const PlanOutline& outline : outlines) {
+        Points& ring = rings.emplace_back();
+        for (const WorldPt3& vertex : outline.points)
+            ring.push_back(place(vertex));
+    }
+    return rings;
 }
 
 // The faces of the outlines (in the coordinates `matrix` places) standing between the two heights: the
@@ -52,16 +98,14 @@ void AddPrism(const std::vector<PlanOutline>& outlines, const TransformMatrix& m
             return Apply(matrix, {vertex.x, vertex.y, height});
         };
     };
-    AddCap(outlines, at(bottom), faces);
-    for (const PlanOutline& outline : outlines) {
-        Points low, high;
-        for (const WorldPt3& vertex : outline.points) {
-            low.push_back(at(bottom)(vertex));
-            high.push_back(at(top)(vertex));
-        }
-        AddSides(low, high, outline.closed, faces);
-    }
-    AddCap(outlines, at(top), faces);
+    const std::vector<Points> low = PlacedRings(outlines, at(bottom));
+    const std::vector<Points> high = PlacedRings(outlines, at(top));
+    const std::vector<int> outward =
+        SidesOutward(EnclosesBody(outlines), low, Minus(at(top)({}), at(bottom)({})));
+    AddCap(outlines, at(bottom), CapOutward(outward, -1), faces);
+    for (size_t k = 0; k < outlines.size(); ++k)
+        AddSides(low[k], high[k], outlines[k].closed, outward[k], faces);
+    AddCap(outlines, at(top), CapOutward(outward, 1), faces);
 }
 
 void AddExtrude(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
@@ -77,31 +121,56 @@ void AddSweep(const HostObject& object, const TransformMatrix& matrix, std::vect
     const Points points =
         WithoutRepeats(Placed(path->matrix, Nurbs::Sampled(path->nurbs, kModelSamplesPerSpan)), false);
     const std::vector<PlanOutline> outlines = PlacedOutlines(*profile);
+    const bool encloses = EnclosesBody(outlines);
     const auto placing = [&matrix](const SweepFrame& frame, const WorldPt3& at) {
         return
             [&matrix, frame, at](const WorldPt3& vertex) { return Apply(matrix, frame.Place(at, vertex)); };
     };
     bool started = false;
     SweepFrame last;
+    std::vector<int> outward;
     for (size_t i = 1; i < points.size(); ++i) {
         SweepFrame frame;
         if (!SweepFrameAlong(points[i - 1], points[i], frame))
             continue;
+        const std::vector<Points> from = PlacedRings(outlines, placing(frame, points[i - 1]));
+        const std::vector<Points> to = PlacedRings(outlines, placing(frame, points[i]));
+        outward = SidesOutward(encloses, from, Minus(Apply(matrix, points[i]), Apply(matrix, points[i - 1])));
         if (!started)
-            AddCap(outlines, placing(frame, points[i - 1]), faces);
+            AddCap(outlines, placing(frame, points[i - 1]), CapOutward(outward, -1), faces);
         started = true;
         last = frame;
-        for (const PlanOutline& outline : outlines) {
-            Points from, to;
-            for (const WorldPt3& vertex : outline.points) {
-                from.push_back(placing(frame, points[i - 1])(vertex));
-                to.push_back(placing(frame, points[i])(vertex));
-            }
-            AddSides(from, to, outline.closed, faces);
-        }
+        for (size_t k = 0; k < outlines.size(); ++k)
+            AddSides(from[k], to[k], outlines[k].closed, outward[k], faces);
     }
     if (started)
-        AddCap(outlines, placing(last, points.back()), faces);
+        AddCap(outlines, placing(last, points.back()), CapOutward(outward, 1), faces);
+}
+
+WorldPt3 MeanPoint(const Points& points) {
+    WorldPt3 sum;
+    for (const WorldPt3& point : points)
+        sum = {sum.x + point.x, sum.y + point.y, sum.z + point.z};
+    const double count = double(std::max<size_t>(points.size(), 1));
+    return {sum.x / count, sum.y / count, sum.z / count};
+}
+
+// Which way the bands between each two neighbouring sections face out of a capped loft of closed sections,
+// as SidesOutward's for the sections' rings running from one section's centre to the next; empty (faces seen
+// from both sides) when the loft encloses no body or a section winds the other way round than its neighbour.
+std::vector<int> BandsOutward(const std::vector<Points>& sections, bool capped) {
+    const bool encloses =
+        capped && sections.size() >= 2 &&
+        std::ranges::all_of(sections, [](const Points& s) { return IsClosedLine(s) && IsSimpleRing(s); });
+    std::vector<int> outward;
+    for (size_t k = 1; encloses && k < sections.size(); ++k) {
+        const WorldPt3 run = Minus(MeanPoint(sections[k]), MeanPoint(sections[k - 1]));
+        const int turn = TurnAbout(sections[k - 1], run);
+        if (turn == 0 || TurnAbout(sections[k], run) != turn)
+            return {};
+        outward.push_back(turn);
+    }
+    return outward;
 }
 
 void AddLoft(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
@@ -109,6 +178,7 @@ void AddLoft(const HostObject& object, const TransformMatrix& matrix, std::vecto
     for (const std::vector<NurbsPiece>& section : object.loft.sections)
         if (Points points = Nurbs::Sampled(section, kModelSamplesPerSpan); points.size() >= 2)
             sections.push_back(Placed(matrix, points));
+    const std::vector<int> outward = BandsOutward(sections, object.loft.capped);
     for (size_t k = 1; k < sections.size(); ++k) {
         Points from = sections[k - 1];
         Points to = sections[k];
@@ -117,13 +187,15 @@ void AddLoft(const HostObject& object, const TransformMatrix& matrix, std::vecto
             from = EvenlyAlong(from, count);
             to = EvenlyAlong(to, count);
         }
-        AddSides(from, to, false, faces);
+        AddSides(from, to, false, outward.empty() ? 0 : outward[k - 1], faces);
     }
     if (!object.loft.capped || sections.size() < 2)
         return;
-    for (const Points* end : {&sections.front(), &sections.back()})
+    for (const auto& [end, capOutward] :
+         {std::pair{&sections.front(), outward.empty() ? 0 : -outward.front()},
+          std::pair{&sections.back(), outward.empty() ? 0 : outward.back()}})
         if (IsClosedLine(*end))
-            faces.push_back({{Points(end->begin(), end->end() - 1)}});
+            faces.push_back({{Points(end->begin(), end->end() - 1)}, true, capOutward});
 }
 
 void AddPolygon3D(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
@@ -132,7 +204,7 @@ void AddPolygon3D(const HostObject& object, const TransformMatrix& matrix, std::
         return;
     if (outlines.front().closed && outlines.front().points.size() >= 3) {
         AddCap(
-            outlines, [&matrix](const WorldPt3& vertex) { return Apply(matrix, vertex); }, faces);
+            outlines, [&matrix](const WorldPt3& vertex) { return Apply(matrix, vertex); }, 0, faces);
         return;
     }
     faces.push_back({{Placed(matrix, outlines.front().points)}, false});
@@ -142,9 +214,12 @@ void AddMesh(const HostObject& object, const TransformMatrix& matrix, std::vecto
     if (!IndexesFit(object.mesh))
         return;
     const TriangleMesh placed = Placed(matrix, object.mesh);
+    const int outward = MeshOutward(placed);
     for (const std::array<uint32_t, 3>& triangle : placed.triangles)
         faces.push_back(
-            {{{placed.points[triangle[0]], placed.points[triangle[1]], placed.points[triangle[2]]}}});
+            {{{placed.points[triangle[0]], placed.points[triangle[1]], placed.points[triangle[2]]}},
+             true,
+             outward});
 }
 
 } // namespace

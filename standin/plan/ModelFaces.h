@@ -13,6 +13,12 @@
 // - a solid or a generic solid: a face for each triangle of its mesh;
 // - a roof: each of its faces.
 // Empty for every other kind and for objects without enough points to show.
+//
+// The faces of a closed body (an extrusion or an extrusion along a path of closed outlines that cross
+// themselves nowhere, a capped loft of such sections wound alike, a closed mesh) say which way they face out
+// of it, as the placement leaves them (FacingOut.h): a placement that mirrors turns them round with their
+// outlines. Those of open surfaces (an open outline or loft, a 3D polygon, a roof, a mesh with a gap) are
+// seen from both sides.
 
 #include "standin/document/HostObject.h"
 
@@ -25,6 +31,9 @@ inline constexpr int kModelSamplesPerSpan = 6;
 struct ModelFace {
     std::vector<std::vector<WorldPt3>> rings; // the outline, then the holes
     bool closed = true;                       // false: a line, drawn without fill
+    // +1: the outline winds counterclockwise seen from outside the closed body the face bounds (its normal by
+    // the right-hand rule points out of the body), -1: clockwise, 0: a face of an open surface.
+    int outward = 0;
 };
 
 std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatrix& placement);

@@ -1,5 +1,6 @@
 #include "standin/plan/ModelSvg.h"
 
+#include "standin/geometry/PointLines.h"
 #include "standin/plan/DepthOrder.h"
 #include "standin/plan/ModelScene.h"
 #include "standin/plan/PictureColours.h"
@@ -22,6 +23,10 @@ const double kRoot6 = std::sqrt(6.0);
 // Towards the light: from the upper left of the view, more from the south than the west, so that the three
 // faces of a box that the view shows (top, south, west) get three shades.
 const WorldPt3 kTowardsLight{-1 / std::sqrt(14.0), -2 / std::sqrt(14.0), 3 / std::sqrt(14.0)};
+// Into the page, the way the viewer looks.
+const WorldPt3 kViewing{1 / kRoot3, 1 / kRoot3, -1 / kRoot3};
+// A face of a closed body turned this little towards the viewer, or away, is seen edge-on or from inside.
+constexpr double kSeenEdgeOn = 1e-9;
 constexpr double kAmbient = 0.35; // the shade of a face edge-on to the light
 constexpr double kTint = 0.45;    // how far a face's fill lies from its pen towards white
 constexpr const char* kNote = "No 3D objects on the visible design layers";
@@ -37,12 +42,27 @@ bool IsFinite(const WorldPt& point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-// The unit normal of a ring by Newell's method; zero for a ring without area.
+// The unit normal of a ring by Newell's method, taken from its first point in units of its extent, so that
+// neither a large drawing's offsets nor a small body's tiny numbers in the frame of a vast one lose it; zero
+// for a ring without area.
 WorldPt3 Normal(const std::vector<WorldPt3>& ring) {
+    if (ring.empty())
+        return {};
+    const WorldPt3& first = ring.front();
+    double extent = 0;
+    for (const WorldPt3& point : ring)
+        extent = std::max(
+            {extent, std::abs(point.x - first.x), std::abs(point.y - first.y), std::abs(point.z - first.z)});
+    if (!(extent > 0) || !std::isfinite(extent))
+        return {};
+    const auto scaled = [&first, extent](const WorldPt3& point) {
+        return WorldPt3{(point.x - first.x) / extent, (point.y - first.y) / extent,
+                        (point.z - first.z) / extent};
+    };
     WorldPt3 sum;
     for (size_t i = 0; i < ring.size(); ++i) {
-        const WorldPt3& a = ring[i];
-        const WorldPt3& b = ring[(i + 1) % ring.size()];
+        const WorldPt3 a = scaled(ring[i]);
+        const WorldPt3 b = scaled(ring[(i + 1) % ring.size()]);
         sum = {sum.x + (a.y - b.y) * (a.z + b.z), sum.y + (a.z - b.z) * (a.x + b.x),
                sum.z + (a.x - b.x) * (a.y + b.y)};
     }
@@ -51,7 +71,15 @@ WorldPt3 Normal(const std::vector<WorldPt3>& ring) {
                                                : WorldPt3{};
 }
 
-// The face as the view shows it, its points placed in the frame first; false when a number is not finite.
+// Whether the viewer sees the face from outside: a face of a closed body turned away from the viewer (its
+// normal, out of the body, along the view) or seen edge-on (of no area on the page) is hidden, by the faces
+// of the body in front of it or by none; a face of an open surface is seen from both sides.
+bool SeenFromOutside(const ModelFace& face, const WorldPt3& normal) {
+    return face.outward == 0 || -face.outward * Dot(normal, kViewing) > kSeenEdgeOn;
+}
+
+// The face as the view shows it, its points placed in the frame first; false when a number is not finite or
+// the viewer does not see the face.
 bool Project(const SceneFace& face, const PictureFrame& frame, ProjectedFace& projected) {
     projected.face = &face;
     std::vector<WorldPt3> outline;
@@ -75,6 +103,8 @@ bool Project(const SceneFace& face, const PictureFrame& frame, ProjectedFace& pr
     if (outline.empty())
         return false;
     const WorldPt3 normal = Normal(outline);
+    if (!SeenFromOutside(face.face, normal))
+        return false;
     const double facing =
         normal.x * kTowardsLight.x + normal.y * kTowardsLight.y + normal.z * kTowardsLight.z;
     projected.shade = kAmbient + (1 - kAmbient) * std::abs(facing);

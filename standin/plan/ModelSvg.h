@@ -6,12 +6,15 @@
 // polygons; the stand-in keeps no other bodies), each layer's raised by its elevation and placed through
 // groups, symbol instances and plug-in objects (all of their contents, never their path or profile group),
 // are broken into flat faces (ModelFaces.h). The view looks along (1, 1, -1): world x runs to the lower
-// right, y to the upper right, z straight up. Faces are drawn far to near: a face after every face it lies
+// right, y to the upper right, z straight up. A face of a closed body that is turned away from the viewer or
+// seen edge-on is left out: the body's faces in front hide it (ModelFaces.h tells which faces bound a closed
+// body and which way is out of it). The others are drawn far to near: a face after every face it lies
 // in front of where the two overlap on the page, a face passing through another cut along the other's plane,
 // the others by the mean depth of their corners (DepthOrder.h), each
-// filled in a tint of its pen shaded by its angle to a light from the upper left (two-sided: a face
+// filled in a tint of its pen shaded by its angle to a light from the upper left (two-sided: an open face
 // turned away is lit as if turned towards it) and outlined in its pen: the class's own pen colour, or the
-// colour the pictures give the class, or for the class "None" its layer's (PictureColours.h). An open 3D polygon is drawn as its line.
+// colour the pictures give the class, or for the class "None" its layer's (PictureColours.h). An open 3D
+// polygon is drawn as its line.
 //
 // Every face is a <polygon> (a <path> with the even-odd rule when it has holes, a <polyline> for a line)
 // carrying "data-kind", "data-class" and "data-name" of the object it shows (PictureElement.h) and, when the

@@ -139,8 +139,10 @@ TEST_F(Demo, DrawsTheNetworkWithTheToolsAndTablesEveryComponent) {
 }
 
 // Beside the plan, model.svg shows the components' bodies seen from the south-west: the first duct run's
-// segment is a hollow box (its profile holds the duct's wall as a hole), so it has four sides outside, four
-// inside and its two ends; the flexible duct's loft has a band of faces between each two of its 36 sections.
+// segment is a hollow box (its profile holds the duct's wall as a hole) of four sides outside, four inside
+// and its two ends, of which the view shows the five turned towards it: two sides outside, an end and through
+// it two sides inside; the flexible duct's loft, an open surface, has a band of faces between each two of its
+// 36 sections, all drawn.
 TEST_F(Demo, ModelShowsTheBodiesOfTheComponents) {
     EXPECT_EQ(report["model"], "model.svg");
     // The names the drawing gives the objects the scenario calls Main-1 and Flexible-1.
@@ -167,7 +169,7 @@ TEST_F(Demo, ModelShowsTheBodiesOfTheComponents) {
                                   "' and (not(@data-piece) or @data-piece='1')]";
         return model.select_nodes(query.c_str()).size();
     };
-    EXPECT_EQ(faces(names["Main-1"], "extrusion"), 4u + 4u + 2u);
+    EXPECT_EQ(faces(names["Main-1"], "extrusion"), 2u + 2u + 1u);
     // A round section is four quarter spans, each taken in kModelSamplesPerSpan steps.
     EXPECT_EQ(faces(names["Flexible-1"], "loft-surface"), (sections - 1) * 4 * Standin::kModelSamplesPerSpan);
     EXPECT_FALSE(model.select_node("//*[@id='note']")) << "the drawing has bodies";

@@ -13,10 +13,12 @@
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +98,17 @@ protected:
         return Named(extrusion, name);
     }
 
+    // A duct's wall: a rectangle 400 × 200 round its centre, its inside 10 in from it a hole.
+    HostObject* DuctWall() {
+        HostObject* wall = sdk.CreatePolygon();
+        wall->points = {{-200, -100, 0}, {200, -100, 0}, {200, 100, 0}, {-200, 100, 0}};
+        wall->closed = true;
+        HostObject* inside = sdk.CreatePolygon();
+        inside->points = {{-190, -90, 0}, {190, -90, 0}, {190, 90, 0}, {-190, 90, 0}};
+        EXPECT_TRUE(sdk.AddHoleToPolyline(wall, inside));
+        return wall;
+    }
+
     // A loft through circles of the radius at the heights.
     HostObject* RoundLoft(const char* name, double radius, const std::vector<double>& heights, bool capped) {
         const MCObjectHandle sections = sdk.CreateGroup();
@@ -114,18 +127,15 @@ protected:
     std::string saved;
 };
 
+// Each body breaks into its faces, of which the picture draws those the viewer can see: of a closed body
+// those turned towards the viewer (AClosedBodyShowsTheFacesTurnedToTheViewerHoweverItIsPlaced), of an open
+// surface, or of a body whose outline crosses itself, every face.
 TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
     Box("extrusion of a rectangle", {0, 0, 0});
     Swept("rectangle along a straight path", {{0, 0, 1000}, {2000, 0, 1000}},
           sdk.CreateRectangle({-200, 100}, {200, -100}));
-    HostObject* wall = sdk.CreatePolygon();
-    wall->points = {{-200, -100, 0}, {200, -100, 0}, {200, 100, 0}, {-200, 100, 0}};
-    wall->closed = true;
-    HostObject* inside = sdk.CreatePolygon();
-    inside->points = {{-190, -90, 0}, {190, -90, 0}, {190, 90, 0}, {-190, 90, 0}};
-    ASSERT_TRUE(sdk.AddHoleToPolyline(wall, inside));
     Swept("rectangle with a hole (a duct's wall) along a straight path", {{0, 0, 2000}, {2000, 0, 2000}},
-          wall);
+          DuctWall());
     Swept("rectangle along a path with a corner", {{0, 0, 3000}, {1000, 0, 3000}, {1000, 1000, 3000}},
           sdk.CreateRectangle({-50, 50}, {50, -50}));
     HostObject* open = sdk.CreatePolygon();
@@ -133,6 +143,10 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
     open->points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}};
     open->closed = false;
     Named(sdk.CreateExtrude(open, 0, 3000), "extrusion of an open polyline (three walls)");
+    HostObject* crossing = sdk.CreatePolygon();
+    crossing->points = {{5000, 0, 0}, {5100, 100, 0}, {5100, 0, 0}, {5000, 100, 0}};
+    crossing->closed = true;
+    Named(sdk.CreateExtrude(crossing, 0, 100), "extrusion of an outline crossing itself");
     RoundLoft("loft through three circles, capped", 100, {0, 500, 1000}, true);
     RoundLoft("loft through two circles, open", 100, {0, 500}, false);
     const MCObjectHandle sections = sdk.CreateGroup();
@@ -167,18 +181,19 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
         const char* tag;
     };
     const Case cases[] = {
-        {"extrusion of a rectangle", 6, "polygon"},
-        {"rectangle along a straight path", 6, "polygon"},
-        {"rectangle with a hole (a duct's wall) along a straight path", 10, nullptr}, // 4 out, 4 in, 2 ends
-        {"rectangle along a path with a corner", 2 * 4 + 2, "polygon"},
+        {"extrusion of a rectangle", 3, "polygon"}, // the top, the south and the west side
+        {"rectangle along a straight path", 3, "polygon"},
+        {"rectangle with a hole (a duct's wall) along a straight path", 5, nullptr}, // 2 out, 2 in, 1 end
+        {"rectangle along a path with a corner", 2 * 2 + 1, "polygon"},
         {"extrusion of an open polyline (three walls)", 3, "polygon"},
-        {"loft through three circles, capped", size_t(2 * aroundCircle + 2), "polygon"},
+        {"extrusion of an outline crossing itself", 6, "polygon"},
+        {"loft through three circles, capped", size_t(2 * aroundCircle / 2 + 1), "polygon"},
         {"loft through two circles, open", size_t(aroundCircle), "polygon"},
         {"loft from a circle to a square", size_t(aroundCircle), "polygon"}, // joined at even steps
         {"closed 3D polygon", 1, "polygon"},
         {"open 3D polygon", 1, "polyline"},
         {"3D polygon of one vertex", 0, nullptr},
-        {"wall", 6, "polygon"},
+        {"wall", 3, "polygon"},
         {"wall of no length", 0, nullptr},
         {"roof of two faces", 2, "polygon"},
         {"roof without faces", 0, nullptr},
@@ -200,9 +215,205 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
     EXPECT_EQ(Faces("not(@data-piece) or @data-piece='1'").size(), total) << "nothing else is drawn";
     const std::vector<pugi::xml_node> ends =
         Faces("@data-name=\"rectangle with a hole (a duct's wall) along a straight path\" and self::path");
-    ASSERT_EQ(ends.size(), 2u) << "the two ends hold the hole";
+    ASSERT_EQ(ends.size(), 1u) << "the end turned to the viewer holds the hole";
     EXPECT_STREQ(ends.front().attribute("fill-rule").value(), "evenodd");
     EXPECT_STREQ(Faces("@data-name='open 3D polygon'").front().attribute("fill").value(), "none");
+}
+
+// A brick 100 × 200 × 300 from the origin shows the viewer its top, its south side and its west side; its
+// bottom, north and east sides are turned away and left out, however the brick is made: mirrored or turned in
+// place (by its own matrix or a symbol's), its outline wound either way, its heights swapped, swept along a
+// path either way, a closed mesh wound either way, a capped loft. Each way its faces cover its outline on the
+// page once (the three sides it shows, none twice) and none reaches the corner hidden behind them.
+TEST_F(ModelSvgTest, AClosedBodyShowsTheFacesTurnedToTheViewerHoweverItIsPlaced) {
+    const auto mirror = [](std::initializer_list<int> axes) {
+        TransformMatrix matrix;
+        const double size[3] = {100, 200, 300};
+        for (const int axis : axes) {
+            matrix.v[axis][axis] = -1;
+            (axis == 0 ? matrix.offset.x : axis == 1 ? matrix.offset.y : matrix.offset.z) = size[axis];
+        }
+        return matrix;
+    };
+    const auto outline = [this](HostObject* container, bool clockwise) {
+        HostObject* polygon = doc.CreateObject(ObjectKinds::Polygon, container);
+        polygon->points = {{0, 0, 0}, {100, 0, 0}, {100, 200, 0}, {0, 200, 0}};
+        if (clockwise)
+            std::reverse(polygon->points.begin(), polygon->points.end());
+        polygon->closed = true;
+        return polygon;
+    };
+    const auto extruded = [&](const TransformMatrix& matrix, bool clockwise = false) {
+        HostObject* brick = doc.CreateExtrude(outline(nullptr, clockwise), 0, 300);
+        brick->matrix = matrix;
+        return brick;
+    };
+    const auto swept = [this](const WorldPt3& from, const WorldPt3& to, const WorldPt& corner,
+                              const WorldPt& opposite) {
+        return Swept("brick", {from, to}, sdk.CreateRectangle(corner, opposite));
+    };
+    const auto mesh = [this](const TransformMatrix& matrix, bool inwards) {
+        HostObject* solid = doc.CreateObject(ObjectKinds::Solid);
+        for (int corner = 0; corner < 8;
+             ++corner) // corner k at x = 100 (k & 1), y = 200 (k & 2), z = 300 (k & 4)
+            solid->mesh.points.push_back(
+                {corner & 1 ? 100.0 : 0, corner & 2 ? 200.0 : 0, corner & 4 ? 300.0 : 0});
+        solid->mesh.triangles = {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
+                                 {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}};
+        if (inwards)
+            for (std::array<uint32_t, 3>& triangle : solid->mesh.triangles)
+                std::swap(triangle[1], triangle[2]);
+        solid->matrix = matrix;
+        return solid;
+    };
+    struct Case {
+        const char* what;
+        std::function<HostObject*()> draw;
+        size_t faces;
+    };
+    const Case cases[] = {
+        {"an extrusion", [&] { return extruded({}); }, 3},
+        {"its outline wound clockwise", [&] { return extruded({}, true); }, 3},
+        {"its heights swapped",
+         [&] {
+             HostObject* brick = extruded({});
+             brick->extrusion = {300, 0};
+             return brick;
+         },
+         3},
+        {"mirrored east to west", [&] { return extruded(mirror({0})); }, 3},
+        {"mirrored upside down", [&] { return extruded(mirror({2})); }, 3},
+        {"turned half round upright",
+         [&] {
+             return extruded(mirror({0, 1}));
+         },
+         3},
+        {"turned half round lying",
+         [&] {
+             return extruded(mirror({1, 2}));
+         },
+         3},
+        {"mirrored through its centre",
+         [&] {
+             return extruded(mirror({0, 1, 2}));
+         },
+         3},
+        {"in a symbol placed mirrored",
+         [&] {
+             HostObject* definition = doc.CreateSymbolDefinition("Brick");
+             doc.CreateExtrude(outline(definition, false), 0, 300);
+             HostObject* instance = doc.CreateSymbolInstance(definition);
+             instance->matrix = mirror({1});
+             return instance;
+         },
+         3},
+        {"swept eastwards",
+         [&] {
+             return swept({0, 100, 0}, {100, 100, 0}, {-100, 300}, {100, 0});
+         },
+         3},
+        {"swept westwards",
+         [&] {
+             return swept({100, 100, 0}, {0, 100, 0}, {-100, 300}, {100, 0});
+         },
+         3},
+        {"swept upwards",
+         [&] {
+             return swept({50, 100, 0}, {50, 100, 300}, {-50, 100}, {50, -100});
+         },
+         3},
+        {"a mesh", [&] { return mesh({}, false); }, 6},
+        {"a mesh wound inwards", [&] { return mesh({}, true); }, 6},
+        {"a mesh mirrored", [&] { return mesh(mirror({0}), false); }, 6},
+        {"a capped loft",
+         [&] {
+             const MCObjectHandle sections = sdk.CreateGroup();
+             for (const double z : {0.0, 300.0}) {
+                 HostObject* rectangle = sdk.CreateRectangle({0, 200}, {100, 0});
+                 rectangle->matrix.offset.z = z;
+                 sdk.AddObjectToContainer(sdk.ConvertToNurbs(rectangle, false), sections);
+             }
+             HostObject* loft = sdk.CreateLoftSurfaces(sections, true, true, false);
+             doc.Delete(sections);
+             return loft;
+         },
+         0},
+    };
+    const double outlineArea = (100 * 200 + 100 * 300 + 200 * 300) / std::sqrt(3.0); // each side's area × cos
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (HostObject* layer : doc.Layers())
+            while (layer->firstMember)
+                doc.Delete(layer->firstMember);
+        ASSERT_NE(c.draw(), nullptr);
+        Picture();
+        double area = 0;
+        const std::vector<pugi::xml_node> faces = Faces();
+        for (const pugi::xml_node& face : faces) {
+            std::istringstream points(face.attribute("points").value());
+            std::vector<std::pair<double, double>> corners;
+            for (std::string point; points >> point;) {
+                EXPECT_NE(point, OnPage({100, 200, 0})) << "the hidden corner";
+                corners.emplace_back(std::stod(point), std::stod(point.substr(point.find(',') + 1)));
+            }
+            double twice = 0;
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const auto& [x1, y1] = corners[i];
+                const auto& [x2, y2] = corners[(i + 1) % corners.size()];
+                twice += x1 * y2 - x2 * y1;
+            }
+            area += std::abs(twice) / 2;
+        }
+        EXPECT_NEAR(area, outlineArea, 1e-3 * outlineArea);
+        if (c.faces)
+            EXPECT_EQ(faces.size(), c.faces);
+    }
+}
+
+// A tube (a duct's wall swept along its path, eastwards) shows the viewer its outer sides turned towards it
+// (south and top), its west end and, through that end's hole, the inner sides across the hole from the viewer
+// (north and bottom, turned towards the viewer); the others are turned away.
+TEST_F(ModelSvgTest, ATubeShowsTheInnerSidesSeenThroughItsOpenEnd) {
+    Swept("tube", {{0, 0, 2000}, {2000, 0, 2000}}, DuctWall()); // the profile's x across to the south, y up
+    Picture();
+
+    // The side along the tube from (y1, z1) to (y2, z2), and whether a face drawn has its four corners.
+    const auto side = [](double y1, double z1, double y2, double z2) {
+        return std::vector<WorldPt3>{{0, y1, z1}, {2000, y1, z1}, {2000, y2, z2}, {0, y2, z2}};
+    };
+    const auto drawn = [this](const std::vector<WorldPt3>& corners) {
+        for (const pugi::xml_node& face : Faces("self::polygon")) {
+            std::set<std::string> points;
+            std::istringstream text(face.attribute("points").value());
+            for (std::string point; text >> point;)
+                points.insert(point);
+            if (std::ranges::all_of(corners, [&](const WorldPt3& c) { return points.contains(OnPage(c)); }))
+                return true;
+        }
+        return false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<WorldPt3> corners;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"outer south side", side(-200, 1900, -200, 2100), true},
+        {"outer top", side(-200, 2100, 200, 2100), true},
+        {"outer north side", side(200, 1900, 200, 2100), false},
+        {"outer bottom", side(-200, 1900, 200, 1900), false},
+        {"inner north side", side(190, 1910, 190, 2090), true},
+        {"inner bottom", side(-190, 1910, 190, 1910), true},
+        {"inner south side", side(-190, 1910, -190, 2090), false},
+        {"inner top", side(-190, 2090, 190, 2090), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(drawn(c.corners), c.seen) << c.what;
+    EXPECT_EQ(Faces("self::polygon").size(), 4u);
+    const std::vector<pugi::xml_node> ends = Faces("self::path");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_THAT(ends.front().attribute("d").value(), ::testing::HasSubstr(OnPage({0, 200, 2100})))
+        << "the west end";
 }
 
 TEST_F(ModelSvgTest, FacesStandWhereTheirContainersPlaceThem) {
@@ -410,7 +621,7 @@ TEST_F(ModelSvgTest, ExtremeCoordinatesStillGiveFiniteNumbers) {
         Picture();
         const std::vector<pugi::xml_node> faces = Faces("@data-name='polygon'");
         EXPECT_EQ(faces.size(), c.faces);
-        EXPECT_EQ(Faces("@data-name='box'").size(), 6u) << "the good body is still drawn";
+        EXPECT_EQ(Faces("@data-name='box'").size(), 3u) << "the good body is still drawn";
         EXPECT_EQ(saved.find("nan"), std::string::npos);
         EXPECT_EQ(saved.find("inf"), std::string::npos);
         ExpectDrawableNumbers(svg.child("svg"), "//*[@id='model']");
@@ -452,7 +663,7 @@ TEST_F(ModelSvgTest, SavedFileIsWellFormed) {
     ASSERT_TRUE(Standin::SaveModelSvg(doc, file.string()));
     pugi::xml_document read;
     ASSERT_TRUE(read.load_file(file.c_str()));
-    EXPECT_EQ(read.select_nodes("//*[@data-name='box']").size(), 6u);
+    EXPECT_EQ(read.select_nodes("//*[@data-name='box']").size(), 3u);
 }
 
 } // namespace
