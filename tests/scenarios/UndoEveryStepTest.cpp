@@ -376,9 +376,11 @@ private:
         fHost->player->PlayNumbered(number, step);
         const size_t ended = document.Journal().Events().size();
         if (ended <= events) {
-            if (const json played = UndoCompared(document); StandsForUserAction(step) && played != before)
+            json played = UndoCompared(document);
+            if (StandsForUserAction(step) && played != before)
                 found.push_back(
                     {fScenario, number, "event", Differences(before, played), Places(before, played)});
+            fLast = std::move(played);
             return true;
         }
         if (const size_t undoable = document.Journal().UndoableEvents(); undoable < ended - events) {
