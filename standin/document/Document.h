@@ -497,6 +497,8 @@ public:
     // arrays and objects, deeper ones each on one line (so that deep groups do not multiply the size), and
     // points, lists of points and a body's triangles each on one line.
     std::string SaveText() const;
+    // The same text of a drawing Save() gave, for a caller that also reads the saved form.
+    static std::string SavedText(const nlohmann::json& saved);
     // Saves the text as a whole (standin/files/WholeFile.h): a save that fails throws std::runtime_error
     // naming the file and the reason, and leaves the file as it was.
     void SaveFile(const std::string& path) const;

@@ -312,7 +312,11 @@ void Document::Load(const nlohmann::json& saved) {
 }
 
 std::string Document::SaveText() const {
-    return JsonText(Save(), kIndentedLevels, JsonLayout::NumbersOnOneLine) + "\n";
+    return SavedText(Save());
+}
+
+std::string Document::SavedText(const nlohmann::json& saved) {
+    return JsonText(saved, kIndentedLevels, JsonLayout::NumbersOnOneLine) + "\n";
 }
 
 void Document::SaveFile(const std::string& path) const {

@@ -59,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Standin::Document& document = app.Doc();
     // The drawing before each undoable event, the last one last.
     std::deque<json> before;
+    // The drawing as it is now: saved once after each edit for both checks, or the one an undo gave back.
+    json drawn = UndoCompared(document);
     for (std::size_t next = 0; next + 4 <= size; next += 4) {
         const uint8_t what = data[next] % 6, which = data[next + 1], a = data[next + 2], b = data[next + 3];
         if (what == 5) {
@@ -66,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                 document.UndoLastEvent();
                 Fuzz::Check(UndoCompared(document) == before.back(),
                             "undo gives back the drawing before the event");
+                drawn = std::move(before.back());
                 before.pop_back();
             }
             Fuzz::Check(document.Journal().UndoableEvents() == before.size(),
@@ -76,7 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (objects.empty())
             continue;
         HostObject* object = objects[which % objects.size()];
-        const json drawn = UndoCompared(document);
         const std::size_t events = document.Journal().Events().size();
         const WorldPt at{object->matrix.offset.x, object->matrix.offset.y};
         switch (what) {
@@ -98,14 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         }
         const std::size_t ended = document.Journal().Events().size() - events;
         Fuzz::Check(ended <= 1, "a user's edit ends at most one undo event");
+        json now = document.Save();
+        const std::string saved = Standin::Document::SavedText(now);
         if (ended == 1) {
-            before.push_back(drawn);
+            before.push_back(std::move(drawn));
             if (before.size() > kUndoLevels)
                 before.pop_front();
         }
+        drawn = UndoCompared(std::move(now));
         Fuzz::Check(document.Journal().UndoableEvents() == before.size(),
                     "the host keeps the last events undoable, as many as its levels");
-        const std::string saved = document.SaveText();
         Standin::Document reopened;
         reopened.Load(json::parse(saved));
         Fuzz::Check(reopened.SaveText() == saved, "a saved drawing opens and saves the same text");

@@ -9,10 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +27,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 namespace Fuzz {
 
@@ -41,7 +46,9 @@ inline std::string_view Bytes(const uint8_t* data, std::size_t size) {
 
 // A host of its own for each input is made with it; the plug-in content is shipped only when asked for.
 // Its folders lie in the system's shared memory where it has one (/dev/shm), so that the files an input
-// reads and writes, saved whole and synced as the host saves them, never wait for a disk.
+// reads and writes, saved whole and synced as the host saves them, never wait for a disk. They are named
+// after the process that made them, which removes them as it ends; a run that found a fault ends by abort,
+// so a later one removes the folders of processes no longer running.
 class Host {
 public:
     enum class Content { Empty, Shipped };
@@ -50,7 +57,8 @@ public:
         if (content == Content::Empty)
             fApp.Filing().SetContentSource("");
         if (std::error_code error; std::filesystem::is_directory(kMemory, error)) {
-            std::string pattern = std::string(kMemory) + "/zeruzid-fuzz-XXXXXX";
+            RemoveAbandoned();
+            std::string pattern = std::string(kMemory) + "/" + kPrefix + std::to_string(getpid()) + "-XXXXXX";
             if (mkdtemp(pattern.data())) {
                 fMemoryRoot = pattern;
                 fApp.Filing().SetRoot(fMemoryRoot);
@@ -116,7 +124,22 @@ public:
     }
 
 private:
+    // Removes the folders whose process ended without removing them.
+    static void RemoveAbandoned() {
+        std::error_code error;
+        for (const std::filesystem::directory_entry& entry :
+             std::filesystem::directory_iterator(kMemory, error)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with(kPrefix))
+                continue;
+            const pid_t maker = pid_t(std::strtol(name.c_str() + std::strlen(kPrefix), nullptr, 10));
+            if (maker > 0 && kill(maker, 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(entry.path(), error);
+        }
+    }
+
     static constexpr const char* kMemory = "/dev/shm";
+    static constexpr const char* kPrefix = "zeruzid-fuzz-";
     std::string fMemoryRoot; // empty: the host's own temporary folder
     Standin::Application fApp;
 };

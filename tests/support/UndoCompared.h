@@ -16,12 +16,16 @@ inline void DropSelectionMarks(nlohmann::json& nodes) {
     }
 }
 
-inline nlohmann::json UndoCompared(const Standin::Document& document) {
-    nlohmann::json saved = document.Save();
+// The saved form of a drawing (Document::Save) as the check compares it.
+inline nlohmann::json UndoCompared(nlohmann::json saved) {
     saved.erase("identifierDraws");
     saved.erase("programVariables");
     saved.erase("activeLayer");
     for (const char* list : {"layers", "definitions"})
         DropSelectionMarks(saved[list]);
     return saved;
+}
+
+inline nlohmann::json UndoCompared(const Standin::Document& document) {
+    return UndoCompared(document.Save());
 }
