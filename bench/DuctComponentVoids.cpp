@@ -53,18 +53,6 @@ std::array<WorldPt3, 2> AcrossWall(int k) {
     return {{{x, -kSegmentLength / 2, 2500}, {x, kSegmentLength / 2, 2500}}};
 }
 
-// A DN50 steel pipe shown in 3D, regenerated; the piping settings are verified first.
-HostObject* DN50Pipe(Standin::Application& app, const WorldPt3& from, const WorldPt3& to) {
-    HostObject* pipe = DrawGroup(app, from, to);
-    HostObject* record = Standin::Document::ParametricRecord(pipe);
-    const std::pair<const char*, const char*> values[] = {
-        {"Material", "Steel tube medium series"}, {"Width", "DN50"}, {"Display", "1"}};
-    for (const auto& [field, value] : values)
-        Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, field), value);
-    app.SDK().ResetObject(pipe);
-    return pipe;
-}
-
 Components DuctsThroughWall(Standin::Application& app, int crossings) {
     for (const MCObjectHandle segment : DrawSegments(app, crossings, AcrossWall))
         app.SDK().ResetObject(segment);

@@ -1,10 +1,11 @@
 #pragma once
 // A drawing of N pipe segment groups laid out as one real network: rows of 1 m runs meeting end to start,
 // each row joined to the next by a 1 m run at its end, so the network snakes through the drawing. Other
-// objects drawn along a path are laid out the same way through DrawSnake.
+// objects drawn along a path are laid out the same way through DrawSnake; DN50Pipe draws one DN50 pipe.
 
 #include "standin/application/Application.h"
 
+#include <utility>
 #include <vector>
 
 inline constexpr int kRunsPerRow = 99;
@@ -17,6 +18,18 @@ inline HostObject* DrawGroup(Standin::Application& app, const WorldPt3& from, co
     HostObject* record = Standin::Document::ParametricRecord(group);
     Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, "ComponentType"), "2");
     return group;
+}
+
+// A DN50 steel pipe shown in 3D, regenerated; the piping settings must have been verified.
+inline HostObject* DN50Pipe(Standin::Application& app, const WorldPt3& from, const WorldPt3& to) {
+    HostObject* pipe = DrawGroup(app, from, to);
+    HostObject* record = Standin::Document::ParametricRecord(pipe);
+    const std::pair<const char*, const char*> values[] = {
+        {"Material", "Steel tube medium series"}, {"Width", "DN50"}, {"Display", "1"}};
+    for (const auto& [field, value] : values)
+        Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, field), value);
+    app.SDK().ResetObject(pipe);
+    return pipe;
 }
 
 // Rows of runs, alternately left to right and back, each row ended by a run up to the next row; `draw`

@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "FilingReport.h"
+#include "SavedDrawing.h"
 #include "ScenarioPlayer.h"
 #include "StepFields.h"
 #include "StepHelp.h"
@@ -11,8 +12,6 @@
 #include "UserReport.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/files/WholeFile.h"
-#include "standin/plan/ModelSvg.h"
-#include "standin/plan/PlanSvg.h"
 
 #include <cerrno>
 #include <cstring>
@@ -30,32 +29,14 @@ fs::path DefaultModulePath() {
     return (error ? fs::current_path() : self.parent_path()) / "libZeruzid.so";
 }
 
-// Saves one picture of the drawing and names it in the report under `key`; a picture that cannot be saved is
-// reported on the console and left out of the report.
-void WritePicture(bool (*save)(const Standin::Document&, const std::string&),
-                  const Standin::Document& document, nlohmann::json& report, const char* key,
-                  const fs::path& file) {
-    if (save(document, file.string()))
-        report[key] = file.filename().string();
-    else
-        std::cerr << "vzhost: cannot write " << file.string() << "\n";
-}
-
 // Writes what the run produced into the --out folder: the report always, the drawing and its pictures only
 // after a run whose every step was done (a failed run saves its drawing over nothing). Each file is saved as
 // a whole (standin/files/WholeFile.h): one that cannot be saved is left as it was.
 void WriteOutput(Standin::Application& app, VzHost::ScenarioPlayer& player, nlohmann::json& report,
                  const fs::path& outDir, bool complete) {
     fs::create_directories(outDir);
-    if (complete) {
-        if (const std::string failure = VzHost::SaveGivenNames(player, outDir / VzHost::kGivenNamesFile);
-            !failure.empty())
-            throw std::runtime_error(failure);
-        app.Doc().SaveFile((outDir / "drawing.json").string());
-        report["drawing"] = "drawing.json";
-        WritePicture(Standin::SavePlanSvg, app.Doc(), report, "plan", outDir / "plan.svg");
-        WritePicture(Standin::SaveModelSvg, app.Doc(), report, "model", outDir / "model.svg");
-    }
+    if (complete)
+        VzHost::SaveDrawing(app, player, report, outDir, std::cerr);
     if (const std::string failure = Standin::SaveWholeFile(
             outDir / "report.json",
             report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");

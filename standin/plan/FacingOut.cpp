@@ -82,6 +82,32 @@ bool IsConvex(const std::vector<Flat>& ring) {
 
 } // namespace
 
+WorldPt3 UnitNormal(const std::vector<WorldPt3>& ring) {
+    if (ring.empty())
+        return {};
+    const WorldPt3& first = ring.front();
+    double extent = 0;
+    for (const WorldPt3& point : ring)
+        extent = std::max(
+            {extent, std::abs(point.x - first.x), std::abs(point.y - first.y), std::abs(point.z - first.z)});
+    if (!(extent > 0) || !std::isfinite(extent))
+        return {};
+    const auto scaled = [&first, extent](const WorldPt3& point) {
+        return WorldPt3{(point.x - first.x) / extent, (point.y - first.y) / extent,
+                        (point.z - first.z) / extent};
+    };
+    WorldPt3 sum;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const WorldPt3 a = scaled(ring[i]);
+        const WorldPt3 b = scaled(ring[(i + 1) % ring.size()]);
+        sum = {sum.x + (a.y - b.y) * (a.z + b.z), sum.y + (a.z - b.z) * (a.x + b.x),
+               sum.z + (a.x - b.x) * (a.y + b.y)};
+    }
+    const double length = std::hypot(sum.x, sum.y, sum.z);
+    return length > 0 && std::isfinite(length) ? WorldPt3{sum.x / length, sum.y / length, sum.z / length}
+                                               : WorldPt3{};
+}
+
 int TurnAbout(const std::vector<WorldPt3>& ring, const WorldPt3& run) {
     const WorldPt3 area = VectorArea(ring);
     const double along = Dot(area, run);

@@ -16,6 +16,10 @@ namespace Standin {
 // crossing (its body as open).
 inline constexpr size_t kMostCheckedCorners = 256;
 
+// The unit normal of a ring by Newell's method (counterclockwise seen from where it points), taken from its
+// first point in units of its extent, so that neither a large drawing's offsets nor a small body's tiny
+// numbers in the frame of a vast one lose it; zero for a ring without area.
+WorldPt3 UnitNormal(const std::vector<WorldPt3>& ring);
 // +1 when the ring winds counterclockwise seen from where `run` points, -1 when clockwise, 0 when it has no
 // area or lies along `run`.
 int TurnAbout(const std::vector<WorldPt3>& ring, const WorldPt3& run);

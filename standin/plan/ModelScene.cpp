@@ -1,11 +1,15 @@
 #include "standin/plan/ModelScene.h"
 
+#include "standin/geometry/PointLines.h"
+#include "standin/plan/CoplanarFaces.h"
 #include "standin/plan/DrawingWalk.h"
+#include "standin/plan/FacingOut.h"
 #include "standin/plan/PictureColours.h"
 #include "standin/plan/PictureElement.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Standin {
 
@@ -18,6 +22,19 @@ bool IsContainer(ObjectKind kind) {
 
 bool IsFinite(const WorldPt3& point) {
     return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+// Into the page, the way the model view looks.
+const WorldPt3 kViewing{1 / std::sqrt(3.0), 1 / std::sqrt(3.0), -1 / std::sqrt(3.0)};
+// A face of a closed body turned this little towards the viewer, or away, is seen edge-on or from inside.
+constexpr double kSeenEdgeOn = 1e-9;
+
+// Whether the viewer sees the face from outside: a face of a closed body turned away from the viewer (its
+// normal, out of the body, along the view) or seen edge-on (of no area on the page) is hidden, by the faces
+// of the body in front of it or by none; a face of an open surface is seen from both sides.
+bool SeenFromOutside(const ModelFace& face) {
+    return face.outward == 0 || face.rings.empty() ||
+           -face.outward * Dot(UnitNormal(face.rings.front()), kViewing) > kSeenEdgeOn;
 }
 
 } // namespace
@@ -52,6 +69,8 @@ void ModelScene::Collect(const HostObject& object, const TransformMatrix& placem
         return;
     }
     std::vector<ModelFace> faces = ModelFaces(object, placement);
+    std::erase_if(faces, [](const ModelFace& face) { return !SeenFromOutside(face); });
+    faces = MergedCoplanar(std::move(faces));
     if (faces.empty())
         return;
     const InternalIndex classIndex = DrawnClass(fDocument, object);

@@ -1,7 +1,10 @@
 #pragma once
-// The faces of the 3D objects on a document's visible design layers (ModelFaces.h), in world coordinates,
-// in drawing order: each layer's objects raised by the layer's elevation, placed through groups, symbol
-// instances and plug-in objects as DrawingWalk.h walks them for the model.
+// The faces of the 3D objects on a document's visible design layers (ModelFaces.h) that the model view,
+// looking along (1, 1, -1), may show, in world coordinates, in drawing order: each layer's objects raised by
+// the layer's elevation, placed through groups, symbol instances and plug-in objects as DrawingWalk.h walks
+// them for the model. Of a closed body only the faces turned towards the viewer are kept: one turned away or
+// seen edge-on lies behind the body's faces in front of it. Those of an object lying side by side in one
+// plane are merged into one (CoplanarFaces.h).
 
 #include "standin/document/Document.h"
 #include "standin/document/SymbolWalk.h"

@@ -1,7 +1,7 @@
 #include "standin/plan/ModelSvg.h"
 
-#include "standin/geometry/PointLines.h"
 #include "standin/plan/DepthOrder.h"
+#include "standin/plan/FacingOut.h"
 #include "standin/plan/ModelScene.h"
 #include "standin/plan/PictureColours.h"
 #include "standin/plan/PictureElement.h"
@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
 #include <unordered_map>
 
 namespace Standin {
@@ -23,10 +25,6 @@ const double kRoot6 = std::sqrt(6.0);
 // Towards the light: from the upper left of the view, more from the south than the west, so that the three
 // faces of a box that the view shows (top, south, west) get three shades.
 const WorldPt3 kTowardsLight{-1 / std::sqrt(14.0), -2 / std::sqrt(14.0), 3 / std::sqrt(14.0)};
-// Into the page, the way the viewer looks.
-const WorldPt3 kViewing{1 / kRoot3, 1 / kRoot3, -1 / kRoot3};
-// A face of a closed body turned this little towards the viewer, or away, is seen edge-on or from inside.
-constexpr double kSeenEdgeOn = 1e-9;
 constexpr double kAmbient = 0.35; // the shade of a face edge-on to the light
 constexpr double kTint = 0.45;    // how far a face's fill lies from its pen towards white
 constexpr const char* kNote = "No 3D objects on the visible design layers";
@@ -42,44 +40,7 @@ bool IsFinite(const WorldPt& point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-// The unit normal of a ring by Newell's method, taken from its first point in units of its extent, so that
-// neither a large drawing's offsets nor a small body's tiny numbers in the frame of a vast one lose it; zero
-// for a ring without area.
-WorldPt3 Normal(const std::vector<WorldPt3>& ring) {
-    if (ring.empty())
-        return {};
-    const WorldPt3& first = ring.front();
-    double extent = 0;
-    for (const WorldPt3& point : ring)
-        extent = std::max(
-            {extent, std::abs(point.x - first.x), std::abs(point.y - first.y), std::abs(point.z - first.z)});
-    if (!(extent > 0) || !std::isfinite(extent))
-        return {};
-    const auto scaled = [&first, extent](const WorldPt3& point) {
-        return WorldPt3{(point.x - first.x) / extent, (point.y - first.y) / extent,
-                        (point.z - first.z) / extent};
-    };
-    WorldPt3 sum;
-    for (size_t i = 0; i < ring.size(); ++i) {
-        const WorldPt3 a = scaled(ring[i]);
-        const WorldPt3 b = scaled(ring[(i + 1) % ring.size()]);
-        sum = {sum.x + (a.y - b.y) * (a.z + b.z), sum.y + (a.z - b.z) * (a.x + b.x),
-               sum.z + (a.x - b.x) * (a.y + b.y)};
-    }
-    const double length = std::hypot(sum.x, sum.y, sum.z);
-    return length > 0 && std::isfinite(length) ? WorldPt3{sum.x / length, sum.y / length, sum.z / length}
-                                               : WorldPt3{};
-}
-
-// Whether the viewer sees the face from outside: a face of a closed body turned away from the viewer (its
-// normal, out of the body, along the view) or seen edge-on (of no area on the page) is hidden, by the faces
-// of the body in front of it or by none; a face of an open surface is seen from both sides.
-bool SeenFromOutside(const ModelFace& face, const WorldPt3& normal) {
-    return face.outward == 0 || -face.outward * Dot(normal, kViewing) > kSeenEdgeOn;
-}
-
-// The face as the view shows it, its points placed in the frame first; false when a number is not finite or
-// the viewer does not see the face.
+// The face as the view shows it, its points placed in the frame first; false when a number is not finite.
 bool Project(const SceneFace& face, const PictureFrame& frame, ProjectedFace& projected) {
     projected.face = &face;
     std::vector<WorldPt3> outline;
@@ -102,9 +63,7 @@ bool Project(const SceneFace& face, const PictureFrame& frame, ProjectedFace& pr
     }
     if (outline.empty())
         return false;
-    const WorldPt3 normal = Normal(outline);
-    if (!SeenFromOutside(face.face, normal))
-        return false;
+    const WorldPt3 normal = UnitNormal(outline);
     const double facing =
         normal.x * kTowardsLight.x + normal.y * kTowardsLight.y + normal.z * kTowardsLight.z;
     projected.shade = kAmbient + (1 - kAmbient) * std::abs(facing);
@@ -120,38 +79,85 @@ ProjectedFace Part(const ProjectedFace& face, const ViewedOutline& piece) {
     return part;
 }
 
-std::string PagePoints(const std::vector<WorldPt>& ring) {
-    std::string points;
-    for (const WorldPt& point : ring)
-        points += (points.empty() ? "" : " ") + SvgNumber(point.x) + "," + SvgNumber(-point.y);
-    return points;
+void AppendPagePoints(std::string& text, const std::vector<WorldPt>& ring) {
+    for (size_t i = 0; i < ring.size(); ++i) {
+        if (i > 0)
+            text += ' ';
+        AppendSvgNumber(text, ring[i].x);
+        text += ',';
+        AppendSvgNumber(text, -ring[i].y);
+    }
 }
 
-void DrawFace(const Document& document, const ProjectedFace& projected, pugi::xml_node drawing) {
+// What the faces of an object carry besides their points and fill, worked out once for each object, owner and
+// layer: the object's description and owner, kept as the attributes of a node of their own to be copied onto
+// each face, and the pen.
+class FaceLooks {
+public:
+    struct Look {
+        pugi::xml_node described;
+        Rgb pen;
+        std::string stroke;
+    };
+
+    const Look& Of(const Document& document, const SceneFace& face) {
+        const auto [at, added] = fLooks.try_emplace({face.object, face.owner, face.layerOrdinal});
+        Look& look = at->second;
+        if (added) {
+            look.described = fScratch.append_child("face");
+            DescribeObject(look.described, document, *face.object);
+            if (face.owner && !face.owner->name.IsEmpty())
+                look.described.append_attribute("data-owner") = SvgText(face.owner->name).c_str();
+            look.pen = ShownPenRgb(document, face.classIndex, face.layerOrdinal);
+            look.stroke = Hex(look.pen);
+        }
+        return look;
+    }
+
+private:
+    using Key = std::tuple<const HostObject*, const HostObject*, int>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            const auto& [object, owner, layer] = key;
+            return std::hash<const void*>()(object) * 31 + std::hash<const void*>()(owner) * 7 +
+                   size_t(layer);
+        }
+    };
+
+    pugi::xml_document fScratch;
+    std::unordered_map<Key, Look, KeyHash> fLooks;
+};
+
+void DrawFace(const Document& document, FaceLooks& looks, const ProjectedFace& projected,
+              pugi::xml_node drawing) {
     const SceneFace& face = *projected.face;
     const bool holed = projected.rings.size() > 1;
     pugi::xml_node element = drawing.append_child(!face.face.closed ? "polyline"
                                                   : holed           ? "path"
                                                                     : "polygon");
-    DescribeObject(element, document, *face.object);
-    if (face.owner && !face.owner->name.IsEmpty())
-        element.append_attribute("data-owner") = SvgText(face.owner->name).c_str();
+    const FaceLooks::Look& look = looks.Of(document, face);
+    for (const pugi::xml_attribute& attribute : look.described.attributes())
+        element.append_copy(attribute);
+    std::string points;
     if (holed) {
-        std::string d;
-        for (const std::vector<WorldPt>& ring : projected.rings)
-            d += (d.empty() ? "M" : " M") + PagePoints(ring) + " Z";
-        element.append_attribute("d") = d.c_str();
+        for (const std::vector<WorldPt>& ring : projected.rings) {
+            points += points.empty() ? "M" : " M";
+            AppendPagePoints(points, ring);
+            points += " Z";
+        }
+        element.append_attribute("d") = points.c_str();
         element.append_attribute("fill-rule") = "evenodd";
     } else {
-        element.append_attribute("points") = PagePoints(projected.rings.front()).c_str();
+        AppendPagePoints(points, projected.rings.front());
+        element.append_attribute("points") = points.c_str();
     }
-    const Rgb pen = ShownPenRgb(document, face.classIndex, face.layerOrdinal);
+    const Rgb& pen = look.pen;
     const auto lit = [&projected](double channel) {
         return (channel + (1 - channel) * kTint) * projected.shade;
     };
     element.append_attribute("fill") =
         face.face.closed ? Hex({lit(pen.red), lit(pen.green), lit(pen.blue)}).c_str() : "none";
-    element.append_attribute("stroke") = Hex(pen).c_str();
+    element.append_attribute("stroke") = look.stroke.c_str();
 }
 
 WorldRect PageExtent(const std::vector<ProjectedFace>& faces) {
@@ -199,12 +205,13 @@ void BuildModelSvg(const Document& document, pugi::xml_document& svg) {
     const WorldRect area = ShownArea(PageExtent(faces));
     const double scale = page.Show(area);
     std::vector<int> piecesDrawn(faces.size(), 0);
+    FaceLooks looks;
     for (const PaintedPiece& piece : PaintingOrder(viewed)) {
         if (piece.whole) {
-            DrawFace(document, faces[piece.face], page.Drawing());
+            DrawFace(document, looks, faces[piece.face], page.Drawing());
             continue;
         }
-        DrawFace(document, Part(faces[piece.face], piece.outline), page.Drawing());
+        DrawFace(document, looks, Part(faces[piece.face], piece.outline), page.Drawing());
         SetNumber(page.Drawing().last_child(), "data-piece", ++piecesDrawn[piece.face]);
     }
     if (faces.empty())

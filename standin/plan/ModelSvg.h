@@ -7,8 +7,8 @@
 // groups, symbol instances and plug-in objects (all of their contents, never their path or profile group),
 // are broken into flat faces (ModelFaces.h). The view looks along (1, 1, -1): world x runs to the lower
 // right, y to the upper right, z straight up. A face of a closed body that is turned away from the viewer or
-// seen edge-on is left out: the body's faces in front hide it (ModelFaces.h tells which faces bound a closed
-// body and which way is out of it). The others are drawn far to near: a face after every face it lies
+// seen edge-on is left out, as the body's faces in front hide it, and an object's faces side by side in one
+// plane are drawn as one (ModelScene.h). The faces are drawn far to near: a face after every face it lies
 // in front of where the two overlap on the page, a face passing through another cut along the other's plane,
 // the others by the mean depth of their corners (DepthOrder.h), each
 // filled in a tint of its pen shaded by its angle to a light from the upper left (two-sided: an open face

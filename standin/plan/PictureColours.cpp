@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace Standin {
 
@@ -32,10 +31,14 @@ int Byte(double channel) {
 } // namespace
 
 std::string Hex(const Rgb& colour) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", Byte(colour.red), Byte(colour.green),
-                  Byte(colour.blue));
-    return buffer;
+    constexpr const char* kDigits = "0123456789abcdef";
+    std::string hex = "#";
+    for (const double channel : {colour.red, colour.green, colour.blue}) {
+        const int byte = Byte(channel);
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0xF];
+    }
+    return hex;
 }
 
 Rgb ClassRgb(InternalIndex classIndex) {

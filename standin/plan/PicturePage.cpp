@@ -90,14 +90,20 @@ double DrawLegend(const Document& document, const std::vector<const HostObject*>
 
 } // namespace
 
-std::string SvgNumber(double value) {
+void AppendSvgNumber(std::string& text, double value) {
     // Rounding to 1e-6 matters only where a double still holds such digits.
     double rounded = std::abs(value) < 1e9 ? std::round(value * 1e6) / 1e6 : value;
     if (rounded == 0 || !std::isfinite(rounded))
         rounded = 0;
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr;
-    return std::string(buffer, end);
+    text.append(buffer, end);
+}
+
+std::string SvgNumber(double value) {
+    std::string text;
+    AppendSvgNumber(text, value);
+    return text;
 }
 
 std::string SvgText(const TXString& text) {

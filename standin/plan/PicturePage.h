@@ -17,6 +17,8 @@ namespace Standin {
 
 // A number as SVG writes it: rounded to 1e-6, shortest form, never "-0"; 0 for a number that is not finite.
 std::string SvgNumber(double value);
+// The same appended to the text, without a string of its own.
+void AppendSvgNumber(std::string& text, double value);
 // A text of the drawing (a name of an object, class, layer, symbol or type, a text object's text) as the
 // picture holds it: the characters XML does not allow (U+0000 to U+001F but tab, line feed and carriage
 // return, U+FFFE and U+FFFF) become U+FFFD, so that the picture is well-formed whatever the drawing holds.

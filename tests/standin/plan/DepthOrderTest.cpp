@@ -62,7 +62,8 @@ TEST(DepthOrder, PaintsAFaceAfterTheFacesItLiesInFrontOfWhereTheyOverlap) {
          {PageRectangle(45, 0, 55, 100, [](double, double y) { return y; }),
           PageRectangle(0, 5, 100, 15, flat(30))},
          {1, 0}},
-        {"a small face inside a tilted disc of many corners, behind its near side, its centre nearer than the "
+        {"a small face inside a tilted disc of many corners, behind its near side, its centre nearer than "
+         "the "
          "disc's",
          {PageDisc(200, [](double x, double) { return 100 - x; }), PageRectangle(85, 45, 90, 50, flat(20))},
          {1, 0}},

@@ -187,7 +187,8 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
         {"rectangle along a path with a corner", 2 * 2 + 1, "polygon"},
         {"extrusion of an open polyline (three walls)", 3, "polygon"},
         {"extrusion of an outline crossing itself", 6, "polygon"},
-        {"loft through three circles, capped", size_t(2 * aroundCircle / 2 + 1), "polygon"},
+        // the bands of the two lengths merged where they lie in one plane, and the top
+        {"loft through three circles, capped", size_t(aroundCircle / 2 + 1), "polygon"},
         {"loft through two circles, open", size_t(aroundCircle), "polygon"},
         {"loft from a circle to a square", size_t(aroundCircle), "polygon"}, // joined at even steps
         {"closed 3D polygon", 1, "polygon"},
@@ -322,9 +323,9 @@ TEST_F(ModelSvgTest, AClosedBodyShowsTheFacesTurnedToTheViewerHoweverItIsPlaced)
              return swept({50, 100, 0}, {50, 100, 300}, {-50, 100}, {50, -100});
          },
          3},
-        {"a mesh", [&] { return mesh({}, false); }, 6},
-        {"a mesh wound inwards", [&] { return mesh({}, true); }, 6},
-        {"a mesh mirrored", [&] { return mesh(mirror({0}), false); }, 6},
+        {"a mesh", [&] { return mesh({}, false); }, 3}, // its triangles merged into the sides
+        {"a mesh wound inwards", [&] { return mesh({}, true); }, 3},
+        {"a mesh mirrored", [&] { return mesh(mirror({0}), false); }, 3},
         {"a capped loft",
          [&] {
              const MCObjectHandle sections = sdk.CreateGroup();
