@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Standin {
 
@@ -58,26 +57,36 @@ bool EdgesMeet(const Flat& a, const Flat& b, const Flat& c, const Flat& d) {
            (a2 == 0 && WithinBox(c, d, a)) || (b2 == 0 && WithinBox(c, d, b));
 }
 
-// Whether the ring turns one way all round, once: then it is convex and crosses itself nowhere.
+// Whether the ring turns one way all round, once: then it is convex and crosses itself nowhere. Turning one
+// way, its edges' direction goes round as many times as its edges turn from heading up to heading down.
 bool IsConvex(const std::vector<Flat>& ring) {
     const size_t count = ring.size();
     int way = 0;
-    double turned = 0;
+    int firstHeading = 0, lastHeading = 0; // of the edges heading up (1) or down (-1)
+    int turnsOfHeading = 0;
     for (size_t i = 0; i < count; ++i) {
         const Flat in = Between(ring[(i + count - 1) % count], ring[i]);
         const Flat out = Between(ring[i], ring[(i + 1) % count]);
         const double turn = CrossOf(in, out);
-        const double ahead = in.x * out.x + in.y * out.y;
-        if (turn == 0 && ahead <= 0)
+        if (turn == 0 && in.x * out.x + in.y * out.y <= 0)
             return false; // back along itself
         const int sign = turn > 0 ? 1 : turn < 0 ? -1 : 0;
         if (sign != 0 && way != 0 && sign != way)
             return false;
         if (sign != 0)
             way = sign;
-        turned += std::atan2(turn, ahead);
+        const int heading = out.y > 0 ? 1 : out.y < 0 ? -1 : 0;
+        if (heading == 0)
+            continue;
+        if (lastHeading != 0 && heading != lastHeading)
+            ++turnsOfHeading;
+        if (firstHeading == 0)
+            firstHeading = heading;
+        lastHeading = heading;
     }
-    return std::abs(std::abs(turned) - 2 * std::numbers::pi) < 1e-6;
+    if (firstHeading != lastHeading)
+        ++turnsOfHeading; // from the last edge round to the first
+    return way != 0 && turnsOfHeading == 2;
 }
 
 } // namespace

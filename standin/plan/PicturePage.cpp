@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 namespace Standin {
@@ -88,10 +89,69 @@ double DrawLegend(const Document& document, const std::vector<const HostObject*>
     return y + kLegendRow;
 }
 
+void AppendDigits(std::string& text, uint64_t number) {
+    char buffer[24];
+    text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
+}
+
+// A number of millionths written as std::to_chars writes the number they make in its shortest form, where
+// that is the fixed form (a tie goes to it): its whole part, and its fraction without trailing zeros. False,
+// with nothing written, where the form with an exponent is shorter (0.00001, 1000000).
+bool AppendFixedMillionths(std::string& text, int64_t millionths) {
+    const uint64_t size = millionths < 0 ? uint64_t(-millionths) : uint64_t(millionths);
+    const uint64_t whole = size / 1000000;
+    uint64_t fraction = size % 1000000;
+    int fractionDigits = 6;
+    while (fraction != 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --fractionDigits;
+    }
+    int wholeDigits = 1;
+    for (uint64_t rest = whole; rest >= 10; rest /= 10)
+        ++wholeDigits;
+    int significant = 0; // digits, from the first that is not 0 to the last
+    if (whole != 0 && fraction != 0) {
+        significant = wholeDigits + fractionDigits;
+    } else if (whole != 0) {
+        significant = wholeDigits;
+        for (uint64_t rest = whole; rest % 10 == 0; rest /= 10)
+            --significant;
+    } else {
+        significant = 1;
+        for (uint64_t rest = fraction; rest >= 10; rest /= 10)
+            ++significant;
+    }
+    const int fixedLength = wholeDigits + (fraction != 0 ? 1 + fractionDigits : 0);
+    const int exponentLength = significant + (significant > 1 ? 1 : 0) + 4; // d.ddde+XX, XX below 10 here
+    if (exponentLength < fixedLength)
+        return false;
+    if (millionths < 0)
+        text += '-';
+    AppendDigits(text, whole);
+    if (fraction != 0) {
+        text += '.';
+        char digits[6];
+        for (int k = fractionDigits - 1; k >= 0; --k, fraction /= 10)
+            digits[k] = char('0' + fraction % 10);
+        text.append(digits, size_t(fractionDigits));
+    }
+    return true;
+}
+
 } // namespace
 
 void AppendSvgNumber(std::string& text, double value) {
-    // Rounding to 1e-6 matters only where a double still holds such digits.
+    // Rounding to 1e-6 matters only where a double still holds such digits. Below 1e9, the rounded number's
+    // shortest form is the digits of its millionths (at most fifteen, which a double tells apart).
+    if (std::abs(value) < 1e9) {
+        const double millionths = std::round(value * 1e6);
+        if (millionths == 0) {
+            text += '0';
+            return;
+        }
+        if (AppendFixedMillionths(text, int64_t(millionths)))
+            return;
+    }
     double rounded = std::abs(value) < 1e9 ? std::round(value * 1e6) / 1e6 : value;
     if (rounded == 0 || !std::isfinite(rounded))
         rounded = 0;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -147,6 +148,12 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
     crossing->points = {{5000, 0, 0}, {5100, 100, 0}, {5100, 0, 0}, {5000, 100, 0}};
     crossing->closed = true;
     Named(sdk.CreateExtrude(crossing, 0, 100), "extrusion of an outline crossing itself");
+    HostObject* star = sdk.CreatePolygon(); // turning left at every corner, twice round
+    for (int k = 0; k < 5; ++k)
+        star->points.push_back({6000 + 100 * std::cos(0.8 * k * std::numbers::pi),
+                                100 * std::sin(0.8 * k * std::numbers::pi), 0});
+    star->closed = true;
+    Named(sdk.CreateExtrude(star, 0, 100), "extrusion of a star crossing itself");
     RoundLoft("loft through three circles, capped", 100, {0, 500, 1000}, true);
     RoundLoft("loft through two circles, open", 100, {0, 500}, false);
     const MCObjectHandle sections = sdk.CreateGroup();
@@ -187,6 +194,7 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
         {"rectangle along a path with a corner", 2 * 2 + 1, "polygon"},
         {"extrusion of an open polyline (three walls)", 3, "polygon"},
         {"extrusion of an outline crossing itself", 6, "polygon"},
+        {"extrusion of a star crossing itself", 7, "polygon"},
         // the bands of the two lengths merged where they lie in one plane, and the top
         {"loft through three circles, capped", size_t(aroundCircle / 2 + 1), "polygon"},
         {"loft through two circles, open", size_t(aroundCircle), "polygon"},
