@@ -121,6 +121,7 @@ std::optional<ModelFace> Merged(const std::vector<ModelFace>& faces, const std::
         return std::nullopt;
     ModelFace merged;
     merged.outward = faces[group.front()].outward;
+    merged.ofSolid = faces[group.front()].ofSolid;
     merged.rings = std::move(outlines);
     for (std::vector<WorldPt3>& hole : holes)
         merged.rings.push_back(std::move(hole));

@@ -31,6 +31,7 @@ struct Face {
     size_t body = 0;
     bool whole = true;
     bool mayBeCut = true;
+    bool ofSolid = false; // ViewedFace::ofSolid
     ViewedOutline outline;
     WorldRect bounds; // on the page
     double meanDepth = 0;
@@ -227,6 +228,7 @@ struct FrameBox {
 // across one another's boxes) stand apart in the frame. Its box is in that frame.
 struct Body {
     std::vector<size_t> faces;
+    bool solid = true; // all its faces of a solid
     WorldPt along{1, 0};
     WorldRect bounds; // on the page
     FrameBox box;
@@ -241,6 +243,7 @@ std::vector<Body> Bodies(const std::vector<Face>& faces) {
             bodies.emplace_back().bounds = faces[i].bounds;
         Body& body = bodies[at->second];
         body.faces.push_back(i);
+        body.solid = body.solid && faces[i].ofSolid;
         const WorldRect& b = faces[i].bounds;
         body.bounds = {std::min(body.bounds.left, b.left), std::max(body.bounds.top, b.top),
                        std::max(body.bounds.right, b.right), std::min(body.bounds.bottom, b.bottom)};
@@ -295,8 +298,10 @@ void AddExtents(const std::vector<Face>& faces, const Body& frame, const Body& b
 // swept from left to right and kept apart where their boxes in their frames are; the faces of each pair of
 // bodies (or of one body) are then swept across the frame, so that a face is compared only with those beside
 // it, however long and thin the faces are. A face of many corners is filed in its body's frame, so that
-// comparing it with a small face beside it looks only at its edges there.
-template <typename Each> void ForEachOverlap(const std::vector<Face>& faces, double tolerance, Each each) {
+// comparing it with a small face beside it looks only at its edges there. Without `withinSolids`, the faces
+// of one solid body are not paired with one another.
+template <typename Each>
+void ForEachOverlap(const std::vector<Face>& faces, double tolerance, bool withinSolids, Each each) {
     const std::vector<Body> bodies = Bodies(faces);
     std::vector<std::optional<FramedOutline>> framed(faces.size());
     for (const Body& body : bodies)
@@ -344,7 +349,8 @@ template <typename Each> void ForEachOverlap(const std::vector<Face>& faces, dou
     };
     for (size_t k = 0; k < byLeft.size(); ++k) {
         const Body& body = bodies[byLeft[k]];
-        comparePair(body, nullptr);
+        if (withinSolids || !body.solid)
+            comparePair(body, nullptr);
         for (size_t m = k + 1; m < byLeft.size() && bodies[byLeft[m]].bounds.left < body.bounds.right; ++m) {
             const Body& other = bodies[byLeft[m]];
             if (Overlap(body.bounds, other.bounds, tolerance) && !ApartInFrameOf(body, other, tolerance) &&
@@ -356,13 +362,13 @@ template <typename Each> void ForEachOverlap(const std::vector<Face>& faces, dou
 
 // Cuts each face that passes through another along the other's plane, the smaller of the two where both
 // may be cut, a few rounds, as a piece may pass through a third face too; the pieces grow to a bounded
-// number, beyond which faces are left whole.
+// number, beyond which faces are left whole. The faces of a solid body pass through no other of its faces.
 void CutThrough(std::vector<Face>& faces, double tolerance) {
     const size_t most = faces.size() * kMostPiecesAFace;
     for (int round = 0; round < kCutRounds; ++round) {
         std::vector<std::pair<size_t, size_t>> cuts; // the face cut, the face it is cut by
         std::vector<bool> cut(faces.size(), false);
-        ForEachOverlap(faces, tolerance, [&](size_t a, size_t b, const std::vector<WorldPt>& points) {
+        ForEachOverlap(faces, tolerance, false, [&](size_t a, size_t b, const std::vector<WorldPt>& points) {
             const DepthDifference difference = FartherBy(faces[a], faces[b], tolerance, points);
             if (difference.farthest == 0 || difference.nearest == 0)
                 return;
@@ -383,10 +389,13 @@ void CutThrough(std::vector<Face>& faces, double tolerance) {
             if (!parts)
                 continue;
             const size_t source = faces[piece].source, body = faces[piece].body;
+            const bool ofSolid = faces[piece].ofSolid;
             faces[piece] = Measured(source, body, std::move(parts->first), true);
             faces[piece].whole = false;
+            faces[piece].ofSolid = ofSolid;
             faces.push_back(Measured(source, body, std::move(parts->second), true));
             faces.back().whole = false;
+            faces.back().ofSolid = ofSolid;
         }
     }
 }
@@ -404,16 +413,18 @@ double Tolerance(const std::vector<Face>& faces) {
 std::vector<PaintedPiece> PaintingOrder(const std::vector<ViewedFace>& viewed) {
     std::vector<Face> faces;
     faces.reserve(viewed.size());
-    for (size_t i = 0; i < viewed.size(); ++i)
+    for (size_t i = 0; i < viewed.size(); ++i) {
         faces.push_back(Measured(i, viewed[i].body ? *viewed[i].body * 2 : i * 2 + 1, viewed[i].outline,
                                  viewed[i].mayBeCut)); // a face of no body is a body of its own
+        faces.back().ofSolid = viewed[i].ofSolid && viewed[i].body;
+    }
     const double tolerance = Tolerance(faces);
     CutThrough(faces, tolerance);
 
     // Which pieces must be painted before which.
     std::vector<std::vector<size_t>> paintedBefore(faces.size()); // the pieces each lies behind
     std::vector<size_t> behindCount(faces.size(), 0);             // the pieces still to be painted first
-    ForEachOverlap(faces, tolerance, [&](size_t a, size_t b, const std::vector<WorldPt>& points) {
+    ForEachOverlap(faces, tolerance, true, [&](size_t a, size_t b, const std::vector<WorldPt>& points) {
         const DepthDifference difference = FartherBy(faces[a], faces[b], tolerance, points);
         const double farther =
             difference.farthest >= -difference.nearest ? difference.farthest : difference.nearest;

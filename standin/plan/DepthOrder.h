@@ -24,6 +24,9 @@ struct ViewedFace {
     // The body the face belongs to, by a number of the caller's: the faces of one body are compared in a
     // frame of their own (DepthOrder.cpp). None: a body of its own.
     std::optional<size_t> body = std::nullopt;
+    // Whether the faces of its body meet only along their edges, none passing through another (a closed body
+    // of one piece): they are not cut along one another.
+    bool ofSolid = false;
 };
 
 // A piece of a face to paint: the face's own outline, or a part of it cut along another face's plane.

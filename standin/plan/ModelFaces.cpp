@@ -77,6 +77,12 @@ int CapOutward(const std::vector<int>& sidesOutward, int end) {
     return sidesOutward.empty() ? 0 : end * sidesOutward.front();
 }
 
+// Marks the faces from `first` on as those of a solid (ModelFace::ofSolid), where they are.
+void MarkSolid(std::vector<ModelFace>& faces, size_t first, bool solid) {
+    for (size_t i = first; solid && i < faces.size(); ++i)
+        faces[i].ofSolid = true;
+}
+
 // Each outline placed by `place`.
 template <class Place>
 std::vector<Points> PlacedRings(const std::vector<PlanOutline>& outlines, Place place) {
@@ -102,10 +108,12 @@ void AddPrism(const std::vector<PlanOutline>& outlines, const TransformMatrix& m
     const std::vector<Points> high = PlacedRings(outlines, at(top));
     const std::vector<int> outward =
         SidesOutward(EnclosesBody(outlines), low, Minus(at(top)({}), at(bottom)({})));
+    const size_t first = faces.size();
     AddCap(outlines, at(bottom), CapOutward(outward, -1), faces);
     for (size_t k = 0; k < outlines.size(); ++k)
         AddSides(low[k], high[k], outlines[k].closed, outward[k], faces);
     AddCap(outlines, at(top), CapOutward(outward, 1), faces);
+    MarkSolid(faces, first, CapOutward(outward, 1) != 0);
 }
 
 void AddExtrude(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
@@ -126,7 +134,8 @@ void AddSweep(const HostObject& object, const TransformMatrix& matrix, std::vect
         return
             [&matrix, frame, at](const WorldPt3& vertex) { return Apply(matrix, frame.Place(at, vertex)); };
     };
-    bool started = false;
+    const size_t first = faces.size();
+    size_t pieces = 0;
     SweepFrame last;
     std::vector<int> outward;
     for (size_t i = 1; i < points.size(); ++i) {
@@ -136,15 +145,16 @@ void AddSweep(const HostObject& object, const TransformMatrix& matrix, std::vect
         const std::vector<Points> from = PlacedRings(outlines, placing(frame, points[i - 1]));
         const std::vector<Points> to = PlacedRings(outlines, placing(frame, points[i]));
         outward = SidesOutward(encloses, from, Minus(Apply(matrix, points[i]), Apply(matrix, points[i - 1])));
-        if (!started)
+        if (pieces++ == 0)
             AddCap(outlines, placing(frame, points[i - 1]), CapOutward(outward, -1), faces);
-        started = true;
         last = frame;
         for (size_t k = 0; k < outlines.size(); ++k)
             AddSides(from[k], to[k], outlines[k].closed, outward[k], faces);
     }
-    if (started)
+    if (pieces > 0)
         AddCap(outlines, placing(last, points.back()), CapOutward(outward, 1), faces);
+    // Along a path that turns, the pieces overlap inside each turn.
+    MarkSolid(faces, first, pieces == 1 && CapOutward(outward, 1) != 0);
 }
 
 WorldPt3 MeanPoint(const Points& points) {
@@ -219,7 +229,8 @@ void AddMesh(const HostObject& object, const TransformMatrix& matrix, std::vecto
         faces.push_back(
             {{{placed.points[triangle[0]], placed.points[triangle[1]], placed.points[triangle[2]]}},
              true,
-             outward});
+             outward,
+             outward != 0});
 }
 
 } // namespace

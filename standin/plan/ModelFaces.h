@@ -34,6 +34,9 @@ struct ModelFace {
     // +1: the outline winds counterclockwise seen from outside the closed body the face bounds (its normal by
     // the right-hand rule points out of the body), -1: clockwise, 0: a face of an open surface.
     int outward = 0;
+    // Whether the closed body is of one piece, its faces meeting only along their edges, none passing through
+    // another: an extrusion, an extrusion along a straight path, a closed mesh.
+    bool ofSolid = false;
 };
 
 std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatrix& placement);

@@ -76,7 +76,8 @@ void ModelScene::Collect(const HostObject& object, const TransformMatrix& placem
     const InternalIndex classIndex = DrawnClass(fDocument, object);
     fClasses.insert(classIndex);
     for (ModelFace& face : faces)
-        fFaces.push_back({std::move(face), &object, owner, classIndex, fLayerOrdinal});
+        fFaces.push_back({std::move(face), &object, owner, classIndex, fLayerOrdinal, fBodies});
+    ++fBodies;
 }
 
 void ModelScene::CollectContents(const HostObject& container, const TransformMatrix& placement,

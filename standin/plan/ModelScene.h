@@ -21,6 +21,7 @@ struct SceneFace {
     const HostObject* owner = nullptr;  // the object on the layer that holds it, if another
     InternalIndex classIndex = 0;       // the class it is drawn in (PictureElement.h)
     int layerOrdinal = 0;               // its layer's place among the design layers (PictureColours.h)
+    size_t body = 0; // the body it bounds, numbered in drawing order, each placing of an object its own
 };
 
 class ModelScene {
@@ -44,6 +45,7 @@ private:
     int fLayerOrdinal = 0;
     SymbolWalk fSymbols; // of the object of a layer being walked
     std::vector<SceneFace> fFaces;
+    size_t fBodies = 0;
     std::vector<const HostObject*> fLayers;
     std::set<InternalIndex> fClasses;
 };

@@ -197,10 +197,9 @@ void BuildModelSvg(const Document& document, pugi::xml_document& svg) {
             faces.push_back(std::move(projected));
     std::vector<ViewedFace> viewed;
     viewed.reserve(faces.size());
-    std::unordered_map<const HostObject*, size_t> bodies; // the object each face shows
     for (const ProjectedFace& face : faces)
         viewed.push_back({face.viewed, face.rings.size() == 1 && face.face->face.closed, // a line stays whole
-                          bodies.try_emplace(face.face->object, bodies.size()).first->second});
+                          face.face->body, face.face->face.ofSolid});
 
     const WorldRect area = ShownArea(PageExtent(faces));
     const double scale = page.Show(area);

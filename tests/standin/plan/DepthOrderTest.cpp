@@ -153,7 +153,8 @@ TEST(DepthOrder, AFacesCycleIsBrokenAndEveryFacePaintedOnce) {
 
 // A riser through a slab lies nearer than the slab on one side of it and farther on the other: it is cut
 // along the slab's plane, its far piece painted before the slab and its near piece after, each piece the part
-// of the riser on its side. Faces that may not be cut (ones with holes) are painted whole.
+// of the riser on its side, whether or not each is the face of a solid. Faces that may not be cut (ones with
+// holes) are painted whole.
 TEST(DepthOrder, AFacePassingThroughAnotherIsCutAlongItsPlane) {
     const ViewedFace slab = PageRectangle(0, 0, 100, 100, [](double, double) { return 50; });
     ViewedFace riser = PageRectangle(40, 40, 45, 60, [](double, double y) { return y; });
@@ -168,6 +169,13 @@ TEST(DepthOrder, AFacePassingThroughAnotherIsCutAlongItsPlane) {
         EXPECT_GE(point.y, 50 - 1e-9) << "the far piece lies behind the slab";
     for (const WorldPt3& point : pieces[2].outline)
         EXPECT_LE(point.y, 50 + 1e-9) << "the near piece lies in front of it";
+
+    ViewedFace slabOfASolid = slab, riserOfAnother = riser;
+    slabOfASolid.body = 0;
+    riserOfAnother.body = 1;
+    slabOfASolid.ofSolid = riserOfAnother.ofSolid = true;
+    EXPECT_EQ(PaintingOrder({slabOfASolid, riserOfAnother}).size(), 3u)
+        << "the faces of two solids are cut too";
 
     ViewedFace holed = slab;
     holed.mayBeCut = false;
