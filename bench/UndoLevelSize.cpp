@@ -1,8 +1,10 @@
 // Moving (or deleting) every duct segment of a drawing of N regenerated segments with the host's move (or
 // delete) command, in one undo event: each segment recorded before it changes (its state, records and
-// contents kept for the undo). The memory the level keeps per segment is counted beside the time (`bytes` a
-// segment, as the journal estimates it for its bound); it and the cost per segment must stay flat from 1,000
-// to 10,000 segments. A deleted segment's nodes, out of the drawing as they were, keep no second copy.
+// contents kept for the undo); and the user's undo of the move. The memory the level keeps per segment is
+// counted beside the time (`bytes` a segment, as the journal estimates it for its bound); it and the cost per
+// segment must stay flat from 1,000 to 10,000 segments. A deleted segment's nodes, out of the drawing as they
+// were, keep no second copy; a moved segment's keep the fields that differ from a new object's, and share
+// their record's values with the segment.
 
 #include "DuctSegments.h"
 #include "LoadedHost.h"
@@ -14,8 +16,13 @@
 
 namespace {
 
-// Times `command(app, segments)` on the regenerated segments, and undoes it after each iteration, untimed.
-template <typename Command> void TimeOneLevel(benchmark::State& state, Command command) {
+// What an iteration times: the command, or the user's undo of it.
+enum class Timed { Command, Undo };
+
+// Runs `command(app, segments)` on the regenerated segments and undoes it after each iteration, timing one of
+// the two.
+template <typename Command>
+void TimeOneLevel(benchmark::State& state, Command command, Timed timed = Timed::Command) {
     LoadedHost host;
     const std::vector<MCObjectHandle> segments = DrawSegments(host.app, int(state.range(0)));
     for (MCObjectHandle segment : segments)
@@ -23,22 +30,36 @@ template <typename Command> void TimeOneLevel(benchmark::State& state, Command c
     const std::vector<HostObject*> changed(segments.begin(), segments.end());
     size_t bytes = 0;
     for (auto _ : state) {
+        if (timed == Timed::Undo)
+            state.PauseTiming();
         command(host.app, changed);
-        state.PauseTiming();
         bytes = host.app.Doc().Journal().UndoableBytes();
+        if (timed == Timed::Undo)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
         host.app.Doc().UndoLastEvent();
-        state.ResumeTiming();
+        if (timed == Timed::Command)
+            state.ResumeTiming();
     }
     state.counters["bytes"] = double(bytes) / double(segments.size());
     state.SetItemsProcessed(state.iterations() * int64_t(segments.size()));
 }
 
+void MoveSegments(Standin::Application& app, const std::vector<HostObject*>& segments) {
+    Standin::MoveObjects(app, segments, {0, 0, 100}, "Move");
+}
+
 void MoveSegmentsInOneLevel(benchmark::State& state) {
-    TimeOneLevel(state, [](Standin::Application& app, const std::vector<HostObject*>& segments) {
-        Standin::MoveObjects(app, segments, {0, 0, 100}, "Move");
-    });
+    TimeOneLevel(state, MoveSegments);
 }
 BENCHMARK(MoveSegmentsInOneLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The user's undo of the move: each segment given back its state from the level.
+void UndoMovedSegmentsInOneLevel(benchmark::State& state) {
+    TimeOneLevel(state, MoveSegments, Timed::Undo);
+}
+BENCHMARK(UndoMovedSegmentsInOneLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void DeleteSegmentsInOneLevel(benchmark::State& state) {
     TimeOneLevel(state, [](Standin::Application& app, const std::vector<HostObject*>& segments) {

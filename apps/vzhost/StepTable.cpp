@@ -711,7 +711,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          "undoes the last undo event as a user does",
          {},
          R"~({ "step": "undo" })~",
-         R"~(undoes the last undo event that ended (a step's, a command's or a tool's): every object it recorded gets back the state it had before, the objects it deleted come back in their places and those it created go; the event leaves the journal, so that the next undo undoes the one before; prints and reports the event's name (`undone`) and the objects it recorded (`recorded`, those back in the drawing by their names). Events are undone as far back as the host's undo levels reach: without one left, the step prints that there is nothing to undo and reports `undone` null)~",
+         R"~(undoes the last undo event that ended (a step's, a command's or a tool's): every object it recorded gets back the state it had before, the objects it deleted come back in their places and those it created go; the event leaves the journal, so that the next undo undoes the one before; prints and reports the event's name (`undone`) and the objects it recorded (`recorded`, those back in the drawing by their names). Events are undone as far back as the host's undo levels (20) and its undo memory (1 GB, the oldest events dropped whole past it) reach: without one left, the step prints that there is nothing to undo and reports `undone` null)~",
          &ScenarioPlayer::Undo},
         {"context-menu",
          "right-clicks an object and chooses an item of its context menu",

@@ -376,7 +376,7 @@ HostObject* Document::CreateParametric(const TXString& universalName, HostObject
     HostObject* record = AttachRecord(object, format);
     if (record)
         for (size_t index = 0; index < format->format.fields.size(); ++index)
-            record->recordValues[int16_t(index)] = format->format.fields[index].defaultValue;
+            record->recordValues.Write()[int16_t(index)] = format->format.fields[index].defaultValue;
     return object;
 }
 

@@ -44,7 +44,7 @@ bool Document::DeleteField(HostObject* format, int16_t index) {
         if (node->kind != ObjectKinds::Record || node->recordFormat != format)
             continue;
         std::map<int16_t, TXString> values;
-        for (const auto& [field, value] : node->recordValues)
+        for (const auto& [field, value] : *node->recordValues)
             if (field != index)
                 values.emplace(field > index ? int16_t(field - 1) : field, value);
         node->recordValues = std::move(values);
@@ -81,8 +81,8 @@ std::optional<TXString> Document::FieldValue(const HostObject* formatOrRecord, i
     if (!field)
         return std::nullopt;
     if (formatOrRecord->kind == ObjectKinds::Record) {
-        const auto set = formatOrRecord->recordValues.find(index);
-        if (set != formatOrRecord->recordValues.end())
+        const auto set = formatOrRecord->recordValues->find(index);
+        if (set != formatOrRecord->recordValues->end())
             return set->second;
     }
     return field->defaultValue;
@@ -91,9 +91,12 @@ std::optional<TXString> Document::FieldValue(const HostObject* formatOrRecord, i
 bool Document::SetFieldValue(HostObject* formatOrRecord, int16_t index, const TXString& value) {
     if (!Field(formatOrRecord, index))
         return false;
-    if (formatOrRecord->kind == ObjectKinds::Record)
-        formatOrRecord->recordValues[index] = value;
-    else
+    if (formatOrRecord->kind == ObjectKinds::Record) {
+        // The values may be shared with an undo snapshot: writing the value they hold copies nothing.
+        const auto set = formatOrRecord->recordValues->find(index);
+        if (set == formatOrRecord->recordValues->end() || set->second != value)
+            formatOrRecord->recordValues.Write()[index] = value;
+    } else
         formatOrRecord->format.fields[static_cast<size_t>(index)].defaultValue = value;
     return true;
 }

@@ -21,10 +21,10 @@ void AddContents(NodeSnapshot& snapshot, const HostObject* node) {
         ++members;
     snapshot.members.reserve(members);
     for (HostObject* record : node->records)
-        AddContents(snapshot.records.emplace_back(record, std::make_shared<const ObjectState>(*record)),
+        AddContents(snapshot.records.emplace_back(record, std::make_shared<const CompactState>(*record)),
                     record);
     for (HostObject* member = node->firstMember; member; member = member->next)
-        AddContents(snapshot.members.emplace_back(member, std::make_shared<const ObjectState>(*member)),
+        AddContents(snapshot.members.emplace_back(member, std::make_shared<const CompactState>(*member)),
                     member);
 }
 
@@ -37,10 +37,9 @@ bool IsAncestorOf(const HostObject* ancestor, const HostObject* node) {
 
 void AddNamed(const NodeSnapshot& snapshot, std::unordered_set<const HostObject*>& named) {
     named.insert(snapshot.origin);
-    const ObjectState& state = snapshot.StateOrOrigin();
-    named.insert(state.recordFormat);
-    named.insert(state.symbolDefinition);
-    for (const Association& association : state.associations)
+    named.insert(snapshot.Get<&ObjectState::recordFormat>());
+    named.insert(snapshot.Get<&ObjectState::symbolDefinition>());
+    for (const Association& association : snapshot.Get<&ObjectState::associations>())
         named.insert(association.other);
     for (const NodeSnapshot& record : snapshot.records)
         AddNamed(record, named);
@@ -82,8 +81,7 @@ void CountNamed(const UndoEvent& event, bool add, std::unordered_map<const HostO
 // (NodeSnapshot): such a node stays allocated while the event is undoable and nothing changes it out there.
 // A node in the drawing keeps its copy, since a later change the host does not record would reach it.
 template <typename Detached> void ShareUnchanged(NodeSnapshot& snapshot, Detached detached) {
-    if (snapshot.state && detached(snapshot.origin) &&
-        *snapshot.state == static_cast<const ObjectState&>(*snapshot.origin))
+    if (snapshot.state && detached(snapshot.origin) && *snapshot.state == *snapshot.origin)
         snapshot.state.reset();
     for (NodeSnapshot& record : snapshot.records)
         ShareUnchanged(record, detached);
@@ -95,7 +93,7 @@ template <typename Detached> void ShareUnchanged(NodeSnapshot& snapshot, Detache
 // that state until an undo changes nodes: undoing the event restores one node from several snapshots.
 void TakeBackStates(NodeSnapshot& snapshot) {
     if (!snapshot.state)
-        snapshot.state = std::make_shared<const ObjectState>(*snapshot.origin);
+        snapshot.state = std::make_shared<const CompactState>(*snapshot.origin);
     for (NodeSnapshot& record : snapshot.records)
         TakeBackStates(record);
     for (NodeSnapshot& member : snapshot.members)
@@ -249,7 +247,7 @@ void Document::ForgetMadeInOpenEvents(const HostObject* object) {
 }
 
 NodeSnapshot Document::TakeSnapshot(const HostObject* node) const {
-    NodeSnapshot snapshot{const_cast<HostObject*>(node), std::make_shared<const ObjectState>(*node), {}, {}};
+    NodeSnapshot snapshot{const_cast<HostObject*>(node), std::make_shared<const CompactState>(*node), {}, {}};
     AddContents(snapshot, node);
     return snapshot;
 }
@@ -283,7 +281,7 @@ void Document::EndUndoEvent() {
         for (ObjectSnapshot& snapshot : event.before)
             ShareUnchanged(snapshot.node,
                            [this](const HostObject* node) { return InStore(node) && !node->inDocument; });
-        event.restoreBytes = RestoreDataBytes(event);
+        event.restoreBytes = RestoreDataBytes(event, *this);
         fJournal.fUndoableBytes += event.restoreBytes;
         fJournal.fEnded.push_back(std::move(event));
         ++fJournal.fUndoable;
@@ -459,7 +457,8 @@ void Document::FreeDetachedNodes() {
 }
 
 HostObject* Document::RestoredNode(const NodeSnapshot& snapshot, std::vector<HostObject*>& loose) {
-    HostObject* node = InStore(snapshot.origin) ? snapshot.origin : NewNode(snapshot.state->kind);
+    HostObject* node =
+        InStore(snapshot.origin) ? snapshot.origin : NewNode(snapshot.state->Get<&ObjectState::kind>());
     RestoreNode(node, snapshot, loose);
     return node;
 }
@@ -479,7 +478,7 @@ void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::
         UnindexReferenceNumber(node);
         FileResetBy(node, false);
     }
-    static_cast<ObjectState&>(*node) = *snapshot.state;
+    snapshot.state->AssignTo(*node);
     if (node->selected)
         fSelection.insert(node);
     if (node->inDocument) {
@@ -489,14 +488,14 @@ void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::
     }
     IndexAssociationsOf(node);
     node->name = currentName;
-    RestoreName(node, snapshot.state->name);
+    RestoreName(node, snapshot.state->Get<&ObjectState::name>());
     if (node->symbolDefinition && !InStore(node->symbolDefinition))
         node->symbolDefinition = nullptr;
 
     const std::vector<HostObject*> oldRecords = node->records;
     std::vector<HostObject*> records;
     for (const NodeSnapshot& recordSnapshot : snapshot.records) {
-        if (!InStore(recordSnapshot.state->recordFormat))
+        if (!InStore(recordSnapshot.state->Get<&ObjectState::recordFormat>()))
             continue;
         HostObject* record = RestoredNode(recordSnapshot, loose);
         if (record->container && record->container != node)
@@ -519,7 +518,8 @@ void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::
         Unlink(member);
     for (const NodeSnapshot& memberSnapshot : snapshot.members) {
         const bool reusable = InStore(memberSnapshot.origin) && !IsAncestorOf(memberSnapshot.origin, node);
-        HostObject* member = reusable ? memberSnapshot.origin : NewNode(memberSnapshot.state->kind);
+        HostObject* member =
+            reusable ? memberSnapshot.origin : NewNode(memberSnapshot.state->Get<&ObjectState::kind>());
         RestoreNode(member, memberSnapshot, loose);
         Unlink(member);
         Insert(member, node);

@@ -7,6 +7,7 @@
 #include "host/SDKGeometry.h"
 #include "host/SDKLayersClasses.h"
 #include "host/TXStringArray.h"
+#include "standin/document/CopyOnWrite.h"
 #include "standin/document/IFCData.h"
 #include "standin/document/WorksheetContent.h"
 #include "standin/geometry/TriangleMesh.h"
@@ -200,13 +201,13 @@ struct ObjectState {
     int16_t textVerticalAlignment = 1;
     LineEndMarker beginMarker;
     LineEndMarker endMarker;
-    LayerSettings layer;                      // kind 31
-    FormatSettings format;                    // kind 47
-    HostObject* recordFormat = nullptr;       // kind 48: the format the record belongs to
-    std::map<int16_t, TXString> recordValues; // kind 48: values set, by field index
-    HostObject* symbolDefinition = nullptr;   // kind 15
-    TXString universalName;                   // kind 86
-    bool closed = false;                      // kinds 5, 21 and 25: a closed outline
+    LayerSettings layer;                                   // kind 31
+    FormatSettings format;                                 // kind 47
+    HostObject* recordFormat = nullptr;                    // kind 48: the format the record belongs to
+    CopyOnWrite<std::map<int16_t, TXString>> recordValues; // kind 48: values set, by field index
+    HostObject* symbolDefinition = nullptr;                // kind 15
+    TXString universalName;                                // kind 86
+    bool closed = false;                                   // kinds 5, 21 and 25: a closed outline
     ArcAngles arc;                            // kind 12; its points are the corners of its oval's rectangle
     std::vector<NurbsPiece> nurbs;            // kind 111
     int16_t grownDegree = 0;                  // kind 111 grown vertex by vertex: the degree asked for

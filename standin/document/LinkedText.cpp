@@ -17,8 +17,8 @@ TXString ShownText(const HostObject& text, const HostObject* instance) {
     const auto field = std::ranges::find(fields, link.field, &FieldDefinition::name);
     if (field == fields.end())
         return text.text;
-    const auto value = (*record)->recordValues.find(int16_t(field - fields.begin()));
-    return value != (*record)->recordValues.end() ? value->second : field->defaultValue;
+    const auto value = (*record)->recordValues->find(int16_t(field - fields.begin()));
+    return value != (*record)->recordValues->end() ? value->second : field->defaultValue;
 }
 
 } // namespace Standin

@@ -1,5 +1,7 @@
 #include "standin/document/UndoEventBytes.h"
 
+#include "standin/document/Document.h"
+
 namespace Standin {
 
 namespace {
@@ -55,47 +57,107 @@ size_t WorksheetBytes(const WorksheetContent& worksheet) {
     return bytes;
 }
 
-// What the state holds beyond its own size.
-size_t HeldBytes(const ObjectState& state) {
-    size_t bytes =
-        TextBytes(state.name) + TextBytes(state.text) + TextBytes(state.universalName) +
-        VectorBytes(state.points) + EntryBytes(state.variables) + EntryBytes(state.tagged) +
-        EntryBytes(state.taggedEntries) + EntryBytes(state.recordValues) + NurbsBytes(state.nurbs) +
-        RingsBytes(state.holes) + VectorBytes(state.arcRadii) + VectorBytes(state.vertexTypes) +
-        VectorBytes(state.mesh.points) + VectorBytes(state.mesh.triangles) + RingsBytes(state.roofFaces) +
-        VectorBytes(state.associations) + VectorBytes(state.styleSettings) +
-        FieldsBytes(state.format.fields) + WorksheetBytes(state.worksheet) + VectorBytes(state.loft.sections);
-    for (const auto& [tag, values] : state.tagged)
-        bytes += EntryBytes(values);
-    for (const auto& [key, entry] : state.taggedEntries)
-        bytes += VectorBytes(entry.values);
-    for (const auto& [field, value] : state.recordValues)
+size_t HeldBytes(const std::map<int16_t, TXString>& values) {
+    size_t bytes = EntryBytes(values);
+    for (const auto& [field, value] : values)
         bytes += TextBytes(value);
-    for (const std::vector<NurbsPiece>& section : state.loft.sections)
+    return bytes;
+}
+
+size_t HeldBytes(const TaggedData& tagged) {
+    size_t bytes = EntryBytes(tagged);
+    for (const auto& [tag, values] : tagged)
+        bytes += EntryBytes(values);
+    return bytes;
+}
+
+size_t HeldBytes(const TaggedEntries& entries) {
+    size_t bytes = EntryBytes(entries);
+    for (const auto& [key, entry] : entries)
+        bytes += VectorBytes(entry.values);
+    return bytes;
+}
+
+size_t HeldBytes(const LoftSections& loft) {
+    size_t bytes = VectorBytes(loft.sections);
+    for (const std::vector<NurbsPiece>& section : loft.sections)
         bytes += NurbsBytes(section);
     return bytes;
 }
 
+size_t HeldBytes(const TXString& text) {
+    return TextBytes(text);
+}
+size_t HeldBytes(const std::vector<NurbsPiece>& pieces) {
+    return NurbsBytes(pieces);
+}
+size_t HeldBytes(const std::vector<std::vector<WorldPt3>>& rings) {
+    return RingsBytes(rings);
+}
+size_t HeldBytes(const std::map<int16_t, TVariableBlock>& variables) {
+    return EntryBytes(variables);
+}
+size_t HeldBytes(const TriangleMesh& mesh) {
+    return VectorBytes(mesh.points) + VectorBytes(mesh.triangles);
+}
+size_t HeldBytes(const FormatSettings& format) {
+    return FieldsBytes(format.fields);
+}
+size_t HeldBytes(const WorksheetContent& worksheet) {
+    return WorksheetBytes(worksheet);
+}
+// The texts of these are left out: short names.
+size_t HeldBytes(const TextFieldLink&) {
+    return 0;
+}
+size_t HeldBytes(const LayerSettings&) {
+    return 0;
+}
+size_t HeldBytes(const IFCObjectData&) {
+    return 0;
+}
+template <typename T> size_t HeldBytes(const std::vector<T>& values) {
+    return VectorBytes(values);
+}
+template <typename T>
+requires std::is_trivially_copyable_v<T> size_t HeldBytes(const T&) {
+    return 0;
+}
+
+// What a field kept in a snapshot holds beyond its own size; a value shared with the node it was taken from
+// counts once the node no longer holds it, that is when the event has changed it.
+template <typename T> size_t KeptBytes(const T& value, const HostObject*, T ObjectState::*) {
+    return HeldBytes(value);
+}
+template <typename T>
+size_t KeptBytes(const CopyOnWrite<T>& value, const HostObject* node, CopyOnWrite<T> ObjectState::*member) {
+    return node && value.Shares(node->*member) ? 0 : HeldBytes(*value);
+}
+
 // The snapshot's state, records and members, beyond the snapshot's own size.
-size_t SnapshotBytes(const NodeSnapshot& snapshot) {
+size_t SnapshotBytes(const NodeSnapshot& snapshot, const Document& document) {
     size_t bytes = VectorBytes(snapshot.records) + VectorBytes(snapshot.members);
-    if (snapshot.state) // with what a shared pointer's block adds
-        bytes += sizeof(ObjectState) + 2 * sizeof(long) + HeldBytes(*snapshot.state);
+    if (snapshot.state) { // with what a shared pointer's block adds
+        bytes += sizeof(CompactState) + 2 * sizeof(long) + snapshot.state->BlockBytes();
+        const HostObject* node = document.Owns(snapshot.origin) ? snapshot.origin : nullptr;
+        snapshot.state->ForEachKept(
+            [&](auto member, const auto& value) { bytes += KeptBytes(value, node, member); });
+    }
     for (const NodeSnapshot& record : snapshot.records)
-        bytes += SnapshotBytes(record);
+        bytes += SnapshotBytes(record, document);
     for (const NodeSnapshot& member : snapshot.members)
-        bytes += SnapshotBytes(member);
+        bytes += SnapshotBytes(member, document);
     return bytes;
 }
 
 } // namespace
 
-size_t RestoreDataBytes(const UndoEvent& event) {
+size_t RestoreDataBytes(const UndoEvent& event, const Document& document) {
     size_t bytes = event.before.size() * sizeof(ObjectSnapshot) + EntryBytes(event.beforeIndex) +
                    VectorBytes(event.created) + EntryBytes(event.createdSet) + VectorBytes(event.selections) +
                    VectorBytes(event.numbered) + VectorBytes(event.records);
     for (const ObjectSnapshot& snapshot : event.before)
-        bytes += SnapshotBytes(snapshot.node);
+        bytes += SnapshotBytes(snapshot.node, document);
     for (const UndoRecord& record : event.records)
         bytes += TextBytes(record.objectName);
     if (event.document)

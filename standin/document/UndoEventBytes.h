@@ -10,6 +10,10 @@
 
 namespace Standin {
 
-size_t RestoreDataBytes(const UndoEvent& event);
+class Document;
+
+// The event's restore data; what a snapshot shares with the node it was taken from (CopyOnWrite.h) counts
+// once the node (in the document's store) no longer holds it.
+size_t RestoreDataBytes(const UndoEvent& event, const Document& document);
 
 } // namespace Standin

@@ -10,8 +10,10 @@
 //
 // For every object recorded "before" (a before-move, before-swap or both-swap record, the automatic
 // record of a deleted object) the event keeps a snapshot of the object's first recorded state: the node,
-// its records and its whole subtree, with its place in its container. An after-swap record of an object
-// not recorded before marks the object as created during the event. Undo-and-remove restores every
+// its records and its whole subtree, with its place in its container. A snapshot keeps of each node the
+// fields that differ from a new object's, and shares with the node the values it holds by reference (a
+// record's values), which the node copies for itself when it next writes them. An after-swap record of an
+// object not recorded before marks the object as created during the event. Undo-and-remove restores every
 // recorded object to its snapshot (in reverse order of recording, so the earliest state wins), reverts
 // the selection records, removes the objects created during the event and drops the event. Ending an
 // event keeps it in the journal. The last events that ended, as many as the host's undo levels
@@ -36,6 +38,7 @@
 // (a type's extended properties as it is first made), so no undo takes them back.
 
 #include "standin/document/ClassList.h"
+#include "standin/document/CompactState.h"
 #include "standin/document/HostObject.h"
 
 #include <deque>
@@ -71,18 +74,19 @@ struct UndoRecord {
     HostObject* object = nullptr;
 };
 
-// A copy of one node, its records and its members, each with the node it was taken from. Once the event has
-// ended, a node it took out of the drawing and left as it was keeps no copy of its state: the node itself,
-// kept allocated and out of the drawing while the event is undoable, holds that state, and gives the snapshot
-// its copy again as the user's undo starts.
+// A copy of one node, its records and its members, each with the node it was taken from. A copy keeps the
+// fields that differ from a new object's, and shares with the node what it holds by reference
+// (CompactState.h). Once the event has ended, a node it took out of the drawing and left as it was keeps no
+// copy of its state: the node itself, kept allocated and out of the drawing while the event is undoable,
+// holds that state, and gives the snapshot its copy again as the user's undo starts.
 struct NodeSnapshot {
     HostObject* origin = nullptr;
-    std::shared_ptr<const ObjectState> state; // none for a node out of the drawing the event did not change
+    std::shared_ptr<const CompactState> state; // none for a node out of the drawing the event did not change
     std::vector<NodeSnapshot> records;
     std::vector<NodeSnapshot> members;
 
-    // The state as the snapshot has it, or the node's own.
-    const ObjectState& StateOrOrigin() const { return state ? *state : *origin; }
+    // The field (a pointer to a member of ObjectState) as the snapshot has it, or the node's own.
+    template <auto Member> const auto& Get() const { return state ? state->Get<Member>() : origin->*Member; }
 };
 
 // Where a recorded object was: its container and its neighbours among the container's members, so that

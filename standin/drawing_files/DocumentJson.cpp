@@ -252,7 +252,7 @@ private:
     // keyed by "#" and its position, so that neither value is lost.
     static nlohmann::json Record(const HostObject& record) {
         nlohmann::json values = nlohmann::json::object();
-        for (const auto& [index, value] : record.recordValues)
+        for (const auto& [index, value] : *record.recordValues)
             if (const FieldDefinition* field = Document::Field(&record, index)) {
                 const bool first = Document::FieldIndex(&record, field->name) == index;
                 values[first ? field->name.GetStdString() : "#" + std::to_string(index)] =

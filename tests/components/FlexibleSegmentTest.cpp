@@ -270,7 +270,7 @@ TEST_F(FlexibleSegmentTest, AnUnknownShapeMakesNoSectionAndNoGroup) {
     const VWParametricObj parametric(duct);
     HostObject* record = parametric.GetParametricRecord();
     ASSERT_NE(record, nullptr);
-    record->recordValues[parametric.GetParamIndex("Shape")] = "3";
+    record->recordValues.Write()[parametric.GetParamIndex("Shape")] = "3";
     sdk.ResetObject(duct);
     EXPECT_EQ(KindCounts(duct), (std::map<ObjectKind, int>{{ObjectKinds::Locus, 2}}));
 }

@@ -109,7 +109,8 @@ TEST_F(GuidelineDrawTest, AHalfLengthNotAbove0Becomes1000AndOneOutOfRangeDrawsNo
         values.emplace_back("Axis", "4");
         const MCObjectHandle guideline = PlaceGuideline(values);
         const VWFC::VWObjects::VWParametricObj parametric(guideline);
-        parametric.GetParametricRecord()->recordValues[parametric.GetParamIndex("AxisLength")] = c.length;
+        parametric.GetParametricRecord()->recordValues.Write()[parametric.GetParamIndex("AxisLength")] =
+            c.length;
         sdk.ResetObject(guideline);
         EXPECT_EQ(Param(guideline, "AxisLength"), c.stored);
         EXPECT_EQ(Drawing(guideline), OriginAnd(c.lines));

@@ -185,7 +185,7 @@ TEST_F(SymbolObjectDrawTest, RecordsPassFromTheDefinitionToTheObjectAndOnToItsSy
     HostObject* maker = Doc().CreateRecordFormat("Maker");
     Doc().AddField(maker, Field("Brand", 4, ""));
     HostObject* makerRecord = Doc().AttachRecord(Doc().Find(kSocket), maker);
-    makerRecord->recordValues[0] = "Acme";
+    makerRecord->recordValues.Write()[0] = "Acme";
 
     const MCObjectHandle object = SymbolObject();
     const MCObjectHandle copied = sdk.GetRecordByName(object, "Maker");

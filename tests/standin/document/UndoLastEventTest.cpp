@@ -162,6 +162,21 @@ TEST_F(UndoLastEvent, PastItsMemoryTheJournalDropsTheOldestEventsWhole) {
     }
 }
 
+// An event that moved an object keeps its record's values by reference, unchanged: written since outside any
+// event, they still come back from the undo as they were when the event began.
+TEST_F(UndoLastEvent, ARecordsValuesWrittenOutsideAnyEventComeBackAsTheEventFoundThem) {
+    HostObject* format = sdk.CreateRecordFormat("Sizes", 1);
+    ASSERT_EQ(sdk.AddField(format, "Width", 4, "200", true), 0);
+    HostObject* record = doc.AttachRecord(moved, format);
+    ASSERT_TRUE(doc.SetFieldValue(record, 0, "400"));
+    Edit();
+    ASSERT_TRUE(doc.SetFieldValue(record, 0, "500"));
+
+    EXPECT_EQ(doc.UndoLastEvent(), TXString("Edit"));
+    EXPECT_EQ(doc.FieldValue(record, 0), TXString("400"));
+    EXPECT_EQ(moved->matrix, TransformMatrix{});
+}
+
 TEST_F(UndoLastEvent, NothingIsUndoneWhileAnEventIsOpen) {
     Edit();
     sdk.SupportUndoAndRemove();

@@ -1,0 +1,119 @@
+// An object's state as an undo snapshot keeps it: the fields that differ from a new object's, given back
+// exactly, and the record's values kept by reference until the object writes them.
+
+#include "standin/document/CompactState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Standin::CompactState;
+using Standin::ObjectState;
+
+// A state in which every field differs from a new object's.
+ObjectState EveryFieldSet(HostObject* other) {
+    ObjectState state;
+    state.kind = ObjectKinds::Parametric;
+    state.name = "Named";
+    state.classIndex = 3;
+    state.selected = true;
+    state.locked = true;
+    state.matrix.offset = {1, 2, 3};
+    state.points = {{1, 2, 3}};
+    state.variables[5] = TVariableBlock(2.5);
+    state.tagged[MakeOSType("TAGG")][{1, 2}] = TVariableBlock(int32_t(7));
+    state.taggedEntries[{MakeOSType("TAGG"), 1}] = {2, 1, {TVariableBlock(int16_t(1))}};
+    state.text = "A text";
+    state.fieldLink = {"Format", "Field"};
+    state.textJustification = 2;
+    state.textVerticalAlignment = 3;
+    state.beginMarker.visible = true;
+    state.endMarker.style.size = 2;
+    state.layer.elevation = 100;
+    state.format.parametric = true;
+    state.recordFormat = other;
+    state.recordValues.Write()[0] = "Value";
+    state.symbolDefinition = other;
+    state.universalName = "Universal";
+    state.closed = true;
+    state.arc.sweep = 90;
+    state.nurbs = {NurbsPiece{}};
+    state.grownDegree = 3;
+    state.grownIn3D = false;
+    state.cornerDiameters = {1, 2};
+    state.holes = {{{0, 0, 0}}};
+    state.arcRadii = {1};
+    state.vertexTypes = {EVertexType(1)};
+    state.loft.ruled = true;
+    state.extrusion.top = 5;
+    state.wall.height = 3;
+    state.mesh.points = {{0, 0, 0}};
+    state.roofFaces = {{{1, 1, 1}}};
+    state.wallBreak.offset = 2;
+    state.role = Standin::MemberRole::ProfileGroup;
+    state.associations = {{1, other}};
+    state.referenceNumber = 4;
+    state.pluginStyle = 5;
+    state.layerReferenceOf = 6;
+    state.styleSettings = {{"Width", 1}};
+    state.symbolType = 2;
+    state.fillPattern = 0;
+    state.penPattern = 0;
+    state.worksheet.shown = true;
+    state.byClass = 1;
+    state.ifc.entity = "IfcEntity";
+    return state;
+}
+
+size_t KeptFields(const CompactState& compact) {
+    size_t kept = 0;
+    compact.ForEachKept([&kept](auto, const auto&) { ++kept; });
+    return kept;
+}
+
+// Every field set is kept and comes back, none set keeps nothing and gives the new object's back; a field
+// that differs after the copy is seen.
+TEST(CompactState, KeepsTheFieldsThatDifferFromANewObjectsAndGivesThemBack) {
+    HostObject other;
+    struct Case {
+        const char* what;
+        ObjectState state;
+        size_t kept;
+    };
+    for (const Case& c : {Case{"every field set", EveryFieldSet(&other), Standin::kStateFieldCount},
+                          Case{"a new object's", ObjectState{}, 0}}) {
+        SCOPED_TRACE(c.what);
+        const CompactState compact(c.state);
+        EXPECT_EQ(KeptFields(compact), c.kept);
+        EXPECT_EQ(compact.BlockBytes() == 0, c.kept == 0);
+        EXPECT_TRUE(compact == c.state);
+        EXPECT_EQ(compact.Get<&ObjectState::name>(), c.state.name);
+
+        for (ObjectState target : {ObjectState{}, EveryFieldSet(&other)}) {
+            compact.AssignTo(target);
+            EXPECT_EQ(target, c.state);
+        }
+        ObjectState changed = c.state;
+        changed.matrix.offset.z += 1;
+        EXPECT_FALSE(compact == changed);
+    }
+}
+
+// The record's values are kept by reference: the object writing them afterwards takes a copy of its own, and
+// the kept values stay as they were.
+TEST(CompactState, KeepsARecordsValuesByReferenceUntilTheObjectWritesThem) {
+    ObjectState record;
+    record.kind = ObjectKinds::Record;
+    record.recordValues.Write()[0] = "400";
+    const CompactState compact(record);
+    EXPECT_TRUE(compact.Get<&ObjectState::recordValues>().Shares(record.recordValues));
+
+    record.recordValues.Write()[0] = "500";
+
+    EXPECT_FALSE(compact.Get<&ObjectState::recordValues>().Shares(record.recordValues));
+    EXPECT_EQ(compact.Get<&ObjectState::recordValues>()->at(0), TXString("400"));
+    compact.AssignTo(record);
+    EXPECT_EQ(record.recordValues->at(0), TXString("400"));
+}
+
+} // namespace
