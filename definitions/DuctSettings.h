@@ -9,7 +9,7 @@ namespace VWFC::Definitions {
 
 class DuctSettings : public RecordedSettings {
 public:
-    // Reads the record, creating it when the drawing has none.
+    // Reads the record; a drawing without one reads what a new record would hold, and is left without one.
     DuctSettings();
     ~DuctSettings() override = default;
 

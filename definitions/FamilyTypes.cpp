@@ -3,6 +3,7 @@
 #include "definitions/DefinitionFields.h"
 #include "definitions/Families.h"
 #include "frame/UndoSupport.h"
+#include "host/ISDK.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/UtilityRecords.h"
 
@@ -15,6 +16,18 @@ namespace VWFC::Definitions {
 namespace {
 
 constexpr int16_t kFamilyTypeGroupSize = 5; // name, abbreviation, class, family, calculation method
+
+// The name of the discipline's format: piping, ducting or electrical.
+const char* FormatName(MEP::eDiscipline discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return "FamilyTypes_Piping";
+    case MEP::kDucting:
+        return "FamilyTypes_Ducting";
+    default:
+        return "FamilyTypes_Electrical";
+    }
+}
 
 MCObjectHandle GetCreateRF_FamilyTypes(MEP::eDiscipline discipline) {
     switch (discipline) {
@@ -114,6 +127,51 @@ void WriteDefaultTypes(MCObjectHandle handle, MEP::eDiscipline discipline) {
     undo.AddAfterSwapObject(handle);
 }
 
+// The types a new format of the discipline receives, as its groups read.
+std::vector<sFamilyType> DefaultTypes(MEP::eDiscipline discipline) {
+    std::vector<sFamilyType> types;
+    for (const sFamily& family : Families::Get(discipline)) {
+        sFamilyType& type = types.emplace_back();
+        type.id = int32_t(types.size()) - 1;
+        type.name = family.name;
+        type.family = family.index;
+    }
+    return types;
+}
+
+// The types in use, by family and within a family by name (letter case ignored).
+std::vector<sFamilyType> TypesInUse(std::vector<sFamilyType> types) {
+    std::erase_if(types, [](const sFamilyType& type) { return !type.IsInUse(); });
+    std::ranges::stable_sort(types, [](const sFamilyType& a, const sFamilyType& b) {
+        return a.family != b.family ? a.family < b.family : sFamilyType::compareBySystem(a, b);
+    });
+    return types;
+}
+
+std::vector<sFamilyType> ReadTypes(const VWRecordFormatObj& format) {
+    std::vector<sFamilyType> types;
+    for (int16_t first = 0; first < format.GetParamCount(); first += kFamilyTypeGroupSize) {
+        sFamilyType& type = types.emplace_back();
+        type.id = format.GetParamName(first).atoi();
+        type.name = format.GetParamString(first);
+        type.abbreviation = format.GetParamString(int16_t(first + 1));
+        type.classIndex = DefinitionFields::LongAt(format, int16_t(first + 2), -1);
+        type.family = DefinitionFields::LongAt(format, int16_t(first + 3), -1);
+        type.calculationMethod = format.GetParamString(int16_t(first + 4));
+    }
+    return types;
+}
+
+std::vector<sFamilyType> OfFamily(std::vector<sFamilyType> types, int family) {
+    std::erase_if(types, [family](const sFamilyType& type) { return type.family != family; });
+    return types;
+}
+
+sFamilyType WithId(const std::vector<sFamilyType>& types, int id) {
+    const auto found = std::ranges::find(types, id, &sFamilyType::id);
+    return found == types.end() ? sFamilyType() : *found;
+}
+
 MCObjectHandle GetCreateWithDefaults(const TXString& name, MEP::eDiscipline discipline) {
     bool created = false;
     MCObjectHandle format = Utility::GetFormat(created, name, false);
@@ -129,48 +187,42 @@ bool sFamilyType::compareBySystem(const sFamilyType& a, const sFamilyType& b) {
 }
 
 MCObjectHandle FamilyTypes::GetCreateRF_PipingFamilyTypes() {
-    return GetCreateWithDefaults("FamilyTypes_Piping", MEP::kPiping);
+    return GetCreateWithDefaults(FormatName(MEP::kPiping), MEP::kPiping);
 }
 
 MCObjectHandle FamilyTypes::GetCreateRF_DuctingFamilyTypes() {
-    return GetCreateWithDefaults("FamilyTypes_Ducting", MEP::kDucting);
+    return GetCreateWithDefaults(FormatName(MEP::kDucting), MEP::kDucting);
 }
 
 MCObjectHandle FamilyTypes::GetCreateRF_ElectricalFamilyTypes() {
-    return GetCreateWithDefaults("FamilyTypes_Electrical", MEP::kElectrical);
+    return GetCreateWithDefaults(FormatName(MEP::kElectrical), MEP::kElectrical);
 }
 
 std::vector<sFamilyType> FamilyTypes::Get(const MEP::eDiscipline& discipline) {
-    const VWRecordFormatObj format(GetCreateRF_FamilyTypes(discipline));
-    std::vector<sFamilyType> types;
-    for (int16_t first = 0; first < format.GetParamCount(); first += kFamilyTypeGroupSize) {
-        sFamilyType type;
-        type.id = format.GetParamName(first).atoi();
-        type.name = format.GetParamString(first);
-        type.abbreviation = format.GetParamString(int16_t(first + 1));
-        type.classIndex = DefinitionFields::LongAt(format, int16_t(first + 2), -1);
-        type.family = DefinitionFields::LongAt(format, int16_t(first + 3), -1);
-        type.calculationMethod = format.GetParamString(int16_t(first + 4));
-        if (type.IsInUse())
-            types.push_back(type);
-    }
-    std::ranges::stable_sort(types, [](const sFamilyType& a, const sFamilyType& b) {
-        return a.family != b.family ? a.family < b.family : sFamilyType::compareBySystem(a, b);
-    });
-    return types;
+    return TypesInUse(ReadTypes(VWRecordFormatObj(GetCreateRF_FamilyTypes(discipline))));
 }
 
 std::vector<sFamilyType> FamilyTypes::Get(const MEP::eDiscipline& discipline, int family) {
-    std::vector<sFamilyType> types = Get(discipline);
-    std::erase_if(types, [family](const sFamilyType& type) { return type.family != family; });
-    return types;
+    return OfFamily(Get(discipline), family);
 }
 
 sFamilyType FamilyTypes::Get(const MEP::eDiscipline& discipline, const int& family, const int& id) {
-    for (const sFamilyType& type : Get(discipline, family))
-        if (type.id == id)
-            return type;
-    return {};
+    return WithId(Get(discipline, family), id);
+}
+
+std::vector<sFamilyType> FamilyTypes::Query(const MEP::eDiscipline& discipline) {
+    if (discipline != MEP::kPiping && discipline != MEP::kDucting && discipline != MEP::kElectrical)
+        return {};
+    const MCObjectHandle format = gSDK->GetNamedObject(FormatName(discipline));
+    return TypesInUse(format ? ReadTypes(VWRecordFormatObj(format)) : DefaultTypes(discipline));
+}
+
+std::vector<sFamilyType> FamilyTypes::Query(const MEP::eDiscipline& discipline, int family) {
+    return OfFamily(Query(discipline), family);
+}
+
+sFamilyType FamilyTypes::Query(const MEP::eDiscipline& discipline, int family, int id) {
+    return WithId(Query(discipline, family), id);
 }
 
 TXString FamilyTypes::GetName(const MEP::eDiscipline& discipline, const int& family, const int& id) {

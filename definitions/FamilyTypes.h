@@ -46,6 +46,12 @@ public:
     static std::vector<sFamilyType> Get(const MEP::eDiscipline& discipline, int family);
     // The type in use of that id within that family, or a default record (id -1).
     static sFamilyType Get(const MEP::eDiscipline& discipline, const int& family, const int& id);
+    // As Get, for a caller that only asks (a query script, a tool's feedback while the mouse moves): a
+    // drawing without the discipline's format answers the types a new format receives and is left as it
+    // is, with nothing made outside the undo event of an action.
+    static std::vector<sFamilyType> Query(const MEP::eDiscipline& discipline);
+    static std::vector<sFamilyType> Query(const MEP::eDiscipline& discipline, int family);
+    static sFamilyType Query(const MEP::eDiscipline& discipline, int family, int id);
     static TXString GetName(const MEP::eDiscipline& discipline, const int& family, const int& id);
     static std::vector<TXString> GetNames(const std::vector<sFamilyType>& types);
 

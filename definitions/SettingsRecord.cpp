@@ -43,6 +43,24 @@ template <class T> void Write(VWRecordFormatObj& format, const char* name, const
         format.SetParamLong(name, static_cast<int32_t>(value));
 }
 
+// The member takes the value as the host reads a field of the value's type into the member's type; a text
+// reads 0 as a number, as an empty field does.
+template <class T> void Take(const FieldValue& value, T& member) {
+    std::visit(Overloaded{[&member](const TXString& text) {
+                              if constexpr (std::is_same_v<T, TXString>)
+                                  member = text;
+                              else
+                                  member = T{};
+                          },
+                          [&member](auto number) {
+                              if constexpr (std::is_same_v<T, TXString>)
+                                  member = TXString();
+                              else
+                                  member = static_cast<T>(number);
+                          }},
+               value);
+}
+
 FieldValue HeldBy(const SettingsMemberRef& member) {
     return std::visit(
         [](auto* held) -> FieldValue {
@@ -125,6 +143,20 @@ void SettingsRecord::Reload(const SettingsRecordLayout& layout, MCObjectHandle h
     for (const SettingsField& field : layout.fields)
         if (field.member)
             std::visit([&](auto* member) { Read(format, field.name, *member); }, field.member(settings));
+    AssignSymbolKinds(settings);
+}
+
+void SettingsRecord::ReloadNew(const SettingsRecordLayout& layout, MEPSettings& settings) {
+    eInstallationProfile profile = eInstallationProfile_Metric;
+    const bool verified = GlobalSettings::GetProfile(profile);
+    for (const SettingsField& field : layout.fields) {
+        if (!field.member)
+            continue;
+        const SettingsDefault& value =
+            profile == eInstallationProfile_Imperial ? field.imperial : field.metric;
+        const FieldValue held = verified ? Resolve(field, value, settings) : FieldValue();
+        std::visit([&held](auto* member) { Take(held, *member); }, field.member(settings));
+    }
     AssignSymbolKinds(settings);
 }
 

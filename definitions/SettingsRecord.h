@@ -61,6 +61,10 @@ public:
     // Reads every carried field into its member (a missing field reads 0, false or empty) and assigns the
     // symbol kinds. Without a record format: the alert, and the members keep their values.
     static void Reload(const SettingsRecordLayout& layout, MCObjectHandle format, MEPSettings& settings);
+    // Reads the settings of a drawing that has no object named like the format, without making one: the
+    // members take what a new record would hold, the saved installation profile's defaults (zeros, false and
+    // empty texts when no profile is saved), and the symbol kinds are assigned.
+    static void ReloadNew(const SettingsRecordLayout& layout, MEPSettings& settings);
     // Records the format before and after, and writes every carried member into its field; a missing field
     // stays missing.
     static void Update(const SettingsRecordLayout& layout, MCObjectHandle format, MEPSettings& settings);

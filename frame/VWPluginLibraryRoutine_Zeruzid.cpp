@@ -193,14 +193,14 @@ void VWPluginLibraryRoutine_Zeruzid::GetFamilyName(Args& args) {
 
 void VWPluginLibraryRoutine_Zeruzid::NumFamilyTypes(Args& args) {
     const auto types =
-        FamilyTypes::Get(Discipline(args.GetArgument(0)), args.GetArgument(1).GetArgumentLong());
+        FamilyTypes::Query(Discipline(args.GetArgument(0)), args.GetArgument(1).GetArgumentLong());
     args.GetResult().SetArgumentLong(int32_t(types.size()));
 }
 
 void VWPluginLibraryRoutine_Zeruzid::GetFamilyTypeInfo(Args& args) {
     const sFamilyType type =
-        FamilyTypes::Get(Discipline(args.GetArgument(0)), args.GetArgument(1).GetArgumentLong(),
-                         args.GetArgument(2).GetArgumentLong());
+        FamilyTypes::Query(Discipline(args.GetArgument(0)), args.GetArgument(1).GetArgumentLong(),
+                           args.GetArgument(2).GetArgumentLong());
     args.GetArgument(3).SetArgumentString(type.name);
     args.GetArgument(4).SetArgumentString(type.abbreviation);
     args.GetArgument(5).SetArgumentString(gSDK->ClassIndexToName(type.classIndex));

@@ -187,7 +187,7 @@ void VWToolMEPPlaceholder_EventSink::MagicSnap() {
         return;
     const VWLine3D route(first, current);
     const VWPoint3D direction = route.GetDirection().GetNormalized();
-    const VWFC::Definitions::sFamilyType toolType = VWFC::Definitions::FamilyTypes::Get(
+    const VWFC::Definitions::sFamilyType toolType = VWFC::Definitions::FamilyTypes::Query(
         fDiscipline, fSettings.family.atoi(), fSettings.familyType.atoi());
     const double elevation = Utility::GetLayerElevation(nullptr);
     // A placeholder whose line the leg crosses has its plan bounds within reach of the leg's.

@@ -4,6 +4,7 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include "standin/document/HostUndoEvent.h"
 #include "standin/files/HostPaths.h"
 
 #include <algorithm>
@@ -89,6 +90,8 @@ Json ImportFromLibrary(Standin::Application& app, std::ostream& console, const J
         wanted = list.Names();
 
     std::string shown;
+    const Standin::HostUndoEvent event(app.Doc(), request.type == kWorksheetResource ? "Import Worksheets"
+                                                                                     : "Import Symbols");
     for (const std::string& name : wanted) {
         if (!list.Import(name))
             throw ScenarioError(request.namesField + ": " + Quoted(name) +

@@ -193,6 +193,8 @@ private:
     nlohmann::json CallScript(const nlohmann::json& step);
     // WorksheetSteps.cpp
     nlohmann::json ShowWorksheet(const nlohmann::json& step);
+    // Makes, types and sets the step's worksheet in one undo event; answers it with its size.
+    MCObjectHandle EditWorksheet(const nlohmann::json& step, int16_t& rows, int16_t& columns);
     // NotificationSteps.cpp
     nlohmann::json SendNotification(const nlohmann::json& step);
     nlohmann::json SetDocument(const nlohmann::json& step);

@@ -3,6 +3,8 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include "standin/document/HostUndoEvent.h"
+
 namespace VzHost {
 
 namespace {
@@ -31,7 +33,8 @@ nlohmann::json ObjectEventsSince(Standin::Application& app, size_t from, std::os
 
 // Makes the style from the object when the drawing has no object of the style's name, otherwise has the
 // object follow that symbol definition, the object's sink hearing the host's style events; then sets the
-// settings through the host, as a module sets them.
+// settings through the host, as a module sets them. The host does it all in one undo event, as its style
+// dialog does.
 nlohmann::json ScenarioPlayer::SetPluginStyle(const nlohmann::json& step) {
     Standin::Document& document = fApp.Doc();
     HostObject* object = NamedObject(step, "object");
@@ -41,6 +44,7 @@ nlohmann::json ScenarioPlayer::SetPluginStyle(const nlohmann::json& step) {
     HostObject* style = document.Find(TXString(name));
     const bool made = style == nullptr;
     const size_t eventsBefore = fApp.Requests().objectEvents.size();
+    const Standin::HostUndoEvent event(document, made ? "Create Plug-in Style" : "Apply Plug-in Style");
     if (made && !(style = fApp.MakePluginStyle(object, TXString(name))))
         throw ScenarioError("style: a style needs a name");
     if (!made && !fApp.ApplyPluginStyle(object, style))

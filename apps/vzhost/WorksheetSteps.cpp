@@ -14,6 +14,8 @@
 #include "ScenarioPlayer.h"
 #include "StepFields.h"
 
+#include "standin/document/HostUndoEvent.h"
+
 namespace VzHost {
 
 namespace {
@@ -47,9 +49,13 @@ std::string CellsJoined(const Json& values) {
 
 } // namespace
 
-Json ScenarioPlayer::ShowWorksheet(const Json& step) {
+// Makes the worksheet when the step asks for one the drawing lacks, types the cells and sets the operators in
+// one undo event, as the host's worksheet editor does (an event that changed nothing takes no undo level);
+// answers the worksheet, with its size.
+MCObjectHandle ScenarioPlayer::EditWorksheet(const Json& step, int16_t& rows, int16_t& columns) {
     ISDK& sdk = fApp.SDK();
     const std::string name = Text(step, "name");
+    const Standin::HostUndoEvent event(fApp.Doc(), "Edit Worksheet");
     MCObjectHandle sheet = sdk.GetNamedObject(TXString(name));
     if (!sheet && Has(step, "rows")) {
         sheet = sdk.CreateWorksheet(TXString(name), Integer<int16_t>(step, "rows"),
@@ -57,8 +63,6 @@ Json ScenarioPlayer::ShowWorksheet(const Json& step) {
         if (!sheet)
             throw ScenarioError("the host made no worksheet " + Quoted(name) + " of that size");
     }
-    int16_t rows = 0;
-    int16_t columns = 0;
     if (!sdk.GetWorksheetRowColumnCount(sheet, rows, columns))
         throw ScenarioError("the drawing has no worksheet " + Quoted(name));
 
@@ -76,6 +80,15 @@ Json ScenarioPlayer::ShowWorksheet(const Json& step) {
             throw ScenarioError("row " + std::to_string(row) +
                                 " is no database row, or the operators name a column it lacks");
     }
+    return sheet;
+}
+
+Json ScenarioPlayer::ShowWorksheet(const Json& step) {
+    ISDK& sdk = fApp.SDK();
+    const std::string name = Text(step, "name");
+    int16_t rows = 0;
+    int16_t columns = 0;
+    MCObjectHandle sheet = EditWorksheet(step, rows, columns);
     sdk.RecalculateWorksheet(sheet);
 
     const bool shown = sheet->worksheet.shown;

@@ -41,7 +41,12 @@ VCOMError MappingCount(const std::vector<Item>* list, Count& count, std::vector<
 
 } // namespace
 
-IFCMappings& IFCSupport::Mappings() const {
+const IFCMappings& IFCSupport::Mappings() const {
+    return fApp.Doc().IFCDataMappings();
+}
+
+IFCMappings& IFCSupport::MappingsToChange() {
+    fApp.Doc().KeepIFCMappingsBeforeChange();
     return fApp.Doc().IFCDataMappings();
 }
 
@@ -68,13 +73,13 @@ VCOMError IFCSupport::MappingCall(const char* call, std::vector<std::string> arg
 
 VCOMError IFCSupport::DataMapping_Select(const TXString& mappingName) {
     return MappingCall("Select", {MappingText(mappingName)},
-                       [&](auto&) { return MappingAnswer(Mappings().Select(mappingName)); });
+                       [&](auto&) { return MappingAnswer(MappingsToChange().Select(mappingName)); });
 }
 
 VCOMError IFCSupport::DataMapping_SetSchema(VazavaZerev::IFCLib::EIFCSupportSchema schema) {
     return MappingCall("SetSchema", {std::to_string(schema)}, [&](auto&) {
         return MappingAnswer(schema == VazavaZerev::IFCLib::eIFCSupportSchema_IFC2X3 &&
-                             Mappings().SetSchema(schema));
+                             MappingsToChange().SetSchema(schema));
     });
 }
 
@@ -122,16 +127,18 @@ VCOMError IFCSupport::DataMapping_GetEntity(int16_t index, const TXString& objec
 }
 
 VCOMError IFCSupport::DataMapping_RemoveEntity(const TXString& objectName, const TXString& entity) {
-    return MappingCall("RemoveEntity", {MappingText(objectName), MappingText(entity)},
-                       [&](auto&) { return MappingAnswer(Mappings().RemoveEntity(objectName, entity)); });
+    return MappingCall("RemoveEntity", {MappingText(objectName), MappingText(entity)}, [&](auto&) {
+        return MappingAnswer(MappingsToChange().RemoveEntity(objectName, entity));
+    });
 }
 
 VCOMError IFCSupport::DataMapping_SetObjectEntity(const TXString& objectName, bool entityFlag,
                                                   const TXString& entity) {
     return MappingCall("SetObjectEntity",
                        {MappingText(objectName), MappingFlag(entityFlag), MappingText(entity)}, [&](auto&) {
-                           return MappingAnswer(fApp.KnowsObjectType(objectName) &&
-                                                Mappings().SetObjectEntity(objectName, entityFlag, entity));
+                           return MappingAnswer(
+                               fApp.KnowsObjectType(objectName) &&
+                               MappingsToChange().SetObjectEntity(objectName, entityFlag, entity));
                        });
 }
 
@@ -141,7 +148,7 @@ VCOMError IFCSupport::DataMapping_AddEntity(const TXString& objectName, const TX
         "AddEntity", {MappingText(objectName), MappingText(entity), MappingFlag(flag), std::to_string(value)},
         [&](auto&) {
             return MappingAnswer(fApp.KnowsObjectType(objectName) &&
-                                 Mappings().AddEntity(objectName, entity, flag, value));
+                                 MappingsToChange().AddEntity(objectName, entity, flag, value));
         });
 }
 
@@ -178,7 +185,7 @@ VCOMError IFCSupport::DataMapping_AddField(const TXString& objectName, const TXS
                         MappingText(text)},
                        [&](auto&) {
                            const IFCFieldMapping added{field, type, flag1, flag2, flag3, text, {}};
-                           return MappingAnswer(Mappings().AddField(objectName, entity, added));
+                           return MappingAnswer(MappingsToChange().AddField(objectName, entity, added));
                        });
 }
 
@@ -189,25 +196,26 @@ VCOMError IFCSupport::DataMapping_SetFieldMapping(const TXString& objectName, co
                        {MappingText(objectName), MappingText(entity), MappingText(field),
                         MappingText(formula), MappingText(psetName)},
                        [&](auto&) {
-                           return MappingAnswer(
-                               Mappings().SetFieldMapping(objectName, entity, field, formula, psetName));
+                           return MappingAnswer(MappingsToChange().SetFieldMapping(objectName, entity, field,
+                                                                                   formula, psetName));
                        });
 }
 
 VCOMError IFCSupport::DataMapping_AddPset(const TXString& objectName, const TXString& entity,
                                           const TXString& pset, bool flag, const TXString& text) {
-    return MappingCall(
-        "AddPset",
-        {MappingText(objectName), MappingText(entity), MappingText(pset), MappingFlag(flag),
-         MappingText(text)},
-        [&](auto&) {
-            return MappingAnswer(Mappings().AddPset(objectName, entity, IFCPsetMapping{pset, flag, text}));
-        });
+    return MappingCall("AddPset",
+                       {MappingText(objectName), MappingText(entity), MappingText(pset), MappingFlag(flag),
+                        MappingText(text)},
+                       [&](auto&) {
+                           return MappingAnswer(MappingsToChange().AddPset(objectName, entity,
+                                                                           IFCPsetMapping{pset, flag, text}));
+                       });
 }
 
 VCOMError IFCSupport::DataMapping_Finish(const TXString& mappingName, const TXString& text, bool flag) {
-    return MappingCall("Finish", {MappingText(mappingName), MappingText(text), MappingFlag(flag)},
-                       [&](auto&) { return MappingAnswer(Mappings().Finish(mappingName, text, flag)); });
+    return MappingCall(
+        "Finish", {MappingText(mappingName), MappingText(text), MappingFlag(flag)},
+        [&](auto&) { return MappingAnswer(MappingsToChange().Finish(mappingName, text, flag)); });
 }
 
 VCOMError IFCSupport::DataMapping_CheckEntity(const TXString& objectName, const TXString& entity,

@@ -97,7 +97,9 @@ private:
     // The data of an object of the open drawing or working document; null for any other handle.
     IFCObjectData* DataOf(MCObjectHandle object) const;
 
-    IFCMappings& Mappings() const;
+    const IFCMappings& Mappings() const;
+    // The mappings to change, kept first in the open undo event.
+    IFCMappings& MappingsToChange();
     // Records the call and runs the body unless it is refused; the body answers the result and, on success,
     // fills the answers of the record.
     VCOMError MappingCall(const char* call, std::vector<std::string> arguments,

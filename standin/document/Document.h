@@ -305,7 +305,7 @@ public:
     HostObject* CreatePluginStyle(HostObject* object, const TXString& name);
     // Has a plug-in object follow a style (a symbol definition of the document), or none for a null style.
     // False, with nothing changed, for anything else and for a style without a reference number when the
-    // numbers are used up.
+    // numbers are used up. Inside an undo event the object is kept before it changes, for undo to give back.
     bool SetPluginStyle(HostObject* object, HostObject* style);
     // The style the object follows; null when it follows none or the style has been deleted.
     HostObject* PluginStyleOf(const HostObject* object) const;
@@ -466,6 +466,9 @@ public:
     // Keeps the object as it is, as KeepBeforeChange does, for a change that may not come: an event that
     // records nothing else still undoes nothing and is dropped when it ends.
     void KeepInCaseOfChange(HostObject* object);
+    // Keeps the IFC data mappings as they are into the innermost open event, once, before the host's IFC
+    // service changes them, so that undoing the event gives them back; nothing outside an event.
+    void KeepIFCMappingsBeforeChange();
 
     // --- Document flags ---
     void SetDocumentFile(std::optional<std::string> file) { fFile = std::move(file); }

@@ -45,6 +45,7 @@ bool Document::SetPluginStyle(HostObject* object, HostObject* style) {
     if (!Contains(object) || !IsPluginObject(object))
         return false;
     if (!style) {
+        KeepBeforeChange(object);
         object->pluginStyle = 0;
         return true;
     }
@@ -53,6 +54,7 @@ bool Document::SetPluginStyle(HostObject* object, HostObject* style) {
     const int32_t number = ReferenceNumber(style);
     if (number == 0) // the numbers are used up
         return false;
+    KeepBeforeChange(object);
     object->pluginStyle = number;
     return true;
 }

@@ -228,6 +228,11 @@ void Document::KeepInCaseOfChange(HostObject* object) {
     TakeBeforeSnapshot(fJournal.fOpen.back(), object);
 }
 
+void Document::KeepIFCMappingsBeforeChange() {
+    if (fJournal.IsOpen() && !fJournal.fOpen.back().ifcMappings)
+        fJournal.fOpen.back().ifcMappings = fIFCMappings;
+}
+
 void Document::ForgetMadeInOpenEvents(const HostObject* object) {
     std::unordered_set<const HostObject*> made;
     for (const UndoEvent& event : fJournal.fOpen)
@@ -271,13 +276,15 @@ void Document::EndUndoEvent() {
     }
     if (event.document && !StateChangedSince(*event.document))
         event.document.reset();
+    if (event.ifcMappings && *event.ifcMappings == fIFCMappings)
+        event.ifcMappings.reset();
     RefileRecordedInEvent();
     // An event that recorded nothing is dropped and takes no undo level; it leaves the undoable ones as they
     // were: what it freed is kept where a snapshot names it.
     // Numbers handed out meanwhile stay the objects' own: they alone keep no event.
     const bool documentChanged = event.document && (event.document->classes.Entries() != fClasses.Entries() ||
                                                     event.document->userOrigin != fUserOrigin);
-    if (RecordedSomething(event) || documentChanged) {
+    if (RecordedSomething(event) || documentChanged || event.ifcMappings) {
         for (ObjectSnapshot& snapshot : event.before)
             ShareUnchanged(snapshot.node,
                            [this](const HostObject* node) { return InStore(node) && !node->inDocument; });
@@ -377,6 +384,8 @@ void Document::MergeIntoEnclosing(UndoEvent inner) {
     if (!inner.name.IsEmpty() && (!inner.records.empty() || !inner.nestedNames.empty()))
         outer.nestedNames.push_back(inner.name);
     outer.changedByHost = outer.changedByHost || inner.changedByHost;
+    if (!outer.ifcMappings)
+        outer.ifcMappings = std::move(inner.ifcMappings);
     std::ranges::move(inner.records, std::back_inserter(outer.records));
     std::ranges::move(inner.nestedNames, std::back_inserter(outer.nestedNames));
     auto known = [&outer](const HostObject* object) {
@@ -439,6 +448,8 @@ void Document::UndoAndRemove() {
         fNextReferenceNumber = event.document->nextReferenceNumber;
         fUserOrigin = event.document->userOrigin;
     }
+    if (event.ifcMappings)
+        fIFCMappings = *event.ifcMappings;
 
     if (!Contains(fActiveLayer))
         fActiveLayer = fLayerRoot->firstMember;

@@ -3,8 +3,8 @@
 // (by universal name) the entity it becomes, or the formula choosing it, and the entities it can become, each
 // with its fields (attributes and properties, each with a formula per property set, or per attribute text)
 // and its property sets. Mappings are saved with the drawing; the unnamed mapping that selecting the empty
-// name starts is not, until Finish names it. Like the rest of the IFC service's data, a change is not
-// recorded for undo: undoing an event leaves the mappings as they are.
+// name starts is not, until Finish names it. The service keeps the mappings in the open undo event before it
+// changes them (Document::KeepIFCMappingsBeforeChange), so that undoing the event gives them back.
 //
 // Every call acts on the current mapping and answers false, changing nothing, without one, for an object type
 // or entity the mapping does not hold, and for an index outside its list.
@@ -90,6 +90,8 @@ public:
     // The saved mappings and the name of the current one, as a drawing is read (IFCMappingJson.h).
     void Restore(std::vector<IFCDataMapping> stored, TXString current);
     const TXString& CurrentName() const { return fCurrentName; }
+
+    friend bool operator==(const IFCMappings&, const IFCMappings&) = default;
 
 private:
     IFCDataMapping* MutableCurrent();

@@ -34,12 +34,14 @@
 // reference-number counter and its user origin, kept when the event opens (and dropped when it ends with them
 // unchanged); an object the event gave a reference number loses it again, and the definitions (record
 // formats, symbol definitions and folders) and worksheets made during the event go as its recorded creations
-// do. The program variables stay: they are the host's preferences, which a module may set once a session
-// (a type's extended properties as it is first made), so no undo takes them back.
+// do; the IFC data mappings go back to what they were before the event first changed them. The program
+// variables stay: they are the host's preferences, which a module may set once a session (a type's extended
+// properties as it is first made), so no undo takes them back.
 
 #include "standin/document/ClassList.h"
 #include "standin/document/CompactState.h"
 #include "standin/document/HostObject.h"
+#include "standin/document/IFCMappings.h"
 
 #include <deque>
 #include <memory>
@@ -129,6 +131,8 @@ struct UndoEvent {
     std::vector<std::pair<HostObject*, bool>> selections;  // object, selected by the recorded change
     std::optional<DocumentState> document;                 // as the event opened; none when unchanged
     std::vector<std::pair<HostObject*, int32_t>> numbered; // objects given a reference number, and the number
+    std::optional<IFCMappings>
+        ifcMappings;            // as the event found them before the first change; none when unchanged
     bool changedByHost = false; // the host changed an object it kept before (Document::KeepBeforeChange)
     size_t restoreBytes = 0;    // what the restore data above takes (UndoEventBytes.h), worked out as it ends
 };

@@ -1,5 +1,6 @@
 // Worksheets of the open document, as host/SDKWorksheets.h describes them; changes are written to the call
-// log.
+// log, and a worksheet whose cells or operators change is kept in the open undo event first, so that undo
+// gives them back.
 
 #include "standin/application/Application.h"
 #include "standin/worksheets/WorksheetCalculation.h"
@@ -48,6 +49,7 @@ bool HostSDK::SetWorksheetCellFormula(MCObjectHandle worksheet, const WorksheetC
         return false;
     Log("SetWorksheetCellFormula(" + sheet->name.GetStdString() + ", " + CellText(topLeft) + ", " +
         CellText(bottomRight) + ", " + formula.GetStdString() + ")");
+    Doc().KeepBeforeChange(sheet);
     for (int16_t row = topLeft.row; row <= bottomRight.row; ++row)
         for (int16_t column = topLeft.column; column <= bottomRight.column; ++column)
             if (formula.IsEmpty())
@@ -120,6 +122,7 @@ bool HostSDK::SetWorksheetColumnOperators(MCObjectHandle worksheet, int16_t data
         return false;
     Log("SetWorksheetColumnOperators(" + worksheet->name.GetStdString() + ", " + std::to_string(databaseRow) +
         ")");
+    Doc().KeepBeforeChange(worksheet);
     if (operators == WorksheetColumnOperators{})
         worksheet->worksheet.operators.erase(databaseRow);
     else

@@ -146,13 +146,14 @@ TEST_F(CustomUnitsTest, ThePrecisionOfTheSettingsDecidesTheDecimals) {
     }
 }
 
-TEST_F(CustomUnitsTest, AnUnknownDisciplineLeavesTheTextAfterReadingAllThreeRecords) {
+// The conversion reads all three settings, and a read makes none of their records.
+TEST_F(CustomUnitsTest, AnUnknownDisciplineLeavesTheTextAndTheDrawingAsTheyWere) {
     StartNewDrawing(false);
+    const nlohmann::json before = app.Doc().Save();
     TXString text = "unchanged";
     Service()->ConvertMetric2X({eCustomUnit_Flow, kNone}, 1000000, text, true);
     EXPECT_EQ(text, "unchanged");
-    for (const char* format : {"DuctSettings", "PipingSettings", "ElectricalSettings"})
-        EXPECT_NE(app.Doc().Find(format), nullptr) << format;
+    EXPECT_EQ(app.Doc().Save(), before);
 }
 
 TEST_F(CustomUnitsTest, PlainConversionsAnswerZeroAndTextsAreReadAsNumbers) {

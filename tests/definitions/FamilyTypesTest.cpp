@@ -55,7 +55,12 @@ TEST_P(DefaultFamilyTypes, OneTypePerFamilyNamedLikeIt) {
         for (size_t id = 0; id < keys.size(); ++id)
             expected.push_back(std::to_string(id) + "||" + std::to_string(id) + "|" + Text(keys[id]) +
                                "|-1|");
+        const auto before = Doc().Save();
+        EXPECT_THAT(Rows(FamilyTypes::Query(discipline)), ElementsAreArray(expected));
+        EXPECT_EQ(Doc().Save(), before) << "a query makes no format";
         EXPECT_THAT(Rows(FamilyTypes::Get(discipline)), ElementsAreArray(expected));
+        EXPECT_THAT(Rows(FamilyTypes::Query(discipline)), ElementsAreArray(expected))
+            << "read from the format";
     }
     const HostObject* piping = Doc().Find("FamilyTypes_Piping");
     ASSERT_NE(piping, nullptr);

@@ -43,20 +43,17 @@ protected:
     nlohmann::json fNewDrawing;
 };
 
-TEST_F(SettingsRecordsTest, NewDrawingGetsEveryFieldWithTheProfilesDefaults) {
+// Reading the settings of a new drawing makes no record: the object reads what the record the first write
+// makes holds, every field with the profile's default.
+TEST_F(SettingsRecordsTest, ANewDrawingReadsTheProfilesDefaultsAndTheFirstWriteMakesEveryField) {
     for (const bool imperial : {false, true}) {
         GlobalSettings::SetProfile(imperial ? eInstallationProfile_Imperial : eInstallationProfile_Metric);
         for (const Discipline& discipline : Disciplines()) {
             SCOPED_TRACE(std::string(discipline.formatName) + (imperial ? ", imperial" : ", metric"));
             StartNewDrawing();
+            const nlohmann::json before = app.Doc().Save();
             const std::unique_ptr<MEPSettings> settings = discipline.make();
-
-            HostObject* format = Format(discipline.formatName);
-            ASSERT_NE(format, nullptr);
-            EXPECT_EQ(format->kind, ObjectKinds::RecordFormat);
-            EXPECT_EQ(format->format.wrapMode, 1);
-            EXPECT_EQ(VisibilityOf(app.Doc(), format), false);
-            EXPECT_EQ(FieldsOf(format), Rows(discipline.fields(), imperial));
+            EXPECT_EQ(app.Doc().Save(), before) << "a read changes nothing";
 
             // The object read the fields it carries; the others leave its members at the base defaults.
             for (const ExpectedField& field : discipline.fields()) {
@@ -68,6 +65,14 @@ TEST_F(SettingsRecordsTest, NewDrawingGetsEveryFieldWithTheProfilesDefaults) {
                 EXPECT_EQ(member->second(*settings),
                           carried ? (imperial ? field.imperial : field.metric) : Zero(field.style));
             }
+
+            settings->Update();
+            HostObject* format = Format(discipline.formatName);
+            ASSERT_NE(format, nullptr);
+            EXPECT_EQ(format->kind, ObjectKinds::RecordFormat);
+            EXPECT_EQ(format->format.wrapMode, 1);
+            EXPECT_EQ(VisibilityOf(app.Doc(), format), false);
+            EXPECT_EQ(FieldsOf(format), Rows(discipline.fields(), imperial));
         }
     }
     EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
@@ -77,16 +82,15 @@ TEST_F(SettingsRecordsTest, WithoutASavedProfileTheRecordStartsEmptyAndVerifyFil
     for (const Discipline& discipline : Disciplines()) {
         SCOPED_TRACE(discipline.formatName);
         const std::unique_ptr<MEPSettings> settings = discipline.make();
+        EXPECT_EQ(Format(discipline.formatName), nullptr) << "a read makes no record";
+        settings->Verify(eInstallationProfile_Imperial);
         HostObject* format = Format(discipline.formatName);
         ASSERT_NE(format, nullptr);
-        EXPECT_THAT(FieldsOf(format), ::testing::IsEmpty());
         EXPECT_EQ(VisibilityOf(app.Doc(), format), false);
         EXPECT_EQ(settings->RectDuctSizeSeparator, "");
         EXPECT_FALSE(settings->Performance_ExtrudeContent);
         EXPECT_EQ(settings->Symbol_EllUp.Kind, eRiseDropSymbol_ElbowUp)
             << "kinds are assigned by the reading";
-
-        settings->Verify(eInstallationProfile_Imperial);
         EXPECT_EQ(FieldsOf(format), Rows(discipline.fields(), true));
     }
     EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
@@ -101,7 +105,7 @@ TEST_F(SettingsRecordsTest, ReloadAndUpdateCarryEachFieldToItsOwnMember) {
         for (const int parity : {0, 1}) {
             SCOPED_TRACE(std::string(discipline.formatName) + " parity " + std::to_string(parity));
             StartNewDrawing();
-            discipline.make();
+            discipline.make()->Update();
             HostObject* format = Format(discipline.formatName);
             const std::vector<ExpectedField>& fields = discipline.fields();
             std::vector<std::string> values;
@@ -203,10 +207,11 @@ TEST_F(SettingsRecordsTest, ChangedSettingsSurviveSavingAndLoading) {
 }
 
 // Update and Verify record the format before they change it, so undoing the event restores it; a record
-// made inside an event goes with it.
+// the first write makes inside an event goes with it.
 TEST_F(SettingsRecordsTest, ChangesAreRecordedInTheOpenUndoEvent) {
     GlobalSettings::SetProfile(eInstallationProfile_Metric);
     PipingSettings piping;
+    piping.Update();
     app.Doc().DeleteField(Format("PipingSettings"), FieldIndex("PipingSettings", "Segmentise"));
     const nlohmann::json before = app.Doc().Save();
 
@@ -224,8 +229,10 @@ TEST_F(SettingsRecordsTest, ChangesAreRecordedInTheOpenUndoEvent) {
     EXPECT_EQ(app.Doc().Save(), before);
 
     app.Doc().OpenUndoEvent();
-    DuctSettings{};
+    DuctSettings ducting;
     ElectricalSettings{};
+    EXPECT_EQ(app.Doc().Save(), before) << "a read makes no record";
+    ducting.Update();
     ASSERT_NE(Format("DuctSettings"), nullptr);
     app.Doc().UndoAndRemove();
     EXPECT_EQ(app.Doc().Save(), before);

@@ -64,15 +64,6 @@ constexpr const char* kScriptParameters =
     "names them in strFamily and strFamilyType; the events undone are the "
     "module's answer, and the second play, finding the run of the family "
     "already, gives it to none of the runs joined to it";
-// Why: the module makes a definition outside any undo event, which no undo removes.
-constexpr const char* kPaneSettings =
-    "showing the array's pane reads the discipline settings, which makes their "
-    "formats in a drawing that has none, before the pane's changes open their "
-    "undo events";
-constexpr const char* kSnapFormat =
-    "the placeholder tool's snapping makes the ducting family-types format on "
-    "a mouse move, outside any undo event; undo leaves it, and the second play "
-    "makes the definitions of the step's events after it";
 // Why: the host or the module keeps state outside the drawing from the first play.
 constexpr const char* kLayerDialog =
     "the layer dialog before the routine's event numbers the layers, as a host "
@@ -93,27 +84,12 @@ constexpr const char* kDialogDeselects =
     "second play's first row is Chair 1, which it deselects and leaves as it is";
 
 // Why: a user action that changes the drawing outside any undo event, which no undo gives back.
-constexpr const char* kReadMakesSettings =
-    "reading the discipline settings (the query script's family types, the read-only component table) "
-    "makes their formats in a drawing that has none, outside any undo event";
 constexpr const char* kReadNumbers =
     "asking for an object's reference number (a query script, the symbol's editing, a worksheet column of "
     "numbers) numbers the object outside any undo event, as the host numbers what a module asks about";
-constexpr const char* kResourceImport =
-    "the host's resource import brings the symbols, their formats or the worksheets in outside any undo "
-    "event";
-constexpr const char* kPluginStyleStep =
-    "the host makes the plug-in style from the object and has the object follow it outside any undo event, "
-    "as its style dialog does";
-constexpr const char* kDefaultsMapping =
-    "the command \"QV_Defaults\" installs the IFC data mapping outside any undo event";
-constexpr const char* kWorksheetMade =
-    "the worksheet step makes the worksheet as the user does in the host's worksheet editor, outside any "
-    "undo event";
 
 constexpr AcceptedDifference kAccepted[] = {
     {"annotation.json", 37, "undo", "/classes/1/fillFore /classes/1/penFore", kClassStep},
-    {"arrays.json", 10, "undo", "/definitions/-", kPaneSettings},
     {"commands.json", 18, "undo",
      "/layers/0/referenceNumber /layers/1/referenceNumber /layers/2/referenceNumber /nextReferenceNumber",
      kLayerDialog},
@@ -127,23 +103,13 @@ constexpr AcceptedDifference kAccepted[] = {
      "/layers/1/objects/4/records/0/values/Family /layers/1/objects/4/records/0/values/strFamily",
      kScriptParameters},
     {"replace-symbol.json", 25, "again", "/layers/0/objects/1/ /layers/0/objects/2/", kDialogDeselects},
-    {"routing.json", 5, "undo", "/definitions/-", kSnapFormat},
-    {"routing.json", 5, "again", "/definitions/8/ /definitions/9/", kSnapFormat},
     {"sizing.json", 14, "again",
      "step 13 (answer-dialog): refused: Ducting Sizing: control 1 (OK button): disabled", kSizingMethods},
     {"symbol-objects.json", 32, "undo", "/userOrigin", kOriginStep},
     {"systems.json", 41, "undo", "/definitions/- /nextReferenceNumber", kToolSettings},
-    {"commands.json", 10, "event", "/definitions/-", kReadMakesSettings},
     {"commands.json", 23, "event", "/layers/2/objects/1/referenceNumber /nextReferenceNumber", kReadNumbers},
-    {"demo.json", 27, "event", "/definitions/-", kResourceImport},
-    {"editing.json", 10, "event", "/definitions/-", kReadMakesSettings},
     {"electrical.json", 54, "event", "/definitions/32/objects/0/referenceNumber /nextReferenceNumber",
      kReadNumbers},
-    {"equipment.json", 2, "event", "/definitions/-", kResourceImport},
-    {"equipment.json", 28, "event", "/definitions/- /layers/1/objects/2/pluginStyle /nextReferenceNumber",
-     kPluginStyleStep},
-    {"placeholders.json", 2, "event", "/definitions/-", kResourceImport},
-    {"reports.json", 5, "event", "/worksheets", kResourceImport},
     {"reports.json", 6, "event",
      "/layers/1/objects/0/objects/1/referenceNumber /layers/1/objects/2/objects/1/referenceNumber "
      "/layers/1/objects/4/objects/1/referenceNumber /layers/1/objects/6/objects/1/referenceNumber "
@@ -154,12 +120,6 @@ constexpr AcceptedDifference kAccepted[] = {
      "/layers/2/objects/4/objects/1/referenceNumber /layers/2/objects/6/objects/1/referenceNumber "
      "/nextReferenceNumber",
      kReadNumbers},
-    {"select-similar.json", 9, "event", "/definitions/- /layers/0/objects/0/pluginStyle /nextReferenceNumber",
-     kPluginStyleStep},
-    {"select-similar.json", 10, "event", "/layers/0/objects/1/pluginStyle", kPluginStyleStep},
-    {"symbol-objects.json", 27, "event", "/worksheets", kWorksheetMade},
-    {"systems.json", 26, "event", "/definitions/-", kResourceImport},
-    {"voids/7-ifc.json", 1, "event", "/ifcMappings", kDefaultsMapping},
 };
 
 // A difference the check found: the scenario, the step, the check and where the drawings differ, shown and

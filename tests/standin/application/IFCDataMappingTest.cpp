@@ -318,17 +318,25 @@ TEST_F(IFCDataMapping, AFaultyMappingInASavedDrawingIsRefused) {
     ExpectRefused(good, cases);
 }
 
-// Like the IFC data the service keeps on objects, a mapping changes without an undo record: undoing the event
-// it was changed in leaves it as it is.
-TEST_F(IFCDataMapping, UndoLeavesTheMappingsAsTheyAre) {
+// A mapping changed in an undo event comes back as it was when the event is undone, though the event recorded
+// no object: the change alone takes an undo level. A selection that leaves the mappings as they were takes
+// none.
+TEST_F(IFCDataMapping, UndoGivesBackTheMappings) {
+    StoreStakeMapping("A");
+    const json first = SavedMappings();
     sdk.SupportUndoAndRemove();
     sdk.NameUndoEvent("Mapping");
-    StoreStakeMapping("A");
+    StoreStakeMapping("B");
     sdk.EndUndoEvent();
-    const json stored = SavedMappings();
-    doc.UndoLastEvent();
-    EXPECT_EQ(SavedMappings(), stored);
-    EXPECT_FALSE(stored.is_null());
+    ASSERT_NE(SavedMappings(), first);
+    ASSERT_TRUE(doc.UndoLastEvent());
+    EXPECT_EQ(SavedMappings(), first);
+
+    const size_t events = doc.Journal().Events().size();
+    sdk.SupportUndoAndRemove();
+    ASSERT_EQ(ifc.DataMapping_Select("A"), kVCOMError_NoError);
+    sdk.EndUndoEvent();
+    EXPECT_EQ(doc.Journal().Events().size(), events);
 }
 
 } // namespace

@@ -169,6 +169,21 @@ TEST_F(PluginStylesTest, UndoingTheEventRestoresTheSettings) {
     EXPECT_TRUE(doc.Journal().LooseRecords().empty()) << "nothing recorded outside the event";
 }
 
+// Making a style and having an object follow one inside an event: undo takes the style away and gives the
+// objects back the style they followed, as the drawing was before the event.
+TEST_F(PluginStylesTest, UndoingTheEventTakesBackTheStyleMadeAndTheStyleFollowed) {
+    HostObject* second = doc.Duplicate(object);
+    doc.SetName(second, "Fan-2");
+    const json before = doc.Save();
+    sdk.SupportUndoAndRemove();
+    HostObject* style = doc.CreatePluginStyle(object, "Fan style");
+    ASSERT_NE(style, nullptr);
+    ASSERT_TRUE(doc.SetPluginStyle(second, style));
+    sdk.EndUndoEvent();
+    ASSERT_TRUE(doc.UndoLastEvent());
+    EXPECT_EQ(doc.Save(), before);
+}
+
 TEST_F(PluginStylesTest, ASavedDrawingKeepsItsStyles) {
     HostObject* style = doc.CreatePluginStyle(object, "Fan style");
     sdk.SetPluginStyleSetting(object, "Width", 1);

@@ -206,20 +206,27 @@ TEST_F(WorksheetDocumentTest, ACreationIsUndoneAndADeletionRestoresTheCells) {
     EXPECT_THAT(Shown(sheet), ElementsAre("Steel"));
 }
 
-TEST_F(WorksheetDocumentTest, CellsChangedAfterABeforeRecordComeBackOnUndo) {
+// With a before record or without one: the host keeps the worksheet before it types a cell or sets
+// operators in an event, as the user's typing in its worksheet editor is undone.
+TEST_F(WorksheetDocumentTest, CellsChangedInAnEventComeBackOnUndo) {
     MCObjectHandle sheet = Report("=DATABASE(((R IN['Part'])))", {"='Part'.'Material'"});
     ASSERT_TRUE(sdk.SetWorksheetColumnOperators(sheet, 2, {{1, -1, -1}, {-1, -1, -1}}));
-    sdk.SupportUndoAndRemove();
-    sdk.AddBeforeSwapObject(sheet);
-    ASSERT_TRUE(sdk.SetWorksheetCellFormula(sheet, {2, 1}, {2, 1}, "='Part'.'Length'"));
-    ASSERT_TRUE(sdk.SetWorksheetColumnOperators(sheet, 2, {}));
-    sdk.UndoAndRemove();
-    TXString formula;
-    ASSERT_TRUE(sdk.GetWorksheetCellFormula(sheet, {2, 1}, formula));
-    EXPECT_EQ(formula, "='Part'.'Material'");
-    WorksheetColumnOperators operators;
-    ASSERT_TRUE(sdk.GetWorksheetColumnOperators(sheet, 2, operators));
-    EXPECT_EQ(operators.sort[0], 1);
+    for (const bool recorded : {true, false}) {
+        SCOPED_TRACE(recorded ? "recorded before" : "not recorded");
+        sdk.SupportUndoAndRemove();
+        if (recorded)
+            sdk.AddBeforeSwapObject(sheet);
+        ASSERT_TRUE(sdk.SetWorksheetCellFormula(sheet, {2, 1}, {2, 1}, "='Part'.'Length'"));
+        ASSERT_TRUE(sdk.SetWorksheetColumnOperators(sheet, 2, {}));
+        sdk.EndUndoEvent();
+        ASSERT_TRUE(doc.UndoLastEvent());
+        TXString formula;
+        ASSERT_TRUE(sdk.GetWorksheetCellFormula(sheet, {2, 1}, formula));
+        EXPECT_EQ(formula, "='Part'.'Material'");
+        WorksheetColumnOperators operators;
+        ASSERT_TRUE(sdk.GetWorksheetColumnOperators(sheet, 2, operators));
+        EXPECT_EQ(operators.sort[0], 1);
+    }
 }
 
 } // namespace
