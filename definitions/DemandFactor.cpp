@@ -3,6 +3,8 @@
 #include "definitions/ContentFolder.h"
 #include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
+#include "frame/ParameterLimits.h"
+#include "host/TXResStr.h"
 
 namespace MEP::Electrical {
 
@@ -19,9 +21,15 @@ std::optional<sDemandFactor> ReadFactor(const TXStringArray& line) {
     factor.factor = fields.Real(2);
     factor.additionalLoad = fields.Real(3);
     if (fields.AllNumbers() && factor.index != -1 && !factor.name.IsEmpty() &&
-        sDemandFactor::InRange(factor.factor))
+        sDemandFactor::InRange(factor.factor) && sDemandFactor::LoadInRange(factor.additionalLoad))
         return factor;
     return std::nullopt;
+}
+
+// The column's label, the text found in it and its range, for a number out of range.
+TXString OutOfRange(const char* label, const TXString& found, double least, double greatest) {
+    return TXResStr("MEPSettings", label) + " " + FillResourceText(GlobalText("Limits_Found"), found) + ", " +
+           VWFC::PluginSupport::LimitsText(least, greatest);
 }
 
 TableFile::Record WriteFactor(const sDemandFactor& factor) {
@@ -44,6 +52,36 @@ const TableFile::Table<sDemandFactor> kDemandFactorTable{kElectricalTables,
 
 bool sDemandFactor::InRange(double factor) {
     return factor >= kLowestFactor && factor <= kHighestFactor;
+}
+
+bool sDemandFactor::LoadInRange(double additionalLoad) {
+    using VWFC::PluginSupport::FieldLimits::kAdditionalLoad;
+    return additionalLoad >= kAdditionalLoad.least && additionalLoad <= kAdditionalLoad.greatest;
+}
+
+std::vector<TXString> sDemandFactor::RowsOutOfRange() {
+    using VWFC::PluginSupport::FieldLimits::kAdditionalLoad;
+    std::vector<TXString> rows;
+    for (const TXStringArray& line : TableFile::DataLines(kElectricalTables, kFileName)) {
+        if (!TableFile::Fits(line, kDemandFactorTable.fieldCount, kDemandFactorTable.rule))
+            continue;
+        TableFile::Fields fields(line);
+        const int32_t index = fields.Integer(0);
+        const double factor = fields.Real(2);
+        const double load = fields.Real(3);
+        if (!fields.AllNumbers() || index == -1 || fields.Text(1).IsEmpty())
+            continue;
+        std::vector<TXString> outside;
+        if (!InRange(factor))
+            outside.push_back(OutOfRange("DemandFactor", fields.Text(2), kLowestFactor, kHighestFactor));
+        if (!LoadInRange(load))
+            outside.push_back(OutOfRange("AdditionalLoad", fields.Text(3), kAdditionalLoad.least,
+                                         kAdditionalLoad.greatest));
+        for (const TXString& value : outside)
+            rows.push_back(FillResourceText(TXResStr("MEPSettings", "DemandFactorRow"), fields.Text(0)) +
+                           ", " + fields.Text(1) + ": " + value);
+    }
+    return rows;
 }
 
 std::vector<sDemandFactor> sDemandFactor::GetFactors() {

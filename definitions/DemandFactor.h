@@ -27,11 +27,19 @@ struct sDemandFactor {
 
     // Whether a factor lies from kLowestFactor to kHighestFactor; not a NaN or an infinity.
     static bool InRange(double factor);
+    // Whether an additional load lies in the range its dialog takes (0 to what a building draws); a load
+    // below 0 would lower its panel's sums.
+    static bool LoadInRange(double additionalLoad);
 
-    // The lines with an index other than -1, a name and a factor in range, in file order. A line left out
-    // stays in the file when the table is written, and a classification referring to its index counts at
-    // 100 %, as one referring to no factor.
+    // The lines with an index other than -1, a name, a factor and an additional load in range, in file order.
+    // A line left out stays in the file when the table is written, and a classification referring to its
+    // index counts at 100 %, as one referring to no factor.
     static std::vector<sDemandFactor> GetFactors();
+    // Each line of the file that has an index, a name and numbers, but that GetFactors leaves out for a
+    // factor or an additional load out of range, named by its index and name with the value found and the
+    // range
+    // ("Index 4, Low: Additional load -1e308 found, from 0 to 1000000000").
+    static std::vector<TXString> RowsOutOfRange();
     // Replaces the file; every factor keeps the index it carries, so callers number new rows themselves.
     // False, the file unchanged, when a factor cannot be written (see TableFile::Write).
     static bool SetFactors(const std::vector<sDemandFactor>& factors);

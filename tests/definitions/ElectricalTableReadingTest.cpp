@@ -48,8 +48,11 @@ TEST_F(ElectricalTableReading, DemandFactorLines) {
     const LineCase cases[] = {
         {"2;Socket outlets;40;0", "2|Socket outlets|40|0"},
         {"4; Küche ;62.5;1500", "4| Küche |62.5|1500"},
-        {"3;HVAC;0;-2.5", "3|HVAC|0|-2.5"},
+        {"3;HVAC;0;1000000000", "3|HVAC|0|1e+09"},
         {"3;HVAC;1000;0", "3|HVAC|1000|0"},
+        {"3;HVAC;0;-2.5", nullptr},
+        {"3;HVAC;0;1000000001", nullptr},
+        {"3;HVAC;0;1e999", nullptr},
         {"3;HVAC;-10;-2.5", nullptr},
         {"3;HVAC;-0.001;0", nullptr},
         {"3;HVAC;1000.001;0", nullptr},

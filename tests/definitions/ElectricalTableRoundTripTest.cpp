@@ -1,5 +1,6 @@
 // Electrical tables read and saved again: what a save writes of a file it read (line ends, encodings, rows
-// the table could not read, small and large numbers), and saves refused rather than written wrong.
+// the table could not read or took as out of range, the least and greatest numbers), and saves refused rather
+// than written wrong.
 
 #include "ElectricalTablesFixture.h"
 
@@ -76,18 +77,20 @@ TEST_F(ElectricalTableRoundTrip, ASaveOfWhatWasReadKeepsEveryRow) {
          "H\n1;Lighting\n-1;New;100;0\n2;Kitchen;65;1500\n\n;;;;\n",
          {"2|Kitchen|65|1500"},
          "Index;Name;Demand factor;Additional load\n2;Kitchen;65;1500\n1;Lighting\n-1;New;100;0\n;;;;\n"},
-        {"numbers near the limits of doubles",
+        {"the least and greatest numbers the columns take",
          kDemandFactors,
-         "H\n1;Tiny;1e-07;5e-324\n2;Huge;1000;1.7976931348623157e308\n3;Third;0.1;123456.789\n"
-         "4;Low;0;-1e308\n",
-         {"1|Tiny|1e-07|4.94066e-324", "2|Huge|1000|1.79769e+308", "3|Third|0.1|123457", "4|Low|0|-1e+308"},
+         "H\n1;Tiny;1e-07;5e-324\n2;Huge;1000;1000000000\n3;Third;0.1;123456.789\n4;None;0;0\n",
+         {"1|Tiny|1e-07|4.94066e-324", "2|Huge|1000|1e+09", "3|Third|0.1|123457", "4|None|0|0"},
          "Index;Name;Demand factor;Additional load\n1;Tiny;1e-07;5e-324\n"
-         "2;Huge;1000;1.7976931348623157e+308\n3;Third;0.1;123456.789\n4;Low;0;-1e+308\n"},
-        {"factors out of range kept in the file",
+         "2;Huge;1000;1000000000\n3;Third;0.1;123456.789\n4;None;0;0\n"},
+        {"factors and additional loads out of range kept in the file",
          kDemandFactors,
-         "H\n1;Negative;-5;0\n2;Kitchen;65;1500\n3;Huge;1e308;0\n",
+         "H\n1;Negative;-5;0\n2;Kitchen;65;1500\n3;Huge;1e308;0\n4;Low;0;-1e308\n"
+         "5;Beyond;100;1.7976931348623157e308\n6;Below;100;-5e-324\n7;Over;100;1000000000.0000001\n",
          {"2|Kitchen|65|1500"},
-         "Index;Name;Demand factor;Additional load\n2;Kitchen;65;1500\n1;Negative;-5;0\n3;Huge;1e308;0\n"},
+         "Index;Name;Demand factor;Additional load\n2;Kitchen;65;1500\n1;Negative;-5;0\n3;Huge;1e308;0\n"
+         "4;Low;0;-1e308\n5;Beyond;100;1.7976931348623157e308\n6;Below;100;-5e-324\n"
+         "7;Over;100;1000000000.0000001\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,11 +121,13 @@ TEST_F(ElectricalTableRoundTrip, FieldsBeyondTheTablesFollowTheRowOfTheirIndex) 
               "4;New;0;2;2;-1;1\n");
 }
 
+// Numbers of every range a column takes read back as written. (Numbers near the limits of doubles read back
+// exactly through any real column: TableTextTest.)
 TEST_F(ElectricalTableRoundTrip, NumbersReadBackExactly) {
     const std::vector<sDemandFactor> factors{{1, "A", 1e-7, 0.1 + 0.2},
-                                             {2, "B", std::nextafter(1000.0, 0.0), -4.9e-324},
-                                             {3, "C", 100.0 / 3, 1e15},
-                                             {4, "D", 1000, std::numeric_limits<double>::max()}};
+                                             {2, "B", std::nextafter(1000.0, 0.0), 4.9e-324},
+                                             {3, "C", 100.0 / 3, std::nextafter(1e9, 0.0)},
+                                             {4, "D", 1000, 1e9}};
     ASSERT_TRUE(sDemandFactor::SetFactors(factors));
     const std::vector<sDemandFactor> read = sDemandFactor::GetFactors();
     ASSERT_EQ(read.size(), factors.size());
@@ -130,6 +135,18 @@ TEST_F(ElectricalTableRoundTrip, NumbersReadBackExactly) {
         EXPECT_EQ(read[i].factor, factors[i].factor);
         EXPECT_EQ(read[i].additionalLoad, factors[i].additionalLoad);
     }
+}
+
+// Each row left out for a value out of range is named with the value found and the range; the others are
+// not named.
+TEST_F(ElectricalTableRoundTrip, RowsOutOfRangeAreNamed) {
+    WriteTable("Demand factors.csv", "H\n1;Negative;-5;0\n2;Kitchen;65;1500\n4;Low;0;-1e308\n"
+                                     "5;Both;2000;2e9\n6;Unread;abc;0\n-1;New;100;-1\n");
+    EXPECT_THAT(sDemandFactor::RowsOutOfRange(),
+                ElementsAre("Index 1, Negative: Demand factor -5 found, from 0 to 1000",
+                            "Index 4, Low: Additional load -1e308 found, from 0 to 1000000000",
+                            "Index 5, Both: Demand factor 2000 found, from 0 to 1000",
+                            "Index 5, Both: Additional load 2e9 found, from 0 to 1000000000"));
 }
 
 TEST_F(ElectricalTableRoundTrip, ASaveThatCannotBeWrittenIsRefusedAndChangesNothing) {

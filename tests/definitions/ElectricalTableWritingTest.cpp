@@ -101,7 +101,7 @@ TEST_F(ElectricalTableWriting, WhatIsWrittenReadsBackUnchanged) {
     EXPECT_EQ(Rows(sCircuitBreakerSize::Get()), Rows(sizes));
 
     const std::vector<sDemandFactor> factors{
-        {1, "Lighting", 100, 0}, {2, "Küche Ø", 62.25, 1500.5}, {3, "Zero", 0, -20}};
+        {1, "Lighting", 100, 0}, {2, "Küche Ø", 62.25, 1500.5}, {3, "Zero", 0, 20}};
     sDemandFactor::SetFactors(factors);
     EXPECT_EQ(Rows(sDemandFactor::GetFactors()), Rows(factors));
 
