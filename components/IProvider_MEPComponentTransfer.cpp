@@ -5,6 +5,7 @@
 
 #include "components/IProvider_MEPComponent.h"
 
+#include "components/MEPComponentSettings.h"
 #include "components/VWMEPJunctionObj.h"
 #include "components/VWMEPTransitionObj.h"
 #include "definitions/Lining.h"
@@ -212,32 +213,32 @@ bool IProvider_MEPComponent::TransferSizeDimension(SShapePaneWidgetTransferValue
     const TXString heightText =
         params.GetParamIndex("Height") >= 0 ? params.GetParamString("Height") : TXString();
     const sMEPMaterial* material = sMEPMaterial::GetMaterial(Materials(), params.GetParamString("Material"));
-    const sMEPSize* width = nullptr;
-    const sMEPSize* height = nullptr;
-    if (material)
-        for (const sMEPSize& size : material->sizes) {
-            if (size.nominal.EqualNoCase(widthText))
-                width = &size;
-            if (!heightText.IsEmpty() && size.nominal.EqualNoCase(heightText))
-                height = &size;
-        }
-    // A row whose size the material does not have shows nothing rather than another object's value.
-    const double* shown = nullptr;
+    // The size drawn: one the material lists, or the size its text states. A row whose text states neither
+    // shows nothing rather than another object's value.
+    const auto drawn = [material](const TXString& text, bool asWidth) -> std::optional<sMEPSize> {
+        if (!material || text.IsEmpty())
+            return std::nullopt;
+        const sMEPSize size = FindMaterialSize(material->sizes, text, asWidth);
+        return size.nominal.EqualNoCase(text) ? std::optional(size) : std::nullopt;
+    };
+    const std::optional<sMEPSize> width = drawn(widthText, true);
+    const std::optional<sMEPSize> height = drawn(heightText, false);
+    std::optional<double> shown;
     switch (*row) {
     case Shown::OuterWidth:
-        shown = width ? &width->outer : nullptr;
+        shown = width ? std::optional(width->outer) : std::nullopt;
         break;
     case Shown::InnerWidth:
-        shown = width ? &width->inner : nullptr;
+        shown = width ? std::optional(width->inner) : std::nullopt;
         break;
     case Shown::Roughness:
-        shown = width || height ? &material->roughness : nullptr;
+        shown = width || height ? std::optional(material->roughness) : std::nullopt;
         break;
     case Shown::InnerHeight:
-        shown = height ? &height->inner : nullptr;
+        shown = height ? std::optional(height->inner) : std::nullopt;
         break;
     case Shown::OuterHeight:
-        shown = height ? &height->outer : nullptr;
+        shown = height ? std::optional(height->outer) : std::nullopt;
         break;
     }
     request.fValue->SetText(request.fItem,

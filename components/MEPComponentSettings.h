@@ -9,6 +9,7 @@
 #include "host/VWParametricObj.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One insulation or lining of a component: the definition it names and the sizes its body is drawn with.
@@ -86,5 +87,19 @@ struct sCableCarrierComponentSettings {
 sMEPMaterial FindMaterialByName(const std::vector<sMEPMaterial>& materials, const TXString& name);
 
 // The size of that nominal text; else the first size flagged for the use (as width with `width`, else as
-// height); else an empty size.
+// height); else an empty size. A tool takes the sizes it draws new components with so.
+sMEPSize FindListedSize(const std::vector<sMEPSize>& sizes, const TXString& nominal, bool width);
+
+// The size a component shows is the size it is drawn and computed at: the size of that nominal text; else,
+// for a text the sizes do not hold, the size it states (StatedSize) as its outer measure, with the wall of
+// the listed size nearest to it; else (an empty text, or one that states no size) FindListedSize.
 sMEPSize FindMaterialSize(const std::vector<sMEPSize>& sizes, const TXString& nominal, bool width);
+
+// The nominal of the size listed for the use (as width with `width`) whose outer measure lies nearest to the
+// one given, the larger of two as near; the first size listed for a measure of 0; empty when none is listed.
+TXString NearestListedSize(const std::vector<sMEPSize>& sizes, bool width, double outer);
+
+// The measure (mm) a size's text states: a number after a mark of letters or "Ø" ("DN200", "Ø1200", "2500",
+// "12.5 mm"), within the sizes a building holds; none for a text that states no such measure ("abc",
+// "-400", "1e308", "2500x1000").
+std::optional<double> StatedSize(const TXString& nominal);

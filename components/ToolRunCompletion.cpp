@@ -95,7 +95,7 @@ VWPoint3D RunCoordinates(const sAdjacentComponent& met, const VWPoint3D& ownPoin
 
 sMEPSize FindNextMaterialSize(const std::vector<sMEPSize>& sizes, bool forWidth, double value) {
     if (sizes.empty())
-        return FindMaterialSize(sizes, TXString(), forWidth);
+        return FindListedSize(sizes, TXString(), forWidth);
     for (const sMEPSize& size : sizes)
         if ((forWidth ? size.useAsWidth : size.useAsHeight) && size.inner >= value)
             return size;

@@ -40,10 +40,10 @@ constexpr uint64_t kVAlignBottom = 3;
 
 sMEPDimension RunDimension(const sMEPMaterial& material, const sMEPComponentSettings& settings) {
     sMEPDimension dimension;
-    dimension.width = FindMaterialSize(material.sizes, settings.width, true);
+    dimension.width = FindListedSize(material.sizes, settings.width, true);
     dimension.height = settings.startDimension.shape == MEP::kRound
                            ? dimension.width
-                           : FindMaterialSize(material.sizes, settings.height, false);
+                           : FindListedSize(material.sizes, settings.height, false);
     return dimension;
 }
 
@@ -93,7 +93,7 @@ void VWToolDefault3DLine_EventSink::ReloadMaterials() {
 }
 
 // A material the settings do not name, or one without sizes, is the discipline's first; a size the material
-// does not list is drawn as its first size of that use (FindMaterialSize). The settings take what is drawn,
+// does not list is drawn as its first size of that use (FindListedSize). The settings take what is drawn,
 // so that the run shows the material and the sizes it is drawn with.
 sMEPMaterial VWToolDefault3DLine_EventSink::RunMaterial() {
     sMEPMaterial material = FindMaterialByName(fMaterials, fSettings.material);
@@ -103,7 +103,7 @@ sMEPMaterial VWToolDefault3DLine_EventSink::RunMaterial() {
         return material;
     fSettings.material = material.name;
     const auto takeDrawn = [&material](TXString& nominal, bool width) {
-        const sMEPSize drawn = FindMaterialSize(material.sizes, nominal, width);
+        const sMEPSize drawn = FindListedSize(material.sizes, nominal, width);
         if (!drawn.nominal.EqualNoCase(nominal))
             nominal = drawn.nominal;
     };

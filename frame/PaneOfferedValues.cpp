@@ -1,6 +1,8 @@
 #include "frame/PaneOfferedValues.h"
 
+#include "components/MEPComponentSettings.h"
 #include "components/VWMEPComponentObj.h"
+#include "definitions/MEPMaterialSupport.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
 #include "frame/ParameterLimits.h"
 #include "host/CGenericParamProvider.h"
@@ -120,9 +122,24 @@ void ReportSizesNotOffered(MCObjectHandle component) {
     for (const char* size : kListedSizes) {
         const TXString read = params.GetParamString(size);
         const TXString refusal = NotOfferedByPane(component, size, read, {}, true);
-        if (!refusal.IsEmpty())
-            gSDK->AlertInform(GlobalText("Alert_SizeReadNotOffered_Title"),
-                              refusal + ", " + FillResourceText(GlobalText("Limits_Found"), read), true);
+        if (refusal.IsEmpty())
+            continue;
+        const TXString found = refusal + ", " + FillResourceText(GlobalText("Limits_Found"), read);
+        if (StatedSize(read)) {
+            gSDK->AlertInform(GlobalText("Alert_SizeReadNotOffered_Title"), found, true);
+            continue;
+        }
+        const std::vector<sMEPMaterial> materials =
+            VazavaZerev::Objects::IMEPMaterialSupport::MaterialsOf(*ComponentDiscipline(component));
+        const bool width = PopupOf(size)->widthList;
+        const TXString drawn =
+            FindMaterialSize(FindMaterialByName(materials, params.GetParamString("Material")).sizes, read,
+                             width)
+                .nominal;
+        gSDK->AlertInform(
+            GlobalText("Alert_SizeReadUnstated_Title"),
+            drawn.IsEmpty() ? found : found + ", " + FillResourceText(GlobalText("Size_DrawnAs"), drawn),
+            true);
     }
 }
 

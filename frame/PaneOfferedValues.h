@@ -2,8 +2,8 @@
 // The values a component's Object-Info pane lists in its pop-ups (its family, family type, material and the
 // material's sizes), checked where a value enters another way than by choosing it there: a script or
 // another module setting the parameter, the type's default record, a workbook's cell, a drawing read. A size
-// its material does not list would be drawn as another size of the material: it is refused where it enters,
-// naming the sizes the material offers, and reported where a drawing holding one is read.
+// its material does not list is refused where it enters, naming the sizes the material offers; one a drawing
+// holds is kept, drawn at the size it states, and reported where the drawing is read.
 
 #include "host/HostTypes.h"
 
@@ -31,7 +31,8 @@ bool IsListedSize(const TXString& parameter);
 bool RefuseSizeNotOffered(MCObjectHandle objectOrDefaults, const TXString& parameter, const TXString& former);
 
 // Each size of the component that its material does not list is reported in a minor alert naming the sizes
-// offered; the size is kept as it was read.
+// offered; the size is kept as it was read. One that states no measure is drawn at the material's first
+// size, which the alert names.
 void ReportSizesNotOffered(MCObjectHandle component);
 
 // Every component of the drawing just read, reported so (ReportSizesNotOffered).

@@ -219,7 +219,7 @@ double VWToolDefault3DPolygon_EventSink::DrainageDesignFlow(const VWRecordFormat
 void VWToolDefault3DPolygon_EventSink::DrainagePass(const VWRecordFormatObj& defaults) {
     const double thickness = defaults.GetParamReal("InsulationThickness");
     const sMEPMaterial material = FindMaterialByName(fPipeMaterials, defaults.GetParamString("Material"));
-    const sMEPSize chosen = FindMaterialSize(material.sizes, defaults.GetParamString("CustomDiameter"), true);
+    const sMEPSize chosen = FindListedSize(material.sizes, defaults.GetParamString("CustomDiameter"), true);
     sMEPSize size;
     double velocity = 0, capacity = 0;
     DrainageDimension::GetDimension(
@@ -231,7 +231,7 @@ void VWToolDefault3DPolygon_EventSink::DrainagePass(const VWRecordFormatObj& def
 void VWToolDefault3DPolygon_EventSink::PlainPass(const VWRecordFormatObj& defaults) {
     const double thickness = defaults.GetParamReal("InsulationThickness");
     const sMEPMaterial material = FindMaterialByName(fPipeMaterials, defaults.GetParamString("Material"));
-    const sMEPSize size = FindMaterialSize(material.sizes, defaults.GetParamString("MaxWidth"), true);
+    const sMEPSize size = FindListedSize(material.sizes, defaults.GetParamString("MaxWidth"), true);
     SetAlignmentOffsets(RoundRunSizes(size, thickness));
 }
 

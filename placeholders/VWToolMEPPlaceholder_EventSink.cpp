@@ -107,8 +107,8 @@ void VWToolMEPPlaceholder_EventSink::LoadDimensions() {
     if (fMaterial.sizes.empty() && !fMaterials.empty())
         fMaterial = fMaterials.front();
     // Both look-ups fall back to the first size that may serve as a width.
-    fDimension.width = FindMaterialSize(fMaterial.sizes, fDimension.width.nominal, true);
-    fDimension.height = FindMaterialSize(fMaterial.sizes, fDimension.height.nominal, true);
+    fDimension.width = FindListedSize(fMaterial.sizes, fDimension.width.nominal, true);
+    fDimension.height = FindListedSize(fMaterial.sizes, fDimension.height.nominal, true);
 
     gSDK->ClearPullDownModeItems(kWidthGroup);
     gSDK->ClearPullDownModeItems(kHeightGroup);

@@ -69,7 +69,7 @@ struct SizeCase {
     const char* found;
 };
 
-TEST(FindMaterialSize, ExactNominalElseFirstFlaggedElseEmpty) {
+TEST(FindListedSize, ExactNominalElseFirstFlaggedElseEmpty) {
     const std::vector<sMEPSize>& steel = kMaterials[0].sizes;
     const SizeCase cases[] = {
         {steel, "C1", true, "C1"},
@@ -83,12 +83,43 @@ TEST(FindMaterialSize, ExactNominalElseFirstFlaggedElseEmpty) {
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.wanted << (c.width ? " as width" : " as height"));
-        const sMEPSize size = FindMaterialSize(c.sizes, c.wanted, c.width);
+        const sMEPSize size = FindListedSize(c.sizes, c.wanted, c.width);
         EXPECT_EQ(size.nominal, c.found);
         if (*c.found == '\0') {
             EXPECT_EQ(size.outer, 0);
         }
     }
+}
+
+// A size the material does not list is the size it states, with the wall of the listed size nearest to it;
+// a text that states no measure a building holds falls back to the first listed size of the use.
+TEST(FindMaterialSize, AnUnlistedSizeIsTheSizeItStates) {
+    std::vector<sMEPSize> steel{Size("DN50", 60.3, 53.1), Size("DN150", 168.3, 158.3)};
+    steel[0].thickness = 3.6;
+    steel[1].thickness = 5;
+    const struct {
+        const char* wanted;
+        const char* nominal;
+        double outer;
+        double inner;
+    } cases[] = {
+        {"DN150", "DN150", 168.3, 158.3},   {"dn50", "DN50", 60.3, 53.1},    {"DN200", "DN200", 200, 190},
+        {"DN20", "DN20", 20, 12.8},         {"Ø1200", "Ø1200", 1200, 1190},  {"2500", "2500", 2500, 2490},
+        {"12.5 mm", "12.5 mm", 12.5, 6.25}, {"10000", "10000", 10000, 9990}, {"", "DN50", 60.3, 53.1},
+        {"abc", "DN50", 60.3, 53.1},        {"-400", "DN50", 60.3, 53.1},    {"1e308", "DN50", 60.3, 53.1},
+        {"2500x1000", "DN50", 60.3, 53.1},  {"0", "DN50", 60.3, 53.1},       {"10001", "DN50", 60.3, 53.1},
+        {"DN", "DN50", 60.3, 53.1},         {"1.2.3", "DN50", 60.3, 53.1},   {"2,500", "DN50", 60.3, 53.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        const sMEPSize size = FindMaterialSize(steel, c.wanted, true);
+        EXPECT_EQ(size.nominal, c.nominal);
+        EXPECT_DOUBLE_EQ(size.outer, c.outer);
+        EXPECT_NEAR(size.inner, c.inner, 1e-9);
+    }
+    const sMEPSize bare = FindMaterialSize({}, "400", true);
+    EXPECT_EQ(bare.outer, 400) << "a material without sizes draws the stated size without a wall";
+    EXPECT_EQ(bare.inner, 400);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -188,9 +219,14 @@ struct DimensionCase {
 
 TEST_F(ComponentWrapperTest, DimensionsComeFromTheMaterialSizes) {
     const DimensionCase cases[] = {
-        {"steel", "c1", "H1", 0.045, 30, 26, 10, 8},    {"Steel", "none", "none", 0.045, 20, 16, 10, 8},
-        {"", "22", "15", 0.045, 20, 16, 10, 8}, // the first material, where "22" is no size
-        {"copper", "22", "15", 0.0015, 22, 20, 15, 13}, {"Brass", "22", "15", 0, 0, 0, 0, 0},
+        {"steel", "c1", "H1", 0.045, 30, 26, 10, 8},
+        {"Steel", "none", "none", 0.045, 20, 16, 10, 8},
+        // The first material, which lists neither size: each is drawn as it states (the walls of these sizes
+        // are 0).
+        {"", "22", "15", 0.045, 22, 22, 15, 15},
+        {"copper", "22", "15", 0.0015, 22, 20, 15, 13},
+        {"Brass", "22", "15", 0, 22, 22, 15, 15}, // a material of no sizes
+        {"Brass", "none", "none", 0, 0, 0, 0, 0},
     };
     for (const DimensionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.material << " " << c.width << " x " << c.height);

@@ -139,11 +139,11 @@ TEST_F(RunCompletionTest, ARunWithoutDefaultSizesShowsTheMaterialAndSizesItIsDra
         const std::vector<sMEPMaterial> materials = Materials(MEP::kDucting);
         const sMEPMaterial material = FindMaterialByName(materials, TXString(c.material));
         EXPECT_EQ(Param(run, "Material"), c.material);
-        const sMEPSize width = FindMaterialSize(material.sizes, "", true);
+        const sMEPSize width = FindListedSize(material.sizes, "", true);
         EXPECT_EQ(Param(run, "Width"), width.nominal.GetStdString());
-        EXPECT_EQ(Param(run, "Height"),
-                  c.height.empty() ? FindMaterialSize(material.sizes, "", false).nominal.GetStdString()
-                                   : c.height);
+        EXPECT_EQ(Param(run, "Height"), c.height.empty()
+                                            ? FindListedSize(material.sizes, "", false).nominal.GetStdString()
+                                            : c.height);
         gSDK->DeleteObject(run);
     }
 }
