@@ -79,13 +79,20 @@ private:
     // shift or angle beyond it would carry the component out of any drawing. Nothing otherwise.
     static std::optional<double> TypedNumber(const TXString& text);
 
-    // Refresh steps (IProvider_MEPComponentUpdate.cpp). A value a pop-up does not offer is replaced by its
-    // first choice only with `store`: the refresh that follows an edit, within the edit's undo event, where
-    // the host recorded the object; a refresh that only shows the object leaves it as it is.
-    // True when the material, a size, the insulation or the lining was not among the choices.
+    // Refresh steps (IProvider_MEPComponentUpdate.cpp). A value a pop-up does not offer (sizes aside:
+    // RefreshSizePopup) is replaced by its first choice only with `store`: the refresh that follows an edit,
+    // within the edit's undo event, where the host recorded the object; a refresh that only shows the object
+    // leaves it as it is. True when the material, a size, the insulation or the lining was not among the
+    // choices.
     bool RefreshPopups(IWidgetsProvider* widgets, bool settingsMode, bool store);
     // Refreshes the kit pop-up with the parameter's text; false when the pop-up did not offer it.
     bool RefreshBoundPopup(IWidgetsProvider* widgets, const char* widget, const char* parameter, bool store);
+    // Refreshes a size's pop-up with the material's sizes; false when it did not offer the size. Such a size
+    // is kept as it is (it is drawn as it states), unless the material was just changed (`former`, the
+    // material before): then it takes the size the new material lists nearest to the one drawn before, and
+    // `taken` names it when the component draws that size.
+    bool RefreshSizePopup(IWidgetsProvider* widgets, const char* size, const TXString& material,
+                          const TXString* former, TXString& taken);
     void RefreshLegPopups(IWidgetsProvider* widgets, const TXString& material);
     // The fixed choices of the leg's dimension type.
     void FillDimensionTypeChoices(IWidgetsProvider* widgets);
@@ -118,6 +125,8 @@ private:
     uint64_t fActiveLeg = ~uint64_t(0);
     // Set by an edit for the refresh after it, the one refresh that may write into the object.
     bool fEdited = false;
+    // The material before the edit that changed it, for the refresh after it.
+    std::optional<TXString> fFormerMaterial;
 };
 
 } // namespace Zeruzid

@@ -30,6 +30,9 @@ bool IProvider_MEPComponent::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chan
                                             bool& changeAccepted) {
     changeAccepted = true;
     fEdited = true;
+    fFormerMaterial.reset();
+    if (fWidgets.IsWidget(change.fWidgetID, "Material"))
+        fFormerMaterial = CGenericParamProvider(fObject).GetParamString("Material");
     fWidgets.OnWidgetChange(fObject, change, needsReset);
     const int32_t id = change.fWidgetID;
     const bool numeric = fWidgets.IsWidget(id, "Radius") || fWidgets.IsWidget(id, "Length") ||

@@ -1,11 +1,15 @@
 // The refresh of the component pane for the object shown: the pop-ups are refilled and their values
 // checked, every widget updates itself, then the pane sets labels, visibility, enabling and indents, so
 // that its own settings are the last ones written. Showing an object writes nothing into it: a value its
-// pop-up no longer offers is replaced only by the refresh after an edit, inside the edit's undo event.
+// pop-up no longer offers is replaced only by the refresh after an edit, inside the edit's undo event. A size
+// its material does not list is kept (the component is drawn at the size it states) until the material is
+// changed: the size then becomes the new material's nearest, and an alert names each size so taken.
 
 #include "components/IProvider_MEPComponent.h"
 
+#include "components/MEPComponentSettings.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
+#include "frame/ParameterLimits.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -89,6 +93,35 @@ bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const 
     return false;
 }
 
+bool IProvider_MEPComponent::RefreshSizePopup(IWidgetsProvider* widgets, const char* size,
+                                              const TXString& material, const TXString* former,
+                                              TXString& taken) {
+    CShapePaneWidgetCustomPopup* popup = fWidgets.GetCustomPopupWidget(size);
+    if (!popup)
+        return true;
+    popup->SetSelectedMaterial(material);
+    CGenericParamProvider params(fObject);
+    const TXString value = params.GetParamString(size);
+    TXString offered = value;
+    if (popup->UpdatePopupIfNeeded(widgets, offered))
+        return true;
+    const std::vector<sMEPMaterial>* materials = Materials();
+    if (!former || !materials)
+        return false;
+    const bool width = TXString(size).Right(5) == "Width";
+    const double drawn = FindMaterialSize(FindMaterialByName(*materials, *former).sizes, value, width).outer;
+    const TXString nearest = NearestListedSize(FindMaterialByName(*materials, material).sizes, width, drawn);
+    if (nearest.IsEmpty())
+        return false;
+    params.SetParamString(size, nearest);
+    const bool end = TXString(size).Left(3) == "End";
+    if (width || params.GetParamLong(end ? "EndShape" : "Shape") != MEP::kRound)
+        taken += (taken.IsEmpty() ? TXString() : TXString("; ")) +
+                 VWFC::PluginSupport::ParameterLabel(params, size) + ": " + value + " " +
+                 FillResourceText(GlobalText("Limits_Taken"), nearest);
+    return false;
+}
+
 bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool settingsMode, bool store) {
     CGenericParamProvider params(fObject);
     CShapePaneWidgetCustomPopup* familyType = fWidgets.GetCustomPopupWidget("FamilyType");
@@ -99,8 +132,12 @@ bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
     RefreshBoundPopup(widgets, "FamilyType", "FamilyType", store);
 
     fWidgets.GetCustomPopupWidget("Material")->SetNeedsUpdate();
+    const TXString stored = params.GetParamString("Material");
     bool corrected = !RefreshBoundPopup(widgets, "Material", "Material", store);
     const TXString material = params.GetParamString("Material");
+    std::optional<TXString> former = std::exchange(fFormerMaterial, std::nullopt);
+    if (material != stored)
+        former = stored;
 
     if (IsFlowDiscipline())
         for (const auto& [widget, parameter] : kDefinitionPopups) {
@@ -122,10 +159,12 @@ bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
         if (fComponentType == MEP::kTransition)
             sizes.push_back("EndHeight");
     }
-    for (const char* size : sizes) {
-        fWidgets.GetCustomPopupWidget(size)->SetSelectedMaterial(material);
-        corrected = !RefreshBoundPopup(widgets, size, size, store) || corrected;
-    }
+    TXString taken;
+    for (const char* size : sizes)
+        corrected = !RefreshSizePopup(widgets, size, material, store && former ? &*former : nullptr, taken) ||
+                    corrected;
+    if (!taken.IsEmpty())
+        gSDK->AlertInform(GlobalText("Alert_SizeTakenNearest_Title"), taken, false);
 
     if (fComponentType == MEP::kJunction && !settingsMode && !fLegs.empty())
         RefreshLegPopups(widgets, material);

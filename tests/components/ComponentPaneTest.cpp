@@ -325,16 +325,15 @@ TEST_F(ComponentPaneTest, TheChosenSizeShowsItsOuterAndInnerMeasuresAndTheMateri
         EXPECT_EQ(Shown(key), value) << key;
     EXPECT_EQ(Label("Width"), "Nominal width");
 
-    // A height the material does not list is left as it is by the showing, and replaced by the material's
-    // first height, whose measures are shown, at the next edit.
+    // A height the material does not list (read from a drawing) is left as it is by the showing and by an
+    // edit of another row: the measures shown are those it states, with the wall of the nearest listed size.
     const MCObjectHandle odd = DuctGroup({{0, 5000, 0}, {3000, 5000, 0}}, {{"Height", "333"}});
     ASSERT_TRUE(pane.Show(odd));
     EXPECT_EQ(Param(odd, "Height"), "333");
     ASSERT_TRUE(pane.Tick(Id("LockWidth"), true));
-    EXPECT_EQ(Param(odd, "Height"), "100") << "the first height of the material";
-    EXPECT_EQ(Shown("Height"), "100");
-    EXPECT_EQ(Shown("Outer height"), "100 mm");
-    EXPECT_EQ(Shown("Inner height"), "98.8 mm");
+    EXPECT_EQ(Param(odd, "Height"), "333");
+    EXPECT_EQ(Shown("Outer height"), "333 mm");
+    EXPECT_EQ(Shown("Inner height"), "331.8 mm");
 }
 
 TEST_F(ComponentPaneTest, TheElevationsSpanTheDuctAtTheHeightItHangsAt) {

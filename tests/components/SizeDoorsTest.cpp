@@ -1,9 +1,11 @@
-// A duct or pipe size its material does not list would be drawn as another size of the material: every door
-// a size enters by is walked with sizes the materials lack and with one they list. The Object-Info pane of an
-// object or of the type's default record offers only the material's sizes; a script (written, told to the
-// update supports, the object regenerated) is refused with an alert naming the sizes the material offers;
-// a drawing read with such a size keeps it and reports it once, not again at each regeneration. A listed
-// size is taken by every door. (The workbook's door is walked in WorksheetImportPaneCheckTest.)
+// A duct or pipe size its material does not list: every door a size enters by is walked with sizes the
+// materials lack and with one they list. The Object-Info pane of an object or of the type's default record
+// offers only the material's sizes; a script (written, told to the update supports, the object regenerated)
+// is refused with an alert naming the sizes the material offers; a drawing read with such a size keeps it
+// (drawn as it states, or as the material's first size when it states none) and reports it once, not again
+// at each regeneration. A listed size is taken by every door. (The workbook's door is walked in
+// WorksheetImportPaneCheckTest.) Another material chosen in the pane keeps a size it lists and takes the
+// nearest listed size for any other, saying so.
 
 #include "ComponentFixture.h"
 
@@ -16,6 +18,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct SizeCase {
     const char* what;
@@ -23,7 +26,8 @@ struct SizeCase {
     std::vector<std::pair<std::string, std::string>> drawn; // the component as placed, with a listed size
     const char* parameter;
     const char* given;
-    const char* offered; // the sizes an alert names; null when the material lists the size
+    const char* offered;           // the sizes an alert names; null when the material lists the size
+    const char* drawnAs = nullptr; // a size that states no measure: the listed size a read one is drawn as
 };
 
 const SizeCase kSizes[] = {
@@ -57,6 +61,13 @@ const SizeCase kSizes[] = {
      "Width",
      "DN1200",
      "DN150)"},
+    {"a duct width that states no measure",
+     MEP::kDucting,
+     {{"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}},
+     "Width",
+     "wide",
+     "(150, 200, 250, 300, 400, 500, 600, 800, 1000, 1200, 1400, 1600, 1800, 2000)",
+     "150"},
 };
 
 class SizeDoors;
@@ -80,19 +91,31 @@ protected:
         ComponentFixture::TearDown();
     }
 
-    // Chooses the size in the parameter's row of the pane shown.
-    bool ChooseInPane(bool shown, const SizeCase& size) {
+    // Chooses the value in the parameter's row of the pane shown, and hides the pane.
+    bool ChooseInPane(bool shown, const char* parameter, const char* value) {
         if (!shown)
             return false;
         for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows())
-            if (row->IsBound() && row->Parameter() == TXString(size.parameter) && row->Record().fVisible) {
-                const bool taken = app.ObjectInfo().Choose(row->Record().fWidgetID, TXString(size.given));
+            if (row->IsBound() && row->Parameter() == TXString(parameter) && row->Record().fVisible) {
+                const bool taken = app.ObjectInfo().Choose(row->Record().fWidgetID, TXString(value));
                 app.ObjectInfo().Hide();
                 return taken;
             }
-        ADD_FAILURE() << "no row of " << size.parameter;
+        ADD_FAILURE() << "no row of " << parameter;
         app.ObjectInfo().Hide();
         return false;
+    }
+    bool ChooseInPane(bool shown, const SizeCase& size) {
+        return ChooseInPane(shown, size.parameter, size.given);
+    }
+
+    // The advice of every alert naming sizes taken as the nearest.
+    std::vector<std::string> TakenAsNearest() const {
+        std::vector<std::string> taken;
+        for (const Standin::AlertRecord& alert : app.Alerts())
+            if (alert.text == GlobalText("Alert_SizeTakenNearest_Title"))
+                taken.push_back(alert.advice.GetStdString());
+        return taken;
     }
 
 public:
@@ -143,10 +166,12 @@ public:
         const std::string after = Param(holder ? holder : component, size.parameter);
         std::vector<std::string> refusals;
         std::vector<std::string> reports;
+        const TXString reportTitle =
+            GlobalText(size.drawnAs ? "Alert_SizeReadUnstated_Title" : "Alert_SizeReadNotOffered_Title");
         for (const Standin::AlertRecord& alert : app.Alerts())
             if (alert.text == GlobalText("Alert_SizeNotOffered_Title"))
                 refusals.push_back(alert.advice.GetStdString());
-            else if (alert.text == GlobalText("Alert_SizeReadNotOffered_Title"))
+            else if (alert.text == reportTitle)
                 reports.push_back(alert.advice.GetStdString());
             else
                 ADD_FAILURE() << alert.text.GetStdString() << ": " << alert.advice.GetStdString();
@@ -164,6 +189,9 @@ public:
             ASSERT_EQ(reports.size(), 1u) << "reported once";
             EXPECT_THAT(reports[0], HasSubstr(size.offered));
             EXPECT_THAT(reports[0], HasSubstr(std::string(size.given) + " found"));
+            if (size.drawnAs) {
+                EXPECT_THAT(reports[0], HasSubstr(std::string("drawn as ") + size.drawnAs));
+            }
             return;
         }
         EXPECT_EQ(after, before) << "an unlisted size taken";
@@ -188,6 +216,91 @@ TEST_F(SizeDoors, ASizeTheMaterialLacksIsRefusedWhereItEntersAndReportedOnceWher
             SCOPED_TRACE(std::string(door.name) + ": " + size.what);
             Walk(door, size);
         }
+}
+
+// Another material chosen in a component's Object-Info pane: a size the new material lists is kept; one it
+// does not list becomes the size it lists nearest to the one drawn before (not its first), and an alert names
+// each size so taken. A size its material does not list (read from a drawing) stays as it is through any
+// other edit.
+struct MaterialChangeCase {
+    const char* what;
+    MEP::eDiscipline discipline;
+    std::vector<std::pair<std::string, std::string>> drawn;
+    const char* material; // chosen in the pane
+    const char* width;
+    const char* height; // null: not looked at (a round section draws none)
+    const char* told;   // what the alert says of the width, null for no alert
+};
+
+std::vector<std::pair<std::string, std::string>> Rectangular(const char* width, const char* height) {
+    return {
+        {"Material", "Galvanised rectangular duct"}, {"Shape", "1"}, {"Width", width}, {"Height", height}};
+}
+
+TEST_F(SizeDoors, ASizeTheNewMaterialListsIsKeptAnyOtherTakesItsNearestListedSizeAndIsTold) {
+    const MaterialChangeCase cases[] = {
+        {"sizes listed by both", MEP::kDucting, Rectangular("400", "200"), "Galvanised spiral duct", "400",
+         "200", nullptr},
+        {"a width only the old material lists", MEP::kDucting, Rectangular("1400", "200"),
+         "Galvanised spiral duct", "1000", "200", "1400 taken as 1000"},
+        {"a round duct's diameter",
+         MEP::kDucting,
+         {{"Material", "Galvanised spiral duct"}, {"Shape", "0"}, {"Width", "315"}},
+         "Galvanised rectangular duct",
+         "300",
+         nullptr,
+         "315 taken as 300"},
+        {"a pipe of DN50 (60.3 mm) made copper",
+         MEP::kPiping,
+         {{"Material", "Steel tube medium series"}, {"Width", "DN50"}},
+         "Copper tube half hard",
+         "64",
+         nullptr,
+         "DN50 taken as 64"},
+        {"a width read that the old material does not list but the new one does",
+         MEP::kDucting,
+         {{"Material", "Galvanised spiral duct"}, {"Shape", "0"}, {"Width", "1200"}},
+         "Galvanised rectangular duct",
+         "1200",
+         nullptr,
+         nullptr},
+        {"a width read that neither lists", MEP::kDucting, Rectangular("2500", "1000"),
+         "Galvanised spiral duct", "1000", "1000", "2500 taken as 1000"},
+    };
+    for (const MaterialChangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle component = Create(c.discipline, MEP::kSegment, kAlongX, c.drawn);
+        ASSERT_NE(component, nullptr);
+        app.ClearAlerts();
+        ASSERT_TRUE(ChooseInPane(app.ObjectInfo().Show(component), "Material", c.material));
+        EXPECT_EQ(Param(component, "Material"), c.material);
+        EXPECT_EQ(Param(component, "Width"), c.width);
+        if (c.height) {
+            EXPECT_EQ(Param(component, "Height"), c.height);
+        }
+        const std::vector<std::string> taken = TakenAsNearest();
+        if (c.told) {
+            ASSERT_EQ(taken.size(), 1u);
+            EXPECT_THAT(taken[0], HasSubstr(c.told));
+            EXPECT_THAT(taken[0], Not(HasSubstr(";"))) << "a height kept or not drawn is not named";
+        } else {
+            EXPECT_TRUE(taken.empty()) << taken.front();
+        }
+        gSDK->DeleteObject(component);
+    }
+}
+
+// Only a change of material moves a size: a width read that the material does not list is kept through an
+// edit of another row.
+TEST_F(SizeDoors, AnUnlistedSizeStaysThroughAnEditOfAnotherRow) {
+    const MCObjectHandle component =
+        Create(MEP::kDucting, MEP::kSegment, kAlongX, Rectangular("2500", "1000"));
+    ASSERT_NE(component, nullptr);
+    app.ClearAlerts();
+    ASSERT_TRUE(ChooseInPane(app.ObjectInfo().Show(component), "Display", "2"));
+    EXPECT_EQ(Param(component, "Display"), "2");
+    EXPECT_EQ(Param(component, "Width"), "2500");
+    EXPECT_TRUE(TakenAsNearest().empty());
 }
 
 } // namespace
