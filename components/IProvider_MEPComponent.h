@@ -90,8 +90,9 @@ private:
     // Refreshes a size's pop-up with the material's sizes; false when it did not offer the size. Such a size
     // is kept as it is (it is drawn as it states), unless the material was just changed (`former`, the
     // material before): then it takes the size the new material lists nearest to the one drawn before, and
-    // `taken` names it when the component draws that size.
-    bool RefreshSizePopup(IWidgetsProvider* widgets, const char* size, const TXString& material,
+    // `taken` names it when the component draws that size. With `store`, a size that states no measure takes
+    // the first size listed, which it is drawn as.
+    bool RefreshSizePopup(IWidgetsProvider* widgets, const char* size, const TXString& material, bool store,
                           const TXString* former, TXString& taken);
     void RefreshLegPopups(IWidgetsProvider* widgets, const TXString& material);
     // The fixed choices of the leg's dimension type.

@@ -3,7 +3,8 @@
 // that its own settings are the last ones written. Showing an object writes nothing into it: a value its
 // pop-up no longer offers is replaced only by the refresh after an edit, inside the edit's undo event. A size
 // its material does not list is kept (the component is drawn at the size it states) until the material is
-// changed: the size then becomes the new material's nearest, and an alert names each size so taken.
+// changed: the size then becomes the new material's nearest, and an alert names each size so taken. A size
+// that states no measure, drawn as the material's first, is replaced by it as any other value.
 
 #include "components/IProvider_MEPComponent.h"
 
@@ -94,7 +95,7 @@ bool IProvider_MEPComponent::RefreshBoundPopup(IWidgetsProvider* widgets, const 
 }
 
 bool IProvider_MEPComponent::RefreshSizePopup(IWidgetsProvider* widgets, const char* size,
-                                              const TXString& material, const TXString* former,
+                                              const TXString& material, bool store, const TXString* former,
                                               TXString& taken) {
     CShapePaneWidgetCustomPopup* popup = fWidgets.GetCustomPopupWidget(size);
     if (!popup)
@@ -106,16 +107,21 @@ bool IProvider_MEPComponent::RefreshSizePopup(IWidgetsProvider* widgets, const c
     if (popup->UpdatePopupIfNeeded(widgets, offered))
         return true;
     const std::vector<sMEPMaterial>* materials = Materials();
-    if (!former || !materials)
+    if (!former || !materials) {
+        // A text that states no size is drawn as the first size listed, which an edit stores in its place.
+        if (store && !StatedSize(value))
+            params.SetParamString(size, offered);
         return false;
+    }
     const bool width = TXString(size).Right(5) == "Width";
     const double drawn = FindMaterialSize(FindMaterialByName(*materials, *former).sizes, value, width).outer;
     const TXString nearest = NearestListedSize(FindMaterialByName(*materials, material).sizes, width, drawn);
     if (nearest.IsEmpty())
         return false;
     params.SetParamString(size, nearest);
+    // An empty size, drawn as the first size listed, is no size the user chose: it is not named.
     const bool end = TXString(size).Left(3) == "End";
-    if (width || params.GetParamLong(end ? "EndShape" : "Shape") != MEP::kRound)
+    if (!value.IsEmpty() && (width || params.GetParamLong(end ? "EndShape" : "Shape") != MEP::kRound))
         taken += (taken.IsEmpty() ? TXString() : TXString("; ")) +
                  VWFC::PluginSupport::ParameterLabel(params, size) + ": " + value + " " +
                  FillResourceText(GlobalText("Limits_Taken"), nearest);
@@ -132,12 +138,11 @@ bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
     RefreshBoundPopup(widgets, "FamilyType", "FamilyType", store);
 
     fWidgets.GetCustomPopupWidget("Material")->SetNeedsUpdate();
-    const TXString stored = params.GetParamString("Material");
     bool corrected = !RefreshBoundPopup(widgets, "Material", "Material", store);
     const TXString material = params.GetParamString("Material");
-    std::optional<TXString> former = std::exchange(fFormerMaterial, std::nullopt);
-    if (material != stored)
-        former = stored;
+    // Only a material the user chose moves the sizes: one the refresh put in place of a material not offered
+    // leaves them as they were drawn.
+    const std::optional<TXString> former = std::exchange(fFormerMaterial, std::nullopt);
 
     if (IsFlowDiscipline())
         for (const auto& [widget, parameter] : kDefinitionPopups) {
@@ -161,8 +166,9 @@ bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
     }
     TXString taken;
     for (const char* size : sizes)
-        corrected = !RefreshSizePopup(widgets, size, material, store && former ? &*former : nullptr, taken) ||
-                    corrected;
+        corrected =
+            !RefreshSizePopup(widgets, size, material, store, store && former ? &*former : nullptr, taken) ||
+            corrected;
     if (!taken.IsEmpty())
         gSDK->AlertInform(GlobalText("Alert_SizeTakenNearest_Title"), taken, false);
 
