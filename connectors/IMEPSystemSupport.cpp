@@ -164,7 +164,8 @@ IMEPSystemSupport::THandles IMEPSystemSupport::CollectMembers(MEP::eDiscipline d
     THandles found;
     if (!system.IsValid())
         return found;
-    MCObjectHandle settings = Systems::GetCreateRF_SystemSettings(discipline, system.id);
+    // A system whose settings format is missing has no member linked to it yet.
+    MCObjectHandle settings = Systems::ExistingSystemSettings(discipline, system.id);
     if (!settings)
         return found;
     THandles members;

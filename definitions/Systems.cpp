@@ -105,6 +105,39 @@ uint32_t EntryCount(const VWDataSerializerSimple& serializer) {
     return count;
 }
 
+const char* FormatName(MEP::eDiscipline discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return "Systems_Piping";
+    case MEP::kDucting:
+        return "Systems_Ducting";
+    case MEP::kElectrical:
+        return "Systems_Electrical";
+    default:
+        return nullptr;
+    }
+}
+
+// The discipline's format as a read finds it, without making one: a drawing without it holds no systems.
+MCObjectHandle ExistingFormatOf(MEP::eDiscipline discipline) {
+    const char* name = FormatName(discipline);
+    return name ? Utility::ExistingFormat(name) : nullptr;
+}
+
+// "SSettings_Piping_4" and the like; empty for another discipline.
+TXString SettingsFormatName(MEP::eDiscipline discipline, int32_t id) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return "SSettings_Piping_" + TXString::ToStringInt(id);
+    case MEP::kDucting:
+        return "SSettings_Ducting_" + TXString::ToStringInt(id);
+    case MEP::kElectrical:
+        return "SSettings_Electrical_" + TXString::ToStringInt(id);
+    default:
+        return {};
+    }
+}
+
 // Runs the change on the serializer of the discipline's format, recorded before and after in the open undo
 // event, and saves it.
 template <class Change> void Write(MEP::eDiscipline discipline, Change change) {
@@ -135,32 +168,24 @@ bool sSystem::compareBySystem(const sSystem& a, const sSystem& b) {
 }
 
 MCObjectHandle Systems::GetCreateRF_Systems(MEP::eDiscipline discipline) {
-    switch (discipline) {
-    case MEP::kPiping:
-        return GetCreateRF_PipingSystems();
-    case MEP::kDucting:
-        return GetCreateRF_DuctingSystems();
-    case MEP::kElectrical:
-        return GetCreateRF_ElectricalSystems();
-    default:
-        return nullptr;
-    }
+    const char* name = FormatName(discipline);
+    return name ? Utility::GetFormat(name, false) : nullptr;
 }
 
 MCObjectHandle Systems::GetCreateRF_PipingSystems() {
-    return Utility::GetFormat("Systems_Piping", false);
+    return GetCreateRF_Systems(MEP::kPiping);
 }
 
 MCObjectHandle Systems::GetCreateRF_DuctingSystems() {
-    return Utility::GetFormat("Systems_Ducting", false);
+    return GetCreateRF_Systems(MEP::kDucting);
 }
 
 MCObjectHandle Systems::GetCreateRF_ElectricalSystems() {
-    return Utility::GetFormat("Systems_Electrical", false);
+    return GetCreateRF_Systems(MEP::kElectrical);
 }
 
 TSystems Systems::Load_(MEP::eDiscipline discipline) {
-    MCObjectHandle format = GetCreateRF_Systems(discipline);
+    MCObjectHandle format = ExistingFormatOf(discipline);
     if (!format)
         return {};
     VWDataSerializerSimple serializer(format, kTag);
@@ -189,7 +214,7 @@ TSystems Systems::Get(MEP::eDiscipline discipline, unsigned long familyType) {
 }
 
 bool Systems::Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system) {
-    MCObjectHandle format = GetCreateRF_Systems(discipline);
+    MCObjectHandle format = ExistingFormatOf(discipline);
     if (!format)
         return false;
     VWDataSerializerSimple serializer(format, kTag);
@@ -203,7 +228,7 @@ bool Systems::Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system
 }
 
 std::optional<uint64_t> Systems::PolesOutsideRange(unsigned long id) {
-    MCObjectHandle format = GetCreateRF_Systems(MEP::kElectrical);
+    MCObjectHandle format = ExistingFormatOf(MEP::kElectrical);
     if (!format)
         return std::nullopt;
     VWDataSerializerSimple serializer(format, kTag);
@@ -311,21 +336,12 @@ void Systems::SetOnIndex(MEP::eDiscipline discipline, VWDataSerializerSimple* se
 }
 
 MCObjectHandle Systems::GetCreateRF_SystemSettings(const MEP::eDiscipline& discipline, const int& id) {
-    TXString prefix;
-    switch (discipline) {
-    case MEP::kPiping:
-        prefix = "SSettings_Piping_";
-        break;
-    case MEP::kDucting:
-        prefix = "SSettings_Ducting_";
-        break;
-    case MEP::kElectrical:
-        prefix = "SSettings_Electrical_";
-        break;
-    default:
-        return nullptr;
-    }
-    return Utility::GetFormat(prefix + TXString::ToStringInt(id), false);
+    const TXString name = SettingsFormatName(discipline, id);
+    return name.IsEmpty() ? nullptr : Utility::GetFormat(name, false);
+}
+
+MCObjectHandle Systems::ExistingSystemSettings(MEP::eDiscipline discipline, int32_t id) {
+    return Utility::ExistingFormat(SettingsFormatName(discipline, id));
 }
 
 } // namespace VWFC::Definitions

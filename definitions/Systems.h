@@ -60,7 +60,8 @@ public:
     static MCObjectHandle GetCreateRF_DuctingSystems();
     static MCObjectHandle GetCreateRF_ElectricalSystems();
 
-    // The stored systems in stored order; empty when the format cannot be had.
+    // The stored systems in stored order; empty when the format cannot be had. A read makes no format: the
+    // first write makes it, in the undo event of the action that writes.
     static TSystems Load_(MEP::eDiscipline discipline);
     static TSystems Get(MEP::eDiscipline discipline);
     // Those whose family type, widened with its sign, is the argument; -1 gives all.
@@ -108,6 +109,9 @@ public:
 
     // "SSettings_Piping_4" and the like, made when missing; null for another discipline.
     static MCObjectHandle GetCreateRF_SystemSettings(const MEP::eDiscipline& discipline, const int& id);
+    // The system's settings format as a read finds it, without making one: null when the drawing has none
+    // (no member was ever linked to the system) or for another discipline.
+    static MCObjectHandle ExistingSystemSettings(MEP::eDiscipline discipline, int32_t id);
 };
 
 } // namespace VWFC::Definitions

@@ -162,6 +162,20 @@ TEST_F(SystemSupportTest, ASystemThatIsNotValidHasNoMembersAndNoRecordIsMade) {
     EXPECT_EQ(gSDK->GetNamedObject("SSettings_Ducting_-1"), nullptr);
 }
 
+// A system no member ever joined has no settings format: asking for its members (the system tool does as
+// the user chooses the system) answers none and leaves the drawing as it was.
+TEST_F(SystemSupportTest, AskingForTheMembersOfASystemNoneJoinedMakesNothing) {
+    const auto before = Doc().Save();
+    EXPECT_THAT(service->GetSystemConnectors(MEP::kDucting, supply), IsEmpty());
+    EXPECT_THAT(service->GetSystemEquipment(MEP::kDucting, supply), IsEmpty());
+    EXPECT_EQ(Systems::ExistingSystemSettings(MEP::kDucting, supply.id), nullptr);
+    EXPECT_EQ(Doc().Save(), before);
+
+    const MCObjectHandle terminal = Terminal(supply);
+    EXPECT_EQ(Systems::ExistingSystemSettings(MEP::kDucting, supply.id), Settings(supply));
+    EXPECT_THAT(service->GetSystemEquipment(MEP::kDucting, supply), ElementsAre(terminal));
+}
+
 TEST_F(SystemSupportTest, RemovingASystemOfTwoAirTerminalsAsksOnceAndEmptiesIt) {
     const MCObjectHandle first = ProfileMembers(Terminal(supply)).front();
     const MCObjectHandle second = ProfileMembers(Terminal(supply)).front();

@@ -371,6 +371,20 @@ TEST_F(SystemsTest, AnotherDisciplineHasNoSystems) {
     EXPECT_EQ(Doc().Save(), before);
 }
 
+// Reading the systems of a drawing that has none makes no format: a dialog listing them, before the event
+// of what the user then chooses, leaves the drawing as it was.
+TEST_F(SystemsTest, ReadingADrawingWithoutSystemsMakesNoFormat) {
+    const auto before = Doc().Save();
+    sSystem found;
+    for (const MEP::eDiscipline discipline : {MEP::kPiping, MEP::kDucting, MEP::kElectrical}) {
+        EXPECT_THAT(Systems::Get(discipline), IsEmpty());
+        EXPECT_THAT(Systems::Get(discipline, 0ul), IsEmpty());
+        EXPECT_FALSE(Systems::Get(discipline, 1ul, found));
+    }
+    EXPECT_EQ(Systems::PolesOutsideRange(1), std::nullopt);
+    EXPECT_EQ(Doc().Save(), before);
+}
+
 TEST_F(SystemsTest, ANameTakenByAnotherKindCarriesTheList) {
     HostObject* symbol = Doc().CreateSymbolDefinition("Systems_Ducting");
     sSystem system = System(-1, -1, 0, "Supply 1");

@@ -71,9 +71,6 @@ constexpr const char* kLayerDialog =
 constexpr const char* kLastLayer =
     "the routine remembers the layer the first play chose and preselects it, so "
     "the second play's click chooses another";
-constexpr const char* kToolSettings =
-    "choosing the system tool makes its settings format before its undo event "
-    "opens";
 constexpr const char* kSizingMethods = "the sizing service keeps the methods the first play chose while the "
                                        "module is loaded and ticks them in the dialog, so the second play's "
                                        "click unticks the only one and leaves OK disabled";
@@ -106,7 +103,6 @@ constexpr AcceptedDifference kAccepted[] = {
     {"sizing.json", 14, "again",
      "step 13 (answer-dialog): refused: Ducting Sizing: control 1 (OK button): disabled", kSizingMethods},
     {"symbol-objects.json", 32, "undo", "/userOrigin", kOriginStep},
-    {"systems.json", 41, "undo", "/definitions/- /nextReferenceNumber", kToolSettings},
     {"commands.json", 23, "event", "/layers/2/objects/1/referenceNumber /nextReferenceNumber", kReadNumbers},
     {"electrical.json", 54, "event", "/definitions/32/objects/0/referenceNumber /nextReferenceNumber",
      kReadNumbers},
