@@ -213,17 +213,13 @@ bool IProvider_MEPComponent::TransferSizeDimension(SShapePaneWidgetTransferValue
     const TXString heightText =
         params.GetParamIndex("Height") >= 0 ? params.GetParamString("Height") : TXString();
     const sMEPMaterial* material = sMEPMaterial::GetMaterial(Materials(), params.GetParamString("Material"));
-    // The size of the text: the later of the material's sizes of that nominal, else the size the text states.
-    // A row whose text names neither shows nothing rather than another object's value.
+    // The size drawn: the first of the material's sizes of that nominal, else the size the text states. A row
+    // whose text names neither shows nothing rather than another object's value.
     const auto drawn = [material](const TXString& text, bool asWidth) -> std::optional<sMEPSize> {
         if (!material || text.IsEmpty())
             return std::nullopt;
-        std::optional<sMEPSize> listed;
-        for (const sMEPSize& size : material->sizes)
-            if (size.nominal.EqualNoCase(text))
-                listed = size;
-        const sMEPSize stated = listed ? *listed : FindMaterialSize(material->sizes, text, asWidth);
-        return stated.nominal.EqualNoCase(text) ? std::optional(stated) : std::nullopt;
+        const sMEPSize size = FindMaterialSize(material->sizes, text, asWidth);
+        return size.nominal.EqualNoCase(text) ? std::optional(size) : std::nullopt;
     };
     const std::optional<sMEPSize> width = drawn(widthText, true);
     const std::optional<sMEPSize> height = drawn(heightText, false);

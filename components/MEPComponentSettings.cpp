@@ -74,7 +74,8 @@ sMEPSize SizeAsStated(const std::vector<sMEPSize>& sizes, const TXString& nomina
 sMEPSize FindListedSize(const std::vector<sMEPSize>& sizes, const TXString& nominal, bool width) {
     sMEPSize result;
     for (const sMEPSize& size : sizes) {
-        if (result.nominal.IsEmpty() && (width ? size.useAsWidth : size.useAsHeight))
+        if (result.nominal.IsEmpty() && (width ? size.useAsWidth : size.useAsHeight) &&
+            IsFirstOfNominal(sizes, size))
             result = size;
         if (size.nominal.EqualNoCase(nominal))
             return size;
@@ -92,7 +93,7 @@ sMEPSize FindMaterialSize(const std::vector<sMEPSize>& sizes, const TXString& no
 TXString NearestListedSize(const std::vector<sMEPSize>& sizes, bool width, double outer) {
     const sMEPSize* nearest = nullptr;
     for (const sMEPSize& size : sizes) {
-        if (!size.IsListed(width))
+        if (!size.IsListed(width) || !IsFirstOfNominal(sizes, size))
             continue;
         if (outer <= 0)
             return size.nominal;

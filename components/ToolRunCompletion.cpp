@@ -97,7 +97,8 @@ sMEPSize FindNextMaterialSize(const std::vector<sMEPSize>& sizes, bool forWidth,
     if (sizes.empty())
         return FindListedSize(sizes, TXString(), forWidth);
     for (const sMEPSize& size : sizes)
-        if ((forWidth ? size.useAsWidth : size.useAsHeight) && size.inner >= value)
+        if ((forWidth ? size.useAsWidth : size.useAsHeight) && size.inner >= value &&
+            IsFirstOfNominal(sizes, size))
             return size;
     return sizes.back();
 }

@@ -127,18 +127,23 @@ std::vector<sMEPDimension> CMenu_DuctSizing_EventSink::GetDimensionArray(
     const std::vector<sMEPSize>& sizes, const bool& lockWidth, const bool& lockHeight,
     const VWFC::Definitions::MEPSettings* settings, const sMEPDimension& dimension) {
     const double ratio = settings ? settings->MaxDimensionRatio : 0;
+    // A nominal listed again is sized as its first size only.
+    std::vector<const sMEPSize*> sizing;
+    for (const sMEPSize& size : sizes)
+        if (size.useForSizing && IsFirstOfNominal(sizes, size))
+            sizing.push_back(&size);
     std::vector<sMEPDimension> candidates;
-    for (const sMEPSize& width : sizes) {
-        if (!width.useAsWidth || !width.useForSizing ||
-            (lockWidth && width.nominal != dimension.width.nominal))
+    for (const sMEPSize* each : sizing) {
+        const sMEPSize& width = *each;
+        if (!width.useAsWidth || (lockWidth && width.nominal != dimension.width.nominal))
             continue;
         if (dimension.shape == MEP::kRound) {
             candidates.push_back({width, sMEPSize(), dimension.shape});
             continue;
         }
-        for (const sMEPSize& height : sizes) {
-            if (!height.useAsHeight || !height.useForSizing ||
-                (lockHeight && height.nominal != dimension.height.nominal))
+        for (const sMEPSize* other : sizing) {
+            const sMEPSize& height = *other;
+            if (!height.useAsHeight || (lockHeight && height.nominal != dimension.height.nominal))
                 continue;
             const double proportion = width.inner / height.inner;
             if (width != height && ratio != 0 && ratio <= proportion - 1 &&

@@ -45,7 +45,7 @@ bool DrainageDimension::GetDimension(const sMEPMaterial& material, double flow, 
     const sMEPSize* chosen = &material.sizes.back();
     for (const sMEPSize& each : material.sizes) {
         if (flow <= PartFilled(each.inner, filling, slope, roughness).capacity &&
-            each.outer >= minimum.outer) {
+            each.outer >= minimum.outer && IsFirstOfNominal(material.sizes, each)) {
             chosen = &each;
             break;
         }

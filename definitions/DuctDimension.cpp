@@ -24,7 +24,7 @@ using SizeList = std::vector<const sMEPSize*>;
 template <class Keep> SizeList Sizes(const std::vector<sMEPSize>& sizes, Keep keep) {
     SizeList kept;
     for (const sMEPSize& size : sizes)
-        if (keep(size))
+        if (keep(size) && IsFirstOfNominal(sizes, size))
             kept.push_back(&size);
     return kept;
 }

@@ -32,6 +32,12 @@ void sMEPSize::DeriveThickness() {
     thickness = ToNanometre((outer - inner) / 2);
 }
 
+bool IsFirstOfNominal(const std::vector<sMEPSize>& sizes, const sMEPSize& size) {
+    const auto first = std::ranges::find_if(
+        sizes, [&size](const sMEPSize& each) { return each.nominal.EqualNoCase(size.nominal); });
+    return first != sizes.end() && &*first == &size;
+}
+
 bool sMEPDimension::operator!=(const sMEPDimension& other) const {
     return width != other.width || height != other.height || shape != other.shape;
 }

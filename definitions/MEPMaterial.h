@@ -42,6 +42,11 @@ struct sMEPDimension {
     bool operator!=(const sMEPDimension& other) const;
 };
 
+// Whether the size, an element of the list, is the first of the list with its nominal (letter case ignored).
+// A nominal listed again stands for the first size of it: the later rows are kept as the file holds them but
+// are never drawn, offered or chosen.
+bool IsFirstOfNominal(const std::vector<sMEPSize>& sizes, const sMEPSize& size);
+
 struct sMEPMaterial {
     TXString name; // the name of its file without ".csv"
     double roughness = 0;

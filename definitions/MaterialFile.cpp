@@ -140,7 +140,8 @@ TXString WriteSize(const sMEPSize& size) {
 }
 
 std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& lines,
-                                 MEP::eDiscipline discipline, std::size_t* faultyLine) {
+                                 MEP::eDiscipline discipline, std::size_t* faultyLine,
+                                 std::vector<std::size_t>* repeatedLines) {
     const auto refuse = [&](std::size_t index) -> std::optional<sMEPMaterial> {
         if (faultyLine)
             *faultyLine = index + 1;
@@ -167,6 +168,11 @@ std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& line
             return refuse(i);
         if (discipline == MEP::kPiping)
             size->useAsHeight = false;
+        const bool repeated = std::ranges::any_of(material.sizes, [&size](const sMEPSize& each) {
+            return each.nominal.EqualNoCase(size->nominal);
+        });
+        if (repeated && repeatedLines)
+            repeatedLines->push_back(i + 1);
         material.sizes.push_back(*size);
     }
     return material;

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace MaterialFile {
 
@@ -34,9 +35,11 @@ TXString WriteSize(const sMEPSize& size);
 // roughness or a bad row), with the number of the faulty line (from 1) in faultyLine. Line 2 is the
 // header unless its "Outer" field holds a number: then it is the first size. Piping sizes never serve as a
 // height. A file without lines is a material without sizes and roughness 0 (earlier versions wrote such a
-// material so).
+// material so). A size whose nominal an earlier size has (letter case ignored) is kept as read, its line
+// added to `repeatedLines`: it stands for nothing (IsFirstOfNominal), so the file is recognised.
 std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& lines,
-                                 MEP::eDiscipline discipline, std::size_t* faultyLine = nullptr);
+                                 MEP::eDiscipline discipline, std::size_t* faultyLine = nullptr,
+                                 std::vector<std::size_t>* repeatedLines = nullptr);
 // Whether the material's file can hold it so that it reads back: a possible roughness, and sizes that are
 // possible, have a nominal and whose texts hold neither ";" nor a line end.
 bool Fits(const sMEPMaterial& material);

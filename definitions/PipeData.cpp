@@ -32,6 +32,17 @@ void AlertUnrecognised(const TXString& fileName, std::size_t line) {
                             TXString::ToStringInt(int64_t(line)) + "\n");
 }
 
+// Names the file and the lines that list a nominal size again, which only the first line of it gives.
+void AlertRepeated(const TXString& fileName, const std::vector<std::size_t>& lines) {
+    TXString listed;
+    for (const std::size_t line : lines)
+        listed += (listed.IsEmpty() ? TXString() : TXString(", ")) + TXString::ToStringInt(int64_t(line));
+    gSDK->AlertInform(TXResStr("Global", "Alert_RepeatedMaterialSize_Title"),
+                      TXResStr("Global", "Alert_RepeatedMaterialSize_Advice") + "\n\n" + fileName + ", " +
+                          TXResStr("Global", "Alert_RepeatedMaterialSize_Lines") + " " + listed + "\n",
+                      false);
+}
+
 // A file of the folder; null when the host has no identifier for it.
 VCOMPtr<IFileIdentifier> FileIn(const TXString& folder, const TXString& fileName) {
     VCOMPtr<IFileIdentifier> file(IID_FileIdentifier);
@@ -87,11 +98,15 @@ std::vector<sMEPMaterial> PipeData::Import() {
         const TXString name =
             TXString(fileName).Delete(extension, TXString(Folder::kTableExtension).GetLength());
         std::size_t faultyLine = 0;
-        std::optional<sMEPMaterial> material = MaterialFile::Read(name, lines, fDiscipline, &faultyLine);
+        std::vector<std::size_t> repeatedLines;
+        std::optional<sMEPMaterial> material =
+            MaterialFile::Read(name, lines, fDiscipline, &faultyLine, &repeatedLines);
         if (!material) {
             AlertUnrecognised(fileName, faultyLine);
             continue;
         }
+        if (!repeatedLines.empty())
+            AlertRepeated(fileName, repeatedLines);
         materials.push_back(std::move(*material));
         fLoaded.push_back({name, fileName});
     }

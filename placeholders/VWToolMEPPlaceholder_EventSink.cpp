@@ -123,6 +123,8 @@ void VWToolMEPPlaceholder_EventSink::LoadDimensions() {
             SetModeGroupValue(group, offered.size() - 1);
     };
     for (const sMEPSize& size : fMaterial.sizes) {
+        if (!IsFirstOfNominal(fMaterial.sizes, size))
+            continue;
         if (size.useAsWidth && size.useInLists)
             offer(size, kWidthGroup, fWidthSizes, fDimension.width.nominal);
         if (size.useAsHeight && size.useInLists)

@@ -181,7 +181,7 @@ void CMEPSettingsDialog_ChooseMethod::SetUpMethodList(IMEPCalculationSupport& se
 
 void CMEPSettingsDialog_ChooseMethod::SetUpSizeMenus(const sSizingMethod_Settings& settings) {
     for (const sMEPSize& size : fMaterial.sizes) {
-        if (!size.useForSizing)
+        if (!size.useForSizing || !IsFirstOfNominal(fMaterial.sizes, size))
             continue;
         if (size.useAsWidth) {
             const int32_t item = fWidthMenu.AddItem(size.nominal);

@@ -11,6 +11,7 @@
 #include "components/VWMEPTransitionObj.h"
 #include "definitions/Families.h"
 #include "host/CGenericParamProvider.h"
+#include "host/VWStringConv.h"
 #include "standin/object_info/ObjectInfoPane.h"
 #include "standin/object_info/ObjectInfoRows.h"
 #include "support/DrawingChanges.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -334,6 +336,63 @@ TEST_F(ComponentPaneTest, TheChosenSizeShowsItsOuterAndInnerMeasuresAndTheMateri
     EXPECT_EQ(Param(odd, "Height"), "333");
     EXPECT_EQ(Shown("Outer height"), "333 mm");
     EXPECT_EQ(Shown("Inner height"), "331.8 mm");
+}
+
+// A material that lists a nominal twice: the pane offers it once and shows the measures of its first row,
+// which the component is drawn and computed with.
+TEST_F(ComponentPaneTest, ANominalListedTwiceShowsTheMeasuresItIsDrawnWith) {
+    const auto size = [](const char* nominal, double outer, double inner) {
+        sMEPSize listed;
+        listed.nominal = nominal;
+        listed.outer = outer;
+        listed.inner = inner;
+        listed.DeriveThickness();
+        return listed;
+    };
+    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> service(Zeruzid::IID_IMEPMaterialSupport);
+    ASSERT_TRUE(service);
+    service->LinkMaterials(MEP::kDucting)
+        ->push_back(
+            {"Listed twice", 0.15, {size("200", 200, 198), size("400", 400, 398), size("400", 450, 440)}});
+
+    const struct {
+        const char* width;
+        const char* height;
+        const char* outerWidth;
+        const char* innerWidth;
+        const char* outerHeight;
+        const char* innerHeight;
+    } cases[] = {
+        {"400", "200", "400 mm", "398 mm", "200 mm", "198 mm"},
+        {"200", "400", "200 mm", "198 mm", "400 mm", "398 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const MCObjectHandle duct =
+            DuctGroup({{0, 0, 0}, {3000, 0, 0}},
+                      {{"Material", "Listed twice"}, {"Width", c.width}, {"Height", c.height}});
+        ASSERT_TRUE(pane.Show(duct));
+        EXPECT_EQ(Shown("Outer width"), c.outerWidth);
+        EXPECT_EQ(Shown("Inner width"), c.innerWidth);
+        EXPECT_EQ(Shown("Outer height"), c.outerHeight);
+        EXPECT_EQ(Shown("Inner height"), c.innerHeight);
+
+        MEP::eDiscipline discipline = MEP::kDisciplineNone;
+        MEP::eComponentType kind = MEP::kComponentNone;
+        const std::unique_ptr<VWFC::VWObjects::VWMEPComponentObj> drawn(
+            VWFC::VWObjects::VWMEPComponentObj::NEW_GetMEPComponentPointer(duct, discipline, kind));
+        ASSERT_TRUE(drawn);
+        drawn->SetMaterials(Materials(MEP::kDucting));
+        const sMEPDimension start = drawn->GetComponentSettings().startDimension;
+        EXPECT_EQ(VWFC::Tools::VWStringConv::GetDimCoordString(start.width.outer).GetStdString(),
+                  c.outerWidth);
+        EXPECT_EQ(VWFC::Tools::VWStringConv::GetDimCoordString(start.height.inner).GetStdString(),
+                  c.innerHeight);
+    }
+    std::vector<std::string> widths;
+    for (const Standin::PaneChoice& choice : Choices(Find("Width")))
+        widths.push_back(choice.key.GetStdString());
+    EXPECT_THAT(widths, testing::ElementsAre("200", "400"));
 }
 
 TEST_F(ComponentPaneTest, TheElevationsSpanTheDuctAtTheHeightItHangsAt) {

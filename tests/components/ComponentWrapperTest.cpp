@@ -91,6 +91,38 @@ TEST(FindListedSize, ExactNominalElseFirstFlaggedElseEmpty) {
     }
 }
 
+// A nominal listed again stands for its first size in every look-up: the later row's measures and flags are
+// never drawn, offered or taken as the nearest size.
+TEST(MaterialSizeLookUps, ANominalListedTwiceIsItsFirstSize) {
+    const std::vector<sMEPSize> twice{Size("A", 100, 98, false, true), Size("a", 110, 108, true, false),
+                                      Size("400", 400, 398), Size("400", 450, 440), Size("500", 500, 498)};
+    const struct {
+        const char* what;
+        std::function<sMEPSize()> lookUp;
+        const char* nominal;
+        double outer;
+    } cases[] = {
+        {"the size of a nominal", [&] { return FindMaterialSize(twice, "400", true); }, "400", 400},
+        {"the size of a nominal in other letters", [&] { return FindMaterialSize(twice, "a", true); }, "A",
+         100},
+        {"the first width, passing a later row of a height-only nominal",
+         [&] { return FindListedSize(twice, "zz", true); }, "400", 400},
+        {"the nearest width, not a later row at the very measure",
+         [&] { return FindMaterialSize(twice, NearestListedSize(twice, true, 450), true); }, "500", 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const sMEPSize size = c.lookUp();
+        EXPECT_EQ(size.nominal, c.nominal);
+        EXPECT_EQ(size.outer, c.outer);
+    }
+    EXPECT_TRUE(IsFirstOfNominal(twice, twice[2]));
+    EXPECT_FALSE(IsFirstOfNominal(twice, twice[3]));
+    EXPECT_FALSE(IsFirstOfNominal(twice, twice[1])) << "letter case ignored";
+    const sMEPSize copy = twice[0];
+    EXPECT_FALSE(IsFirstOfNominal(twice, copy)) << "a size of another list";
+}
+
 // A size the material does not list is the size it states, with the wall of the listed size nearest to it;
 // a text that states no measure a building holds falls back to the first listed size of the use.
 TEST(FindMaterialSize, AnUnlistedSizeIsTheSizeItStates) {

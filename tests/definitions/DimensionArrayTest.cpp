@@ -80,6 +80,13 @@ const Case kCases[] = {
      false,
      MEP::kRectangular,
      {"100x100", "100x200", "200x100", "200x200"}},
+    {"a nominal listed again is sized as its first size alone",
+     {SizingSize("100", 100), SizingSize("200", 200), SizingSize("100", 150)},
+     0,
+     false,
+     false,
+     MEP::kRound,
+     {"100", "200"}},
     {"a material without sizes", {}, 0, false, false, MEP::kRectangular, {}},
 };
 

@@ -130,6 +130,46 @@ TEST_F(PipeDataTest, AnImpossibleRowRefusesTheFileWithAnAlertNamingFileAndLine) 
     }
 }
 
+// A nominal size listed again keeps its material, every row as read so that an export writes the file back
+// unchanged, and is told once for the file, naming each later line of a nominal listed before.
+TEST_F(PipeDataTest, ANominalListedAgainIsToldOnceAndTheFileKeptAsRead) {
+    const struct {
+        const char* what;
+        const char* rows;
+        std::size_t sizes;
+        const char* ending; // of the alert; null for none
+    } cases[] = {
+        {"a nominal listed twice", "A;100;100;0.5;3000\nB;125;125;0.5;3000\nC;100;110;0.5;3000\n", 3,
+         "\n\nTwice.csv, lines 5\n"},
+        {"in other letters, and a third time", "A;DN20;20;1;3000\nB;dn20;21;1;3000\n\nC;Dn20;22;1;3000\n", 3,
+         "\n\nTwice.csv, lines 4, 6\n"},
+        {"two nominals listed again", "A;1;10;1;3000\nB;2;20;1;3000\nC;2;30;1;3000\nD;1;40;1;3000\n", 4,
+         "\n\nTwice.csv, lines 5, 6\n"},
+        {"each nominal once", "A;100;100;0.5;3000\nB;1000;1000;0.5;3000\n", 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.ClearAlerts();
+        Put("Twice.csv", std::string("Roughness;0.15\nheader\n") + c.rows);
+        const std::vector<sMEPMaterial> materials = data.Import();
+        ASSERT_THAT(Names(materials), ElementsAre("---", "Twice"));
+        EXPECT_EQ(materials[1].sizes.size(), c.sizes);
+        if (!c.ending) {
+            EXPECT_THAT(app.Alerts(), IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Inform);
+        EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), EndsWith(c.ending));
+
+        ASSERT_TRUE(data.Export(materials).complete);
+        app.ClearAlerts();
+        ExpectSameSizes(data.Import()[1].sizes, materials[1].sizes);
+        EXPECT_EQ(app.Alerts().size(), 1u) << "told again at the next reading";
+    }
+    EXPECT_THAT(app.MissingStrings(), IsEmpty());
+}
+
 // Materials exported and imported again, twice: every value reads back as it was.
 TEST_F(PipeDataTest, ExportsReadBackExactly) {
     sMEPSize huge = Size("huge", 1e308, 1e308, 0);
@@ -176,8 +216,8 @@ TEST_F(PipeDataTest, ExportedMaterialsImportEqual) {
     ExpectSameMaterials(reader.Import(), {materials[0], flexible, spiral});
 }
 
-// A material is added in the settings before its sizes are: it is still there, roughness and all, when the
-// folder is read again.
+// A material is added in the settings before its sizes are: it is still there, roughness and all,
+// when the folder is read again.
 TEST_F(PipeDataTest, AMaterialWithoutSizesReadsBack) {
     const sMEPMaterial bare{"Bare duct", 0.09, {}};
     const std::vector<sMEPMaterial> materials{data.Import()[0], bare};

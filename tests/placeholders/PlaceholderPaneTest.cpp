@@ -311,7 +311,8 @@ TEST_F(PlaceholderPaneTest, TheFamilyListIsCheckedOnlyAtTheFirstRefresh) {
     EXPECT_EQ(Param(second, "FamilyType"), "-1");
 }
 
-TEST_F(PlaceholderPaneTest, ANominalListedTwiceShowsTheLaterSizes) {
+// The placeholder is drawn with the first row of a nominal listed twice, and shows it.
+TEST_F(PlaceholderPaneTest, ANominalListedTwiceShowsTheFirstSizesItIsDrawnWith) {
     VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> materials(Zeruzid::IID_IMEPMaterialSupport);
     ASSERT_TRUE(materials);
     sMEPMaterial* material =
@@ -330,9 +331,13 @@ TEST_F(PlaceholderPaneTest, ANominalListedTwiceShowsTheLaterSizes) {
     ASSERT_TRUE(Show(duct));
     EXPECT_EQ(Param(duct, "Width"), "777");
     using VWFC::Tools::VWStringConv;
-    EXPECT_EQ(Shown("OuterWidth"), VWStringConv::GetDimCoordString(790).GetStdString());
-    EXPECT_EQ(Shown("InnerWidth"), VWStringConv::GetDimCoordString(780).GetStdString());
-    EXPECT_EQ(Shown("OuterHeight"), VWStringConv::GetDimCoordString(790).GetStdString());
+    EXPECT_EQ(Shown("OuterWidth"), VWStringConv::GetDimCoordString(780).GetStdString());
+    EXPECT_EQ(Shown("InnerWidth"), VWStringConv::GetDimCoordString(770).GetStdString());
+    EXPECT_EQ(Shown("OuterHeight"), VWStringConv::GetDimCoordString(780).GetStdString());
+    sMEPDimension drawn;
+    ASSERT_TRUE(Wrap(duct, false)->GetDimensions(drawn));
+    EXPECT_EQ(drawn.width.outer, 780);
+    EXPECT_EQ(drawn.height.inner, 770);
 }
 
 // Showing leaves the value as it is; the refresh after an edit replaces it within the edit's undo event.
