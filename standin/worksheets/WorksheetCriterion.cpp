@@ -6,6 +6,7 @@
 
 #include "standin/document/Document.h"
 #include "standin/worksheets/WorksheetFormula.h"
+#include "standin/worksheets/WorksheetPattern.h"
 
 #include <regex>
 
@@ -13,11 +14,12 @@ namespace Standin {
 
 namespace {
 
-const std::regex kDatabaseHead(R"(^=\s*DATABASE\s*\()", std::regex::icase);
-const std::regex kDatabaseForm(R"(^=\s*DATABASE\s*\((.*)\)$)", std::regex::icase);
-const std::regex kFormatTerm(R"(^\(\s*R\s+IN\s*\[\s*'([^']+)'\s*\]\s*\)$)", std::regex::icase);
-const std::regex kSymbolTerm(R"(^\(\s*S\s*=\s*'([^']+)'\s*\)$)", std::regex::icase);
-const std::regex kFieldTerm(R"(^\(\s*'([^']+)'\s*\.\s*'([^']+)'\s*(<>|=)\s*'([^']*)'\s*\)$)");
+constinit const WorksheetPattern kDatabaseHead(R"(^=\s*DATABASE\s*\()", std::regex::icase);
+constinit const WorksheetPattern kDatabaseForm(R"(^=\s*DATABASE\s*\((.*)\)$)", std::regex::icase);
+constinit const WorksheetPattern kFormatTerm(R"(^\(\s*R\s+IN\s*\[\s*'([^']+)'\s*\]\s*\)$)",
+                                             std::regex::icase);
+constinit const WorksheetPattern kSymbolTerm(R"(^\(\s*S\s*=\s*'([^']+)'\s*\)$)", std::regex::icase);
+constinit const WorksheetPattern kFieldTerm(R"(^\(\s*'([^']+)'\s*\.\s*'([^']+)'\s*(<>|=)\s*'([^']*)'\s*\)$)");
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
@@ -77,11 +79,11 @@ bool ReadTerm(const std::string& term, WorksheetCriterion& criterion) {
         criterion.inObjects = true;
     else if (TXString(term).EqualNoCase("NOTINREFDLVP"))
         criterion.notInReferences = true;
-    else if (std::regex_match(term, match, kFormatTerm))
+    else if (std::regex_match(term, match, *kFormatTerm))
         criterion.formats.emplace_back(match[1].str());
-    else if (std::regex_match(term, match, kSymbolTerm))
+    else if (std::regex_match(term, match, *kSymbolTerm))
         criterion.symbols.emplace_back(match[1].str());
-    else if (std::regex_match(term, match, kFieldTerm))
+    else if (std::regex_match(term, match, *kFieldTerm))
         criterion.fieldTests.push_back(
             {TXString(match[1].str()), TXString(match[2].str()), TXString(match[4].str()), match[3] == "="});
     else
@@ -122,13 +124,13 @@ const HostObject* WorksheetRecord(const HostObject& object, const TXString& form
 }
 
 bool IsWorksheetCriterion(const TXString& formula) {
-    return std::regex_search(formula.GetStdString(), kDatabaseHead);
+    return std::regex_search(formula.GetStdString(), *kDatabaseHead);
 }
 
 std::optional<WorksheetCriterion> ReadWorksheetCriterion(const TXString& formula) {
     const std::string text = Trimmed(formula.GetStdString());
     std::smatch match;
-    if (!std::regex_match(text, match, kDatabaseForm))
+    if (!std::regex_match(text, match, *kDatabaseForm))
         return std::nullopt;
     const std::string inside = match[1].str();
     const auto terms = SplitTerms(Enclosed(inside).value_or(inside));

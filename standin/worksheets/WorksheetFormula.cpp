@@ -2,6 +2,7 @@
 // rather than a part of it worked out.
 
 #include "standin/worksheets/WorksheetFormula.h"
+#include "standin/worksheets/WorksheetPattern.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,10 +12,11 @@ namespace Standin {
 
 namespace {
 
-const std::regex kTextForm(R"(^='([^']*)'$)");
-const std::regex kFieldForm(R"(^='([^']*)'\s*\.\s*'([^']*)'$)");
-const std::regex kScriptForm(R"(^=RUNSCRIPT\(\s*(\d{1,9})\s*;\s*'([^']*)'\s*\)$)", std::regex::icase);
-const std::regex kObjectFunctionForm(R"(^=\s*(COUNT|LAYER|CLASS)\s*$)", std::regex::icase);
+constinit const WorksheetPattern kTextForm(R"(^='([^']*)'$)");
+constinit const WorksheetPattern kFieldForm(R"(^='([^']*)'\s*\.\s*'([^']*)'$)");
+constinit const WorksheetPattern kScriptForm(R"(^=RUNSCRIPT\(\s*(\d{1,9})\s*;\s*'([^']*)'\s*\)$)",
+                                             std::regex::icase);
+constinit const WorksheetPattern kObjectFunctionForm(R"(^=\s*(COUNT|LAYER|CLASS)\s*$)", std::regex::icase);
 
 // The kind of an object function by its name as matched, in any letter case.
 WorksheetFormula::Kind ObjectFunctionKind(const TXString& name) {
@@ -43,18 +45,18 @@ WorksheetFormula ReadWorksheetFormula(const TXString& formula) {
         return read;
     }
     std::smatch match;
-    if (std::regex_match(text, match, kTextForm)) {
+    if (std::regex_match(text, match, *kTextForm)) {
         read.kind = Kind::Text;
         read.text = TXString(match[1].str());
-    } else if (std::regex_match(text, match, kFieldForm)) {
+    } else if (std::regex_match(text, match, *kFieldForm)) {
         read.kind = Kind::Field;
         read.text = TXString(match[1].str());
         read.field = TXString(match[2].str());
-    } else if (std::regex_match(text, match, kScriptForm)) {
+    } else if (std::regex_match(text, match, *kScriptForm)) {
         read.kind = Kind::Script;
         read.folder = std::stoi(match[1].str());
         read.text = TXString(match[2].str());
-    } else if (std::regex_match(text, match, kObjectFunctionForm)) {
+    } else if (std::regex_match(text, match, *kObjectFunctionForm)) {
         read.kind = ObjectFunctionKind(TXString(match[1].str()));
     } else {
         read.kind = Kind::Error;
