@@ -32,8 +32,11 @@ inline std::vector<std::string> TypableRealParameters(const Standin::ObjectInfoP
     return parameters;
 }
 
-// Whether the drawing saves, and its saved text opens as a drawing; the fault, if any, as a failure.
+// Whether the drawing saves, and its saved text opens as a drawing; the fault, if any, as a failure. A text
+// that opened the last time opens alike: a refused value leaves the drawing as it was, and its text is not
+// read again.
 inline void ExpectSavesAndReopens(const Standin::Document& document) {
+    static std::string lastOpened;
     std::string saved;
     try {
         saved = document.SaveText();
@@ -41,9 +44,12 @@ inline void ExpectSavesAndReopens(const Standin::Document& document) {
         ADD_FAILURE() << "the drawing does not save: " << error.what();
         return;
     }
+    if (saved == lastOpened)
+        return;
     try {
         Standin::Document reopened;
         reopened.Load(nlohmann::json::parse(saved));
+        lastOpened = std::move(saved);
     } catch (const std::exception& error) {
         ADD_FAILURE() << "the saved drawing does not open: " << error.what();
     }
