@@ -46,6 +46,21 @@ enum ModeGroup : size_t {
     kOptionsGroup = 5,
 };
 
+// The size of the nominal that the pull-down of the use (widths with `width`, else heights) offers, else the
+// first size it offers; a material that offers none for the use gives FindListedSize.
+sMEPSize OfferedSize(const std::vector<sMEPSize>& sizes, const TXString& nominal, bool width) {
+    const sMEPSize* first = nullptr;
+    for (const sMEPSize& size : sizes) {
+        if (!size.IsListed(width) || !IsFirstOfNominal(sizes, size))
+            continue;
+        if (size.nominal.EqualNoCase(nominal))
+            return size;
+        if (!first)
+            first = &size;
+    }
+    return first ? *first : FindListedSize(sizes, nominal, width);
+}
+
 const char* StringTable(MEP::eDiscipline discipline) {
     switch (discipline) {
     case MEP::kPiping:
@@ -106,9 +121,9 @@ void VWToolMEPPlaceholder_EventSink::LoadDimensions() {
     fMaterial = FindMaterialByName(fMaterials, fMaterial.name);
     if (fMaterial.sizes.empty() && !fMaterials.empty())
         fMaterial = fMaterials.front();
-    // Both look-ups fall back to the first size that may serve as a width.
-    fDimension.width = FindListedSize(fMaterial.sizes, fDimension.width.nominal, true);
-    fDimension.height = FindListedSize(fMaterial.sizes, fDimension.height.nominal, true);
+    // Each size is one its pull-down offers, so that the placeholders are drawn with the sizes shown.
+    fDimension.width = OfferedSize(fMaterial.sizes, fDimension.width.nominal, true);
+    fDimension.height = OfferedSize(fMaterial.sizes, fDimension.height.nominal, false);
 
     gSDK->ClearPullDownModeItems(kWidthGroup);
     gSDK->ClearPullDownModeItems(kHeightGroup);
@@ -125,9 +140,9 @@ void VWToolMEPPlaceholder_EventSink::LoadDimensions() {
     for (const sMEPSize& size : fMaterial.sizes) {
         if (!IsFirstOfNominal(fMaterial.sizes, size))
             continue;
-        if (size.useAsWidth && size.useInLists)
+        if (size.IsListed(true))
             offer(size, kWidthGroup, fWidthSizes, fDimension.width.nominal);
-        if (size.useAsHeight && size.useInLists)
+        if (size.IsListed(false))
             offer(size, kHeightGroup, fHeightSizes, fDimension.height.nominal);
     }
 }

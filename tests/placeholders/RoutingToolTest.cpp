@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -182,24 +183,68 @@ TEST_F(RoutingToolTest, ChosenSizesBecomeTheTypesDefaultsAndARoundShapeDisablesH
     EXPECT_TRUE(Group(2).enabled);
 }
 
-// A nominal no size of the material carries falls back, for Width and Height alike, to the first size
-// that may serve as a width, and the pull-downs show it.
-TEST_F(RoutingToolTest, UnknownNominalsFallBackToTheFirstWidthSize) {
-    InEvent([&] {
-        ASSERT_TRUE(sdk.DefineCustomObject("QV_DuctPlaceholder", 2));
-        VWRecordFormatObj defaults("QV_DuctPlaceholder");
-        defaults.SetParamString("Width", "no such size");
-        defaults.SetParamString("Height", "no such size");
-    });
-    ASSERT_TRUE(app.ChooseTool(kDuctTool));
-    const sMEPMaterial& material = Sink().GetMaterial();
-    const auto first = std::find_if(material.sizes.begin(), material.sizes.end(),
-                                    [](const sMEPSize& size) { return size.useAsWidth; });
-    ASSERT_NE(first, material.sizes.end());
-    EXPECT_EQ(Sink().GetDimension().width.nominal, first->nominal);
-    EXPECT_EQ(Sink().GetDimension().height.nominal, first->nominal);
-    if (!Group(1).choices.empty()) {
-        EXPECT_EQ(Group(1).choices[Group(1).item], first->nominal);
+// The tool takes each size among the sizes its pull-down offers: a nominal offered there stays, any other (a
+// nominal no size carries, or one listed only for the other use) takes the first size offered. The pull-downs
+// show the sizes taken, and the placeholders of a route are drawn with them.
+TEST_F(RoutingToolTest, EachSizeIsTakenAmongTheSizesOfItsUse) {
+    const struct {
+        const char* what;
+        const char* tool;
+        const char* material;
+        const char* width;  // in the defaults
+        const char* height; // in the defaults
+        const char* widthTaken;
+        const char* heightTaken;
+        double drawnHeight; // outer
+    } cases[] = {
+        {"a cable ladder height no width has", "qf_CableCarrierPlaceholder Tool", "Cable ladder", "300", "85",
+         "300", "85", 85},
+        {"a cable ladder without a height", "qf_CableCarrierPlaceholder Tool", "Cable ladder", "300", "",
+         "300", "60", 60},
+        {"a cable ladder height no size carries", "qf_CableCarrierPlaceholder Tool", "Cable ladder", "300",
+         "no such size", "300", "60", 60},
+        {"a cable ladder's height and width swapped", "qf_CableCarrierPlaceholder Tool", "Cable ladder", "85",
+         "300", "200", "60", 60},
+        {"a duct height no width has", kDuctTool, "Galvanised rectangular duct", "400", "100", "400", "100",
+         100},
+        {"a duct width no height has", kDuctTool, "Galvanised rectangular duct", "1400", "1400", "1400",
+         "100", 100},
+        {"duct sizes no size carries", kDuctTool, "Galvanised rectangular duct", "no such size",
+         "no such size", "150", "100", 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto tool = std::ranges::find_if(
+            kTools, [&c](const ToolCase& each) { return std::string_view(each.tool) == c.tool; });
+        InEvent([&] {
+            ASSERT_TRUE(sdk.DefineCustomObject(tool->placeholder, 2));
+            VWRecordFormatObj defaults(tool->placeholder);
+            defaults.SetParamString("Material", c.material);
+            defaults.SetParamString("Shape", "1");
+            defaults.SetParamString("Width", c.width);
+            defaults.SetParamString("Height", c.height);
+        });
+        ASSERT_TRUE(app.ChooseTool(c.tool));
+        EXPECT_EQ(Sink().GetDimension().width.nominal.GetStdString(), c.widthTaken);
+        EXPECT_EQ(Sink().GetDimension().height.nominal.GetStdString(), c.heightTaken);
+        ASSERT_LT(Group(1).item, Group(1).choices.size());
+        EXPECT_EQ(Group(1).choices[Group(1).item].GetStdString(), c.widthTaken);
+        ASSERT_LT(Group(2).item, Group(2).choices.size());
+        EXPECT_EQ(Group(2).choices[Group(2).item].GetStdString(), c.heightTaken);
+
+        const MEP::eDiscipline discipline = Sink().GetDiscipline();
+        const std::vector<MCObjectHandle> before = Placeholders(discipline);
+        PlayToolRun(app, {{0, 0, 0}, {2000, 0, 0}});
+        const std::vector<MCObjectHandle> after = Placeholders(discipline);
+        ASSERT_EQ(after.size(), before.size() + 1);
+        sMEPDimension drawn;
+        ASSERT_TRUE(Wrap(after.back(), false)->GetDimensions(drawn));
+        EXPECT_EQ(drawn.width.nominal.GetStdString(), c.widthTaken);
+        EXPECT_EQ(drawn.height.nominal.GetStdString(), c.heightTaken);
+        EXPECT_EQ(drawn.height.outer, c.drawnHeight);
+        ASSERT_TRUE(app.ReleaseTool());
+        for (const MCObjectHandle placeholder : after)
+            InEvent([&] { sdk.DeleteObject(placeholder); });
     }
 }
 
