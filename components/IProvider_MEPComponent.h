@@ -94,6 +94,13 @@ private:
     // the first size listed, which it is drawn as.
     bool RefreshSizePopup(IWidgetsProvider* widgets, const char* size, const TXString& material, bool store,
                           const TXString* former, TXString& taken);
+    // The size the material lists nearest to the one the former material drew the text at; empty when it
+    // lists none for the use (as a width with `width`, else as a height).
+    TXString NearestInMaterial(const TXString& former, const TXString& material, const TXString& size,
+                               bool width) const;
+    // The material changed from `former`: each leg size of its own that the material does not offer takes
+    // its nearest size, written into the junction's legs, and `taken` names it when the leg draws it.
+    void LegSizesFollow(const TXString& former, const TXString& material, TXString& taken);
     void RefreshLegPopups(IWidgetsProvider* widgets, const TXString& material);
     // The fixed choices of the leg's dimension type.
     void FillDimensionTypeChoices(IWidgetsProvider* widgets);

@@ -3,12 +3,14 @@
 // that its own settings are the last ones written. Showing an object writes nothing into it: a value its
 // pop-up no longer offers is replaced only by the refresh after an edit, inside the edit's undo event. A size
 // its material does not list is kept (the component is drawn at the size it states) until the material is
-// changed: the size then becomes the new material's nearest, and an alert names each size so taken. A size
-// that states no measure, drawn as the material's first, is replaced by it as any other value.
+// changed: the size then becomes the new material's nearest, and an alert names each size so taken; the own
+// sizes of a junction's legs follow the same rule. A size that states no measure, drawn as the material's
+// first, is replaced by it as any other value.
 
 #include "components/IProvider_MEPComponent.h"
 
 #include "components/MEPComponentSettings.h"
+#include "components/VWMEPJunctionObj.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
 #include "frame/ParameterLimits.h"
 #include "host/CGenericParamProvider.h"
@@ -18,6 +20,7 @@
 #include "host/VWParametricObj.h"
 #include "services/UtilityNames.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -33,6 +36,19 @@ using VWFC::Tools::CGenericParamProvider;
 // The free pop-ups of the insulation and the lining, with the parameter holding the chosen id.
 constexpr std::pair<const char*, const char*> kDefinitionPopups[] = {{"Insulation", "InsulationID"},
                                                                      {"Lining", "LiningID"}};
+
+// Adds "label: size taken as nearest" to the names of the sizes taken.
+void NameTaken(TXString& taken, const TXString& label, const TXString& size, const TXString& nearest) {
+    taken += (taken.IsEmpty() ? TXString() : TXString("; ")) + label + ": " + size + " " +
+             FillResourceText(GlobalText("Limits_Taken"), nearest);
+}
+
+// Whether the sizes' pop-up of the use (widths with `width`, else heights) offers the nominal.
+bool OffersSize(const std::vector<sMEPSize>& sizes, const TXString& nominal, bool width) {
+    return std::ranges::any_of(sizes, [&](const sMEPSize& size) {
+        return size.IsListed(width) && size.nominal.EqualNoCase(nominal) && IsFirstOfNominal(sizes, size);
+    });
+}
 
 // The rows of one refresh: each setting is skipped for a row the pane does not have.
 class RowSettings {
@@ -106,26 +122,67 @@ bool IProvider_MEPComponent::RefreshSizePopup(IWidgetsProvider* widgets, const c
     TXString offered = value;
     if (popup->UpdatePopupIfNeeded(widgets, offered))
         return true;
-    const std::vector<sMEPMaterial>* materials = Materials();
-    if (!former || !materials) {
+    if (!former || !Materials()) {
         // A text that states no size is drawn as the first size listed, which an edit stores in its place.
         if (store && !StatedSize(value))
             params.SetParamString(size, offered);
         return false;
     }
     const bool width = TXString(size).Right(5) == "Width";
-    const double drawn = FindMaterialSize(FindMaterialByName(*materials, *former).sizes, value, width).outer;
-    const TXString nearest = NearestListedSize(FindMaterialByName(*materials, material).sizes, width, drawn);
+    const TXString nearest = NearestInMaterial(*former, material, value, width);
     if (nearest.IsEmpty())
         return false;
     params.SetParamString(size, nearest);
     // An empty size, drawn as the first size listed, is no size the user chose: it is not named.
     const bool end = TXString(size).Left(3) == "End";
     if (!value.IsEmpty() && (width || params.GetParamLong(end ? "EndShape" : "Shape") != MEP::kRound))
-        taken += (taken.IsEmpty() ? TXString() : TXString("; ")) +
-                 VWFC::PluginSupport::ParameterLabel(params, size) + ": " + value + " " +
-                 FillResourceText(GlobalText("Limits_Taken"), nearest);
+        NameTaken(taken, VWFC::PluginSupport::ParameterLabel(params, size), value, nearest);
     return false;
+}
+
+TXString IProvider_MEPComponent::NearestInMaterial(const TXString& former, const TXString& material,
+                                                   const TXString& size, bool width) const {
+    const std::vector<sMEPMaterial>* materials = Materials();
+    if (!materials)
+        return {};
+    const double drawn = FindMaterialSize(FindMaterialByName(*materials, former).sizes, size, width).outer;
+    return NearestListedSize(FindMaterialByName(*materials, material).sizes, width, drawn);
+}
+
+void IProvider_MEPComponent::LegSizesFollow(const TXString& former, const TXString& material,
+                                            TXString& taken) {
+    const std::vector<sMEPMaterial>* materials = Materials();
+    if (!materials)
+        return;
+    const std::vector<sMEPSize> offered = FindMaterialByName(*materials, material).sizes;
+    const auto mainShape = MEP::eShape(CGenericParamProvider(fObject).GetParamLong("Shape"));
+    bool moved = false;
+    for (size_t number = 1; sUserData_JunctionLeg & leg : fLegs) {
+        const TXString name =
+            FillResourceText(GlobalText("Pane_LegNumbered"), TXString::ToStringInt(int64_t(number++)));
+        // A leg that takes the junction's sizes has none of its own.
+        if (leg.dimensionType == 0)
+            continue;
+        const MEP::eShape shape = leg.shape != -1 ? MEP::eShape(leg.shape) : mainShape;
+        for (const bool width : {true, false}) {
+            TXString& size = width ? leg.widthText : leg.heightText;
+            if (size.IsEmpty() || OffersSize(offered, size, width))
+                continue;
+            const TXString nearest = NearestInMaterial(former, material, size, width);
+            if (nearest.IsEmpty())
+                continue;
+            if (width || shape != MEP::kRound)
+                NameTaken(
+                    taken,
+                    name + ", " +
+                        (width ? Utility::GetParameterName_NominalWidth(shape) : GlobalText("param_Height")),
+                    size, nearest);
+            size = nearest;
+            moved = true;
+        }
+    }
+    if (moved)
+        VWMEPJunctionObj(fObject).SaveLegs(fLegs);
 }
 
 bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool settingsMode, bool store) {
@@ -169,6 +226,8 @@ bool IProvider_MEPComponent::RefreshPopups(IWidgetsProvider* widgets, bool setti
         corrected =
             !RefreshSizePopup(widgets, size, material, store, store && former ? &*former : nullptr, taken) ||
             corrected;
+    if (store && former && fComponentType == MEP::kJunction)
+        LegSizesFollow(*former, material, taken);
     if (!taken.IsEmpty())
         gSDK->AlertInform(GlobalText("Alert_SizeTakenNearest_Title"), taken, false);
 

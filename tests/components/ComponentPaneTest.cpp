@@ -943,6 +943,66 @@ TEST_F(ComponentPaneTest, UndoingAnEditBringsBackEveryObjectItChanged) {
     }
 }
 
+// Another material chosen for a junction: each size of a leg's own that the material does not offer takes the
+// size it lists nearest, as the main size does, and the alert names each one the leg draws; a leg that takes
+// the junction's sizes keeps its texts. The undo of the choice gives back the whole junction.
+TEST_F(ComponentPaneTest, AJunctionsOwnLegSizesFollowAnotherMaterialAndUndoGivesThemBack) {
+    const auto leg = [](VWPoint3D direction, int32_t dimensionType, int32_t shape, const char* width,
+                        const char* height) {
+        sUserData_JunctionLeg made;
+        made.direction = direction;
+        made.dimensionType = dimensionType;
+        made.shape = shape;
+        made.widthText = width;
+        made.heightText = height;
+        return made;
+    };
+    const std::vector<sUserData_JunctionLeg> legs{leg({0, 1, 0}, 0, -1, "1400", "1400"),
+                                                  leg({0, -1, 0}, 2, MEP::kRound, "315", "125"),
+                                                  leg({1, 0, 0}, 1, MEP::kRectangular, "250", "160")};
+    const struct {
+        const char* width;
+        const char* height;
+        const char* told; // of the leg; null when nothing is told
+    } after[] = {
+        {"1400", "1400", nullptr},
+        {"300", "150", "Leg 2, Nominal diameter: 315 taken as 300"},
+        {"250", "150", "Leg 3, Height: 160 taken as 150"},
+    };
+    const MCObjectHandle junction =
+        Create(MEP::kDucting, MEP::kJunction, kMainRun,
+               {{"Material", "Galvanised spiral duct"}, {"Shape", "0"}, {"Width", "400"}});
+    InEvent([&] { JunctionLegs::Write(junction, legs); });
+    sdk.ResetObject(junction);
+    ASSERT_TRUE(pane.Show(junction));
+    app.ClearAlerts();
+
+    std::vector<sUserData_JunctionLeg> changed;
+    EXPECT_EQ(ChangesLeftAfterUndo(Doc(),
+                                   [&] {
+                                       ASSERT_TRUE(
+                                           pane.Choose(Id("Material"), "Galvanised rectangular duct"));
+                                       changed = JunctionLegs::Read(junction);
+                                   }),
+              "");
+    EXPECT_EQ(JunctionLegs::Read(junction), legs) << "undone";
+    EXPECT_EQ(Param(junction, "Width"), "400");
+
+    ASSERT_EQ(changed.size(), std::size(after));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    const std::string told = app.Alerts()[0].advice.GetStdString();
+    for (size_t i = 0; i < changed.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "leg " << i + 1);
+        EXPECT_EQ(changed[i].widthText, after[i].width);
+        EXPECT_EQ(changed[i].heightText, after[i].height);
+        if (after[i].told) {
+            EXPECT_THAT(told, testing::HasSubstr(after[i].told));
+        }
+    }
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr("Leg 1"))) << told;
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr("Leg 2, Height"))) << "a round leg draws no height";
+}
+
 // Showing reads the object (or a type's default record); whatever the pane makes of its values (a family type
 // not yet chosen, a size or a material no longer offered, insulation and lining lists the document does not
 // store yet), nothing in the drawing changes.
