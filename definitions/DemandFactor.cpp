@@ -4,6 +4,7 @@
 #include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
 #include "frame/ParameterLimits.h"
+#include "host/ISDK.h"
 #include "host/TXResStr.h"
 
 namespace MEP::Electrical {
@@ -59,9 +60,9 @@ bool sDemandFactor::LoadInRange(double additionalLoad) {
     return additionalLoad >= kAdditionalLoad.least && additionalLoad <= kAdditionalLoad.greatest;
 }
 
-std::vector<TXString> sDemandFactor::RowsOutOfRange() {
+std::vector<sDemandFactor::sOutOfRange> sDemandFactor::RowsOutOfRange() {
     using VWFC::PluginSupport::FieldLimits::kAdditionalLoad;
-    std::vector<TXString> rows;
+    std::vector<sOutOfRange> rows;
     for (const TXStringArray& line : TableFile::DataLines(kElectricalTables, kFileName)) {
         if (!TableFile::Fits(line, kDemandFactorTable.fieldCount, kDemandFactorTable.rule))
             continue;
@@ -78,10 +79,21 @@ std::vector<TXString> sDemandFactor::RowsOutOfRange() {
             outside.push_back(OutOfRange("AdditionalLoad", fields.Text(3), kAdditionalLoad.least,
                                          kAdditionalLoad.greatest));
         for (const TXString& value : outside)
-            rows.push_back(FillResourceText(TXResStr("MEPSettings", "DemandFactorRow"), fields.Text(0)) +
-                           ", " + fields.Text(1) + ": " + value);
+            rows.push_back(
+                {index, FillResourceText(TXResStr("MEPSettings", "DemandFactorRow"), fields.Text(0)) + ", " +
+                            fields.Text(1) + ": " + value});
     }
     return rows;
+}
+
+void sDemandFactor::TellOutOfRange(const std::vector<sOutOfRange>& values) {
+    TXString rows;
+    for (const sOutOfRange& value : values)
+        rows += (rows.IsEmpty() ? TXString() : TXString("\n")) + value.told;
+    if (!rows.IsEmpty())
+        gSDK->AlertInform(
+            FillResourceText(TXResStr("MEPSettings", "Alert_DemandFactorsOutOfRange"), kFileName), rows,
+            false);
 }
 
 std::vector<sDemandFactor> sDemandFactor::GetFactors() {

@@ -35,11 +35,17 @@ struct sDemandFactor {
     // A line left out stays in the file when the table is written, and a classification referring to its
     // index counts at 100 %, as one referring to no factor.
     static std::vector<sDemandFactor> GetFactors();
-    // Each line of the file that has an index, a name and numbers, but that GetFactors leaves out for a
-    // factor or an additional load out of range, named by its index and name with the value found and the
-    // range
+    // A value of a line that GetFactors leaves out for being out of range: the line's index, and the line
+    // named by its index and name with the value found and the range
     // ("Index 4, Low: Additional load -1e308 found, from 0 to 1000000000").
-    static std::vector<TXString> RowsOutOfRange();
+    struct sOutOfRange {
+        int32_t index = -1;
+        TXString told;
+    };
+    // Each value out of range of the lines of the file that have an index, a name and numbers, in file order.
+    static std::vector<sOutOfRange> RowsOutOfRange();
+    // One alert naming the file and each of the values; nothing for none.
+    static void TellOutOfRange(const std::vector<sOutOfRange>& values);
     // Replaces the file; every factor keeps the index it carries, so callers number new rows themselves.
     // False, the file unchanged, when a factor cannot be written (see TableFile::Write).
     static bool SetFactors(const std::vector<sDemandFactor>& factors);

@@ -16,6 +16,7 @@
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace VWFC::VWObjects {
@@ -28,20 +29,6 @@ using MEP::Electrical::sLoadClassification;
 using VazavaZerev::Objects::IElectricalSystemSupport;
 using VazavaZerev::Objects::IMEPSystemSupport;
 using VWFC::Definitions::sSystem;
-
-// The electrical tables a panel weighs its loads with, read once for the panel.
-struct LoadTables {
-    std::vector<sLoadClassification> classifications = sLoadClassification::GetLoadClassifications();
-    std::vector<sDemandFactor> factors = sDemandFactor::GetFactors();
-
-    // The demand factor of the connector's load classification, in percent; 100 when the classification
-    // or its factor is missing.
-    double DemandFactor(const sConnectorData& connector) const {
-        const sLoadClassification classification = VWFC::Definitions::FindByIndex(
-            static_cast<unsigned long>(connector.loadCategory), classifications);
-        return classification.GetFactor(factors).factor;
-    }
-};
 
 // The first primary connector of the power family among the object's electrical connectors; none
 // otherwise.
@@ -63,6 +50,40 @@ std::optional<sSystem> PowerCircuit(const sConnectorData& connector) {
 }
 
 } // namespace
+
+// The electrical tables the panels weigh their loads with, read once for a calculation.
+struct VWPanelObj::LoadTables {
+    std::vector<sLoadClassification> classifications = sLoadClassification::GetLoadClassifications();
+    std::vector<sDemandFactor> factors = sDemandFactor::GetFactors();
+    // The values out of range of the rows the file holds but `factors` leaves out; read when a load first
+    // names a factor `factors` lacks.
+    mutable std::optional<std::vector<sDemandFactor::sOutOfRange>> leftOut;
+    // Those of them a load was weighed without, each once.
+    mutable std::vector<sDemandFactor::sOutOfRange> weighedWithout;
+
+    // The demand factor of the connector's load classification, in percent; 100 when the classification
+    // or its factor is missing, noting a factor left out of the file.
+    double DemandFactor(const sConnectorData& connector) const {
+        const sLoadClassification classification = VWFC::Definitions::FindByIndex(
+            static_cast<unsigned long>(connector.loadCategory), classifications);
+        const sDemandFactor factor = classification.GetFactor(factors);
+        if (factor.index == -1 && classification.demandFactor != -1)
+            NoteLeftOut(classification.demandFactor);
+        return factor.factor;
+    }
+
+    void NoteLeftOut(int32_t index) const {
+        if (!leftOut)
+            leftOut = sDemandFactor::RowsOutOfRange();
+        if (std::ranges::any_of(weighedWithout, [index](const sDemandFactor::sOutOfRange& row) {
+                return row.index == index;
+            }))
+            return;
+        for (const sDemandFactor::sOutOfRange& row : *leftOut)
+            if (row.index == index)
+                weighedWithout.push_back(row);
+    }
+};
 
 void VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<sConnectorData>& connectors) {
     PanelRecordBatch::Panels alone;
@@ -99,9 +120,14 @@ void VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<
 }
 
 void VWPanelObj::CalculateLoads() {
+    const LoadTables tables;
+    SumLoads(tables);
+    sDemandFactor::TellOutOfRange(tables.weighedWithout);
+}
+
+void VWPanelObj::SumLoads(const LoadTables& tables) {
     std::fill(std::begin(fLoads), std::end(fLoads), 0.0);
     if (VCOMPtr<IMEPSystemSupport> systems(Zeruzid::IID_IMEPSystemSupport); systems) {
-        const LoadTables tables;
         for (const sSystem& circuit : GetAssignedCircuits(fPanelID)) {
             if (circuit.family != MEP::Electrical::kFamilyPower)
                 continue;
@@ -133,8 +159,10 @@ void VWPanelObj::CalculatePanels() {
     IElectricalSystemSupport::THandles fed;
     if (service->GetPanels(panels, fed, MEP::Electrical::kFamilyPower) != IElectricalSystemSupport::kDone)
         return;
+    const LoadTables tables;
     for (const MEP::Electrical::sPanel& panel : panels)
-        VWPanelObj(panel.handle).CalculateLoads();
+        VWPanelObj(panel.handle).SumLoads(tables);
+    sDemandFactor::TellOutOfRange(tables.weighedWithout);
 }
 
 } // namespace VWFC::VWObjects

@@ -50,7 +50,8 @@ public:
     // Writes -1 into "PanelID": the panel is numbered again when a wrapper is next built on it.
     void RemovePanelID();
     // This panel's three phase sums, written into its first primary power connector (regenerated); a
-    // panel without one computes them and writes nothing.
+    // panel without one computes them and writes nothing. A load weighed at 100 % because the demand factor
+    // its classification names was left out of the file for a value out of range is told in one alert.
     virtual void CalculateLoads();
     double GetLoad(size_t phase) const { return fLoads[phase]; }
 
@@ -68,7 +69,8 @@ public:
     // maximum -1) when there is none.
     static MEP::Electrical::sPanel GetPanel(int32_t panelId);
     // The loads of every branch panel and switchboard, fed panels first; nothing without the electrical
-    // systems service or when it finds no power panel.
+    // systems service or when it finds no power panel. The tables are read once for all panels, and the
+    // rows of the demand factors' file left out that a load was weighed without are told in one alert.
     static void CalculatePanels();
     // Records in the open undo event, before anything changes, the panels whose loads count the connectors:
     // the panel of each power circuit they are on, and every panel feeding it, up to the top. Undoing a
@@ -85,6 +87,10 @@ protected:
     // The records of every panel of the drawing, in search order; a wrapper is built on each, so an
     // unnumbered panel gets its number here.
     static std::vector<MEP::Electrical::sPanel> AllPanels();
+
+    // The electrical tables the loads are weighed with (VWPanelLoads.cpp).
+    struct LoadTables;
+    void SumLoads(const LoadTables& tables);
 
     TXString fPanelName;
     int32_t fPanelID = -1;

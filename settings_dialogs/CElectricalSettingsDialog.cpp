@@ -1,7 +1,6 @@
 #include "settings_dialogs/CElectricalSettingsDialog.h"
 
 #include "definitions/ElectricalNames.h"
-#include "host/ISDK.h"
 #include "host/SDKListBrowser.h"
 #include "host/TXResStr.h"
 
@@ -81,7 +80,9 @@ void CElectricalSettingsDialog::OnSetUpEvent() {
     fVoltageDefinitionsChanged = false;
     fDistributionSystemsChanged = false;
     fDemandFactors = MEP::Electrical::sDemandFactor::GetFactors();
-    TellDemandFactorsOutOfRange();
+    // The rows left out for a value out of range are named, so that the user knows why the list lacks them;
+    // they stay in the file as they are.
+    MEP::Electrical::sDemandFactor::TellOutOfRange(MEP::Electrical::sDemandFactor::RowsOutOfRange());
     fLoadClassifications = MEP::Electrical::sLoadClassification::GetLoadClassifications();
     fVoltageDefinitions = MEP::Electrical::sVoltageDefinition::Get();
     fDistributionSystems = MEP::Electrical::sDistributionSystem::Get();
@@ -91,18 +92,6 @@ void CElectricalSettingsDialog::OnSetUpEvent() {
     Reload_VoltageDefinitions();
     Reload_DistributionSystems();
     Reload_CircuitBreakerSizes();
-}
-
-// The rows of the demand factors' file that were left out for a value out of range are named, so that the
-// user knows why the list lacks them; they stay in the file as they are.
-void CElectricalSettingsDialog::TellDemandFactorsOutOfRange() {
-    TXString rows;
-    for (const TXString& row : MEP::Electrical::sDemandFactor::RowsOutOfRange())
-        rows += (rows.IsEmpty() ? TXString() : TXString("\n")) + row;
-    if (!rows.IsEmpty())
-        gSDK->AlertInform(FillResourceText(TXResStr("MEPSettings", "Alert_DemandFactorsOutOfRange"),
-                                           MEP::Electrical::sDemandFactor::kFileName),
-                          rows, false);
 }
 
 // A stored numbering choice other than the two offered selects none.

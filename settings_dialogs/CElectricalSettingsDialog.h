@@ -132,8 +132,6 @@ private:
     void SetUpTableLists();
     // The circuit settings' controls from the record.
     void ShowCircuitSettings();
-    // An alert naming each row of the demand factors' file left out for a value out of range.
-    void TellDemandFactorsOutOfRange();
     // The record's phase labels L1 to L3, shown in the fields 152, 154 and 156.
     std::array<TXString*, 3> StoredPhaseLabels() {
         return {&fElectricalSettings.PhaseLabel_L1, &fElectricalSettings.PhaseLabel_L2,

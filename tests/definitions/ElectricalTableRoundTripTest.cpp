@@ -13,6 +13,7 @@ namespace {
 using namespace MEP::Electrical;
 using namespace std::string_literals;
 using ::testing::ElementsAre;
+using ::testing::Pair;
 
 class ElectricalTableRoundTrip : public ElectricalTablesFixture {};
 
@@ -142,11 +143,14 @@ TEST_F(ElectricalTableRoundTrip, NumbersReadBackExactly) {
 TEST_F(ElectricalTableRoundTrip, RowsOutOfRangeAreNamed) {
     WriteTable("Demand factors.csv", "H\n1;Negative;-5;0\n2;Kitchen;65;1500\n4;Low;0;-1e308\n"
                                      "5;Both;2000;2e9\n6;Unread;abc;0\n-1;New;100;-1\n");
-    EXPECT_THAT(sDemandFactor::RowsOutOfRange(),
-                ElementsAre("Index 1, Negative: Demand factor -5 found, from 0 to 1000",
-                            "Index 4, Low: Additional load -1e308 found, from 0 to 1000000000",
-                            "Index 5, Both: Demand factor 2000 found, from 0 to 1000",
-                            "Index 5, Both: Additional load 2e9 found, from 0 to 1000000000"));
+    std::vector<std::pair<int32_t, std::string>> named;
+    for (const sDemandFactor::sOutOfRange& row : sDemandFactor::RowsOutOfRange())
+        named.emplace_back(row.index, row.told.GetStdString());
+    EXPECT_THAT(named,
+                ElementsAre(Pair(1, "Index 1, Negative: Demand factor -5 found, from 0 to 1000"),
+                            Pair(4, "Index 4, Low: Additional load -1e308 found, from 0 to 1000000000"),
+                            Pair(5, "Index 5, Both: Demand factor 2000 found, from 0 to 1000"),
+                            Pair(5, "Index 5, Both: Additional load 2e9 found, from 0 to 1000000000")));
 }
 
 TEST_F(ElectricalTableRoundTrip, ASaveThatCannotBeWrittenIsRefusedAndChangesNothing) {

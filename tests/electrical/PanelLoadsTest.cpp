@@ -5,6 +5,7 @@
 #include "definitions/DemandFactor.h"
 #include "definitions/UID.h"
 #include "electrical/VWCircuitObj.h"
+#include "host/Filing.h"
 #include "support/DrawingChanges.h"
 
 #include "standin/tools/SelectionEdits.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace {
 
@@ -68,29 +70,67 @@ TEST_F(PanelLoads, EachConnectorCountsAtTheDemandFactorOfItsClassification) {
 }
 
 // A factor out of range in the file (written by hand or by another program) is not read: a classification
-// referring to it counts at 100 %, as one referring to no factor.
-TEST_F(PanelLoads, AFactorOutOfRangeInTheFileCountsAtAHundredPercent) {
+// referring to it counts at 100 %, as one referring to no factor, and one alert names the file, the row and
+// the value. The row stays in the file.
+TEST_F(PanelLoads, AFactorOutOfRangeInTheFileCountsAtAHundredPercentAndIsTold) {
     struct Case {
         const char* what;
         double factor;
         double counted;
+        const char* told; // the row as the alert names it; null for no alert
     };
     const Case cases[] = {
-        {"negative", -5, 1200},
-        {"a hair below 0", -1e-9, 1200},
-        {"above 1000 %", 1000.5, 1200},
-        {"whose sum leaves the range of a double", 1e308, 1200},
-        {"0", 0, 0},
-        {"1000 %", 1000, 1000 * 1200 / 100.0},
+        {"negative", -5, 1200, "Index 1, Lighting: Demand factor -5 found, from 0 to 1000"},
+        {"a hair below 0", -1e-9, 1200, "Index 1, Lighting: Demand factor -1e-09 found, from 0 to 1000"},
+        {"above 1000 %", 1000.5, 1200, "Index 1, Lighting: Demand factor 1000.5 found, from 0 to 1000"},
+        {"whose sum leaves the range of a double", 1e308, 1200,
+         "Index 1, Lighting: Demand factor 1e+308 found, from 0 to 1000"},
+        {"0", 0, 0, nullptr},
+        {"1000 %", 1000, 1000 * 1200 / 100.0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // A row left out stays in the file through a write: each case starts from a file of its own.
+        std::filesystem::remove(std::filesystem::path(app.Filing().FolderPath(
+                                    VazavaZerev::Filing::eFolderSpecifier_PluginContent, true)) /
+                                "Zeruzid/Electrical/Demand factors.csv");
         ASSERT_TRUE(MEP::Electrical::sDemandFactor::SetFactors({{1, "Lighting", c.factor, 0}}));
         const MCObjectHandle panel = PowerPanel("BP");
         Device(Circuit("C", PanelId(panel)), 1200, 0, 0, kLighting);
+        app.ClearAlerts();
         VWPanelObj(panel).CalculateLoads();
         EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::ElementsAre(c.counted, 0, 0));
+        if (!c.told) {
+            EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        EXPECT_THAT(app.Alerts()[0].text.GetStdString(), ::testing::HasSubstr("\"Demand factors.csv\""));
+        EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.told);
+        ASSERT_EQ(MEP::Electrical::sDemandFactor::RowsOutOfRange().size(), 1u) << "the row stays in the file";
     }
+}
+
+// Over the drawing, one alert names each row left out that a load was weighed without, once however many
+// loads and panels it weighs; a row left out that no load names is not told, and the rows read still weigh.
+TEST_F(PanelLoads, TheRowsLeftOutThatLoadsNameAreToldOnceForAllPanels) {
+    ASSERT_TRUE(MEP::Electrical::sDemandFactor::SetFactors(
+        {{1, "Lighting", 1500, 0}, {2, "Sockets", 40, 0}, {3, "Unused", -1, 0}}));
+    std::vector<MCObjectHandle> panels;
+    for (const char* name : {"BP1", "BP2"}) {
+        panels.push_back(PowerPanel(name));
+        const sSystem circuit = Circuit(name, PanelId(panels.back()));
+        Device(circuit, 1000, 0, 0, kLighting);
+        Device(circuit, 0, 1000, 0, kLighting);
+        Device(circuit, 0, 0, 1000, kSockets);
+    }
+    app.ClearAlerts();
+    VWPanelObj::CalculatePanels();
+    for (const MCObjectHandle panel : panels)
+        EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::ElementsAre(1000, 1000, 400));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].advice.GetStdString(),
+              "Index 1, Lighting: Demand factor 1500 found, from 0 to 1000");
 }
 
 TEST_F(PanelLoads, OnlyThePowerCircuitsOfThePanelCount) {
