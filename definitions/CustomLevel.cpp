@@ -28,8 +28,9 @@ MCObjectHandle CustomLevel::GetCreateRF_CustomLevels() {
     return Utility::GetFormat("CustomLevels", false);
 }
 
+// A read makes nothing: a drawing without the format has no levels, and the first level added makes it.
 std::vector<sReferenceLevel> CustomLevel::Get() {
-    const VWRecordFormatObj format(GetCreateRF_CustomLevels());
+    const VWRecordFormatObj format(Utility::ExistingFormat("CustomLevels"));
     std::vector<sReferenceLevel> listed;
     for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
         // A drawing may hold a name that the level editor would refuse: a line break in it would split the
@@ -73,7 +74,7 @@ void CustomLevel::Add(sReferenceLevel& level) {
 }
 
 bool CustomLevel::Edit(const sReferenceLevel& level) {
-    VWRecordFormatObj format(GetCreateRF_CustomLevels());
+    VWRecordFormatObj format(Utility::ExistingFormat("CustomLevels"));
     for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
         if (format.GetParamName(k).atoi() != level.id)
             continue;

@@ -26,7 +26,8 @@ public:
     // "CustomLevels", created empty (hidden) when missing; the object that bears the name whatever its kind.
     static MCObjectHandle GetCreateRF_CustomLevels();
 
-    // The levels with an id and a name, highest first; a control character in a name reads as a space.
+    // The levels with an id and a name, highest first; a control character in a name reads as a space. A
+    // drawing without the format has none, and is left without one.
     static std::vector<sReferenceLevel> Get();
     // The listed level of that id, or a level with id -1.
     static sReferenceLevel Get(const int& id);

@@ -16,6 +16,19 @@ namespace VWFC::Definitions {
 
 namespace {
 
+TXString SettingsPrefix(MEP::eDiscipline discipline) {
+    switch (discipline) {
+    case MEP::kPiping:
+        return "FTSettings_Piping_";
+    case MEP::kDucting:
+        return "FTSettings_Ducting_";
+    case MEP::kElectrical:
+        return "FTSettings_Electrical_";
+    default:
+        return {};
+    }
+}
+
 // A field of a settings format and the member of the settings record that it holds.
 template <class Settings> struct FamilyTypeField {
     const char* name;
@@ -77,6 +90,13 @@ template <class Settings> void AddFields(VWRecordFormatObj& format) {
                    field.member);
 }
 
+// The members the fields hold take the values of a new record.
+template <class Settings> void TakeDefaults(Settings& settings) {
+    const Settings defaults;
+    for (const auto& field : FamilyTypeLayout<Settings>::Fields())
+        std::visit([&](auto Settings::*member) { settings.*member = defaults.*member; }, field.member);
+}
+
 // Reads by position; a position the format lacks leaves the member as it is.
 template <class Settings> void ReadFields(const VWRecordFormatObj& format, Settings& settings) {
     int16_t index = 0;
@@ -117,10 +137,19 @@ template <class Settings> VWRecordFormatObj SettingsFormat(int id) {
     return VWRecordFormatObj(FamilyTypes::GetCreateRF_Settings(FamilyTypeLayout<Settings>::kDiscipline, id));
 }
 
+// A read makes nothing: a type without its settings format reads what a new format would hold, and the format
+// is made by the first write, inside the undo event of the action that writes.
 template <class Settings> void Read(int id, Settings& settings) {
     if (id == -1)
         return;
-    const VWRecordFormatObj format = SettingsFormat<Settings>(id);
+    const MCObjectHandle existing = Utility::ExistingFormat(
+        SettingsPrefix(FamilyTypeLayout<Settings>::kDiscipline) + TXString::ToStringInt(id));
+    if (!existing) {
+        TakeDefaults(settings);
+        settings.id = id;
+        return;
+    }
+    const VWRecordFormatObj format(existing);
     if (!format.GetThisObject())
         return;
     ReadFields(format, settings);
@@ -147,19 +176,6 @@ template <class Settings> void Delete(const Settings& settings) {
     CUndoSupport undo;
     undo.AddBeforeSwapObject(format);
     format.DeleteObject();
-}
-
-TXString SettingsPrefix(MEP::eDiscipline discipline) {
-    switch (discipline) {
-    case MEP::kPiping:
-        return "FTSettings_Piping_";
-    case MEP::kDucting:
-        return "FTSettings_Ducting_";
-    case MEP::kElectrical:
-        return "FTSettings_Electrical_";
-    default:
-        return {};
-    }
 }
 
 void AddDefaultFields(MCObjectHandle handle, MEP::eDiscipline discipline) {

@@ -66,8 +66,9 @@ public:
     // The settings format of a type, made with its default fields when missing; null for another
     // discipline.
     static MCObjectHandle GetCreateRF_Settings(const MEP::eDiscipline& discipline, const int& id);
-    // Fill the record from the type's settings format and set its id; for id -1, or when the settings
-    // cannot be had as a record format, the record keeps what it holds.
+    // Fill the record from the type's settings format and set its id; a type without one reads the values
+    // a new format holds, and nothing is made. For id -1, or when the name belongs to an object that is not
+    // a record format, the record keeps what it holds.
     static void GetSettings(int id, sFTSettings_Piping& settings);
     static void GetSettings(int id, sFTSettings_Ducting& settings);
     static void GetSettings(int id, sFTSettings_Electrical& settings);

@@ -93,13 +93,33 @@ std::vector<sFluidData> ReadRows(const VWRecordFormatObj& format) {
     return rows;
 }
 
+// The fluids and rows of a new pair of formats: water with its rows, ids from 1.
+std::vector<std::pair<int32_t, TXString>> NewFluidNames() {
+    return {{kWater, TXResStr("Global", "Fluid_Water")}};
+}
+
+std::vector<sFluidData> NewRows() {
+    std::vector<sFluidData> rows;
+    for (const WaterRow& water : kWaterRows)
+        rows.push_back({int32_t(rows.size() + 1), kWater, water.temperature, water.viscosity, water.density});
+    return rows;
+}
+
+std::vector<std::pair<int32_t, TXString>> ReadNames(const VWRecordFormatObj& format) {
+    std::vector<std::pair<int32_t, TXString>> names;
+    for (int16_t field = 0; field < format.GetParamCount(); ++field)
+        names.emplace_back(format.GetParamName(field).atoi(), format.GetParamString(field));
+    return names;
+}
+
 } // namespace
 
 MCObjectHandle Fluids::GetCreateRF_Fluids() {
     bool created = false;
     MCObjectHandle handle = Utility::GetFormat(created, "Piping_Fluids", false);
     if (created)
-        VWRecordFormatObj(handle).AddParamString(FieldName(kWater), TXResStr("Global", "Fluid_Water"), true);
+        for (const auto& [id, name] : NewFluidNames())
+            VWRecordFormatObj(handle).AddParamString(FieldName(id), name, true);
     return handle;
 }
 
@@ -108,23 +128,27 @@ MCObjectHandle Fluids::GetCreateRF_FluidData() {
     MCObjectHandle handle = Utility::GetFormat(created, "Piping_FluidsData", false);
     if (created) {
         VWRecordFormatObj format(handle);
-        for (const WaterRow& water : kWaterRows)
-            AppendRow(format, {-1, kWater, water.temperature, water.viscosity, water.density});
+        for (const sFluidData& row : NewRows())
+            AppendRow(format, row);
     }
     return handle;
 }
 
+// A read makes nothing: a format the drawing lacks reads as a new one would hold, and is made by the first
+// write, inside the undo event of the action that writes.
 std::vector<sFluid> Fluids::Get() {
-    const VWRecordFormatObj names(GetCreateRF_Fluids());
-    const VWRecordFormatObj data(GetCreateRF_FluidData());
-    if (!names.GetThisObject() || !data.GetThisObject())
+    const MCObjectHandle namesFound = Utility::ExistingFormat("Piping_Fluids");
+    const MCObjectHandle dataFound = Utility::ExistingFormat("Piping_FluidsData");
+    const VWRecordFormatObj names(namesFound);
+    const VWRecordFormatObj data(dataFound);
+    if ((namesFound && !names.GetThisObject()) || (dataFound && !data.GetThisObject()))
         return {};
-    const std::vector<sFluidData> rows = ReadRows(data);
+    const std::vector<sFluidData> rows = dataFound ? ReadRows(data) : NewRows();
     std::vector<sFluid> fluids;
-    for (int16_t field = 0; field < names.GetParamCount(); ++field) {
+    for (const auto& [id, name] : namesFound ? ReadNames(names) : NewFluidNames()) {
         sFluid fluid;
-        fluid.id = names.GetParamName(field).atoi();
-        fluid.name = names.GetParamString(field);
+        fluid.id = id;
+        fluid.name = name;
         if (fluid.id == -1)
             continue;
         std::ranges::copy_if(rows, std::back_inserter(fluid.rows),

@@ -13,8 +13,9 @@ namespace {
 
 constexpr int16_t kInsulationGroupSize = 2; // name, class
 
-// The name of the discipline's store; empty for a discipline without insulations.
-TXString InsulationStoreName(const MEP::eDiscipline& discipline) {
+} // namespace
+
+TXString Insulation::StoreName(const MEP::eDiscipline& discipline) {
     switch (discipline) {
     case MEP::kPiping:
         return "Piping_Insulation";
@@ -25,15 +26,13 @@ TXString InsulationStoreName(const MEP::eDiscipline& discipline) {
     }
 }
 
-} // namespace
-
 MCObjectHandle Insulation::GetCreateRF_Insulation(const MEP::eDiscipline& discipline) {
-    return Utility::GetFormat(InsulationStoreName(discipline), false);
+    return Utility::GetFormat(StoreName(discipline), false);
 }
 
 std::vector<sInsulation> Insulation::Get(const MEP::eDiscipline& discipline) {
     // Reading makes no store (showing a pane must not change the drawing): a document without one lists none.
-    const VWRecordFormatObj format(Utility::ExistingFormat(InsulationStoreName(discipline)));
+    const VWRecordFormatObj format(Utility::ExistingFormat(StoreName(discipline)));
     std::vector<sInsulation> listed;
     for (int16_t k = 0; k < format.GetParamCount(); k += kInsulationGroupSize) {
         const sInsulation insulation{format.GetParamName(k).atoi(), format.GetParamString(k),

@@ -17,6 +17,8 @@ struct sInsulation {
 
 class Insulation {
 public:
+    // The name of the discipline's format; empty for a discipline without insulations.
+    static TXString StoreName(const MEP::eDiscipline& discipline);
     // The discipline's format, created empty (hidden) when missing; null for disciplines other than piping
     // and ducting. The object that bears the name is answered whatever its kind.
     static MCObjectHandle GetCreateRF_Insulation(const MEP::eDiscipline& discipline);

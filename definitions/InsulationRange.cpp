@@ -5,6 +5,7 @@
 #include "frame/UndoSupport.h"
 #include "host/VWDataSerializerSimple.h"
 #include "host/VWRecordFormatObj.h"
+#include "services/UtilityRecords.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,11 +31,17 @@ MCObjectHandle RangesFormat(const MEP::eDiscipline& discipline, bool lining) {
         .GetThisObject();
 }
 
+// The format that holds the ranges as a read finds it, without making one: a new one holds none.
+MCObjectHandle ExistingRangesFormat(const MEP::eDiscipline& discipline, bool lining) {
+    const TXString name = lining ? Lining::StoreName(discipline) : Insulation::StoreName(discipline);
+    return VWRecordFormatObj(Utility::ExistingFormat(name)).GetThisObject();
+}
+
 } // namespace
 
 bool InsulationRange::Get(const MEP::eDiscipline& discipline, TInsulationRanges& out, bool lining) {
     out.clear();
-    VWDataSerializerSimple serializer(RangesFormat(discipline, lining), kRangesTag);
+    VWDataSerializerSimple serializer(ExistingRangesFormat(discipline, lining), kRangesTag);
     if (!serializer.Load())
         return false;
     for (uint32_t i = 0;; ++i) {

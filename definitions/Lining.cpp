@@ -13,8 +13,9 @@ namespace {
 
 constexpr int16_t kLiningGroupSize = 3; // name, class, roughness
 
-// The name of the discipline's store; empty for a discipline without linings.
-TXString LiningStoreName(const MEP::eDiscipline& discipline) {
+} // namespace
+
+TXString Lining::StoreName(const MEP::eDiscipline& discipline) {
     switch (discipline) {
     case MEP::kPiping:
         return "Piping_Lining";
@@ -25,15 +26,13 @@ TXString LiningStoreName(const MEP::eDiscipline& discipline) {
     }
 }
 
-} // namespace
-
 MCObjectHandle Lining::GetCreateRF_Lining(const MEP::eDiscipline& discipline) {
-    return Utility::GetFormat(LiningStoreName(discipline), false);
+    return Utility::GetFormat(StoreName(discipline), false);
 }
 
 std::vector<sLining> Lining::GetLinings(const MEP::eDiscipline& discipline) {
     // Reading makes no store (showing a pane must not change the drawing): a document without one lists none.
-    const VWRecordFormatObj format(Utility::ExistingFormat(LiningStoreName(discipline)));
+    const VWRecordFormatObj format(Utility::ExistingFormat(StoreName(discipline)));
     std::vector<sLining> listed;
     for (int16_t k = 0; k < format.GetParamCount(); k += kLiningGroupSize) {
         const sLining lining{format.GetParamName(k).atoi(), format.GetParamString(k),

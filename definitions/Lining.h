@@ -18,6 +18,8 @@ struct sLining {
 
 class Lining {
 public:
+    // The name of the discipline's format; empty for a discipline without linings.
+    static TXString StoreName(const MEP::eDiscipline& discipline);
     // The discipline's format, created empty (hidden) when missing; null for disciplines other than piping
     // and ducting. The object that bears the name is answered whatever its kind.
     static MCObjectHandle GetCreateRF_Lining(const MEP::eDiscipline& discipline);

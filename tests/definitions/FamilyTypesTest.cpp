@@ -14,21 +14,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-std::string PipingSettingsRow(const sFTSettings_Piping& settings) {
-    return TXString::Format("%d|%d|%d|%g", settings.id, settings.fluidIndex, settings.fluidDataIndex,
-                            settings.degreeOfFilling)
-        .GetStdString();
-}
-
-std::string ElectricalSettingsRow(const sFTSettings_Electrical& settings) {
-    return TXString::Format(
-               "%d|%s|%s|%d|%d|%d|%d|%d|%g|%g", settings.id, settings.circuitPrefix.GetStdString().c_str(),
-               settings.circuitSeparator.GetStdString().c_str(), settings.circuitType, settings.maxComponents,
-               settings.createCircuits, settings.tagAlignment, settings.maxCircuitsPerCircuitBreaker,
-               settings.minCircuitBreakerSize, settings.circuitBreakerSpareFactor)
-        .GetStdString();
-}
-
 sFamilyType Type(const char* name, int32_t family, const char* abbreviation = "") {
     sFamilyType type;
     type.name = name;
@@ -79,7 +64,7 @@ TEST_P(DefaultFamilyTypes, PipingTypesCarryFluidRowAndFilling) {
     for (int id = 0; id < 12; ++id) {
         sFTSettings_Piping settings;
         FamilyTypes::GetSettings(id, settings);
-        rows.push_back(PipingSettingsRow(settings));
+        rows.push_back(Row(settings));
     }
     EXPECT_THAT(rows, ElementsAre("0|1|9|1", "1|1|7|1", "2|1|2|0.6", "3|1|2|1", "4|1|7|1", "5|1|2|1",
                                   "6|1|2|1", "7|1|2|1", "8|1|2|1", "9|1|2|1", "10|1|2|1", "11|1|2|1"));
@@ -94,7 +79,7 @@ TEST_P(DefaultFamilyTypes, ElectricalTypesCreateCircuitsDrawnByFamily) {
     for (int id = 0; id < 9; ++id) {
         sFTSettings_Electrical settings;
         FamilyTypes::GetSettings(id, settings);
-        rows.push_back(ElectricalSettingsRow(settings));
+        rows.push_back(Row(settings));
     }
     EXPECT_THAT(rows, ElementsAre("0|||3|-1|1|-1|1|0|0", "1|||1|-1|1|-1|1|0|0", "2|||1|-1|1|-1|1|0|0",
                                   "3|||0|-1|1|-1|1|0|0", "4|||0|-1|1|-1|1|0|0", "5|||1|-1|1|-1|1|0|0",
@@ -278,14 +263,15 @@ TEST_F(FamilyTypesTest, ANameTakenByAnotherKindListsNothingAndIsLeftAlone) {
     sFTSettings_Piping settings;
     settings.fluidIndex = 7;
     FamilyTypes::GetSettings(4, settings);
-    EXPECT_EQ(PipingSettingsRow(settings), "-1|7|-1|1") << "the caller's record is left as it was";
+    EXPECT_EQ(Row(settings), "-1|7|-1|1") << "the caller's record is left as it was";
     settings.id = 4;
     FamilyTypes::Edit(settings);
     FamilyTypes::Remove(settings);
     EXPECT_EQ(Doc().Save(), before);
 }
 
-TEST_F(FamilyTypesTest, SettingsLiveFromFirstUseUntilRemoved) {
+// A read answers the defaults without making the format; the first write makes it.
+TEST_F(FamilyTypesTest, SettingsLiveFromFirstWriteUntilRemoved) {
     sFTSettings_Electrical untouched;
     untouched.circuitPrefix = "keep";
     FamilyTypes::GetSettings(-1, untouched);
@@ -295,9 +281,8 @@ TEST_F(FamilyTypesTest, SettingsLiveFromFirstUseUntilRemoved) {
 
     sFTSettings_Electrical settings;
     FamilyTypes::GetSettings(20, settings);
-    EXPECT_EQ(ElectricalSettingsRow(settings), "20|||3|-1|0|-1|1|0|0") << "made with the defaults";
-    ASSERT_NE(Doc().Find("FTSettings_Electrical_20"), nullptr);
-    EXPECT_EQ(VisibilityOf(Doc(), Doc().Find("FTSettings_Electrical_20")), false);
+    EXPECT_EQ(Row(settings), "20|||3|-1|0|-1|1|0|0") << "read with the defaults";
+    EXPECT_EQ(Doc().Find("FTSettings_Electrical_20"), nullptr) << "a read makes nothing";
 
     settings.circuitPrefix = "C";
     settings.circuitSeparator = "-";
@@ -309,19 +294,22 @@ TEST_F(FamilyTypesTest, SettingsLiveFromFirstUseUntilRemoved) {
     settings.minCircuitBreakerSize = 16;
     settings.circuitBreakerSpareFactor = 0.25;
     FamilyTypes::Edit(settings);
+    ASSERT_NE(Doc().Find("FTSettings_Electrical_20"), nullptr);
+    EXPECT_EQ(VisibilityOf(Doc(), Doc().Find("FTSettings_Electrical_20")), false);
     sFTSettings_Electrical read;
     FamilyTypes::GetSettings(20, read);
-    EXPECT_EQ(ElectricalSettingsRow(read), "20|C|-|2|8|1|2|3|16|0.25");
+    EXPECT_EQ(Row(read), "20|C|-|2|8|1|2|3|16|0.25");
 
     FamilyTypes::Remove(settings);
     EXPECT_EQ(Doc().Find("FTSettings_Electrical_20"), nullptr);
     sFTSettings_Electrical again;
     FamilyTypes::GetSettings(20, again);
-    EXPECT_EQ(ElectricalSettingsRow(again), "20|||3|-1|0|-1|1|0|0") << "made anew with the defaults";
+    EXPECT_EQ(Row(again), "20|||3|-1|0|-1|1|0|0") << "the defaults again";
 
     sFTSettings_Ducting ducting;
     FamilyTypes::GetSettings(2, ducting);
     EXPECT_EQ(ducting.id, 2);
+    FamilyTypes::Edit(ducting);
     EXPECT_THAT(FieldsOf(Doc().Find("FTSettings_Ducting_2")), IsEmpty());
 }
 
@@ -332,7 +320,7 @@ TEST_F(FamilyTypesTest, ASettingsFormatLackingFieldsKeepsTheCallersValuesForThem
     settings.fluidDataIndex = 5;
     settings.degreeOfFilling = 0.5;
     FamilyTypes::GetSettings(30, settings);
-    EXPECT_EQ(PipingSettingsRow(settings), "30|2|5|0.5");
+    EXPECT_EQ(Row(settings), "30|2|5|0.5");
 }
 
 } // namespace

@@ -38,6 +38,7 @@ sFluid Glycol() {
 
 class FluidsTest : public DefinitionsFixture {};
 
+// A new drawing reads water with its rows, and the formats its first write makes receive them.
 TEST_F(FluidsTest, ANewDrawingHoldsWaterWithTwelveRows) {
     const std::vector<sFluid> fluids = Fluids::Get();
     ASSERT_EQ(fluids.size(), 1u);
@@ -45,8 +46,8 @@ TEST_F(FluidsTest, ANewDrawingHoldsWaterWithTwelveRows) {
     EXPECT_EQ(fluids[0].name, Text("Fluid_Water"));
     EXPECT_THAT(Rows(fluids[0].rows), ElementsAreArray(kWaterRows));
 
-    const HostObject* names = Doc().Find("Piping_Fluids");
-    const HostObject* data = Doc().Find("Piping_FluidsData");
+    const HostObject* names = Fluids::GetCreateRF_Fluids();
+    const HostObject* data = Fluids::GetCreateRF_FluidData();
     EXPECT_THAT(FieldsOf(names), ElementsAre(FieldRow{"1", 4, Text("Fluid_Water")}));
     const std::vector<FieldRow> fields = FieldsOf(data);
     ASSERT_EQ(fields.size(), 48u);
@@ -151,7 +152,8 @@ TEST_F(FluidsTest, EditingRenamesAFluidAndRewritesARow) {
 }
 
 TEST_F(FluidsTest, UnknownIdsChangeNothing) {
-    Fluids::Get();
+    Fluids::GetCreateRF_Fluids();
+    Fluids::GetCreateRF_FluidData();
     const auto before = Doc().Save();
     sFluid unknown;
     unknown.id = 9;

@@ -20,6 +20,19 @@ inline std::string Row(const VWFC::Definitions::sFamilyType& type) {
                             type.calculationMethod.GetStdString().c_str())
         .GetStdString();
 }
+inline std::string Row(const VWFC::Definitions::sFTSettings_Piping& settings) {
+    return TXString::Format("%d|%d|%d|%g", settings.id, settings.fluidIndex, settings.fluidDataIndex,
+                            settings.degreeOfFilling)
+        .GetStdString();
+}
+inline std::string Row(const VWFC::Definitions::sFTSettings_Electrical& settings) {
+    return TXString::Format(
+               "%d|%s|%s|%d|%d|%d|%d|%d|%g|%g", settings.id, settings.circuitPrefix.GetStdString().c_str(),
+               settings.circuitSeparator.GetStdString().c_str(), settings.circuitType, settings.maxComponents,
+               settings.createCircuits, settings.tagAlignment, settings.maxCircuitsPerCircuitBreaker,
+               settings.minCircuitBreakerSize, settings.circuitBreakerSpareFactor)
+        .GetStdString();
+}
 inline std::string Row(const VWFC::Definitions::sFluidData& row) {
     return TXString::Format("%d|%d|%g|%g|%g", row.id, row.fluid, row.temperature, row.viscosity, row.density)
         .GetStdString();

@@ -10,11 +10,12 @@ namespace {
 
 using namespace VWFC::Definitions;
 using namespace SettingsTest;
-using Fields = std::vector<FieldRow>;
+using ExpectedRows = std::vector<FieldRow>;
 
 // The record's fields in table order, without those named, with the profile's defaults.
-Fields Without(const std::vector<ExpectedField>& table, bool imperial, const std::set<std::string>& missing) {
-    Fields rows;
+ExpectedRows Without(const std::vector<ExpectedField>& table, bool imperial,
+                     const std::set<std::string>& missing) {
+    ExpectedRows rows;
     for (const FieldRow& row : Rows(table, imperial))
         if (!missing.count(row.name))
             rows.push_back(row);
@@ -22,9 +23,10 @@ Fields Without(const std::vector<ExpectedField>& table, bool imperial, const std
 }
 
 // The rows of the names, taken from the expected table.
-Fields Only(const std::vector<ExpectedField>& table, bool imperial, const std::vector<std::string>& names) {
-    const Fields all = Rows(table, imperial);
-    Fields rows;
+ExpectedRows Only(const std::vector<ExpectedField>& table, bool imperial,
+                  const std::vector<std::string>& names) {
+    const ExpectedRows all = Rows(table, imperial);
+    ExpectedRows rows;
     for (const std::string& name : names)
         for (const FieldRow& row : all)
             if (row.name == name)
@@ -32,7 +34,7 @@ Fields Only(const std::vector<ExpectedField>& table, bool imperial, const std::v
     return rows;
 }
 
-Fields Concat(Fields first, const Fields& second) {
+ExpectedRows Concat(ExpectedRows first, const ExpectedRows& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
@@ -40,9 +42,9 @@ Fields Concat(Fields first, const Fields& second) {
 struct VerifyCase {
     const char* what;
     const Discipline& discipline;
-    Fields before; // the record as the drawing holds it
+    ExpectedRows before; // the record as the drawing holds it
     bool imperial;
-    Fields after;
+    ExpectedRows after;
 };
 
 std::vector<VerifyCase> Cases() {

@@ -144,8 +144,8 @@ TEST_F(PlugInUpdates, OpeningTakesAFluidStoredOutsideItsLimitsWithinThemAndRepor
         {7, true, "1e30", 30000, "Water, 50 °C: Density: 1e30 found, taken as 30000 (from 0.01 to 30000)"},
         {8, true, "-1", 0.01, "Water, 60 °C: Density: -1 found, taken as 0.01 (from 0.01 to 30000)"},
     };
-    Fluids::Get();
-    HostObject* data = app.Doc().Find("Piping_FluidsData");
+    Fluids::GetCreateRF_Fluids();
+    HostObject* data = Fluids::GetCreateRF_FluidData();
     ASSERT_NE(data, nullptr);
     constexpr int16_t kRowFields = 4; // fluid, temperature, viscosity, density
     for (const auto& c : cases)

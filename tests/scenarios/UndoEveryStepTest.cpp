@@ -104,7 +104,7 @@ constexpr AcceptedDifference kAccepted[] = {
      "step 13 (answer-dialog): refused: Ducting Sizing: control 1 (OK button): disabled", kSizingMethods},
     {"symbol-objects.json", 32, "undo", "/userOrigin", kOriginStep},
     {"commands.json", 23, "event", "/layers/2/objects/1/referenceNumber /nextReferenceNumber", kReadNumbers},
-    {"electrical.json", 54, "event", "/definitions/32/objects/0/referenceNumber /nextReferenceNumber",
+    {"electrical.json", 54, "event", "/definitions/31/objects/0/referenceNumber /nextReferenceNumber",
      kReadNumbers},
     {"reports.json", 6, "event",
      "/layers/1/objects/0/objects/1/referenceNumber /layers/1/objects/2/objects/1/referenceNumber "
