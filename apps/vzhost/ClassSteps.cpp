@@ -5,12 +5,14 @@
 //
 // makes the class when the drawing has none of that name and sets the attributes given (the others keep what
 // the class had), which are saved with the drawing and which the module reads; then, as after a user's edit
-// of the classes, the host sends the notification "CLAS".
+// of the classes, the host sends the notification "CLAS". The host's class dialog is one undo event "Set
+// Class", which gives back the classes and what the module did on the notification.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
 #include "standin/dialogs/ColorText.h"
+#include "standin/document/HostUndoEvent.h"
 
 #include <regex>
 
@@ -89,6 +91,7 @@ SClassAttributes ReadAttributes(const nlohmann::json& step, SClassAttributes att
 // Prints the pen colour, then every attribute that differs from a new class's.
 nlohmann::json ScenarioPlayer::SetClass(const nlohmann::json& step) {
     const std::string name = Text(step, "class");
+    const Standin::HostUndoEvent event(fApp.Doc(), "Set Class");
     Standin::ClassList& classes = fApp.Doc().Classes();
     const auto index = classes.Add(TXString(name.c_str()));
     if (!index)

@@ -13,6 +13,12 @@
 #include "definitions/MEPTypes.h"
 #include "host/VWIID.h"
 #include "standin/document/FieldChoices.h"
+#include "standin/document/HostUndoEvent.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace VzHost {
 
@@ -98,6 +104,22 @@ double FlowFromStep(const Json& flow) {
         if (unit == name)
             return flow[0].get<double>() * factor;
     throw ScenarioError("flow: unknown unit " + Quoted(unit) + " (mm3/s, l/s, l/min, m3/s, m3/h, cfm, gpm)");
+}
+
+// The flow as the user types it into a pane's flow row: the number and the unit's mark.
+TXString FlowTyped(const Json& flow) {
+    FlowFromStep(flow);
+    return TXString(flow[0].dump() + " " + flow[1].get<std::string>());
+}
+
+// Where a parameter comes among the user's edits of a component's default record: the family before its
+// type, the material and the shapes before the sizes the material lists and the shapes show, the sizes last.
+int PaneOrder(const std::string& parameter) {
+    static const std::vector<std::string> kOrder{"Family", "FamilyType", "Material", "Shape",    "EndShape",
+                                                 "",       "Width",      "Height",   "EndWidth", "EndHeight"};
+    const auto found = std::ranges::find(kOrder, parameter);
+    return int(found == kOrder.end() ? std::ranges::find(kOrder, "") - kOrder.begin()
+                                     : found - kOrder.begin());
 }
 
 struct FamilyTypeFields {
@@ -244,12 +266,21 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
 Json ScenarioPlayer::SetDefaults(const Json& step) {
     Standin::Document& document = fApp.Doc();
     const Discipline& discipline = DisciplineFromStep(step);
-    // As the user's edit in the object type's default-parameter dialog: the type is defined first.
-    if (!fApp.SDK().DefineCustomObject(TXString(discipline.universalName), 2))
+    const TXString type(discipline.universalName);
+    // As the user's edit of the object type's defaults: one undo event, in which the type is defined first.
+    const Standin::HostUndoEvent event(document, "Set Defaults");
+    if (!fApp.SDK().DefineCustomObject(type, 2))
         throw ScenarioError(std::string("the module defined no \"") + discipline.universalName + "\"");
-    HostObject* format = document.ParametricFormat(TXString(discipline.universalName));
     Json values = ComponentValues(document, discipline, step, "values");
-    SetValues(format, values);
+    // The values are set in the pane of the type's default record, whose provider checks each as the pane
+    // stores it; the flow is typed in the unit the step gives.
+    std::vector<std::pair<std::string, TXString>> entered;
+    for (const auto& [parameter, value] : values.items())
+        entered.emplace_back(parameter, parameter == "AdditionalFlow"
+                                            ? FlowTyped(step["flow"])
+                                            : ValueText(value, "values." + parameter));
+    std::ranges::stable_sort(entered, {}, [](const auto& entry) { return PaneOrder(entry.first); });
+    EnterDefaults(type, entered);
     return {{"defaults", discipline.universalName}, {"values", values}};
 }
 

@@ -4,6 +4,8 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include "standin/document/HostUndoEvent.h"
+
 #include <string>
 
 namespace VzHost {
@@ -94,10 +96,11 @@ Json ScenarioPlayer::SetDocument(const Json& step) {
     return ApplyDocumentProperties(fApp.Doc(), step);
 }
 
-// The user origin is a document setting like the length unit: the host records neither for undo. Objects
-// that show coordinates relative to it hear of the move through "Orgn".
+// The user's move of the origin is one undo event "Set User Origin", which gives the origin back with what
+// the objects that show coordinates relative to it did as they heard of the move through "Orgn".
 Json ScenarioPlayer::SetUserOrigin(const Json& step) {
     const WorldPt origin{NumberOr(step, "x", 0), NumberOr(step, "y", 0)};
+    const Standin::HostUndoEvent event(fApp.Doc(), "Set User Origin");
     fApp.Doc().SetUserOrigin(origin);
     fConsole << "  user origin (" << origin.x << ", " << origin.y << ")\n";
     fApp.ObjectUpdates().SendNotification(MakeOSType("Orgn"), 0);

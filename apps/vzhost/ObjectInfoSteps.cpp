@@ -96,7 +96,79 @@ Json RowReport(const Standin::ObjectInfoRow& row) {
     return report;
 }
 
+// What the pane said of the last edit: the alerts shown since `from`, else the text it refused, else the
+// choices of a pop-up that offers no such value.
+std::string Refusal(const Standin::Application& app, size_t from, const Standin::ObjectInfoPane& pane,
+                    const Standin::ObjectInfoRow& row) {
+    std::string reason;
+    for (size_t alert = from; alert < app.Alerts().size(); ++alert)
+        reason += (reason.empty() ? "" : "; ") + app.Alerts()[alert].text.GetStdString() + " " +
+                  app.Alerts()[alert].advice.GetStdString();
+    if (reason.empty() && !pane.RefusedBecause().IsEmpty())
+        reason = pane.RefusedBecause().GetStdString();
+    if (reason.empty() && row.Record().fType == kWidgetPopUp) {
+        reason = "not one of the values its pane offers (";
+        for (const Standin::PaneChoice& choice : row.Choices())
+            reason += (reason.back() == '(' ? "" : ", ") + choice.key.GetStdString();
+        reason += ")";
+    }
+    return reason;
+}
+
+// The text typed for a stored value: a length in millimetres and an angle in degrees carry their mark, so
+// that the document's units do not change them.
+TXString Typed(const Standin::ObjectInfoRow& row, const TXString& stored) {
+    if (row.Measure() == EMeasureKind::Dimension)
+        return stored + " mm";
+    if (row.Measure() == EMeasureKind::Angle)
+        return stored + " deg";
+    return stored;
+}
+
 } // namespace
+
+void ScenarioPlayer::EnterDefaults(const TXString& type,
+                                   const std::vector<std::pair<std::string, TXString>>& values) {
+    Standin::ObjectInfoPane& pane = fApp.ObjectInfo();
+    if (!pane.ShowDefaults(type))
+        throw ScenarioError("defaults: no parametric type " + Quoted(type.GetStdString()));
+    HostObject* format = fApp.Doc().ParametricFormat(type);
+    for (const auto& [parameter, value] : values) {
+        const Standin::ObjectInfoRow* row = RowOfParameter(pane, TXString(parameter));
+        if (!row || !row->Record().fVisible) {
+            // A default the pane does not show for the type's default record (one its tools of another kind
+            // read) goes into the record as the host keeps values.
+            fApp.Doc().KeepBeforeChange(format);
+            try {
+                SetValues(format, {{parameter, value.GetStdString()}});
+            } catch (const ScenarioError&) {
+                pane.Hide();
+                throw;
+            }
+            continue;
+        }
+        const int16_t field = Standin::Document::FieldIndex(format, TXString(parameter));
+        const TXString before = Standin::Document::FieldValue(format, field).value_or(TXString());
+        const size_t alerts = fApp.Alerts().size();
+        const int32_t id = row->Record().fWidgetID;
+        bool taken = false;
+        if (row->Record().fType == kWidgetPopUp)
+            taken = pane.Choose(id, value);
+        else if (row->Record().fType == kWidgetCheckBox)
+            taken = pane.Tick(id, value.EqualNoCase("TRUE") || value == "1");
+        else
+            taken = pane.TypeText(id, Typed(*row, value));
+        const TXString after = Standin::Document::FieldValue(format, field).value_or(TXString());
+        if (!taken || (after == before && value != before && fApp.Alerts().size() > alerts)) {
+            const std::string reason = Refusal(fApp, alerts, pane, *row);
+            pane.Hide();
+            throw ScenarioError("values: " + Quoted(parameter) + " of the defaults of " +
+                                Quoted(type.GetStdString()) + " refused " + Quoted(value.GetStdString()) +
+                                (reason.empty() ? std::string() : ": " + reason));
+        }
+    }
+    pane.Hide();
+}
 
 // The host's rows of a plug-in object's insertion point, in document units, in the layer's coordinates.
 Json ScenarioPlayer::ShowPosition(HostObject* object) {

@@ -4,6 +4,8 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include "standin/document/HostUndoEvent.h"
+
 #include <map>
 
 namespace VzHost {
@@ -133,6 +135,9 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     HostObject* record = Standin::Document::ParametricRecord(object);
     if (!record)
         throw ScenarioError("object: " + Quoted(object->name.GetStdString()) + " is not a parametric object");
+    // As a script the user runs: one undo event, holding the object as it was, the reference numbers its
+    // links gave and what its change and reset made the module do.
+    const Standin::HostUndoEvent event(fApp.Doc(), "Run Script");
     const bool linking = Has(step, "identifiers") || Has(step, "references");
     nlohmann::json values = linking && !Has(step, "values") ? nlohmann::json::object()
                                                             : ObjectOf(Required(step, "values"), "values");
@@ -149,6 +154,7 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
             throw ScenarioError("references." + parameter + ": the drawing has no reference number left");
         values[parameter] = number;
     }
+    fApp.Doc().KeepBeforeChange(object);
     const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(object);
     SetValues(record, values, ShownName(object));
     fApp.ObjectUpdates().ParametersChanged(object, before);

@@ -188,6 +188,12 @@ private:
     nlohmann::json ShowObjectInfo(const nlohmann::json& step);
     // Prints the host's rows of the object's insertion point (X, Y, Z in document units); answers [x, y, z].
     nlohmann::json ShowPosition(HostObject* object);
+    // Sets each parameter of the type's default record as the user does in its pane in settings mode, in the
+    // order given: a pop-up's choice, a check box, a text typed (a length in millimetres, an angle in
+    // degrees, each with its mark). A value the pane does not take, or one its provider gives its former
+    // value back, stops the run with the reason (the pane's alert, or the choices it offers). A parameter
+    // whose row the pane does not show is written into the default record as `SetValues` writes it.
+    void EnterDefaults(const TXString& type, const std::vector<std::pair<std::string, TXString>>& values);
     // ScriptSteps.cpp
     nlohmann::json ListRoutines(const nlohmann::json& step);
     nlohmann::json CallScript(const nlohmann::json& step);

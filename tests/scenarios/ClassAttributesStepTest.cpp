@@ -1,6 +1,7 @@
 // The step set-class: a class's description and attributes, saved with the drawing, kept where a later step
 // gives none, refused when out of range; after each edit the module hears "CLAS", as after a user's edit of
-// the classes, and regenerates the class legend in an undo event.
+// the classes, and regenerates the class legend; each step is one undo event "Set Class", as the host's class
+// dialog is, which holds that regeneration.
 
 #include "VzhostRun.h"
 
@@ -46,9 +47,11 @@ TEST_F(ClassAttributesStep, TheAttributesGivenAreSavedAndTheOthersKept) {
     EXPECT_EQ(last["opacity"], 60);
     std::vector<std::string> events;
     for (const json& event : report["undoEvents"])
-        events.push_back(event["name"]);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "Updating class legends"), 3)
-        << "the module heard \"CLAS\" after each step: " << report["undoEvents"].dump();
+        if (event["name"] != "Manage Zeruzid defaults")
+            events.push_back(event["name"].get<std::string>() + " " + event["nested"].dump());
+    EXPECT_EQ(events, std::vector<std::string>(3, R"(Set Class ["Updating class legends"])"))
+        << "the module heard \"CLAS\" after each step, inside the step's event: "
+        << report["undoEvents"].dump();
 }
 
 TEST_F(ClassAttributesStep, ValuesOutOfRangeAreRefused) {

@@ -46,9 +46,11 @@ TEST_F(DocumentSteps, TheDrawingHoldsWhatTheStepsBuilt) {
     EXPECT_EQ(report["steps"][4]["regenerations"], 1);
     EXPECT_EQ(report["drawing"], "drawing.json");
     EXPECT_EQ(report["alerts"], json::array());
-    // Opening the new drawing stamps its version; nothing else opened an undo event.
-    ASSERT_EQ(report["undoEvents"].size(), 1u);
+    // Opening the new drawing stamps its version, and the parameters set as a script does are one undo
+    // event; the set-up steps open none.
+    ASSERT_EQ(report["undoEvents"].size(), 2u);
     EXPECT_EQ(report["undoEvents"][0]["name"], "Manage Zeruzid defaults");
+    EXPECT_EQ(report["undoEvents"][1]["name"], "Run Script");
     EXPECT_EQ(report["document"], (json{{"file", nullptr}, {"drawingHeader", true}, {"lengthUnit", "mm"}}));
     EXPECT_EQ(report["missingStrings"], json::array());
     EXPECT_EQ(report["missingImages"], json::array());

@@ -43,14 +43,16 @@ TEST_F(PlaceholdersScenario, PrintsWhatTheReadmeShows) {
     for (const json& row : lastTable)
         EXPECT_EQ(row["reversed"], row["family type"] == "Return Air" ? "yes" : "no") << row["placeholder"];
 
-    // The family-type change: one undo event that records each other placeholder of the route.
+    // The family-type change a script makes: one undo event, holding the spread that records each other
+    // placeholder of the route.
     std::vector<std::set<std::string>> spreads;
     for (const json& event : report["undoEvents"]) {
         std::set<std::string> recorded;
         for (const json& record : event["records"])
             if (record["kind"] == 86)
                 recorded.insert(record["object"].get<std::string>());
-        if (event["name"] == "Spread classification" && !recorded.empty())
+        const json& nested = event["nested"];
+        if (std::ranges::find(nested, json("Spread classification")) != nested.end() && !recorded.empty())
             spreads.push_back(recorded);
     }
     EXPECT_THAT(spreads, ElementsAre(std::set<std::string>{"Run-2", "Run-3", "Branch-1"}));

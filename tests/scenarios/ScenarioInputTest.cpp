@@ -219,6 +219,21 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
               {"step": "set-parameters", "object": "C-1", "values": {"FlowDirection": "7"}}]})",
          "run " + scenario + run, 1,
          "step 2 (set-parameters): values: \"FlowDirection\" of object \"C-1\" is one of 0"},
+        {"a default size the material does not list",
+         R"({"steps": [
+              {"step": "set-defaults", "discipline": "duct",
+               "values": {"Material": "Galvanised rectangular duct", "Shape": "1", "Width": "2500", "Height": "200"}}]})",
+         "run " + scenario + run, 1,
+         "step 1 (set-defaults): values: \"Width\" of the defaults of \"QV_DuctComponent\" refused \"2500\": "
+         "not "
+         "one of the values its pane offers (150, 200, 250, 300, 400, 500, 600, 800, 1000, 1200, 1400, 1600, "
+         "1800, 2000)"},
+        {"a default number outside its limits",
+         R"({"steps": [{"step": "set-defaults", "discipline": "duct", "values": {"TaperAngle": 200}}]})",
+         "run " + scenario + run, 1,
+         "step 1 (set-defaults): values: \"TaperAngle\" of the defaults of \"QV_DuctComponent\" refused "
+         "\"200\": "
+         "The value was not stored: it lies outside the limits of the parameter."},
         {"a connector's radius below 0",
          R"({"steps": [
               {"step": "tool", "tool": "qf_PipeConnector Tool", "runs": [{"points": [[0, 0, 0]], "names": ["C-1"]}]},

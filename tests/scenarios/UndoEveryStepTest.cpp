@@ -50,20 +50,6 @@ struct AcceptedDifference {
     const char* reason;
 };
 
-// Why: the step does what a user does outside the command before the module's event.
-constexpr const char* kClassStep =
-    "set-class makes or changes the class as the user does in the host's class "
-    "dialog, outside any undo event; the event undone is the module's answer";
-constexpr const char* kOriginStep =
-    "set-user-origin moves the user origin as the user does, outside any undo "
-    "event; the event undone is the module's answer";
-// Why: the step writes outside any undo event before the module's events.
-constexpr const char* kScriptParameters =
-    "set-parameters writes Family and FamilyType as a script that records no "
-    "undo does, and its reset regenerates the run outside any undo event, which "
-    "names them in strFamily and strFamilyType; the events undone are the "
-    "module's answer, and the second play, finding the run of the family "
-    "already, gives it to none of the runs joined to it";
 // Why: the host or the module keeps state outside the drawing from the first play.
 constexpr const char* kLayerDialog =
     "the layer dialog before the routine's event numbers the layers, as a host "
@@ -86,23 +72,13 @@ constexpr const char* kReadNumbers =
     "numbers) numbers the object outside any undo event, as the host numbers what a module asks about";
 
 constexpr AcceptedDifference kAccepted[] = {
-    {"annotation.json", 37, "undo", "/classes/1/fillFore /classes/1/penFore", kClassStep},
     {"commands.json", 18, "undo",
      "/layers/0/referenceNumber /layers/1/referenceNumber /layers/2/referenceNumber /nextReferenceNumber",
      kLayerDialog},
     {"commands.json", 18, "again", "/layers/1/objects/- /layers/2/objects/1", kLastLayer},
-    {"placeholders.json", 10, "undo",
-     "/layers/1/objects/1/records/0/values/Family /layers/1/objects/1/records/0/values/strFamily",
-     kScriptParameters},
-    {"placeholders.json", 10, "again",
-     "/layers/1/objects/2/records/0/values/Family /layers/1/objects/2/records/0/values/strFamily "
-     "/layers/1/objects/3/records/0/values/Family /layers/1/objects/3/records/0/values/strFamily "
-     "/layers/1/objects/4/records/0/values/Family /layers/1/objects/4/records/0/values/strFamily",
-     kScriptParameters},
     {"replace-symbol.json", 25, "again", "/layers/0/objects/1/ /layers/0/objects/2/", kDialogDeselects},
     {"sizing.json", 14, "again",
      "step 13 (answer-dialog): refused: Ducting Sizing: control 1 (OK button): disabled", kSizingMethods},
-    {"symbol-objects.json", 32, "undo", "/userOrigin", kOriginStep},
     {"commands.json", 23, "event", "/layers/2/objects/1/referenceNumber /nextReferenceNumber", kReadNumbers},
     {"electrical.json", 54, "event", "/definitions/31/objects/0/referenceNumber /nextReferenceNumber",
      kReadNumbers},
@@ -172,8 +148,9 @@ std::string Differences(const json& expected, const json& actual) {
 }
 
 // The steps that stand for what a user does through the module (its commands, tools, dialogs, panes, tables,
-// scripts and worksheets) or through the host's own edits that reach it; the others set up the drawing or the
-// host as a scenario needs, or only read.
+// scripts and worksheets) or through the host's own edits that reach it (the class dialog, the user origin, a
+// script's parameters, a type's defaults); the others set up the drawing or the host as a scenario needs, or
+// only read.
 constexpr const char* kUserActions[] = {"tool",
                                         "object-info",
                                         "cursor-handle",
@@ -200,7 +177,11 @@ constexpr const char* kUserActions[] = {"tool",
                                         "select-similar",
                                         "system-test",
                                         "read-workbooks",
-                                        "plugin-style"};
+                                        "plugin-style",
+                                        "set-class",
+                                        "set-user-origin",
+                                        "set-parameters",
+                                        "set-defaults"};
 
 bool StandsForUserAction(const json& step) {
     const std::string name = step.value("step", "");

@@ -1,6 +1,7 @@
 // A scenario's user origin: set-user-origin moves it, the drawing keeps it through saving and opening, and
 // the object-update supports that subscribed "Orgn" hear of the move (the module's regenerates its symbol
-// objects in an undo event of its own, which the host drops when there are none).
+// objects); the move is one undo event "Set User Origin" that holds what the supports did, and undo gives the
+// origin back.
 
 #include "VzhostRun.h"
 
@@ -13,10 +14,11 @@ using json = nlohmann::json;
 
 class UserOriginStep : public VzhostRun {
 protected:
+    // Each undo event's name with the names of the events nested in it.
     std::vector<std::string> UndoEventNames(const json& report) {
         std::vector<std::string> names;
         for (const json& event : report["undoEvents"])
-            names.push_back(event["name"]);
+            names.push_back(event["name"].get<std::string>() + " " + event["nested"].dump());
         return names;
     }
 };
@@ -33,8 +35,8 @@ TEST_F(UserOriginStep, MovesTheOriginWhichTheDrawingKeepsAndTellsTheSupports) {
     const json report = Read(out / "run" / "report.json");
     EXPECT_EQ(StepsNamed(report, "set-user-origin").at(0),
               (json{{"step", "set-user-origin"}, {"x", 1500.0}, {"y", -250.5}}));
-    EXPECT_THAT(UndoEventNames(report), ::testing::Contains("Updating SymbolObjects"))
-        << "the module's support heard \"Orgn\"";
+    EXPECT_THAT(UndoEventNames(report), ::testing::Contains(R"(Set User Origin ["Updating SymbolObjects"])"))
+        << "the module's support heard \"Orgn\" inside the move's event";
     EXPECT_EQ(Read(out / "run" / "drawing.json")["userOrigin"], json::array({1500.0, -250.5}));
 
     WriteText(out / "nothing.json", R"({"steps": []})");
@@ -45,7 +47,7 @@ TEST_F(UserOriginStep, MovesTheOriginWhichTheDrawingKeepsAndTellsTheSupports) {
     EXPECT_EQ(Read(out / "reopened" / "drawing.json")["userOrigin"], json::array({1500.0, -250.5}));
 }
 
-TEST_F(UserOriginStep, LeftOutCoordinatesAreZeroAndTheOriginIsNoUndoEvent) {
+TEST_F(UserOriginStep, LeftOutCoordinatesAreZeroAndUndoGivesTheOriginBack) {
     ASSERT_EQ(PlaySteps(std::string(kSymbolObject) + R"({"step": "set-user-origin", "x": 200, "y": 300},
                            {"step": "set-user-origin", "y": 40},
                            {"step": "undo"})"),
@@ -53,9 +55,9 @@ TEST_F(UserOriginStep, LeftOutCoordinatesAreZeroAndTheOriginIsNoUndoEvent) {
         << console;
     EXPECT_THAT(console, HasSubstr("  user origin (0, 40)\n"));
     const json report = Read(out / "run" / "report.json");
-    EXPECT_EQ(StepsNamed(report, "undo").at(0)["undone"], "Updating SymbolObjects")
-        << "the undo takes back the support's event, not the origin";
-    EXPECT_EQ(Read(out / "run" / "drawing.json")["userOrigin"], json::array({0.0, 40.0}));
+    EXPECT_EQ(StepsNamed(report, "undo").at(0)["undone"], "Set User Origin");
+    EXPECT_EQ(Read(out / "run" / "drawing.json")["userOrigin"], json::array({200.0, 300.0}))
+        << "the undo gives back the origin the step before set";
 }
 
 } // namespace
