@@ -144,6 +144,20 @@ bool IsListOfNumbers(const Json& value) {
             }));
 }
 
+// Writes a key as its JSON string: a plain one (printable ASCII without quotes or backslashes, as the
+// drawing's keys are) directly, any other through the serializer, which escapes it.
+void WriteKey(std::string& out, nlohmann::detail::serializer<Json>& serializer, const std::string& key) {
+    const bool plain =
+        std::ranges::all_of(key, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (!plain) {
+        serializer.dump(Json(key), false, false, 0);
+        return;
+    }
+    out += '"';
+    out += key;
+    out += '"';
+}
+
 } // namespace
 
 std::string Excerpt(const std::string& text) {
@@ -172,13 +186,16 @@ std::string JsonText(const Json& root, std::size_t indentedLevels, JsonLayout la
         bool oneLine; // with every member inside it
     };
     std::string out;
+    // One serializer for every value, writing to `out`: each value's own dump() would make one (with its
+    // locale look-up) for every number of the text.
+    nlohmann::detail::serializer<Json> serializer(nlohmann::detail::output_adapter<char>(out), ' ');
     std::vector<Frame> stack;
     // Writes a scalar or an empty container, or opens a container whose members follow.
     const auto start = [&](const Json& value) {
         if (value.is_number_float() && !std::isfinite(value.get<double>()))
             throw JsonTextError(JsonPathOf(root, &value) + ": not a finite number");
         if (!value.is_structured() || value.empty()) {
-            out += value.dump();
+            serializer.dump(value, false, false, 0);
             return;
         }
         out += value.is_object() ? '{' : '[';
@@ -204,7 +221,7 @@ std::string JsonText(const Json& root, std::size_t indentedLevels, JsonLayout la
         if (indented)
             Indent(out, level);
         if (frame.container->is_object()) {
-            out += Json(frame.next.key()).dump();
+            WriteKey(out, serializer, frame.next.key());
             out += indented ? ": " : ":";
         }
         const Json& member = *frame.next;

@@ -7,6 +7,7 @@
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/PointLines.h"
 #include "standin/geometry/SweepFrame.h"
+#include "standin/plan/CoarseOutlines.h"
 #include "standin/plan/FacingOut.h"
 #include "standin/plan/PlanOutlines.h"
 
@@ -116,19 +117,22 @@ void AddPrism(const std::vector<PlanOutline>& outlines, const TransformMatrix& m
     MarkSolid(faces, first, CapOutward(outward, 1) != 0);
 }
 
-void AddExtrude(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
+void AddExtrude(const HostObject& object, const TransformMatrix& matrix, double detail,
+                std::vector<ModelFace>& faces) {
     for (const HostObject* member = object.firstMember; member; member = member->next)
-        AddPrism(PlacedOutlines(*member), matrix, object.extrusion.bottom, object.extrusion.top, faces);
+        AddPrism(CoarseOutlines(PlacedOutlines(*member), detail), matrix, object.extrusion.bottom,
+                 object.extrusion.top, faces);
 }
 
-void AddSweep(const HostObject& object, const TransformMatrix& matrix, std::vector<ModelFace>& faces) {
+void AddSweep(const HostObject& object, const TransformMatrix& matrix, double detail,
+              std::vector<ModelFace>& faces) {
     const HostObject* path = object.firstMember;
     const HostObject* profile = path ? path->next : nullptr;
     if (!path || path->kind != ObjectKinds::NurbsCurve || !profile)
         return;
     const Points points =
         WithoutRepeats(Placed(path->matrix, Nurbs::Sampled(path->nurbs, kModelSamplesPerSpan)), false);
-    const std::vector<PlanOutline> outlines = PlacedOutlines(*profile);
+    const std::vector<PlanOutline> outlines = CoarseOutlines(PlacedOutlines(*profile), detail);
     const bool encloses = EnclosesBody(outlines);
     const auto placing = [&matrix](const SweepFrame& frame, const WorldPt3& at) {
         return
@@ -235,14 +239,30 @@ void AddMesh(const HostObject& object, const TransformMatrix& matrix, std::vecto
 
 } // namespace
 
-std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatrix& placement) {
+bool HasModelFaces(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKinds::Extrude:
+    case ObjectKinds::ExtrudeAlongPath:
+    case ObjectKinds::LoftSurface:
+    case ObjectKinds::Polygon3D:
+    case ObjectKinds::Solid:
+    case ObjectKinds::GenericSolid:
+    case ObjectKinds::Roof:
+    case ObjectKinds::Wall:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatrix& placement, double detail) {
     std::vector<ModelFace> faces;
     switch (object.kind) {
     case ObjectKinds::Extrude:
-        AddExtrude(object, Compose(placement, object.matrix), faces);
+        AddExtrude(object, Compose(placement, object.matrix), detail, faces);
         break;
     case ObjectKinds::ExtrudeAlongPath:
-        AddSweep(object, Compose(placement, object.matrix), faces);
+        AddSweep(object, Compose(placement, object.matrix), detail, faces);
         break;
     case ObjectKinds::LoftSurface:
         AddLoft(object, Compose(placement, object.matrix), faces);

@@ -39,6 +39,12 @@ struct ModelFace {
     bool ofSolid = false;
 };
 
-std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatrix& placement);
+// Whether objects of the kind show faces (those listed above).
+bool HasModelFaces(ObjectKind kind);
+// `detail` is the finest detail the picture shows, in the object's units: the outlines an extrusion or an
+// extrusion along a path stands on leave out the corners nearer than that to their edges (CoarseOutlines.h).
+// 0 keeps every corner.
+std::vector<ModelFace> ModelFaces(const HostObject& object, const TransformMatrix& placement,
+                                  double detail = 0);
 
 } // namespace Standin

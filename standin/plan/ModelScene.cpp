@@ -1,6 +1,7 @@
 #include "standin/plan/ModelScene.h"
 
 #include "standin/geometry/PointLines.h"
+#include "standin/geometry/TriangleMesh.h"
 #include "standin/plan/CoplanarFaces.h"
 #include "standin/plan/DrawingWalk.h"
 #include "standin/plan/FacingOut.h"
@@ -37,53 +38,97 @@ bool SeenFromOutside(const ModelFace& face) {
            -face.outward * Dot(UnitNormal(face.rings.front()), kViewing) > kSeenEdgeOn;
 }
 
+// A box round the object's faces in its container, found without making them: an extrusion along a path's
+// path points (its curve's control points, round which the curve lies) grown on every side by the farthest
+// corner of its profile from the path; any other object's box in the drawing.
+WorldCube Reach(const Document& document, const HostObject& object) {
+    if (object.kind != ObjectKinds::ExtrudeAlongPath)
+        return document.Cube(&object);
+    const HostObject* path = object.firstMember;
+    const HostObject* profile = path ? path->next : nullptr;
+    if (!path || path->kind != ObjectKinds::NurbsCurve || !profile)
+        return {};
+    double across = 0;
+    for (const WorldPt3& corner : profile->points) {
+        const WorldPt3 placed = Apply(profile->matrix, corner);
+        across = std::max(across, std::hypot(placed.x, placed.y));
+    }
+    WorldCube reach;
+    for (const NurbsPiece& piece : path->nurbs)
+        for (const WorldPt3& point : piece.points) {
+            const WorldPt3 at = Apply(object.matrix, Apply(path->matrix, point));
+            Grow(reach, {at.x - across, at.y - across, at.z - across});
+            Grow(reach, {at.x + across, at.y + across, at.z + across});
+        }
+    return reach;
+}
+
 } // namespace
 
-ModelScene::ModelScene(const Document& document) : fDocument(document) {
-    for (const HostObject* layer : document.Layers()) {
-        if (!layer->layer.visible || layer->layer.type != eLayerType_Design)
-            continue;
-        fLayerOrdinal = DesignLayerOrdinal(document, *layer);
-        const size_t before = fFaces.size();
-        TransformMatrix raised;
-        raised.offset.z = layer->layer.elevation;
-        const ShownContents contents(*layer, raised, PictureView::Model);
+void ModelScene::Walk(const HostObject& object, const TransformMatrix& placement, const HostObject* owner,
+                      const Reached& layer, std::vector<Reached>& reached) {
+    const auto walkContents = [&] {
+        const ShownContents contents(object, placement, PictureView::Model);
         contents.ForEach([&](const HostObject& member) {
-            fSymbols = SymbolWalk{};
-            Collect(member, contents.Placement(), nullptr);
+            Walk(member, contents.Placement(), owner ? owner : &object, layer, reached);
         });
-        if (fFaces.size() > before)
-            fLayers.push_back(layer);
+    };
+    if (object.kind == ObjectKinds::SymbolInstance) {
+        if (const auto inside = fSymbols.Enter())
+            walkContents();
+    } else if (IsContainer(object.kind)) {
+        walkContents();
+    } else if (HasModelFaces(object.kind)) {
+        reached.push_back({&object, placement, owner, layer.layer, layer.layerOrdinal});
     }
 }
 
-void ModelScene::Collect(const HostObject& object, const TransformMatrix& placement,
-                         const HostObject* owner) {
-    if (object.kind == ObjectKinds::SymbolInstance) {
-        if (const auto inside = fSymbols.Enter())
-            CollectContents(object, placement, owner ? owner : &object);
-        return;
+ModelScene::ModelScene(const Document& document) : fDocument(document) {
+    std::vector<Reached> reached;
+    for (const HostObject* layer : document.Layers()) {
+        if (!layer->layer.visible || layer->layer.type != eLayerType_Design)
+            continue;
+        Reached onLayer;
+        onLayer.layer = layer;
+        onLayer.layerOrdinal = DesignLayerOrdinal(document, *layer);
+        onLayer.placement.offset.z = layer->layer.elevation;
+        const ShownContents contents(*layer, onLayer.placement, PictureView::Model);
+        contents.ForEach([&](const HostObject& member) {
+            fSymbols = SymbolWalk{};
+            Walk(member, contents.Placement(), nullptr, onLayer, reached);
+        });
     }
-    if (IsContainer(object.kind)) {
-        CollectContents(object, placement, owner ? owner : &object);
-        return;
-    }
-    std::vector<ModelFace> faces = ModelFaces(object, placement);
+    WorldCube reach;
+    for (const Reached& each : reached)
+        if (const WorldCube cube = Reach(document, *each.object); !cube.IsEmpty())
+            for (const double x : {cube.lower.x, cube.upper.x})
+                for (const double y : {cube.lower.y, cube.upper.y})
+                    for (const double z : {cube.lower.z, cube.upper.z})
+                        Grow(reach, Apply(each.placement, {x, y, z}));
+    const double detail =
+        reach.IsEmpty()
+            ? 0
+            : kPictureDetail * std::max({reach.upper.x - reach.lower.x, reach.upper.y - reach.lower.y,
+                                         reach.upper.z - reach.lower.z});
+    for (const Reached& each : reached)
+        Collect(each, detail);
+}
+
+void ModelScene::Collect(const Reached& reached, double detail) {
+    const HostObject& object = *reached.object;
+    std::vector<ModelFace> faces = ModelFaces(object, reached.placement, detail);
     std::erase_if(faces, [](const ModelFace& face) { return !SeenFromOutside(face); });
     faces = MergedCoplanar(std::move(faces));
     if (faces.empty())
         return;
     const InternalIndex classIndex = DrawnClass(fDocument, object);
     fClasses.insert(classIndex);
+    if (fLayers.empty() || fLayers.back() != reached.layer)
+        fLayers.push_back(reached.layer);
     for (ModelFace& face : faces)
-        fFaces.push_back({std::move(face), &object, owner, classIndex, fLayerOrdinal, fBodies});
+        fFaces.push_back(
+            {std::move(face), &object, reached.owner, classIndex, reached.layerOrdinal, fBodies});
     ++fBodies;
-}
-
-void ModelScene::CollectContents(const HostObject& container, const TransformMatrix& placement,
-                                 const HostObject* owner) {
-    const ShownContents contents(container, placement, PictureView::Model);
-    contents.ForEach([&](const HostObject& member) { Collect(member, contents.Placement(), owner); });
 }
 
 WorldCube ModelScene::Extent() const {

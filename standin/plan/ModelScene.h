@@ -4,7 +4,9 @@
 // the layer's elevation, placed through groups, symbol instances and plug-in objects as DrawingWalk.h walks
 // them for the model. Of a closed body only the faces turned towards the viewer are kept: one turned away or
 // seen edge-on lies behind the body's faces in front of it. Those of an object lying side by side in one
-// plane are merged into one (CoplanarFaces.h).
+// plane are merged into one (CoplanarFaces.h). The picture shows the whole scene on a page of some hundred
+// pixels, so a body's round outlines keep only the corners that a fraction of a pixel tells apart
+// (kPictureDetail).
 
 #include "standin/document/Document.h"
 #include "standin/document/SymbolWalk.h"
@@ -14,6 +16,11 @@
 #include <vector>
 
 namespace Standin {
+
+// The finest detail of a body the model picture shows, as a share of the largest side of the box round the
+// scene's objects: the picture's longer side of 800 px shows that side at 0.7 of its length or more, so this
+// is about a fifth of a pixel.
+inline constexpr double kPictureDetail = 1.0 / 4000;
 
 struct SceneFace {
     ModelFace face;
@@ -36,13 +43,22 @@ public:
     WorldCube Extent() const;
 
 private:
-    void Collect(const HostObject& object, const TransformMatrix& placement, const HostObject* owner);
-    // The container's contents, each held by `owner` (the object on the layer).
-    void CollectContents(const HostObject& container, const TransformMatrix& placement,
-                         const HostObject* owner);
+    // An object with faces as the walk reaches it: where it stands, the object on the layer that holds it (if
+    // another) and its layer.
+    struct Reached {
+        const HostObject* object = nullptr;
+        TransformMatrix placement;
+        const HostObject* owner = nullptr;
+        const HostObject* layer = nullptr;
+        int layerOrdinal = 0;
+    };
+
+    // Adds each object with faces the walk reaches from `object` to `reached`, in drawing order.
+    void Walk(const HostObject& object, const TransformMatrix& placement, const HostObject* owner,
+              const Reached& layer, std::vector<Reached>& reached);
+    void Collect(const Reached& reached, double detail);
 
     const Document& fDocument;
-    int fLayerOrdinal = 0;
     SymbolWalk fSymbols; // of the object of a layer being walked
     std::vector<SceneFace> fFaces;
     size_t fBodies = 0;

@@ -79,6 +79,10 @@ TEST(JsonText, WritesAsDumpDoesDownToTheIndentedLevels) {
     const json value = json::parse(
         R"({"a": [1, 2.5, "x\n\"", true, null, {"b": {}, "c": []}], "d": {"e": [[1, 2], [3, 4]]}, "f": 0.1})");
     EXPECT_EQ(JsonText(value, std::numeric_limits<std::size_t>::max()), value.dump(2));
+    // Keys that need escaping, beside plain ones.
+    const json keys = json::parse(R"({"q\"\\": 1, "tab\t": {"\u00e9": 2}, "\u0001": [3], "plain key": 4})");
+    EXPECT_EQ(JsonText(keys, std::numeric_limits<std::size_t>::max()), keys.dump(2));
+    EXPECT_EQ(JsonText(keys, 0), keys.dump());
     EXPECT_EQ(JsonText(value, 0), value.dump());
     EXPECT_EQ(JsonText(value, 2), "{\n"
                                   "  \"a\": [\n"

@@ -425,6 +425,61 @@ TEST_F(ModelSvgTest, ATubeShowsTheInnerSidesSeenThroughItsOpenEnd) {
         << "the west end";
 }
 
+// A round tube's profile has 64 corners round a hole of as many. The picture shows the whole drawing on a
+// page of some hundred pixels, so a tube small beside the drawing shows fewer sides (the corners its edges
+// pass within a fraction of a pixel of left out), one filling the page every side; the tube keeps its
+// corners.
+TEST_F(ModelSvgTest, ARoundTubeShowsTheSidesThePictureCanTellApart) {
+    const auto roundWall = [this](double radius, double inside) {
+        const auto circle = [this](double r) {
+            HostObject* polygon = sdk.CreatePolygon();
+            for (int k = 0; k < 64; ++k)
+                polygon->points.push_back(
+                    {r * std::cos(k * std::numbers::pi / 32), r * std::sin(k * std::numbers::pi / 32), 0});
+            polygon->closed = true;
+            return polygon;
+        };
+        HostObject* wall = circle(radius);
+        EXPECT_TRUE(sdk.AddHoleToPolyline(wall, circle(inside)));
+        return wall;
+    };
+    struct Case {
+        const char* what;
+        double radius;
+        double farthest; // how far east the drawing reaches
+        size_t faces;    // 0: fewer than the tube has sides seen
+    };
+    const Case cases[] = {
+        {"a tube 2 m across, alone", 1000, 0, 32 + 32 + 1}, // 32 sides out, 32 in through its end, its end
+        {"a pipe 60 mm across, alone", 30, 0, 0},
+        {"the pipe in a drawing 100 m across", 30, 100000, 0},
+    };
+    size_t fewest = SIZE_MAX;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (HostObject* layer : doc.Layers())
+            while (layer->firstMember)
+                doc.Delete(layer->firstMember);
+        HostObject* tube = Swept("tube", {{0, 0, 0}, {1000, 0, 0}}, roundWall(c.radius, c.radius * 0.9));
+        if (c.farthest > 0)
+            Box("far box", {c.farthest, 0, 0});
+        Picture();
+        const size_t faces = Faces("@data-name='tube'").size();
+        if (c.faces > 0) {
+            EXPECT_EQ(faces, c.faces);
+        } else {
+            EXPECT_LT(faces, 32u + 32 + 1);
+            EXPECT_LT(faces, fewest) << "fewer sides in the larger drawing";
+            EXPECT_GE(faces, 3u);
+        }
+        fewest = faces;
+        const HostObject* profile = tube->firstMember->next;
+        EXPECT_EQ(profile->points.size(), 64u);
+        ASSERT_EQ(profile->holes.size(), 1u);
+        EXPECT_EQ(profile->holes[0].size(), 64u);
+    }
+}
+
 TEST_F(ModelSvgTest, FacesStandWhereTheirContainersPlaceThem) {
     const std::vector<WorldPt3> triangle{{0, 0, 0}, {100, 0, 0}, {0, 100, 0}};
     Polygon3D("on the layer", triangle);
