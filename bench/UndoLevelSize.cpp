@@ -19,12 +19,14 @@ namespace {
 // What an iteration times: the command, or the user's undo of it.
 enum class Timed { Command, Undo };
 
-// Runs `command(app, segments)` on the regenerated segments and undoes it after each iteration, timing one of
-// the two.
+// Runs `command(app, segments)` on the regenerated segments (rectangular, or round 250 across) and undoes it
+// after each iteration, timing one of the two.
 template <typename Command>
-void TimeOneLevel(benchmark::State& state, Command command, Timed timed = Timed::Command) {
+void TimeOneLevel(benchmark::State& state, Command command, Timed timed = Timed::Command,
+                  bool round = false) {
     LoadedHost host;
-    const std::vector<MCObjectHandle> segments = DrawSegments(host.app, int(state.range(0)));
+    const std::vector<MCObjectHandle> segments =
+        DrawSegments(host.app, int(state.range(0)), SideBySide, round);
     for (MCObjectHandle segment : segments)
         host.app.SDK().ResetObject(segment);
     const std::vector<HostObject*> changed(segments.begin(), segments.end());
@@ -54,6 +56,12 @@ void MoveSegmentsInOneLevel(benchmark::State& state) {
     TimeOneLevel(state, MoveSegments);
 }
 BENCHMARK(MoveSegmentsInOneLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same of round segments, whose bodies' profiles hold 64 corners round a hole of as many.
+void MoveRoundSegmentsInOneLevel(benchmark::State& state) {
+    TimeOneLevel(state, MoveSegments, Timed::Command, true);
+}
+BENCHMARK(MoveRoundSegmentsInOneLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The user's undo of the move: each segment given back its state from the level.
 void UndoMovedSegmentsInOneLevel(benchmark::State& state) {

@@ -166,9 +166,9 @@ void Document::Move(HostObject* object, const WorldPt3& offset) {
     case ObjectKinds::Polygon:
     case ObjectKinds::Polyline:
     case ObjectKinds::Polygon3D:
-        for (WorldPt3& point : object->points)
+        for (WorldPt3& point : object->points.Write())
             Shift(point, offset);
-        for (std::vector<WorldPt3>& hole : object->holes)
+        for (std::vector<WorldPt3>& hole : object->holes.Write())
             for (WorldPt3& point : hole)
                 Shift(point, offset);
         return;

@@ -189,7 +189,8 @@ struct ObjectState {
     bool selected = false;
     bool locked = false;
     TransformMatrix matrix;
-    std::vector<WorldPt3> points; // the geometry of lines, polygons, loci, texts, in object coordinates
+    // The geometry of lines, polygons, loci, texts, in object coordinates; shared with undo snapshots.
+    CopyOnWriteList<WorldPt3> points;
     std::map<int16_t, TVariableBlock> variables;
     TaggedData tagged;
     TaggedEntries taggedEntries;
@@ -208,32 +209,32 @@ struct ObjectState {
     HostObject* symbolDefinition = nullptr;                // kind 15
     TXString universalName;                                // kind 86
     bool closed = false;                                   // kinds 5, 21 and 25: a closed outline
-    ArcAngles arc;                            // kind 12; its points are the corners of its oval's rectangle
-    std::vector<NurbsPiece> nurbs;            // kind 111
-    int16_t grownDegree = 0;                  // kind 111 grown vertex by vertex: the degree asked for
-    bool grownIn3D = true;                    // and whether its vertices keep their z
-    WorldPt cornerDiameters;                  // kind 13: the x and y diameters of its rounded corners
-    std::vector<std::vector<WorldPt3>> holes; // kind 21: the outlines of its holes
-    std::vector<double> arcRadii;             // kinds 5 and 21: the radius rounding each vertex (0 a corner)
-    std::vector<EVertexType> vertexTypes;     // kinds 5 and 21: the kind of each vertex (a corner beyond)
-    LoftSections loft;                        // kind 113
-    ExtrudeSpan extrusion;                    // kind 24; its member is the extruded outline
-    WallSection wall;                         // kind 68; its two points are the ends of its centre line
-    TriangleMesh mesh;                        // kinds 84 and 95: the body, in its own coordinates
-    RoofFaces roofFaces;                      // kind 83: its faces, in its own coordinates
-    WallBreak wallBreak;                      // a member of a wall: the break it stands for
-    MemberRole role = MemberRole::None;       // a member of a plug-in object
-    std::vector<Association> associations;    // those of which this is the first object
-    int32_t referenceNumber = 0;              // 0 until the host assigns one
-    int32_t pluginStyle = 0;                  // kind 86: the reference number of the style it follows, or 0
-    int32_t layerReferenceOf = 0;             // kind 86 as a layer reference: its source's reference number
-    std::vector<StyleSetting> styleSettings;  // kind 16 as a plug-in style: by parameter, in the order set
-    int16_t symbolType = 0;                   // kind 16: the host's type of the symbol definition
-    int16_t fillPattern = 1;                  // 0 none, 1 background, 2 foreground
-    int16_t penPattern = 2;                   // 0 none, 1 background, 2 foreground
-    WorksheetContent worksheet;               // kind 18
-    uint16_t byClass = 0;                     // the attributes it takes from its class (EClassAttribute)
-    IFCObjectData ifc;                        // what the host's IFC service keeps of it
+    ArcAngles arc;                 // kind 12; its points are the corners of its oval's rectangle
+    std::vector<NurbsPiece> nurbs; // kind 111
+    int16_t grownDegree = 0;       // kind 111 grown vertex by vertex: the degree asked for
+    bool grownIn3D = true;         // and whether its vertices keep their z
+    WorldPt cornerDiameters;       // kind 13: the x and y diameters of its rounded corners
+    CopyOnWriteList<std::vector<WorldPt3>> holes; // kind 21: the outlines of its holes
+    std::vector<double> arcRadii;            // kinds 5 and 21: the radius rounding each vertex (0 a corner)
+    std::vector<EVertexType> vertexTypes;    // kinds 5 and 21: the kind of each vertex (a corner beyond)
+    LoftSections loft;                       // kind 113
+    ExtrudeSpan extrusion;                   // kind 24; its member is the extruded outline
+    WallSection wall;                        // kind 68; its two points are the ends of its centre line
+    TriangleMesh mesh;                       // kinds 84 and 95: the body, in its own coordinates
+    RoofFaces roofFaces;                     // kind 83: its faces, in its own coordinates
+    WallBreak wallBreak;                     // a member of a wall: the break it stands for
+    MemberRole role = MemberRole::None;      // a member of a plug-in object
+    std::vector<Association> associations;   // those of which this is the first object
+    int32_t referenceNumber = 0;             // 0 until the host assigns one
+    int32_t pluginStyle = 0;                 // kind 86: the reference number of the style it follows, or 0
+    int32_t layerReferenceOf = 0;            // kind 86 as a layer reference: its source's reference number
+    std::vector<StyleSetting> styleSettings; // kind 16 as a plug-in style: by parameter, in the order set
+    int16_t symbolType = 0;                  // kind 16: the host's type of the symbol definition
+    int16_t fillPattern = 1;                 // 0 none, 1 background, 2 foreground
+    int16_t penPattern = 2;                  // 0 none, 1 background, 2 foreground
+    WorksheetContent worksheet;              // kind 18
+    uint16_t byClass = 0;                    // the attributes it takes from its class (EClassAttribute)
+    IFCObjectData ifc;                       // what the host's IFC service keeps of it
     friend bool operator==(const ObjectState&, const ObjectState&) = default;
 };
 

@@ -133,6 +133,11 @@ template <typename T>
 size_t KeptBytes(const CopyOnWrite<T>& value, const HostObject* node, CopyOnWrite<T> ObjectState::*member) {
     return node && value.Shares(node->*member) ? 0 : HeldBytes(*value);
 }
+template <typename T>
+size_t KeptBytes(const CopyOnWriteList<T>& value, const HostObject* node,
+                 CopyOnWriteList<T> ObjectState::*member) {
+    return node && value.Shares(node->*member) ? 0 : HeldBytes(*value);
+}
 
 // The snapshot's state, records and members, beyond the snapshot's own size.
 size_t SnapshotBytes(const NodeSnapshot& snapshot, const Document& document) {

@@ -130,7 +130,7 @@ void WriteShape(const HostObject& node, nlohmann::json& saved, MeshWriter& meshe
     if (node.cornerDiameters != WorldPt{})
         saved["cornerDiameters"] = {node.cornerDiameters.x, node.cornerDiameters.y};
     if (!node.holes.empty())
-        saved["holes"] = ListToJson(node.holes, PointsToJson);
+        saved["holes"] = ListToJson(*node.holes, PointsToJson);
     if (!node.arcRadii.empty())
         saved["arcRadii"] = node.arcRadii;
     if (!node.vertexTypes.empty()) {

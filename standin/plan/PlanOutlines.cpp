@@ -96,7 +96,7 @@ std::vector<PlanOutline> PlanOutlines(const HostObject& object) {
     case ObjectKinds::Polygon3D: {
         std::vector<PlanOutline> outlines{
             {object.arcRadii.empty() && object.vertexTypes.empty()
-                 ? object.points
+                 ? *object.points
                  : RoundedOutline(object.points, object.arcRadii, object.closed, object.vertexTypes),
              object.closed}};
         for (const Points& hole : object.holes)

@@ -109,7 +109,7 @@ bool HostSDK::GetVertex(MCObjectHandle poly, int32_t index, WorldPt3& vertex) {
 bool HostSDK::SetVertex(MCObjectHandle poly, int32_t index, const WorldPt3& vertex) {
     if (!AsVertexObject(poly) || !InRange(index, poly->points.size()) || !IsFinite(vertex))
         return false;
-    poly->points[size_t(index)] = Stored(poly, vertex);
+    poly->points.Write()[size_t(index)] = Stored(poly, vertex);
     Doc().Changed(poly);
     return true;
 }
@@ -188,7 +188,7 @@ bool HostSDK::Add3DVertex(MCObjectHandle curve, const WorldPt3& vertex, bool) {
     if (!curve || curve->kind != ObjectKinds::NurbsCurve || curve->grownDegree < 1 ||
         curve->nurbs.size() > 1 || !IsFinite(vertex))
         return false;
-    std::vector<WorldPt3> vertices = curve->nurbs.empty() ? curve->points : curve->nurbs.front().points;
+    std::vector<WorldPt3> vertices = curve->nurbs.empty() ? *curve->points : curve->nurbs.front().points;
     vertices.push_back({vertex.x, vertex.y, curve->grownIn3D ? vertex.z : 0});
     curve->points.clear();
     curve->nurbs = {Nurbs::Clamped(vertices, curve->grownDegree)};

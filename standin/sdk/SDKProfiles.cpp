@@ -45,8 +45,8 @@ void Transform(HostObject* object, const TransformMatrix& matrix) {
     case ObjectKinds::Polygon:
     case ObjectKinds::Polyline:
     case ObjectKinds::Polygon3D:
-        TransformPoints(object->points, matrix, planKind);
-        for (std::vector<WorldPt3>& hole : object->holes)
+        TransformPoints(object->points.Write(), matrix, planKind);
+        for (std::vector<WorldPt3>& hole : object->holes.Write())
             TransformPoints(hole, matrix, planKind);
         return;
     case ObjectKinds::NurbsCurve:

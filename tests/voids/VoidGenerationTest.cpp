@@ -28,7 +28,7 @@ protected:
     }
     // The duct's section widened by the factor across its length: the same duct, a wider body.
     static void Widen(MCObjectHandle duct, double factor) {
-        for (WorldPt3& corner : duct->firstMember->points)
+        for (WorldPt3& corner : duct->firstMember->points.Write())
             corner.x *= factor;
     }
     // The run left nothing open and nothing loose.

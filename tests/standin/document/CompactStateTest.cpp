@@ -1,9 +1,12 @@
 // An object's state as an undo snapshot keeps it: the fields that differ from a new object's, given back
-// exactly, and the record's values kept by reference until the object writes them.
+// exactly, and the record's values, points and holes kept by reference until the object changes them.
 
 #include "standin/document/CompactState.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -114,6 +117,59 @@ TEST(CompactState, KeepsARecordsValuesByReferenceUntilTheObjectWritesThem) {
     EXPECT_EQ(compact.Get<&ObjectState::recordValues>()->at(0), TXString("400"));
     compact.AssignTo(record);
     EXPECT_EQ(record.recordValues->at(0), TXString("400"));
+}
+
+// An outline's points and holes are kept by reference: each way of changing them gives the object a list of
+// its own first, and the kept lists stay as they were.
+TEST(CompactState, KeepsPointsAndHolesByReferenceUntilTheObjectChangesThem) {
+    using Points = std::vector<WorldPt3>;
+    const Points points{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}};
+    const Points hole{{10, 10, 0}, {20, 10, 0}, {20, 20, 0}};
+    struct Case {
+        const char* what;
+        std::function<void(ObjectState&)> change;
+    };
+    const Case cases[] = {
+        {"a point moved", [](ObjectState& s) { s.points.Write()[0].x = 5; }},
+        {"a point added",
+         [](ObjectState& s) {
+             s.points.push_back({0, 100, 0});
+         }},
+        {"a point put first",
+         [](ObjectState& s) {
+             s.points.insert(s.points.begin(), WorldPt3{1, 1, 0});
+         }},
+        {"the last point taken out", [](ObjectState& s) { s.points.erase(s.points.end() - 1); }},
+        {"the points emptied", [](ObjectState& s) { s.points.clear(); }},
+        {"the points replaced",
+         [](ObjectState& s) {
+             s.points = {{7, 7, 7}};
+         }},
+        {"a hole's point moved", [](ObjectState& s) { s.holes.Write()[0][1].y = 15; }},
+        {"a hole added",
+         [](ObjectState& s) {
+             s.holes.push_back({{30, 30, 0}, {40, 30, 0}, {40, 40, 0}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ObjectState outline;
+        outline.kind = ObjectKinds::Polyline;
+        outline.points = points;
+        outline.holes = {hole};
+        const CompactState compact(outline);
+        EXPECT_TRUE(compact.Get<&ObjectState::points>().Shares(outline.points));
+        EXPECT_TRUE(compact.Get<&ObjectState::holes>().Shares(outline.holes));
+
+        c.change(outline);
+
+        EXPECT_FALSE(compact == outline);
+        EXPECT_EQ(compact.Get<&ObjectState::points>(), points);
+        EXPECT_EQ(compact.Get<&ObjectState::holes>(), std::vector<Points>{hole});
+        compact.AssignTo(outline);
+        EXPECT_EQ(outline.points, points);
+        EXPECT_EQ(outline.holes, std::vector<Points>{hole});
+    }
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(DeleteObjectNoUndoTest, AnObjectMadeAndDroppedInTheEventLeavesNoTraceInIt
         sdk.SupportUndoAndRemove();
         sdk.NameUndoEvent("Generate");
         sdk.AddBothSwapObject(kept);
-        kept->points[1].x = 20;
+        kept->points.Write()[1].x = 20;
         HostObject* group = Named(ObjectKinds::Group, "Made");
         HostObject* member = Named(ObjectKinds::Locus, "Member", group);
         sdk.AddAfterSwapObject(group);

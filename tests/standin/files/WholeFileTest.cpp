@@ -94,7 +94,7 @@ TEST_F(WholeFile, ADrawingThatCannotBeSavedLeavesTheOldFileWhole) {
     const std::string saved = ReadBytes(target);
 
     // A value no JSON text can hold: found while the text is built, before the file is touched.
-    line->points[1].x = std::numeric_limits<double>::quiet_NaN();
+    line->points.Write()[1].x = std::numeric_limits<double>::quiet_NaN();
     try {
         doc.SaveFile(target.string());
         ADD_FAILURE() << "saved";
@@ -105,7 +105,7 @@ TEST_F(WholeFile, ADrawingThatCannotBeSavedLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(ReadBytes(target), saved);
 
-    line->points[1].x = 2000;
+    line->points.Write()[1].x = 2000;
     fs::remove(target);
     fs::create_directories(target / "inside");
     EXPECT_THROW(doc.SaveFile(target.string()), std::runtime_error);

@@ -248,7 +248,7 @@ TEST_F(ModelSvgTest, AClosedBodyShowsTheFacesTurnedToTheViewerHoweverItIsPlaced)
         HostObject* polygon = doc.CreateObject(ObjectKinds::Polygon, container);
         polygon->points = {{0, 0, 0}, {100, 0, 0}, {100, 200, 0}, {0, 200, 0}};
         if (clockwise)
-            std::reverse(polygon->points.begin(), polygon->points.end());
+            std::ranges::reverse(polygon->points.Write());
         polygon->closed = true;
         return polygon;
     };
