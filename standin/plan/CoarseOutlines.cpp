@@ -15,6 +15,8 @@ using Points = std::vector<WorldPt3>;
 
 // A ring of fewer corners keeps them all: an edge left out passes two corners at least, and three stay.
 constexpr size_t kFewestCoarsened = 6;
+// The most corners a new edge passes, so that a ring of thousands of corners costs in proportion to them.
+constexpr size_t kMostPassed = 32;
 // Halvings of the tolerance tried for an outline round its holes before it is kept as it is.
 constexpr int kMostHalvings = 20;
 
@@ -55,7 +57,7 @@ bool CornersWithin(const Points& ring, size_t from, size_t to, double tolerance)
 // kept.
 Points CoarseRing(const Points& ring, double tolerance) {
     const size_t count = ring.size();
-    const size_t longest = count / 3; // the most corners an edge may pass, so that three stay
+    const size_t longest = std::min(count / 3, kMostPassed); // three corners stay
     if (count < kFewestCoarsened)
         return ring;
     Points kept;
@@ -107,6 +109,8 @@ std::vector<PlanOutline> CoarseOutlines(std::vector<PlanOutline> outlines, doubl
     double shortened = tolerance;
     for (int halving = 0; halving <= kMostHalvings; ++halving, shortened /= 2) {
         Points coarse = CoarseRing(outer.points, shortened);
+        if (coarse.size() == outer.points.size())
+            break;
         if (std::all_of(outlines.begin() + 1, outlines.end(),
                         [&](const PlanOutline& hole) { return InsideConvex(hole.points, coarse, normal); })) {
             outer.points = std::move(coarse);
