@@ -7,6 +7,8 @@
 #include "host/VCOMFunctions.h"
 #include "settings_dialogs/SettingsPageSteps.h"
 
+#include <algorithm>
+
 namespace VWFC::VWUI {
 
 CMEPSettingsDialog_NewDimension::CMEPSettingsDialog_NewDimension() {
@@ -83,6 +85,10 @@ void CMEPSettingsDialog_NewDimension::ER_Events(TControlID controlId, VWDialogEv
 const char* CMEPSettingsDialog_NewDimension::Refusal() const {
     if (fEdited.nominal.IsEmpty())
         return "dimensionDialog_Alert_NominalDiameter";
+    const TXString nominal = VWFC::Definitions::TableText::FittedField(fEdited.nominal);
+    if (std::ranges::any_of(fOtherNominals,
+                            [&nominal](const TXString& other) { return other.EqualNoCase(nominal); }))
+        return "dimensionDialog_Alert_NominalInUse";
     if (fEdited.outer <= 0)
         return "dimensionDialog_Alert_OuterDiameter";
     // Beyond a negative wall, a bore of no size or one wider than the outer size is no size a material

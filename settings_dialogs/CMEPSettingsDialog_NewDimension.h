@@ -1,18 +1,21 @@
 #pragma once
 // The size editor: one size row of a material (article, nominal size, outer size, inner size, wall thickness,
 // maximum length). Changing the outer size or the thickness sets the inner size, changing the inner size sets
-// the thickness; the outer size is never derived. OK refuses a size without a nominal size, without an outer
-// size or with a wall that leaves no bore (an inner size not above 0 or above the outer size) and stays open;
-// the texts of an accepted size lose their line ends and ";" so that the material file can hold them. The
-// four use flags are not shown and come back as they were loaded. The editor writes nothing: its opener
-// stores what GetDimension answers.
+// the thickness; the outer size is never derived. OK refuses a size without a nominal size, with a nominal
+// size another size of the material has (letter case ignored), without an outer size or with a wall that
+// leaves no bore (an inner size not above 0 or above the outer size) and stays open; the texts of an accepted
+// size lose their line ends and ";" so that the material file can hold them. The four use flags are not shown
+// and come back as they were loaded. The editor writes nothing: its opener stores what GetDimension answers.
 //
-// Calling order: construct, SetDimension, RunDialogLayout; after OK (1) GetDimension.
+// Calling order: construct, SetDimension, SetOtherNominals, RunDialogLayout; after OK (1) GetDimension.
 
 #include "definitions/MEPMaterial.h"
 #include "frame/VWRightStaticTextCtrl.h"
 #include "host/VWDialog.h"
 #include "host/VWTextCtrls.h"
+
+#include <utility>
+#include <vector>
 
 namespace VWFC::VWUI {
 
@@ -23,6 +26,9 @@ public:
 
     // The size to edit, its flags included.
     void SetDimension(const sMEPSize& size) { fSize = fEdited = size; }
+    // The nominal sizes of the material's other sizes, which the size may not take: a material lists each
+    // nominal size once. None by default.
+    void SetOtherNominals(std::vector<TXString> nominals) { fOtherNominals = std::move(nominals); }
     // The size as accepted at OK, with the flags it was loaded with; the loaded size until then.
     const sMEPSize& GetDimension() const { return fSize; }
 
@@ -55,6 +61,7 @@ private:
 
     sMEPSize fSize;   // answered
     sMEPSize fEdited; // bound to the fields; becomes the answer at an accepted OK
+    std::vector<TXString> fOtherNominals;
 
     VWRightStaticTextCtrl fArticleLabel{kArticleLabel};
     VWEditTextCtrl fArticleField{kArticleField};

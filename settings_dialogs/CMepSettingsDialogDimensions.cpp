@@ -50,6 +50,15 @@ void RemoveFirstOfNominal(sMEPMaterial& material, const TXString& nominal) {
         material.sizes.erase(found);
 }
 
+// The nominal sizes of the material's sizes but the one given (none for null).
+std::vector<TXString> NominalsBut(const sMEPMaterial& material, const sMEPSize* left) {
+    std::vector<TXString> nominals;
+    for (const sMEPSize& size : material.sizes)
+        if (&size != left)
+            nominals.push_back(size.nominal);
+    return nominals;
+}
+
 } // namespace
 
 void CMepSettingsDialog::SetUpDimensionLists() {
@@ -138,6 +147,7 @@ void CMepSettingsDialog::NewDimension() {
     if (!ActiveDimensionList() || !material)
         return;
     CMEPSettingsDialog_NewDimension editor;
+    editor.SetOtherNominals(NominalsBut(*material, nullptr));
     if (editor.RunDialogLayout("") != kDialogResult_OK)
         return;
     InsertDimension(material->name, editor.GetDimension());
@@ -150,12 +160,14 @@ void CMepSettingsDialog::EditDimension() {
     if (!selected)
         return;
     const sMEPSize old = *selected;
-    CMEPSettingsDialog_NewDimension editor;
-    editor.SetDimension(old);
-    if (editor.RunDialogLayout("") != kDialogResult_OK)
-        return;
     // Sizes are known by their nominal size: the edit replaces the first size of the old one.
     sMEPMaterial& material = *ChosenMaterial();
+    CMEPSettingsDialog_NewDimension editor;
+    editor.SetDimension(old);
+    editor.SetOtherNominals(
+        NominalsBut(material, &*std::ranges::find(material.sizes, old.nominal, &sMEPSize::nominal)));
+    if (editor.RunDialogLayout("") != kDialogResult_OK)
+        return;
     RemoveFirstOfNominal(material, old.nominal);
     InsertDimension(material.name, editor.GetDimension());
     ReloadDimensions();

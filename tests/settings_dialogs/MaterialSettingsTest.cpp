@@ -313,6 +313,41 @@ TEST_F(MaterialSettings, EditingASizeReplacesTheFirstSizeOfItsNominalFromEitherL
     }
 }
 
+// The page hands the editor the nominal sizes of the material's other sizes: a new size may take none of
+// them, an edited one keeps its own.
+TEST_F(MaterialSettings, TheSizeEditorRefusesANominalSizeTheMaterialListsElsewhere) {
+    const struct {
+        const char* what;
+        TControlID button;
+        const char* typed;
+        bool refused;
+    } cases[] = {
+        {"a new size of a listed nominal", Dialog::kNewDimension, "200", true},
+        {"an edited size keeping its nominal", Dialog::kEditDimension, "100", false},
+        {"an edited size taking another's nominal", Dialog::kEditDimension, "250", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seed({Steel(), Galvanised()});
+        bool accepted = false;
+        app.Dialogs().RespondTo("NewDimension", [&](DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(6, c.typed));
+            accepted = user.OK();
+            if (user.IsOpen())
+                user.Cancel();
+        });
+        const std::vector<sMEPMaterial> materials = WorkingMaterials([&](DialogUser& user) {
+            EXPECT_TRUE(user.Choose(Dialog::kMaterialMenu, 1));
+            EXPECT_TRUE(user.SelectRows(Dialog::kDimensionFlagList, {0}));
+            EXPECT_TRUE(user.Press(c.button));
+        });
+        EXPECT_EQ(accepted, !c.refused);
+        if (c.refused) {
+            ExpectSameMaterials(materials, With({Steel(), Galvanised()}));
+        }
+    }
+}
+
 TEST_F(MaterialSettings, CancelledSizeEditorChangesNoSize) {
     for (const TControlID button : {Dialog::kNewDimension, Dialog::kEditDimension}) {
         SCOPED_TRACE("button " + std::to_string(button));

@@ -171,6 +171,36 @@ TEST_F(NewDimensionDialog, OKChecksNominalThenOuterThenWallAndStaysOpenOnTheFirs
     }
 }
 
+// A material lists each nominal size once: OK refuses one that another size of the material has, letter case
+// ignored and as the file would hold it, and stays open.
+TEST_F(NewDimensionDialog, ANominalSizeAnotherSizeOfTheMaterialHasIsRefused) {
+    const std::vector<TXString> others{"DN40", "DN65", "DN80,1"};
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"DN65", true}, {"dn65", true}, {"DN80;1", true}, {"DN50", false}, {"DN6", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        app.ClearAlerts();
+        SizeEditor editor;
+        editor.SetOtherNominals(others);
+        const int16_t result = Run(editor, NamedSize(60, 56, 2), [&](DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(SizeEditor::kNominalField, c.typed));
+            EXPECT_EQ(user.OK(), !c.refused);
+            if (user.IsOpen())
+                user.Cancel();
+        });
+        EXPECT_EQ(result, c.refused ? kDialogResult_Cancel : kDialogResult_OK);
+        if (c.refused) {
+            EXPECT_THAT(InformationTexts(app.Alerts()),
+                        ::testing::ElementsAre(
+                            TXResStr("MEPSettings", "dimensionDialog_Alert_NominalInUse").GetStdString()));
+        } else {
+            EXPECT_THAT(InformationTexts(app.Alerts()), ::testing::IsEmpty());
+        }
+    }
+}
+
 TEST_F(NewDimensionDialog, ArticleNominalAndMaximumLengthAreNotJudged) {
     sMEPSize size = NamedSize(60, 56, 2);
     size.article = "";
