@@ -14,6 +14,7 @@
 #include "components/VWMEPSegmentGroupObj.h"
 #include "components/VWMEPTransitionObj.h"
 #include "connectors/VWMEPConnectorObj.h"
+#include "frame/TemporaryObjects.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/MathUtils.h"
@@ -189,23 +190,21 @@ void VWToolDefault3DLine_EventSink::HandleComplete() {
 
     // A temporary run finds what the run meets; it leaves no trace.
     fSettings.componentType = MEP::kSegmentGroup;
-    const bool keep = gSDK->GetKeepCreatedObjects();
-    gSDK->SetKeepCreatedObjects(false);
-    const MCObjectHandle curve = gSDK->ConvertToNurbs(pathObject, false);
-    const MCObjectHandle temporary = VWMEPComponentObj::CreateMEPComponent(
-        curve ? curve : pathObject, fDiscipline, fSettings, 0, fCableCarrierSettings);
-    if (!temporary) {
-        gSDK->SetKeepCreatedObjects(keep);
-        return end();
-    }
-    join.runDimension = RunDimension(RunMaterial(), fSettings);
     std::vector<sAdjacentComponent> neighbours;
     {
-        VWFC::VWObjects::VWMEPSegmentGroupObj run(temporary, fMaterials);
-        neighbours = run.GetAdjacentComponents({});
+        const TemporaryObjects preview;
+        const MCObjectHandle curve = gSDK->ConvertToNurbs(pathObject, false);
+        const MCObjectHandle temporary = VWMEPComponentObj::CreateMEPComponent(
+            curve ? curve : pathObject, fDiscipline, fSettings, 0, fCableCarrierSettings);
+        if (!temporary)
+            return end();
+        join.runDimension = RunDimension(RunMaterial(), fSettings);
+        {
+            VWFC::VWObjects::VWMEPSegmentGroupObj run(temporary, fMaterials);
+            neighbours = run.GetAdjacentComponents({});
+        }
+        gSDK->DeleteObject(temporary);
     }
-    gSDK->DeleteObject(temporary);
-    gSDK->SetKeepCreatedObjects(keep);
     // A component the run doubles back over, from one of its spots, is left as it is: the run does not join
     // it, there or on its line.
     std::vector<MCObjectHandle> overlaid;

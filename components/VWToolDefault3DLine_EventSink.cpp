@@ -9,6 +9,7 @@
 #include "components/VWMEPComponentObj.h"
 #include "components/VWPathObj.h"
 #include "definitions/MEPMaterialSupport.h"
+#include "frame/TemporaryObjects.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VWPolygon3DObj.h"
@@ -303,6 +304,7 @@ void VWToolDefault3DLine_EventSink::UpdateToolInteractiveObjects() {
         clicked.AddVertex(GetToolPt3D(i, false));
     clicked.AddVertex(GetToolPtCurrent3D());
     gSDK->ClearToolInteractiveObjects();
+    const TemporaryObjects preview;
     gSDK->AddObjectToContainer(VWPolygon3DObj(OffsetRunPath(clicked)).GetThisObject(), container);
 }
 

@@ -9,6 +9,7 @@
 #include "components/VWPathObj.h"
 #include "connectors/MEPAssociation.h"
 #include "definitions/FamilyTypes.h"
+#include "frame/TemporaryObjects.h"
 #include "host/ISDK.h"
 #include "host/MathUtils.h"
 #include "host/VCOMFunctions.h"
@@ -235,6 +236,7 @@ void VWToolMEPPlaceholder_EventSink::UpdateToolInteractiveObjects() {
         band.AddVertex(point);
     band.AddVertex(GetToolPtCurrent3D());
     gSDK->ClearToolInteractiveObjects();
+    const TemporaryObjects preview;
     gSDK->AddObjectToContainer(VWFC::VWObjects::VWPolygon3DObj(band).GetThisObject(), container);
 }
 
