@@ -151,7 +151,8 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     for (const auto& [parameter, linked] : LinkedObjects(step, "references")) {
         const int32_t number = fApp.Doc().ReferenceNumber(linked);
         if (number == 0)
-            throw ScenarioError("references." + parameter + ": the drawing has no reference number left");
+            throw ScenarioError("references." + parameter +
+                                ": the object has none, made once the drawing had no reference number left");
         values[parameter] = number;
     }
     fApp.Doc().KeepBeforeChange(object);

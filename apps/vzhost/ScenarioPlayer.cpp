@@ -218,10 +218,6 @@ void ScenarioPlayer::GiveName(const std::string& name, HostObject* object) {
     if ((holder && holder != object && fApp.Doc().Contains(holder)) || fApp.Doc().Find(TXString(name)))
         throw ScenarioError(Quoted(name) + " names another object already");
     fGivenNames.Give(name, object);
-    // Numbered as it is named, in the open drawing, as the event that made it would have numbered it: the
-    // number the saved names give it is the one it keeps however often the drawing is saved, and an undo
-    // that takes the object away gives the number back.
-    fApp.Doc().ReferenceNumberAsMade(object);
 }
 
 std::string ScenarioPlayer::ShownName(const HostObject* object) const {

@@ -254,9 +254,8 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "drawing) "
               "the parameter takes, as another module stores a link"},
              {"references", "object", "none",
-              "parameter name to the name of an object whose reference number (assigned when it "
-              "has none) "
-              "the parameter takes, as the module stores a link"},
+              "parameter name to the name of an object whose reference number the parameter takes, as "
+              "the module stores a link"},
              {"reset", "true/false", "false",
               "the host resets (regenerates) the object afterwards"},
          },

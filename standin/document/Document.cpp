@@ -268,6 +268,8 @@ void Document::Unlink(HostObject* node) {
 void Document::SetInDocument(HostObject* node, bool inDocument) {
     if (node->inDocument != inDocument) {
         node->inDocument = inDocument;
+        if (inDocument)
+            NumberOnEntry(node);
         inDocument ? IndexName(node) : UnindexName(node);
         inDocument ? IndexReferenceNumber(node) : UnindexReferenceNumber(node);
         if (inDocument)

@@ -254,8 +254,8 @@ public:
 
     // --- Associations (DocumentAssociations.cpp) ---
     // False, with nothing changed, for a missing or equal pair of objects or an association that exists
-    // (adding) or does not (removing); false too when the second object has no reference number and the
-    // numbers are used up.
+    // (adding) or does not (removing); false too when the second object has no reference number (a temporary
+    // one, or one made once the numbers were used up).
     bool AddAssociation(HostObject* first, int16_t kind, HostObject* second);
     bool RemoveAssociation(HostObject* first, int16_t kind, HostObject* second);
     // What the object lists, as ISDKAssociations describes it: its own associations with objects of the
@@ -269,14 +269,16 @@ public:
     // --- Reference numbers (DocumentReferenceNumbers.cpp) ---
     // Objects are numbered from 1 to kMaxReferenceNumber. The counter, the number the next assignment takes,
     // runs from 1 to kMaxReferenceNumber + 1, where the numbers are used up: it never goes beyond.
+    // Every object but a record is numbered from the counter as it first enters the drawing (made, copied,
+    // imported, moved in from outside it), in that order, a container before its members, and keeps its
+    // number while it lives, through moves and through the undo that brings it back after a deletion; a
+    // tool's temporary object is numbered once it is kept. A drawing read keeps the numbers it was saved with
+    // and numbers the objects saved without one after them, in the order read. So asking for a number changes
+    // nothing, and undoing an event that made objects gives their numbers back with the counter.
     static constexpr int32_t kMaxReferenceNumber = std::numeric_limits<int32_t>::max() - 1;
-    // The object's number, assigned from the counter when it has none; 0 for null, and for an object without
-    // a number once the numbers are used up.
-    int32_t ReferenceNumber(HostObject* object);
-    // The same for an object that one of the events the user can undo made: numbered as if that event had
-    // numbered it, so that undoing the event gives the number back with the object and the counter goes
-    // back with it.
-    int32_t ReferenceNumberAsMade(HostObject* object);
+    // The object's number; 0 for null, a record, a temporary object, an object outside the drawing that never
+    // was in it, and one that entered the drawing once the numbers were used up.
+    static int32_t ReferenceNumber(const HostObject* object) { return object ? object->referenceNumber : 0; }
     // The object of the layers or the definition list that carries the number (records and the hidden
     // roots are not found), through an index kept in step with every object entering or leaving the
     // document, undo and load.
@@ -304,8 +306,9 @@ public:
     // object of the document, the name is empty or taken, or the reference numbers are used up.
     HostObject* CreatePluginStyle(HostObject* object, const TXString& name);
     // Has a plug-in object follow a style (a symbol definition of the document), or none for a null style.
-    // False, with nothing changed, for anything else and for a style without a reference number when the
-    // numbers are used up. Inside an undo event the object is kept before it changes, for undo to give back.
+    // False, with nothing changed, for anything else and for a style without a reference number (made once
+    // the numbers were used up). Inside an undo event the object is kept before it changes, for undo to give
+    // back.
     bool SetPluginStyle(HostObject* object, HostObject* style);
     // The style the object follows; null when it follows none or the style has been deleted.
     HostObject* PluginStyleOf(const HostObject* object) const;
@@ -326,7 +329,8 @@ public:
     // The source's reference on the layer: the one there is (answered with false) or a new one, placed as
     // above (answered with true). Null, with nothing made, for a source that is no plug-in object on a layer
     // or is a layer reference itself, for a layer that is not one of the document's or is the source's own,
-    // and when the source has no reference number and the numbers are used up.
+    // and when the source has no reference number (a temporary one, or one made once the numbers were used
+    // up).
     std::pair<HostObject*, bool> LayerReferenceOn(HostObject* source, HostObject* layer);
     // The references of the source in the document, in the order made; empty for another object. Answered
     // from an index by the source's number: the cost follows the source's references, not the drawing.
@@ -589,8 +593,13 @@ private:
     // The definition or worksheet was made during the open event, which removes it when undone, as it
     // removes the objects it recorded as made; nothing outside an event or for a temporary node.
     void NoteMadeInEvent(HostObject* node);
-    // The object was given a reference number during the open event, which takes it back when undone.
-    void NoteNumberedInEvent(HostObject* object);
+    // Gives the node entering the drawing the counter's number when it has none and takes one (see
+    // ReferenceNumber).
+    void NumberOnEntry(HostObject* node);
+    // Sets the counter back to the number an undone event found it at, but above every number an object of
+    // the drawing still holds: one made since outside the event (a regeneration), which the undo leaves,
+    // keeps its number, and no number is handed out twice. The cost follows the numbers handed out since.
+    void TakeBackNumbers(int32_t next);
     NodeSnapshot TakeSnapshot(const HostObject* node) const;
     void TakeBeforeSnapshot(UndoEvent& event, HostObject* object);
     void RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::vector<HostObject*>& loose);
@@ -648,6 +657,8 @@ private:
     UndoJournal fJournal;
     IFCMappings fIFCMappings;
     int32_t fNextReferenceNumber = 1;
+    // Off while a drawing is read: the numbers read are set after the objects enter it (DocumentReader).
+    bool fNumberOnEntry = true;
     uint64_t fIdentifierDraws = 0;
     mutable PlanIndex fPlanIndex;
     // Every object selected since the last DeselectAll (some deselected since, or freed).

@@ -29,8 +29,7 @@ bool Document::AddAssociation(HostObject* first, int16_t kind, HostObject* secon
     if (std::ranges::find(first->associations, association) != first->associations.end())
         return false;
     // Saved drawings name the second object by its reference number: none once the numbers are used up.
-    ReferenceNumber(first);
-    if (ReferenceNumber(second) == 0)
+    if (second->referenceNumber == 0)
         return false;
     first->associations.push_back(association);
     fAssociatedFrom[second].insert(first);

@@ -1,10 +1,9 @@
-// Reference numbers of objects, assigned from the document's counter and found through an index of the
-// objects of the tree that carry one.
+// Reference numbers of objects, assigned from the document's counter as they enter the drawing and found
+// through an index of the objects of the tree that carry one.
 
 #include "standin/document/Document.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace Standin {
 
@@ -17,29 +16,18 @@ bool Findable(const HostObject* node) {
 
 } // namespace
 
-int32_t Document::ReferenceNumber(HostObject* object) {
-    if (!object)
-        return 0;
-    if (object->referenceNumber == 0 && fNextReferenceNumber <= kMaxReferenceNumber) {
-        object->referenceNumber = fNextReferenceNumber++;
-        if (object->inDocument)
-            IndexReferenceNumber(object);
-        NoteNumberedInEvent(object);
-    }
-    return object->referenceNumber;
+void Document::NumberOnEntry(HostObject* node) {
+    if (node->referenceNumber != 0 || !fNumberOnEntry || node->temporary ||
+        node->kind == ObjectKinds::Record || fNextReferenceNumber > kMaxReferenceNumber)
+        return;
+    node->referenceNumber = fNextReferenceNumber++;
 }
 
-int32_t Document::ReferenceNumberAsMade(HostObject* object) {
-    if (!object || object->referenceNumber != 0 || fJournal.IsOpen())
-        return ReferenceNumber(object);
-    const auto undoable = fJournal.fEnded.end() - std::ptrdiff_t(fJournal.fUndoable);
-    const auto maker =
-        std::find_if(fJournal.fEnded.rbegin(), std::make_reverse_iterator(undoable),
-                     [object](const UndoEvent& event) { return event.createdSet.count(object); });
-    const int32_t number = ReferenceNumber(object);
-    if (number != 0 && maker != std::make_reverse_iterator(undoable))
-        maker->numbered.emplace_back(object, number);
-    return number;
+void Document::TakeBackNumbers(int32_t next) {
+    int32_t held = fNextReferenceNumber - 1;
+    while (held >= next && !FindByReferenceNumber(held))
+        --held;
+    fNextReferenceNumber = std::max(next, held + 1);
 }
 
 HostObject* Document::FindByReferenceNumber(int32_t number) const {

@@ -58,8 +58,6 @@ std::unordered_set<const HostObject*> NamedBy(const UndoEvent& event) {
     }
     for (const auto& [object, selected] : event.selections)
         named.insert(object);
-    for (const auto& [object, number] : event.numbered)
-        named.insert(object);
     named.erase(nullptr);
     return named;
 }
@@ -102,7 +100,6 @@ void TakeBackStates(NodeSnapshot& snapshot) {
 
 void DropRestoreData(UndoEvent& event) {
     event.document.reset();
-    event.numbered.clear();
     event.before.clear();
     event.beforeIndex.clear();
     event.created.clear();
@@ -155,11 +152,6 @@ void Document::NoteMadeInEvent(HostObject* node) {
     UndoEvent& event = fJournal.fOpen.back();
     if (event.createdSet.insert(node).second)
         event.created.push_back(node);
-}
-
-void Document::NoteNumberedInEvent(HostObject* object) {
-    if (fJournal.IsOpen() && !object->temporary)
-        fJournal.fOpen.back().numbered.emplace_back(object, object->referenceNumber);
 }
 
 void Document::SetUndoMethod(int16_t method) {
@@ -405,7 +397,6 @@ void Document::MergeIntoEnclosing(UndoEvent inner) {
         outer.createdSet.insert(object);
     }
     std::ranges::move(inner.selections, std::back_inserter(outer.selections));
-    std::ranges::move(inner.numbered, std::back_inserter(outer.numbered));
 }
 
 void Document::UndoAndRemove() {
@@ -435,17 +426,9 @@ void Document::UndoAndRemove() {
     for (HostObject* node : loose)
         if (InStore(node) && !node->container)
             Discard(node);
-    // The numbers the event gave go back to the counter, also those of objects it made, which are gone.
-    for (const auto& [object, number] : std::views::reverse(event.numbered)) {
-        fNextReferenceNumber = std::min(fNextReferenceNumber, number);
-        if (InStore(object) && object->referenceNumber == number) {
-            UnindexReferenceNumber(object);
-            object->referenceNumber = 0;
-        }
-    }
     if (event.document) {
         fClasses = event.document->classes;
-        fNextReferenceNumber = event.document->nextReferenceNumber;
+        TakeBackNumbers(event.document->nextReferenceNumber);
         fUserOrigin = event.document->userOrigin;
     }
     if (event.ifcMappings)

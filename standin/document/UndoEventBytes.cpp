@@ -160,7 +160,7 @@ size_t SnapshotBytes(const NodeSnapshot& snapshot, const Document& document) {
 size_t RestoreDataBytes(const UndoEvent& event, const Document& document) {
     size_t bytes = event.before.size() * sizeof(ObjectSnapshot) + EntryBytes(event.beforeIndex) +
                    VectorBytes(event.created) + EntryBytes(event.createdSet) + VectorBytes(event.selections) +
-                   VectorBytes(event.numbered) + VectorBytes(event.records);
+                   VectorBytes(event.records);
     for (const ObjectSnapshot& snapshot : event.before)
         bytes += SnapshotBytes(snapshot.node, document);
     for (const UndoRecord& record : event.records)

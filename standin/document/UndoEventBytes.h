@@ -1,6 +1,6 @@
 #pragma once
 // How much memory an undo event's restore data takes: its snapshots (each node's state it keeps, with what
-// its containers, texts and maps hold), its lists of created, selected and numbered objects and its records.
+// its containers, texts and maps hold), its lists of created and selected objects and its records.
 // An estimate, close enough to bound the journal by memory (Document::SetUndoMemory): containers count what
 // they reserved, maps and sets a node of three links and a colour beside each entry.
 

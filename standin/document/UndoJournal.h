@@ -32,11 +32,11 @@
 //
 // Undo gives back the document as it was when the event opened beyond its objects too: its classes, its
 // reference-number counter and its user origin, kept when the event opens (and dropped when it ends with them
-// unchanged); an object the event gave a reference number loses it again, and the definitions (record
-// formats, symbol definitions and folders) and worksheets made during the event go as its recorded creations
-// do; the IFC data mappings go back to what they were before the event first changed them. The program
-// variables stay: they are the host's preferences, which a module may set once a session (a type's extended
-// properties as it is first made), so no undo takes them back.
+// unchanged), the counter staying above the numbers that objects made since outside the event still hold;
+// and the definitions (record formats, symbol definitions and folders) and worksheets made during the event
+// go as its recorded creations do; the IFC data mappings go back to what they were before the event first
+// changed them. The program variables stay: they are the host's preferences, which a module may set once a
+// session (a type's extended properties as it is first made), so no undo takes them back.
 
 #include "standin/document/ClassList.h"
 #include "standin/document/CompactState.h"
@@ -128,9 +128,8 @@ struct UndoEvent {
     std::unordered_map<const HostObject*, size_t> beforeIndex;
     std::vector<HostObject*> created;
     std::unordered_set<const HostObject*> createdSet;
-    std::vector<std::pair<HostObject*, bool>> selections;  // object, selected by the recorded change
-    std::optional<DocumentState> document;                 // as the event opened; none when unchanged
-    std::vector<std::pair<HostObject*, int32_t>> numbered; // objects given a reference number, and the number
+    std::vector<std::pair<HostObject*, bool>> selections; // object, selected by the recorded change
+    std::optional<DocumentState> document;                // as the event opened; none when unchanged
     std::optional<IFCMappings>
         ifcMappings;            // as the event found them before the first change; none when unchanged
     bool changedByHost = false; // the host changed an object it kept before (Document::KeepBeforeChange)

@@ -23,7 +23,7 @@
 //  reference: its source's reference number), "styleSettings" (of a symbol definition that is a plug-in
 //  style: [{"parameter", "setting"}]), "symbolType" (of a symbol definition), "ifc" (what the IFC service
 //  keeps of it: IFCJson.h), "records", "objects"}; members that hold their default value are left out. The
-//  document's "nextReferenceNumber" is the number the next object to need one gets.
+//  document's "nextReferenceNumber" is the number the next object made gets.
 
 #include "standin/document/Document.h"
 #include "standin/drawing_files/ClassJson.h"

@@ -70,7 +70,9 @@ void DocumentReader::Read(const JsonPlace& root) {
     if (const auto version = root["version"].IntegerOf<int32_t>(); version != 1)
         root["version"].Fail("unsupported version " + std::to_string(version));
 
-    // The loaded layers replace the fresh document's own.
+    // The loaded layers replace the fresh document's own. The objects read take their numbers once every
+    // number saved is known.
+    fDocument.fNumberOnEntry = false;
     HostObject* initial = fDocument.fActiveLayer;
     fDocument.Unlink(initial);
     fDocument.Free(initial);
@@ -83,19 +85,21 @@ void DocumentReader::Read(const JsonPlace& root) {
         ReadWorksheets(*worksheets);
     fMeshes.CheckCopies();
     ResolveSymbolInstances();
-    // Associations give their objects numbers when they have none, after every number read.
     // Every number read is at most kMaxReferenceNumber, so the next one fits.
-    fDocument.fNextReferenceNumber = fReferenceNumbers.empty() ? 1 : fReferenceNumbers.rbegin()->first + 1;
+    const int32_t aboveRead = fReferenceNumbers.empty() ? 1 : fReferenceNumbers.rbegin()->first + 1;
+    const auto next = root.Optional("nextReferenceNumber");
+    const int32_t nextSaved =
+        next ? int32_t(next->Integer(1, int64_t(Document::kMaxReferenceNumber) + 1)) : 0;
+    fDocument.fNextReferenceNumber = std::max(aboveRead, nextSaved);
+    fDocument.fNumberOnEntry = true;
+    for (HostObject* node : fUnnumbered)
+        fDocument.NumberOnEntry(node);
     ResolveAssociations();
     ResolvePluginStyles();
     ResolveLayerReferences();
     fDocument.IndexReferenceNumbers();
-    if (const auto next = root.Optional("nextReferenceNumber")) {
-        const auto number = int32_t(next->Integer(1, int64_t(Document::kMaxReferenceNumber) + 1));
-        if (number < fDocument.fNextReferenceNumber)
-            next->Fail("must be above every reference number");
-        fDocument.fNextReferenceNumber = number;
-    }
+    if (next && nextSaved < aboveRead)
+        next->Fail("must be above every reference number");
 
     const JsonPlace active = root["activeLayer"];
     HostObject* layer = fDocument.Find(TextOf(active));
@@ -234,6 +238,8 @@ HostObject* DocumentReader::ReadNode(const JsonPlace& place, HostObject* contain
     if (kind == RecordFormat)
         ReadFormat(node, place["format"]);
     ReadState(node, place);
+    if (node->referenceNumber == 0)
+        fUnnumbered.push_back(node);
     if (container->kind == Viewport)
         CheckViewportMember(node, place);
     return node;

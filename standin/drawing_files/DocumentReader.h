@@ -76,6 +76,8 @@ private:
     std::vector<PendingNumber> fPendingStyles;
     std::vector<PendingNumber> fPendingLayerReferences;
     std::map<int32_t, HostObject*> fReferenceNumbers;
+    // The objects read without a number, in the order read: numbered after every number read.
+    std::vector<HostObject*> fUnnumbered;
     MeshReader fMeshes;
 };
 

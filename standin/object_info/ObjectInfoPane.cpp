@@ -275,7 +275,8 @@ bool ObjectInfoPane::Press(int32_t widgetID, int32_t partCode) {
 bool ObjectInfoPane::RecordedOnlyTheShownObject() const {
     const UndoEvent& event = fApp.Doc().Journal().OpenEvents().back();
     return fApp.Doc().Contains(fShown) && event.records.size() == 1 && event.nestedNames.empty() &&
-           event.before.size() == 1 && event.created.empty() && event.numbered.empty() &&
+           event.before.size() == 1 && event.created.empty() &&
+           event.document->nextReferenceNumber == fApp.Doc().NextReferenceNumber() &&
            event.selections.empty();
 }
 

@@ -8,6 +8,7 @@
 #include "connectors/IMEPSystemSupport.h"
 #include "electrical/DeviceFixture.h"
 #include "host/VCOMFunctions.h"
+#include "support/DrawingChanges.h"
 
 #include "standin/tools/ObjectDrag.h"
 #include "standin/tools/SelectionEdits.h"
@@ -130,7 +131,10 @@ protected:
             << nlohmann::json::diff(created["layers"], Doc().Save()["layers"]);
         Doc().Load(created);
         oneAtATime();
-        EXPECT_TRUE(Doc().Save() == batched) << nlohmann::json::diff(batched, Doc().Save()).dump(1);
+        // One object at a time redraws the circuits more often, each time numbering their contents anew.
+        const nlohmann::json alike = WithoutReferenceNumbers(Doc().Save());
+        EXPECT_TRUE(alike == WithoutReferenceNumbers(batched))
+            << nlohmann::json::diff(WithoutReferenceNumbers(batched), alike).dump(1);
     }
 
     int32_t familyType = -1;

@@ -7,6 +7,7 @@
 #include "standin/document/Document.h"
 #include "symbols/VWArrayObj.h"
 #include "symbols/VWSymbolObjectObj.h"
+#include "tests/support/DrawingChanges.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,12 +20,13 @@ bool IsSymbolOrArray(const TXString& universalName) {
            universalName == VWFC::VWObjects::VWArrayObj::kUniversalName;
 }
 
-// The saved nodes of the symbol objects and arrays, in the order of the saved drawing, with their members.
+// The saved nodes of the symbol objects and arrays, in the order of the saved drawing, with their members,
+// without the reference numbers that the members drawn anew at every opening take.
 void CollectNodes(const nlohmann::json& saved, nlohmann::json& nodes) {
     if (saved.is_object()) {
         const auto name = saved.find("universalName");
         if (name != saved.end() && name->is_string() && IsSymbolOrArray(TXString(name->get<std::string>()))) {
-            nodes.push_back(saved);
+            nodes.push_back(WithoutReferenceNumbers(saved));
             return;
         }
     }

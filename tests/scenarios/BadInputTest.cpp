@@ -26,24 +26,26 @@ using BadInput = VzhostRun;
 json GoodDrawing() {
     Document doc;
     doc.DefineParametricType({"QV_Probe", "Probe", {{"Flow", 3, "0.5", {}, {}, "Flow"}}});
+    doc.SetNextReferenceNumber(7);
     HostObject* line = doc.CreateObject(ObjectKinds::Line);
     doc.SetName(line, "Line-1");
     line->points = {{0, 0, 0}, {12345.5, 0, 0}};
-    doc.SetNextReferenceNumber(7);
-    doc.ReferenceNumber(line);
     doc.SetName(doc.CreateParametric("QV_Probe"), "Probe-1");
     return doc.Save();
 }
 
-// The text of a drawing of groups nested `groups` deep on its layer, with a line in the innermost.
+// The text of a drawing of groups nested `groups` deep on its layer, with a line in the innermost, each
+// numbered as the host saves it.
 std::string NestedGroups(int groups) {
+    constexpr int kFirst = 100;
     json drawing = GoodDrawing();
     drawing["layers"][0]["objects"] = json::array({"NESTED"});
+    drawing["nextReferenceNumber"] = kFirst + groups + 1;
     const std::string text = Standin::JsonText(drawing, 0);
     std::string nested;
     for (int i = 0; i < groups; ++i)
-        nested += R"({"kind":11,"objects":[)";
-    nested += R"({"kind":2})";
+        nested += R"({"kind":11,"referenceNumber":)" + std::to_string(kFirst + i) + R"(,"objects":[)";
+    nested += R"({"kind":2,"referenceNumber":)" + std::to_string(kFirst + groups) + "}";
     for (int i = 0; i < groups; ++i)
         nested += "]}";
     const std::size_t at = text.find("\"NESTED\"");

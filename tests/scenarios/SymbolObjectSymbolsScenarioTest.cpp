@@ -55,11 +55,14 @@ TEST_F(SymbolObjectSymbols, TheLabelCarriesBothRecordsAndShowsNumberRoomCoordina
 // The module's own formats, saved by the stand-in as the library is.
 class SymbolObjectSymbolFormats : public HostFixture {
 protected:
-    // The saved definition of that name, null when there is none.
+    // The saved definition of that name without the reference number its drawing gave it, null when there
+    // is none.
     static json SavedDefinition(const json& drawing, const std::string& name) {
-        for (const json& definition : drawing["definitions"])
-            if (definition.value("name", "") == name)
+        for (json definition : drawing["definitions"])
+            if (definition.value("name", "") == name) {
+                definition.erase("referenceNumber");
                 return definition;
+            }
         return nullptr;
     }
 };

@@ -51,47 +51,34 @@ struct AcceptedDifference {
 };
 
 // Why: the host or the module keeps state outside the drawing from the first play.
-constexpr const char* kLayerDialog =
-    "the layer dialog before the routine's event numbers the layers, as a host "
-    "numbers what a dialog lists, for good";
 constexpr const char* kLastLayer =
     "the routine remembers the layer the first play chose and preselects it, so "
     "the second play's click chooses another";
 constexpr const char* kSizingMethods = "the sizing service keeps the methods the first play chose while the "
                                        "module is loaded and ticks them in the dialog, so the second play's "
                                        "click unticks the only one and leaves OK disabled";
+constexpr const char* kPumpSnapsTwice =
+    "the first play's regeneration of the pump the connector joins draws its snap loci, deletes them and "
+    "draws them again, the second play's draws them once: the loci are alike but for the numbers they took";
 // Why: the user's selection, which no undo gives back.
 constexpr const char* kDialogDeselects =
     "the dialog's Deselect button takes its first row (Table 1) out of the "
     "selection before the command's event opens; undo leaves it out, so the "
-    "second play's first row is Chair 1, which it deselects and leaves as it is";
-
-// Why: a user action that changes the drawing outside any undo event, which no undo gives back.
-constexpr const char* kReadNumbers =
-    "asking for an object's reference number (a query script, the symbol's editing, a worksheet column of "
-    "numbers) numbers the object outside any undo event, as the host numbers what a module asks about";
+    "second play's first row is Chair 1, which it deselects and leaves as it is, "
+    "and the objects it replaces take their numbers in another order";
 
 constexpr AcceptedDifference kAccepted[] = {
-    {"commands.json", 18, "undo",
-     "/layers/0/referenceNumber /layers/1/referenceNumber /layers/2/referenceNumber /nextReferenceNumber",
-     kLayerDialog},
     {"commands.json", 18, "again", "/layers/1/objects/- /layers/2/objects/1", kLastLayer},
-    {"replace-symbol.json", 25, "again", "/layers/0/objects/1/ /layers/0/objects/2/", kDialogDeselects},
+    {"equipment.json", 41, "again",
+     "/layers/1/objects/10/objects/1/referenceNumber /layers/1/objects/10/objects/2/referenceNumber "
+     "/nextReferenceNumber",
+     kPumpSnapsTwice},
+    {"replace-symbol.json", 25, "again",
+     "/layers/0/objects/1/ /layers/0/objects/2/ /layers/0/objects/3/referenceNumber "
+     "/layers/0/objects/4/referenceNumber /nextReferenceNumber",
+     kDialogDeselects},
     {"sizing.json", 14, "again",
      "step 13 (answer-dialog): refused: Ducting Sizing: control 1 (OK button): disabled", kSizingMethods},
-    {"commands.json", 23, "event", "/layers/2/objects/1/referenceNumber /nextReferenceNumber", kReadNumbers},
-    {"electrical.json", 54, "event", "/definitions/31/objects/0/referenceNumber /nextReferenceNumber",
-     kReadNumbers},
-    {"reports.json", 6, "event",
-     "/layers/1/objects/0/objects/1/referenceNumber /layers/1/objects/2/objects/1/referenceNumber "
-     "/layers/1/objects/4/objects/1/referenceNumber /layers/1/objects/6/objects/1/referenceNumber "
-     "/layers/1/objects/7/objects/1/referenceNumber /nextReferenceNumber",
-     kReadNumbers},
-    {"reports.json", 7, "event",
-     "/layers/2/objects/0/objects/1/referenceNumber /layers/2/objects/2/objects/1/referenceNumber "
-     "/layers/2/objects/4/objects/1/referenceNumber /layers/2/objects/6/objects/1/referenceNumber "
-     "/nextReferenceNumber",
-     kReadNumbers},
 };
 
 // A difference the check found: the scenario, the step, the check and where the drawings differ, shown and

@@ -151,7 +151,10 @@ TEST_F(UtilityOffsetPolyTest, WhatCannotBeOffsetIsLeftAsItIs) {
         for (const bool duplicate : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (duplicate ? ", duplicated" : ""));
             MCObjectHandle object = c.make();
-            const auto before = app.Doc().Save();
+            auto before = app.Doc().Save();
+            // The copy tried and deleted again keeps the number it took.
+            if (duplicate)
+                before["nextReferenceNumber"] = before["nextReferenceNumber"].get<int32_t>() + 1;
             MCObjectHandle offset = object;
             EXPECT_FALSE(Utility::OffsetPoly(object, c.distance, offset, duplicate));
             EXPECT_EQ(offset, nullptr);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 // The drawing's objects as saved.
 inline nlohmann::json SavedObjects(const Standin::Document& document) {
@@ -21,6 +22,20 @@ inline nlohmann::json SavedObjects(const Standin::Document& document) {
                 if (field["name"] == "UIDCounter")
                     field.erase("default");
     return {{"definitions", saved["definitions"]}, {"layers", saved["layers"]}};
+}
+
+// The saved drawing, or a part of it, without the objects' reference numbers and the document's counter: for
+// drawings alike but for how often, or where, their plug-in objects regenerated, each regeneration numbering
+// the contents it makes anew.
+inline nlohmann::json WithoutReferenceNumbers(nlohmann::json saved) {
+    if (saved.is_object()) {
+        saved.erase("referenceNumber");
+        saved.erase("nextReferenceNumber");
+    }
+    if (saved.is_structured())
+        for (nlohmann::json& member : saved)
+            member = WithoutReferenceNumbers(std::move(member));
+    return saved;
 }
 
 // What the action changed in the drawing; empty when it changed nothing (showing a pane, say).

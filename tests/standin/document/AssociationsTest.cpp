@@ -162,7 +162,7 @@ TEST_F(AssociationsFromTheSecondObjectTest, UndoingARecordedChangeRestoresWhatTh
     sdk.AddBeforeSwapObject(label);
     Request(kAssociationOperation_Add, label, kAssociationKind_Reset, pipe);
     sdk.EndUndoEvent();
-    EXPECT_THAT(ListedCopies(), ElementsAre("Copy 2", "Copy 3", "Label"));
+    EXPECT_THAT(ListedCopies(), ElementsAre("Label", "Copy 2", "Copy 3")) << "the label was made first";
 
     Undo();
     EXPECT_THAT(ListedCopies(), ElementsAre("Copy 1", "Copy 2", "Copy 3"));

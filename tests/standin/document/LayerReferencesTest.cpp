@@ -289,10 +289,6 @@ TEST_F(LayerReferenceDrawingTest, ADrawingWhoseReferenceNamesNoSourceOfItsTypeIs
     HostObject* other = doc.CreateParametric("QV_Other");
     const auto [reference, made] = doc.LayerReferenceOn(source, doc.CreateLayer("Level 2"));
     ASSERT_TRUE(made);
-    ASSERT_EQ(source->referenceNumber, 1);
-    ASSERT_EQ(doc.ReferenceNumber(line), 2);
-    ASSERT_EQ(doc.ReferenceNumber(other), 3);
-    ASSERT_EQ(doc.ReferenceNumber(reference), 4);
     const nlohmann::json good = doc.Save();
     auto naming = [](int layer, int object, int32_t number) {
         return [=](nlohmann::json& d) { d["layers"][layer]["objects"][object]["layerReferenceOf"] = number; };
@@ -304,10 +300,10 @@ TEST_F(LayerReferenceDrawingTest, ADrawingWhoseReferenceNamesNoSourceOfItsTypeIs
         int32_t number;
     } noSource[] = {
         {"a number no object has", 1, 0, 999},
-        {"the number of a line", 1, 0, 2},
-        {"the number of a plug-in object of another type", 1, 0, 3},
-        {"the reference's own number", 1, 0, 4},
-        {"a reference of a reference", 0, 0, 4},
+        {"the number of a line", 1, 0, line->referenceNumber},
+        {"the number of a plug-in object of another type", 1, 0, other->referenceNumber},
+        {"the reference's own number", 1, 0, reference->referenceNumber},
+        {"a reference of a reference", 0, 0, reference->referenceNumber},
     };
     std::vector<std::string> messages;
     messages.reserve(std::size(noSource));
@@ -320,7 +316,7 @@ TEST_F(LayerReferenceDrawingTest, ADrawingWhoseReferenceNamesNoSourceOfItsTypeIs
             std::to_string(bad.number));
         cases.push_back({bad.what, naming(bad.layer, bad.object, bad.number), messages.back().c_str()});
     }
-    cases.push_back({"on a line", naming(0, 1, 1),
+    cases.push_back({"on a line", naming(0, 1, source->referenceNumber),
                      "layers[0].objects[1].layerReferenceOf: only a plug-in object is a layer reference"});
     ExpectRefused(good, cases);
 }

@@ -4,6 +4,9 @@
 
 #include "standin/ParametricTestModule.h"
 
+#include <optional>
+#include <string>
+
 namespace {
 
 using namespace ParametricTesting;
@@ -27,6 +30,17 @@ protected:
         sdk.EndUndoEvent();
     }
 
+    // The drawing saved before, but for the one object made outside any event since: the number it took,
+    // which no undo gives back, and the counter beyond it. The object at the place given (a JSON pointer)
+    // holds it; none when the undo took the object away again.
+    static nlohmann::json NumberedSince(nlohmann::json before, std::optional<std::string> madeAt) {
+        const int32_t taken = before["nextReferenceNumber"].get<int32_t>();
+        if (madeAt)
+            before[nlohmann::json::json_pointer(*madeAt)] = taken;
+        before["nextReferenceNumber"] = taken + 1;
+        return before;
+    }
+
     MCObjectHandle first = nullptr;
     MCObjectHandle second = nullptr;
     Standin::Document& doc = app.Doc();
@@ -41,7 +55,7 @@ TEST_F(UndoAcrossRegeneration, ADeletionIsUndoneAfterAnotherObjectRegenerated) {
 
     ASSERT_TRUE(doc.Journal().LastIsUndoable());
     EXPECT_EQ(doc.UndoLastEvent(), TXString("Delete"));
-    EXPECT_EQ(doc.Save(), before);
+    EXPECT_EQ(doc.Save(), NumberedSince(before, {"/layers/0/objects/1/objects/2/referenceNumber"}));
     EXPECT_EQ(doc.Find("First"), first);
 }
 
@@ -58,7 +72,7 @@ TEST_F(UndoAcrossRegeneration, AMoveIsUndoneAfterTheMovedObjectRegenerated) {
     ASSERT_NE(first->lastMember, drawn);
 
     EXPECT_EQ(doc.UndoLastEvent(), TXString("Move"));
-    EXPECT_EQ(doc.Save(), before);
+    EXPECT_EQ(doc.Save(), NumberedSince(before, std::nullopt));
     EXPECT_EQ(first->lastMember, drawn) << "the contents the event recorded are back";
 }
 
@@ -75,7 +89,7 @@ TEST_F(UndoAcrossRegeneration, AnEventThatRecordsNothingLeavesTheLastOneUndoable
     ASSERT_EQ(doc.Journal().Events().back().name, TXString("Delete"));
 
     EXPECT_EQ(doc.UndoLastEvent(), TXString("Delete"));
-    EXPECT_EQ(doc.Save(), before);
+    EXPECT_EQ(doc.Save(), NumberedSince(before, std::nullopt));
 }
 
 // Events are undone the last first, across a regeneration between them, as far back as the host's undo

@@ -201,9 +201,9 @@ TEST_F(UndoLastEvent, AnObjectFreedOutsideAnyEventLeavesTheUndo) {
     EXPECT_FALSE(doc.Contains(neighbour));
 }
 
-// What an event changes beyond its recorded objects comes back too: a class made, the user origin moved, an
-// existing object numbered, a format's default (a counter the module keeps there), and the definitions and
-// worksheets made, none of which the module records. The program variables, the host's preferences, stay.
+// What an event changes beyond its recorded objects comes back too: a class made, the user origin moved, a
+// format's default (a counter the module keeps there), and the definitions and worksheets made with the
+// numbers they took, none of which the module records. The program variables, the host's preferences, stay.
 TEST_F(UndoLastEvent, GivesBackTheWholeDocumentAsTheEventBegan) {
     HostObject* counter = doc.CreateRecordFormat("Counter", 0);
     Standin::FieldDefinition next;
@@ -212,15 +212,15 @@ TEST_F(UndoLastEvent, GivesBackTheWholeDocumentAsTheEventBegan) {
     next.defaultValue = "1";
     ASSERT_EQ(doc.AddField(counter, next), 0);
     nlohmann::json before = doc.Save();
+    const int32_t firstFree = doc.NextReferenceNumber();
 
     sdk.SupportUndoAndRemove();
     sdk.NameUndoEvent("Edit");
     ASSERT_TRUE(doc.Classes().Add("Made"));
     ASSERT_TRUE(doc.SetProgramVariable(590, TVariableBlock(int16_t(3))));
     doc.SetUserOrigin({1000, 300});
-    ASSERT_EQ(doc.ReferenceNumber(moved), 1);
     ASSERT_TRUE(sdk.SetFieldValue(counter, 0, "2"));
-    ASSERT_TRUE(doc.CreateRecordFormat("Made format"));
+    ASSERT_EQ(doc.CreateRecordFormat("Made format")->referenceNumber, firstFree);
     ASSERT_TRUE(doc.CreateSymbolDefinition("Made symbol"));
     ASSERT_TRUE(doc.CreateWorksheet("Made worksheet", 2, 2));
     sdk.EndUndoEvent();
@@ -233,8 +233,8 @@ TEST_F(UndoLastEvent, GivesBackTheWholeDocumentAsTheEventBegan) {
     undone.erase("programVariables");
     before.erase("programVariables");
     EXPECT_EQ(undone, before);
-    EXPECT_EQ(doc.FindByReferenceNumber(1), nullptr);
-    EXPECT_EQ(doc.ReferenceNumber(deleted), 1) << "the counter is back where it was";
+    EXPECT_EQ(doc.FindByReferenceNumber(firstFree), nullptr);
+    EXPECT_EQ(doc.NextReferenceNumber(), firstFree) << "the counter is back where it was";
 }
 
 // A named event that recorded nothing (a tool's set-up that changed nothing) is dropped when it ends and

@@ -458,9 +458,17 @@ TEST_F(DocumentJson, TheUserOriginAndASheetLayerReadBack) {
 }
 
 // The counter of reference numbers stops where the numbers are used up rather than overflow: the drawing
-// still saves and reads back, and no object gets a number beyond.
+// still saves and reads back, and no object gets a number beyond (those read without one keep none).
 TEST_F(DocumentJson, UsedUpReferenceNumbersNeverOverflow) {
     json saved = doc.Save();
+    const auto unnumber = [](auto& self, json& node) -> void {
+        if (node.is_object())
+            node.erase("referenceNumber");
+        if (node.is_structured())
+            for (json& member : node)
+                self(self, member);
+    };
+    unnumber(unnumber, saved);
     saved["layers"][0]["objects"][0]["referenceNumber"] = Standin::Document::kMaxReferenceNumber;
     saved.erase("nextReferenceNumber");
     Standin::Application other;

@@ -87,7 +87,7 @@ TEST_F(GeometryJsonTest, MalformedGeometryIsRefusedAndNamesThePlace) {
              d["layers"][0]["objects"][2]["referenceNumber"] =
                  d["layers"][0]["objects"][1]["referenceNumber"];
          },
-         "layers[0].objects[2].referenceNumber: the reference number 2 is taken"},
+         "layers[0].objects[2].referenceNumber: the reference number 8 is taken"},
         {"unknown other", [](json& d) { d["layers"][0]["objects"][0]["associations"][0]["other"] = 99; },
          "layers[0].objects[0].associations[0]: no object has the reference number 99"},
         {"next number", [](json& d) { d["nextReferenceNumber"] = 2; },

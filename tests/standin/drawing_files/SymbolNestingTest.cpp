@@ -25,16 +25,18 @@ protected:
         good = doc.Save();
     }
 
-    // The saved form of an instance of the definition.
+    // The saved form of an instance of the definition, without a number (numbered as it is read).
     json InstanceOf(const std::string& definition) const {
         json instance = good["layers"][0]["objects"][0];
+        instance.erase("referenceNumber");
         instance["definition"] = definition;
         return instance;
     }
 
-    // A definition saved with the objects given.
+    // A definition saved with the objects given, without a number.
     json Definition(const std::string& name, const json& objects) const {
         json definition = good["definitions"][1];
+        definition.erase("referenceNumber");
         definition["name"] = name;
         definition["objects"] = objects;
         return definition;
