@@ -162,7 +162,11 @@ TEST_F(CircuitRedrawBatch, CreateSystemRedrawsEachCircuitOnceAndEndsAsTheDevices
 
     Doc().Load(before);
     JoinOneAtATime();
-    EXPECT_EQ(Doc().Save(), batched) << nlohmann::json::diff(batched, Doc().Save()).dump(1);
+    // One device at a time makes the objects in another order and redraws the circuits more often, each
+    // time numbering their contents anew.
+    const nlohmann::json alike = WithoutReferenceNumbers(Doc().Save());
+    EXPECT_EQ(alike, WithoutReferenceNumbers(batched))
+        << nlohmann::json::diff(WithoutReferenceNumbers(batched), alike).dump(1);
 }
 
 // The host's delete command over lamps (C1 holds lamps 0 to 2, C2 lamps 3 and 4; positions 5 and 6 are
