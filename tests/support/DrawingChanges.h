@@ -9,9 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
-#include <utility>
 
 // The drawing's objects as saved.
 inline nlohmann::json SavedObjects(const Standin::Document& document) {
@@ -24,17 +25,43 @@ inline nlohmann::json SavedObjects(const Standin::Document& document) {
     return {{"definitions", saved["definitions"]}, {"layers", saved["layers"]}};
 }
 
-// The saved drawing, or a part of it, without the objects' reference numbers and the document's counter: for
-// drawings alike but for how often, or where, their plug-in objects regenerated, each regeneration numbering
-// the contents it makes anew.
-inline nlohmann::json WithoutReferenceNumbers(nlohmann::json saved) {
+// The place (a JSON pointer) of each numbered object of the saved drawing, by its number.
+inline void NumberedPlaces(const nlohmann::json& saved, const std::string& place,
+                           std::map<int64_t, std::string>& places) {
+    if (saved.is_object())
+        if (const auto number = saved.find("referenceNumber"); number != saved.end())
+            places.emplace(number->get<int64_t>(), place);
+    if (saved.is_object())
+        for (const auto& [key, member] : saved.items())
+            NumberedPlaces(member, place + "/" + key, places);
+    else if (saved.is_array())
+        for (size_t index = 0; index < saved.size(); ++index)
+            NumberedPlaces(saved[index], place + "/" + std::to_string(index), places);
+}
+
+inline void DropReferenceNumbers(nlohmann::json& saved, const std::map<int64_t, std::string>& places) {
     if (saved.is_object()) {
         saved.erase("referenceNumber");
         saved.erase("nextReferenceNumber");
+        if (saved.contains("tag") && saved["tag"] == "QVCO" && saved.contains("values"))
+            for (nlohmann::json& value : saved["values"])
+                if (value.contains("value") && value["value"].is_number_integer())
+                    if (const auto place = places.find(value["value"].get<int64_t>()); place != places.end())
+                        value["value"] = place->second;
     }
     if (saved.is_structured())
         for (nlohmann::json& member : saved)
-            member = WithoutReferenceNumbers(std::move(member));
+            DropReferenceNumbers(member, places);
+}
+
+// The saved drawing, or a part of it, without the objects' reference numbers and the document's counter: for
+// drawings alike but for how often, or where, their plug-in objects regenerated, each regeneration numbering
+// the contents it makes anew, or in which order they were made. The module's lists of objects by number
+// ('QVCO' entries) name each object of the drawing by its place.
+inline nlohmann::json WithoutReferenceNumbers(nlohmann::json saved) {
+    std::map<int64_t, std::string> places;
+    NumberedPlaces(saved, "", places);
+    DropReferenceNumbers(saved, places);
     return saved;
 }
 
