@@ -42,14 +42,20 @@ const char* const kAttachTagLabel = "Attach tag";
 // The rows after the legs selector, in pane order.
 enum LegRow { kLegDimensionType = 1, kLegShape, kLegWidth, kLegHeight, kLegLength };
 
-sUserData_JunctionLeg RectangularLeg(VWPoint3D direction, double length, int32_t dimensionType = 0) {
+sUserData_JunctionLeg SizedLeg(VWPoint3D direction, int32_t dimensionType, int32_t shape, const char* width,
+                               const char* height) {
     sUserData_JunctionLeg leg;
     leg.direction = direction;
-    leg.length = length;
     leg.dimensionType = dimensionType;
-    leg.widthText = "200";
-    leg.heightText = "200";
-    leg.shape = MEP::kRectangular;
+    leg.shape = shape;
+    leg.widthText = width;
+    leg.heightText = height;
+    return leg;
+}
+
+sUserData_JunctionLeg RectangularLeg(VWPoint3D direction, double length, int32_t dimensionType = 0) {
+    sUserData_JunctionLeg leg = SizedLeg(direction, dimensionType, MEP::kRectangular, "200", "200");
+    leg.length = length;
     return leg;
 }
 
@@ -947,19 +953,9 @@ TEST_F(ComponentPaneTest, UndoingAnEditBringsBackEveryObjectItChanged) {
 // size it lists nearest, as the main size does, and the alert names each one the leg draws; a leg that takes
 // the junction's sizes keeps its texts. The undo of the choice gives back the whole junction.
 TEST_F(ComponentPaneTest, AJunctionsOwnLegSizesFollowAnotherMaterialAndUndoGivesThemBack) {
-    const auto leg = [](VWPoint3D direction, int32_t dimensionType, int32_t shape, const char* width,
-                        const char* height) {
-        sUserData_JunctionLeg made;
-        made.direction = direction;
-        made.dimensionType = dimensionType;
-        made.shape = shape;
-        made.widthText = width;
-        made.heightText = height;
-        return made;
-    };
-    const std::vector<sUserData_JunctionLeg> legs{leg({0, 1, 0}, 0, -1, "1400", "1400"),
-                                                  leg({0, -1, 0}, 2, MEP::kRound, "315", "125"),
-                                                  leg({1, 0, 0}, 1, MEP::kRectangular, "250", "160")};
+    const std::vector<sUserData_JunctionLeg> legs{SizedLeg({0, 1, 0}, 0, -1, "1400", "1400"),
+                                                  SizedLeg({0, -1, 0}, 2, MEP::kRound, "315", "125"),
+                                                  SizedLeg({1, 0, 0}, 1, MEP::kRectangular, "250", "160")};
     const struct {
         const char* width;
         const char* height;
